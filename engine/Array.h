@@ -1,0 +1,68 @@
+// An engine array: retains its elements, never holds null (appending null logs and is ignored).
+// copy() is deep for containers and value objects, shared for other objects.
+#pragma once
+
+#include "engine/Object.h"
+
+#include <climits>
+#include <functional>
+#include <vector>
+
+namespace engine {
+
+class Array : public Object {
+public:
+    static constexpr unsigned int kNotFound = UINT_MAX;
+
+    static Array* create();
+    static Array* createWithCapacity(unsigned int capacity);
+    // A null-terminated list of objects.
+    static Array* createWithObjects(Object* first, ...);
+    static Array* createWithArray(const Array* other);
+
+    unsigned int count() const { return static_cast<unsigned int>(m_data.size()); }
+    bool empty() const { return m_data.empty(); }
+    Object* objectAtIndex(unsigned int index) const;
+    Object* lastObject() const;
+    Object* randomObject() const;
+    bool containsObject(const Object* object) const;
+    unsigned int indexOfObject(const Object* object) const;
+
+    void addObject(Object* object);
+    void addObjectsFromArray(const Array* other);
+    void insertObject(Object* object, unsigned int index);
+    void setObject(Object* object, unsigned int index);
+    void removeObject(const Object* object);
+    void removeObjectAtIndex(unsigned int index);
+    void removeLastObject();
+    void removeAllObjects();
+    void exchangeObjectAtIndex(unsigned int a, unsigned int b);
+    void reverseObjects();
+    // Sorts with a strict-weak "a before b" comparator; order of equals is unspecified.
+    void sort(const std::function<bool(Object*, Object*)>& before);
+
+    Array* copy() const;
+    Object* duplicate() const override;
+
+    using Storage = std::vector<RefPtr<Object>>;
+    struct Iterator {
+        Storage::const_iterator it;
+        Object* operator*() const { return it->get(); }
+        Iterator& operator++() {
+            ++it;
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return it != o.it; }
+        bool operator==(const Iterator& o) const { return it == o.it; }
+    };
+    Iterator begin() const { return {m_data.begin()}; }
+    Iterator end() const { return {m_data.end()}; }
+
+private:
+    Storage m_data;
+};
+
+// Copies an element for a deep container copy: a duplicate for values and containers, else shared.
+RefPtr<Object> copyElement(Object* object);
+
+} // namespace engine

@@ -1,0 +1,113 @@
+#include "engine/Geometry.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+float Point::length() const { return std::sqrt(x * x + y * y); }
+
+bool Point::fuzzyEquals(const Point& o, float variance) const {
+    return std::fabs(x - o.x) <= variance && std::fabs(y - o.y) <= variance;
+}
+
+bool Rect::containsPoint(const Point& p) const {
+    return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
+}
+
+bool Rect::intersectsRect(const Rect& r) const {
+    return !(getMaxX() < r.getMinX() || r.getMaxX() < getMinX() || getMaxY() < r.getMinY() ||
+             r.getMaxY() < getMinY());
+}
+
+Rect Rect::unionWith(const Rect& r) const {
+    float minX = std::min(getMinX(), r.getMinX()), minY = std::min(getMinY(), r.getMinY());
+    float maxX = std::max(getMaxX(), r.getMaxX()), maxY = std::max(getMaxY(), r.getMaxY());
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+Point pointFromString(const std::string& s) {
+    float x = 0, y = 0;
+    if (std::sscanf(s.c_str(), " { %f , %f }", &x, &y) != 2) return Point();
+    return Point(x, y);
+}
+
+Size sizeFromString(const std::string& s) {
+    Point p = pointFromString(s);
+    return Size(p.x, p.y);
+}
+
+Rect rectFromString(const std::string& s) {
+    float x = 0, y = 0, w = 0, h = 0;
+    if (std::sscanf(s.c_str(), " { { %f , %f } , { %f , %f } }", &x, &y, &w, &h) != 4) return Rect();
+    return Rect(x, y, w, h);
+}
+
+Rect AffineTransform::apply(const Rect& r) const {
+    Point p[4] = {apply(Point(r.getMinX(), r.getMinY())), apply(Point(r.getMaxX(), r.getMinY())),
+                  apply(Point(r.getMinX(), r.getMaxY())), apply(Point(r.getMaxX(), r.getMaxY()))};
+    float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+    for (const Point& q : p) {
+        minX = std::min(minX, q.x);
+        maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y);
+        maxY = std::max(maxY, q.y);
+    }
+    return Rect(minX, minY, maxX - minX, maxY - minY);
+}
+
+AffineTransform AffineTransform::translate(float x, float y) const {
+    AffineTransform t = *this;
+    t.tx += a * x + c * y;
+    t.ty += b * x + d * y;
+    return t;
+}
+
+AffineTransform AffineTransform::scale(float sx, float sy) const {
+    AffineTransform t = *this;
+    t.a *= sx;
+    t.b *= sx;
+    t.c *= sy;
+    t.d *= sy;
+    return t;
+}
+
+AffineTransform AffineTransform::rotate(float radians) const {
+    float s = std::sin(radians), co = std::cos(radians);
+    AffineTransform t;
+    t.a = a * co + c * s;
+    t.b = b * co + d * s;
+    t.c = c * co - a * s;
+    t.d = d * co - b * s;
+    t.tx = tx;
+    t.ty = ty;
+    return t;
+}
+
+AffineTransform AffineTransform::concat(const AffineTransform& o) const {
+    AffineTransform t;
+    t.a = a * o.a + b * o.c;
+    t.b = a * o.b + b * o.d;
+    t.c = c * o.a + d * o.c;
+    t.d = c * o.b + d * o.d;
+    t.tx = tx * o.a + ty * o.c + o.tx;
+    t.ty = tx * o.b + ty * o.d + o.ty;
+    return t;
+}
+
+AffineTransform AffineTransform::invert() const {
+    float det = a * d - b * c;
+    if (det == 0) return identity();
+    float inv = 1.0f / det;
+    AffineTransform t;
+    t.a = inv * d;
+    t.b = -inv * b;
+    t.c = -inv * c;
+    t.d = inv * a;
+    t.tx = inv * (c * ty - d * tx);
+    t.ty = inv * (b * tx - a * ty);
+    return t;
+}
+
+} // namespace engine

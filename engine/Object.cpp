@@ -1,0 +1,67 @@
+#include "engine/Object.h"
+
+#include "engine/Log.h"
+
+#include <atomic>
+
+namespace engine {
+
+namespace {
+std::atomic<uint64_t> s_nextObjectId{1};
+}
+
+Object::Object() : m_objectId(s_nextObjectId.fetch_add(1)) {}
+
+Object::Object(const Object&) : m_objectId(s_nextObjectId.fetch_add(1)) {}
+
+Object& Object::operator=(const Object&) {
+    // Identity and count belong to the object, not its value.
+    return *this;
+}
+
+Object::~Object() {
+    if (m_weakCell) m_weakCell->object = nullptr;
+}
+
+void Object::retain() {
+    ENGINE_ASSERT(m_uReference > 0, "retain on a destroyed object");
+    ++m_uReference;
+}
+
+void Object::release() {
+    ENGINE_ASSERT(m_uReference > 0, "release on a destroyed object");
+    if (m_uReference == 0) return;
+    if (--m_uReference == 0) delete this;
+}
+
+Object* Object::autorelease() {
+    AutoreleasePool::current().add(this);
+    return this;
+}
+
+const std::shared_ptr<detail::WeakCell>& Object::weakCell() const {
+    if (!m_weakCell) {
+        m_weakCell = std::make_shared<detail::WeakCell>();
+        m_weakCell->object = const_cast<Object*>(this);
+    }
+    return m_weakCell;
+}
+
+AutoreleasePool& AutoreleasePool::current() {
+    thread_local AutoreleasePool pool;
+    return pool;
+}
+
+void AutoreleasePool::add(Object* object) {
+    if (object) m_objects.push_back(object);
+}
+
+void AutoreleasePool::drain() {
+    while (!m_objects.empty()) {
+        std::vector<Object*> batch;
+        batch.swap(m_objects);
+        for (Object* o : batch) o->release();
+    }
+}
+
+} // namespace engine

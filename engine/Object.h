@@ -1,0 +1,143 @@
+// The engine's reference-counted object.
+//
+// Rules the game code relies on:
+// - A new object has a count of 1; release() to zero destroys it at once.
+// - create() functions construct, init and autorelease; the pool drains at the end of every frame
+//   (Director::step) and on demand in tests (AutoreleasePool::drain).
+// - Copying an Object gives a fresh count of 1 and a new identity; weak handles are never copied.
+// - Every object can hand out a weak handle (WeakPtr) that reads null once the object is destroyed,
+//   so timers, actions, bus events and replies drop calls to targets that are gone.
+// - Main thread only: counts are not atomic.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Object;
+
+namespace detail {
+// Shared between an object and its weak handles; the object clears it in its destructor.
+struct WeakCell {
+    Object* object = nullptr;
+};
+} // namespace detail
+
+class Object {
+public:
+    Object();
+    Object(const Object& other);
+    Object& operator=(const Object& other);
+    virtual ~Object();
+
+    void retain();
+    void release();
+    // Hands one reference to the current auto-release pool; returns this for chaining.
+    Object* autorelease();
+    unsigned int retainCount() const { return m_uReference; }
+    // A process-unique id, never reused.
+    uint64_t getObjectId() const { return m_objectId; }
+
+    // A new, unpooled copy (count 1) for value objects and containers; null for other objects,
+    // which containers copy by sharing.
+    virtual Object* duplicate() const { return nullptr; }
+
+    // Shared cell for weak handles; created on first request.
+    const std::shared_ptr<detail::WeakCell>& weakCell() const;
+
+private:
+    unsigned int m_uReference = 1;
+    uint64_t m_objectId;
+    mutable std::shared_ptr<detail::WeakCell> m_weakCell;
+};
+
+// Retains while held. Adopt() takes over a reference without retaining.
+template <typename T> class RefPtr {
+public:
+    RefPtr() = default;
+    RefPtr(std::nullptr_t) {}
+    RefPtr(T* p) : m_p(p) {
+        if (m_p) m_p->retain();
+    }
+    RefPtr(const RefPtr& o) : RefPtr(o.m_p) {}
+    RefPtr(RefPtr&& o) noexcept : m_p(std::exchange(o.m_p, nullptr)) {}
+    template <typename U> RefPtr(const RefPtr<U>& o) : RefPtr(o.get()) {}
+    ~RefPtr() {
+        if (m_p) m_p->release();
+    }
+    RefPtr& operator=(const RefPtr& o) {
+        reset(o.m_p);
+        return *this;
+    }
+    RefPtr& operator=(RefPtr&& o) noexcept {
+        if (this != &o) {
+            T* old = std::exchange(m_p, std::exchange(o.m_p, nullptr));
+            if (old) old->release();
+        }
+        return *this;
+    }
+    RefPtr& operator=(T* p) {
+        reset(p);
+        return *this;
+    }
+    static RefPtr adopt(T* p) {
+        RefPtr r;
+        r.m_p = p;
+        return r;
+    }
+    void reset(T* p = nullptr) {
+        if (p) p->retain();
+        T* old = std::exchange(m_p, p);
+        if (old) old->release();
+    }
+    T* get() const { return m_p; }
+    T* operator->() const { return m_p; }
+    T& operator*() const { return *m_p; }
+    explicit operator bool() const { return m_p != nullptr; }
+    operator T*() const { return m_p; }
+
+private:
+    T* m_p = nullptr;
+};
+
+// Reads null once the object is destroyed. Does not keep it alive.
+template <typename T> class WeakPtr {
+public:
+    WeakPtr() = default;
+    WeakPtr(std::nullptr_t) {}
+    WeakPtr(T* p) : m_p(p) {
+        if (p) m_cell = static_cast<const Object*>(p)->weakCell();
+    }
+    T* get() const { return (m_cell && m_cell->object) ? m_p : nullptr; }
+    explicit operator bool() const { return get() != nullptr; }
+    // The pointer it was made from, alive or not; for identity comparisons only.
+    T* raw() const { return m_p; }
+    bool expired() const { return !m_cell || !m_cell->object; }
+    void reset() {
+        m_p = nullptr;
+        m_cell.reset();
+    }
+
+private:
+    T* m_p = nullptr;
+    std::shared_ptr<detail::WeakCell> m_cell;
+};
+
+// The pool that autorelease() feeds. One per thread of use: the main thread's is drained by the Director.
+class AutoreleasePool {
+public:
+    static AutoreleasePool& current();
+    void add(Object* object);
+    // Releases every pooled reference, in the order they were added; objects autoreleased while
+    // draining are released in the same call.
+    void drain();
+    std::size_t size() const { return m_objects.size(); }
+
+private:
+    std::vector<Object*> m_objects;
+};
+
+} // namespace engine

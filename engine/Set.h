@@ -1,0 +1,38 @@
+// A set of object pointers (touch sets): retains members, keeps insertion order, no duplicates.
+#pragma once
+
+#include "engine/Object.h"
+
+#include <vector>
+
+namespace engine {
+
+class Set : public Object {
+public:
+    static Set* create();
+    void addObject(Object* object);
+    void removeObject(Object* object);
+    void removeAllObjects();
+    bool containsObject(const Object* object) const;
+    unsigned int count() const { return static_cast<unsigned int>(m_data.size()); }
+    Object* anyObject() const { return m_data.empty() ? nullptr : m_data.front().get(); }
+    Set* copy() const;
+
+    using Storage = std::vector<RefPtr<Object>>;
+    struct Iterator {
+        Storage::const_iterator it;
+        Object* operator*() const { return it->get(); }
+        Iterator& operator++() {
+            ++it;
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return it != o.it; }
+    };
+    Iterator begin() const { return {m_data.begin()}; }
+    Iterator end() const { return {m_data.end()}; }
+
+private:
+    Storage m_data;
+};
+
+} // namespace engine

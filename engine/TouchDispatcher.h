@@ -1,0 +1,67 @@
+// Touch dispatch.
+//
+// Targeted handlers are served in priority order (lower first; among equal priorities the most
+// recently registered first). Began offers each touch; true claims it; a swallowing claimer removes it
+// from the set. Moved, ended and cancelled go only to that touch's claimers, in the same order.
+// Standard (all-touches) handlers then get the touches nobody swallowed.
+// Adds, removes, remove-all and priority changes made during a dispatch are applied in order when the
+// outermost dispatch returns; a handler stays alive (retained) from registration until its removal
+// takes effect. While dispatch is off, events are dropped and claims stay.
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Object.h"
+
+#include <climits>
+
+namespace engine {
+
+class Event;
+class Set;
+class Touch;
+
+class TouchDelegate {
+public:
+    virtual ~TouchDelegate() = default;
+    virtual bool ccTouchBegan(Touch* touch, Event* event) { return false; }
+    virtual void ccTouchMoved(Touch* touch, Event* event) {}
+    virtual void ccTouchEnded(Touch* touch, Event* event) {}
+    virtual void ccTouchCancelled(Touch* touch, Event* event) {}
+    virtual void ccTouchesBegan(Set* touches, Event* event) {}
+    virtual void ccTouchesMoved(Set* touches, Event* event) {}
+    virtual void ccTouchesEnded(Set* touches, Event* event) {}
+    virtual void ccTouchesCancelled(Set* touches, Event* event) {}
+};
+
+class TouchDispatcher : public Object {
+public:
+    static TouchDispatcher* sharedDispatcher();
+
+    // Delegates must also be engine Objects (they are retained while registered).
+    void addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches);
+    void addStandardDelegate(TouchDelegate* delegate, int priority);
+    void removeDelegate(TouchDelegate* delegate);
+    void removeAllDelegates();
+    void setPriority(int priority, TouchDelegate* delegate);
+    bool isTargetedRegistered(TouchDelegate* delegate) const;
+    bool isStandardRegistered(TouchDelegate* delegate) const;
+
+    bool isDispatchEvents() const;
+    void setDispatchEvents(bool on);
+
+    // Injection from the host and tests: view coordinates (origin top-left).
+    void injectTouchBegan(int id, const Point& viewPoint);
+    void injectTouchMoved(int id, const Point& viewPoint);
+    void injectTouchEnded(int id, const Point& viewPoint);
+    void injectTouchCancelled(int id, const Point& viewPoint);
+
+    static void resetShared();
+
+private:
+    struct Impl;
+    Impl* m_impl;
+    TouchDispatcher();
+    ~TouchDispatcher() override;
+};
+
+} // namespace engine

@@ -1,0 +1,7 @@
+// Test entry: every suite runs with the engine reset between tests (see EngineTest).
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
