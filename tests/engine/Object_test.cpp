@@ -50,7 +50,8 @@ TEST(ObjectTest, CallbackToDestroyedTargetIsDropped) {
 
 TEST(ObjectTest, DictionaryIterationToleratesRemovingCurrent) {
     RefPtr<Dictionary> d = Dictionary::create();
-    for (int i = 0; i < 5; ++i) d->setObject(Array::create(), "k" + std::to_string(i));
+    for (int i = 0; i < 5; ++i)
+        d->setObject(Array::create(), "k" + std::to_string(i));
     std::vector<std::string> seen;
     for (DictElement* e : *d) {
         seen.push_back(e->getStrKey());
