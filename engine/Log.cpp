@@ -36,11 +36,15 @@ std::string formatLineV(const char* format, va_list args) {
     if (n < 0) return std::string();
     std::size_t len = std::min<std::size_t>(static_cast<std::size_t>(n), kMaxLogLine);
     if (static_cast<std::size_t>(n) > kMaxLogLine) {
-        // Cut before a UTF-8 character that the limit splits, so the line stays valid text.
-        std::size_t start = len;
-        while (start > 0 && (static_cast<unsigned char>(buf[start]) & 0xC0) == 0x80)
-            --start;
-        len = start;
+        // Drop a UTF-8 character that the limit cuts short, so the line stays valid text.
+        std::size_t lead = len;
+        while (lead > 0 && len - lead < 4 && (static_cast<unsigned char>(buf[lead - 1]) & 0xC0) == 0x80)
+            --lead;
+        if (lead > 0) {
+            unsigned char c = static_cast<unsigned char>(buf[lead - 1]);
+            std::size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            if (lead - 1 + need > len) len = lead - 1;
+        }
     }
     std::string line(buf, len);
     while (!line.empty() && line.back() == '\n')

@@ -48,7 +48,9 @@ int NotificationCenter::removeAllObservers(Object* target) {
         std::erase_if(m_observers, [&](const ObserverPtr& o) { return o->callback.hasTarget(target); }));
 }
 
-void NotificationCenter::postNotification(const std::string& name) { postNotification(name, nullptr); }
+void NotificationCenter::postNotification(const std::string& name) {
+    postNotification(name, nullptr);
+}
 
 void NotificationCenter::postNotification(const std::string& name, Object* object) {
     // A snapshot: handlers may add or remove observers, or post again, while this runs.

@@ -534,7 +534,8 @@ TEST_F(ContainersTest, SetHoldsEachObjectOnceInInsertionOrder) {
     EXPECT_EQ(s->count(), 2u);
     EXPECT_EQ(s->anyObject(), a);
     std::vector<Object*> order;
-    for (Object* o : *s) order.push_back(o);
+    for (Object* o : *s)
+        order.push_back(o);
     EXPECT_EQ(order, (std::vector<Object*>{a, b}));
     Set* c = s->copy();
     EXPECT_TRUE(c->containsObject(a));
