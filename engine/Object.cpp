@@ -43,7 +43,8 @@ Object* Object::autorelease() {
 const std::shared_ptr<detail::WeakCell>& Object::weakCell() const {
     if (!m_weakCell) {
         m_weakCell = std::make_shared<detail::WeakCell>();
-        m_weakCell->object = const_cast<Object*>(this);
+        // Asked for by code that the destructor runs: the handle reads null from the start.
+        m_weakCell->object = m_uReference > 0 ? const_cast<Object*>(this) : nullptr;
     }
     return m_weakCell;
 }

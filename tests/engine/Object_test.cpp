@@ -242,3 +242,20 @@ TEST(ObjectTest, PoolReleasesInOrderAndDrainsObjectsPooledWhileDraining) {
     kept->release();
     EXPECT_EQ(order.back(), 9);
 }
+
+namespace {
+struct LateHandle : Object {
+    bool* sawNull;
+    explicit LateHandle(bool* s) : sawNull(s) {}
+    ~LateHandle() override {
+        WeakPtr<LateHandle> w(this); // the first handle is made while dying
+        *sawNull = w.get() == nullptr;
+    }
+};
+} // namespace
+
+TEST(ObjectTest, AHandleMadeDuringDestructionReadsNull) {
+    bool sawNull = false;
+    (new LateHandle(&sawNull))->release();
+    EXPECT_TRUE(sawNull);
+}
