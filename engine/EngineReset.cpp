@@ -2,8 +2,10 @@
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/UserDefault.h"
 
 namespace engine {
 
@@ -12,6 +14,9 @@ void resetForTests() {
     AutoreleasePool::current().drain();
     Director::resetShared();
     AutoreleasePool::current().drain();
+    // Settings are dropped unflushed; the file utilities go last, since settings read through them.
+    UserDefault::resetShared();
+    FileUtils::resetShared();
     setClock(nullptr);
     resetAssertionCount();
 }

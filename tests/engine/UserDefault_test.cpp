@@ -2,29 +2,20 @@
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/UserDefault.h"
-#include "support/TempDir.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <sys/stat.h>
 
 using namespace engine;
-using testsupport::TempDir;
 
 namespace {
-class UserDefaultTest : public ::testing::Test {
+class UserDefaultTest : public EngineTest {
 protected:
-    void SetUp() override {
-        UserDefault::resetShared();
-        FileUtils::resetShared();
-        ASSERT_TRUE(tmp.ok());
-        FileUtils::sharedFileUtils()->setWritablePath(tmp.path());
-    }
-    void TearDown() override {
-        UserDefault::resetShared();
-        FileUtils::resetShared();
-        AutoreleasePool::current().drain();
-    }
+    // The writable path is the test's own folder (EngineTest).
     // A new instance reading the file, as on the next start.
     UserDefault* reopen() {
         UserDefault::resetShared();
@@ -32,11 +23,10 @@ protected:
     }
     std::vector<std::string> filesInDir() const {
         std::vector<std::string> names;
-        for (auto& e : std::filesystem::directory_iterator(tmp.path()))
+        for (auto& e : std::filesystem::directory_iterator(tempDir()))
             names.push_back(e.path().filename());
         return names;
     }
-    TempDir tmp;
 };
 
 struct FileStamp {
@@ -52,7 +42,7 @@ FileStamp stampOf(const std::string& path) {
 } // namespace
 
 TEST_F(UserDefaultTest, ValuesSurviveFlushAndAFreshInstance) {
-    EXPECT_EQ(UserDefault::getXMLFilePath(), tmp.file("UserDefault.xml"));
+    EXPECT_EQ(UserDefault::getXMLFilePath(), tempPath("UserDefault.xml"));
     UserDefault* ud = UserDefault::sharedUserDefault();
     ud->setBoolForKey("N1024_3_Fistbattle", true);
     ud->setIntegerForKey("count", -42);
@@ -114,7 +104,7 @@ TEST_F(UserDefaultTest, AMissingOrCorruptFileReadsAsEmpty) {
     const std::vector<std::string> corrupt = {"<plist><dict><key>a</key><string>1</str", "\x01\x02garbage",
                                               std::string("\0\0\0", 3)};
     for (const auto& bytes : corrupt) {
-        tmp.write("UserDefault.xml", bytes);
+        writeTempFile("UserDefault.xml", bytes);
         LogCapture cap;
         UserDefault* ud = reopen();
         EXPECT_EQ(ud->getStringForKey("a", "none"), "none");
@@ -167,13 +157,13 @@ TEST_F(UserDefaultTest, AFailedFlushKeepsTheValuesAndRetries) {
     ud->setStringForKey("a", "1");
     ud->flush();
     // Tests run as root, which ignores folder modes: a folder that does not exist fails the write.
-    FileUtils::sharedFileUtils()->setWritablePath(tmp.file("gone"));
+    FileUtils::sharedFileUtils()->setWritablePath(tempPath("gone"));
     UserDefault other(UserDefault::getXMLFilePath());
     other.setStringForKey("b", "2");
     LogCapture cap;
     other.flush();
     EXPECT_TRUE(cap.contains("UserDefault.xml"));
-    std::filesystem::create_directories(tmp.file("gone"));
+    std::filesystem::create_directories(tempPath("gone"));
     other.flush();
     EXPECT_EQ(UserDefault(UserDefault::getXMLFilePath()).getStringForKey("b"), "2");
 }

@@ -1,9 +1,11 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/ZipFile.h"
-#include "support/TempDir.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <minizip/zip.h>
 #include <zlib.h>
 
@@ -11,7 +13,6 @@
 #include <iterator>
 
 using namespace engine;
-using testsupport::TempDir;
 
 namespace {
 struct Entry {
@@ -59,17 +60,12 @@ std::string pattern(std::size_t n) {
     return s;
 }
 
-class ZipFileTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(tmp.ok()); }
-    void TearDown() override { FileUtils::resetShared(); }
-    TempDir tmp;
-};
+class ZipFileTest : public EngineTest {};
 } // namespace
 
 TEST_F(ZipFileTest, WalksEntriesInArchiveOrderAndReadsThemWholeOrInChunks) {
     const std::string big = pattern(300000);
-    std::string path = tmp.file("a.zip");
+    std::string path = tempPath("a.zip");
     ASSERT_TRUE(makeZip(path, {{"first.txt", "hello zip"},
                                {"dir/", ""},
                                {"dir/stored.bin", std::string("\0\1\2\3", 4), false},
@@ -114,7 +110,7 @@ TEST_F(ZipFileTest, WalksEntriesInArchiveOrderAndReadsThemWholeOrInChunks) {
 }
 
 TEST_F(ZipFileTest, FindsEntriesByExactName) {
-    std::string path = tmp.file("f.zip");
+    std::string path = tempPath("f.zip");
     ASSERT_TRUE(makeZip(path, {{"assets/a.txt", "a"}, {"assets/b.txt", "b"}}));
     ZipFile zip;
     ASSERT_TRUE(zip.open(path));
@@ -135,7 +131,7 @@ TEST_F(ZipFileTest, FindsEntriesByExactName) {
 
 TEST_F(ZipFileTest, ACrcMismatchIsAnErrorNotData) {
     const std::string content = "STORED-CONTENT-0123456789";
-    std::string path = tmp.file("crc.zip");
+    std::string path = tempPath("crc.zip");
     ASSERT_TRUE(makeZip(path, {{"s.txt", content, false}, {"d.bin", pattern(5000)}}));
     std::string bytes = readAll(path);
     std::size_t at = bytes.find(content);
@@ -168,7 +164,7 @@ TEST_F(ZipFileTest, ACrcMismatchIsAnErrorNotData) {
 }
 
 TEST_F(ZipFileTest, DamagedCompressedDataFailsTheRead) {
-    std::string path = tmp.file("deflate.zip");
+    std::string path = tempPath("deflate.zip");
     ASSERT_TRUE(makeZip(path, {{"d.bin", pattern(20000)}}));
     std::string bytes = readAll(path);
     // The compressed data starts after the 30-byte local header and the name.
@@ -184,7 +180,7 @@ TEST_F(ZipFileTest, DamagedCompressedDataFailsTheRead) {
 }
 
 TEST_F(ZipFileTest, EntriesOverTheCapAreRefusedBeforeReading) {
-    std::string path = tmp.file("cap.zip");
+    std::string path = tempPath("cap.zip");
     ASSERT_TRUE(makeZip(path, {{"small.txt", "tiny"}, {"large.bin", pattern(1000)}}));
     ZipFile zip;
     ASSERT_TRUE(zip.open(path));
@@ -199,7 +195,7 @@ TEST_F(ZipFileTest, EntriesOverTheCapAreRefusedBeforeReading) {
 }
 
 TEST_F(ZipFileTest, ADirectoryClaimingAHugeSizeIsRefusedWithoutAllocating) {
-    std::string path = tmp.file("liar.zip");
+    std::string path = tempPath("liar.zip");
     ASSERT_TRUE(makeZip(path, {{"liar.bin", "short"}}));
     std::string bytes = readAll(path);
     // The central directory record: signature PK\1\2, uncompressed size at offset 24.
@@ -221,7 +217,7 @@ TEST_F(ZipFileTest, ADirectoryClaimingAHugeSizeIsRefusedWithoutAllocating) {
 }
 
 TEST_F(ZipFileTest, NamesThatWouldLeaveTheFolderAreMarked) {
-    std::string path = tmp.file("names.zip");
+    std::string path = tempPath("names.zip");
     ASSERT_TRUE(makeZip(
         path, {{"../evil.txt", "x"}, {"/abs.txt", "x"}, {"ok/name.txt", "x"}, {"a/../../b.txt", "x"}}));
     ZipFile zip;
@@ -248,7 +244,7 @@ TEST_F(ZipFileTest, NamesThatWouldLeaveTheFolderAreMarked) {
 }
 
 TEST_F(ZipFileTest, BrokenArchivesFailToOpenCleanly) {
-    std::string good = tmp.file("good.zip");
+    std::string good = tempPath("good.zip");
     ASSERT_TRUE(makeZip(good, {{"a.txt", pattern(3000)}, {"b.txt", "b"}}));
     std::string bytes = readAll(good);
     const std::vector<std::pair<const char*, std::string>> cases = {
@@ -260,7 +256,7 @@ TEST_F(ZipFileTest, BrokenArchivesFailToOpenCleanly) {
     };
     for (const auto& [name, content] : cases) {
         SCOPED_TRACE(name);
-        std::string path = tmp.file(std::string(name) + ".zip");
+        std::string path = tempPath(std::string(name) + ".zip");
         writeAll(path, content);
         LogCapture cap;
         ZipFile zip;
@@ -272,19 +268,18 @@ TEST_F(ZipFileTest, BrokenArchivesFailToOpenCleanly) {
         EXPECT_FALSE(zip.goToFirstEntry());
     }
     ZipFile zip;
-    EXPECT_FALSE(zip.open(tmp.file("missing.zip")));
+    EXPECT_FALSE(zip.open(tempPath("missing.zip")));
 }
 
 TEST_F(ZipFileTest, FileUtilsReadsThePackageFromAZip) {
-    std::string path = tmp.file("app.zip");
+    std::string path = tempPath("app.zip");
     ASSERT_TRUE(makeZip(path, {{"assets/root.txt", "root"},
                                {"assets/phone/", ""},
                                {"assets/phone/ui.png", "phone"},
                                {"other/outside.txt", "no"}}));
-    FileUtils::resetShared();
     FileUtils* fu = FileUtils::sharedFileUtils();
     LogCapture cap;
-    EXPECT_FALSE(fu->setPackageZip(tmp.file("missing.zip")));
+    EXPECT_FALSE(fu->setPackageZip(tempPath("missing.zip")));
     EXPECT_FALSE(fu->isPackageZip());
     ASSERT_TRUE(fu->setPackageZip(path));
     EXPECT_TRUE(fu->isPackageZip());
@@ -292,21 +287,21 @@ TEST_F(ZipFileTest, FileUtilsReadsThePackageFromAZip) {
 
     EXPECT_EQ(fu->fullPathForFilename("root.txt"), "assets/root.txt");
     EXPECT_EQ(fu->getStringFromFile("root.txt"), "root");
-    tmp.write("sd/ui.png", "sd");
-    fu->setSearchPaths({"assets/phone/", tmp.file("sd"), "assets/"});
+    writeTempFile("sd/ui.png", "sd");
+    fu->setSearchPaths({"assets/phone/", tempPath("sd"), "assets/"});
     EXPECT_EQ(fu->fullPathForFilename("ui.png"), "assets/phone/ui.png");
     EXPECT_EQ(fu->getStringFromFile("ui.png"), "phone");
     EXPECT_TRUE(fu->isFileExist("assets/phone/ui.png"));
     EXPECT_FALSE(fu->isFileExist("assets/phone/"));
     EXPECT_FALSE(fu->isFileExist("outside.txt"));
-    fu->setSearchPaths({"phone/", tmp.file("sd")});
+    fu->setSearchPaths({"phone/", tempPath("sd")});
     EXPECT_EQ(fu->getStringFromFile("ui.png"), "phone");
-    fu->setSearchPaths({tmp.file("sd"), "phone/"});
+    fu->setSearchPaths({tempPath("sd"), "phone/"});
     EXPECT_EQ(fu->getStringFromFile("ui.png"), "sd");
 
     // Back to a folder package.
-    tmp.write("pkg/root.txt", "folder root");
-    fu->setPackageRoot(tmp.file("pkg"));
+    writeTempFile("pkg/root.txt", "folder root");
+    fu->setPackageRoot(tempPath("pkg"));
     EXPECT_FALSE(fu->isPackageZip());
     fu->setSearchPaths({"assets/"});
     EXPECT_EQ(fu->getStringFromFile("root.txt"), "folder root");

@@ -2,11 +2,13 @@
 
 #include "engine/Director.h"
 #include "engine/EngineReset.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 void EngineTest::SetUp() {
@@ -18,6 +20,7 @@ void EngineTest::SetUp() {
     std::string pattern = (base / "velmo-test-XXXXXX").string();
     if (char* made = mkdtemp(pattern.data())) {
         m_tempDir = std::string(made) + "/";
+        engine::FileUtils::sharedFileUtils()->setWritablePath(m_tempDir);
     } else {
         ADD_FAILURE() << "cannot make a temporary folder under " << base;
     }
@@ -32,6 +35,15 @@ void EngineTest::TearDown() {
         std::error_code ec;
         std::filesystem::remove_all(m_tempDir, ec);
     }
+}
+
+std::string EngineTest::writeTempFile(const std::string& relative, const std::string& content) const {
+    std::string full = tempPath(relative);
+    std::error_code ec;
+    std::filesystem::create_directories(std::filesystem::path(full).parent_path(), ec);
+    std::ofstream out(full, std::ios::binary | std::ios::trunc);
+    out.write(content.data(), static_cast<std::streamsize>(content.size()));
+    return full;
 }
 
 void EngineTest::stepFrames(int n, float dt) {
