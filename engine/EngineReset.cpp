@@ -5,6 +5,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/TouchDispatcher.h"
 #include "engine/UserDefault.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ void resetForTests() {
     // Pooled objects may still refer to scenes; release them first, then what the teardown pooled.
     AutoreleasePool::current().drain();
     Director::resetShared();
+    // After the scenes left: layers unregister on exit.
+    TouchDispatcher::resetShared();
     AutoreleasePool::current().drain();
     // Settings are dropped unflushed; the file utilities go last, since settings read through them.
     UserDefault::resetShared();
