@@ -2,9 +2,12 @@
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Object.h"
 #include "engine/TouchDispatcher.h"
+#include "engine/UserDefault.h"
 
 namespace engine {
 
@@ -14,7 +17,11 @@ void resetForTests() {
     Director::resetShared();
     // After the scenes left: layers unregister on exit.
     TouchDispatcher::resetShared();
+    NotificationCenter::resetShared();
     AutoreleasePool::current().drain();
+    // Settings are dropped unflushed; the file utilities go last, since settings read through them.
+    UserDefault::resetShared();
+    FileUtils::resetShared();
     setClock(nullptr);
     resetAssertionCount();
 }
