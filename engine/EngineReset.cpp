@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Object.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/UserDefault.h"
@@ -16,6 +17,7 @@ void resetForTests() {
     Director::resetShared();
     // After the scenes left: layers unregister on exit.
     TouchDispatcher::resetShared();
+    NotificationCenter::resetShared();
     AutoreleasePool::current().drain();
     // Settings are dropped unflushed; the file utilities go last, since settings read through them.
     UserDefault::resetShared();
