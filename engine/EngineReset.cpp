@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/TouchDispatcher.h"
 
 namespace engine {
 
@@ -11,6 +12,8 @@ void resetForTests() {
     // Pooled objects may still refer to scenes; release them first, then what the teardown pooled.
     AutoreleasePool::current().drain();
     Director::resetShared();
+    // After the director: leaving the scene takes its layers' registrations away first.
+    TouchDispatcher::resetShared();
     AutoreleasePool::current().drain();
     setClock(nullptr);
     resetAssertionCount();

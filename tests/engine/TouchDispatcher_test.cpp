@@ -1,8 +1,12 @@
 #include "engine/TouchDispatcher.h"
 
+#include "engine/Director.h"
+
 #include "engine/Log.h"
 #include "engine/Set.h"
 #include "engine/Touch.h"
+
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -505,6 +509,25 @@ TEST_F(TouchDispatcherTest, DelegateThatIsNotAnObjectIsRefused) {
     EXPECT_FALSE(d()->isTargetedRegistered(&plain));
     d()->injectTouchBegan(0, {0, 0});
     EXPECT_EQ(plain.calls, 0);
+}
+
+class TouchWithDirectorTest : public EngineTest {};
+
+TEST_F(TouchWithDirectorTest, ScreenYFollowsTheDirectorsWindowHeight) {
+    Director::sharedDirector()->setFrameSize(800, 480);
+    TouchDispatcher* d = TouchDispatcher::sharedDispatcher();
+    EXPECT_FLOAT_EQ(d->getWindowHeight(), 480);
+    Journal journal;
+    auto* r = new Recorder("r", &journal);
+    r->keepTouches = true;
+    d->addTargetedDelegate(r, 0, true);
+    r->release();
+    d->injectTouchBegan(0, {10, 30});
+    ASSERT_EQ(r->kept.size(), 1u);
+    EXPECT_EQ(r->kept[0]->getLocation(), Point(10, 450));
+    Director::sharedDirector()->setDesignResolutionSize(960, 640);
+    d->injectTouchMoved(0, {10, 30});
+    EXPECT_EQ(r->kept[0]->getLocation(), Point(10, 610));
 }
 
 } // namespace
