@@ -12,7 +12,7 @@ void resetForTests() {
     // Pooled objects may still refer to scenes; release them first, then what the teardown pooled.
     AutoreleasePool::current().drain();
     Director::resetShared();
-    // After the director: leaving the scene takes its layers' registrations away first.
+    // After the scenes left: layers unregister on exit.
     TouchDispatcher::resetShared();
     AutoreleasePool::current().drain();
     setClock(nullptr);

@@ -5,7 +5,7 @@
 namespace engine {
 
 // Main thread, with no worker running: destroys the shared director (its scenes, scheduler and action
-// manager) and the shared touch dispatcher, drains the auto-release pool, restores the system clock and
+// manager), resets the touch dispatcher, drains the auto-release pool, restores the system clock and
 // clears the assertion count.
 void resetForTests();
 

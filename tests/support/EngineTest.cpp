@@ -5,22 +5,14 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
-
 void EngineTest::SetUp() {
     engine::resetForTests();
     engine::setClock(&m_clock);
-    std::error_code ec;
-    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) base = "/tmp";
-    std::string pattern = (base / "velmo-test-XXXXXX").string();
-    if (char* made = mkdtemp(pattern.data())) {
-        m_tempDir = std::string(made) + "/";
-    } else {
-        ADD_FAILURE() << "cannot make a temporary folder under " << base;
-    }
+    m_dir = std::make_unique<testsupport::TempDir>();
+    if (m_dir->ok())
+        m_tempDir = m_dir->path() + "/";
+    else
+        ADD_FAILURE() << "cannot make a temporary folder";
 }
 
 void EngineTest::TearDown() {
@@ -28,10 +20,8 @@ void EngineTest::TearDown() {
     EXPECT_EQ(fired, m_expectedAssertions)
         << "ENGINE_ASSERT fired " << fired << " time(s), expected " << m_expectedAssertions;
     engine::resetForTests();
-    if (!m_tempDir.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(m_tempDir, ec);
-    }
+    m_dir.reset();
+    m_tempDir.clear();
 }
 
 void EngineTest::stepFrames(int n, float dt) {
