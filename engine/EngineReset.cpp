@@ -2,9 +2,11 @@
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/TouchDispatcher.h"
+#include "engine/UserDefault.h"
 
 namespace engine {
 
@@ -15,6 +17,9 @@ void resetForTests() {
     // After the scenes left: layers unregister on exit.
     TouchDispatcher::resetShared();
     AutoreleasePool::current().drain();
+    // Settings are dropped unflushed; the file utilities go last, since settings read through them.
+    UserDefault::resetShared();
+    FileUtils::resetShared();
     setClock(nullptr);
     resetAssertionCount();
 }
