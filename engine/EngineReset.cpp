@@ -3,8 +3,11 @@
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 
 namespace engine {
@@ -12,6 +15,10 @@ namespace engine {
 void resetForTests() {
     // Pooled objects may still refer to scenes; release them first, then what the teardown pooled.
     AutoreleasePool::current().drain();
+    SpriteFrameCache::purgeSharedSpriteFrameCache();
+    TextureCache::purgeSharedTextureCache();
+    Image::setRawPixelsHook(nullptr);
+    Image::resetExtensionTable();
     Director::resetShared();
     AutoreleasePool::current().drain();
     // Settings are dropped unflushed; the file utilities go last, since settings read through them.
