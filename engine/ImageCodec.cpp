@@ -75,7 +75,7 @@ struct JpegTarget {
 
 // Runs after the header is read; false (with a reason) stops the decode. No libjpeg errors are raised
 // from here except through the library calls.
-bool jpegBody(jpeg_decompress_struct& cinfo, JpegTarget& t) {
+__attribute__((noinline)) bool jpegBody(jpeg_decompress_struct& cinfo, JpegTarget& t) {
     cinfo.out_color_space = t.grey ? JCS_GRAYSCALE : JCS_EXT_RGBA;
     jpeg_calc_output_dimensions(&cinfo);
     const long long w = cinfo.output_width;
@@ -131,8 +131,14 @@ bool jpegBody(jpeg_decompress_struct& cinfo, JpegTarget& t) {
             for (JDIMENSION i = 0; i < got; ++i) {
                 unsigned char* out = t.dest + static_cast<std::size_t>(first + i) * w * t.stride + t.offset;
                 const unsigned char* in = scratch[i];
-                for (long long x = 0; x < w; ++x)
-                    out[x * t.stride] = in[x];
+                if (t.stride == 4) {
+                    // The split-picture case: alpha into every fourth byte.
+                    for (long long x = 0; x < w; ++x)
+                        out[x * 4] = in[x];
+                } else {
+                    for (long long x = 0; x < w; ++x)
+                        out[x * t.stride] = in[x];
+                }
             }
         }
     }
@@ -184,6 +190,40 @@ void pngWriteToVector(png_structp png, png_bytep data, png_size_t length) {
 
 void pngFlushNothing(png_structp) {}
 
+// The libpng calls, behind a recovery point; only pointers cross it, so nothing can be clobbered.
+__attribute__((noinline)) bool writePngCore(FILE* file, std::vector<unsigned char>* mem,
+                                            const unsigned char* pixels, int width, int height, int channels,
+                                            png_text* chunks, int chunkCount, PngErrorContext* ctx) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, ctx, pngError, pngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    if (file) {
+        png_init_io(png, file);
+    } else {
+        png_set_write_fn(png, mem, pngWriteToVector, pngFlushNothing);
+    }
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    if (chunkCount > 0) png_set_text(png, info, chunks, chunkCount);
+    png_write_info(png, info);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
+    for (int y = 0; y < height; ++y) {
+        png_write_row(png, const_cast<png_bytep>(pixels + static_cast<std::size_t>(y) * rowBytes));
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
 bool writePngImpl(FILE* file, std::vector<unsigned char>* mem, const unsigned char* pixels, int width,
                   int height, int channels, const ImageCodec::PngTexts& texts, std::string* error) {
     auto fail = [error](const char* why) {
@@ -202,36 +242,12 @@ bool writePngImpl(FILE* file, std::vector<unsigned char>* mem, const unsigned ch
         chunks[i].text = const_cast<char*>(texts[i].second.c_str());
         chunks[i].text_length = texts[i].second.size();
     }
-
     PngErrorContext ctx;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &ctx, pngError, pngWarning);
-    if (!png) return fail("cannot create the PNG writer");
-    png_infop info = png_create_info_struct(png);
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        return fail("cannot create the PNG writer");
+    std::snprintf(ctx.message, sizeof ctx.message, "cannot create the PNG writer");
+    if (!writePngCore(file, mem, pixels, width, height, channels, chunks.data(),
+                      static_cast<int>(chunks.size()), &ctx)) {
+        return fail(ctx.message);
     }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        if (error) *error = ctx.message;
-        return false;
-    }
-    if (file) {
-        png_init_io(png, file);
-    } else {
-        png_set_write_fn(png, mem, pngWriteToVector, pngFlushNothing);
-    }
-    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-                 channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    if (!chunks.empty()) png_set_text(png, info, chunks.data(), static_cast<int>(chunks.size()));
-    png_write_info(png, info);
-    const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
-    for (int y = 0; y < height; ++y) {
-        png_write_row(png, const_cast<png_bytep>(pixels + static_cast<std::size_t>(y) * rowBytes));
-    }
-    png_write_end(png, info);
-    png_destroy_write_struct(&png, &info);
     return true;
 }
 
