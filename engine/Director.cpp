@@ -4,6 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/TransitionScene.h"
 
 #include <algorithm>
 #include <atomic>
@@ -146,21 +147,42 @@ void Director::popScene() {
 }
 
 void Director::setNextScene() {
-    // Transitions hook in here: a transition scene takes over the outgoing scene's exit and the
-    // incoming scene's entry, so this plain path then skips them.
     RefPtr<Scene> outgoing = std::move(m_pRunningScene);
     RefPtr<Scene> incoming = std::move(m_pNextScene);
-    if (outgoing) {
+    auto* leavingTransition = dynamic_cast<TransitionScene*>(outgoing.get());
+    auto* comingTransition = dynamic_cast<TransitionScene*>(incoming.get());
+    // A transition that comes in takes over its outgoing scene's exit; one that leaves has already
+    // entered the scene it brings.
+    bool exitOutgoing = !(comingTransition && comingTransition->getOutScene() == outgoing.get());
+    bool enterIncoming = !(leavingTransition && leavingTransition->getInScene() == incoming.get());
+    if (outgoing && exitOutgoing) {
         outgoing->onExitTransitionDidStart();
         outgoing->onExit();
         if (m_bSendCleanupToScene) outgoing->cleanup();
-        outgoing = nullptr;
     }
+    // Cut short by another scene change: the scene it was bringing in has entered and leaves now.
+    if (leavingTransition && enterIncoming) leaveUnbroughtScene(leavingTransition, incoming.get());
     m_pRunningScene = incoming;
-    if (incoming) {
+    // A leaving transition is destroyed here, after its outgoing scene left.
+    outgoing = nullptr;
+    if (incoming && enterIncoming) {
         incoming->onEnter();
         incoming->onEnterTransitionDidFinish();
     }
+}
+
+void Director::leaveUnbroughtScene(TransitionScene* transition, Scene* incoming) {
+    Scene* in = transition->getInScene();
+    if (!in || !in->isRunning()) return;
+    auto* next = dynamic_cast<TransitionScene*>(incoming);
+    if (next && next->getInScene() == in) return;
+    in->onExitTransitionDidStart();
+    in->onExit();
+    in->cleanup();
+}
+
+bool Director::isRunningSceneTransition() const {
+    return TransitionScene::isTransition(m_pRunningScene.get());
 }
 
 void Director::purge() {
@@ -170,6 +192,8 @@ void Director::purge() {
         running->onExitTransitionDidStart();
         running->onExit();
         running->cleanup();
+        if (auto* transition = dynamic_cast<TransitionScene*>(running.get()))
+            leaveUnbroughtScene(transition, nullptr);
     }
     m_scenes.clear();
     m_pScheduler->unscheduleAll();

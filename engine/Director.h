@@ -13,6 +13,10 @@
 // Plain scene change: the outgoing scene gets exit-transition-start, exit, clean-up (when the change
 // sends clean-up: replace and pop do, push does not) and is released; the incoming one gets enter and
 // end-of-transition.
+// By a transition (engine/TransitionScene.h): the transition takes over the outgoing scene's exit and
+// the incoming scene's entry, so the director neither exits the scene a transition replaces nor enters
+// the scene a leaving transition brings. A transition cut short by another scene change also sends
+// its incoming scene exit and clean-up, so nothing it entered stays registered.
 //
 // Window: the frame size is the host's surface in pixels; with a design resolution set, the window
 // size is the design size (show-all: the whole design area is visible, letter-boxed), otherwise the
@@ -35,6 +39,7 @@ namespace engine {
 class ActionManager;
 class Scene;
 class Scheduler;
+class TransitionScene;
 
 class Director : public Object {
 public:
@@ -65,6 +70,8 @@ public:
     Scene* getRunningScene() const { return m_pRunningScene.get(); }
     // Whether the pending or last scene change cleans the outgoing scene up.
     bool isSendCleanupToScene() const { return m_bSendCleanupToScene; }
+    // Whether the running scene is a transition (engine/TransitionScene.h).
+    bool isRunningSceneTransition() const;
 
     // Window and design resolution.
     Size getWinSize() const;
@@ -102,6 +109,7 @@ private:
 
     void runHandOffs();
     void setNextScene();
+    void leaveUnbroughtScene(TransitionScene* transition, Scene* incoming);
     void purge();
 
     struct HandOff;
