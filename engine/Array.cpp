@@ -30,7 +30,8 @@ Array* Array::createWithObjects(Object* first, ...) {
     Array* a = create();
     va_list args;
     va_start(args, first);
-    for (Object* o = first; o; o = va_arg(args, Object*)) a->addObject(o);
+    for (Object* o = first; o; o = va_arg(args, Object*))
+        a->addObject(o);
     va_end(args);
     return a;
 }
@@ -49,14 +50,18 @@ Object* Array::objectAtIndex(unsigned int index) const {
     return m_data[index].get();
 }
 
-Object* Array::lastObject() const { return m_data.empty() ? nullptr : m_data.back().get(); }
+Object* Array::lastObject() const {
+    return m_data.empty() ? nullptr : m_data.back().get();
+}
 
 Object* Array::randomObject() const {
     if (m_data.empty()) return nullptr;
     return m_data[Random::shared().nextInt(static_cast<int>(m_data.size()))].get();
 }
 
-bool Array::containsObject(const Object* object) const { return indexOfObject(object) != kNotFound; }
+bool Array::containsObject(const Object* object) const {
+    return indexOfObject(object) != kNotFound;
+}
 
 unsigned int Array::indexOfObject(const Object* object) const {
     for (std::size_t i = 0; i < m_data.size(); ++i)
@@ -119,11 +124,16 @@ void Array::exchangeObjectAtIndex(unsigned int a, unsigned int b) {
     std::swap(m_data[a], m_data[b]);
 }
 
-void Array::reverseObjects() { std::reverse(m_data.begin(), m_data.end()); }
+void Array::reverseObjects() {
+    std::reverse(m_data.begin(), m_data.end());
+}
 
 void Array::sort(const std::function<bool(Object*, Object*)>& before) {
-    std::sort(m_data.begin(), m_data.end(),
-              [&](const RefPtr<Object>& x, const RefPtr<Object>& y) { return before(x.get(), y.get()); });
+    // A merge sort: a comparator that is not a strict weak order (">=", common in game code) gives some
+    // order instead of reading past the ends, and equal elements keep their order.
+    std::stable_sort(m_data.begin(), m_data.end(), [&](const RefPtr<Object>& x, const RefPtr<Object>& y) {
+        return before(x.get(), y.get());
+    });
 }
 
 Array* Array::copy() const {
@@ -135,7 +145,8 @@ Array* Array::copy() const {
 Object* Array::duplicate() const {
     auto* a = new Array();
     a->m_data.reserve(m_data.size());
-    for (const auto& e : m_data) a->m_data.push_back(copyElement(e.get()));
+    for (const auto& e : m_data)
+        a->m_data.push_back(copyElement(e.get()));
     return a;
 }
 

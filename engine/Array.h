@@ -38,7 +38,8 @@ public:
     void removeAllObjects();
     void exchangeObjectAtIndex(unsigned int a, unsigned int b);
     void reverseObjects();
-    // Sorts with a strict-weak "a before b" comparator; order of equals is unspecified.
+    // Sorts with an "a before b" comparator; stable, and safe with a comparator that is not a strict
+    // weak order.
     void sort(const std::function<bool(Object*, Object*)>& before);
 
     Array* copy() const;

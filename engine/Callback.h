@@ -2,7 +2,9 @@
 //
 // Forms: no argument, one object, node, node + data, float dt, menu sender, control (sender, event).
 // A Callback holds its target weakly and strongly during each call: a call to a destroyed target is
-// dropped (invoke returns false). Two callbacks are equal when target and selector are identical.
+// dropped (invoke returns false). Two callbacks are equal when target and selector are identical; the
+// target is compared by object id, so an object that later takes a dead target's address is not mistaken
+// for it.
 #pragma once
 
 #include "engine/Object.h"
@@ -29,7 +31,8 @@ template <typename... Args> struct SelectorArgs<void (Object::*)(Args...)> {
 template <typename Sel> class Callback {
 public:
     Callback() = default;
-    Callback(Object* target, Sel selector) : m_target(target), m_selector(selector) {}
+    Callback(Object* target, Sel selector)
+        : m_target(target), m_targetId(target ? target->getObjectId() : 0), m_selector(selector) {}
 
     Object* target() const { return m_target.get(); }
     // The target pointer it was made with, for identity even after the target is gone.
@@ -47,15 +50,20 @@ public:
         return true;
     }
 
-    bool matches(Object* target, Sel selector) const {
-        return m_target.raw() == target && m_selector == selector;
+    // Whether target (a live object, or one being destroyed) is this callback's target.
+    bool hasTarget(const Object* target) const {
+        return target != nullptr && m_target.raw() == target && target->getObjectId() == m_targetId;
+    }
+    bool matches(const Object* target, Sel selector) const {
+        return hasTarget(target) && m_selector == selector;
     }
     bool operator==(const Callback& o) const {
-        return m_target.raw() == o.m_target.raw() && m_selector == o.m_selector;
+        return m_target.raw() == o.m_target.raw() && m_targetId == o.m_targetId && m_selector == o.m_selector;
     }
 
 private:
     WeakPtr<Object> m_target;
+    uint64_t m_targetId = 0;
     Sel m_selector = nullptr;
 };
 

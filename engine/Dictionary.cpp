@@ -7,10 +7,35 @@
 
 namespace engine {
 
+// The implicit copy would share the element chain between two dictionaries.
+Dictionary::Dictionary(const Dictionary& other) : Object(other) {
+    copyEntriesFrom(other);
+}
+
+Dictionary& Dictionary::operator=(const Dictionary& other) {
+    if (this == &other) return *this;
+    RefPtr<Dictionary> keep(const_cast<Dictionary*>(&other)); // other may live inside one of our values
+    removeAllObjects();
+    m_kind = KeyKind::None;
+    copyEntriesFrom(other);
+    return *this;
+}
+
+void Dictionary::copyEntriesFrom(const Dictionary& other) {
+    if (m_kind == KeyKind::None) m_kind = other.m_kind;
+    for (DictElement* e : other) {
+        if (other.m_kind == KeyKind::Int)
+            setObject(e->m_object.get(), e->m_intKey);
+        else
+            setObject(e->m_object.get(), e->m_strKey);
+    }
+}
+
 Dictionary::~Dictionary() {
     // Break the chain iteratively so a long dictionary does not recurse in its destructor.
     std::shared_ptr<DictElement> e = std::move(m_head);
-    while (e) e = std::move(e->m_next);
+    while (e)
+        e = std::move(e->m_next);
 }
 
 Dictionary* Dictionary::create() {
@@ -51,10 +76,15 @@ const String* Dictionary::valueOf(Object* object) const {
     return String::create(boxedValueText(object));
 }
 
-const String* Dictionary::valueForKey(const std::string& key) const { return valueOf(objectForKey(key)); }
-const String* Dictionary::valueForKey(intptr_t key) const { return valueOf(objectForKey(key)); }
+const String* Dictionary::valueForKey(const std::string& key) const {
+    return valueOf(objectForKey(key));
+}
+const String* Dictionary::valueForKey(intptr_t key) const {
+    return valueOf(objectForKey(key));
+}
 
 void Dictionary::append(std::shared_ptr<DictElement> e) {
+    e->m_serial = m_nextSerial++;
     e->m_prev = m_tail;
     DictElement* raw = e.get();
     if (m_tail)
@@ -86,10 +116,10 @@ void Dictionary::setObject(Object* object, const std::string& key) {
         return;
     }
     if (!acceptKind(KeyKind::String)) return;
+    RefPtr<Object> keep(object); // the old value may own the new one: hold it until it is stored
     auto it = m_strIndex.find(key);
     if (it != m_strIndex.end()) {
         if (it->second->m_object.get() == object) return;
-        RefPtr<Object> keep(object); // the old value may own the new one
         unlink(it->second.get());
         m_strIndex.erase(it);
     }
@@ -106,10 +136,10 @@ void Dictionary::setObject(Object* object, intptr_t key) {
         return;
     }
     if (!acceptKind(KeyKind::Int)) return;
+    RefPtr<Object> keep(object);
     auto it = m_intIndex.find(key);
     if (it != m_intIndex.end()) {
         if (it->second->m_object.get() == object) return;
-        RefPtr<Object> keep(object);
         unlink(it->second.get());
         m_intIndex.erase(it);
     }
@@ -138,14 +168,17 @@ void Dictionary::removeObjectForKey(intptr_t key) {
 }
 
 void Dictionary::removeAllObjects() {
-    for (auto e = m_head; e; e = e->m_next) e->m_removed = true;
+    for (auto e = m_head; e; e = e->m_next)
+        e->m_removed = true;
     std::shared_ptr<DictElement> old = std::move(m_head);
     m_tail = nullptr;
     m_count = 0;
     m_strIndex.clear();
     m_intIndex.clear();
-    for (auto e = old; e; e = e->m_next) RefPtr<Object> released = std::move(e->m_object);
-    while (old) old = std::move(old->m_next);
+    for (auto e = old; e; e = e->m_next)
+        RefPtr<Object> released = std::move(e->m_object);
+    while (old)
+        old = std::move(old->m_next);
 }
 
 Array* Dictionary::allKeys() const {
@@ -160,7 +193,8 @@ Array* Dictionary::allKeys() const {
 }
 
 std::string Dictionary::firstKey() const {
-    for (DictElement* e : *this) return e->m_strKey;
+    for (DictElement* e : *this)
+        return e->m_strKey;
     return std::string();
 }
 

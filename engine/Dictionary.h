@@ -5,7 +5,10 @@
 //   entry counts as stored last; setting the same object again changes nothing.
 // - objectForKey gives null when missing; valueForKey gives the String, a box's decimal text, or ""
 //   (also for containers).
-// - Iteration tolerates removing the current element (or any other) from inside the loop.
+// - Iteration tolerates removing the current element (or any other, or all) from inside the loop; entries
+//   added during a loop (a replaced value included) are not visited by it, so replacing each value while
+//   iterating ends.
+// - Copy-constructing gives the same keys sharing the same values; copy() is the deep form.
 // - copy() is deep for containers and value objects, shared for other objects.
 #pragma once
 
@@ -33,6 +36,7 @@ private:
     intptr_t m_intKey = 0;
     RefPtr<Object> m_object;
     bool m_removed = false;
+    uint64_t m_serial = 0; // insertion order; increases along the list
     std::shared_ptr<DictElement> m_next;
     DictElement* m_prev = nullptr;
 };
@@ -42,6 +46,8 @@ public:
     enum class KeyKind { None, String, Int };
 
     Dictionary() = default;
+    Dictionary(const Dictionary& other);
+    Dictionary& operator=(const Dictionary& other);
     ~Dictionary() override;
     static Dictionary* create();
     static Dictionary* createWithDictionary(const Dictionary* other);
@@ -70,7 +76,10 @@ public:
 
     class Iterator {
     public:
-        explicit Iterator(std::shared_ptr<DictElement> e) : m_e(std::move(e)) { skip(); }
+        // Visits elements inserted before serial `limit`.
+        Iterator(std::shared_ptr<DictElement> e, uint64_t limit) : m_e(std::move(e)), m_limit(limit) {
+            skip();
+        }
         DictElement* operator*() const { return m_e.get(); }
         DictElement* operator->() const { return m_e.get(); }
         Iterator& operator++() {
@@ -83,21 +92,26 @@ public:
 
     private:
         void skip() {
-            while (m_e && m_e->m_removed) m_e = m_e->m_next;
+            while (m_e && m_e->m_removed)
+                m_e = m_e->m_next;
+            if (m_e && m_e->m_serial >= m_limit) m_e = nullptr;
         }
         std::shared_ptr<DictElement> m_e;
+        uint64_t m_limit;
     };
-    Iterator begin() const { return Iterator(m_head); }
-    Iterator end() const { return Iterator(nullptr); }
+    Iterator begin() const { return Iterator(m_head, m_nextSerial); }
+    Iterator end() const { return Iterator(nullptr, 0); }
 
 private:
     bool acceptKind(KeyKind kind);
     void append(std::shared_ptr<DictElement> e);
     void unlink(DictElement* e);
+    void copyEntriesFrom(const Dictionary& other);
     const String* valueOf(Object* object) const;
 
     KeyKind m_kind = KeyKind::None;
     unsigned int m_count = 0;
+    uint64_t m_nextSerial = 1;
     std::shared_ptr<DictElement> m_head;
     DictElement* m_tail = nullptr;
     std::unordered_map<std::string, std::shared_ptr<DictElement>> m_strIndex;

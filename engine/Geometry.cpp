@@ -1,12 +1,15 @@
 #include "engine/Geometry.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 
 namespace engine {
 
-float Point::length() const { return std::sqrt(x * x + y * y); }
+float Point::length() const {
+    return std::sqrt(x * x + y * y);
+}
 
 bool Point::fuzzyEquals(const Point& o, float variance) const {
     return std::fabs(x - o.x) <= variance && std::fabs(y - o.y) <= variance;
@@ -27,10 +30,29 @@ Rect Rect::unionWith(const Rect& r) const {
     return Rect(minX, minY, maxX - minX, maxY - minY);
 }
 
+namespace {
+// sscanf stops matching at the first mismatch but still reports the numbers read, so the closing braces
+// are checked through %n; only white space may follow. Non-finite numbers ("nan", "1e99") are malformed.
+bool scanFloats(const std::string& s, const char* format, float* out, int count) {
+    int end = -1;
+    int n = 0;
+    if (count == 2)
+        n = std::sscanf(s.c_str(), format, &out[0], &out[1], &end);
+    else
+        n = std::sscanf(s.c_str(), format, &out[0], &out[1], &out[2], &out[3], &end);
+    if (n != count || end < 0) return false;
+    for (std::size_t i = static_cast<std::size_t>(end); i < s.size(); ++i)
+        if (!std::isspace(static_cast<unsigned char>(s[i]))) return false;
+    for (int i = 0; i < count; ++i)
+        if (!std::isfinite(out[i])) return false;
+    return true;
+}
+} // namespace
+
 Point pointFromString(const std::string& s) {
-    float x = 0, y = 0;
-    if (std::sscanf(s.c_str(), " { %f , %f }", &x, &y) != 2) return Point();
-    return Point(x, y);
+    float v[2];
+    if (!scanFloats(s, " { %f , %f }%n", v, 2)) return Point();
+    return Point(v[0], v[1]);
 }
 
 Size sizeFromString(const std::string& s) {
@@ -39,9 +61,9 @@ Size sizeFromString(const std::string& s) {
 }
 
 Rect rectFromString(const std::string& s) {
-    float x = 0, y = 0, w = 0, h = 0;
-    if (std::sscanf(s.c_str(), " { { %f , %f } , { %f , %f } }", &x, &y, &w, &h) != 4) return Rect();
-    return Rect(x, y, w, h);
+    float v[4];
+    if (!scanFloats(s, " { { %f , %f } , { %f , %f } }%n", v, 4)) return Rect();
+    return Rect(v[0], v[1], v[2], v[3]);
 }
 
 Rect AffineTransform::apply(const Rect& r) const {

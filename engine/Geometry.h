@@ -55,7 +55,8 @@ struct Rect {
     bool operator==(const Rect& o) const { return origin == o.origin && size == o.size; }
 };
 
-// Parses "{x,y}" and "{{x,y},{w,h}}"; malformed text gives zeros.
+// Parses "{x,y}" and "{{x,y},{w,h}}" (white space allowed around the parts); malformed text (a missing
+// brace, extra text, a number that is not finite) gives zeros.
 Point pointFromString(const std::string& s);
 Size sizeFromString(const std::string& s);
 Rect rectFromString(const std::string& s);

@@ -1,5 +1,6 @@
 #include "engine/Log.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <mutex>
@@ -13,8 +14,8 @@ LogCapture* s_capture = nullptr;
 std::function<void(const std::string&)> s_sink;
 std::atomic<int> s_assertions{0};
 
-void emit(std::string line) {
-    std::lock_guard<std::mutex> lock(s_logMutex);
+// Caller holds s_logMutex.
+void emitLocked(std::string line) {
     bool print = true;
     if (s_capture) {
         s_captured.push_back(line);
@@ -28,15 +29,43 @@ void emit(std::string line) {
         std::fwrite(line.data(), 1, line.size(), stderr);
     }
 }
+std::string formatLineV(const char* format, va_list args) {
+    if (!format) return std::string();
+    char buf[kMaxLogLine + 1];
+    int n = std::vsnprintf(buf, sizeof buf, format, args);
+    if (n < 0) return std::string();
+    std::size_t len = std::min<std::size_t>(static_cast<std::size_t>(n), kMaxLogLine);
+    if (static_cast<std::size_t>(n) > kMaxLogLine) {
+        // Drop a UTF-8 character that the limit cuts short, so the line stays valid text.
+        std::size_t lead = len;
+        while (lead > 0 && len - lead < 4 && (static_cast<unsigned char>(buf[lead - 1]) & 0xC0) == 0x80)
+            --lead;
+        if (lead > 0) {
+            unsigned char c = static_cast<unsigned char>(buf[lead - 1]);
+            std::size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+            if (lead - 1 + need > len) len = lead - 1;
+        }
+    }
+    std::string line(buf, len);
+    while (!line.empty() && line.back() == '\n')
+        line.pop_back();
+    return line;
+}
+
+std::string formatLine(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string formatLine(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    std::string line = formatLineV(format, args);
+    va_end(args);
+    return line;
+}
 } // namespace
 
 void logv(const char* format, va_list args) {
-    char buf[kMaxLogLine + 1];
-    int n = std::vsnprintf(buf, sizeof buf, format, args);
-    if (n < 0) return;
-    std::string line(buf, std::min<std::size_t>(static_cast<std::size_t>(n), kMaxLogLine));
-    while (!line.empty() && line.back() == '\n') line.pop_back();
-    emit(std::move(line));
+    std::string line = formatLineV(format, args);
+    std::lock_guard<std::mutex> lock(s_logMutex);
+    emitLocked(std::move(line));
 }
 
 void log(const char* format, ...) {
@@ -47,13 +76,22 @@ void log(const char* format, ...) {
 }
 
 void assertFailed(const char* message, const char* file, const char* function, int line) {
+    std::string first = formatLine("Assert failed: %s", message ? message : "");
+    std::string second =
+        formatLine("%s function:%s line:%d", file ? file : "", function ? function : "", line);
+    // Both lines together, so another thread's line cannot fall between them.
+    std::lock_guard<std::mutex> lock(s_logMutex);
     ++s_assertions;
-    log("Assert failed: %s", message ? message : "");
-    log("%s function:%s line:%d", file, function, line);
+    emitLocked(std::move(first));
+    emitLocked(std::move(second));
 }
 
-int assertionCount() { return s_assertions.load(); }
-void resetAssertionCount() { s_assertions = 0; }
+int assertionCount() {
+    return s_assertions.load();
+}
+void resetAssertionCount() {
+    s_assertions = 0;
+}
 
 LogCapture::LogCapture(bool echo) : m_echo(echo) {
     std::lock_guard<std::mutex> lock(s_logMutex);
@@ -68,14 +106,18 @@ LogCapture::~LogCapture() {
     if (!s_capture) s_captured.clear();
 }
 
-bool LogCapture::echoing() const { return m_echo; }
+bool LogCapture::echoing() const {
+    return m_echo;
+}
 
 std::vector<std::string> LogCapture::lines() const {
     std::lock_guard<std::mutex> lock(s_logMutex);
     return s_captured;
 }
 
-bool LogCapture::contains(const std::string& fragment) const { return count(fragment) > 0; }
+bool LogCapture::contains(const std::string& fragment) const {
+    return count(fragment) > 0;
+}
 
 int LogCapture::count(const std::string& fragment) const {
     std::lock_guard<std::mutex> lock(s_logMutex);

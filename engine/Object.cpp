@@ -1,7 +1,5 @@
 #include "engine/Object.h"
 
-#include "engine/Log.h"
-
 #include <atomic>
 
 namespace engine {
@@ -24,14 +22,17 @@ Object::~Object() {
 }
 
 void Object::retain() {
-    ENGINE_ASSERT(m_uReference > 0, "retain on a destroyed object");
+    // A count of 0 means the destructor is running: a hold taken from there must not revive the object.
+    if (m_uReference == 0) return;
     ++m_uReference;
 }
 
 void Object::release() {
-    ENGINE_ASSERT(m_uReference > 0, "release on a destroyed object");
     if (m_uReference == 0) return;
-    if (--m_uReference == 0) delete this;
+    if (--m_uReference == 0) {
+        if (m_weakCell) m_weakCell->object = nullptr;
+        delete this;
+    }
 }
 
 Object* Object::autorelease() {
@@ -42,7 +43,8 @@ Object* Object::autorelease() {
 const std::shared_ptr<detail::WeakCell>& Object::weakCell() const {
     if (!m_weakCell) {
         m_weakCell = std::make_shared<detail::WeakCell>();
-        m_weakCell->object = const_cast<Object*>(this);
+        // Asked for by code that the destructor runs: the handle reads null from the start.
+        m_weakCell->object = m_uReference > 0 ? const_cast<Object*>(this) : nullptr;
     }
     return m_weakCell;
 }
@@ -60,7 +62,8 @@ void AutoreleasePool::drain() {
     while (!m_objects.empty()) {
         std::vector<Object*> batch;
         batch.swap(m_objects);
-        for (Object* o : batch) o->release();
+        for (Object* o : batch)
+            o->release();
     }
 }
 

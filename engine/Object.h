@@ -6,7 +6,10 @@
 //   (Director::step) and on demand in tests (AutoreleasePool::drain).
 // - Copying an Object gives a fresh count of 1 and a new identity; weak handles are never copied.
 // - Every object can hand out a weak handle (WeakPtr) that reads null once the object is destroyed,
-//   so timers, actions, bus events and replies drop calls to targets that are gone.
+//   so timers, actions, bus events and replies drop calls to targets that are gone. A handle reads null
+//   from the moment the last release starts the destruction: nothing calls into a half-destroyed object.
+// - While an object is being destroyed by its last release, retain and release on it do nothing, so a
+//   temporary hold taken by code its destructor runs (removing itself from a parent) cannot delete it twice.
 // - Main thread only: counts are not atomic.
 #pragma once
 

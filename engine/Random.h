@@ -1,5 +1,6 @@
 // The process-wide random generator: the C library's 48-bit linear congruential recurrence
-// (x' = 0x5DEECE66D * x + 0xB mod 2^48, seeded like srand48), so tests can seed it.
+// (x' = 0x5DEECE66D * x + 0xB mod 2^48, seeded like srand48), so tests can seed it. Before any seed the
+// state is 0, as in glibc, so an unseeded run gives the same numbers as the C library's.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,7 @@ public:
 
 private:
     uint64_t step();
-    uint64_t m_state = 0x1234ABCD330EULL;
+    uint64_t m_state = 0;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/String.h"
 
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@ namespace engine {
 
 namespace {
 std::string vformat(const char* format, va_list args) {
+    if (!format) return std::string();
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, format, copy);
@@ -49,11 +51,28 @@ bool String::initWithFormat(const char* format, ...) {
     return true;
 }
 
-int String::intValue() const { return std::atoi(m_sString.c_str()); }
-unsigned int String::uintValue() const { return static_cast<unsigned int>(std::atoi(m_sString.c_str())); }
-long long String::int64Value() const { return std::atoll(m_sString.c_str()); }
-float String::floatValue() const { return static_cast<float>(std::atof(m_sString.c_str())); }
-double String::doubleValue() const { return std::atof(m_sString.c_str()); }
+// The C integer parse, but saturating: atoi is undefined on overflow and server text can be any length.
+int String::intValue() const {
+    long long v = std::strtoll(m_sString.c_str(), nullptr, 10);
+    if (v > INT_MAX) return INT_MAX;
+    if (v < INT_MIN) return INT_MIN;
+    return static_cast<int>(v);
+}
+
+// As (unsigned) of the integer parse, so "-1" reads 4294967295 and values up to 2^32-1 read as written.
+unsigned int String::uintValue() const {
+    return static_cast<unsigned int>(std::strtoll(m_sString.c_str(), nullptr, 10));
+}
+
+long long String::int64Value() const {
+    return std::strtoll(m_sString.c_str(), nullptr, 10);
+}
+float String::floatValue() const {
+    return static_cast<float>(std::atof(m_sString.c_str()));
+}
+double String::doubleValue() const {
+    return std::atof(m_sString.c_str());
+}
 
 bool String::boolValue() const {
     return !(m_sString.empty() || m_sString == "0" || m_sString == "false");

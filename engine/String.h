@@ -1,6 +1,7 @@
 // An engine string: reformattable in place, with C-parse numeric reads.
-// intValue is the C integer parse ("7.9" -> 7, "12abc" -> 12, garbage -> 0); floatValue/doubleValue the
-// C decimal parse (empty -> 0); boolValue is false for "", "0" and "false", true otherwise.
+// intValue is the C integer parse ("7.9" -> 7, "12abc" -> 12, garbage -> 0; out of range saturates);
+// floatValue/doubleValue the C decimal parse (empty -> 0); boolValue is false for "", "0" and "false",
+// true otherwise.
 #pragma once
 
 #include "engine/Object.h"

@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 
 #include <climits>
+#include <vector>
 
 namespace engine {
 
@@ -54,6 +55,20 @@ public:
     void injectTouchMoved(int id, const Point& viewPoint);
     void injectTouchEnded(int id, const Point& viewPoint);
     void injectTouchCancelled(int id, const Point& viewPoint);
+
+    // Several fingers in one event; targeted handlers are offered each touch separately, in this order.
+    struct TouchInput {
+        int id;
+        Point viewPoint;
+    };
+    void injectTouchesBegan(const std::vector<TouchInput>& touches);
+    void injectTouchesMoved(const std::vector<TouchInput>& touches);
+    void injectTouchesEnded(const std::vector<TouchInput>& touches);
+    void injectTouchesCancelled(const std::vector<TouchInput>& touches);
+
+    // The window height used to turn view positions into screen positions when no Director runs.
+    void setWindowHeight(float height);
+    float getWindowHeight() const;
 
     static void resetShared();
 

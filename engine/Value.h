@@ -41,7 +41,8 @@ public:
     using Box::Box;
 };
 
-// The decimal text of a box ("12", "0.5", "1"); empty for anything else.
+// The decimal text of a box ("12", "0.5", "1"; the shortest that reads back exactly); a String's own
+// text; empty for anything else.
 std::string boxedValueText(const Object* object);
 
 } // namespace engine

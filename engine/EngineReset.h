@@ -1,0 +1,11 @@
+// Puts the engine's shared state back to a fresh start, between tests.
+// Each facility with shared state adds its reset here.
+#pragma once
+
+namespace engine {
+
+// Main thread, with no worker running: destroys the shared director (its scenes, scheduler and action
+// manager), drains the auto-release pool, restores the system clock and clears the assertion count.
+void resetForTests();
+
+} // namespace engine

@@ -1,0 +1,414 @@
+#include "engine/FileUtils.h"
+
+#include "engine/Log.h"
+#include "engine/ZipFile.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+
+struct FileUtils::Hooks {
+    DirectoryResolver resolver;
+    ExtendedReader reader;
+    ContentFilter filter;
+};
+
+namespace {
+std::mutex s_sharedMutex;
+std::unique_ptr<FileUtils> s_shared;
+
+std::string withSlash(std::string dir) {
+    if (dir.empty() || dir.back() != '/') dir.push_back('/');
+    return dir;
+}
+
+std::string absoluteDir(const std::string& dir) {
+    if (FileUtils::isAbsolutePath(dir)) return withSlash(dir);
+    std::error_code ec;
+    std::filesystem::path cwd = std::filesystem::current_path(ec);
+    if (ec) return withSlash(dir);
+    return withSlash((cwd / dir).lexically_normal().string());
+}
+
+bool startsWith(const std::string& s, const std::string& prefix) {
+    return s.compare(0, prefix.size(), prefix) == 0;
+}
+
+bool readDiskFile(const std::string& path, std::vector<unsigned char>& out) {
+    out.clear();
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    std::vector<unsigned char> data(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    bool ok = true;
+    while (true) {
+        if (done == data.size()) data.resize(data.size() + 64 * 1024); // the file may have grown
+        ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (!ok) return false;
+    data.resize(done);
+    out = std::move(data);
+    return true;
+}
+
+bool isDiskFile(const std::string& path) {
+    struct stat st;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Whether a cached entry lies under dir (see purgeCacheDir).
+bool underDirectory(const std::string& path, const std::string& dir) {
+    if (startsWith(path, dir)) return true;
+    return !FileUtils::isAbsolutePath(dir) && path.find("/" + dir) != std::string::npos;
+}
+} // namespace
+
+FileUtils* FileUtils::sharedFileUtils() {
+    std::lock_guard<std::mutex> lock(s_sharedMutex);
+    if (!s_shared) s_shared = std::make_unique<FileUtils>();
+    return s_shared.get();
+}
+
+void FileUtils::resetShared() {
+    std::lock_guard<std::mutex> lock(s_sharedMutex);
+    s_shared.reset();
+}
+
+FileUtils::FileUtils()
+    : m_searchPaths{kPackagePrefix}, m_writablePath(absoluteDir(".")),
+      m_packageRoot(absoluteDir(kPackagePrefix)), m_pHooks(std::make_shared<Hooks>()) {}
+
+FileUtils::~FileUtils() = default;
+
+bool FileUtils::isPackagePath(const std::string& path) {
+    return startsWith(path, kPackagePrefix);
+}
+
+std::vector<std::string> FileUtils::getSearchPaths() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_searchPaths;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_searchPaths.clear();
+    for (const auto& p : paths)
+        m_searchPaths.push_back(withSlash(p));
+    purgeLocked();
+}
+
+void FileUtils::addSearchPath(const std::string& path, bool front) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    std::string dir = withSlash(path);
+    if (front)
+        m_searchPaths.insert(m_searchPaths.begin(), dir);
+    else
+        m_searchPaths.push_back(dir);
+    purgeLocked();
+}
+
+void FileUtils::purgeLocked() {
+    m_fullPathCache.clear();
+    ++m_cacheGeneration;
+}
+
+std::string FileUtils::mapPackagePath(const std::string& path) const {
+    if (!isPackagePath(path) || m_bZipMode) return path;
+    return m_packageRoot + path.substr(std::char_traits<char>::length(kPackagePrefix));
+}
+
+std::string FileUtils::searchDirectory(const std::string& entry) const {
+    if (isAbsolutePath(entry)) return entry;
+    return mapPackagePath(isPackagePath(entry) ? entry : kPackagePrefix + entry);
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& filename) {
+    if (filename.empty()) return filename;
+    if (isAbsolutePath(filename)) return filename;
+    uint64_t generation;
+    bool cacheable;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (isPackagePath(filename)) return mapPackagePath(filename);
+        cacheable = m_noCacheNames.count(filename) == 0;
+        if (cacheable) {
+            auto it = m_fullPathCache.find(filename);
+            if (it != m_fullPathCache.end()) return it->second;
+        }
+        generation = m_cacheGeneration;
+    }
+    std::string found = resolveUncached(filename);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (found.empty()) {
+        if (m_bPopupNotify) log("FileUtils: no file found for %s", filename.c_str());
+        return filename;
+    }
+    // An answer found across a purge may be stale: hand it out but do not keep it.
+    if (cacheable && generation == m_cacheGeneration) m_fullPathCache[filename] = found;
+    return found;
+}
+
+std::string FileUtils::resolveUncached(const std::string& filename) {
+    std::vector<std::string> dirs;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        dirs.reserve(m_searchPaths.size());
+        for (const auto& entry : m_searchPaths)
+            dirs.push_back(searchDirectory(entry));
+    }
+    auto h = hooks();
+    for (const auto& dir : dirs) {
+        std::string path = h->resolver ? h->resolver(dir, filename) : defaultDirectoryResolve(dir, filename);
+        if (!path.empty()) return path;
+    }
+    return std::string();
+}
+
+std::string FileUtils::defaultDirectoryResolve(const std::string& dir, const std::string& name) {
+    std::string path = dir + name;
+    return existsResolved(path) ? path : std::string();
+}
+
+bool FileUtils::packageFolderPath(const std::string& path, std::string& diskPath) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (m_bZipMode) return false;
+    diskPath = mapPackagePath(path);
+    return true;
+}
+
+bool FileUtils::existsResolved(const std::string& fullPath) {
+    if (isPackagePath(fullPath)) {
+        std::string disk;
+        if (packageFolderPath(fullPath, disk)) return isDiskFile(disk);
+        std::lock_guard<std::mutex> lock(m_zipMutex);
+        return m_pPackageZip && m_pPackageZip->hasEntry(fullPath) && fullPath.back() != '/';
+    }
+    if (!isAbsolutePath(fullPath)) return false;
+    return isDiskFile(fullPath);
+}
+
+bool FileUtils::readResolved(const std::string& fullPath, std::vector<unsigned char>& out) {
+    out.clear();
+    if (isPackagePath(fullPath)) {
+        std::string disk;
+        if (packageFolderPath(fullPath, disk)) return readDiskFile(disk, out);
+        std::lock_guard<std::mutex> lock(m_zipMutex);
+        return m_pPackageZip && m_pPackageZip->readEntry(fullPath, out);
+    }
+    // A relative name no search directory answered for is not a file of ours.
+    if (!isAbsolutePath(fullPath)) return false;
+    return readDiskFile(fullPath, out);
+}
+
+std::string FileUtils::resolveForRead(const std::string& path) {
+    return isAbsolutePath(path) ? path : fullPathForFilename(path);
+}
+
+bool FileUtils::isFileExist(const std::string& path) {
+    if (path.empty()) return false;
+    return existsResolved(resolveForRead(path));
+}
+
+bool FileUtils::getFileData(const std::string& path, std::vector<unsigned char>& out) {
+    out.clear();
+    if (path.empty()) return false;
+    return readResolved(resolveForRead(path), out);
+}
+
+std::string FileUtils::getStringFromFile(const std::string& path) {
+    std::vector<unsigned char> data;
+    if (!getFileData(path, data)) return std::string();
+    return std::string(data.begin(), data.end());
+}
+
+bool FileUtils::getFileDataEx(const std::string& path, std::vector<unsigned char>& out, int& width,
+                              int& height, bool& raw) {
+    out.clear();
+    if (path.empty()) return false;
+    std::string full = resolveForRead(path);
+    auto h = hooks();
+    if (h->reader) return h->reader(full, out, width, height, raw);
+    return readResolved(full, out);
+}
+
+std::string FileUtils::getWritablePath() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_writablePath;
+}
+
+void FileUtils::setWritablePath(const std::string& dir) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_writablePath = absoluteDir(dir);
+}
+
+std::string FileUtils::getStorePath() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_storePath.empty() ? m_writablePath : m_storePath;
+}
+
+void FileUtils::setStorePath(const std::string& dir) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_storePath = withSlash(dir);
+}
+
+std::string FileUtils::getResPkgName() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_resPkgName;
+}
+
+void FileUtils::setResPkgName(const std::string& name) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_resPkgName = name;
+}
+
+std::string FileUtils::getSDcardPkgNameDir() const {
+    return getStorePath() + getResPkgName() + "/";
+}
+
+void FileUtils::addNotoCachePath(const std::string& path) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_noCacheNames.insert(path);
+    m_fullPathCache.erase(path);
+}
+
+void FileUtils::purgeCachedEntries() {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    purgeLocked();
+}
+
+void FileUtils::purgeCacheDir(const std::string& dir) {
+    if (dir.empty()) return;
+    std::string d = withSlash(dir);
+    std::lock_guard<std::mutex> lock(m_mutex);
+    for (auto it = m_fullPathCache.begin(); it != m_fullPathCache.end();) {
+        if (underDirectory(it->first, d) || underDirectory(it->second, d))
+            it = m_fullPathCache.erase(it);
+        else
+            ++it;
+    }
+    ++m_cacheGeneration;
+}
+
+void FileUtils::setPopupNotify(bool on) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bPopupNotify = on;
+}
+
+bool FileUtils::isPopupNotify() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bPopupNotify;
+}
+
+std::shared_ptr<const FileUtils::Hooks> FileUtils::hooks() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_pHooks;
+}
+
+void FileUtils::updateHooks(const std::function<void(Hooks&)>& change) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto next = std::make_shared<Hooks>(*m_pHooks);
+    change(*next);
+    m_pHooks = std::move(next);
+}
+
+void FileUtils::setDirectoryResolver(DirectoryResolver r) {
+    updateHooks([&](Hooks& h) { h.resolver = std::move(r); });
+    purgeCachedEntries();
+}
+
+void FileUtils::setExtendedReader(ExtendedReader r) {
+    updateHooks([&](Hooks& h) { h.reader = std::move(r); });
+}
+
+void FileUtils::setContentFilter(ContentFilter f) {
+    updateHooks([&](Hooks& h) { h.filter = std::move(f); });
+}
+
+std::vector<unsigned char> FileUtils::applyContentFilter(const std::string& path,
+                                                         std::vector<unsigned char> bytes) {
+    auto h = hooks();
+    if (!h->filter) return bytes;
+    return h->filter(path, std::move(bytes));
+}
+
+void FileUtils::setPackageRoot(const std::string& dir) {
+    {
+        std::lock_guard<std::mutex> zipLock(m_zipMutex);
+        m_pPackageZip.reset();
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_packageRoot = absoluteDir(dir);
+    m_bZipMode = false;
+    purgeLocked();
+}
+
+std::string FileUtils::getPackageRoot() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_packageRoot;
+}
+
+bool FileUtils::setPackageZip(const std::string& zipPath) {
+    auto zip = std::make_unique<ZipFile>();
+    if (!zip->open(zipPath)) return false;
+    {
+        std::lock_guard<std::mutex> zipLock(m_zipMutex);
+        m_pPackageZip = std::move(zip);
+    }
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bZipMode = true;
+    purgeLocked();
+    return true;
+}
+
+bool FileUtils::isPackageZip() const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_bZipMode;
+}
+
+bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::string& data) {
+    std::string tmpl = fullPath + ".tmp-XXXXXX";
+    int fd = ::mkstemp(tmpl.data());
+    if (fd < 0) {
+        log("FileUtils: cannot create a temporary file for %s", fullPath.c_str());
+        return false;
+    }
+    std::size_t done = 0;
+    bool ok = true;
+    while (done < data.size()) {
+        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            ok = false;
+            break;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    // mkstemp makes the file private; give it the usual mode.
+    if (ok) ok = ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+    if (::close(fd) != 0) ok = false;
+    if (ok) ok = ::rename(tmpl.c_str(), fullPath.c_str()) == 0;
+    if (!ok) {
+        log("FileUtils: cannot write %s", fullPath.c_str());
+        ::unlink(tmpl.c_str());
+    }
+    return ok;
+}
+
+} // namespace engine

@@ -1,0 +1,154 @@
+// The engine's file utilities: search paths, full-path resolution with a cache, whole-file reads, the
+// writable and storage paths, and the hooks game code installs for pictures and encrypted tables.
+//
+// Paths come in three forms:
+// - absolute ("/..."): read from disk as they stand;
+// - package paths ("assets/..."): entries of the application package. The package is a folder (the
+//   package root, "assets/" under the working directory unless the host sets one) or a zip archive whose
+//   entries carry the "assets/" prefix, as an application package does;
+// - other relative names: resolved against the search paths first. Relative search directories lie in the
+//   package ("phone/" means "assets/phone/"), absolute ones on disk.
+//
+// Resolution: absolute -> itself; package path -> its place in the package; else the cached answer; else
+// the first search directory whose resolver answers (the answer is cached, misses are not); none -> the
+// name unchanged, logged while popup notify is on. Names given to addNotoCachePath skip the cache.
+// Changing the search paths, the resolver or the package drops the cache.
+//
+// Threads: any thread may resolve and read; the cache, the settings and the hooks are locked, hooks are
+// called outside the lock (so they may call back in). Setting paths and hooks is for the main thread.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace engine {
+
+class ZipFile;
+
+class FileUtils {
+public:
+    static constexpr const char* kPackagePrefix = "assets/";
+
+    static FileUtils* sharedFileUtils();
+    // Destroys the shared instance (tests); the next sharedFileUtils() makes a fresh one.
+    static void resetShared();
+
+    FileUtils();
+    ~FileUtils();
+    FileUtils(const FileUtils&) = delete;
+    FileUtils& operator=(const FileUtils&) = delete;
+
+    // Search directories in order, each ending in "/". The default list is the package itself ("assets/").
+    std::vector<std::string> getSearchPaths() const;
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+
+    std::string fullPathForFilename(const std::string& filename);
+    // Relative names are resolved first; true for a regular file (or a package entry).
+    bool isFileExist(const std::string& path);
+    // The whole file; false (out empty) when missing or unreadable. Relative names are resolved first.
+    bool getFileData(const std::string& path, std::vector<unsigned char>& out);
+    std::string getStringFromFile(const std::string& path);
+
+    // Ends with "/". Defaults to the working directory.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& dir);
+    // The host's storage directory ("/" appended); defaults to the writable path.
+    std::string getStorePath() const;
+    void setStorePath(const std::string& dir);
+    // The resource package name and the package directory under storage: store path + name + "/".
+    std::string getResPkgName() const;
+    void setResPkgName(const std::string& name);
+    std::string getSDcardPkgNameDir() const;
+
+    // Names whose full path is resolved afresh on every call.
+    void addNotoCachePath(const std::string& path);
+    void purgeCachedEntries();
+    // Drops cached entries whose name or full path lies under the directory: "Resources" matches
+    // ".../Resources/..." and "Resources/...", an absolute directory matches paths that begin with it.
+    void purgeCacheDir(const std::string& dir);
+    void setPopupNotify(bool on);
+    bool isPopupNotify() const;
+
+    // Per-directory resolution: (directory, name) -> full path, or "" when the directory has nothing.
+    // Relative search directories arrive as they are read: a package folder's path on disk or an
+    // "assets/..." prefix in zip mode. A null hook restores the default.
+    using DirectoryResolver = std::function<std::string(const std::string& dir, const std::string& name)>;
+    void setDirectoryResolver(DirectoryResolver r);
+    // The default resolver: dir + name when that file exists.
+    std::string defaultDirectoryResolve(const std::string& dir, const std::string& name);
+
+    // Picture reads: (full path, out, width, height, raw) -> found. The caller sets raw to -1 and width
+    // and height to 0; a reader that returns w x h x 4 straight RGBA sets raw to 1 with the size.
+    using ExtendedReader = std::function<bool(const std::string& path, std::vector<unsigned char>& out,
+                                              int& width, int& height, bool& raw)>;
+    void setExtendedReader(ExtendedReader r);
+    // Relative names are resolved first; without a reader this is getFileData.
+    bool getFileDataEx(const std::string& path, std::vector<unsigned char>& out, int& width, int& height,
+                       bool& raw);
+
+    // Applied by the property-list reader to a file's bytes before parsing (full path, bytes).
+    using ContentFilter =
+        std::function<std::vector<unsigned char>(const std::string& path, std::vector<unsigned char> bytes)>;
+    void setContentFilter(ContentFilter f);
+    // The filter's answer, or the bytes unchanged without one.
+    std::vector<unsigned char> applyContentFilter(const std::string& path, std::vector<unsigned char> bytes);
+
+    // The package as a folder (made absolute here; "/" appended). Leaves zip mode.
+    void setPackageRoot(const std::string& dir);
+    std::string getPackageRoot() const;
+    // The package as a zip archive whose entries begin with "assets/"; false (folder mode kept) when it
+    // cannot be opened.
+    bool setPackageZip(const std::string& zipPath);
+    bool isPackageZip() const;
+
+    // Writes the file through a temporary file in the same folder, flushed to disk, then renamed over
+    // it, so readers see the old content or the new, never a part. False (nothing left behind) on failure.
+    static bool writeFileAtomically(const std::string& fullPath, const std::string& data);
+
+    static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
+    static bool isPackagePath(const std::string& path);
+
+private:
+    struct Hooks;
+    std::shared_ptr<const Hooks> hooks() const;
+    void updateHooks(const std::function<void(Hooks&)>& change);
+    // The directory a search entry is read from (see setDirectoryResolver). The caller holds m_mutex.
+    std::string searchDirectory(const std::string& entry) const;
+    // A package path's place on disk (folder mode) or itself (zip mode); other paths unchanged. The
+    // caller holds m_mutex.
+    std::string mapPackagePath(const std::string& path) const;
+    // False in zip mode; else the package path's place on disk.
+    bool packageFolderPath(const std::string& path, std::string& diskPath) const;
+    std::string resolveUncached(const std::string& filename);
+    // Reads a resolved path: disk or package entry.
+    bool readResolved(const std::string& fullPath, std::vector<unsigned char>& out);
+    bool existsResolved(const std::string& fullPath);
+    std::string resolveForRead(const std::string& path);
+    void purgeLocked();
+
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_searchPaths;
+    std::unordered_map<std::string, std::string> m_fullPathCache;
+    std::unordered_set<std::string> m_noCacheNames;
+    uint64_t m_cacheGeneration = 0;
+    bool m_bPopupNotify = true;
+    std::string m_writablePath;
+    std::string m_storePath;
+    std::string m_resPkgName;
+    std::string m_packageRoot;
+    std::shared_ptr<const Hooks> m_pHooks;
+
+    // The package archive; its handle reads one entry at a time.
+    std::mutex m_zipMutex;
+    std::unique_ptr<ZipFile> m_pPackageZip;
+    bool m_bZipMode = false;
+};
+
+} // namespace engine

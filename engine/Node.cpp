@@ -1,0 +1,401 @@
+#include "engine/Node.h"
+
+#include "engine/Array.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "engine/Touch.h"
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+uint64_t s_globalOrderOfArrival = 1;
+
+float radians(float degrees) {
+    return degrees * std::numbers::pi_v<float> / 180.0f;
+}
+
+// Children as they are now, held, so that notifications may change the tree.
+std::vector<RefPtr<Node>> snapshot(const Array* children) {
+    std::vector<RefPtr<Node>> out;
+    out.reserve(children->count());
+    for (Object* o : *children)
+        out.emplace_back(static_cast<Node*>(o));
+    return out;
+}
+
+} // namespace
+
+Node* Node::create() {
+    auto* node = new Node();
+    if (!node->init()) {
+        node->release();
+        return nullptr;
+    }
+    node->autorelease();
+    return node;
+}
+
+Node::Node()
+    : m_pChildren(RefPtr<Array>::adopt(new Array())),
+      m_pScheduler(Director::sharedDirector()->getScheduler()) {}
+
+Node::~Node() {
+    m_pScheduler->unscheduleAllForTarget(this);
+    for (Object* o : *m_pChildren)
+        static_cast<Node*>(o)->m_pParent = nullptr;
+}
+
+bool Node::init() {
+    return true;
+}
+
+void Node::setPosition(const Point& position) {
+    m_obPosition = position;
+}
+
+void Node::setAnchorPoint(const Point& anchor) {
+    m_obAnchorPoint = anchor;
+    m_obAnchorPointInPoints = Point(m_obContentSize.width * anchor.x, m_obContentSize.height * anchor.y);
+}
+
+void Node::ignoreAnchorPointForPosition(bool ignore) {
+    m_bIgnoreAnchorPointForPosition = ignore;
+}
+
+void Node::setContentSize(const Size& size) {
+    m_obContentSize = size;
+    m_obAnchorPointInPoints = Point(size.width * m_obAnchorPoint.x, size.height * m_obAnchorPoint.y);
+}
+
+Rect Node::boundingBox() const {
+    return nodeToParentTransform().apply(Rect(0, 0, m_obContentSize.width, m_obContentSize.height));
+}
+
+void Node::setScale(float scale) {
+    m_fScaleX = scale;
+    m_fScaleY = scale;
+}
+
+void Node::setScaleX(float scale) {
+    m_fScaleX = scale;
+}
+
+void Node::setScaleY(float scale) {
+    m_fScaleY = scale;
+}
+
+void Node::setRotation(float degrees) {
+    m_fRotationX = degrees;
+    m_fRotationY = degrees;
+}
+
+void Node::setRotationX(float degrees) {
+    m_fRotationX = degrees;
+}
+
+void Node::setRotationY(float degrees) {
+    m_fRotationY = degrees;
+}
+
+void Node::setVisible(bool visible) {
+    m_bVisible = visible;
+}
+
+void Node::setZOrder(int z) {
+    if (m_pParent)
+        m_pParent->reorderChild(this, z);
+    else
+        m_nZOrder = z;
+}
+
+void Node::setUserObject(Object* object) {
+    m_pUserObject = object;
+}
+
+// ---- Tree ----
+
+unsigned int Node::getChildrenCount() const {
+    return m_pChildren->count();
+}
+
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->m_nZOrder : 0);
+}
+
+void Node::addChild(Node* child, int zOrder) {
+    addChild(child, zOrder, child ? child->m_nTag : 0);
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    if (!child) {
+        ENGINE_ASSERT(false, "Node::addChild: null child");
+        return;
+    }
+    if (child->m_pParent) {
+        ENGINE_ASSERT(false, "Node::addChild: the child already has a parent");
+        return;
+    }
+    for (const Node* n = this; n; n = n->m_pParent) {
+        if (n == child) {
+            ENGINE_ASSERT(false, "Node::addChild: a node cannot be added below itself");
+            return;
+        }
+    }
+    RefPtr<Node> hold(child);
+    insertChild(child, zOrder);
+    child->m_nTag = tag;
+    child->m_pParent = this;
+    if (m_bRunning) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::insertChild(Node* child, int zOrder) {
+    child->m_nZOrder = zOrder;
+    child->m_uOrderOfArrival = s_globalOrderOfArrival++;
+    // The newest arrival goes after every child of lower or equal z.
+    unsigned int index = m_pChildren->count();
+    while (index > 0 && static_cast<Node*>(m_pChildren->objectAtIndex(index - 1))->m_nZOrder > zOrder)
+        --index;
+    m_pChildren->insertObject(child, index);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Object* o : *m_pChildren) {
+        auto* child = static_cast<Node*>(o);
+        if (child->m_nTag == tag) return child;
+    }
+    return nullptr;
+}
+
+void Node::reorderChild(Node* child, int zOrder) {
+    if (!child || child->m_pParent != this) {
+        ENGINE_ASSERT(false, "Node::reorderChild: not a child of this node");
+        return;
+    }
+    RefPtr<Node> hold(child);
+    m_pChildren->removeObject(child);
+    insertChild(child, zOrder);
+}
+
+void Node::removeChild(Node* child) {
+    removeChild(child, true);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child || child->m_pParent != this) return;
+    RefPtr<Node> hold(child);
+    detachChild(child, cleanup);
+    m_pChildren->removeObject(child);
+}
+
+void Node::detachChild(Node* child, bool cleanup) {
+    // A child counts as running by its own flag, so one whose parent is already leaving still exits.
+    if (child->m_bRunning) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    child->m_pParent = nullptr;
+}
+
+void Node::removeChildByTag(int tag) {
+    removeChildByTag(tag, true);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    Node* child = getChildByTag(tag);
+    if (!child) {
+        log("Node::removeChildByTag: no child with tag %d", tag);
+        return;
+    }
+    removeChild(child, cleanup);
+}
+
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (m_pParent) m_pParent->removeChild(this, cleanup);
+}
+
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    for (const RefPtr<Node>& child : snapshot(m_pChildren.get())) {
+        if (child->m_pParent != this) continue;
+        detachChild(child.get(), cleanup);
+        m_pChildren->removeObject(child.get());
+    }
+}
+
+// ---- Notifications ----
+
+void Node::onEnter() {
+    m_bRunning = true;
+    for (const RefPtr<Node>& child : snapshot(m_pChildren.get()))
+        if (child->m_pParent == this && !child->m_bRunning) child->onEnter();
+    resumeSchedulerAndActions();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    for (const RefPtr<Node>& child : snapshot(m_pChildren.get()))
+        if (child->m_pParent == this) child->onEnterTransitionDidFinish();
+}
+
+void Node::onExitTransitionDidStart() {
+    for (const RefPtr<Node>& child : snapshot(m_pChildren.get()))
+        if (child->m_pParent == this) child->onExitTransitionDidStart();
+}
+
+void Node::onExit() {
+    pauseSchedulerAndActions();
+    m_bRunning = false;
+    for (const RefPtr<Node>& child : snapshot(m_pChildren.get()))
+        if (child->m_pParent == this && child->m_bRunning) child->onExit();
+}
+
+void Node::cleanup() {
+    unscheduleAllSelectors();
+    for (const RefPtr<Node>& child : snapshot(m_pChildren.get()))
+        if (child->m_pParent == this) child->cleanup();
+}
+
+void Node::visit() {
+    if (!m_bVisible) return;
+    RefPtr<Node> hold(this);
+    unsigned int i = 0;
+    // Counted on each round: a draw may change the tree.
+    for (; i < m_pChildren->count(); ++i) {
+        auto* child = static_cast<Node*>(m_pChildren->objectAtIndex(i));
+        if (child->m_nZOrder >= 0) break;
+        RefPtr<Node> keep(child);
+        child->visit();
+    }
+    draw();
+    for (; i < m_pChildren->count(); ++i) {
+        RefPtr<Node> keep(static_cast<Node*>(m_pChildren->objectAtIndex(i)));
+        keep->visit();
+    }
+}
+
+// ---- Timers ----
+
+void Node::schedule(SEL_SCHEDULE selector) {
+    schedule(selector, 0.0f, kRepeatForever, 0.0f);
+}
+
+void Node::schedule(SEL_SCHEDULE selector, float interval) {
+    schedule(selector, interval, kRepeatForever, 0.0f);
+}
+
+void Node::schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay) {
+    m_pScheduler->scheduleSelector(selector, this, interval, repeat, delay, !m_bRunning);
+}
+
+void Node::scheduleOnce(SEL_SCHEDULE selector, float delay) {
+    schedule(selector, 0.0f, 0, delay);
+}
+
+void Node::unschedule(SEL_SCHEDULE selector) {
+    m_pScheduler->unscheduleSelector(selector, this);
+}
+
+void Node::unscheduleAllSelectors() {
+    m_pScheduler->unscheduleAllForTarget(this);
+}
+
+void Node::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    m_pScheduler->scheduleUpdateForTarget(this, schedule_selector(Node::update), priority, !m_bRunning);
+}
+
+void Node::unscheduleUpdate() {
+    m_pScheduler->unscheduleUpdateForTarget(this);
+}
+
+void Node::resumeSchedulerAndActions() {
+    m_pScheduler->resumeTarget(this);
+}
+
+void Node::pauseSchedulerAndActions() {
+    m_pScheduler->pauseTarget(this);
+}
+
+// ---- Transforms ----
+
+AffineTransform Node::nodeToParentTransform() const {
+    float x = m_obPosition.x, y = m_obPosition.y;
+    if (m_bIgnoreAnchorPointForPosition) {
+        x += m_obAnchorPointInPoints.x;
+        y += m_obAnchorPointInPoints.y;
+    }
+    // Clockwise degrees: the x axis turns by the Y rotation, the y axis by the X rotation.
+    float ry = radians(m_fRotationY), rx = radians(m_fRotationX);
+    AffineTransform t;
+    t.a = std::cos(ry) * m_fScaleX;
+    t.b = -std::sin(ry) * m_fScaleX;
+    t.c = std::sin(rx) * m_fScaleY;
+    t.d = std::cos(rx) * m_fScaleY;
+    // The anchor stays at the position: move it back out through the linear part.
+    const Point& ap = m_obAnchorPointInPoints;
+    t.tx = x - (t.a * ap.x + t.c * ap.y);
+    t.ty = y - (t.b * ap.x + t.d * ap.y);
+    return t;
+}
+
+AffineTransform Node::parentToNodeTransform() const {
+    return nodeToParentTransform().invert();
+}
+
+AffineTransform Node::nodeToWorldTransform() const {
+    AffineTransform t = nodeToParentTransform();
+    for (const Node* p = m_pParent; p; p = p->m_pParent)
+        t = t.concat(p->nodeToParentTransform());
+    return t;
+}
+
+AffineTransform Node::worldToNodeTransform() const {
+    return nodeToWorldTransform().invert();
+}
+
+Point Node::convertToNodeSpace(const Point& worldPoint) const {
+    return worldToNodeTransform().apply(worldPoint);
+}
+
+Point Node::convertToWorldSpace(const Point& nodePoint) const {
+    return nodeToWorldTransform().apply(nodePoint);
+}
+
+Point Node::convertToNodeSpaceAR(const Point& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - m_obAnchorPointInPoints;
+}
+
+Point Node::convertToWorldSpaceAR(const Point& nodePoint) const {
+    return convertToWorldSpace(nodePoint + m_obAnchorPointInPoints);
+}
+
+Point Node::convertTouchToNodeSpace(const Touch* touch) const {
+    if (!touch) return Point();
+    return convertToNodeSpace(touch->getLocation());
+}
+
+Point Node::convertTouchToNodeSpaceAR(const Touch* touch) const {
+    if (!touch) return Point();
+    return convertToNodeSpaceAR(touch->getLocation());
+}
+
+} // namespace engine

@@ -1,0 +1,188 @@
+// The scene-graph node.
+//
+// Children are kept ordered by z, then order of arrival (stable); reorderChild and setZOrder give the
+// child a new z and a new arrival, so it goes last among its new equals. getChildByTag finds the first in
+// that order.
+//
+// Notifications (base-class behaviour; overrides call the base):
+// - onEnter: marks the node running, enters the children in order, then resumes the node's timers and
+//   actions. onEnterTransitionDidFinish and onExitTransitionDidStart are passed on to the children.
+// - onExit: pauses the node's timers and actions, marks it not running, then exits the children.
+// - Adding a child to a running parent sends it enter and end-of-transition at once. Removing a running
+//   child sends it exit-transition-start and exit, then clean-up when asked, then detaches it.
+// - cleanup() stops the actions and timers of the whole subtree.
+// Detached without clean-up, a node keeps its timers and actions, paused off the scene; they resume
+// when it enters again. Node timers are scheduled paused while the node is not running.
+//
+// Transform: position, then (when the anchor is ignored for position) the anchor in points, rotation
+// (degrees clockwise; X rotation turns the node's y axis, Y rotation its x axis), scale, and the anchor
+// back out. Transforms, bounding box and visit read the stored fields, never the virtual getters,
+// so an override of getPosition answers callers without moving what is drawn.
+// Main thread only.
+#pragma once
+
+#include "engine/Callback.h"
+#include "engine/Geometry.h"
+#include "engine/Object.h"
+
+#include <cstdint>
+
+namespace engine {
+
+class Array;
+class Scheduler;
+class Touch;
+
+constexpr int kNodeTagInvalid = -1;
+
+class Node : public Object {
+public:
+    static Node* create();
+    Node();
+    ~Node() override;
+    virtual bool init();
+
+    // Position, anchor, size.
+    virtual void setPosition(const Point& position);
+    virtual Point getPosition() const { return m_obPosition; }
+    void setPosition(float x, float y) { setPosition(Point(x, y)); }
+    float getPositionX() const { return getPosition().x; }
+    float getPositionY() const { return getPosition().y; }
+    void setPositionX(float x) { setPosition(Point(x, getPosition().y)); }
+    void setPositionY(float y) { setPosition(Point(getPosition().x, y)); }
+    virtual void setAnchorPoint(const Point& anchor);
+    virtual Point getAnchorPoint() const { return m_obAnchorPoint; }
+    Point getAnchorPointInPoints() const { return m_obAnchorPointInPoints; }
+    virtual void ignoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return m_bIgnoreAnchorPointForPosition; }
+    virtual void setContentSize(const Size& size);
+    virtual Size getContentSize() const { return m_obContentSize; }
+    // The content rectangle in the parent's space.
+    Rect boundingBox() const;
+
+    // Scale, rotation, visibility.
+    virtual void setScale(float scale);
+    // The x scale; meant for nodes scaled uniformly.
+    float getScale() const { return m_fScaleX; }
+    virtual void setScaleX(float scale);
+    float getScaleX() const { return m_fScaleX; }
+    virtual void setScaleY(float scale);
+    float getScaleY() const { return m_fScaleY; }
+    // Degrees clockwise, unbounded; sets both the X and the Y rotation.
+    virtual void setRotation(float degrees);
+    // The X rotation; meant for nodes rotated in the plane.
+    float getRotation() const { return m_fRotationX; }
+    virtual void setRotationX(float degrees);
+    float getRotationX() const { return m_fRotationX; }
+    virtual void setRotationY(float degrees);
+    float getRotationY() const { return m_fRotationY; }
+    virtual void setVisible(bool visible);
+    virtual bool isVisible() const { return m_bVisible; }
+
+    // Identity and user values.
+    void setTag(int tag) { m_nTag = tag; }
+    int getTag() const { return m_nTag; }
+    // Reorders the node in its parent (a new arrival, see above).
+    virtual void setZOrder(int z);
+    int getZOrder() const { return m_nZOrder; }
+    uint64_t getOrderOfArrival() const { return m_uOrderOfArrival; }
+    void setUserData(void* data) { m_pUserData = data; }
+    void* getUserData() const { return m_pUserData; }
+    // Retained.
+    void setUserObject(Object* object);
+    Object* getUserObject() const { return m_pUserObject.get(); }
+
+    // Tree.
+    Node* getParent() const { return m_pParent; }
+    void setParent(Node* parent) { m_pParent = parent; }
+    // Never null; ordered as described above. Do not modify it directly.
+    Array* getChildren() const { return m_pChildren.get(); }
+    unsigned int getChildrenCount() const;
+    // The short forms call the long one, so an override of the long one sees every add.
+    virtual void addChild(Node* child);
+    virtual void addChild(Node* child, int zOrder);
+    virtual void addChild(Node* child, int zOrder, int tag);
+    Node* getChildByTag(int tag) const;
+    virtual void reorderChild(Node* child, int zOrder);
+    // With clean-up.
+    virtual void removeChild(Node* child);
+    virtual void removeChild(Node* child, bool cleanup);
+    void removeChildByTag(int tag);
+    void removeChildByTag(int tag, bool cleanup);
+    void removeFromParent();
+    void removeFromParentAndCleanup(bool cleanup);
+    void removeAllChildren();
+    virtual void removeAllChildrenWithCleanup(bool cleanup);
+
+    // Notifications.
+    bool isRunning() const { return m_bRunning; }
+    virtual void onEnter();
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExitTransitionDidStart();
+    virtual void onExit();
+    // Stops actions and timers here and in the whole subtree.
+    virtual void cleanup();
+
+    // Drawing: visit draws the children below z 0, then this node, then the rest; hidden nodes are
+    // skipped with their subtree. Headless: draw() rasterises nothing.
+    virtual void visit();
+    virtual void draw() {}
+
+    // Timers, paused while the node is not running.
+    Scheduler* getScheduler() const { return m_pScheduler.get(); }
+    void schedule(SEL_SCHEDULE selector);
+    void schedule(SEL_SCHEDULE selector, float interval);
+    void schedule(SEL_SCHEDULE selector, float interval, unsigned int repeat, float delay);
+    void scheduleOnce(SEL_SCHEDULE selector, float delay);
+    void unschedule(SEL_SCHEDULE selector);
+    // Timers and the update.
+    void unscheduleAllSelectors();
+    // Calls update(dt) every pass, at priority 0 or the given one.
+    void scheduleUpdate();
+    void scheduleUpdateWithPriority(int priority);
+    void unscheduleUpdate();
+    virtual void update(float dt) {}
+    void resumeSchedulerAndActions();
+    void pauseSchedulerAndActions();
+
+    // Transforms and conversions; world space is the screen (origin bottom-left, design units).
+    AffineTransform nodeToParentTransform() const;
+    AffineTransform parentToNodeTransform() const;
+    AffineTransform nodeToWorldTransform() const;
+    AffineTransform worldToNodeTransform() const;
+    Point convertToNodeSpace(const Point& worldPoint) const;
+    Point convertToWorldSpace(const Point& nodePoint) const;
+    // Relative to the anchor point.
+    Point convertToNodeSpaceAR(const Point& worldPoint) const;
+    Point convertToWorldSpaceAR(const Point& nodePoint) const;
+    Point convertTouchToNodeSpace(const Touch* touch) const;
+    Point convertTouchToNodeSpaceAR(const Touch* touch) const;
+
+protected:
+    // Inserts without notifications, keeping the order by z then arrival.
+    void insertChild(Node* child, int zOrder);
+    // Exit, optional clean-up and detach of one child; the array entry is left to the caller.
+    void detachChild(Node* child, bool cleanup);
+
+    Point m_obPosition;
+    Point m_obAnchorPoint;
+    Point m_obAnchorPointInPoints;
+    Size m_obContentSize;
+    float m_fScaleX = 1.0f;
+    float m_fScaleY = 1.0f;
+    float m_fRotationX = 0.0f;
+    float m_fRotationY = 0.0f;
+    bool m_bVisible = true;
+    bool m_bIgnoreAnchorPointForPosition = false;
+    bool m_bRunning = false;
+    int m_nTag = kNodeTagInvalid;
+    int m_nZOrder = 0;
+    uint64_t m_uOrderOfArrival = 0;
+    void* m_pUserData = nullptr;
+    RefPtr<Object> m_pUserObject;
+    Node* m_pParent = nullptr; // not retained: the parent holds the child
+    RefPtr<Array> m_pChildren;
+    RefPtr<Scheduler> m_pScheduler;
+};
+
+} // namespace engine

@@ -1,0 +1,431 @@
+#include "engine/PropertyList.h"
+
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+
+#include <rapidxml/rapidxml.hpp>
+
+#include <charconv>
+#include <cstring>
+#include <memory>
+
+namespace engine {
+
+namespace {
+using Node = rapidxml::xml_node<char>;
+// Values are read with their sizes, so the parser need not terminate strings; entities are decoded.
+constexpr int kParseFlags = rapidxml::parse_no_string_terminators;
+
+bool isWhitespace(char c) {
+    return rapidxml::internal::lookup_tables<0>::lookup_whitespace[static_cast<unsigned char>(c)];
+}
+bool isNameChar(char c) {
+    return rapidxml::internal::lookup_tables<0>::lookup_node_name[static_cast<unsigned char>(c)];
+}
+bool isAttributeNameChar(char c) {
+    return rapidxml::internal::lookup_tables<0>::lookup_attribute_name[static_cast<unsigned char>(c)];
+}
+
+bool nameIs(const Node* n, const char* name, std::size_t len) {
+    return n->name_size() == len && std::memcmp(n->name(), name, len) == 0;
+}
+template <std::size_t N> bool nameIs(const Node* n, const char (&name)[N]) {
+    return nameIs(n, name, N - 1);
+}
+
+const Node* firstElement(const Node* n) {
+    for (const Node* c = n->first_node(); c; c = c->next_sibling())
+        if (c->type() == rapidxml::node_element) return c;
+    return nullptr;
+}
+
+// The text of a leaf: its data and CDATA pieces joined; one piece is the common case.
+std::string textOf(const Node* n) {
+    const Node* c = n->first_node();
+    if (!c) return std::string();
+    if (!c->next_sibling() && (c->type() == rapidxml::node_data || c->type() == rapidxml::node_cdata))
+        return std::string(c->value(), c->value_size());
+    std::string out;
+    for (; c; c = c->next_sibling())
+        if (c->type() == rapidxml::node_data || c->type() == rapidxml::node_cdata)
+            out.append(c->value(), c->value_size());
+    return out;
+}
+
+// Builds containers from the parsed tree; counts what it had to skip.
+struct Builder {
+    int skipped = 0;
+
+    // A new object (count 1), or null for an element that is not a property-list value.
+    Object* value(const Node* n) {
+        switch (n->name_size() ? n->name()[0] : 0) {
+        case 'd':
+            if (nameIs(n, "dict")) return dictionary(n);
+            if (nameIs(n, "date") || nameIs(n, "data")) return new String(textOf(n));
+            break;
+        case 'a':
+            if (nameIs(n, "array")) return array(n);
+            break;
+        case 's':
+            if (nameIs(n, "string")) return new String(textOf(n));
+            break;
+        case 'i':
+            if (nameIs(n, "integer")) return new String(textOf(n));
+            break;
+        case 'r':
+            if (nameIs(n, "real")) return new String(textOf(n));
+            break;
+        case 't':
+            if (nameIs(n, "true")) return new String(std::string("1"));
+            break;
+        case 'f':
+            if (nameIs(n, "false")) return new String(std::string("0"));
+            break;
+        default:
+            break;
+        }
+        ++skipped;
+        return nullptr;
+    }
+
+    Dictionary* dictionary(const Node* n) {
+        auto* dict = new Dictionary();
+        std::string key;
+        bool haveKey = false;
+        for (const Node* c = n->first_node(); c; c = c->next_sibling()) {
+            if (c->type() != rapidxml::node_element) continue;
+            if (nameIs(c, "key")) {
+                if (haveKey) ++skipped; // a key without a value
+                key = textOf(c);
+                haveKey = true;
+                continue;
+            }
+            if (!haveKey) {
+                ++skipped; // a value without a key
+                continue;
+            }
+            haveKey = false;
+            if (Object* v = value(c)) {
+                dict->setObject(v, key);
+                v->release();
+            }
+        }
+        if (haveKey) ++skipped;
+        return dict;
+    }
+
+    Array* array(const Node* n) {
+        auto* arr = new Array();
+        for (const Node* c = n->first_node(); c; c = c->next_sibling()) {
+            if (c->type() != rapidxml::node_element) continue;
+            if (Object* v = value(c)) {
+                arr->addObject(v);
+                v->release();
+            }
+        }
+        return arr;
+    }
+};
+
+Object* emptyOf(bool wantDictionary) {
+    if (wantDictionary) return new Dictionary();
+    return new Array();
+}
+
+void appendEscaped(std::string& out, const std::string& text) {
+    for (char ch : text) {
+        auto c = static_cast<unsigned char>(ch);
+        switch (ch) {
+        case '&':
+            out += "&amp;";
+            break;
+        case '<':
+            out += "&lt;";
+            break;
+        case '>':
+            out += "&gt;";
+            break;
+        default:
+            // Control characters as references, so a zero byte cannot cut the document short.
+            if (c < 0x20 && ch != '\t' && ch != '\n') {
+                out += "&#";
+                out += std::to_string(c);
+                out += ';';
+            } else {
+                out += ch;
+            }
+        }
+    }
+}
+
+void indent(std::string& out, int depth) {
+    out.append(static_cast<std::size_t>(depth), '\t');
+}
+
+void writeValue(std::string& out, const Object* v, int depth, int& skipped);
+
+bool isWritable(const Object* v) {
+    return dynamic_cast<const String*>(v) || dynamic_cast<const Dictionary*>(v) ||
+           dynamic_cast<const Array*>(v) || dynamic_cast<const Bool*>(v) || dynamic_cast<const Integer*>(v) ||
+           dynamic_cast<const Float*>(v) || dynamic_cast<const Double*>(v);
+}
+
+// Whether a value goes into the file: a supported kind, not deeper than a reader accepts (which also
+// stops a container that holds itself). depth 0 is the root dictionary, nested in <plist>.
+bool accept(const Object* v, int depth, int& skipped) {
+    if (isWritable(v) && depth + 2 <= PropertyList::kMaxDepth) return true;
+    ++skipped;
+    return false;
+}
+
+void writeDictionary(std::string& out, const Dictionary* d, int depth, int& skipped) {
+    indent(out, depth);
+    out += "<dict>\n";
+    for (DictElement* e : *d) {
+        if (!accept(e->getObject(), depth + 1, skipped)) continue;
+        indent(out, depth + 1);
+        out += "<key>";
+        appendEscaped(out, e->getStrKey());
+        out += "</key>\n";
+        writeValue(out, e->getObject(), depth + 1, skipped);
+    }
+    indent(out, depth);
+    out += "</dict>\n";
+}
+
+void writeLeaf(std::string& out, const char* tag, const std::string& text, int depth) {
+    indent(out, depth);
+    out += '<';
+    out += tag;
+    out += '>';
+    appendEscaped(out, text);
+    out += "</";
+    out += tag;
+    out += ">\n";
+}
+
+void writeValue(std::string& out, const Object* v, int depth, int& skipped) {
+    if (auto* s = dynamic_cast<const String*>(v)) {
+        writeLeaf(out, "string", s->getString(), depth);
+    } else if (auto* d = dynamic_cast<const Dictionary*>(v)) {
+        writeDictionary(out, d, depth, skipped);
+    } else if (auto* a = dynamic_cast<const Array*>(v)) {
+        indent(out, depth);
+        out += "<array>\n";
+        for (Object* o : *a)
+            if (accept(o, depth + 1, skipped)) writeValue(out, o, depth + 1, skipped);
+        indent(out, depth);
+        out += "</array>\n";
+    } else if (auto* b = dynamic_cast<const Bool*>(v)) {
+        indent(out, depth);
+        out += b->getValue() ? "<true/>\n" : "<false/>\n";
+    } else if (dynamic_cast<const Integer*>(v)) {
+        writeLeaf(out, "integer", boxedValueText(v), depth);
+    } else {
+        writeLeaf(out, "real", boxedValueText(v), depth);
+    }
+}
+} // namespace
+
+bool PropertyList::nestingWithin(const char* p, int maxDepth) {
+    // Follows RapidXML's reading of markup (parse_node and the skips it makes) closely enough that its
+    // recursion never goes deeper than the depth counted here.
+    int depth = 0;
+    while (true) {
+        p = std::strchr(p, '<');
+        if (!p) return true;
+        ++p;
+        if (*p == '/') {
+            ++p;
+            while (isNameChar(*p))
+                ++p;
+            while (isWhitespace(*p))
+                ++p;
+            if (*p != '>') return false;
+            ++p;
+            if (depth > 0) --depth;
+            continue;
+        }
+        if (*p == '?') {
+            p = std::strstr(p + 1, "?>");
+            if (!p) return false;
+            p += 2;
+            continue;
+        }
+        if (*p == '!') {
+            if (p[1] == '-' && p[2] == '-') {
+                p = std::strstr(p + 3, "-->");
+                if (!p) return false;
+                p += 3;
+            } else if (std::strncmp(p + 1, "[CDATA[", 7) == 0) {
+                p = std::strstr(p + 8, "]]>");
+                if (!p) return false;
+                p += 3;
+            } else if (std::strncmp(p + 1, "DOCTYPE", 7) == 0 && isWhitespace(p[8])) {
+                p += 9;
+                while (*p != '>') {
+                    if (*p == '\0') return false;
+                    if (*p == '[') {
+                        ++p;
+                        for (int d = 1; d > 0; ++p) {
+                            if (*p == '\0') return false;
+                            if (*p == '[') ++d;
+                            if (*p == ']') --d;
+                        }
+                    } else {
+                        ++p;
+                    }
+                }
+                ++p;
+            } else {
+                p = std::strchr(p + 1, '>');
+                if (!p) return false;
+                ++p;
+            }
+            continue;
+        }
+        const char* name = p;
+        while (isNameChar(*p))
+            ++p;
+        if (p == name) return false;
+        while (isWhitespace(*p))
+            ++p;
+        while (isAttributeNameChar(*p)) {
+            while (isAttributeNameChar(*p))
+                ++p;
+            while (isWhitespace(*p))
+                ++p;
+            if (*p != '=') return false;
+            ++p;
+            while (isWhitespace(*p))
+                ++p;
+            char quote = *p;
+            if (quote != '"' && quote != '\'') return false;
+            p = std::strchr(p + 1, quote);
+            if (!p) return false;
+            ++p;
+            while (isWhitespace(*p))
+                ++p;
+        }
+        if (*p == '>') {
+            ++p;
+            if (++depth > maxDepth) return false;
+        } else if (p[0] == '/' && p[1] == '>') {
+            p += 2;
+        } else {
+            return false;
+        }
+    }
+}
+
+Object* PropertyList::parseInPlace(char* text, std::size_t size, const std::string& nameForLog, Root kind) {
+    bool wantDictionary = kind == Root::Dictionary;
+    if (size == 0) {
+        log("PropertyList: %s is empty", nameForLog.c_str());
+        return emptyOf(wantDictionary);
+    }
+    // A zero byte ends the text for the parser as for the depth check.
+    if (!nestingWithin(text, kMaxDepth)) {
+        log("PropertyList: %s is malformed or nested too deeply", nameForLog.c_str());
+        return emptyOf(wantDictionary);
+    }
+    // The document holds a 64 KiB first pool: keep it off the stack.
+    auto doc = std::make_unique<rapidxml::xml_document<char>>();
+    try {
+        doc->parse<kParseFlags>(text);
+    } catch (const rapidxml::parse_error& e) {
+        log("PropertyList: %s is malformed (%s at byte %ld)", nameForLog.c_str(), e.what(),
+            static_cast<long>(e.where<char>() - text));
+        return emptyOf(wantDictionary);
+    }
+    const Node* root = firstElement(doc.get());
+    if (root && nameIs(root, "plist")) root = firstElement(root);
+    const char* want = wantDictionary ? "dict" : "array";
+    if (!root || !nameIs(root, want, std::strlen(want))) {
+        log("PropertyList: %s has no %s at its root", nameForLog.c_str(), want);
+        return emptyOf(wantDictionary);
+    }
+    Builder b;
+    Object* result = wantDictionary ? static_cast<Object*>(b.dictionary(root)) : b.array(root);
+    if (b.skipped) log("PropertyList: %s: skipped %d stray elements", nameForLog.c_str(), b.skipped);
+    return result;
+}
+
+Object* PropertyList::parseBytes(std::vector<unsigned char>& bytes, const std::string& nameForLog,
+                                 Root kind) {
+    std::size_t size = bytes.size();
+    bytes.push_back(0);
+    return parseInPlace(reinterpret_cast<char*>(bytes.data()), size, nameForLog, kind);
+}
+
+Object* PropertyList::parseFile(const std::string& path, Root kind) {
+    FileUtils* fu = FileUtils::sharedFileUtils();
+    std::string full = fu->fullPathForFilename(path);
+    std::vector<unsigned char> bytes;
+    if (!fu->getFileData(full, bytes)) {
+        log("PropertyList: cannot read %s", path.c_str());
+        return emptyOf(kind == Root::Dictionary);
+    }
+    bytes = fu->applyContentFilter(full, std::move(bytes));
+    return parseBytes(bytes, path, kind);
+}
+
+Dictionary* PropertyList::dictionaryFromFile(const std::string& path) {
+    auto* d = static_cast<Dictionary*>(parseFile(path, Root::Dictionary));
+    d->autorelease();
+    return d;
+}
+
+Array* PropertyList::arrayFromFile(const std::string& path) {
+    auto* a = static_cast<Array*>(parseFile(path, Root::Array));
+    a->autorelease();
+    return a;
+}
+
+Dictionary* PropertyList::dictionaryFromFileBytes(const std::string& fullPath,
+                                                  std::vector<unsigned char> bytes) {
+    bytes = FileUtils::sharedFileUtils()->applyContentFilter(fullPath, std::move(bytes));
+    auto* d = static_cast<Dictionary*>(parseBytes(bytes, fullPath, Root::Dictionary));
+    d->autorelease();
+    return d;
+}
+
+Dictionary* PropertyList::dictionaryFromData(const unsigned char* data, std::size_t size,
+                                             const std::string& nameForLog) {
+    std::vector<unsigned char> bytes;
+    if (data) bytes.assign(data, data + size);
+    auto* d = static_cast<Dictionary*>(parseBytes(bytes, nameForLog, Root::Dictionary));
+    d->autorelease();
+    return d;
+}
+
+Array* PropertyList::arrayFromData(const unsigned char* data, std::size_t size,
+                                   const std::string& nameForLog) {
+    std::vector<unsigned char> bytes;
+    if (data) bytes.assign(data, data + size);
+    auto* a = static_cast<Array*>(parseBytes(bytes, nameForLog, Root::Array));
+    a->autorelease();
+    return a;
+}
+
+std::string PropertyList::toXml(const Dictionary* dict) {
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
+    int skipped = 0;
+    if (dict)
+        writeDictionary(out, dict, 0, skipped);
+    else
+        out += "<dict>\n</dict>\n";
+    out += "</plist>\n";
+    if (skipped) log("PropertyList: left out %d values that a property list cannot hold", skipped);
+    return out;
+}
+
+bool PropertyList::writeToFile(Dictionary* dict, const std::string& fullPath) {
+    return FileUtils::writeFileAtomically(fullPath, toXml(dict));
+}
+
+} // namespace engine

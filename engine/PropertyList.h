@@ -1,0 +1,57 @@
+// XML property lists to and from engine containers.
+//
+// Reading: <dict> -> Dictionary, <array> -> Array, every leaf -> String holding the text as written
+// (<integer>, <real>, <string>, <date>, <data>), <true/> -> "1", <false/> -> "0". File order is kept; a key
+// given twice keeps its last value, stored last. The root is the first element, or the first element
+// inside <plist>. A missing, unreadable or malformed document reads as an empty container and is logged
+// with its name; stray elements inside a good document are skipped and logged once per document.
+// Nesting deeper than kMaxDepth is refused before parsing, so no file can exhaust the stack.
+//
+// Results are auto-released and never null. Files are read through FileUtils (relative names are
+// resolved) and passed through its content filter before parsing; the ...FromData forms parse the bytes
+// as given. Parsing happens in place on one buffer (RapidXML), so a file's bytes are not copied.
+// Any thread may read (each call parses on its own), as long as that thread drains its own pool.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Array;
+class Dictionary;
+class Object;
+
+class PropertyList {
+public:
+    static constexpr int kMaxDepth = 256;
+
+    static Dictionary* dictionaryFromFile(const std::string& path);
+    static Array* arrayFromFile(const std::string& path);
+    static Dictionary* dictionaryFromData(const unsigned char* data, std::size_t size,
+                                          const std::string& nameForLog);
+    static Array* arrayFromData(const unsigned char* data, std::size_t size, const std::string& nameForLog);
+    // What a file read does once it has the bytes: the content filter for fullPath, then the parse.
+    static Dictionary* dictionaryFromFileBytes(const std::string& fullPath, std::vector<unsigned char> bytes);
+
+    // Writes <plist><dict>... through a temporary file in the same folder and a rename, so a reader sees
+    // the old file or the new one. Strings, boxes (integer, real, true/false), nested dictionaries and
+    // arrays are written; other objects are skipped and logged. False when the file cannot be written.
+    static bool writeToFile(Dictionary* dict, const std::string& fullPath);
+    // The XML that writeToFile writes.
+    static std::string toXml(const Dictionary* dict);
+
+    // Whether RapidXML's parse of the zero-terminated text stays within maxDepth nested elements; false
+    // too when the text is not well-formed enough to follow.
+    static bool nestingWithin(const char* text, int maxDepth);
+
+private:
+    enum class Root { Dictionary, Array };
+    // Parses text[0, size) in place; text[size] must be 0. Returns a new (count 1) container of the kind.
+    static Object* parseInPlace(char* text, std::size_t size, const std::string& nameForLog, Root kind);
+    static Object* parseFile(const std::string& path, Root kind);
+    static Object* parseBytes(std::vector<unsigned char>& bytes, const std::string& nameForLog, Root kind);
+};
+
+} // namespace engine

@@ -1,0 +1,288 @@
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+using namespace engine;
+using testsupport::TempDir;
+
+namespace {
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FileUtils::resetShared();
+        ASSERT_TRUE(tmp.ok());
+        fu = FileUtils::sharedFileUtils();
+        fu->setPackageRoot(tmp.file("pkg"));
+    }
+    void TearDown() override { FileUtils::resetShared(); }
+
+    std::string dir(const std::string& name) const { return tmp.file(name) + "/"; }
+
+    TempDir tmp;
+    FileUtils* fu = nullptr;
+};
+} // namespace
+
+TEST_F(FileUtilsTest, SearchPathsKeepTheirOrderAndTheFirstMatchWins) {
+    tmp.write("a/both.txt", "from a");
+    tmp.write("b/both.txt", "from b");
+    tmp.write("b/only-b.txt", "b");
+    fu->setSearchPaths({tmp.file("a"), tmp.file("b")});
+    EXPECT_EQ(fu->getSearchPaths(), (std::vector<std::string>{dir("a"), dir("b")}));
+    EXPECT_EQ(fu->fullPathForFilename("both.txt"), dir("a") + "both.txt");
+    EXPECT_EQ(fu->fullPathForFilename("only-b.txt"), dir("b") + "only-b.txt");
+    EXPECT_EQ(fu->getStringFromFile("both.txt"), "from a");
+
+    // Prepending puts the new directory first; the cache is dropped so the order applies at once.
+    fu->addSearchPath(tmp.file("b"), true);
+    EXPECT_EQ(fu->getSearchPaths().front(), dir("b"));
+    EXPECT_EQ(fu->getStringFromFile("both.txt"), "from b");
+    fu->addSearchPath(tmp.file("c"));
+    EXPECT_EQ(fu->getSearchPaths().back(), dir("c"));
+}
+
+TEST_F(FileUtilsTest, AnswersAreCachedUntilPurgedUnlessTheNameIsExempt) {
+    tmp.write("low/kept.txt", "low");
+    tmp.write("low/exempt.txt", "low");
+    fu->setSearchPaths({tmp.file("high"), tmp.file("low")});
+    EXPECT_EQ(fu->fullPathForFilename("kept.txt"), dir("low") + "kept.txt");
+    EXPECT_EQ(fu->fullPathForFilename("exempt.txt"), dir("low") + "exempt.txt");
+
+    // A copy appears in the earlier directory after the names were resolved (an update lands).
+    tmp.write("high/kept.txt", "high");
+    tmp.write("high/exempt.txt", "high");
+    EXPECT_EQ(fu->fullPathForFilename("kept.txt"), dir("low") + "kept.txt");
+    EXPECT_EQ(fu->getStringFromFile("kept.txt"), "low");
+    fu->addNotoCachePath("exempt.txt");
+    EXPECT_EQ(fu->fullPathForFilename("exempt.txt"), dir("high") + "exempt.txt");
+
+    fu->purgeCachedEntries();
+    EXPECT_EQ(fu->fullPathForFilename("kept.txt"), dir("high") + "kept.txt");
+    EXPECT_EQ(fu->getStringFromFile("kept.txt"), "high");
+
+    // An exempt name follows the files both ways: gone from the earlier directory, the later one answers.
+    std::filesystem::remove(tmp.file("high/exempt.txt"));
+    EXPECT_EQ(fu->fullPathForFilename("exempt.txt"), dir("low") + "exempt.txt");
+}
+
+TEST_F(FileUtilsTest, AMissIsNotCached) {
+    fu->setSearchPaths({tmp.file("a")});
+    fu->setPopupNotify(false);
+    EXPECT_EQ(fu->fullPathForFilename("later.txt"), "later.txt");
+    tmp.write("a/later.txt", "x");
+    EXPECT_EQ(fu->fullPathForFilename("later.txt"), dir("a") + "later.txt");
+}
+
+TEST_F(FileUtilsTest, PurgeCacheDirDropsOnlyEntriesUnderThatDirectory) {
+    tmp.write("sd/pkg/Resources/a.png", "res");
+    tmp.write("sd/pkg/other/b.png", "other");
+    fu->setSearchPaths({tmp.file("top"), tmp.file("sd/pkg/Resources"), tmp.file("sd/pkg/other")});
+    EXPECT_EQ(fu->fullPathForFilename("a.png"), dir("sd/pkg/Resources") + "a.png");
+    EXPECT_EQ(fu->fullPathForFilename("b.png"), dir("sd/pkg/other") + "b.png");
+    tmp.write("top/a.png", "top");
+    tmp.write("top/b.png", "top");
+
+    fu->purgeCacheDir("Resources");
+    EXPECT_EQ(fu->fullPathForFilename("a.png"), dir("top") + "a.png");
+    EXPECT_EQ(fu->fullPathForFilename("b.png"), dir("sd/pkg/other") + "b.png");
+
+    // An absolute directory matches entries that begin with it.
+    fu->purgeCacheDir(tmp.file("sd/pkg/other"));
+    EXPECT_EQ(fu->fullPathForFilename("b.png"), dir("top") + "b.png");
+}
+
+TEST_F(FileUtilsTest, AbsolutePathsStandAsGiven) {
+    std::string file = tmp.write("abs/file.bin", std::string("\0\1\2", 3));
+    fu->setSearchPaths({tmp.file("elsewhere")});
+    EXPECT_EQ(fu->fullPathForFilename(file), file);
+    EXPECT_EQ(fu->fullPathForFilename("/no/such/file"), "/no/such/file");
+    EXPECT_TRUE(fu->isFileExist(file));
+    EXPECT_FALSE(fu->isFileExist("/no/such/file"));
+    std::vector<unsigned char> data;
+    ASSERT_TRUE(fu->getFileData(file, data));
+    EXPECT_EQ(data, (std::vector<unsigned char>{0, 1, 2}));
+}
+
+TEST_F(FileUtilsTest, ReadsOfMissingFilesAndFoldersFailWithNothing) {
+    tmp.write("a/folder/inside.txt", "x");
+    fu->setSearchPaths({tmp.file("a")});
+    fu->setPopupNotify(false);
+    std::vector<unsigned char> data{1, 2, 3};
+    EXPECT_FALSE(fu->getFileData("missing.txt", data));
+    EXPECT_TRUE(data.empty());
+    data = {1};
+    EXPECT_FALSE(fu->getFileData(tmp.file("a/folder"), data));
+    EXPECT_TRUE(data.empty());
+    EXPECT_FALSE(fu->isFileExist("folder"));
+    EXPECT_FALSE(fu->isFileExist(""));
+    EXPECT_EQ(fu->getStringFromFile("missing.txt"), "");
+    // An empty file is a file.
+    tmp.write("a/empty.txt", "");
+    EXPECT_TRUE(fu->getFileData("empty.txt", data));
+    EXPECT_TRUE(data.empty());
+}
+
+TEST_F(FileUtilsTest, AMissIsLoggedOnlyWhilePopupNotifyIsOn) {
+    fu->setSearchPaths({tmp.file("a")});
+    EXPECT_TRUE(fu->isPopupNotify());
+    {
+        LogCapture cap;
+        EXPECT_EQ(fu->fullPathForFilename("nowhere.png"), "nowhere.png");
+        EXPECT_TRUE(cap.contains("nowhere.png"));
+    }
+    fu->setPopupNotify(false);
+    EXPECT_FALSE(fu->isPopupNotify());
+    LogCapture cap;
+    EXPECT_EQ(fu->fullPathForFilename("nowhere.png"), "nowhere.png");
+    EXPECT_FALSE(fu->isFileExist("nowhere.png"));
+    EXPECT_EQ(cap.count("nowhere.png"), 0);
+}
+
+TEST_F(FileUtilsTest, TheResolverHookAnswersPerDirectory) {
+    tmp.write("a/pic_RGB.kpg", "rgb");
+    tmp.write("b/plain.txt", "plain");
+    fu->setSearchPaths({tmp.file("a"), tmp.file("b")});
+    std::vector<std::pair<std::string, std::string>> asked;
+    fu->setDirectoryResolver([&](const std::string& d, const std::string& name) -> std::string {
+        asked.emplace_back(d, name);
+        if (name == "pic.png" && fu->isFileExist(d + "pic_RGB.kpg")) return d + "pic.png";
+        return fu->defaultDirectoryResolve(d, name);
+    });
+    EXPECT_EQ(fu->fullPathForFilename("pic.png"), dir("a") + "pic.png");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0], std::make_pair(dir("a"), std::string("pic.png")));
+
+    asked.clear();
+    EXPECT_EQ(fu->fullPathForFilename("plain.txt"), dir("b") + "plain.txt");
+    EXPECT_EQ(asked.size(), 2u);
+    // The hook's answer is cached like any other.
+    asked.clear();
+    EXPECT_EQ(fu->fullPathForFilename("pic.png"), dir("a") + "pic.png");
+    EXPECT_TRUE(asked.empty());
+
+    // Clearing the hook restores plain existence (and drops answers the hook gave).
+    fu->setDirectoryResolver(nullptr);
+    fu->setPopupNotify(false);
+    EXPECT_EQ(fu->fullPathForFilename("pic.png"), "pic.png");
+}
+
+TEST_F(FileUtilsTest, TheExtendedReaderGetsTheFullPathAndSetsThePixelOutputs) {
+    tmp.write("a/pic.png", "png bytes");
+    fu->setSearchPaths({tmp.file("a")});
+    int w = 0, h = 0;
+    bool raw = false;
+    std::vector<unsigned char> out;
+    // Without a reader: the plain read, the outputs untouched.
+    ASSERT_TRUE(fu->getFileDataEx("pic.png", out, w, h, raw));
+    EXPECT_EQ(std::string(out.begin(), out.end()), "png bytes");
+    EXPECT_EQ(w, 0);
+    EXPECT_FALSE(raw);
+
+    std::string seen;
+    fu->setExtendedReader([&](const std::string& path, std::vector<unsigned char>& bytes, int& width,
+                              int& height, bool& isRaw) {
+        seen = path;
+        bytes.assign(2 * 3 * 4, 0xff);
+        width = 2;
+        height = 3;
+        isRaw = true;
+        return true;
+    });
+    ASSERT_TRUE(fu->getFileDataEx("pic.png", out, w, h, raw));
+    EXPECT_EQ(seen, dir("a") + "pic.png");
+    EXPECT_EQ(out.size(), 24u);
+    EXPECT_EQ(w, 2);
+    EXPECT_EQ(h, 3);
+    EXPECT_TRUE(raw);
+    // Plain reads are not affected by the picture hook.
+    ASSERT_TRUE(fu->getFileData("pic.png", out));
+    EXPECT_EQ(out.size(), 9u);
+}
+
+TEST_F(FileUtilsTest, TheContentFilterDefaultsToIdentity) {
+    std::vector<unsigned char> bytes{'E', 'N', 'C', 'x'};
+    EXPECT_EQ(fu->applyContentFilter("/any/config/t.plist", bytes), bytes);
+    fu->setContentFilter([](const std::string& path, std::vector<unsigned char> b) {
+        if (path.find("/config/") != std::string::npos && b.size() >= 3) b.erase(b.begin(), b.begin() + 3);
+        return b;
+    });
+    EXPECT_EQ(fu->applyContentFilter("/any/config/t.plist", bytes), (std::vector<unsigned char>{'x'}));
+    EXPECT_EQ(fu->applyContentFilter("/any/other/t.plist", bytes), bytes);
+}
+
+TEST_F(FileUtilsTest, WritableAndStoragePathsEndWithASlash) {
+    EXPECT_EQ(fu->getWritablePath().back(), '/');
+    fu->setWritablePath(tmp.file("w"));
+    EXPECT_EQ(fu->getWritablePath(), dir("w"));
+    // The store path follows the writable path until the host gives its own.
+    EXPECT_EQ(fu->getStorePath(), dir("w"));
+    fu->setStorePath("/sdcard");
+    fu->setResPkgName("com.example.game");
+    EXPECT_EQ(fu->getStorePath(), "/sdcard/");
+    EXPECT_EQ(fu->getSDcardPkgNameDir(), "/sdcard/com.example.game/");
+}
+
+TEST_F(FileUtilsTest, RelativeSearchDirectoriesLieInThePackageFolder) {
+    tmp.write("pkg/phone/ui.png", "phone");
+    tmp.write("pkg/root.txt", "root");
+    tmp.write("sd/Resources/ui.png", "sd");
+    // The default list is the package itself.
+    EXPECT_EQ(fu->getSearchPaths(), std::vector<std::string>{"assets/"});
+    EXPECT_EQ(fu->getStringFromFile("root.txt"), "root");
+    EXPECT_EQ(fu->fullPathForFilename("root.txt"), dir("pkg") + "root.txt");
+
+    fu->setSearchPaths({"assets/phone/", tmp.file("sd/Resources"), "phone"});
+    EXPECT_EQ(fu->getStringFromFile("ui.png"), "phone");
+    fu->setSearchPaths({tmp.file("sd/Resources"), "phone"});
+    EXPECT_EQ(fu->getStringFromFile("ui.png"), "sd");
+    fu->setSearchPaths({"phone"});
+    EXPECT_EQ(fu->getStringFromFile("ui.png"), "phone");
+    // A package path names its entry directly.
+    EXPECT_EQ(fu->fullPathForFilename("assets/root.txt"), dir("pkg") + "root.txt");
+    EXPECT_TRUE(fu->isFileExist("assets/phone/ui.png"));
+}
+
+TEST_F(FileUtilsTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
+    std::string path = tmp.write("out/data.txt", "old");
+    ASSERT_TRUE(FileUtils::writeFileAtomically(path, "new content"));
+    EXPECT_EQ(fu->getStringFromFile(path), "new content");
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(tmp.file("out"))) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+    LogCapture cap;
+    EXPECT_FALSE(FileUtils::writeFileAtomically(tmp.file("no/such/dir/x.txt"), "x"));
+    EXPECT_TRUE(cap.contains("x.txt"));
+}
+
+TEST_F(FileUtilsTest, ThreadsResolveAndReadWhileTheCacheIsPurged) {
+    for (int i = 0; i < 20; ++i)
+        tmp.write("b/f" + std::to_string(i) + ".txt", std::to_string(i));
+    fu->setSearchPaths({tmp.file("a"), tmp.file("b")});
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t) {
+        readers.emplace_back([&] {
+            for (int round = 0; round < 50; ++round) {
+                for (int i = 0; i < 20; ++i) {
+                    std::string name = "f" + std::to_string(i) + ".txt";
+                    if (fu->getStringFromFile(name) != std::to_string(i)) ++wrong;
+                }
+            }
+        });
+    }
+    for (int round = 0; round < 50; ++round) {
+        fu->purgeCachedEntries();
+        fu->purgeCacheDir(tmp.file("b"));
+    }
+    for (auto& t : readers)
+        t.join();
+    EXPECT_EQ(wrong.load(), 0);
+}

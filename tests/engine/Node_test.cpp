@@ -1,0 +1,495 @@
+#include "engine/Array.h"
+#include "engine/Director.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+
+#include "support/EngineTest.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Records every notification, draw and tick into a shared log, then runs the base.
+struct Probe : Node {
+    std::string name;
+    Log* log;
+    std::function<void()> onEnterHook, onExitHook, onCleanupHook;
+
+    Probe(std::string n, Log* l) : name(std::move(n)), log(l) {}
+    static Probe* make(const std::string& name, Log* log) {
+        auto* p = new Probe(name, log);
+        p->autorelease();
+        return p;
+    }
+    void note(const std::string& what) { log->push_back(name + "." + what); }
+    void onEnter() override {
+        note("enter");
+        if (onEnterHook) onEnterHook();
+        Node::onEnter();
+    }
+    void onEnterTransitionDidFinish() override {
+        note("enterDone");
+        Node::onEnterTransitionDidFinish();
+    }
+    void onExitTransitionDidStart() override {
+        note("exitStart");
+        Node::onExitTransitionDidStart();
+    }
+    void onExit() override {
+        note("exit");
+        Node::onExit();
+        if (onExitHook) onExitHook();
+    }
+    void cleanup() override {
+        note("cleanup");
+        if (onCleanupHook) onCleanupHook();
+        Node::cleanup();
+    }
+    void draw() override { note("draw"); }
+    void update(float) override { note("update"); }
+    void tick(float) { note("tick"); }
+};
+
+class NodeTest : public EngineTest {
+protected:
+    Log log;
+    Scene* scene = nullptr;
+
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = runEmptyScene();
+    }
+    Probe* probe(const std::string& name) { return Probe::make(name, &log); }
+    std::vector<std::string> childNames(Node* parent) {
+        std::vector<std::string> out;
+        for (Object* o : *parent->getChildren())
+            out.push_back(static_cast<Probe*>(o)->name);
+        return out;
+    }
+};
+
+TEST_F(NodeTest, AddingToARunningParentEntersTheSubtreeAtOnce) {
+    Probe* p = probe("p");
+    Probe* a = probe("a");
+    Probe* b = probe("b");
+    Probe* a1 = probe("a1");
+    a->addChild(a1);
+    p->addChild(a, 0);
+    p->addChild(b, -1);
+    p->schedule(schedule_selector(Probe::tick));
+    bool parentPausedWhileChildrenEnter = false, parentRunningWhileChildrenEnter = false;
+    b->onEnterHook = [&] {
+        parentPausedWhileChildrenEnter = p->getScheduler()->isTargetPaused(p);
+        parentRunningWhileChildrenEnter = p->isRunning();
+    };
+    EXPECT_TRUE(log.empty()); // not running yet: no notifications
+
+    scene->addChild(p);
+    Log expected{"p.enter",     "b.enter",     "a.enter",     "a1.enter",
+                 "p.enterDone", "b.enterDone", "a.enterDone", "a1.enterDone"};
+    EXPECT_EQ(log, expected);
+    // The base enters the children before it resumes the node's own timers.
+    EXPECT_TRUE(parentPausedWhileChildrenEnter);
+    EXPECT_TRUE(parentRunningWhileChildrenEnter);
+    EXPECT_FALSE(p->getScheduler()->isTargetPaused(p));
+    EXPECT_TRUE(p->isRunning() && a->isRunning() && b->isRunning() && a1->isRunning());
+}
+
+TEST_F(NodeTest, RemovingARunningChildExitsCleansUpThenDetaches) {
+    Probe* p = probe("p");
+    Probe* a = probe("a");
+    Probe* b = probe("b");
+    p->addChild(a);
+    p->addChild(b);
+    scene->addChild(p);
+    WeakPtr<Probe> watch(p);
+    bool attachedDuringCleanup = false, parentPausedInChildExit = false, parentRunningInChildExit = true;
+    p->onCleanupHook = [&] { attachedDuringCleanup = p->getParent() == scene; };
+    a->onExitHook = [&] {
+        parentPausedInChildExit = p->getScheduler()->isTargetPaused(p);
+        parentRunningInChildExit = p->isRunning();
+    };
+    p->scheduleUpdate();
+    log.clear();
+
+    scene->removeChild(p, true);
+    AutoreleasePool::current().drain();
+    Log expected{"p.exitStart", "a.exitStart", "b.exitStart", "p.exit",   "a.exit",
+                 "b.exit",      "p.cleanup",   "a.cleanup",   "b.cleanup"};
+    EXPECT_EQ(log, expected);
+    EXPECT_TRUE(attachedDuringCleanup);
+    EXPECT_TRUE(parentPausedInChildExit);
+    EXPECT_FALSE(parentRunningInChildExit);
+    EXPECT_FALSE(watch) << "the scene held the only reference";
+}
+
+TEST_F(NodeTest, RemovingWithoutCleanupKeepsTimersPausedUntilReentry) {
+    RefPtr<Probe> p = probe("p");
+    scene->addChild(p);
+    p->schedule(schedule_selector(Probe::tick), 0.5f);
+    stepFrames(3, 0.25f); // start, 0.25, 0.5: tick
+    EXPECT_EQ(std::count(log.begin(), log.end(), "p.tick"), 1);
+    p->removeFromParentAndCleanup(false);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "p.cleanup"), 0);
+    log.clear();
+    stepFrames(3, 0.25f);
+    EXPECT_TRUE(log.empty());
+    scene->addChild(p);
+    log.clear();
+    // Time off the scene did not count: 0.25, then 0.5 again.
+    stepFrames(2, 0.25f);
+    EXPECT_EQ(log, (Log{"p.draw", "p.tick", "p.draw"}));
+}
+
+TEST_F(NodeTest, NodeTimersArePausedOffTheSceneAndStartOnEnter) {
+    RefPtr<Probe> p = probe("p");
+    p->schedule(schedule_selector(Probe::tick), 0.5f);
+    p->scheduleUpdate();
+    stepFrames(4, 0.25f);
+    EXPECT_TRUE(log.empty());
+    scene->addChild(p);
+    log.clear();
+    stepFrames(3, 0.25f); // update from the first pass; the timer starts its clock, then 0.25, 0.5
+    EXPECT_EQ(log, (Log{"p.update", "p.draw", "p.update", "p.draw", "p.update", "p.tick", "p.draw"}));
+}
+
+TEST_F(NodeTest, CleanupStopsTimersOfTheWholeSubtree) {
+    Probe* p = probe("p");
+    Probe* c = probe("c");
+    p->addChild(c);
+    scene->addChild(p);
+    p->schedule(schedule_selector(Probe::tick));
+    c->schedule(schedule_selector(Probe::tick));
+    c->scheduleUpdate();
+    p->cleanup();
+    log.clear();
+    stepFrames(3, 0.25f);
+    EXPECT_EQ(log, (Log{"p.draw", "c.draw", "p.draw", "c.draw", "p.draw", "c.draw"}));
+}
+
+TEST_F(NodeTest, ScheduleOnceAndUnschedule) {
+    Probe* p = probe("p");
+    scene->addChild(p);
+    p->scheduleOnce(schedule_selector(Probe::tick), 0.5f);
+    stepFrames(6, 0.25f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "p.tick"), 1);
+    log.clear();
+    p->schedule(schedule_selector(Probe::tick));
+    stepFrames(2, 0.25f);
+    p->unschedule(schedule_selector(Probe::tick));
+    stepFrames(2, 0.25f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "p.tick"), 1);
+}
+
+TEST_F(NodeTest, ChildrenStayOrderedByZThenArrival) {
+    Node* parent = scene;
+    Probe* a = probe("a");
+    Probe* b = probe("b");
+    Probe* c = probe("c");
+    Probe* d = probe("d");
+    Probe* e = probe("e");
+    parent->addChild(a, 0);
+    parent->addChild(b, -1);
+    parent->addChild(c, 0);
+    parent->addChild(d, 2);
+    parent->addChild(e, -1);
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"b", "e", "a", "c", "d"}));
+    // A reorder is a new arrival: a goes after c although its z stays 0.
+    parent->reorderChild(a, 0);
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"b", "e", "c", "a", "d"}));
+    b->setZOrder(2);
+    EXPECT_EQ(b->getZOrder(), 2);
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"e", "c", "a", "d", "b"}));
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(log, (Log{"e.draw", "c.draw", "a.draw", "d.draw", "b.draw"}));
+}
+
+TEST_F(NodeTest, ChildByTagIsTheFirstInOrder) {
+    Probe* late = probe("late");
+    Probe* early = probe("early");
+    scene->addChild(late, 1, 7);
+    scene->addChild(early, 0, 7);
+    scene->addChild(probe("other"), -1, 8);
+    EXPECT_EQ(scene->getChildByTag(7), early);
+    EXPECT_EQ(scene->getChildByTag(99), nullptr);
+    EXPECT_EQ(probe("fresh")->getTag(), kNodeTagInvalid);
+    scene->removeChildByTag(7);
+    EXPECT_EQ(scene->getChildByTag(7), late);
+    scene->removeChildByTag(99); // logs, nothing else
+    EXPECT_EQ(scene->getChildrenCount(), 2u);
+}
+
+TEST_F(NodeTest, ShortAddFormsGoThroughTheLongOne) {
+    struct Counting : Node {
+        int calls = 0;
+        using Node::addChild;
+        void addChild(Node* child, int z, int tag) override {
+            ++calls;
+            Node::addChild(child, z, tag);
+        }
+    };
+    RefPtr<Counting> parent = RefPtr<Counting>::adopt(new Counting());
+    Node* one = Node::create();
+    one->setZOrder(3);
+    one->setTag(5);
+    parent->addChild(one);
+    parent->addChild(Node::create(), 1);
+    parent->addChild(Node::create(), 2, 9);
+    EXPECT_EQ(parent->calls, 3);
+    EXPECT_EQ(one->getZOrder(), 3);
+    EXPECT_EQ(parent->getChildByTag(5), one);
+}
+
+TEST_F(NodeTest, VisitDrawsNegativeZBeforeTheNodeAndSkipsHiddenSubtrees) {
+    Probe* root = probe("root");
+    Probe* a = probe("a");
+    Probe* b = probe("b");
+    Probe* c = probe("c");
+    Probe* d = probe("d");
+    Probe* c1 = probe("c1");
+    Probe* c2 = probe("c2");
+    root->addChild(c, 0);
+    root->addChild(d, 1);
+    root->addChild(b, -1);
+    root->addChild(a, -2);
+    c->addChild(c2, 1);
+    c->addChild(c1, -1);
+    scene->addChild(root);
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(log, (Log{"a.draw", "b.draw", "root.draw", "c1.draw", "c.draw", "c2.draw", "d.draw"}));
+    c->setVisible(false);
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(log, (Log{"a.draw", "b.draw", "root.draw", "d.draw"}));
+}
+
+TEST_F(NodeTest, TreeChangesDuringNotificationsReachEveryNodeOnce) {
+    Probe* p = probe("p");
+    Probe* a = probe("a");
+    Probe* b = probe("b");
+    p->addChild(a);
+    p->addChild(b);
+    Probe* late = probe("late");
+    // Entering a adds a sibling; exiting a removes the sibling that has not exited yet.
+    a->onEnterHook = [&] {
+        if (!late->getParent()) p->addChild(late);
+    };
+    a->onExitHook = [&] { b->removeFromParent(); };
+    scene->addChild(p);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late.enter"), 1);
+    EXPECT_TRUE(late->isRunning());
+    log.clear();
+    RefPtr<Probe> keepB(b);
+    scene->removeChild(p, false);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "b.exit"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "late.exit"), 1);
+    EXPECT_FALSE(b->isRunning());
+    EXPECT_FALSE(late->isRunning());
+}
+
+TEST_F(NodeTest, MisusedAddsAreRefused) {
+    expectAssertions(4);
+    Node* p = Node::create();
+    Node* c = Node::create();
+    p->addChild(c);
+    p->addChild(nullptr);
+    scene->addChild(c); // already has a parent
+    c->addChild(p);     // would make a cycle
+    p->addChild(p);
+    EXPECT_EQ(p->getChildrenCount(), 1u);
+    EXPECT_EQ(c->getParent(), p);
+    EXPECT_EQ(c->getChildrenCount(), 0u);
+}
+
+TEST_F(NodeTest, UserObjectIsRetainedAndParentsDropDetachedChildren) {
+    Node* n = Node::create();
+    Object* payload = new Object();
+    WeakPtr<Object> watch(payload);
+    n->setUserObject(payload);
+    payload->release();
+    EXPECT_TRUE(watch);
+    n->setUserObject(nullptr);
+    EXPECT_FALSE(watch);
+
+    Node* parent = Node::create();
+    parent->addChild(Node::create());
+    parent->addChild(Node::create());
+    Node* kept = Node::create();
+    parent->addChild(kept);
+    kept->retain();
+    parent->removeAllChildren();
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+    EXPECT_EQ(kept->getParent(), nullptr);
+    kept->release();
+}
+
+// ---- Transforms ----
+
+using NodeGeometryTest = EngineTest;
+
+struct TransformCase {
+    const char* label;
+    Point position;
+    Point anchor;
+    Size size;
+    bool ignoreAnchor;
+    float scaleX, scaleY, rotationX, rotationY;
+    Point local;
+    Point expected; // in the parent's space
+};
+
+class NodeTransformTest : public EngineTest, public ::testing::WithParamInterface<TransformCase> {};
+
+TEST_P(NodeTransformTest, MapsLocalPointsIntoTheParent) {
+    const TransformCase& tc = GetParam();
+    Node* n = Node::create();
+    n->setContentSize(tc.size);
+    n->setAnchorPoint(tc.anchor);
+    n->setPosition(tc.position);
+    n->ignoreAnchorPointForPosition(tc.ignoreAnchor);
+    n->setScaleX(tc.scaleX);
+    n->setScaleY(tc.scaleY);
+    n->setRotationX(tc.rotationX);
+    n->setRotationY(tc.rotationY);
+    Point got = n->nodeToParentTransform().apply(tc.local);
+    EXPECT_NEAR(got.x, tc.expected.x, 1e-3) << tc.label;
+    EXPECT_NEAR(got.y, tc.expected.y, 1e-3) << tc.label;
+    // Without a parent, world space is the parent space, and the conversions invert each other.
+    Point world = n->convertToWorldSpace(tc.local);
+    EXPECT_NEAR(world.x, tc.expected.x, 1e-3) << tc.label;
+    Point back = n->convertToNodeSpace(world);
+    EXPECT_NEAR(back.x, tc.local.x, 1e-3) << tc.label;
+    EXPECT_NEAR(back.y, tc.local.y, 1e-3) << tc.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NodeTransformTest,
+    ::testing::Values(
+        TransformCase{"origin at position", {10, 20}, {0, 0}, {100, 50}, false, 1, 1, 0, 0, {0, 0}, {10, 20}},
+        TransformCase{"far corner", {10, 20}, {0, 0}, {100, 50}, false, 1, 1, 0, 0, {100, 50}, {110, 70}},
+        TransformCase{
+            "anchor at position", {10, 20}, {0.5f, 0.5f}, {100, 50}, false, 1, 1, 0, 0, {50, 25}, {10, 20}},
+        TransformCase{
+            "anchored origin", {10, 20}, {0.5f, 0.5f}, {100, 50}, false, 1, 1, 0, 0, {0, 0}, {-40, -5}},
+        TransformCase{
+            "anchor ignored", {10, 20}, {0.5f, 0.5f}, {100, 50}, true, 1, 1, 0, 0, {0, 0}, {10, 20}},
+        TransformCase{"scale about the anchor",
+                      {10, 20},
+                      {0.5f, 0.5f},
+                      {100, 50},
+                      false,
+                      2,
+                      2,
+                      0,
+                      0,
+                      {0, 0},
+                      {-90, -30}},
+        TransformCase{"scale x and y", {10, 20}, {0, 0}, {100, 50}, false, 2, 3, 0, 0, {1, 1}, {12, 23}},
+        TransformCase{
+            "rotation is clockwise", {0, 0}, {0, 0}, {10, 10}, false, 1, 1, 90, 90, {1, 0}, {0, -1}},
+        TransformCase{
+            "rotation of the y axis", {0, 0}, {0, 0}, {10, 10}, false, 1, 1, 90, 90, {0, 1}, {1, 0}},
+        TransformCase{"rotation about the anchor",
+                      {10, 20},
+                      {0.5f, 0.5f},
+                      {100, 50},
+                      false,
+                      1,
+                      1,
+                      90,
+                      90,
+                      {100, 25},
+                      {10, -30}},
+        TransformCase{
+            "Y 180 mirrors left-right", {0, 0}, {0, 0}, {10, 10}, false, 1, 1, 0, 180, {1, 1}, {-1, 1}},
+        TransformCase{
+            "X 180 mirrors top-bottom", {0, 0}, {0, 0}, {10, 10}, false, 1, 1, 180, 0, {1, 1}, {1, -1}},
+        TransformCase{"negative scale", {5, 5}, {0, 0}, {10, 10}, false, -1, 1, 0, 0, {2, 3}, {3, 8}}),
+    [](const ::testing::TestParamInfo<TransformCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(NodeGeometryTest, NestedConversionsComposeParents) {
+    Node* parent = Node::create();
+    parent->setPosition(100, 50);
+    parent->setScale(2);
+    Node* child = Node::create();
+    child->setPosition(10, 10);
+    child->setRotation(90);
+    parent->addChild(child);
+    Point world = child->convertToWorldSpace(Point(1, 0));
+    EXPECT_NEAR(world.x, 120, 1e-3);
+    EXPECT_NEAR(world.y, 68, 1e-3);
+    Point local = child->convertToNodeSpace(Point(120, 68));
+    EXPECT_NEAR(local.x, 1, 1e-3);
+    EXPECT_NEAR(local.y, 0, 1e-3);
+    // The parent's space, not the world's: the child's box sits at its position inside the parent.
+    child->setContentSize(Size(4, 2));
+    Rect box = child->boundingBox();
+    EXPECT_NEAR(box.origin.x, 10, 1e-3);
+    EXPECT_NEAR(box.origin.y, 6, 1e-3);
+    EXPECT_NEAR(box.size.width, 2, 1e-3);
+    EXPECT_NEAR(box.size.height, 4, 1e-3);
+}
+
+TEST_F(NodeGeometryTest, AnchorRelativeConversions) {
+    Node* n = Node::create();
+    n->setContentSize(Size(100, 50));
+    n->setAnchorPoint(Point(0.5f, 0.5f));
+    n->setPosition(10, 20);
+    EXPECT_EQ(n->getAnchorPointInPoints(), Point(50, 25));
+    EXPECT_EQ(n->convertToWorldSpaceAR(Point(0, 0)), Point(10, 20));
+    EXPECT_EQ(n->convertToNodeSpaceAR(Point(15, 20)), Point(5, 0));
+    EXPECT_EQ(n->convertToNodeSpace(Point(15, 20)), Point(55, 25));
+}
+
+TEST_F(NodeGeometryTest, BoundingBoxIsInTheParentSpaceAndFollowsRotation) {
+    Node* n = Node::create();
+    n->setContentSize(Size(100, 50));
+    n->setAnchorPoint(Point(0.5f, 0.5f));
+    n->setPosition(10, 20);
+    EXPECT_EQ(n->boundingBox(), Rect(-40, -5, 100, 50));
+    n->setRotation(90);
+    Rect box = n->boundingBox();
+    EXPECT_NEAR(box.origin.x, -15, 1e-3);
+    EXPECT_NEAR(box.origin.y, -30, 1e-3);
+    EXPECT_NEAR(box.size.width, 50, 1e-3);
+    EXPECT_NEAR(box.size.height, 100, 1e-3);
+}
+
+TEST_F(NodeGeometryTest, TransformsReadTheStoredFieldsNotTheVirtualGetters) {
+    // Like a grid cell that answers a logical position while drawn elsewhere.
+    struct Answering : Node {
+        Point getPosition() const override { return Point(999, 999); }
+        Size getContentSize() const override { return Size(1, 1); }
+    };
+    RefPtr<Answering> n = RefPtr<Answering>::adopt(new Answering());
+    n->setPosition(Point(10, 20));
+    n->setContentSize(Size(30, 40));
+    EXPECT_EQ(n->getPositionX(), 999);
+    EXPECT_EQ(n->boundingBox(), Rect(10, 20, 30, 40));
+    EXPECT_EQ(n->convertToWorldSpace(Point(0, 0)), Point(10, 20));
+}
+
+TEST_F(NodeGeometryTest, SceneDefaultsToAWindowSizedIgnoredCentreAnchor) {
+    Director::sharedDirector()->setDesignResolutionSize(480, 320);
+    Scene* s = Scene::create();
+    EXPECT_EQ(s->getContentSize(), Size(480, 320));
+    EXPECT_EQ(s->getAnchorPoint(), Point(0.5f, 0.5f));
+    EXPECT_TRUE(s->isIgnoreAnchorPointForPosition());
+    EXPECT_EQ(s->boundingBox(), Rect(0, 0, 480, 320));
+    Node* n = Node::create();
+    EXPECT_EQ(n->getAnchorPoint(), Point(0, 0));
+    EXPECT_FALSE(n->isIgnoreAnchorPointForPosition());
+    EXPECT_TRUE(n->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "engine/Object.h"
+#include "resources/PathManager.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct PathManagerTest : ::testing::Test {
+    PathManager& pm = *Singleton<PathManager>::instance();
+    void TearDown() override { engine::AutoreleasePool::current().drain(); }
+};
+
+struct PathCase {
+    const char* name;
+    std::string got;
+    const char* want;
+};
+
+TEST_F(PathManagerTest, FixedAndPatternPaths) {
+    const PathCase cases[] = {
+        {"common cfg", pm.getCommonCfgFile(), "1024_768/config/city/commonCfg.plist"},
+        {"common train cfg", pm.getCommonTrainCfgFile(), "1024_768/config/city/commonCfg.plist"},
+        {"language", pm.getLanguageFile(), "1024_768/language/language.plist"},
+        {"config dir", pm.getConfigFilePath(), "1024_768/config/city/"},
+        {"layout dir", pm.getCCBIFilePath(), "1024_768/CCB960_640/"},
+        {"icons", pm.getIconsFile(), "1024_768/skin1024_768/icon.plist"},
+        {"plist icon", pm.getPListFilePath("icon.plist"), "1024_768/skin1024_768/icon.plist"},
+        {"plist empty", pm.getPListFilePath(""), "1024_768/skin1024_768/"},
+        {"sealed 0", pm.getSealedBookFilePath(3, 0), "1024_768/logo/goods/sealedBook3_4.jpg"},
+        {"sealed 4", pm.getSealedBookFilePath(3, 4), "1024_768/logo/goods/sealedBook3_4.jpg"},
+        {"science", pm.getBarrcksSciencePath(12, 99), "1024_768/BarracksScience/BarracksNewScience_12.jpg"},
+        {"decoration", pm.getBuildingDecoration(7), "1024_768/skin1024_768/build_Movie.plist"},
+        {"goods -1", pm.getGoodsFilePath(-1), "1024_768/logo/goods/props_-1.jpg"},
+        {"soldier 7", pm.getSoldiersPlist(7), "1024_768/battle/army/soldier/B_007_ALL.plist"},
+        {"soldier 1234", pm.getSoldiersPlist(1234), "1024_768/battle/army/soldier/B_1234_ALL.plist"},
+        {"sealed skill", pm.getSealedBookSkillFilePath(5), "1024_768/skill/s-1005.jpg"},
+        {"achievement", pm.getAchievementFile("3"), "1024_768/logo/achievement/achievement_3.jpg"},
+        {"creating", pm.getCreatingFile(-2), "1024_768/build/createBuilding/creating-2.png"},
+        {"block", pm.getBlockFile(true), "block1.png"},
+        {"advance", pm.getAdvanceIcon(3), "advance3.png"},
+        {"legion logo", pm.getLegionLogoByLegionId(12), "legionTech_12.png"},
+        {"big quality", pm.getGeneralBigQualityLogo(5), "star_5.png"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.got, c.want) << c.name;
+}
+
+TEST_F(PathManagerTest, CStringResultsLiveUntilTheFrameEnds) {
+    const char* a = pm.getGoodsFilePath(10);
+    const char* b = pm.getGoodsFilePath(11);
+    EXPECT_STREQ(a, "1024_768/logo/goods/props_10.jpg");
+    EXPECT_STREQ(b, "1024_768/logo/goods/props_11.jpg");
+    EXPECT_NE(a, b);
+}
+
+} // namespace

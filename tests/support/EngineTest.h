@@ -1,0 +1,38 @@
+// Base fixture for tests that use the engine.
+//
+// Before and after each test: engine::resetForTests(). During the test: a VirtualClock is installed and
+// a fresh temporary writable folder exists (removed afterwards). A test fails when any ENGINE_ASSERT
+// fired, unless it announced how many it expects (expectAssertions).
+#pragma once
+
+#include "support/VirtualClock.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    VirtualClock& virtualClock() { return m_clock; }
+    // The test's own folder, ending in '/'.
+    const std::string& tempDir() const { return m_tempDir; }
+
+    // n frames of dt each: the virtual clock advances by dt, then Director::step(dt).
+    void stepFrames(int n, float dt);
+    // Runs a fresh scene and steps one frame (dt 0), so that the scene is running.
+    engine::Scene* runEmptyScene();
+    // The test passes only if exactly n assertions fired.
+    void expectAssertions(int n) { m_expectedAssertions = n; }
+
+private:
+    VirtualClock m_clock;
+    std::string m_tempDir;
+    int m_expectedAssertions = 0;
+};
