@@ -1,6 +1,8 @@
 #include "net/TCPClientCore.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
 
 #include <cerrno>
 #include <chrono>
@@ -20,9 +22,10 @@ TCPClientCore::TCPClientCore(KSocket& socket, const Config& config)
 }
 
 TCPClientCore::~TCPClientCore() {
+    // The scheduler holds its targets weakly, so the run loop needs no unscheduling here (the director
+    // may already be gone at process end).
     m_bConnected = false;
     stopReceiveThread();
-    unscheduleRunLoop();
     m_socket.Close();
     for (int& fd : m_wakePipe) {
         if (fd >= 0) ::close(fd);
@@ -195,5 +198,12 @@ void TCPClientCore::ReceiveThread(int descriptor) {
     }
 }
 
-void TCPClientCore::scheduleRunLoop() {}
-void TCPClientCore::unscheduleRunLoop() {}
+void TCPClientCore::scheduleRunLoop() {
+    engine::Director::sharedDirector()->getScheduler()->scheduleSelector(
+        schedule_selector(TCPClientCore::RunLoop), this, 0, false);
+}
+
+void TCPClientCore::unscheduleRunLoop() {
+    engine::Director::sharedDirector()->getScheduler()->unscheduleSelector(
+        schedule_selector(TCPClientCore::RunLoop), this);
+}

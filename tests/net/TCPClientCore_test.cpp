@@ -2,8 +2,10 @@
 // frame lengths, the bounded send wait and the thread joined before a reconnect.
 #include "net/TCPClientCore.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "peers/LoopbackPeer.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -40,11 +42,16 @@ public:
     std::function<void()> onPayload;
 };
 
-// Polls the client's run loop until pred holds; the bound is on real time, since bytes cross threads.
-template <typename Pred> bool pump(ProbeClient& client, Pred pred) {
+// One frame of the engine: the client's run loop is on the scheduler.
+void stepFrame() {
+    engine::Director::sharedDirector()->step(0);
+}
+
+// Steps frames until pred holds; the bound is on real time, since bytes cross threads.
+template <typename Pred> bool pump(ProbeClient&, Pred pred) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     while (std::chrono::steady_clock::now() < until) {
-        client.RunLoop(0);
+        stepFrame();
         if (pred()) return true;
         std::this_thread::yield();
     }
@@ -55,9 +62,12 @@ std::vector<unsigned char> frame(const std::string& payload) {
     return LoopbackPeer::frameOf(std::vector<unsigned char>(payload.begin(), payload.end()));
 }
 
-class TCPClientCoreTest : public ::testing::Test {
+class TCPClientCoreTest : public EngineTest {
 protected:
-    void SetUp() override { ASSERT_TRUE(peer.start()); }
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(peer.start());
+    }
     void connect(ProbeClient& client) {
         ASSERT_TRUE(client.Create());
         ASSERT_TRUE(client.Connect("127.0.0.1", peer.port()));
@@ -74,7 +84,7 @@ TEST_F(TCPClientCoreTest, SplitFrameIsDeliveredOnlyWhenItsLastByteArrives) {
     const auto f = frame("split-payload");
     ASSERT_TRUE(peer.sendRaw(std::vector<unsigned char>(f.begin(), f.begin() + 6)));
     ASSERT_TRUE(pump(client, [&] { return client.bufferedLength() == 6; }));
-    client.RunLoop(0);
+    stepFrame();
     EXPECT_TRUE(client.payloads.empty());
     ASSERT_TRUE(peer.sendRaw(std::vector<unsigned char>(f.begin() + 6, f.end())));
     ASSERT_TRUE(pump(client, [&] { return !client.payloads.empty(); }));
@@ -95,7 +105,7 @@ TEST_F(TCPClientCoreTest, MergedFramesAreAllDeliveredInOnePassInOrder) {
     ASSERT_TRUE(pump(client, [&] {
         return client.bufferedLength() == static_cast<int>(merged.size()) || client.payloads.size() == 3;
     }));
-    client.RunLoop(0);
+    stepFrame();
     EXPECT_EQ(client.payloads, (std::vector<std::string>{"one1", "two22", "three"}));
 }
 
@@ -110,7 +120,7 @@ TEST_F(TCPClientCoreTest, PeerCloseIsReportedOnceAfterTheFramesBeforeIt) {
     ASSERT_TRUE(pump(client, [&] { return client.closes > 0; }));
     EXPECT_EQ(client.payloads, std::vector<std::string>{"last"});
     for (int i = 0; i < 5; ++i)
-        client.RunLoop(0);
+        stepFrame();
     EXPECT_EQ(client.closes, 1);
     // The half frame hides nothing and no marker bytes were added to the stream.
     EXPECT_EQ(client.bufferedLength(), 7);
@@ -146,7 +156,7 @@ TEST_P(TCPClientBrokenTest, OutOfLimitLengthBreaksTheStreamOnceAndDropsItsBytes)
     EXPECT_EQ(client.payloads, std::vector<std::string>{"good"});
     ASSERT_TRUE(peer.sendRaw(frame("after")));
     for (int i = 0; i < 20; ++i)
-        client.RunLoop(0);
+        stepFrame();
     EXPECT_EQ(client.broken, 1);
     EXPECT_EQ(client.payloads.size(), 1u);
 }
@@ -236,7 +246,8 @@ TEST_F(TCPClientCoreTest, ConnectFailureIsReportedAndLeavesNoThread) {
     EXPECT_EQ(client.failures, 1);
     EXPECT_FALSE(client.isConnected());
     EXPECT_FALSE(client.hasReceiveThread());
-    EXPECT_FALSE(client.Connect("not-an-address", port));
+    ASSERT_TRUE(client.Create());
+    EXPECT_FALSE(client.Connect("not-an-address", port)); // dotted IPv4 only, no name lookup
     EXPECT_EQ(client.failures, 2);
 }
 
@@ -290,6 +301,19 @@ TEST_F(TCPClientCoreTest, ReconnectJoinsTheOldThreadAndEmptiesTheBuffer) {
     EXPECT_EQ(client.payloads, std::vector<std::string>{"fresh"});
 }
 
+TEST_F(TCPClientCoreTest, RunLoopStopsWithTheDisconnect) {
+    ProbeClient client;
+    connect(client);
+    ASSERT_TRUE(peer.sendRaw(frame("one!")));
+    ASSERT_TRUE(pump(client, [&] { return client.payloads.size() == 1; }));
+    client.Disconnect();
+    EXPECT_EQ(client.Send("abcd", 4), -1);
+    for (int i = 0; i < 10; ++i)
+        stepFrame();
+    EXPECT_EQ(client.payloads.size(), 1u);
+    EXPECT_EQ(client.closes, 0);
+}
+
 TEST_F(TCPClientCoreTest, CallbackMayDisconnectFromInsideTheRunLoop) {
     ProbeClient client;
     connect(client);
@@ -299,7 +323,7 @@ TEST_F(TCPClientCoreTest, CallbackMayDisconnectFromInsideTheRunLoop) {
     two.insert(two.end(), second.begin(), second.end());
     ASSERT_TRUE(peer.sendRaw(two));
     ASSERT_TRUE(pump(client, [&] { return !client.payloads.empty(); }));
-    client.RunLoop(0);
+    stepFrame();
     EXPECT_EQ(client.payloads, std::vector<std::string>{"first"});
     EXPECT_FALSE(client.hasReceiveThread());
 }
