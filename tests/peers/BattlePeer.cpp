@@ -6,7 +6,9 @@
 
 BattlePeer::BattlePeer() : WirePeer(WireFormat::kBattlePayloadLimit) {}
 
-BattlePeer::~BattlePeer() { stop(); }
+BattlePeer::~BattlePeer() {
+    stop();
+}
 
 bool BattlePeer::broadcast(const std::string& body, int connection) {
     return sendJson("{\"opt_id\":98006,\"flag\":1,\"body\":" + body + "}", connection);

@@ -6,7 +6,9 @@
 
 GamePeer::GamePeer() : WirePeer(WireFormat::kGamePayloadLimit) {}
 
-GamePeer::~GamePeer() { stop(); }
+GamePeer::~GamePeer() {
+    stop();
+}
 
 bool GamePeer::sendHeartbeat(long long now, int connection) {
     return sendJson("{\"opt_id\":1,\"now\":" + std::to_string(now) + "}", connection);

@@ -18,18 +18,25 @@ std::shared_ptr<cJSON> parse(const std::string& text) {
 std::vector<std::string> namesOf(const cJSON* object) {
     std::vector<std::string> names;
     if (!object) return names;
-    for (const cJSON* c = object->child; c; c = c->next) names.emplace_back(c->string ? c->string : "");
+    for (const cJSON* c = object->child; c; c = c->next)
+        names.emplace_back(c->string ? c->string : "");
     return names;
 }
 } // namespace
 
 WirePeer::WirePeer(uint32_t payloadLimit) : LoopbackPeer(payloadLimit) {}
 
-WirePeer::~WirePeer() { stop(); }
+WirePeer::~WirePeer() {
+    stop();
+}
 
-std::vector<std::string> WirePeer::Message::memberNames() const { return namesOf(root.get()); }
+std::vector<std::string> WirePeer::Message::memberNames() const {
+    return namesOf(root.get());
+}
 
-std::vector<std::string> WirePeer::Message::paraNames() const { return namesOf(member("para")); }
+std::vector<std::string> WirePeer::Message::paraNames() const {
+    return namesOf(member("para"));
+}
 
 const cJSON* WirePeer::Message::member(const char* name) const {
     return root ? cJSON_GetObjectItemCaseSensitive(root.get(), name) : nullptr;
@@ -76,7 +83,9 @@ std::vector<WirePeer::Message> WirePeer::messagesOfType(long long type) const {
     return out;
 }
 
-std::size_t WirePeer::countOf(long long type) const { return messagesOfType(type).size(); }
+std::size_t WirePeer::countOf(long long type) const {
+    return messagesOfType(type).size();
+}
 
 std::size_t WirePeer::undecodedCount() const {
     std::lock_guard<std::mutex> lock(m_stateMutex);
@@ -89,7 +98,9 @@ std::vector<unsigned char> WirePeer::frameOfJson(const std::string& json) {
     return std::vector<unsigned char>(frame.GetDatas(), frame.GetDatas() + frame.GetLength());
 }
 
-bool WirePeer::sendJson(const std::string& json, int connection) { return sendRaw(frameOfJson(json), connection); }
+bool WirePeer::sendJson(const std::string& json, int connection) {
+    return sendRaw(frameOfJson(json), connection);
+}
 
 bool WirePeer::sendJsonMerged(const std::vector<std::string>& texts, int connection) {
     std::vector<unsigned char> bytes;
@@ -157,5 +168,6 @@ void WirePeer::onFrame(int connection, const unsigned char* payload, uint32_t le
     }
     if (!message.root) return;
     const std::vector<std::string> answers = script ? script(message) : defaultAnswer(message);
-    for (const auto& a : answers) writeFromPeer(connection, frameOfJson(a));
+    for (const auto& a : answers)
+        writeFromPeer(connection, frameOfJson(a));
 }

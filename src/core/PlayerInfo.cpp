@@ -1,0 +1,39 @@
+#include "core/PlayerInfo.h"
+
+#include "core/GameEventListener.h"
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
+#include "engine/Value.h"
+#include "net/CJsonWriter.h"
+
+namespace {
+void announce(const char* event, int value) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent(event, engine::Integer::create(value));
+}
+} // namespace
+
+void PlayerInfo::setUserId(const std::string& id) {
+    m_strUserId = id;
+    engine::log("strUserId = %s", m_strUserId.c_str());
+}
+
+void PlayerInfo::setGold(int gold) {
+    m_gold = gold;
+    announce("BROADCAST_PLAYER_GOLD_CHANGE", m_gold);
+}
+
+void PlayerInfo::setCopper(int copper) {
+    m_copper = copper; // the copper limit is the largest int: no effective cap
+    announce("BROADCAST_PLAYER_COPPER_CHAGE", m_copper);
+}
+
+void PlayerInfo::setJCoin(int jcoin) {
+    m_jcoin = jcoin;
+    announce("BROADCAST_PLAYER_JCOIN_CHANGE", m_jcoin);
+}
+
+void PlayerInfo::writeBattleInfo(engine::Dictionary* result) {
+    std::string text;
+    CJsonWriter::ObjectToJson(result, text);
+    m_battleInfo = text;
+}
