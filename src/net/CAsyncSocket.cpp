@@ -75,7 +75,9 @@ std::string CAsyncSocket::lockKey(const std::string& payloadKey, int lockTime) {
 
 void CAsyncSocket::sendWithType(int type, engine::Object* target, engine::SEL_CallFuncO selector,
                                 engine::Dictionary* params, engine::Object* extra) {
-    if (!m_bConnect) {
+    // While a re-login waits for its reply, later requests queue behind the earlier ones, so the
+    // server gets them in the order they were made and only after the login.
+    if (!m_bConnect || (m_bReconnecting && type != kLoginType)) {
         if (m_bReconnecting)
             addReconnectModel(type, target, selector, params, extra);
         else
@@ -162,7 +164,7 @@ void CAsyncSocket::onReconnect(engine::Object* replyObject) {
         return;
     }
     // Requests kept for the PVP address stay; the rest go to the battle server in queue order.
-    engine::RefPtr<engine::Array> waiting = engine::RefPtr<engine::Array>::adopt(m_reconnectQueue->copy());
+    engine::RefPtr<engine::Array> waiting(m_reconnectQueue->copy());
     m_reconnectQueue->removeAllObjects();
     for (engine::Object* object : *waiting) {
         auto* model = static_cast<ReconnectModel*>(object);

@@ -9,6 +9,7 @@
 // - Keys are "<type>_<n>" with a counter of this connection, 0 when the object is made.
 // - Envelope member order: "opt_key", "stime", "para", "opt_id"; "para" gets "asynResult" (listed
 //   types only) and "test" with the memory figures and the three currencies.
+// - While a re-login waits for its 10008 reply, new requests queue behind the waiting ones.
 // - A failed write reports error 2 and leaves no callback behind.
 // - The PVP login (9901) connects to the PVP address; when that connect fails, the 9901 stays queued
 //   for the PVP address: a re-login to the battle server never resends it, and the next PVP login
