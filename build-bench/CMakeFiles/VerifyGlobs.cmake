@@ -16,6 +16,7 @@ endif()
 file(GLOB NEW_GLOB LIST_DIRECTORIES true "/work/wt/core/bench/*_bench.cpp")
 set(OLD_GLOB
   "/work/wt/core/bench/json_bench.cpp"
+  "/work/wt/core/bench/plist_bench.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -27,15 +28,27 @@ file(GLOB_RECURSE NEW_GLOB LIST_DIRECTORIES false "/work/wt/core/engine/*.cpp")
 set(OLD_GLOB
   "/work/wt/core/engine/Array.cpp"
   "/work/wt/core/engine/Clock.cpp"
+  "/work/wt/core/engine/DesignResolution.cpp"
   "/work/wt/core/engine/Dictionary.cpp"
+  "/work/wt/core/engine/Director.cpp"
+  "/work/wt/core/engine/EngineReset.cpp"
+  "/work/wt/core/engine/FileUtils.cpp"
   "/work/wt/core/engine/Geometry.cpp"
   "/work/wt/core/engine/Log.cpp"
+  "/work/wt/core/engine/Node.cpp"
+  "/work/wt/core/engine/NotificationCenter.cpp"
   "/work/wt/core/engine/Object.cpp"
+  "/work/wt/core/engine/PropertyList.cpp"
   "/work/wt/core/engine/Random.cpp"
+  "/work/wt/core/engine/Scene.cpp"
+  "/work/wt/core/engine/Scheduler.cpp"
   "/work/wt/core/engine/Set.cpp"
   "/work/wt/core/engine/String.cpp"
   "/work/wt/core/engine/TextMetrics.cpp"
+  "/work/wt/core/engine/Touch.cpp"
+  "/work/wt/core/engine/TouchDispatcher.cpp"
   "/work/wt/core/engine/Value.cpp"
+  "/work/wt/core/engine/ZipFile.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
@@ -59,10 +72,14 @@ set(OLD_GLOB
   "/work/wt/core/src/core/ScrambleKeys.cpp"
   "/work/wt/core/src/core/SingletonRegistry.cpp"
   "/work/wt/core/src/core/StringUtils.cpp"
+  "/work/wt/core/src/core/TimeItem.cpp"
+  "/work/wt/core/src/core/TimerManager.cpp"
   "/work/wt/core/src/net/CJsonPrintObject.cpp"
   "/work/wt/core/src/net/CJsonReader.cpp"
   "/work/wt/core/src/net/CJsonWriter.cpp"
   "/work/wt/core/src/net/JsonNull.cpp"
+  "/work/wt/core/src/resources/PathManager.cpp"
+  "/work/wt/core/src/ui/ResourcePath.cpp"
   )
 if(NOT "${NEW_GLOB}" STREQUAL "${OLD_GLOB}")
   message("-- GLOB mismatch!")
