@@ -2,8 +2,12 @@
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Object.h"
+#include "engine/TouchDispatcher.h"
+#include "engine/UserDefault.h"
 
 namespace engine {
 
@@ -11,7 +15,13 @@ void resetForTests() {
     // Pooled objects may still refer to scenes; release them first, then what the teardown pooled.
     AutoreleasePool::current().drain();
     Director::resetShared();
+    // After the scenes left: layers unregister on exit.
+    TouchDispatcher::resetShared();
+    NotificationCenter::resetShared();
     AutoreleasePool::current().drain();
+    // Settings are dropped unflushed; the file utilities go last, since settings read through them.
+    UserDefault::resetShared();
+    FileUtils::resetShared();
     setClock(nullptr);
     resetAssertionCount();
 }
