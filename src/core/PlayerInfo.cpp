@@ -3,10 +3,13 @@
 #include "core/GameEventListener.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
+#include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "net/CJsonWriter.h"
 
 namespace {
+constexpr const char* kBattleResultKey = "battleResult";
+
 void announce(const char* event, int value) {
     GameEventListener::shareGameEventListener()->dispatcherEvent(event, engine::Integer::create(value));
 }
@@ -35,5 +38,17 @@ void PlayerInfo::setJCoin(int jcoin) {
 void PlayerInfo::writeBattleInfo(engine::Dictionary* result) {
     std::string text;
     CJsonWriter::ObjectToJson(result, text);
-    m_battleInfo = text;
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    settings->setStringForKey(kBattleResultKey, text);
+    settings->flush();
+}
+
+std::string PlayerInfo::getBattleInfo() const {
+    return engine::UserDefault::sharedUserDefault()->getStringForKey(kBattleResultKey);
+}
+
+void PlayerInfo::clearBattleInfo() {
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    settings->setStringForKey(kBattleResultKey, "");
+    settings->flush();
 }

@@ -3,8 +3,8 @@
 // So far only what the server connections read: the current scene number, the server user id, the
 // three currencies sent with battle requests and the stored battle result. The currency setters
 // announce their change on the event bus with the stored value as an engine integer. The battle
-// result is kept here until the stored user settings exist in the engine; then it moves there under
-// "battleResult". The rest of the player's state joins this same class.
+// result lives in the stored user settings under "battleResult". The rest of the player's state
+// joins this same class.
 // Main thread only.
 #pragma once
 
@@ -41,10 +41,11 @@ public:
     int getJCoin() const { return m_jcoin; }
     void setJCoin(int jcoin);
 
-    // The JSON text of the last battle result the battle server confirmed ("" when none).
+    // The JSON text of the last battle result the battle server confirmed ("" when none); writing and
+    // clearing flush the settings.
     void writeBattleInfo(engine::Dictionary* result);
-    const std::string& getBattleInfo() const { return m_battleInfo; }
-    void clearBattleInfo() { m_battleInfo.clear(); }
+    std::string getBattleInfo() const;
+    void clearBattleInfo();
 
 private:
     int m_currScene = kSceneNone;
@@ -52,5 +53,4 @@ private:
     int m_gold = 0;
     int m_copper = 0;
     int m_jcoin = 0;
-    std::string m_battleInfo;
 };

@@ -17,6 +17,7 @@
 #include "engine/Value.h"
 #include "login/GameController.h"
 #include "net/CAsyncSocket.h"
+#include "net/CJsonPrintObject.h"
 #include "net/WireFormat.h"
 #include "support/NetTest.h"
 #include "ui/LoadingView.h"
@@ -505,4 +506,29 @@ TEST_F(CitySocketTest, PayloadKeySettingIsSharedByClientAndPeer) {
     ASSERT_TRUE(ScrambleKeys::setPayloadKey("Zq8!pp3w"));
     ASSERT_NE(loginGame(probe), nullptr);
     EXPECT_EQ(game.undecodedCount(), 0u);
+}
+
+TEST_F(CitySocketTest, MessageLinesCarryNoValuesAndTheDumpRedactsSecrets) {
+    {
+        engine::LogCapture capture;
+        ASSERT_NE(loginGame(probe), nullptr);
+        EXPECT_TRUE(capture.contains("CitySocket sent type=10009 key=10009_1 size="));
+        EXPECT_TRUE(capture.contains("CitySocket received type=10009 key=10009_1 flag=1 size="));
+        for (const std::string& line : capture.lines()) {
+            EXPECT_EQ(line.find("py-key"), std::string::npos) << line;
+            EXPECT_EQ(line.find("NickName"), std::string::npos) << line; // no whole message
+        }
+    }
+    city()->stopAllAction();
+    CJsonPrintObject::setDebugDump(true);
+    engine::LogCapture capture;
+    ASSERT_NE(loginGame(probe), nullptr);
+    EXPECT_TRUE(capture.contains("NickName")); // the whole reply, at the debug level
+    bool redacted = false;
+    for (const std::string& line : capture.lines()) {
+        EXPECT_EQ(line.find("py-key"), std::string::npos) << line;
+        if (line.find("pyKey = ***") != std::string::npos) redacted = true;
+    }
+    EXPECT_TRUE(redacted);
+    CJsonPrintObject::setDebugDump(false);
 }
