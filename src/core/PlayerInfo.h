@@ -1,0 +1,56 @@
+// PlayerInfo: the logged-in player's state.
+//
+// So far only what the server connections read: the current scene number, the server user id, the
+// three currencies sent with battle requests and the stored battle result. The currency setters
+// announce their change on the event bus with the stored value as an engine integer. The battle
+// result lives in the stored user settings under "battleResult". The rest of the player's state
+// joins this same class.
+// Main thread only.
+#pragma once
+
+#include "core/Singleton.h"
+
+#include <string>
+
+namespace engine {
+class Dictionary;
+}
+
+class PlayerInfo : public Singleton<PlayerInfo> {
+public:
+    // Scene numbers: 4 intro, 6 login progress, 1 city, 5 battle, 2 transition.
+    enum enumSceneType {
+        kSceneNone = 0,
+        kSceneCity = 1,
+        kSceneTransition = 2,
+        kSceneIntro = 4,
+        kSceneBattle = 5,
+        kSceneLogin = 6
+    };
+
+    int getCurrScene() const { return m_currScene; }
+    void setCurrScene(int scene) { m_currScene = scene; }
+
+    const std::string& getUserId() const { return m_strUserId; }
+    void setUserId(const std::string& id);
+
+    int getGold() const { return m_gold; }
+    void setGold(int gold);
+    int getCopper() const { return m_copper; }
+    void setCopper(int copper);
+    int getJCoin() const { return m_jcoin; }
+    void setJCoin(int jcoin);
+
+    // The JSON text of the last battle result the battle server confirmed ("" when none); writing and
+    // clearing flush the settings.
+    void writeBattleInfo(engine::Dictionary* result);
+    std::string getBattleInfo() const;
+    void clearBattleInfo();
+
+private:
+    int m_currScene = kSceneNone;
+    std::string m_strUserId;
+    int m_gold = 0;
+    int m_copper = 0;
+    int m_jcoin = 0;
+};
