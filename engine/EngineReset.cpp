@@ -19,6 +19,8 @@ void resetForTests() {
     TextureCache::purgeSharedTextureCache();
     Image::setRawPixelsHook(nullptr);
     Image::resetExtensionTable();
+    Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
+    Texture2D::PVRImagesHavePremultipliedAlpha(false);
     Director::resetShared();
     AutoreleasePool::current().drain();
     // Settings are dropped unflushed; the file utilities go last, since settings read through them.
