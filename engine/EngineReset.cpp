@@ -5,9 +5,11 @@
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/NotificationCenter.h"
 #include "engine/Object.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "engine/TouchDispatcher.h"
 #include "engine/UserDefault.h"
 
 namespace engine {
@@ -22,6 +24,9 @@ void resetForTests() {
     Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
     Texture2D::PVRImagesHavePremultipliedAlpha(false);
     Director::resetShared();
+    // After the scenes left: layers unregister on exit.
+    TouchDispatcher::resetShared();
+    NotificationCenter::resetShared();
     AutoreleasePool::current().drain();
     // Settings are dropped unflushed; the file utilities go last, since settings read through them.
     UserDefault::resetShared();

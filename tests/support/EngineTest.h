@@ -5,10 +5,12 @@
 // when any ENGINE_ASSERT fired, unless it announced how many it expects (expectAssertions).
 #pragma once
 
+#include "support/TempDir.h"
 #include "support/VirtualClock.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -37,6 +39,7 @@ protected:
 
 private:
     VirtualClock m_clock;
+    std::unique_ptr<testsupport::TempDir> m_dir;
     std::string m_tempDir;
     int m_expectedAssertions = 0;
 };

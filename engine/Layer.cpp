@@ -1,0 +1,74 @@
+#include "engine/Layer.h"
+
+#include "engine/Director.h"
+
+namespace engine {
+
+Layer* Layer::create() {
+    auto* layer = new Layer();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+Layer::Layer() {
+    ignoreAnchorPointForPosition(true);
+    setAnchorPoint(Point(0.5f, 0.5f));
+}
+
+bool Layer::init() {
+    setContentSize(Director::sharedDirector()->getWinSize());
+    return true;
+}
+
+void Layer::registerWithTouchDispatcher() {
+    TouchDispatcher* dispatcher = TouchDispatcher::sharedDispatcher();
+    if (m_eTouchMode == kTouchesAllAtOnce)
+        dispatcher->addStandardDelegate(this, m_nTouchPriority);
+    else
+        dispatcher->addTargetedDelegate(this, m_nTouchPriority, true);
+}
+
+void Layer::setTouchEnabled(bool enabled) {
+    if (m_bTouchEnabled == enabled) return;
+    m_bTouchEnabled = enabled;
+    if (!m_bRunning) return;
+    if (enabled)
+        registerWithTouchDispatcher();
+    else
+        TouchDispatcher::sharedDispatcher()->removeDelegate(this);
+}
+
+void Layer::setTouchMode(TouchMode mode) {
+    if (m_eTouchMode == mode) return;
+    m_eTouchMode = mode;
+    reregister();
+}
+
+void Layer::setTouchPriority(int priority) {
+    if (m_nTouchPriority == priority) return;
+    m_nTouchPriority = priority;
+    reregister();
+}
+
+void Layer::reregister() {
+    if (!m_bTouchEnabled) return;
+    setTouchEnabled(false);
+    setTouchEnabled(true);
+}
+
+void Layer::onEnter() {
+    // Before the children enter, so that a parent registers ahead of its children.
+    if (m_bTouchEnabled) registerWithTouchDispatcher();
+    Node::onEnter();
+}
+
+void Layer::onExit() {
+    if (m_bTouchEnabled) TouchDispatcher::sharedDispatcher()->removeDelegate(this);
+    Node::onExit();
+}
+
+} // namespace engine
