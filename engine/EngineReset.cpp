@@ -21,6 +21,8 @@ void resetForTests() {
     TextureCache::purgeSharedTextureCache();
     Image::setRawPixelsHook(nullptr);
     Image::resetExtensionTable();
+    Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
+    Texture2D::PVRImagesHavePremultipliedAlpha(false);
     Director::resetShared();
     // After the scenes left: layers unregister on exit.
     TouchDispatcher::resetShared();
