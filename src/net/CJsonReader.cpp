@@ -6,6 +6,7 @@
 #include "engine/Value.h"
 #include "net/JsonNull.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cjson/cJSON.h>
 #include <cstdio>
@@ -28,12 +29,16 @@ engine::String* intText(int v) {
     return new engine::String(std::string(buf, r.ptr));
 }
 
+// The text "%lf" gives (six decimals, correctly rounded), without going through printf.
 engine::String* fractionText(double v) {
-    // "%lf" of the largest double is about 320 characters.
-    char buf[400];
-    int n = std::snprintf(buf, sizeof buf, "%lf", v);
-    if (n < 0) n = 0;
-    return new engine::String(std::string(buf, static_cast<std::size_t>(std::min<int>(n, sizeof buf - 1))));
+    char buf[400]; // the largest double has 309 integer digits
+    auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
+    if (r.ec != std::errc()) {
+        int n = std::snprintf(buf, sizeof buf, "%lf", v);
+        return new engine::String(
+            std::string(buf, static_cast<std::size_t>(std::clamp(n, 0, int(sizeof buf) - 1))));
+    }
+    return new engine::String(std::string(buf, r.ptr));
 }
 
 bool isIntegral(const cJSON* n) {

@@ -1,5 +1,6 @@
 #include "core/GameEventListener.h"
 #include "core/Monitor.h"
+#include "engine/Log.h"
 
 #include "engine/Value.h"
 #include "support/CoreTest.h"
@@ -279,8 +280,8 @@ TEST_F(GameEventListenerTest, UnsubscribingFromTheDestructorWorks) {
     EXPECT_EQ(bus()->subscriptionCount(), 0u);
 }
 
-TEST(MonitorTest, DisarmedMonitorCallsNothingAndAsserts) {
-    engine::resetAssertionCount();
+TEST_F(GameEventListenerTest, DisarmedMonitorCallsNothingAndAsserts) {
+    expectAssertions(1);
     engine::RefPtr<Listener> l = engine::RefPtr<Listener>::adopt(new Listener("m"));
     g_calls.clear();
     Monitor m(l.get(), kA, "E", nullptr);
@@ -291,7 +292,6 @@ TEST(MonitorTest, DisarmedMonitorCallsNothingAndAsserts) {
     EXPECT_FALSE(m.callBackFun(nullptr));
     EXPECT_EQ(g_calls.size(), 1u);
     EXPECT_EQ(engine::assertionCount(), 1);
-    engine::resetAssertionCount();
 }
 
 } // namespace

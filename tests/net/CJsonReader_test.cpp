@@ -7,6 +7,8 @@
 #include "net/JsonNull.h"
 #include "support/CoreTest.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -91,6 +93,19 @@ TEST_F(CJsonReaderTest, ValueRulesOfBothReaders) {
         expectValue(im->objectForKey("a"), c.intMemberKind, c.intMember, std::string("int member ") + c.json);
         expectValue(ie->objectAtIndex(0), c.intElementKind, c.intElement,
                     std::string("int element ") + c.json);
+    }
+}
+
+TEST_F(CJsonReaderTest, FractionTextIsExactlyWhatPercentLfGives) {
+    const char* numbers[] = {"1.0000005", "1e-7",  "-4e-7",   "123456789.123456789", "0.1",
+                             "2.0000015", "1e300", "-1.5e10", "4294967296.5"};
+    for (const char* n : numbers) {
+        const std::string json = std::string("{\"a\":") + n + "}";
+        auto* d = dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(json.c_str()));
+        ASSERT_NE(d, nullptr) << n;
+        char expected[512];
+        std::snprintf(expected, sizeof expected, "%lf", std::strtod(n, nullptr));
+        EXPECT_EQ(d->valueForKey("a")->getString(), expected) << n;
     }
 }
 

@@ -1,26 +1,22 @@
-// Fixture for game-core suites: every test starts and ends with no live singleton, an empty
-// auto-release pool and no failed assertion left over.
+// Fixture for game-core suites: the engine fixture (virtual clock, fresh director, temporary folder,
+// no unexpected assertion) plus no live singleton before and after each test. Singletons are released
+// before the engine is reset, since some of them (TimerManager) are scheduled on the director.
 #pragma once
 
 #include "core/SingletonRegistry.h"
-#include "engine/Log.h"
 #include "engine/Object.h"
+#include "support/EngineTest.h"
 
-#include <gtest/gtest.h>
-
-class CoreTest : public ::testing::Test {
+class CoreTest : public EngineTest {
 protected:
     void SetUp() override {
+        EngineTest::SetUp();
         SingletonRegistry::releaseAllForTests();
-        engine::AutoreleasePool::current().drain();
-        engine::resetAssertionCount();
     }
     void TearDown() override {
         engine::AutoreleasePool::current().drain();
         SingletonRegistry::releaseAllForTests();
         engine::AutoreleasePool::current().drain();
-        EXPECT_EQ(engine::assertionCount(), m_expectedAssertions) << "unexpected failed assertions";
+        EngineTest::TearDown();
     }
-    // For a test that provokes assertions on purpose.
-    int m_expectedAssertions = 0;
 };
