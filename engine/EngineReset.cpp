@@ -1,5 +1,6 @@
 #include "engine/EngineReset.h"
 
+#include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -21,11 +22,14 @@ void resetForTests() {
     TextureCache::purgeSharedTextureCache();
     Image::setRawPixelsHook(nullptr);
     Image::resetExtensionTable();
+    Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
+    Texture2D::PVRImagesHavePremultipliedAlpha(false);
     Director::resetShared();
     // After the scenes left: layers unregister on exit.
     TouchDispatcher::resetShared();
     NotificationCenter::resetShared();
     AutoreleasePool::current().drain();
+    AudioEngine::end();
     // Settings are dropped unflushed; the file utilities go last, since settings read through them.
     UserDefault::resetShared();
     FileUtils::resetShared();

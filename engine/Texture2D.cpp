@@ -33,7 +33,6 @@ bool Texture2D::adopt(std::vector<unsigned char>&& pixels, int width, int height
     m_contentSize = Size(static_cast<float>(width), static_cast<float>(height));
     m_bPremultiplied = premultiplied;
     m_pixelFormat = s_defaultFormat;
-    m_bPVRPremultiplied = s_pvrPremultiplied;
     return true;
 }
 

@@ -1,8 +1,8 @@
 // A texture: headless, it keeps the decoded RGBA pixels (rows top to bottom) for pixel reads and the
 // software compositor, with its pixel size, content size and premultiplied flag.
 //
-// Switches recorded on textures made while they are set: the default pixel format and the
-// premultiplied alpha of compressed textures; nearest/linear sampling is a per-texture switch.
+// The default pixel format is recorded on textures made while it is set; nearest/linear sampling is a
+// per-texture switch. There are no compressed textures here: their premultiplied-alpha switch is only kept.
 // Main thread only.
 #pragma once
 
@@ -60,7 +60,6 @@ private:
     Size m_contentSize;
     bool m_bPremultiplied = false;
     bool m_bAntiAlias = true;
-    bool m_bPVRPremultiplied = false;
     PixelFormat m_pixelFormat = PixelFormat::RGBA8888;
 };
 

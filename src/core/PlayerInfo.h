@@ -1,15 +1,17 @@
 // PlayerInfo: the logged-in player's state.
 //
-// So far only what the server connections read: the current scene number, the server user id, the
-// three currencies sent with battle requests and the stored battle result. The currency setters
-// announce their change on the event bus with the stored value as an engine integer. The battle
-// result lives in the stored user settings under "battleResult". The rest of the player's state
-// joins this same class.
+// So far what the server connections, the configuration tables and the language table read: the
+// current scene number, the player and server ids, the server user id, the three currencies sent with
+// battle requests, the stored battle result, the camp, the main residence level, the equipment sale
+// factor and the stock limits. The currency setters announce their change on the event bus with the
+// stored value as an engine integer. The battle result lives in the stored user settings under
+// "battleResult". The login fills the rest; the rest of the player's state joins this same class.
 // Main thread only.
 #pragma once
 
 #include "core/Singleton.h"
 
+#include <climits>
 #include <string>
 
 namespace engine {
@@ -31,6 +33,12 @@ public:
     int getCurrScene() const { return m_currScene; }
     void setCurrScene(int scene) { m_currScene = scene; }
 
+    // The player id and the id of the server the player is on.
+    int getID() const { return m_ID; }
+    void setID(int id) { m_ID = id; }
+    int getSerVerId() const { return m_serVerId; }
+    void setSerVerId(int id) { m_serVerId = id; }
+
     const std::string& getUserId() const { return m_strUserId; }
     void setUserId(const std::string& id);
 
@@ -47,10 +55,28 @@ public:
     std::string getBattleInfo() const;
     void clearBattleInfo();
 
+    // 1 to 3 once a camp is chosen ("UserCamp").
+    int getUserCamp() const { return m_userCamp; }
+    void setUserCamp(int camp) { m_userCamp = camp; }
+    // The main residence level ("HomeLevel").
+    int getShugunLevel() const { return m_shugunLevel; }
+    void setShugunLevel(int level) { m_shugunLevel = level; }
+    // The equipment sale factor ("SaleOff").
+    float getEquipSaleOff() const { return m_equipSaleOff; }
+    void setEquipSaleOff(float factor) { m_equipSaleOff = factor; }
+    // No effective cap.
+    int getCopperLimit() const { return INT_MAX; }
+    int getJCoinLimit() const { return INT_MAX; }
+
 private:
     int m_currScene = kSceneNone;
+    int m_ID = 0;
+    int m_serVerId = 0;
     std::string m_strUserId;
     int m_gold = 0;
     int m_copper = 0;
     int m_jcoin = 0;
+    int m_userCamp = 0;
+    int m_shugunLevel = 0;
+    float m_equipSaleOff = 0;
 };

@@ -8,6 +8,7 @@
 #include "engine/CallFuncNDAction.h"
 #include "engine/CallFuncOAction.h"
 #include "engine/DelayTime.h"
+#include "engine/Director.h"
 #include "engine/EaseIn.h"
 #include "engine/EaseInOut.h"
 #include "engine/EaseOut.h"
@@ -25,6 +26,8 @@
 #include "engine/RotateBy.h"
 #include "engine/RotateTo.h"
 #include "engine/ScaleBy.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "engine/Sequence.h"
 #include "engine/Show.h"
 #include "engine/Spawn.h"
@@ -536,6 +539,62 @@ TEST_F(ActionTest, EmptyCompositesAreRefused) {
     EXPECT_EQ(EaseIn::create(nullptr, 2), nullptr);
     // One part is enough.
     ASSERT_NE(Sequence::createWithTwoActions(MoveBy::create(1, Point()), nullptr), nullptr);
+}
+
+// Through the frame loop: Director::step runs the actions of nodes in the running scene.
+class ActionFrameTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        scene = runEmptyScene();
+    }
+    // Frames of dt until the condition holds; the count, or -1 after a limit.
+    template <typename F> int framesUntil(float dt, F done) {
+        for (int n = 1; n <= 10000; ++n) {
+            stepFrames(1, dt);
+            if (done()) return n;
+        }
+        return -1;
+    }
+    Scene* scene = nullptr;
+};
+
+TEST_F(ActionFrameTest, ToastRisesWaitsFadesAndRemovesItself) {
+    // A plain node has no opacity: the fade only takes its time. 0.01 + 1.0 + 0.5 + 0.5 = 2.01 s.
+    Node* toast = Node::create();
+    WeakPtr<Node> weak(toast);
+    scene->addChild(toast);
+    toast->runAction(Sequence::create(DelayTime::create(0.01f), MoveBy::create(1.0f, Point(0, 32)),
+                                      DelayTime::create(0.5f), FadeOut::create(0.5f), RemoveSelf::create(),
+                                      nullptr));
+    stepFrames(1, 1.0f / 60);  // starts the clock
+    stepFrames(70, 1.0f / 60); // 1.17 s: risen, waiting
+    EXPECT_FLOAT_EQ(toast->getPosition().y, 32);
+    EXPECT_EQ(toast->getParent(), scene);
+    int frames =
+        framesUntil(1.0f / 60, [&] { return weak.get() == nullptr || toast->getParent() == nullptr; });
+    EXPECT_EQ(70 + frames, 121); // 120.6 frames of 1/60 s, rounded up
+    EXPECT_FALSE(weak);          // removed and released by the end of that frame
+}
+
+TEST_F(ActionFrameTest, ButtonBounceAndTimeScale) {
+    Node* button = Node::create();
+    scene->addChild(button);
+    button->runAction(
+        Sequence::createWithTwoActions(ScaleTo::create(0.1f, 1.1f), ScaleTo::create(0.1f, 1.0f)));
+    const float expected[] = {1.0f, 1.05f, 1.1f, 1.05f, 1.0f};
+    for (float scale : expected) {
+        stepFrames(1, 0.05f);
+        EXPECT_NEAR(button->getScale(), scale, 1e-5);
+    }
+    EXPECT_EQ(button->numberOfRunningActions(), 0u);
+
+    // At time scale 2 a 0.8 s flight lands after 0.4 s of frames.
+    Director::sharedDirector()->getScheduler()->setTimeScale(2);
+    button->runAction(MoveTo::create(0.8f, Point(80, 0)));
+    stepFrames(1, 0.1f);
+    EXPECT_EQ(framesUntil(0.1f, [&] { return button->numberOfRunningActions() == 0; }), 4);
+    EXPECT_EQ(button->getPosition(), Point(80, 0));
 }
 
 } // namespace

@@ -133,6 +133,13 @@ TEST_F(PictureLoadingHooksTest, SecondNamesStandInForMissingPictures) {
     EXPECT_EQ(image->getSourceFormat(), Image::Format::JPEG);
     EXPECT_EQ(Image::formatForPath(store() + "y.dpg"), Image::Format::JPEG);
     EXPECT_EQ(Image::formatForPath(store() + "z.qng"), Image::Format::PNG);
+    // Saving follows the same table: ".qng" writes PNG, ".kpg" JPEG.
+    ASSERT_TRUE(image->saveToFile(store() + "saved.qng"));
+    ASSERT_TRUE(image->saveToFile(store() + "saved.kpg"));
+    EXPECT_EQ(engine::ImageCodec::detectFormat(readBytes(store() + "saved.qng").data(), 8),
+              Image::Format::PNG);
+    EXPECT_EQ(engine::ImageCodec::detectFormat(readBytes(store() + "saved.kpg").data(), 8),
+              Image::Format::JPEG);
 
     // An empty second name counts as absent.
     writeBytes(store() + "e.qng", Bytes());
