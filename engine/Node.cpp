@@ -5,6 +5,7 @@
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/RenderTexture.h"
 #include "engine/Scheduler.h"
 #include "engine/Touch.h"
 
@@ -278,6 +279,11 @@ void Node::cleanup() {
 void Node::visit() {
     if (!m_bVisible) return;
     RefPtr<Node> hold(this);
+    // A render texture being drawn into records what is drawn.
+    struct Recording {
+        explicit Recording(Node* node) { RenderTexture::visitBegins(node); }
+        ~Recording() { RenderTexture::visitEnds(); }
+    } recording(this);
     unsigned int i = 0;
     // Counted on each round: a draw may change the tree.
     for (; i < m_pChildren->count(); ++i) {

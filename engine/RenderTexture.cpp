@@ -1,0 +1,98 @@
+#include "engine/RenderTexture.h"
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Larger pictures than any window the host makes are refused rather than allocated.
+constexpr int kMaxSide = 8192;
+} // namespace
+
+RenderTexture* RenderTexture::s_pCurrent = nullptr;
+int RenderTexture::s_nVisitDepth = 0;
+
+RenderTexture* RenderTexture::create(int w, int h) {
+    return create(w, h, Texture2D::PixelFormat::RGBA8888);
+}
+
+RenderTexture* RenderTexture::create(int w, int h, Texture2D::PixelFormat format) {
+    auto* texture = new RenderTexture();
+    if (!texture->initWithWidthAndHeight(w, h, format)) {
+        texture->release();
+        return nullptr;
+    }
+    texture->autorelease();
+    return texture;
+}
+
+RenderTexture::RenderTexture() = default;
+
+RenderTexture::~RenderTexture() {
+    if (s_pCurrent == this) {
+        s_pCurrent = nullptr;
+        s_nVisitDepth = 0;
+    }
+}
+
+bool RenderTexture::initWithWidthAndHeight(int w, int h, Texture2D::PixelFormat format) {
+    if (w <= 0 || h <= 0 || w > kMaxSide || h > kMaxSide) {
+        log("RenderTexture: cannot make a picture of %dx%d", w, h);
+        return false;
+    }
+    (void)format; // headless pictures are RGBA
+    float scale = Director::sharedDirector()->getContentScaleFactor();
+    std::vector<unsigned char> clear(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+    m_pTexture = RefPtr<Texture2D>::adopt(new Texture2D());
+    if (!m_pTexture->initWithData(clear.data(), clear.size(), Texture2D::PixelFormat::RGBA8888, w, h,
+                                  Size(static_cast<float>(w) / scale, static_cast<float>(h) / scale)))
+        return false;
+    Sprite* sprite = Sprite::createWithTexture(m_pTexture.get());
+    if (!sprite) return false;
+    m_pSprite = sprite;
+    m_pSprite->setFlipY(true);
+    m_pSprite->setBlendFunc(BlendFunc{kBlendOne, kBlendOneMinusSrcAlpha});
+    addChild(m_pSprite.get());
+    setContentSize(m_pTexture->getContentSize());
+    return true;
+}
+
+void RenderTexture::begin() {
+    if (s_pCurrent && s_pCurrent != this) {
+        log("RenderTexture: another render texture is being drawn into");
+        return;
+    }
+    s_pCurrent = this;
+    s_nVisitDepth = 0;
+    m_drawn.clear();
+}
+
+void RenderTexture::beginWithClear(float r, float g, float b, float a) {
+    begin();
+    if (s_pCurrent == this) m_clearColor = Color4F(r, g, b, a);
+}
+
+void RenderTexture::end() {
+    if (s_pCurrent != this) return;
+    s_pCurrent = nullptr;
+    s_nVisitDepth = 0;
+}
+
+bool RenderTexture::wasDrawn(const Node* node) const {
+    return std::any_of(m_drawn.begin(), m_drawn.end(),
+                       [node](const WeakPtr<Node>& drawn) { return drawn.get() == node; });
+}
+
+void RenderTexture::visitBegins(Node* node) {
+    if (!s_pCurrent) return;
+    if (s_nVisitDepth++ == 0) s_pCurrent->m_drawn.emplace_back(node);
+}
+
+void RenderTexture::visitEnds() {
+    if (s_pCurrent && s_nVisitDepth > 0) --s_nVisitDepth;
+}
+
+} // namespace engine

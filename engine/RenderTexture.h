@@ -1,0 +1,60 @@
+// A render texture: an off-screen picture that nodes are drawn into between begin() and end(), shown
+// through its own sprite (a child, flipped vertically, as off-screen pictures come out upside down).
+//
+// Headless stand-in: nothing is rasterised. The texture keeps its size (transparent pixels), and the
+// render texture records what was drawn into it: each node visited at the top level between begin and
+// end (a node and its subtree count once, under the node visited; hidden nodes draw nothing and are
+// not recorded), and the clear colour of the last beginWithClear. A new begin starts a new record.
+// The software compositor (pixels through the nodes' transforms, blend pairs and opacity) is not here
+// yet; pixel reads give the cleared texture.
+// One render texture is begun at a time. Main thread only.
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Node.h"
+#include "engine/Sprite.h"
+#include "engine/Texture2D.h"
+
+#include <vector>
+
+namespace engine {
+
+class RenderTexture : public Node {
+public:
+    // w x h pixels; null (logged) for a size that is not positive or too large.
+    static RenderTexture* create(int w, int h);
+    static RenderTexture* create(int w, int h, Texture2D::PixelFormat format);
+    RenderTexture();
+    ~RenderTexture() override;
+    bool initWithWidthAndHeight(int w, int h, Texture2D::PixelFormat format);
+
+    Sprite* getSprite() const { return m_pSprite.get(); }
+    Texture2D* getTexture() const { return m_pTexture.get(); }
+
+    // Starts drawing into the texture (a new record); end() stops. A begin while another render
+    // texture is begun is refused (logged).
+    void begin();
+    void beginWithClear(float r, float g, float b, float a);
+    void end();
+    bool isBegun() const { return s_pCurrent == this; }
+
+    // What was drawn since the last begin, in order.
+    const std::vector<WeakPtr<Node>>& getDrawnNodes() const { return m_drawn; }
+    bool wasDrawn(const Node* node) const;
+    const Color4F& getClearColor() const { return m_clearColor; }
+
+    // Called by Node::visit: opens and closes one visit while a render texture is begun.
+    static void visitBegins(Node* node);
+    static void visitEnds();
+
+private:
+    static RenderTexture* s_pCurrent;
+    static int s_nVisitDepth;
+
+    RefPtr<Sprite> m_pSprite;
+    RefPtr<Texture2D> m_pTexture;
+    std::vector<WeakPtr<Node>> m_drawn;
+    Color4F m_clearColor{0, 0, 0, 0};
+};
+
+} // namespace engine
