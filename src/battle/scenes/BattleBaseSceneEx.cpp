@@ -1,0 +1,5 @@
+#include "battle/scenes/BattleBaseSceneEx.h"
+
+bool BattleBaseSceneEx::init() {
+    return engine::Scene::init();
+}

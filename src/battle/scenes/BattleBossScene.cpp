@@ -1,0 +1,5 @@
+#include "battle/scenes/BattleBossScene.h"
+
+BattleBossScene* BattleBossScene::create() {
+    return createScene<BattleBossScene>();
+}

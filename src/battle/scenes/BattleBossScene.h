@@ -1,0 +1,12 @@
+// BattleBossScene: the legion boss fight.
+//
+// So far the least the scene switch needs: the scene's create(). Its battle joins this same class.
+// Main thread only.
+#pragma once
+
+#include "battle/scenes/BattleBaseSceneEx.h"
+
+class BattleBossScene : public BattleBaseSceneEx {
+public:
+    static BattleBossScene* create();
+};

@@ -1,0 +1,5 @@
+#include "battle/scenes/BattleCorpsFightNpcScene.h"
+
+BattleCorpsFightNpcScene* BattleCorpsFightNpcScene::create() {
+    return createScene<BattleCorpsFightNpcScene>();
+}

@@ -1,0 +1,5 @@
+#include "battle/scenes/BattleCorpsFightPlayerScene.h"
+
+BattleCorpsFightPlayerScene* BattleCorpsFightPlayerScene::create() {
+    return createScene<BattleCorpsFightPlayerScene>();
+}

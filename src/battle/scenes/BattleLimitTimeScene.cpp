@@ -1,0 +1,5 @@
+#include "battle/scenes/BattleLimitTimeScene.h"
+
+BattleLimitTimeScene* BattleLimitTimeScene::create() {
+    return createScene<BattleLimitTimeScene>();
+}

@@ -1,0 +1,5 @@
+#include "battle/scenes/BattleNewIndexScene.h"
+
+BattleNewIndexScene* BattleNewIndexScene::create() {
+    return createScene<BattleNewIndexScene>();
+}

@@ -1,0 +1,5 @@
+#include "battle/scenes/BattlePVCScene.h"
+
+BattlePVCScene* BattlePVCScene::create() {
+    return createScene<BattlePVCScene>();
+}

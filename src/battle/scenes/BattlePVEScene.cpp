@@ -1,0 +1,5 @@
+#include "battle/scenes/BattlePVEScene.h"
+
+BattlePVEScene* BattlePVEScene::create() {
+    return createScene<BattlePVEScene>();
+}

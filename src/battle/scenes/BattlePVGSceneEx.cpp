@@ -1,0 +1,5 @@
+#include "battle/scenes/BattlePVGSceneEx.h"
+
+BattlePVGSceneEx* BattlePVGSceneEx::create() {
+    return createScene<BattlePVGSceneEx>();
+}

@@ -1,0 +1,5 @@
+#include "battle/scenes/BattleRunWarSceneEx.h"
+
+BattleRunWarSceneEx* BattleRunWarSceneEx::create() {
+    return createScene<BattleRunWarSceneEx>();
+}

@@ -1,0 +1,12 @@
+// BattleRunWarSceneEx: the hero tower fight.
+//
+// So far the least the scene switch needs: the scene's create(). Its battle joins this same class.
+// Main thread only.
+#pragma once
+
+#include "battle/scenes/BattleBaseSceneEx.h"
+
+class BattleRunWarSceneEx : public BattleBaseSceneEx {
+public:
+    static BattleRunWarSceneEx* create();
+};

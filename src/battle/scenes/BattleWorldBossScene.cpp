@@ -1,0 +1,5 @@
+#include "battle/scenes/BattleWorldBossScene.h"
+
+BattleWorldBossScene* BattleWorldBossScene::create() {
+    return createScene<BattleWorldBossScene>();
+}
