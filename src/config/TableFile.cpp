@@ -7,6 +7,8 @@
 #include "engine/PropertyList.h"
 #include "ui/ResourcePath.h"
 
+#include <algorithm>
+
 namespace {
 constexpr const char kMarker[] = "ENC";
 constexpr std::size_t kMarkerLength = 3;
@@ -65,8 +67,9 @@ std::vector<unsigned char> TableFile::encodeContent(const std::vector<unsigned c
     const std::string key = ScrambleKeys::tableKey();
     unsigned char* out = nullptr;
     StringUtils::unsignedCharEncode(body.data(), body.size(), key.c_str(), &out);
-    std::vector<unsigned char> file(kMarker, kMarker + kMarkerLength);
-    file.insert(file.end(), body.begin(), body.end());
+    std::vector<unsigned char> file(kMarkerLength + body.size());
+    std::copy(kMarker, kMarker + kMarkerLength, file.begin());
+    std::copy(body.begin(), body.end(), file.begin() + kMarkerLength);
     return file;
 }
 
