@@ -37,7 +37,7 @@ engine::Dictionary* TableFile::read(const std::string& resourcePath) {
     engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
     const std::string full = files->fullPathForFilename(resourcePath);
     std::vector<unsigned char> bytes;
-    if (!files->isFileExist(full) || !files->getFileData(full, bytes)) {
+    if (!files->getFileData(full, bytes)) {
         engine::log("table file missing: %s", resourcePath.c_str());
         return nullptr;
     }
