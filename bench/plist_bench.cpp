@@ -42,6 +42,33 @@ void BM_BareRapidXml(benchmark::State& state) {
 }
 BENCHMARK(BM_BareRapidXml)->Unit(benchmark::kMillisecond);
 
+// The same parse with the node pool in memory that is already mapped: the parser's own work alone.
+std::vector<char> s_arena;
+std::size_t s_used = 0;
+void* arenaAlloc(std::size_t size) {
+    void* p = s_arena.data() + s_used;
+    s_used += (size + 15) & ~std::size_t(15);
+    return s_used <= s_arena.size() ? p : nullptr;
+}
+void arenaFree(void*) {}
+
+void BM_BareRapidXmlWarmPool(benchmark::State& state) {
+    const std::string& xml = table();
+    s_arena.assign(64u << 20, 1);
+    std::vector<char> buf;
+    for (auto _ : state) {
+        s_used = 0;
+        buf.assign(xml.begin(), xml.end());
+        buf.push_back(0);
+        auto doc = std::make_unique<rapidxml::xml_document<char>>();
+        doc->set_allocator(arenaAlloc, arenaFree);
+        doc->parse<0>(buf.data());
+        benchmark::DoNotOptimize(doc->first_node());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
+}
+BENCHMARK(BM_BareRapidXmlWarmPool)->Unit(benchmark::kMillisecond);
+
 void BM_PropertyList(benchmark::State& state) {
     const std::string& xml = table();
     for (auto _ : state) {

@@ -84,8 +84,8 @@ public:
     // The default resolver: dir + name when that file exists.
     std::string defaultDirectoryResolve(const std::string& dir, const std::string& name);
 
-    // Picture reads: (full path, out, width, height, raw) -> found. The caller sets raw to -1 and width
-    // and height to 0; a reader that returns w x h x 4 straight RGBA sets raw to 1 with the size.
+    // Picture reads: (full path, out, width, height, raw) -> found. A reader that returns w x h x 4 bytes of
+    // straight RGBA sets raw, width and height; for file contents it leaves them as the caller set them.
     using ExtendedReader = std::function<bool(const std::string& path, std::vector<unsigned char>& out,
                                               int& width, int& height, bool& raw)>;
     void setExtendedReader(ExtendedReader r);

@@ -1,61 +1,59 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "support/TempDir.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <atomic>
 #include <thread>
 
 using namespace engine;
-using testsupport::TempDir;
 
 namespace {
-class FileUtilsTest : public ::testing::Test {
+class FileUtilsTest : public EngineTest {
 protected:
     void SetUp() override {
-        FileUtils::resetShared();
-        ASSERT_TRUE(tmp.ok());
+        EngineTest::SetUp();
         fu = FileUtils::sharedFileUtils();
-        fu->setPackageRoot(tmp.file("pkg"));
+        fu->setPackageRoot(tempPath("pkg"));
     }
-    void TearDown() override { FileUtils::resetShared(); }
 
-    std::string dir(const std::string& name) const { return tmp.file(name) + "/"; }
+    std::string dir(const std::string& name) const { return tempPath(name + "/"); }
 
-    TempDir tmp;
     FileUtils* fu = nullptr;
 };
 } // namespace
 
 TEST_F(FileUtilsTest, SearchPathsKeepTheirOrderAndTheFirstMatchWins) {
-    tmp.write("a/both.txt", "from a");
-    tmp.write("b/both.txt", "from b");
-    tmp.write("b/only-b.txt", "b");
-    fu->setSearchPaths({tmp.file("a"), tmp.file("b")});
+    writeTempFile("a/both.txt", "from a");
+    writeTempFile("b/both.txt", "from b");
+    writeTempFile("b/only-b.txt", "b");
+    fu->setSearchPaths({tempPath("a"), tempPath("b")});
     EXPECT_EQ(fu->getSearchPaths(), (std::vector<std::string>{dir("a"), dir("b")}));
     EXPECT_EQ(fu->fullPathForFilename("both.txt"), dir("a") + "both.txt");
     EXPECT_EQ(fu->fullPathForFilename("only-b.txt"), dir("b") + "only-b.txt");
     EXPECT_EQ(fu->getStringFromFile("both.txt"), "from a");
 
     // Prepending puts the new directory first; the cache is dropped so the order applies at once.
-    fu->addSearchPath(tmp.file("b"), true);
+    fu->addSearchPath(tempPath("b"), true);
     EXPECT_EQ(fu->getSearchPaths().front(), dir("b"));
     EXPECT_EQ(fu->getStringFromFile("both.txt"), "from b");
-    fu->addSearchPath(tmp.file("c"));
+    fu->addSearchPath(tempPath("c"));
     EXPECT_EQ(fu->getSearchPaths().back(), dir("c"));
 }
 
 TEST_F(FileUtilsTest, AnswersAreCachedUntilPurgedUnlessTheNameIsExempt) {
-    tmp.write("low/kept.txt", "low");
-    tmp.write("low/exempt.txt", "low");
-    fu->setSearchPaths({tmp.file("high"), tmp.file("low")});
+    writeTempFile("low/kept.txt", "low");
+    writeTempFile("low/exempt.txt", "low");
+    fu->setSearchPaths({tempPath("high"), tempPath("low")});
     EXPECT_EQ(fu->fullPathForFilename("kept.txt"), dir("low") + "kept.txt");
     EXPECT_EQ(fu->fullPathForFilename("exempt.txt"), dir("low") + "exempt.txt");
 
     // A copy appears in the earlier directory after the names were resolved (an update lands).
-    tmp.write("high/kept.txt", "high");
-    tmp.write("high/exempt.txt", "high");
+    writeTempFile("high/kept.txt", "high");
+    writeTempFile("high/exempt.txt", "high");
     EXPECT_EQ(fu->fullPathForFilename("kept.txt"), dir("low") + "kept.txt");
     EXPECT_EQ(fu->getStringFromFile("kept.txt"), "low");
     fu->addNotoCachePath("exempt.txt");
@@ -66,39 +64,39 @@ TEST_F(FileUtilsTest, AnswersAreCachedUntilPurgedUnlessTheNameIsExempt) {
     EXPECT_EQ(fu->getStringFromFile("kept.txt"), "high");
 
     // An exempt name follows the files both ways: gone from the earlier directory, the later one answers.
-    std::filesystem::remove(tmp.file("high/exempt.txt"));
+    std::filesystem::remove(tempPath("high/exempt.txt"));
     EXPECT_EQ(fu->fullPathForFilename("exempt.txt"), dir("low") + "exempt.txt");
 }
 
 TEST_F(FileUtilsTest, AMissIsNotCached) {
-    fu->setSearchPaths({tmp.file("a")});
+    fu->setSearchPaths({tempPath("a")});
     fu->setPopupNotify(false);
     EXPECT_EQ(fu->fullPathForFilename("later.txt"), "later.txt");
-    tmp.write("a/later.txt", "x");
+    writeTempFile("a/later.txt", "x");
     EXPECT_EQ(fu->fullPathForFilename("later.txt"), dir("a") + "later.txt");
 }
 
 TEST_F(FileUtilsTest, PurgeCacheDirDropsOnlyEntriesUnderThatDirectory) {
-    tmp.write("sd/pkg/Resources/a.png", "res");
-    tmp.write("sd/pkg/other/b.png", "other");
-    fu->setSearchPaths({tmp.file("top"), tmp.file("sd/pkg/Resources"), tmp.file("sd/pkg/other")});
+    writeTempFile("sd/pkg/Resources/a.png", "res");
+    writeTempFile("sd/pkg/other/b.png", "other");
+    fu->setSearchPaths({tempPath("top"), tempPath("sd/pkg/Resources"), tempPath("sd/pkg/other")});
     EXPECT_EQ(fu->fullPathForFilename("a.png"), dir("sd/pkg/Resources") + "a.png");
     EXPECT_EQ(fu->fullPathForFilename("b.png"), dir("sd/pkg/other") + "b.png");
-    tmp.write("top/a.png", "top");
-    tmp.write("top/b.png", "top");
+    writeTempFile("top/a.png", "top");
+    writeTempFile("top/b.png", "top");
 
     fu->purgeCacheDir("Resources");
     EXPECT_EQ(fu->fullPathForFilename("a.png"), dir("top") + "a.png");
     EXPECT_EQ(fu->fullPathForFilename("b.png"), dir("sd/pkg/other") + "b.png");
 
     // An absolute directory matches entries that begin with it.
-    fu->purgeCacheDir(tmp.file("sd/pkg/other"));
+    fu->purgeCacheDir(tempPath("sd/pkg/other"));
     EXPECT_EQ(fu->fullPathForFilename("b.png"), dir("top") + "b.png");
 }
 
 TEST_F(FileUtilsTest, AbsolutePathsStandAsGiven) {
-    std::string file = tmp.write("abs/file.bin", std::string("\0\1\2", 3));
-    fu->setSearchPaths({tmp.file("elsewhere")});
+    std::string file = writeTempFile("abs/file.bin", std::string("\0\1\2", 3));
+    fu->setSearchPaths({tempPath("elsewhere")});
     EXPECT_EQ(fu->fullPathForFilename(file), file);
     EXPECT_EQ(fu->fullPathForFilename("/no/such/file"), "/no/such/file");
     EXPECT_TRUE(fu->isFileExist(file));
@@ -109,26 +107,26 @@ TEST_F(FileUtilsTest, AbsolutePathsStandAsGiven) {
 }
 
 TEST_F(FileUtilsTest, ReadsOfMissingFilesAndFoldersFailWithNothing) {
-    tmp.write("a/folder/inside.txt", "x");
-    fu->setSearchPaths({tmp.file("a")});
+    writeTempFile("a/folder/inside.txt", "x");
+    fu->setSearchPaths({tempPath("a")});
     fu->setPopupNotify(false);
     std::vector<unsigned char> data{1, 2, 3};
     EXPECT_FALSE(fu->getFileData("missing.txt", data));
     EXPECT_TRUE(data.empty());
     data = {1};
-    EXPECT_FALSE(fu->getFileData(tmp.file("a/folder"), data));
+    EXPECT_FALSE(fu->getFileData(tempPath("a/folder"), data));
     EXPECT_TRUE(data.empty());
     EXPECT_FALSE(fu->isFileExist("folder"));
     EXPECT_FALSE(fu->isFileExist(""));
     EXPECT_EQ(fu->getStringFromFile("missing.txt"), "");
     // An empty file is a file.
-    tmp.write("a/empty.txt", "");
+    writeTempFile("a/empty.txt", "");
     EXPECT_TRUE(fu->getFileData("empty.txt", data));
     EXPECT_TRUE(data.empty());
 }
 
 TEST_F(FileUtilsTest, AMissIsLoggedOnlyWhilePopupNotifyIsOn) {
-    fu->setSearchPaths({tmp.file("a")});
+    fu->setSearchPaths({tempPath("a")});
     EXPECT_TRUE(fu->isPopupNotify());
     {
         LogCapture cap;
@@ -144,9 +142,9 @@ TEST_F(FileUtilsTest, AMissIsLoggedOnlyWhilePopupNotifyIsOn) {
 }
 
 TEST_F(FileUtilsTest, TheResolverHookAnswersPerDirectory) {
-    tmp.write("a/pic_RGB.kpg", "rgb");
-    tmp.write("b/plain.txt", "plain");
-    fu->setSearchPaths({tmp.file("a"), tmp.file("b")});
+    writeTempFile("a/pic_RGB.kpg", "rgb");
+    writeTempFile("b/plain.txt", "plain");
+    fu->setSearchPaths({tempPath("a"), tempPath("b")});
     std::vector<std::pair<std::string, std::string>> asked;
     fu->setDirectoryResolver([&](const std::string& d, const std::string& name) -> std::string {
         asked.emplace_back(d, name);
@@ -172,8 +170,8 @@ TEST_F(FileUtilsTest, TheResolverHookAnswersPerDirectory) {
 }
 
 TEST_F(FileUtilsTest, TheExtendedReaderGetsTheFullPathAndSetsThePixelOutputs) {
-    tmp.write("a/pic.png", "png bytes");
-    fu->setSearchPaths({tmp.file("a")});
+    writeTempFile("a/pic.png", "png bytes");
+    fu->setSearchPaths({tempPath("a")});
     int w = 0, h = 0;
     bool raw = false;
     std::vector<unsigned char> out;
@@ -217,7 +215,7 @@ TEST_F(FileUtilsTest, TheContentFilterDefaultsToIdentity) {
 
 TEST_F(FileUtilsTest, WritableAndStoragePathsEndWithASlash) {
     EXPECT_EQ(fu->getWritablePath().back(), '/');
-    fu->setWritablePath(tmp.file("w"));
+    fu->setWritablePath(tempPath("w"));
     EXPECT_EQ(fu->getWritablePath(), dir("w"));
     // The store path follows the writable path until the host gives its own.
     EXPECT_EQ(fu->getStorePath(), dir("w"));
@@ -228,17 +226,17 @@ TEST_F(FileUtilsTest, WritableAndStoragePathsEndWithASlash) {
 }
 
 TEST_F(FileUtilsTest, RelativeSearchDirectoriesLieInThePackageFolder) {
-    tmp.write("pkg/phone/ui.png", "phone");
-    tmp.write("pkg/root.txt", "root");
-    tmp.write("sd/Resources/ui.png", "sd");
+    writeTempFile("pkg/phone/ui.png", "phone");
+    writeTempFile("pkg/root.txt", "root");
+    writeTempFile("sd/Resources/ui.png", "sd");
     // The default list is the package itself.
     EXPECT_EQ(fu->getSearchPaths(), std::vector<std::string>{"assets/"});
     EXPECT_EQ(fu->getStringFromFile("root.txt"), "root");
     EXPECT_EQ(fu->fullPathForFilename("root.txt"), dir("pkg") + "root.txt");
 
-    fu->setSearchPaths({"assets/phone/", tmp.file("sd/Resources"), "phone"});
+    fu->setSearchPaths({"assets/phone/", tempPath("sd/Resources"), "phone"});
     EXPECT_EQ(fu->getStringFromFile("ui.png"), "phone");
-    fu->setSearchPaths({tmp.file("sd/Resources"), "phone"});
+    fu->setSearchPaths({tempPath("sd/Resources"), "phone"});
     EXPECT_EQ(fu->getStringFromFile("ui.png"), "sd");
     fu->setSearchPaths({"phone"});
     EXPECT_EQ(fu->getStringFromFile("ui.png"), "phone");
@@ -248,24 +246,24 @@ TEST_F(FileUtilsTest, RelativeSearchDirectoriesLieInThePackageFolder) {
 }
 
 TEST_F(FileUtilsTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
-    std::string path = tmp.write("out/data.txt", "old");
+    std::string path = writeTempFile("out/data.txt", "old");
     ASSERT_TRUE(FileUtils::writeFileAtomically(path, "new content"));
     EXPECT_EQ(fu->getStringFromFile(path), "new content");
     int files = 0;
-    for (auto& e : std::filesystem::directory_iterator(tmp.file("out"))) {
+    for (auto& e : std::filesystem::directory_iterator(tempPath("out"))) {
         (void)e;
         ++files;
     }
     EXPECT_EQ(files, 1);
     LogCapture cap;
-    EXPECT_FALSE(FileUtils::writeFileAtomically(tmp.file("no/such/dir/x.txt"), "x"));
+    EXPECT_FALSE(FileUtils::writeFileAtomically(tempPath("no/such/dir/x.txt"), "x"));
     EXPECT_TRUE(cap.contains("x.txt"));
 }
 
 TEST_F(FileUtilsTest, ThreadsResolveAndReadWhileTheCacheIsPurged) {
     for (int i = 0; i < 20; ++i)
-        tmp.write("b/f" + std::to_string(i) + ".txt", std::to_string(i));
-    fu->setSearchPaths({tmp.file("a"), tmp.file("b")});
+        writeTempFile("b/f" + std::to_string(i) + ".txt", std::to_string(i));
+    fu->setSearchPaths({tempPath("a"), tempPath("b")});
     std::atomic<int> wrong{0};
     std::vector<std::thread> readers;
     for (int t = 0; t < 4; ++t) {
@@ -280,7 +278,7 @@ TEST_F(FileUtilsTest, ThreadsResolveAndReadWhileTheCacheIsPurged) {
     }
     for (int round = 0; round < 50; ++round) {
         fu->purgeCachedEntries();
-        fu->purgeCacheDir(tmp.file("b"));
+        fu->purgeCacheDir(tempPath("b"));
     }
     for (auto& t : readers)
         t.join();

@@ -5,12 +5,13 @@
 #include "engine/PropertyList.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "support/TempDir.h"
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 using namespace engine;
-using testsupport::TempDir;
 
 namespace {
 const char* kHeader = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -36,18 +37,12 @@ Dictionary* parse(const std::string& xml, const std::string& name = "test.plist"
                                             name);
 }
 
-class PropertyListTest : public ::testing::Test {
+class PropertyListTest : public EngineTest {
 protected:
     void SetUp() override {
-        FileUtils::resetShared();
-        ASSERT_TRUE(tmp.ok());
-        FileUtils::sharedFileUtils()->setSearchPaths({tmp.path()});
+        EngineTest::SetUp();
+        FileUtils::sharedFileUtils()->setSearchPaths({tempDir()});
     }
-    void TearDown() override {
-        AutoreleasePool::current().drain();
-        FileUtils::resetShared();
-    }
-    TempDir tmp;
 };
 } // namespace
 
@@ -196,9 +191,9 @@ TEST_F(PropertyListTest, AMissingFileReadsEmptyAndIsLogged) {
 }
 
 TEST_F(PropertyListTest, FilesAreResolvedAndPassedThroughTheContentFilter) {
-    tmp.write("config/city/t.plist", "ENC" + plist("<dict><key>k</key><string>v</string></dict>"));
-    tmp.write("other/t.plist", plist("<dict><key>k</key><string>plain</string></dict>"));
-    tmp.write("list.plist", plist("<array><string>x</string><string>y</string></array>"));
+    writeTempFile("config/city/t.plist", "ENC" + plist("<dict><key>k</key><string>v</string></dict>"));
+    writeTempFile("other/t.plist", plist("<dict><key>k</key><string>plain</string></dict>"));
+    writeTempFile("list.plist", plist("<array><string>x</string><string>y</string></array>"));
     std::vector<std::string> filtered;
     FileUtils::sharedFileUtils()->setContentFilter(
         [&](const std::string& path, std::vector<unsigned char> b) {
@@ -212,7 +207,7 @@ TEST_F(PropertyListTest, FilesAreResolvedAndPassedThroughTheContentFilter) {
     EXPECT_EQ(text(PropertyList::dictionaryFromFile("other/t.plist"), "k"), "plain");
     EXPECT_EQ(PropertyList::arrayFromFile("list.plist")->count(), 2u);
     ASSERT_EQ(filtered.size(), 3u);
-    EXPECT_EQ(filtered[0], tmp.file("config/city/t.plist"));
+    EXPECT_EQ(filtered[0], tempPath("config/city/t.plist"));
 
     // The bytes entry point filters too; the data entry point parses as given.
     std::string enc = "ENC" + plist("<dict><key>k</key><string>w</string></dict>");
@@ -230,7 +225,7 @@ TEST_F(PropertyListTest, ALargeTableKeepsEveryRowInOrder) {
                 "</integer><key>name</key><string>row " + std::to_string(i) + "</string></dict>\n";
     }
     body += "</dict>";
-    tmp.write("big.plist", plist(body));
+    writeTempFile("big.plist", plist(body));
     Dictionary* d = PropertyList::dictionaryFromFile("big.plist");
     ASSERT_EQ(d->count(), static_cast<unsigned>(rows));
     int expected = 0;
@@ -261,7 +256,7 @@ TEST_F(PropertyListTest, WrittenFilesReadBackTheSame) {
     arr->addObject(String::create("x"));
     arr->addObject(inner);
     d->setObject(arr, "arr");
-    std::string path = tmp.file("round.plist");
+    std::string path = tempPath("round.plist");
     ASSERT_TRUE(PropertyList::writeToFile(d, path));
 
     Dictionary* back = PropertyList::dictionaryFromFile(path);
@@ -291,7 +286,7 @@ TEST_F(PropertyListTest, WritingLeavesOutWhatAListCannotHoldAndFailsCleanly) {
     auto* loop = Array::create();
     loop->addObject(loop);
     d->setObject(loop, "loop");
-    std::string path = tmp.file("odd.plist");
+    std::string path = tempPath("odd.plist");
     LogCapture cap;
     ASSERT_TRUE(PropertyList::writeToFile(d, path));
     loop->removeAllObjects();
@@ -300,6 +295,6 @@ TEST_F(PropertyListTest, WritingLeavesOutWhatAListCannotHoldAndFailsCleanly) {
     EXPECT_EQ(back->objectForKey("opaque"), nullptr);
     EXPECT_TRUE(cap.contains("left out"));
 
-    EXPECT_FALSE(PropertyList::writeToFile(d, tmp.file("missing-dir/x.plist")));
-    EXPECT_FALSE(std::filesystem::exists(tmp.file("missing-dir")));
+    EXPECT_FALSE(PropertyList::writeToFile(d, tempPath("missing-dir/x.plist")));
+    EXPECT_FALSE(std::filesystem::exists(tempPath("missing-dir")));
 }

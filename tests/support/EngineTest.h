@@ -1,8 +1,8 @@
 // Base fixture for tests that use the engine.
 //
 // Before and after each test: engine::resetForTests(). During the test: a VirtualClock is installed and
-// a fresh temporary writable folder exists (removed afterwards). A test fails when any ENGINE_ASSERT
-// fired, unless it announced how many it expects (expectAssertions).
+// a fresh temporary folder exists (removed afterwards) and is the file utilities' writable path. A test fails
+// when any ENGINE_ASSERT fired, unless it announced how many it expects (expectAssertions).
 #pragma once
 
 #include "support/TempDir.h"
@@ -25,6 +25,10 @@ protected:
     VirtualClock& virtualClock() { return m_clock; }
     // The test's own folder, ending in '/'.
     const std::string& tempDir() const { return m_tempDir; }
+    // tempDir() + relative.
+    std::string tempPath(const std::string& relative) const { return m_tempDir + relative; }
+    // Writes a file under tempDir(), creating its folders; returns its full path.
+    std::string writeTempFile(const std::string& relative, const std::string& content) const;
 
     // n frames of dt each: the virtual clock advances by dt, then Director::step(dt).
     void stepFrames(int n, float dt);

@@ -1,0 +1,56 @@
+// Stored user settings: a flat table of keys (any UTF-8) to values kept as text.
+//
+// - Setters store text: bool as "true"/"false", numbers in decimal (floats and doubles shortest
+//   round-trip), strings as given. Each getter parses the text: bool is true only for "true", integers
+//   the C integer parse, floats and doubles the C decimal parse; so a value written as text reads as
+//   any kind ("0.8" set as a string reads back as a float). A missing key gives the default.
+// - The table is read once, from getXMLFilePath(), when the shared instance is made; a missing or
+//   corrupt file reads as empty (a corrupt one is logged).
+// - flush() writes the whole table as an XML property list through a temporary file and a rename, and
+//   does nothing when no value changed since the last write. A failed write is logged and retried by the
+//   next flush. Nothing is written without flush.
+// Main thread only.
+#pragma once
+
+#include <map>
+#include <string>
+
+namespace engine {
+
+class UserDefault {
+public:
+    static UserDefault* sharedUserDefault();
+    // Destroys the shared instance without flushing (tests); the next sharedUserDefault() reads the file.
+    static void resetShared();
+
+    bool getBoolForKey(const char* key, bool def = false);
+    void setBoolForKey(const char* key, bool value);
+    int getIntegerForKey(const char* key, int def = 0);
+    void setIntegerForKey(const char* key, int value);
+    float getFloatForKey(const char* key, float def = 0);
+    void setFloatForKey(const char* key, float value);
+    double getDoubleForKey(const char* key, double def = 0);
+    void setDoubleForKey(const char* key, double value);
+    std::string getStringForKey(const char* key, const std::string& def = "");
+    void setStringForKey(const char* key, const std::string& value);
+
+    void flush();
+    // The writable path + "UserDefault.xml".
+    static std::string getXMLFilePath();
+
+    explicit UserDefault(const std::string& filePath);
+    UserDefault(const UserDefault&) = delete;
+    UserDefault& operator=(const UserDefault&) = delete;
+
+private:
+    // The stored text, or null when the key is missing.
+    const std::string* find(const char* key) const;
+    void store(const char* key, std::string text);
+    void load();
+
+    std::string m_filePath;
+    std::map<std::string, std::string> m_values;
+    bool m_bDirty = false;
+};
+
+} // namespace engine

@@ -1,0 +1,169 @@
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Object.h"
+#include "engine/UserDefault.h"
+#include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <sys/stat.h>
+
+using namespace engine;
+
+namespace {
+class UserDefaultTest : public EngineTest {
+protected:
+    // The writable path is the test's own folder (EngineTest).
+    // A new instance reading the file, as on the next start.
+    UserDefault* reopen() {
+        UserDefault::resetShared();
+        return UserDefault::sharedUserDefault();
+    }
+    std::vector<std::string> filesInDir() const {
+        std::vector<std::string> names;
+        for (auto& e : std::filesystem::directory_iterator(tempDir()))
+            names.push_back(e.path().filename());
+        return names;
+    }
+};
+
+struct FileStamp {
+    ino_t inode = 0;
+    long long mtimeNs = 0;
+    bool operator==(const FileStamp& o) const { return inode == o.inode && mtimeNs == o.mtimeNs; }
+};
+FileStamp stampOf(const std::string& path) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return {st.st_ino, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec};
+}
+} // namespace
+
+TEST_F(UserDefaultTest, ValuesSurviveFlushAndAFreshInstance) {
+    EXPECT_EQ(UserDefault::getXMLFilePath(), tempPath("UserDefault.xml"));
+    UserDefault* ud = UserDefault::sharedUserDefault();
+    ud->setBoolForKey("N1024_3_Fistbattle", true);
+    ud->setIntegerForKey("count", -42);
+    ud->setFloatForKey("musicVolume", 0.8f);
+    ud->setDoubleForKey("ratio", 0.1);
+    ud->setStringForKey("name", "\xE5\x88\x98\xE5\xA4\x87 & <co>");
+    ud->setStringForKey("\xE5\x90\x8D\xE5\xAD\x97 key", "utf-8 key");
+    ud->flush();
+
+    ud = reopen();
+    EXPECT_TRUE(ud->getBoolForKey("N1024_3_Fistbattle"));
+    EXPECT_EQ(ud->getIntegerForKey("count"), -42);
+    EXPECT_EQ(ud->getFloatForKey("musicVolume"), 0.8f);
+    EXPECT_EQ(ud->getDoubleForKey("ratio"), 0.1);
+    EXPECT_EQ(ud->getStringForKey("name"), "\xE5\x88\x98\xE5\xA4\x87 & <co>");
+    EXPECT_EQ(ud->getStringForKey("\xE5\x90\x8D\xE5\xAD\x97 key"), "utf-8 key");
+}
+
+TEST_F(UserDefaultTest, EveryGetterParsesTheStoredText) {
+    UserDefault* ud = UserDefault::sharedUserDefault();
+    ud->setStringForKey("musicVolume", "0.8");
+    ud->setStringForKey("n", "12abc");
+    ud->setStringForKey("t", "true");
+    ud->setStringForKey("one", "1");
+    ud->setIntegerForKey("seven", 7);
+    ud->setBoolForKey("flag", true);
+    EXPECT_FLOAT_EQ(ud->getFloatForKey("musicVolume"), 0.8f);
+    EXPECT_DOUBLE_EQ(ud->getDoubleForKey("musicVolume"), 0.8);
+    EXPECT_EQ(ud->getIntegerForKey("musicVolume"), 0);
+    EXPECT_EQ(ud->getIntegerForKey("n"), 12);
+    EXPECT_TRUE(ud->getBoolForKey("t"));
+    EXPECT_FALSE(ud->getBoolForKey("one", true)); // only "true" is true once the key exists
+    EXPECT_EQ(ud->getStringForKey("seven"), "7");
+    EXPECT_FLOAT_EQ(ud->getFloatForKey("seven"), 7.0f);
+    EXPECT_EQ(ud->getStringForKey("flag"), "true");
+    EXPECT_EQ(ud->getIntegerForKey("flag", 5), 0);
+}
+
+TEST_F(UserDefaultTest, MissingKeysGiveTheDefaults) {
+    UserDefault* ud = UserDefault::sharedUserDefault();
+    EXPECT_FALSE(ud->getBoolForKey("nope"));
+    EXPECT_TRUE(ud->getBoolForKey("nope", true));
+    EXPECT_EQ(ud->getIntegerForKey("nope"), 0);
+    EXPECT_EQ(ud->getIntegerForKey("nope", 9), 9);
+    EXPECT_EQ(ud->getFloatForKey("nope", 0.5f), 0.5f);
+    EXPECT_EQ(ud->getDoubleForKey("nope"), 0.0);
+    EXPECT_EQ(ud->getStringForKey("nope"), "");
+    EXPECT_EQ(ud->getStringForKey("nope", "dflt"), "dflt");
+    EXPECT_EQ(ud->getStringForKey(nullptr, "dflt"), "dflt");
+    LogCapture cap;
+    ud->setIntegerForKey(nullptr, 3);
+    EXPECT_TRUE(cap.contains("without a key"));
+}
+
+TEST_F(UserDefaultTest, AMissingOrCorruptFileReadsAsEmpty) {
+    EXPECT_EQ(UserDefault::sharedUserDefault()->getStringForKey("a", "none"), "none");
+    EXPECT_FALSE(std::filesystem::exists(UserDefault::getXMLFilePath()));
+
+    const std::vector<std::string> corrupt = {"<plist><dict><key>a</key><string>1</str", "\x01\x02garbage",
+                                              std::string("\0\0\0", 3)};
+    for (const auto& bytes : corrupt) {
+        writeTempFile("UserDefault.xml", bytes);
+        LogCapture cap;
+        UserDefault* ud = reopen();
+        EXPECT_EQ(ud->getStringForKey("a", "none"), "none");
+        EXPECT_TRUE(cap.contains("UserDefault.xml"));
+        // The next flush writes a good file in its place.
+        ud->setStringForKey("a", "fresh");
+        ud->flush();
+        EXPECT_EQ(reopen()->getStringForKey("a"), "fresh");
+    }
+}
+
+TEST_F(UserDefaultTest, FlushWritesOnlyWhenSomethingChanged) {
+    UserDefault* ud = UserDefault::sharedUserDefault();
+    std::string path = UserDefault::getXMLFilePath();
+    ud->flush();
+    EXPECT_FALSE(std::filesystem::exists(path));
+
+    ud->setIntegerForKey("level", 3);
+    ud->flush();
+    FileStamp first = stampOf(path);
+    ASSERT_NE(first.inode, 0u);
+    ud->flush();
+    // Setting a value to what it already holds is no change either.
+    ud->setIntegerForKey("level", 3);
+    ud->setStringForKey("level", "3");
+    ud->flush();
+    EXPECT_TRUE(stampOf(path) == first);
+
+    ud->setIntegerForKey("level", 4);
+    ud->flush();
+    EXPECT_FALSE(stampOf(path) == first);
+    EXPECT_EQ(reopen()->getIntegerForKey("level"), 4);
+}
+
+TEST_F(UserDefaultTest, FlushReplacesTheFileWholeAndLeavesNoTemporary) {
+    UserDefault* ud = UserDefault::sharedUserDefault();
+    for (int i = 0; i < 50; ++i)
+        ud->setIntegerForKey(("k" + std::to_string(i)).c_str(), i);
+    ud->flush();
+    ud->setStringForKey("k7", "changed");
+    ud->flush();
+    EXPECT_EQ(filesInDir(), std::vector<std::string>{"UserDefault.xml"});
+    ud = reopen();
+    EXPECT_EQ(ud->getStringForKey("k7"), "changed");
+    EXPECT_EQ(ud->getIntegerForKey("k49"), 49);
+}
+
+TEST_F(UserDefaultTest, AFailedFlushKeepsTheValuesAndRetries) {
+    UserDefault* ud = UserDefault::sharedUserDefault();
+    ud->setStringForKey("a", "1");
+    ud->flush();
+    // Tests run as root, which ignores folder modes: a folder that does not exist fails the write.
+    FileUtils::sharedFileUtils()->setWritablePath(tempPath("gone"));
+    UserDefault other(UserDefault::getXMLFilePath());
+    other.setStringForKey("b", "2");
+    LogCapture cap;
+    other.flush();
+    EXPECT_TRUE(cap.contains("UserDefault.xml"));
+    std::filesystem::create_directories(tempPath("gone"));
+    other.flush();
+    EXPECT_EQ(UserDefault(UserDefault::getXMLFilePath()).getStringForKey("b"), "2");
+}
