@@ -6,6 +6,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/NodeLoaderLibrary.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Object.h"
 #include "engine/SpriteFrameCache.h"
@@ -28,6 +29,7 @@ void resetForTests() {
     // After the scenes left: layers unregister on exit.
     TouchDispatcher::resetShared();
     NotificationCenter::resetShared();
+    NodeLoaderLibrary::resetShared();
     AutoreleasePool::current().drain();
     AudioEngine::end();
     // Settings are dropped unflushed; the file utilities go last, since settings read through them.

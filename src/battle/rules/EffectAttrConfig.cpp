@@ -2,4 +2,5 @@
 
 #include "config/TableFile.h"
 
-EffectAttrConfig::EffectAttrConfig() : m_pEffectAttr(TableFile::readRelative("config/battle/effect_attr.plist")) {}
+EffectAttrConfig::EffectAttrConfig()
+    : m_pEffectAttr(TableFile::readRelative("config/battle/effect_attr.plist")) {}

@@ -48,14 +48,16 @@ void BattleResManage::preloadBattleResource(engine::Dictionary* setup) {
     m_vecResQueue.clear();
     for (const char* sheet : kFixedSheets)
         m_vecResQueue.emplace_back(sheet);
-    engine::Dictionary* body = setup ? dynamic_cast<engine::Dictionary*>(setup->objectForKey("body")) : nullptr;
+    engine::Dictionary* body =
+        setup ? dynamic_cast<engine::Dictionary*>(setup->objectForKey("body")) : nullptr;
     engine::Dictionary* armies =
         body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("armyInfo")) : nullptr;
     if (armies) {
         std::size_t queued = 0;
         for (engine::DictElement* entry : *armies) {
             if (queued == kMaxArmies) {
-                engine::log("BattleResManage: more than %zu armies, the rest load with the battle", kMaxArmies);
+                engine::log("BattleResManage: more than %zu armies, the rest load with the battle",
+                            kMaxArmies);
                 break;
             }
             if (auto* army = dynamic_cast<engine::Dictionary*>(entry->getObject())) {
@@ -68,8 +70,8 @@ void BattleResManage::preloadBattleResource(engine::Dictionary* setup) {
 }
 
 void BattleResManage::queueArmy(engine::Dictionary* army) {
-    m_vecResQueue.push_back(
-        formatted("1024_768/battle/army/soldier/B_%03d_ALL.plist", army->valueForKey("soldierType")->intValue()));
+    m_vecResQueue.push_back(formatted("1024_768/battle/army/soldier/B_%03d_ALL.plist",
+                                      army->valueForKey("soldierType")->intValue()));
     std::string model = army->valueForKey("ModelId")->getCString();
     if (isPlainName(model))
         m_vecResQueue.push_back("1024_768/battle/army/general/" + model + "_ALL.plist");

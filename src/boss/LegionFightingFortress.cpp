@@ -1,0 +1,20 @@
+#include "boss/LegionFightingFortress.h"
+
+#include "core/GameEventListener.h"
+
+LegionFightingFortress::LegionFightingFortress(int cityId, int afterWin)
+    : m_nCityId(cityId), m_nAfterWin(afterWin) {
+    init();
+    GameEventListener::shareGameEventListener()->addEventListener(
+        this, callfuncO_selector(LegionFightingFortress::onSceneChangeComplete),
+        "LEGION_BATTLE_SCENE_CHANGE_COMPLETE", nullptr);
+}
+
+LegionFightingFortress::~LegionFightingFortress() {
+    GameEventListener::shareGameEventListener()->removeEventListener(this,
+                                                                     "LEGION_BATTLE_SCENE_CHANGE_COMPLETE");
+}
+
+void LegionFightingFortress::onSceneChangeComplete(engine::Object*) {
+    m_bSceneChangeComplete = true;
+}
