@@ -1,12 +1,14 @@
-// LanguageManager: the texts the player sees.
+// Every player-visible text, looked up by key in the language table "language/language.plist".
 //
-// So far only the text of server messages, which the server connections show: a reply's "message"
-// entry maps codes to texts composed by the server (the language table is not consulted). The
-// language table lookups join this same class. Results are C strings into one text buffer, valid
-// until the next call. Main thread only.
+// General lookup: section "language" first (a non-empty string), then "language1" (any entry, even
+// empty); a key missing from both is logged and returned as it stands, without substitution.
+// Index substitution fills "{S0}", "{S1}", ... from a value list; named substitution pairs a
+// placeholder list with a value list by position. C-string results point into one text buffer and
+// stay valid only until the next call on the manager. Main thread only.
 #pragma once
 
 #include "core/Singleton.h"
+#include "engine/Object.h"
 
 #include <string>
 
@@ -17,16 +19,45 @@ class Dictionary;
 
 class LanguageManager : public Singleton<LanguageManager> {
 public:
-    // The text of the first entry of message (its key + ":null" for a JSON null), with the named
-    // placeholders replaced by the values at the same positions; "" for a null or empty message.
+    LanguageManager();
+    ~LanguageManager();
+
+    void initManager() {}
+    engine::Dictionary* getLanguageDict() const { return m_languageDict.get(); }
+    void updateLanguageDict();
+
+    std::string getLanguageByKey(const std::string& key, engine::Array* placeholders, engine::Array* values);
+    std::string getLanguageByKeyReplaceArray(const std::string& key, engine::Array* values);
+    std::string getLanguageByKeyChar(const char* key, engine::Array* placeholders, engine::Array* values);
+    std::string getCCStringByKeyChar(const char* key, engine::Array* placeholders, engine::Array* values);
+    // Values are C strings ended by a null pointer; they fill "{S0}", "{S1}", ...
+    std::string getCCStringByKeyCharEx(const char* key, ...);
+
+    const char* getMessageByKey(const std::string& key, engine::Array* placeholders, engine::Array* values);
     const char* getMessageByServerMsg(engine::Dictionary* message, engine::Array* placeholders,
                                       engine::Array* values);
-    // Shows the text of reply["message"] as a toast at the screen centre (0.2 s, default size).
     void printMessageByServerMsg(engine::Dictionary* reply);
+    std::string getMessageKey(engine::Dictionary* message);
 
-    // Replaces every placeholder text by the value at its position (a missing value leaves it).
-    static std::string replaceNamed(std::string text, engine::Array* placeholders, engine::Array* values);
+    // "N<player id>_<server id>_": the per-account prefix of stored-setting keys.
+    std::string getServerIdAndUserId();
+    bool isNewIndex(const std::string& first, const std::string& second) { return false; }
+    bool isHandIndex(const std::string& key);
+    bool isCompletedIndex();
+
+    // Pieces between separators, empty pieces dropped; an auto-released array of engine strings.
+    engine::Array* componentsSeparatedByString(const std::string& text, const std::string& separator);
+
+    // The substitution rules, shared by the typed getters of this class.
+    static std::string replaceByIndex(std::string text, engine::Array* values);
+    static std::string replaceByName(std::string text, engine::Array* placeholders, engine::Array* values);
+    // General lookup without substitution; found is false for a key missing from both sections.
+    std::string lookUp(const std::string& key, bool& found) const;
 
 private:
-    std::string m_buffer;
+    void load();
+    const std::string& buffer(std::string text);
+
+    engine::RefPtr<engine::Dictionary> m_languageDict;
+    std::string m_textBuffer;
 };
