@@ -5,6 +5,7 @@
 #include "buildings/InteriorBonusController.h"
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
+#include "config/BuildCfgListModel.h"
 #include "core/GameEventListener.h"
 #include "core/Global.h"
 #include "core/TimerManager.h"
@@ -396,6 +397,12 @@ void PlayerInfo::setPingLuanOpen(bool open) {
 
 std::string PlayerInfo::getHeadPicUrl() const {
     return ResourcePath::resourcePath("logo/player/playerLogo_" + std::to_string(m_info.headId) + ".png");
+}
+
+int PlayerInfo::getSoldierLimit() const {
+    double limit = Singleton<BuildCfgListModel>::instance()->getCurSoldierLimit();
+    return static_cast<int>(
+        Singleton<InteriorBonusController>::instance()->getBonusValue(kInteriorSoldierLimit, limit));
 }
 
 void PlayerInfo::updateRes(int type, int a, int b, bool) {

@@ -297,6 +297,8 @@ public:
     bool getCopperIsFull() const { return m_info.copper >= getCopperLimit(); }
     bool getJCoinIsFull() const { return m_info.jcoin >= getJCoinLimit(); }
     std::string getHeadPicUrl() const;
+    // The buildings' soldier limit with the interior bonus of kind 3.
+    int getSoldierLimit() const;
     int getBaoWuOpenLevel() const { return 12; }
     // Type 3 applies a currency entry (Global::attaptAttachment); other types do nothing.
     void updateRes(int type, int a, int b, bool flag);

@@ -1,5 +1,6 @@
 #include "login/GameController.h"
 
+#include "config/BuildCfgListModel.h"
 #include "core/Global.h"
 #include "engine/Log.h"
 #include "net/CAsyncSocket.h"
@@ -43,3 +44,9 @@ void GameController::showSystemConnentError(int state, engine::Node* node) {
     engine::log("GameController::showSystemConnentError %d %s%s", state, m_lastErrorText.c_str(),
                 node ? " (on the given node)" : "");
 }
+
+void GameController::releaseMode() {
+    Singleton<BuildCfgListModel>::releaseInstance();
+}
+
+void GameController::releaseModeToBattle() {}

@@ -50,6 +50,12 @@ public:
     const std::string& getToken() const { return m_token; }
     void setToken(const std::string& token) { m_token = token; }
 
+    // Run on a server switch and when the login scene hands over to the city: the main residence level
+    // table goes, and its next use reads the file again.
+    void releaseMode();
+    // Run before every battle scene other than the city; no configuration table goes.
+    void releaseModeToBattle();
+
 private:
     int m_lastError = 0;
     int m_errorCount = 0;

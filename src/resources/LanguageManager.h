@@ -15,6 +15,7 @@
 namespace engine {
 class Array;
 class Dictionary;
+class String;
 } // namespace engine
 
 class LanguageManager : public Singleton<LanguageManager> {
@@ -48,6 +49,26 @@ public:
     // Pieces between separators, empty pieces dropped; an auto-released array of engine strings.
     engine::Array* componentsSeparatedByString(const std::string& text, const std::string& separator);
 
+    // Names and texts by type and id, each from its own section (LanguageManager_names.cpp).
+    std::string getGeneralNameByType(int type);
+    std::string getEquipNameByType(int type);
+    std::string getPropNameByType(int type);
+    std::string getCoinNameByType(int type);
+    std::string getWarBookNameByType(int type);
+    std::string getTreasureNameByType(int type);
+    std::string getTreasureGemEffectByType(int type);
+    std::string getBuffNameByType(int type);
+    std::string getBuffDescByType(int type);
+    std::string getLegionNameByLegionId(int id);
+    std::string getskillInNameByType(int type);
+    std::string getskillInDescByType(int type);
+    std::string getNewNpcLanguageByKey(const std::string& key, engine::Array* placeholders, engine::Array* values);
+    // "gem_cn": a missing key is logged and comes back as itself.
+    std::string getWarTreasureLanguageByKey(const std::string& key, engine::Array* placeholders,
+                                            engine::Array* values);
+    // The display name of an award class and type.
+    std::string getBlessingNameByClassAndType(int awardClass, int type);
+
     // The substitution rules, shared by the typed getters of this class.
     static std::string replaceByIndex(std::string text, engine::Array* values);
     static std::string replaceByName(std::string text, engine::Array* placeholders, engine::Array* values);
@@ -55,6 +76,8 @@ public:
     std::string lookUp(const std::string& key, bool& found) const;
 
 private:
+    // The text of a key in one section, or null when the section or the key is missing.
+    const engine::String* sectionText(const char* section, const std::string& key) const;
     void load();
     const std::string& buffer(std::string text);
 
