@@ -224,6 +224,17 @@ TEST_F(CitySocketTest, SpinnerComesUpAfterOneAndAHalfSecondsUnlessAnswered) {
     ASSERT_TRUE(pumpUntil([&] { return !probe.replies.empty(); }));
     EXPECT_FALSE(view->loadingIsShow());
 
+    // A second request does not postpone the spinner of the first.
+    probe.replies.clear();
+    silentRequest(18004);
+    stepSeconds(1.0, 0.1f);
+    silentRequest(18005);
+    stepSeconds(0.4, 0.1f);
+    EXPECT_FALSE(view->loadingIsShow());
+    stepSeconds(0.2, 0.1f);
+    EXPECT_TRUE(view->loadingIsShow());
+    city()->hideLoading();
+
     // 91005 never brings it up.
     silentRequest(91005);
     stepSeconds(3, 0.1f);
