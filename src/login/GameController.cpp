@@ -1,9 +1,16 @@
 #include "login/GameController.h"
 
+#include "config/BuildCfgListModel.h"
 #include "core/Global.h"
 #include "engine/Log.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
+
+void GameController::releaseMode() {
+    Singleton<BuildCfgListModel>::releaseInstance();
+}
+
+void GameController::releaseModeToBattle() {}
 
 const char* GameController::connentErrorTextKey(int state) {
     switch (state) {
