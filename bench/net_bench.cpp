@@ -51,6 +51,16 @@ std::vector<unsigned char> frameOf(const std::string& json) {
     return std::vector<unsigned char>(frame.GetDatas(), frame.GetDatas() + frame.GetLength());
 }
 
+// The reply as one zlib stream, for the bare inflate calls.
+std::vector<unsigned char> zlibOf(const std::string& text) {
+    std::vector<unsigned char> compressed(compressBound(text.size()));
+    uLongf size = compressed.size();
+    compress2(compressed.data(), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(),
+              Z_DEFAULT_COMPRESSION);
+    compressed.resize(size);
+    return compressed;
+}
+
 void label(benchmark::State& state, std::size_t bytes) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
     state.SetLabel(std::to_string(bytes) + " bytes of JSON");
@@ -107,10 +117,8 @@ void BM_PipelineDecode(benchmark::State& state) {
 
 void BM_BareDecode(benchmark::State& state) {
     const std::string& text = reply(static_cast<int>(state.range(0)));
-    std::vector<unsigned char> compressed(compressBound(text.size()));
-    uLongf compressedSize = compressed.size();
-    compress2(compressed.data(), &compressedSize, reinterpret_cast<const Bytef*>(text.data()), text.size(),
-              Z_DEFAULT_COMPRESSION);
+    const std::vector<unsigned char> compressed = zlibOf(text);
+    const uLong compressedSize = compressed.size();
     for (auto _ : state) {
         std::vector<char> out(text.size());
         uLongf outSize = out.size();
@@ -165,10 +173,8 @@ void BM_WireDecode(benchmark::State& state) {
 
 void BM_BareInflate(benchmark::State& state) {
     const std::string& text = reply(static_cast<int>(state.range(0)));
-    std::vector<unsigned char> compressed(compressBound(text.size()));
-    uLongf compressedSize = compressed.size();
-    compress2(compressed.data(), &compressedSize, reinterpret_cast<const Bytef*>(text.data()), text.size(),
-              Z_DEFAULT_COMPRESSION);
+    const std::vector<unsigned char> compressed = zlibOf(text);
+    const uLong compressedSize = compressed.size();
     for (auto _ : state) {
         std::vector<char> out(text.size());
         uLongf outSize = out.size();
