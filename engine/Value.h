@@ -1,7 +1,8 @@
-// Boxed values: Integer, Float, Double, Bool (event and slider payloads, JSON integers).
+// Boxed values: Integer, Float, Double, Bool, PointValue (event and slider payloads, JSON integers).
 // Each reads back as decimal text through Dictionary::valueForKey.
 #pragma once
 
+#include "engine/Geometry.h"
 #include "engine/Object.h"
 
 #include <string>
@@ -41,8 +42,13 @@ public:
     using Box::Box;
 };
 
+class PointValue : public Box<Point, PointValue> {
+public:
+    using Box::Box;
+};
+
 // The decimal text of a box ("12", "0.5", "1"; the shortest that reads back exactly); a String's own
-// text; empty for anything else.
+// text; empty for anything else (a PointValue too).
 std::string boxedValueText(const Object* object);
 
 } // namespace engine
