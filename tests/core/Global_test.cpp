@@ -494,6 +494,8 @@ TEST_F(GlobalTest, PlatformAddressFromTheStoredHost) {
 
 TEST_F(GlobalTest, ShoppingMallGoesThroughTheLiveInterface) {
     runEmptyScene();
+    // Toasts need the component skin sheet of the test package, behind this suite's own fixtures.
+    engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_TEST_DATA) + "/package/", false);
     global()->openShoppingMall(); // no interface: nothing happens
     engine::RefPtr<MainUI> mainUI = MainUI::create();
     global()->setMainUI(mainUI);
