@@ -3,9 +3,11 @@
 #include "core/GameEventListener.h"
 #include "core/MusicController.h"
 #include "engine/Director.h"
+#include "engine/LayoutReader.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "ui/BaseView.h"
 #include "ui/MessagePrompt.h"
 
@@ -18,8 +20,11 @@ const std::string kNoTitle;
 
 engine::Node* PopUpViewManager::openCcbiFile(const char* file, const char*, engine::Object*,
                                              engine::Object*) {
-    engine::log("PopUpViewManager: no layout reader for %s", file ? file : "");
-    return nullptr;
+    // Node loaders come by class name through engine::NodeLoaderLibrary; the root's 960 x 640 rescale
+    // joins with the style sheet's global scale.
+    if (!file || !*file) return nullptr;
+    return engine::LayoutReader::readNodeGraphFromFile(Singleton<PathManager>::instance()->getCCBIFilePath() +
+                                                       file);
 }
 
 void PopUpViewManager::PopUpView(BaseView* view, const std::string& title, unsigned int viewId,
