@@ -1,9 +1,11 @@
 #include "engine/Director.h"
 
 #include "engine/ActionManager.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/TextureCache.h"
 #include "engine/TransitionScene.h"
 
 #include <algorithm>
@@ -179,6 +181,11 @@ void Director::leaveUnbroughtScene(TransitionScene* transition, Scene* incoming)
     in->onExitTransitionDidStart();
     in->onExit();
     in->cleanup();
+}
+
+void Director::purgeCachedData() {
+    TextureCache::sharedTextureCache()->removeUnusedTextures();
+    FileUtils::sharedFileUtils()->purgeCachedEntries();
 }
 
 bool Director::isRunningSceneTransition() const {

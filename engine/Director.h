@@ -72,6 +72,8 @@ public:
     bool isSendCleanupToScene() const { return m_bSendCleanupToScene; }
     // Whether the running scene is a transition (engine/TransitionScene.h).
     bool isRunningSceneTransition() const;
+    // Gives cached data back: textures nobody else holds and the file utilities' resolved paths.
+    void purgeCachedData();
 
     // Window and design resolution.
     Size getWinSize() const;

@@ -1,11 +1,43 @@
 #include "city/CityScene.h"
 
+#include "core/GameEventListener.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+
+engine::Scene* CityScene::scene() {
+    engine::Scene* scene = engine::Scene::create();
+    if (CityScene* layer = CityScene::create()) scene->addChild(layer);
+    return scene;
+}
+
 CityScene* CityScene::create() {
     auto* layer = new CityScene();
     if (!layer->init()) {
-        delete layer;
+        layer->release();
         return nullptr;
     }
     layer->autorelease();
+    Singleton<Global>::instance()->setCityScene(layer);
     return layer;
+}
+
+CityScene::~CityScene() {
+    GameEventListener::shareGameEventListener()->removeEventListener(this, "CITY_SCENE_SWITCH_OVER");
+}
+
+void CityScene::onEnter() {
+    engine::Layer::onEnter();
+    GameEventListener::shareGameEventListener()->addEventListener(
+        this, callfuncO_selector(CityScene::onSwitchOver), "CITY_SCENE_SWITCH_OVER", nullptr);
+}
+
+void CityScene::onExit() {
+    GameEventListener::shareGameEventListener()->removeEventListener(this, "CITY_SCENE_SWITCH_OVER");
+    engine::Layer::onExit();
+}
+
+void CityScene::onSwitchOver(engine::Object*) {
+    if (m_bStarted) return;
+    m_bStarted = true;
+    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
 }

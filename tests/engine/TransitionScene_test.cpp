@@ -4,7 +4,9 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/TransitionScene.h"
 
+#include "engine/TextureCache.h"
 #include "support/EngineTest.h"
+#include "support/PictureFixtures.h"
 
 #include <algorithm>
 #include <string>
@@ -279,6 +281,27 @@ TEST_F(TransitionSceneTest, TearDownDuringATransitionLeavesBothScenes) {
     EXPECT_EQ(count("b.exit"), 1);
     EXPECT_EQ(count("b.cleanup"), 1);
     EXPECT_EQ(count("t.destroyed"), 1);
+}
+
+} // namespace
+
+namespace {
+
+class DirectorPurgeTest : public EngineTest {};
+
+TEST_F(DirectorPurgeTest, PurgeDropsTexturesNobodyHoldsAndKeepsTheOthers) {
+    testsupport::Bytes png = testsupport::encodePng(testsupport::patternRgba(2, 2), 2, 2);
+    std::string loose = tempPath("loose.png");
+    std::string held = tempPath("held.png");
+    ASSERT_TRUE(testsupport::writeBytes(loose, png));
+    ASSERT_TRUE(testsupport::writeBytes(held, png));
+    TextureCache* cache = TextureCache::sharedTextureCache();
+    ASSERT_NE(cache->addImage(loose), nullptr);
+    RefPtr<Texture2D> keep = cache->addImage(held);
+    ASSERT_TRUE(keep);
+    Director::sharedDirector()->purgeCachedData();
+    EXPECT_EQ(cache->textureForKey(loose), nullptr);
+    EXPECT_EQ(cache->textureForKey(held), keep.get());
 }
 
 } // namespace
