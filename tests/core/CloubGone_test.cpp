@@ -17,12 +17,16 @@
 
 #include "support/CoreTest.h"
 #include "support/PictureFixtures.h"
+#include "support/TouchCounter.h"
 
 #include <cstdio>
 #include <set>
 #include <string>
 
 namespace {
+
+using testsupport::EventCounter;
+using testsupport::TouchCounter;
 
 // The curtain's callback target: counts its calls and keeps what it was given.
 struct Receiver : engine::Object {
@@ -31,28 +35,6 @@ struct Receiver : engine::Object {
     void onCurtain(engine::Object* data) {
         ++calls;
         last = data;
-    }
-};
-
-struct EventCounter : engine::Object {
-    int count = 0;
-    void onEvent(engine::Object*) { ++count; }
-};
-
-struct TouchCounter : engine::Layer {
-    int began = 0;
-    static TouchCounter* make() {
-        auto* l = new TouchCounter();
-        l->init();
-        l->setTouchMode(engine::kTouchesOneByOne);
-        l->setTouchPriority(-150);
-        l->setTouchEnabled(true);
-        l->autorelease();
-        return l;
-    }
-    bool ccTouchBegan(engine::Touch*, engine::Event*) override {
-        ++began;
-        return true;
     }
 };
 

@@ -31,6 +31,7 @@
 #include "ui/LoadingView.h"
 
 #include "support/CoreTest.h"
+#include "support/TouchCounter.h"
 
 #include <cstdio>
 #include <set>
@@ -40,29 +41,8 @@
 
 namespace {
 
-// A one-by-one touch layer at the panel priority that counts the touches it is offered.
-struct TouchCounter : engine::Layer {
-    int began = 0;
-    static TouchCounter* make() {
-        auto* l = new TouchCounter();
-        l->init();
-        l->setTouchMode(engine::kTouchesOneByOne);
-        l->setTouchPriority(-150);
-        l->setTouchEnabled(true);
-        l->autorelease();
-        return l;
-    }
-    bool ccTouchBegan(engine::Touch*, engine::Event*) override {
-        ++began;
-        return true;
-    }
-};
-
-// Counts the deliveries of one bus event.
-struct EventCounter : engine::Object {
-    int count = 0;
-    void onEvent(engine::Object*) { ++count; }
-};
+using testsupport::EventCounter;
+using testsupport::TouchCounter;
 
 class CloudSceneTest : public CoreTest {
 protected:
@@ -425,10 +405,8 @@ TEST_F(ExcessiveLayerTest, SwallowsEveryTouchAheadOfPanelsButBehindWhatComesBefo
     scene->addChild(popup);
     popup->addChild(engine::Node::create());
     Singleton<Global>::instance()->setPopupLayer(popup); // two panels' worth: P = -300
-    TouchCounter* before = TouchCounter::make();
-    before->setTouchPriority(-300 - 65535 - 1);
-    TouchCounter* after = TouchCounter::make();
-    after->setTouchPriority(-300 - 65535 + 1);
+    TouchCounter* before = TouchCounter::make(-300 - 65535 - 1);
+    TouchCounter* after = TouchCounter::make(-300 - 65535 + 1);
     scene->addChild(before);
     scene->addChild(after);
     scene->addChild(ExcessiveLayer::create());

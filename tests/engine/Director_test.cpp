@@ -6,6 +6,7 @@
 #include "engine/Scheduler.h"
 
 #include "support/EngineTest.h"
+#include "support/LogScene.h"
 
 #include <atomic>
 #include <functional>
@@ -19,41 +20,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-struct LogScene : Scene {
-    std::string name;
-    Log* log;
-    LogScene(std::string n, Log* l) : name(std::move(n)), log(l) {}
-    ~LogScene() override { log->push_back(name + ".destroyed"); }
-    static LogScene* make(const std::string& name, Log* log) {
-        auto* s = new LogScene(name, log);
-        s->init();
-        s->autorelease();
-        return s;
-    }
-    void note(const std::string& what) { log->push_back(name + "." + what); }
-    void onEnter() override {
-        note("enter");
-        Scene::onEnter();
-    }
-    void onEnterTransitionDidFinish() override {
-        note("enterDone");
-        Scene::onEnterTransitionDidFinish();
-    }
-    void onExitTransitionDidStart() override {
-        note("exitStart");
-        Scene::onExitTransitionDidStart();
-    }
-    void onExit() override {
-        note("exit");
-        Scene::onExit();
-    }
-    void cleanup() override {
-        note("cleanup");
-        Scene::cleanup();
-    }
-    void draw() override { note("draw"); }
-    void tick(float) { note("tick"); }
-};
+using testsupport::LogScene;
 
 struct Recorder : Object {
     std::string name;

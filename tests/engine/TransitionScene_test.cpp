@@ -6,6 +6,7 @@
 
 #include "engine/TextureCache.h"
 #include "support/EngineTest.h"
+#include "support/LogScene.h"
 #include "support/PictureFixtures.h"
 
 #include <algorithm>
@@ -18,40 +19,7 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-struct LogScene : Scene {
-    std::string name;
-    Log* log;
-    LogScene(std::string n, Log* l) : name(std::move(n)), log(l) {}
-    ~LogScene() override { log->push_back(name + ".destroyed"); }
-    static LogScene* make(const std::string& name, Log* log) {
-        auto* s = new LogScene(name, log);
-        s->init();
-        s->autorelease();
-        return s;
-    }
-    void note(const std::string& what) { log->push_back(name + "." + what); }
-    void onEnter() override {
-        note("enter");
-        Scene::onEnter();
-    }
-    void onEnterTransitionDidFinish() override {
-        note("enterDone");
-        Scene::onEnterTransitionDidFinish();
-    }
-    void onExitTransitionDidStart() override {
-        note("exitStart");
-        Scene::onExitTransitionDidStart();
-    }
-    void onExit() override {
-        note("exit");
-        Scene::onExit();
-    }
-    void cleanup() override {
-        note("cleanup");
-        Scene::cleanup();
-    }
-    void draw() override { note("draw"); }
-};
+using testsupport::LogScene;
 
 // A transition whose effect the test ends by calling finish(); it logs its own notifications.
 struct LogTransition : TransitionScene {
