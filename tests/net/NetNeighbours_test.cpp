@@ -25,12 +25,7 @@ using engine::Dictionary;
 
 namespace {
 int tipCount() {
-    int n = 0;
-    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
-    if (scene && scene->getChildren())
-        for (engine::Object* child : *scene->getChildren())
-            if (dynamic_cast<CustomTip*>(child)) ++n;
-    return n;
+    return static_cast<int>(runningToasts().size());
 }
 } // namespace
 

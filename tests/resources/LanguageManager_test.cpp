@@ -166,7 +166,7 @@ TEST_F(LanguageManagerTest, PrintMessageShowsTheReplyMessageAsAToast) {
 
 TEST_F(LanguageManagerTest, PerAccountPrefixAndGuideFlags) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    player->setID(812);
+    player->SetID(812);
     player->setSerVerId(7);
     EXPECT_EQ(lang()->getServerIdAndUserId(), "N812_7_");
 
