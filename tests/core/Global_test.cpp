@@ -9,9 +9,14 @@
 #include "core/TimerManager.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
+#include "engine/Image.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 #include "support/StateTest.h"
 
@@ -514,4 +519,31 @@ TEST_F(GlobalTest, PrintMillisecsLogsTheClock) {
     global()->printMillisecs();
     EXPECT_TRUE(log.contains("Global::printMillisecs  ------------   "));
     EXPECT_EQ(global()->printCurrentTime(), engine::wallMillis());
+}
+
+TEST_F(GlobalTest, UnusedCachedFramesAndTexturesGo) {
+    engine::Image* image = engine::Image::create();
+    const std::vector<unsigned char> pixels(4 * 4 * 4, 255);
+    ASSERT_TRUE(image->initWithRawData(pixels.data(), pixels.size(), 4, 4));
+    ASSERT_TRUE(image->saveToFile(tempPath("dot.png")));
+    engine::TextureCache* textures = engine::TextureCache::sharedTextureCache();
+    engine::Texture2D* used = textures->addImage(tempPath("dot.png"));
+    ASSERT_NE(used, nullptr);
+    engine::RefPtr<engine::SpriteFrame> held =
+        engine::SpriteFrame::createWithTexture(used, engine::Rect(0, 0, 2, 2));
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    frames->addSpriteFrame(held, "held.png");
+    frames->addSpriteFrame(engine::SpriteFrame::createWithTexture(used, engine::Rect(2, 2, 2, 2)),
+                           "loose.png");
+    engine::AutoreleasePool::current().drain();
+
+    global()->clearUnusedCache();
+    EXPECT_NE(frames->spriteFrameByName("held.png"), nullptr);
+    EXPECT_EQ(frames->spriteFrameByName("loose.png"), nullptr);
+    EXPECT_NE(textures->textureForKey(tempPath("dot.png")), nullptr); // the held frame keeps its texture
+
+    held = nullptr;
+    frames->removeSpriteFrameByName("held.png");
+    global()->clearUnusedCache();
+    EXPECT_EQ(textures->textureForKey(tempPath("dot.png")), nullptr);
 }
