@@ -9,6 +9,7 @@
 #include "core/TimerManager.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Image.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
@@ -546,4 +547,40 @@ TEST_F(GlobalTest, UnusedCachedFramesAndTexturesGo) {
     frames->removeSpriteFrameByName("held.png");
     global()->clearUnusedCache();
     EXPECT_EQ(textures->textureForKey(tempPath("dot.png")), nullptr);
+}
+
+// The sample package the host runs on.
+class GlobalAssetsTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        engine::FileUtils::resetShared();
+        engine::FileUtils::sharedFileUtils()->setWritablePath(tempDir());
+        engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
+    }
+    void TearDown() override {
+        CoreTest::TearDown();
+        engine::FileUtils::resetShared();
+    }
+};
+
+TEST_F(GlobalAssetsTest, SamplePackageTablesLoadAndAnswer) {
+    ASSERT_NE(global()->getCommonCfg(), nullptr);
+    ASSERT_NE(global()->getPvxCfg(), nullptr);
+    ASSERT_NE(global()->getOnLineLimitCgf(), nullptr);
+    EXPECT_EQ(player()->getLotteryTotalCount(), 5);
+    global()->setCommonCfg();
+    EXPECT_EQ(player()->getPlayerLvLimit(), 120);
+    EXPECT_EQ(global()->getBuyActionLimit(), 5);
+    EXPECT_EQ(global()->countBuildingMakeCost(3600), 61);
+    EXPECT_EQ(global()->getQuickenCostGold(100, kQuickenTrain), 9); // 1 + 0.5 x (100^0.6 - 1) = 8.42
+    player()->setLevel(26);
+    player()->setGuideProcessId(9);
+    EXPECT_TRUE(global()->checkFightIsOpen(6));
+    EXPECT_FALSE(global()->checkFightIsOpen(5));
+    EXPECT_TRUE(global()->checkFightIsOpen(4));   // guide step 9 opens function 8
+    EXPECT_FALSE(global()->checkFightIsOpen(11)); // switched off
+    engine::RefPtr<Array> modes =
+        engine::RefPtr<Array>::adopt(global()->getWarInfoCgf({1, 2, 3, 4, 5, 6, 8, 9}));
+    EXPECT_EQ(modes->count(), 6u); // 1, 2, 3, 4, 6 open and 5 opening next (30); 8 and 9 not
 }
