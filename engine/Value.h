@@ -1,5 +1,5 @@
 // Boxed values: Integer, Float, Double, Bool, PointValue (event and slider payloads, JSON integers).
-// The number boxes read back as decimal text through Dictionary::valueForKey.
+// Each reads back as decimal text through Dictionary::valueForKey.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -41,14 +41,14 @@ class Bool : public Box<bool, Bool> {
 public:
     using Box::Box;
 };
-// A point as an event payload.
+
 class PointValue : public Box<Point, PointValue> {
 public:
     using Box::Box;
 };
 
 // The decimal text of a box ("12", "0.5", "1"; the shortest that reads back exactly); a String's own
-// text; empty for anything else.
+// text; empty for anything else (a PointValue too).
 std::string boxedValueText(const Object* object);
 
 } // namespace engine

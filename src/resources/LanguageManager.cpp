@@ -3,8 +3,7 @@
 #include "core/CustomTip.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "engine/Array.h"
-#include "engine/Dictionary.h"
+#include "core/StringUtils.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
@@ -21,38 +20,48 @@ using engine::String;
 
 namespace {
 
+// Every occurrence, searching from the start and then right after each inserted text.
 void replaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
     if (placeholder.empty()) return;
-    std::size_t pos = 0;
-    while ((pos = text.find(placeholder, pos)) != std::string::npos) {
-        text.replace(pos, placeholder.size(), value);
-        pos += value.size();
+    std::size_t at = 0;
+    while ((at = text.find(placeholder, at)) != std::string::npos) {
+        text.replace(at, placeholder.size(), value);
+        at += value.size();
     }
 }
 
-std::string textOf(engine::Object* o) {
-    auto* s = dynamic_cast<String*>(o);
+std::string textOf(engine::Object* object) {
+    auto* s = dynamic_cast<String*>(object);
     return s ? s->getString() : std::string();
+}
+
+Dictionary* readTable() {
+    const std::string path = Singleton<PathManager>::instance()->getLanguageFile();
+    Dictionary* table = engine::PropertyList::dictionaryFromFile(path);
+    if (!table || table->count() == 0) {
+        engine::log("LanguageManager: no texts in %s", path.c_str());
+        return nullptr;
+    }
+    return table;
 }
 
 } // namespace
 
-LanguageManager::LanguageManager() { load(); }
-
-LanguageManager::~LanguageManager() {
-    if (m_languageDict && m_languageDict->count() > 0) m_languageDict->removeAllObjects();
+LanguageManager::LanguageManager() {
+    Dictionary* table = readTable();
+    m_pLanguage = table ? table : Dictionary::create();
 }
 
-void LanguageManager::load() {
-    std::string path = Singleton<PathManager>::instance()->getLanguageFile();
-    m_languageDict = engine::PropertyList::dictionaryFromFile(path);
+LanguageManager::~LanguageManager() {
+    if (m_pLanguage && m_pLanguage->count() > 0) m_pLanguage->removeAllObjects();
+    m_pLanguage = nullptr;
 }
 
 void LanguageManager::updateLanguageDict() {
-    std::string path = Singleton<PathManager>::instance()->getLanguageFile();
-    engine::FileUtils::sharedFileUtils()->addNotoCachePath(path);
-    engine::RefPtr<Dictionary> fresh = engine::PropertyList::dictionaryFromFile(path);
-    m_languageDict = fresh;
+    engine::FileUtils::sharedFileUtils()->addNotoCachePath(
+        Singleton<PathManager>::instance()->getLanguageFile());
+    // An update that left the file unreadable must not take every text away.
+    if (Dictionary* fresh = readTable()) m_pLanguage = fresh;
 }
 
 const std::string& LanguageManager::buffer(std::string text) {
@@ -60,48 +69,53 @@ const std::string& LanguageManager::buffer(std::string text) {
     return m_textBuffer;
 }
 
-std::string LanguageManager::lookUp(const std::string& key, bool& found) const {
+const String* LanguageManager::sectionText(const char* section, const std::string& key) const {
+    auto* sec = dynamic_cast<Dictionary*>(m_pLanguage->objectForKey(section));
+    if (!sec) return nullptr;
+    return dynamic_cast<String*>(sec->objectForKey(key));
+}
+
+std::string LanguageManager::generalText(const std::string& key, bool& found) const {
     found = true;
-    if (m_languageDict) {
-        auto* general = dynamic_cast<Dictionary*>(m_languageDict->objectForKey("language"));
-        if (general) {
-            auto* s = dynamic_cast<String*>(general->objectForKey(key));
-            if (s && s->length() > 0) return s->getString();
-        }
-        auto* more = dynamic_cast<Dictionary*>(m_languageDict->objectForKey("language1"));
-        if (more) {
-            if (engine::Object* o = more->objectForKey(key)) return textOf(o);
-        }
+    const String* first = sectionText("language", key);
+    if (first && first->length() > 0) return first->getString();
+    // The second section answers with any entry it has, even an empty one.
+    if (auto* more = dynamic_cast<Dictionary*>(m_pLanguage->objectForKey("language1"))) {
+        if (engine::Object* entry = more->objectForKey(key)) return textOf(entry);
     }
     found = false;
     return key;
 }
 
-std::string LanguageManager::replaceByIndex(std::string text, Array* values) {
+std::string LanguageManager::replaceIndexed(std::string text, Array* values) {
     if (!values) return text;
     for (unsigned int i = 0; i < values->count(); ++i)
-        replaceAll(text, "{S" + std::to_string(i) + "}", textOf(values->objectAtIndex(i)));
+        replaceAll(text, "{S" + StringUtils::intToString(static_cast<int>(i)) + "}",
+                   textOf(values->objectAtIndex(i)));
     return text;
 }
 
-std::string LanguageManager::replaceByName(std::string text, Array* placeholders, Array* values) {
+std::string LanguageManager::replaceNamed(std::string text, Array* placeholders, Array* values) {
     if (!placeholders || placeholders->count() == 0) return text;
-    unsigned int valueCount = values ? values->count() : 0;
+    const unsigned int valueCount = values ? values->count() : 0;
     for (unsigned int i = 0; i < placeholders->count(); ++i) {
+        // The list ends at its first element that is not a text.
+        auto* name = dynamic_cast<String*>(placeholders->objectAtIndex(i));
+        if (!name) break;
         if (i >= valueCount) continue;
-        replaceAll(text, textOf(placeholders->objectAtIndex(i)), textOf(values->objectAtIndex(i)));
+        replaceAll(text, name->getString(), textOf(values->objectAtIndex(i)));
     }
     return text;
 }
 
 std::string LanguageManager::getLanguageByKey(const std::string& key, Array*, Array* values) {
-    bool found;
-    std::string text = lookUp(key, found);
+    bool found = false;
+    std::string text = generalText(key, found);
     if (!found) {
         engine::log("没有发现语言包 %s", key.c_str());
         return key;
     }
-    return buffer(replaceByIndex(std::move(text), values));
+    return buffer(replaceIndexed(std::move(text), values));
 }
 
 std::string LanguageManager::getLanguageByKeyReplaceArray(const std::string& key, Array* values) {
@@ -113,14 +127,14 @@ std::string LanguageManager::getLanguageByKeyChar(const char* key, Array* placeh
 }
 
 std::string LanguageManager::getCCStringByKeyChar(const char* key, Array* placeholders, Array* values) {
-    std::string k = key ? key : "";
-    bool found;
-    std::string text = lookUp(k, found);
+    const std::string k = key ? key : "";
+    bool found = false;
+    std::string text = generalText(k, found);
     if (!found) {
         engine::log("没有发现语言包");
         return k;
     }
-    return buffer(replaceByName(std::move(text), placeholders, values));
+    return buffer(replaceNamed(std::move(text), placeholders, values));
 }
 
 std::string LanguageManager::getCCStringByKeyCharEx(const char* key, ...) {
@@ -138,25 +152,21 @@ std::string LanguageManager::getCCStringByKeyCharEx(const char* key, ...) {
 }
 
 const char* LanguageManager::getMessageByKey(const std::string& key, Array* placeholders, Array* values) {
-    std::string text;
-    if (m_languageDict) {
-        if (auto* section = dynamic_cast<Dictionary*>(m_languageDict->objectForKey("message")))
-            text = textOf(section->objectForKey(key));
-    }
-    return buffer(replaceByName(std::move(text), placeholders, values)).c_str();
+    const String* text = sectionText("message", key);
+    return buffer(replaceNamed(text ? text->getString() : std::string(), placeholders, values)).c_str();
 }
 
 const char* LanguageManager::getMessageByServerMsg(Dictionary* message, Array* placeholders, Array* values) {
     if (!message || message->count() == 0) return "";
-    auto first = message->begin();
-    engine::Object* value = first->getObject();
-    std::string text = dynamic_cast<JsonNull*>(value) ? first->getStrKey() + ":null" : textOf(value);
-    return buffer(replaceByName(std::move(text), placeholders, values)).c_str();
+    const std::string key = message->firstKey();
+    engine::Object* value = message->objectForKey(key);
+    std::string text = dynamic_cast<JsonNull*>(value) ? key + ":null" : textOf(value);
+    return buffer(replaceNamed(std::move(text), placeholders, values)).c_str();
 }
 
 void LanguageManager::printMessageByServerMsg(Dictionary* reply) {
     Dictionary* message = reply ? dynamic_cast<Dictionary*>(reply->objectForKey("message")) : nullptr;
-    std::string text = getMessageByServerMsg(message, nullptr, nullptr);
+    const std::string text = getMessageByServerMsg(message, nullptr, nullptr);
     CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
 }
 
@@ -167,15 +177,22 @@ std::string LanguageManager::getMessageKey(Dictionary* message) {
 
 std::string LanguageManager::getServerIdAndUserId() {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    return "N" + std::to_string(player->getID()) + "_" + std::to_string(player->getSerVerId()) + "_";
+    return "N" + StringUtils::intToString(player->getID()) + "_" +
+           StringUtils::intToString(player->getSerVerId()) + "_";
+}
+
+bool LanguageManager::isNewIndex(const std::string&, const std::string&) {
+    return false;
 }
 
 bool LanguageManager::isHandIndex(const std::string& key) {
-    std::string name = getServerIdAndUserId() + key;
+    const std::string name = getServerIdAndUserId() + key;
     return engine::UserDefault::sharedUserDefault()->getIntegerForKey(name.c_str()) == 1;
 }
 
-bool LanguageManager::isCompletedIndex() { return isHandIndex("isCompleted"); }
+bool LanguageManager::isCompletedIndex() {
+    return isHandIndex("isCompleted");
+}
 
 Array* LanguageManager::componentsSeparatedByString(const std::string& text, const std::string& separator) {
     Array* pieces = Array::create();
@@ -184,9 +201,9 @@ Array* LanguageManager::componentsSeparatedByString(const std::string& text, con
         return pieces;
     }
     std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t at = text.find(separator, start);
-        std::size_t end = at == std::string::npos ? text.size() : at;
+    while (true) {
+        const std::size_t at = text.find(separator, start);
+        const std::size_t end = at == std::string::npos ? text.size() : at;
         if (end > start) pieces->addObject(String::create(text.substr(start, end - start)));
         if (at == std::string::npos) break;
         start = at + separator.size();

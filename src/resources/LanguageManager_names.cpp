@@ -1,16 +1,8 @@
-// The names and texts of LanguageManager looked up by type and id, each in its own section of the
-// language table.
-#include "engine/Dictionary.h"
-#include "engine/Log.h"
-#include "engine/String.h"
+// Names and texts by type and id: each getter reads its own section of the language table.
 #include "resources/LanguageManager.h"
 
-const engine::String* LanguageManager::sectionText(const char* section, const std::string& key) const {
-    if (!m_languageDict) return nullptr;
-    auto* sec = dynamic_cast<engine::Dictionary*>(m_languageDict->objectForKey(section));
-    if (!sec) return nullptr;
-    return dynamic_cast<engine::String*>(sec->objectForKey(key));
-}
+#include "engine/Log.h"
+#include "engine/String.h"
 
 std::string LanguageManager::getGeneralNameByType(int type) {
     const std::string key = "g_" + std::to_string(type);
@@ -40,7 +32,7 @@ std::string LanguageManager::getWarTreasureLanguageByKey(const std::string& key,
         engine::log("没有%s该语言包", key.c_str());
         return key;
     }
-    return replaceByName(s->getString(), placeholders, values);
+    return replaceNamed(s->getString(), placeholders, values);
 }
 
 std::string LanguageManager::getWarBookNameByType(int type) {
@@ -82,7 +74,7 @@ std::string LanguageManager::getskillInDescByType(int type) {
 std::string LanguageManager::getNewNpcLanguageByKey(const std::string& key, engine::Array* placeholders,
                                                     engine::Array* values) {
     const engine::String* s = sectionText("NewNpc", key);
-    return s ? replaceByName(s->getString(), placeholders, values) : std::string();
+    return s ? replaceNamed(s->getString(), placeholders, values) : std::string();
 }
 
 std::string LanguageManager::getBlessingNameByClassAndType(int awardClass, int type) {

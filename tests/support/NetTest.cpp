@@ -42,6 +42,7 @@ void NetTest::SetUp() {
     SingletonRegistry::releaseAllForTests();
     ScrambleKeys::resetForTests();
     CJsonPrintObject::setDebugDump(false);
+    useTestPackage(); // toasts need the component skin sheet
     runEmptyScene();
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(battle.start());

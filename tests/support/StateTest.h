@@ -1,6 +1,7 @@
 // Fixture for the global and player state: the core fixture with the file utilities reset to two search
-// directories, the test's own folder first (tables a test writes there shadow the fixtures) and
-// tests/data/state, which holds small tables and a language table under "1024_768/". EventLog records,
+// directories, the test's own folder first (tables a test writes there shadow the fixtures), then
+// tests/data/state, which holds small tables and a language table under "1024_768/", then the small test
+// package (tests/data/package) for the skin sheet that toasts need. EventLog records,
 // in order of arrival, what the bus carries under the names it watches.
 #pragma once
 
@@ -81,8 +82,9 @@ protected:
         CoreTest::SetUp();
         engine::FileUtils::resetShared();
         engine::FileUtils::sharedFileUtils()->setWritablePath(tempDir());
-        engine::FileUtils::sharedFileUtils()->setSearchPaths(
-            {tempDir(), std::string(VELMO_TEST_DATA) + "/state/"});
+        engine::FileUtils::sharedFileUtils()->setSearchPaths({tempDir(),
+                                                              std::string(VELMO_TEST_DATA) + "/state/",
+                                                              std::string(VELMO_TEST_DATA) + "/package/"});
     }
     void TearDown() override {
         CoreTest::TearDown();
