@@ -1,4 +1,4 @@
-// Fixture for the global and player state: the core fixture with the file utilities reset to two search
+// Fixture for the global and player state: the core fixture with the file utilities reset to three search
 // directories, the test's own folder first (tables a test writes there shadow the fixtures), then
 // tests/data/state, which holds small tables and a language table under "1024_768/", then the small test
 // package (tests/data/package) for the skin sheet that toasts need. EventLog records,
