@@ -7,6 +7,8 @@
 #include "engine/PropertyList.h"
 #include "ui/ResourcePath.h"
 
+#include <algorithm>
+
 namespace {
 constexpr const char kMarker[] = "ENC";
 constexpr std::size_t kMarkerLength = 3;
@@ -35,7 +37,7 @@ engine::Dictionary* TableFile::read(const std::string& resourcePath) {
     engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
     const std::string full = files->fullPathForFilename(resourcePath);
     std::vector<unsigned char> bytes;
-    if (!files->isFileExist(full) || !files->getFileData(full, bytes)) {
+    if (!files->getFileData(full, bytes)) {
         engine::log("table file missing: %s", resourcePath.c_str());
         return nullptr;
     }
@@ -65,8 +67,9 @@ std::vector<unsigned char> TableFile::encodeContent(const std::vector<unsigned c
     const std::string key = ScrambleKeys::tableKey();
     unsigned char* out = nullptr;
     StringUtils::unsignedCharEncode(body.data(), body.size(), key.c_str(), &out);
-    std::vector<unsigned char> file(kMarker, kMarker + kMarkerLength);
-    file.insert(file.end(), body.begin(), body.end());
+    std::vector<unsigned char> file(kMarkerLength + body.size());
+    std::copy(kMarker, kMarker + kMarkerLength, file.begin());
+    std::copy(body.begin(), body.end(), file.begin() + kMarkerLength);
     return file;
 }
 

@@ -4,18 +4,26 @@
 #include "resources/PathManager.h"
 #include "ui/ResourcePath.h"
 
-#include <string>
+#include <cstdio>
 
 namespace {
-const char* rooted(const std::string& relative) {
-    return ResourcePath::getResourcePath(relative.c_str());
+// "soldier/<kind><id>[_<band>][_gray]<ext>" under the resource root.
+const char* iconPath(const char* kind, int id, int band, bool grey, const char* ext) {
+    char name[96];
+    if (band > 0)
+        std::snprintf(name, sizeof name, "soldier/%s%d_%d%s%s", kind, id, band, grey ? "_gray" : "", ext);
+    else
+        std::snprintf(name, sizeof name, "soldier/%s%d%s%s", kind, id, grey ? "_gray" : "", ext);
+    return ResourcePath::getResourcePath(name);
 }
 } // namespace
 
 const char* PathManager::getTreasureFilePath(int gemType) {
     TreasureData* row = Singleton<GoodsConfig>::instance()->getEquipGemCfgBytype(gemType);
     if (!row) return "";
-    return rooted("logo/goods/treasure_" + std::to_string(row->getIcon()) + ".jpg");
+    char name[64];
+    std::snprintf(name, sizeof name, "logo/goods/treasure_%d.jpg", row->getIcon());
+    return ResourcePath::getResourcePath(name);
 }
 
 int PathManager::getFtResourcesLevel(int level) {
@@ -38,15 +46,9 @@ int PathManager::getFtResourcesLevel(int level) {
 }
 
 const char* PathManager::getSoldierIconPath(int soldierId, int level, bool grey) {
-    std::string name = "soldier" + std::to_string(soldierId);
-    if (soldierId >= 201) name += "_" + std::to_string(getFtResourcesLevel(level));
-    name += grey ? "_gray.jpg" : ".jpg";
-    return rooted("soldier/" + name);
+    return iconPath("soldier", soldierId, soldierId >= 201 ? getFtResourcesLevel(level) : 0, grey, ".jpg");
 }
 
 const char* PathManager::getInterIconPath(int id, int level, bool grey) {
-    std::string name = "inter" + std::to_string(id);
-    if (id >= 201) name += "_" + std::to_string(getFtResourcesLevel(level));
-    name += grey ? "_gray.png" : ".png";
-    return rooted("soldier/" + name);
+    return iconPath("inter", id, id >= 201 ? getFtResourcesLevel(level) : 0, grey, ".png");
 }

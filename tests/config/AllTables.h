@@ -66,7 +66,8 @@ inline long long loadAllTables() {
     sum += Singleton<AcademyTable>::instance()->getMaxLevel(1, 0);
     sum += Singleton<BarracksTable>::instance()->getOpenLevelByID(1);
     {
-        engine::RefPtr<SoldierLevelTable> levels = engine::RefPtr<SoldierLevelTable>::adopt(new SoldierLevelTable());
+        engine::RefPtr<SoldierLevelTable> levels =
+            engine::RefPtr<SoldierLevelTable>::adopt(new SoldierLevelTable());
         sum += levels->getMaxLevel(1);
     }
     sum += Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel();

@@ -18,12 +18,14 @@ TEST_F(AssetTablesTest, EveryTableLoadsFromThePackageWithoutAMissingFile) {
     EXPECT_GT(sum, 0);
     EXPECT_FALSE(log.contains("table file missing")) << log.lines().front();
     EXPECT_FALSE(log.contains("damaged"));
-    for (const std::string& line : log.lines()) EXPECT_EQ(line.find("没有"), std::string::npos) << line;
+    for (const std::string& line : log.lines())
+        EXPECT_EQ(line.find("没有"), std::string::npos) << line;
 }
 
 TEST_F(AssetTablesTest, EveryPackageTableFileHoldsRows) {
     int files = 0;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(std::string(VELMO_ASSETS) + "/1024_768")) {
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::string(VELMO_ASSETS) + "/1024_768")) {
         if (entry.path().extension() != ".plist") continue;
         ++files;
         const std::string relative =

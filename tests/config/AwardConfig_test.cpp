@@ -19,9 +19,10 @@ struct AwardCase {
 // icon 12, general 25 quality 5, buff 12 with sale icon 8.
 const AwardCase kCases[] = {
     {0, 42, "", 3, 1003, "1024_768/logo/goods/props_0.jpg", "e_BlueUnselected.png", "e_BlueSelected.png", ""},
-    {1, 101, "Sword", 3, 1003, "1024_768/logo/equip/equip_101.jpg", "e_BlueUnselected.png", "e_BlueSelected.png", ""},
-    {2, 202, "Herb", 2, 1002, "1024_768/logo/goods/props_202.jpg", "e_GreenUnselected.png", "e_GreeenSelected.png",
-     ""},
+    {1, 101, "Sword", 3, 1003, "1024_768/logo/equip/equip_101.jpg", "e_BlueUnselected.png",
+     "e_BlueSelected.png", ""},
+    {2, 202, "Herb", 2, 1002, "1024_768/logo/goods/props_202.jpg", "e_GreenUnselected.png",
+     "e_GreeenSelected.png", ""},
     {3, 1, "Gold", 5, 1005, "1024_768/logo/coin/coin1.jpg", "e_OrangeUnselected.png", "e_OrangeSelected.png",
      "1024_768/logo/award/res_1.png"},
     {3, 3, "Copper", 2, 1002, "1024_768/logo/coin/coin3.jpg", "e_GreenUnselected.png", "e_GreeenSelected.png",
@@ -30,18 +31,18 @@ const AwardCase kCases[] = {
      "1024_768/logo/award/res_9.png"},
     {4, 301, "Art of War", 4, 1004, "1024_768/logo/goods/warbook_301.jpg", "e_PurpleUnselected.png",
      "e_PurpleSelected.png", ""},
-    {5, 5, "Ruby", 4, 1004, "1024_768/logo/goods/treasure_12.jpg", "e_PurpleUnselected.png", "e_PurpleSelected.png",
-     ""},
+    {5, 5, "Ruby", 4, 1004, "1024_768/logo/goods/treasure_12.jpg", "e_PurpleUnselected.png",
+     "e_PurpleSelected.png", ""},
     {6, 2503, "Zhao Yun shard", 5, 1005, "1024_768/logo/fragment/fragment2503.jpg", "e_OrangeUnselected.png",
      "e_OrangeSelected.png", ""},
-    {7, 1, "Bounty", 3, 1003, "1024_768/logo/awardIcon/award_7.png", "e_BlueUnselected.png", "e_BlueSelected.png",
-     "1024_768/logo/award/award_7.png"},
-    {8, 1, "Chest", 3, 1003, "1024_768/logo/awardIcon/award_8.png", "e_BlueUnselected.png", "e_BlueSelected.png",
-     "1024_768/logo/award/award_8.png"},
+    {7, 1, "Bounty", 3, 1003, "1024_768/logo/awardIcon/award_7.png", "e_BlueUnselected.png",
+     "e_BlueSelected.png", "1024_768/logo/award/award_7.png"},
+    {8, 1, "Chest", 3, 1003, "1024_768/logo/awardIcon/award_8.png", "e_BlueUnselected.png",
+     "e_BlueSelected.png", "1024_768/logo/award/award_8.png"},
     {9, 12, "Sealed book", 1, 1001, "1024_768/logo/goods/sealedBook12_4.jpg", "e_LightUnselected.png",
      "e_LightSelected.png", ""},
-    {10, 5, "Ruby", 4, 1004, "1024_768/logo/goods/treasure_12.jpg", "e_PurpleUnselected.png", "e_PurpleSelected.png",
-     ""},
+    {10, 5, "Ruby", 4, 1004, "1024_768/logo/goods/treasure_12.jpg", "e_PurpleUnselected.png",
+     "e_PurpleSelected.png", ""},
     {11, 12, "Guard", 3, 1003, "legionTech_8.png", "e_BlueUnselected.png", "e_BlueSelected.png", ""},
     {12, 1, "", 1, 28, "", "", "", ""},
     {-1, 1, "", 1, 28, "", "", "", ""},
@@ -49,7 +50,8 @@ const AwardCase kCases[] = {
 
 // Rows the item's table lacks: quality 1, light frames, no icon made from a row.
 const AwardCase kMissingRows[] = {
-    {1, 555, "", 1, 1001, "1024_768/logo/equip/equip_555.jpg", "e_LightUnselected.png", "e_LightSelected.png", ""},
+    {1, 555, "", 1, 1001, "1024_768/logo/equip/equip_555.jpg", "e_LightUnselected.png", "e_LightSelected.png",
+     ""},
     {2, 555, "goodsName555", 1, 1001, "1024_768/logo/goods/props_555.jpg", "e_LightUnselected.png",
      "e_LightSelected.png", ""},
     {4, 555, "WarBookName_555", 1, 1001, "1024_768/logo/goods/warbook_555.jpg", "e_LightUnselected.png",
@@ -65,7 +67,8 @@ const AwardCase kMissingRows[] = {
 class AwardConfigTest : public ConfigTest {
 protected:
     void check(const AwardCase& c) {
-        AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(c.awardClass, c.type);
+        AwardConfig* award =
+            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(c.awardClass, c.type);
         ASSERT_NE(award, nullptr);
         const std::string where = std::to_string(c.awardClass) + "/" + std::to_string(c.type);
         EXPECT_EQ(award->getAwardName().substr(0, std::string(c.name).size()), c.name) << where;
@@ -80,12 +83,14 @@ protected:
 
 TEST_F(AwardConfigTest, EveryAwardClass) {
     engine::LogCapture log;
-    for (const AwardCase& c : kCases) check(c);
+    for (const AwardCase& c : kCases)
+        check(c);
 }
 
 TEST_F(AwardConfigTest, MissingRowsGiveASafeEmptyItem) {
     engine::LogCapture log;
-    for (const AwardCase& c : kMissingRows) check(c);
+    for (const AwardCase& c : kMissingRows)
+        check(c);
 }
 
 TEST_F(AwardConfigTest, ClassesThatIgnoreTheTypeOrShareOneRule) {

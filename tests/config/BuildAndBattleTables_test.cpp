@@ -1,6 +1,6 @@
+#include "config/ArmyMemberTypeConfig.h"
 #include "config/BastionPointsCfg.h"
 #include "config/BattleMapCfg.h"
-#include "config/ArmyMemberTypeConfig.h"
 #include "config/BuildCfgListModel.h"
 #include "config/BuildingCfgModel.h"
 #include "config/ConfigTest.h"
@@ -76,7 +76,8 @@ TEST_F(BuildAndBattleTablesTest, WallDefences) {
     ASSERT_NE(wall, nullptr);
     const std::pair<int, const char*> prefixes[] = {{201, "B_019"}, {205, "B_023"}, {301, "B_024"},
                                                     {305, "B_028"}, {206, ""},      {0, ""}};
-    for (const auto& [type, prefix] : prefixes) EXPECT_EQ(wall->getPathTagByFtType(type)->getString(), prefix);
+    for (const auto& [type, prefix] : prefixes)
+        EXPECT_EQ(wall->getPathTagByFtType(type)->getString(), prefix);
     EXPECT_EQ(wall->getGongShiName(201)->getString(), "Arrow tower");
     EXPECT_EQ(wall->getGongShiName(999)->getString(), "");
     EXPECT_EQ(wall->getFtNum(1), 3);

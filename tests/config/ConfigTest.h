@@ -19,7 +19,8 @@ protected:
         CoreTest::SetUp();
         ScrambleKeys::resetForTests();
         engine::FileUtils::resetShared();
-        engine::FileUtils::sharedFileUtils()->setSearchPaths({tempDir(), std::string(VELMO_TEST_DATA) + "/config/"});
+        engine::FileUtils::sharedFileUtils()->setSearchPaths(
+            {tempDir(), std::string(VELMO_TEST_DATA) + "/config/"});
     }
     void TearDown() override {
         CoreTest::TearDown();
@@ -30,7 +31,8 @@ protected:
     // Writes a file under the test's folder, which shadows the fixture of the same name.
     void writeFile(const std::string& relative, const std::string& bytes) {
         const std::string path = tempDir() + relative;
-        for (std::size_t at = path.find('/', tempDir().size()); at != std::string::npos; at = path.find('/', at + 1))
+        for (std::size_t at = path.find('/', tempDir().size()); at != std::string::npos;
+             at = path.find('/', at + 1))
             std::filesystem::create_directories(path.substr(0, at));
         std::ofstream(path, std::ios::binary) << bytes;
         // Resolved names are cached: setting the same paths again drops the cache.
@@ -43,6 +45,7 @@ protected:
     }
     // A small plist of one dictionary of rows, each row given as its XML body.
     static std::string plist(const std::string& body) {
-        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body + "</dict></plist>\n";
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>" + body +
+               "</dict></plist>\n";
     }
 };

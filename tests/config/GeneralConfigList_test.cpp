@@ -13,7 +13,8 @@
 namespace {
 engine::Array* slots(std::initializer_list<int> values) {
     engine::Array* a = engine::Array::create();
-    for (int v : values) a->addObject(engine::Integer::create(v));
+    for (int v : values)
+        a->addObject(engine::Integer::create(v));
     return a;
 }
 } // namespace
@@ -57,8 +58,10 @@ TEST_F(GeneralConfigListTest, BestAptitudeAndTroopPart) {
         EXPECT_EQ(g->getadjustSort(), c.best) << c.type;
         EXPECT_EQ(g->getSoldierPart(), c.part) << c.type;
     }
-    for (int sort : {2, 4}) EXPECT_EQ(GeneralConfigList::JudgeSort(sort), 2);
-    for (int sort : {1, 3, 0, -2, 5}) EXPECT_EQ(GeneralConfigList::JudgeSort(sort), 1);
+    for (int sort : {2, 4})
+        EXPECT_EQ(GeneralConfigList::JudgeSort(sort), 2);
+    for (int sort : {1, 3, 0, -2, 5})
+        EXPECT_EQ(GeneralConfigList::JudgeSort(sort), 1);
 }
 
 TEST_F(GeneralConfigListTest, FirstActiveSkill) {
@@ -91,9 +94,10 @@ TEST_F(GeneralConfigListTest, TrainingLimitByWorkPosition) {
     struct Case {
         int attribute, position, limit;
     };
-    for (Case c : {Case{1, 1, 10}, Case{3, 2, 10}, Case{4, 3, 10}, Case{2, 4, 10}, Case{1, 4, 5}, Case{1, 0, 5},
-                   Case{2, 2, 5}, Case{4, 9, 5}})
-        EXPECT_EQ(level->getTrainLimitByPosition(c.attribute, c.position), c.limit) << c.attribute << "/" << c.position;
+    for (Case c : {Case{1, 1, 10}, Case{3, 2, 10}, Case{4, 3, 10}, Case{2, 4, 10}, Case{1, 4, 5},
+                   Case{1, 0, 5}, Case{2, 2, 5}, Case{4, 9, 5}})
+        EXPECT_EQ(level->getTrainLimitByPosition(c.attribute, c.position), c.limit)
+            << c.attribute << "/" << c.position;
 }
 
 TEST_F(GeneralConfigListTest, LimitsCostsAndTips) {
@@ -101,7 +105,8 @@ TEST_F(GeneralConfigListTest, LimitsCostsAndTips) {
     EXPECT_EQ(list()->getGeneralLimitInfo(1)->getSpeed(), 12);
     EXPECT_EQ(list()->getGeneralLimitInfo(3), nullptr);
     const int sums[][2] = {{0, 5}, {100, 5}, {101, 7}, {160, 7}, {300, 9}, {-1, 30000}, {301, 30000}};
-    for (const auto& s : sums) EXPECT_EQ(list()->getConsumeBysum(s[0]), s[1]) << s[0];
+    for (const auto& s : sums)
+        EXPECT_EQ(list()->getConsumeBysum(s[0]), s[1]) << s[0];
     EXPECT_FLOAT_EQ(TableRow(list()->getTrainTipDataByTag(2)).real("ee"), 0.5f);
     EXPECT_EQ(list()->getTrainTipDataByTag(5), nullptr);
 }
@@ -124,12 +129,15 @@ TEST_F(GeneralConfigListTest, LevelAdvance) {
 
 TEST_F(GeneralConfigListTest, RandomSlotOfASide) {
     engine::Random::shared().seed(7);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(list()->getRandPos(1, slots({0, 1, -1, 3, 4, 5})), 1);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(list()->getRandPos(1, slots({0, 1, -1, 3, 4, 5})), 1);
     std::set<int> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(list()->getRandPos(1, slots({0, -1, 2, 3, 4, 5})));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(list()->getRandPos(1, slots({0, -1, 2, 3, 4, 5})));
     EXPECT_EQ(seen, (std::set<int>{0, 2}));
     seen.clear();
-    for (int i = 0; i < 200; ++i) seen.insert(list()->getRandPos(2, slots({0, 1, 2, 3, -1, 5})));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(list()->getRandPos(2, slots({0, 1, 2, 3, -1, 5})));
     EXPECT_EQ(seen, (std::set<int>{3, 5}));
     EXPECT_EQ(list()->getRandPos(2, slots({0, 1, 2, -1, 4, -1})), 4);
     EXPECT_EQ(list()->getRandPos(3, slots({0, 1, 2, 3, 4, 5})), 0);

@@ -9,7 +9,8 @@
 namespace {
 engine::Dictionary* dict(std::initializer_list<std::pair<const char*, const char*>> fields) {
     engine::Dictionary* d = engine::Dictionary::create();
-    for (const auto& [k, v] : fields) d->setObject(engine::String::create(v), k);
+    for (const auto& [k, v] : fields)
+        d->setObject(engine::String::create(v), k);
     return d;
 }
 
@@ -30,7 +31,8 @@ engine::Array* pair(const char* a, const char* b) {
 
 engine::Dictionary* saleConfig(std::initializer_list<std::pair<const char*, engine::Array*>> grades) {
     engine::Dictionary* costs = engine::Dictionary::create();
-    for (const auto& [grade, value] : grades) costs->setObject(value, grade);
+    for (const auto& [grade, value] : grades)
+        costs->setObject(value, grade);
     engine::Dictionary* config = engine::Dictionary::create();
     config->setObject(costs, "GemSaleCost");
     return config;
@@ -42,7 +44,8 @@ protected:
     GoodsConfig* goods() { return Singleton<GoodsConfig>::instance(); }
     std::vector<int> bookIds() {
         std::vector<int> ids;
-        for (engine::Object* o : *goods()->getAllSealedBook()) ids.push_back(TableRow(o).integer("BookSkillId"));
+        for (engine::Object* o : *goods()->getAllSealedBook())
+            ids.push_back(TableRow(o).integer("BookSkillId"));
         return ids;
     }
 };

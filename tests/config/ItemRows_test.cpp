@@ -16,7 +16,8 @@
 namespace {
 engine::Dictionary* row(std::initializer_list<std::pair<const char*, const char*>> fields) {
     engine::Dictionary* d = engine::Dictionary::create();
-    for (const auto& [k, v] : fields) d->setObject(engine::String::create(v), k);
+    for (const auto& [k, v] : fields)
+        d->setObject(engine::String::create(v), k);
     return d;
 }
 } // namespace
@@ -54,7 +55,8 @@ TEST_F(ItemRowsTest, BuffFromANullRowStillTakesItsIdAndTexts) {
 }
 
 TEST_F(ItemRowsTest, SaleFlagsOfGoods) {
-    const std::pair<const char*, bool> cases[] = {{"0", false}, {"-1", false}, {"", false}, {"1", true}, {"2", true}};
+    const std::pair<const char*, bool> cases[] = {
+        {"0", false}, {"-1", false}, {"", false}, {"1", true}, {"2", true}};
     for (const auto& [text, flag] : cases) {
         PropConfig* p = PropConfig::create(row({{"SaleOrNot", text}, {"BindOrNot", text}}));
         EXPECT_EQ(p->getCanSell(), flag) << text;
@@ -79,8 +81,8 @@ TEST_F(ItemRowsTest, FreshTreasureDataDefaults) {
     auto* gem = new TreasureData();
     EXPECT_EQ(gem->getGemQuality(), 1);
     EXPECT_EQ(gem->getIcon(), 1);
-    EXPECT_EQ(gem->getPrice() + gem->getEquipId() + gem->getEquipType() + gem->getSaleType() + gem->getSaleId() +
-                  gem->getGeneralId() + gem->getAdvanceNum() + gem->getGemEffectId1(),
+    EXPECT_EQ(gem->getPrice() + gem->getEquipId() + gem->getEquipType() + gem->getSaleType() +
+                  gem->getSaleId() + gem->getGeneralId() + gem->getAdvanceNum() + gem->getGemEffectId1(),
               0);
     gem->setGemCfg(nullptr);
     gem->setData(nullptr);

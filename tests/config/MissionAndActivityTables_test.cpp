@@ -25,7 +25,8 @@ std::vector<std::pair<int, int>> entries(engine::Array* a) {
 }
 std::vector<int> days(engine::Array* a) {
     std::vector<int> out;
-    for (engine::Object* o : *a) out.push_back(static_cast<SigninAwardConfig*>(o)->getAwardId());
+    for (engine::Object* o : *a)
+        out.push_back(static_cast<SigninAwardConfig*>(o)->getAwardId());
     return out;
 }
 } // namespace
@@ -104,13 +105,16 @@ TEST_F(MissionAndActivityTest, SigninFeesAndMonth) {
     EXPECT_EQ(signin->getFee(0), 0);
     EXPECT_EQ(signin->getFee(4), 0);
     std::vector<int> inOrder;
-    for (int d = 1; d <= 29; ++d) inOrder.push_back(d);
+    for (int d = 1; d <= 29; ++d)
+        inOrder.push_back(d);
     inOrder.push_back(100);
     EXPECT_EQ(days(signin->getSinginAwardList(1, 100)), inOrder);
     std::vector<int> rotated;
-    for (int d = 10; d <= 29; ++d) rotated.push_back(d);
+    for (int d = 10; d <= 29; ++d)
+        rotated.push_back(d);
     rotated.push_back(100);
-    for (int d = 1; d <= 9; ++d) rotated.push_back(d);
+    for (int d = 1; d <= 9; ++d)
+        rotated.push_back(d);
     EXPECT_EQ(days(signin->getSinginAwardList(10, 100)), rotated);
     EXPECT_EQ(signin->getSinginAwardList(1, 555)->count(), 29u);
     EXPECT_EQ(signin->getSigninAward(101)->getAwardTypeOne(), 9);

@@ -10,7 +10,8 @@
 namespace {
 std::vector<std::string> texts(engine::Array* a) {
     std::vector<std::string> out;
-    for (engine::Object* o : *a) out.push_back(static_cast<engine::String*>(o)->getString());
+    for (engine::Object* o : *a)
+        out.push_back(static_cast<engine::String*>(o)->getString());
     return out;
 }
 } // namespace
@@ -44,7 +45,8 @@ TEST_F(SkillTablesTest, MissingSkillAssertsOnceAndGivesTheEmptyRecord) {
 }
 
 TEST_F(SkillTablesTest, PerSkillLookUps) {
-    for (int id : {0, -5}) EXPECT_EQ(skills()->getGeneralSkillType(id), -1);
+    for (int id : {0, -5})
+        EXPECT_EQ(skills()->getGeneralSkillType(id), -1);
     EXPECT_EQ(skills()->getGeneralSkillType(210), 1);
     EXPECT_EQ(skills()->getGeneralSkillType(999), 0);
     EXPECT_EQ(skills()->getGeneralSkillHurt(105), 100);

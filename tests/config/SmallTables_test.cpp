@@ -28,15 +28,18 @@ TEST_F(SmallTablesTest, ChatWaitsByChannelAndLevel) {
 
 TEST_F(SmallTablesTest, ExperienceOfALevel) {
     ExpLevelConfigList* exp = Singleton<ExpLevelConfigList>::instance();
-    const int cases[][2] = {{10, 110}, {0, 10}, {49, 500}, {50, 500}, {80, 500}, {-1, 0}, {-5, 0}, {INT_MIN, 0}};
-    for (const auto& c : cases) EXPECT_EQ(exp->getExp(c[0]), c[1]) << c[0];
+    const int cases[][2] = {{10, 110}, {0, 10}, {49, 500}, {50, 500},
+                            {80, 500}, {-1, 0}, {-5, 0},   {INT_MIN, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(exp->getExp(c[0]), c[1]) << c[0];
 }
 
 TEST_F(SmallTablesTest, FriendshipGrades) {
     FriendConfigList* friends = Singleton<FriendConfigList>::instance();
     EXPECT_EQ(friends->getMaxGrade(), 5);
     const int favours[][2] = {{0, 1}, {99, 1}, {100, 2}, {999, 4}, {1000, 5}, {50000, 5}};
-    for (const auto& f : favours) EXPECT_EQ(friends->getFriendGrade(f[0]), f[1]) << f[0];
+    for (const auto& f : favours)
+        EXPECT_EQ(friends->getFriendGrade(f[0]), f[1]) << f[0];
     EXPECT_EQ(friends->getFavorByGrade(6), 1000);
     EXPECT_EQ(friends->getFavorByGrade(0), 0);
     EXPECT_EQ(friends->getFavorByGrade(3), 300);
@@ -106,7 +109,8 @@ TEST_F(SmallTablesTest, TrainingGroundAndSpeedUp) {
     EXPECT_EQ(ground->getGroundInfo(0), nullptr);
     EXPECT_EQ(ground->getGroundInfo(11), nullptr);
     const int costs[][2] = {{0, 0}, {59, 59}, {60, 30}, {90, 45}, {119, 59}, {120, 30}, {180, 0}};
-    for (const auto& c : costs) EXPECT_EQ(ground->getSpeedCost(c[0]), c[1]) << c[0];
+    for (const auto& c : costs)
+        EXPECT_EQ(ground->getSpeedCost(c[0]), c[1]) << c[0];
 }
 
 TEST_F(SmallTablesTest, ProductionLimitsKeepTheLaterRowOfALevel) {

@@ -12,7 +12,8 @@
 namespace {
 std::vector<int> ids(const std::vector<tagSOLDIERSDETAILEDINFO>& list) {
     std::vector<int> out;
-    for (const auto& s : list) out.push_back(s.id);
+    for (const auto& s : list)
+        out.push_back(s.id);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -90,13 +91,16 @@ TEST_F(SoldierTablesTest, AcademyTechnologies) {
     ASSERT_EQ(open->count(), 3u);
     auto* soldier = static_cast<engine::Array*>(open->objectForKey(intptr_t{1}));
     EXPECT_EQ(soldier->count(), 2u);
-    EXPECT_EQ(static_cast<engine::String*>(soldier->objectAtIndex(0))->getString(), "1024_768/soldier/soldier99.jpg");
+    EXPECT_EQ(static_cast<engine::String*>(soldier->objectAtIndex(0))->getString(),
+              "1024_768/soldier/soldier99.jpg");
     auto* inter = static_cast<engine::Array*>(open->objectForKey(intptr_t{2}));
-    EXPECT_EQ(static_cast<engine::String*>(inter->objectAtIndex(0))->getString(), "1024_768/soldier/inter1.png");
+    EXPECT_EQ(static_cast<engine::String*>(inter->objectAtIndex(0))->getString(),
+              "1024_768/soldier/inter1.png");
 }
 
 TEST_F(SoldierTablesTest, SoldierLevelTable) {
-    engine::RefPtr<SoldierLevelTable> table = engine::RefPtr<SoldierLevelTable>::adopt(new SoldierLevelTable());
+    engine::RefPtr<SoldierLevelTable> table =
+        engine::RefPtr<SoldierLevelTable>::adopt(new SoldierLevelTable());
     EXPECT_EQ(table->getMaxLevel(1), 2);
     EXPECT_EQ(table->getMaxLevel(9), 0);
     auto level = table->getInfoByIDAndLevel(1, 2);

@@ -1,12 +1,12 @@
 #include "config/BuildCfgListModel.h"
 #include "config/BuildingCfgModel.h"
 #include "config/ChatCfg.h"
+#include "config/ConfigTest.h"
 #include "config/TableFile.h"
 #include "config/TableRow.h"
 #include "core/StringUtils.h"
 #include "engine/PropertyList.h"
 #include "login/GameController.h"
-#include "config/ConfigTest.h"
 
 namespace {
 const char* kChat = "1024_768/config/city/tb_cfg_chat.plist";
@@ -63,7 +63,8 @@ TEST_F(TableFileTest, DecodeUndoesTheScrambleOfTheTableKey) {
 
 TEST_F(TableFileTest, MarkedFileTooShortForTheScrambleReadsEmptyAndIsLogged) {
     for (const std::string& body : {std::string("ENC"), std::string("ENCab"), std::string("ENCabc")}) {
-        EXPECT_TRUE(TableFile::decodeContent("/a/config/b.plist", {body.begin(), body.end()}).empty()) << body;
+        EXPECT_TRUE(TableFile::decodeContent("/a/config/b.plist", {body.begin(), body.end()}).empty())
+            << body;
         writeFile(kChat, body);
         engine::LogCapture log;
         engine::Dictionary* dict = TableFile::read(kChat);
@@ -93,7 +94,8 @@ TEST_F(TableFileTest, KeptFileIsReadOnceAndRetriedWhileMissing) {
     engine::LogCapture log;
     EXPECT_EQ(kept.load(), nullptr);
     EXPECT_FALSE(kept.isLoaded());
-    writeFile("1024_768/config/city/later.plist", plist("<key>1</key><dict><key>A</key><string>4</string></dict>"));
+    writeFile("1024_768/config/city/later.plist",
+              plist("<key>1</key><dict><key>A</key><string>4</string></dict>"));
     engine::Dictionary* first = kept.load();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(kept.load(), first);

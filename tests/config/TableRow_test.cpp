@@ -21,15 +21,25 @@ struct FloatCase {
 } // namespace
 
 TEST_F(TableRowTest, IntegersAreTheLeadingSignAndDigits) {
-    const IntCase cases[] = {{"", 0},          {"12abc", 12},  {"2.5", 2},       {"-3", -3}, {"  7", 7},
-                             {"abc", 0},       {"+4", 4},      {"07", 7},        {"-0", 0},  {"4294967297", 1},
-                             {"2147483647", INT_MAX}, {"-2147483648", INT_MIN}};
-    for (const IntCase& c : cases) EXPECT_EQ(TableRow::toInt(c.text), c.value) << c.text;
+    const IntCase cases[] = {{"", 0},
+                             {"12abc", 12},
+                             {"2.5", 2},
+                             {"-3", -3},
+                             {"  7", 7},
+                             {"abc", 0},
+                             {"+4", 4},
+                             {"07", 7},
+                             {"-0", 0},
+                             {"4294967297", 1},
+                             {"2147483647", INT_MAX},
+                             {"-2147483648", INT_MIN}};
+    for (const IntCase& c : cases)
+        EXPECT_EQ(TableRow::toInt(c.text), c.value) << c.text;
 }
 
 TEST_F(TableRowTest, FloatsAreSinglePrecisionAndTruncationSaturates) {
-    const FloatCase cases[] = {{"", 0.0f, 0},         {"0.15", 0.15f, 0}, {"2.9", 2.9f, 2},
-                               {"-1.5", -1.5f, -1},   {"12.5x", 12.5f, 12}, {"1e3", 1000.0f, 1000},
+    const FloatCase cases[] = {{"", 0.0f, 0},          {"0.15", 0.15f, 0},      {"2.9", 2.9f, 2},
+                               {"-1.5", -1.5f, -1},    {"12.5x", 12.5f, 12},    {"1e3", 1000.0f, 1000},
                                {"3e9", 3e9f, INT_MAX}, {"-3e9", -3e9f, INT_MIN}};
     for (const FloatCase& c : cases) {
         EXPECT_FLOAT_EQ(TableRow::toFloat(c.text), c.value) << c.text;
