@@ -76,12 +76,10 @@ std::string LanguageManager::getSkillDescribeByType(int skill, int wit, int gene
 
 std::string LanguageManager::getSkillDescribeByType1(int skill, GeneralModel* general,
                                                      const std::string& text) {
-    const std::string key = "skillDescription" + dec(skill);
     SkillCfg* skills = Singleton<SkillCfg>::instance();
-    const int kind = skills->getGeneralSkillType(skill);
-    if (kind == kKindCallerText)
-        return getSkillNameDesLanguageByKey(key, placeholderList(1), textList({text}));
-    if (kind != kKindComputed || !general) return std::string();
+    // Other kinds read no general: they read as in the first form.
+    if (skills->getGeneralSkillType(skill) != kKindComputed) return getSkillDescribeByType(skill, 0, 0, text);
+    if (!general) return std::string();
 
     GeneralConfigList* generals = Singleton<GeneralConfigList>::instance();
     int workPos = 0;
@@ -106,7 +104,7 @@ std::string LanguageManager::getSkillDescribeByType1(int skill, GeneralModel* ge
     const float damage = hurt * (1.0f + static_cast<float>(attribute) * train.real("ee"));
     const float rate = (train.real("InitSD") + 1.0f) + (train.real("MaxSD") * e * wit) / (1.0f + e * wit);
     const std::string shownRate = dec(static_cast<int>(rate * 100.0f)) + "%";
-    return getSkillNameDesLanguageByKey(key, placeholderList(2),
+    return getSkillNameDesLanguageByKey("skillDescription" + dec(skill), placeholderList(2),
                                         textList({dec(static_cast<int>(damage)), shownRate}));
 }
 

@@ -22,10 +22,15 @@ GeneralConfig* generalRow(int generalType) {
     return row;
 }
 
-std::string padded(const char* format, int n) {
-    char digits[32];
-    std::snprintf(digits, sizeof digits, format, n);
-    return digits;
+// Head + the general's portrait id (written with format) + tail, under the resource prefix; "" without
+// the general's row.
+std::string portraitPicture(int generalType, const std::string& head, const char* format,
+                            const std::string& tail) {
+    GeneralConfig* row = generalRow(generalType);
+    if (!row) return std::string();
+    char id[32];
+    std::snprintf(id, sizeof id, format, row->getHeadId());
+    return ResourcePath::resourcePath(head + id + tail);
 }
 } // namespace
 
@@ -53,27 +58,19 @@ const char* PathManager::getTreasureFilePath(int gemType) {
 }
 
 std::string PathManager::getGeneralTalkLogo(int generalType) {
-    GeneralConfig* row = generalRow(generalType);
-    if (!row) return std::string();
-    return ResourcePath::resourcePath("logo/generalTalkLogo/J_" + padded("%03d", row->getHeadId()) + ".png");
+    return portraitPicture(generalType, "logo/generalTalkLogo/J_", "%03d", ".png");
 }
 
 std::string PathManager::getGeneralEmbattlebodyName(int generalType) {
-    GeneralConfig* row = generalRow(generalType);
-    if (!row) return std::string();
-    return ResourcePath::resourcePath("logo/embattlegeneral/N_" + std::to_string(row->getHeadId()) + ".png");
+    return portraitPicture(generalType, "logo/embattlegeneral/N_", "%d", ".png");
 }
 
 std::string PathManager::getNPCHeadURL(int generalType) {
-    GeneralConfig* row = generalRow(generalType);
-    if (!row) return std::string();
-    return ResourcePath::resourcePath("npcHead/npc_" + std::to_string(row->getHeadId()) + "_icon.png");
+    return portraitPicture(generalType, "npcHead/npc_", "%d", "_icon.png");
 }
 
 std::string PathManager::getGeneralRecruitFile(int generalType) {
-    GeneralConfig* row = generalRow(generalType);
-    if (!row) return std::string();
-    return ResourcePath::resourcePath("generalrecruit/recruit_" + std::to_string(row->getHeadId()) + ".jpg");
+    return portraitPicture(generalType, "generalrecruit/recruit_", "%d", ".jpg");
 }
 
 std::string PathManager::getGeneralWholeImageName(int generalType) {
