@@ -1,5 +1,6 @@
 #include "engine/EngineReset.h"
 
+#include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -28,6 +29,7 @@ void resetForTests() {
     TouchDispatcher::resetShared();
     NotificationCenter::resetShared();
     AutoreleasePool::current().drain();
+    AudioEngine::end();
     // Settings are dropped unflushed; the file utilities go last, since settings read through them.
     UserDefault::resetShared();
     FileUtils::resetShared();

@@ -1,33 +1,46 @@
-// CustomTip: a toast, one line of text over whatever is on screen, that shows at a point and removes
-// itself once its fade time is over.
+// CustomTip: the toast, one line of text on a shadow background that shows at a point over whatever is
+// on screen, rises, fades and removes itself. The standard feedback for a refused action, a shortage or a
+// server message.
 //
-// So far the toast is a node on the running scene holding its text, point, fade time and font size
-// (0 means the style sheet's size 20); the shadow background, the label and the rise-and-fade actions
-// join it with the UI framework. Main thread only.
+// Timeline from showTip: wait 0.01 s, redraw the label, rise 32 points in 1.0 s, wait 0.5 s, then the fade
+// time (the layer has no opacity, so this only takes the time), then it removes itself; its background and
+// label wait 1.5 s and fade over the fade time. So it is fully visible for 1.5 s and gone at 1.51 s plus
+// the fade time. Toasts do not know of each other: at the same point they overlap, the later on top.
+// Children, in order: the background (frame "shadowTipBg.png" of the component skin sheet, scaled to the
+// toast) and the label (tag 123).
+// Without a running scene, with an empty text or without the skin sheet, nothing is shown.
+// Main thread only.
 #pragma once
 
+#include "engine/Dictionary.h"
 #include "engine/Geometry.h"
-#include "engine/Node.h"
+#include "engine/Layer.h"
 
 #include <string>
 
-class CustomTip : public engine::Node {
+class CustomTip : public engine::Layer {
 public:
-    static constexpr int kDefaultFontSize = 20;
+    static constexpr int kLabelTag = 123;
+    // Above everything a scene holds.
+    static constexpr int kTipZOrder = 1410065407;
 
-    // Shows a toast centred on point; an empty text shows nothing. Without a running scene the
-    // toast is only logged.
+    // A toast with the text centred on point (running-scene coordinates), fading over fadeTime seconds;
+    // a font size of 0 means the style sheet's size 20.
     static void showTip(const char* text, const engine::Point& point, float fadeTime, int fontSize);
+    // The server message of a reply (its first "message" entry) at the screen centre, fade 0.2 s, default
+    // size. Unlike showTip it does not skip an empty text: an empty message gives a toast without text.
+    static void showMessageTip(engine::Dictionary* reply);
 
-    const std::string& getText() const { return m_text; }
+    bool initTip(const char* text, const engine::Point& point, float fadeTime, int fontSize);
+
+    // The text shown (the label's) and the fade time it was given.
+    std::string getText() const;
     float getFadeTime() const { return m_fadeTime; }
-    int getFontSize() const { return m_fontSize; }
+
+    // The toast's own action callbacks (node: the toast).
+    void refreshTips(engine::Node* node);
+    void removeTip(engine::Node* node);
 
 private:
-    bool initTip(const char* text, const engine::Point& point, float fadeTime, int fontSize);
-    void removeTip(float dt);
-
-    std::string m_text;
     float m_fadeTime = 0;
-    int m_fontSize = kDefaultFontSize;
 };

@@ -256,7 +256,7 @@ void Global::setArmsCdValue(long remaining) {
 
 void Global::setOpenBuilds(Array* builds) {
     m_pOpenBuilds = nullptr;
-    if (builds && builds->count() > 0) m_pOpenBuilds = engine::RefPtr<Array>::adopt(builds->copy());
+    if (builds && builds->count() > 0) m_pOpenBuilds = builds->copy();
 }
 
 void Global::setFirstReward(engine::Object* a) {
@@ -266,7 +266,7 @@ void Global::setFirstReward(engine::Object* a) {
 
 void Global::setGrowUpAward(Dictionary* d) {
     if (!d) return;
-    m_pGrowUpAward = engine::RefPtr<Dictionary>::adopt(d->copy());
+    m_pGrowUpAward = d->copy();
 }
 
 void Global::setTodyTarget(Dictionary* d) {
@@ -286,7 +286,7 @@ void Global::setTodyTarget(Dictionary* d) {
 }
 
 void Global::setFormulaElement(Dictionary* d) {
-    m_pFormula = d ? engine::RefPtr<Dictionary>::adopt(d->copy()) : nullptr;
+    m_pFormula = d ? d->copy() : nullptr;
 }
 
 // --- commonCfg -------------------------------------------------------------------------------------
@@ -302,7 +302,7 @@ Array* Global::getBuffListByType(int type) const {
     if (!m_pCommonCfg) return list;
     auto* medalBuff = dynamic_cast<Dictionary*>(m_pCommonCfg->objectForKey("MedalBuff"));
     auto* buffs = medalBuff ? dynamic_cast<Array*>(medalBuff->objectForKey(std::to_string(type))) : nullptr;
-    if (buffs) list->addObjectsFromArray(engine::RefPtr<Array>::adopt(buffs->copy()).get());
+    if (buffs) list->addObjectsFromArray(buffs->copy());
     return list;
 }
 

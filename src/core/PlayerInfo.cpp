@@ -297,7 +297,7 @@ void PlayerInfo::setRewardDailyNum(unsigned int n) {
 
 void PlayerInfo::setVerifyInfo(Dictionary* info) {
     if (m_pVerifyInfo) m_pVerifyInfo->removeAllObjects();
-    m_pVerifyInfo = info ? engine::RefPtr<Dictionary>::adopt(info->copy()) : nullptr;
+    m_pVerifyInfo = info ? info->copy() : nullptr;
 }
 
 void PlayerInfo::setNickName(const std::string& name) {

@@ -42,7 +42,7 @@ void PlayerInfo::setFuliYueKa(bool flag, bool notify) {
 }
 
 void PlayerInfo::setBaiBaoXiang(Dictionary* boxes, bool notify) {
-    m_pBaiBaoXiang = boxes ? engine::RefPtr<Dictionary>::adopt(boxes->copy()) : nullptr;
+    m_pBaiBaoXiang = boxes ? boxes->copy() : nullptr;
     m_boxIconAnnounced = false;
     if (notify) announceFuliIcon(kFuliTreasureBox, getCanOpenBaiXiang());
 }
@@ -140,7 +140,7 @@ void PlayerInfo::setFuliInfo(Dictionary* info) {
 
 void PlayerInfo::setFuliCfg(Dictionary* cfg) {
     if (!cfg) return;
-    m_pFuliCfg = engine::RefPtr<Dictionary>::adopt(cfg->copy());
+    m_pFuliCfg = cfg->copy();
 }
 
 bool PlayerInfo::checkFuliOpen(int welfareId) const {

@@ -11,8 +11,10 @@
 bool WireFormat::encodeFrame(const std::string& json, const std::string& key, unsigned long maxCompressed,
                              KData& frame) {
     unsigned char* compressed = nullptr;
+    // No larger than the stream can get: the limit check stays the same, the block is smaller.
+    const unsigned long outSize = std::min<unsigned long>(maxCompressed, compressBound(json.size()));
     const long n = StringUtils::zLibCompress(reinterpret_cast<const unsigned char*>(json.data()), json.size(),
-                                             &compressed, maxCompressed);
+                                             &compressed, outSize);
     if (n <= 0 || !compressed) {
         delete[] compressed;
         return false;

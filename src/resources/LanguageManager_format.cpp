@@ -133,7 +133,7 @@ void LanguageManager::ShowStrengSection(engine::LabelTTF* label, int level, int 
         shown = level - 100;
     else if (level >= 200)
         shown = level - 200;
-    label->setString("+" + StringUtils::intToString(shown));
+    label->setString(("+" + StringUtils::intToString(shown)).c_str());
 }
 
 std::string LanguageManager::getNumIsWan(int value, int threshold) {

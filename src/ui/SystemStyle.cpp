@@ -1,5 +1,7 @@
 #include "ui/SystemStyle.h"
 
+#include "engine/LabelTTF.h"
+
 #include <initializer_list>
 
 namespace {
@@ -50,4 +52,16 @@ engine::Color3B SystemStyle::getColorValue(DEFCOLOR id) {
         for (int member : group.ids)
             if (member == id) return group.rgb;
     return engine::colors::black;
+}
+
+void SystemStyle::setColor(engine::LabelTTF* label, DEFCOLOR color) {
+    if (label) label->setColor(getColorValue(color));
+}
+
+void SystemStyle::setDefaultFont(engine::LabelTTF* label, float fontSize, DEFCOLOR color,
+                                 const char* fontName) {
+    if (!label) return;
+    label->setFontName(fontName ? fontName : getDefaultFont());
+    label->setFontSize(fontSize);
+    setColor(label, color);
 }

@@ -39,15 +39,6 @@ std::string text(Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->getString() : "<null>";
 }
 
-std::vector<CustomTip*> toasts() {
-    std::vector<CustomTip*> out;
-    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
-    if (!scene || !scene->getChildren()) return out;
-    for (engine::Object* child : *scene->getChildren())
-        if (auto* tip = dynamic_cast<CustomTip*>(child)) out.push_back(tip);
-    return out;
-}
-
 std::string base64Decode(const std::string& in) {
     static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
     std::string out;
@@ -136,7 +127,7 @@ TEST_F(CAsyncSocketTest, FailedReLoginKeepsTheQueueAndTheNextRequestStartsAnothe
     socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !socket()->isReconnecting(); }));
     EXPECT_EQ(socket()->getReconnectQueue()->count(), 1u);
-    auto tips = toasts();
+    auto tips = runningToasts();
     ASSERT_FALSE(tips.empty());
     EXPECT_EQ(tips.back()->getText(), "login refused");
 
@@ -252,7 +243,7 @@ TEST_F(CAsyncSocketTest, FailedReplyShowsItsMessageAndDropsTheConnectionOnlyInTh
     Singleton<PlayerInfo>::instance()->setCurrScene(PlayerInfo::kSceneBattle);
     socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 1; }));
-    auto tips = toasts();
+    auto tips = runningToasts();
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips[0]->getText(), "no battle");
     EXPECT_FLOAT_EQ(tips[0]->getFadeTime(), 5.0f);
@@ -323,12 +314,7 @@ TEST_F(CAsyncSocketTest, FailedWriteReportsError2AndLeavesNoCallback) {
     ::setsockopt(socket()->GetSocket(), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
     battle.setReading(false);
     socket()->setSendTimeoutMs(20);
-    std::string noise(9000, ' ');
-    uint32_t x = 11;
-    for (char& c : noise) {
-        x = x * 1103515245u + 12345u;
-        c = static_cast<char>('A' + (x >> 16) % 58);
-    }
+    const std::string noise = incompressibleText(11);
     for (int i = 0; i < 5000 && controller()->getLastConnentError() != 2; ++i) {
         Dictionary* params = Dictionary::create();
         params->setObject(engine::String::create(noise), "noise");

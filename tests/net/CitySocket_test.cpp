@@ -43,14 +43,6 @@ std::string text(Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->getString() : "<null>";
 }
 
-std::vector<CustomTip*> toasts() {
-    std::vector<CustomTip*> out;
-    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
-    if (!scene || !scene->getChildren()) return out;
-    for (engine::Object* child : *scene->getChildren())
-        if (auto* tip = dynamic_cast<CustomTip*>(child)) out.push_back(tip);
-    return out;
-}
 } // namespace
 
 class CitySocketTest : public NetTest {
@@ -224,6 +216,17 @@ TEST_F(CitySocketTest, SpinnerComesUpAfterOneAndAHalfSecondsUnlessAnswered) {
     ASSERT_TRUE(pumpUntil([&] { return !probe.replies.empty(); }));
     EXPECT_FALSE(view->loadingIsShow());
 
+    // A second request does not postpone the spinner of the first.
+    probe.replies.clear();
+    silentRequest(18004);
+    stepSeconds(1.0, 0.1f);
+    silentRequest(18005);
+    stepSeconds(0.4, 0.1f);
+    EXPECT_FALSE(view->loadingIsShow());
+    stepSeconds(0.2, 0.1f);
+    EXPECT_TRUE(view->loadingIsShow());
+    city()->hideLoading();
+
     // 91005 never brings it up.
     silentRequest(91005);
     stepSeconds(3, 0.1f);
@@ -284,7 +287,7 @@ TEST_F(CitySocketTest, FailedReplyToastShowsTheEntryMeantForThePlayerAndTheCallb
     ASSERT_TRUE(game.sendJson(
         WirePeer::replyJson(request, 0, "{}", R"({"1001":"internal code","-44444444":"Not enough gold"})")));
     ASSERT_TRUE(pumpUntil([&] { return !probe.replies.empty(); }));
-    auto tips = toasts();
+    auto tips = runningToasts();
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips[0]->getText(), "Not enough gold");
     EXPECT_FLOAT_EQ(tips[0]->getFadeTime(), 10.0f);
@@ -297,7 +300,7 @@ TEST_F(CitySocketTest, FailedReplyToastShowsTheEntryMeantForThePlayerAndTheCallb
     ASSERT_TRUE(
         game.sendJson(WirePeer::replyJson(game.messagesOfType(18004)[0], 0, "{}", R"({"1001":"x"})")));
     ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 2; }));
-    EXPECT_EQ(toasts().size(), 1u);
+    EXPECT_EQ(runningToasts().size(), 1u);
 }
 
 TEST_F(CitySocketTest, OnlyASuccessfulNewerRetimeMovesTheServerClock) {
@@ -467,13 +470,7 @@ TEST_F(CitySocketTest, FailedWriteReturnsAnEmptyKeyAndReportsError2) {
     ::setsockopt(city()->GetSocket(), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
     game.setReading(false);
     city()->setSendTimeoutMs(20);
-    // Text that hardly compresses, so that each request is near the 10,240-byte limit.
-    std::string noise(9000, ' ');
-    uint32_t x = 7;
-    for (char& c : noise) {
-        x = x * 1103515245u + 12345u;
-        c = static_cast<char>('A' + (x >> 16) % 58);
-    }
+    const std::string noise = incompressibleText(7);
     std::string key = "start";
     int sent = 0;
     for (int i = 0; i < 5000 && !key.empty(); ++i) {

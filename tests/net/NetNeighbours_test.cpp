@@ -25,12 +25,7 @@ using engine::Dictionary;
 
 namespace {
 int tipCount() {
-    int n = 0;
-    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
-    if (scene && scene->getChildren())
-        for (engine::Object* child : *scene->getChildren())
-            if (dynamic_cast<CustomTip*>(child)) ++n;
-    return n;
+    return static_cast<int>(runningToasts().size());
 }
 } // namespace
 
@@ -58,9 +53,9 @@ TEST_F(NetNeighboursTest, ToastShowsOnTheRunningSceneUntilItsFadeTimeIsOver) {
     CustomTip::showTip("hello", engine::Point(1, 1), 1.0f, 0);
     ASSERT_EQ(tipCount(), 1);
     stepFrames(1, 0);
-    stepFrames(9, 0.1f);
+    stepFrames(25, 0.1f); // visible for 1.5 s, then the fade of 1 s: gone at 2.51 s
     EXPECT_EQ(tipCount(), 1);
-    stepFrames(2, 0.1f);
+    stepFrames(1, 0.1f);
     EXPECT_EQ(tipCount(), 0);
 }
 

@@ -127,6 +127,16 @@ TEST_F(TCPClientCoreTest, PeerCloseIsReportedOnceAfterTheFramesBeforeIt) {
     EXPECT_TRUE(client.isConnected()); // the connection decides what the close means
 }
 
+TEST_F(TCPClientCoreTest, ReadErrorIsReportedLikeAClose) {
+    ProbeClient client;
+    connect(client);
+    ASSERT_TRUE(peer.sendRaw(frame("before")));
+    ASSERT_TRUE(pump(client, [&] { return client.payloads.size() == 1; }));
+    peer.resetConnection();
+    ASSERT_TRUE(pump(client, [&] { return client.closes == 1; }));
+    EXPECT_EQ(client.broken, 0);
+}
+
 TEST_F(TCPClientCoreTest, PayloadThatLooksLikeTheOldCloseMarkerIsNotAClose) {
     ProbeClient client;
     connect(client);

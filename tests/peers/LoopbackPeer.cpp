@@ -107,6 +107,16 @@ void LoopbackPeer::closeConnection(int connection) {
     });
 }
 
+void LoopbackPeer::resetConnection(int connection) {
+    runOnPeer([&] {
+        Connection* c = find(connection);
+        if (!c) return;
+        const linger abort{1, 0};
+        ::setsockopt(c->fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        closeOn(*c);
+    });
+}
+
 void LoopbackPeer::setReading(bool reading) {
     runOnPeer([&] {
         std::lock_guard<std::mutex> lock(m_stateMutex);

@@ -45,6 +45,9 @@ public:
     static std::vector<unsigned char> frameOf(const std::vector<unsigned char>& payload);
     // test thread. Closes a connection from this side.
     void closeConnection(int connection = -1);
+    // test thread. Aborts a connection (a reset instead of an orderly close): the client's next read
+    // fails instead of seeing the end of the stream.
+    void resetConnection(int connection = -1);
     // test thread. Stops or resumes reading every connection (the client's writes then pile up).
     void setReading(bool reading);
     // test thread. Shrinks the receive buffer of connections accepted from now on.

@@ -141,7 +141,7 @@ TEST_F(LanguageFormatTest, StrengtheningLevelByQuality) {
     for (const StrengthCase& c : cases) {
         label->setString("old");
         lang()->ShowStrengSection(label, c.level, c.quality);
-        EXPECT_EQ(label->getString(), c.want) << c.level << " q" << c.quality;
+        EXPECT_STREQ(label->getString(), c.want) << c.level << " q" << c.quality;
     }
 }
 
@@ -211,6 +211,7 @@ TEST_F(LanguageFormatTest, RandomTipWithoutTips) {
 TEST_F(LanguageFormatTest, ShortageToastNamesTheGoodsAndItsTip) {
     writeLanguage(section("language", {{"EvolutGoodsNotEnough", "{S0} lacking"}}) +
                   section("GoodsNameDes", {{"goodsName7", "Jade"}, {"goodsLackTip7", "buy more"}}));
+    useTestSheets();
     runEmptyScene();
     lang()->showNoEnoughTip(7);
     EXPECT_EQ(toasts(), std::vector<std::string>{"Jade lacking,buy more"});
@@ -219,6 +220,7 @@ TEST_F(LanguageFormatTest, ShortageToastNamesTheGoodsAndItsTip) {
 TEST_F(LanguageFormatTest, ShortageToastWithoutItsTip) {
     writeLanguage(section("language", {{"EvolutGoodsNotEnough", "{S0} lacking"}}) +
                   section("GoodsNameDes", {{"goodsName8", "Iron"}}));
+    useTestSheets();
     runEmptyScene();
     lang()->showNoEnoughTip(8);
     EXPECT_EQ(toasts(), std::vector<std::string>{"Iron lacking"});

@@ -100,7 +100,7 @@ TEST_F(LanguageMarkupTest, RichTextLabelHangsUnderTheLabel) {
     label->setAnchorPoint(engine::Point(0, 1));
     HTMLLabelTTF* html = lang()->createHTML(label);
     ASSERT_NE(html, nullptr);
-    EXPECT_EQ(label->getString(), "");
+    EXPECT_STREQ(label->getString(), "");
     EXPECT_EQ(html->getParent(), label);
     EXPECT_TRUE(html->isStrokeEnabled());
     EXPECT_EQ(html->getStrokeColor(), engine::Color3B(0, 34, 48));
@@ -110,7 +110,7 @@ TEST_F(LanguageMarkupTest, RichTextLabelHangsUnderTheLabel) {
     EXPECT_FLOAT_EQ(html->getShadowOpacity(), 1.0f);
     EXPECT_FLOAT_EQ(html->getShadowBlur(), 2.0f);
     EXPECT_EQ(html->getAnchorPoint(), engine::Point(0, 1));
-    EXPECT_EQ(html->getString(), "");
+    EXPECT_STREQ(html->getString(), "");
 }
 
 TEST_F(LanguageMarkupTest, NoLabelNoRichText) {

@@ -27,6 +27,12 @@ protected:
         engine::FileUtils::resetShared();
     }
 
+    // The small test package (its skin sheets, which toasts need) behind the test's own folder, so the
+    // language table a test writes still wins.
+    void useTestSheets() {
+        engine::FileUtils::sharedFileUtils()->setSearchPaths(
+            {tempDir(), std::string(VELMO_TEST_DATA) + "/package/"});
+    }
     // Writes "1024_768/" + relative under the test's folder.
     void writeResource(const std::string& relative, const std::string& content) {
         writeTempFile("1024_768/" + relative, content);

@@ -47,6 +47,10 @@ void EngineTest::stepFrames(int n, float dt) {
     }
 }
 
+void EngineTest::useTestPackage() {
+    engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_TEST_DATA) + "/package/", true);
+}
+
 engine::Scene* EngineTest::runEmptyScene() {
     engine::Scene* scene = engine::Scene::create();
     engine::Director::sharedDirector()->runWithScene(scene);

@@ -32,6 +32,9 @@ protected:
 
     // n frames of dt each: the virtual clock advances by dt, then Director::step(dt).
     void stepFrames(int n, float dt);
+    // Puts the small test package (tests/data/package: sprite sheets, sounds and texts under "1024_768/")
+    // in front of the search paths.
+    void useTestPackage();
     // Runs a fresh scene and steps one frame (dt 0), so that the scene is running.
     engine::Scene* runEmptyScene();
     // The test passes only if exactly n assertions fired.

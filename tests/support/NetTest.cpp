@@ -1,14 +1,35 @@
 #include "support/NetTest.h"
 
+#include "core/CustomTip.h"
 #include "core/ScrambleKeys.h"
 #include "core/SingletonRegistry.h"
+#include "engine/Array.h"
 #include "engine/Director.h"
+#include "engine/Scene.h"
 #include "login/GameController.h"
 #include "net/CJsonPrintObject.h"
 #include "net/CitySocket.h"
 
 #include <chrono>
 #include <thread>
+
+std::vector<CustomTip*> runningToasts() {
+    std::vector<CustomTip*> out;
+    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
+    if (!scene || !scene->getChildren()) return out;
+    for (engine::Object* child : *scene->getChildren())
+        if (auto* tip = dynamic_cast<CustomTip*>(child)) out.push_back(tip);
+    return out;
+}
+
+std::string incompressibleText(uint32_t seed) {
+    std::string text(9000, ' ');
+    for (char& c : text) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>('A' + (seed >> 16) % 58);
+    }
+    return text;
+}
 
 void ReplyProbe::onReply(engine::Object* reply) {
     auto* d = dynamic_cast<engine::Dictionary*>(reply);
@@ -21,6 +42,7 @@ void NetTest::SetUp() {
     SingletonRegistry::releaseAllForTests();
     ScrambleKeys::resetForTests();
     CJsonPrintObject::setDebugDump(false);
+    useTestPackage(); // toasts need the component skin sheet
     runEmptyScene();
     ASSERT_TRUE(game.start());
     ASSERT_TRUE(battle.start());

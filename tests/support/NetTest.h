@@ -11,6 +11,7 @@
 #include "peers/GamePeer.h"
 #include "support/EngineTest.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +24,13 @@ public:
     std::function<void(engine::Dictionary*)> then;
     engine::Dictionary* last() const { return replies.empty() ? nullptr : replies.back().get(); }
 };
+
+class CustomTip;
+
+// The toasts on the running scene, in z order.
+std::vector<CustomTip*> runningToasts();
+// About 9 KB of text that deflate hardly shrinks: a request near the 10,240-byte limit.
+std::string incompressibleText(uint32_t seed);
 
 class NetTest : public EngineTest {
 protected:
