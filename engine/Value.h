@@ -48,7 +48,7 @@ public:
 };
 
 // The decimal text of a box ("12", "0.5", "1"; the shortest that reads back exactly); a String's own
-// text; empty for anything else (a PointValue too).
+// text; empty for anything else.
 std::string boxedValueText(const Object* object);
 
 } // namespace engine

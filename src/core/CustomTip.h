@@ -28,7 +28,7 @@ public:
     // a font size of 0 means the style sheet's size 20.
     static void showTip(const char* text, const engine::Point& point, float fadeTime, int fontSize);
     // The server message of a reply (its first "message" entry) at the screen centre, fade 0.2 s, default
-    // size. Unlike showTip it does not skip an empty text itself (the toast then shows nothing).
+    // size. Unlike showTip it does not skip an empty text: an empty message gives a toast without text.
     static void showMessageTip(engine::Dictionary* reply);
 
     bool initTip(const char* text, const engine::Point& point, float fadeTime, int fontSize);

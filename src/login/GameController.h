@@ -1,9 +1,9 @@
 // GameController: the login controller.
 //
-// So far: the resets of the city models that a server switch (releaseMode) and a battle
-// (releaseModeToBattle) run; and what the server connections need of it: the addresses, ports and token
-// of the platform login reply, the pending reconnect and restart flags, the current login scene, and
-// the reporting of connection errors. The login road itself joins this same class.
+// So far what the server connections and the configuration tables need of it: the addresses, ports and
+// token of the platform login reply, the pending reconnect and restart flags, the current login scene,
+// the reporting of connection errors, and the resets of the city models that a server switch
+// (releaseMode) and a battle (releaseModeToBattle) run. The login road itself joins this same class.
 // Main thread only.
 #pragma once
 
@@ -13,13 +13,10 @@
 
 #include <string>
 
-class GameController : public Singleton<GameController> {
+class GameController : public Singleton<GameController>, public engine::Object {
 public:
-    // Run on a server switch and when the login scene hands over to the city: the main residence level
-    // table goes, and its next use reads the file again.
-    void releaseMode();
-    // Run before every battle scene other than the city; no configuration table goes.
-    void releaseModeToBattle();
+    GameController() = default;
+    ~GameController() override = default;
 
     // Cuts both server connections, then shows the system message chosen by state (1 cannot
     // connect at login, 2 not connected or connection lost, 7 heartbeat silence, ...), on node when
@@ -53,6 +50,12 @@ public:
     // The game-server token of the platform login reply (a secret: never logged).
     const std::string& getToken() const { return m_token; }
     void setToken(const std::string& token) { m_token = token; }
+
+    // Run on a server switch and when the login scene hands over to the city: the main residence level
+    // table goes, and its next use reads the file again.
+    void releaseMode();
+    // Run before every battle scene other than the city; no configuration table goes.
+    void releaseModeToBattle();
 
 private:
     int m_lastError = 0;
