@@ -379,6 +379,7 @@ TEST_F(CloudSceneTest, ALongPreloadDelaysTheSwitchToTheFrameAfterItEnds) {
     ASSERT_GT(loadedAt, 65) << "the preload outlasts the clouds";
     EXPECT_EQ(frame, loadedAt + 1) << "the switch is seen on the next frame";
     EXPECT_TRUE(resources->getResQueue().empty());
+    EXPECT_EQ(resources->getLoadIndex(), 23 + 2 * 60) << "every sheet was loaded";
 }
 
 TEST_F(CloudSceneTest, APreloadThatRunsPastItsLimitIsGivenUp) {

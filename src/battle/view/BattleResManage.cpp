@@ -96,6 +96,5 @@ bool BattleResManage::loadBattleResource() {
         return false;
     }
     m_vecResQueue.clear();
-    m_nLoadIndex = 0;
     return m_nAsyncCount <= 0;
 }
