@@ -3,7 +3,8 @@
 // So far: the resets of the city models that a server switch (releaseMode) and a battle
 // (releaseModeToBattle) run; and what the server connections need of it: the addresses, ports and token
 // of the platform login reply, the pending reconnect and restart flags, the current login scene, and
-// the reporting of connection errors. The login road itself joins this same class.
+// the reporting of connection errors; and the entry into the login screens (welcomeToGameSelect). The
+// rest of the login road joins this same class.
 // Main thread only.
 #pragma once
 
@@ -20,6 +21,11 @@ public:
     void releaseMode();
     // Run before every battle scene other than the city; no configuration table goes.
     void releaseModeToBattle();
+
+    // The entry into the login screens: background music 1 (looping), a new touch-swallowing effect
+    // layer on the running scene as Global's top layer (touch off), and a new channel login screen on
+    // the running scene. Each call adds a new layer and screen.
+    void welcomeToGameSelect();
 
     // Cuts both server connections, then shows the system message chosen by state (1 cannot
     // connect at login, 2 not connected or connection lost, 7 heartbeat silence, ...), on node when

@@ -1,6 +1,7 @@
 #include "ui/PopUpViewManager.h"
 
 #include "core/GameEventListener.h"
+#include "core/Global.h"
 #include "core/MusicController.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
