@@ -92,7 +92,8 @@ TEST_F(MusicControllerTest, StoredTextsAreParsedAndUnparsableMeansSilence) {
         const char* stored;
         float volume;
     };
-    for (const Case& c : {Case{"0", 0}, Case{"0.3", 0.3f}, Case{"1", 1}, Case{"loud", 0}, Case{"0.7abc", 0.7f}}) {
+    for (const Case& c :
+         {Case{"0", 0}, Case{"0.3", 0.3f}, Case{"1", 1}, Case{"loud", 0}, Case{"0.7abc", 0.7f}}) {
         settings()->setStringForKey("musicVolume", c.stored);
         music()->playBackgroundMusic(3, true);
         EXPECT_FLOAT_EQ(last(Op::PlayMusic)->volume, c.volume) << c.stored;

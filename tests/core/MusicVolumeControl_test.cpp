@@ -95,7 +95,8 @@ TEST_F(MusicVolumeControlTest, ClosingReopensTheGameMenu) {
     auto* panel = new MusicVolumeControl();
     panel->autorelease();
     manager->PopUpView(panel, "音量设置", MusicVolumeControl::kViewId,
-                       callfunc_selector(MusicVolumeControl::callBackFun), 0, 0, 0, nullptr, true, 45, false, false);
+                       callfunc_selector(MusicVolumeControl::callBackFun), 0, 0, 0, nullptr, true, 45, false,
+                       false);
     ASSERT_EQ(manager->getPanelById(MusicVolumeControl::kViewId), panel);
     ASSERT_NE(panel->getParent(), nullptr);
 
