@@ -25,6 +25,14 @@ namespace {
 // The previous timing stamp; zero at start.
 TimeValue s_lastCall;
 
+constexpr int kGold = 1;
+constexpr int kScoin = 8;
+
+// Types 2 to 7 are not told apart here; any other type means the tables changed under the code.
+void checkOtherType(int type) {
+    if (type < 2 || type > 7) ENGINE_ASSERT(false, "配置可能已经改了");
+}
+
 void toastAtCentre(const std::string& text) {
     CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
 }
@@ -64,54 +72,32 @@ void CommonFunc::showErrorMessage(Dictionary* reply) {
 
 bool CommonFunc::isEnoughCost(int type, int amount, bool tell) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    switch (type) {
-    case 1: {
+    if (type == kGold) {
         const unsigned int cost = Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(amount));
         const bool enough = player->getGold() >= 0 && static_cast<unsigned int>(player->getGold()) >= cost;
         if (!enough && tell) Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
         return enough;
     }
-    case 8: {
+    if (type == kScoin) {
         const bool enough = player->getScoin() >= amount;
         if (!enough && tell)
             toastAtCentre(Singleton<LanguageManager>::instance()->getCCStringByKeyChar("NotEnoughScoin",
                                                                                        nullptr, nullptr));
         return enough;
     }
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-        return true;
-    default:
-        ENGINE_ASSERT(false, "配置可能已经改了");
-        return true;
-    }
+    checkOtherType(type);
+    return true;
 }
 
 void CommonFunc::deductCost(int type, int amount) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    switch (type) {
-    case 1:
+    if (type == kGold)
         player->setGoldSub(
             static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(amount))));
-        return;
-    case 8:
+    else if (type == kScoin)
         player->setScoin(player->getScoin() - amount);
-        return;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-        return;
-    default:
-        ENGINE_ASSERT(false, "配置可能已经改了");
-        return;
-    }
+    else
+        checkOtherType(type);
 }
 
 float CommonFunc::getFullPicScale(float width, float height) {
