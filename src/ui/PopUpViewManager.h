@@ -17,7 +17,6 @@
 #include <map>
 #include <string>
 
-
 class PopUpViewManager : public Singleton<PopUpViewManager> {
 public:
     static constexpr int kGoldNotEnoughViewId = 1;
