@@ -15,7 +15,9 @@
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
@@ -357,6 +359,12 @@ void Global::otherMoney() {
 
 void Global::infromSeverFinishTask(int a, int b, int c, int d) {
     Singleton<TaskIndexController>::instance()->informServerTaskFinish(a, b, c, d);
+}
+
+void Global::clearUnusedCache() {
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
+    engine::TextureCache::sharedTextureCache()->removeUnusedTextures();
+    engine::TextureCache::sharedTextureCache()->dumpCachedTextureInfo();
 }
 
 std::string Global::getPlatform() const {

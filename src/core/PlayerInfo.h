@@ -42,7 +42,8 @@ enum enumSceneType {
     kSceneLogin = 6
 };
 
-class PlayerInfo : public Singleton<PlayerInfo>, public AliveObject, public engine::Object {
+// The engine object comes first so that selectors on it need no pointer adjustment.
+class PlayerInfo : public engine::Object, public Singleton<PlayerInfo>, public AliveObject {
 public:
     using enumSceneType = ::enumSceneType;
     static constexpr enumSceneType kSceneNone = ::kSceneNone;

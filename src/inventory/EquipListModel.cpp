@@ -1,10 +1,17 @@
 #include "inventory/EquipListModel.h"
 
+#include "inventory/EquipModel.h"
+
 void EquipListModel::insertEquipModelByIdAndType(int id, int type) {
-    m_equipTypes[id] = type;
+    m_equips[id] = EquipModel::create(id, type);
+}
+
+EquipModel* EquipListModel::getEquipModelById(int id) const {
+    auto it = m_equips.find(id);
+    return it == m_equips.end() ? nullptr : it->second.get();
 }
 
 int EquipListModel::getEquipTypeById(int id) const {
-    auto it = m_equipTypes.find(id);
-    return it == m_equipTypes.end() ? 0 : it->second;
+    EquipModel* equip = getEquipModelById(id);
+    return equip ? equip->getEquipType() : 0;
 }

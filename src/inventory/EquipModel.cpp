@@ -10,6 +10,15 @@ EquipModel* EquipModel::createByConfig(const engine::Dictionary* row, bool disco
     return model;
 }
 
+EquipModel* EquipModel::create(int equipId, int equipType) {
+    auto* model = new EquipModel();
+    model->m_equipId = equipId;
+    model->m_equipType = equipType;
+    model->m_pSkills = engine::Dictionary::create();
+    model->autorelease();
+    return model;
+}
+
 void EquipModel::initInfoByDic(const engine::Dictionary* row, bool discounted) {
     TableRow r(row);
     m_equipId = 0;

@@ -8,6 +8,8 @@
 class EquipModel : public engine::Object {
 public:
     static EquipModel* createByConfig(const engine::Dictionary* row, bool discounted);
+    // A record of the player's equipment known so far only by its id and type (rewards, attachments).
+    static EquipModel* create(int equipId, int equipType);
 
     int getEquipType() const { return m_equipType; }
     int getEquipId() const { return m_equipId; }

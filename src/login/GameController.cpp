@@ -11,12 +11,6 @@
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
 
-void GameController::releaseMode() {
-    Singleton<BuildCfgListModel>::releaseInstance();
-}
-
-void GameController::releaseModeToBattle() {}
-
 const char* GameController::connentErrorTextKey(int state) {
     switch (state) {
     case 1:
@@ -55,6 +49,12 @@ void GameController::showSystemConnentError(int state, engine::Node* node) {
     engine::log("GameController::showSystemConnentError %d %s%s", state, m_lastErrorText.c_str(),
                 node ? " (on the given node)" : "");
 }
+
+void GameController::releaseMode() {
+    Singleton<BuildCfgListModel>::releaseInstance();
+}
+
+void GameController::releaseModeToBattle() {}
 
 void GameController::welcomeToGameSelect() {
     Singleton<MusicController>::instance()->playBackgroundMusic(1, true);

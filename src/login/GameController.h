@@ -1,10 +1,10 @@
 // GameController: the login controller.
 //
-// So far: the resets of the city models that a server switch (releaseMode) and a battle
-// (releaseModeToBattle) run; and what the server connections need of it: the addresses, ports and token
-// of the platform login reply, the pending reconnect and restart flags, the current login scene, and
-// the reporting of connection errors; and the entry into the login screens (welcomeToGameSelect). The
-// rest of the login road joins this same class.
+// So far what the server connections and the configuration tables need of it: the addresses, ports and
+// token of the platform login reply, the pending reconnect and restart flags, the current login scene,
+// the reporting of connection errors, and the resets of the city models that a server switch
+// (releaseMode) and a battle (releaseModeToBattle) run; and the entry into the login screens
+// (welcomeToGameSelect). The rest of the login road joins this same class.
 // Main thread only.
 #pragma once
 
@@ -14,13 +14,10 @@
 
 #include <string>
 
-class GameController : public Singleton<GameController> {
+class GameController : public Singleton<GameController>, public engine::Object {
 public:
-    // Run on a server switch and when the login scene hands over to the city: the main residence level
-    // table goes, and its next use reads the file again.
-    void releaseMode();
-    // Run before every battle scene other than the city; no configuration table goes.
-    void releaseModeToBattle();
+    GameController() = default;
+    ~GameController() override = default;
 
     // The entry into the login screens: background music 1 (looping), a new touch-swallowing effect
     // layer on the running scene as Global's top layer (touch off), and a new channel login screen on
@@ -59,6 +56,12 @@ public:
     // The game-server token of the platform login reply (a secret: never logged).
     const std::string& getToken() const { return m_token; }
     void setToken(const std::string& token) { m_token = token; }
+
+    // Run on a server switch and when the login scene hands over to the city: the main residence level
+    // table goes, and its next use reads the file again.
+    void releaseMode();
+    // Run before every battle scene other than the city; no configuration table goes.
+    void releaseModeToBattle();
 
 private:
     int m_lastError = 0;

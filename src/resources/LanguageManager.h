@@ -9,7 +9,8 @@
 //   Both search from the start and go on right after each inserted text, so a value holding its own
 //   placeholder is inserted once.
 // - Server messages: the first entry of a reply's "message" dictionary, in the dictionary's order.
-// - Section getters (LanguageManager_names.cpp) read one section directly, without the general fallback.
+// - Typed getters (LanguageManager_*.cpp, by facet) read one section directly, without the general
+//   fallback, unless they say they use the general lookup.
 // - C-string results point into one text buffer and stay valid only until the next call on the manager;
 //   callers copy them at once. Lookups that return a string also pass their result through the buffer.
 // The table is read once, at construction, and again by updateLanguageDict after a resource update.
@@ -20,7 +21,15 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 
+#include <initializer_list>
 #include <string>
+
+class GeneralModel;
+class HTMLLabelTTF;
+namespace engine {
+class LabelTTF;
+class String;
+} // namespace engine
 
 class LanguageManager : public Singleton<LanguageManager> {
 public:
@@ -67,26 +76,164 @@ public:
     // auto-released array of engine strings. An empty separator gives the whole text as one piece.
     engine::Array* componentsSeparatedByString(const std::string& text, const std::string& separator);
 
-    // Names and texts by type and id, each from its own section.
+    // ---- Typed getters: LanguageManager_format.cpp, _markup.cpp, _sections.cpp, _names.cpp, _awards.cpp,
+    // _skills.cpp. Section getters read their one section directly: no "language1" fallback.
+
+    // Text formatting (LanguageManager_format.cpp). A UTF-8 character runs from a lead byte for as many
+    // bytes as the lead has leading one bits (1 for none or one, at most 6), cut at the end of the text;
+    // the following bytes are not checked. A NUL byte is a character whose piece is empty.
+    engine::Array* getincisionStr(const std::string& text);
+    // The text itself when it has at most count characters, else its first count characters and "...".
+    std::string interceptStrByLen(const std::string& text, int count);
+    // The spell formatters: the values, in argument order, fill "{S0}", "{S1}", "{S2}" of the key's text.
+    std::string getOnespellStringByLanguage(const std::string& value, const std::string& key);
+    std::string getOnespellLanguage(int value, const std::string& key);
+    std::string getOnespellLanguagefloat(float value, const std::string& key);
+    std::string getTwoSpellLanguage(int first, int second, const std::string& key);
+    std::string getTwoSpellLanguagefloat(float first, float second, const std::string& key);
+    std::string getThreeSpellLanguage(float first, float second, float third, const std::string& key);
+    std::string getTwoStringSpellLanguage(const std::string& text, int number, const std::string& key);
+    std::string getOneTwoStringSpell(const std::string& first, const std::string& second,
+                                     const std::string& key);
+    // Index substitution into the text itself (not looked up); a null list leaves it unchanged.
+    std::string ReplaceStringByNotLanguage(const std::string& text, engine::Array* values);
+    // Sets the label to "+" and the strengthening level as equipment of that quality shows it.
+    void ShowStrengSection(engine::LabelTTF* label, int level, int quality);
+    // "multiplyLable" / "numberWan1" with the value below the threshold, else "myriadLabel" /
+    // "numberWan2" with the value in ten thousands (truncated).
+    std::string getNumIsWan(int value, int threshold);
+    std::string getNumIsWanNoX(int value, int threshold);
+    // "AddPercentLabel" with the fraction as a percentage, one decimal ("0" for 0).
+    std::string getAddPercentByFloat(float fraction);
+    // One text of "common_dialog_cn", picked by the microseconds of the time of day; "" without any.
+    std::string getRandomTip();
+    // Toast at the screen centre naming the goods that are lacking; nothing when there is no text.
+    void showNoEnoughTip(int goodsType);
+
+    // Rich-text markup for HTMLLabelTTF (LanguageManager_markup.cpp). Texts of the language table go in
+    // as they are (their own markup stays); every text that is a value (the values of the two-colour
+    // form, the second string of SpellHTMlLabel, both strings of SpellHTMlLabelByTwoSpell) is escaped,
+    // since values carry server and player text. A caller with such text for the plain form escapes it
+    // with escapeMarkup first.
+    static std::string escapeMarkup(const std::string& text);
+    // "<font size=N color='#rrggbb'>text</font>", the colour from the style sheet.
+    std::string getHTMLText(const std::string& text, int colour, int size);
+    // The pieces of text between separators, each in the first colour, except a piece that is exactly
+    // "{Sj}" for a value j: that value, escaped, in the value colour and size.
+    std::string getHTMLText(const std::string& text, int colour, int size, engine::Array* values,
+                            int valueColour, int valueSize, const std::string& separator);
+    std::string SpellHTMlLabel(const std::string& key, int colour, const std::string& text, int textColour,
+                               int size);
+    std::string SpellHTMlLabelByTwoSpell(const std::string& first, int colour, const std::string& second,
+                                         int secondColour, int size);
+    // Empties the label and hangs a new outlined, shadowed rich-text label under it, at its anchor.
+    HTMLLabelTTF* createHTML(engine::LabelTTF* label);
+
+    // Section texts with placeholders (LanguageManager_sections.cpp). A missing key gives what each line
+    // says; C-string results point into the text buffer.
+    std::string getLanguagePVEDialogueByKeyReplaceArray(const std::string& key, engine::Array* values);
+    // As above, then every "{:player}" becomes the player's nickname.
+    std::string getStoryTalkLanguage(const char* key, engine::Array* values);
+    // Missing: "语言包没有该语言".
+    std::string getSystemLanguage(const std::string& key, engine::Array* values);
+    std::string getSystemChannelLanguage(const std::string& key, engine::Array* values);
+    // Missing: "".
+    std::string getCommonLanguageByKeyFromTag(const std::string& key, const std::string& section,
+                                              engine::Array* values);
+    // Missing: the key.
+    const char* getgeneralNameLanguageByKey(const std::string& key, engine::Array* placeholders,
+                                            engine::Array* values);
+    // Missing: "".
+    const char* gettaskLanguageByKey(const std::string& key, engine::Array* placeholders,
+                                     engine::Array* values);
+    const char* getNewNpcLanguageByKey(const std::string& key, engine::Array* placeholders,
+                                       engine::Array* values);
+    // "NewNpc": first fills "{S0}", second "{S1}"; the key comes last. Missing: "".
+    std::string getNewcityTwoSpellLanguage(const std::string& first, const std::string& second,
+                                           const std::string& key);
+    // "gem_cn". Missing: the key, logged.
+    const char* getWarTreasureLanguageByKey(const std::string& key, engine::Array* placeholders,
+                                            engine::Array* values);
+    // "skillNameDes". Missing: the key, not logged.
+    const char* getSkillNameDesLanguageByKey(const std::string& key, engine::Array* placeholders,
+                                             engine::Array* values);
+    // "bookskill_sub_cn". Missing: "".
+    std::string getBookSkillSubLanguageByKey(const char* key, engine::Array* placeholders,
+                                             engine::Array* values);
+    // "newIndex". Missing: the key.
+    std::string getNewIndexTextTipLanguageByKey(const std::string& key);
+
+    // Names and texts by type and id (LanguageManager_names.cpp); keys written with "%d".
     std::string getGeneralNameByType(int type);
+    std::string getAssistNameByType(int type);
+    std::string getSoldiersNameByType(int type);
+    std::string getSealedBookNameByType(int type);
+    std::string getCoinNameByType(int type);
+    std::string getBuildingNameByType(int type);
     std::string getEquipNameByType(int type);
     std::string getPropNameByType(int type);
-    std::string getCoinNameByType(int type);
+    const char* getGoodsDesByGoodsType(int type);
+    const char* getGoodsLackTipByGoodsType(int type);
+    const char* getGoodsTipByGoodsType(int type);
+    const char* getGoodsTipByGoodsType(int type, engine::Array* placeholders, engine::Array* values);
+    std::string getNewIndexLanguageByKey(int step);
+    std::string getNewcityLanguageByKey(int n);
+    // By the general's portrait id; "" (logged) for a general type the general table lacks.
+    std::string getGeneralDialogByKey(int generalType);
+    // A random line of the general's quote set ("quote<set>_<1..10>"); "" when missing or when the
+    // general table lacks the type.
+    std::string createQuoteByTypeAndId(int generalType);
+    std::string getMiddesBytagOrType(int tag, int type);
+    // Tag 0 gift, 1 impact, 2 honour, 3 general; "" for any other tag.
+    std::string getMidNameBytagOrType(int tag, int type);
+    // The key of a reward's name, nothing looked up.
+    std::string getRewardLanguageKeyByTypeAndId(int awardType, int id);
+
+    // Award names and texts by number (LanguageManager_awards.cpp).
+    std::string getBlessingNameByClassAndType(int awardClass, int type);
+    std::string getFragmentNameById(int type);
+    // Inventory kind 1 equipment, 2 goods, 4 war book, 5 gem; "" for any other or a missing record.
+    std::string getGoodsName(int kind, int id);
+    std::string getBuffNameByType(int type);
+    std::string getBuffDescByType(int type);
+    std::string getBuffTitleByType(int type);
+    std::string getBuffIconPathByType(int type);
+    std::string getLegionNameByLegionId(int id);
+    std::string getLegionDescByLegionId(int id, int extra);
     std::string getWarBookNameByType(int type);
     std::string getTreasureNameByType(int type);
     std::string getTreasureGemEffectByType(int type);
-    std::string getBuffNameByType(int type);
-    std::string getBuffDescByType(int type);
-    std::string getLegionNameByLegionId(int id);
+    std::string getSoldierTypeDisByType(int type);
+    std::string getMulBattleName(int number);
+    std::string getEquipPropertDes(int id);
+    std::string getMissonNameById(int id);
+    std::string getMissonDescById(int id);
+    std::string getPveNamebyWardId(int id);
+    std::string getRoleTalentDesc(const std::string& key, engine::Array* values);
+    std::string getclubTechByReplaceArray(const char* key, engine::Array* placeholders,
+                                          engine::Array* values);
+    // The player's camp, then the number, then "UnlockDesc" in "pub_desc_cn".
+    std::string getJobsMuseumDesc(int number);
+    std::string getGeneralCareer(int number);
+    // Guide numbers of 18 and above read guide 18.
+    std::string getGuideDlgById(int guide, int step);
+    std::string getGuideDlgTitleById(int guide);
+
+    // Skill texts and skill values (LanguageManager_skills.cpp).
+    std::string getSkillNameByType(int skill);
+    std::string getzhuanjingNamebyId(int id);
     std::string getskillInNameByType(int type);
     std::string getskillInDescByType(int type);
-    std::string getNewNpcLanguageByKey(const std::string& key, engine::Array* placeholders,
-                                       engine::Array* values);
-    // "gem_cn": a missing key is logged and comes back as itself.
-    std::string getWarTreasureLanguageByKey(const std::string& key, engine::Array* placeholders,
-                                            engine::Array* values);
-    // The display name of an award class and type.
-    std::string getBlessingNameByClassAndType(int awardClass, int type);
+    std::string getUserSkillDescribeByType(int type, int extra);
+    std::string getInterSkillNameByType(int type);
+    std::string getSkillDesc(int skill);
+    // Kind 1: "{S0}" = wit x 0.3 + hurt x (1 + wit x k), k by the general type's profession; kind 2: the
+    // caller's text; any other kind: "".
+    std::string getSkillDescribeByType(int skill, int wit, int generalType, const std::string& text);
+    // Kind 1: "{S0}" the damage from the general's working attribute, "{S1}" the rate in percent.
+    std::string getSkillDescribeByType1(int skill, GeneralModel* general, const std::string& text);
+    std::string getSealedBookProfileByType(int type);
+    std::string getSealedBookDescByType(int type);
 
     // The substitution rules, shared by every getter of this class.
     static std::string replaceIndexed(std::string text, engine::Array* values);
@@ -99,6 +246,14 @@ private:
     std::string generalText(const std::string& key, bool& found) const;
     // Stores text as the buffer's content and returns the buffer.
     const std::string& buffer(std::string text);
+
+    // ---- Helpers of the typed getters.
+    // The section's text of key, or missing when the section or key is absent or not a text.
+    std::string sectionTextOr(const char* section, const std::string& key, const std::string& missing) const;
+    // An auto-released array of engine strings holding the texts, in order.
+    static engine::Array* textList(std::initializer_list<std::string> texts);
+    // "{S0}", "{S1}", ... up to count - 1, as an auto-released array.
+    static engine::Array* placeholderList(int count);
 
     engine::RefPtr<engine::Dictionary> m_pLanguage;
     std::string m_textBuffer;

@@ -1,106 +1,134 @@
-// Names and texts by type and id: each getter reads its own section of the language table.
+// Names and texts by type and id: the key is built from the number with a fixed pattern and read through
+// the general lookup or from one section.
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "config/GoodsConfig.h"
+#include "core/StringUtils.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/String.h"
 #include "resources/LanguageManager.h"
 
-#include "engine/Log.h"
-#include "engine/String.h"
+using engine::Array;
+using engine::String;
+
+namespace {
+std::string dec(int n) {
+    return StringUtils::intToString(n);
+}
+} // namespace
 
 std::string LanguageManager::getGeneralNameByType(int type) {
-    const std::string key = "g_" + std::to_string(type);
-    const engine::String* s = sectionText("generalName", key);
-    return s ? s->getString() : key;
+    return getgeneralNameLanguageByKey("g_" + dec(type), nullptr, nullptr);
 }
 
-std::string LanguageManager::getEquipNameByType(int type) {
-    const engine::String* s = sectionText("equipName", "equipName" + std::to_string(type));
-    return s ? s->getString() : std::string();
+std::string LanguageManager::getAssistNameByType(int type) {
+    return getLanguageByKey("assist_" + dec(type), nullptr, nullptr);
 }
 
-std::string LanguageManager::getPropNameByType(int type) {
-    const std::string key = "goodsName" + std::to_string(type);
-    const engine::String* s = sectionText("GoodsNameDes", key);
-    return s ? s->getString() : key;
+std::string LanguageManager::getSoldiersNameByType(int type) {
+    return getLanguageByKey("soldiersName" + dec(type), nullptr, nullptr);
+}
+
+std::string LanguageManager::getSealedBookNameByType(int type) {
+    return getLanguageByKey("sealedBookName" + dec(type), nullptr, nullptr);
 }
 
 std::string LanguageManager::getCoinNameByType(int type) {
-    return getLanguageByKey("coin" + std::to_string(type), nullptr, nullptr);
+    return getLanguageByKey("coin" + dec(type), nullptr, nullptr);
 }
 
-std::string LanguageManager::getWarTreasureLanguageByKey(const std::string& key, engine::Array* placeholders,
-                                                         engine::Array* values) {
-    const engine::String* s = sectionText("gem_cn", key);
-    if (!s) {
-        engine::log("没有%s该语言包", key.c_str());
-        return key;
+std::string LanguageManager::getBuildingNameByType(int type) {
+    return getLanguageByKey("buildName" + dec(type), nullptr, nullptr);
+}
+
+std::string LanguageManager::getEquipNameByType(int type) {
+    return getCommonLanguageByKeyFromTag("equipName" + dec(type), "equipName", nullptr);
+}
+
+std::string LanguageManager::getPropNameByType(int type) {
+    const std::string key = "goodsName" + dec(type);
+    return sectionTextOr("GoodsNameDes", key, key);
+}
+
+const char* LanguageManager::getGoodsDesByGoodsType(int type) {
+    const std::string key = "goodsDes" + dec(type);
+    return buffer(sectionTextOr("GoodsNameDes", key, key)).c_str();
+}
+
+const char* LanguageManager::getGoodsLackTipByGoodsType(int type) {
+    const std::string key = "goodsLackTip" + dec(type);
+    return buffer(sectionTextOr("GoodsNameDes", key, key)).c_str();
+}
+
+const char* LanguageManager::getGoodsTipByGoodsType(int type) {
+    return getGoodsTipByGoodsType(type, nullptr, nullptr);
+}
+
+const char* LanguageManager::getGoodsTipByGoodsType(int type, Array* placeholders, Array* values) {
+    const std::string key = "goodsTip" + dec(type);
+    const String* text = sectionText("GoodsNameDes", key);
+    return buffer(text ? replaceNamed(text->getString(), placeholders, values) : key).c_str();
+}
+
+std::string LanguageManager::getNewIndexLanguageByKey(int step) {
+    const std::string key = "newindex" + dec(step);
+    return sectionTextOr("newIndex", key, key);
+}
+
+std::string LanguageManager::getNewcityLanguageByKey(int n) {
+    const std::string key = "Newcity" + dec(n);
+    return sectionTextOr("NewNpc", key, key);
+}
+
+std::string LanguageManager::getGeneralDialogByKey(int generalType) {
+    GeneralConfig* general = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
+    if (!general) {
+        engine::log("LanguageManager: no general of type %d for a dialogue", generalType);
+        return std::string();
     }
-    return replaceNamed(s->getString(), placeholders, values);
+    const std::string key = "generalDialog" + dec(general->getHeadId());
+    return sectionTextOr("general_dialog_cn", key, key);
 }
 
-std::string LanguageManager::getWarBookNameByType(int type) {
-    return getWarTreasureLanguageByKey("WarBookName_" + std::to_string(type), nullptr, nullptr);
+std::string LanguageManager::createQuoteByTypeAndId(int generalType) {
+    GeneralConfig* general = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
+    if (!general) {
+        engine::log("LanguageManager: no general of type %d for a quote", generalType);
+        return std::string();
+    }
+    const int set = general->getProfessionI() + 2 * (general->getGeneralSex() - 1);
+    const int line = static_cast<int>(10 * engine::Random::shared().nextDouble()) + 1;
+    return sectionTextOr("quote", "quote" + dec(set) + "_" + dec(line), std::string());
 }
 
-std::string LanguageManager::getTreasureNameByType(int type) {
-    return getWarTreasureLanguageByKey("GemName_" + std::to_string(type), nullptr, nullptr);
+std::string LanguageManager::getMiddesBytagOrType(int, int type) {
+    const std::string key = "des_" + dec(type);
+    return sectionTextOr("MidName", key, key);
 }
 
-std::string LanguageManager::getTreasureGemEffectByType(int type) {
-    return getWarTreasureLanguageByKey("GemEffect_" + std::to_string(type), nullptr, nullptr);
+std::string LanguageManager::getMidNameBytagOrType(int tag, int type) {
+    static const char* const kPrefixes[] = {"gift_", "impact_", "honour_", "general_"};
+    if (tag < 0 || tag > 3) return std::string();
+    const std::string key = kPrefixes[tag] + dec(type);
+    return sectionTextOr("MidName", key, key);
 }
 
-std::string LanguageManager::getBuffNameByType(int type) {
-    const engine::String* s = sectionText("buff_cn", "BuffName_" + std::to_string(type));
-    return s ? s->getString() : std::string();
-}
-
-std::string LanguageManager::getBuffDescByType(int type) {
-    const engine::String* s = sectionText("buff_cn", "BuffDesc_" + std::to_string(type));
-    return s ? s->getString() : std::string();
-}
-
-std::string LanguageManager::getLegionNameByLegionId(int id) {
-    return getBuffNameByType(id);
-}
-
-std::string LanguageManager::getskillInNameByType(int type) {
-    const engine::String* s = sectionText("skill_intro_cn", "skillInName" + std::to_string(type));
-    return s ? s->getString() : std::string();
-}
-
-std::string LanguageManager::getskillInDescByType(int type) {
-    const engine::String* s = sectionText("skill_intro_cn", "skillInDesc" + std::to_string(type));
-    return s ? s->getString() : std::string();
-}
-
-std::string LanguageManager::getNewNpcLanguageByKey(const std::string& key, engine::Array* placeholders,
-                                                    engine::Array* values) {
-    const engine::String* s = sectionText("NewNpc", key);
-    return s ? replaceNamed(s->getString(), placeholders, values) : std::string();
-}
-
-std::string LanguageManager::getBlessingNameByClassAndType(int awardClass, int type) {
-    switch (awardClass) {
+std::string LanguageManager::getRewardLanguageKeyByTypeAndId(int awardType, int id) {
+    switch (awardType) {
     case 1:
-        return getEquipNameByType(type);
+        return "equipName" + dec(id);
     case 2:
-        return getPropNameByType(type);
+        return "goodsName" + dec(id);
     case 3:
-        return getCoinNameByType(type);
+        return Singleton<GoodsConfig>::instance()->getResConfigById(id);
     case 4:
-        return getWarBookNameByType(type);
     case 5:
-    case 10:
-        return getTreasureNameByType(type);
+        return std::string();
     case 6:
-        return getGeneralNameByType(type / 100) +
-               getLanguageByKey("generalsFragment_" + std::to_string(type % 10), nullptr, nullptr);
-    case 7:
-    case 8:
-        return getLanguageByKey("awardType" + std::to_string(awardClass), nullptr, nullptr);
-    case 9:
-        return getLanguageByKeyReplaceArray("sealedBookName" + std::to_string(type), nullptr);
-    case 11:
-        return getLegionNameByLegionId(type);
+        return "generalsFragment_" + dec(id / 100);
     default:
+        engine::log("------------error---------------");
         return std::string();
     }
 }

@@ -1,5 +1,6 @@
 #include "resources/PathManager.h"
 
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "ui/ResourcePath.h"
 
@@ -192,12 +193,15 @@ std::string PathManager::getBattleResPonse(const std::string& name) {
     return res("battle/skill_bomb/" + name);
 }
 std::string PathManager::getAchievementFile(const std::string& name) {
+    if (!isSafePathName(name)) return std::string();
     return res("logo/achievement/achievement_" + name + ".jpg");
 }
 std::string PathManager::getInternalAffairsFile(const std::string& name) {
+    if (!isSafePathName(name)) return std::string();
     return res("logo/internalAffairs/internalAffairs_" + name + ".jpg");
 }
 std::string PathManager::getPropertyLogo(const std::string& name) {
+    if (!isSafePathName(name)) return std::string();
     return res("logo/property/" + name + ".jpg");
 }
 
@@ -299,7 +303,8 @@ std::string PathManager::getSoldierLevelImageName(int n) {
 }
 
 namespace {
+// The result is not looked at: a missing sheet shows when its frames are asked for.
 void loadSheet(const std::string& plist) {
-    (void)plist; // the sprite-frame cache arrives with the picture side of the engine
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(plist);
 }
 } // namespace

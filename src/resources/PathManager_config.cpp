@@ -1,54 +1,99 @@
-// PathManager: the paths that depend on a configuration row or on a level band.
+// PathManager: pictures whose name comes from a configuration row, and the check of names from data.
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
 #include "config/GoodsConfig.h"
+#include "config/SkillCfg.h"
 #include "config/TreasureData.h"
+#include "engine/Log.h"
 #include "resources/PathManager.h"
 #include "ui/ResourcePath.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
-// "soldier/<kind><id>[_<band>][_gray]<ext>" under the resource root.
-const char* iconPath(const char* kind, int id, int band, bool grey, const char* ext) {
-    char name[96];
-    if (band > 0)
-        std::snprintf(name, sizeof name, "soldier/%s%d_%d%s%s", kind, id, band, grey ? "_gray" : "", ext);
-    else
-        std::snprintf(name, sizeof name, "soldier/%s%d%s%s", kind, id, grey ? "_gray" : "", ext);
-    return ResourcePath::getResourcePath(name);
+const char* rooted(const std::string& relative) {
+    return ResourcePath::getResourcePath(relative.c_str());
+}
+
+GeneralConfig* generalRow(int generalType) {
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
+    if (!row) engine::log("PathManager: no general of type %d", generalType);
+    return row;
+}
+
+// Head + the general's portrait id (written with format) + tail, under the resource prefix; "" without
+// the general's row.
+std::string portraitPicture(int generalType, const std::string& head, const char* format,
+                            const std::string& tail) {
+    GeneralConfig* row = generalRow(generalType);
+    if (!row) return std::string();
+    char id[32];
+    std::snprintf(id, sizeof id, format, row->getHeadId());
+    return ResourcePath::resourcePath(head + id + tail);
 }
 } // namespace
+
+bool PathManager::isSafePathName(const std::string& name) {
+    bool ok = !name.empty();
+    // An integer: digits with an optional minus sign, at most the digits of a 64-bit number.
+    const std::size_t start = !name.empty() && name[0] == '-' ? 1 : 0;
+    bool integer = ok && name.size() > start && name.size() - start <= 19;
+    for (std::size_t i = start; integer && i < name.size(); ++i)
+        integer = name[i] >= '0' && name[i] <= '9';
+    bool word = ok && name.size() <= 32;
+    for (std::size_t i = 0; word && i < name.size(); ++i) {
+        const char c = name[i];
+        word = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    }
+    if (integer || word) return true;
+    engine::log("PathManager: refused a name of %zu bytes for a path", name.size());
+    return false;
+}
 
 const char* PathManager::getTreasureFilePath(int gemType) {
     TreasureData* row = Singleton<GoodsConfig>::instance()->getEquipGemCfgBytype(gemType);
     if (!row) return "";
-    char name[64];
-    std::snprintf(name, sizeof name, "logo/goods/treasure_%d.jpg", row->getIcon());
-    return ResourcePath::getResourcePath(name);
+    return rooted("logo/goods/treasure_" + std::to_string(row->getIcon()) + ".jpg");
 }
 
-int PathManager::getFtResourcesLevel(int level) {
-    switch (level) {
-    case 3:
-    case 4:
-        return 2;
-    case 5:
-    case 6:
-        return 3;
-    case 7:
-    case 8:
-        return 4;
-    case 9:
-    case 10:
-        return 5;
-    default:
-        return 1;
-    }
+std::string PathManager::getGeneralTalkLogo(int generalType) {
+    return portraitPicture(generalType, "logo/generalTalkLogo/J_", "%03d", ".png");
 }
 
-const char* PathManager::getSoldierIconPath(int soldierId, int level, bool grey) {
-    return iconPath("soldier", soldierId, soldierId >= 201 ? getFtResourcesLevel(level) : 0, grey, ".jpg");
+std::string PathManager::getGeneralEmbattlebodyName(int generalType) {
+    return portraitPicture(generalType, "logo/embattlegeneral/N_", "%d", ".png");
 }
 
-const char* PathManager::getInterIconPath(int id, int level, bool grey) {
-    return iconPath("inter", id, id >= 201 ? getFtResourcesLevel(level) : 0, grey, ".png");
+std::string PathManager::getNPCHeadURL(int generalType) {
+    return portraitPicture(generalType, "npcHead/npc_", "%d", "_icon.png");
+}
+
+std::string PathManager::getGeneralRecruitFile(int generalType) {
+    return portraitPicture(generalType, "generalrecruit/recruit_", "%d", ".jpg");
+}
+
+std::string PathManager::getGeneralWholeImageName(int generalType) {
+    GeneralConfig* row = generalRow(generalType);
+    if (!row) return std::string();
+    const std::string model = row->getModelId();
+    if (!isSafePathName(model)) return std::string();
+    return ResourcePath::resourcePath("generalwhole/" + model + ".png");
+}
+
+std::string PathManager::getSkillIconUrl(int skillId) {
+    static const std::string kHead = "skill_";
+    static const std::string kTail = ".jpg";
+    const std::string icon = Singleton<SkillCfg>::instance()->getSkillIcon(skillId, kTail);
+    // The icon entry of the row sits between the head and the tail.
+    if (icon.size() < kHead.size() + kTail.size() ||
+        !isSafePathName(icon.substr(kHead.size(), icon.size() - kHead.size() - kTail.size())))
+        return std::string();
+    return ResourcePath::resourcePath("skill/" + icon);
+}
+
+std::string PathManager::getGeneralBigQualityLogoByType(int generalType) {
+    GeneralConfig* row = generalRow(generalType);
+    if (!row) return std::string();
+    return getGeneralBigQualityLogo(row->getQuality());
 }

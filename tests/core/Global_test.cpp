@@ -9,9 +9,15 @@
 #include "core/TimerManager.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Image.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 #include "support/StateTest.h"
 
@@ -514,4 +520,67 @@ TEST_F(GlobalTest, PrintMillisecsLogsTheClock) {
     global()->printMillisecs();
     EXPECT_TRUE(log.contains("Global::printMillisecs  ------------   "));
     EXPECT_EQ(global()->printCurrentTime(), engine::wallMillis());
+}
+
+TEST_F(GlobalTest, UnusedCachedFramesAndTexturesGo) {
+    engine::Image* image = engine::Image::create();
+    const std::vector<unsigned char> pixels(4 * 4 * 4, 255);
+    ASSERT_TRUE(image->initWithRawData(pixels.data(), pixels.size(), 4, 4));
+    ASSERT_TRUE(image->saveToFile(tempPath("dot.png")));
+    engine::TextureCache* textures = engine::TextureCache::sharedTextureCache();
+    engine::Texture2D* used = textures->addImage(tempPath("dot.png"));
+    ASSERT_NE(used, nullptr);
+    engine::RefPtr<engine::SpriteFrame> held =
+        engine::SpriteFrame::createWithTexture(used, engine::Rect(0, 0, 2, 2));
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    frames->addSpriteFrame(held, "held.png");
+    frames->addSpriteFrame(engine::SpriteFrame::createWithTexture(used, engine::Rect(2, 2, 2, 2)),
+                           "loose.png");
+    engine::AutoreleasePool::current().drain();
+
+    global()->clearUnusedCache();
+    EXPECT_NE(frames->spriteFrameByName("held.png"), nullptr);
+    EXPECT_EQ(frames->spriteFrameByName("loose.png"), nullptr);
+    EXPECT_NE(textures->textureForKey(tempPath("dot.png")), nullptr); // the held frame keeps its texture
+
+    held = nullptr;
+    frames->removeSpriteFrameByName("held.png");
+    global()->clearUnusedCache();
+    EXPECT_EQ(textures->textureForKey(tempPath("dot.png")), nullptr);
+}
+
+// The sample package the host runs on.
+class GlobalAssetsTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        engine::FileUtils::resetShared();
+        engine::FileUtils::sharedFileUtils()->setWritablePath(tempDir());
+        engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
+    }
+    void TearDown() override {
+        CoreTest::TearDown();
+        engine::FileUtils::resetShared();
+    }
+};
+
+TEST_F(GlobalAssetsTest, SamplePackageTablesLoadAndAnswer) {
+    ASSERT_NE(global()->getCommonCfg(), nullptr);
+    ASSERT_NE(global()->getPvxCfg(), nullptr);
+    ASSERT_NE(global()->getOnLineLimitCgf(), nullptr);
+    EXPECT_EQ(player()->getLotteryTotalCount(), 5);
+    global()->setCommonCfg();
+    EXPECT_EQ(player()->getPlayerLvLimit(), 120);
+    EXPECT_EQ(global()->getBuyActionLimit(), 5);
+    EXPECT_EQ(global()->countBuildingMakeCost(3600), 61);
+    EXPECT_EQ(global()->getQuickenCostGold(100, kQuickenTrain), 9); // 1 + 0.5 x (100^0.6 - 1) = 8.42
+    player()->setLevel(26);
+    player()->setGuideProcessId(9);
+    EXPECT_TRUE(global()->checkFightIsOpen(6));
+    EXPECT_FALSE(global()->checkFightIsOpen(5));
+    EXPECT_TRUE(global()->checkFightIsOpen(4));   // guide step 9 opens function 8
+    EXPECT_FALSE(global()->checkFightIsOpen(11)); // switched off
+    engine::RefPtr<Array> modes =
+        engine::RefPtr<Array>::adopt(global()->getWarInfoCgf({1, 2, 3, 4, 5, 6, 8, 9}));
+    EXPECT_EQ(modes->count(), 6u); // 1, 2, 3, 4, 6 open and 5 opening next (30); 8 and 9 not
 }
