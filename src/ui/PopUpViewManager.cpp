@@ -41,7 +41,9 @@ void PopUpViewManager::PopUpView(BaseView* view, const std::string& title, unsig
     const engine::Size size = view->getContentSize();
     view->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
     if (!view->getParent()) {
-        if (engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene())
+        if (engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer())
+            popup->addChild(view);
+        else if (engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene())
             scene->addChild(view);
     }
     m_isShowView = static_cast<int>(viewId);
