@@ -1,8 +1,10 @@
 #include "app/HeadlessApplication.h"
 
-#include "app/AppDelegate.h"
+#include "bridge/AppDelegate.h"
 
 #include "engine/Application.h"
+#include "engine/Array.h"
+#include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/EngineReset.h"
 #include "engine/FileUtils.h"
@@ -100,10 +102,23 @@ void HeadlessApplication::printUsage(std::FILE* to) {
 void HeadlessApplication::reportSceneChange() {
     Scene* scene = Director::sharedDirector()->getRunningScene();
     unsigned long long id = scene ? scene->getObjectId() : 0;
-    if (id == m_lastSceneId) return;
-    m_lastSceneId = id;
-    if (!scene) return;
-    std::printf("scene: %s\n", className(typeid(*scene)).c_str());
+    if (id != m_lastSceneId) {
+        m_lastSceneId = id;
+        m_shownViews.clear();
+        if (scene) std::printf("scene: %s\n", className(typeid(*scene)).c_str());
+    }
+    if (scene) {
+        // Screens that open on the running scene without a scene change (the login screen on the intro).
+        for (Object* child : *scene->getChildren()) {
+            if (!m_shownViews.insert(child->getObjectId()).second) continue;
+            std::printf("  view: %s\n", className(typeid(*child)).c_str());
+        }
+    }
+    const std::string& music = AudioEngine::sharedEngine()->getBackgroundMusicPath();
+    if (music != m_lastMusic) {
+        m_lastMusic = music;
+        if (!music.empty()) std::printf("  music: %s\n", music.c_str());
+    }
     std::fflush(stdout);
 }
 

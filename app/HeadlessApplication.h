@@ -3,10 +3,13 @@
 // Options: --assets DIR (the package root, default "assets"), --seconds N (run time, then exit 0; without
 // it the run lasts until the director ends), --width W --height H (frame size in pixels, default
 // 960 x 640), --background-at S and --foreground-at S (send the application to the background and bring
-// it back at these seconds of run time). Prints "scene: <class name>" whenever the running scene changes.
+// it back at these seconds of run time). Prints "scene: <class name>" whenever the running scene changes,
+// "  view: <class name>" for each node that joins the running scene and "  music: <path>" when the
+// background music changes.
 #pragma once
 
 #include <cstdio>
+#include <set>
 #include <string>
 
 struct HostOptions {
@@ -34,4 +37,6 @@ private:
 
     HostOptions m_options;
     unsigned long long m_lastSceneId = 0;
+    std::set<unsigned long long> m_shownViews;
+    std::string m_lastMusic;
 };

@@ -1,20 +1,25 @@
-// UpgradeEffectSing: the entry point of the level-up celebrations (1 barracks science, 2 building,
-// 6 player level, 11 general advancement).
-//
-// So far the kinds requested are recorded; the effect itself (title and bursts on Global's top layer)
-// joins this same class. Reached as Singleton<UpgradeEffectSing>::instance(). Main thread only.
+// UpgradeEffectSing: the entry point of the level-up celebrations. Each request builds a new
+// UpgradeEffectFnt on Global's top layer (z-order 100); overlapping requests show overlapping effects, and
+// only the last one is remembered (weakly: an effect removes itself when it ends).
+// Kinds in use: 1 barracks science, 2 building upgrade, 6 player level, 11 general advancement.
+// Reached as Singleton<UpgradeEffectSing>::instance(). Main thread only.
 #pragma once
 
 #include "core/Singleton.h"
+#include "core/UpgradeEffectFnt.h"
+#include "engine/Callback.h"
 #include "engine/Layer.h"
-
-#include <vector>
 
 class UpgradeEffectSing : public engine::Layer, public Singleton<UpgradeEffectSing> {
 public:
+    static constexpr int kEffectZOrder = 100;
+
+    // Without a top layer the effect plays its sound and is not shown.
     void setUpgradeEffectType(int kind);
-    const std::vector<int>& getRequestedKinds() const { return m_requested; }
+    // Hands a finish callback to the effect made last (nothing when it is gone).
+    void addFinishCallFunc(engine::Object* target, engine::SEL_CallFuncO selector, engine::Object* object);
+    UpgradeEffectFnt* getCurrentEffect() const { return m_pCurrent.get(); }
 
 private:
-    std::vector<int> m_requested;
+    engine::WeakPtr<UpgradeEffectFnt> m_pCurrent;
 };

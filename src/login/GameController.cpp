@@ -1,8 +1,13 @@
 #include "login/GameController.h"
 
+#include "city/EffectLayer.h"
 #include "config/BuildCfgListModel.h"
 #include "core/Global.h"
+#include "core/MusicController.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "login/QuickLoginView.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
 
@@ -50,3 +55,18 @@ void GameController::releaseMode() {
 }
 
 void GameController::releaseModeToBattle() {}
+
+void GameController::welcomeToGameSelect() {
+    Singleton<MusicController>::instance()->playBackgroundMusic(1, true);
+    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
+    if (!scene) {
+        engine::log("GameController::welcomeToGameSelect: no running scene");
+        return;
+    }
+    if (EffectLayer* top = EffectLayer::create()) {
+        top->setTouchEnabled(false);
+        scene->addChild(top);
+        Singleton<Global>::instance()->setTopLayer(top);
+    }
+    if (QuickLoginView* view = QuickLoginView::create()) scene->addChild(view);
+}

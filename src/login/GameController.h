@@ -3,7 +3,8 @@
 // So far what the server connections and the configuration tables need of it: the addresses, ports and
 // token of the platform login reply, the pending reconnect and restart flags, the current login scene,
 // the reporting of connection errors, and the resets of the city models that a server switch
-// (releaseMode) and a battle (releaseModeToBattle) run. The login road itself joins this same class.
+// (releaseMode) and a battle (releaseModeToBattle) run; and the entry into the login screens
+// (welcomeToGameSelect). The rest of the login road joins this same class.
 // Main thread only.
 #pragma once
 
@@ -17,6 +18,11 @@ class GameController : public Singleton<GameController>, public engine::Object {
 public:
     GameController() = default;
     ~GameController() override = default;
+
+    // The entry into the login screens: background music 1 (looping), a new touch-swallowing effect
+    // layer on the running scene as Global's top layer (touch off), and a new channel login screen on
+    // the running scene. Each call adds a new layer and screen.
+    void welcomeToGameSelect();
 
     // Cuts both server connections, then shows the system message chosen by state (1 cannot
     // connect at login, 2 not connected or connection lost, 7 heartbeat silence, ...), on node when

@@ -1,6 +1,7 @@
 #include "ui/PopUpViewManager.h"
 
 #include "core/GameEventListener.h"
+#include "core/Global.h"
 #include "core/MusicController.h"
 #include "engine/Director.h"
 #include "engine/LayoutReader.h"
@@ -45,7 +46,9 @@ void PopUpViewManager::PopUpView(BaseView* view, const std::string& title, unsig
     const engine::Size size = view->getContentSize();
     view->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
     if (!view->getParent()) {
-        if (engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene())
+        if (engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer())
+            popup->addChild(view);
+        else if (engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene())
             scene->addChild(view);
     }
     m_isShowView = static_cast<int>(viewId);

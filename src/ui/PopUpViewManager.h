@@ -1,7 +1,8 @@
 // PopUpViewManager: the process-wide manager of open panels: shows a panel under a view id, remembers
 // the callback its return road runs, and closes it again.
 //
-// So far without the frame around the panel (the panel itself is centred and added to the running scene),
+// So far without the frame around the panel (the panel itself is centred and added to Global's popup
+// layer, or to the running scene without one),
 // the back stack, the close-callback records and the city hub; those join this same class. Layout files
 // are read by the layout reader once it exists: until then openCcbiFile logs and gives null, and panels
 // build their layout in code. Main thread only.
@@ -11,11 +12,10 @@
 #include "engine/Callback.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
+#include "ui/BaseView.h"
 
 #include <map>
 #include <string>
-
-class BaseView;
 
 class PopUpViewManager : public Singleton<PopUpViewManager> {
 public:
@@ -27,7 +27,7 @@ public:
 
     // Shows the panel under viewId (nothing when viewId is the one shown last): plays effect 24, keeps
     // openCallback (run on the panel by runCallBack, the frame's return road), records viewId in the
-    // panel's record, centres the panel in the window and adds it to the running scene.
+    // panel's record, centres the panel in the window and adds it to the popup layer or running scene.
     void PopUpView(BaseView* view, const std::string& title, unsigned int viewId,
                    engine::SEL_CallFunc openCallback, int returnViewId = 0, int returnArg1 = 0, int style = 0,
                    engine::Object* target = nullptr, bool showToolBar = true, int titleColor = 45,

@@ -7,6 +7,7 @@
 #include "core/TimerManager.h"
 #include "core/UpgradeEffectSing.h"
 #include "engine/Array.h"
+#include "engine/AudioEngine.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -34,6 +35,14 @@ GameEventListener* bus() {
 } // namespace
 
 class PlayerInfoTest : public StateTest {};
+
+// Level-up effects requested so far, seen by the sound 77 that each one plays.
+static int levelUpSounds() {
+    int n = 0;
+    for (const auto& r : engine::AudioEngine::sharedEngine()->getRequests())
+        if (r.op == engine::AudioEngine::Op::PlayEffect && r.path.find("S_077.Ogg") != std::string::npos) ++n;
+    return n;
+}
 
 // --- currencies ------------------------------------------------------------------------------------
 
@@ -180,14 +189,14 @@ TEST_F(PlayerInfoTest, LevelPushOutsideTheCitySetsTheLevelAndReportsTheRole) {
     EXPECT_EQ(sdk->getLastRoleInfo().level, 12);
     EXPECT_EQ(sdk->getLastRoleInfo().nickName, "Guan Yu");
     EXPECT_FALSE(sdk->getLastRoleInfo().newRole);
-    EXPECT_TRUE(Singleton<UpgradeEffectSing>::instance()->getRequestedKinds().empty());
+    EXPECT_EQ(levelUpSounds(), 0);
 }
 
 TEST_F(PlayerInfoTest, LevelPushInTheCityCelebratesAndMarksTheGrowUpAward) {
     player()->setCurrScene(MAIN_CITY_SCENE);
     global()->setGrowUpAward(texts({{"12", "0"}, {"20", "0"}}));
     bus()->dispatcherEvent("108", reply(texts({{"UserLevel", "12"}})));
-    EXPECT_EQ(Singleton<UpgradeEffectSing>::instance()->getRequestedKinds(), std::vector<int>{6});
+    EXPECT_EQ(levelUpSounds(), 1); // the level-up effect plays its sound 77
     EXPECT_EQ(global()->getGrowUpAward()->valueForKey("12")->getString(), "1");
     EXPECT_EQ(global()->getGrowUpAward()->valueForKey("20")->getString(), "0");
     EXPECT_EQ(GetAwardPrompt::shareGetAwardPrompt()->getCheckCount(), 1);
@@ -195,7 +204,7 @@ TEST_F(PlayerInfoTest, LevelPushInTheCityCelebratesAndMarksTheGrowUpAward) {
 
     // A level without a grow-up entry: the effect, but no award check.
     bus()->dispatcherEvent("108", reply(texts({{"UserLevel", "13"}})));
-    EXPECT_EQ(Singleton<UpgradeEffectSing>::instance()->getRequestedKinds().size(), 2u);
+    EXPECT_EQ(levelUpSounds(), 2);
     EXPECT_EQ(GetAwardPrompt::shareGetAwardPrompt()->getCheckCount(), 1);
 }
 

@@ -1,19 +1,28 @@
-#include "app/AppDelegate.h"
+#include "bridge/AppDelegate.h"
 
+#include "core/Global.h"
+#include "core/MusicController.h"
+#include "core/SystemGlobal.h"
+#include "engine/AudioEngine.h"
 #include "engine/DesignResolution.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
+#include "login/GameController.h"
 
 #include <vector>
 
 using namespace engine;
 
+AppDelegate::AppDelegate(std::string resPkgName) : m_resPkgName(std::move(resPkgName)) {}
+
 bool AppDelegate::applicationDidFinishLaunching() {
-    // The resource directory is the package root the host was given.
+    AudioEngine::sharedEngine()->setResPkgName(m_resPkgName);
     FileUtils* files = FileUtils::sharedFileUtils();
-    const std::string resourceDir = files->getPackageRoot();
+    files->setResPkgName(m_resPkgName);
+
+    // Downloaded resources are unpacked under storage and win over the package.
+    const std::string resourceDir = files->getStorePath() + m_resPkgName + "/Resources/";
     std::vector<std::string> paths = files->getSearchPaths();
     paths.insert(paths.begin(), {"assets/phone/", resourceDir, resourceDir + "phone/"});
     files->setSearchPaths(paths);
@@ -23,18 +32,22 @@ bool AppDelegate::applicationDidFinishLaunching() {
     const Size design = fitDesignResolution(frame, Size(960, 640));
     director->setDesignResolutionSize(design.width, design.height);
     log("AppDelegate: frame %gx%g, design %gx%g", frame.width, frame.height, design.width, design.height);
-
+    Singleton<Global>::instance()->setCurWinSize(frame);
     director->setAnimationInterval(1.0 / 60);
-    director->runWithScene(Scene::create());
+
+    Singleton<SystemGlobal>::instance()->init();
+    Singleton<GameController>::instance()->setRestartGameFlag(1);
     return true;
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-    log("AppDelegate: entered the background");
+    Singleton<MusicController>::instance()->pauseBackgroundMusic();
     Director::sharedDirector()->stopAnimation();
+    Director::sharedDirector()->pause();
 }
 
 void AppDelegate::applicationWillEnterForeground() {
-    log("AppDelegate: entering the foreground");
+    Singleton<MusicController>::instance()->resumeBackgroundMusic();
     Director::sharedDirector()->startAnimation();
+    Director::sharedDirector()->resume();
 }

@@ -1,0 +1,17 @@
+// EffectLayer: the scene's uppermost layer (Global's top layer) that swallows every touch while its touch
+// handling is on: a targeted handler at (menu priority of grade 1) - 65535 that claims every touch that
+// begins and ignores moves and ends. The loading spinner switches it on and off.
+//
+// So far only what the login screens and the loading spinner need; the city's use joins this same class.
+// Main thread only.
+#pragma once
+
+#include "engine/Layer.h"
+
+class EffectLayer : public engine::Layer {
+public:
+    static EffectLayer* create();
+
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+};

@@ -1,0 +1,187 @@
+// Common functions: frame animations by name pattern, failed-reply messages, costs by type, the cover
+// scale of full-screen pictures and the timing log line.
+#include "core/CommonFunc.h"
+#include "core/CustomTip.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Animate.h"
+#include "engine/Array.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/RepeatForever.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "support/CoreTest.h"
+#include "ui/MessagePrompt.h"
+#include "ui/PopUpViewManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace engine;
+
+namespace {
+class CommonFuncTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        useTestPackage();
+        scene = runEmptyScene();
+        ASSERT_TRUE(SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            "1024_768/skin1024_768/UpgradeEffect.plist"));
+        Singleton<Global>::instance()->setCurWinSize(Size(960, 640));
+    }
+    std::vector<std::string> toasts() const {
+        std::vector<std::string> out;
+        for (Object* child : *scene->getChildren())
+            if (auto* tip = dynamic_cast<CustomTip*>(child)) out.push_back(tip->getText());
+        return out;
+    }
+    static Dictionary* reply(Object* message) {
+        Dictionary* d = Dictionary::create();
+        d->setObject(String::create("0"), "flag");
+        if (message) d->setObject(message, "message");
+        return d;
+    }
+    // A discount of 0.8 for VIP level 1.
+    void discount80() {
+        Dictionary* d = Dictionary::create();
+        d->setObject(String::create("0.8"), "1");
+        Singleton<Global>::instance()->setGoldDiscount(d);
+        Singleton<PlayerInfo>::instance()->setVipLevel(1);
+    }
+    Scene* scene = nullptr;
+};
+} // namespace
+
+TEST_F(CommonFuncTest, AnAnimationOfTheNamedFramesPlaysTheGivenLoops) {
+    ActionInterval* three = CommonFunc::createAnimate("UpgradeEffect%d.png", 1, 5, 3, 0.1f);
+    auto* animate = dynamic_cast<Animate*>(three);
+    ASSERT_NE(animate, nullptr);
+    EXPECT_EQ(animate->getAnimation()->getFrameCount(), 5u);
+    EXPECT_FLOAT_EQ(animate->getAnimation()->getDelayPerUnit(), 0.1f);
+    EXPECT_EQ(animate->getAnimation()->getLoops(), 3u);
+    EXPECT_FLOAT_EQ(animate->getDuration(), 1.5f);
+    EXPECT_EQ(animate->getAnimation()->getFrames()[0].get(),
+              SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("UpgradeEffect1.png"));
+
+    for (int loops : {0, -1}) {
+        auto* forever = dynamic_cast<RepeatForever*>(
+            CommonFunc::createAnimate("UpgradeEffect%d.png", 6, 11, loops, 0.1f));
+        ASSERT_NE(forever, nullptr) << loops;
+        Sprite* sprite = Sprite::create();
+        scene->addChild(sprite);
+        sprite->runAction(forever);
+        stepFrames(1, 0);
+        stepFrames(10, 0.1f);
+        EXPECT_EQ(sprite->numberOfRunningActions(), 1u);
+        EXPECT_TRUE(sprite->isFrameDisplayed(
+            SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("UpgradeEffect10.png")));
+    }
+}
+
+TEST_F(CommonFuncTest, NoFramesGiveNoAnimation) {
+    EXPECT_EQ(CommonFunc::createAnimate("UpgradeEffect%d.png", 3, 2, 1, 0.1f), nullptr); // empty range
+    EXPECT_EQ(CommonFunc::createAnimate("none_%02d.png", 1, 4, 1, 0.1f), nullptr);
+    EXPECT_EQ(CommonFunc::createAnimate("UpgradeEffect%d.png", 5, 1, 1, 0.1f), nullptr); // out of contract
+    // Frames missing from the cache are skipped.
+    auto* partial = dynamic_cast<Animate*>(CommonFunc::createAnimate("UpgradeEffect%d.png", 10, 14, 1, 0.1f));
+    ASSERT_NE(partial, nullptr);
+    EXPECT_EQ(partial->getAnimation()->getFrameCount(), 2u);
+}
+
+TEST_F(CommonFuncTest, AFailedReplyShowsItsFirstMessage) {
+    Dictionary* message = Dictionary::create();
+    message->setObject(String::create("元宝不足"), "1002");
+    message->setObject(String::create("second"), "1003");
+    CommonFunc::showErrorMessage(reply(message));
+    EXPECT_EQ(toasts(), std::vector<std::string>{"元宝不足"});
+
+    CommonFunc::showErrorMessage(reply(Dictionary::create()));  // empty: nothing
+    CommonFunc::showErrorMessage(reply(nullptr));               // none: the language manager's empty text
+    CommonFunc::showErrorMessage(reply(String::create("odd"))); // not a dictionary: nothing
+    CommonFunc::showErrorMessage(nullptr);
+    EXPECT_EQ(toasts().size(), 1u);
+}
+
+TEST_F(CommonFuncTest, GoldIsCheckedAtTheDiscountedPrice) {
+    discount80();
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    player->setGold(80);
+    EXPECT_TRUE(CommonFunc::isEnoughCost(1, 100, true));
+    EXPECT_EQ(manager->getPanelById(PopUpViewManager::kGoldNotEnoughViewId), nullptr);
+
+    player->setGold(79);
+    EXPECT_FALSE(CommonFunc::isEnoughCost(1, 100, false));
+    EXPECT_EQ(manager->getPanelById(PopUpViewManager::kGoldNotEnoughViewId), nullptr);
+    EXPECT_FALSE(CommonFunc::isEnoughCost(1, 100, true));
+    auto* prompt =
+        dynamic_cast<MessagePrompt*>(manager->getPanelById(PopUpViewManager::kGoldNotEnoughViewId));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->getPromptType(), 1);
+    EXPECT_EQ(prompt->getValue(), 88);
+    EXPECT_EQ(manager->getTitleById(PopUpViewManager::kGoldNotEnoughViewId), "提示");
+
+    player->setGold(200);
+    CommonFunc::deductCost(1, 100);
+    EXPECT_EQ(player->getGold(), 120);
+}
+
+TEST_F(CommonFuncTest, ScoinIsCheckedAtTheAmount) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setScoin(30);
+    EXPECT_TRUE(CommonFunc::isEnoughCost(8, 30, true));
+    EXPECT_FALSE(CommonFunc::isEnoughCost(8, 31, false));
+    EXPECT_TRUE(toasts().empty());
+    EXPECT_FALSE(CommonFunc::isEnoughCost(8, 31, true));
+    EXPECT_EQ(toasts(), std::vector<std::string>{"将魂不足"});
+    CommonFunc::deductCost(8, 12);
+    EXPECT_EQ(player->getScoin(), 18);
+}
+
+TEST_F(CommonFuncTest, OtherCostTypes) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setGold(0);
+    player->setScoin(0);
+    for (int type = 2; type <= 7; ++type) {
+        EXPECT_TRUE(CommonFunc::isEnoughCost(type, 1000000, true)) << type;
+        CommonFunc::deductCost(type, 5);
+    }
+    EXPECT_EQ(player->getGold(), 0);
+    EXPECT_EQ(player->getScoin(), 0);
+    EXPECT_TRUE(toasts().empty());
+
+    LogCapture log;
+    EXPECT_TRUE(CommonFunc::isEnoughCost(9, 1, true));
+    CommonFunc::deductCost(0, 1);
+    EXPECT_EQ(log.count("配置可能已经改了"), 2);
+    expectAssertions(2);
+}
+
+TEST_F(CommonFuncTest, TheCoverScaleIsTheLargerOfTheTwo) {
+    Director::sharedDirector()->setFrameSize(1136, 640);
+    Director::sharedDirector()->setDesignResolutionSize(1136, 640);
+    EXPECT_NEAR(CommonFunc::getFullPicScale(960, 640), 1136.0f / 960, 1e-6);
+    EXPECT_NEAR(CommonFunc::getFullPicScale(Size(1136, 320)), 2.0f, 1e-6);
+    EXPECT_FLOAT_EQ(CommonFunc::getFullPicScale(2272, 1280), 0.5f);
+
+    LogCapture log;
+    EXPECT_FLOAT_EQ(CommonFunc::getFullPicScale(0, 0), 1.0f);
+    EXPECT_FLOAT_EQ(CommonFunc::getFullPicScale(-10, -10), 1.0f);
+    EXPECT_EQ(log.count("不可能出现这种情况才对"), 2);
+    expectAssertions(2);
+}
+
+TEST_F(CommonFuncTest, TheTimingLogShowsMillisecondsSinceThePreviousCall) {
+    LogCapture log;
+    CommonFunc::printFuncCallTime("4", "", "unused");
+    virtualClock().advance(0.25);
+    CommonFunc::printFuncCallTime("4", "setup", "unused");
+    const std::vector<std::string> lines = log.lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.back(), "[::setup](4):250.000000");
+}
