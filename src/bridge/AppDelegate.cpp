@@ -1,5 +1,6 @@
 #include "bridge/AppDelegate.h"
 
+#include "config/TableFile.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/SystemGlobal.h"
@@ -9,6 +10,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "login/GameController.h"
+#include "resources/PictureLoadingHooks.h"
 
 #include <vector>
 
@@ -26,6 +28,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     std::vector<std::string> paths = files->getSearchPaths();
     paths.insert(paths.begin(), {"assets/phone/", resourceDir, resourceDir + "phone/"});
     files->setSearchPaths(paths);
+    // Split and second-named pictures load like plain ones; scrambled tables read like plain ones.
+    PictureLoadingHooks::install();
+    TableFile::installContentFilter();
 
     Director* director = Director::sharedDirector();
     const Size frame = director->getFrameSize();

@@ -1,5 +1,6 @@
 // The game's application delegate: the launch steps and the start-up they lead to, stepped frame by frame.
 #include "bridge/AppDelegate.h"
+#include "config/TableFile.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
@@ -8,7 +9,9 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
+#include "engine/PropertyList.h"
 #include "engine/Scene.h"
+#include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "login/GameController.h"
 #include "login/IntroLayer.h"
@@ -158,4 +161,19 @@ TEST_F(AppDelegateTest, TheBackgroundPausesMusicAndLoopAndTheReturnResumesThem) 
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
     EXPECT_TRUE(d->isAnimating());
     EXPECT_FALSE(d->isPaused());
+}
+
+TEST_F(AppDelegateTest, LaunchLetsPlainReadsDecodeScrambledTables) {
+    const std::string text =
+        "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>k</key><string>v</string>"
+        "</dict></plist>";
+    std::vector<unsigned char> file = TableFile::encodeContent({text.begin(), text.end()});
+    const std::string path =
+        writeTempFile("pkg/config/city/scrambled.plist", std::string(file.begin(), file.end()));
+
+    EXPECT_EQ(PropertyList::dictionaryFromFile(path)->count(), 0u)
+        << "before launch the bytes are not a plist";
+    ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+    Dictionary* dict = PropertyList::dictionaryFromFile(path);
+    EXPECT_STREQ(dict->valueForKey("k")->getCString(), "v");
 }
