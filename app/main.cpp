@@ -1,7 +1,21 @@
-// velmo-headless: the headless host. The frame loop arrives with the director.
-#include "engine/Log.h"
+// velmo-headless: runs the engine's frame loop on the sample assets without a window.
+#include "app/HeadlessApplication.h"
 
-int main() {
-    engine::log("velmo-headless: engine not yet wired");
-    return 0;
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv) {
+    HostOptions options;
+    std::string error;
+    if (!HeadlessApplication::parseOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "velmo-headless: %s\n", error.c_str());
+        HeadlessApplication::printUsage(stderr);
+        return 2;
+    }
+    if (options.help) {
+        HeadlessApplication::printUsage(stdout);
+        return 0;
+    }
+    HeadlessApplication host(options);
+    return host.run();
 }

@@ -30,7 +30,7 @@ public:
     void setTag(int tag) { m_nTag = tag; }
 
 protected:
-    Node* m_pTarget = nullptr;         // not retained: the manager holds the target weakly
+    Node* m_pTarget = nullptr; // not retained: the manager holds the target weakly
     Node* m_pOriginalTarget = nullptr;
     int m_nTag = kInvalidTag;
 };

@@ -1,6 +1,10 @@
 // Runs actions on nodes. Holds targets weakly (an action whose target is destroyed is dropped) and
 // actions strongly. Actions added during a pass are first stepped in the next one. Paused targets keep
 // their actions without stepping them.
+// A target is held strongly while its actions step (an action may remove its own node). Removing an
+// action stops it at once (a blink puts the visibility back), also from inside a step; one instance
+// runs on one node at a time (a second add while it runs is logged and ignored). Targets are stepped
+// in the order they first got an action, each target's actions in the order they were added.
 #pragma once
 
 #include "engine/Object.h"

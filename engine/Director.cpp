@@ -46,7 +46,8 @@ void Director::resetShared() {
 }
 
 Director::Director()
-    : m_handOff(std::make_unique<HandOff>()), m_pScheduler(RefPtr<Scheduler>::adopt(new Scheduler())) {}
+    : m_handOff(std::make_unique<HandOff>()), m_pScheduler(RefPtr<Scheduler>::adopt(new Scheduler())),
+      m_pActionManager(RefPtr<ActionManager>::adopt(new ActionManager())) {}
 
 Director::~Director() = default;
 
@@ -62,7 +63,11 @@ void Director::step(float dt) {
         m_bNextDeltaTimeZero = false;
     }
     runHandOffs();
-    if (!m_bPaused) m_pScheduler->update(dt);
+    if (!m_bPaused) {
+        // Actions first; both see the scheduler's time scale (the scheduler applies it itself).
+        m_pActionManager->update(dt * m_pScheduler->getTimeScale());
+        m_pScheduler->update(dt);
+    }
     if (m_pNextScene) setNextScene();
     if (m_pRunningScene) {
         RefPtr<Scene> hold(m_pRunningScene);
@@ -168,6 +173,7 @@ void Director::purge() {
     }
     m_scenes.clear();
     m_pScheduler->unscheduleAll();
+    m_pActionManager->removeAllActions();
     m_bAnimating = false;
     m_bEnded = true;
     AutoreleasePool::current().drain();

@@ -1,5 +1,7 @@
 #include "engine/Node.h"
 
+#include "engine/Action.h"
+#include "engine/ActionManager.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -43,7 +45,8 @@ Node* Node::create() {
 
 Node::Node()
     : m_pChildren(RefPtr<Array>::adopt(new Array())),
-      m_pScheduler(Director::sharedDirector()->getScheduler()) {}
+      m_pScheduler(Director::sharedDirector()->getScheduler()),
+      m_pActionManager(Director::sharedDirector()->getActionManager()) {}
 
 Node::~Node() {
     m_pScheduler->unscheduleAllForTarget(this);
@@ -266,6 +269,7 @@ void Node::onExit() {
 }
 
 void Node::cleanup() {
+    stopAllActions();
     unscheduleAllSelectors();
     for (const RefPtr<Node>& child : snapshot(m_pChildren.get()))
         if (child->m_pParent == this) child->cleanup();
@@ -329,10 +333,43 @@ void Node::unscheduleUpdate() {
 
 void Node::resumeSchedulerAndActions() {
     m_pScheduler->resumeTarget(this);
+    m_pActionManager->resumeTarget(this);
 }
 
 void Node::pauseSchedulerAndActions() {
     m_pScheduler->pauseTarget(this);
+    m_pActionManager->pauseTarget(this);
+}
+
+// ---- Actions ----
+
+Action* Node::runAction(Action* action) {
+    if (!action) {
+        log("Node::runAction: no action to run");
+        return nullptr;
+    }
+    m_pActionManager->addAction(action, this, !m_bRunning);
+    return action;
+}
+
+void Node::stopAllActions() {
+    m_pActionManager->removeAllActionsFromTarget(this);
+}
+
+void Node::stopAction(Action* action) {
+    if (action) m_pActionManager->removeAction(action);
+}
+
+void Node::stopActionByTag(int tag) {
+    m_pActionManager->removeActionByTag(tag, this);
+}
+
+Action* Node::getActionByTag(int tag) const {
+    return m_pActionManager->getActionByTag(tag, const_cast<Node*>(this));
+}
+
+unsigned int Node::numberOfRunningActions() const {
+    return m_pActionManager->numberOfRunningActionsInTarget(const_cast<Node*>(this));
 }
 
 // ---- Transforms ----

@@ -11,6 +11,8 @@
 // - Adding a child to a running parent sends it enter and end-of-transition at once. Removing a running
 //   child sends it exit-transition-start and exit, then clean-up when asked, then detaches it.
 // - cleanup() stops the actions and timers of the whole subtree.
+// Actions and timers are held by the director's action manager and scheduler, which the node keeps
+// from its construction.
 // Detached without clean-up, a node keeps its timers and actions, paused off the scene; they resume
 // when it enters again. Node timers are scheduled paused while the node is not running.
 //
@@ -29,6 +31,8 @@
 
 namespace engine {
 
+class Action;
+class ActionManager;
 class Array;
 class Scheduler;
 class Touch;
@@ -145,6 +149,17 @@ public:
     void resumeSchedulerAndActions();
     void pauseSchedulerAndActions();
 
+    // Actions, through the director's action manager; paused while the node is not running.
+    ActionManager* getActionManager() const { return m_pActionManager.get(); }
+    // Returns the action; a null action (an animation built from no frames) logs and does nothing.
+    Action* runAction(Action* action);
+    void stopAllActions();
+    void stopAction(Action* action);
+    // The first action with the tag.
+    void stopActionByTag(int tag);
+    Action* getActionByTag(int tag) const;
+    unsigned int numberOfRunningActions() const;
+
     // Transforms and conversions; world space is the screen (origin bottom-left, design units).
     AffineTransform nodeToParentTransform() const;
     AffineTransform parentToNodeTransform() const;
@@ -183,6 +198,7 @@ protected:
     Node* m_pParent = nullptr; // not retained: the parent holds the child
     RefPtr<Array> m_pChildren;
     RefPtr<Scheduler> m_pScheduler;
+    RefPtr<ActionManager> m_pActionManager;
 };
 
 } // namespace engine

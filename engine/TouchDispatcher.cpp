@@ -1,5 +1,6 @@
 #include "engine/TouchDispatcher.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Set.h"
 #include "engine/Touch.h"
@@ -74,7 +75,7 @@ struct TouchDispatcher::Impl {
     RefPtr<Event> event = RefPtr<Event>::adopt(new Event());
     int dispatching = 0;
     bool enabled = true;
-    float windowHeight = 0;
+    float windowHeight = -1; // negative: ask the Director
     uint64_t nextOrder = 1;
 
     // Released references are collected and dropped after the lists are consistent again, since a
@@ -177,6 +178,7 @@ void TouchDispatcher::Impl::offer(Phase phase, Touch* touch, Set* remaining) {
 void TouchDispatcher::Impl::process(Phase phase, const std::vector<TouchInput>& inputs) {
     if (!enabled) return; // dropped; claims stay for when dispatch is back on
 
+    const float height = windowHeight >= 0 ? windowHeight : Director::sharedDirector()->getWinSize().height;
     std::vector<RefPtr<Touch>> batch;
     std::vector<int> seen;
     for (const TouchInput& in : inputs) {
@@ -199,7 +201,7 @@ void TouchDispatcher::Impl::process(Phase phase, const std::vector<TouchInput>& 
             if (found == touches.end()) continue; // a finger we never saw begin
             touch = found->second;
         }
-        touch->setTouchInfo(in.id, in.viewPoint, windowHeight);
+        touch->setTouchInfo(in.id, in.viewPoint, height);
         batch.push_back(touch);
     }
     if (batch.empty()) return;
@@ -391,11 +393,11 @@ void TouchDispatcher::injectTouchesCancelled(const std::vector<TouchInput>& touc
 }
 
 void TouchDispatcher::setWindowHeight(float height) {
-    m_impl->windowHeight = height;
+    m_impl->windowHeight = height < 0 ? -1 : height;
 }
 
 float TouchDispatcher::getWindowHeight() const {
-    return m_impl->windowHeight;
+    return m_impl->windowHeight >= 0 ? m_impl->windowHeight : Director::sharedDirector()->getWinSize().height;
 }
 
 } // namespace engine

@@ -66,7 +66,8 @@ public:
     void injectTouchesEnded(const std::vector<TouchInput>& touches);
     void injectTouchesCancelled(const std::vector<TouchInput>& touches);
 
-    // The window height used to turn view positions into screen positions when no Director runs.
+    // Screen y = window height - view y. The height is the Director's window height unless one was
+    // set here (tests of the dispatcher alone; a negative value clears it).
     void setWindowHeight(float height);
     float getWindowHeight() const;
 

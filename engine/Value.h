@@ -1,7 +1,8 @@
-// Boxed values: Integer, Float, Double, Bool (event and slider payloads, JSON integers).
-// Each reads back as decimal text through Dictionary::valueForKey.
+// Boxed values: Integer, Float, Double, Bool, PointValue (event and slider payloads, JSON integers).
+// The number boxes read back as decimal text through Dictionary::valueForKey.
 #pragma once
 
+#include "engine/Geometry.h"
 #include "engine/Object.h"
 
 #include <string>
@@ -37,6 +38,11 @@ public:
     using Box::Box;
 };
 class Bool : public Box<bool, Bool> {
+public:
+    using Box::Box;
+};
+// A point as an event payload.
+class PointValue : public Box<Point, PointValue> {
 public:
     using Box::Box;
 };

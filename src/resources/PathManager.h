@@ -94,6 +94,17 @@ public:
     std::string getSoldiersPlist(int soldierId);
     std::string getSoldiersImage(int soldierId);
 
+    // Pictures found through a configuration row. C string; "" when the gem has no equipment gem row.
+    const char* getTreasureFilePath(int gemType);
+
+    // Level bands and computed paths.
+    // Soldier image band: 2 for levels 3-4, 3 for 5-6, 4 for 7-8, 5 for 9-10, else 1.
+    int getFtResourcesLevel(int level);
+    // C string: "soldier/soldier<id>[_<band>](_gray).jpg", the band for ids from 201 only.
+    const char* getSoldierIconPath(int soldierId, int level, bool grey);
+    // C string: "soldier/inter<id>[_<band>](_gray).png", the band for ids from 201 only.
+    const char* getInterIconPath(int id, int level, bool grey);
+
     // Sprite-frame names (no prefix).
     std::string getCoinSpriteFrameName();
     std::string getJunZiSpriteFrameName();

@@ -1,3 +1,5 @@
+#include "engine/Action.h"
+#include "engine/ActionManager.h"
 #include "engine/Director.h"
 #include "engine/EngineReset.h"
 #include "engine/Scene.h"
@@ -69,6 +71,18 @@ struct Recorder : Object {
     }
 };
 
+// An action that never ends and records the dt of its steps.
+struct StepAction : Action {
+    Log* log;
+    std::vector<float> dts;
+    explicit StepAction(Log* l) : log(l) {}
+    bool isDone() const override { return false; }
+    void step(float dt) override {
+        dts.push_back(dt);
+        log->push_back("action.step");
+    }
+};
+
 class DirectorTest : public EngineTest {
 protected:
     Log log;
@@ -95,6 +109,31 @@ TEST_F(DirectorTest, AFrameRunsHandOffsThenSchedulerThenSceneChangeThenVisitThen
     EXPECT_EQ(log, expected);
     EXPECT_EQ(director()->getRunningScene(), scene);
     EXPECT_EQ(director()->getTotalFrames(), 1u);
+}
+
+TEST_F(DirectorTest, ActionsStepBeforeTheSchedulerPassAndBothSeeTheTimeScale) {
+    LogScene* scene = LogScene::make("scene", &log);
+    director()->runWithScene(scene);
+    step(0);
+    RefPtr<StepAction> action = RefPtr<StepAction>::adopt(new StepAction(&log));
+    scene->runAction(action.get());
+    RefPtr<Recorder> ticker = recorder("update");
+    director()->getScheduler()->scheduleUpdateForTarget(ticker.get(), schedule_selector(Recorder::tick), -100,
+                                                        false);
+    director()->getScheduler()->setTimeScale(2.0f);
+    log.clear();
+    step(0.25f);
+    step(0.25f);
+    EXPECT_EQ(log,
+              (Log{"action.step", "update.tick", "scene.draw", "action.step", "update.tick", "scene.draw"}));
+    ASSERT_EQ(action->dts.size(), 2u);
+    EXPECT_FLOAT_EQ(action->dts.back(), 0.5f);
+    EXPECT_FLOAT_EQ(ticker->dts.back(), 0.5f);
+    // Paused: neither runs.
+    director()->pause();
+    log.clear();
+    step(0.25f);
+    EXPECT_EQ(log, (Log{"scene.draw"}));
 }
 
 TEST_F(DirectorTest, PlainReplacementTakesEffectInTheNextFrame) {

@@ -1,5 +1,8 @@
+#include "engine/Action.h"
+#include "engine/ActionManager.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -331,6 +334,79 @@ TEST_F(NodeTest, UserObjectIsRetainedAndParentsDropDetachedChildren) {
     EXPECT_EQ(parent->getChildrenCount(), 0u);
     EXPECT_EQ(kept->getParent(), nullptr);
     kept->release();
+}
+
+// ---- Actions ----
+
+// An action that never ends and records its steps.
+struct Stepper : Action {
+    Log* log;
+    std::string name;
+    Stepper(std::string n, Log* l, int tag) : log(l), name(std::move(n)) { setTag(tag); }
+    static Stepper* make(const std::string& name, Log* log, int tag = kInvalidTag) {
+        auto* a = new Stepper(name, log, tag);
+        a->autorelease();
+        return a;
+    }
+    bool isDone() const override { return false; }
+    void step(float) override { log->push_back(name + ".step"); }
+};
+
+TEST_F(NodeTest, ActionsWaitOffTheSceneAndRunOnceTheNodeEnters) {
+    RefPtr<Probe> p = probe("p");
+    p->runAction(Stepper::make("move", &log));
+    EXPECT_EQ(p->numberOfRunningActions(), 1u);
+    stepFrames(3, 0.25f);
+    EXPECT_TRUE(log.empty());
+    scene->addChild(p);
+    log.clear();
+    stepFrames(2, 0.25f);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "move.step"), 2);
+    // Detached without clean-up: kept, paused.
+    p->removeFromParentAndCleanup(false);
+    log.clear();
+    stepFrames(2, 0.25f);
+    EXPECT_TRUE(log.empty());
+    EXPECT_EQ(p->numberOfRunningActions(), 1u);
+}
+
+TEST_F(NodeTest, ActionsByTagAndStopping) {
+    Probe* p = probe("p");
+    scene->addChild(p);
+    Action* first = p->runAction(Stepper::make("first", &log, 3));
+    p->runAction(Stepper::make("second", &log, 3));
+    Action* other = p->runAction(Stepper::make("other", &log, 4));
+    EXPECT_EQ(p->numberOfRunningActions(), 3u);
+    EXPECT_EQ(p->getActionByTag(3), first);
+    p->stopActionByTag(3);
+    EXPECT_EQ(p->numberOfRunningActions(), 2u);
+    EXPECT_NE(p->getActionByTag(3), nullptr);
+    EXPECT_NE(p->getActionByTag(3), first);
+    p->stopAction(other);
+    EXPECT_EQ(p->getActionByTag(4), nullptr);
+    p->stopAllActions();
+    EXPECT_EQ(p->numberOfRunningActions(), 0u);
+}
+
+TEST_F(NodeTest, CleanupStopsActionsOfTheWholeSubtree) {
+    Probe* p = probe("p");
+    Probe* c = probe("c");
+    p->addChild(c);
+    scene->addChild(p);
+    p->runAction(Stepper::make("pa", &log));
+    c->runAction(Stepper::make("ca", &log));
+    scene->removeChild(p, true);
+    EXPECT_EQ(p->numberOfRunningActions(), 0u);
+    EXPECT_EQ(c->numberOfRunningActions(), 0u);
+}
+
+TEST_F(NodeTest, RunningANullActionLogsAndDoesNothing) {
+    LogCapture capture;
+    Probe* p = probe("p");
+    scene->addChild(p);
+    EXPECT_EQ(p->runAction(nullptr), nullptr);
+    EXPECT_EQ(p->numberOfRunningActions(), 0u);
+    EXPECT_TRUE(capture.contains("runAction"));
 }
 
 // ---- Transforms ----

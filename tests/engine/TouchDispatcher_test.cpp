@@ -1,8 +1,14 @@
 #include "engine/TouchDispatcher.h"
 
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+
 #include "engine/Log.h"
 #include "engine/Set.h"
 #include "engine/Touch.h"
+
+#include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
 
@@ -505,6 +511,82 @@ TEST_F(TouchDispatcherTest, DelegateThatIsNotAnObjectIsRefused) {
     EXPECT_FALSE(d()->isTargetedRegistered(&plain));
     d()->injectTouchBegan(0, {0, 0});
     EXPECT_EQ(plain.calls, 0);
+}
+
+class TouchWithDirectorTest : public EngineTest {};
+
+TEST_F(TouchWithDirectorTest, ScreenYFollowsTheDirectorsWindowHeight) {
+    Director::sharedDirector()->setFrameSize(800, 480);
+    TouchDispatcher* d = TouchDispatcher::sharedDispatcher();
+    EXPECT_FLOAT_EQ(d->getWindowHeight(), 480);
+    Journal journal;
+    auto* r = new Recorder("r", &journal);
+    r->keepTouches = true;
+    d->addTargetedDelegate(r, 0, true);
+    r->release();
+    d->injectTouchBegan(0, {10, 30});
+    ASSERT_EQ(r->kept.size(), 1u);
+    EXPECT_EQ(r->kept[0]->getLocation(), Point(10, 450));
+    Director::sharedDirector()->setDesignResolutionSize(960, 640);
+    d->injectTouchMoved(0, {10, 30});
+    EXPECT_EQ(r->kept[0]->getLocation(), Point(10, 610));
+}
+
+// A one-by-one layer that opens a panel (another touch layer) when tapped, as game panels do.
+class PanelLayer : public Layer {
+public:
+    PanelLayer(std::string name, Journal* journal) : m_name(std::move(name)), m_journal(journal) {}
+    static PanelLayer* make(const std::string& name, Journal* journal, int priority) {
+        auto* l = new PanelLayer(name, journal);
+        l->init();
+        l->setTouchMode(kTouchesOneByOne);
+        l->setTouchPriority(priority);
+        l->setTouchEnabled(true);
+        l->autorelease();
+        return l;
+    }
+    bool ccTouchBegan(Touch*, Event*) override {
+        m_journal->push_back(m_name + ":began");
+        return true;
+    }
+    void ccTouchEnded(Touch*, Event*) override {
+        m_journal->push_back(m_name + ":ended");
+        if (onEnded) onEnded();
+    }
+    std::function<void()> onEnded;
+
+private:
+    std::string m_name;
+    Journal* m_journal;
+};
+
+TEST_F(TouchWithDirectorTest, PanelOpenedAndClosedFromTouchHandlersTakesTouchesFromTheNextOne) {
+    Scene* scene = Scene::create();
+    Director::sharedDirector()->runWithScene(scene);
+    Director::sharedDirector()->step(0);
+    TouchDispatcher* d = TouchDispatcher::sharedDispatcher();
+    Journal journal;
+    PanelLayer* city = PanelLayer::make("city", &journal, 0);
+    scene->addChild(city);
+    RefPtr<PanelLayer> panel(PanelLayer::make("panel", &journal, -150));
+    WeakPtr<PanelLayer> weakPanel(panel.get());
+    city->onEnded = [&] { scene->addChild(panel.get()); };
+    panel->onEnded = [&] { panel->removeFromParentAndCleanup(true); };
+
+    d->injectTouchBegan(0, {5, 5});
+    d->injectTouchEnded(0, {5, 5}); // opens the panel: it registers on entry, after this dispatch
+    EXPECT_TRUE(d->isTargetedRegistered(panel.get()));
+    d->injectTouchBegan(1, {5, 5});
+    d->injectTouchEnded(1, {5, 5}); // the panel swallows, then closes itself
+    EXPECT_FALSE(d->isTargetedRegistered(panel.get()));
+    city->onEnded = nullptr;
+    d->injectTouchBegan(2, {5, 5});
+    d->injectTouchEnded(2, {5, 5});
+    EXPECT_EQ(journal, (Journal{"city:began", "city:ended", "panel:began", "panel:ended", "city:began",
+                                "city:ended"}));
+    panel = nullptr;
+    AutoreleasePool::current().drain();
+    EXPECT_FALSE(weakPanel); // the dispatcher let it go with its registration
 }
 
 } // namespace

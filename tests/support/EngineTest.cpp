@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -14,15 +13,12 @@
 void EngineTest::SetUp() {
     engine::resetForTests();
     engine::setClock(&m_clock);
-    std::error_code ec;
-    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) base = "/tmp";
-    std::string pattern = (base / "velmo-test-XXXXXX").string();
-    if (char* made = mkdtemp(pattern.data())) {
-        m_tempDir = std::string(made) + "/";
+    m_dir = std::make_unique<testsupport::TempDir>();
+    if (m_dir->ok()) {
+        m_tempDir = m_dir->path() + "/";
         engine::FileUtils::sharedFileUtils()->setWritablePath(m_tempDir);
     } else {
-        ADD_FAILURE() << "cannot make a temporary folder under " << base;
+        ADD_FAILURE() << "cannot make a temporary folder";
     }
 }
 
@@ -31,10 +27,8 @@ void EngineTest::TearDown() {
     EXPECT_EQ(fired, m_expectedAssertions)
         << "ENGINE_ASSERT fired " << fired << " time(s), expected " << m_expectedAssertions;
     engine::resetForTests();
-    if (!m_tempDir.empty()) {
-        std::error_code ec;
-        std::filesystem::remove_all(m_tempDir, ec);
-    }
+    m_dir.reset();
+    m_tempDir.clear();
 }
 
 std::string EngineTest::writeTempFile(const std::string& relative, const std::string& content) const {
@@ -51,6 +45,10 @@ void EngineTest::stepFrames(int n, float dt) {
         m_clock.advance(dt);
         engine::Director::sharedDirector()->step(dt);
     }
+}
+
+void EngineTest::useTestPackage() {
+    engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_TEST_DATA) + "/package/", true);
 }
 
 engine::Scene* EngineTest::runEmptyScene() {

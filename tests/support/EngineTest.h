@@ -5,10 +5,12 @@
 // when any ENGINE_ASSERT fired, unless it announced how many it expects (expectAssertions).
 #pragma once
 
+#include "support/TempDir.h"
 #include "support/VirtualClock.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -30,6 +32,9 @@ protected:
 
     // n frames of dt each: the virtual clock advances by dt, then Director::step(dt).
     void stepFrames(int n, float dt);
+    // Puts the small test package (tests/data/package: sprite sheets, sounds and texts under "1024_768/")
+    // in front of the search paths.
+    void useTestPackage();
     // Runs a fresh scene and steps one frame (dt 0), so that the scene is running.
     engine::Scene* runEmptyScene();
     // The test passes only if exactly n assertions fired.
@@ -37,6 +42,7 @@ protected:
 
 private:
     VirtualClock m_clock;
+    std::unique_ptr<testsupport::TempDir> m_dir;
     std::string m_tempDir;
     int m_expectedAssertions = 0;
 };

@@ -1,0 +1,143 @@
+#include "app/HeadlessApplication.h"
+
+#include "app/AppDelegate.h"
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/EngineReset.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cxxabi.h>
+#include <filesystem>
+#include <memory>
+#include <typeinfo>
+
+using namespace engine;
+
+namespace {
+bool parseNumber(const char* text, double& out) {
+    if (!text || !*text) return false;
+    char* end = nullptr;
+    errno = 0;
+    double v = std::strtod(text, &end);
+    if (errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+std::string className(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                std::free);
+    return status == 0 && name ? std::string(name.get()) : std::string(type.name());
+}
+} // namespace
+
+bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOptions& out,
+                                       std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            out.help = true;
+            continue;
+        }
+        const bool known = option == "--assets" || option == "--seconds" || option == "--width" ||
+                           option == "--height" || option == "--background-at" || option == "--foreground-at";
+        if (!known) {
+            error = "unknown option " + option;
+            return false;
+        }
+        if (i + 1 >= argc) {
+            error = option + " needs a value";
+            return false;
+        }
+        const char* value = argv[++i];
+        if (option == "--assets") {
+            if (!*value) {
+                error = "--assets needs a folder";
+                return false;
+            }
+            out.assets = value;
+            continue;
+        }
+        double number = 0;
+        if (!parseNumber(value, number)) {
+            error = option + ": not a number: " + value;
+            return false;
+        }
+        if (option == "--width" || option == "--height") {
+            if (number < 1 || number > 16384 || number != std::floor(number)) {
+                error = option + " must be a whole number of pixels from 1 to 16384";
+                return false;
+            }
+            (option == "--width" ? out.width : out.height) = static_cast<int>(number);
+        } else {
+            if (number < 0) {
+                error = option + " must not be negative";
+                return false;
+            }
+            if (option == "--seconds")
+                out.seconds = number;
+            else if (option == "--background-at")
+                out.backgroundAt = number;
+            else
+                out.foregroundAt = number;
+        }
+    }
+    return true;
+}
+
+void HeadlessApplication::printUsage(std::FILE* to) {
+    std::fprintf(to, "usage: velmo-headless [--assets DIR] [--seconds N] [--width W] [--height H]\n"
+                     "                      [--background-at S] [--foreground-at S]\n");
+}
+
+void HeadlessApplication::reportSceneChange() {
+    Scene* scene = Director::sharedDirector()->getRunningScene();
+    unsigned long long id = scene ? scene->getObjectId() : 0;
+    if (id == m_lastSceneId) return;
+    m_lastSceneId = id;
+    if (!scene) return;
+    std::printf("scene: %s\n", className(typeid(*scene)).c_str());
+    std::fflush(stdout);
+}
+
+int HeadlessApplication::run() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(m_options.assets, ec))
+        log("velmo-headless: asset folder %s not found; running without assets", m_options.assets.c_str());
+    FileUtils::sharedFileUtils()->setPackageRoot(m_options.assets);
+    Director* director = Director::sharedDirector();
+    director->setFrameSize(static_cast<float>(m_options.width), static_cast<float>(m_options.height));
+
+    int code = 0;
+    {
+        RefPtr<AppDelegate> delegate = RefPtr<AppDelegate>::adopt(new AppDelegate());
+        Application app(delegate.get());
+        bool sentBackground = false, sentForeground = false;
+        app.setBeforeFrame([&](double elapsed) {
+            if (!sentBackground && m_options.backgroundAt >= 0 && elapsed >= m_options.backgroundAt) {
+                sentBackground = true;
+                app.enterBackground();
+            }
+            if (!sentForeground && m_options.foregroundAt >= 0 && elapsed >= m_options.foregroundAt &&
+                app.isInBackground()) {
+                sentForeground = true;
+                app.enterForeground();
+            }
+        });
+        app.setAfterFrame([this] { reportSceneChange(); });
+        code = app.run(m_options.seconds);
+    }
+
+    // The running scene leaves and every shared facility goes, as between tests.
+    director->end();
+    director->step(0);
+    resetForTests();
+    return code;
+}

@@ -1,0 +1,82 @@
+// Loading every configuration table of the sample package from cold (fresh singletons, every file read and
+// parsed, every row record the first look-ups build), against a bare RapidXML parse of the same files
+// (read from disk and parsed in place, no containers). The goal is at most 1.5 times the bare parse.
+#include "../tests/config/AllTables.h"
+#include "config/TableFile.h"
+#include "core/SingletonRegistry.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+#include <benchmark/benchmark.h>
+#include <rapidxml/rapidxml.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+std::vector<std::string> packageTables() {
+    std::vector<std::string> files;
+    for (const auto& e :
+         std::filesystem::recursive_directory_iterator(std::string(VELMO_ASSETS) + "/1024_768"))
+        if (e.path().extension() == ".plist") files.push_back(e.path().string());
+    return files;
+}
+
+void usePackage() {
+    engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
+}
+
+void BM_BareRapidXmlOfPackageTables(benchmark::State& state) {
+    const std::vector<std::string> files = packageTables();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        for (const std::string& path : files) {
+            std::ifstream in(path, std::ios::binary);
+            std::vector<char> buf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            bytes += buf.size();
+            buf.push_back(0);
+            auto doc = std::make_unique<rapidxml::xml_document<char>>();
+            doc->parse<0>(buf.data());
+            benchmark::DoNotOptimize(doc->first_node());
+        }
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(bytes));
+    state.counters["files"] = static_cast<double>(files.size());
+}
+BENCHMARK(BM_BareRapidXmlOfPackageTables)->Unit(benchmark::kMillisecond);
+
+// The engine's property-list reader alone over the same files, for where the time goes.
+void BM_PropertyListOfPackageTables(benchmark::State& state) {
+    engine::LogCapture quiet;
+    usePackage();
+    const std::vector<std::string> files = packageTables();
+    for (auto _ : state) {
+        for (const std::string& path : files)
+            benchmark::DoNotOptimize(TableFile::read(path));
+        state.PauseTiming();
+        engine::AutoreleasePool::current().drain();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PropertyListOfPackageTables)->Unit(benchmark::kMillisecond);
+
+void BM_AllTablesFromCold(benchmark::State& state) {
+    engine::LogCapture quiet;
+    usePackage();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(loadAllTables());
+        state.PauseTiming();
+        engine::AutoreleasePool::current().drain();
+        SingletonRegistry::releaseAllForTests();
+        engine::AutoreleasePool::current().drain();
+        quiet.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AllTablesFromCold)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,225 @@
+#include "engine/ActionManager.h"
+
+#include "engine/Action.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <unordered_set>
+
+namespace engine {
+
+namespace {
+
+struct Record {
+    RefPtr<Action> action;
+    uint64_t addedInPass = 0; // the pass it was added during (0: between passes)
+    bool removed = false;     // removed during a pass; erased once the pass is over
+};
+
+struct Entry {
+    WeakPtr<Node> target;
+    Node* raw = nullptr; // identity only; may be dead (then target reads null)
+    bool paused = false;
+    std::vector<Record> actions;
+
+    bool alive() const { return target.get() != nullptr; }
+    std::size_t live() const {
+        return std::count_if(actions.begin(), actions.end(), [](const Record& r) { return !r.removed; });
+    }
+};
+
+} // namespace
+
+struct ActionManager::Impl {
+    // Targets in the order they first got an action; stepped in that order.
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::unordered_set<const Action*> running;
+    bool inPass = false;
+    uint64_t pass = 0;
+
+    Entry* find(const Node* target) const {
+        if (!target) return nullptr;
+        for (const auto& e : entries)
+            if (e->raw == target && e->alive()) return e.get();
+        return nullptr;
+    }
+
+    // Takes the record out of service: stops the action while its target lives. Outside a pass the
+    // caller erases the record; inside one it is only marked and erased after the pass.
+    void retire(Entry& e, Record& r) {
+        if (r.removed) return;
+        r.removed = true;
+        running.erase(r.action.get());
+        RefPtr<Action> hold = r.action;
+        if (e.alive()) hold->stop();
+    }
+
+    void compact() {
+        for (auto& e : entries) {
+            if (!e->alive()) {
+                // The node is gone: its actions are dropped without being stopped.
+                for (Record& r : e->actions)
+                    if (!r.removed) running.erase(r.action.get());
+                e->actions.clear();
+                continue;
+            }
+            e->actions.erase(std::remove_if(e->actions.begin(), e->actions.end(),
+                                            [](const Record& r) { return r.removed; }),
+                             e->actions.end());
+        }
+        // Moved out before destruction: releasing an action may destroy objects that call back in.
+        std::vector<std::unique_ptr<Entry>> empty;
+        for (auto& e : entries)
+            if (e->actions.empty()) empty.push_back(std::move(e));
+        entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
+        empty.clear();
+    }
+
+    void removeWhere(Entry& e, const std::function<bool(const Record&)>& pick, bool firstOnly) {
+        for (Record& r : e.actions) {
+            if (r.removed || !pick(r)) continue;
+            retire(e, r);
+            if (firstOnly) break;
+        }
+        if (!inPass) compact();
+    }
+};
+
+ActionManager::ActionManager() : m_impl(new Impl()) {}
+
+ActionManager::~ActionManager() {
+    std::vector<std::unique_ptr<Entry>> entries;
+    entries.swap(m_impl->entries);
+    entries.clear();
+    delete m_impl;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) {
+        log("ActionManager: addAction without %s", action ? "a target" : "an action");
+        return;
+    }
+    if (m_impl->running.count(action)) {
+        log("ActionManager: the action is already running; one instance runs on one node at a time");
+        return;
+    }
+    RefPtr<Action> hold(action);
+    Entry* e = m_impl->find(target);
+    if (!e) {
+        auto fresh = std::make_unique<Entry>();
+        fresh->target = WeakPtr<Node>(target);
+        fresh->raw = target;
+        fresh->paused = paused;
+        e = fresh.get();
+        m_impl->entries.push_back(std::move(fresh));
+    }
+    Record r;
+    r.action = action;
+    r.addedInPass = m_impl->inPass ? m_impl->pass : 0;
+    e->actions.push_back(std::move(r));
+    m_impl->running.insert(action);
+    // The start state is taken now, at run.
+    action->startWithTarget(target);
+}
+
+void ActionManager::removeAllActions() {
+    for (std::size_t i = 0; i < m_impl->entries.size(); ++i) {
+        Entry& e = *m_impl->entries[i];
+        for (Record& r : e.actions)
+            m_impl->retire(e, r);
+    }
+    if (!m_impl->inPass) m_impl->compact();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    Entry* e = m_impl->find(target);
+    if (!e) return;
+    m_impl->removeWhere(
+        *e, [](const Record&) { return true; }, false);
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action || !m_impl->running.count(action)) return;
+    for (const auto& e : m_impl->entries) {
+        for (Record& r : e->actions) {
+            if (r.removed || r.action.get() != action) continue;
+            m_impl->retire(*e, r);
+            if (!m_impl->inPass) m_impl->compact();
+            return;
+        }
+    }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    Entry* e = m_impl->find(target);
+    if (!e) return;
+    m_impl->removeWhere(
+        *e, [tag](const Record& r) { return r.action->getTag() == tag; }, true);
+}
+
+Action* ActionManager::getActionByTag(int tag, Node* target) const {
+    Entry* e = m_impl->find(target);
+    if (!e) return nullptr;
+    for (const Record& r : e->actions)
+        if (!r.removed && r.action->getTag() == tag) return r.action.get();
+    return nullptr;
+}
+
+unsigned int ActionManager::numberOfRunningActionsInTarget(Node* target) const {
+    Entry* e = m_impl->find(target);
+    return e ? static_cast<unsigned int>(e->live()) : 0;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (Entry* e = m_impl->find(target)) e->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (Entry* e = m_impl->find(target)) e->paused = false;
+}
+
+std::vector<Node*> ActionManager::pauseAllRunningActions() {
+    std::vector<Node*> paused;
+    for (const auto& e : m_impl->entries) {
+        if (e->paused || !e->alive() || e->live() == 0) continue;
+        e->paused = true;
+        paused.push_back(e->raw);
+    }
+    return paused;
+}
+
+void ActionManager::resumeTargets(const std::vector<Node*>& targets) {
+    for (Node* t : targets)
+        resumeTarget(t);
+}
+
+void ActionManager::update(float dt) {
+    if (m_impl->inPass) {
+        ENGINE_ASSERT(false, "ActionManager::update during its own pass");
+        return;
+    }
+    m_impl->inPass = true;
+    const uint64_t pass = ++m_impl->pass;
+    // Entries added during the pass are appended; their actions all carry this pass and wait.
+    for (std::size_t i = 0; i < m_impl->entries.size(); ++i) {
+        Entry* e = m_impl->entries[i].get();
+        // Strongly held during its actions' steps: an action may remove its own node.
+        RefPtr<Node> hold(e->target.get());
+        if (!hold) continue;
+        for (std::size_t j = 0; j < e->actions.size() && !e->paused; ++j) {
+            if (e->actions[j].removed || e->actions[j].addedInPass == pass) continue;
+            RefPtr<Action> action = e->actions[j].action;
+            action->step(dt);
+            // The records may have grown meanwhile; index j still names this action.
+            Record& r = e->actions[j];
+            if (!r.removed && action->isDone()) m_impl->retire(*e, r);
+        }
+    }
+    m_impl->inPass = false;
+    m_impl->compact();
+}
+
+} // namespace engine

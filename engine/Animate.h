@@ -1,0 +1,36 @@
+// Plays a frame animation on a sprite: frame i of a loop shows from i x delay, loops follow one another,
+// and the sprite stays on the last frame at the end (or gets the frame it had back, when the animation
+// asks so). Running it again starts at the first frame. The duration is frames x delay x loops, taken
+// from the animation when the action starts, so a delay set after creation counts. A target that is not
+// a sprite only takes the time.
+// Main thread only.
+#pragma once
+
+#include "engine/ActionInterval.h"
+#include "engine/Animation.h"
+
+namespace engine {
+
+class Animate : public ActionInterval {
+public:
+    // Null (logged) for no animation or one without frames: running null is a logged no-op.
+    static Animate* create(Animation* animation);
+    bool initWithAnimation(Animation* animation);
+
+    Animation* getAnimation() const { return m_pAnimation.get(); }
+    // The frame index shown last (-1 before the first step).
+    int getCurrentFrameIndex() const { return m_nLastIndex; }
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float progress) override;
+
+private:
+    float totalDuration() const;
+
+    RefPtr<Animation> m_pAnimation;
+    RefPtr<SpriteFrame> m_pOriginalFrame;
+    int m_nLastIndex = -1;
+};
+
+} // namespace engine

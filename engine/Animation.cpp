@@ -1,0 +1,42 @@
+#include "engine/Animation.h"
+
+#include "engine/Array.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+Animation* Animation::create() {
+    auto* a = new Animation();
+    a->autorelease();
+    return a;
+}
+
+Animation* Animation::createWithSpriteFrames(Array* frames, float delay) {
+    auto* a = new Animation();
+    a->initWithSpriteFrames(frames, delay);
+    a->autorelease();
+    return a;
+}
+
+bool Animation::initWithSpriteFrames(Array* frames, float delay) {
+    setDelayPerUnit(delay);
+    m_frames.clear();
+    if (!frames) return true;
+    for (unsigned int i = 0; i < frames->count(); ++i) {
+        if (auto* frame = dynamic_cast<SpriteFrame*>(frames->objectAtIndex(i)))
+            m_frames.emplace_back(frame);
+        else
+            log("Animation: element %u is not a sprite frame", i);
+    }
+    return true;
+}
+
+void Animation::addSpriteFrame(SpriteFrame* frame) {
+    if (!frame) {
+        log("Animation: no frame to add");
+        return;
+    }
+    m_frames.emplace_back(frame);
+}
+
+} // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/CallFuncNDAction.h"
+
+namespace engine {
+
+CallFuncNDAction* CallFuncNDAction::create(Object* target, SEL_CallFuncND selector, void* data) {
+    auto* a = new CallFuncNDAction();
+    a->m_callback = CallFuncND(target, selector);
+    a->m_pData = data;
+    a->autorelease();
+    return a;
+}
+
+void CallFuncNDAction::update(float) {
+    m_callback.invoke(m_pTarget, m_pData);
+}
+
+} // namespace engine

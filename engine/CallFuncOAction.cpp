@@ -1,0 +1,17 @@
+#include "engine/CallFuncOAction.h"
+
+namespace engine {
+
+CallFuncOAction* CallFuncOAction::create(Object* target, SEL_CallFuncO selector, Object* object) {
+    auto* a = new CallFuncOAction();
+    a->m_callback = CallFuncO(target, selector);
+    a->m_object = object;
+    a->autorelease();
+    return a;
+}
+
+void CallFuncOAction::update(float) {
+    m_callback.invoke(m_object.get());
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/EaseOut.h"
+
+#include <cmath>
+
+namespace engine {
+
+EaseOut* EaseOut::create(ActionInterval* action, float rate) {
+    auto* e = new EaseOut();
+    if (!e->initWithAction(action, rate)) {
+        e->release();
+        return nullptr;
+    }
+    e->autorelease();
+    return e;
+}
+
+float EaseOut::ease(float progress) const {
+    if (m_fRate == 0) return progress >= 1 ? 1.0f : 0.0f;
+    return std::pow(progress, 1 / m_fRate);
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/FadeTo.h"
+
+#include "engine/Node.h"
+#include "engine/RGBAProtocol.h"
+
+#include <cmath>
+
+namespace engine {
+
+FadeTo* FadeTo::create(float duration, uint8_t opacity) {
+    auto* a = new FadeTo();
+    a->initWithDuration(duration, opacity);
+    a->autorelease();
+    return a;
+}
+
+bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
+    m_toOpacity = opacity;
+    return ActionInterval::initWithDuration(duration);
+}
+
+void FadeTo::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    if (auto* rgba = dynamic_cast<RGBAProtocol*>(target)) m_fromOpacity = rgba->getOpacity();
+}
+
+void FadeTo::update(float progress) {
+    auto* rgba = dynamic_cast<RGBAProtocol*>(m_pTarget);
+    if (!rgba) return;
+    const float value = m_fromOpacity + (float(m_toOpacity) - m_fromOpacity) * progress;
+    rgba->setOpacity(static_cast<uint8_t>(std::lround(value)));
+}
+
+} // namespace engine

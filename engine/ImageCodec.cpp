@@ -1,0 +1,514 @@
+#include "engine/ImageCodec.h"
+
+#include "engine/Log.h"
+
+#include <csetjmp>
+#include <cstring>
+
+// clang-format off
+#include <jpeglib.h>
+#include <jerror.h>
+// clang-format on
+#include <png.h>
+#include <webp/decode.h>
+
+namespace engine {
+
+namespace {
+
+constexpr int kJpegRowsPerRead = 16;
+
+// ---- JPEG error handling: libjpeg reports fatal errors through error_exit, which must not return;
+// we jump back to the recovery point of the decode or encode call.
+struct JpegError {
+    jpeg_error_mgr pub;
+    jmp_buf jump;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void jpegErrorExit(j_common_ptr cinfo) {
+    auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+    (*cinfo->err->format_message)(cinfo, err->message);
+    longjmp(err->jump, 1);
+}
+
+// Warnings that mean pixels are missing or garbled end the decode: a truncated part must not pass
+// for a picture with a grey tail.
+void jpegEmitMessage(j_common_ptr cinfo, int level) {
+    if (level >= 0) return;
+    int code = cinfo->err->msg_code;
+    if (code == JWRN_JPEG_EOF || code == JWRN_HIT_MARKER || code == JWRN_MUST_RESYNC ||
+        code == JWRN_NOT_SEQUENTIAL || code == JWRN_HUFF_BAD_CODE) {
+        jpegErrorExit(cinfo);
+    }
+    cinfo->err->num_warnings++;
+}
+
+void jpegOutputMessage(j_common_ptr) {}
+
+void setupJpegError(JpegError& err) {
+    jpeg_std_error(&err.pub);
+    err.pub.error_exit = jpegErrorExit;
+    err.pub.emit_message = jpegEmitMessage;
+    err.pub.output_message = jpegOutputMessage;
+    err.message[0] = '\0';
+}
+
+// Where decoded JPEG rows go.
+struct JpegTarget {
+    bool grey = false;
+    bool headerOnly = false;
+    int expectWidth = -1; // -1: any size
+    int expectHeight = -1;
+    // Either a vector sized here to width x height x channels ...
+    std::vector<unsigned char>* vec = nullptr;
+    // ... or grey samples scattered into a caller's buffer.
+    unsigned char* dest = nullptr;
+    std::size_t destSize = 0;
+    int stride = 1;
+    int offset = 0;
+    // Results.
+    int width = 0;
+    int height = 0;
+    char reason[96] = {0};
+};
+
+// Runs after the header is read; false (with a reason) stops the decode. No libjpeg errors are raised
+// from here except through the library calls.
+__attribute__((noinline)) bool jpegBody(jpeg_decompress_struct& cinfo, JpegTarget& t) {
+    cinfo.out_color_space = t.grey ? JCS_GRAYSCALE : JCS_EXT_RGBA;
+    jpeg_calc_output_dimensions(&cinfo);
+    const long long w = cinfo.output_width;
+    const long long h = cinfo.output_height;
+    if (!ImageCodec::sizeAccepted(w, h)) {
+        std::snprintf(t.reason, sizeof t.reason, "size %lldx%lld not accepted", w, h);
+        return false;
+    }
+    t.width = static_cast<int>(w);
+    t.height = static_cast<int>(h);
+    if ((t.expectWidth >= 0 && t.expectWidth != t.width) ||
+        (t.expectHeight >= 0 && t.expectHeight != t.height)) {
+        std::snprintf(t.reason, sizeof t.reason, "size %dx%d, expected %dx%d", t.width, t.height,
+                      t.expectWidth, t.expectHeight);
+        return false;
+    }
+    if (t.headerOnly) return true;
+    const int channels = t.grey ? 1 : 4;
+    const std::size_t rowBytes = static_cast<std::size_t>(w) * channels;
+    if (t.vec) {
+        t.vec->assign(rowBytes * static_cast<std::size_t>(h), 0);
+    } else {
+        // The last sample lands at ((w*h - 1) * stride + offset).
+        const std::size_t need = (static_cast<std::size_t>(w * h) - 1) * t.stride + t.offset + 1;
+        if (!t.dest || t.stride < 1 || t.offset < 0 || need > t.destSize) {
+            std::snprintf(t.reason, sizeof t.reason, "output buffer too small");
+            return false;
+        }
+    }
+    jpeg_start_decompress(&cinfo);
+    if (static_cast<int>(cinfo.output_components) != channels) {
+        std::snprintf(t.reason, sizeof t.reason, "unexpected %d components", cinfo.output_components);
+        return false;
+    }
+    JSAMPARRAY scratch = nullptr;
+    if (!t.vec) {
+        scratch = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                             static_cast<JDIMENSION>(rowBytes), kJpegRowsPerRead);
+    }
+    JSAMPROW rows[kJpegRowsPerRead];
+    while (cinfo.output_scanline < cinfo.output_height) {
+        const JDIMENSION first = cinfo.output_scanline;
+        const JDIMENSION want = std::min<JDIMENSION>(kJpegRowsPerRead, cinfo.output_height - first);
+        for (JDIMENSION i = 0; i < want; ++i) {
+            rows[i] = t.vec ? t.vec->data() + (first + i) * rowBytes : scratch[i];
+        }
+        const JDIMENSION got = jpeg_read_scanlines(&cinfo, rows, want);
+        if (got == 0) {
+            std::snprintf(t.reason, sizeof t.reason, "no rows decoded");
+            return false;
+        }
+        if (!t.vec) {
+            for (JDIMENSION i = 0; i < got; ++i) {
+                unsigned char* out = t.dest + static_cast<std::size_t>(first + i) * w * t.stride + t.offset;
+                const unsigned char* in = scratch[i];
+                if (t.stride == 4) {
+                    // The split-picture case: alpha into every fourth byte.
+                    for (long long x = 0; x < w; ++x)
+                        out[x * 4] = in[x];
+                } else {
+                    for (long long x = 0; x < w; ++x)
+                        out[x * t.stride] = in[x];
+                }
+            }
+        }
+    }
+    jpeg_finish_decompress(&cinfo);
+    return true;
+}
+
+bool runJpeg(const unsigned char* data, std::size_t size, JpegTarget& t) {
+    if (!data || size == 0) {
+        log("ImageCodec: JPEG decode failed: no data");
+        return false;
+    }
+    jpeg_decompress_struct cinfo;
+    JpegError jerr;
+    std::memset(&cinfo, 0, sizeof cinfo);
+    cinfo.err = &jerr.pub;
+    setupJpegError(jerr);
+    if (setjmp(jerr.jump)) {
+        jpeg_destroy_decompress(&cinfo);
+        log("ImageCodec: JPEG decode failed: %s", jerr.message);
+        return false;
+    }
+    jpeg_create_decompress(&cinfo);
+    jpeg_mem_src(&cinfo, data, static_cast<unsigned long>(size));
+    jpeg_read_header(&cinfo, TRUE);
+    const bool ok = jpegBody(cinfo, t);
+    jpeg_destroy_decompress(&cinfo);
+    if (!ok) log("ImageCodec: JPEG decode failed: %s", t.reason);
+    return ok;
+}
+
+// ---- PNG writing through libpng's full interface (text chunks), errors through its recovery point.
+struct PngErrorContext {
+    char message[160] = {0};
+};
+
+[[noreturn]] void pngError(png_structp png, png_const_charp message) {
+    auto* ctx = static_cast<PngErrorContext*>(png_get_error_ptr(png));
+    if (ctx) std::snprintf(ctx->message, sizeof ctx->message, "%s", message ? message : "");
+    png_longjmp(png, 1);
+}
+
+void pngWarning(png_structp, png_const_charp) {}
+
+void pngWriteToVector(png_structp png, png_bytep data, png_size_t length) {
+    auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
+    out->insert(out->end(), data, data + length);
+}
+
+void pngFlushNothing(png_structp) {}
+
+// The libpng calls, behind a recovery point; only pointers cross it, so nothing can be clobbered.
+__attribute__((noinline)) bool writePngCore(FILE* file, std::vector<unsigned char>* mem,
+                                            const unsigned char* pixels, int width, int height, int channels,
+                                            png_text* chunks, int chunkCount, PngErrorContext* ctx) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, ctx, pngError, pngWarning);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    if (file) {
+        png_init_io(png, file);
+    } else {
+        png_set_write_fn(png, mem, pngWriteToVector, pngFlushNothing);
+    }
+    png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
+                 channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    if (chunkCount > 0) png_set_text(png, info, chunks, chunkCount);
+    png_write_info(png, info);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
+    for (int y = 0; y < height; ++y) {
+        png_write_row(png, const_cast<png_bytep>(pixels + static_cast<std::size_t>(y) * rowBytes));
+    }
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+bool writePngImpl(FILE* file, std::vector<unsigned char>* mem, const unsigned char* pixels, int width,
+                  int height, int channels, const ImageCodec::PngTexts& texts, std::string* error) {
+    auto fail = [error](const char* why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (!pixels || width <= 0 || height <= 0) return fail("empty picture");
+    if (channels != 3 && channels != 4) return fail("unsupported channel count");
+    if (!ImageCodec::sizeAccepted(width, height)) return fail("picture too large");
+
+    std::vector<png_text> chunks(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        std::memset(&chunks[i], 0, sizeof chunks[i]);
+        chunks[i].compression = PNG_TEXT_COMPRESSION_NONE;
+        chunks[i].key = const_cast<char*>(texts[i].first.c_str());
+        chunks[i].text = const_cast<char*>(texts[i].second.c_str());
+        chunks[i].text_length = texts[i].second.size();
+    }
+    PngErrorContext ctx;
+    std::snprintf(ctx.message, sizeof ctx.message, "cannot create the PNG writer");
+    if (!writePngCore(file, mem, pixels, width, height, channels, chunks.data(),
+                      static_cast<int>(chunks.size()), &ctx)) {
+        return fail(ctx.message);
+    }
+    return true;
+}
+
+bool writeJpegImpl(FILE* file, unsigned char** memOut, unsigned long* memSize, const unsigned char* pixels,
+                   int width, int height, int channels, int quality) {
+    if (!pixels || width <= 0 || height <= 0 || !ImageCodec::sizeAccepted(width, height)) return false;
+    if (channels != 1 && channels != 3 && channels != 4) return false;
+    jpeg_compress_struct cinfo;
+    JpegError jerr;
+    std::memset(&cinfo, 0, sizeof cinfo);
+    cinfo.err = &jerr.pub;
+    setupJpegError(jerr);
+    if (setjmp(jerr.jump)) {
+        jpeg_destroy_compress(&cinfo);
+        log("ImageCodec: JPEG encode failed: %s", jerr.message);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    if (file) {
+        jpeg_stdio_dest(&cinfo, file);
+    } else {
+        jpeg_mem_dest(&cinfo, memOut, memSize);
+    }
+    cinfo.image_width = static_cast<JDIMENSION>(width);
+    cinfo.image_height = static_cast<JDIMENSION>(height);
+    cinfo.input_components = channels;
+    cinfo.in_color_space = channels == 1 ? JCS_GRAYSCALE : (channels == 3 ? JCS_RGB : JCS_EXT_RGBA);
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(pixels + cinfo.next_scanline * rowBytes);
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return true;
+}
+
+} // namespace
+
+bool ImageCodec::sizeAccepted(long long width, long long height) {
+    return width > 0 && height > 0 &&
+           static_cast<uint64_t>(width) * static_cast<uint64_t>(height) <= kMaxPixels;
+}
+
+ImageCodec::Format ImageCodec::detectFormat(const unsigned char* data, std::size_t size) {
+    if (!data) return Format::Unknown;
+    static const unsigned char pngSig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (size >= 8 && std::memcmp(data, pngSig, 8) == 0) return Format::PNG;
+    if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) return Format::JPEG;
+    if (size >= 12 && std::memcmp(data, "RIFF", 4) == 0 && std::memcmp(data + 8, "WEBP", 4) == 0) {
+        return Format::WEBP;
+    }
+    if (size >= 4 && ((std::memcmp(data, "II*\0", 4) == 0) || std::memcmp(data, "MM\0*", 4) == 0)) {
+        return Format::TIFF;
+    }
+    return Format::Unknown;
+}
+
+const char* ImageCodec::formatName(Format format) {
+    switch (format) {
+    case Format::PNG:
+        return "PNG";
+    case Format::JPEG:
+        return "JPEG";
+    case Format::WEBP:
+        return "WebP";
+    case Format::TIFF:
+        return "TIFF";
+    case Format::Unknown:
+        break;
+    }
+    return "unknown";
+}
+
+bool ImageCodec::decodePng(const unsigned char* data, std::size_t size, Decoded& out) {
+    out = Decoded();
+    if (!data || detectFormat(data, size) != Format::PNG) {
+        log("ImageCodec: PNG decode failed: not a PNG");
+        return false;
+    }
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) {
+        log("ImageCodec: PNG decode failed: %s", image.message);
+        png_image_free(&image);
+        return false;
+    }
+    if (!sizeAccepted(image.width, image.height)) {
+        log("ImageCodec: PNG decode failed: size %ux%u not accepted", image.width, image.height);
+        png_image_free(&image);
+        return false;
+    }
+    const bool alpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
+    image.format = PNG_FORMAT_RGBA;
+    out.pixels.assign(PNG_IMAGE_SIZE(image), 0);
+    if (!png_image_finish_read(&image, nullptr, out.pixels.data(), 0, nullptr)) {
+        log("ImageCodec: PNG decode failed: %s", image.message);
+        png_image_free(&image);
+        out = Decoded();
+        return false;
+    }
+    out.width = static_cast<int>(image.width);
+    out.height = static_cast<int>(image.height);
+    out.channels = 4;
+    out.hasAlpha = alpha;
+    png_image_free(&image);
+    return true;
+}
+
+bool ImageCodec::decodeJpeg(const unsigned char* data, std::size_t size, Decoded& out, bool grey) {
+    out = Decoded();
+    JpegTarget t;
+    t.grey = grey;
+    t.vec = &out.pixels;
+    if (!runJpeg(data, size, t)) {
+        out = Decoded();
+        return false;
+    }
+    out.width = t.width;
+    out.height = t.height;
+    out.channels = grey ? 1 : 4;
+    out.hasAlpha = false;
+    return true;
+}
+
+bool ImageCodec::readJpegSize(const unsigned char* data, std::size_t size, int& width, int& height) {
+    JpegTarget t;
+    t.grey = true;
+    t.headerOnly = true;
+    if (!runJpeg(data, size, t)) return false;
+    width = t.width;
+    height = t.height;
+    return true;
+}
+
+bool ImageCodec::decodeJpegGreyInto(const unsigned char* data, std::size_t size, int width, int height,
+                                    unsigned char* dest, std::size_t destSize, int stride, int offset) {
+    JpegTarget t;
+    t.grey = true;
+    t.expectWidth = width;
+    t.expectHeight = height;
+    t.dest = dest;
+    t.destSize = destSize;
+    t.stride = stride;
+    t.offset = offset;
+    return runJpeg(data, size, t);
+}
+
+bool ImageCodec::readWebpSize(const unsigned char* data, std::size_t size, int& width, int& height) {
+    WebPBitstreamFeatures features;
+    if (!data || size == 0 || WebPGetFeatures(data, size, &features) != VP8_STATUS_OK) {
+        log("ImageCodec: WebP decode failed: unreadable header");
+        return false;
+    }
+    if (!sizeAccepted(features.width, features.height)) {
+        log("ImageCodec: WebP decode failed: size %dx%d not accepted", features.width, features.height);
+        return false;
+    }
+    width = features.width;
+    height = features.height;
+    return true;
+}
+
+bool ImageCodec::decodeWebpInto(const unsigned char* data, std::size_t size, int width, int height,
+                                int channels, unsigned char* dest, std::size_t destSize) {
+    if (channels != 3 && channels != 4) return false;
+    WebPDecoderConfig config;
+    if (!WebPInitDecoderConfig(&config)) return false;
+    if (!data || size == 0 || WebPGetFeatures(data, size, &config.input) != VP8_STATUS_OK) {
+        log("ImageCodec: WebP decode failed: unreadable header");
+        return false;
+    }
+    if (config.input.width != width || config.input.height != height || !sizeAccepted(width, height)) {
+        log("ImageCodec: WebP decode failed: size %dx%d, expected %dx%d", config.input.width,
+            config.input.height, width, height);
+        return false;
+    }
+    const std::size_t stride = static_cast<std::size_t>(width) * channels;
+    if (!dest || destSize < stride * static_cast<std::size_t>(height)) {
+        log("ImageCodec: WebP decode failed: output buffer too small");
+        return false;
+    }
+    config.output.colorspace = channels == 4 ? MODE_RGBA : MODE_RGB;
+    config.output.is_external_memory = 1;
+    config.output.u.RGBA.rgba = dest;
+    config.output.u.RGBA.stride = static_cast<int>(stride);
+    config.output.u.RGBA.size = stride * static_cast<std::size_t>(height);
+    const VP8StatusCode status = WebPDecode(data, size, &config);
+    WebPFreeDecBuffer(&config.output);
+    if (status != VP8_STATUS_OK) {
+        log("ImageCodec: WebP decode failed: status %d", static_cast<int>(status));
+        return false;
+    }
+    return true;
+}
+
+bool ImageCodec::decodeWebp(const unsigned char* data, std::size_t size, Decoded& out, int channels) {
+    out = Decoded();
+    WebPBitstreamFeatures features;
+    if (channels != 3 && channels != 4) return false;
+    if (!data || size == 0 || WebPGetFeatures(data, size, &features) != VP8_STATUS_OK) {
+        log("ImageCodec: WebP decode failed: unreadable header");
+        return false;
+    }
+    if (!sizeAccepted(features.width, features.height)) {
+        log("ImageCodec: WebP decode failed: size %dx%d not accepted", features.width, features.height);
+        return false;
+    }
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(features.width) * features.height * channels);
+    if (!decodeWebpInto(data, size, features.width, features.height, channels, pixels.data(),
+                        pixels.size())) {
+        return false;
+    }
+    out.pixels = std::move(pixels);
+    out.width = features.width;
+    out.height = features.height;
+    out.channels = channels;
+    out.hasAlpha = channels == 4 && features.has_alpha;
+    return true;
+}
+
+bool ImageCodec::writePng(FILE* file, const unsigned char* pixels, int width, int height, int channels,
+                          const PngTexts& texts, std::string* error) {
+    if (!file) {
+        if (error) *error = "no file";
+        return false;
+    }
+    return writePngImpl(file, nullptr, pixels, width, height, channels, texts, error);
+}
+
+bool ImageCodec::encodePng(const unsigned char* pixels, int width, int height, int channels,
+                           std::vector<unsigned char>& out) {
+    out.clear();
+    std::string error;
+    if (!writePngImpl(nullptr, &out, pixels, width, height, channels, {}, &error)) {
+        log("ImageCodec: PNG encode failed: %s", error.c_str());
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+bool ImageCodec::writeJpeg(FILE* file, const unsigned char* pixels, int width, int height, int channels,
+                           int quality) {
+    if (!file) return false;
+    return writeJpegImpl(file, nullptr, nullptr, pixels, width, height, channels, quality);
+}
+
+bool ImageCodec::encodeJpeg(const unsigned char* pixels, int width, int height, int channels, int quality,
+                            std::vector<unsigned char>& out) {
+    out.clear();
+    unsigned char* mem = nullptr;
+    unsigned long memSize = 0;
+    const bool ok = writeJpegImpl(nullptr, &mem, &memSize, pixels, width, height, channels, quality);
+    if (ok && mem) out.assign(mem, mem + memSize);
+    std::free(mem);
+    return ok;
+}
+
+} // namespace engine

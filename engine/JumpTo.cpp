@@ -1,0 +1,18 @@
+#include "engine/JumpTo.h"
+
+namespace engine {
+
+JumpTo* JumpTo::create(float duration, const Point& position, float height, unsigned int jumps) {
+    auto* a = new JumpTo();
+    a->initWithDuration(duration, Point(), height, jumps);
+    a->m_endPosition = position;
+    a->autorelease();
+    return a;
+}
+
+void JumpTo::startWithTarget(Node* target) {
+    JumpBy::startWithTarget(target);
+    m_delta = m_endPosition - m_startPosition;
+}
+
+} // namespace engine

@@ -1,0 +1,22 @@
+#include "engine/MoveTo.h"
+
+namespace engine {
+
+MoveTo* MoveTo::create(float duration, const Point& position) {
+    auto* a = new MoveTo();
+    a->initWithDuration(duration, position);
+    a->autorelease();
+    return a;
+}
+
+bool MoveTo::initWithDuration(float duration, const Point& position) {
+    m_endPosition = position;
+    return MoveBy::initWithDuration(duration, Point());
+}
+
+void MoveTo::startWithTarget(Node* target) {
+    MoveBy::startWithTarget(target);
+    m_delta = m_endPosition - m_startPosition;
+}
+
+} // namespace engine

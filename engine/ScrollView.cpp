@@ -1,0 +1,159 @@
+#include "engine/ScrollView.h"
+
+#include "engine/MoveTo.h"
+#include "engine/Touch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+constexpr int kOffsetActionTag = 0x5C011;
+} // namespace
+
+ScrollView* ScrollView::create() {
+    return create(Size(200, 200), nullptr);
+}
+
+ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
+    auto* view = new ScrollView();
+    if (!view->initWithViewSize(viewSize, container)) {
+        view->release();
+        return nullptr;
+    }
+    view->autorelease();
+    return view;
+}
+
+ScrollView::ScrollView() {
+    m_eTouchMode = kTouchesOneByOne;
+}
+
+bool ScrollView::init() {
+    return initWithViewSize(Size(200, 200), nullptr);
+}
+
+bool ScrollView::initWithViewSize(const Size& viewSize, Node* container) {
+    if (!Layer::init()) return false;
+    if (m_pContainer) Node::removeChild(m_pContainer.get(), true);
+    m_pContainer = container ? container : Layer::create();
+    m_pContainer->ignoreAnchorPointForPosition(false);
+    m_pContainer->setAnchorPoint(Point(0, 0));
+    m_pContainer->setPosition(Point(0, 0));
+    setViewSize(viewSize);
+    addChild(m_pContainer.get());
+    setTouchEnabled(true);
+    return true;
+}
+
+void ScrollView::setViewSize(const Size& size) {
+    m_tViewSize = size;
+    Node::setContentSize(size);
+}
+
+void ScrollView::setContainer(Node* container) {
+    if (!container || container == m_pContainer.get()) return;
+    if (m_pContainer) removeChild(m_pContainer.get(), true);
+    m_pContainer = container;
+    m_pContainer->ignoreAnchorPointForPosition(false);
+    m_pContainer->setAnchorPoint(Point(0, 0));
+    addChild(m_pContainer.get());
+    setViewSize(m_tViewSize);
+}
+
+void ScrollView::setContentSize(const Size& size) {
+    if (m_pContainer) m_pContainer->setContentSize(size);
+}
+
+Size ScrollView::getContentSize() const {
+    return m_pContainer ? m_pContainer->getContentSize() : Size();
+}
+
+Point ScrollView::minContainerOffset() const {
+    const Size content = getContentSize();
+    const float sx = m_pContainer ? m_pContainer->getScaleX() : 1;
+    const float sy = m_pContainer ? m_pContainer->getScaleY() : 1;
+    return Point(m_tViewSize.width - content.width * sx, m_tViewSize.height - content.height * sy);
+}
+
+Point ScrollView::clamped(const Point& offset) const {
+    const Point low = minContainerOffset();
+    const Point high = maxContainerOffset();
+    return Point(std::clamp(offset.x, std::min(low.x, high.x), high.x),
+                 std::clamp(offset.y, std::min(low.y, high.y), high.y));
+}
+
+void ScrollView::setContentOffset(const Point& offset, bool animated) {
+    if (!m_pContainer) return;
+    const Point target = m_bBounceable ? offset : clamped(offset);
+    m_pContainer->stopActionByTag(kOffsetActionTag);
+    if (animated) {
+        Action* move = MoveTo::create(kAnimationDuration, target);
+        move->setTag(kOffsetActionTag);
+        m_pContainer->runAction(move);
+    } else {
+        m_pContainer->setPosition(target);
+    }
+}
+
+Point ScrollView::getContentOffset() const {
+    return m_pContainer ? m_pContainer->getPosition() : Point();
+}
+
+void ScrollView::registerWithTouchDispatcher() {
+    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, false);
+}
+
+bool ScrollView::visibleWithAncestors() const {
+    for (const Node* n = this; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+Rect ScrollView::viewRectInWorld() const {
+    const Point origin = convertToWorldSpace(Point(0, 0));
+    const Point corner = convertToWorldSpace(Point(m_tViewSize.width, m_tViewSize.height));
+    return Rect(std::min(origin.x, corner.x), std::min(origin.y, corner.y), std::fabs(corner.x - origin.x),
+                std::fabs(corner.y - origin.y));
+}
+
+bool ScrollView::ccTouchBegan(Touch* touch, Event*) {
+    if (m_pTouch || !visibleWithAncestors()) return false;
+    if (!viewRectInWorld().containsPoint(touch->getLocation())) return false;
+    m_pTouch = touch;
+    m_tTouchPoint = touch->getLocation();
+    m_bDragging = false;
+    m_bTouchMoved = false;
+    return true;
+}
+
+void ScrollView::ccTouchMoved(Touch* touch, Event*) {
+    if (touch != m_pTouch || !m_pContainer) return;
+    const Point now = touch->getLocation();
+    const Point delta = now - m_tTouchPoint;
+    if (!m_bDragging) {
+        const Point fromStart = now - touch->getStartLocation();
+        if (std::hypot(fromStart.x, fromStart.y) < kDragThreshold) return;
+        m_bDragging = true;
+    }
+    m_bTouchMoved = true;
+    m_tTouchPoint = now;
+    Point move = delta;
+    if (m_eDirection == kScrollViewDirectionVertical) move.x = 0;
+    if (m_eDirection == kScrollViewDirectionHorizontal) move.y = 0;
+    if (m_eDirection == kScrollViewDirectionNone) return;
+    setContentOffset(getContentOffset() + move, false);
+}
+
+void ScrollView::ccTouchEnded(Touch* touch, Event*) {
+    if (touch != m_pTouch) return;
+    m_pTouch = nullptr;
+    m_bDragging = false;
+}
+
+void ScrollView::ccTouchCancelled(Touch* touch, Event* event) {
+    ccTouchEnded(touch, event);
+}
+
+} // namespace engine

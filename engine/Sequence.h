@@ -1,0 +1,36 @@
+// Runs its parts one after another. A part's start state is taken when it is reached; a step that
+// crosses a boundary finishes the part and starts the next with the time left over, so call-backs
+// fire in the step that crosses them and the whole takes the sum of the durations.
+#pragma once
+
+#include "engine/ActionInterval.h"
+
+#include <vector>
+
+namespace engine {
+
+class Sequence : public ActionInterval {
+public:
+    // A null-terminated list: Sequence::create(a, b, c, nullptr). Null when the list is empty.
+    static Sequence* create(FiniteTimeAction* first, ...);
+    static Sequence* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float progress) override;
+
+protected:
+    void advance(double elapsed) override;
+
+private:
+    void run(double now, bool finished);
+
+    std::vector<RefPtr<FiniteTimeAction>> m_parts;
+    std::vector<double> m_ends; // time at which each part ends, from the start of the sequence
+    std::size_t m_current = 0;
+    bool m_partRunning = false;
+};
+
+} // namespace engine

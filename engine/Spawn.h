@@ -1,0 +1,33 @@
+// Runs its parts together; it lasts as long as the longest. Each part finishes (and stops) when its
+// own duration has passed.
+#pragma once
+
+#include "engine/ActionInterval.h"
+
+#include <vector>
+
+namespace engine {
+
+class Spawn : public ActionInterval {
+public:
+    // A null-terminated list: Spawn::create(a, b, nullptr). Null when the list is empty.
+    static Spawn* create(FiniteTimeAction* first, ...);
+    static Spawn* createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second);
+    static Spawn* create(const std::vector<FiniteTimeAction*>& actions);
+    bool initWithActions(const std::vector<FiniteTimeAction*>& actions);
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float progress) override;
+
+protected:
+    void advance(double elapsed) override;
+
+private:
+    void run(double now, bool finished);
+
+    std::vector<RefPtr<FiniteTimeAction>> m_parts;
+    std::vector<bool> m_running;
+};
+
+} // namespace engine

@@ -1,0 +1,27 @@
+#include "engine/SpriteFrame.h"
+
+namespace engine {
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
+    return createWithTexture(texture, rect, false, Point(), rect.size);
+}
+
+SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
+                                            const Point& offset, const Size& originalSize) {
+    auto* frame = new SpriteFrame();
+    frame->initWithTexture(texture, rect, rotated, offset, originalSize);
+    frame->autorelease();
+    return frame;
+}
+
+bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Point& offset,
+                                  const Size& originalSize) {
+    m_pTexture = texture;
+    m_rect = rect;
+    m_bRotated = rotated;
+    m_offset = offset;
+    m_originalSize = originalSize;
+    return true;
+}
+
+} // namespace engine

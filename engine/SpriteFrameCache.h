@@ -1,0 +1,63 @@
+// The sprite-frame cache: frames by name, loaded from sheet property lists ("frames" + "metadata", formats
+// 0 to 3 of the common sheet tools).
+//
+// Rules game code relies on:
+// - addSpriteFramesWithFile tells whether the sheet is in the cache afterwards: true when it was already
+//   loaded or loads now; false (logged, nothing added) when the list is missing or broken (no "frames",
+//   an unknown format) or its texture cannot be loaded. Panels stop building on false.
+// - The texture is the metadata's "textureFileName" beside the list, else the list's name with ".png".
+// - A frame name already in the cache keeps its frame; entries that cannot be read are skipped (logged).
+// - frame by name: null when unknown. Removing frames of a sheet (or unused frames) makes the sheet count
+//   as not loaded, so the next add reads it again.
+// Main thread only.
+#pragma once
+
+#include "engine/Object.h"
+#include "engine/SpriteFrame.h"
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace engine {
+
+class Dictionary;
+
+class SpriteFrameCache : public Object {
+public:
+    static SpriteFrameCache* sharedSpriteFrameCache();
+    static void purgeSharedSpriteFrameCache();
+
+    bool addSpriteFramesWithFile(const std::string& plist);
+    bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFileName);
+    bool addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+
+    SpriteFrame* spriteFrameByName(const std::string& name) const;
+    bool isSheetLoaded(const std::string& plist) const;
+
+    void removeSpriteFrameByName(const std::string& name);
+    void removeSpriteFramesFromFile(const std::string& plist);
+    // Frames nobody else holds (count 1).
+    void removeUnusedSpriteFrames();
+    // Every frame and sheet.
+    void removeSpriteFrames();
+
+    std::size_t frameCount() const { return m_frames.size(); }
+
+private:
+    SpriteFrameCache() = default;
+
+    // The sheet's full path, its dictionary (null when unreadable) and the texture name it asks for.
+    Dictionary* readSheet(const std::string& plist, std::string& fullPath) const;
+    std::string defaultTexturePath(const std::string& fullPath, Dictionary* sheet) const;
+    bool addFrames(const std::string& fullPath, Dictionary* sheet, Texture2D* texture);
+    void forgetSheetsOf(const std::string& frameName);
+
+    std::map<std::string, RefPtr<SpriteFrame>> m_frames;
+    std::map<std::string, std::string> m_aliases;               // alias -> frame name
+    std::map<std::string, std::set<std::string>> m_sheetFrames; // sheet full path -> frame names
+    std::set<std::string> m_loadedSheets;
+};
+
+} // namespace engine

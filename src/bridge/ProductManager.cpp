@@ -1,0 +1,47 @@
+#include "bridge/ProductManager.h"
+
+#include "bridge/ProductModel.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+
+ProductManager::ProductManager()
+    : m_pProductModels(engine::RefPtr<engine::Array>::adopt(new engine::Array())) {}
+
+ProductManager::~ProductManager() = default;
+
+void ProductManager::setProductModels(engine::Array* products) {
+    if (products == m_pProductModels.get()) return;
+    m_pProductModels = products;
+}
+
+void ProductManager::getProductInfFromServer(engine::Dictionary* body) {
+    if (!m_pProductModels) m_pProductModels = engine::RefPtr<engine::Array>::adopt(new engine::Array());
+    m_pProductModels->removeAllObjects();
+    auto* rows = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("RechargeConfig")) : nullptr;
+    if (!rows) return;
+    for (engine::DictElement* e : *rows) {
+        auto* row = dynamic_cast<engine::Dictionary*>(e->getObject());
+        ProductModel* product = ProductModel::create();
+        if (!product) continue;
+        const int index = rows->keyKind() == engine::Dictionary::KeyKind::Int
+                              ? static_cast<int>(e->getIntKey())
+                              : engine::String(e->getStrKey()).intValue();
+        product->setIndex(index);
+        product->setGoldNum(row ? row->valueForKey("Coin")->intValue() : 0);
+        product->setPresentNum(row ? row->valueForKey("SendCoin")->intValue() : 0);
+        product->setProductId(row ? row->valueForKey("ProductId")->getString() : std::string());
+        product->setPrice(row ? row->valueForKey("Cash")->floatValue() : 0);
+        product->setProductName(row ? row->valueForKey("ProductName")->getString() : std::string());
+        m_pProductModels->addObject(product);
+    }
+}
+
+ProductModel* ProductManager::getProductModelByIndex(int index) const {
+    if (!m_pProductModels) return nullptr;
+    for (engine::Object* o : *m_pProductModels) {
+        auto* product = dynamic_cast<ProductModel*>(o);
+        if (product && product->getIndex() == index) return product;
+    }
+    return nullptr;
+}

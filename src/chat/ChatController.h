@@ -1,0 +1,27 @@
+// ChatController: the chat channels' controller.
+//
+// So far only what the game-server connection hands it: chat messages (types 11001 to 11009) that
+// carry no request key. It reads "body" and its "Msg"; the chat model and windows join this class.
+// Main thread only.
+#pragma once
+
+#include "engine/Object.h"
+
+#include <string>
+
+namespace engine {
+class Dictionary;
+}
+
+class ChatController : public engine::Object {
+public:
+    void receiveProcess(engine::Dictionary* message);
+
+    // Chat messages taken so far and the text of the last one.
+    int getReceivedCount() const { return m_received; }
+    const std::string& getLastMsg() const { return m_lastMsg; }
+
+private:
+    int m_received = 0;
+    std::string m_lastMsg;
+};

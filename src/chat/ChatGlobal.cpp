@@ -1,0 +1,7 @@
+#include "chat/ChatGlobal.h"
+
+#include "chat/ChatController.h"
+
+ChatGlobal::ChatGlobal() : m_pChatController(engine::RefPtr<ChatController>::adopt(new ChatController())) {}
+
+ChatGlobal::~ChatGlobal() = default;

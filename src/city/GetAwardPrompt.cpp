@@ -1,0 +1,9 @@
+#include "city/GetAwardPrompt.h"
+
+GetAwardPrompt* GetAwardPrompt::shareGetAwardPrompt() {
+    return Singleton<GetAwardPrompt>::instance();
+}
+
+void GetAwardPrompt::chackCanGet() {
+    ++m_checkCount;
+}

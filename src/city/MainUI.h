@@ -1,0 +1,44 @@
+// MainUI: the city's main interface and status bar.
+//
+// So far only what the player state and Global call on it: the nickname and camp shown on the top bar,
+// the flashing of the award icons, the touch priority of its buttons and the recharge shop entry. Each
+// is recorded so that the interface, when it is built, shows it. Main thread only.
+#pragma once
+
+#include "engine/Layer.h"
+
+#include <map>
+#include <string>
+
+namespace engine {
+class Integer;
+}
+
+class MainUI : public engine::Layer {
+public:
+    static MainUI* create();
+
+    void setName(const char* name);
+    const std::string& getName() const { return m_name; }
+    // camp: an engine integer (1 to 3).
+    void setCamp(engine::Integer* camp);
+    int getCamp() const { return m_camp; }
+    // Makes award icon number icon flash (on) or stop.
+    void flashingGround(int icon, bool on);
+    bool isGroundFlashing(int icon) const;
+    int getBtnPriority() const { return m_btnPriority; }
+    void setBtnPriority(int priority) { m_btnPriority = priority; }
+    // Opens the recharge shop, or with Global's HideRecharge switch on, the "stopRecharge" tip instead.
+    void clickChargeHD(engine::Object* sender);
+    int getChargeRequests() const { return m_chargeRequests; }
+    void otherMoney(engine::Object* sender);
+    int getOtherMoneyRequests() const { return m_otherMoneyRequests; }
+
+private:
+    std::string m_name;
+    int m_camp = 0;
+    std::map<int, bool> m_flashing;
+    int m_btnPriority = 0;
+    int m_chargeRequests = 0;
+    int m_otherMoneyRequests = 0;
+};

@@ -1,0 +1,11 @@
+#include "city/NewCityLayer.h"
+
+NewCityLayer* NewCityLayer::create() {
+    auto* layer = new NewCityLayer();
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}

@@ -1,0 +1,20 @@
+#include "config/BastionPointsCfg.h"
+
+#include "config/TableFile.h"
+#include "config/TableRow.h"
+
+std::optional<std::vector<engine::Point>> BastionPointsCfg::getBastionPointsByType(int group, int path) {
+    engine::Dictionary* paths =
+        TableRow::child(TableFile::readRelative("config/battle/pve_coord.plist"), group);
+    if (!paths) return std::nullopt;
+    std::vector<engine::Point> points;
+    points.reserve(64);
+    if (auto* list = dynamic_cast<engine::Array*>(TableRow(paths).object(TableRow::key(path)))) {
+        for (engine::Object* o : *list) {
+            TableRow p(o);
+            if (p)
+                points.emplace_back(static_cast<float>(p.integer("x")), static_cast<float>(p.integer("y")));
+        }
+    }
+    return points;
+}

@@ -1,0 +1,17 @@
+#include "config/BattleMapCfg.h"
+
+#include "config/TableFile.h"
+#include "config/TableRow.h"
+
+BattleMapCfg* BattleMapCfg::create(int mapId) {
+    return TableRow::build<BattleMapCfg>([mapId](BattleMapCfg& m) { return m.init(mapId); });
+}
+
+bool BattleMapCfg::init(int mapId) {
+    TableRow row(TableRow::child(TableFile::readRelative("config/battle/tb_cfg_pve_map.plist"), mapId));
+    if (!row) return false;
+    m_start =
+        engine::Point(static_cast<float>(row.integer("BeginX")), static_cast<float>(row.integer("BeginY")));
+    m_mapType = row.integer("LandForm");
+    return true;
+}

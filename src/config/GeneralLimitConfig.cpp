@@ -1,0 +1,16 @@
+#include "config/GeneralLimitConfig.h"
+
+#include "config/TableRow.h"
+
+GeneralLimitConfig* GeneralLimitConfig::create(const engine::Dictionary* row) {
+    return TableRow::build<GeneralLimitConfig>(
+        [row](GeneralLimitConfig& g) { return g.initWithDictionary(row); });
+}
+
+bool GeneralLimitConfig::initWithDictionary(const engine::Dictionary* row) {
+    TableRow r(row);
+    m_force = r.integer("FL");
+    m_leader = r.integer("LL");
+    m_speed = r.integer("SL");
+    return true;
+}

@@ -1,0 +1,80 @@
+// GoodsConfig: buffs, general patches, the legion shops and the strengthening costs of equipment.
+#include "config/GoodsConfig.h"
+
+#include "config/BuffConfig.h"
+#include "config/EquipConfig.h"
+#include "config/PatchConfig.h"
+#include "config/TableRow.h"
+#include "legionhall/LegionStoreConfig.h"
+
+BuffConfig* GoodsConfig::getBuffCfgByBuffId(int buffId) {
+    engine::Dictionary* buffs = m_buffFile.load();
+    if (!buffs) return nullptr;
+    for (engine::DictElement* e : *buffs) {
+        const int key = TableRow::toInt(e->getStrKey());
+        auto* buff = new BuffConfig();
+        buff->autorelease();
+        buff->setdata(TableRow::asDictionary(e->getObject()));
+        buff->setBuffId(key);
+        if (key == buffId) return buff;
+    }
+    return nullptr;
+}
+
+PatchConfig* GoodsConfig::getPatchCfgByType(int patchId) {
+    return PatchConfig::createByCfg(TableRow::child(m_patchFile.load(), patchId));
+}
+
+LegionStoreConfig* GoodsConfig::getStoreConfigByClubId(int id, int kind) {
+    engine::Dictionary* shop = kind == 1 ? m_clubTreasureFile.load() : m_clubCommonFile.load();
+    if (!shop) return nullptr;
+    for (engine::DictElement* e : *shop) {
+        engine::Dictionary* row = TableRow::asDictionary(e->getObject());
+        if (!row) continue;
+        auto* cfg = new LegionStoreConfig();
+        cfg->autorelease();
+        cfg->setdata(row);
+        if ((kind == 1 ? cfg->getTreasureId() : cfg->getSaleId()) == id) return cfg;
+    }
+    return nullptr;
+}
+
+engine::Dictionary* GoodsConfig::getClubCommonCfg() {
+    engine::Dictionary* out = engine::Dictionary::create();
+    engine::Dictionary* shop = m_clubCommonFile.load();
+    if (!shop) return out;
+    for (engine::DictElement* e : *shop) {
+        engine::Dictionary* row = TableRow::asDictionary(e->getObject());
+        if (!row) continue;
+        auto* cfg = new LegionStoreConfig();
+        cfg->autorelease();
+        cfg->setdata(row);
+        out->setObject(cfg, static_cast<intptr_t>(cfg->getSaleId()));
+    }
+    return out;
+}
+
+engine::Dictionary* GoodsConfig::getEquipStrengthenQ(int level) {
+    return TableRow::child(m_strengthenFile.load(), level);
+}
+
+engine::Dictionary* GoodsConfig::strengthenRow(int equipType, short level, int* quality) {
+    EquipConfig* equip = getEquipCfgByType(static_cast<unsigned int>(equipType));
+    if (!equip) return nullptr;
+    if (quality) *quality = equip->getQuality();
+    return TableRow::child(getEquipStrengthenQ(level), equip->getEquipPart());
+}
+
+int GoodsConfig::getStrengthenCostByEquipType(int equipType, short level) {
+    int quality = 0;
+    TableRow row(strengthenRow(equipType, level, &quality));
+    return row.integer("CostQuality" + std::to_string(quality));
+}
+
+int GoodsConfig::getStrengthenCostByGoodsNum(int equipType, short level) {
+    return TableRow(strengthenRow(equipType, level, nullptr)).integer("CostSuit2");
+}
+
+int GoodsConfig::getStrengthenCostByCoin(int equipType, short level) {
+    return TableRow(strengthenRow(equipType, level, nullptr)).integer("CostSuit1");
+}

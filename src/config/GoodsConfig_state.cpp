@@ -1,0 +1,154 @@
+// GoodsConfig: the item state the server feeds (owned gems, item counts, altar fee, sealed books, mystery
+// shop, gem cost dictionaries).
+#include "config/GoodsConfig.h"
+
+#include "config/SellPropEquipcfg.h"
+#include "config/TableRow.h"
+#include "config/TreasureData.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+
+void GoodsConfig::setNewTreasureSaleDic(engine::Dictionary* dic, const std::string& name) {
+    if (dic)
+        m_pNewGemSale->setObject(dic, name);
+    else
+        m_pNewGemSale->removeObjectForKey(name);
+}
+
+engine::Dictionary* GoodsConfig::getNewTreasureSaleDic(const std::string& name) {
+    return TableRow::child(m_pNewGemSale.get(), name);
+}
+
+void GoodsConfig::InsertTreasureData(engine::Array* gems) {
+    m_pOwnedGems->removeAllObjects();
+    if (!gems) return;
+    for (engine::Object* entry : *gems) {
+        engine::Dictionary* record = TableRow::asDictionary(entry);
+        if (!record) continue;
+        auto* gem = new TreasureData();
+        gem->autorelease();
+        gem->setData(record);
+        // A gem type without a row keeps the record's defaults for what the row would give.
+        if (TreasureData* row = getEquipGemCfgBytype(gem->getEquipType())) {
+            gem->setGemEffectId1(row->getGemEffectId1());
+            gem->setGemEffectId2(row->getGemEffectId2());
+            gem->setGemEffectId3(row->getGemEffectId3());
+            gem->setGemQuality(row->getGemQuality());
+            gem->setPrice(row->getPrice());
+        }
+        m_pOwnedGems->addObject(gem);
+    }
+}
+
+void GoodsConfig::setTreasureGemIdAndType(int gemInstanceId, int gemType) {
+    if (gemInstanceId < 1 || gemType < 1) return;
+    if (getNewTreasureDataByGemId(gemInstanceId)) return;
+    TreasureData* gem = getEquipGemCfgBytype(gemType);
+    if (!gem) {
+        gem = new TreasureData();
+        gem->autorelease();
+    }
+    gem->setEquipId(gemInstanceId);
+    gem->setEquipType(gemType);
+    gem->setGeneralId(0);
+    gem->setGemlogoPath(Singleton<PathManager>::instance()->getTreasureFilePath(gemType));
+    gem->setGemName(Singleton<LanguageManager>::instance()->getTreasureNameByType(gemType));
+    m_pOwnedGems->addObject(gem);
+}
+
+TreasureData* GoodsConfig::getNewTreasureDataByGemId(int gemInstanceId) {
+    for (engine::Object* o : *m_pOwnedGems) {
+        auto* gem = static_cast<TreasureData*>(o);
+        if (gem->getEquipId() == gemInstanceId) return gem;
+    }
+    return nullptr;
+}
+
+TreasureData* GoodsConfig::getNewTreasureDataByGeneralId(int generalId) {
+    for (engine::Object* o : *m_pOwnedGems) {
+        auto* gem = static_cast<TreasureData*>(o);
+        if (gem->getGeneralId() == generalId) return gem;
+    }
+    return nullptr;
+}
+
+void GoodsConfig::removeTreasureByGemId(int gemInstanceId) {
+    if (TreasureData* gem = getNewTreasureDataByGemId(gemInstanceId)) m_pOwnedGems->removeObject(gem);
+}
+
+void GoodsConfig::setPropNumByitemId(int itemId, int count) {
+    m_pItemCounts->setObject(engine::String::create(std::to_string(count)), static_cast<intptr_t>(itemId));
+}
+
+int GoodsConfig::getPropNumByitemId(int itemId) {
+    auto* count = dynamic_cast<engine::String*>(m_pItemCounts->objectForKey(static_cast<intptr_t>(itemId)));
+    return count ? TableRow::toInt(count->getString()) : 0;
+}
+
+void GoodsConfig::setPropItemNumbody(engine::Dictionary* body) {
+    m_pItemCounts->removeAllObjects();
+    if (!body) return;
+    for (engine::DictElement* e : *body) {
+        const int itemId = body->keyKind() == engine::Dictionary::KeyKind::Int
+                               ? static_cast<int>(e->getIntKey())
+                               : TableRow::toInt(e->getStrKey());
+        std::string count = engine::boxedValueText(e->getObject());
+        m_pItemCounts->setObject(engine::String::create(count), static_cast<intptr_t>(itemId));
+    }
+}
+
+void GoodsConfig::setAltarLandFee(engine::Dictionary* fee) {
+    m_pAltarFee->removeAllObjects();
+    if (fee) m_pAltarFee->setObject(fee, "AltarLandFee");
+}
+
+engine::Dictionary* GoodsConfig::getAltarLandFee() {
+    return TableRow::child(m_pAltarFee.get(), "AltarLandFee");
+}
+
+void GoodsConfig::setSealedBook(engine::Dictionary* book) {
+    if (!book) return;
+    TableRow b(book);
+    const int quality = b.integer("Quality"), level = b.integer("CurLv"), id = b.integer("BookSkillId");
+    unsigned int at = 0;
+    for (; at < m_pSealedBooks->count(); ++at) {
+        TableRow kept(m_pSealedBooks->objectAtIndex(at));
+        const int kq = kept.integer("Quality"), kl = kept.integer("CurLv"), kid = kept.integer("BookSkillId");
+        const bool ranksBelow = kq < quality || (kq == quality && (kl < level || (kl == level && kid < id)));
+        if (ranksBelow) break;
+    }
+    m_pSealedBooks->insertObject(book, at);
+}
+
+void GoodsConfig::sellSealedBool(engine::Dictionary* book) {
+    if (!book) return;
+    const int id = TableRow(book).integer("BookSkillId");
+    for (unsigned int i = m_pSealedBooks->count(); i-- > 0;)
+        if (TableRow(m_pSealedBooks->objectAtIndex(i)).integer("BookSkillId") == id)
+            m_pSealedBooks->removeObjectAtIndex(i);
+}
+
+void GoodsConfig::removeAllBook() {
+    m_pSealedBooks->removeAllObjects();
+}
+
+void GoodsConfig::setMysterious(engine::Dictionary* items) {
+    m_pMystery->removeAllObjects();
+    if (!items) return;
+    for (engine::DictElement* e : *items) {
+        engine::Dictionary* row = TableRow::asDictionary(e->getObject());
+        if (!row) continue;
+        SellPropEquipcfg* slot = SellPropEquipcfg::create(row);
+        m_pMystery->setObject(slot, static_cast<intptr_t>(slot->getPosition()));
+    }
+}
+
+SellPropEquipcfg* GoodsConfig::getmysteriousByPosid(int position) {
+    return dynamic_cast<SellPropEquipcfg*>(m_pMystery->objectForKey(static_cast<intptr_t>(position)));
+}
+
+void GoodsConfig::removeMysterious() {
+    m_pMystery->removeAllObjects();
+}

@@ -1,0 +1,33 @@
+#include "config/PveNPCCfg.h"
+
+#include "config/TableFile.h"
+#include "config/TableRow.h"
+#include "resources/LanguageManager.h"
+
+PveNPCCfg::PveNPCCfg() {
+    loadDataFromTable();
+}
+
+void PveNPCCfg::loadDataFromTable() {
+    m_list.clear();
+    engine::Dictionary* file = TableFile::readRelative("config/battle/tb_cfg_pve_npc.plist");
+    if (!file) return;
+    LanguageManager* language = Singleton<LanguageManager>::instance();
+    for (engine::DictElement* e : *file) {
+        TableRow r(e->getObject());
+        tagPVENPCINFO npc;
+        npc.npcId = r.integer("NpcId");
+        npc.name = language->getGeneralNameByType(npc.npcId);
+        npc.takeSoldierType = r.integer("TakeSoldierType");
+        npc.generalLevel = r.integer("GeneralLevel");
+        npc.soldierLevel = r.integer("SoldierLevel");
+        npc.takeSoldierNum = r.integer("TakeSoldierNum");
+        m_list.push_back(npc);
+    }
+}
+
+tagPVENPCINFO PveNPCCfg::getPveNpcInfo(int npcId) {
+    for (const auto& npc : m_list)
+        if (npc.npcId == npcId) return npc;
+    return tagPVENPCINFO();
+}

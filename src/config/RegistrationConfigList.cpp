@@ -1,0 +1,70 @@
+#include "config/RegistrationConfigList.h"
+
+#include "config/SigninAwardConfig.h"
+#include "config/SigninFeeConfig.h"
+#include "config/TableFile.h"
+#include "config/TableRow.h"
+#include "engine/Value.h"
+
+RegistrationConfigList::RegistrationConfigList()
+    : m_pFees(engine::Dictionary::create()), m_pAwards(engine::Dictionary::create()) {
+    m_pFeeFile = TableFile::readRelative("config/city/tb_cfg_act_signin_fee.plist");
+    if (m_pFeeFile) {
+        for (engine::DictElement* e : *m_pFeeFile) {
+            auto* fee = new SigninFeeConfig();
+            fee->autorelease();
+            fee->setRefillTimes(TableRow::toInt(e->getStrKey()));
+            fee->setFee(TableRow::toInt(engine::boxedValueText(e->getObject())));
+            m_pFees->setObject(fee, TableRow::key(fee->getRefillTimes()));
+        }
+    }
+    m_pAwardFile = TableFile::readRelative("config/city/tb_cfg_act_signin_reward.plist");
+    if (!m_pAwardFile) return;
+    for (engine::DictElement* e : *m_pAwardFile) {
+        TableRow r(e->getObject());
+        auto* award = new SigninAwardConfig();
+        award->autorelease();
+        award->setAwardId(r.integer("RewardId"));
+        award->setDay(r.integer("Day"));
+        award->setAwardTypeOne(r.integer("RewardType1"));
+        award->setAwardTypeTwo(r.integer("RewardType2"));
+        award->setAwardTypeThree(r.integer("RewardType3"));
+        award->setGoodsIdOne(r.integer("GoodsId1"));
+        award->setGoodsIdTwo(r.integer("GoodsId2"));
+        award->setGoodsIdThree(r.integer("GoodsId3"));
+        award->setGoodsNumOne(r.integer("GoodsNum1"));
+        award->setGoodsNumTwo(r.integer("GoodsNum2"));
+        award->setGoodsNumThree(r.integer("GoodsNum3"));
+        m_pAwards->setObject(award, TableRow::key(award->getAwardId()));
+    }
+}
+
+int RegistrationConfigList::getFee(int remaining) {
+    const long long number = static_cast<long long>(m_pFees->count()) - remaining + 1;
+    auto* fee = dynamic_cast<SigninFeeConfig*>(m_pFees->objectForKey(TableRow::key(number)));
+    return fee ? fee->getFee() : 0;
+}
+
+SigninAwardConfig* RegistrationConfigList::getSigninAward(int awardId) {
+    return dynamic_cast<SigninAwardConfig*>(m_pAwards->objectForKey(TableRow::key(awardId)));
+}
+
+SigninAwardConfig* RegistrationConfigList::firstOfDay(int day) {
+    for (engine::DictElement* e : *m_pAwards) {
+        auto* award = static_cast<SigninAwardConfig*>(e->getObject());
+        if (award->getDay() == day) return award;
+    }
+    return nullptr;
+}
+
+engine::Array* RegistrationConfigList::getSinginAwardList(int startDay, int finalAwardId) {
+    engine::Array* out = engine::Array::create();
+    auto append = [out](SigninAwardConfig* award) {
+        if (award) out->addObject(award);
+    };
+    for (int day = startDay; day <= 30; ++day)
+        append(day == 30 ? getSigninAward(finalAwardId) : firstOfDay(day));
+    for (int day = 1; day <= startDay - 1 && day < 30; ++day)
+        append(firstOfDay(day));
+    return out;
+}

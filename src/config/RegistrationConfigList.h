@@ -1,0 +1,28 @@
+// RegistrationConfigList: the sign-in month: make-up fees ("config/city/tb_cfg_act_signin_fee.plist") and
+// daily rewards ("config/city/tb_cfg_act_signin_reward.plist"), read at construction.
+#pragma once
+
+#include "core/Singleton.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+
+class SigninAwardConfig;
+
+class RegistrationConfigList : public Singleton<RegistrationConfigList> {
+public:
+    RegistrationConfigList();
+
+    // The fee of make-up number (fee rows - remaining + 1); 0 when that make-up has no row.
+    int getFee(int remaining);
+    SigninAwardConfig* getSigninAward(int awardId);
+    // Days startDay..29, the final award as day 30, then days 1..startDay-1; days without a row are left out.
+    engine::Array* getSinginAwardList(int startDay, int finalAwardId);
+
+private:
+    SigninAwardConfig* firstOfDay(int day);
+
+    engine::RefPtr<engine::Dictionary> m_pFees;
+    engine::RefPtr<engine::Dictionary> m_pFeeFile;
+    engine::RefPtr<engine::Dictionary> m_pAwards;
+    engine::RefPtr<engine::Dictionary> m_pAwardFile;
+};

@@ -1,0 +1,15 @@
+#include "config/SellGold.h"
+
+#include "config/TableRow.h"
+
+SellGold* SellGold::create(const engine::Dictionary* row) {
+    return TableRow::build<SellGold>([row](SellGold& p) { return p.initCfg(row); });
+}
+
+bool SellGold::initCfg(const engine::Dictionary* row) {
+    TableRow r(row);
+    m_rechargeValue = r.text("RechargeVal");
+    m_gold = r.integer("GoldVal");
+    m_RechargeId = r.integer("RechargeId");
+    return true;
+}

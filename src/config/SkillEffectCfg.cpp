@@ -1,0 +1,51 @@
+#include "config/SkillEffectCfg.h"
+
+#include "config/TableFile.h"
+#include "config/TableRow.h"
+#include "engine/Log.h"
+
+SkillEffectCfg::SkillEffectCfg() {
+    setSkillEffectCfg(TableFile::readRelative("config/battle/tb_cfg_skill_effect.plist"));
+}
+
+SkillEffectInfo SkillEffectCfg::getSkillEffectInfo(int effectId) {
+    SkillEffectInfo info;
+    TableRow r(TableRow::child(getSkillEffectCfg(), effectId));
+    if (!r) {
+        ENGINE_ASSERT(false, "配置表没有更新吧？");
+        return info;
+    }
+    info.effectId = r.integer("EffectId");
+    info.effectRange = r.integer("EffectRange");
+    info.effectRangeType = r.integer("EffectRangeType");
+    info.effectTarget = r.integer("EffectTarget");
+    info.effectTime = r.real("EffectTime");
+    info.effectType = r.integer("EffectType");
+    info.effectValue = r.real("EffectValue");
+    info.special = r.integer("Special");
+    info.stateIcon = r.integer("StateIcon");
+    info.wordIcon = r.text("WordIcon");
+    return info;
+}
+
+float SkillEffectCfg::getEffectValue(int id) {
+    return TableRow(TableRow::child(getSkillEffectCfg(), id)).real("EffectValue");
+}
+int SkillEffectCfg::getEffectTime(int id) {
+    return TableRow(TableRow::child(getSkillEffectCfg(), id)).integer("EffectTime");
+}
+int SkillEffectCfg::getEffectR(int id) {
+    return TableRow(TableRow::child(getSkillEffectCfg(), id)).integer("EffectRange");
+}
+int SkillEffectCfg::getEffectTo(int id) {
+    return TableRow(TableRow::child(getSkillEffectCfg(), id)).integer("EffectTarget");
+}
+int SkillEffectCfg::getEffectAffectType(int id) {
+    return TableRow(TableRow::child(getSkillEffectCfg(), id)).integer("EffectType");
+}
+int SkillEffectCfg::getIsTip(int id) {
+    return TableRow(TableRow::child(getSkillEffectCfg(), id)).integer("TouchWords");
+}
+int SkillEffectCfg::getSkillType(int id) {
+    return TableRow(TableRow::child(getSkillEffectCfg(), id)).integer("SkillType");
+}

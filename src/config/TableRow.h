@@ -1,0 +1,71 @@
+// TableRow: the one way every table reads a row of a property list (or a server record with the same keys).
+//
+// - A row is a dictionary; anything else (null, a text, an array) counts as a missing row, whose every
+//   field reads empty.
+// - A field is read by name as text: a missing field, or a dictionary or array in its place, reads "".
+//   Boxed numbers from server replies read as their decimal text.
+// - Integers are the C integer parse of the text (leading blanks, sign and digits; "12abc" is 12, "2.5"
+//   is 2, none is 0), wrapped to 32 bits; floats the C decimal parse narrowed to single precision; a
+//   truncated float is that float cut toward zero, saturating at the 32-bit limits.
+// - Keys of integer ids are their decimal text, "-" in front of negative values.
+#pragma once
+
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+
+#include <string>
+
+class TableRow {
+public:
+    TableRow() = default;
+    explicit TableRow(const engine::Object* row);
+
+    bool exists() const { return m_pRow != nullptr; }
+    explicit operator bool() const { return exists(); }
+    const engine::Dictionary* dictionary() const { return m_pRow; }
+
+    std::string text(const std::string& key) const;
+    int integer(const std::string& key) const { return toInt(text(key)); }
+    float real(const std::string& key) const { return toFloat(text(key)); }
+    double real64(const std::string& key) const { return toDouble(text(key)); }
+    int truncated(const std::string& key) const { return truncate(toFloat(text(key))); }
+    // Integer above 0.
+    bool flag(const std::string& key) const { return integer(key) > 0; }
+    // A list field: an array node as it stands, or a text split at "," (empty pieces dropped).
+    // Always a new auto-released array of texts.
+    engine::Array* list(const std::string& key) const;
+    // The raw object under the key, or null.
+    engine::Object* object(const std::string& key) const;
+
+    static int toInt(const std::string& text);
+    static float toFloat(const std::string& text);
+    static double toDouble(const std::string& text);
+    // Toward zero, saturating at the 32-bit limits; NaN gives 0.
+    static int truncate(double value);
+    static float narrow(double value);
+
+    // Decimal key text of an id.
+    static std::string key(long long id);
+    // The dictionary stored under a key of a dictionary, or null (missing, or not a dictionary).
+    static engine::Dictionary* child(const engine::Object* parent, const std::string& key);
+    static engine::Dictionary* child(const engine::Object* parent, long long id) {
+        return child(parent, key(id));
+    }
+    static engine::Dictionary* asDictionary(const engine::Object* object);
+
+    // The create() of a row record: constructs, runs init and hands back an auto-released record, or
+    // drops it and gives null when init fails.
+    template <typename T, typename Init> static T* build(Init init) {
+        auto* record = new T();
+        if (!init(*record)) {
+            record->release();
+            return nullptr;
+        }
+        record->autorelease();
+        return record;
+    }
+
+private:
+    const engine::Dictionary* m_pRow = nullptr;
+};

@@ -1,0 +1,26 @@
+#include "config/TreasureConfig.h"
+
+#include "config/GoodsConfig.h"
+#include "config/TableRow.h"
+
+TreasureConfig* TreasureConfig::createByCfg(const engine::Dictionary* row) {
+    return TableRow::build<TreasureConfig>([row](TreasureConfig& p) { return p.init(row); });
+}
+
+bool TreasureConfig::init(const engine::Dictionary* row) {
+    TableRow r(row);
+    if (!r) return false;
+    m_GemGrade = r.integer("GemGrade");
+    m_GemSort = r.integer("GemSort");
+    m_AddSpeed = r.integer("AddSpeed");
+    m_AddLeader = r.integer("AddLeader");
+    m_AddForce = r.integer("AddForce");
+    m_AddWit = r.integer("AddWit");
+    m_RefineGrade = r.integer("RefineGrade");
+    m_AdvanceNum = r.integer("AdvanceNum");
+    m_gemType = r.integer("GemType");
+    m_quality = r.integer("GemQuality");
+    engine::Dictionary* cost = Singleton<GoodsConfig>::instance()->getTreasureGemSaleCost(m_GemGrade);
+    m_price = cost ? TableRow(cost).integer("CostNum") : 0;
+    return true;
+}

@@ -1,0 +1,21 @@
+#include "config/UserSkillCfg.h"
+
+#include "config/TableRow.h"
+#include "resources/LanguageManager.h"
+
+UserSkillCfg* UserSkillCfg::create(const engine::Dictionary* row, const std::string& key) {
+    return TableRow::build<UserSkillCfg>([row, &key](UserSkillCfg& u) { return u.initCfg(row, key); });
+}
+
+bool UserSkillCfg::initCfg(const engine::Dictionary* row, const std::string& key) {
+    TableRow r(row);
+    LanguageManager* language = Singleton<LanguageManager>::instance();
+    const int id = TableRow::toInt(key);
+    m_id = key;
+    m_chance = r.integer("skillChance");
+    m_desc = language->getskillInDescByType(id);
+    m_icon = r.text("skillIcon");
+    m_name = language->getskillInNameByType(id);
+    m_type = r.integer("skillType");
+    return true;
+}

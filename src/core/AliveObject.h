@@ -1,0 +1,7 @@
+// AliveObject: an empty polymorphic base.
+#pragma once
+
+class AliveObject {
+public:
+    virtual ~AliveObject() = default;
+};

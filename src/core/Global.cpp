@@ -1,0 +1,379 @@
+#include "core/Global.h"
+
+#include "buildings/BuildLayerController.h"
+#include "city/CityScene.h"
+#include "city/MainUI.h"
+#include "city/NewCityLayer.h"
+#include "core/GameEventListener.h"
+#include "core/PlayerInfo.h"
+#include "core/TimerManager.h"
+#include "engine/Array.h"
+#include "engine/Clock.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/PropertyList.h"
+#include "engine/String.h"
+#include "engine/UserDefault.h"
+#include "guide/TaskIndexController.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/ResourcePath.h"
+
+using engine::Array;
+using engine::Dictionary;
+using engine::String;
+
+namespace {
+
+constexpr const char* kPvxCfgFile = "config/city/tb_cfg_pvx.plist";
+constexpr const char* kOnlineLimitCfgFile = "config/city/tb_cfg_act_online_limit.plist";
+// The stored setting that names the platform web service's host.
+constexpr const char* kPlatformHostKey = "platformHost";
+constexpr const char* kPlatformHostDefault = "127.0.0.1";
+
+// A configuration dictionary, or null when its file is missing, unreadable or empty.
+engine::RefPtr<Dictionary> loadTable(const std::string& path) {
+    if (!engine::FileUtils::sharedFileUtils()->isFileExist(path)) {
+        engine::log("Global: no table %s", path.c_str());
+        return nullptr;
+    }
+    Dictionary* table = engine::PropertyList::dictionaryFromFile(path);
+    if (!table || table->count() == 0) return nullptr;
+    return table;
+}
+
+void announce(const char* event) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent(event, nullptr);
+}
+
+int intOf(const Dictionary* d, const char* key) {
+    return d ? d->valueForKey(key)->intValue() : 0;
+}
+
+} // namespace
+
+Global::Global() {
+    m_pHeroTowerDic = engine::RefPtr<Dictionary>::adopt(new Dictionary());
+    m_pSigninDic = engine::RefPtr<Dictionary>::adopt(new Dictionary());
+    m_pFirstReward = engine::RefPtr<Dictionary>::adopt(new Dictionary());
+    m_platformHost =
+        engine::UserDefault::sharedUserDefault()->getStringForKey(kPlatformHostKey, kPlatformHostDefault);
+
+    m_pCommonCfg = loadTable(Singleton<PathManager>::instance()->getCommonCfgFile());
+    m_pPvxCfg = loadTable(ResourcePath::resourcePath(kPvxCfgFile));
+    m_pOnlineLimitCfg = loadTable(ResourcePath::resourcePath(kOnlineLimitCfgFile));
+    Singleton<PlayerInfo>::instance()->setLotteryTotalCount(m_pOnlineLimitCfg ? m_pOnlineLimitCfg->count()
+                                                                              : 0);
+}
+
+Global::~Global() {
+    initLayer();
+    if (m_pSigninDic) m_pSigninDic->removeAllObjects();
+    if (m_pFirstReward) m_pFirstReward->removeAllObjects();
+}
+
+// --- layers ----------------------------------------------------------------------------------------
+
+void Global::setCityMapLayer(NewCityLayer* layer) {
+    m_pCityMapLayer = layer;
+}
+void Global::setMainUI(MainUI* mainUI) {
+    m_pMainUI = mainUI;
+}
+void Global::setBuildLayerController(BuildLayerController* hub) {
+    m_pBuildLayerController = hub;
+}
+void Global::setCityScene(CityScene* scene) {
+    m_pCityScene = scene;
+}
+void Global::setChatEntryLayer(engine::Layer* layer) {
+    m_pChatEntryLayer = layer;
+}
+void Global::setPopupLayer(engine::Layer* layer) {
+    m_pPopupLayer = layer;
+}
+void Global::setTopLayer(engine::Layer* layer) {
+    m_pTopLayer = layer;
+}
+void Global::setBattleExtraLayer(engine::Layer* layer) {
+    m_pBattleExtraLayer = layer;
+}
+void Global::setDialogLayer(engine::Layer* layer) {
+    m_pDialogLayer = layer;
+}
+void Global::setLowerLayer(engine::Layer* layer) {
+    m_pLowerLayer = layer;
+}
+void Global::setGuideLayer(engine::Layer* layer) {
+    m_pGuideLayer = layer;
+}
+void Global::setBottomMenuLayer(engine::Layer* layer) {
+    m_pBottomMenuLayer = layer;
+}
+void Global::setMapIconLayer(engine::Layer* layer) {
+    m_pMapIconLayer = layer;
+}
+void Global::setVisitedMapLayer(engine::Layer* layer) {
+    m_pVisitedMapLayer = layer;
+}
+void Global::setUpperLayer(engine::Layer* layer) {
+    m_pUpperLayer = layer;
+}
+void Global::setFriendLayer(engine::Layer* layer) {
+    m_pFriendLayer = layer;
+}
+void Global::setPreparedCityMap(NewCityLayer* map) {
+    m_pPreparedCityMap = map;
+}
+
+void Global::initLayer() {
+    m_pCityMapLayer.reset();
+    m_pCityScene.reset();
+    m_pChatEntryLayer.reset();
+    m_pPopupLayer.reset();
+    m_pTopLayer.reset();
+    m_pBattleExtraLayer.reset();
+    m_pDialogLayer.reset();
+    m_pLowerLayer.reset();
+    m_pGuideLayer.reset();
+}
+
+// --- metrics ---------------------------------------------------------------------------------------
+
+engine::Point Global::getScreenCenter() const {
+    return engine::Point(m_CurWinSize.width * 0.5f, m_CurWinSize.height * 0.5f);
+}
+
+engine::Point Global::getDefaultTipPos() const {
+    return engine::Point(m_CurWinSize.width * 0.5f, m_CurWinSize.height * 3 / 4);
+}
+
+engine::Point Global::getTaskAwardPos() const {
+    return engine::Point(m_CurWinSize.width * 0.5f, static_cast<float>(m_TaskAwardPos));
+}
+
+engine::Point Global::getBuildLayerOffset() const {
+    engine::Point offset = m_CurWinSize.height >= 1280 ? engine::Point(458, 480) : engine::Point(229, 240);
+    offset.x -= getCityHalfTileWidth();
+    return offset;
+}
+
+int Global::getUiBtnPriority() const {
+    MainUI* mainUI = getMainUI();
+    return mainUI ? mainUI->getBtnPriority() : 0;
+}
+
+int16_t Global::getCCMenuHandlerPriority(MenuHandlerPriorityGrade grade) {
+    setSN(0);
+    engine::Layer* popup = getPopupLayer();
+    if (popup)
+        setSN(-150 * (static_cast<int>(popup->getChildrenCount()) + 1));
+    else
+        setSN(-150);
+    if (grade == kMenuHandlerPriorityBase) setSN(-150);
+    return static_cast<int16_t>(getSN());
+}
+
+// --- counters --------------------------------------------------------------------------------------
+
+void Global::setUnReadMailNum(int n) {
+    m_UnReadMailNum = n;
+    announce("CHANGE_UNREAD_NUM");
+}
+
+void Global::setUnGetInteractionNum(int n) {
+    m_UnGetInteractionNum = n;
+    announce("CHANGE_UNGET_NUM");
+}
+
+void Global::setUnReadFriendNum(int n) {
+    m_UnReadFriendNum = n;
+    announce("CHANGE_UNREAD_NUM");
+}
+
+void Global::setUnReadFriChat(int friendId, int count) {
+    if (friendId == Singleton<PlayerInfo>::instance()->getID()) return;
+    if (!m_pUnReadFriChat) m_pUnReadFriChat = engine::RefPtr<Dictionary>::adopt(new Dictionary());
+    int stored = getUnReadFriChatCount(friendId);
+    m_pUnReadFriChat->setObject(String::createWithFormat("%d", stored + count), friendId);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("REFRESH_FRI_CELL_UNREAD",
+                                                                 String::createWithFormat("%d", friendId));
+}
+
+void Global::setUnReadFriChat(Dictionary* counts) {
+    if (!counts || counts->count() == 0) return;
+    for (engine::DictElement* e : *counts) {
+        const std::string key =
+            counts->keyKind() == Dictionary::KeyKind::Int ? std::to_string(e->getIntKey()) : e->getStrKey();
+        auto* value = dynamic_cast<String*>(e->getObject());
+        setUnReadFriChat(String(key).intValue(), value ? value->intValue() : 0);
+    }
+}
+
+int Global::getUnReadFriChatCount(int friendId) const {
+    if (!m_pUnReadFriChat) return 0;
+    return m_pUnReadFriChat->valueForKey(friendId)->intValue();
+}
+
+void Global::removeUnReadFriChat(int friendId) {
+    if (m_pUnReadFriChat) m_pUnReadFriChat->removeObjectForKey(friendId);
+}
+
+void Global::removeAllUnReadFriChat() {
+    if (m_pUnReadFriChat) m_pUnReadFriChat->removeAllObjects();
+}
+
+// --- login values ----------------------------------------------------------------------------------
+
+void Global::setHeroTowerByDic(Dictionary* d) {
+    m_pHeroTowerDic->removeAllObjects();
+    if (d) m_pHeroTowerDic->setObject(d->copy(), "HeroTowerBody");
+}
+
+void Global::setWorldBossIsOpen(int value, bool announceIt) {
+    m_WorldBossIsOpen = value == 1;
+    if (announceIt) announce("WORLD_BOSS_RESETSTATE");
+}
+
+void Global::setSigninInfo(Dictionary* d) {
+    if (!d) return;
+    m_pSigninDic->removeAllObjects();
+    m_pSigninDic->setObject(d->copy(), "signin");
+}
+
+void Global::setCastleCdValue(long remaining) {
+    engine::log("setCastleCdValue == %ld", remaining);
+    m_CastleCdValue = remaining + Singleton<TimerManager>::instance()->getServerTime();
+}
+
+void Global::setArmsCdValue(long remaining) {
+    engine::log("setArmsCdValue == %ld", remaining);
+    m_ArmsCdValue = remaining + Singleton<TimerManager>::instance()->getServerTime();
+}
+
+void Global::setOpenBuilds(Array* builds) {
+    m_pOpenBuilds = nullptr;
+    if (builds && builds->count() > 0) m_pOpenBuilds = builds->copy();
+}
+
+void Global::setFirstReward(engine::Object* a) {
+    m_pFirstReward->removeAllObjects();
+    if (a) m_pFirstReward->setObject(a, "FirstReward");
+}
+
+void Global::setGrowUpAward(Dictionary* d) {
+    if (!d) return;
+    m_pGrowUpAward = d->copy();
+}
+
+void Global::setTodyTarget(Dictionary* d) {
+    if (!d || d->count() == 0) {
+        m_haveTodyTarget = false;
+        m_todyTargetType = 0;
+        m_todyTargetValue = 0;
+        return;
+    }
+    for (engine::DictElement* e : *d) {
+        m_todyTargetType = d->keyKind() == Dictionary::KeyKind::Int ? static_cast<int>(e->getIntKey())
+                                                                    : String(e->getStrKey()).intValue();
+        auto* value = dynamic_cast<String*>(e->getObject());
+        m_todyTargetValue = value ? value->intValue() : 0;
+        m_haveTodyTarget = true;
+    }
+}
+
+void Global::setFormulaElement(Dictionary* d) {
+    m_pFormula = d ? d->copy() : nullptr;
+}
+
+// --- commonCfg -------------------------------------------------------------------------------------
+
+engine::Object* Global::getJobAdd(int job) const {
+    if (!m_pCommonCfg) return nullptr;
+    auto* jobAdd = dynamic_cast<Dictionary*>(m_pCommonCfg->objectForKey("JobAdd"));
+    return jobAdd ? jobAdd->objectForKey(std::to_string(job)) : nullptr;
+}
+
+Array* Global::getBuffListByType(int type) const {
+    Array* list = Array::create();
+    if (!m_pCommonCfg) return list;
+    auto* medalBuff = dynamic_cast<Dictionary*>(m_pCommonCfg->objectForKey("MedalBuff"));
+    auto* buffs = medalBuff ? dynamic_cast<Array*>(medalBuff->objectForKey(std::to_string(type))) : nullptr;
+    if (buffs) list->addObjectsFromArray(buffs->copy());
+    return list;
+}
+
+int Global::getOneKeyStrengthenTimes() const {
+    return intOf(m_pCommonCfg.get(), "StrengthenCount");
+}
+
+int Global::getOneKeyTrainTimes() const {
+    return intOf(m_pCommonCfg.get(), "KeyGoldTrain");
+}
+
+void Global::setCommonCfg() {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    Dictionary* cfg = m_pCommonCfg.get();
+    if (!cfg) {
+        player->setPlayerLvLimit(499);
+        player->setGeneralMaxLevel(499);
+        player->setTreasureMaxLevel(499);
+        player->setWarbookMaxLevel(499);
+        player->setLevelOffset(9999);
+        m_buyActionLimit = 20;
+        return;
+    }
+    player->setPlayerLvLimit(intOf(cfg, "MaxLevel_User"));
+    player->setGeneralMaxLevel(intOf(cfg, "MaxLevel_General"));
+    player->setTreasureMaxLevel(intOf(cfg, "MaxLevel_Treasure"));
+    player->setWarbookMaxLevel(intOf(cfg, "MaxLevel_Warbook"));
+    player->setMaxBagSize(intOf(cfg, "MaxBagSize"));
+    player->setMissionDailyOpen(intOf(cfg, "MissionDailyOpen"));
+    player->setMaxLevel_Vip(intOf(cfg, "MaxLevel_Vip"));
+    player->setMaxLevel_Inter(intOf(cfg, "MaxLevel_Inter"));
+    player->setLevelOffset(9999);
+    m_BuyActionPre = intOf(cfg, "PerBuyAddPoint");
+    auto* actCost = dynamic_cast<Dictionary*>(cfg->objectForKey("ActPointCost"));
+    m_buyActionLimit = actCost ? static_cast<int>(actCost->count()) : 0;
+}
+
+// --- forwards and utilities ------------------------------------------------------------------------
+
+bool Global::isNewIndex() {
+    std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+    return engine::UserDefault::sharedUserDefault()->getIntegerForKey(key.c_str()) == 1;
+}
+
+void Global::openShoppingMall() {
+    if (MainUI* mainUI = getMainUI()) mainUI->clickChargeHD(nullptr);
+}
+
+void Global::otherMoney() {
+    if (MainUI* mainUI = getMainUI()) mainUI->otherMoney(nullptr);
+}
+
+void Global::infromSeverFinishTask(int a, int b, int c, int d) {
+    Singleton<TaskIndexController>::instance()->informServerTaskFinish(a, b, c, d);
+}
+
+std::string Global::getPlatform() const {
+    return "http://" + m_platformHost + "/kw_platform/";
+}
+
+int64_t Global::printCurrentTime() const {
+    engine::TimeValue now = engine::clock().now();
+    return now.seconds * 1000 + now.microseconds / 1000;
+}
+
+void Global::printMillisecs() const {
+    engine::TimeValue now = engine::clock().now();
+    double ms = static_cast<double>(now.seconds) * 1000.0 + static_cast<double>(now.microseconds) / 1000.0;
+    engine::log("Global::printMillisecs  ------------   %lf", ms);
+}
+
+void Global::closeGame() {
+    engine::Director::sharedDirector()->end();
+}

@@ -1,0 +1,85 @@
+#include "core/MusicController.h"
+
+#include "core/StringUtils.h"
+#include "engine/AudioEngine.h"
+#include "engine/String.h"
+#include "engine/UserDefault.h"
+#include "ui/ResourcePath.h"
+
+#include <cstdlib>
+
+namespace {
+std::string soundPath(const char* pattern, int n) {
+    const std::string name = engine::String::createWithFormat(pattern, n)->getString();
+    return ResourcePath::getResourcePath(("music/" + name + ".Ogg").c_str());
+}
+} // namespace
+
+MusicController::~MusicController() {
+    engine::AudioEngine::end();
+}
+
+std::string MusicController::musicPath(int n) {
+    return soundPath("M_%03d", n);
+}
+
+std::string MusicController::effectPath(int n) {
+    return soundPath("S_%03d", n);
+}
+
+float MusicController::storedVolume(const char* key) {
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    const std::string text = settings->getStringForKey(key);
+    if (text.empty()) {
+        // A fresh install plays at the default volume from its first sound on.
+        settings->setStringForKey(key, StringUtils::floatToString(kDefaultVolume));
+        settings->flush();
+        return kDefaultVolume;
+    }
+    const double v = std::strtod(text.c_str(), nullptr);
+    return v == 0 ? 0.0f : static_cast<float>(v);
+}
+
+void MusicController::playBackgroundMusic(int n, bool loop) {
+    const std::string path = musicPath(n);
+    setBackgroundMusicVolume(storedVolume("musicVolume"));
+    engine::AudioEngine* audio = engine::AudioEngine::sharedEngine();
+    audio->preloadBackgroundMusic(path.c_str());
+    audio->playBackgroundMusic(path.c_str(), loop);
+}
+
+void MusicController::playEffect(int n) {
+    const std::string path = effectPath(n);
+    setEffectsVolume(storedVolume("volume"));
+    engine::AudioEngine* audio = engine::AudioEngine::sharedEngine();
+    audio->preloadEffect(path.c_str());
+    audio->playEffect(path.c_str(), false);
+}
+
+void MusicController::setBackgroundMusicVolume(float volume) {
+    engine::AudioEngine::sharedEngine()->setBackgroundMusicVolume(volume);
+}
+
+void MusicController::setEffectsVolume(float volume) {
+    engine::AudioEngine::sharedEngine()->setEffectsVolume(volume);
+}
+
+void MusicController::stopBackgroundMusic() {
+    engine::AudioEngine::sharedEngine()->stopBackgroundMusic();
+}
+
+void MusicController::pauseBackgroundMusic() {
+    engine::AudioEngine::sharedEngine()->pauseBackgroundMusic();
+}
+
+void MusicController::resumeBackgroundMusic() {
+    engine::AudioEngine::sharedEngine()->resumeBackgroundMusic();
+}
+
+void MusicController::rewindBackgroundMusic() {
+    engine::AudioEngine::sharedEngine()->rewindBackgroundMusic();
+}
+
+void MusicController::stopAllEffects() {
+    engine::AudioEngine::sharedEngine()->stopAllEffects();
+}

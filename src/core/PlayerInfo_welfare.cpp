@@ -1,0 +1,165 @@
+// The welfare state of PlayerInfo: fortune count, monthly card, treasure boxes, the online lottery and
+// the welfare opening table, with the icon announcements of "REFRECH_FULI_ICON".
+#include "core/GameEventListener.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+#include "net/CJsonPrintObject.h"
+
+#include <cstdlib>
+
+using engine::Dictionary;
+using engine::String;
+
+namespace {
+
+int intOf(const Dictionary* d, const char* key) {
+    return d ? d->valueForKey(key)->intValue() : 0;
+}
+
+Dictionary* rowOf(const Dictionary* d, unsigned int i) {
+    return d ? dynamic_cast<Dictionary*>(d->objectForKey(std::to_string(i))) : nullptr;
+}
+
+} // namespace
+
+void PlayerInfo::announceFuliIcon(int kind, bool flag) {
+    Dictionary* payload = Dictionary::create();
+    payload->setObject(String::createWithFormat("%d", kind), "type");
+    payload->setObject(String::createWithFormat("%d", flag ? 1 : 0), "flag");
+    GameEventListener::shareGameEventListener()->dispatcherEvent("REFRECH_FULI_ICON", payload);
+}
+
+void PlayerInfo::setFuliHongYun(int count, bool notify) {
+    m_FuliHongYun = count;
+    if (notify) announceFuliIcon(kFuliFortune, count > 0);
+}
+
+void PlayerInfo::setFuliYueKa(bool flag, bool notify) {
+    m_FuliYueKa = flag;
+    if (notify) announceFuliIcon(kFuliMonthCard, flag);
+}
+
+void PlayerInfo::setBaiBaoXiang(Dictionary* boxes, bool notify) {
+    m_pBaiBaoXiang = boxes ? boxes->copy() : nullptr;
+    m_boxIconAnnounced = false;
+    if (notify) announceFuliIcon(kFuliTreasureBox, getCanOpenBaiXiang());
+}
+
+bool PlayerInfo::getCanOpenBaiXiang() const {
+    Dictionary* boxes = m_pBaiBaoXiang.get();
+    if (!boxes || boxes->count() == 0) return false;
+    for (unsigned int i = 1; i <= boxes->count(); ++i) {
+        Dictionary* row = rowOf(boxes, i);
+        if (intOf(row, "Over") != 1 && intOf(row, "NextReceiveTime") <= 0) return true;
+    }
+    return false;
+}
+
+void PlayerInfo::updateBaoxiang(bool notify) {
+    Dictionary* boxes = m_pBaiBaoXiang.get();
+    if (!boxes) return;
+    bool announcedNow = false;
+    for (unsigned int i = 1; i <= boxes->count(); ++i) {
+        Dictionary* row = rowOf(boxes, i);
+        if (!row || intOf(row, "Over") == 1) continue;
+        int left = intOf(row, "NextReceiveTime") - 1;
+        if (left < 0) left = 0;
+        if (left == 0 && !announcedNow) {
+            announcedNow = true;
+            if (notify || !m_boxIconAnnounced) {
+                m_boxIconAnnounced = true;
+                announceFuliIcon(kFuliTreasureBox, true);
+            }
+        }
+        // The countdown lives in the row: its text is rewritten in place.
+        if (auto* text = dynamic_cast<String*>(row->objectForKey("NextReceiveTime")))
+            text->initWithFormat("%d", left);
+        else
+            row->setObject(String::createWithFormat("%d", left), "NextReceiveTime");
+    }
+}
+
+void PlayerInfo::setLotteryCount(int used, bool notify) {
+    m_lotteryIconAnnounced = false;
+    m_LotteryCount = used;
+    int countdown = m_DayOnLineTime;
+    Dictionary* table = Singleton<Global>::instance()->getOnLineLimitCgf();
+    const unsigned int rows = table ? table->count() : 0;
+    bool settled = false;
+    for (unsigned int i = 1; i <= rows; ++i) {
+        countdown -= intOf(rowOf(table, i), "NeedTime");
+        if (countdown < 0) {
+            m_LotteryCanTime = static_cast<int>(i) - 1;
+            settled = true;
+            break;
+        }
+        if (countdown == 0) {
+            m_LotteryCanTime = static_cast<int>(i);
+            settled = true;
+            break;
+        }
+    }
+    if (!settled) {
+        // Online past the last row: every draw of the day is earned and none is left to wait for.
+        m_LotteryCanTime = static_cast<int>(rows);
+        countdown = 0;
+    }
+    m_LotteryCountdown = std::abs(countdown);
+    m_LotteryCanTime -= used;
+    if (notify) announceFuliIcon(kFuliLottery, m_LotteryCanTime > 0);
+}
+
+void PlayerInfo::updateLottery(bool notify) {
+    if (m_LotteryCanTime > 0) return;
+    m_LotteryCountdown -= 1;
+    if (m_LotteryCountdown > 0) return;
+    m_LotteryCountdown = 0;
+    m_LotteryCanTime += 1;
+    if (m_LotteryCount + m_LotteryCanTime > m_LotteryTotalCount) {
+        m_LotteryCanTime = 0;
+        return;
+    }
+    if (notify || !m_lotteryIconAnnounced) {
+        m_lotteryIconAnnounced = true;
+        announceFuliIcon(kFuliLottery, true);
+    }
+}
+
+void PlayerInfo::setFuliInfo(Dictionary* info) {
+    if (!info) return;
+    setFuliHongYun(intOf(info, "GoodLuckRTimes"), true);
+    auto* last = dynamic_cast<Dictionary*>(info->objectForKey("LastLottery"));
+    setDayOnLineTime(intOf(last, "DayOnlineTime"));
+    setLotteryCount(intOf(last, "LotteryCount"), true);
+    setBaiBaoXiang(dynamic_cast<Dictionary*>(info->objectForKey("TreasureBoxInfo")), true);
+    setFuliYueKa(intOf(info, "IsCardReward") == 1, true);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("REFRECH_FULI_ICON", nullptr);
+}
+
+void PlayerInfo::setFuliCfg(Dictionary* cfg) {
+    if (!cfg) return;
+    m_pFuliCfg = cfg->copy();
+}
+
+bool PlayerInfo::checkFuliOpen(int welfareId) const {
+    CJsonPrintObject::Print(m_pFuliCfg.get());
+    if (!m_pFuliCfg) return false;
+    auto* row = dynamic_cast<Dictionary*>(m_pFuliCfg->objectForKey(std::to_string(welfareId)));
+    if (!row) return false;
+    return m_info.level >= intOf(row, "OpenLv");
+}
+
+std::vector<int> PlayerInfo::getFuLiList() const {
+    if (!m_pFuliCfg) return {2};
+    std::vector<int> kinds;
+    if (m_RechargeTimes <= 0) kinds.push_back(0);
+    kinds.push_back(2);
+    if (checkFuliOpen(22)) kinds.push_back(4);
+    if (checkFuliOpen(10)) kinds.push_back(8);
+    if (checkFuliOpen(18)) kinds.push_back(1);
+    if (checkFuliOpen(6)) kinds.push_back(9);
+    if (checkFuliOpen(23)) kinds.push_back(10);
+    return kinds;
+}

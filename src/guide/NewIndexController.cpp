@@ -1,0 +1,47 @@
+#include "guide/NewIndexController.h"
+
+#include "engine/Dictionary.h"
+#include "engine/FileUtils.h"
+#include "engine/PropertyList.h"
+#include "engine/String.h"
+#include "resources/PathManager.h"
+
+engine::Dictionary* NewIndexController::guideRows() {
+    if (!m_pGuideRows) {
+        const std::string path = Singleton<PathManager>::instance()->getGuideFile();
+        if (!engine::FileUtils::sharedFileUtils()->isFileExist(path)) return nullptr;
+        m_pGuideRows = engine::PropertyList::dictionaryFromFile(path);
+    }
+    return m_pGuideRows.get();
+}
+
+int NewIndexController::getFrighGuideProcessID(int fightKind) {
+    int function = 0;
+    switch (fightKind) {
+    case 2:
+        function = 6;
+        break;
+    case 3:
+        function = 7;
+        break;
+    case 4:
+        function = 8;
+        break;
+    case 8:
+        function = 9;
+        break;
+    case 101:
+        function = 10;
+        break;
+    default:
+        return 0;
+    }
+    engine::Dictionary* rows = guideRows();
+    if (!rows) return 0;
+    for (engine::DictElement* e : *rows) {
+        auto* row = dynamic_cast<engine::Dictionary*>(e->getObject());
+        if (row && row->valueForKey("OpenFunc")->intValue() == function)
+            return row->valueForKey("GuideProcessId")->intValue();
+    }
+    return 0;
+}

@@ -1,0 +1,23 @@
+#include "guide/TaskIndexController.h"
+
+#include "engine/Dictionary.h"
+#include "engine/Value.h"
+#include "net/CitySocket.h"
+
+std::string TaskIndexController::informServerTaskFinish(int eid, int buildingType, int techCategory,
+                                                        int techType) {
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(eid), "EID");
+    if (eid == 3) {
+        params->setObject(engine::Integer::create(techCategory), "TechCategory");
+        params->setObject(engine::Integer::create(techType), "TechType");
+    } else {
+        params->setObject(engine::Integer::create(buildingType), "BuildingType");
+    }
+    return Singleton<CitySocket>::instance()->sendWithType(
+        kTaskFinishType, this, callfuncO_selector(TaskIndexController::informServerTaskFinishBack), params,
+        nullptr);
+}
+
+// The server's answer changes nothing here.
+void TaskIndexController::informServerTaskFinishBack(engine::Object*) {}

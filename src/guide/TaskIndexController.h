@@ -1,0 +1,23 @@
+// TaskIndexController: the task guide's state.
+//
+// So far only the report of a finished task event to the game server (type 22004). The task guide's
+// hand placement and scratch values join this same class. Reached as
+// Singleton<TaskIndexController>::instance(). Main thread only.
+#pragma once
+
+#include "core/Singleton.h"
+#include "engine/Object.h"
+
+#include <string>
+
+class TaskIndexController : public Singleton<TaskIndexController>, public engine::Object {
+public:
+    static constexpr int kTaskFinishType = 22004;
+
+    // Sends {"EID"} with "TechCategory" and "TechType" for EID 3, else "BuildingType"; returns the
+    // request key ("" when nothing was sent).
+    std::string informServerTaskFinish(int eid, int buildingType, int techCategory, int techType);
+
+private:
+    void informServerTaskFinishBack(engine::Object* reply);
+};

@@ -1,0 +1,70 @@
+// GameController: the login controller.
+//
+// So far: the resets of the city models that a server switch (releaseMode) and a battle
+// (releaseModeToBattle) run; and what the server connections need of it: the addresses, ports and token
+// of the platform login reply, the pending reconnect and restart flags, the current login scene, and
+// the reporting of connection errors. The login road itself joins this same class.
+// Main thread only.
+#pragma once
+
+#include "core/Singleton.h"
+#include "engine/Node.h"
+#include "engine/Object.h"
+
+#include <string>
+
+class GameController : public Singleton<GameController> {
+public:
+    // Run on a server switch and when the login scene hands over to the city: the main residence level
+    // table goes, and its next use reads the file again.
+    void releaseMode();
+    // Run before every battle scene other than the city; no configuration table goes.
+    void releaseModeToBattle();
+
+    // Cuts both server connections, then shows the system message chosen by state (1 cannot
+    // connect at login, 2 not connected or connection lost, 7 heartbeat silence, ...), on node when
+    // given. The message box itself comes with the UI framework; until then the state and the
+    // language key of its text are recorded and logged.
+    void showSystemConnentError(int state, engine::Node* node);
+    // The language key of the text of a connection error state.
+    static const char* connentErrorTextKey(int state);
+    int getLastConnentError() const { return m_lastError; }
+    int getConnentErrorCount() const { return m_errorCount; }
+    const std::string& getLastConnentErrorText() const { return m_lastErrorText; }
+
+    engine::Node* getLoginScene() const { return m_loginScene.get(); }
+    void setLoginScene(engine::Node* scene) { m_loginScene = scene; }
+
+    bool checkReConnect() const { return m_bReConnect; }
+    void setReConnect(bool pending) { m_bReConnect = pending; }
+    int getRestartGameFlag() const { return m_restartGameFlag; }
+    void setRestartGameFlag(int flag) { m_restartGameFlag = flag; }
+
+    const std::string& getServerIP() const { return m_serverIP; }
+    void setServerIP(const std::string& ip) { m_serverIP = ip; }
+    unsigned short getServerPort() const { return m_serverPort; }
+    void setServerPort(unsigned short port) { m_serverPort = port; }
+    unsigned short getBattlePort() const { return m_battlePort; }
+    void setBattlePort(unsigned short port) { m_battlePort = port; }
+    const std::string& getServerPvpIP() const { return m_serverPvpIP; }
+    void setServerPvpIP(const std::string& ip) { m_serverPvpIP = ip; }
+    unsigned short getServerPvpPort() const { return m_serverPvpPort; }
+    void setServerPvpPort(unsigned short port) { m_serverPvpPort = port; }
+    // The game-server token of the platform login reply (a secret: never logged).
+    const std::string& getToken() const { return m_token; }
+    void setToken(const std::string& token) { m_token = token; }
+
+private:
+    int m_lastError = 0;
+    int m_errorCount = 0;
+    std::string m_lastErrorText;
+    engine::WeakPtr<engine::Node> m_loginScene;
+    bool m_bReConnect = false;
+    int m_restartGameFlag = 0;
+    std::string m_serverIP;
+    unsigned short m_serverPort = 0;
+    unsigned short m_battlePort = 0;
+    std::string m_serverPvpIP;
+    unsigned short m_serverPvpPort = 0;
+    std::string m_token;
+};

@@ -1,0 +1,319 @@
+#include "net/CAsyncSocket.h"
+
+#include "core/CustomTip.h"
+#include "core/GameEventListener.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/ScrambleKeys.h"
+#include "core/StringUtils.h"
+#include "core/TimerManager.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "login/GameController.h"
+#include "net/CJsonPrintObject.h"
+#include "net/CJsonWriter.h"
+#include "net/NetMessage.h"
+#include "net/ReconnectModel.h"
+#include "net/WireFormat.h"
+#include "resources/LanguageManager.h"
+
+#include <openssl/evp.h>
+
+namespace {
+// The battle request counter: process-wide beside the object, 0 when the object is made.
+int s_sequence = 0;
+
+std::string md5Hex(const std::string& text) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_md5(), nullptr) != 1) return std::string();
+    static const char* hex = "0123456789abcdef";
+    std::string out;
+    for (unsigned int i = 0; i < length; ++i) {
+        out.push_back(hex[digest[i] >> 4]);
+        out.push_back(hex[digest[i] & 15]);
+    }
+    return out;
+}
+} // namespace
+
+CAsyncSocket::CAsyncSocket() : m_reconnectQueue(engine::RefPtr<engine::Array>::adopt(new engine::Array())) {
+    s_sequence = 0;
+}
+
+CAsyncSocket::~CAsyncSocket() = default;
+
+CAsyncSocket* CAsyncSocket::GetInstance() {
+    return Singleton<CAsyncSocket>::instance();
+}
+
+int CAsyncSocket::getSequence() {
+    return s_sequence;
+}
+
+bool CAsyncSocket::isSendBattleResult(int type) {
+    switch (type) {
+    case 90001:
+    case 93001:
+    case 94001:
+    case 95001:
+    case 90011:
+    case 91051:
+    case 10009:
+    case 13009:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string CAsyncSocket::lockKey(const std::string& payloadKey, int lockTime) {
+    const std::string d2 = md5Hex(md5Hex(payloadKey) + std::to_string(lockTime));
+    return d2.size() < 18 ? std::string() : d2.substr(1, 17);
+}
+
+void CAsyncSocket::sendWithType(int type, engine::Object* target, engine::SEL_CallFuncO selector,
+                                engine::Dictionary* params, engine::Object* extra) {
+    // While a re-login waits for its reply, later requests queue behind the earlier ones, so the
+    // server gets them in the order they were made and only after the login.
+    if (!m_bConnect || (m_bReconnecting && type != kLoginType)) {
+        if (m_bReconnecting)
+            addReconnectModel(type, target, selector, params, extra);
+        else
+            toReconnect(type, target, selector, params, extra);
+        return;
+    }
+    engine::RefPtr<engine::Dictionary> hold(params);
+    ++s_sequence;
+    const std::string key = std::to_string(type) + "_" + std::to_string(s_sequence);
+
+    engine::RefPtr<engine::Dictionary> para(params ? params : engine::Dictionary::create());
+    auto envelope = engine::RefPtr<engine::Dictionary>::adopt(new engine::Dictionary());
+    envelope->setObject(engine::String::create(key), "opt_key");
+    envelope->setObject(engine::Integer::create(Singleton<TimerManager>::instance()->getServerTime()),
+                        "stime");
+    envelope->setObject(para.get(), "para");
+    NetMessage::applyBattleResult(para.get(), type);
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    engine::Dictionary* test = engine::Dictionary::create();
+    // The engine's free- and used-memory queries answer 0 on this platform.
+    test->setObject(engine::Integer::create(0), "freeMemory");
+    test->setObject(engine::Integer::create(0), "usedMemory");
+    test->setObject(engine::Integer::create(player->getJCoin()), "Jcoin");
+    test->setObject(engine::Integer::create(player->getCopper()), "Gcoin");
+    test->setObject(engine::Integer::create(player->getGold()), "GoldCoin");
+    para->setObject(test, "test");
+    envelope->setObject(engine::Integer::create(type), "opt_id");
+
+    KData frame(32);
+    if (!NetMessage::encodeRequest("CAsyncSocket", envelope.get(), type, key, frame)) return;
+    addCallBack(target, selector, extra, key);
+    if (Send(frame.GetDatas(), frame.GetLength()) < 0) {
+        m_registry.removeCallBack(key);
+        Singleton<GameController>::instance()->showSystemConnentError(2, nullptr);
+    }
+}
+
+void CAsyncSocket::addCallBack(engine::Object* target, engine::SEL_CallFuncO selector, engine::Object* extra,
+                               const std::string& key) {
+    m_registry.addCallBack(target, selector, extra, key);
+}
+
+void CAsyncSocket::addReconnectModel(int type, engine::Object* target, engine::SEL_CallFuncO selector,
+                                     engine::Dictionary* params, engine::Object* data, bool forPvp) {
+    ReconnectModel* model = ReconnectModel::create(type, target, selector, params, data);
+    model->setForPvp(forPvp);
+    m_reconnectQueue->addObject(model);
+}
+
+void CAsyncSocket::toReconnect(int type, engine::Object* target, engine::SEL_CallFuncO selector,
+                               engine::Dictionary* params, engine::Object* data) {
+    m_bReconnecting = true;
+    addReconnectModel(type, target, selector, params, data);
+    login(this, callfuncO_selector(CAsyncSocket::onReconnect));
+}
+
+void CAsyncSocket::login(engine::Object* target, engine::SEL_CallFuncO selector) {
+    if (m_bConnect) Disconnect();
+    m_login = engine::CallFuncO(target, selector);
+    GameController* controller = Singleton<GameController>::instance();
+    Create();
+    m_host = controller->getServerIP();
+    m_port = controller->getBattlePort();
+    Connect(m_host.c_str(), m_port);
+    if (m_bConnect) {
+        engine::Dictionary* parameters = engine::Dictionary::create();
+        parameters->setObject(engine::String::create(controller->getToken()), "pyKey");
+        sendWithType(kLoginType, target, selector, parameters, nullptr);
+    } else if (m_bReconnecting) {
+        m_bReconnecting = false;
+    }
+}
+
+void CAsyncSocket::reconnect() {
+    m_bReconnecting = true;
+    login(this, callfuncO_selector(CAsyncSocket::onReconnect));
+}
+
+void CAsyncSocket::onReconnect(engine::Object* replyObject) {
+    m_bReconnecting = false;
+    auto* reply = dynamic_cast<engine::Dictionary*>(replyObject);
+    if (!NetMessage::isSuccess(reply)) {
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
+        return;
+    }
+    // Requests kept for the PVP address stay; the rest go to the battle server in queue order.
+    engine::RefPtr<engine::Array> waiting(m_reconnectQueue->copy());
+    m_reconnectQueue->removeAllObjects();
+    for (engine::Object* object : *waiting) {
+        auto* model = static_cast<ReconnectModel*>(object);
+        if (model->isForPvp()) m_reconnectQueue->addObject(model);
+    }
+    for (engine::Object* object : *waiting) {
+        auto* model = static_cast<ReconnectModel*>(object);
+        if (model->isForPvp()) continue;
+        // A resend that broke the connection has cut everything; the rest would only start new logins.
+        if (!m_bConnect) break;
+        sendWithType(model->getRecListenerId(), model->getRecTaget(), model->getRecFunc(), model->getRecObj(),
+                     model->getRecData());
+    }
+}
+
+void CAsyncSocket::dropPvpQueue() {
+    for (unsigned int i = m_reconnectQueue->count(); i-- > 0;)
+        if (static_cast<ReconnectModel*>(m_reconnectQueue->objectAtIndex(i))->isForPvp())
+            m_reconnectQueue->removeObjectAtIndex(i);
+}
+
+void CAsyncSocket::loginPVP(engine::Object* target, engine::SEL_CallFuncO selector, int arenaType) {
+    if (m_bConnect) Disconnect();
+    GameController* controller = Singleton<GameController>::instance();
+    Create();
+    m_host = controller->getServerPvpIP();
+    m_port = controller->getServerPvpPort();
+    Connect(m_host.c_str(), m_port);
+
+    const int lockTime = Singleton<TimerManager>::instance()->getServerTime();
+    auto code = engine::RefPtr<engine::Dictionary>::adopt(new engine::Dictionary());
+    code->setObject(engine::String::create(Singleton<PlayerInfo>::instance()->getUserId()), "SuserId");
+    code->setObject(engine::Integer::create(lockTime), "LockTime");
+    code->setObject(engine::String::create(lockKey(ScrambleKeys::payloadKey(), lockTime)), "LockKey");
+    std::string text;
+    CJsonWriter::ObjectToJson(code.get(), text);
+    engine::Dictionary* parameters = engine::Dictionary::create();
+    parameters->setObject(engine::String::create(StringUtils::Base64Encode(text)), "Code");
+    engine::Integer* arena = engine::Integer::create(arenaType);
+
+    // A newer PVP login replaces one kept from an earlier failed attempt.
+    dropPvpQueue();
+    if (m_bConnect) {
+        sendWithType(kPvpLoginType, target, selector, parameters, arena);
+        return;
+    }
+    // Kept for the PVP address: the battle server's re-login must not receive it.
+    engine::log("CAsyncSocket: PVP server not reached, its login is kept for it");
+    addReconnectModel(kPvpLoginType, target, selector, parameters, arena, true);
+}
+
+void CAsyncSocket::setDelegate(CAsyncSocketDelegate* delegate) {
+    auto* object = dynamic_cast<engine::Object*>(delegate);
+    if (delegate && !object) {
+        ENGINE_ASSERT(false, "CAsyncSocket::setDelegate: the delegate must be an engine object");
+        return;
+    }
+    m_pDelegate = delegate;
+    m_delegateObject = object;
+}
+
+CAsyncSocketDelegate* CAsyncSocket::getDelegate() const {
+    return m_delegateObject.get() ? m_pDelegate : nullptr;
+}
+
+void CAsyncSocket::broadcastCallBack(int type, engine::Object* object) {
+    engine::RefPtr<engine::Object> alive(m_delegateObject.get());
+    if (!alive) return;
+    m_pDelegate->broadcastCallBack(type, object);
+}
+
+void CAsyncSocket::removeAllCallBack() {
+    m_registry.clear();
+    m_reconnectQueue->removeAllObjects();
+    m_bReconnecting = false;
+}
+
+void CAsyncSocket::Disconnect() {
+    KSocketTCPClient::Disconnect();
+    m_bConnect = false;
+}
+
+void CAsyncSocket::OnConnectSuccessed() {
+    m_bConnect = true;
+    setClosed(false);
+    engine::log("Connect Success!");
+}
+
+void CAsyncSocket::OnConnectFail() {
+    m_bConnect = false;
+    engine::log("Connect fail!");
+}
+
+void CAsyncSocket::OnPeerClosed() {
+    reconnect();
+}
+
+void CAsyncSocket::OnStreamBroken() {
+    Singleton<GameController>::instance()->showSystemConnentError(2, nullptr);
+}
+
+void CAsyncSocket::OnReceive(const unsigned char* data, int length) {
+    engine::Dictionary* message = nullptr;
+    const NetMessage::Read read =
+        NetMessage::readPayload("CAsyncSocket", const_cast<unsigned char*>(data), length, &message);
+    if (read == NetMessage::Read::Dropped) return;
+    if (read == NetMessage::Read::NotAnObject) {
+        engine::log("object==NULL");
+        return;
+    }
+    engine::RefPtr<engine::Dictionary> hold(message);
+    const int optId = NetMessage::intOf(message, "opt_id");
+    if (optId == kBroadcastType) {
+        broadcastCallBack(kBroadcastType, message);
+        return;
+    }
+    if (optId == 98004 || optId == 1) return;
+    CJsonPrintObject::Print(message);
+    engine::log(">>>>>CAsyncSocket::OnReceive>>>>>>>");
+    if (optId >= 99 && optId <= 999) {
+        if (Singleton<Global>::instance()->getAcceptPush() || optId == 902)
+            GameEventListener::shareGameEventListener()->dispatcherEvent(std::to_string(optId).c_str(),
+                                                                         message);
+        return;
+    }
+    handleReply(message);
+}
+
+void CAsyncSocket::handleReply(engine::Dictionary* message) {
+    const std::string* keyText = NetMessage::textOf(message, "opt_key");
+    if (!keyText || keyText->empty()) return;
+    const std::string key = *keyText;
+    const int optId = NetMessage::intOf(message, "opt_id");
+    if (WireFormat::typeOfKey(key) != optId) {
+        engine::log("CAsyncSocket: reply %d does not answer request %s, dropped", optId, key.c_str());
+        return;
+    }
+    const bool success = NetMessage::isSuccess(message);
+    if (!success) {
+        auto* messages = dynamic_cast<engine::Dictionary*>(message->objectForKey("message"));
+        const std::string text =
+            Singleton<LanguageManager>::instance()->getMessageByServerMsg(messages, nullptr, nullptr);
+        CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), kFailedReplyFade,
+                           0);
+    }
+    m_registry.answer(key, message);
+    if (!success && Singleton<PlayerInfo>::instance()->getCurrScene() == PlayerInfo::kSceneCity) {
+        Disconnect();
+        OnConnectFail();
+        removeAllCallBack();
+    }
+}

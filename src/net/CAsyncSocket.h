@@ -1,0 +1,99 @@
+// CAsyncSocket: the connection to the battle server (and, for the arena, to the PVP server).
+//
+// Differences from the game-server connection: a request made while the connection is down is queued
+// and resent after an automatic re-login (10008); no heartbeat watch and no spinner; every failed
+// reply shows its message as a 5 s toast (and in the city also drops the connection); 98006 goes to
+// the delegate.
+//
+// Rules:
+// - Keys are "<type>_<n>" with a counter of this connection, 0 when the object is made.
+// - Envelope member order: "opt_key", "stime", "para", "opt_id"; "para" gets "asynResult" (listed
+//   types only) and "test" with the memory figures and the three currencies.
+// - While a re-login waits for its 10008 reply, new requests queue behind the waiting ones.
+// - A failed write reports error 2 and leaves no callback behind.
+// - The PVP login (9901) connects to the PVP address; when that connect fails, the 9901 stays queued
+//   for the PVP address: a re-login to the battle server never resends it, and the next PVP login
+//   replaces it.
+// - The delegate is held weakly: a broadcast for a delegate that is gone is dropped.
+// - The peer's close starts a re-login; a broken stream reports error 2.
+// Main thread only.
+#pragma once
+
+#include "core/Singleton.h"
+#include "engine/Array.h"
+#include "net/CAsyncSocketDelegate.h"
+#include "net/KSocketTCPClient.h"
+#include "net/NetCallbackRegistry.h"
+
+#include <string>
+
+class CAsyncSocket : public KSocketTCPClient, public Singleton<CAsyncSocket> {
+public:
+    static constexpr int kLoginType = 10008;
+    static constexpr int kPvpLoginType = 9901;
+    static constexpr int kBroadcastType = 98006;
+    static constexpr float kFailedReplyFade = 5.0f;
+
+    CAsyncSocket();
+    ~CAsyncSocket() override;
+    static CAsyncSocket* GetInstance();
+
+    void sendWithType(int type, engine::Object* target, engine::SEL_CallFuncO selector,
+                      engine::Dictionary* params, engine::Object* extra);
+    void login(engine::Object* target, engine::SEL_CallFuncO selector);
+    void loginPVP(engine::Object* target, engine::SEL_CallFuncO selector, int arenaType);
+    void reconnect();
+    void setDelegate(CAsyncSocketDelegate* delegate);
+    CAsyncSocketDelegate* getDelegate() const;
+    bool checkConnect() const { return m_bConnect; }
+    void setSocketIp(const std::string& host) { m_host = host; }
+    const std::string& getSocketIp() const { return m_host; }
+    void setPort(unsigned short port) { m_port = port; }
+    unsigned short getSocketPort() const { return m_port; }
+    void removeAllCallBack();
+    static bool isSendBattleResult(int type);
+
+    void addCallBack(engine::Object* target, engine::SEL_CallFuncO selector, engine::Object* extra,
+                     const std::string& key);
+    engine::SEL_CallFuncO getCallBack(const std::string& key) const { return m_registry.getCallBack(key); }
+    engine::Object* getCallBackTarget(const std::string& key) const {
+        return m_registry.getCallBackTarget(key);
+    }
+    engine::Object* getCallBackData(const std::string& key) const { return m_registry.getCallBackData(key); }
+    void removeCallBack(const std::string& key) { m_registry.removeCallBack(key); }
+    std::size_t pendingCallbackCount() const { return m_registry.size(); }
+
+    void addReconnectModel(int type, engine::Object* target, engine::SEL_CallFuncO selector,
+                           engine::Dictionary* params, engine::Object* data, bool forPvp = false);
+    void toReconnect(int type, engine::Object* target, engine::SEL_CallFuncO selector,
+                     engine::Dictionary* params, engine::Object* data);
+    void onReconnect(engine::Object* reply);
+    engine::Array* getReconnectQueue() const { return m_reconnectQueue.get(); }
+    bool isReconnecting() const { return m_bReconnecting; }
+    static int getSequence();
+
+    // The PVP login's lock key: 17 hex digits from index 1 of md5hex(md5hex(payloadKey) + lockTime).
+    static std::string lockKey(const std::string& payloadKey, int lockTime);
+
+    void Disconnect() override;
+    void OnReceive(const unsigned char* data, int length) override;
+    void OnConnectSuccessed() override;
+    void OnConnectFail() override;
+    void OnPeerClosed() override;
+    void OnStreamBroken() override;
+    virtual void broadcastCallBack(int type, engine::Object* object);
+
+private:
+    void handleReply(engine::Dictionary* message);
+    void dropPvpQueue();
+
+    NetCallbackRegistry m_registry;
+    bool m_bConnect = false;
+    std::string m_host;
+    unsigned short m_port = 0;
+    CAsyncSocketDelegate* m_pDelegate = nullptr;
+    engine::WeakPtr<engine::Object> m_delegateObject;
+    engine::RefPtr<engine::Array> m_reconnectQueue;
+    bool m_bReconnecting = false;
+    engine::CallFuncO m_login;
+};

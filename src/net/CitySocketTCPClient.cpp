@@ -1,0 +1,29 @@
+#include "net/CitySocketTCPClient.h"
+
+#include "core/Global.h"
+#include "engine/Log.h"
+#include "net/WireFormat.h"
+
+CitySocketTCPClient::CitySocketTCPClient()
+    : TCPClientCore(static_cast<KSocket&>(*this),
+                    Config{"CitySocketTCPClient", WireFormat::kGamePayloadLimit, false}) {}
+
+bool CitySocketTCPClient::Connect(const char* host, unsigned short port) {
+    const bool ok = TCPClientCore::Connect(host, port);
+    engine::log("4444444444444444444");
+    if (ok) {
+        engine::log("2222222222");
+        engine::log("11111111111");
+        Singleton<Global>::instance()->setNetState(Global::kNetOk);
+    } else {
+        engine::log("33333333333333");
+        Singleton<Global>::instance()->setNetState(Global::kNetConnectFailed);
+    }
+    return ok;
+}
+
+int CitySocketTCPClient::Send(const void* data, int count) {
+    const int sent = TCPClientCore::Send(data, count);
+    if (sent < 0) engine::log("发送失败");
+    return sent;
+}

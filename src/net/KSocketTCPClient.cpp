@@ -1,0 +1,12 @@
+#include "net/KSocketTCPClient.h"
+
+#include "net/WireFormat.h"
+
+KSocketTCPClient::KSocketTCPClient()
+    : TCPClientCore(static_cast<KSocket&>(*this),
+                    Config{"KSocketTCPClient", WireFormat::kBattlePayloadLimit, true}) {}
+
+void KSocketTCPClient::Disconnect() {
+    TCPClientCore::Disconnect();
+    clearReceiveBuffer();
+}

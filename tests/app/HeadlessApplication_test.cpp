@@ -1,0 +1,73 @@
+#include "app/HeadlessApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+bool parse(std::vector<std::string> args, HostOptions& out, std::string& error) {
+    args.insert(args.begin(), "velmo-headless");
+    std::vector<const char*> argv;
+    for (const auto& a : args)
+        argv.push_back(a.c_str());
+    return HeadlessApplication::parseOptions(static_cast<int>(argv.size()), argv.data(), out, error);
+}
+} // namespace
+
+TEST(HeadlessApplicationTest, DefaultsWithoutOptions) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({}, o, error));
+    EXPECT_EQ(o.assets, "assets");
+    EXPECT_LT(o.seconds, 0); // until the director ends
+    EXPECT_EQ(o.width, 960);
+    EXPECT_EQ(o.height, 640);
+    EXPECT_LT(o.backgroundAt, 0);
+    EXPECT_LT(o.foregroundAt, 0);
+    EXPECT_FALSE(o.help);
+}
+
+TEST(HeadlessApplicationTest, ReadsEveryOption) {
+    HostOptions o;
+    std::string error;
+    ASSERT_TRUE(parse({"--assets", "/data/pkg", "--seconds", "2.5", "--width", "1280", "--height", "720",
+                       "--background-at", "0.5", "--foreground-at", "1"},
+                      o, error))
+        << error;
+    EXPECT_EQ(o.assets, "/data/pkg");
+    EXPECT_DOUBLE_EQ(o.seconds, 2.5);
+    EXPECT_EQ(o.width, 1280);
+    EXPECT_EQ(o.height, 720);
+    EXPECT_DOUBLE_EQ(o.backgroundAt, 0.5);
+    EXPECT_DOUBLE_EQ(o.foregroundAt, 1);
+    HostOptions h;
+    ASSERT_TRUE(parse({"--help"}, h, error));
+    EXPECT_TRUE(h.help);
+}
+
+TEST(HeadlessApplicationTest, RefusesBadOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* errorPart;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"--seconds"}, "needs a value"},
+        {{"--seconds", "abc"}, "not a number"},
+        {{"--seconds", "2s"}, "not a number"},
+        {{"--seconds", "-1"}, "must not be negative"},
+        {{"--seconds", "inf"}, "not a number"},
+        {{"--width", "0"}, "whole number"},
+        {{"--height", "12.5"}, "whole number"},
+        {{"--width", "100000"}, "whole number"},
+        {{"--assets", ""}, "needs a folder"},
+        {{"--background-at", "-3"}, "must not be negative"},
+    };
+    for (const Case& c : cases) {
+        HostOptions o;
+        std::string error;
+        EXPECT_FALSE(parse(c.args, o, error)) << c.args[0];
+        EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+    }
+}

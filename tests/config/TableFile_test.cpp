@@ -1,0 +1,138 @@
+#include "config/BuildCfgListModel.h"
+#include "config/BuildingCfgModel.h"
+#include "config/ChatCfg.h"
+#include "config/ConfigTest.h"
+#include "config/TableFile.h"
+#include "config/TableRow.h"
+#include "core/StringUtils.h"
+#include "engine/PropertyList.h"
+#include "login/GameController.h"
+
+namespace {
+const char* kChat = "1024_768/config/city/tb_cfg_chat.plist";
+
+std::string encoded(const std::string& plain) {
+    std::vector<unsigned char> bytes(plain.begin(), plain.end());
+    std::vector<unsigned char> file = TableFile::encodeContent(bytes);
+    return std::string(file.begin(), file.end());
+}
+} // namespace
+
+class TableFileTest : public ConfigTest {};
+
+TEST_F(TableFileTest, ScrambledFileLoadsTheSameRowsAsThePlainOne) {
+    ASSERT_TRUE(ScrambleKeys::setTableKey("qwertyui"));
+    engine::Dictionary* plain = TableFile::read(kChat);
+    ASSERT_NE(plain, nullptr);
+    writeFile(kChat, encoded(fixture("1024_768/config/city/tb_cfg_chat.plist")));
+    engine::Dictionary* scrambled = TableFile::read(kChat);
+    ASSERT_NE(scrambled, nullptr);
+    EXPECT_EQ(scrambled->count(), plain->count());
+    EXPECT_EQ(TableRow(TableRow::child(scrambled, 2)).integer("World"), 50);
+    // And the table built on it answers as on the plain file.
+    EXPECT_EQ(Singleton<ChatCfg>::instance()->getTimeByType(1, 1), 5);
+}
+
+TEST_F(TableFileTest, ScrambledFileUnderAnotherKeyGivesNoRowsAndNoCrash) {
+    ASSERT_TRUE(ScrambleKeys::setTableKey("qwertyui"));
+    writeFile(kChat, encoded(fixture("1024_768/config/city/tb_cfg_chat.plist")));
+    ASSERT_TRUE(ScrambleKeys::setTableKey("zxcvbnmA"));
+    engine::LogCapture log;
+    engine::Dictionary* dict = TableFile::read(kChat);
+    ASSERT_NE(dict, nullptr);
+    EXPECT_EQ(dict->count(), 0u);
+}
+
+TEST_F(TableFileTest, MarkerOutsideTheConfigFolderIsParsedAsRead) {
+    const std::string body = "ENC" + plist("<key>a</key><string>1</string>");
+    std::vector<unsigned char> bytes(body.begin(), body.end());
+    EXPECT_EQ(TableFile::decodeContent("/x/1024_768/language/language.plist", bytes), bytes);
+    std::vector<unsigned char> plain{'<', 'd', 'i', 'c', 't', '/', '>'};
+    EXPECT_EQ(TableFile::decodeContent("/x/config/city/a.plist", plain), plain);
+}
+
+TEST_F(TableFileTest, DecodeUndoesTheScrambleOfTheTableKey) {
+    ASSERT_TRUE(ScrambleKeys::setTableKey("abcdefgh"));
+    const std::string text = plist("<key>k</key><string>v</string>");
+    std::vector<unsigned char> file = TableFile::encodeContent({text.begin(), text.end()});
+    ASSERT_EQ(std::string(file.begin(), file.begin() + 3), "ENC");
+    EXPECT_NE(std::string(file.begin() + 3, file.end()), text);
+    std::vector<unsigned char> back = TableFile::decodeContent("/a/config/b.plist", file);
+    EXPECT_EQ(std::string(back.begin(), back.end()), text);
+}
+
+TEST_F(TableFileTest, MarkedFileTooShortForTheScrambleReadsEmptyAndIsLogged) {
+    for (const std::string& body : {std::string("ENC"), std::string("ENCab"), std::string("ENCabc")}) {
+        EXPECT_TRUE(TableFile::decodeContent("/a/config/b.plist", {body.begin(), body.end()}).empty())
+            << body;
+        writeFile(kChat, body);
+        engine::LogCapture log;
+        engine::Dictionary* dict = TableFile::read(kChat);
+        ASSERT_NE(dict, nullptr);
+        EXPECT_EQ(dict->count(), 0u);
+        EXPECT_TRUE(log.contains("tb_cfg_chat.plist"));
+    }
+}
+
+TEST_F(TableFileTest, MissingFileReadsNullAndIsLoggedByName) {
+    engine::LogCapture log;
+    EXPECT_EQ(TableFile::read("1024_768/config/city/no_such_table.plist"), nullptr);
+    EXPECT_TRUE(log.contains("no_such_table.plist"));
+}
+
+TEST_F(TableFileTest, MalformedFileReadsAsAnEmptyTable) {
+    writeFile(kChat, "<plist><dict><key>1</key><dict><key>Level</key>");
+    engine::LogCapture log;
+    engine::Dictionary* dict = TableFile::read(kChat);
+    ASSERT_NE(dict, nullptr);
+    EXPECT_EQ(dict->count(), 0u);
+    EXPECT_EQ(Singleton<ChatCfg>::instance()->getTimeByType(1, 1), 0);
+}
+
+TEST_F(TableFileTest, KeptFileIsReadOnceAndRetriedWhileMissing) {
+    TableFile kept("1024_768/config/city/later.plist");
+    engine::LogCapture log;
+    EXPECT_EQ(kept.load(), nullptr);
+    EXPECT_FALSE(kept.isLoaded());
+    writeFile("1024_768/config/city/later.plist",
+              plist("<key>1</key><dict><key>A</key><string>4</string></dict>"));
+    engine::Dictionary* first = kept.load();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(kept.load(), first);
+    writeFile("1024_768/config/city/later.plist", plist(""));
+    EXPECT_EQ(kept.load(), first);
+    kept.reset();
+    EXPECT_EQ(kept.load()->count(), 0u);
+}
+
+TEST_F(TableFileTest, InstalledFilterDecodesPropertyListReadsOfTableFiles) {
+    ASSERT_TRUE(ScrambleKeys::setTableKey("qwertyui"));
+    writeFile(kChat, encoded(fixture("1024_768/config/city/tb_cfg_chat.plist")));
+    TableFile::installContentFilter();
+    engine::Dictionary* dict = engine::PropertyList::dictionaryFromFile(kChat);
+    EXPECT_EQ(dict->count(), 3u);
+}
+
+TEST_F(TableFileTest, ReleasedLevelTableReadsItsFileAgain) {
+    BuildCfgListModel* first = Singleton<BuildCfgListModel>::instance();
+    EXPECT_EQ(first->getShugunMaxLevel(), 5);
+    writeFile("1024_768/config/city/tb_cfg_build_up.plist",
+              plist("<key>1</key><dict><key>SoldierStorage</key><string>7</string></dict>"));
+    // Still the table read at construction.
+    EXPECT_EQ(Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel(), 5);
+    Singleton<GameController>::instance()->releaseModeToBattle();
+    EXPECT_TRUE(Singleton<BuildCfgListModel>::hasInstance());
+    Singleton<GameController>::instance()->releaseMode();
+    EXPECT_FALSE(Singleton<BuildCfgListModel>::hasInstance());
+    BuildCfgListModel* second = Singleton<BuildCfgListModel>::instance();
+    EXPECT_EQ(second->getShugunMaxLevel(), 1);
+    EXPECT_EQ(second->getConfigByLevel(1)->getSoldierStorage(), 7);
+}
+
+TEST_F(TableFileTest, InstanceTwiceIsOneTableReadOnce) {
+    engine::LogCapture log;
+    ChatCfg* a = Singleton<ChatCfg>::instance();
+    writeFile(kChat, plist(""));
+    EXPECT_EQ(Singleton<ChatCfg>::instance(), a);
+    EXPECT_EQ(a->getTimeByType(4, 1), 7);
+}

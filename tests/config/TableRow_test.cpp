@@ -1,0 +1,103 @@
+#include "config/TableRow.h"
+#include "engine/Value.h"
+
+#include "config/ConfigTest.h"
+
+#include <climits>
+#include <cmath>
+
+class TableRowTest : public ConfigTest {};
+
+namespace {
+struct IntCase {
+    const char* text;
+    int value;
+};
+struct FloatCase {
+    const char* text;
+    float value;
+    int truncated;
+};
+} // namespace
+
+TEST_F(TableRowTest, IntegersAreTheLeadingSignAndDigits) {
+    const IntCase cases[] = {{"", 0},
+                             {"12abc", 12},
+                             {"2.5", 2},
+                             {"-3", -3},
+                             {"  7", 7},
+                             {"abc", 0},
+                             {"+4", 4},
+                             {"07", 7},
+                             {"-0", 0},
+                             {"4294967297", 1},
+                             {"2147483647", INT_MAX},
+                             {"-2147483648", INT_MIN}};
+    for (const IntCase& c : cases)
+        EXPECT_EQ(TableRow::toInt(c.text), c.value) << c.text;
+}
+
+TEST_F(TableRowTest, FloatsAreSinglePrecisionAndTruncationSaturates) {
+    const FloatCase cases[] = {{"", 0.0f, 0},          {"0.15", 0.15f, 0},      {"2.9", 2.9f, 2},
+                               {"-1.5", -1.5f, -1},    {"12.5x", 12.5f, 12},    {"1e3", 1000.0f, 1000},
+                               {"3e9", 3e9f, INT_MAX}, {"-3e9", -3e9f, INT_MIN}};
+    for (const FloatCase& c : cases) {
+        EXPECT_FLOAT_EQ(TableRow::toFloat(c.text), c.value) << c.text;
+        EXPECT_EQ(TableRow::truncate(TableRow::toFloat(c.text)), c.truncated) << c.text;
+    }
+    EXPECT_TRUE(std::isinf(TableRow::toFloat("1e300")));
+    EXPECT_EQ(TableRow::truncate(TableRow::toFloat("1e300")), INT_MAX);
+    EXPECT_EQ(TableRow::truncate(NAN), 0);
+}
+
+TEST_F(TableRowTest, MissingFieldsAndContainersReadEmpty) {
+    engine::Dictionary* row = engine::Dictionary::create();
+    row->setObject(engine::String::create("5"), "A");
+    row->setObject(engine::Dictionary::create(), "Inner");
+    row->setObject(engine::Integer::create(9), "Boxed");
+    TableRow r(row);
+    ASSERT_TRUE(r.exists());
+    EXPECT_EQ(r.integer("A"), 5);
+    EXPECT_EQ(r.text("Inner"), "");
+    EXPECT_EQ(r.integer("Inner"), 0);
+    EXPECT_EQ(r.integer("Boxed"), 9);
+    EXPECT_EQ(r.text("Missing"), "");
+    EXPECT_FLOAT_EQ(r.real("Missing"), 0.0f);
+    EXPECT_FALSE(r.flag("Missing"));
+}
+
+TEST_F(TableRowTest, ARowThatIsNotADictionaryIsMissing) {
+    TableRow none(nullptr);
+    EXPECT_FALSE(none.exists());
+    TableRow text(engine::String::create("1"));
+    EXPECT_FALSE(text.exists());
+    EXPECT_EQ(text.integer("A"), 0);
+    engine::Dictionary* parent = engine::Dictionary::create();
+    parent->setObject(engine::String::create("x"), "3");
+    EXPECT_EQ(TableRow::child(parent, 3), nullptr);
+    EXPECT_EQ(TableRow::child(nullptr, 3), nullptr);
+}
+
+TEST_F(TableRowTest, KeysAreDecimalTexts) {
+    EXPECT_EQ(TableRow::key(0), "0");
+    EXPECT_EQ(TableRow::key(-3), "-3");
+    EXPECT_EQ(TableRow::key(105), "105");
+}
+
+TEST_F(TableRowTest, ListsComeFromArraysOrCommaTexts) {
+    engine::Dictionary* row = engine::Dictionary::create();
+    row->setObject(engine::String::create("1001,,1002,"), "Ids");
+    engine::Array* nodes = engine::Array::create();
+    nodes->addObject(engine::String::create("a"));
+    nodes->addObject(engine::Integer::create(4));
+    row->setObject(nodes, "Nodes");
+    TableRow r(row);
+    engine::Array* ids = r.list("Ids");
+    ASSERT_EQ(ids->count(), 2u);
+    EXPECT_EQ(static_cast<engine::String*>(ids->objectAtIndex(1))->getString(), "1002");
+    engine::Array* fromArray = r.list("Nodes");
+    ASSERT_EQ(fromArray->count(), 2u);
+    EXPECT_EQ(static_cast<engine::String*>(fromArray->objectAtIndex(1))->getString(), "4");
+    EXPECT_EQ(r.list("Missing")->count(), 0u);
+    engine::AutoreleasePool::current().drain();
+}

@@ -1,0 +1,192 @@
+// The action manager: holding, removal, tags, pausing and the pass rules.
+#include "engine/ActionManager.h"
+#include "engine/CallFuncNAction.h"
+#include "engine/DelayTime.h"
+#include "engine/Log.h"
+#include "engine/MoveTo.h"
+#include "engine/Node.h"
+#include "engine/Sequence.h"
+
+#include "support/EngineTest.h"
+
+#include <algorithm>
+#include <functional>
+
+using namespace engine;
+
+namespace {
+
+class ActionManagerTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        manager = RefPtr<ActionManager>::adopt(new ActionManager());
+        a = RefPtr<Node>(Node::create());
+        b = RefPtr<Node>(Node::create());
+    }
+    void TearDown() override {
+        manager = nullptr;
+        a = b = nullptr;
+        EngineTest::TearDown();
+    }
+    static Action* tagged(Action* action, int tag) {
+        action->setTag(tag);
+        return action;
+    }
+
+    RefPtr<ActionManager> manager;
+    RefPtr<Node> a, b;
+};
+
+// Runs a function from inside an action step.
+class Hook : public Object {
+public:
+    std::function<void(Node*)> fn;
+    void call(Node* n) { fn(n); }
+    CallFuncNAction* action() { return CallFuncNAction::create(this, callfuncN_selector(Hook::call)); }
+};
+
+TEST_F(ActionManagerTest, HoldsActionsStronglyAndTargetsWeakly) {
+    Node* doomed = Node::create();
+    WeakPtr<Node> weakNode(doomed);
+    Action* move = MoveBy::create(1, Point(1, 0));
+    WeakPtr<Action> weakMove(move);
+    manager->addAction(move, doomed, false);
+    AutoreleasePool::current().drain();
+    EXPECT_FALSE(weakNode); // the manager did not keep the node
+    ASSERT_TRUE(weakMove);  // but keeps the action
+    manager->update(0);     // the dead target's actions are dropped
+    EXPECT_FALSE(weakMove);
+
+    // A new node at any address starts with no actions.
+    RefPtr<Node> fresh(Node::create());
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(fresh.get()), 0u);
+}
+
+TEST_F(ActionManagerTest, StopOneByTagFirstMatchAndAll) {
+    Action* first = tagged(MoveBy::create(1, Point(1, 0)), 5);
+    Action* second = tagged(MoveBy::create(1, Point(0, 1)), 5);
+    Action* other = tagged(DelayTime::create(1), 7);
+    manager->addAction(first, a.get(), false);
+    manager->addAction(second, a.get(), false);
+    manager->addAction(other, a.get(), false);
+    manager->addAction(MoveBy::create(1, Point(1, 1)), b.get(), false);
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(a.get()), 3u);
+    EXPECT_EQ(manager->getActionByTag(5, a.get()), first);
+
+    manager->removeActionByTag(5, a.get());
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(a.get()), 2u);
+    EXPECT_EQ(manager->getActionByTag(5, a.get()), second);
+    EXPECT_EQ(manager->getActionByTag(5, b.get()), nullptr);
+
+    manager->removeAction(other);
+    EXPECT_EQ(manager->getActionByTag(7, a.get()), nullptr);
+    manager->removeAllActionsFromTarget(a.get());
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(a.get()), 0u);
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(b.get()), 1u);
+    manager->removeAllActions();
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(b.get()), 0u);
+}
+
+TEST_F(ActionManagerTest, ActionAddedDuringAPassIsFirstSteppedInTheNext) {
+    auto* hook = new Hook();
+    RefPtr<Hook> keep = RefPtr<Hook>::adopt(hook);
+    hook->fn = [&](Node* n) {
+        manager->addAction(MoveTo::create(0, Point(9, 9)), n, false);       // same target
+        manager->addAction(MoveTo::create(0, Point(3, 3)), b.get(), false); // a target new to the manager
+    };
+    manager->addAction(hook->action(), a.get(), false);
+    manager->update(0);
+    EXPECT_EQ(a->getPosition(), Point(0, 0));
+    EXPECT_EQ(b->getPosition(), Point(0, 0));
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(a.get()), 1u);
+    manager->update(0);
+    EXPECT_EQ(a->getPosition(), Point(9, 9));
+    EXPECT_EQ(b->getPosition(), Point(3, 3));
+}
+
+TEST_F(ActionManagerTest, RemovingAnotherActionDuringAPassStopsItBeforeItsStep) {
+    auto* hook = new Hook();
+    RefPtr<Hook> keep = RefPtr<Hook>::adopt(hook);
+    Action* later = MoveBy::create(1, Point(10, 0));
+    hook->fn = [&](Node*) { manager->removeAction(later); };
+    manager->addAction(hook->action(), a.get(), false);
+    manager->addAction(later, a.get(), false);
+    manager->update(0);
+    manager->update(1);
+    EXPECT_EQ(a->getPosition(), Point(0, 0));
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(a.get()), 0u);
+}
+
+TEST_F(ActionManagerTest, PauseAndResume) {
+    manager->addAction(MoveBy::create(2, Point(10, 0)), a.get(), false);
+    manager->addAction(MoveBy::create(4, Point(10, 0)), b.get(), false);
+    RefPtr<Node> alreadyPaused(Node::create());
+    manager->addAction(MoveBy::create(2, Point(10, 0)), alreadyPaused.get(), true);
+    manager->update(0);
+
+    manager->pauseTarget(a.get());
+    manager->update(1);
+    EXPECT_FLOAT_EQ(a->getPosition().x, 0);
+    EXPECT_FLOAT_EQ(b->getPosition().x, 2.5f);
+    manager->resumeTarget(a.get());
+    manager->update(1);
+    EXPECT_FLOAT_EQ(a->getPosition().x, 5);
+    EXPECT_FLOAT_EQ(b->getPosition().x, 5);
+
+    // Pause all returns the targets it paused: not those already paused.
+    std::vector<Node*> paused = manager->pauseAllRunningActions();
+    EXPECT_EQ(paused, (std::vector<Node*>{a.get(), b.get()}));
+    manager->update(1);
+    EXPECT_FLOAT_EQ(a->getPosition().x, 5);
+    EXPECT_FLOAT_EQ(b->getPosition().x, 5);
+    manager->resumeTargets(paused);
+    manager->update(1);
+    EXPECT_FLOAT_EQ(a->getPosition().x, 10);
+    EXPECT_FLOAT_EQ(b->getPosition().x, 7.5f);
+    EXPECT_FLOAT_EQ(alreadyPaused->getPosition().x, 0);
+    // Never stepped while paused: its first pass after the resume only starts its clock.
+    manager->resumeTarget(alreadyPaused.get());
+    manager->update(1);
+    EXPECT_FLOAT_EQ(alreadyPaused->getPosition().x, 0);
+    manager->update(1);
+    EXPECT_FLOAT_EQ(alreadyPaused->getPosition().x, 5);
+}
+
+TEST_F(ActionManagerTest, OneInstanceRunsOnOneNodeAtATime) {
+    LogCapture capture;
+    Action* move = MoveBy::create(1, Point(10, 0));
+    manager->addAction(move, a.get(), false);
+    manager->addAction(move, b.get(), false);
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(b.get()), 0u);
+    EXPECT_TRUE(capture.contains("already running"));
+    // Once finished it may run again, from the node's new start.
+    manager->update(0);
+    manager->update(1);
+    manager->addAction(move, a.get(), false);
+    manager->update(0);
+    manager->update(1);
+    EXPECT_FLOAT_EQ(a->getPosition().x, 20);
+}
+
+TEST_F(ActionManagerTest, NullActionOrTargetIsLoggedAndIgnored) {
+    LogCapture capture;
+    manager->addAction(nullptr, a.get(), false);
+    manager->addAction(MoveBy::create(1, Point()), nullptr, false);
+    EXPECT_EQ(capture.count("addAction without"), 2);
+    EXPECT_EQ(manager->numberOfRunningActionsInTarget(a.get()), 0u);
+}
+
+TEST_F(ActionManagerTest, TargetsAreSteppedInTheOrderTheyFirstGotAnAction) {
+    std::vector<std::string> order;
+    auto* hook = new Hook();
+    RefPtr<Hook> keep = RefPtr<Hook>::adopt(hook);
+    hook->fn = [&](Node* n) { order.push_back(n == a.get() ? "a" : "b"); };
+    manager->addAction(hook->action(), b.get(), false);
+    manager->addAction(hook->action(), a.get(), false);
+    manager->addAction(hook->action(), b.get(), false);
+    manager->update(0);
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "b", "a"}));
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// The recording audio engine: requests with their resolved paths, loop flags and volumes, the state of
+// music and effects, and the look-up of downloaded sounds in storage.
+#include "engine/AudioEngine.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+using namespace engine;
+using Op = AudioEngine::Op;
+
+namespace {
+class AudioEngineTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        packaged = writeTempFile("pkg/music/M_001.Ogg", "OggS");
+        writeTempFile("pkg/music/S_022.Ogg", "OggS");
+        FileUtils::sharedFileUtils()->addSearchPath(tempPath("pkg/"), true);
+        FileUtils::sharedFileUtils()->setStorePath(tempPath("store"));
+    }
+    AudioEngine* audio() { return AudioEngine::sharedEngine(); }
+    std::string packaged;
+};
+} // namespace
+
+TEST_F(AudioEngineTest, MusicRequestsAreRecordedWithThePathLoopAndVolume) {
+    audio()->setBackgroundMusicVolume(0.4f);
+    audio()->preloadBackgroundMusic("music/M_001.Ogg");
+    audio()->playBackgroundMusic("music/M_001.Ogg", true);
+    ASSERT_EQ(audio()->getRequests().size(), 2u);
+    const AudioEngine::Request& play = audio()->getRequests()[1];
+    EXPECT_EQ(audio()->getRequests()[0].op, Op::PreloadMusic);
+    EXPECT_EQ(play.op, Op::PlayMusic);
+    EXPECT_EQ(play.path, packaged);
+    EXPECT_TRUE(play.loop);
+    EXPECT_FLOAT_EQ(play.volume, 0.4f);
+    EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+    EXPECT_TRUE(audio()->isBackgroundMusicLooping());
+    EXPECT_EQ(audio()->getBackgroundMusicPath(), packaged);
+}
+
+TEST_F(AudioEngineTest, PauseResumeRewindAndStop) {
+    audio()->playBackgroundMusic("music/M_001.Ogg");
+    audio()->pauseBackgroundMusic();
+    EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+    audio()->resumeBackgroundMusic();
+    EXPECT_TRUE(audio()->isBackgroundMusicPlaying());
+    audio()->rewindBackgroundMusic();
+    audio()->stopBackgroundMusic();
+    EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+    EXPECT_EQ(audio()->getBackgroundMusicPath(), "");
+    std::vector<Op> ops;
+    for (const auto& r : audio()->getRequests())
+        ops.push_back(r.op);
+    EXPECT_EQ(ops, (std::vector<Op>{Op::PlayMusic, Op::PauseMusic, Op::ResumeMusic, Op::RewindMusic,
+                                    Op::StopMusic}));
+    // Resuming when nothing plays starts nothing.
+    audio()->resumeBackgroundMusic();
+    EXPECT_FALSE(audio()->isBackgroundMusicPlaying());
+}
+
+TEST_F(AudioEngineTest, EffectsGetIdsAndStop) {
+    audio()->setEffectsVolume(0.25f);
+    unsigned int a = audio()->playEffect("music/S_022.Ogg");
+    unsigned int b = audio()->playEffect("music/S_022.Ogg", true);
+    EXPECT_NE(a, 0u);
+    EXPECT_GT(b, a);
+    EXPECT_EQ(audio()->playingEffectCount(), 2u);
+    const AudioEngine::Request& second = audio()->getRequests()[1];
+    EXPECT_EQ(second.op, Op::PlayEffect);
+    EXPECT_EQ(second.id, b);
+    EXPECT_TRUE(second.loop);
+    EXPECT_FLOAT_EQ(second.volume, 0.25f);
+    audio()->stopEffect(a);
+    EXPECT_FALSE(audio()->isEffectPlaying(a));
+    EXPECT_TRUE(audio()->isEffectPlaying(b));
+    audio()->stopAllEffects();
+    EXPECT_EQ(audio()->playingEffectCount(), 0u);
+    audio()->preloadEffect("music/S_022.Ogg");
+    audio()->unloadEffect("music/S_022.Ogg");
+    EXPECT_EQ(audio()->getRequests().back().op, Op::UnloadEffect);
+}
+
+TEST_F(AudioEngineTest, VolumesStayBetweenZeroAndOne) {
+    struct Case {
+        float given, kept;
+    };
+    for (Case c : {Case{0.3f, 0.3f}, Case{0, 0}, Case{1, 1}, Case{-0.5f, 0}, Case{1.5f, 1}, Case{NAN, 0}}) {
+        audio()->setBackgroundMusicVolume(c.given);
+        audio()->setEffectsVolume(c.given);
+        EXPECT_FLOAT_EQ(audio()->getBackgroundMusicVolume(), c.kept) << c.given;
+        EXPECT_FLOAT_EQ(audio()->getEffectsVolume(), c.kept) << c.given;
+    }
+}
+
+TEST_F(AudioEngineTest, AMissingFileIsOnlyLogged) {
+    LogCapture log;
+    unsigned int id = audio()->playEffect("music/S_999.Ogg");
+    audio()->playBackgroundMusic("music/M_999.Ogg", false);
+    EXPECT_TRUE(log.contains("music/S_999.Ogg not found"));
+    EXPECT_TRUE(log.contains("music/M_999.Ogg not found"));
+    EXPECT_TRUE(audio()->isEffectPlaying(id));
+    EXPECT_EQ(audio()->getRequests().size(), 2u);
+}
+
+TEST_F(AudioEngineTest, ADownloadedCopyInStorageIsPlayedFirst) {
+    audio()->setResPkgName("velmo");
+    EXPECT_EQ(audio()->getStorePath(), tempPath("store/"));
+    const std::string stored = writeTempFile("store/velmo/Resources/music/M_001.Ogg", "OggS");
+    EXPECT_EQ(audio()->getFilePathInSDcard("music/M_001.Ogg"), stored);
+    audio()->playBackgroundMusic("music/M_001.Ogg", true);
+    EXPECT_EQ(audio()->getRequests().back().path, stored);
+    audio()->playEffect("music/M_001.Ogg");
+    EXPECT_EQ(audio()->getRequests().back().path, stored);
+
+    std::filesystem::remove(stored);
+    EXPECT_EQ(audio()->getFilePathInSDcard("music/M_001.Ogg"), "");
+    audio()->playBackgroundMusic("music/M_001.Ogg", true);
+    EXPECT_EQ(audio()->getRequests().back().path, packaged);
+}
+
+TEST_F(AudioEngineTest, WithoutAStorePathNothingIsFoundThere) {
+    FileUtils::sharedFileUtils()->setStorePath("");
+    AudioEngine::end();
+    EXPECT_EQ(audio()->initStorePath(), "");
+    EXPECT_EQ(audio()->getStorePath(), "/");
+    EXPECT_EQ(audio()->getFilePathInSDcard("music/M_001.Ogg"), "");
+}
+
+TEST_F(AudioEngineTest, EndStartsAFreshEngine) {
+    audio()->setEffectsVolume(0.2f);
+    audio()->playEffect("music/S_022.Ogg");
+    AudioEngine::end();
+    EXPECT_TRUE(audio()->getRequests().empty());
+    EXPECT_FLOAT_EQ(audio()->getEffectsVolume(), 1.0f);
+}

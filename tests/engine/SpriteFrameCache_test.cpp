@@ -1,0 +1,185 @@
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "support/EngineTest.h"
+#include "support/PictureFixtures.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+using namespace testsupport;
+
+namespace {
+
+std::string plist(const std::string& frames, const std::string& metadata) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+           "version=\"1.0\"><dict>\n<key>frames</key><dict>" +
+           frames + "</dict>\n<key>metadata</key><dict>" + metadata + "</dict></dict></plist>\n";
+}
+
+const char* kFormat2Frames = R"(
+<key>sword.png</key><dict>
+  <key>frame</key><string>{{2,4},{20,10}}</string>
+  <key>offset</key><string>{1,-2}</string>
+  <key>rotated</key><true/>
+  <key>sourceColorRect</key><string>{{3,1},{20,10}}</string>
+  <key>sourceSize</key><string>{24,16}</string>
+</dict>
+<key>shield.png</key><dict>
+  <key>frame</key><string>{{30,0},{8,8}}</string>
+  <key>offset</key><string>{0,0}</string>
+  <key>rotated</key><false/>
+  <key>sourceSize</key><string>{8,8}</string>
+</dict>)";
+
+class SpriteFrameCacheTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        writeBytes(tempPath("sheets/items.png"), encodePng(patternRgba(64, 32), 64, 32));
+        writeBytes(tempPath("sheets/other.png"), encodePng(patternRgba(16, 16), 16, 16));
+        FileUtils::sharedFileUtils()->addSearchPath(tempDir(), true);
+    }
+    void writeBytes(const std::string& path, const Bytes& bytes) {
+        writeTempFile(path.substr(tempDir().size()), std::string(bytes.begin(), bytes.end()));
+    }
+    SpriteFrameCache* cache() { return SpriteFrameCache::sharedSpriteFrameCache(); }
+};
+
+} // namespace
+
+TEST_F(SpriteFrameCacheTest, LoadsAFormat2SheetWithItsTextureBesideIt) {
+    writeTempFile("sheets/items.plist",
+                  plist(kFormat2Frames, "<key>format</key><integer>2</integer>"
+                                        "<key>textureFileName</key><string>items.png</string>"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    SpriteFrame* sword = cache()->spriteFrameByName("sword.png");
+    ASSERT_NE(sword, nullptr);
+    EXPECT_EQ(sword->getRect(), Rect(2, 4, 20, 10));
+    EXPECT_TRUE(sword->isRotated());
+    EXPECT_EQ(sword->getOffset(), Point(1, -2));
+    EXPECT_EQ(sword->getOriginalSize(), Size(24, 16));
+    ASSERT_NE(sword->getTexture(), nullptr);
+    EXPECT_EQ(sword->getTexture(), TextureCache::sharedTextureCache()->textureForKey("sheets/items.png"));
+    SpriteFrame* shield = cache()->spriteFrameByName("shield.png");
+    ASSERT_NE(shield, nullptr);
+    EXPECT_FALSE(shield->isRotated());
+    EXPECT_EQ(shield->getOriginalSize(), Size(8, 8));
+
+    LogCapture capture;
+    EXPECT_EQ(cache()->spriteFrameByName("bow.png"), nullptr);
+    EXPECT_TRUE(capture.contains("bow.png"));
+}
+
+TEST_F(SpriteFrameCacheTest, ReadsFormats0Through3) {
+    struct Case {
+        const char* name;
+        std::string frames;
+        int format;
+        Rect rect;
+        bool rotated;
+        Point offset;
+        Size original;
+    };
+    const Case cases[] = {
+        {"format 0",
+         "<key>f.png</key><dict><key>x</key><real>1</real><key>y</key><real>2</real><key>width</key><real>5</"
+         "real>"
+         "<key>height</key><real>6</real><key>offsetX</key><real>0.5</real><key>offsetY</key><real>-1</real>"
+         "<key>originalWidth</key><real>-7</real><key>originalHeight</key><real>8</real></dict>",
+         0, Rect(1, 2, 5, 6), false, Point(0.5f, -1), Size(7, 8)},
+        {"format 1 ignores rotated",
+         "<key>f.png</key><dict><key>frame</key><string>{{3,4},{5,6}}</string><key>offset</key>"
+         "<string>{1,1}</string><key>rotated</key><true/><key>sourceSize</key><string>{9,9}</string></dict>",
+         1, Rect(3, 4, 5, 6), false, Point(1, 1), Size(9, 9)},
+        {"format 3",
+         "<key>f.png</key><dict><key>spriteSize</key><string>{10,12}</string><key>spriteOffset</key>"
+         "<string>{2,3}</string><key>spriteSourceSize</key><string>{14,16}</string><key>textureRect</key>"
+         "<string>{{4,5},{12,10}}</string><key>textureRotated</key><true/><key>aliases</key><array>"
+         "<string>alias.png</string></array></dict>",
+         3, Rect(4, 5, 10, 12), true, Point(2, 3), Size(14, 16)},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = "sheets/s" + std::to_string(n++) + ".plist";
+        writeTempFile(name,
+                      plist(c.frames, "<key>format</key><integer>" + std::to_string(c.format) +
+                                          "</integer><key>textureFileName</key><string>items.png</string>"));
+        cache()->removeSpriteFrames();
+        ASSERT_TRUE(cache()->addSpriteFramesWithFile(name));
+        SpriteFrame* f = cache()->spriteFrameByName("f.png");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->getRect(), c.rect);
+        EXPECT_EQ(f->isRotated(), c.rotated);
+        EXPECT_EQ(f->getOffset(), c.offset);
+        EXPECT_EQ(f->getOriginalSize(), c.original);
+    }
+    EXPECT_EQ(cache()->spriteFrameByName("alias.png"), cache()->spriteFrameByName("f.png"));
+}
+
+TEST_F(SpriteFrameCacheTest, TellsWhetherTheSheetIsInTheCacheAfterwards) {
+    writeTempFile("sheets/items.plist", plist(kFormat2Frames, "<key>format</key><integer>2</integer>"));
+    writeTempFile("sheets/noframes.plist", "<plist><dict><key>metadata</key><dict/></dict></plist>");
+    writeTempFile("sheets/garbage.plist", "<plist><dict><key>frames</key>");
+    writeTempFile("sheets/notexture.plist",
+                  plist(kFormat2Frames, "<key>format</key><integer>2</integer><key>textureFileName</key>"
+                                        "<string>gone.png</string>"));
+    writeTempFile("sheets/format9.plist", plist(kFormat2Frames, "<key>format</key><integer>9</integer>"));
+    LogCapture capture;
+    // The texture defaults to the list's name with ".png".
+    EXPECT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    EXPECT_TRUE(cache()->isSheetLoaded("sheets/items.plist"));
+    EXPECT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist")) << "already loaded";
+    const std::size_t frames = cache()->frameCount();
+    for (const char* broken : {"sheets/missing.plist", "sheets/noframes.plist", "sheets/garbage.plist",
+                               "sheets/notexture.plist", "sheets/format9.plist"}) {
+        SCOPED_TRACE(broken);
+        EXPECT_FALSE(cache()->addSpriteFramesWithFile(broken));
+        EXPECT_FALSE(cache()->isSheetLoaded(broken));
+    }
+    EXPECT_EQ(cache()->frameCount(), frames);
+    EXPECT_TRUE(capture.contains("gone.png"));
+}
+
+TEST_F(SpriteFrameCacheTest, FramesAreSharedAndTheirRectangleIsMutable) {
+    writeTempFile("sheets/items.plist", plist(kFormat2Frames, "<key>format</key><integer>2</integer>"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    SpriteFrame* a = cache()->spriteFrameByName("shield.png");
+    a->setRect(Rect(30, 0, 0, 8));
+    EXPECT_EQ(cache()->spriteFrameByName("shield.png")->getRect(), Rect(30, 0, 0, 8));
+}
+
+TEST_F(SpriteFrameCacheTest, RemovingFramesMakesTheSheetLoadAgain) {
+    writeTempFile("sheets/items.plist", plist(kFormat2Frames, "<key>format</key><integer>2</integer>"));
+    writeTempFile("sheets/other.plist",
+                  plist("<key>other.png</key><dict><key>frame</key><string>{{0,0},{16,16}}</string></dict>",
+                        "<key>format</key><integer>1</integer>"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+    cache()->removeSpriteFramesFromFile("sheets/items.plist");
+    EXPECT_EQ(cache()->spriteFrameByName("sword.png"), nullptr);
+    EXPECT_NE(cache()->spriteFrameByName("other.png"), nullptr);
+    EXPECT_FALSE(cache()->isSheetLoaded("sheets/items.plist"));
+    EXPECT_TRUE(cache()->isSheetLoaded("sheets/other.plist"));
+
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    RefPtr<SpriteFrame> held(cache()->spriteFrameByName("sword.png"));
+    cache()->removeUnusedSpriteFrames();
+    EXPECT_EQ(cache()->spriteFrameByName("sword.png"), held.get());
+    EXPECT_EQ(cache()->spriteFrameByName("shield.png"), nullptr);
+    EXPECT_FALSE(cache()->isSheetLoaded("sheets/items.plist"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
+    EXPECT_EQ(cache()->spriteFrameByName("sword.png"), held.get()) << "a frame in the cache keeps its object";
+    EXPECT_NE(cache()->spriteFrameByName("shield.png"), nullptr);
+
+    auto own = RefPtr<SpriteFrame>(SpriteFrame::createWithTexture(held->getTexture(), Rect(0, 0, 4, 4)));
+    cache()->addSpriteFrame(own, "own.png");
+    EXPECT_EQ(cache()->spriteFrameByName("own.png"), own.get());
+    EXPECT_EQ(own->getOriginalSize(), Size(4, 4));
+    cache()->removeSpriteFrameByName("own.png");
+    EXPECT_EQ(cache()->spriteFrameByName("own.png"), nullptr);
+    cache()->removeSpriteFrames();
+    EXPECT_EQ(cache()->frameCount(), 0u);
+}

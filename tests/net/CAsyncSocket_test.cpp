@@ -1,0 +1,361 @@
+// The battle-server connection against the loopback battle and PVP servers.
+#include "net/CAsyncSocket.h"
+
+#include "core/CustomTip.h"
+#include "core/GameEventListener.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/ScrambleKeys.h"
+#include "core/TimerManager.h"
+#include "engine/Array.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "login/GameController.h"
+#include "net/CitySocket.h"
+#include "net/ReconnectModel.h"
+#include "net/WireFormat.h"
+#include "support/NetTest.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/socket.h>
+
+using engine::Dictionary;
+
+namespace {
+CAsyncSocket* socket() {
+    return CAsyncSocket::GetInstance();
+}
+GameController* controller() {
+    return Singleton<GameController>::instance();
+}
+engine::SEL_CallFuncO onReply() {
+    return callfuncO_selector(ReplyProbe::onReply);
+}
+std::string text(Dictionary* d, const char* key) {
+    return d ? d->valueForKey(key)->getString() : "<null>";
+}
+
+std::string base64Decode(const std::string& in) {
+    static const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    std::string out;
+    int value = 0, bits = -8;
+    for (char c : in) {
+        const auto at = alphabet.find(c);
+        if (at == std::string::npos) break;
+        value = (value << 6) + static_cast<int>(at);
+        bits += 6;
+        if (bits >= 0) {
+            out.push_back(static_cast<char>((value >> bits) & 0xFF));
+            bits -= 8;
+        }
+    }
+    return out;
+}
+
+class Broadcasts : public engine::Object, public CAsyncSocketDelegate {
+public:
+    void broadcastCallBack(int type, engine::Object* object) override {
+        types.push_back(type);
+        last = dynamic_cast<Dictionary*>(object);
+    }
+    std::vector<int> types;
+    engine::RefPtr<Dictionary> last;
+};
+} // namespace
+
+class CAsyncSocketTest : public NetTest {
+protected:
+    void loggedIn() {
+        socket()->login(&probe, onReply());
+        ASSERT_TRUE(pumpUntil([&] { return !probe.replies.empty(); }));
+        probe.replies.clear();
+    }
+    ReplyProbe probe;
+};
+
+TEST_F(CAsyncSocketTest, LoginSends10008AndRequestsCarryTheBattleEnvelope) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setJCoin(11);
+    player->setCopper(22);
+    player->setGold(33);
+    loggedIn();
+    const auto login = battle.messagesOfType(10008);
+    ASSERT_EQ(login.size(), 1u);
+    EXPECT_EQ(login[0].optKey, "10008_1");
+    EXPECT_EQ(login[0].paraText("pyKey"), "server-token");
+    EXPECT_EQ(login[0].memberNames(), (std::vector<std::string>{"opt_key", "stime", "para", "opt_id"}));
+
+    socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 1; }));
+    const auto request = battle.messagesOfType(98001)[0];
+    EXPECT_EQ(request.optKey, "98001_2");
+    const cJSON* test = request.para("test");
+    ASSERT_NE(test, nullptr);
+    std::vector<std::string> names;
+    for (const cJSON* c = test->child; c; c = c->next)
+        names.emplace_back(c->string);
+    EXPECT_EQ(names, (std::vector<std::string>{"freeMemory", "usedMemory", "Jcoin", "Gcoin", "GoldCoin"}));
+    EXPECT_EQ(cJSON_GetObjectItem(test, "Jcoin")->valueint, 11);
+    EXPECT_EQ(cJSON_GetObjectItem(test, "Gcoin")->valueint, 22);
+    EXPECT_EQ(cJSON_GetObjectItem(test, "GoldCoin")->valueint, 33);
+}
+
+TEST_F(CAsyncSocketTest, RequestsMadeWhileDownAreResentInOrderAfterOneReLogin) {
+    for (int type : {98001, 98002, 98003})
+        socket()->sendWithType(type, &probe, onReply(), nullptr, nullptr);
+    EXPECT_TRUE(socket()->isReconnecting() || socket()->checkConnect());
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 3; }));
+    EXPECT_EQ(battle.acceptedCount(), 1);
+    const auto all = battle.messages();
+    ASSERT_EQ(all.size(), 4u);
+    EXPECT_EQ(all[0].optId, 10008);
+    EXPECT_EQ(all[1].optKey, "98001_2");
+    EXPECT_EQ(all[2].optKey, "98002_3");
+    EXPECT_EQ(all[3].optKey, "98003_4");
+    EXPECT_EQ(socket()->getReconnectQueue()->count(), 0u);
+    EXPECT_FALSE(socket()->isReconnecting());
+}
+
+TEST_F(CAsyncSocketTest, FailedReLoginKeepsTheQueueAndTheNextRequestStartsAnother) {
+    battle.setScript(10008, [](const WirePeer::Message& m) {
+        return std::vector<std::string>{WirePeer::replyJson(m, 0, "{}", R"({"2001":"login refused"})")};
+    });
+    socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !socket()->isReconnecting(); }));
+    EXPECT_EQ(socket()->getReconnectQueue()->count(), 1u);
+    auto tips = runningToasts();
+    ASSERT_FALSE(tips.empty());
+    EXPECT_EQ(tips.back()->getText(), "login refused");
+
+    battle.clearScript(10008);
+    socket()->Disconnect();
+    socket()->sendWithType(98002, &probe, onReply(), nullptr, nullptr);
+    EXPECT_EQ(socket()->getReconnectQueue()->count(), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 2; }));
+    EXPECT_EQ(battle.countOf(10008), 2u);
+    EXPECT_EQ(battle.countOf(98001), 1u);
+    EXPECT_EQ(battle.countOf(98002), 1u);
+}
+
+TEST_F(CAsyncSocketTest, ReLoginWhoseConnectFailsKeepsTheQueueQuietly) {
+    battle.stop();
+    const int errors = controller()->getConnentErrorCount();
+    socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
+    EXPECT_FALSE(socket()->isReconnecting());
+    EXPECT_EQ(socket()->getReconnectQueue()->count(), 1u);
+    EXPECT_EQ(controller()->getConnentErrorCount(), errors);
+}
+
+TEST_F(CAsyncSocketTest, PvpLoginSendsTheLockCodeAndItsReplyCarriesTheArenaType) {
+    Singleton<PlayerInfo>::instance()->setUserId("u-812");
+    Singleton<TimerManager>::instance()->setServerTime(1400000000);
+    socket()->loginPVP(&probe, onReply(), 3);
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 1; }));
+    ASSERT_EQ(pvp.countOf(9901), 1u);
+    EXPECT_EQ(battle.acceptedCount(), 0);
+
+    auto* arena = dynamic_cast<engine::Integer*>(probe.last()->objectForKey("XcustomData"));
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(arena->getValue(), 3);
+
+    const std::string code = base64Decode(pvp.messagesOfType(9901)[0].paraText("Code"));
+    cJSON* object = cJSON_Parse(code.c_str());
+    ASSERT_NE(object, nullptr);
+    std::vector<std::string> names;
+    for (const cJSON* c = object->child; c; c = c->next)
+        names.emplace_back(c->string);
+    EXPECT_EQ(names, (std::vector<std::string>{"SuserId", "LockTime", "LockKey"}));
+    EXPECT_STREQ(cJSON_GetObjectItem(object, "SuserId")->valuestring, "u-812");
+    EXPECT_EQ(cJSON_GetObjectItem(object, "LockTime")->valuedouble, 1400000000);
+    EXPECT_EQ(std::string(cJSON_GetObjectItem(object, "LockKey")->valuestring),
+              CAsyncSocket::lockKey(ScrambleKeys::payloadKey(), 1400000000));
+    cJSON_Delete(object);
+}
+
+TEST(CAsyncSocketLockKey, IsSeventeenHexDigitsOfTheSecondDigest) {
+    // md5("12345678") = 25d55ad2...; md5(that + "1400000000") = 1e578c748e093f760b3c1e902f1ff33d
+    EXPECT_EQ(CAsyncSocket::lockKey("12345678", 1400000000), "e578c748e093f760b");
+}
+
+TEST_F(CAsyncSocketTest, FailedPvpLoginKeepsIts9901ForThePvpAddressOnly) {
+    const unsigned short pvpPort = pvp.port();
+    pvp.stop();
+    socket()->loginPVP(&probe, onReply(), 5);
+    ASSERT_EQ(socket()->getReconnectQueue()->count(), 1u);
+    auto* kept = static_cast<ReconnectModel*>(socket()->getReconnectQueue()->objectAtIndex(0));
+    EXPECT_EQ(kept->getRecListenerId(), 9901);
+    EXPECT_TRUE(kept->isForPvp());
+    EXPECT_EQ(battle.acceptedCount(), 0); // no re-login to the battle server for it
+
+    // A battle request while down logs in to the battle server; the 9901 is not resent there.
+    socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 1; }));
+    EXPECT_EQ(battle.countOf(9901), 0u);
+    EXPECT_EQ(battle.countOf(98001), 1u);
+    ASSERT_EQ(socket()->getReconnectQueue()->count(), 1u);
+
+    // The next PVP login replaces it and reaches the PVP server once.
+    BattlePeer pvpAgain;
+    ASSERT_TRUE(pvpAgain.start());
+    controller()->setServerPvpPort(pvpAgain.port());
+    EXPECT_NE(pvpAgain.port(), pvpPort == 0 ? 1 : 0);
+    socket()->loginPVP(&probe, onReply(), 6);
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 2; }));
+    EXPECT_EQ(pvpAgain.countOf(9901), 1u);
+    EXPECT_EQ(dynamic_cast<engine::Integer*>(probe.last()->objectForKey("XcustomData"))->getValue(), 6);
+    EXPECT_EQ(socket()->getReconnectQueue()->count(), 0u);
+    EXPECT_EQ(battle.countOf(9901), 0u);
+    socket()->Disconnect();
+}
+
+TEST_F(CAsyncSocketTest, BroadcastGoesToALiveDelegateOnly) {
+    loggedIn();
+    ASSERT_TRUE(battle.broadcast(R"({"fight":1})"));
+    ASSERT_TRUE(battle.push(902));
+    ReplyProbe notice;
+    GameEventListener::shareGameEventListener()->addEventListener(&notice, onReply(), "902", nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return notice.replies.size() == 1; })); // no delegate: dropped quietly
+
+    auto* delegate = new Broadcasts();
+    socket()->setDelegate(delegate);
+    ASSERT_TRUE(battle.broadcast(R"({"fight":2})"));
+    ASSERT_TRUE(pumpUntil([&] { return delegate->types.size() == 1; }));
+    EXPECT_EQ(delegate->types[0], 98006);
+    EXPECT_EQ(text(dynamic_cast<Dictionary*>(delegate->last->objectForKey("body")), "fight"), "2");
+
+    delegate->release(); // the city scene goes away without clearing it
+    EXPECT_EQ(socket()->getDelegate(), nullptr);
+    ASSERT_TRUE(battle.broadcast(R"({"fight":3})"));
+    ASSERT_TRUE(battle.push(902));
+    ASSERT_TRUE(pumpUntil([&] { return notice.replies.size() == 2; }));
+    GameEventListener::shareGameEventListener()->removeEventListener(&notice, "902");
+}
+
+TEST_F(CAsyncSocketTest, FailedReplyShowsItsMessageAndDropsTheConnectionOnlyInTheCity) {
+    loggedIn();
+    battle.setScript(98001, [](const WirePeer::Message& m) {
+        return std::vector<std::string>{WirePeer::replyJson(m, 0, "{}", R"({"3001":"no battle"})")};
+    });
+    Singleton<PlayerInfo>::instance()->setCurrScene(PlayerInfo::kSceneBattle);
+    socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 1; }));
+    auto tips = runningToasts();
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips[0]->getText(), "no battle");
+    EXPECT_FLOAT_EQ(tips[0]->getFadeTime(), 5.0f);
+    EXPECT_TRUE(socket()->checkConnect());
+
+    Singleton<PlayerInfo>::instance()->setCurrScene(PlayerInfo::kSceneCity);
+    battle.setSilent(98002);
+    socket()->sendWithType(98002, &probe, onReply(), nullptr, nullptr);
+    socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 2; }));
+    EXPECT_FALSE(socket()->checkConnect());
+    EXPECT_EQ(socket()->pendingCallbackCount(), 0u);
+}
+
+TEST_F(CAsyncSocketTest, Type1100IsAReplyHereAndPushesFollowTheAcceptSwitch) {
+    loggedIn();
+    socket()->sendWithType(1100, &probe, onReply(), nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 1; }));
+    EXPECT_EQ(text(probe.last(), "opt_key"), "1100_2");
+
+    ReplyProbe mail;
+    GameEventListener::shareGameEventListener()->addEventListener(&mail, onReply(), "101", nullptr);
+    Singleton<Global>::instance()->setAcceptPush(false);
+    ASSERT_TRUE(battle.push(101));
+    // The reply comes after the push on the stream: once it is in, the push was handled.
+    socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 2; }));
+    EXPECT_TRUE(mail.replies.empty());
+    Singleton<Global>::instance()->setAcceptPush(true);
+    ASSERT_TRUE(battle.push(101));
+    ASSERT_TRUE(pumpUntil([&] { return mail.replies.size() == 1; }));
+    GameEventListener::shareGameEventListener()->removeEventListener(&mail, "101");
+}
+
+TEST_F(CAsyncSocketTest, PeerCloseLogsInAgain) {
+    loggedIn();
+    battle.closeConnection();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) == 2; }));
+    EXPECT_EQ(battle.acceptedCount(), 2);
+    ASSERT_TRUE(pumpUntil([&] { return socket()->checkConnect() && !socket()->isReconnecting(); }));
+}
+
+TEST_F(CAsyncSocketTest, FrameOverTheBattleLimitReportsError2) {
+    loggedIn();
+    std::vector<unsigned char> header(4);
+    FrameCutter::writeLength(WireFormat::kBattlePayloadLimit + 1, header.data());
+    ASSERT_TRUE(battle.sendRaw(header));
+    ASSERT_TRUE(pumpUntil([&] { return controller()->getLastConnentError() == 2; }));
+    EXPECT_FALSE(socket()->checkConnect());
+}
+
+TEST_F(CAsyncSocketTest, ReplyWhoseTypeDiffersFromItsKeyIsDropped) {
+    loggedIn();
+    battle.setSilent(98001);
+    socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(98001) == 1; }));
+    const std::string key = battle.messagesOfType(98001)[0].optKey;
+    ASSERT_TRUE(battle.sendJson(WirePeer::replyJson(98002, key, 1)));
+    ASSERT_TRUE(battle.sendJson(R"({"opt_key":")" + key + R"(","flag":1})")); // no opt_id: type 0
+    ASSERT_TRUE(battle.sendJson(WirePeer::replyJson(98001, key, 1)));
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 1; }));
+    EXPECT_EQ(text(probe.last(), "opt_id"), "98001");
+}
+
+TEST_F(CAsyncSocketTest, FailedWriteReportsError2AndLeavesNoCallback) {
+    loggedIn();
+    const int sendBuffer = 16 * 1024;
+    ::setsockopt(socket()->GetSocket(), SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer);
+    battle.setReading(false);
+    socket()->setSendTimeoutMs(20);
+    const std::string noise = incompressibleText(11);
+    for (int i = 0; i < 5000 && controller()->getLastConnentError() != 2; ++i) {
+        Dictionary* params = Dictionary::create();
+        params->setObject(engine::String::create(noise), "noise");
+        socket()->sendWithType(98001, &probe, onReply(), params, nullptr);
+    }
+    EXPECT_EQ(controller()->getLastConnentError(), 2);
+    EXPECT_FALSE(socket()->checkConnect());
+    EXPECT_EQ(socket()->pendingCallbackCount(), 0u);
+    EXPECT_FALSE(Singleton<CitySocket>::instance()->checkConnect()); // error 2 cuts both
+    battle.setReading(true);
+}
+
+TEST_F(CAsyncSocketTest, SetDelegateRefusesAnInterfaceThatIsNotAnEngineObject) {
+    struct Plain : CAsyncSocketDelegate {
+        void broadcastCallBack(int, engine::Object*) override {}
+    } plain;
+    expectAssertions(1);
+    socket()->setDelegate(&plain);
+    EXPECT_EQ(socket()->getDelegate(), nullptr);
+}
+
+TEST(ReconnectModelTest, HoldsReferencesOnItsObjects) {
+    auto* target = new ReplyProbe();
+    auto* params = new Dictionary();
+    auto* data = new engine::Integer(4);
+    {
+        engine::RefPtr<ReconnectModel> model(ReconnectModel::create(98001, target, onReply(), params, data));
+        engine::AutoreleasePool::current().drain();
+        EXPECT_EQ(target->retainCount(), 2u);
+        EXPECT_EQ(params->retainCount(), 2u);
+        EXPECT_EQ(model->getRecObj(), params);
+        EXPECT_EQ(model->getRecData(), data);
+        EXPECT_EQ(model->getRecFunc(), onReply());
+        EXPECT_EQ(model->getRecListenerId(), 98001);
+    }
+    EXPECT_EQ(target->retainCount(), 1u);
+    EXPECT_EQ(data->retainCount(), 1u);
+    target->release();
+    params->release();
+    data->release();
+    auto* empty = ReconnectModel::create(1, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_EQ(empty->getRecTaget(), nullptr);
+    engine::AutoreleasePool::current().drain();
+}

@@ -1,0 +1,97 @@
+#include "support/NetTest.h"
+
+#include "core/CustomTip.h"
+#include "core/ScrambleKeys.h"
+#include "core/SingletonRegistry.h"
+#include "engine/Array.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "login/GameController.h"
+#include "net/CJsonPrintObject.h"
+#include "net/CitySocket.h"
+
+#include <chrono>
+#include <thread>
+
+std::vector<CustomTip*> runningToasts() {
+    std::vector<CustomTip*> out;
+    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
+    if (!scene || !scene->getChildren()) return out;
+    for (engine::Object* child : *scene->getChildren())
+        if (auto* tip = dynamic_cast<CustomTip*>(child)) out.push_back(tip);
+    return out;
+}
+
+std::string incompressibleText(uint32_t seed) {
+    std::string text(9000, ' ');
+    for (char& c : text) {
+        seed = seed * 1103515245u + 12345u;
+        c = static_cast<char>('A' + (seed >> 16) % 58);
+    }
+    return text;
+}
+
+void ReplyProbe::onReply(engine::Object* reply) {
+    auto* d = dynamic_cast<engine::Dictionary*>(reply);
+    replies.emplace_back(d);
+    if (then) then(d);
+}
+
+void NetTest::SetUp() {
+    EngineTest::SetUp();
+    SingletonRegistry::releaseAllForTests();
+    ScrambleKeys::resetForTests();
+    CJsonPrintObject::setDebugDump(false);
+    useTestPackage(); // toasts need the component skin sheet
+    runEmptyScene();
+    ASSERT_TRUE(game.start());
+    ASSERT_TRUE(battle.start());
+    ASSERT_TRUE(pvp.start());
+    GameController* controller = Singleton<GameController>::instance();
+    controller->setServerIP("127.0.0.1");
+    controller->setServerPort(game.port());
+    controller->setBattlePort(battle.port());
+    controller->setServerPvpIP("127.0.0.1");
+    controller->setServerPvpPort(pvp.port());
+    controller->setToken("server-token");
+    CitySocket* city = Singleton<CitySocket>::instance();
+    city->setSocketIp("127.0.0.1");
+    city->setPort(game.port());
+    city->setServerToken("py-key");
+}
+
+void NetTest::TearDown() {
+    // The connections go first: their threads are joined while the peers still run.
+    SingletonRegistry::releaseAllForTests();
+    ScrambleKeys::resetForTests();
+    EngineTest::TearDown();
+}
+
+bool NetTest::pumpUntil(const std::function<bool()>& pred) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until) {
+        engine::Director::sharedDirector()->step(0);
+        if (pred()) return true;
+        std::this_thread::yield();
+    }
+    return false;
+}
+
+void NetTest::stepSeconds(double seconds, float dt) {
+    const int frames = static_cast<int>(seconds / dt + 0.5);
+    stepFrames(frames, dt);
+}
+
+void NetTest::settle(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        engine::Director::sharedDirector()->step(0);
+        std::this_thread::yield();
+    }
+}
+
+engine::Dictionary* NetTest::loginGame(ReplyProbe& probe) {
+    const std::size_t before = probe.replies.size();
+    Singleton<CitySocket>::instance()->login(&probe, callfuncO_selector(ReplyProbe::onReply));
+    if (!pumpUntil([&] { return probe.replies.size() > before; })) return nullptr;
+    return probe.last();
+}

@@ -1,0 +1,53 @@
+// Fixture for the connection suites: a running empty scene, loopback game and battle peers on ports
+// the OS chose, the login controller pointing at them, and no singleton left over between tests.
+//
+// Time-based behaviour is stepped on the virtual clock (stepSeconds); waiting for bytes from a peer
+// polls with frames of dt 0 (pumpUntil), bounded by real time since the bytes cross threads.
+#pragma once
+
+#include "engine/Dictionary.h"
+#include "engine/Object.h"
+#include "peers/BattlePeer.h"
+#include "peers/GamePeer.h"
+#include "support/EngineTest.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A panel-like callback target that records every reply it gets.
+class ReplyProbe : public engine::Object {
+public:
+    void onReply(engine::Object* reply);
+    std::vector<engine::RefPtr<engine::Dictionary>> replies;
+    std::function<void(engine::Dictionary*)> then;
+    engine::Dictionary* last() const { return replies.empty() ? nullptr : replies.back().get(); }
+};
+
+class CustomTip;
+
+// The toasts on the running scene, in z order.
+std::vector<CustomTip*> runningToasts();
+// About 9 KB of text that deflate hardly shrinks: a request near the 10,240-byte limit.
+std::string incompressibleText(uint32_t seed);
+
+class NetTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Steps frames of dt 0 until pred holds (false after 10 s of real time).
+    bool pumpUntil(const std::function<bool()>& pred);
+    // Steps the virtual clock seconds forward in frames of dt.
+    void stepSeconds(double seconds, float dt = 1.0f);
+    // Lets a few frames pass (bytes already on their way are taken in).
+    void settle(int frames = 20);
+
+    // Connects the game connection and answers its login; returns the login reply.
+    engine::Dictionary* loginGame(ReplyProbe& probe);
+
+    GamePeer game;
+    BattlePeer battle;
+    BattlePeer pvp;
+};
