@@ -55,7 +55,7 @@ uint32_t hashInt(intptr_t key) {
 }
 } // namespace
 
-// The implicit copy would share the index state but not the counters.
+// Live entries only, with an index of its own; count and identity are fresh (Object's copy).
 Dictionary::Dictionary(const Dictionary& other) : Object(other), m_kind(other.m_kind) {
     reserve(other.m_count);
     for (std::size_t i = other.m_first; i < other.m_entries.size(); ++i) {

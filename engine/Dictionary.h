@@ -9,7 +9,8 @@
 //   added during a loop (a replaced value included) are not visited by it, so replacing each value while
 //   iterating ends. A removed element stays readable for the rest of its loop step: its key as it was,
 //   its object null. Key references taken in a loop hold until it ends, whatever is stored meanwhile.
-//   An iteration keeps the dictionary alive.
+//   An iteration keeps the dictionary alive (it retains it and counts itself in it: like every Object,
+//   one thread at a time).
 // - Copy-constructing gives the same keys sharing the same values; copy() is the deep form.
 // - copy() is deep for containers and value objects, shared for other objects.
 //
@@ -32,7 +33,7 @@ class Array;
 class Dictionary;
 class String;
 
-// One element as an iteration sees it. Valid while the iterator that handed it out lives.
+// The element an iterator stands on: the iterator's own, re-pointed at each step, valid while it lives.
 class DictElement {
 public:
     const std::string& getStrKey() const;
