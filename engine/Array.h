@@ -21,6 +21,8 @@ public:
     static Array* createWithArray(const Array* other);
 
     unsigned int count() const { return static_cast<unsigned int>(m_data.size()); }
+    // Room for this many elements in all, so readers that know the size allocate once.
+    void reserve(unsigned int capacity) { m_data.reserve(capacity); }
     bool empty() const { return m_data.empty(); }
     Object* objectAtIndex(unsigned int index) const;
     Object* lastObject() const;

@@ -5,11 +5,63 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace engine {
 
-// The implicit copy would share the element chain between two dictionaries.
-Dictionary::Dictionary(const Dictionary& other) : Object(other) {
-    copyEntriesFrom(other);
+namespace {
+uint64_t load64(const char* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+uint32_t load32(const char* p) {
+    uint32_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+uint64_t finalMix(uint64_t x) {
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    x *= 0xc4ceb9fe1a85ec53ULL;
+    x ^= x >> 33;
+    return x;
+}
+
+// Keys are mostly short field names and ids: eight bytes a step, the tail read in overlapping words.
+uint32_t hashText(const char* p, std::size_t n) {
+    uint64_t h = 0x9e3779b97f4a7c15ULL ^ (n * 0xc2b2ae3d27d4eb4fULL);
+    while (n > 8) {
+        h = (h ^ load64(p)) * 0xff51afd7ed558ccdULL;
+        h ^= h >> 29;
+        p += 8;
+        n -= 8;
+    }
+    uint64_t tail = 0;
+    if (n >= 4)
+        tail = load32(p) | (uint64_t(load32(p + n - 4)) << 32);
+    else if (n > 0)
+        tail = uint64_t(static_cast<unsigned char>(p[0])) |
+               (uint64_t(static_cast<unsigned char>(p[n / 2])) << 8) |
+               (uint64_t(static_cast<unsigned char>(p[n - 1])) << 16);
+    return static_cast<uint32_t>(finalMix(h ^ tail));
+}
+
+uint32_t hashInt(intptr_t key) {
+    return static_cast<uint32_t>(finalMix(static_cast<uint64_t>(key)));
+}
+} // namespace
+
+// Live entries only, with an index of its own; count and identity are fresh (Object's copy).
+Dictionary::Dictionary(const Dictionary& other) : Object(other), m_kind(other.m_kind) {
+    reserve(other.m_count);
+    for (std::size_t i = other.m_first; i < other.m_entries.size(); ++i) {
+        const Entry& e = other.m_entries[i];
+        if (e.object) appendEntry(Entry(e));
+    }
 }
 
 Dictionary& Dictionary::operator=(const Dictionary& other) {
@@ -23,19 +75,29 @@ Dictionary& Dictionary::operator=(const Dictionary& other) {
 
 void Dictionary::copyEntriesFrom(const Dictionary& other) {
     if (m_kind == KeyKind::None) m_kind = other.m_kind;
-    for (DictElement* e : other) {
+    // By position, re-reading the size: storing may release values whose destructors touch either side.
+    for (std::size_t i = other.m_first; i < other.m_entries.size(); ++i) {
+        const Entry& e = other.m_entries[i];
+        if (!e.object) continue;
         if (other.m_kind == KeyKind::Int)
-            setObject(e->m_object.get(), e->m_intKey);
+            setObject(e.object.get(), e.intKey);
         else
-            setObject(e->m_object.get(), e->m_strKey);
+            setObject(e.object.get(), std::string(e.key));
     }
 }
 
 Dictionary::~Dictionary() {
-    // Break the chain iteratively so a long dictionary does not recurse in its destructor.
-    std::shared_ptr<DictElement> e = std::move(m_head);
-    while (e)
-        e = std::move(e->m_next);
+    // Values go after the dictionary reads as empty: their destructors may look into it.
+    std::vector<Entry> old;
+    old.swap(m_entries);
+    m_slots.reset();
+    m_slotMask = 0;
+    m_slotsUsed = 0;
+    m_count = 0;
+    m_removed = 0;
+    m_first = 0;
+    for (Entry& e : old)
+        e.object = nullptr;
 }
 
 Dictionary* Dictionary::create() {
@@ -49,6 +111,12 @@ Dictionary* Dictionary::createWithDictionary(const Dictionary* other) {
     return other->copy();
 }
 
+void Dictionary::reserve(unsigned int capacity) {
+    grow(capacity);
+    std::size_t room = std::max<std::size_t>(capacity, m_count);
+    if (room > kLinearLimit && (!m_slots || m_slotMask + 1 < 2 * room + 2)) rebuildIndex(room);
+}
+
 bool Dictionary::acceptKind(KeyKind kind) {
     if (m_kind == KeyKind::None) m_kind = kind;
     if (m_kind != kind) {
@@ -58,16 +126,50 @@ bool Dictionary::acceptKind(KeyKind kind) {
     return true;
 }
 
+std::size_t Dictionary::find(const char* key, std::size_t length, uint32_t hash) const {
+    auto matches = [&](const Entry& e) {
+        return e.hash == hash && e.object && e.key.size() == length &&
+               std::memcmp(e.key.data(), key, length) == 0;
+    };
+    if (!m_slots) {
+        for (std::size_t i = m_first; i < m_entries.size(); ++i)
+            if (matches(m_entries[i])) return i;
+        return kNotFound;
+    }
+    for (uint32_t i = hash & m_slotMask;; i = (i + 1) & m_slotMask) {
+        const Slot& s = m_slots[i];
+        if (!s.position) return kNotFound;
+        if (s.hash == hash && matches(m_entries[s.position - 1])) return s.position - 1;
+    }
+}
+
+std::size_t Dictionary::find(intptr_t key, uint32_t hash) const {
+    if (!m_slots) {
+        for (std::size_t i = m_first; i < m_entries.size(); ++i) {
+            const Entry& e = m_entries[i];
+            if (e.intKey == key && e.object) return i;
+        }
+        return kNotFound;
+    }
+    for (uint32_t i = hash & m_slotMask;; i = (i + 1) & m_slotMask) {
+        const Slot& s = m_slots[i];
+        if (!s.position) return kNotFound;
+        if (s.hash != hash) continue;
+        const Entry& e = m_entries[s.position - 1];
+        if (e.intKey == key && e.object) return s.position - 1;
+    }
+}
+
 Object* Dictionary::objectForKey(const std::string& key) const {
     if (m_kind != KeyKind::String) return nullptr;
-    auto it = m_strIndex.find(key);
-    return it == m_strIndex.end() ? nullptr : it->second->m_object.get();
+    std::size_t i = find(key.data(), key.size(), hashText(key.data(), key.size()));
+    return i == kNotFound ? nullptr : m_entries[i].object.get();
 }
 
 Object* Dictionary::objectForKey(intptr_t key) const {
     if (m_kind != KeyKind::Int) return nullptr;
-    auto it = m_intIndex.find(key);
-    return it == m_intIndex.end() ? nullptr : it->second->m_object.get();
+    std::size_t i = find(key, hashInt(key));
+    return i == kNotFound ? nullptr : m_entries[i].object.get();
 }
 
 const String* Dictionary::valueOf(Object* object) const {
@@ -83,31 +185,120 @@ const String* Dictionary::valueForKey(intptr_t key) const {
     return valueOf(objectForKey(key));
 }
 
-void Dictionary::append(std::shared_ptr<DictElement> e) {
-    e->m_serial = m_nextSerial++;
-    e->m_prev = m_tail;
-    DictElement* raw = e.get();
-    if (m_tail)
-        m_tail->m_next = std::move(e);
-    else
-        m_head = std::move(e);
-    m_tail = raw;
-    ++m_count;
+void Dictionary::grow(std::size_t capacity) {
+    if (capacity <= m_entries.capacity()) return;
+    if (!m_iterators) {
+        m_entries.reserve(capacity);
+        return;
+    }
+    // A loop may hold references to keys: the old block keeps its key texts until the loops end.
+    std::vector<Entry> bigger;
+    bigger.reserve(capacity);
+    for (Entry& e : m_entries)
+        bigger.push_back(Entry{e.key, e.intKey, std::move(e.object), e.hash});
+    if (!m_retired) m_retired = std::make_unique<std::vector<std::vector<Entry>>>();
+    m_retired->push_back(std::move(m_entries));
+    m_entries = std::move(bigger);
 }
 
-void Dictionary::unlink(DictElement* e) {
-    // The element keeps its own m_next, so an iterator standing on it can still move on.
-    e->m_removed = true;
-    std::shared_ptr<DictElement> self = e->m_prev ? e->m_prev->m_next : m_head;
-    if (e->m_next) e->m_next->m_prev = e->m_prev;
-    if (e->m_prev)
-        e->m_prev->m_next = e->m_next;
-    else
-        m_head = e->m_next;
-    if (m_tail == e) m_tail = e->m_prev;
-    e->m_prev = nullptr;
+void Dictionary::appendEntry(Entry&& entry) {
+    if (m_entries.size() == m_entries.capacity()) grow(std::max<std::size_t>(4, 2 * m_entries.size()));
+    uint32_t hash = entry.hash;
+    m_entries.push_back(std::move(entry));
+    ++m_count;
+    if (m_slots)
+        indexInsert(hash, m_entries.size() - 1);
+    else if (m_entries.size() > kLinearLimit)
+        rebuildIndex(m_count + m_count / 2 + 1);
+}
+
+void Dictionary::indexInsert(uint32_t hash, std::size_t position) {
+    if ((m_slotsUsed + 1) * 2 > m_slotMask + 1) {
+        rebuildIndex(m_count + m_count / 2 + 1); // places the new entry too
+        return;
+    }
+    for (uint32_t i = hash & m_slotMask;; i = (i + 1) & m_slotMask) {
+        Slot& s = m_slots[i];
+        // An empty slot, or one left by a removed entry (the chain past it stays intact).
+        if (s.position && m_entries[s.position - 1].object) continue;
+        if (!s.position) ++m_slotsUsed;
+        s = Slot{hash, static_cast<uint32_t>(position + 1)};
+        return;
+    }
+}
+
+void Dictionary::rebuildIndex(std::size_t room) {
+    // At most half full once `room` entries are in.
+    std::size_t size = 16;
+    while (size < 2 * room + 2)
+        size *= 2;
+    m_slots.reset(new Slot[size]());
+    m_slotMask = static_cast<uint32_t>(size - 1);
+    m_slotsUsed = 0;
+    for (std::size_t p = m_first; p < m_entries.size(); ++p) {
+        const Entry& e = m_entries[p];
+        if (!e.object) continue;
+        uint32_t i = e.hash & m_slotMask;
+        while (m_slots[i].position)
+            i = (i + 1) & m_slotMask;
+        m_slots[i] = Slot{e.hash, static_cast<uint32_t>(p + 1)};
+        ++m_slotsUsed;
+    }
+}
+
+void Dictionary::compact() {
+    std::size_t w = 0;
+    for (std::size_t r = m_first; r < m_entries.size(); ++r) {
+        if (!m_entries[r].object) continue;
+        if (w != r) m_entries[w] = std::move(m_entries[r]);
+        ++w;
+    }
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(w), m_entries.end());
+    m_removed = 0;
+    m_first = 0;
+    if (m_entries.size() > kLinearLimit) {
+        rebuildIndex(m_count + m_count / 2 + 1);
+    } else {
+        m_slots.reset();
+        m_slotMask = 0;
+        m_slotsUsed = 0;
+    }
+}
+
+// Never while iterating (positions must hold). Small ones at once; indexed ones once half is removed,
+// so removals stay amortised constant.
+void Dictionary::compactIfWorthIt() {
+    if (m_iterators || !m_removed) return;
+    if (!m_slots || m_removed >= m_count) compact();
+}
+
+void Dictionary::iterationEnded() {
+    m_retired.reset(); // keys only: their objects moved on
+    compactIfWorthIt();
+}
+
+void Dictionary::removeAt(std::size_t position) {
+    RefPtr<Object> released = std::move(m_entries[position].object); // goes once all is consistent
     --m_count;
-    RefPtr<Object> released = std::move(e->m_object);
+    ++m_removed;
+    while (m_first < m_entries.size() && !m_entries[m_first].object)
+        ++m_first;
+    compactIfWorthIt();
+}
+
+void Dictionary::store(Entry&& entry, std::size_t replaced) {
+    // The old value may be the last owner of the key text or of the new value: the entry holds its own
+    // copies, and the old value is released last.
+    RefPtr<Object> released;
+    if (replaced != kNotFound) {
+        released = std::move(m_entries[replaced].object);
+        --m_count;
+        ++m_removed;
+        while (m_first < m_entries.size() && !m_entries[m_first].object)
+            ++m_first;
+    }
+    appendEntry(std::move(entry));
+    if (replaced != kNotFound) compactIfWorthIt();
 }
 
 void Dictionary::setObject(Object* object, const std::string& key) {
@@ -116,18 +307,11 @@ void Dictionary::setObject(Object* object, const std::string& key) {
         return;
     }
     if (!acceptKind(KeyKind::String)) return;
-    RefPtr<Object> keep(object); // the old value may own the new one: hold it until it is stored
-    auto it = m_strIndex.find(key);
-    if (it != m_strIndex.end()) {
-        if (it->second->m_object.get() == object) return;
-        unlink(it->second.get());
-        m_strIndex.erase(it);
-    }
-    auto e = std::make_shared<DictElement>();
-    e->m_strKey = key;
-    e->m_object = object;
-    m_strIndex.emplace(key, e);
-    append(std::move(e));
+    uint32_t hash = hashText(key.data(), key.size());
+    std::size_t found = find(key.data(), key.size(), hash);
+    if (found != kNotFound && m_entries[found].object.get() == object) return;
+    // The key may live in one of our entries (a key read during iteration): copy it before storing.
+    store(Entry{key, 0, RefPtr<Object>(object), hash}, found);
 }
 
 void Dictionary::setObject(Object* object, intptr_t key) {
@@ -136,65 +320,71 @@ void Dictionary::setObject(Object* object, intptr_t key) {
         return;
     }
     if (!acceptKind(KeyKind::Int)) return;
-    RefPtr<Object> keep(object);
-    auto it = m_intIndex.find(key);
-    if (it != m_intIndex.end()) {
-        if (it->second->m_object.get() == object) return;
-        unlink(it->second.get());
-        m_intIndex.erase(it);
-    }
-    auto e = std::make_shared<DictElement>();
-    e->m_intKey = key;
-    e->m_strKey = std::to_string(key);
-    e->m_object = object;
-    m_intIndex.emplace(key, e);
-    append(std::move(e));
+    uint32_t hash = hashInt(key);
+    std::size_t found = find(key, hash);
+    if (found != kNotFound && m_entries[found].object.get() == object) return;
+    store(Entry{std::to_string(key), key, RefPtr<Object>(object), hash}, found);
 }
 
 void Dictionary::removeObjectForKey(const std::string& key) {
-    auto it = m_strIndex.find(key);
-    if (it == m_strIndex.end()) return;
-    auto hold = it->second;
-    m_strIndex.erase(it);
-    unlink(hold.get());
+    if (m_kind != KeyKind::String) return;
+    std::size_t i = find(key.data(), key.size(), hashText(key.data(), key.size()));
+    if (i != kNotFound) removeAt(i);
 }
 
 void Dictionary::removeObjectForKey(intptr_t key) {
-    auto it = m_intIndex.find(key);
-    if (it == m_intIndex.end()) return;
-    auto hold = it->second;
-    m_intIndex.erase(it);
-    unlink(hold.get());
+    if (m_kind != KeyKind::Int) return;
+    std::size_t i = find(key, hashInt(key));
+    if (i != kNotFound) removeAt(i);
 }
 
 void Dictionary::removeAllObjects() {
-    for (auto e = m_head; e; e = e->m_next)
-        e->m_removed = true;
-    std::shared_ptr<DictElement> old = std::move(m_head);
-    m_tail = nullptr;
+    if (m_entries.empty()) return;
+    if (!m_iterators) {
+        std::vector<Entry> old;
+        old.swap(m_entries);
+        m_slots.reset();
+        m_slotMask = 0;
+        m_slotsUsed = 0;
+        m_count = 0;
+        m_removed = 0;
+        m_first = 0;
+        for (Entry& e : old) // in insertion order, once the dictionary reads as empty
+            e.object = nullptr;
+        return;
+    }
+    // Positions must hold for the running iterations: mark everything removed.
+    std::vector<RefPtr<Object>> released;
+    released.reserve(m_count);
+    for (std::size_t i = m_first; i < m_entries.size(); ++i)
+        if (m_entries[i].object) released.push_back(std::move(m_entries[i].object));
+    m_removed += m_count;
     m_count = 0;
-    m_strIndex.clear();
-    m_intIndex.clear();
-    for (auto e = old; e; e = e->m_next)
-        RefPtr<Object> released = std::move(e->m_object);
-    while (old)
-        old = std::move(old->m_next);
+    m_first = m_entries.size();
+    if (m_slots) {
+        std::fill(m_slots.get(), m_slots.get() + m_slotMask + 1, Slot{0, 0});
+        m_slotsUsed = 0;
+    }
+    for (RefPtr<Object>& r : released)
+        r = nullptr;
 }
 
 Array* Dictionary::allKeys() const {
     Array* keys = Array::createWithCapacity(m_count);
-    for (DictElement* e : *this) {
+    for (std::size_t i = m_first; i < m_entries.size(); ++i) {
+        const Entry& e = m_entries[i];
+        if (!e.object) continue;
         if (m_kind == KeyKind::Int)
-            keys->addObject(Integer::create(static_cast<int>(e->m_intKey)));
+            keys->addObject(Integer::create(static_cast<int>(e.intKey)));
         else
-            keys->addObject(String::create(e->m_strKey));
+            keys->addObject(String::create(e.key));
     }
     return keys;
 }
 
 std::string Dictionary::firstKey() const {
-    for (DictElement* e : *this)
-        return e->m_strKey;
+    for (std::size_t i = m_first; i < m_entries.size(); ++i)
+        if (m_entries[i].object) return m_entries[i].key;
     return std::string();
 }
 
@@ -206,14 +396,73 @@ Dictionary* Dictionary::copy() const {
 
 Object* Dictionary::duplicate() const {
     auto* d = new Dictionary();
-    for (DictElement* e : *this) {
-        RefPtr<Object> v = copyElement(e->m_object.get());
-        if (m_kind == KeyKind::Int)
-            d->setObject(v.get(), e->m_intKey);
-        else
-            d->setObject(v.get(), e->m_strKey);
+    d->m_kind = m_kind;
+    d->reserve(m_count);
+    for (std::size_t i = m_first; i < m_entries.size(); ++i) {
+        const Entry& e = m_entries[i];
+        if (!e.object) continue;
+        // Keys are already unique: no look-up needed.
+        d->appendEntry(Entry{e.key, e.intKey, copyElement(e.object.get()), e.hash});
     }
     return d;
+}
+
+// ---------------------------------------------------------------- Iterator
+
+Dictionary::Iterator::Iterator(const Dictionary* d) {
+    attach(d);
+    m_element.m_index = d->m_first;
+    m_limit = d->m_entries.size();
+    skip();
+}
+
+Dictionary::Iterator::Iterator(const Iterator& o) : m_limit(o.m_limit) {
+    if (o.m_element.m_dict) attach(o.m_element.m_dict);
+    m_element.m_index = o.m_element.m_index;
+}
+
+Dictionary::Iterator::Iterator(Iterator&& o) noexcept : m_element(o.m_element), m_limit(o.m_limit) {
+    o.m_element.m_dict = nullptr;
+}
+
+Dictionary::Iterator& Dictionary::Iterator::operator=(const Iterator& o) {
+    if (this != &o) {
+        Iterator copy(o);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+Dictionary::Iterator& Dictionary::Iterator::operator=(Iterator&& o) noexcept {
+    if (this != &o) {
+        detach();
+        m_element = o.m_element;
+        m_limit = o.m_limit;
+        o.m_element.m_dict = nullptr;
+    }
+    return *this;
+}
+
+void Dictionary::Iterator::attach(const Dictionary* d) {
+    m_element.m_dict = d;
+    const_cast<Dictionary*>(d)->retain();
+    ++d->m_iterators;
+}
+
+void Dictionary::Iterator::detach() {
+    const Dictionary* d = m_element.m_dict;
+    if (!d) return;
+    m_element.m_dict = nullptr;
+    auto* self = const_cast<Dictionary*>(d);
+    if (--d->m_iterators == 0) self->iterationEnded();
+    self->release();
+}
+
+void Dictionary::Iterator::skip() {
+    if (!m_element.m_dict) return;
+    const std::vector<Entry>& entries = m_element.m_dict->m_entries;
+    while (m_element.m_index < m_limit && !entries[m_element.m_index].object)
+        ++m_element.m_index;
 }
 
 } // namespace engine

@@ -7,38 +7,43 @@
 //   (also for containers).
 // - Iteration tolerates removing the current element (or any other, or all) from inside the loop; entries
 //   added during a loop (a replaced value included) are not visited by it, so replacing each value while
-//   iterating ends.
+//   iterating ends. A removed element stays readable for the rest of its loop step: its key as it was,
+//   its object null. Key references taken in a loop hold until it ends, whatever is stored meanwhile.
+//   An iteration keeps the dictionary alive (it retains it and counts itself in it: like every Object,
+//   one thread at a time).
 // - Copy-constructing gives the same keys sharing the same values; copy() is the deep form.
 // - copy() is deep for containers and value objects, shared for other objects.
+//
+// Storage: entries in insertion order in one vector; removal leaves a tombstone (null object) that is
+// squeezed out once no iteration is running. Up to kLinearLimit entries a look-up scans the stored
+// hashes; above that an open-addressing index (hash -> entry position) is built.
 #pragma once
 
 #include "engine/Object.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace engine {
 
 class Array;
+class Dictionary;
 class String;
 
+// The element an iterator stands on: the iterator's own, re-pointed at each step, valid while it lives.
 class DictElement {
 public:
-    const std::string& getStrKey() const { return m_strKey; }
-    intptr_t getIntKey() const { return m_intKey; }
-    Object* getObject() const { return m_object.get(); }
+    const std::string& getStrKey() const;
+    intptr_t getIntKey() const;
+    Object* getObject() const;
 
 private:
     friend class Dictionary;
-    std::string m_strKey;
-    intptr_t m_intKey = 0;
-    RefPtr<Object> m_object;
-    bool m_removed = false;
-    uint64_t m_serial = 0; // insertion order; increases along the list
-    std::shared_ptr<DictElement> m_next;
-    DictElement* m_prev = nullptr;
+    const Dictionary* m_dict = nullptr;
+    std::size_t m_index = 0;
 };
 
 class Dictionary : public Object {
@@ -54,6 +59,8 @@ public:
 
     unsigned int count() const { return m_count; }
     KeyKind keyKind() const { return m_kind; }
+    // Room for this many entries in all, so readers that know the size allocate once.
+    void reserve(unsigned int capacity);
 
     Object* objectForKey(const std::string& key) const;
     Object* objectForKey(intptr_t key) const;
@@ -74,48 +81,98 @@ public:
     Dictionary* copy() const;
     Object* duplicate() const override;
 
+    // Visits the entries stored when it was made, in order, skipping removed ones. While any iterator
+    // lives, entry positions stay put (removal only marks); the last one to go squeezes out the marks.
     class Iterator {
     public:
-        // Visits elements inserted before serial `limit`.
-        Iterator(std::shared_ptr<DictElement> e, uint64_t limit) : m_e(std::move(e)), m_limit(limit) {
-            skip();
-        }
-        DictElement* operator*() const { return m_e.get(); }
-        DictElement* operator->() const { return m_e.get(); }
+        Iterator() = default; // the end
+        Iterator(const Iterator& o);
+        Iterator(Iterator&& o) noexcept;
+        Iterator& operator=(const Iterator& o);
+        Iterator& operator=(Iterator&& o) noexcept;
+        ~Iterator() { detach(); }
+
+        DictElement* operator*() const { return &m_element; }
+        DictElement* operator->() const { return &m_element; }
         Iterator& operator++() {
-            if (m_e) m_e = m_e->m_next;
+            ++m_element.m_index;
             skip();
             return *this;
         }
-        bool operator!=(const Iterator& o) const { return m_e != o.m_e; }
-        bool operator==(const Iterator& o) const { return m_e == o.m_e; }
+        bool operator==(const Iterator& o) const {
+            return atEnd() == o.atEnd() && (atEnd() || m_element.m_index == o.m_element.m_index);
+        }
+        bool operator!=(const Iterator& o) const { return !(*this == o); }
 
     private:
-        void skip() {
-            while (m_e && m_e->m_removed)
-                m_e = m_e->m_next;
-            if (m_e && m_e->m_serial >= m_limit) m_e = nullptr;
-        }
-        std::shared_ptr<DictElement> m_e;
-        uint64_t m_limit;
+        friend class Dictionary;
+        explicit Iterator(const Dictionary* d);
+        bool atEnd() const { return !m_element.m_dict || m_element.m_index >= m_limit; }
+        void attach(const Dictionary* d);
+        void detach();
+        void skip();
+
+        mutable DictElement m_element;
+        std::size_t m_limit = 0;
     };
-    Iterator begin() const { return Iterator(m_head, m_nextSerial); }
-    Iterator end() const { return Iterator(nullptr, 0); }
+    Iterator begin() const { return m_entries.empty() ? Iterator() : Iterator(this); }
+    Iterator end() const { return Iterator(); }
+
+    // Look-ups scan this many entries before an index is built.
+    static constexpr std::size_t kLinearLimit = 16;
 
 private:
+    friend class DictElement;
+    struct Entry {
+        std::string key; // integer keys too, as decimal text
+        intptr_t intKey = 0;
+        RefPtr<Object> object; // null once removed
+        uint32_t hash = 0;
+    };
+    // An index slot: the entry's position + 1 (0 = empty) and its hash. A slot whose entry was removed
+    // stays in the probe chain until a new entry takes it or the index is rebuilt.
+    struct Slot {
+        uint32_t hash;
+        uint32_t position;
+    };
+    static constexpr std::size_t kNotFound = SIZE_MAX;
+
     bool acceptKind(KeyKind kind);
-    void append(std::shared_ptr<DictElement> e);
-    void unlink(DictElement* e);
+    std::size_t find(const char* key, std::size_t length, uint32_t hash) const;
+    std::size_t find(intptr_t key, uint32_t hash) const;
+    void store(Entry&& entry, std::size_t replaced);
+    void removeAt(std::size_t position);
+    void appendEntry(Entry&& entry);
+    void grow(std::size_t capacity);
+    void indexInsert(uint32_t hash, std::size_t position);
+    void rebuildIndex(std::size_t live);
+    void compact();
+    void compactIfWorthIt();
+    void iterationEnded();
     void copyEntriesFrom(const Dictionary& other);
     const String* valueOf(Object* object) const;
 
+    std::vector<Entry> m_entries;
+    // Blocks outgrown while a loop ran: their keys stay where the loop's references point until it ends.
+    std::unique_ptr<std::vector<std::vector<Entry>>> m_retired;
+    std::unique_ptr<Slot[]> m_slots; // null up to kLinearLimit entries
+    uint32_t m_slotMask = 0;         // slot count - 1
+    uint32_t m_slotsUsed = 0;        // slots ever filled since the last rebuild
+    unsigned int m_count = 0;        // live entries
+    unsigned int m_removed = 0;      // tombstones in m_entries
+    std::size_t m_first = 0;         // no live entry before this position
+    mutable unsigned int m_iterators = 0;
     KeyKind m_kind = KeyKind::None;
-    unsigned int m_count = 0;
-    uint64_t m_nextSerial = 1;
-    std::shared_ptr<DictElement> m_head;
-    DictElement* m_tail = nullptr;
-    std::unordered_map<std::string, std::shared_ptr<DictElement>> m_strIndex;
-    std::unordered_map<intptr_t, std::shared_ptr<DictElement>> m_intIndex;
 };
+
+inline const std::string& DictElement::getStrKey() const {
+    return m_dict->m_entries[m_index].key;
+}
+inline intptr_t DictElement::getIntKey() const {
+    return m_dict->m_entries[m_index].intKey;
+}
+inline Object* DictElement::getObject() const {
+    return m_dict->m_entries[m_index].object.get();
+}
 
 } // namespace engine

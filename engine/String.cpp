@@ -28,6 +28,12 @@ String* String::create(const std::string& s) {
     return p;
 }
 
+String* String::create(const char* s, std::size_t length) {
+    auto* p = new String(s, length);
+    p->autorelease();
+    return p;
+}
+
 String* String::createWithFormat(const char* format, ...) {
     va_list args;
     va_start(args, format);
@@ -38,7 +44,7 @@ String* String::createWithFormat(const char* format, ...) {
 }
 
 String* String::createWithData(const unsigned char* data, std::size_t length) {
-    auto* p = new String(data ? std::string(reinterpret_cast<const char*>(data), length) : std::string());
+    auto* p = new String(reinterpret_cast<const char*>(data), length);
     p->autorelease();
     return p;
 }

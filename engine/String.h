@@ -15,8 +15,11 @@ public:
     String() = default;
     explicit String(std::string s) : m_sString(std::move(s)) {}
     explicit String(const char* s) : m_sString(s ? s : "") {}
+    // The first `length` bytes of `s` (zero bytes included), copied once.
+    String(const char* s, std::size_t length) : m_sString(s ? std::string(s, length) : std::string()) {}
 
     static String* create(const std::string& s);
+    static String* create(const char* s, std::size_t length);
     static String* createWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
     static String* createWithData(const unsigned char* data, std::size_t length);
 

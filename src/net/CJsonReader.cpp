@@ -26,7 +26,7 @@ template <typename T> struct Owned {
 engine::String* intText(int v) {
     char buf[16];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return new engine::String(std::string(buf, r.ptr));
+    return new engine::String(buf, static_cast<std::size_t>(r.ptr - buf));
 }
 
 // The text "%lf" gives (six decimals, correctly rounded), without going through printf.
@@ -35,10 +35,9 @@ engine::String* fractionText(double v) {
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 6);
     if (r.ec != std::errc()) {
         int n = std::snprintf(buf, sizeof buf, "%lf", v);
-        return new engine::String(
-            std::string(buf, static_cast<std::size_t>(std::clamp(n, 0, int(sizeof buf) - 1))));
+        return new engine::String(buf, static_cast<std::size_t>(std::clamp(n, 0, int(sizeof buf) - 1)));
     }
-    return new engine::String(std::string(buf, r.ptr));
+    return new engine::String(buf, static_cast<std::size_t>(r.ptr - buf));
 }
 
 bool isIntegral(const cJSON* n) {
@@ -49,7 +48,15 @@ bool isIntegral(const cJSON* n) {
 // reference, or null for a node type the parser never produces.
 engine::Object* convert(const cJSON* n, bool inArray, bool haveInt);
 
+unsigned int childCount(const cJSON* node) {
+    unsigned int n = 0;
+    for (const cJSON* c = node->child; c; c = c->next)
+        ++n;
+    return n;
+}
+
 void fillDictionary(const cJSON* node, engine::Dictionary* out, bool haveInt) {
+    out->reserve(out->count() + childCount(node));
     for (const cJSON* c = node->child; c; c = c->next) {
         engine::Object* v = convert(c, false, haveInt);
         if (!v) continue;
@@ -59,6 +66,7 @@ void fillDictionary(const cJSON* node, engine::Dictionary* out, bool haveInt) {
 }
 
 void fillArray(const cJSON* node, engine::Array* out, bool haveInt) {
+    out->reserve(out->count() + childCount(node));
     for (const cJSON* c = node->child; c; c = c->next) {
         engine::Object* v = convert(c, true, haveInt);
         if (!v) continue;
