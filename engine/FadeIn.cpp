@@ -5,10 +5,7 @@
 namespace engine {
 
 FadeIn* FadeIn::create(float duration) {
-    auto* a = new FadeIn();
-    a->initWithDuration(duration, 255);
-    a->autorelease();
-    return a;
+    return make<FadeIn>(duration, 255);
 }
 
 float FadeIn::opacityAt(float progress) const {

@@ -5,10 +5,7 @@
 namespace engine {
 
 FadeOut* FadeOut::create(float duration) {
-    auto* a = new FadeOut();
-    a->initWithDuration(duration, 255);
-    a->autorelease();
-    return a;
+    return make<FadeOut>(duration, 255);
 }
 
 float FadeOut::opacityAt(float progress) const {

@@ -8,10 +8,7 @@
 namespace engine {
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    auto* a = new FadeTo();
-    a->initWithDuration(duration, opacity);
-    a->autorelease();
-    return a;
+    return make<FadeTo>(duration, opacity);
 }
 
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
