@@ -5,10 +5,7 @@
 namespace engine {
 
 ActionInterval* ActionInterval::create(float duration) {
-    auto* a = new ActionInterval();
-    a->initWithDuration(duration);
-    a->autorelease();
-    return a;
+    return make<ActionInterval>(duration);
 }
 
 bool ActionInterval::initWithDuration(float duration) {

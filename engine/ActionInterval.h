@@ -4,6 +4,8 @@
 
 #include "engine/Action.h"
 
+#include <utility>
+
 namespace engine {
 
 class ActionInterval : public FiniteTimeAction {
@@ -22,6 +24,14 @@ public:
     void step(float dt) override;
 
 protected:
+    // The create() of an interval: an auto-released T set up by its initWithDuration(args...).
+    template <typename T, typename... Args> static T* make(Args&&... args) {
+        auto* action = new T();
+        action->initWithDuration(std::forward<Args>(args)...);
+        action->autorelease();
+        return action;
+    }
+
     // Progress for an elapsed time (in seconds) against this action's duration.
     float progressAt(double elapsed) const;
     // Called by step with the elapsed time; composites override it to split time exactly, others get

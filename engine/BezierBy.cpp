@@ -13,10 +13,7 @@ float bezierAt(float a, float b, float c, float d, float t) {
 } // namespace
 
 BezierBy* BezierBy::create(float duration, const BezierConfig& config) {
-    auto* a = new BezierBy();
-    a->initWithDuration(duration, config);
-    a->autorelease();
-    return a;
+    return make<BezierBy>(duration, config);
 }
 
 bool BezierBy::initWithDuration(float duration, const BezierConfig& config) {

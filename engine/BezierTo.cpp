@@ -3,10 +3,8 @@
 namespace engine {
 
 BezierTo* BezierTo::create(float duration, const BezierConfig& config) {
-    auto* a = new BezierTo();
-    a->initWithDuration(duration, config);
+    auto* a = make<BezierTo>(duration, config);
     a->m_absolute = config;
-    a->autorelease();
     return a;
 }
 

@@ -7,10 +7,7 @@
 namespace engine {
 
 Blink* Blink::create(float duration, unsigned int blinks) {
-    auto* a = new Blink();
-    a->initWithDuration(duration, blinks);
-    a->autorelease();
-    return a;
+    return make<Blink>(duration, blinks);
 }
 
 bool Blink::initWithDuration(float duration, unsigned int blinks) {

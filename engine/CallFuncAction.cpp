@@ -3,10 +3,7 @@
 namespace engine {
 
 CallFuncAction* CallFuncAction::create(Object* target, SEL_CallFunc selector) {
-    auto* a = new CallFuncAction();
-    a->m_callback = CallFunc(target, selector);
-    a->autorelease();
-    return a;
+    return make<CallFuncAction>(target, selector);
 }
 
 void CallFuncAction::update(float) {

@@ -2,20 +2,15 @@
 // that is gone is dropped. (Named apart from the CallFunc callback type of engine/Callback.h.)
 #pragma once
 
-#include "engine/ActionInstant.h"
-#include "engine/Callback.h"
+#include "engine/CallbackAction.h"
 
 namespace engine {
 
-class CallFuncAction : public ActionInstant {
+class CallFuncAction : public CallbackAction<SEL_CallFunc> {
 public:
     static CallFuncAction* create(Object* target, SEL_CallFunc selector);
 
-    Object* getTargetCallback() const { return m_callback.target(); }
     void update(float progress) override;
-
-private:
-    CallFunc m_callback;
 };
 
 } // namespace engine

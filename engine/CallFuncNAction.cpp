@@ -3,10 +3,7 @@
 namespace engine {
 
 CallFuncNAction* CallFuncNAction::create(Object* target, SEL_CallFuncN selector) {
-    auto* a = new CallFuncNAction();
-    a->m_callback = CallFuncN(target, selector);
-    a->autorelease();
-    return a;
+    return make<CallFuncNAction>(target, selector);
 }
 
 void CallFuncNAction::update(float) {

@@ -3,10 +3,8 @@
 namespace engine {
 
 CallFuncNDAction* CallFuncNDAction::create(Object* target, SEL_CallFuncND selector, void* data) {
-    auto* a = new CallFuncNDAction();
-    a->m_callback = CallFuncND(target, selector);
+    auto* a = make<CallFuncNDAction>(target, selector);
     a->m_pData = data;
-    a->autorelease();
     return a;
 }
 

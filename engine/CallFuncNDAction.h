@@ -2,20 +2,17 @@
 // The target is held weakly.
 #pragma once
 
-#include "engine/ActionInstant.h"
-#include "engine/Callback.h"
+#include "engine/CallbackAction.h"
 
 namespace engine {
 
-class CallFuncNDAction : public ActionInstant {
+class CallFuncNDAction : public CallbackAction<SEL_CallFuncND> {
 public:
     static CallFuncNDAction* create(Object* target, SEL_CallFuncND selector, void* data);
 
-    Object* getTargetCallback() const { return m_callback.target(); }
     void update(float progress) override;
 
 private:
-    CallFuncND m_callback;
     void* m_pData = nullptr;
 };
 

@@ -3,10 +3,8 @@
 namespace engine {
 
 CallFuncOAction* CallFuncOAction::create(Object* target, SEL_CallFuncO selector, Object* object) {
-    auto* a = new CallFuncOAction();
-    a->m_callback = CallFuncO(target, selector);
+    auto* a = make<CallFuncOAction>(target, selector);
     a->m_object = object;
-    a->autorelease();
     return a;
 }
 

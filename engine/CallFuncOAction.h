@@ -2,21 +2,18 @@
 // The target is held weakly.
 #pragma once
 
-#include "engine/ActionInstant.h"
-#include "engine/Callback.h"
+#include "engine/CallbackAction.h"
 
 namespace engine {
 
-class CallFuncOAction : public ActionInstant {
+class CallFuncOAction : public CallbackAction<SEL_CallFuncO> {
 public:
     static CallFuncOAction* create(Object* target, SEL_CallFuncO selector, Object* object);
 
-    Object* getTargetCallback() const { return m_callback.target(); }
     Object* getObject() const { return m_object.get(); }
     void update(float progress) override;
 
 private:
-    CallFuncO m_callback;
     RefPtr<Object> m_object;
 };
 

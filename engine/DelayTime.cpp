@@ -3,10 +3,7 @@
 namespace engine {
 
 DelayTime* DelayTime::create(float duration) {
-    auto* a = new DelayTime();
-    a->initWithDuration(duration);
-    a->autorelease();
-    return a;
+    return make<DelayTime>(duration);
 }
 
 } // namespace engine

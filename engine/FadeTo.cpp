@@ -8,10 +8,7 @@
 namespace engine {
 
 FadeTo* FadeTo::create(float duration, uint8_t opacity) {
-    auto* a = new FadeTo();
-    a->initWithDuration(duration, opacity);
-    a->autorelease();
-    return a;
+    return make<FadeTo>(duration, opacity);
 }
 
 bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
@@ -24,11 +21,13 @@ void FadeTo::startWithTarget(Node* target) {
     if (auto* rgba = dynamic_cast<RGBAProtocol*>(target)) m_fromOpacity = rgba->getOpacity();
 }
 
+float FadeTo::opacityAt(float progress) const {
+    return m_fromOpacity + (float(m_toOpacity) - m_fromOpacity) * progress;
+}
+
 void FadeTo::update(float progress) {
-    auto* rgba = dynamic_cast<RGBAProtocol*>(m_pTarget);
-    if (!rgba) return;
-    const float value = m_fromOpacity + (float(m_toOpacity) - m_fromOpacity) * progress;
-    rgba->setOpacity(static_cast<uint8_t>(std::lround(value)));
+    if (auto* rgba = dynamic_cast<RGBAProtocol*>(m_pTarget))
+        rgba->setOpacity(static_cast<uint8_t>(std::lround(opacityAt(progress))));
 }
 
 } // namespace engine

@@ -1,5 +1,6 @@
 // Fades its node's opacity to a value, from its opacity when the action started. A node without
-// opacity (no RGBAProtocol) is left alone: the fade only takes its time.
+// opacity (no RGBAProtocol) is left alone: the fade only takes its time. FadeIn and FadeOut are fades
+// with a fixed curve of their own (opacityAt).
 #pragma once
 
 #include "engine/ActionInterval.h"
@@ -15,6 +16,10 @@ public:
 
     void startWithTarget(Node* target) override;
     void update(float progress) override;
+
+protected:
+    // The opacity (0 to 255, before rounding) at a progress.
+    virtual float opacityAt(float progress) const;
 
 private:
     uint8_t m_toOpacity = 255;

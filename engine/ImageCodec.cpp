@@ -46,8 +46,11 @@ void jpegEmitMessage(j_common_ptr cinfo, int level) {
 
 void jpegOutputMessage(j_common_ptr) {}
 
-void setupJpegError(JpegError& err) {
-    jpeg_std_error(&err.pub);
+// Clears a decompress or compress struct and routes its errors to err. The recovery point itself must
+// be set in the caller's frame, which is the one that calls libjpeg.
+template <typename Info> void setupJpegError(Info& cinfo, JpegError& err) {
+    std::memset(&cinfo, 0, sizeof cinfo);
+    cinfo.err = jpeg_std_error(&err.pub);
     err.pub.error_exit = jpegErrorExit;
     err.pub.emit_message = jpegEmitMessage;
     err.pub.output_message = jpegOutputMessage;
@@ -153,9 +156,7 @@ bool runJpeg(const unsigned char* data, std::size_t size, JpegTarget& t) {
     }
     jpeg_decompress_struct cinfo;
     JpegError jerr;
-    std::memset(&cinfo, 0, sizeof cinfo);
-    cinfo.err = &jerr.pub;
-    setupJpegError(jerr);
+    setupJpegError(cinfo, jerr);
     if (setjmp(jerr.jump)) {
         jpeg_destroy_decompress(&cinfo);
         log("ImageCodec: JPEG decode failed: %s", jerr.message);
@@ -257,9 +258,7 @@ bool writeJpegImpl(FILE* file, unsigned char** memOut, unsigned long* memSize, c
     if (channels != 1 && channels != 3 && channels != 4) return false;
     jpeg_compress_struct cinfo;
     JpegError jerr;
-    std::memset(&cinfo, 0, sizeof cinfo);
-    cinfo.err = &jerr.pub;
-    setupJpegError(jerr);
+    setupJpegError(cinfo, jerr);
     if (setjmp(jerr.jump)) {
         jpeg_destroy_compress(&cinfo);
         log("ImageCodec: JPEG encode failed: %s", jerr.message);

@@ -7,10 +7,7 @@
 namespace engine {
 
 JumpBy* JumpBy::create(float duration, const Point& delta, float height, unsigned int jumps) {
-    auto* a = new JumpBy();
-    a->initWithDuration(duration, delta, height, jumps);
-    a->autorelease();
-    return a;
+    return make<JumpBy>(duration, delta, height, jumps);
 }
 
 bool JumpBy::initWithDuration(float duration, const Point& delta, float height, unsigned int jumps) {

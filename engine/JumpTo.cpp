@@ -3,10 +3,8 @@
 namespace engine {
 
 JumpTo* JumpTo::create(float duration, const Point& position, float height, unsigned int jumps) {
-    auto* a = new JumpTo();
-    a->initWithDuration(duration, Point(), height, jumps);
+    auto* a = make<JumpTo>(duration, Point(), height, jumps);
     a->m_endPosition = position;
-    a->autorelease();
     return a;
 }
 

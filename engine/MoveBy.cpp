@@ -5,10 +5,7 @@
 namespace engine {
 
 MoveBy* MoveBy::create(float duration, const Point& delta) {
-    auto* a = new MoveBy();
-    a->initWithDuration(duration, delta);
-    a->autorelease();
-    return a;
+    return make<MoveBy>(duration, delta);
 }
 
 bool MoveBy::initWithDuration(float duration, const Point& delta) {

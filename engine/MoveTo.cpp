@@ -3,10 +3,7 @@
 namespace engine {
 
 MoveTo* MoveTo::create(float duration, const Point& position) {
-    auto* a = new MoveTo();
-    a->initWithDuration(duration, position);
-    a->autorelease();
-    return a;
+    return make<MoveTo>(duration, position);
 }
 
 bool MoveTo::initWithDuration(float duration, const Point& position) {

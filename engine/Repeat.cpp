@@ -25,7 +25,7 @@ bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {
 }
 
 void Repeat::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
+    CompositeAction::startWithTarget(target);
     m_loopsDone = 0;
     m_innerRunning = m_times > 0;
     if (m_innerRunning) m_inner->startWithTarget(target);
@@ -36,15 +36,7 @@ void Repeat::stop() {
         m_innerRunning = false;
         m_inner->stop();
     }
-    ActionInterval::stop();
-}
-
-void Repeat::update(float progress) {
-    run(double(progress) * m_fDuration, progress >= 1);
-}
-
-void Repeat::advance(double elapsed) {
-    run(elapsed, progressAt(elapsed) >= 1);
+    CompositeAction::stop();
 }
 
 void Repeat::run(double now, bool finished) {

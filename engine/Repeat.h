@@ -2,11 +2,11 @@
 // a relative action (move by) goes on from where the previous loop left the node.
 #pragma once
 
-#include "engine/ActionInterval.h"
+#include "engine/CompositeAction.h"
 
 namespace engine {
 
-class Repeat : public ActionInterval {
+class Repeat : public CompositeAction {
 public:
     static Repeat* create(FiniteTimeAction* action, unsigned int times);
     bool initWithAction(FiniteTimeAction* action, unsigned int times);
@@ -14,14 +14,11 @@ public:
     FiniteTimeAction* getInnerAction() const { return m_inner.get(); }
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float progress) override;
 
 protected:
-    void advance(double elapsed) override;
+    void run(double now, bool finished) override;
 
 private:
-    void run(double now, bool finished);
-
     RefPtr<FiniteTimeAction> m_inner;
     unsigned int m_times = 0;
     unsigned int m_loopsDone = 0;

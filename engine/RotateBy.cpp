@@ -5,10 +5,7 @@
 namespace engine {
 
 RotateBy* RotateBy::create(float duration, float deltaAngle) {
-    auto* a = new RotateBy();
-    a->initWithDuration(duration, deltaAngle);
-    a->autorelease();
-    return a;
+    return make<RotateBy>(duration, deltaAngle);
 }
 
 bool RotateBy::initWithDuration(float duration, float deltaAngle) {

@@ -7,10 +7,7 @@
 namespace engine {
 
 RotateTo* RotateTo::create(float duration, float angle) {
-    auto* a = new RotateTo();
-    a->initWithDuration(duration, angle);
-    a->autorelease();
-    return a;
+    return make<RotateTo>(duration, angle);
 }
 
 bool RotateTo::initWithDuration(float duration, float angle) {

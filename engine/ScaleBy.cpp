@@ -7,10 +7,7 @@ ScaleBy* ScaleBy::create(float duration, float factor) {
 }
 
 ScaleBy* ScaleBy::create(float duration, float factorX, float factorY) {
-    auto* a = new ScaleBy();
-    a->initWithDuration(duration, factorX, factorY);
-    a->autorelease();
-    return a;
+    return make<ScaleBy>(duration, factorX, factorY);
 }
 
 void ScaleBy::startWithTarget(Node* target) {

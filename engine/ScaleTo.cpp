@@ -9,10 +9,7 @@ ScaleTo* ScaleTo::create(float duration, float scale) {
 }
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
-    auto* a = new ScaleTo();
-    a->initWithDuration(duration, scaleX, scaleY);
-    a->autorelease();
-    return a;
+    return make<ScaleTo>(duration, scaleX, scaleY);
 }
 
 bool ScaleTo::initWithDuration(float duration, float scaleX, float scaleY) {

@@ -1,57 +1,36 @@
 #include "engine/Sequence.h"
 
-#include "engine/Log.h"
-
-#include <cstdarg>
-
 namespace engine {
 
 Sequence* Sequence::create(FiniteTimeAction* first, ...) {
-    std::vector<FiniteTimeAction*> actions;
-    va_list args;
-    va_start(args, first);
-    for (FiniteTimeAction* a = first; a; a = va_arg(args, FiniteTimeAction*))
-        actions.push_back(a);
-    va_end(args);
+    va_list rest;
+    va_start(rest, first);
+    std::vector<FiniteTimeAction*> actions = collect(first, rest);
+    va_end(rest);
     return create(actions);
 }
 
 Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-    std::vector<FiniteTimeAction*> actions;
-    if (first) actions.push_back(first);
-    if (second) actions.push_back(second);
-    return create(actions);
+    return create(collectPair(first, second));
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto* s = new Sequence();
-    if (!s->initWithActions(actions)) {
-        s->release();
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return build<Sequence>(actions);
 }
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
-    m_parts.clear();
     m_ends.clear();
+    if (!setParts(actions, "Sequence")) return false;
     double total = 0;
-    for (FiniteTimeAction* a : actions) {
-        if (!a) continue;
-        m_parts.emplace_back(a);
-        total += a->getDuration();
+    for (const auto& part : m_parts) {
+        total += part->getDuration();
         m_ends.push_back(total);
-    }
-    if (m_parts.empty()) {
-        log("Sequence: no actions");
-        return false;
     }
     return initWithDuration(static_cast<float>(total));
 }
 
 void Sequence::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
+    CompositeAction::startWithTarget(target);
     m_current = 0;
     m_partRunning = false;
 }
@@ -59,15 +38,7 @@ void Sequence::startWithTarget(Node* target) {
 void Sequence::stop() {
     if (m_partRunning && m_current < m_parts.size()) m_parts[m_current]->stop();
     m_partRunning = false;
-    ActionInterval::stop();
-}
-
-void Sequence::update(float progress) {
-    run(double(progress) * m_fDuration, progress >= 1);
-}
-
-void Sequence::advance(double elapsed) {
-    run(elapsed, progressAt(elapsed) >= 1);
+    CompositeAction::stop();
 }
 
 void Sequence::run(double now, bool finished) {

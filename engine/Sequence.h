@@ -3,13 +3,11 @@
 // fire in the step that crosses them and the whole takes the sum of the durations.
 #pragma once
 
-#include "engine/ActionInterval.h"
-
-#include <vector>
+#include "engine/CompositeAction.h"
 
 namespace engine {
 
-class Sequence : public ActionInterval {
+class Sequence : public CompositeAction {
 public:
     // A null-terminated list: Sequence::create(a, b, c, nullptr). Null when the list is empty.
     static Sequence* create(FiniteTimeAction* first, ...);
@@ -19,15 +17,11 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float progress) override;
 
 protected:
-    void advance(double elapsed) override;
+    void run(double now, bool finished) override;
 
 private:
-    void run(double now, bool finished);
-
-    std::vector<RefPtr<FiniteTimeAction>> m_parts;
     std::vector<double> m_ends; // time at which each part ends, from the start of the sequence
     std::size_t m_current = 0;
     bool m_partRunning = false;

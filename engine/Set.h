@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "engine/ObjectListIterator.h"
 
 #include <vector>
 
@@ -19,15 +20,7 @@ public:
     Set* copy() const;
 
     using Storage = std::vector<RefPtr<Object>>;
-    struct Iterator {
-        Storage::const_iterator it;
-        Object* operator*() const { return it->get(); }
-        Iterator& operator++() {
-            ++it;
-            return *this;
-        }
-        bool operator!=(const Iterator& o) const { return it != o.it; }
-    };
+    using Iterator = ObjectListIterator;
     Iterator begin() const { return {m_data.begin()}; }
     Iterator end() const { return {m_data.end()}; }
 

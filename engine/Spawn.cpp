@@ -1,57 +1,39 @@
 #include "engine/Spawn.h"
 
-#include "engine/Log.h"
-
 #include <algorithm>
-#include <cstdarg>
 
 namespace engine {
 
 Spawn* Spawn::create(FiniteTimeAction* first, ...) {
-    std::vector<FiniteTimeAction*> actions;
-    va_list args;
-    va_start(args, first);
-    for (FiniteTimeAction* a = first; a; a = va_arg(args, FiniteTimeAction*))
-        actions.push_back(a);
-    va_end(args);
+    va_list rest;
+    va_start(rest, first);
+    std::vector<FiniteTimeAction*> actions = collect(first, rest);
+    va_end(rest);
     return create(actions);
 }
 
 Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* second) {
-    std::vector<FiniteTimeAction*> actions;
-    if (first) actions.push_back(first);
-    if (second) actions.push_back(second);
-    return create(actions);
+    return create(collectPair(first, second));
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    auto* s = new Spawn();
-    if (!s->initWithActions(actions)) {
-        s->release();
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
+    return build<Spawn>(actions);
 }
 
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {
-    m_parts.clear();
-    float longest = 0;
-    for (FiniteTimeAction* a : actions) {
-        if (!a) continue;
-        m_parts.emplace_back(a);
-        longest = std::max(longest, a->getDuration());
-    }
-    if (m_parts.empty()) {
-        log("Spawn: no actions");
+    if (!setParts(actions, "Spawn")) {
+        m_running.clear();
         return false;
     }
+    float longest = 0;
+    for (const auto& part : m_parts)
+        longest = std::max(longest, part->getDuration());
     m_running.assign(m_parts.size(), false);
     return initWithDuration(longest);
 }
 
 void Spawn::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
+    CompositeAction::startWithTarget(target);
     for (std::size_t i = 0; i < m_parts.size(); ++i) {
         m_running[i] = true;
         m_parts[i]->startWithTarget(target);
@@ -64,15 +46,7 @@ void Spawn::stop() {
         m_running[i] = false;
         m_parts[i]->stop();
     }
-    ActionInterval::stop();
-}
-
-void Spawn::update(float progress) {
-    run(double(progress) * m_fDuration, progress >= 1);
-}
-
-void Spawn::advance(double elapsed) {
-    run(elapsed, progressAt(elapsed) >= 1);
+    CompositeAction::stop();
 }
 
 void Spawn::run(double now, bool finished) {

@@ -2,13 +2,11 @@
 // own duration has passed.
 #pragma once
 
-#include "engine/ActionInterval.h"
-
-#include <vector>
+#include "engine/CompositeAction.h"
 
 namespace engine {
 
-class Spawn : public ActionInterval {
+class Spawn : public CompositeAction {
 public:
     // A null-terminated list: Spawn::create(a, b, nullptr). Null when the list is empty.
     static Spawn* create(FiniteTimeAction* first, ...);
@@ -18,15 +16,11 @@ public:
 
     void startWithTarget(Node* target) override;
     void stop() override;
-    void update(float progress) override;
 
 protected:
-    void advance(double elapsed) override;
+    void run(double now, bool finished) override;
 
 private:
-    void run(double now, bool finished);
-
-    std::vector<RefPtr<FiniteTimeAction>> m_parts;
     std::vector<bool> m_running;
 };
 
