@@ -1,4 +1,7 @@
 # Warnings on and treated as errors for our own code.
+# GCC 12 reports -Wrestrict false positives inside std::string concatenation at -O3, so that one warning
+# is off for GCC.
 function(velmo_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-unused-parameter
+                         $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
