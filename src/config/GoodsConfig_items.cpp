@@ -25,32 +25,28 @@ PatchConfig* GoodsConfig::getPatchCfgByType(int patchId) {
     return PatchConfig::createByCfg(TableRow::child(m_patchFile.load(), patchId));
 }
 
+namespace {
+LegionStoreConfig* storeRecord(const engine::Dictionary* row) {
+    auto* cfg = new LegionStoreConfig();
+    cfg->autorelease();
+    cfg->setdata(row);
+    return cfg;
+}
+} // namespace
+
 LegionStoreConfig* GoodsConfig::getStoreConfigByClubId(int id, int kind) {
     engine::Dictionary* shop = kind == 1 ? m_clubTreasureFile.load() : m_clubCommonFile.load();
-    if (!shop) return nullptr;
-    for (engine::DictElement* e : *shop) {
-        engine::Dictionary* row = TableRow::asDictionary(e->getObject());
-        if (!row) continue;
-        auto* cfg = new LegionStoreConfig();
-        cfg->autorelease();
-        cfg->setdata(row);
-        if ((kind == 1 ? cfg->getTreasureId() : cfg->getSaleId()) == id) return cfg;
-    }
-    return nullptr;
+    return TableRow::scanRecords(shop, storeRecord, [id, kind](LegionStoreConfig* cfg) {
+        return (kind == 1 ? cfg->getTreasureId() : cfg->getSaleId()) == id;
+    });
 }
 
 engine::Dictionary* GoodsConfig::getClubCommonCfg() {
     engine::Dictionary* out = engine::Dictionary::create();
-    engine::Dictionary* shop = m_clubCommonFile.load();
-    if (!shop) return out;
-    for (engine::DictElement* e : *shop) {
-        engine::Dictionary* row = TableRow::asDictionary(e->getObject());
-        if (!row) continue;
-        auto* cfg = new LegionStoreConfig();
-        cfg->autorelease();
-        cfg->setdata(row);
+    TableRow::scanRecords(m_clubCommonFile.load(), storeRecord, [out](LegionStoreConfig* cfg) {
         out->setObject(cfg, static_cast<intptr_t>(cfg->getSaleId()));
-    }
+        return false;
+    });
     return out;
 }
 

@@ -26,39 +26,19 @@ SellPropEquipcfg* GoodsConfig::getLotteryByType(int id) {
 }
 
 SellPropEquipcfg* GoodsConfig::getPropEquipcfgByGoodId(int goodsId) {
-    engine::Dictionary* goods = shopSection("Goods");
-    if (!goods) return nullptr;
-    for (engine::DictElement* e : *goods) {
-        engine::Dictionary* row = TableRow::asDictionary(e->getObject());
-        if (!row) continue;
-        SellPropEquipcfg* cfg = SellPropEquipcfg::create(row);
-        if (cfg->getGoodsId() == goodsId) return cfg;
-    }
-    return nullptr;
+    return TableRow::scanRecords(shopSection("Goods"), SellPropEquipcfg::create,
+                                 [goodsId](SellPropEquipcfg* cfg) { return cfg->getGoodsId() == goodsId; });
 }
 
 SellResourcecfg* GoodsConfig::getResourcecfgByType(int position) {
-    engine::Dictionary* res = shopSection("Res");
-    if (!res) return nullptr;
-    for (engine::DictElement* e : *res) {
-        engine::Dictionary* row = TableRow::asDictionary(e->getObject());
-        if (!row) continue;
-        SellResourcecfg* cfg = SellResourcecfg::create(row);
-        if (cfg->getPosition() == position) return cfg;
-    }
-    return nullptr;
+    return TableRow::scanRecords(shopSection("Res"), SellResourcecfg::create,
+                                 [position](SellResourcecfg* cfg) { return cfg->getPosition() == position; });
 }
 
 SellResourcecfg* GoodsConfig::getSellResourcecfgByTypePer(int coinType, float addPercent) {
-    engine::Dictionary* res = shopSection("Res");
-    if (!res) return nullptr;
-    for (engine::DictElement* e : *res) {
-        engine::Dictionary* row = TableRow::asDictionary(e->getObject());
-        if (!row) continue;
-        SellResourcecfg* cfg = SellResourcecfg::create(row);
-        if (cfg->getCoinType() == coinType && cfg->getAddPercent() == addPercent) return cfg;
-    }
-    return nullptr;
+    return TableRow::scanRecords(shopSection("Res"), SellResourcecfg::create, [=](SellResourcecfg* cfg) {
+        return cfg->getCoinType() == coinType && cfg->getAddPercent() == addPercent;
+    });
 }
 
 engine::Dictionary* GoodsConfig::getNexPercenceByType(int coinType, int tenths) {
@@ -81,14 +61,10 @@ engine::Dictionary* GoodsConfig::getshopsaleCfgByType(int shopType) {
         return shopSection("Gold");
     case 2: {
         engine::Dictionary* out = engine::Dictionary::create();
-        if (engine::Dictionary* res = shopSection("Res")) {
-            for (engine::DictElement* e : *res) {
-                engine::Dictionary* row = TableRow::asDictionary(e->getObject());
-                if (!row) continue;
-                SellResourcecfg* cfg = SellResourcecfg::create(row);
-                if (cfg->getPosition() >= 1) out->setObject(cfg, static_cast<intptr_t>(cfg->getPosition()));
-            }
-        }
+        TableRow::scanRecords(shopSection("Res"), SellResourcecfg::create, [out](SellResourcecfg* cfg) {
+            if (cfg->getPosition() >= 1) out->setObject(cfg, static_cast<intptr_t>(cfg->getPosition()));
+            return false;
+        });
         return out;
     }
     case 3:

@@ -8,9 +8,13 @@ SkillEffectCfg::SkillEffectCfg() {
     setSkillEffectCfg(TableFile::readRelative("config/battle/tb_cfg_skill_effect.plist"));
 }
 
+engine::Dictionary* SkillEffectCfg::row(int effectId) const {
+    return TableRow::child(getSkillEffectCfg(), effectId);
+}
+
 SkillEffectInfo SkillEffectCfg::getSkillEffectInfo(int effectId) {
     SkillEffectInfo info;
-    TableRow r(TableRow::child(getSkillEffectCfg(), effectId));
+    TableRow r(row(effectId));
     if (!r) {
         ENGINE_ASSERT(false, "配置表没有更新吧？");
         return info;
@@ -29,23 +33,23 @@ SkillEffectInfo SkillEffectCfg::getSkillEffectInfo(int effectId) {
 }
 
 float SkillEffectCfg::getEffectValue(int id) {
-    return TableRow(TableRow::child(getSkillEffectCfg(), id)).real("EffectValue");
+    return TableRow(row(id)).real("EffectValue");
 }
 int SkillEffectCfg::getEffectTime(int id) {
-    return TableRow(TableRow::child(getSkillEffectCfg(), id)).integer("EffectTime");
+    return TableRow(row(id)).integer("EffectTime");
 }
 int SkillEffectCfg::getEffectR(int id) {
-    return TableRow(TableRow::child(getSkillEffectCfg(), id)).integer("EffectRange");
+    return TableRow(row(id)).integer("EffectRange");
 }
 int SkillEffectCfg::getEffectTo(int id) {
-    return TableRow(TableRow::child(getSkillEffectCfg(), id)).integer("EffectTarget");
+    return TableRow(row(id)).integer("EffectTarget");
 }
 int SkillEffectCfg::getEffectAffectType(int id) {
-    return TableRow(TableRow::child(getSkillEffectCfg(), id)).integer("EffectType");
+    return TableRow(row(id)).integer("EffectType");
 }
 int SkillEffectCfg::getIsTip(int id) {
-    return TableRow(TableRow::child(getSkillEffectCfg(), id)).integer("TouchWords");
+    return TableRow(row(id)).integer("TouchWords");
 }
 int SkillEffectCfg::getSkillType(int id) {
-    return TableRow(TableRow::child(getSkillEffectCfg(), id)).integer("SkillType");
+    return TableRow(row(id)).integer("SkillType");
 }

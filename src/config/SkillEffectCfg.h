@@ -28,5 +28,8 @@ public:
     int getTriggerProcs(int) { return 0; }
 
 private:
+    // The row of an effect id, or null.
+    engine::Dictionary* row(int effectId) const;
+
     engine::RefPtr<engine::Dictionary> m_pEffects;
 };

@@ -5,19 +5,27 @@
 
 SkillOptCfg::SkillOptCfg() : m_pTable(TableFile::readRelative("config/battle/tb_cfg_skill_opt.plist")) {}
 
+TableRow SkillOptCfg::sectionRow(const char* section, int n) const {
+    return TableRow(TableRow::child(TableRow::child(m_pTable.get(), section), n));
+}
+
+TableRow SkillOptCfg::top() const {
+    return TableRow(m_pTable.get());
+}
+
 SkillOpenPosCostT SkillOptCfg::getOpenPosCost(int slot) {
     SkillOpenPosCostT cost;
     if (!m_pTable) return cost;
-    TableRow row(TableRow::child(TableRow::child(m_pTable.get(), "SkillPos_Cost"), slot));
+    const TableRow row = sectionRow("SkillPos_Cost", slot);
     cost.costGold = row.integer("CostGold");
     cost.needGrade = row.integer("NeedGrade");
-    cost.costType = TableRow(m_pTable.get()).integer("SkillPosCostType");
+    cost.costType = top().integer("SkillPosCostType");
     return cost;
 }
 
 SkillBPropT SkillOptCfg::getSkillBProp(int n) {
     SkillBPropT prop;
-    TableRow row(TableRow::child(TableRow::child(m_pTable.get(), "SkillB"), n));
+    const TableRow row = sectionRow("SkillB", n);
     prop.quality = row.integer("Quality");
     prop.skillId = row.integer("SkillId");
     return prop;
@@ -25,27 +33,27 @@ SkillBPropT SkillOptCfg::getSkillBProp(int n) {
 
 SkillCPropT SkillOptCfg::getSkillCProp(int n) {
     SkillCPropT prop;
-    if (n == 0) prop.maxLevel = TableRow(m_pTable.get()).integer("MaxLevel");
+    if (n == 0) prop.maxLevel = top().integer("MaxLevel");
     return prop;
 }
 
 SkillCUpdateCostT SkillOptCfg::getSkillCUpdateCost(int n) {
     SkillCUpdateCostT cost;
-    TableRow row(TableRow::child(TableRow::child(m_pTable.get(), "SkillC_Up_Cost"), n));
+    const TableRow row = sectionRow("SkillC_Up_Cost", n);
     cost.needGoodsNum1 = row.integer("NeedGoodsNum1");
     cost.needGoodsNum2 = row.integer("NeedGoodsNum2");
     return cost;
 }
 
 int SkillOptCfg::getChangeCost() {
-    return TableRow(m_pTable.get()).integer("SkillChangeCost");
+    return top().integer("SkillChangeCost");
 }
 int SkillOptCfg::getSkillChangeCostType() {
-    return TableRow(m_pTable.get()).integer("SkillChangeCostType");
+    return top().integer("SkillChangeCostType");
 }
 int SkillOptCfg::getSkillPosCostType() {
-    return TableRow(m_pTable.get()).integer("SkillPosCostType");
+    return top().integer("SkillPosCostType");
 }
 int SkillOptCfg::getSkillUpCostType() {
-    return TableRow(m_pTable.get()).integer("SkillUpCostType");
+    return top().integer("SkillUpCostType");
 }

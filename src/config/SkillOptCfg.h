@@ -10,6 +10,8 @@
 #include "core/Singleton.h"
 #include "engine/Dictionary.h"
 
+class TableRow;
+
 class SkillOptCfg : public Singleton<SkillOptCfg> {
 public:
     SkillOptCfg();
@@ -25,5 +27,9 @@ public:
     int getSkillUpCostType();
 
 private:
+    // Row n of a section of the table (an empty row when either is missing), and the top level.
+    TableRow sectionRow(const char* section, int n) const;
+    TableRow top() const;
+
     engine::RefPtr<engine::Dictionary> m_pTable;
 };

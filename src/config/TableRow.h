@@ -66,6 +66,22 @@ public:
         return record;
     }
 
+    // Makes the record of each row of a table, in the table's order (make(row dictionary)), and hands it
+    // to visit until visit returns true; gives that record, or null. Entries that are not dictionaries,
+    // and rows make gives no record for, are passed over.
+    template <typename Make, typename Visit>
+    static auto scanRecords(const engine::Dictionary* table, Make make, Visit visit)
+        -> decltype(make(static_cast<engine::Dictionary*>(nullptr))) {
+        if (!table) return nullptr;
+        for (engine::DictElement* e : *table) {
+            engine::Dictionary* row = asDictionary(e->getObject());
+            if (!row) continue;
+            auto* record = make(row);
+            if (record && visit(record)) return record;
+        }
+        return nullptr;
+    }
+
 private:
     const engine::Dictionary* m_pRow = nullptr;
 };
