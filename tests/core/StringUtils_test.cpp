@@ -159,7 +159,7 @@ TEST_F(StringUtilsTest, StringSizeUsesTheFixedMetrics) {
     }
 }
 
-// The spec's steps worked by hand (independently of the code) for "Hello, world!" and key "ABCDEFGH".
+// The scramble steps worked by hand (independently of the code) for "Hello, world!" and key "ABCDEFGH".
 TEST_F(StringUtilsTest, ScrambleMatchesTheReferenceVector) {
     std::string text = "Hello, world!";
     Bytes b(text.begin(), text.end());
