@@ -217,6 +217,22 @@ TEST_F(PropertyListTest, FilesAreResolvedAndPassedThroughTheContentFilter) {
     EXPECT_EQ(parse(enc)->count(), 0u);
 }
 
+TEST_F(PropertyListTest, OwnedBytesParseAsGivenWithOrWithoutASpareByte) {
+    FileUtils::sharedFileUtils()->setContentFilter(
+        [](const std::string&, std::vector<unsigned char>) { return std::vector<unsigned char>(); });
+    std::string xml = plist("<dict><key>k</key><string>v</string></dict>");
+    std::vector<unsigned char> exact(xml.begin(), xml.end());
+    exact.shrink_to_fit();
+    std::vector<unsigned char> roomy;
+    roomy.reserve(xml.size() + 1);
+    roomy.assign(xml.begin(), xml.end());
+    EXPECT_EQ(text(PropertyList::dictionaryFromBytes(std::move(exact), "/x/config/a.plist"), "k"), "v");
+    EXPECT_EQ(text(PropertyList::dictionaryFromBytes(std::move(roomy), "/x/config/b.plist"), "k"), "v");
+    LogCapture cap;
+    EXPECT_EQ(PropertyList::dictionaryFromBytes({}, "none.plist")->count(), 0u);
+    EXPECT_TRUE(cap.contains("none.plist"));
+}
+
 TEST_F(PropertyListTest, ALargeTableKeepsEveryRowInOrder) {
     std::string body = "<dict>";
     const int rows = 20000;
