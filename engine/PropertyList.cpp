@@ -149,6 +149,38 @@ struct Builder {
     }
 };
 
+// A document for one parse. Each thread keeps one (its 64 KiB first pool stays mapped and warm, where a
+// fresh one per file costs an allocation that also makes malloc sort its free lists); a nested parse on
+// the same thread gets its own. The document is cleared when the parse is done.
+class Parser {
+public:
+    Parser() {
+        if (s_busy) {
+            m_pOwn = std::make_unique<rapidxml::xml_document<char>>();
+            doc = m_pOwn.get();
+            return;
+        }
+        if (!s_pKept) s_pKept = std::make_unique<rapidxml::xml_document<char>>();
+        s_busy = true;
+        doc = s_pKept.get();
+    }
+    ~Parser() {
+        doc->clear();
+        if (!m_pOwn) s_busy = false;
+    }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+
+    rapidxml::xml_document<char>* doc;
+
+private:
+    static thread_local std::unique_ptr<rapidxml::xml_document<char>> s_pKept;
+    static thread_local bool s_busy;
+    std::unique_ptr<rapidxml::xml_document<char>> m_pOwn;
+};
+thread_local std::unique_ptr<rapidxml::xml_document<char>> Parser::s_pKept;
+thread_local bool Parser::s_busy = false;
+
 Object* emptyOf(bool wantDictionary) {
     if (wantDictionary) return new Dictionary();
     return new Array();
@@ -351,8 +383,8 @@ Object* PropertyList::parseInPlace(char* text, std::size_t size, const std::stri
         log("PropertyList: %s is malformed or nested too deeply", nameForLog.c_str());
         return emptyOf(wantDictionary);
     }
-    // The document holds a 64 KiB first pool: keep it off the stack.
-    auto doc = std::make_unique<rapidxml::xml_document<char>>();
+    Parser parser;
+    rapidxml::xml_document<char>* doc = parser.doc;
     try {
         doc->parse<kParseFlags>(text);
     } catch (const rapidxml::parse_error& e) {
@@ -360,7 +392,7 @@ Object* PropertyList::parseInPlace(char* text, std::size_t size, const std::stri
             static_cast<long>(e.where<char>() - text));
         return emptyOf(wantDictionary);
     }
-    const Node* root = firstElement(doc.get());
+    const Node* root = firstElement(doc);
     if (root && nameIs(root, "plist")) root = firstElement(root);
     const char* want = wantDictionary ? "dict" : "array";
     if (!root || !nameIs(root, want, std::strlen(want))) {
