@@ -47,11 +47,13 @@ bool readDiskFile(const std::string& path, std::vector<unsigned char>& out) {
         ::close(fd);
         return false;
     }
-    std::vector<unsigned char> data(static_cast<std::size_t>(st.st_size));
+    // One byte of room past the size: the read that sees the end needs it, and a caller that parses in
+    // place can add its terminator without moving the bytes.
+    std::vector<unsigned char> data(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t done = 0;
     bool ok = true;
     while (true) {
-        if (done == data.size()) data.resize(data.size() + 64 * 1024); // the file may have grown
+        if (done == data.size()) data.resize(data.size() + 64 * 1024); // the file has grown
         ssize_t n = ::read(fd, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;

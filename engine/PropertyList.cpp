@@ -43,17 +43,32 @@ const Node* firstElement(const Node* n) {
     return nullptr;
 }
 
-// The text of a leaf: its data and CDATA pieces joined; one piece is the common case.
-std::string textOf(const Node* n) {
+bool isText(const Node* c) {
+    return c->type() == rapidxml::node_data || c->type() == rapidxml::node_cdata;
+}
+
+// The text of a leaf into out: its data and CDATA pieces joined.
+void textInto(const Node* n, std::string& out) {
+    out.clear();
+    for (const Node* c = n->first_node(); c; c = c->next_sibling())
+        if (isText(c)) out.append(c->value(), c->value_size());
+}
+
+// A leaf as a new String, made straight from the parsed text when it is one piece (the common case).
+String* leaf(const Node* n) {
     const Node* c = n->first_node();
-    if (!c) return std::string();
-    if (!c->next_sibling() && (c->type() == rapidxml::node_data || c->type() == rapidxml::node_cdata))
-        return std::string(c->value(), c->value_size());
-    std::string out;
-    for (; c; c = c->next_sibling())
-        if (c->type() == rapidxml::node_data || c->type() == rapidxml::node_cdata)
-            out.append(c->value(), c->value_size());
-    return out;
+    if (!c) return new String();
+    if (!c->next_sibling() && isText(c)) return new String(c->value(), c->value_size());
+    std::string text;
+    textInto(n, text);
+    return new String(std::move(text));
+}
+
+std::size_t elementCount(const Node* n) {
+    std::size_t count = 0;
+    for (const Node* c = n->first_node(); c; c = c->next_sibling())
+        if (c->type() == rapidxml::node_element) ++count;
+    return count;
 }
 
 // Builds containers from the parsed tree; counts what it had to skip.
@@ -65,25 +80,25 @@ struct Builder {
         switch (n->name_size() ? n->name()[0] : 0) {
         case 'd':
             if (nameIs(n, "dict")) return dictionary(n);
-            if (nameIs(n, "date") || nameIs(n, "data")) return new String(textOf(n));
+            if (nameIs(n, "date") || nameIs(n, "data")) return leaf(n);
             break;
         case 'a':
             if (nameIs(n, "array")) return array(n);
             break;
         case 's':
-            if (nameIs(n, "string")) return new String(textOf(n));
+            if (nameIs(n, "string")) return leaf(n);
             break;
         case 'i':
-            if (nameIs(n, "integer")) return new String(textOf(n));
+            if (nameIs(n, "integer")) return leaf(n);
             break;
         case 'r':
-            if (nameIs(n, "real")) return new String(textOf(n));
+            if (nameIs(n, "real")) return leaf(n);
             break;
         case 't':
-            if (nameIs(n, "true")) return new String(std::string("1"));
+            if (nameIs(n, "true")) return new String("1", 1);
             break;
         case 'f':
-            if (nameIs(n, "false")) return new String(std::string("0"));
+            if (nameIs(n, "false")) return new String("0", 1);
             break;
         default:
             break;
@@ -94,13 +109,15 @@ struct Builder {
 
     Dictionary* dictionary(const Node* n) {
         auto* dict = new Dictionary();
+        // Keys and values alternate: room for every pair at once.
+        dict->reserve(static_cast<unsigned int>(elementCount(n) / 2));
         std::string key;
         bool haveKey = false;
         for (const Node* c = n->first_node(); c; c = c->next_sibling()) {
             if (c->type() != rapidxml::node_element) continue;
             if (nameIs(c, "key")) {
                 if (haveKey) ++skipped; // a key without a value
-                key = textOf(c);
+                textInto(c, key);
                 haveKey = true;
                 continue;
             }
@@ -120,6 +137,7 @@ struct Builder {
 
     Array* array(const Node* n) {
         auto* arr = new Array();
+        arr->reserve(static_cast<unsigned int>(elementCount(n)));
         for (const Node* c = n->first_node(); c; c = c->next_sibling()) {
             if (c->type() != rapidxml::node_element) continue;
             if (Object* v = value(c)) {
@@ -130,6 +148,38 @@ struct Builder {
         return arr;
     }
 };
+
+// A document for one parse. Each thread keeps one (its 64 KiB first pool stays mapped and warm, where a
+// fresh one per file costs an allocation that also makes malloc sort its free lists); a nested parse on
+// the same thread gets its own. The document is cleared when the parse is done.
+class Parser {
+public:
+    Parser() {
+        if (s_busy) {
+            m_pOwn = std::make_unique<rapidxml::xml_document<char>>();
+            doc = m_pOwn.get();
+            return;
+        }
+        if (!s_pKept) s_pKept = std::make_unique<rapidxml::xml_document<char>>();
+        s_busy = true;
+        doc = s_pKept.get();
+    }
+    ~Parser() {
+        doc->clear();
+        if (!m_pOwn) s_busy = false;
+    }
+    Parser(const Parser&) = delete;
+    Parser& operator=(const Parser&) = delete;
+
+    rapidxml::xml_document<char>* doc;
+
+private:
+    static thread_local std::unique_ptr<rapidxml::xml_document<char>> s_pKept;
+    static thread_local bool s_busy;
+    std::unique_ptr<rapidxml::xml_document<char>> m_pOwn;
+};
+thread_local std::unique_ptr<rapidxml::xml_document<char>> Parser::s_pKept;
+thread_local bool Parser::s_busy = false;
 
 Object* emptyOf(bool wantDictionary) {
     if (wantDictionary) return new Dictionary();
@@ -333,8 +383,8 @@ Object* PropertyList::parseInPlace(char* text, std::size_t size, const std::stri
         log("PropertyList: %s is malformed or nested too deeply", nameForLog.c_str());
         return emptyOf(wantDictionary);
     }
-    // The document holds a 64 KiB first pool: keep it off the stack.
-    auto doc = std::make_unique<rapidxml::xml_document<char>>();
+    Parser parser;
+    rapidxml::xml_document<char>* doc = parser.doc;
     try {
         doc->parse<kParseFlags>(text);
     } catch (const rapidxml::parse_error& e) {
@@ -342,7 +392,7 @@ Object* PropertyList::parseInPlace(char* text, std::size_t size, const std::stri
             static_cast<long>(e.where<char>() - text));
         return emptyOf(wantDictionary);
     }
-    const Node* root = firstElement(doc.get());
+    const Node* root = firstElement(doc);
     if (root && nameIs(root, "plist")) root = firstElement(root);
     const char* want = wantDictionary ? "dict" : "array";
     if (!root || !nameIs(root, want, std::strlen(want))) {
@@ -386,6 +436,13 @@ Array* PropertyList::arrayFromFile(const std::string& path) {
     return a;
 }
 
+Dictionary* PropertyList::dictionaryFromBytes(std::vector<unsigned char> bytes,
+                                              const std::string& nameForLog) {
+    auto* d = static_cast<Dictionary*>(parseBytes(bytes, nameForLog, Root::Dictionary));
+    d->autorelease();
+    return d;
+}
+
 Dictionary* PropertyList::dictionaryFromFileBytes(const std::string& fullPath,
                                                   std::vector<unsigned char> bytes) {
     bytes = FileUtils::sharedFileUtils()->applyContentFilter(fullPath, std::move(bytes));
@@ -397,7 +454,10 @@ Dictionary* PropertyList::dictionaryFromFileBytes(const std::string& fullPath,
 Dictionary* PropertyList::dictionaryFromData(const unsigned char* data, std::size_t size,
                                              const std::string& nameForLog) {
     std::vector<unsigned char> bytes;
-    if (data) bytes.assign(data, data + size);
+    if (data) {
+        bytes.reserve(size + 1); // the terminator too
+        bytes.assign(data, data + size);
+    }
     auto* d = static_cast<Dictionary*>(parseBytes(bytes, nameForLog, Root::Dictionary));
     d->autorelease();
     return d;
@@ -406,7 +466,10 @@ Dictionary* PropertyList::dictionaryFromData(const unsigned char* data, std::siz
 Array* PropertyList::arrayFromData(const unsigned char* data, std::size_t size,
                                    const std::string& nameForLog) {
     std::vector<unsigned char> bytes;
-    if (data) bytes.assign(data, data + size);
+    if (data) {
+        bytes.reserve(size + 1); // the terminator too
+        bytes.assign(data, data + size);
+    }
     auto* a = static_cast<Array*>(parseBytes(bytes, nameForLog, Root::Array));
     a->autorelease();
     return a;

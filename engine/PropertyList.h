@@ -32,6 +32,8 @@ public:
     static Dictionary* dictionaryFromData(const unsigned char* data, std::size_t size,
                                           const std::string& nameForLog);
     static Array* arrayFromData(const unsigned char* data, std::size_t size, const std::string& nameForLog);
+    // The bytes as given, parsed in place in their own buffer (no copy when it has a spare byte).
+    static Dictionary* dictionaryFromBytes(std::vector<unsigned char> bytes, const std::string& nameForLog);
     // What a file read does once it has the bytes: the content filter for fullPath, then the parse.
     static Dictionary* dictionaryFromFileBytes(const std::string& fullPath, std::vector<unsigned char> bytes);
 

@@ -47,7 +47,7 @@ engine::Dictionary* TableFile::read(const std::string& resourcePath) {
         engine::log("table file damaged: %s", resourcePath.c_str());
         return engine::Dictionary::create();
     }
-    return engine::PropertyList::dictionaryFromData(bytes.data(), bytes.size(), resourcePath);
+    return engine::PropertyList::dictionaryFromBytes(std::move(bytes), resourcePath);
 }
 
 std::vector<unsigned char> TableFile::decodeContent(const std::string& path,

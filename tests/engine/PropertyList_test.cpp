@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <thread>
 
 using namespace engine;
 
@@ -215,6 +216,53 @@ TEST_F(PropertyListTest, FilesAreResolvedAndPassedThroughTheContentFilter) {
     EXPECT_EQ(text(PropertyList::dictionaryFromFileBytes("/x/config/y.plist", bytes), "k"), "w");
     LogCapture cap;
     EXPECT_EQ(parse(enc)->count(), 0u);
+}
+
+TEST_F(PropertyListTest, OwnedBytesParseAsGivenWithOrWithoutASpareByte) {
+    FileUtils::sharedFileUtils()->setContentFilter(
+        [](const std::string&, std::vector<unsigned char>) { return std::vector<unsigned char>(); });
+    std::string xml = plist("<dict><key>k</key><string>v</string></dict>");
+    std::vector<unsigned char> exact(xml.begin(), xml.end());
+    exact.shrink_to_fit();
+    std::vector<unsigned char> roomy;
+    roomy.reserve(xml.size() + 1);
+    roomy.assign(xml.begin(), xml.end());
+    EXPECT_EQ(text(PropertyList::dictionaryFromBytes(std::move(exact), "/x/config/a.plist"), "k"), "v");
+    EXPECT_EQ(text(PropertyList::dictionaryFromBytes(std::move(roomy), "/x/config/b.plist"), "k"), "v");
+    LogCapture cap;
+    EXPECT_EQ(PropertyList::dictionaryFromBytes({}, "none.plist")->count(), 0u);
+    EXPECT_TRUE(cap.contains("none.plist"));
+}
+
+TEST_F(PropertyListTest, ThreadsParseAtOnceAndAFailedParseLeavesNothingBehind) {
+    // Each thread parses a table large enough to outgrow the parser's first pool, with a malformed
+    // document in between, and checks every row it read.
+    auto table = [](int seed) {
+        std::string body = "<dict>";
+        for (int i = 0; i < 3000; ++i)
+            body += "<key>" + std::to_string(i) + "</key><string>" + std::to_string(seed * 100000 + i) +
+                    "</string>";
+        return plist(body + "</dict>");
+    };
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([&, t] {
+            LogCapture quiet;
+            const std::string xml = table(t);
+            for (int round = 0; round < 3; ++round) {
+                if (parse("<dict><key>a</key><string>x</dict>")->count() != 0) ++wrong[t];
+                Dictionary* d = parse(xml);
+                if (d->count() != 3000) ++wrong[t];
+                for (int i = 0; i < 3000; i += 97)
+                    if (text(d, std::to_string(i)) != std::to_string(t * 100000 + i)) ++wrong[t];
+                AutoreleasePool::current().drain();
+            }
+        });
+    }
+    for (auto& th : threads)
+        th.join();
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
 
 TEST_F(PropertyListTest, ALargeTableKeepsEveryRowInOrder) {
