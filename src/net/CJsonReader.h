@@ -1,5 +1,9 @@
-// CJsonReader: JSON text to engine containers, on cJSON.
+// CJsonReader: JSON text to engine containers, read straight from the text (no intermediate tree).
 //
+// - Accepts exactly what cJSON_ParseWithLength accepts: a UTF-8 BOM is skipped, every byte up to 32
+//   (NUL included) is white space, nesting stops at CJSON_NESTING_LIMIT (1000) containers, strings
+//   keep raw control bytes and are cut at their first NUL (a raw one or \u0000), a \u with bad hex
+//   reads as U+0000, a number is as much of the run of [0-9+-eE.] as strtod reads.
 // - A top-level object gives a Dictionary, an array an Array; any other value, or text that does
 //   not parse, gives null. The first complete value counts; anything after it is ignored.
 // - Members keep document order; a name given twice keeps the later value (stored last).
@@ -18,12 +22,6 @@
 
 #include <cstddef>
 
-struct cJSON;
-namespace engine {
-class Array;
-class Dictionary;
-} // namespace engine
-
 class CJsonReader {
 public:
     static engine::Object* CJsonToObject(const char* text);
@@ -34,8 +32,4 @@ public:
 
 private:
     static engine::Object* read(const char* text, std::size_t length, bool haveInt);
-    static void CReaderDictionry(const cJSON* node, engine::Dictionary* out);
-    static void CReaderArray(const cJSON* node, engine::Array* out);
-    static void CReaderDictionryHaveInt(const cJSON* node, engine::Dictionary* out);
-    static void CReaderArrayHaveInt(const cJSON* node, engine::Array* out);
 };
