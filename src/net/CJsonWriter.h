@@ -1,11 +1,14 @@
-// CJsonWriter: engine containers to JSON text, on cJSON.
+// CJsonWriter: engine containers to JSON text, written straight into the output string.
 //
 // - A Dictionary (exactly that class) becomes an object with its members in key order, an Array an
-//   array; inside them String becomes a JSON string, Integer a number, JsonNull null, and any other
-//   value a nested node by the same rules, so Float, Double and Bool are written as empty objects.
+//   array; inside them String becomes a JSON string, Integer a number ("%d"), JsonNull null, and any
+//   other value a nested node by the same rules, so Float, Double and Bool are written as empty objects.
 //   Any other top-level object gives "{}".
-// - The text is printed without formatting whitespace (the peers parse JSON; payloads stay small).
+// - The text is what cJSON_PrintUnformatted gives for the same tree: no formatting whitespace; in
+//   strings and keys '"', '\\', \b, \f, \n, \r and \t are escaped, other bytes below 0x20 as \u00xx
+//   (lower-case hex), bytes from 0x80 up copied as they are; a string or key ends at its first NUL.
 // - A null object logs "object cant't be NULL!" and leaves out unchanged.
+// - out's capacity is reused and grown in large steps; nothing is allocated per value.
 // Any thread, for containers no other thread changes meanwhile.
 #pragma once
 
@@ -13,16 +16,14 @@
 
 #include <string>
 
-struct cJSON;
-
 class CJsonWriter {
 public:
     static void ObjectToJson(engine::Object* object, std::string& out);
 
 private:
-    // Fills node (an empty object node) from object; an Array turns it into an array node.
-    static void CObjectToJson(engine::Object* object, cJSON* node);
-    static void CdictionryToJson(engine::Object* dictionary, cJSON* node);
-    static void CArrayToJson(engine::Object* array, cJSON* node);
-    static cJSON* valueNode(engine::Object* value);
+    class Text;
+    // Writes object as a member or element value.
+    static void CObjectToJson(engine::Object* object, Text& text);
+    static void CdictionryToJson(engine::Object* dictionary, Text& text);
+    static void CArrayToJson(engine::Object* array, Text& text);
 };
