@@ -5,6 +5,8 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 
+#include "support/ContainerTest.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,23 +15,7 @@
 using namespace engine;
 
 namespace {
-class ContainersTest : public ::testing::Test {
-protected:
-    void SetUp() override { resetAssertionCount(); }
-    void TearDown() override {
-        AutoreleasePool::current().drain();
-        EXPECT_EQ(assertionCount(), 0);
-    }
-};
-
-// A plain object (not a value): containers share it when copied. Records when it dies.
-struct Tracked : Object {
-    explicit Tracked(int* deaths = nullptr) : m_deaths(deaths) {}
-    ~Tracked() override {
-        if (m_deaths) ++*m_deaths;
-    }
-    int* m_deaths;
-};
+using ContainersTest = ContainerTest;
 
 // Records the array's count at the moment it is destroyed.
 struct CountOnDeath : Object {

@@ -6,6 +6,8 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 
+#include "support/ContainerTest.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,22 +20,7 @@
 using namespace engine;
 
 namespace {
-class DictionaryStorageTest : public ::testing::Test {
-protected:
-    void SetUp() override { resetAssertionCount(); }
-    void TearDown() override {
-        AutoreleasePool::current().drain();
-        EXPECT_EQ(assertionCount(), 0);
-    }
-};
-
-struct Tracked : Object {
-    explicit Tracked(int* deaths = nullptr) : m_deaths(deaths) {}
-    ~Tracked() override {
-        if (m_deaths) ++*m_deaths;
-    }
-    int* m_deaths;
-};
+using DictionaryStorageTest = ContainerTest;
 
 using Keys = std::vector<std::string>;
 

@@ -12,27 +12,6 @@ using namespace testsupport;
 
 namespace {
 
-std::string plist(const std::string& frames, const std::string& metadata) {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
-           "version=\"1.0\"><dict>\n<key>frames</key><dict>" +
-           frames + "</dict>\n<key>metadata</key><dict>" + metadata + "</dict></dict></plist>\n";
-}
-
-const char* kFormat2Frames = R"(
-<key>sword.png</key><dict>
-  <key>frame</key><string>{{2,4},{20,10}}</string>
-  <key>offset</key><string>{1,-2}</string>
-  <key>rotated</key><true/>
-  <key>sourceColorRect</key><string>{{3,1},{20,10}}</string>
-  <key>sourceSize</key><string>{24,16}</string>
-</dict>
-<key>shield.png</key><dict>
-  <key>frame</key><string>{{30,0},{8,8}}</string>
-  <key>offset</key><string>{0,0}</string>
-  <key>rotated</key><false/>
-  <key>sourceSize</key><string>{8,8}</string>
-</dict>)";
-
 class SpriteFrameCacheTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -51,8 +30,8 @@ protected:
 
 TEST_F(SpriteFrameCacheTest, LoadsAFormat2SheetWithItsTextureBesideIt) {
     writeTempFile("sheets/items.plist",
-                  plist(kFormat2Frames, "<key>format</key><integer>2</integer>"
-                                        "<key>textureFileName</key><string>items.png</string>"));
+                  sheetPlist(kTwoSheetFrames, "<key>format</key><integer>2</integer>"
+                                              "<key>textureFileName</key><string>items.png</string>"));
     ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
     SpriteFrame* sword = cache()->spriteFrameByName("sword.png");
     ASSERT_NE(sword, nullptr);
@@ -104,9 +83,9 @@ TEST_F(SpriteFrameCacheTest, ReadsFormats0Through3) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string name = "sheets/s" + std::to_string(n++) + ".plist";
-        writeTempFile(name,
-                      plist(c.frames, "<key>format</key><integer>" + std::to_string(c.format) +
-                                          "</integer><key>textureFileName</key><string>items.png</string>"));
+        writeTempFile(
+            name, sheetPlist(c.frames, "<key>format</key><integer>" + std::to_string(c.format) +
+                                           "</integer><key>textureFileName</key><string>items.png</string>"));
         cache()->removeSpriteFrames();
         ASSERT_TRUE(cache()->addSpriteFramesWithFile(name));
         SpriteFrame* f = cache()->spriteFrameByName("f.png");
@@ -120,13 +99,15 @@ TEST_F(SpriteFrameCacheTest, ReadsFormats0Through3) {
 }
 
 TEST_F(SpriteFrameCacheTest, TellsWhetherTheSheetIsInTheCacheAfterwards) {
-    writeTempFile("sheets/items.plist", plist(kFormat2Frames, "<key>format</key><integer>2</integer>"));
+    writeTempFile("sheets/items.plist", sheetPlist(kTwoSheetFrames, "<key>format</key><integer>2</integer>"));
     writeTempFile("sheets/noframes.plist", "<plist><dict><key>metadata</key><dict/></dict></plist>");
     writeTempFile("sheets/garbage.plist", "<plist><dict><key>frames</key>");
     writeTempFile("sheets/notexture.plist",
-                  plist(kFormat2Frames, "<key>format</key><integer>2</integer><key>textureFileName</key>"
-                                        "<string>gone.png</string>"));
-    writeTempFile("sheets/format9.plist", plist(kFormat2Frames, "<key>format</key><integer>9</integer>"));
+                  sheetPlist(kTwoSheetFrames,
+                             "<key>format</key><integer>2</integer><key>textureFileName</key>"
+                             "<string>gone.png</string>"));
+    writeTempFile("sheets/format9.plist",
+                  sheetPlist(kTwoSheetFrames, "<key>format</key><integer>9</integer>"));
     LogCapture capture;
     // The texture defaults to the list's name with ".png".
     EXPECT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
@@ -144,7 +125,7 @@ TEST_F(SpriteFrameCacheTest, TellsWhetherTheSheetIsInTheCacheAfterwards) {
 }
 
 TEST_F(SpriteFrameCacheTest, FramesAreSharedAndTheirRectangleIsMutable) {
-    writeTempFile("sheets/items.plist", plist(kFormat2Frames, "<key>format</key><integer>2</integer>"));
+    writeTempFile("sheets/items.plist", sheetPlist(kTwoSheetFrames, "<key>format</key><integer>2</integer>"));
     ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
     SpriteFrame* a = cache()->spriteFrameByName("shield.png");
     a->setRect(Rect(30, 0, 0, 8));
@@ -152,10 +133,11 @@ TEST_F(SpriteFrameCacheTest, FramesAreSharedAndTheirRectangleIsMutable) {
 }
 
 TEST_F(SpriteFrameCacheTest, RemovingFramesMakesTheSheetLoadAgain) {
-    writeTempFile("sheets/items.plist", plist(kFormat2Frames, "<key>format</key><integer>2</integer>"));
-    writeTempFile("sheets/other.plist",
-                  plist("<key>other.png</key><dict><key>frame</key><string>{{0,0},{16,16}}</string></dict>",
-                        "<key>format</key><integer>1</integer>"));
+    writeTempFile("sheets/items.plist", sheetPlist(kTwoSheetFrames, "<key>format</key><integer>2</integer>"));
+    writeTempFile(
+        "sheets/other.plist",
+        sheetPlist("<key>other.png</key><dict><key>frame</key><string>{{0,0},{16,16}}</string></dict>",
+                   "<key>format</key><integer>1</integer>"));
     ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/items.plist"));
     ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
     cache()->removeSpriteFramesFromFile("sheets/items.plist");

@@ -18,27 +18,9 @@ using namespace testsupport;
 
 namespace {
 
-const char* kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0"><dict>
-<key>frames</key><dict>
-  <key>sword.png</key><dict>
-    <key>frame</key><string>{{2,4},{20,10}}</string>
-    <key>offset</key><string>{1,-2}</string>
-    <key>rotated</key><true/>
-    <key>sourceColorRect</key><string>{{3,1},{20,10}}</string>
-    <key>sourceSize</key><string>{24,16}</string>
-  </dict>
-  <key>shield.png</key><dict>
-    <key>frame</key><string>{{30,0},{8,8}}</string>
-    <key>offset</key><string>{0,0}</string>
-    <key>rotated</key><false/>
-    <key>sourceSize</key><string>{8,8}</string>
-  </dict>
-</dict>
-<key>metadata</key><dict><key>format</key><integer>2</integer>
-  <key>textureFileName</key><string>items.png</string></dict>
-</dict></plist>
-)";
+const std::string kSheet =
+    sheetPlist(kTwoSheetFrames,
+               "<key>format</key><integer>2</integer><key>textureFileName</key><string>items.png</string>");
 
 class SpriteTest : public EngineTest {
 protected:

@@ -131,4 +131,25 @@ bool writeSplitPicture(const std::string& dir, const std::string& base, const Sp
            writeBytes(dir + base + "_Alpha.kpg", picture.alphaPart);
 }
 
+std::string sheetPlist(const std::string& frames, const std::string& metadata) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+           "version=\"1.0\"><dict>\n<key>frames</key><dict>" +
+           frames + "</dict>\n<key>metadata</key><dict>" + metadata + "</dict></dict></plist>\n";
+}
+
+const char* const kTwoSheetFrames = R"(
+<key>sword.png</key><dict>
+  <key>frame</key><string>{{2,4},{20,10}}</string>
+  <key>offset</key><string>{1,-2}</string>
+  <key>rotated</key><true/>
+  <key>sourceColorRect</key><string>{{3,1},{20,10}}</string>
+  <key>sourceSize</key><string>{24,16}</string>
+</dict>
+<key>shield.png</key><dict>
+  <key>frame</key><string>{{30,0},{8,8}}</string>
+  <key>offset</key><string>{0,0}</string>
+  <key>rotated</key><false/>
+  <key>sourceSize</key><string>{8,8}</string>
+</dict>)";
+
 } // namespace testsupport

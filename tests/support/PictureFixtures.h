@@ -41,4 +41,9 @@ SplitPicture makeSplitPicture(int width, int height, int seed = 0);
 // Writes dir + base + "_RGB.kpg" and dir + base + "_Alpha.kpg".
 bool writeSplitPicture(const std::string& dir, const std::string& base, const SplitPicture& picture);
 
+// A sprite-sheet property list with the given "frames" entries and "metadata" entries.
+std::string sheetPlist(const std::string& frames, const std::string& metadata);
+// Two format-2 frames: "sword.png" (rotated, trimmed from 24 x 16) and "shield.png".
+extern const char* const kTwoSheetFrames;
+
 } // namespace testsupport
