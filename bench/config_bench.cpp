@@ -3,7 +3,7 @@
 // (read from disk and parsed in place, no containers). The goal is at most 1.5 times the bare parse.
 #include "../tests/config/AllTables.h"
 #include "config/TableFile.h"
-#include "core/SingletonRegistry.h"
+#include "core/base/SingletonRegistry.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 

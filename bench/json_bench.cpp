@@ -1,10 +1,10 @@
 // JSON to engine containers and back, and the keyed scramble, on reply-shaped messages of 1 KB and
 // 64 KB; bare cJSON parse and print of the same text are the baselines the readers are held to.
-#include "core/ScrambleKeys.h"
-#include "core/StringUtils.h"
+#include "core/base/ScrambleKeys.h"
+#include "core/base/StringUtils.h"
 #include "engine/Object.h"
-#include "net/CJsonReader.h"
-#include "net/CJsonWriter.h"
+#include "net/base/CJsonReader.h"
+#include "net/base/CJsonWriter.h"
 
 #include <benchmark/benchmark.h>
 #include <cjson/cJSON.h>

@@ -4,13 +4,13 @@
 //   decode: frame cut -> unscramble -> inflate -> JSON -> engine containers, vs uncompress + cJSON parse.
 // The goal is a pipeline at most 1.3 times the bare calls. The wire steps alone (text to frame and
 // back) are measured beside zlib's own calls too.
-#include "core/ScrambleKeys.h"
+#include "core/base/ScrambleKeys.h"
 #include "engine/Object.h"
-#include "net/CJsonReader.h"
-#include "net/CJsonWriter.h"
-#include "net/FrameCutter.h"
-#include "net/KData.h"
-#include "net/WireFormat.h"
+#include "net/base/CJsonReader.h"
+#include "net/base/CJsonWriter.h"
+#include "net/base/FrameCutter.h"
+#include "net/base/KData.h"
+#include "net/base/WireFormat.h"
 
 #include <benchmark/benchmark.h>
 #include <cjson/cJSON.h>

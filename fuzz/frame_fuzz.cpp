@@ -1,9 +1,9 @@
 // Arbitrary byte streams into the frame cutter, arriving in arbitrary pieces, with each of the
 // connections' payload limits. Every frame cut must lie within the limits and end in a 0 byte; a
 // broken stream must stay broken; no byte may be read past the buffer.
-#include "net/FrameCutter.h"
-#include "net/KData.h"
-#include "net/WireFormat.h"
+#include "net/base/FrameCutter.h"
+#include "net/base/KData.h"
+#include "net/base/WireFormat.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 // integer reader, bit 1 a NUL-terminated copy read through the text-only entry point.
 #include "engine/Log.h"
 #include "engine/Object.h"
-#include "net/CJsonReader.h"
+#include "net/base/CJsonReader.h"
 #include "tests/net/CJsonOracle.h"
 
 #include <cstddef>

@@ -2,16 +2,16 @@
 // and arbitrary texts through a full encode and decode round trip.
 // Byte 0 picks the mode: even - the rest is a received payload; odd - the rest is a JSON text that is
 // framed like a request, cut, decoded and read back.
-#include "core/ScrambleKeys.h"
+#include "core/base/ScrambleKeys.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/String.h"
-#include "net/CJsonReader.h"
-#include "net/CJsonWriter.h"
-#include "net/FrameCutter.h"
-#include "net/KData.h"
-#include "net/WireFormat.h"
+#include "net/base/CJsonReader.h"
+#include "net/base/CJsonWriter.h"
+#include "net/base/FrameCutter.h"
+#include "net/base/KData.h"
+#include "net/base/WireFormat.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 
 #include "config/SoldierBaseCfg.h"
 #include "config/TableRow.h"
-#include "ui/ResourcePath.h"
+#include "ui/base/ResourcePath.h"
 
 BarracksController::BarracksController()
     : m_soldiers(ResourcePath::getResourcePath("config/city/tb_cfg_soldier.plist")),

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/TableFile.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 class SoldierBaseCfg;
 

@@ -1,6 +1,6 @@
 #include "boss/LegionFightingFortress.h"
 
-#include "core/GameEventListener.h"
+#include "core/base/GameEventListener.h"
 
 LegionFightingFortress::LegionFightingFortress(int cityId, int afterWin)
     : m_nCityId(cityId), m_nAfterWin(afterWin) {

@@ -3,7 +3,8 @@
 #include "config/TableFile.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
-#include "core/SystemGlobal.h"
+#include "core/scenes/GameHooks.h"
+#include "core/scenes/SystemGlobal.h"
 #include "engine/AudioEngine.h"
 #include "engine/DesignResolution.h"
 #include "engine/Director.h"
@@ -19,6 +20,7 @@ using namespace engine;
 AppDelegate::AppDelegate(std::string resPkgName) : m_resPkgName(std::move(resPkgName)) {}
 
 bool AppDelegate::applicationDidFinishLaunching() {
+    installGameHooks();
     AudioEngine::sharedEngine()->setResPkgName(m_resPkgName);
     FileUtils* files = FileUtils::sharedFileUtils();
     files->setResPkgName(m_resPkgName);

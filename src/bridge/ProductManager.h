@@ -4,7 +4,7 @@
 // same class. Reached as Singleton<ProductManager>::instance(). Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Object.h"
 
 namespace engine {

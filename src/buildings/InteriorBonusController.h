@@ -4,7 +4,7 @@
 // Singleton<InteriorBonusController>::instance(). Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Object.h"
 
 typedef int enumINTERIORTYPE;

@@ -1,7 +1,7 @@
 // ChatGlobal: the chat singleton that owns the chat controller. Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Object.h"
 
 class ChatController;

@@ -1,6 +1,6 @@
 #include "city/CityScene.h"
 
-#include "core/GameEventListener.h"
+#include "core/base/GameEventListener.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 

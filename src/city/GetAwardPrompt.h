@@ -5,7 +5,7 @@
 // built, decides what it shows on each one. Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Node.h"
 
 class GetAwardPrompt : public engine::Node, public Singleton<GetAwardPrompt> {

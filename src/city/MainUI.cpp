@@ -1,6 +1,6 @@
 #include "city/MainUI.h"
 
-#include "core/CustomTip.h"
+#include "core/views/CustomTip.h"
 #include "core/Global.h"
 #include "engine/Log.h"
 #include "engine/Value.h"

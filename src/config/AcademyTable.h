@@ -5,7 +5,7 @@
 #pragma once
 
 #include "config/tagTECHNOLOGYINFO.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
 #include <vector>

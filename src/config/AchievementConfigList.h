@@ -2,7 +2,7 @@
 // AchievementConfig records keyed kind "_" level ("3_2").
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
 #include <string>

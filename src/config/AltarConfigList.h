@@ -3,7 +3,7 @@
 // be read, every look-up tries again.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
 class AltarConfig;

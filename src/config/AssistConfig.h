@@ -3,7 +3,7 @@
 // is read afresh on every look-up.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
 class Assistcfg;

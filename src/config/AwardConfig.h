@@ -4,7 +4,7 @@
 
 #include "engine/Color.h"
 #include "engine/Object.h"
-#include "ui/SystemStyle.h"
+#include "ui/base/SystemStyle.h"
 
 #include <string>
 

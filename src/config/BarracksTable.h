@@ -5,7 +5,7 @@
 #pragma once
 
 #include "config/tagSOLDIERSDETAILEDINFO.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Array.h"
 
 #include <string>

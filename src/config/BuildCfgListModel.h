@@ -3,7 +3,7 @@
 // to the city; the next use reads the file again.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
 class BuildingCfgModel;

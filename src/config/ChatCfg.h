@@ -2,7 +2,7 @@
 #pragma once
 
 #include "config/tagCHATCFG.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 #include <vector>
 

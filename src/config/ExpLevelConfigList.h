@@ -2,7 +2,7 @@
 // (rows "1".."n" with "Exp"), read at construction.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
 class ExpLevelConfigList : public Singleton<ExpLevelConfigList> {

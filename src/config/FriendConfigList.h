@@ -2,7 +2,7 @@
 // grade with "Favor"), read at construction.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
 class FriendGradeConfig;

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "config/TableFile.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 

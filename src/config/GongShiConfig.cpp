@@ -3,7 +3,7 @@
 #include "config/GongShiCfg.h"
 #include "config/TableFile.h"
 #include "config/TableRow.h"
-#include "net/CJsonPrintObject.h"
+#include "net/base/CJsonPrintObject.h"
 #include "resources/LanguageManager.h"
 
 GongShiConfig* GongShiConfig::create() {

@@ -8,10 +8,10 @@
 #include "config/WarBookUpConfig.h"
 #include "engine/Log.h"
 #include "engine/String.h"
-#include "inventory/EquipModel.h"
-#include "net/CJsonPrintObject.h"
+#include "inventory/model/EquipModel.h"
+#include "net/base/CJsonPrintObject.h"
 #include "resources/PathManager.h"
-#include "ui/ResourcePath.h"
+#include "ui/base/ResourcePath.h"
 
 #include <algorithm>
 #include <vector>

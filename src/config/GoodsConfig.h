@@ -12,7 +12,7 @@
 #pragma once
 
 #include "config/TableFile.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 

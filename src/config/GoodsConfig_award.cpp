@@ -16,7 +16,7 @@
 #include "inventory/BackPackController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/ResourcePath.h"
+#include "ui/base/ResourcePath.h"
 
 namespace {
 int resourceQuality(int kind) {

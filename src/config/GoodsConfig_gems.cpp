@@ -5,7 +5,7 @@
 #include "config/TreasureConfig.h"
 #include "config/TreasureData.h"
 #include "engine/String.h"
-#include "gems/NewTreasureModel.h"
+#include "gems/model/NewTreasureModel.h"
 #include "resources/LanguageManager.h"
 
 TreasureConfig* GoodsConfig::getTreasureConfigByType(int gemId) {

@@ -5,7 +5,7 @@
 #include "config/EquipConfig.h"
 #include "config/PatchConfig.h"
 #include "config/TableRow.h"
-#include "legionhall/LegionStoreConfig.h"
+#include "legionhall/model/LegionStoreConfig.h"
 
 BuffConfig* GoodsConfig::getBuffCfgByBuffId(int buffId) {
     engine::Dictionary* buffs = m_buffFile.load();

@@ -2,7 +2,7 @@
 // the speed-up bands of "config/city/tb_cfg_ground_speed.plist" (rows "0", "60", ...), read at construction.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
 class GroundConfig;

@@ -2,7 +2,7 @@
 // read at construction into InternalAffairsConfig records keyed by the kind.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
 #include <string>

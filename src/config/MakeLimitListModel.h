@@ -2,7 +2,7 @@
 // construction and filed by "makelevelid" (a later row of the same level replaces the earlier).
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
 class MakeLimitModel;

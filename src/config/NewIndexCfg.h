@@ -1,7 +1,7 @@
 // NewIndexCfg: the thirteen guide texts "Newcity1".."Newcity13" of the language table's "NewNpc" section.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Array.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/tagLIMITITEM.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // daily rewards ("config/city/tb_cfg_act_signin_reward.plist"), read at construction.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 

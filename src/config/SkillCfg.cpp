@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/ResourcePath.h"
+#include "ui/base/ResourcePath.h"
 
 SkillCfg::SkillCfg() {
     setSkillCfg(TableFile::readRelative("config/battle/tb_cfg_skill.plist"));

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "config/SkillInfoS.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/SkillEffectInfo.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
 class SkillEffectCfg : public Singleton<SkillEffectCfg> {

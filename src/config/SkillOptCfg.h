@@ -7,7 +7,7 @@
 #include "config/SkillCPropT.h"
 #include "config/SkillCUpdateCostT.h"
 #include "config/SkillOpenPosCostT.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
 class TableRow;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "config/SkillSpecialEffInfo.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
 class SkillSpecialEffCfg : public Singleton<SkillSpecialEffCfg> {

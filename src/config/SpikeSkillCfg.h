@@ -2,7 +2,7 @@
 // at construction and kept.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
 class SpikeSkillCfg : public Singleton<SpikeSkillCfg> {

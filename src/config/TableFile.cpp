@@ -1,11 +1,11 @@
 #include "config/TableFile.h"
 
-#include "core/ScrambleKeys.h"
-#include "core/StringUtils.h"
+#include "core/base/ScrambleKeys.h"
+#include "core/base/StringUtils.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
-#include "ui/ResourcePath.h"
+#include "ui/base/ResourcePath.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "config/TableFile.h"
 #include "config/TableRow.h"
 #include "config/TaskCfg.h"
-#include "guide/TaskcfgInfo.h"
+#include "guide/model/TaskcfgInfo.h"
 #include "resources/PathManager.h"
 
 TaskListCfg::TaskListCfg()

@@ -2,7 +2,7 @@
 // filed by their "MissionId" (a later row of the same id replaces the earlier).
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 

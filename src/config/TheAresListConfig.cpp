@@ -4,7 +4,7 @@
 #include "config/TableRow.h"
 #include "config/TheAresRewardData.h"
 #include "engine/Log.h"
-#include "tower/RewardInfo.h"
+#include "tower/model/RewardInfo.h"
 
 TheAresListConfig::TheAresListConfig() : m_pBands(engine::Array::create()) {
     engine::Dictionary* file = TableFile::readRelative("config/city/tb_cfg_act_mars_reward.plist");

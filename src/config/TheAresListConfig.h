@@ -2,7 +2,7 @@
 // the first gap; each row's rewards numbered 1, 2, ... up to the first gap), read at construction.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Array.h"
 
 class TheAresRewardData;

@@ -4,9 +4,9 @@
 #include "city/CityScene.h"
 #include "city/MainUI.h"
 #include "city/NewCityLayer.h"
-#include "core/GameEventListener.h"
+#include "core/base/GameEventListener.h"
 #include "core/PlayerInfo.h"
-#include "core/TimerManager.h"
+#include "core/base/TimerManager.h"
 #include "engine/Array.h"
 #include "engine/Clock.h"
 #include "engine/Dictionary.h"
@@ -22,7 +22,7 @@
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/ResourcePath.h"
+#include "ui/base/ResourcePath.h"
 
 using engine::Array;
 using engine::Dictionary;

@@ -15,7 +15,7 @@
 // Reached as Singleton<Global>::instance(). Main thread only; nothing is locked.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Geometry.h"
 #include "engine/Object.h"
 

@@ -7,7 +7,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "guide/NewIndexController.h"
-#include "ui/WarCostInfo.h"
+#include "ui/model/WarCostInfo.h"
 
 using engine::Array;
 using engine::Dictionary;

@@ -10,10 +10,10 @@
 #include "engine/FileUtils.h"
 #include "engine/PropertyList.h"
 #include "engine/String.h"
-#include "inventory/BackPackModelList.h"
+#include "inventory/model/BackPackModelList.h"
 #include "legion/LegionController.h"
 #include "resources/PathManager.h"
-#include "ui/ResourcePath.h"
+#include "ui/base/ResourcePath.h"
 
 #include <algorithm>
 #include <cmath>

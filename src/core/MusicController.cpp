@@ -1,10 +1,10 @@
 #include "core/MusicController.h"
 
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "engine/AudioEngine.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
-#include "ui/ResourcePath.h"
+#include "ui/base/ResourcePath.h"
 
 #include <cstdlib>
 

@@ -10,7 +10,7 @@
 // Destroying the controller shuts the audio engine down. Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Object.h"
 
 #include <string>

@@ -6,10 +6,10 @@
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
 #include "config/BuildCfgListModel.h"
-#include "core/GameEventListener.h"
+#include "core/base/GameEventListener.h"
 #include "core/Global.h"
-#include "core/TimerManager.h"
-#include "core/UpgradeEffectSing.h"
+#include "core/base/TimerManager.h"
+#include "core/views/UpgradeEffectSing.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
@@ -17,8 +17,8 @@
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "login/QuickSdkController.h"
-#include "net/CJsonWriter.h"
-#include "ui/ResourcePath.h"
+#include "net/base/CJsonWriter.h"
+#include "ui/base/ResourcePath.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -18,7 +18,7 @@
 #pragma once
 
 #include "core/AliveObject.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "core/tagCHARDBINFO.h"
 #include "engine/Object.h"
 

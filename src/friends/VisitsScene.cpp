@@ -1,6 +1,6 @@
 #include "friends/VisitsScene.h"
 
-#include "core/GameEventListener.h"
+#include "core/base/GameEventListener.h"
 
 VisitsScene* VisitsScene::create() {
     auto* scene = new VisitsScene();

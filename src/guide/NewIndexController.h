@@ -6,7 +6,7 @@
 // Singleton<NewIndexController>::instance(). Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Object.h"
 
 namespace engine {

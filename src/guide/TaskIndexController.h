@@ -5,7 +5,7 @@
 // Singleton<TaskIndexController>::instance(). Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Object.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // Singleton<LegionController>::instance(). Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Object.h"
 
 class LegionController : public Singleton<LegionController>, public engine::Object {

@@ -8,7 +8,7 @@
 // Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
 

@@ -4,7 +4,7 @@
 #include "engine/UserDefault.h"
 #include "resources/LanguageManager.h"
 #include "ui/PopUpViewManager.h"
-#include "ui/SystemStyle.h"
+#include "ui/base/SystemStyle.h"
 
 using namespace engine;
 

@@ -19,7 +19,7 @@
 // Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Array.h"
 #include "net/CAsyncSocketDelegate.h"
 #include "net/KSocketTCPClient.h"

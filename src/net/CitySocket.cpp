@@ -2,11 +2,11 @@
 
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
-#include "core/CustomTip.h"
-#include "core/GameEventListener.h"
+#include "core/views/CustomTip.h"
+#include "core/base/GameEventListener.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/TimerManager.h"
+#include "core/base/TimerManager.h"
 #include "engine/Clock.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -17,7 +17,7 @@
 #include "login/GameController.h"
 #include "net/CAsyncSocket.h"
 #include "net/NetMessage.h"
-#include "net/WireFormat.h"
+#include "net/base/WireFormat.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 

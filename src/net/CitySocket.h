@@ -23,7 +23,7 @@
 // Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "net/CitySocketTCPClient.h"
 #include "net/NetCallbackRegistry.h"
 

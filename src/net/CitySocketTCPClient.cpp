@@ -2,7 +2,7 @@
 
 #include "core/Global.h"
 #include "engine/Log.h"
-#include "net/WireFormat.h"
+#include "net/base/WireFormat.h"
 
 CitySocketTCPClient::CitySocketTCPClient()
     : TCPClientCore(static_cast<KSocket&>(*this),

@@ -1,6 +1,6 @@
 #include "net/KSocketTCPClient.h"
 
-#include "net/WireFormat.h"
+#include "net/base/WireFormat.h"
 
 KSocketTCPClient::KSocketTCPClient()
     : TCPClientCore(static_cast<KSocket&>(*this),

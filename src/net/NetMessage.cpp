@@ -1,15 +1,15 @@
 #include "net/NetMessage.h"
 
 #include "core/PlayerInfo.h"
-#include "core/ScrambleKeys.h"
+#include "core/base/ScrambleKeys.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "net/CAsyncSocket.h"
-#include "net/CJsonPrintObject.h"
-#include "net/CJsonReader.h"
-#include "net/CJsonWriter.h"
-#include "net/WireFormat.h"
+#include "net/base/CJsonPrintObject.h"
+#include "net/base/CJsonReader.h"
+#include "net/base/CJsonWriter.h"
+#include "net/base/WireFormat.h"
 
 NetMessage::Read NetMessage::readPayload(const char* connection, unsigned char* data, int length,
                                          engine::Dictionary** out) {

@@ -9,7 +9,7 @@
 // Main thread.
 #pragma once
 
-#include "net/KData.h"
+#include "net/base/KData.h"
 
 #include <cstddef>
 #include <string>

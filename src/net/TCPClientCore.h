@@ -18,8 +18,8 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "net/FrameCutter.h"
-#include "net/KData.h"
+#include "net/base/FrameCutter.h"
+#include "net/base/KData.h"
 #include "net/KSocket.h"
 
 #include <atomic>

@@ -1,15 +1,15 @@
 #include "resources/LanguageManager.h"
 
-#include "core/CustomTip.h"
+#include "core/views/CustomTip.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
-#include "net/JsonNull.h"
+#include "net/base/JsonNull.h"
 #include "resources/PathManager.h"
 
 #include <cstdarg>

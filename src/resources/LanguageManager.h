@@ -17,7 +17,7 @@
 // Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 

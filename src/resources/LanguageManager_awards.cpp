@@ -2,14 +2,14 @@
 // each: buffs, war books and gems, battles, equipment effects, missions, stages, talents, the pub's
 // unlock descriptions, careers and the task guide's dialogues.
 #include "core/PlayerInfo.h"
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "engine/Log.h"
 #include "engine/String.h"
-#include "inventory/BackPackModelList.h"
-#include "inventory/EquipListModel.h"
-#include "inventory/EquipModel.h"
-#include "inventory/TreasureModel.h"
-#include "inventory/WarbookModel.h"
+#include "inventory/model/BackPackModelList.h"
+#include "inventory/model/EquipListModel.h"
+#include "inventory/model/EquipModel.h"
+#include "inventory/model/TreasureModel.h"
+#include "inventory/model/WarbookModel.h"
 #include "resources/LanguageManager.h"
 
 #include <algorithm>

@@ -2,9 +2,9 @@
 // percentages, the random loading tip and the goods shortage toast.
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
-#include "core/CustomTip.h"
+#include "core/views/CustomTip.h"
 #include "core/Global.h"
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "engine/Clock.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"

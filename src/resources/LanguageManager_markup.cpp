@@ -1,14 +1,14 @@
 // Rich-text markup for HTMLLabelTTF: font elements in the style sheet's colours, the two-colour form
 // that sets values apart, and the rich-text label hung under a text label.
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/String.h"
-#include "net/CJsonPrintObject.h"
+#include "net/base/CJsonPrintObject.h"
 #include "resources/LanguageManager.h"
 #include "ui/HTMLLabelTTF.h"
-#include "ui/SystemStyle.h"
+#include "ui/base/SystemStyle.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/GoodsConfig.h"
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/String.h"

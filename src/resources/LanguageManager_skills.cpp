@@ -4,11 +4,11 @@
 #include "config/GeneralConfigList.h"
 #include "config/SkillCfg.h"
 #include "config/TableRow.h"
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
-#include "generals/GeneralModel.h"
+#include "generals/model/GeneralModel.h"
 #include "resources/LanguageManager.h"
 
 using engine::Dictionary;

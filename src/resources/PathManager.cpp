@@ -2,7 +2,7 @@
 
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
-#include "ui/ResourcePath.h"
+#include "ui/base/ResourcePath.h"
 
 #include <cstdarg>
 #include <cstdio>

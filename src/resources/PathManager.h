@@ -7,7 +7,7 @@
 // A name from data goes into a path only when isSafePathName accepts it. Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 
 #include <string>
 

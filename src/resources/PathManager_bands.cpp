@@ -4,7 +4,7 @@
 #include "config/GeneralConfigList.h"
 #include "engine/Log.h"
 #include "resources/PathManager.h"
-#include "ui/ResourcePath.h"
+#include "ui/base/ResourcePath.h"
 
 #include <string>
 

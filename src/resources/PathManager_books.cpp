@@ -2,7 +2,7 @@
 // language texts chosen by the skill type.
 #include "config/TableFile.h"
 #include "config/TableRow.h"
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"

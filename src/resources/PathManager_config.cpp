@@ -6,7 +6,7 @@
 #include "config/TreasureData.h"
 #include "engine/Log.h"
 #include "resources/PathManager.h"
-#include "ui/ResourcePath.h"
+#include "ui/base/ResourcePath.h"
 
 #include <cstdio>
 #include <string>

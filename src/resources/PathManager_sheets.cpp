@@ -10,7 +10,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "resources/PathManager.h"
-#include "ui/ResourcePath.h"
+#include "ui/base/ResourcePath.h"
 
 #include <cstdio>
 #include <string>

@@ -4,7 +4,7 @@
 // touch swallowing join it with the UI framework. Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
 

@@ -1,6 +1,6 @@
 #include "ui/PopUpViewManager.h"
 
-#include "core/GameEventListener.h"
+#include "core/base/GameEventListener.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "engine/Director.h"

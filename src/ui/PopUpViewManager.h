@@ -8,7 +8,7 @@
 // build their layout in code. Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Callback.h"
 #include "engine/Node.h"
 #include "engine/Object.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "config/TableFile.h"
-#include "core/ScrambleKeys.h"
+#include "core/base/ScrambleKeys.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "support/CoreTest.h"

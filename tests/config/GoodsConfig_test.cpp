@@ -14,9 +14,9 @@
 #include "config/TreasureUpConfig.h"
 #include "config/WarBookConfig.h"
 #include "config/WarBookUpConfig.h"
-#include "gems/NewTreasureModel.h"
-#include "inventory/EquipModel.h"
-#include "legionhall/LegionStoreConfig.h"
+#include "gems/model/NewTreasureModel.h"
+#include "inventory/model/EquipModel.h"
+#include "legionhall/model/LegionStoreConfig.h"
 
 namespace {
 std::string textAt(engine::Array* a, unsigned int i) {

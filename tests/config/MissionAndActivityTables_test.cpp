@@ -11,8 +11,8 @@
 #include "config/TheAresListConfig.h"
 #include "config/TheAresRewardData.h"
 #include "engine/String.h"
-#include "guide/TaskcfgInfo.h"
-#include "tower/RewardInfo.h"
+#include "guide/model/TaskcfgInfo.h"
+#include "tower/model/RewardInfo.h"
 
 namespace {
 std::vector<std::pair<int, int>> entries(engine::Array* a) {

@@ -4,7 +4,7 @@
 #include "config/ConfigTest.h"
 #include "config/TableFile.h"
 #include "config/TableRow.h"
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "engine/PropertyList.h"
 #include "login/GameController.h"
 

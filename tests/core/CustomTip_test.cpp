@@ -1,5 +1,5 @@
 // Toasts: their build (label, background, size, place) and their timeline on the virtual clock.
-#include "core/CustomTip.h"
+#include "core/views/CustomTip.h"
 #include "core/Global.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
@@ -10,7 +10,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "support/CoreTest.h"
-#include "ui/SystemStyle.h"
+#include "ui/base/SystemStyle.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "core/GameEventListener.h"
-#include "core/Monitor.h"
+#include "core/base/GameEventListener.h"
+#include "core/base/Monitor.h"
 #include "engine/Log.h"
 
 #include "engine/Value.h"

@@ -1,6 +1,6 @@
 // Text tips: their size rules, paragraph layout, scrolling and the closing touch.
-#include "core/GeneralTextTip.h"
-#include "core/GeneralTipCell.h"
+#include "core/views/GeneralTextTip.h"
+#include "core/views/GeneralTipCell.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -12,7 +12,7 @@
 #include "engine/String.h"
 #include "engine/TouchDispatcher.h"
 #include "support/CoreTest.h"
-#include "ui/SystemStyle.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XScale9Sprite.h"
 #include "widgets/XScrollView.h"
 

@@ -1,6 +1,6 @@
 // Host name look-ups: dotted IPv4 text, "" for every failure, answers that stay the caller's own, and a
 // look-up that does not answer in time.
-#include "core/GethostByname.h"
+#include "core/base/GethostByname.h"
 #include "engine/Log.h"
 #include "support/CoreTest.h"
 

@@ -3,7 +3,7 @@
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "support/StateTest.h"
-#include "ui/WarCostInfo.h"
+#include "ui/model/WarCostInfo.h"
 
 using engine::Array;
 using engine::Dictionary;

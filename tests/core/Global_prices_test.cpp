@@ -2,7 +2,7 @@
 
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
-#include "inventory/EquipListModel.h"
+#include "inventory/model/EquipListModel.h"
 #include "legion/LegionController.h"
 #include "support/StateTest.h"
 

@@ -1,7 +1,7 @@
 // The volume panel: its sliders from the stored volumes, slider moves that apply and store the volume,
 // and its close, which reopens the game menu.
 #include "city/GameMainMenuPanel.h"
-#include "core/MusicVolumeControl.h"
+#include "core/views/MusicVolumeControl.h"
 #include "engine/AudioEngine.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"

@@ -1,4 +1,4 @@
-#include "core/ScrambleKeys.h"
+#include "core/base/ScrambleKeys.h"
 
 #include "engine/Log.h"
 #include "support/CoreTest.h"

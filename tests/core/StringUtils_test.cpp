@@ -1,7 +1,7 @@
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 
-#include "core/ScrambleKeys.h"
-#include "core/TimerManager.h"
+#include "core/base/ScrambleKeys.h"
+#include "core/base/TimerManager.h"
 #include "engine/Log.h"
 #include "support/CoreTest.h"
 

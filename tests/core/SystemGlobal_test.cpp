@@ -1,5 +1,5 @@
 // Starting on the intro scene and restarting to a fresh one.
-#include "core/SystemGlobal.h"
+#include "core/scenes/SystemGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "login/IntroLayer.h"

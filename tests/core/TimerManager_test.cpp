@@ -1,6 +1,6 @@
-#include "core/TimerManager.h"
+#include "core/base/TimerManager.h"
 
-#include "core/TimeItem.h"
+#include "core/base/TimeItem.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"

@@ -1,8 +1,8 @@
 // Level-up effects on the top layer: the title's timeline, the two bursts, the finish callback and the
 // removal at 1.55 s.
 #include "core/Global.h"
-#include "core/UpgradeEffectFnt.h"
-#include "core/UpgradeEffectSing.h"
+#include "core/views/UpgradeEffectFnt.h"
+#include "core/views/UpgradeEffectSing.h"
 #include "engine/Animate.h"
 #include "engine/Array.h"
 #include "engine/AudioEngine.h"

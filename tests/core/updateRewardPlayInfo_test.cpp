@@ -1,12 +1,12 @@
-#include "core/updateRewardPlayInfo.h"
+#include "core/views/updateRewardPlayInfo.h"
 
-#include "core/CustomTip.h"
+#include "core/views/CustomTip.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "inventory/EquipListModel.h"
+#include "inventory/model/EquipListModel.h"
 #include "support/StateTest.h"
 
 using engine::Array;

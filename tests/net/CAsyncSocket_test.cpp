@@ -1,12 +1,12 @@
 // The battle-server connection against the loopback battle and PVP servers.
 #include "net/CAsyncSocket.h"
 
-#include "core/CustomTip.h"
-#include "core/GameEventListener.h"
+#include "core/views/CustomTip.h"
+#include "core/base/GameEventListener.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/ScrambleKeys.h"
-#include "core/TimerManager.h"
+#include "core/base/ScrambleKeys.h"
+#include "core/base/TimerManager.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -16,7 +16,7 @@
 #include "login/GameController.h"
 #include "net/CitySocket.h"
 #include "net/ReconnectModel.h"
-#include "net/WireFormat.h"
+#include "net/base/WireFormat.h"
 #include "support/NetTest.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
-#include "net/CJsonPrintObject.h"
+#include "net/base/CJsonPrintObject.h"
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "net/CJsonReader.h"
-#include "net/JsonNull.h"
+#include "net/base/CJsonReader.h"
+#include "net/base/JsonNull.h"
 #include "support/CoreTest.h"
 
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // The direct reader against the cJSON-tree reader it replaced, on inputs where the two could part.
 #include "net/CJsonOracle.h"
-#include "net/CJsonReader.h"
+#include "net/base/CJsonReader.h"
 #include "support/CoreTest.h"
 
 #include <string>

@@ -1,10 +1,10 @@
-#include "net/CJsonReader.h"
+#include "net/base/CJsonReader.h"
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "net/JsonNull.h"
+#include "net/base/JsonNull.h"
 #include "support/CoreTest.h"
 
 #include <cstdio>

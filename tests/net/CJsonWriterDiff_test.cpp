@@ -1,12 +1,12 @@
 // The direct JSON writer against the cJSON tree it replaced: the same text, byte for byte.
-#include "net/CJsonWriter.h"
+#include "net/base/CJsonWriter.h"
 
 #include "CJsonWriterOracle.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "net/JsonNull.h"
+#include "net/base/JsonNull.h"
 #include "support/CoreTest.h"
 
 #include <climits>

@@ -7,7 +7,7 @@
 #include "engine/Object.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "net/JsonNull.h"
+#include "net/base/JsonNull.h"
 
 #include <cjson/cJSON.h>
 #include <string>

@@ -1,4 +1,4 @@
-#include "net/FrameCutter.h"
+#include "net/base/FrameCutter.h"
 
 #include <gtest/gtest.h>
 

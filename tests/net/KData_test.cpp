@@ -1,4 +1,4 @@
-#include "net/KData.h"
+#include "net/base/KData.h"
 
 #include <gtest/gtest.h>
 

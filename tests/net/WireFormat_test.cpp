@@ -1,8 +1,8 @@
-#include "net/WireFormat.h"
+#include "net/base/WireFormat.h"
 
-#include "core/StringUtils.h"
+#include "core/base/StringUtils.h"
 #include "engine/Random.h"
-#include "net/FrameCutter.h"
+#include "net/base/FrameCutter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "peers/BattlePeer.h"
 
-#include "net/WireFormat.h"
+#include "net/base/WireFormat.h"
 
 #include <string>
 

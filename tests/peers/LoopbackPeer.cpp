@@ -1,6 +1,6 @@
 #include "peers/LoopbackPeer.h"
 
-#include "net/KData.h"
+#include "net/base/KData.h"
 
 #include <arpa/inet.h>
 #include <cerrno>

@@ -8,7 +8,7 @@
 // number go to the newest open one.
 #pragma once
 
-#include "net/FrameCutter.h"
+#include "net/base/FrameCutter.h"
 
 #include <condition_variable>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "peers/WirePeer.h"
 
-#include "core/ScrambleKeys.h"
-#include "net/KData.h"
-#include "net/WireFormat.h"
+#include "core/base/ScrambleKeys.h"
+#include "net/base/KData.h"
+#include "net/base/WireFormat.h"
 
 namespace {
 std::shared_ptr<cJSON> parse(const std::string& text) {

@@ -1,10 +1,10 @@
 // Award names by class and type, inventory item names, and the texts read by a number from one section.
 #include "core/PlayerInfo.h"
 #include "engine/Log.h"
-#include "inventory/BackPackModelList.h"
-#include "inventory/EquipListModel.h"
-#include "inventory/TreasureModel.h"
-#include "inventory/WarbookModel.h"
+#include "inventory/model/BackPackModelList.h"
+#include "inventory/model/EquipListModel.h"
+#include "inventory/model/TreasureModel.h"
+#include "inventory/model/WarbookModel.h"
 #include "resources/TextsTest.h"
 
 #include <gtest/gtest.h>

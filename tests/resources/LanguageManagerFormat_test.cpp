@@ -1,6 +1,6 @@
 // Text formatting: UTF-8 split and clip, the spell formatters, strengthening levels, ten thousands,
 // percentages, the random tip and the goods shortage toast.
-#include "core/CustomTip.h"
+#include "core/views/CustomTip.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"

@@ -1,6 +1,6 @@
 // The language table: the general lookup with its fallback, both substitution rules, server messages,
 // the per-account key prefix and guide flags, the splitter and the reload after an update.
-#include "core/CustomTip.h"
+#include "core/views/CustomTip.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
@@ -11,7 +11,7 @@
 #include "engine/Scene.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
-#include "net/JsonNull.h"
+#include "net/base/JsonNull.h"
 #include "resources/LanguageManager.h"
 #include "support/CoreTest.h"
 

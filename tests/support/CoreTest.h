@@ -3,7 +3,7 @@
 // before the engine is reset, since some of them (TimerManager) are scheduled on the director.
 #pragma once
 
-#include "core/SingletonRegistry.h"
+#include "core/base/SingletonRegistry.h"
 #include "engine/Object.h"
 #include "support/EngineTest.h"
 

@@ -1,13 +1,13 @@
 #include "support/NetTest.h"
 
-#include "core/CustomTip.h"
-#include "core/ScrambleKeys.h"
-#include "core/SingletonRegistry.h"
+#include "core/views/CustomTip.h"
+#include "core/base/ScrambleKeys.h"
+#include "core/base/SingletonRegistry.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "login/GameController.h"
-#include "net/CJsonPrintObject.h"
+#include "net/base/CJsonPrintObject.h"
 #include "net/CitySocket.h"
 
 #include <chrono>

@@ -4,7 +4,7 @@
 // in order of arrival, what the bus carries under the names it watches.
 #pragma once
 
-#include "core/GameEventListener.h"
+#include "core/base/GameEventListener.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/String.h"

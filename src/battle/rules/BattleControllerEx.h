@@ -8,7 +8,7 @@
 
 #include "battle/view/BattleResManage.h"
 #include "core/BattleServiceSceneType.h"
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 #include "engine/Object.h"
 

@@ -6,7 +6,7 @@
 // Main thread only.
 #pragma once
 
-#include "core/Singleton.h"
+#include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
 class EffectAttrConfig : public Singleton<EffectAttrConfig> {

@@ -1,0 +1,3 @@
+#include "core/scenes/GameHooks.h"
+
+void installGameHooks() {}

@@ -1,0 +1,124 @@
+#include "core/views/CommonFunc.h"
+
+#include "core/views/CustomTip.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/Array.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/RepeatForever.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "resources/LanguageManager.h"
+#include "ui/PopUpViewManager.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+using namespace engine;
+
+namespace {
+// The previous timing stamp; zero at start.
+TimeValue s_lastCall;
+
+constexpr int kGold = 1;
+constexpr int kScoin = 8;
+
+// Types 2 to 7 are not told apart here; any other type means the tables changed under the code.
+void checkOtherType(int type) {
+    if (type < 2 || type > 7) ENGINE_ASSERT(false, "配置可能已经改了");
+}
+
+void toastAtCentre(const std::string& text) {
+    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+}
+} // namespace
+
+ActionInterval* CommonFunc::createAnimate(const char* pattern, int first, int last, int loops, float delay) {
+    if (!pattern || last < first) return nullptr;
+    Array* frames = Array::createWithCapacity(static_cast<unsigned int>(last - first + 1));
+    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
+    for (int n = first; n <= last; ++n) {
+        char name[64];
+        std::snprintf(name, sizeof name, pattern, n);
+        if (SpriteFrame* frame = cache->spriteFrameByName(name))
+            frames->addObject(frame);
+        else
+            log("CommonFunc::createAnimate: no frame %s", name);
+    }
+    if (frames->count() == 0) return nullptr;
+    Animation* animation = Animation::createWithSpriteFrames(frames, 0);
+    animation->setDelayPerUnit(delay);
+    if (loops < 1) return RepeatForever::create(Animate::create(animation));
+    animation->setLoops(static_cast<unsigned int>(loops));
+    return Animate::create(animation);
+}
+
+void CommonFunc::showErrorMessage(Dictionary* reply) {
+    if (!reply) return;
+    Object* entry = reply->objectForKey("message");
+    if (!entry) {
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
+        return;
+    }
+    auto* message = dynamic_cast<Dictionary*>(entry);
+    if (!message || message->count() == 0) return;
+    toastAtCentre(message->valueForKey(message->firstKey())->getString());
+}
+
+bool CommonFunc::isEnoughCost(int type, int amount, bool tell) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (type == kGold) {
+        const unsigned int cost = Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(amount));
+        const bool enough = player->getGold() >= 0 && static_cast<unsigned int>(player->getGold()) >= cost;
+        if (!enough && tell) Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        return enough;
+    }
+    if (type == kScoin) {
+        const bool enough = player->getScoin() >= amount;
+        if (!enough && tell)
+            toastAtCentre(Singleton<LanguageManager>::instance()->getCCStringByKeyChar("NotEnoughScoin",
+                                                                                       nullptr, nullptr));
+        return enough;
+    }
+    checkOtherType(type);
+    return true;
+}
+
+void CommonFunc::deductCost(int type, int amount) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (type == kGold)
+        player->setGoldSub(
+            static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(amount))));
+    else if (type == kScoin)
+        player->setScoin(player->getScoin() - amount);
+    else
+        checkOtherType(type);
+}
+
+float CommonFunc::getFullPicScale(float width, float height) {
+    const Size win = Director::sharedDirector()->getWinSize();
+    const float scale = std::fmax(win.width / width, win.height / height);
+    // A picture without area gives no finite scale.
+    if (!(scale > 0) || !std::isfinite(scale)) {
+        ENGINE_ASSERT(false, "不可能出现这种情况才对");
+        return 1.0f;
+    }
+    return scale;
+}
+
+float CommonFunc::getFullPicScale(const Size& size) {
+    return getFullPicScale(size.width, size.height);
+}
+
+void CommonFunc::printFuncCallTime(const char* a, const char* b, const char*) {
+    const TimeValue now = engine::clock().now();
+    const double ms = double(now.seconds - s_lastCall.seconds) * 1000.0 +
+                      double(now.microseconds - s_lastCall.microseconds) / 1000.0;
+    log("[%s::%s](%s):%lf", "", b ? b : "", a ? a : "", ms);
+    s_lastCall = now;
+}

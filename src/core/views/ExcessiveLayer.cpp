@@ -1,0 +1,34 @@
+#include "core/views/ExcessiveLayer.h"
+
+#include "core/Global.h"
+#include "engine/TouchDispatcher.h"
+
+ExcessiveLayer* ExcessiveLayer::create() {
+    auto* layer = new ExcessiveLayer();
+    if (!layer->init()) {
+        layer->release();
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+bool ExcessiveLayer::init() {
+    if (!engine::Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+void ExcessiveLayer::registerWithTouchDispatcher() {
+    int priority =
+        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - kPriorityOffset;
+    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
+}
+
+bool ExcessiveLayer::ccTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
+}
+
+void ExcessiveLayer::ccTouchMoved(engine::Touch*, engine::Event*) {}
+
+void ExcessiveLayer::ccTouchEnded(engine::Touch*, engine::Event*) {}

@@ -1,0 +1,50 @@
+#include "core/views/GeneralTipCell.h"
+
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "resources/PathManager.h"
+#include "ui/base/SystemStyle.h"
+
+using namespace engine;
+
+namespace {
+constexpr DEFCOLOR kTextColour = 28;
+constexpr const char* kTipFont = "FZZhunYuan-M02S";
+} // namespace
+
+GeneralTipCell* GeneralTipCell::create(const std::string& text, float width) {
+    auto* cell = new GeneralTipCell();
+    if (!cell->initCell(text, width)) {
+        cell->release();
+        return nullptr;
+    }
+    cell->autorelease();
+    return cell;
+}
+
+bool GeneralTipCell::initCell(const std::string& text, float width) {
+    if (!Node::init()) return false;
+    const std::string sheet = Singleton<PathManager>::instance()->getComponentSkinFile();
+    if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet)) return false;
+    Sprite* bullet = Sprite::createWithSpriteFrameName("promptItemBg.png");
+    if (!bullet) return false;
+    const Size b = bullet->getContentSize();
+
+    LabelTTF* label = LabelTTF::create("", SystemStyle::getDefaultFont(), 12);
+    if (!label) return false;
+    SystemStyle::setDefaultFont(label, static_cast<float>(SystemStyle::getFontSize15()), kTextColour,
+                                kTipFont);
+    label->setDimensions(Size(width - b.width - kBulletGap, 0));
+    label->setString(text.c_str());
+    label->ignoreAnchorPointForPosition(false);
+    label->setAnchorPoint(Point(0, 0));
+    label->setPositionX(b.width + kBulletGap);
+
+    const float labelHeight = label->getContentSize().height;
+    setContentSize(Size(width, labelHeight));
+    addChild(label);
+    bullet->setPosition(Point(b.width * 0.5f, labelHeight - b.height * 0.5f - 3));
+    addChild(bullet);
+    return true;
+}

@@ -1,0 +1,126 @@
+#include "core/views/updateRewardPlayInfo.h"
+
+#include "core/views/CustomTip.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "inventory/model/BackPackModelList.h"
+#include "resources/LanguageManager.h"
+
+#include <algorithm>
+#include <cstdint>
+
+using engine::Array;
+using engine::Dictionary;
+
+namespace {
+
+int saturatedAdd(int a, int b) {
+    return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, INT32_MIN, INT32_MAX));
+}
+
+int intOfElement(const Array* a, unsigned int i) {
+    auto* s = a && i < a->count() ? dynamic_cast<engine::String*>(a->objectAtIndex(i)) : nullptr;
+    return s ? s->intValue() : 0;
+}
+
+} // namespace
+
+updateRewardPlayInfo* updateRewardPlayInfo::create() {
+    auto* applier = new updateRewardPlayInfo();
+    if (!applier->init()) {
+        delete applier;
+        return nullptr;
+    }
+    applier->autorelease();
+    return applier;
+}
+
+void updateRewardPlayInfo::showBackpackTip() {
+    std::string text =
+        Singleton<LanguageManager>::instance()->getLanguageByKey("Tipbackpack", nullptr, nullptr);
+    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+}
+
+void updateRewardPlayInfo::applyCurrency(int goodsId, int amount) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    switch (goodsId) {
+    case 1:
+        player->setGold(saturatedAdd(player->getGold(), amount));
+        break;
+    case 2:
+        player->setJCoin(saturatedAdd(player->getJCoin(), amount));
+        break;
+    case 3:
+        player->setCopper(saturatedAdd(player->getCopper(), amount));
+        break;
+    case 4:
+        player->setMcoin(saturatedAdd(player->getMcoin(), amount));
+        break;
+    case 5:
+        player->updateHonor(engine::Integer::create(amount));
+        break;
+    case 7:
+        player->setPcoin(saturatedAdd(player->getPcoin(), amount));
+        break;
+    case 8:
+        player->setScoin(saturatedAdd(player->getScoin(), amount));
+        break;
+    default:
+        break; // 6 and others: nothing here
+    }
+}
+
+void updateRewardPlayInfo::setUpdateRewardPlayInfo(Array* rewards, bool showTip) {
+    if (!rewards) {
+        ENGINE_ASSERT(false, "null");
+        return;
+    }
+    m_bShowTip = showTip;
+    bool anyMailed = false;
+    for (engine::Object* o : *rewards) {
+        auto* row = dynamic_cast<Dictionary*>(o);
+        if (!row) continue;
+        const int goodsId = row->valueForKey("GoodsId")->intValue();
+        const int mailed = row->valueForKey("Mailed")->intValue();
+        const int rewardType = row->valueForKey("RewardType")->intValue();
+        auto* gain = dynamic_cast<Array*>(row->objectForKey("Gain"));
+        if (mailed != 0) anyMailed = true;
+
+        switch (rewardType) {
+        case 1:
+            if (mailed != 0) {
+                showBackpackTip();
+            } else if (gain) {
+                for (unsigned int i = 0; i < gain->count(); ++i)
+                    Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
+                        intOfElement(gain, i), goodsId);
+            }
+            break;
+        case 2:
+        case 4:
+        case 5:
+            if (mailed != 0) showBackpackTip();
+            break;
+        case 3:
+            // A mailed currency reward is credited when its mail is taken, not twice.
+            if (mailed != 0)
+                showBackpackTip();
+            else
+                applyCurrency(goodsId, intOfElement(gain, 0));
+            break;
+        default:
+            break;
+        }
+    }
+    m_bNothingMailed = !anyMailed;
+    if (m_bNothingMailed && m_bShowTip) {
+        std::string text =
+            Singleton<LanguageManager>::instance()->getLanguageByKey(m_tipKey, nullptr, nullptr);
+        CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 2.0f, 0);
+    }
+}

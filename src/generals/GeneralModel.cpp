@@ -1,7 +1,0 @@
-#include "generals/GeneralModel.h"
-
-GeneralModel* GeneralModel::create() {
-    auto* general = new GeneralModel();
-    general->autorelease();
-    return general;
-}

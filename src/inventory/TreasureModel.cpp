@@ -1,9 +1,0 @@
-#include "inventory/TreasureModel.h"
-
-TreasureModel* TreasureModel::create(int goodsId, int equipType) {
-    auto* gem = new TreasureModel();
-    gem->m_goodsId = goodsId;
-    gem->m_equipType = equipType;
-    gem->autorelease();
-    return gem;
-}

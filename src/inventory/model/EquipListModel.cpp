@@ -1,0 +1,17 @@
+#include "inventory/model/EquipListModel.h"
+
+#include "inventory/model/EquipModel.h"
+
+void EquipListModel::insertEquipModelByIdAndType(int id, int type) {
+    m_equips[id] = EquipModel::create(id, type);
+}
+
+EquipModel* EquipListModel::getEquipModelById(int id) const {
+    auto it = m_equips.find(id);
+    return it == m_equips.end() ? nullptr : it->second.get();
+}
+
+int EquipListModel::getEquipTypeById(int id) const {
+    EquipModel* equip = getEquipModelById(id);
+    return equip ? equip->getEquipType() : 0;
+}

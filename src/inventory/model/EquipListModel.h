@@ -1,0 +1,27 @@
+// EquipListModel: the player's equipment by id.
+//
+// So far the records that rewards insert: an id with its equipment type, kept as an EquipModel. The
+// records of the login and the equipment replies join this same list. Reached as
+// Singleton<EquipListModel>::instance(). Main thread only.
+#pragma once
+
+#include "core/base/Singleton.h"
+#include "engine/Object.h"
+#include "inventory/model/EquipModel.h"
+
+#include <map>
+
+class EquipListModel : public Singleton<EquipListModel>, public engine::Object {
+public:
+    // Inserts (or replaces) the equipment of this id with its type.
+    void insertEquipModelByIdAndType(int id, int type);
+    bool hasEquip(int id) const { return m_equips.count(id) != 0; }
+    // The record of the equipment of this id, null when the player has none.
+    EquipModel* getEquipModelById(int id) const;
+    // The type of the equipment of this id, 0 when the player has none.
+    int getEquipTypeById(int id) const;
+    int getEquipCount() const { return static_cast<int>(m_equips.size()); }
+
+private:
+    std::map<int, engine::RefPtr<EquipModel>> m_equips;
+};

@@ -1,7 +1,0 @@
-#include "net/JsonNull.h"
-
-JsonNull* JsonNull::Null() {
-    auto* n = new JsonNull();
-    n->autorelease();
-    return n;
-}
