@@ -1,20 +1,20 @@
 #include "net/CAsyncSocket.h"
 
-#include "core/views/CustomTip.h"
-#include "core/base/GameEventListener.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "core/base/ScrambleKeys.h"
 #include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
+#include "core/base/TipHook.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "login/GameController.h"
-#include "net/base/CJsonPrintObject.h"
-#include "net/base/CJsonWriter.h"
 #include "net/NetMessage.h"
 #include "net/ReconnectModel.h"
+#include "net/base/CJsonPrintObject.h"
+#include "net/base/CJsonWriter.h"
 #include "net/base/WireFormat.h"
 #include "resources/LanguageManager.h"
 
@@ -307,8 +307,7 @@ void CAsyncSocket::handleReply(engine::Dictionary* message) {
         auto* messages = dynamic_cast<engine::Dictionary*>(message->objectForKey("message"));
         const std::string text =
             Singleton<LanguageManager>::instance()->getMessageByServerMsg(messages, nullptr, nullptr);
-        CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), kFailedReplyFade,
-                           0);
+        showCentreTip(text, kFailedReplyFade);
     }
     m_registry.answer(key, message);
     if (!success && Singleton<PlayerInfo>::instance()->getCurrScene() == PlayerInfo::kSceneCity) {

@@ -2,11 +2,11 @@
 
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
-#include "core/views/CustomTip.h"
-#include "core/base/GameEventListener.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
+#include "core/base/TipHook.h"
 #include "engine/Clock.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -259,8 +259,7 @@ void CitySocket::handleReply(engine::Dictionary* message, int optId) {
             shown->setObject(messages->objectForKey(kShownMessage), kShownMessage);
             const std::string text =
                 Singleton<LanguageManager>::instance()->getMessageByServerMsg(shown, nullptr, nullptr);
-            CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(),
-                               kShownMessageFade, 0);
+            showCentreTip(text, kShownMessageFade);
         }
     }
     m_registry.answer(key, message);

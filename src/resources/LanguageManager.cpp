@@ -1,9 +1,8 @@
 #include "resources/LanguageManager.h"
 
-#include "core/views/CustomTip.h"
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
+#include "core/base/TipHook.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
@@ -167,7 +166,7 @@ const char* LanguageManager::getMessageByServerMsg(Dictionary* message, Array* p
 void LanguageManager::printMessageByServerMsg(Dictionary* reply) {
     Dictionary* message = reply ? dynamic_cast<Dictionary*>(reply->objectForKey("message")) : nullptr;
     const std::string text = getMessageByServerMsg(message, nullptr, nullptr);
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+    showCentreTip(text, 0.2f);
 }
 
 std::string LanguageManager::getMessageKey(Dictionary* message) {

@@ -2,9 +2,8 @@
 // percentages, the random loading tip and the goods shortage toast.
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
-#include "core/views/CustomTip.h"
-#include "core/Global.h"
 #include "core/base/StringUtils.h"
+#include "core/base/TipHook.h"
 #include "engine/Clock.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
@@ -182,5 +181,5 @@ void LanguageManager::showNoEnoughTip(int goodsType) {
     if (const String* lack =
             sectionText("GoodsNameDes", "goodsLackTip" + StringUtils::intToString(goodsType)))
         text += "," + lack->getString();
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+    showCentreTip(text, 0.2f);
 }

@@ -1,3 +1,8 @@
 #include "core/scenes/GameHooks.h"
 
-void installGameHooks() {}
+#include "core/base/TipHook.h"
+#include "core/views/CustomTip.h"
+
+void installGameHooks() {
+    installCentreTip(&CustomTip::showCentreTip);
+}

@@ -26,6 +26,10 @@ constexpr float kPaddingWidth = 50;
 constexpr float kPaddingHeight = 16;
 } // namespace
 
+void CustomTip::showCentreTip(const std::string& text, float fadeTime) {
+    showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), fadeTime, 0);
+}
+
 void CustomTip::showTip(const char* text, const Point& point, float fadeTime, int fontSize) {
     if (!text || !*text) return;
     auto* tip = new CustomTip();
