@@ -5,3 +5,7 @@
 ChatGlobal::ChatGlobal() : m_pChatController(engine::RefPtr<ChatController>::adopt(new ChatController())) {}
 
 ChatGlobal::~ChatGlobal() = default;
+
+void ChatGlobal::deliverChat(engine::Dictionary* message) {
+    instance()->getChatController()->receiveProcess(message);
+}

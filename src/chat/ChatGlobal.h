@@ -5,12 +5,17 @@
 #include "engine/Object.h"
 
 class ChatController;
+namespace engine {
+class Dictionary;
+}
 
 class ChatGlobal : public Singleton<ChatGlobal> {
 public:
     ChatGlobal();
     ~ChatGlobal();
     ChatController* getChatController() const { return m_pChatController.get(); }
+    // A chat message that answers no request, from the game-server connection (net/ConnectionHooks.h).
+    static void deliverChat(engine::Dictionary* message);
 
 private:
     engine::RefPtr<ChatController> m_pChatController;

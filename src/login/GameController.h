@@ -11,6 +11,7 @@
 #include "core/base/Singleton.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
+#include "net/ConnectionHooks.h"
 
 #include <string>
 
@@ -23,6 +24,10 @@ public:
     // layer on the running scene as Global's top layer (touch off), and a new channel login screen on
     // the running scene. Each call adds a new layer and screen.
     void welcomeToGameSelect();
+
+    // What the server connections ask of the login controller (net/ConnectionHooks.h): each answer
+    // reads the current instance, so it holds across a release of the controller.
+    static ConnectionHooks::Login connectionHooks();
 
     // Cuts both server connections, then shows the system message chosen by state (1 cannot
     // connect at login, 2 not connected or connection lost, 7 heartbeat silence, ...), on node when

@@ -10,7 +10,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "login/GameController.h"
+#include "net/ConnectionHooks.h"
 #include "net/NetMessage.h"
 #include "net/ReconnectModel.h"
 #include "net/base/CJsonPrintObject.h"
@@ -111,7 +111,7 @@ void CAsyncSocket::sendWithType(int type, engine::Object* target, engine::SEL_Ca
     addCallBack(target, selector, extra, key);
     if (Send(frame.GetDatas(), frame.GetLength()) < 0) {
         m_registry.removeCallBack(key);
-        Singleton<GameController>::instance()->showSystemConnentError(2, nullptr);
+        ConnectionHooks::reportConnectionError(2, nullptr);
     }
 }
 
@@ -137,14 +137,13 @@ void CAsyncSocket::toReconnect(int type, engine::Object* target, engine::SEL_Cal
 void CAsyncSocket::login(engine::Object* target, engine::SEL_CallFuncO selector) {
     if (m_bConnect) Disconnect();
     m_login = engine::CallFuncO(target, selector);
-    GameController* controller = Singleton<GameController>::instance();
     Create();
-    m_host = controller->getServerIP();
-    m_port = controller->getBattlePort();
+    m_host = ConnectionHooks::serverIP();
+    m_port = ConnectionHooks::battlePort();
     Connect(m_host.c_str(), m_port);
     if (m_bConnect) {
         engine::Dictionary* parameters = engine::Dictionary::create();
-        parameters->setObject(engine::String::create(controller->getToken()), "pyKey");
+        parameters->setObject(engine::String::create(ConnectionHooks::token()), "pyKey");
         sendWithType(kLoginType, target, selector, parameters, nullptr);
     } else if (m_bReconnecting) {
         m_bReconnecting = false;
@@ -188,10 +187,9 @@ void CAsyncSocket::dropPvpQueue() {
 
 void CAsyncSocket::loginPVP(engine::Object* target, engine::SEL_CallFuncO selector, int arenaType) {
     if (m_bConnect) Disconnect();
-    GameController* controller = Singleton<GameController>::instance();
     Create();
-    m_host = controller->getServerPvpIP();
-    m_port = controller->getServerPvpPort();
+    m_host = ConnectionHooks::serverPvpIP();
+    m_port = ConnectionHooks::serverPvpPort();
     Connect(m_host.c_str(), m_port);
 
     const int lockTime = Singleton<TimerManager>::instance()->getServerTime();
@@ -263,7 +261,7 @@ void CAsyncSocket::OnPeerClosed() {
 }
 
 void CAsyncSocket::OnStreamBroken() {
-    Singleton<GameController>::instance()->showSystemConnentError(2, nullptr);
+    ConnectionHooks::reportConnectionError(2, nullptr);
 }
 
 void CAsyncSocket::OnReceive(const unsigned char* data, int length) {

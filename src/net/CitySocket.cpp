@@ -1,7 +1,5 @@
 #include "net/CitySocket.h"
 
-#include "chat/ChatController.h"
-#include "chat/ChatGlobal.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -14,12 +12,11 @@
 #include "engine/Scheduler.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "login/GameController.h"
 #include "net/CAsyncSocket.h"
+#include "net/ConnectionHooks.h"
 #include "net/NetMessage.h"
 #include "net/base/WireFormat.h"
 #include "resources/LanguageManager.h"
-#include "ui/LoadingView.h"
 
 #include <cmath>
 
@@ -55,11 +52,8 @@ std::string CitySocket::sendWithType(int type, engine::Object* target, engine::S
     if (!m_bConnect) {
         if (type != kLoginType) {
             reportError(2);
-        } else {
-            GameController* controller = Singleton<GameController>::instance();
-            if (Singleton<Global>::instance()->getNetState() == Global::kNetConnectFailed &&
-                controller->getLoginScene())
-                reportError(1, controller->getLoginScene());
+        } else if (Singleton<Global>::instance()->getNetState() == Global::kNetConnectFailed) {
+            if (engine::Node* scene = ConnectionHooks::loginScene()) reportError(1, scene);
         }
         return std::string();
     }
@@ -102,18 +96,17 @@ std::string CitySocket::sendWithType(int type, engine::Object* target, engine::S
 
 void CitySocket::login(engine::Object* target, engine::SEL_CallFuncO selector) {
     m_login = engine::CallFuncO(target, selector);
-    GameController* controller = Singleton<GameController>::instance();
-    if (!m_bConnect || controller->checkReConnect()) {
+    if (!m_bConnect || ConnectionHooks::reConnectPending()) {
         Disconnect();
         Create();
         Connect(m_host.c_str(), m_port);
-        controller->setReConnect(false);
+        ConnectionHooks::clearReConnect();
     }
     engine::Dictionary* parameters = engine::Dictionary::create();
     parameters->setObject(engine::String::create(m_serverToken), "pyKey");
     // The device push token of the engine's application object; nothing sets one on this platform.
     parameters->setObject(engine::String::create(""), "token");
-    parameters->setObject(engine::Integer::create(controller->getRestartGameFlag()), "NewProcess");
+    parameters->setObject(engine::Integer::create(ConnectionHooks::restartGameFlag()), "NewProcess");
     const std::string key = sendWithType(kLoginType, target, selector, parameters, nullptr);
     if (!key.empty()) GameEventListener::shareGameEventListener()->dispatcherEvent("START_LOGIN", nullptr);
 }
@@ -164,7 +157,7 @@ void CitySocket::connectionLost() {
 }
 
 void CitySocket::reportError(int state, engine::Node* node) {
-    Singleton<GameController>::instance()->showSystemConnentError(state, node);
+    ConnectionHooks::reportConnectionError(state, node);
 }
 
 void CitySocket::OnPeerClosed() {
@@ -216,7 +209,7 @@ void CitySocket::OnReceive(const unsigned char* data, int length) {
         if (key && !key->empty()) {
             if (keyMatches(*key, optId)) m_registry.answer(*key, message);
         } else if (!message->objectForKey("opt_key")) {
-            Singleton<ChatGlobal>::instance()->getChatController()->receiveProcess(message);
+            ConnectionHooks::deliverChat(message);
         }
         hideLoading();
         return;
@@ -307,15 +300,14 @@ void CitySocket::checkPant(float) {
 
 void CitySocket::showLoading(float) {
     scheduler()->unscheduleSelector(schedule_selector(CitySocket::showLoading), this);
-    LoadingView* view = Singleton<LoadingView>::instance();
-    if (view->loadingIsShow() || m_bLoadingShown) return;
+    if (ConnectionHooks::isSpinnerShown() || m_bLoadingShown) return;
     m_bLoadingShown = true;
-    view->showLoading();
+    ConnectionHooks::showSpinner();
 }
 
 void CitySocket::hideLoading() {
     scheduler()->unscheduleSelector(schedule_selector(CitySocket::showLoading), this);
     if (!m_bLoadingShown) return;
     m_bLoadingShown = false;
-    Singleton<LoadingView>::instance()->closeLoading();
+    ConnectionHooks::closeSpinner();
 }

@@ -27,3 +27,11 @@ void LoadingView::closeLoading() {
     m_pSpinner.reset();
     m_bShow = false;
 }
+
+ConnectionHooks::Spinner LoadingView::connectionSpinner() {
+    ConnectionHooks::Spinner spinner;
+    spinner.isShown = [] { return instance()->loadingIsShow(); };
+    spinner.show = [] { instance()->showLoading(); };
+    spinner.close = [] { instance()->closeLoading(); };
+    return spinner;
+}

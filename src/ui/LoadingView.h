@@ -7,6 +7,7 @@
 #include "core/base/Singleton.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
+#include "net/ConnectionHooks.h"
 
 class LoadingView : public Singleton<LoadingView>, public engine::Object {
 public:
@@ -20,6 +21,9 @@ public:
     bool loadingIsShow() const { return m_bShow; }
     // The spinner node while it shows on a scene (null otherwise).
     engine::Node* getSpinner() const { return m_pSpinner.get(); }
+
+    // The spinner as the game-server connection sees it (net/ConnectionHooks.h), on the current instance.
+    static ConnectionHooks::Spinner connectionSpinner();
 
 private:
     bool m_bShow = false;
