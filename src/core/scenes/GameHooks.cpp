@@ -1,5 +1,7 @@
 #include "core/scenes/GameHooks.h"
 
+#include "barracks/BarracksController.h"
+#include "config/SoldierUnitHook.h"
 #include "core/PlayerInfoFacts.h"
 #include "core/base/PlayerFacts.h"
 #include "core/base/TipHook.h"
@@ -8,9 +10,10 @@
 void installGameHooks() {
     installCentreTip(&CustomTip::showCentreTip);
 
-    // Tables, records and texts: the player's values.
+    // Tables, records and texts: the player's values, the soldier unit factor.
     {
         static const PlayerInfoFacts player;
         installPlayerFacts(&player);
+        installSoldierUnit([] { return Singleton<BarracksController>::instance()->getUnitNum(); });
     }
 }
