@@ -2,7 +2,7 @@
 
 #include "config/TableFile.h"
 #include "config/TableRow.h"
-#include "core/PlayerInfo.h"
+#include "core/base/PlayerFacts.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
 
@@ -88,7 +88,7 @@ std::vector<int> BarracksTable::getYongBinByType(int sort) {
 }
 
 std::pair<int, int> BarracksTable::otherCamps() {
-    switch (Singleton<PlayerInfo>::instance()->getUserCamp()) {
+    switch (playerFacts().getUserCamp()) {
     case 1:
         return {2, 3};
     case 2:

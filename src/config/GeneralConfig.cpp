@@ -2,8 +2,8 @@
 
 #include "config/SkillCfg.h"
 #include "config/TableRow.h"
-#include "inventory/BackPackController.h"
 #include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 
 GeneralConfig* GeneralConfig::create(const engine::Dictionary* row) {
     return TableRow::build<GeneralConfig>([row](GeneralConfig& g) { return g.initWithDictionary(row); });
@@ -83,9 +83,9 @@ int GeneralConfig::getUniqueSkillid() const {
 }
 
 std::string GeneralConfig::getQualityBgFrameName() const {
-    return BackPackController::getPropQualityUnselected(m_quality);
+    return PathManager::getPropQualityUnselected(m_quality);
 }
 
 std::string GeneralConfig::getQualitySelectedBgFrameName() const {
-    return BackPackController::getPropQualityselected(m_quality);
+    return PathManager::getPropQualityselected(m_quality);
 }

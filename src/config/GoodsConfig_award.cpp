@@ -13,7 +13,6 @@
 #include "config/PropConfig.h"
 #include "config/TreasureData.h"
 #include "config/WarBookConfig.h"
-#include "inventory/BackPackController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/base/ResourcePath.h"
@@ -123,8 +122,8 @@ AwardConfig* GoodsConfig::getAwardConfigByClassAndType(int awardClass, int type)
     award->setAwardQualityColor(SystemStyle::getQualityDefColor(quality));
     award->setAwardIconPath(icon);
     if (frameQuality < 0) frameQuality = quality;
-    unselected = BackPackController::getPropQualityUnselected(frameQuality);
-    selected = BackPackController::getPropQualityselected(frameQuality);
+    unselected = PathManager::getPropQualityUnselected(frameQuality);
+    selected = PathManager::getPropQualityselected(frameQuality);
     if (awardClass == 3 || awardClass == 7 || awardClass == 8) award->setAwardNoKuanPath(noFrame);
     award->setAwardBgFrameName(unselected);
     award->setAwardselectedBg(selected);

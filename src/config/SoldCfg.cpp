@@ -1,7 +1,7 @@
 #include "config/SoldCfg.h"
 
 #include "config/TableRow.h"
-#include "core/PlayerInfo.h"
+#include "core/base/PlayerFacts.h"
 
 SoldCfg* SoldCfg::create(const engine::Dictionary* row) {
     return TableRow::build<SoldCfg>([row](SoldCfg& p) { return p.initCfg(row); });
@@ -10,12 +10,12 @@ SoldCfg* SoldCfg::create(const engine::Dictionary* row) {
 bool SoldCfg::initCfg(const engine::Dictionary* row) {
     TableRow r(row);
     m_currencyType = r.integer("CoinType");
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    const PlayerFacts& player = playerFacts();
     int limit = 0;
     if (m_currencyType == 2)
-        limit = player->getJCoinLimit();
+        limit = player.getJCoinLimit();
     else if (m_currencyType == 3)
-        limit = player->getCopperLimit();
+        limit = player.getCopperLimit();
     else
         return true;
     // Single precision as stored; a share of 1 or more of the 32-bit limit saturates instead of wrapping.

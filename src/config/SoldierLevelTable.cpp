@@ -1,7 +1,7 @@
 #include "config/SoldierLevelTable.h"
 
-#include "barracks/BarracksController.h"
 #include "config/BarracksTable.h"
+#include "config/SoldierUnitHook.h"
 #include "config/TableFile.h"
 #include "config/TableRow.h"
 #include "resources/LanguageManager.h"
@@ -72,7 +72,7 @@ int SoldierLevelTable::getCostByIDLevel(int id, int level) {
 
 int SoldierLevelTable::getCostBuIDLevelNum(int id, int level, int count) {
     const tagSOLDIERSLEVELSIMPLEINFO* info = find(id, level);
-    const float unit = Singleton<BarracksController>::instance()->getUnitNum();
+    const float unit = soldierUnitNum();
     if (!info || !(unit > 0)) return 0;
     const float units = std::ceil(static_cast<float>(count) / unit);
     return TableRow::truncate(units * info->makeCost);

@@ -1,4 +1,5 @@
-// BackPackController: item frame names by quality (1 light to 6 red); "" for any other quality.
+// BackPackController: item frame names by quality (1 light to 6 red); "" for any other quality. The
+// names are path rules kept by PathManager, where the tables that need them can reach them.
 #pragma once
 
 #include <string>

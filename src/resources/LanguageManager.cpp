@@ -1,6 +1,6 @@
 #include "resources/LanguageManager.h"
 
-#include "core/PlayerInfo.h"
+#include "core/base/PlayerFacts.h"
 #include "core/base/StringUtils.h"
 #include "core/base/TipHook.h"
 #include "engine/FileUtils.h"
@@ -175,9 +175,9 @@ std::string LanguageManager::getMessageKey(Dictionary* message) {
 }
 
 std::string LanguageManager::getServerIdAndUserId() {
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    return "N" + StringUtils::intToString(player->getID()) + "_" +
-           StringUtils::intToString(player->getSerVerId()) + "_";
+    const PlayerFacts& player = playerFacts();
+    return "N" + StringUtils::intToString(player.getID()) + "_" +
+           StringUtils::intToString(player.getSerVerId()) + "_";
 }
 
 bool LanguageManager::isNewIndex(const std::string&, const std::string&) {

@@ -1,13 +1,11 @@
 // Rich-text markup for HTMLLabelTTF: font elements in the style sheet's colours, the two-colour form
-// that sets values apart, and the rich-text label hung under a text label.
+// that sets values apart, and the hook through which the ui hangs a rich-text label under a text label.
 #include "core/base/StringUtils.h"
 #include "engine/Dictionary.h"
-#include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "net/base/CJsonPrintObject.h"
 #include "resources/LanguageManager.h"
-#include "ui/HTMLLabelTTF.h"
 #include "ui/base/SystemStyle.h"
 
 #include <cstdio>
@@ -95,18 +93,22 @@ std::string LanguageManager::SpellHTMlLabelByTwoSpell(const std::string& first, 
     return markup + getHTMLText(escapeMarkup(second), secondColour, size);
 }
 
+namespace {
+LanguageManager::HTMLMakerFn g_makeHTML = nullptr;
+}
+
+void LanguageManager::installHTMLMaker(HTMLMakerFn make) {
+    g_makeHTML = make;
+}
+
 HTMLLabelTTF* LanguageManager::createHTML(engine::LabelTTF* label) {
     if (!label) {
         engine::log("LanguageManager: no label to hang a rich-text label under");
         return nullptr;
     }
-    label->setString("");
-    HTMLLabelTTF* html = HTMLLabelTTF::create();
-    if (!html) return nullptr;
-    html->enableStroke(engine::Color3B(0, 34, 48), 2.0f, true);
-    html->enableShadow(engine::Size(0, -2), 1.0f, 2.0f, true);
-    html->ignoreAnchorPointForPosition(false);
-    html->setAnchorPoint(label->getAnchorPoint());
-    label->addChild(html);
-    return html;
+    if (!g_makeHTML) {
+        engine::log("LanguageManager: no rich-text label maker installed");
+        return nullptr;
+    }
+    return g_makeHTML(label);
 }

@@ -297,6 +297,26 @@ std::string PathManager::getGeneralBigQualityLogo(int quality) {
     return format("star_%d.png", quality);
 }
 
+namespace {
+constexpr const char* kPropQualityUnselected[] = {"e_LightUnselected.png",  "e_GreenUnselected.png",
+                                                  "e_BlueUnselected.png",   "e_PurpleUnselected.png",
+                                                  "e_OrangeUnselected.png", "e_RedUnSelected.png"};
+constexpr const char* kPropQualitySelected[] = {"e_LightSelected.png",  "e_GreeenSelected.png",
+                                                "e_BlueSelected.png",   "e_PurpleSelected.png",
+                                                "e_OrangeSelected.png", "e_RedSelected.png"};
+
+std::string qualityFrame(const char* const (&frames)[6], int quality) {
+    return quality >= 1 && quality <= 6 ? frames[quality - 1] : std::string();
+}
+} // namespace
+
+std::string PathManager::getPropQualityUnselected(int quality) {
+    return qualityFrame(kPropQualityUnselected, quality);
+}
+std::string PathManager::getPropQualityselected(int quality) {
+    return qualityFrame(kPropQualitySelected, quality);
+}
+
 std::string PathManager::getSoldierLevelImageName(int n) {
     loadSheet(getPListFilePath("icon.plist"));
     return "Level3_" + dec(n) + ".png";

@@ -177,6 +177,10 @@ public:
     std::string getLegionLogoByLegionId(int n);
     std::string getGeneralSmallQualityLogo(int quality);
     std::string getGeneralBigQualityLogo(int quality);
+    // Item frames by quality, 1 light to 6 red; "" for any other quality. The names are the package's,
+    // spelling included.
+    static std::string getPropQualityUnselected(int quality);
+    static std::string getPropQualityselected(int quality);
     // Also loads the icon sheet into the sprite-frame cache.
     std::string getSoldierLevelImageName(int n);
 };

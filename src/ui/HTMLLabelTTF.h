@@ -10,4 +10,7 @@ class HTMLLabelTTF : public engine::LabelTTF {
 public:
     // An empty rich-text label, auto-released; null only when initialisation fails.
     static HTMLLabelTTF* create();
+    // Empties label and hangs a new outlined, shadowed rich-text label under it, at its anchor; null
+    // without a label. LanguageManager::createHTML reaches it through the hook start-up installs.
+    static HTMLLabelTTF* createUnder(engine::LabelTTF* label);
 };

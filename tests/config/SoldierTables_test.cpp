@@ -4,7 +4,9 @@
 #include "config/ConfigTest.h"
 #include "config/SoldierBaseCfg.h"
 #include "config/SoldierLevelTable.h"
+#include "config/SoldierUnitHook.h"
 #include "core/PlayerInfo.h"
+#include "core/scenes/GameHooks.h"
 #include "engine/String.h"
 
 #include <algorithm>
@@ -112,6 +114,23 @@ TEST_F(SoldierTablesTest, SoldierLevelTable) {
     Singleton<BarracksController>::instance()->setUnitNum(10.0f);
     EXPECT_EQ(table->getCostBuIDLevelNum(1, 1, 25), 60);
     EXPECT_EQ(table->getCostBuIDLevelNum(1, 9, 25), 0);
+}
+
+TEST_F(SoldierTablesTest, UnitFactorComesThroughTheHook) {
+    struct Restore {
+        ~Restore() { installGameHooks(); }
+    } restore;
+    SoldierLevelTable table;
+    installSoldierUnit(nullptr);
+    EXPECT_EQ(table.getCostBuIDLevelNum(1, 1, 25), 0);
+    EXPECT_FALSE(Singleton<BarracksController>::hasInstance());
+
+    installSoldierUnit([] { return 4.0f; });
+    EXPECT_EQ(table.getCostBuIDLevelNum(1, 1, 25), 140); // ceil(25 / 4) units of 20
+
+    installGameHooks();
+    Singleton<BarracksController>::instance()->setUnitNum(5.0f);
+    EXPECT_EQ(table.getCostBuIDLevelNum(1, 1, 25), 100);
 }
 
 TEST_F(SoldierTablesTest, GroupMaxima) {

@@ -1,5 +1,6 @@
 // Rich-text markup: font elements, the two-colour form, escaping of server and player text, and the
 // rich-text label under a text label.
+#include "core/scenes/GameHooks.h"
 #include "engine/LabelTTF.h"
 #include "resources/TextsTest.h"
 #include "ui/HTMLLabelTTF.h"
@@ -115,4 +116,15 @@ TEST_F(LanguageMarkupTest, RichTextLabelHangsUnderTheLabel) {
 
 TEST_F(LanguageMarkupTest, NoLabelNoRichText) {
     EXPECT_EQ(lang()->createHTML(nullptr), nullptr);
+}
+
+TEST_F(LanguageMarkupTest, WithoutTheUiNoRichTextAndTheLabelKeepsItsText) {
+    struct Restore {
+        ~Restore() { installGameHooks(); }
+    } restore;
+    LanguageManager::installHTMLMaker(nullptr);
+    engine::LabelTTF* label = engine::LabelTTF::create("old text", "Arial", 20);
+    EXPECT_EQ(lang()->createHTML(label), nullptr);
+    EXPECT_STREQ(label->getString(), "old text");
+    EXPECT_EQ(label->getChildrenCount(), 0u);
 }

@@ -1,4 +1,5 @@
 #include "engine/Object.h"
+#include "inventory/BackPackController.h"
 #include "resources/PathManager.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,30 @@ TEST_F(PathManagerTest, FixedAndPatternPaths) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.got, c.want) << c.name;
+}
+
+TEST_F(PathManagerTest, ItemFramesByQuality) {
+    const struct {
+        int quality;
+        const char* unselected;
+        const char* selected;
+    } cases[] = {
+        {0, "", ""},
+        {1, "e_LightUnselected.png", "e_LightSelected.png"},
+        {2, "e_GreenUnselected.png", "e_GreeenSelected.png"},
+        {3, "e_BlueUnselected.png", "e_BlueSelected.png"},
+        {4, "e_PurpleUnselected.png", "e_PurpleSelected.png"},
+        {5, "e_OrangeUnselected.png", "e_OrangeSelected.png"},
+        {6, "e_RedUnSelected.png", "e_RedSelected.png"},
+        {7, "", ""},
+        {-1, "", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PathManager::getPropQualityUnselected(c.quality), c.unselected) << c.quality;
+        EXPECT_EQ(PathManager::getPropQualityselected(c.quality), c.selected) << c.quality;
+        EXPECT_EQ(BackPackController::getPropQualityUnselected(c.quality), c.unselected) << c.quality;
+        EXPECT_EQ(BackPackController::getPropQualityselected(c.quality), c.selected) << c.quality;
+    }
 }
 
 TEST_F(PathManagerTest, CStringResultsLiveUntilTheFrameEnds) {

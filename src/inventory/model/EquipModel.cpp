@@ -1,7 +1,7 @@
 #include "inventory/model/EquipModel.h"
 
 #include "config/TableRow.h"
-#include "core/PlayerInfo.h"
+#include "core/base/PlayerFacts.h"
 
 EquipModel* EquipModel::createByConfig(const engine::Dictionary* row, bool discounted) {
     auto* model = new EquipModel();
@@ -26,7 +26,7 @@ void EquipModel::initInfoByDic(const engine::Dictionary* row, bool discounted) {
     m_ownerId = 0;
     m_generalId = 0;
     m_price = r.real("Price");
-    if (discounted) m_price *= Singleton<PlayerInfo>::instance()->getEquipSaleOff();
+    if (discounted) m_price *= playerFacts().getEquipSaleOff();
     m_addForce = r.integer("AddForce");
     m_addWit = r.integer("AddWit");
     m_addLeader = r.integer("AddLeader");
