@@ -34,7 +34,10 @@ fuzz:
 	CC=clang CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DVELMO_TESTS=OFF -DVELMO_FUZZ=ON
 	cmake --build build/fuzz -j $(JOBS)
-	@for f in build/fuzz/fuzz/*_fuzz; do echo "== $$f"; $$f -runs=$(FUZZ_RUNS) -max_len=4096 || exit 1; done
+	@# Each target starts from a fresh copy of its seeds (fuzz/corpus/NAME); what it finds stays in build/.
+	@for f in build/fuzz/fuzz/*_fuzz; do t=$$(basename $$f _fuzz); c=build/fuzz/corpus/$$t; \
+	  rm -rf $$c; mkdir -p $$c; if [ -d fuzz/corpus/$$t ]; then cp -R fuzz/corpus/$$t/. $$c/; fi; \
+	  echo "== $$f ($$c)"; $$f -runs=$(FUZZ_RUNS) -max_len=4096 $$c || exit 1; done
 
 format:
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
