@@ -6,7 +6,7 @@
 #include "engine/Array.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/EngineReset.h"
+#include "engine/EngineShutdown.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -150,9 +150,7 @@ int HeadlessApplication::run() {
         code = app.run(m_options.seconds);
     }
 
-    // The running scene leaves and every shared facility goes, as between tests.
-    director->end();
-    director->step(0);
-    resetForTests();
+    // The running scene leaves, the settings reach the disk and every shared facility goes.
+    shutdown();
     return code;
 }

@@ -32,6 +32,11 @@ void UserDefault::resetShared() {
     s_shared.reset();
 }
 
+void UserDefault::closeShared() {
+    if (s_shared) s_shared->flush();
+    s_shared.reset();
+}
+
 std::string UserDefault::getXMLFilePath() {
     return FileUtils::sharedFileUtils()->getWritablePath() + "UserDefault.xml";
 }

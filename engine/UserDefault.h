@@ -22,6 +22,8 @@ public:
     static UserDefault* sharedUserDefault();
     // Destroys the shared instance without flushing (tests); the next sharedUserDefault() reads the file.
     static void resetShared();
+    // Flushes and destroys the shared instance, when there is one (engine shutdown).
+    static void closeShared();
 
     bool getBoolForKey(const char* key, bool def = false);
     void setBoolForKey(const char* key, bool value);
