@@ -1,12 +1,14 @@
 #include "app/HeadlessApplication.h"
 
+#include "app/DataFolder.h"
+
 #include "bridge/AppDelegate.h"
 
 #include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
-#include "engine/EngineReset.h"
+#include "engine/EngineShutdown.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -48,8 +50,9 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
             out.help = true;
             continue;
         }
-        const bool known = option == "--assets" || option == "--seconds" || option == "--width" ||
-                           option == "--height" || option == "--background-at" || option == "--foreground-at";
+        const bool known = option == "--assets" || option == "--data" || option == "--seconds" ||
+                           option == "--width" || option == "--height" || option == "--background-at" ||
+                           option == "--foreground-at";
         if (!known) {
             error = "unknown option " + option;
             return false;
@@ -59,12 +62,12 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
             return false;
         }
         const char* value = argv[++i];
-        if (option == "--assets") {
+        if (option == "--assets" || option == "--data") {
             if (!*value) {
-                error = "--assets needs a folder";
+                error = option + " needs a folder";
                 return false;
             }
-            out.assets = value;
+            (option == "--assets" ? out.assets : out.data) = value;
             continue;
         }
         double number = 0;
@@ -95,8 +98,9 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
 }
 
 void HeadlessApplication::printUsage(std::FILE* to) {
-    std::fprintf(to, "usage: velmo-headless [--assets DIR] [--seconds N] [--width W] [--height H]\n"
-                     "                      [--background-at S] [--foreground-at S]\n");
+    std::fprintf(to,
+                 "usage: velmo-headless [--assets DIR] [--data DIR] [--seconds N] [--width W] [--height H]\n"
+                 "                      [--background-at S] [--foreground-at S]\n");
 }
 
 void HeadlessApplication::reportSceneChange() {
@@ -122,11 +126,37 @@ void HeadlessApplication::reportSceneChange() {
     std::fflush(stdout);
 }
 
+bool HeadlessApplication::prepareDataFolder(std::string& dir) const {
+    dir = m_options.data.empty() ? DataFolder::defaultPath() : m_options.data;
+    if (dir.empty()) {
+        std::fprintf(stderr, "velmo-headless: no data folder: neither XDG_DATA_HOME nor HOME is set; "
+                             "give one with --data DIR\n");
+        return false;
+    }
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(dir, ec);
+    if (!ec) dir = absolute.lexically_normal().string();
+    std::string reason;
+    if (!DataFolder::prepare(dir, reason)) {
+        std::fprintf(stderr, "velmo-headless: cannot use the data folder %s: %s\n", dir.c_str(),
+                     reason.c_str());
+        return false;
+    }
+    return true;
+}
+
 int HeadlessApplication::run() {
+    std::string dataDir;
+    if (!prepareDataFolder(dataDir)) return 2;
     std::error_code ec;
     if (!std::filesystem::is_directory(m_options.assets, ec))
         log("velmo-headless: asset folder %s not found; running without assets", m_options.assets.c_str());
-    FileUtils::sharedFileUtils()->setPackageRoot(m_options.assets);
+    FileUtils* files = FileUtils::sharedFileUtils();
+    files->setPackageRoot(m_options.assets);
+    // Settings and downloads go to the data folder, never the working folder.
+    files->setWritablePath(dataDir);
+    files->setStorePath(dataDir);
+    log("velmo-headless: data folder %s", dataDir.c_str());
     Director* director = Director::sharedDirector();
     director->setFrameSize(static_cast<float>(m_options.width), static_cast<float>(m_options.height));
 
@@ -134,6 +164,7 @@ int HeadlessApplication::run() {
     {
         RefPtr<AppDelegate> delegate = RefPtr<AppDelegate>::adopt(new AppDelegate());
         Application app(delegate.get());
+        if (m_sleeper) app.setSleeper(m_sleeper);
         bool sentBackground = false, sentForeground = false;
         app.setBeforeFrame([&](double elapsed) {
             if (!sentBackground && m_options.backgroundAt >= 0 && elapsed >= m_options.backgroundAt) {
@@ -150,9 +181,7 @@ int HeadlessApplication::run() {
         code = app.run(m_options.seconds);
     }
 
-    // The running scene leaves and every shared facility goes, as between tests.
-    director->end();
-    director->step(0);
-    resetForTests();
+    // The running scene leaves, the settings reach the disk and every shared facility goes.
+    shutdown();
     return code;
 }

@@ -1,12 +1,17 @@
 // velmo-headless: the host that runs the engine's frame loop without a window.
 //
-// Options: --assets DIR (the package root, default "assets"), --seconds N (run time, then exit 0; without
-// it the run lasts until the director ends), --width W --height H (frame size in pixels, default
+// Options: --assets DIR (the package root, default "assets"), --data DIR (the settings file and the
+// storage; default in the user's data directory, app/DataFolder.h), --seconds N (run time, then exit 0;
+// without it the run lasts until the director ends), --width W --height H (frame size in pixels, default
 // 960 x 640), --background-at S and --foreground-at S (send the application to the background and bring
 // it back at these seconds of run time). Prints "scene: <class name>" whenever the running scene changes,
 // "  view: <class name>" for each node that joins the running scene and "  music: <path>" when the
 // background music changes.
+// A data folder that cannot be made or written stops the run before the engine starts: a line on stderr
+// naming the folder and the reason, exit code 2.
 #pragma once
+
+#include "engine/Application.h"
 
 #include <cstdio>
 #include <set>
@@ -14,6 +19,7 @@
 
 struct HostOptions {
     std::string assets = "assets";
+    std::string data; // empty: the default folder
     double seconds = -1;
     int width = 960;
     int height = 640;
@@ -29,13 +35,19 @@ public:
     static void printUsage(std::FILE* to);
 
     explicit HeadlessApplication(const HostOptions& options) : m_options(options) {}
+    // How the loop waits for the next frame (default: the thread sleeps); tests drive a virtual clock.
+    void setSleeper(engine::Application::Sleeper sleeper) { m_sleeper = std::move(sleeper); }
     // Sets the engine up, runs the loop and tears the engine down; the process exit code.
     int run();
 
 private:
     void reportSceneChange();
 
+    // The data folder, made and proven writable, as an absolute path; false (reported) when unusable.
+    bool prepareDataFolder(std::string& dir) const;
+
     HostOptions m_options;
+    engine::Application::Sleeper m_sleeper;
     unsigned long long m_lastSceneId = 0;
     std::set<unsigned long long> m_shownViews;
     std::string m_lastMusic;

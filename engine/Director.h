@@ -45,7 +45,7 @@ class Director : public Object {
 public:
     static Director* sharedDirector();
     // Destroys the shared director: the running scene exits and is cleaned up, scenes, scheduler and
-    // action manager are released. For tests (engine::resetForTests) and process end.
+    // action manager are released. For engine::shutdown.
     static void resetShared();
 
     // One frame (see above). dt in seconds; negative values count as 0.

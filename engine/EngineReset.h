@@ -1,12 +1,13 @@
 // Puts the engine's shared state back to a fresh start, between tests.
-// Each facility with shared state adds its reset to resetForTests (EngineReset.cpp), in teardown order.
+// A facility with shared state adds its teardown to engine::shutdown (EngineShutdown.cpp), in teardown
+// order; what only tests need undone (process-wide picture settings, the clock) goes here.
 #pragma once
 
 namespace engine {
 
-// Main thread, with no worker running: the shared caches, the director with its scenes, scheduler and
-// action manager, the dispatchers, the audio engine, the pool, the stored settings (unflushed) and the
-// file utilities are dropped; the system clock is restored and the assertion count cleared.
+// Main thread, with no worker running: the stored settings are dropped unflushed (a test's teardown
+// writes no file), then engine::shutdown() runs; the picture hooks and defaults are restored, the system
+// clock is put back and the assertion count cleared.
 void resetForTests();
 
 } // namespace engine

@@ -376,12 +376,12 @@ Object* PropertyList::parseInPlace(char* text, std::size_t size, const std::stri
     bool wantDictionary = kind == Root::Dictionary;
     if (size == 0) {
         log("PropertyList: %s is empty", nameForLog.c_str());
-        return emptyOf(wantDictionary);
+        return nullptr;
     }
     // A zero byte ends the text for the parser as for the depth check.
     if (!nestingWithin(text, kMaxDepth)) {
         log("PropertyList: %s is malformed or nested too deeply", nameForLog.c_str());
-        return emptyOf(wantDictionary);
+        return nullptr;
     }
     Parser parser;
     rapidxml::xml_document<char>* doc = parser.doc;
@@ -390,14 +390,14 @@ Object* PropertyList::parseInPlace(char* text, std::size_t size, const std::stri
     } catch (const rapidxml::parse_error& e) {
         log("PropertyList: %s is malformed (%s at byte %ld)", nameForLog.c_str(), e.what(),
             static_cast<long>(e.where<char>() - text));
-        return emptyOf(wantDictionary);
+        return nullptr;
     }
     const Node* root = firstElement(doc);
     if (root && nameIs(root, "plist")) root = firstElement(root);
     const char* want = wantDictionary ? "dict" : "array";
     if (!root || !nameIs(root, want, std::strlen(want))) {
         log("PropertyList: %s has no %s at its root", nameForLog.c_str(), want);
-        return emptyOf(wantDictionary);
+        return nullptr;
     }
     Builder b;
     Object* result = wantDictionary ? static_cast<Object*>(b.dictionary(root)) : b.array(root);
@@ -412,6 +412,10 @@ Object* PropertyList::parseBytes(std::vector<unsigned char>& bytes, const std::s
     return parseInPlace(reinterpret_cast<char*>(bytes.data()), size, nameForLog, kind);
 }
 
+Object* PropertyList::orEmpty(Object* o, Root kind) {
+    return o ? o : emptyOf(kind == Root::Dictionary);
+}
+
 Object* PropertyList::parseFile(const std::string& path, Root kind) {
     FileUtils* fu = FileUtils::sharedFileUtils();
     std::string full = fu->fullPathForFilename(path);
@@ -421,7 +425,7 @@ Object* PropertyList::parseFile(const std::string& path, Root kind) {
         return emptyOf(kind == Root::Dictionary);
     }
     bytes = fu->applyContentFilter(full, std::move(bytes));
-    return parseBytes(bytes, path, kind);
+    return orEmpty(parseBytes(bytes, path, kind), kind);
 }
 
 Dictionary* PropertyList::dictionaryFromFile(const std::string& path) {
@@ -438,7 +442,8 @@ Array* PropertyList::arrayFromFile(const std::string& path) {
 
 Dictionary* PropertyList::dictionaryFromBytes(std::vector<unsigned char> bytes,
                                               const std::string& nameForLog) {
-    auto* d = static_cast<Dictionary*>(parseBytes(bytes, nameForLog, Root::Dictionary));
+    auto* d =
+        static_cast<Dictionary*>(orEmpty(parseBytes(bytes, nameForLog, Root::Dictionary), Root::Dictionary));
     d->autorelease();
     return d;
 }
@@ -446,21 +451,28 @@ Dictionary* PropertyList::dictionaryFromBytes(std::vector<unsigned char> bytes,
 Dictionary* PropertyList::dictionaryFromFileBytes(const std::string& fullPath,
                                                   std::vector<unsigned char> bytes) {
     bytes = FileUtils::sharedFileUtils()->applyContentFilter(fullPath, std::move(bytes));
-    auto* d = static_cast<Dictionary*>(parseBytes(bytes, fullPath, Root::Dictionary));
+    auto* d =
+        static_cast<Dictionary*>(orEmpty(parseBytes(bytes, fullPath, Root::Dictionary), Root::Dictionary));
     d->autorelease();
     return d;
 }
 
 Dictionary* PropertyList::dictionaryFromData(const unsigned char* data, std::size_t size,
                                              const std::string& nameForLog) {
+    if (Dictionary* d = dictionaryFromDataOrNull(data, size, nameForLog)) return d;
+    return Dictionary::create();
+}
+
+Dictionary* PropertyList::dictionaryFromDataOrNull(const unsigned char* data, std::size_t size,
+                                                   const std::string& nameForLog) {
     std::vector<unsigned char> bytes;
     if (data) {
         bytes.reserve(size + 1); // the terminator too
         bytes.assign(data, data + size);
     }
-    auto* d = static_cast<Dictionary*>(parseBytes(bytes, nameForLog, Root::Dictionary));
-    d->autorelease();
-    return d;
+    Object* d = parseBytes(bytes, nameForLog, Root::Dictionary);
+    if (d) d->autorelease();
+    return static_cast<Dictionary*>(d);
 }
 
 Array* PropertyList::arrayFromData(const unsigned char* data, std::size_t size,
@@ -470,7 +482,7 @@ Array* PropertyList::arrayFromData(const unsigned char* data, std::size_t size,
         bytes.reserve(size + 1); // the terminator too
         bytes.assign(data, data + size);
     }
-    auto* a = static_cast<Array*>(parseBytes(bytes, nameForLog, Root::Array));
+    auto* a = static_cast<Array*>(orEmpty(parseBytes(bytes, nameForLog, Root::Array), Root::Array));
     a->autorelease();
     return a;
 }

@@ -32,6 +32,10 @@ public:
     static Dictionary* dictionaryFromData(const unsigned char* data, std::size_t size,
                                           const std::string& nameForLog);
     static Array* arrayFromData(const unsigned char* data, std::size_t size, const std::string& nameForLog);
+    // As dictionaryFromData, but null (logged the same way) when the bytes are not a property list with a
+    // dictionary at its root, so that a caller can tell a broken file from an empty one.
+    static Dictionary* dictionaryFromDataOrNull(const unsigned char* data, std::size_t size,
+                                                const std::string& nameForLog);
     // The bytes as given, parsed in place in their own buffer (no copy when it has a spare byte).
     static Dictionary* dictionaryFromBytes(std::vector<unsigned char> bytes, const std::string& nameForLog);
     // What a file read does once it has the bytes: the content filter for fullPath, then the parse.
@@ -50,10 +54,13 @@ public:
 
 private:
     enum class Root { Dictionary, Array };
-    // Parses text[0, size) in place; text[size] must be 0. Returns a new (count 1) container of the kind.
+    // Parses text[0, size) in place; text[size] must be 0. Returns a new (count 1) container of the kind,
+    // or null (logged) when the text does not parse as one.
     static Object* parseInPlace(char* text, std::size_t size, const std::string& nameForLog, Root kind);
     static Object* parseFile(const std::string& path, Root kind);
     static Object* parseBytes(std::vector<unsigned char>& bytes, const std::string& nameForLog, Root kind);
+    // o, or a new empty container of the kind when o is null.
+    static Object* orEmpty(Object* o, Root kind);
 };
 
 } // namespace engine

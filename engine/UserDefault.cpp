@@ -7,8 +7,11 @@
 #include "engine/PropertyList.h"
 #include "engine/String.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace engine {
@@ -32,6 +35,11 @@ void UserDefault::resetShared() {
     s_shared.reset();
 }
 
+void UserDefault::closeShared() {
+    if (s_shared) s_shared->flush();
+    s_shared.reset();
+}
+
 std::string UserDefault::getXMLFilePath() {
     return FileUtils::sharedFileUtils()->getWritablePath() + "UserDefault.xml";
 }
@@ -43,7 +51,12 @@ UserDefault::UserDefault(const std::string& filePath) : m_filePath(filePath) {
 void UserDefault::load() {
     std::vector<unsigned char> bytes;
     if (!FileUtils::sharedFileUtils()->getFileData(m_filePath, bytes)) return; // no settings yet
-    Dictionary* dict = PropertyList::dictionaryFromData(bytes.data(), bytes.size(), m_filePath);
+    Dictionary* dict = PropertyList::dictionaryFromDataOrNull(bytes.data(), bytes.size(), m_filePath);
+    if (!dict) {
+        m_bCorruptFile = true;
+        log("UserDefault: %s does not read as settings; starting from the defaults", m_filePath.c_str());
+        return;
+    }
     RefPtr<Dictionary> keep(dict);
     for (DictElement* e : *dict) {
         if (auto* s = dynamic_cast<String*>(e->getObject())) m_values[e->getStrKey()] = s->getString();
@@ -116,8 +129,23 @@ void UserDefault::setStringForKey(const char* key, const std::string& value) {
     store(key, value);
 }
 
+bool UserDefault::keepCorruptFile() {
+    const std::string kept = m_filePath + ".bad";
+    // A file gone meanwhile leaves nothing to keep.
+    if (std::rename(m_filePath.c_str(), kept.c_str()) != 0 && errno != ENOENT) {
+        const int error = errno;
+        log("UserDefault: cannot keep %s as %s (%s); not writing over it", m_filePath.c_str(), kept.c_str(),
+            std::strerror(error));
+        return false;
+    }
+    log("UserDefault: kept the unreadable %s as %s", m_filePath.c_str(), kept.c_str());
+    m_bCorruptFile = false;
+    return true;
+}
+
 void UserDefault::flush() {
     if (!m_bDirty) return;
+    if (m_bCorruptFile && !keepCorruptFile()) return; // the next flush tries again
     RefPtr<Dictionary> dict = RefPtr<Dictionary>::adopt(new Dictionary());
     for (const auto& [key, text] : m_values) {
         RefPtr<String> s = RefPtr<String>::adopt(new String(text));

@@ -5,7 +5,9 @@
 //   the C integer parse, floats and doubles the C decimal parse; so a value written as text reads as
 //   any kind ("0.8" set as a string reads back as a float). A missing key gives the default.
 // - The table is read once, from getXMLFilePath(), when the shared instance is made; a missing or
-//   corrupt file reads as empty (a corrupt one is logged).
+//   corrupt file reads as empty. A corrupt one is logged (by name, never its values) and kept: the
+//   flush that would replace it first renames it to the same name + ".bad" (replacing an older one),
+//   and writes nothing while that rename fails, so stored values never vanish without a trace.
 // - flush() writes the whole table as an XML property list through a temporary file and a rename, and
 //   does nothing when no value changed since the last write. A failed write is logged and retried by the
 //   next flush. Nothing is written without flush.
@@ -22,6 +24,8 @@ public:
     static UserDefault* sharedUserDefault();
     // Destroys the shared instance without flushing (tests); the next sharedUserDefault() reads the file.
     static void resetShared();
+    // Flushes and destroys the shared instance, when there is one (engine shutdown).
+    static void closeShared();
 
     bool getBoolForKey(const char* key, bool def = false);
     void setBoolForKey(const char* key, bool value);
@@ -47,10 +51,13 @@ private:
     const std::string* find(const char* key) const;
     void store(const char* key, std::string text);
     void load();
+    // Moves the corrupt file read at load out of the way; false when it could not be kept.
+    bool keepCorruptFile();
 
     std::string m_filePath;
     std::map<std::string, std::string> m_values;
     bool m_bDirty = false;
+    bool m_bCorruptFile = false;
 };
 
 } // namespace engine

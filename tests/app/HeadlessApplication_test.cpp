@@ -20,6 +20,7 @@ TEST(HeadlessApplicationTest, DefaultsWithoutOptions) {
     std::string error;
     ASSERT_TRUE(parse({}, o, error));
     EXPECT_EQ(o.assets, "assets");
+    EXPECT_EQ(o.data, "");   // the default folder, chosen at run
     EXPECT_LT(o.seconds, 0); // until the director ends
     EXPECT_EQ(o.width, 960);
     EXPECT_EQ(o.height, 640);
@@ -31,11 +32,12 @@ TEST(HeadlessApplicationTest, DefaultsWithoutOptions) {
 TEST(HeadlessApplicationTest, ReadsEveryOption) {
     HostOptions o;
     std::string error;
-    ASSERT_TRUE(parse({"--assets", "/data/pkg", "--seconds", "2.5", "--width", "1280", "--height", "720",
-                       "--background-at", "0.5", "--foreground-at", "1"},
+    ASSERT_TRUE(parse({"--assets", "/data/pkg", "--data", "/var/velmo", "--seconds", "2.5", "--width", "1280",
+                       "--height", "720", "--background-at", "0.5", "--foreground-at", "1"},
                       o, error))
         << error;
     EXPECT_EQ(o.assets, "/data/pkg");
+    EXPECT_EQ(o.data, "/var/velmo");
     EXPECT_DOUBLE_EQ(o.seconds, 2.5);
     EXPECT_EQ(o.width, 1280);
     EXPECT_EQ(o.height, 720);
@@ -62,6 +64,8 @@ TEST(HeadlessApplicationTest, RefusesBadOptions) {
         {{"--height", "12.5"}, "whole number"},
         {{"--width", "100000"}, "whole number"},
         {{"--assets", ""}, "needs a folder"},
+        {{"--data", ""}, "--data needs a folder"},
+        {{"--data"}, "needs a value"},
         {{"--background-at", "-3"}, "must not be negative"},
     };
     for (const Case& c : cases) {

@@ -38,6 +38,11 @@ Dictionary* parse(const std::string& xml, const std::string& name = "test.plist"
                                             name);
 }
 
+Dictionary* parseOrNull(const std::string& xml) {
+    return PropertyList::dictionaryFromDataOrNull(reinterpret_cast<const unsigned char*>(xml.data()),
+                                                  xml.size(), "test.plist");
+}
+
 class PropertyListTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -123,7 +128,7 @@ struct MalformedCase {
     std::string xml;
 };
 
-TEST_F(PropertyListTest, MalformedDocumentsReadEmptyAndAreLoggedByName) {
+TEST_F(PropertyListTest, MalformedDocumentsReadEmptyOrNullAndAreLoggedByName) {
     std::string deep;
     for (int i = 0; i < 10000; ++i)
         deep += "<array>";
@@ -145,7 +150,15 @@ TEST_F(PropertyListTest, MalformedDocumentsReadEmptyAndAreLoggedByName) {
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->count(), 0u);
         EXPECT_TRUE(cap.contains("broken-table.plist"));
+        // The checked form tells the broken document from an empty one.
+        EXPECT_EQ(parseOrNull(c.xml), nullptr);
     }
+    Dictionary* empty = parseOrNull(plist("<dict/>"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->count(), 0u);
+    Dictionary* full = parseOrNull(plist("<dict><key>a</key><string>1</string></dict>"));
+    ASSERT_NE(full, nullptr);
+    EXPECT_EQ(text(full, "a"), "1");
 }
 
 TEST_F(PropertyListTest, NestingIsCountedAsTheParserSeesIt) {

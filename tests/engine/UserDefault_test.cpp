@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include <sys/stat.h>
 
@@ -20,6 +23,10 @@ protected:
     UserDefault* reopen() {
         UserDefault::resetShared();
         return UserDefault::sharedUserDefault();
+    }
+    static std::string contentOf(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     std::vector<std::string> filesInDir() const {
         std::vector<std::string> names;
@@ -97,23 +104,50 @@ TEST_F(UserDefaultTest, MissingKeysGiveTheDefaults) {
     EXPECT_TRUE(cap.contains("without a key"));
 }
 
-TEST_F(UserDefaultTest, AMissingOrCorruptFileReadsAsEmpty) {
+TEST_F(UserDefaultTest, AMissingOrCorruptFileReadsAsEmptyAndACorruptOneIsKeptAside) {
     EXPECT_EQ(UserDefault::sharedUserDefault()->getStringForKey("a", "none"), "none");
     EXPECT_FALSE(std::filesystem::exists(UserDefault::getXMLFilePath()));
 
-    const std::vector<std::string> corrupt = {"<plist><dict><key>a</key><string>1</str", "\x01\x02garbage",
-                                              std::string("\0\0\0", 3)};
+    const std::vector<std::string> corrupt = {"<plist><dict><key>a</key><string>hunter2</str",
+                                              "\x01\x02garbage", std::string("\0\0\0", 3), "",
+                                              "<plist><array><string>hunter2</string></array></plist>"};
+    const std::string bad = UserDefault::getXMLFilePath() + ".bad";
     for (const auto& bytes : corrupt) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        writeTempFile("UserDefault.xml.bad", "an older copy");
         writeTempFile("UserDefault.xml", bytes);
         LogCapture cap;
         UserDefault* ud = reopen();
         EXPECT_EQ(ud->getStringForKey("a", "none"), "none");
         EXPECT_TRUE(cap.contains("UserDefault.xml"));
-        // The next flush writes a good file in its place.
+        EXPECT_FALSE(cap.contains("hunter2"));
+        // Reading alone moves nothing.
+        EXPECT_EQ(contentOf(UserDefault::getXMLFilePath()), bytes);
+        // The next flush keeps the old bytes aside and writes a good file in its place.
         ud->setStringForKey("a", "fresh");
         ud->flush();
+        EXPECT_EQ(contentOf(bad), bytes);
         EXPECT_EQ(reopen()->getStringForKey("a"), "fresh");
+        std::vector<std::string> names = filesInDir();
+        std::sort(names.begin(), names.end());
+        EXPECT_EQ(names, (std::vector<std::string>{"UserDefault.xml", "UserDefault.xml.bad"}));
     }
+}
+
+TEST_F(UserDefaultTest, ACorruptFileThatCannotBeKeptIsNotWrittenOver) {
+    const std::string path = writeTempFile("UserDefault.xml", "<plist><dict>");
+    // A folder in the way (not empty, so no rename can replace it) stops the rename even for root.
+    writeTempFile("UserDefault.xml.bad/inside", "x");
+    UserDefault* ud = reopen();
+    ud->setStringForKey("a", "1");
+    LogCapture cap;
+    ud->flush();
+    EXPECT_TRUE(cap.contains("cannot keep"));
+    EXPECT_EQ(contentOf(path), "<plist><dict>");
+    std::filesystem::remove_all(tempPath("UserDefault.xml.bad"));
+    ud->flush();
+    EXPECT_EQ(contentOf(tempPath("UserDefault.xml.bad")), "<plist><dict>");
+    EXPECT_EQ(reopen()->getStringForKey("a"), "1");
 }
 
 TEST_F(UserDefaultTest, FlushWritesOnlyWhenSomethingChanged) {

@@ -1,0 +1,30 @@
+#include "engine/EngineShutdown.h"
+
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/NodeLoaderLibrary.h"
+#include "engine/NotificationCenter.h"
+#include "engine/Object.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "engine/TouchDispatcher.h"
+#include "engine/UserDefault.h"
+
+namespace engine {
+
+void shutdown() {
+    AutoreleasePool::current().drain();
+    Director::resetShared();
+    TouchDispatcher::resetShared();
+    SpriteFrameCache::purgeSharedSpriteFrameCache();
+    TextureCache::purgeSharedTextureCache();
+    NotificationCenter::resetShared();
+    NodeLoaderLibrary::resetShared();
+    AutoreleasePool::current().drain();
+    AudioEngine::end();
+    UserDefault::closeShared();
+    FileUtils::resetShared();
+}
+
+} // namespace engine

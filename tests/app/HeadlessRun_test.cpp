@@ -1,0 +1,207 @@
+// Whole runs of the headless host: the program itself where the environment, the exit code and stderr
+// matter; the host in-process, on the virtual clock, where a run must play for a while.
+#include "app/DataFolder.h"
+#include "app/HeadlessApplication.h"
+#include "engine/FileUtils.h"
+#include "engine/UserDefault.h"
+#include "support/CoreTest.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string contentOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct HostRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the built program in cwd with HOME and XDG_DATA_HOME replaced (null: unset); its output is kept
+// in files under scratch, so that cwd sees only what the program writes.
+HostRun runProgram(const std::vector<std::string>& args, const std::string& cwd, const char* xdgDataHome,
+                   const char* home, const testsupport::TempDir& scratch) {
+    std::vector<std::string> strings{VELMO_HEADLESS};
+    strings.insert(strings.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& s : strings)
+        argv.push_back(s.data());
+    argv.push_back(nullptr);
+
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        if (std::strncmp(*e, "HOME=", 5) != 0 && std::strncmp(*e, "XDG_DATA_HOME=", 14) != 0)
+            env.emplace_back(*e);
+    }
+    if (xdgDataHome) env.push_back(std::string("XDG_DATA_HOME=") + xdgDataHome);
+    if (home) env.push_back(std::string("HOME=") + home);
+    std::vector<char*> envp;
+    for (std::string& s : env)
+        envp.push_back(s.data());
+    envp.push_back(nullptr);
+
+    const std::string outPath = scratch.file("stdout"), errPath = scratch.file("stderr");
+    const int outFd = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int errFd = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    HostRun run;
+    if (outFd < 0 || errFd < 0) return run;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // Only calls that are safe after a fork, until exec.
+        if (::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0 || ::chdir(cwd.c_str()) != 0) ::_exit(126);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(127);
+    }
+    ::close(outFd);
+    ::close(errFd);
+    int status = 0;
+    if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.exitCode = WEXITSTATUS(status);
+    run.out = contentOf(outPath);
+    run.err = contentOf(errPath);
+    return run;
+}
+
+// A scratch root with an empty working folder, a home and an XDG data home beneath it.
+struct Sandbox {
+    testsupport::TempDir root;
+    std::string work = root.file("work");
+    std::string home = root.file("home");
+    std::string xdg = root.file("xdg");
+    Sandbox() {
+        fs::create_directories(work);
+        fs::create_directories(home);
+    }
+};
+
+TEST(HeadlessProgramTest, TheDataFolderComesFromTheOptionThenXdgDataHomeThenHome) {
+    enum class Xdg { Set, Empty, Unset };
+    struct Case {
+        const char* name;
+        Xdg xdg;
+        bool explicitData;
+        const char* expected; // under the sandbox root
+    };
+    const Case cases[] = {
+        {"XDG_DATA_HOME", Xdg::Set, false, "xdg/velmo-headless"},
+        {"empty XDG_DATA_HOME", Xdg::Empty, false, "home/.local/share/velmo-headless"},
+        {"HOME", Xdg::Unset, false, "home/.local/share/velmo-headless"},
+        {"--data", Xdg::Set, true, "mine/data"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sandbox box;
+        ASSERT_TRUE(box.root.ok());
+        std::vector<std::string> args{"--assets", VELMO_ASSETS, "--seconds", "0"};
+        if (c.explicitData) args.insert(args.end(), {"--data", box.root.file("mine/data")});
+        const char* xdg = c.xdg == Xdg::Set ? box.xdg.c_str() : c.xdg == Xdg::Empty ? "" : nullptr;
+        HostRun run = runProgram(args, box.work, xdg, box.home.c_str(), box.root);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const std::string expected = box.root.file(c.expected);
+        EXPECT_TRUE(fs::is_directory(expected)) << expected;
+        EXPECT_NE(run.err.find("data folder " + expected), std::string::npos) << run.err;
+        // No other candidate was made, and nothing went into the working folder.
+        for (const char* other : {"xdg/velmo-headless", "home/.local/share/velmo-headless", "mine/data"}) {
+            if (std::strcmp(other, c.expected) != 0) {
+                EXPECT_FALSE(fs::exists(box.root.file(other))) << other;
+            }
+        }
+        EXPECT_TRUE(fs::is_empty(box.work));
+    }
+}
+
+TEST(HeadlessProgramTest, AnUnusableDataFolderStopsTheProgramWithCode2AndSaysWhy) {
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    const std::string file = box.root.write("plain", "x");
+    struct Case {
+        const char* name;
+        std::string data; // empty: no --data
+        bool withHome;
+        std::string messagePart;
+    };
+    const Case cases[] = {
+        {"under a regular file", file + "/data", true,
+         "velmo-headless: cannot use the data folder " + file + "/data: cannot create it: Not a directory"},
+        {"a regular file", file, true,
+         "velmo-headless: cannot use the data folder " + file + ": it is not a folder"},
+        {"no default", "", false, "velmo-headless: no data folder"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args{"--assets", VELMO_ASSETS, "--seconds", "0"};
+        if (!c.data.empty()) args.insert(args.end(), {"--data", c.data});
+        HostRun run = runProgram(args, box.work, nullptr, c.withHome ? box.home.c_str() : nullptr, box.root);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.messagePart), std::string::npos) << run.err;
+        // Stopped before the engine started.
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.find("AppDelegate"), std::string::npos) << run.err;
+        EXPECT_TRUE(fs::is_empty(box.work));
+    }
+}
+
+// Changes the working folder for one scope.
+class InFolder {
+public:
+    explicit InFolder(const std::string& dir) : m_previous(fs::current_path()) { fs::current_path(dir); }
+    ~InFolder() {
+        std::error_code ec;
+        fs::current_path(m_previous, ec);
+    }
+    InFolder(const InFolder&) = delete;
+    InFolder& operator=(const InFolder&) = delete;
+
+private:
+    fs::path m_previous;
+};
+
+using HeadlessRunTest = CoreTest;
+
+TEST_F(HeadlessRunTest, ARunKeepsItsSettingsInTheDataFolderAndNothingInTheWorkingFolder) {
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    const std::string data = box.root.file("data");
+    InFolder inWork(box.work);
+    // What the engine falls back to without a data folder: the working folder.
+    engine::FileUtils::sharedFileUtils()->setWritablePath(".");
+    engine::FileUtils::sharedFileUtils()->setStorePath("");
+
+    HostOptions options;
+    options.assets = VELMO_ASSETS;
+    options.data = data;
+    options.seconds = 1;
+    HeadlessApplication host(options);
+    host.setSleeper([this](double until) {
+        const double now = virtualClock().monotonic();
+        if (until > now) virtualClock().advance(until - now);
+    });
+    EXPECT_EQ(host.run(), 0);
+    EXPECT_TRUE(fs::is_empty(box.work));
+
+    // The run stored the music volume as it started the music; the file holds it.
+    const std::string settings = data + "/UserDefault.xml";
+    ASSERT_TRUE(fs::exists(settings));
+    EXPECT_NE(engine::UserDefault(settings).getStringForKey("musicVolume", ""), "");
+}
+
+} // namespace
