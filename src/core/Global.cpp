@@ -1,11 +1,8 @@
 #include "core/Global.h"
 
-#include "buildings/BuildLayerController.h"
-#include "city/CityScene.h"
 #include "city/MainUI.h"
-#include "city/NewCityLayer.h"
-#include "core/base/GameEventListener.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "engine/Array.h"
 #include "engine/Clock.h"
@@ -79,18 +76,6 @@ Global::~Global() {
 
 // --- layers ----------------------------------------------------------------------------------------
 
-void Global::setCityMapLayer(NewCityLayer* layer) {
-    m_pCityMapLayer = layer;
-}
-void Global::setMainUI(MainUI* mainUI) {
-    m_pMainUI = mainUI;
-}
-void Global::setBuildLayerController(BuildLayerController* hub) {
-    m_pBuildLayerController = hub;
-}
-void Global::setCityScene(CityScene* scene) {
-    m_pCityScene = scene;
-}
 void Global::setChatEntryLayer(engine::Layer* layer) {
     m_pChatEntryLayer = layer;
 }
@@ -126,9 +111,6 @@ void Global::setUpperLayer(engine::Layer* layer) {
 }
 void Global::setFriendLayer(engine::Layer* layer) {
     m_pFriendLayer = layer;
-}
-void Global::setPreparedCityMap(NewCityLayer* map) {
-    m_pPreparedCityMap = map;
 }
 
 void Global::initLayer() {
