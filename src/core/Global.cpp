@@ -1,6 +1,6 @@
 #include "core/Global.h"
 
-#include "city/MainUI.h"
+#include "core/CityHooks.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
@@ -147,7 +147,7 @@ engine::Point Global::getBuildLayerOffset() const {
 
 int Global::getUiBtnPriority() const {
     MainUI* mainUI = getMainUI();
-    return mainUI ? mainUI->getBtnPriority() : 0;
+    return mainUI ? cityHooks().getBtnPriority(*mainUI) : 0;
 }
 
 int16_t Global::getCCMenuHandlerPriority(MenuHandlerPriorityGrade grade) {
@@ -332,11 +332,11 @@ bool Global::isNewIndex() {
 }
 
 void Global::openShoppingMall() {
-    if (MainUI* mainUI = getMainUI()) mainUI->clickChargeHD(nullptr);
+    if (MainUI* mainUI = getMainUI()) cityHooks().clickChargeHD(*mainUI);
 }
 
 void Global::otherMoney() {
-    if (MainUI* mainUI = getMainUI()) mainUI->otherMoney(nullptr);
+    if (MainUI* mainUI = getMainUI()) cityHooks().otherMoney(*mainUI);
 }
 
 void Global::infromSeverFinishTask(int a, int b, int c, int d) {

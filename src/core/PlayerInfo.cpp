@@ -3,13 +3,11 @@
 #include "bridge/ProductManager.h"
 #include "bridge/ProductModel.h"
 #include "buildings/InteriorBonusController.h"
-#include "city/GetAwardPrompt.h"
-#include "city/MainUI.h"
 #include "config/BuildCfgListModel.h"
-#include "core/base/GameEventListener.h"
+#include "core/CityHooks.h"
 #include "core/Global.h"
+#include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
-#include "core/views/UpgradeEffectSing.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
@@ -137,7 +135,7 @@ void PlayerInfo::setLevel(int level) {
     announce("BROADCAST_PLAYER_LEVEL_CHANGE", m_info.level);
     Global* global = Singleton<Global>::instance();
     setPingLuanOpen(global->checkFightIsOpen(8));
-    if (global->getHaveTodyTarget()) GetAwardPrompt::shareGetAwardPrompt()->chackCanGet();
+    if (global->getHaveTodyTarget()) cityHooks().chackCanGet();
 }
 
 void PlayerInfo::setVipLevel(int level) {
@@ -252,8 +250,7 @@ void PlayerInfo::setFreeWorker(unsigned short free) {
 
 void PlayerInfo::setUserCamp(int camp) {
     m_info.userCamp = camp;
-    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI())
-        mainUI->setCamp(engine::Integer::create(camp));
+    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI()) cityHooks().setCamp(*mainUI, camp);
 }
 
 void PlayerInfo::setGuideProcessId(unsigned short step) {
@@ -290,7 +287,8 @@ float PlayerInfo::getGiveRatio() const {
 
 void PlayerInfo::setRewardDailyNum(unsigned int n) {
     m_info.rewardDailyNum = n;
-    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI()) mainUI->flashingGround(3, n != 0);
+    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI())
+        cityHooks().flashingGround(*mainUI, 3, n != 0);
 }
 
 // --- own fields ------------------------------------------------------------------------------------
@@ -302,7 +300,7 @@ void PlayerInfo::setVerifyInfo(Dictionary* info) {
 
 void PlayerInfo::setNickName(const std::string& name) {
     m_NickName = name;
-    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI()) mainUI->setName(m_NickName.c_str());
+    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI()) cityHooks().setName(*mainUI, m_NickName);
 }
 
 void PlayerInfo::setPvpOpenTime(Dictionary* dict) {
@@ -365,8 +363,7 @@ void PlayerInfo::setActionPoint(int n) {
 void PlayerInfo::setFightPower(int n) {
     m_FightPower = n;
     announce("UPDATA_PLAYER_FIGHT_POWER", m_FightPower);
-    if (Singleton<Global>::instance()->getHaveTodyTarget())
-        GetAwardPrompt::shareGetAwardPrompt()->chackCanGet();
+    if (Singleton<Global>::instance()->getHaveTodyTarget()) cityHooks().chackCanGet();
 }
 
 void PlayerInfo::setRechargeTimes(int n) {
@@ -416,12 +413,12 @@ void PlayerInfo::updateLevelByEvent(engine::Object* reply) {
     const int level = intOf(body, "UserLevel");
     setLevel(level);
     if (m_CurrScene == MAIN_CITY_SCENE) {
-        Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(6);
+        cityHooks().setUpgradeEffectType(6);
         Dictionary* growUp = Singleton<Global>::instance()->getGrowUpAward();
         const std::string key = std::to_string(level);
         if (growUp && growUp->objectForKey(key)) {
             growUp->setObject(String::create("1"), key);
-            GetAwardPrompt::shareGetAwardPrompt()->chackCanGet();
+            cityHooks().chackCanGet();
         }
     }
     Singleton<QuickSdkController>::instance()->updateRoleInfo(false);

@@ -1,8 +1,13 @@
 #include "core/scenes/GameHooks.h"
 
+#include "city/MainCityHooks.h"
 #include "core/base/TipHook.h"
 #include "core/views/CustomTip.h"
 
 void installGameHooks() {
     installCentreTip(&CustomTip::showCentreTip);
+
+    // Player state and Global reach the city's interface, award prompt and level-up effect.
+    static MainCityHooks city;
+    installCityHooks(&city);
 }
