@@ -1,6 +1,7 @@
 #include "core/Global.h"
 
 #include "core/CityHooks.h"
+#include "core/FeatureHooks.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
@@ -16,7 +17,6 @@
 #include "engine/String.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
-#include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/base/ResourcePath.h"
@@ -340,7 +340,7 @@ void Global::otherMoney() {
 }
 
 void Global::infromSeverFinishTask(int a, int b, int c, int d) {
-    Singleton<TaskIndexController>::instance()->informServerTaskFinish(a, b, c, d);
+    featureHooks().informServerTaskFinish(a, b, c, d);
 }
 
 void Global::clearUnusedCache() {

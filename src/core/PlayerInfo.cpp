@@ -1,10 +1,8 @@
 #include "core/PlayerInfo.h"
 
-#include "bridge/ProductManager.h"
-#include "bridge/ProductModel.h"
-#include "buildings/InteriorBonusController.h"
 #include "config/BuildCfgListModel.h"
 #include "core/CityHooks.h"
+#include "core/FeatureHooks.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
@@ -14,7 +12,6 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
-#include "login/QuickSdkController.h"
 #include "net/base/CJsonWriter.h"
 #include "ui/base/ResourcePath.h"
 
@@ -349,9 +346,9 @@ void PlayerInfo::setRechargeDoubleInfo(Array* prices) {
 }
 
 bool PlayerInfo::isRechargeDouble(int shopIndex) const {
-    ProductModel* product = Singleton<ProductManager>::instance()->getProductModelByIndex(shopIndex + 1);
-    if (!product) return false;
-    const int price = static_cast<int>(product->getPrice());
+    const std::optional<float> cash = featureHooks().getProductPrice(shopIndex + 1);
+    if (!cash) return false;
+    const int price = static_cast<int>(*cash);
     return std::find(m_rechargedPrices.begin(), m_rechargedPrices.end(), price) == m_rechargedPrices.end();
 }
 
@@ -398,8 +395,7 @@ std::string PlayerInfo::getHeadPicUrl() const {
 
 int PlayerInfo::getSoldierLimit() const {
     double limit = Singleton<BuildCfgListModel>::instance()->getCurSoldierLimit();
-    return static_cast<int>(
-        Singleton<InteriorBonusController>::instance()->getBonusValue(kInteriorSoldierLimit, limit));
+    return static_cast<int>(featureHooks().soldierLimitWithBonus(limit));
 }
 
 void PlayerInfo::updateRes(int type, int a, int b, bool) {
@@ -421,7 +417,7 @@ void PlayerInfo::updateLevelByEvent(engine::Object* reply) {
             cityHooks().chackCanGet();
         }
     }
-    Singleton<QuickSdkController>::instance()->updateRoleInfo(false);
+    featureHooks().updateRoleInfo(false);
 }
 
 void PlayerInfo::toUpdatePlayerInfo(engine::Object* reply) {

@@ -2,6 +2,7 @@
 
 #include "city/MainCityHooks.h"
 #include "core/base/TipHook.h"
+#include "core/scenes/GameFeatureHooks.h"
 #include "core/views/CustomTip.h"
 
 void installGameHooks() {
@@ -10,4 +11,8 @@ void installGameHooks() {
     // Player state and Global reach the city's interface, award prompt and level-up effect.
     static MainCityHooks city;
     installCityHooks(&city);
+
+    // Player state and Global ask the guide, legion, buildings, bridge and login for their answers.
+    static GameFeatureHooks features;
+    installFeatureHooks(&features);
 }
