@@ -1,7 +1,7 @@
 // GameMainMenuPanel: the in-city game menu (view 240), from which the volume panel is opened.
 //
-// So far only its creation, which the volume panel needs to open it again; its entries join this same
-// class. Main thread only.
+// So far only its creation and its opening, which the volume panel asks for when it closes (through
+// core/views/GameMenuHook.h); its entries join this same class. Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"
@@ -10,4 +10,6 @@ class GameMainMenuPanel : public BaseView {
 public:
     static constexpr unsigned int kViewId = 240;
     static GameMainMenuPanel* create();
+    // Opens the menu as its panel, titled from the language table.
+    static void open();
 };

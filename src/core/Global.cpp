@@ -1,11 +1,9 @@
 #include "core/Global.h"
 
-#include "buildings/BuildLayerController.h"
-#include "city/CityScene.h"
-#include "city/MainUI.h"
-#include "city/NewCityLayer.h"
-#include "core/base/GameEventListener.h"
+#include "core/CityHooks.h"
+#include "core/FeatureHooks.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "engine/Array.h"
 #include "engine/Clock.h"
@@ -19,7 +17,6 @@
 #include "engine/String.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
-#include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/base/ResourcePath.h"
@@ -79,18 +76,6 @@ Global::~Global() {
 
 // --- layers ----------------------------------------------------------------------------------------
 
-void Global::setCityMapLayer(NewCityLayer* layer) {
-    m_pCityMapLayer = layer;
-}
-void Global::setMainUI(MainUI* mainUI) {
-    m_pMainUI = mainUI;
-}
-void Global::setBuildLayerController(BuildLayerController* hub) {
-    m_pBuildLayerController = hub;
-}
-void Global::setCityScene(CityScene* scene) {
-    m_pCityScene = scene;
-}
 void Global::setChatEntryLayer(engine::Layer* layer) {
     m_pChatEntryLayer = layer;
 }
@@ -127,9 +112,6 @@ void Global::setUpperLayer(engine::Layer* layer) {
 void Global::setFriendLayer(engine::Layer* layer) {
     m_pFriendLayer = layer;
 }
-void Global::setPreparedCityMap(NewCityLayer* map) {
-    m_pPreparedCityMap = map;
-}
 
 void Global::initLayer() {
     m_pCityMapLayer.reset();
@@ -165,7 +147,7 @@ engine::Point Global::getBuildLayerOffset() const {
 
 int Global::getUiBtnPriority() const {
     MainUI* mainUI = getMainUI();
-    return mainUI ? mainUI->getBtnPriority() : 0;
+    return mainUI ? cityHooks().getBtnPriority(*mainUI) : 0;
 }
 
 int16_t Global::getCCMenuHandlerPriority(MenuHandlerPriorityGrade grade) {
@@ -350,15 +332,15 @@ bool Global::isNewIndex() {
 }
 
 void Global::openShoppingMall() {
-    if (MainUI* mainUI = getMainUI()) mainUI->clickChargeHD(nullptr);
+    if (MainUI* mainUI = getMainUI()) cityHooks().clickChargeHD(*mainUI);
 }
 
 void Global::otherMoney() {
-    if (MainUI* mainUI = getMainUI()) mainUI->otherMoney(nullptr);
+    if (MainUI* mainUI = getMainUI()) cityHooks().otherMoney(*mainUI);
 }
 
 void Global::infromSeverFinishTask(int a, int b, int c, int d) {
-    Singleton<TaskIndexController>::instance()->informServerTaskFinish(a, b, c, d);
+    featureHooks().informServerTaskFinish(a, b, c, d);
 }
 
 void Global::clearUnusedCache() {

@@ -12,6 +12,8 @@
 // - Network state: 0 no fault, 1 the last connect failed, 2 the connection was lost.
 // - The gold discount list is replaced at each login, never appended.
 // - Missing tables, rows and keys read as 0, empty or null; nothing is reported.
+// - What it asks of the city and the features above it goes through their hooks (core/CityHooks.h,
+//   core/FeatureHooks.h), which start-up installs.
 // Reached as Singleton<Global>::instance(). Main thread only; nothing is locked.
 #pragma once
 
@@ -21,6 +23,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -59,14 +62,21 @@ public:
     virtual void setSN(int sn) { m_SN = sn; }
 
     // --- the current scene's layers (weak; see the rules above) -------------------------------------
+    // The city's four are classes of a higher layer that this one only declares. Their setters are
+    // templates whose type is fixed (the parameter is never deduced), so the pointer becomes a handle
+    // where the call is compiled, in code that knows the class; call them as plain functions.
     NewCityLayer* getCityMapLayer() const { return m_pCityMapLayer.get(); }
-    void setCityMapLayer(NewCityLayer* layer);
+    template <class T = NewCityLayer> void setCityMapLayer(std::type_identity_t<T>* layer) {
+        m_pCityMapLayer = layer;
+    }
     MainUI* getMainUI() const { return m_pMainUI.get(); }
-    void setMainUI(MainUI* mainUI);
+    template <class T = MainUI> void setMainUI(std::type_identity_t<T>* mainUI) { m_pMainUI = mainUI; }
     BuildLayerController* getBuildLayerController() const { return m_pBuildLayerController.get(); }
-    void setBuildLayerController(BuildLayerController* hub);
+    template <class T = BuildLayerController> void setBuildLayerController(std::type_identity_t<T>* hub) {
+        m_pBuildLayerController = hub;
+    }
     CityScene* getCityScene() const { return m_pCityScene.get(); }
-    void setCityScene(CityScene* scene);
+    template <class T = CityScene> void setCityScene(std::type_identity_t<T>* scene) { m_pCityScene = scene; }
     engine::Layer* getChatEntryLayer() const { return m_pChatEntryLayer.get(); }
     void setChatEntryLayer(engine::Layer* layer);
     // The layer on which the current scene opens its panels.
@@ -92,9 +102,13 @@ public:
     void setUpperLayer(engine::Layer* layer);
     engine::Layer* getFriendLayer() const { return m_pFriendLayer.get(); }
     void setFriendLayer(engine::Layer* layer);
-    // A city map built during login, held with one reference until the city scene adopts it.
-    NewCityLayer* getPreparedCityMap() const { return m_pPreparedCityMap.get(); }
-    void setPreparedCityMap(NewCityLayer* map);
+    // A city map built during login, held with one reference until the city scene adopts it. The
+    // reference is held on its engine object, which this layer can release without the city's class.
+    NewCityLayer* getPreparedCityMap() const { return m_pPreparedCityMap; }
+    template <class T = NewCityLayer> void setPreparedCityMap(std::type_identity_t<T>* map) {
+        m_preparedCityMapRef = map;
+        m_pPreparedCityMap = map;
+    }
     // Set when the building hub opens the sealed-book choice; read and cleared by that choice.
     unsigned char getSealedBookFlag() const { return m_sealedBookFlag; }
     void setSealedBookFlag(unsigned char flag) { m_sealedBookFlag = flag; }
@@ -372,7 +386,8 @@ private:
     engine::WeakPtr<engine::Layer> m_pMapIconLayer;
     engine::WeakPtr<engine::Layer> m_pVisitedMapLayer;
     engine::WeakPtr<engine::Layer> m_pUpperLayer;
-    engine::RefPtr<NewCityLayer> m_pPreparedCityMap;
+    engine::RefPtr<engine::Object> m_preparedCityMapRef;
+    NewCityLayer* m_pPreparedCityMap = nullptr; // the same object, alive while the reference is held
     engine::WeakPtr<engine::Layer> m_pFriendLayer;
     unsigned char m_sealedBookFlag = 0;
 

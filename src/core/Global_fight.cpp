@@ -2,11 +2,11 @@
 // "OpenLevel", or at a guide step), the next opening level, and the sorted list of mode records.
 #include "core/Global.h"
 
+#include "core/FeatureHooks.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
-#include "guide/NewIndexController.h"
 #include "ui/model/WarCostInfo.h"
 
 using engine::Array;
@@ -19,7 +19,7 @@ int intOf(const Dictionary* d, const char* key) {
 }
 
 bool guideReached(int mode) {
-    int step = Singleton<NewIndexController>::instance()->getFrighGuideProcessID(mode);
+    int step = featureHooks().getFrighGuideProcessID(mode);
     return step <= Singleton<PlayerInfo>::instance()->getGuideProcessId();
 }
 

@@ -4,6 +4,7 @@
 // The client only shows these prices; the server charges the real one.
 #include "core/Global.h"
 
+#include "core/FeatureHooks.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -11,7 +12,6 @@
 #include "engine/PropertyList.h"
 #include "engine/String.h"
 #include "inventory/model/BackPackModelList.h"
-#include "legion/LegionController.h"
 #include "resources/PathManager.h"
 #include "ui/base/ResourcePath.h"
 
@@ -188,8 +188,8 @@ void Global::attaptAttachment(int type, int kind, int value) {
         player->setHonorAdd(value);
         break;
     case 6: {
-        LegionController* legion = Singleton<LegionController>::instance();
-        legion->setCurContribution(saturatedAdd(legion->getCurContribution(), value));
+        FeatureHooks& features = featureHooks();
+        features.setCurContribution(saturatedAdd(features.getCurContribution(), value));
         break;
     }
     case 7:

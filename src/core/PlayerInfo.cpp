@@ -1,22 +1,17 @@
 #include "core/PlayerInfo.h"
 
-#include "bridge/ProductManager.h"
-#include "bridge/ProductModel.h"
-#include "buildings/InteriorBonusController.h"
-#include "city/GetAwardPrompt.h"
-#include "city/MainUI.h"
 #include "config/BuildCfgListModel.h"
-#include "core/base/GameEventListener.h"
+#include "core/CityHooks.h"
+#include "core/FeatureHooks.h"
 #include "core/Global.h"
+#include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
-#include "core/views/UpgradeEffectSing.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
-#include "login/QuickSdkController.h"
 #include "net/base/CJsonWriter.h"
 #include "ui/base/ResourcePath.h"
 
@@ -137,7 +132,7 @@ void PlayerInfo::setLevel(int level) {
     announce("BROADCAST_PLAYER_LEVEL_CHANGE", m_info.level);
     Global* global = Singleton<Global>::instance();
     setPingLuanOpen(global->checkFightIsOpen(8));
-    if (global->getHaveTodyTarget()) GetAwardPrompt::shareGetAwardPrompt()->chackCanGet();
+    if (global->getHaveTodyTarget()) cityHooks().chackCanGet();
 }
 
 void PlayerInfo::setVipLevel(int level) {
@@ -252,8 +247,7 @@ void PlayerInfo::setFreeWorker(unsigned short free) {
 
 void PlayerInfo::setUserCamp(int camp) {
     m_info.userCamp = camp;
-    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI())
-        mainUI->setCamp(engine::Integer::create(camp));
+    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI()) cityHooks().setCamp(*mainUI, camp);
 }
 
 void PlayerInfo::setGuideProcessId(unsigned short step) {
@@ -290,7 +284,8 @@ float PlayerInfo::getGiveRatio() const {
 
 void PlayerInfo::setRewardDailyNum(unsigned int n) {
     m_info.rewardDailyNum = n;
-    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI()) mainUI->flashingGround(3, n != 0);
+    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI())
+        cityHooks().flashingGround(*mainUI, 3, n != 0);
 }
 
 // --- own fields ------------------------------------------------------------------------------------
@@ -302,7 +297,7 @@ void PlayerInfo::setVerifyInfo(Dictionary* info) {
 
 void PlayerInfo::setNickName(const std::string& name) {
     m_NickName = name;
-    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI()) mainUI->setName(m_NickName.c_str());
+    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI()) cityHooks().setName(*mainUI, m_NickName);
 }
 
 void PlayerInfo::setPvpOpenTime(Dictionary* dict) {
@@ -351,9 +346,9 @@ void PlayerInfo::setRechargeDoubleInfo(Array* prices) {
 }
 
 bool PlayerInfo::isRechargeDouble(int shopIndex) const {
-    ProductModel* product = Singleton<ProductManager>::instance()->getProductModelByIndex(shopIndex + 1);
-    if (!product) return false;
-    const int price = static_cast<int>(product->getPrice());
+    const std::optional<float> cash = featureHooks().getProductPrice(shopIndex + 1);
+    if (!cash) return false;
+    const int price = static_cast<int>(*cash);
     return std::find(m_rechargedPrices.begin(), m_rechargedPrices.end(), price) == m_rechargedPrices.end();
 }
 
@@ -365,8 +360,7 @@ void PlayerInfo::setActionPoint(int n) {
 void PlayerInfo::setFightPower(int n) {
     m_FightPower = n;
     announce("UPDATA_PLAYER_FIGHT_POWER", m_FightPower);
-    if (Singleton<Global>::instance()->getHaveTodyTarget())
-        GetAwardPrompt::shareGetAwardPrompt()->chackCanGet();
+    if (Singleton<Global>::instance()->getHaveTodyTarget()) cityHooks().chackCanGet();
 }
 
 void PlayerInfo::setRechargeTimes(int n) {
@@ -401,8 +395,7 @@ std::string PlayerInfo::getHeadPicUrl() const {
 
 int PlayerInfo::getSoldierLimit() const {
     double limit = Singleton<BuildCfgListModel>::instance()->getCurSoldierLimit();
-    return static_cast<int>(
-        Singleton<InteriorBonusController>::instance()->getBonusValue(kInteriorSoldierLimit, limit));
+    return static_cast<int>(featureHooks().soldierLimitWithBonus(limit));
 }
 
 void PlayerInfo::updateRes(int type, int a, int b, bool) {
@@ -416,15 +409,15 @@ void PlayerInfo::updateLevelByEvent(engine::Object* reply) {
     const int level = intOf(body, "UserLevel");
     setLevel(level);
     if (m_CurrScene == MAIN_CITY_SCENE) {
-        Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(6);
+        cityHooks().setUpgradeEffectType(6);
         Dictionary* growUp = Singleton<Global>::instance()->getGrowUpAward();
         const std::string key = std::to_string(level);
         if (growUp && growUp->objectForKey(key)) {
             growUp->setObject(String::create("1"), key);
-            GetAwardPrompt::shareGetAwardPrompt()->chackCanGet();
+            cityHooks().chackCanGet();
         }
     }
-    Singleton<QuickSdkController>::instance()->updateRoleInfo(false);
+    featureHooks().updateRoleInfo(false);
 }
 
 void PlayerInfo::toUpdatePlayerInfo(engine::Object* reply) {

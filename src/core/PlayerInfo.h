@@ -7,7 +7,8 @@
 // Rules:
 // - Setters of values the interface shows store first, then announce the stored value on the event bus
 //   (an engine integer unless said otherwise). Setters reaching the interface do so only while Global
-//   holds a live MainUI.
+//   holds a live MainUI, through the city's hooks (core/CityHooks.h); the features above are asked
+//   through theirs (core/FeatureHooks.h).
 // - Currency arithmetic saturates at the 32-bit range instead of overflowing. Copper and JCoin are
 //   capped at their limits (the largest int, so in effect never); their "Sub" forms floor at 0; gold
 //   and honour have no floor.

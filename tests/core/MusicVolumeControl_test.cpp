@@ -1,6 +1,8 @@
 // The volume panel: its sliders from the stored volumes, slider moves that apply and store the volume,
 // and its close, which reopens the game menu.
 #include "city/GameMainMenuPanel.h"
+#include "core/scenes/GameHooks.h"
+#include "core/views/GameMenuHook.h"
 #include "core/views/MusicVolumeControl.h"
 #include "engine/AudioEngine.h"
 #include "engine/UserDefault.h"
@@ -26,6 +28,16 @@ protected:
     }
     engine::UserDefault* settings() { return engine::UserDefault::sharedUserDefault(); }
     double stored(const char* key) { return std::strtod(settings()->getStringForKey(key).c_str(), nullptr); }
+    PopUpViewManager* manager() { return Singleton<PopUpViewManager>::instance(); }
+    // The panel opened as the game menu opens it, closing through callBackFun.
+    MusicVolumeControl* popUpPanel() {
+        auto* panel = new MusicVolumeControl();
+        panel->autorelease();
+        manager()->PopUpView(panel, "音量设置", MusicVolumeControl::kViewId,
+                             callfunc_selector(MusicVolumeControl::callBackFun), 0, 0, 0, nullptr, true, 45,
+                             false, false);
+        return panel;
+    }
 };
 } // namespace
 
@@ -91,12 +103,8 @@ TEST_F(MusicVolumeControlTest, AMoveWithoutARangeStoresNothing) {
 }
 
 TEST_F(MusicVolumeControlTest, ClosingReopensTheGameMenu) {
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    auto* panel = new MusicVolumeControl();
-    panel->autorelease();
-    manager->PopUpView(panel, "音量设置", MusicVolumeControl::kViewId,
-                       callfunc_selector(MusicVolumeControl::callBackFun), 0, 0, 0, nullptr, true, 45, false,
-                       false);
+    PopUpViewManager* manager = this->manager();
+    MusicVolumeControl* panel = popUpPanel();
     ASSERT_EQ(manager->getPanelById(MusicVolumeControl::kViewId), panel);
     ASSERT_NE(panel->getParent(), nullptr);
 
@@ -107,6 +115,21 @@ TEST_F(MusicVolumeControlTest, ClosingReopensTheGameMenu) {
     EXPECT_EQ(manager->getTitleById(GameMainMenuPanel::kViewId), "游戏菜单");
     EXPECT_NE(menu->getParent(), nullptr);
     EXPECT_EQ(manager->getViewCount(), 1u);
+}
+
+TEST_F(MusicVolumeControlTest, WithoutTheGameMenuClosingOnlyCloses) {
+    struct Reinstall {
+        ~Reinstall() { installGameHooks(); }
+    } reinstall;
+    installGameMenuOpener(nullptr);
+    PopUpViewManager* manager = this->manager();
+    ASSERT_NE(popUpPanel()->getParent(), nullptr);
+    ASSERT_EQ(manager->getViewCount(), 1u);
+
+    manager->runCallBack(MusicVolumeControl::kViewId);
+    EXPECT_EQ(manager->getPanelById(MusicVolumeControl::kViewId), nullptr);
+    EXPECT_EQ(manager->getPanelById(GameMainMenuPanel::kViewId), nullptr);
+    EXPECT_EQ(manager->getViewCount(), 0u);
 }
 
 TEST_F(MusicVolumeControlTest, TheOneArgumentFormBuildsNothing) {

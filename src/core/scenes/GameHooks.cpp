@@ -2,11 +2,15 @@
 
 #include "barracks/BarracksController.h"
 #include "chat/ChatGlobal.h"
+#include "city/GameMainMenuPanel.h"
+#include "city/MainCityHooks.h"
 #include "config/SoldierUnitHook.h"
 #include "core/PlayerInfoFacts.h"
 #include "core/base/PlayerFacts.h"
 #include "core/base/TipHook.h"
+#include "core/scenes/GameFeatureHooks.h"
 #include "core/views/CustomTip.h"
+#include "core/views/GameMenuHook.h"
 #include "login/GameController.h"
 #include "net/ConnectionHooks.h"
 #include "resources/LanguageManager.h"
@@ -28,4 +32,15 @@ void installGameHooks() {
         installSoldierUnit([] { return Singleton<BarracksController>::instance()->getUnitNum(); });
         LanguageManager::installHTMLMaker(&HTMLLabelTTF::createUnder);
     }
+
+    // Player state and Global reach the city's interface, award prompt and level-up effect.
+    static MainCityHooks city;
+    installCityHooks(&city);
+
+    // Player state and Global ask the guide, legion, buildings, bridge and login for their answers.
+    static GameFeatureHooks features;
+    installFeatureHooks(&features);
+
+    // Closing the volume panel reopens the city's game menu.
+    installGameMenuOpener(&GameMainMenuPanel::open);
 }

@@ -1,13 +1,12 @@
 #include "core/views/MusicVolumeControl.h"
 
-#include "city/GameMainMenuPanel.h"
 #include "core/MusicController.h"
 #include "core/base/StringUtils.h"
+#include "core/views/GameMenuHook.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
-#include "resources/LanguageManager.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/xSlider.h"
 
@@ -123,12 +122,6 @@ void MusicVolumeControl::updateMusicConValue(engine::Object* node, void* data) {
 void MusicVolumeControl::callBackFun() {
     // Held through the close: the manager lets go of this panel.
     engine::RefPtr<MusicVolumeControl> hold(this);
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    manager->removeViewById(kViewId, false, true, true);
-    GameMainMenuPanel* menu = GameMainMenuPanel::create();
-    if (!menu) return;
-    manager->PopUpView(
-        menu,
-        Singleton<LanguageManager>::instance()->getLanguageByKey("gamemenuMainMenuTile", nullptr, nullptr),
-        GameMainMenuPanel::kViewId, nullptr, 0, 0, 0, nullptr, true, 45, false, false);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    openGameMenu();
 }

@@ -1,0 +1,38 @@
+#include "city/MainCityHooks.h"
+
+#include "city/GetAwardPrompt.h"
+#include "city/MainUI.h"
+#include "core/views/UpgradeEffectSing.h"
+#include "engine/Value.h"
+
+int MainCityHooks::getBtnPriority(MainUI& mainUI) {
+    return mainUI.getBtnPriority();
+}
+
+void MainCityHooks::clickChargeHD(MainUI& mainUI) {
+    mainUI.clickChargeHD(nullptr);
+}
+
+void MainCityHooks::otherMoney(MainUI& mainUI) {
+    mainUI.otherMoney(nullptr);
+}
+
+void MainCityHooks::setName(MainUI& mainUI, const std::string& name) {
+    mainUI.setName(name.c_str());
+}
+
+void MainCityHooks::setCamp(MainUI& mainUI, int camp) {
+    mainUI.setCamp(engine::Integer::create(camp));
+}
+
+void MainCityHooks::flashingGround(MainUI& mainUI, int icon, bool on) {
+    mainUI.flashingGround(icon, on);
+}
+
+void MainCityHooks::chackCanGet() {
+    GetAwardPrompt::shareGetAwardPrompt()->chackCanGet();
+}
+
+void MainCityHooks::setUpgradeEffectType(int kind) {
+    Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(kind);
+}
