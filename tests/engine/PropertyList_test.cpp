@@ -244,11 +244,12 @@ TEST_F(PropertyListTest, ThreadsParseAtOnceAndAFailedParseLeavesNothingBehind) {
                     "</string>";
         return plist(body + "</dict>");
     };
+    // One capture for every thread: captures nest, so threads must not make and end their own.
+    LogCapture quiet;
     std::vector<std::thread> threads;
     std::vector<int> wrong(4, 0);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
-            LogCapture quiet;
             const std::string xml = table(t);
             for (int round = 0; round < 3; ++round) {
                 if (parse("<dict><key>a</key><string>x</dict>")->count() != 0) ++wrong[t];
