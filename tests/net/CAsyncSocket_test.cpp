@@ -295,17 +295,23 @@ TEST_F(CAsyncSocketTest, FrameOverTheBattleLimitReportsError2) {
     EXPECT_FALSE(socket()->checkConnect());
 }
 
-TEST_F(CAsyncSocketTest, ReplyWhoseTypeDiffersFromItsKeyIsDropped) {
+TEST_F(CAsyncSocketTest, ReplyOfAnotherTypeIsDroppedAndOneWithoutATypeIsMatchedByItsKey) {
     loggedIn();
     battle.setSilent(98001);
     socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return battle.countOf(98001) == 1; }));
     const std::string key = battle.messagesOfType(98001)[0].optKey;
     ASSERT_TRUE(battle.sendJson(WirePeer::replyJson(98002, key, 1)));
-    ASSERT_TRUE(battle.sendJson(R"({"opt_key":")" + key + R"(","flag":1})")); // no opt_id: type 0
-    ASSERT_TRUE(battle.sendJson(WirePeer::replyJson(98001, key, 1)));
+    // No "opt_id": type 0, answered by its key.
+    ASSERT_TRUE(battle.sendJson(R"({"opt_key":")" + key + R"(","flag":1,"body":{"n":"7"}})"));
     ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 1; }));
-    EXPECT_EQ(text(probe.last(), "opt_id"), "98001");
+    Dictionary* reply = probe.last();
+    EXPECT_EQ(reply->objectForKey("opt_id"), nullptr);
+    EXPECT_EQ(text(reply, "opt_key"), key);
+    EXPECT_EQ(text(dynamic_cast<Dictionary*>(reply->objectForKey("body")), "n"), "7");
+    EXPECT_EQ(socket()->pendingCallbackCount(), 0u);
+    EXPECT_TRUE(runningToasts().empty());
+    EXPECT_TRUE(socket()->checkConnect());
 }
 
 TEST_F(CAsyncSocketTest, FailedWriteReportsError2AndLeavesNoCallback) {
