@@ -456,9 +456,10 @@ TEST_F(PlayerInfoTest, SoldierLimitFromTheMainResidence) {
 TEST_F(PlayerInfoTest, BattleResultSurvivesInTheStoredSettings) {
     EXPECT_EQ(player()->getBattleInfo(), "");
     player()->writeBattleInfo(texts({{"Win", "1"}}));
-    EXPECT_EQ(player()->getBattleInfo(), "{\"Win\":\"1\"}");
+    // The writer's formatted text, tabs and line breaks kept through the settings file.
+    EXPECT_EQ(player()->getBattleInfo(), "{\n\t\"Win\":\t\"1\"\n}");
     engine::UserDefault::resetShared();
-    EXPECT_EQ(player()->getBattleInfo(), "{\"Win\":\"1\"}");
+    EXPECT_EQ(player()->getBattleInfo(), "{\n\t\"Win\":\t\"1\"\n}");
     player()->clearBattleInfo();
     engine::UserDefault::resetShared();
     EXPECT_EQ(player()->getBattleInfo(), "");
