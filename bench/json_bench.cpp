@@ -1,5 +1,6 @@
 // JSON to engine containers and back, and the keyed scramble, on reply-shaped messages of 1 KB and
-// 64 KB; bare cJSON parse and print of the same text are the baselines the readers are held to.
+// 64 KB; bare cJSON parse of the same text is the readers' baseline, and cJSON_Print of the same tree
+// (the formatted form, the very bytes the writer writes) the writer's.
 #include "core/base/ScrambleKeys.h"
 #include "core/base/StringUtils.h"
 #include "engine/Object.h"
@@ -81,16 +82,22 @@ void BM_ObjectToJson(benchmark::State& state) {
 }
 
 void BM_BareCJsonPrint(benchmark::State& state) {
+    // The tree of the containers BM_ObjectToJson writes: the reply as the integer reader holds it.
     const std::string& text = reply(static_cast<int>(state.range(0)));
-    cJSON* root = cJSON_ParseWithLength(text.data(), text.size());
+    engine::RefPtr<engine::Object> message = CJsonReader::CJsonToObjectHaveInt(text.data(), text.size());
+    std::string written;
+    CJsonWriter::ObjectToJson(message.get(), written);
+    engine::AutoreleasePool::current().drain();
+    cJSON* root = cJSON_ParseWithLength(written.data(), written.size());
     std::string out;
     for (auto _ : state) {
-        char* printed = cJSON_PrintUnformatted(root);
+        char* printed = cJSON_Print(root);
         out.assign(printed);
         cJSON_free(printed);
         benchmark::DoNotOptimize(out.data());
     }
     cJSON_Delete(root);
+    if (out != written) state.SkipWithError("cJSON_Print and CJsonWriter wrote different text");
     setLabel(state, out);
 }
 

@@ -1,6 +1,7 @@
 // The whole payload pipeline of the server connections against the bare library calls on the same
 // message, for a 1 KB and a 64 KB reply:
-//   encode: engine containers -> JSON text -> deflate -> scramble -> frame, vs cJSON print + compress2;
+//   encode: engine containers -> JSON text -> deflate -> scramble -> frame, vs cJSON_Print (the same
+//           formatted text) + compress2;
 //   decode: frame cut -> unscramble -> inflate -> JSON -> engine containers, vs uncompress + cJSON parse.
 // The goal is a pipeline at most 1.3 times the bare calls. The wire steps alone (text to frame and
 // back) are measured beside zlib's own calls too.
@@ -85,7 +86,7 @@ void BM_BareEncode(benchmark::State& state) {
     const std::string& text = reply(static_cast<int>(state.range(0)));
     cJSON* root = cJSON_ParseWithLength(text.data(), text.size());
     for (auto _ : state) {
-        char* printed = cJSON_PrintUnformatted(root);
+        char* printed = cJSON_Print(root);
         const uLong size = static_cast<uLong>(std::strlen(printed));
         std::vector<unsigned char> out(compressBound(size));
         uLongf outSize = out.size();

@@ -47,8 +47,56 @@ bool isText(const Node* c) {
     return c->type() == rapidxml::node_data || c->type() == rapidxml::node_cdata;
 }
 
+// The text of a leaf without child nodes into out. RapidXML makes no data node of text that is only
+// whitespace, but it parses in place and leaves those bytes where they were, after the start tag: the
+// text is the whitespace there up to the closing tag (comments and processing instructions, which the
+// parser skipped too, are left out). "<string> </string>" must read " ", not "".
+void blankTextInto(const Node* n, std::string& out) {
+    out.clear();
+    const char* p = n->name() + n->name_size();
+    if (const rapidxml::xml_attribute<char>* a = n->last_attribute()) {
+        // name, '=', the opening quote; the value is decoded in place from its start, so its closing
+        // quote is still where it was, past the decoded length.
+        p = a->name() + a->name_size();
+        while (*p && *p != '"' && *p != '\'')
+            ++p;
+        const char quote = *p;
+        if (!quote) return;
+        p += 1 + a->value_size();
+        while (*p && *p != quote)
+            ++p;
+        if (*p) ++p;
+    }
+    while (isWhitespace(*p))
+        ++p;
+    if (*p != '>') return; // "<string/>"
+    ++p;
+    while (true) {
+        if (isWhitespace(*p)) {
+            const char* start = p;
+            while (isWhitespace(*p))
+                ++p;
+            out.append(start, static_cast<std::size_t>(p - start));
+        } else if (std::strncmp(p, "<!--", 4) == 0) {
+            p = std::strstr(p + 4, "-->");
+            if (!p) return;
+            p += 3;
+        } else if (std::strncmp(p, "<?", 2) == 0) {
+            p = std::strstr(p + 2, "?>");
+            if (!p) return;
+            p += 2;
+        } else {
+            return; // the closing tag
+        }
+    }
+}
+
 // The text of a leaf into out: its data and CDATA pieces joined.
 void textInto(const Node* n, std::string& out) {
+    if (!n->first_node()) {
+        blankTextInto(n, out);
+        return;
+    }
     out.clear();
     for (const Node* c = n->first_node(); c; c = c->next_sibling())
         if (isText(c)) out.append(c->value(), c->value_size());
@@ -57,7 +105,11 @@ void textInto(const Node* n, std::string& out) {
 // A leaf as a new String, made straight from the parsed text when it is one piece (the common case).
 String* leaf(const Node* n) {
     const Node* c = n->first_node();
-    if (!c) return new String();
+    if (!c) {
+        std::string text;
+        blankTextInto(n, text);
+        return new String(std::move(text));
+    }
     if (!c->next_sibling() && isText(c)) return new String(c->value(), c->value_size());
     std::string text;
     textInto(n, text);

@@ -1,7 +1,8 @@
 // XML property lists to and from engine containers.
 //
 // Reading: <dict> -> Dictionary, <array> -> Array, every leaf -> String holding the text as written
-// (<integer>, <real>, <string>, <date>, <data>), <true/> -> "1", <false/> -> "0". File order is kept; a key
+// (<integer>, <real>, <string>, <date>, <data>; a text of only whitespace, in a key too, is kept as it
+// is), <true/> -> "1", <false/> -> "0". File order is kept; a key
 // given twice keeps its last value, stored last. The root is the first element, or the first element
 // inside <plist>. A missing, unreadable or malformed document reads as an empty container and is logged
 // with its name; stray elements inside a good document are skipped and logged once per document.

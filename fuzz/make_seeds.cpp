@@ -9,8 +9,8 @@
 // libpng, libjpeg and libwebp. Each seed is checked against the code it feeds before it is written, and
 // no seed is larger than 4 KiB.
 #include "config/TableFile.h"
-#include "core/ScrambleKeys.h"
-#include "core/StringUtils.h"
+#include "core/base/ScrambleKeys.h"
+#include "core/base/StringUtils.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/ImageCodec.h"
@@ -19,11 +19,11 @@
 #include "engine/PropertyList.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "net/CJsonReader.h"
-#include "net/CJsonWriter.h"
-#include "net/FrameCutter.h"
-#include "net/KData.h"
-#include "net/WireFormat.h"
+#include "net/base/CJsonReader.h"
+#include "net/base/CJsonWriter.h"
+#include "net/base/FrameCutter.h"
+#include "net/base/KData.h"
+#include "net/base/WireFormat.h"
 
 #include <jpeglib.h>
 #include <png.h>

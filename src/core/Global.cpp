@@ -21,6 +21,9 @@
 #include "resources/PathManager.h"
 #include "ui/base/ResourcePath.h"
 
+#include <algorithm>
+#include <string_view>
+
 using engine::Array;
 using engine::Dictionary;
 using engine::String;
@@ -32,6 +35,16 @@ constexpr const char* kOnlineLimitCfgFile = "config/city/tb_cfg_act_online_limit
 // The stored setting that names the platform web service's host.
 constexpr const char* kPlatformHostKey = "platformHost";
 constexpr const char* kPlatformHostDefault = "127.0.0.1";
+constexpr std::string_view kLoopbackAddress = "127.0.0.1";
+
+// 127.0.0.1 itself, or with a port: a look-alike such as "127.0.0.1.example.com" is not loopback.
+bool isLoopbackHost(std::string_view host) {
+    if (host.substr(0, kLoopbackAddress.size()) != kLoopbackAddress) return false;
+    std::string_view rest = host.substr(kLoopbackAddress.size());
+    if (rest.empty()) return true;
+    if (rest.size() < 2 || rest[0] != ':') return false;
+    return std::all_of(rest.begin() + 1, rest.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
 
 // A configuration dictionary, or null when its file is missing, unreadable or empty.
 engine::RefPtr<Dictionary> loadTable(const std::string& path) {
@@ -350,7 +363,9 @@ void Global::clearUnusedCache() {
 }
 
 std::string Global::getPlatform() const {
-    return "http://" + m_platformHost + "/kw_platform/";
+    // The service carries logins and payments: TLS always, but for the loopback test service.
+    const char* scheme = m_bLoopbackHttp && isLoopbackHost(m_platformHost) ? "http://" : "https://";
+    return scheme + m_platformHost + "/kw_platform/";
 }
 
 int64_t Global::printCurrentTime() const {

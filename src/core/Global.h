@@ -327,10 +327,14 @@ public:
     void otherMoney();
     void infromSeverFinishTask(int a, int b, int c, int d);
     void clearUnusedCache();
-    // The platform web service's base URL: "http://" + host + "/kw_platform/". The host is the stored
-    // setting "platformHost" when present, else the value given to setPlatform.
+    // The platform web service's base URL: "https://" + host + "/kw_platform/". The host is the stored
+    // setting "platformHost" when present, else the value given to setPlatform. Only with loopback http
+    // on (off by default, a switch for tests against the local service) is 127.0.0.1, with or without a
+    // port, reached over plain "http://"; every other host stays https.
     std::string getPlatform() const;
     void setPlatform(const std::string& host) { m_platformHost = host; }
+    void setLoopbackHttp(bool on) { m_bLoopbackHttp = on; }
+    bool getLoopbackHttp() const { return m_bLoopbackHttp; }
     void printMillisecs() const;
     int64_t printCurrentTime() const;
     void closeGame();
@@ -408,6 +412,7 @@ private:
     float m_k2 = 0, m_k3 = 0, m_k1 = 0, m_k4 = 0;
     bool m_OpenTime = false;
     std::string m_platformHost;
+    bool m_bLoopbackHttp = false;
     std::vector<float> m_goldDiscount;
     int m_PantRate = 30;
     bool m_bAcceptPush = true;

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 using engine::Array;
 using engine::Dictionary;
@@ -30,6 +31,17 @@ constexpr const char* kBattleSpeedKey = "battleHasSpeed";
 constexpr const char* kAutoUsePSKey = "autoUsePS";
 // The longest protection the client extends to.
 constexpr int kMaxProtectAhead = 28800;
+
+// An id for the log: every character but the last two as '*' (UTF-8 aware), an id of two characters
+// or fewer entirely, so that no id is ever logged in full.
+std::string maskedId(const std::string& id) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < id.size(); ++i)
+        if ((static_cast<unsigned char>(id[i]) & 0xC0) != 0x80) starts.push_back(i);
+    const std::size_t count = starts.size();
+    if (count <= 2) return std::string(count, '*');
+    return std::string(count - 2, '*') + id.substr(starts[count - 2]);
+}
 
 void announce(const char* event, int value) {
     GameEventListener::shareGameEventListener()->dispatcherEvent(event, engine::Integer::create(value));
@@ -323,7 +335,7 @@ int PlayerInfo::updateStockLimit() {
 
 void PlayerInfo::setUserId(const std::string& id) {
     m_strUserId = id;
-    engine::log("strUserId = %s", m_strUserId.c_str());
+    engine::log("strUserId = %s", maskedId(m_strUserId).c_str());
 }
 
 void PlayerInfo::setBlessingCost(Dictionary* costs) {

@@ -295,8 +295,9 @@ void CAsyncSocket::handleReply(engine::Dictionary* message) {
     const std::string* keyText = NetMessage::textOf(message, "opt_key");
     if (!keyText || keyText->empty()) return;
     const std::string key = *keyText;
+    // A message without "opt_id" reads as type 0: a reply that only its key can match.
     const int optId = NetMessage::intOf(message, "opt_id");
-    if (WireFormat::typeOfKey(key) != optId) {
+    if (optId != 0 && WireFormat::typeOfKey(key) != optId) {
         engine::log("CAsyncSocket: reply %d does not answer request %s, dropped", optId, key.c_str());
         return;
     }

@@ -16,6 +16,8 @@
 //   replaces it.
 // - The delegate is held weakly: a broadcast for a delegate that is gone is dropped.
 // - The peer's close starts a re-login; a broken stream reports error 2.
+// - A reply whose "opt_id" is not the type its key names is dropped; one without "opt_id" is type 0,
+//   matched by its key alone.
 // Main thread only.
 #pragma once
 

@@ -3,9 +3,10 @@
 //
 // So far without the frame around the panel (the panel itself is centred and added to Global's popup
 // layer, or to the running scene without one),
-// the back stack, the close-callback records and the city hub; those join this same class. Layout files
-// are read by the layout reader once it exists: until then openCcbiFile logs and gives null, and panels
-// build their layout in code. Main thread only.
+// the back stack, the close-callback records and the city hub; those join this same class. openCcbiFile
+// reads a layout file from the layout folder with the engine's layout reader (engine/LayoutReader.h);
+// its class name, loader and owner are not used yet, since the reader binds no members so far. Main
+// thread only.
 #pragma once
 
 #include "core/base/Singleton.h"

@@ -80,6 +80,19 @@ TEST_F(TableFileTest, MissingFileReadsNullAndIsLoggedByName) {
     EXPECT_TRUE(log.contains("no_such_table.plist"));
 }
 
+TEST_F(TableFileTest, RowTextsOfOnlyWhitespaceAreReadAsWritten) {
+    writeFile("1024_768/config/city/blank.plist",
+              plist("<key>1</key><dict><key>Name</key><string> </string><key>Tip</key><string>\t</string>"
+                    "<key>Pad</key><string>  x  </string><key>None</key><string></string></dict>"));
+    engine::Dictionary* table = TableFile::read("1024_768/config/city/blank.plist");
+    ASSERT_NE(table, nullptr);
+    const TableRow row(TableRow::child(table, 1));
+    EXPECT_EQ(row.text("Name"), " ");
+    EXPECT_EQ(row.text("Tip"), "\t");
+    EXPECT_EQ(row.text("Pad"), "  x  ");
+    EXPECT_EQ(row.text("None"), "");
+}
+
 TEST_F(TableFileTest, MalformedFileReadsAsAnEmptyTable) {
     writeFile(kChat, "<plist><dict><key>1</key><dict><key>Level</key>");
     engine::LogCapture log;

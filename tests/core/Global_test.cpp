@@ -490,12 +490,35 @@ TEST_F(GlobalTest, NewIndexReadsTheAccountSetting) {
 }
 
 TEST_F(GlobalTest, PlatformAddressFromTheStoredHost) {
-    EXPECT_EQ(global()->getPlatform(), "http://127.0.0.1/kw_platform/");
+    EXPECT_FALSE(global()->getLoopbackHttp());
+    EXPECT_EQ(global()->getPlatform(), "https://127.0.0.1/kw_platform/");
     Singleton<Global>::releaseInstance();
     engine::UserDefault::sharedUserDefault()->setStringForKey("platformHost", "pay.example.com");
-    EXPECT_EQ(global()->getPlatform(), "http://pay.example.com/kw_platform/");
+    EXPECT_EQ(global()->getPlatform(), "https://pay.example.com/kw_platform/");
     global()->setPlatform("10.0.0.8:8080");
-    EXPECT_EQ(global()->getPlatform(), "http://10.0.0.8:8080/kw_platform/");
+    EXPECT_EQ(global()->getPlatform(), "https://10.0.0.8:8080/kw_platform/");
+}
+
+TEST_F(GlobalTest, PlatformIsHttpsButForLoopbackUnderTheTestSetting) {
+    struct Case {
+        const char* host;
+        bool loopbackHttp;
+        const char* scheme;
+    };
+    const Case cases[] = {
+        {"pay.example.com", false, "https://"}, {"pay.example.com", true, "https://"},
+        {"10.0.0.8:8080", true, "https://"},    {"localhost", true, "https://"},
+        {"127.0.0.1", false, "https://"},       {"127.0.0.1:8080", false, "https://"},
+        {"127.0.0.1", true, "http://"},         {"127.0.0.1:8080", true, "http://"},
+        {"127.0.0.10", true, "https://"},       {"127.0.0.1.example.com", true, "https://"},
+        {"127.0.0.1:", true, "https://"},       {"127.0.0.1:80@pay.example.com", true, "https://"},
+    };
+    for (const Case& c : cases) {
+        global()->setPlatform(c.host);
+        global()->setLoopbackHttp(c.loopbackHttp);
+        EXPECT_EQ(global()->getPlatform(), std::string(c.scheme) + c.host + "/kw_platform/")
+            << c.host << (c.loopbackHttp ? " with" : " without") << " loopback http";
+    }
 }
 
 TEST_F(GlobalTest, ShoppingMallGoesThroughTheLiveInterface) {

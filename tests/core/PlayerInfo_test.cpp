@@ -409,11 +409,30 @@ TEST_F(PlayerInfoTest, VerifyInfoIsACopy) {
     EXPECT_EQ(player()->getVerifyInfo(), nullptr);
 }
 
-TEST_F(PlayerInfoTest, UserIdIsKeptAndLogged) {
-    engine::LogCapture log;
-    player()->setUserId("s-1024");
-    EXPECT_EQ(player()->getUserId(), "s-1024");
-    EXPECT_TRUE(log.contains("strUserId = s-1024"));
+TEST_F(PlayerInfoTest, UserIdIsKeptWholeAndLoggedMasked) {
+    struct Case {
+        std::string id;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"s-1024", "****24"},
+        {"812", "*12"},
+        {"42", "**"},
+        {"7", "*"},
+        {"", ""},
+        {"\xE5\x88\x98\xE5\xA4\x87\xE5\x85\xB3", "*\xE5\xA4\x87\xE5\x85\xB3"}, // characters, not bytes
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        player()->setUserId(c.id);
+        EXPECT_EQ(player()->getUserId(), c.id);
+        const std::vector<std::string> lines = log.lines();
+        ASSERT_EQ(lines.size(), 1u) << c.id;
+        EXPECT_EQ(lines[0], "strUserId = " + c.logged);
+        if (!c.id.empty()) {
+            EXPECT_EQ(log.count(c.id), 0) << c.id;
+        }
+    }
 }
 
 TEST_F(PlayerInfoTest, ResourceUpdatesOnlyForCurrencies) {
@@ -437,9 +456,10 @@ TEST_F(PlayerInfoTest, SoldierLimitFromTheMainResidence) {
 TEST_F(PlayerInfoTest, BattleResultSurvivesInTheStoredSettings) {
     EXPECT_EQ(player()->getBattleInfo(), "");
     player()->writeBattleInfo(texts({{"Win", "1"}}));
-    EXPECT_EQ(player()->getBattleInfo(), "{\"Win\":\"1\"}");
+    // The writer's formatted text, tabs and line breaks kept through the settings file.
+    EXPECT_EQ(player()->getBattleInfo(), "{\n\t\"Win\":\t\"1\"\n}");
     engine::UserDefault::resetShared();
-    EXPECT_EQ(player()->getBattleInfo(), "{\"Win\":\"1\"}");
+    EXPECT_EQ(player()->getBattleInfo(), "{\n\t\"Win\":\t\"1\"\n}");
     player()->clearBattleInfo();
     engine::UserDefault::resetShared();
     EXPECT_EQ(player()->getBattleInfo(), "");

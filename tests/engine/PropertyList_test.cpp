@@ -99,6 +99,42 @@ TEST_F(PropertyListTest, ReadsNestedValuesAsTextInFileOrder) {
     EXPECT_EQ(dynamic_cast<String*>(pair->objectAtIndex(1))->getString(), "b");
 }
 
+TEST_F(PropertyListTest, TextsOfOnlyWhitespaceAreKeptInValuesAndKeys) {
+    struct Case {
+        const char* what;
+        std::string element; // the value's XML
+        std::string text;
+    };
+    const Case cases[] = {
+        {"one space", "<string> </string>", " "},
+        {"a tab", "<string>\t</string>", "\t"},
+        {"line breaks and spaces", "<string>\n  \r\n</string>", "\n  \r\n"},
+        {"an integer of spaces", "<integer>  </integer>", "  "},
+        {"around a comment", "<string> <!-- note --> \t</string>", "  \t"},
+        {"after an attribute", "<string id='a&amp;\"b' > </string>", " "},
+        {"nothing", "<string></string>", ""},
+        {"self-closing", "<string/>", ""},
+        {"self-closing with an attribute", "<string id=\"x\" />", ""},
+    };
+    for (const Case& c : cases) {
+        Dictionary* d =
+            parse(plist("<dict><key>k</key>" + c.element + "<key>\t</key>" + c.element +
+                        "<key>list</key><array>" + c.element + "<string>next</string></array></dict>"));
+        EXPECT_EQ(keysOf(d), (std::vector<std::string>{"k", "\t", "list"})) << c.what;
+        EXPECT_EQ(text(d, "k"), c.text) << c.what;
+        EXPECT_EQ(text(d, "\t"), c.text) << c.what;
+        auto* list = dynamic_cast<Array*>(d->objectForKey("list"));
+        ASSERT_NE(list, nullptr) << c.what;
+        ASSERT_EQ(list->count(), 2u) << c.what;
+        EXPECT_EQ(static_cast<String*>(list->objectAtIndex(0))->getString(), c.text) << c.what;
+        EXPECT_EQ(static_cast<String*>(list->objectAtIndex(1))->getString(), "next") << c.what;
+    }
+    // Keys of only whitespace stay apart from each other and from the empty key.
+    Dictionary* keys = parse(plist("<dict><key> </key><string>1</string><key>  </key><string>2</string>"
+                                   "<key></key><string>3</string></dict>"));
+    EXPECT_EQ(keysOf(keys), (std::vector<std::string>{" ", "  ", ""}));
+}
+
 TEST_F(PropertyListTest, ADuplicateKeyKeepsItsLastValueStoredLast) {
     Dictionary* d = parse(plist("<dict><key>a</key><string>1</string><key>b</key><string>2</string>"
                                 "<key>a</key><string>3</string></dict>"));
@@ -307,6 +343,8 @@ TEST_F(PropertyListTest, WrittenFilesReadBackTheSame) {
     d->setObject(String::create("plain"), "s");
     d->setObject(String::create(tricky), "tricky");
     d->setObject(String::create("  padded  "), "pad");
+    d->setObject(String::create(" \t\n "), "blank");
+    d->setObject(String::create("blank key"), "\t");
     d->setObject(Integer::create(-12), "int");
     d->setObject(Double::create(0.25), "real");
     d->setObject(Bool::create(true), "yes");
@@ -326,6 +364,8 @@ TEST_F(PropertyListTest, WrittenFilesReadBackTheSame) {
     EXPECT_EQ(text(back, "s"), "plain");
     EXPECT_EQ(text(back, "tricky"), tricky);
     EXPECT_EQ(text(back, "pad"), "  padded  ");
+    EXPECT_EQ(text(back, "blank"), " \t\n ");
+    EXPECT_EQ(text(back, "\t"), "blank key");
     EXPECT_EQ(text(back, "int"), "-12");
     EXPECT_DOUBLE_EQ(back->valueForKey("real")->doubleValue(), 0.25);
     EXPECT_EQ(text(back, "yes"), "1");

@@ -68,6 +68,21 @@ TEST_F(UserDefaultTest, ValuesSurviveFlushAndAFreshInstance) {
     EXPECT_EQ(ud->getStringForKey("\xE5\x90\x8D\xE5\xAD\x97 key"), "utf-8 key");
 }
 
+TEST_F(UserDefaultTest, TextsOfWhitespaceSurviveFlushAndAFreshInstance) {
+    const std::vector<std::pair<std::string, std::string>> settings = {
+        {"space", " "},        {"tab", "\t"},           {"padded", "  x  "}, {"lines", "\n\n"},
+        {"mixed", " \t\r\n "}, {" ", "key of a space"}, {"empty", ""},
+    };
+    UserDefault* ud = UserDefault::sharedUserDefault();
+    for (const auto& [key, value] : settings)
+        ud->setStringForKey(key.c_str(), value);
+    ud->flush();
+
+    ud = reopen();
+    for (const auto& [key, value] : settings)
+        EXPECT_EQ(ud->getStringForKey(key.c_str(), "missing"), value) << "key [" << key << "]";
+}
+
 TEST_F(UserDefaultTest, EveryGetterParsesTheStoredText) {
     UserDefault* ud = UserDefault::sharedUserDefault();
     ud->setStringForKey("musicVolume", "0.8");

@@ -88,11 +88,14 @@ TEST_F(CAsyncSocketTest, LoginSends10008AndRequestsCarryTheBattleEnvelope) {
     EXPECT_EQ(login[0].optKey, "10008_1");
     EXPECT_EQ(login[0].paraText("pyKey"), "server-token");
     EXPECT_EQ(login[0].memberNames(), (std::vector<std::string>{"opt_key", "stime", "para", "opt_id"}));
+    EXPECT_EQ(login[0].json, login[0].formattedPrint()); // tabs and line breaks, as cJSON_Print writes
+    EXPECT_EQ(login[0].json.rfind("{\n\t\"opt_key\":\t\"10008_1\",\n\t\"stime\":\t", 0), 0u);
 
     socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 1; }));
     const auto request = battle.messagesOfType(98001)[0];
     EXPECT_EQ(request.optKey, "98001_2");
+    EXPECT_EQ(request.json, request.formattedPrint());
     const cJSON* test = request.para("test");
     ASSERT_NE(test, nullptr);
     std::vector<std::string> names;
@@ -165,6 +168,10 @@ TEST_F(CAsyncSocketTest, PvpLoginSendsTheLockCodeAndItsReplyCarriesTheArenaType)
     const std::string code = base64Decode(pvp.messagesOfType(9901)[0].paraText("Code"));
     cJSON* object = cJSON_Parse(code.c_str());
     ASSERT_NE(object, nullptr);
+    char* printed = cJSON_Print(object);
+    EXPECT_EQ(code, printed); // the formatted form, byte for byte
+    cJSON_free(printed);
+    EXPECT_EQ(code.rfind("{\n\t\"SuserId\":\t\"u-812\",\n\t\"LockTime\":\t1400000000,\n", 0), 0u);
     std::vector<std::string> names;
     for (const cJSON* c = object->child; c; c = c->next)
         names.emplace_back(c->string);
@@ -295,17 +302,23 @@ TEST_F(CAsyncSocketTest, FrameOverTheBattleLimitReportsError2) {
     EXPECT_FALSE(socket()->checkConnect());
 }
 
-TEST_F(CAsyncSocketTest, ReplyWhoseTypeDiffersFromItsKeyIsDropped) {
+TEST_F(CAsyncSocketTest, ReplyOfAnotherTypeIsDroppedAndOneWithoutATypeIsMatchedByItsKey) {
     loggedIn();
     battle.setSilent(98001);
     socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return battle.countOf(98001) == 1; }));
     const std::string key = battle.messagesOfType(98001)[0].optKey;
     ASSERT_TRUE(battle.sendJson(WirePeer::replyJson(98002, key, 1)));
-    ASSERT_TRUE(battle.sendJson(R"({"opt_key":")" + key + R"(","flag":1})")); // no opt_id: type 0
-    ASSERT_TRUE(battle.sendJson(WirePeer::replyJson(98001, key, 1)));
+    // No "opt_id": type 0, answered by its key.
+    ASSERT_TRUE(battle.sendJson(R"({"opt_key":")" + key + R"(","flag":1,"body":{"n":"7"}})"));
     ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 1; }));
-    EXPECT_EQ(text(probe.last(), "opt_id"), "98001");
+    Dictionary* reply = probe.last();
+    EXPECT_EQ(reply->objectForKey("opt_id"), nullptr);
+    EXPECT_EQ(text(reply, "opt_key"), key);
+    EXPECT_EQ(text(dynamic_cast<Dictionary*>(reply->objectForKey("body")), "n"), "7");
+    EXPECT_EQ(socket()->pendingCallbackCount(), 0u);
+    EXPECT_TRUE(runningToasts().empty());
+    EXPECT_TRUE(socket()->checkConnect());
 }
 
 TEST_F(CAsyncSocketTest, FailedWriteReportsError2AndLeavesNoCallback) {

@@ -1,4 +1,5 @@
-// The direct JSON writer against the cJSON tree it replaced: the same text, byte for byte.
+// The direct JSON writer against cJSON's formatted print (cJSON_Print) of the tree it replaced: the same
+// text, byte for byte.
 #include "net/base/CJsonWriter.h"
 
 #include "CJsonWriterOracle.h"
@@ -6,8 +7,11 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/CJsonReader.h"
 #include "net/base/JsonNull.h"
 #include "support/CoreTest.h"
+
+#include <cjson/cJSON.h>
 
 #include <climits>
 #include <functional>
@@ -183,6 +187,78 @@ TEST_F(CJsonWriterDiffTest, TrickyContainersGiveTheOldText) {
         EXPECT_EQ(written(o), expected) << c.what;
         // A longer earlier text, or a big buffer, is replaced completely.
         EXPECT_EQ(written(o, std::string(expected.size() + 5000, 'x')), expected) << c.what;
+    }
+}
+
+// cJSON's own formatted print of a JSON text, or "<unparsed>".
+std::string printedByCJson(const char* json) {
+    cJSON* root = cJSON_Parse(json);
+    if (!root) return "<unparsed>";
+    char* text = cJSON_Print(root);
+    std::string out = text ? text : "<unprinted>";
+    cJSON_free(text);
+    cJSON_Delete(root);
+    return out;
+}
+
+TEST_F(CJsonWriterDiffTest, DocumentsReadAndWrittenGiveCJsonsFormattedText) {
+    struct Document {
+        const char* what;
+        const char* json;
+        // Whether the integer reader keeps every value as cJSON parsed it (texts, 32-bit integers,
+        // nulls), so that the written text is also cJSON's print of the document itself.
+        bool keptByReader;
+    };
+    const Document documents[] = {
+        {"flat object", R"({"a":"x","b":1,"c":null})", true},
+        {"nesting", R"({"a":{"b":{"c":{"d":[1,[2,[3,{"e":{"f":"g"}}]]]}}},"h":2})", true},
+        {"empty containers", R"({"o":{},"a":[],"ao":[{}, {}],"aa":[[]],"oa":{"x":[]},"oo":{"y":{}}})", true},
+        {"top-level array of objects", R"([{"a":1},{},[{"b":[{}]}],"s",null,[]])", true},
+        {"top-level empty object", "{}", true},
+        {"top-level empty array", "[]", true},
+        {"unicode", R"({"\u540d\u5b57":"\u5218\u5907","emoji":"\ud83d\udc09","mixed":"caf\u00e9 \u4e2d"})",
+         true},
+        {"control characters", R"({"c":"\u0001\u001f\b\f\n\r\t\"\\\/\u007f","k\u0002\n":"v"})", true},
+        {"integers", R"([0,1,-1,42,-42,1000000000,2147483647,-2147483648])", true},
+        {"large integers", R"([2147483648,-2147483649,9007199254740993,1e15,123456789012345678])", false},
+        {"fractions", R"({"a":0.5,"b":-2.25,"c":[0.5,-1.75,2.5],"d":1e-7,"e":0.1})", false},
+        {"1e300", R"({"big":1e300,"list":[1e300,-1e300],"small":1e-300})", false},
+        {"negative zero", R"({"z":-0.0,"list":[-0.0,0,-0]})", false},
+        {"booleans", R"({"t":true,"f":false,"l":[true,false]})", false},
+        {"envelope",
+         R"({"opt_key":"98001_2","stime":1400000000,"para":{"test":{"freeMemory":0,)"
+         R"("usedMemory":0,"Jcoin":11}},"opt_id":98001})",
+         true},
+    };
+    for (const Document& d : documents) {
+        for (const bool haveInt : {false, true}) {
+            Object* o =
+                haveInt ? CJsonReader::CJsonToObjectHaveInt(d.json) : CJsonReader::CJsonToObject(d.json);
+            ASSERT_NE(o, nullptr) << d.what;
+            const std::string text = written(o);
+            EXPECT_EQ(text, oracle(o)) << d.what << (haveInt ? " (integer reader)" : "");
+            if (haveInt && d.keptByReader) {
+                EXPECT_EQ(text, printedByCJson(d.json)) << d.what;
+            }
+        }
+    }
+}
+
+TEST_F(CJsonWriterDiffTest, EveryBufferBoundaryGivesTheSameText) {
+    // Runs of small writes (empty objects, a Float written as one, separators) at several depths, so
+    // that some write ends exactly at the end of the first buffer, whatever its offset.
+    for (int depth = 0; depth < 4; ++depth) {
+        for (int count = 0; count < 400; ++count) {
+            Array* run = Array::create();
+            for (int i = 0; i < count; ++i)
+                run->addObject(i % 3 == 2 ? static_cast<Object*>(make<engine::Float>(1.0f))
+                                          : Dictionary::create());
+            Object* o = run;
+            for (int d = 0; d < depth; ++d)
+                o = (d % 2) ? static_cast<Object*>(list({o})) : dict({{"k", o}});
+            ASSERT_EQ(written(o), oracle(o)) << "depth " << depth << ", count " << count;
+        }
+        engine::AutoreleasePool::current().drain();
     }
 }
 

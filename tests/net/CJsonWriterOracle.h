@@ -1,5 +1,5 @@
 // The cJSON-tree writer CJsonWriter replaced, kept as the oracle its direct writer is held to: the
-// containers become a cJSON tree that is printed unformatted.
+// containers become a cJSON tree that is printed in cJSON's formatted form (cJSON_Print).
 #pragma once
 
 #include "engine/Array.h"
@@ -50,7 +50,7 @@ inline void write(engine::Object* object, std::string& out) {
     cJSON* root = cJSON_CreateObject();
     if (!root) return;
     fill(object, root);
-    char* text = cJSON_PrintUnformatted(root);
+    char* text = cJSON_Print(root);
     if (text) {
         out.assign(text);
         cJSON_free(text);

@@ -31,14 +31,14 @@ TEST_F(CJsonWriterTest, ValuesByClass) {
         const char* json;
     };
     const Case cases[] = {
-        {"string", String::create("x\"y"), R"({"v":"x\"y"})"},
-        {"integer", Integer::create(-12), R"({"v":-12})"},
-        {"null", JsonNull::Null(), R"({"v":null})"},
-        {"float is an empty object", engine::Float::create(1.5f), R"({"v":{}})"},
-        {"double is an empty object", engine::Double::create(2.5), R"({"v":{}})"},
-        {"bool is an empty object", engine::Bool::create(true), R"({"v":{}})"},
-        {"empty dictionary", Dictionary::create(), R"({"v":{}})"},
-        {"empty array", Array::create(), R"({"v":[]})"},
+        {"string", String::create("x\"y"), "{\n\t\"v\":\t\"x\\\"y\"\n}"},
+        {"integer", Integer::create(-12), "{\n\t\"v\":\t-12\n}"},
+        {"null", JsonNull::Null(), "{\n\t\"v\":\tnull\n}"},
+        {"float is an empty object", engine::Float::create(1.5f), "{\n\t\"v\":\t{\n\t}\n}"},
+        {"double is an empty object", engine::Double::create(2.5), "{\n\t\"v\":\t{\n\t}\n}"},
+        {"bool is an empty object", engine::Bool::create(true), "{\n\t\"v\":\t{\n\t}\n}"},
+        {"empty dictionary", Dictionary::create(), "{\n\t\"v\":\t{\n\t}\n}"},
+        {"empty array", Array::create(), "{\n\t\"v\":\t[]\n}"},
     };
     for (const Case& c : cases) {
         Dictionary* d = Dictionary::create();
@@ -48,24 +48,40 @@ TEST_F(CJsonWriterTest, ValuesByClass) {
 }
 
 TEST_F(CJsonWriterTest, TopLevelShapes) {
-    EXPECT_EQ(write(Dictionary::create()), "{}");
+    EXPECT_EQ(write(Dictionary::create()), "{\n}");
     Array* a = Array::create();
     a->addObject(Integer::create(1));
     a->addObject(String::create("two"));
     a->addObject(JsonNull::Null());
-    EXPECT_EQ(write(a), R"([1,"two",null])");
-    EXPECT_EQ(write(String::create("alone")), "{}");
+    EXPECT_EQ(write(a), R"([1, "two", null])");
+    EXPECT_EQ(write(String::create("alone")), "{\n}");
 }
 
 TEST_F(CJsonWriterTest, KeepsKeyOrderAndIntegerKeysAsText) {
     Dictionary* d = Dictionary::create();
     for (const char* k : {"opt_key", "para", "stime", "opt_id"})
         d->setObject(String::create(k), k);
-    EXPECT_EQ(write(d), R"({"opt_key":"opt_key","para":"para","stime":"stime","opt_id":"opt_id"})");
+    EXPECT_EQ(write(d), "{\n\t\"opt_key\":\t\"opt_key\",\n\t\"para\":\t\"para\",\n\t\"stime\":\t\"stime\",\n"
+                        "\t\"opt_id\":\t\"opt_id\"\n}");
     Dictionary* byId = Dictionary::create();
     byId->setObject(String::create("b"), 20);
     byId->setObject(String::create("a"), 3);
-    EXPECT_EQ(write(byId), R"({"20":"b","3":"a"})");
+    EXPECT_EQ(write(byId), "{\n\t\"20\":\t\"b\",\n\t\"3\":\t\"a\"\n}");
+}
+
+TEST_F(CJsonWriterTest, NestingIndentsOneTabPerLevelAndArraysCountAsALevel) {
+    // {"a":{"b":[1,{"c":{}}]}}
+    Dictionary* inner = Dictionary::create();
+    inner->setObject(Dictionary::create(), "c");
+    Array* list = Array::create();
+    list->addObject(Integer::create(1));
+    list->addObject(inner);
+    Dictionary* a = Dictionary::create();
+    a->setObject(list, "b");
+    Dictionary* root = Dictionary::create();
+    root->setObject(a, "a");
+    EXPECT_EQ(write(root),
+              "{\n\t\"a\":\t{\n\t\t\"b\":\t[1, {\n\t\t\t\t\"c\":\t{\n\t\t\t\t}\n\t\t\t}]\n\t}\n}");
 }
 
 TEST_F(CJsonWriterTest, NullIsRefusedAndLeavesTheTextAlone) {

@@ -76,6 +76,8 @@ TEST_F(CitySocketTest, LoginSendsTheEnvelopeInOrderAndTheReplyComesBackByKey) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].optKey, "10009_1");
     EXPECT_EQ(sent[0].memberNames(), (std::vector<std::string>{"opt_key", "para", "stime", "opt_id"}));
+    EXPECT_EQ(sent[0].json, sent[0].formattedPrint()); // tabs and line breaks, as cJSON_Print writes
+    EXPECT_NE(sent[0].json.find("{\n\t\"opt_key\":\t\"10009_1\",\n"), std::string::npos);
     EXPECT_EQ(sent[0].paraNames(), (std::vector<std::string>{"pyKey", "token", "NewProcess", "test"}));
     EXPECT_EQ(sent[0].paraText("pyKey"), "py-key");
     EXPECT_EQ(sent[0].paraNumber("NewProcess"), 1);

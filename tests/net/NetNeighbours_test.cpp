@@ -114,9 +114,9 @@ TEST_F(NetNeighboursTest, PlayerCurrencySettersAnnounceAndTheBattleResultIsStore
     Dictionary* result = Dictionary::create();
     result->setObject(engine::Integer::create(2), "Star");
     player->writeBattleInfo(result);
-    EXPECT_EQ(player->getBattleInfo(), R"({"Star":2})");
+    EXPECT_EQ(player->getBattleInfo(), "{\n\t\"Star\":\t2\n}");
     engine::UserDefault::resetShared(); // read back from the flushed file
-    EXPECT_EQ(player->getBattleInfo(), R"({"Star":2})");
+    EXPECT_EQ(player->getBattleInfo(), "{\n\t\"Star\":\t2\n}");
     player->clearBattleInfo();
     EXPECT_EQ(player->getBattleInfo(), "");
 }

@@ -38,6 +38,14 @@ std::vector<std::string> WirePeer::Message::paraNames() const {
     return namesOf(member("para"));
 }
 
+std::string WirePeer::Message::formattedPrint() const {
+    if (!root) return std::string();
+    char* text = cJSON_Print(root.get());
+    std::string out = text ? text : "";
+    cJSON_free(text);
+    return out;
+}
+
 const cJSON* WirePeer::Message::member(const char* name) const {
     return root ? cJSON_GetObjectItemCaseSensitive(root.get(), name) : nullptr;
 }

@@ -34,6 +34,8 @@ public:
         std::string paraText(const char* name) const;
         // A number member of "para"; -1 when missing.
         long long paraNumber(const char* name) const;
+        // The decoded tree in cJSON's formatted print (cJSON_Print): the form clients send their text in.
+        std::string formattedPrint() const;
     };
     using Script = std::function<std::vector<std::string>(const Message&)>;
 

@@ -85,6 +85,12 @@ public:
         *p++ = '"';
         m_p = p;
     }
+    // depth tabs; room has been made.
+    void putTabs(std::size_t depth) {
+        for (std::size_t i = 0; i < depth; ++i)
+            m_p[i] = '\t';
+        m_p += depth;
+    }
     void putInt(int value) {
         char digits[12];
         char* d = digits + sizeof digits;
@@ -97,6 +103,10 @@ public:
         if (value < 0) *--d = '-';
         put(d, static_cast<std::size_t>(digits + sizeof digits - d));
     }
+
+    // Nesting of the container being written, as cJSON counts it for its indentation: every object and
+    // array adds one; an object's members are indented by its depth, its closing brace by one less.
+    std::size_t depth = 0;
 
 private:
     static constexpr std::size_t kFirstSize = 1024;
@@ -127,8 +137,7 @@ void CJsonWriter::ObjectToJson(engine::Object* object, std::string& out) {
     } else if (type == typeid(engine::Array)) {
         CArrayToJson(object, text);
     } else {
-        text.room(2);
-        text.put("{}", 2);
+        putEmptyObject(text);
     }
     text.finish();
 }
@@ -136,8 +145,7 @@ void CJsonWriter::ObjectToJson(engine::Object* object, std::string& out) {
 void CJsonWriter::CObjectToJson(engine::Object* object, Text& text) {
     ENGINE_ASSERT(object != nullptr, "CJsonWriter::CObjectToJson error!");
     if (!object) {
-        text.room(2);
-        text.put("{}", 2);
+        putEmptyObject(text);
         return;
     }
     // Exact classes first (the common case, and cheaper than a cast); then the value classes' subclasses,
@@ -161,11 +169,12 @@ void CJsonWriter::CObjectToJson(engine::Object* object, Text& text) {
         return;
     } else if (!(string = dynamic_cast<engine::String*>(object)) &&
                !(integer = dynamic_cast<engine::Integer*>(object))) {
-        text.room(4);
-        if (dynamic_cast<JsonNull*>(object))
+        if (dynamic_cast<JsonNull*>(object)) {
+            text.room(4);
             text.put("null", 4);
-        else
-            text.put("{}", 2);
+        } else {
+            putEmptyObject(text);
+        }
         return;
     }
     if (string) {
@@ -177,36 +186,52 @@ void CJsonWriter::CObjectToJson(engine::Object* object, Text& text) {
     }
 }
 
-void CJsonWriter::CdictionryToJson(engine::Object* dictionary, Text& text) {
-    text.room(1);
-    text.put('{');
-    bool first = true;
-    for (engine::DictElement* e : *static_cast<engine::Dictionary*>(dictionary)) {
-        const std::string& key = e->getStrKey();
-        // ',' quote key quote ':'
-        text.room(key.size() * kWorstPerByte + 4);
-        if (!first) text.put(',');
-        first = false;
-        text.putString(key.c_str());
-        text.put(':');
-        CObjectToJson(e->getObject(), text);
-    }
-    text.room(1);
+void CJsonWriter::putEmptyObject(Text& text) {
+    // As an object node with no members prints: "{", a line break, the closing indentation, "}".
+    const std::size_t depth = text.depth;
+    text.room(depth + 3);
+    text.put("{\n", 2);
+    text.putTabs(depth);
     text.put('}');
 }
 
+void CJsonWriter::CdictionryToJson(engine::Object* dictionary, Text& text) {
+    const std::size_t depth = ++text.depth;
+    text.room(2);
+    text.put("{\n", 2);
+    bool first = true;
+    for (engine::DictElement* e : *static_cast<engine::Dictionary*>(dictionary)) {
+        const std::string& key = e->getStrKey();
+        // ",\n" after the previous member, the indentation, quote key quote, ':' '\t'
+        text.room(2 + depth + key.size() * kWorstPerByte + 4);
+        if (!first) text.put(",\n", 2);
+        first = false;
+        text.putTabs(depth);
+        text.putString(key.c_str());
+        text.put(":\t", 2);
+        CObjectToJson(e->getObject(), text);
+    }
+    text.room(depth + 1);
+    if (!first) text.put('\n');
+    text.putTabs(depth - 1);
+    text.put('}');
+    --text.depth;
+}
+
 void CJsonWriter::CArrayToJson(engine::Object* array, Text& text) {
+    ++text.depth;
     text.room(1);
     text.put('[');
     bool first = true;
     for (engine::Object* o : *static_cast<engine::Array*>(array)) {
         if (!first) {
-            text.room(1);
-            text.put(',');
+            text.room(2);
+            text.put(", ", 2);
         }
         first = false;
         CObjectToJson(o, text);
     }
     text.room(1);
     text.put(']');
+    --text.depth;
 }
