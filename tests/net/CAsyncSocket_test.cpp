@@ -6,6 +6,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/ScrambleKeys.h"
+#include "core/SingletonRegistry.h"
 #include "core/TimerManager.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
@@ -358,4 +359,17 @@ TEST(ReconnectModelTest, HoldsReferencesOnItsObjects) {
     auto* empty = ReconnectModel::create(1, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(empty->getRecTaget(), nullptr);
     engine::AutoreleasePool::current().drain();
+}
+
+TEST_F(CAsyncSocketTest, TheRequestCounterOutlivesTheObjectUntilThePerTestReset) {
+    loggedIn();
+    socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 1; }));
+    EXPECT_EQ(CAsyncSocket::getSequence(), 2);
+    Singleton<CAsyncSocket>::releaseInstance();
+    EXPECT_EQ(CAsyncSocket::getSequence(), 2);
+    // The next test starts from a fresh process's 0, before any object is made.
+    SingletonRegistry::releaseAllForTests();
+    EXPECT_EQ(CAsyncSocket::getSequence(), 0);
+    EXPECT_FALSE(Singleton<CAsyncSocket>::hasInstance());
 }
