@@ -1,11 +1,33 @@
-# make run    build and run the headless host on the sample assets
-# make test   build with AddressSanitizer and UBSan and run every test through CTest
+# make run           build and run the headless host on the sample assets
+# make test          build with AddressSanitizer and UBSan, run every test through CTest, then the whole
+#                    test program once in one process in shuffled order (SEED=N repeats an order)
+# make tsan          build with ThreadSanitizer and run the suites that use threads
+# make format-check  fail when a file differs from what clang-format makes of it
 # make bench  build and run the benchmarks     make fuzz   build and run the libFuzzer targets
 JOBS ?= $(shell nproc)
 RUN_SECONDS ?= 3
 FUZZ_RUNS ?= 1000000
+# Seed of the shuffled run; printed, so that a failing order can be run again.
+ifndef SEED
+SEED := $(shell shuf -i 1-99999 -n 1)
+endif
+# Passes of the shuffled run (2 also shows state that a test leaves for its own next run).
+TEST_REPEAT ?= 1
+SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-.PHONY: all deps run test bench fuzz format clean
+# The suites that run on more than one thread: the log and its captures; the engine's hand-offs to the
+# main thread, the texture loader thread (and the visit transition that preloads through it) and the
+# thread tests of the property lists and file utilities; the name look-up thread; the picture rebuild
+# worker and the hooks that feed it; the connections' receive threads against the loopback peers
+# (TCPClientCore, the game and battle connections, and every suite on the NetTest fixture). A suite
+# that starts threads belongs here.
+TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:TransitionToVisitTest.*:$\
+  PropertyListTest.Threads*:FileUtilsTest.Threads*:GethostBynameTest.*:PngFileMgrTest.*:$\
+  PictureLoadingHooksTest.*:TCPClientCoreTest.*:*/TCPClientBrokenTest.*:CAsyncSocketTest.*:$\
+  CitySocketTest.*:NetNeighboursTest.*:TaskIndexControllerTest.*
+TSAN_ENV = TSAN_OPTIONS=second_deadlock_stack=1:history_size=4
+
+.PHONY: all deps run test tsan format format-check bench fuzz clean
 all: run
 
 deps:
@@ -21,8 +43,21 @@ run: deps build/release/build.ninja
 test: deps
 	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_SANITIZE=ON -DVELMO_TESTS=ON
 	cmake --build build/asan -j $(JOBS)
-	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	  ctest --test-dir build/asan --output-on-failure -j $(JOBS)
+	$(SAN_ENV) ctest --test-dir build/asan --output-on-failure -j $(JOBS)
+	@echo "== every test in one process, shuffled with seed $(SEED) (make test SEED=$(SEED) runs this order again)"
+	@$(SAN_ENV) build/asan/tests/velmo_tests --gtest_shuffle --gtest_random_seed=$(SEED) \
+	  --gtest_repeat=$(TEST_REPEAT) --gtest_brief=1 \
+	  || { echo "shuffled run failed: make test SEED=$(SEED) runs the same order"; exit 1; }
+
+tsan: deps
+	cmake -S . -B build/tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_TSAN=ON -DVELMO_TESTS=ON
+	cmake --build build/tsan -j $(JOBS) --target velmo_tests
+	@# A renamed suite must not drop out of the run unseen.
+	@set -f; for p in $(subst :, ,$(TSAN_TESTS)); do \
+	  build/tsan/tests/velmo_tests --gtest_list_tests --gtest_filter="$$p" | grep -q '^  ' \
+	    || { echo "tsan: no test matches $$p"; exit 1; }; \
+	done
+	$(TSAN_ENV) build/tsan/tests/velmo_tests --gtest_filter='$(TSAN_TESTS)' --gtest_brief=1
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMO_TESTS=OFF -DVELMO_BENCH=ON
@@ -40,7 +75,12 @@ fuzz:
 	  echo "== $$f ($$c)"; $$f -runs=$(FUZZ_RUNS) -max_len=4096 $$c || exit 1; done
 
 format:
+	@scripts/install-deps --format
 	clang-format -i $$(git ls-files '*.h' '*.cpp')
+
+format-check:
+	@scripts/install-deps --format
+	clang-format --dry-run --Werror $$(git ls-files '*.h' '*.cpp')
 
 clean:
 	rm -rf build

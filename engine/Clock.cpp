@@ -28,16 +28,22 @@ int SystemClock::utcOffsetSeconds() const {
     return static_cast<int>(local.tm_gmtoff);
 }
 
-const Clock& clock() { return *s_clock.load(); }
+const Clock& clock() {
+    return *s_clock.load();
+}
 
-void setClock(const Clock* c) { s_clock.store(c ? c : &s_system); }
+void setClock(const Clock* c) {
+    s_clock.store(c ? c : &s_system);
+}
 
 int64_t wallMillis() {
     TimeValue t = clock().now();
     return t.seconds * 1000 + t.microseconds / 1000;
 }
 
-double monotonicSeconds() { return clock().monotonic(); }
+double monotonicSeconds() {
+    return clock().monotonic();
+}
 
 std::tm utcTime(int64_t seconds) {
     std::time_t t = static_cast<std::time_t>(seconds);
@@ -46,6 +52,8 @@ std::tm utcTime(int64_t seconds) {
     return out;
 }
 
-std::tm localTime(int64_t seconds) { return utcTime(seconds + clock().utcOffsetSeconds()); }
+std::tm localTime(int64_t seconds) {
+    return utcTime(seconds + clock().utcOffsetSeconds());
+}
 
 } // namespace engine

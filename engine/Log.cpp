@@ -7,21 +7,33 @@
 
 namespace engine {
 
+// Live captures, in the order they were made. Each is removed by identity when it ends, so captures
+// that overlap on several threads can end in any order. Guarded by s_logMutex.
+struct LogCaptures {
+    static std::vector<LogCapture*>& live() {
+        // Never destroyed, so that lines logged while the process exits still find it.
+        static auto* captures = new std::vector<LogCapture*>();
+        return *captures;
+    }
+    // Caller holds s_logMutex. False when a live capture keeps the line from being printed.
+    static bool recordLocked(const std::string& line) {
+        bool print = live().empty();
+        for (LogCapture* c : live()) {
+            c->m_lines.push_back(line);
+            print = print || c->m_echo;
+        }
+        return print;
+    }
+};
+
 namespace {
 std::mutex s_logMutex;
-std::vector<std::string> s_captured;
-LogCapture* s_capture = nullptr;
 std::function<void(const std::string&)> s_sink;
 std::atomic<int> s_assertions{0};
 
 // Caller holds s_logMutex.
 void emitLocked(std::string line) {
-    bool print = true;
-    if (s_capture) {
-        s_captured.push_back(line);
-        print = s_capture->echoing();
-    }
-    if (!print) return;
+    if (!LogCaptures::recordLocked(line)) return;
     if (s_sink) {
         s_sink(line);
     } else {
@@ -95,15 +107,13 @@ void resetAssertionCount() {
 
 LogCapture::LogCapture(bool echo) : m_echo(echo) {
     std::lock_guard<std::mutex> lock(s_logMutex);
-    m_previous = s_capture;
-    s_capture = this;
-    if (!m_previous) s_captured.clear();
+    LogCaptures::live().push_back(this);
 }
 
 LogCapture::~LogCapture() {
     std::lock_guard<std::mutex> lock(s_logMutex);
-    s_capture = m_previous;
-    if (!s_capture) s_captured.clear();
+    auto& live = LogCaptures::live();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 bool LogCapture::echoing() const {
@@ -112,7 +122,7 @@ bool LogCapture::echoing() const {
 
 std::vector<std::string> LogCapture::lines() const {
     std::lock_guard<std::mutex> lock(s_logMutex);
-    return s_captured;
+    return m_lines;
 }
 
 bool LogCapture::contains(const std::string& fragment) const {
@@ -122,14 +132,14 @@ bool LogCapture::contains(const std::string& fragment) const {
 int LogCapture::count(const std::string& fragment) const {
     std::lock_guard<std::mutex> lock(s_logMutex);
     int n = 0;
-    for (const auto& l : s_captured)
+    for (const auto& l : m_lines)
         if (l.find(fragment) != std::string::npos) ++n;
     return n;
 }
 
 void LogCapture::clear() {
     std::lock_guard<std::mutex> lock(s_logMutex);
-    s_captured.clear();
+    m_lines.clear();
 }
 
 void setLogSink(std::function<void(const std::string&)> sink) {

@@ -22,7 +22,8 @@ void assertFailed(const char* message, const char* file, const char* function, i
 int assertionCount();
 void resetAssertionCount();
 
-// While one exists, log lines are recorded (and still printed when echo is on).
+// Records every line logged, from any thread, while it lives. Captures may overlap and end in any order,
+// on any thread; each keeps its own lines. While any exists, lines are printed only if one of them echoes.
 class LogCapture {
 public:
     explicit LogCapture(bool echo = false);
@@ -37,8 +38,10 @@ public:
     bool echoing() const;
 
 private:
-    bool m_echo;
-    LogCapture* m_previous;
+    friend struct LogCaptures; // the registry of live captures, in Log.cpp
+
+    const bool m_echo;
+    std::vector<std::string> m_lines; // guarded by the log mutex
 };
 
 // Where printed lines go (stderr by default); the host may redirect.

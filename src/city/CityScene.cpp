@@ -1,8 +1,8 @@
 #include "city/CityScene.h"
 
-#include "core/base/GameEventListener.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 
 engine::Scene* CityScene::scene() {
     engine::Scene* scene = engine::Scene::create();

@@ -1,7 +1,7 @@
 #include "city/MainUI.h"
 
-#include "core/views/CustomTip.h"
 #include "core/Global.h"
+#include "core/views/CustomTip.h"
 #include "engine/Log.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"

@@ -1,8 +1,8 @@
 // The welfare state of PlayerInfo: fortune count, monthly card, treasure boxes, the online lottery and
 // the welfare opening table, with the icon announcements of "REFRECH_FULI_ICON".
-#include "core/base/GameEventListener.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "net/base/CJsonPrintObject.h"

@@ -4,6 +4,7 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/ScrambleKeys.h"
+#include "core/base/SingletonRegistry.h"
 #include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
 #include "core/base/TipHook.h"
@@ -40,6 +41,8 @@ std::string md5Hex(const std::string& text) {
 
 CAsyncSocket::CAsyncSocket() : m_reconnectQueue(engine::RefPtr<engine::Array>::adopt(new engine::Array())) {
     s_sequence = 0;
+    // The counter outlives the object; the next test must start from 0 as a fresh process does.
+    SingletonRegistry::add(&CAsyncSocket::resetForTests);
 }
 
 CAsyncSocket::~CAsyncSocket() = default;
@@ -50,6 +53,11 @@ CAsyncSocket* CAsyncSocket::GetInstance() {
 
 int CAsyncSocket::getSequence() {
     return s_sequence;
+}
+
+void CAsyncSocket::resetForTests() {
+    SingletonRegistry::remove(&CAsyncSocket::resetForTests);
+    s_sequence = 0;
 }
 
 bool CAsyncSocket::isSendBattleResult(int type) {

@@ -73,6 +73,8 @@ public:
     engine::Array* getReconnectQueue() const { return m_reconnectQueue.get(); }
     bool isReconnecting() const { return m_bReconnecting; }
     static int getSequence();
+    // Puts the counter back to 0; in the singleton registry's per-test reset once an object was made.
+    static void resetForTests();
 
     // The PVP login's lock key: 17 hex digits from index 1 of md5hex(md5hex(payloadKey) + lockTime).
     static std::string lockKey(const std::string& payloadKey, int lockTime);

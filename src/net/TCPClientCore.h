@@ -18,9 +18,9 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "net/KSocket.h"
 #include "net/base/FrameCutter.h"
 #include "net/base/KData.h"
-#include "net/KSocket.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "ui/PopUpViewManager.h"
 
-#include "core/base/GameEventListener.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
+#include "core/base/GameEventListener.h"
 #include "engine/Director.h"
 #include "engine/LayoutReader.h"
 #include "engine/Log.h"

@@ -1,9 +1,9 @@
 // Common functions: frame animations by name pattern, failed-reply messages, costs by type, the cover
 // scale of full-screen pictures and the timing log line.
-#include "core/views/CommonFunc.h"
-#include "core/views/CustomTip.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/views/CommonFunc.h"
+#include "core/views/CustomTip.h"
 #include "engine/Animate.h"
 #include "engine/Array.h"
 #include "engine/Director.h"

@@ -1,6 +1,6 @@
 // Toasts: their build (label, background, size, place) and their timeline on the virtual clock.
-#include "core/views/CustomTip.h"
 #include "core/Global.h"
+#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

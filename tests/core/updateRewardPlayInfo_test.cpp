@@ -1,7 +1,7 @@
 #include "core/views/updateRewardPlayInfo.h"
 
-#include "core/views/CustomTip.h"
 #include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Log.h"

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <regex>
 #include <set>
 #include <string>
@@ -31,16 +34,112 @@ TEST_F(LogTest, CaptureRecordsOneLinePerCall) {
     EXPECT_TRUE(capture.lines().empty());
 }
 
-TEST_F(LogTest, NestedCaptureSharesLinesUntilTheOuterEnds) {
+TEST_F(LogTest, NestedCaptureRecordsOnlyWhileItLives) {
     LogCapture outer;
     log("one");
     {
         LogCapture inner;
         log("two");
-        EXPECT_EQ(inner.lines().size(), 2u);
+        inner.clear();
+        log("three");
+        EXPECT_EQ(inner.lines(), std::vector<std::string>{"three"});
     }
-    log("three");
-    EXPECT_EQ(outer.lines(), (std::vector<std::string>{"one", "two", "three"}));
+    log("four");
+    EXPECT_EQ(outer.lines(), (std::vector<std::string>{"one", "two", "three", "four"}));
+}
+
+TEST_F(LogTest, CapturesEndInAnyOrder) {
+    // Three captures made one after another with a line before each, ended in every order with a line
+    // after each end: each holds exactly the lines logged while it lived, and only lines logged while
+    // none lived are printed.
+    std::vector<std::string> printed, unheld;
+    setLogSink([&](const std::string& l) { printed.push_back(l); });
+    std::vector<int> order = {0, 1, 2};
+    do {
+        std::vector<std::string> logged;
+        std::vector<std::unique_ptr<LogCapture>> captures;
+        auto say = [&](std::string line) {
+            log("%s", line.c_str());
+            if (std::none_of(captures.begin(), captures.end(), [](const auto& c) { return c != nullptr; }))
+                unheld.push_back(line);
+            logged.push_back(std::move(line));
+        };
+        std::vector<std::size_t> firstLine, endLine(3);
+        for (int i = 0; i < 3; ++i) {
+            say("before " + std::to_string(i));
+            firstLine.push_back(logged.size());
+            captures.push_back(std::make_unique<LogCapture>());
+        }
+        for (int i : order) {
+            std::vector<std::string> got = captures[i]->lines();
+            endLine[i] = logged.size();
+            captures[i].reset();
+            say("ended " + std::to_string(i));
+            EXPECT_EQ(got, std::vector<std::string>(logged.begin() + static_cast<long>(firstLine[i]),
+                                                    logged.begin() + static_cast<long>(endLine[i])))
+                << "capture " << i;
+        }
+        say("after all");
+    } while (std::next_permutation(order.begin(), order.end()));
+    setLogSink(nullptr);
+    EXPECT_EQ(unheld.size(), 6u * 3u);
+    EXPECT_EQ(printed, unheld);
+}
+
+TEST_F(LogTest, CapturesMadeAndEndedOnSeveralThreads) {
+    // Each thread makes its capture in turn and ends it in another turn that is not the reverse; one
+    // capture made on this thread is ended on a worker. A turn counter orders the steps, no sleeping.
+    constexpr int kThreads = 4;
+    const int endTurn[kThreads] = {1, 3, 0, 2};
+    std::vector<std::string> printed;
+    setLogSink([&](const std::string& l) { printed.push_back(l); });
+    auto handed = std::make_unique<LogCapture>();
+    std::atomic<int> turn{0};
+    auto waitFor = [&](int n) {
+        while (turn.load() != n)
+            std::this_thread::yield();
+    };
+    std::vector<std::vector<std::string>> got(kThreads);
+    std::vector<std::string> handedGot;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            waitFor(t);
+            auto capture = std::make_unique<LogCapture>();
+            log("made %d", t);
+            ++turn;
+            waitFor(kThreads + endTurn[t]);
+            log("ending %d", t);
+            got[t] = capture->lines();
+            capture.reset();
+            if (endTurn[t] == 0) {
+                handedGot = handed->lines();
+                handed.reset();
+            }
+            ++turn;
+        });
+    for (auto& th : threads)
+        th.join();
+    log("after all");
+    setLogSink(nullptr);
+
+    std::vector<int> endingOrder(kThreads);
+    for (int t = 0; t < kThreads; ++t)
+        endingOrder[endTurn[t]] = t;
+    for (int t = 0; t < kThreads; ++t) {
+        std::vector<std::string> expected;
+        for (int k = t; k < kThreads; ++k)
+            expected.push_back("made " + std::to_string(k));
+        for (int e = 0; e <= endTurn[t]; ++e)
+            expected.push_back("ending " + std::to_string(endingOrder[e]));
+        EXPECT_EQ(got[t], expected) << "thread " << t;
+    }
+    std::vector<std::string> expectedHanded;
+    for (int k = 0; k < kThreads; ++k)
+        expectedHanded.push_back("made " + std::to_string(k));
+    expectedHanded.push_back("ending " + std::to_string(endingOrder[0]));
+    EXPECT_EQ(handedGot, expectedHanded);
+    EXPECT_EQ(printed, std::vector<std::string>{"after all"});
 }
 
 TEST_F(LogTest, LinesAreCutAt16KiB) {

@@ -1,12 +1,13 @@
 // The battle-server connection against the loopback battle and PVP servers.
 #include "net/CAsyncSocket.h"
 
-#include "core/views/CustomTip.h"
-#include "core/base/GameEventListener.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "core/base/ScrambleKeys.h"
+#include "core/base/SingletonRegistry.h"
 #include "core/base/TimerManager.h"
+#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -371,4 +372,17 @@ TEST(ReconnectModelTest, HoldsReferencesOnItsObjects) {
     auto* empty = ReconnectModel::create(1, nullptr, nullptr, nullptr, nullptr);
     EXPECT_EQ(empty->getRecTaget(), nullptr);
     engine::AutoreleasePool::current().drain();
+}
+
+TEST_F(CAsyncSocketTest, TheRequestCounterOutlivesTheObjectUntilThePerTestReset) {
+    loggedIn();
+    socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 1; }));
+    EXPECT_EQ(CAsyncSocket::getSequence(), 2);
+    Singleton<CAsyncSocket>::releaseInstance();
+    EXPECT_EQ(CAsyncSocket::getSequence(), 2);
+    // The next test starts from a fresh process's 0, before any object is made.
+    SingletonRegistry::releaseAllForTests();
+    EXPECT_EQ(CAsyncSocket::getSequence(), 0);
+    EXPECT_FALSE(Singleton<CAsyncSocket>::hasInstance());
 }

@@ -1,5 +1,6 @@
 #include "net/base/CJsonPrintObject.h"
 
+#include "core/base/SingletonRegistry.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
@@ -69,6 +70,30 @@ TEST_F(CJsonPrintObjectTest, NothingIsLoggedWhileTheDebugDumpIsOff) {
 
 TEST_F(CJsonPrintObjectTest, EnvironmentSwitchesTheDumpOn) {
     setenv("VELMO_DEBUG_DUMP", "1", 1);
+    EXPECT_TRUE(CJsonPrintObject::isDebugDump());
+}
+
+TEST_F(CJsonPrintObjectTest, TheEnvironmentIsReadOnceUntilTheReset) {
+    struct Case {
+        const char* value; // null: unset
+        bool on;
+    };
+    const Case cases[] = {{"1", true},  {"TRUE", true}, {"on", true}, {"Yes", true},
+                          {"0", false}, {"off", false}, {"", false},  {nullptr, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(unset)");
+        CJsonPrintObject::resetForTests();
+        if (c.value)
+            setenv("VELMO_DEBUG_DUMP", c.value, 1);
+        else
+            unsetenv("VELMO_DEBUG_DUMP");
+        EXPECT_EQ(CJsonPrintObject::isDebugDump(), c.on);
+        // Read once: a later change of the environment is not seen until the reset.
+        setenv("VELMO_DEBUG_DUMP", c.on ? "0" : "1", 1);
+        EXPECT_EQ(CJsonPrintObject::isDebugDump(), c.on);
+    }
+    // The reading is forgotten by the per-test reset.
+    SingletonRegistry::releaseAllForTests();
     EXPECT_TRUE(CJsonPrintObject::isDebugDump());
 }
 

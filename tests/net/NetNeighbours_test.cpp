@@ -1,10 +1,10 @@
 // The least forms of the neighbouring classes, as the server connections use them.
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
-#include "core/views/CustomTip.h"
-#include "core/base/GameEventListener.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"

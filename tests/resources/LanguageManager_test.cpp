@@ -1,11 +1,11 @@
 // The language table: the general lookup with its fallback, both substitution rules, server messages,
 // the per-account key prefix and guide flags, the splitter and the reload after an update.
-#include "core/views/CustomTip.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
 #include "engine/Array.h"
-#include "engine/Director.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -73,16 +73,17 @@ TEST_P(GeneralLookup, LanguageThenLanguage1ThenTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Fallback, GeneralLookup,
-    ::testing::Values(LookupCase{"both", "城池", false},       // "language" wins
-                      LookupCase{"emptyHere", "emptyHere", true}, // empty in "language", absent in "language1"
-                      LookupCase{"emptyBoth", "", false},      // "language1" answers even with an empty text
+    ::testing::Values(LookupCase{"both", "城池", false}, // "language" wins
+                      LookupCase{"emptyHere", "emptyHere",
+                                 true},                         // empty in "language", absent in "language1"
+                      LookupCase{"emptyBoth", "", false},       // "language1" answers even with an empty text
                       LookupCase{"notText", "备用文字", false}, // not a text in "language"
-                      LookupCase{"secondOnly", "第二{S0}", false},
-                      LookupCase{"nowhere", "nowhere", true}));
+                      LookupCase{"secondOnly", "第二{S0}", false}, LookupCase{"nowhere", "nowhere", true}));
 
 TEST_F(LanguageManagerTest, AMissingKeyComesBackWithoutSubstitution) {
     EXPECT_EQ(lang()->getLanguageByKey("{S0} nowhere", nullptr, strings({"x"})), "{S0} nowhere");
-    EXPECT_EQ(lang()->getCCStringByKeyChar("{S0} nowhere", strings({"{S0}"}), strings({"x"})), "{S0} nowhere");
+    EXPECT_EQ(lang()->getCCStringByKeyChar("{S0} nowhere", strings({"{S0}"}), strings({"x"})),
+              "{S0} nowhere");
     EXPECT_EQ(lang()->getCCStringByKeyChar(nullptr, nullptr, nullptr), "");
 }
 
@@ -193,9 +194,10 @@ TEST_F(LanguageManagerTest, SplittingDropsEmptyPieces) {
         const char* separator;
         std::vector<std::string> pieces;
     };
-    for (const Case& c : {Case{"a,b,,c,", ",", {"a", "b", "c"}}, Case{"abc", ",", {"abc"}}, Case{"", ",", {}},
-                          Case{"a:::b", "::", {"a", ":b"}}, Case{",,", ",", {}}, Case{"甲；乙", "；", {"甲", "乙"}},
-                          Case{"1|2|3", "|", {"1", "2", "3"}}, Case{"abc", "", {"abc"}}}) {
+    for (const Case& c :
+         {Case{"a,b,,c,", ",", {"a", "b", "c"}}, Case{"abc", ",", {"abc"}}, Case{"", ",", {}},
+          Case{"a:::b", "::", {"a", ":b"}}, Case{",,", ",", {}}, Case{"甲；乙", "；", {"甲", "乙"}},
+          Case{"1|2|3", "|", {"1", "2", "3"}}, Case{"abc", "", {"abc"}}}) {
         EXPECT_EQ(texts(lang()->componentsSeparatedByString(c.text, c.separator)), c.pieces)
             << c.text << " at " << c.separator;
     }

@@ -1,14 +1,14 @@
 #include "support/NetTest.h"
 
-#include "core/views/CustomTip.h"
 #include "core/base/ScrambleKeys.h"
 #include "core/base/SingletonRegistry.h"
+#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "login/GameController.h"
-#include "net/base/CJsonPrintObject.h"
 #include "net/CitySocket.h"
+#include "net/base/CJsonPrintObject.h"
 
 #include <chrono>
 #include <thread>

@@ -84,7 +84,8 @@ protected:
         engine::FileUtils::sharedFileUtils()->setSearchPaths(
             {tempDir(), std::string(VELMO_TEST_DATA) + "/state/"});
         // Last, for what the state data does not hold: the skin sheet that toasts need.
-        engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_TEST_DATA) + "/package/", false);
+        engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_TEST_DATA) + "/package/",
+                                                            false);
     }
     void TearDown() override {
         CoreTest::TearDown();

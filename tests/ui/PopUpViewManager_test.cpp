@@ -1,7 +1,7 @@
 // The panel manager's least form: showing under a view id, the veto, closing one or all, and the return
 // road's callback.
-#include "core/base/GameEventListener.h"
 #include "core/Global.h"
+#include "core/base/GameEventListener.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"

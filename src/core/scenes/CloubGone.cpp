@@ -1,7 +1,7 @@
 #include "core/scenes/CloubGone.h"
 
-#include "core/base/GameEventListener.h"
 #include "core/Global.h"
+#include "core/base/GameEventListener.h"
 #include "engine/CallFuncAction.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"

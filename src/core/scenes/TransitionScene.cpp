@@ -2,10 +2,10 @@
 
 #include "city/CityScene.h"
 #include "city/NewCityLayer.h"
-#include "core/views/ExcessiveLayer.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/scenes/TransitionCrossFade.h"
+#include "core/views/ExcessiveLayer.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/TextureCache.h"

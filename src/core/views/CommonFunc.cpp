@@ -1,8 +1,8 @@
 #include "core/views/CommonFunc.h"
 
-#include "core/views/CustomTip.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/Array.h"

@@ -1,8 +1,8 @@
 #include "core/views/updateRewardPlayInfo.h"
 
-#include "core/views/CustomTip.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"

@@ -46,7 +46,11 @@ void CJsonPrintObject::setDebugDump(bool on) {
 }
 
 bool CJsonPrintObject::isDebugDump() {
-    if (!s_debugDump) s_debugDump = envSwitch();
+    if (!s_debugDump) {
+        s_debugDump = envSwitch();
+        // The environment is read once; the per-test reset forgets it, so a test may change it.
+        SingletonRegistry::add(&CJsonPrintObject::resetForTests);
+    }
     return *s_debugDump;
 }
 

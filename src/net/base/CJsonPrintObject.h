@@ -29,6 +29,9 @@ public:
 
     static void setDebugDump(bool on);
     static bool isDebugDump();
+    // Forgets the switch, so that the next isDebugDump reads the environment again. Set or read, the
+    // switch is in the singleton registry's per-test reset.
+    static void resetForTests();
 
     static bool isSecretKey(const std::string& key);
 
@@ -37,7 +40,6 @@ public:
 
 private:
     explicit CJsonPrintObject(const char* head) : m_sText(head ? head : "") {}
-    static void resetForTests();
 
     void printObject(engine::Object* object);
     void PrintDictionary(engine::Dictionary* dictionary);
