@@ -1,13 +1,13 @@
 #include "engine/Set.h"
 
+#include "engine/Create.h"
+
 #include <algorithm>
 
 namespace engine {
 
 Set* Set::create() {
-    auto* s = new Set();
-    s->autorelease();
-    return s;
+    return engine::create<Set>();
 }
 
 void Set::addObject(Object* object) {
@@ -15,7 +15,8 @@ void Set::addObject(Object* object) {
 }
 
 void Set::removeObject(Object* object) {
-    auto it = std::find_if(m_data.begin(), m_data.end(), [&](const RefPtr<Object>& p) { return p.get() == object; });
+    auto it = std::find_if(m_data.begin(), m_data.end(),
+                           [&](const RefPtr<Object>& p) { return p.get() == object; });
     if (it == m_data.end()) return;
     RefPtr<Object> keep = *it;
     m_data.erase(it);
@@ -27,7 +28,8 @@ void Set::removeAllObjects() {
 }
 
 bool Set::containsObject(const Object* object) const {
-    return std::any_of(m_data.begin(), m_data.end(), [&](const RefPtr<Object>& p) { return p.get() == object; });
+    return std::any_of(m_data.begin(), m_data.end(),
+                       [&](const RefPtr<Object>& p) { return p.get() == object; });
 }
 
 Set* Set::copy() const {
