@@ -1,7 +1,7 @@
 #include "city/GameMainMenuPanel.h"
 
+#include "engine/Create.h"
+
 GameMainMenuPanel* GameMainMenuPanel::create() {
-    auto* panel = new GameMainMenuPanel();
-    panel->autorelease();
-    return panel;
+    return engine::create<GameMainMenuPanel>();
 }

@@ -1,11 +1,7 @@
 #include "ui/HTMLLabelTTF.h"
 
+#include "engine/Create.h"
+
 HTMLLabelTTF* HTMLLabelTTF::create() {
-    auto* label = new HTMLLabelTTF();
-    if (!label->init()) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return engine::create<HTMLLabelTTF>(&HTMLLabelTTF::init);
 }
