@@ -1,11 +1,11 @@
 #include "engine/ActionInstant.h"
 
+#include "engine/Create.h"
+
 namespace engine {
 
 ActionInstant* ActionInstant::create() {
-    auto* a = new ActionInstant();
-    a->autorelease();
-    return a;
+    return engine::create<ActionInstant>();
 }
 
 void ActionInstant::step(float) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Action.h"
+#include "engine/Create.h"
 
 #include <utility>
 
@@ -26,10 +27,8 @@ public:
 protected:
     // The create() of an interval: an auto-released T set up by its initWithDuration(args...).
     template <typename T, typename... Args> static T* make(Args&&... args) {
-        auto* action = new T();
-        action->initWithDuration(std::forward<Args>(args)...);
-        action->autorelease();
-        return action;
+        return engine::create<T>(
+            [&](T* action) { return action->initWithDuration(std::forward<Args>(args)...); });
     }
 
     // Progress for an elapsed time (in seconds) against this action's duration.

@@ -1,5 +1,6 @@
 #include "engine/Animate.h"
 
+#include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
@@ -15,13 +16,7 @@ constexpr double kFrameEpsilon = 1e-4;
 } // namespace
 
 Animate* Animate::create(Animation* animation) {
-    auto* a = new Animate();
-    if (!a->initWithAnimation(animation)) {
-        a->release();
-        return nullptr;
-    }
-    a->autorelease();
-    return a;
+    return engine::create<Animate>(&Animate::initWithAnimation, animation);
 }
 
 bool Animate::initWithAnimation(Animation* animation) {

@@ -1,21 +1,17 @@
 #include "engine/Animation.h"
 
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Log.h"
 
 namespace engine {
 
 Animation* Animation::create() {
-    auto* a = new Animation();
-    a->autorelease();
-    return a;
+    return engine::create<Animation>();
 }
 
 Animation* Animation::createWithSpriteFrames(Array* frames, float delay) {
-    auto* a = new Animation();
-    a->initWithSpriteFrames(frames, delay);
-    a->autorelease();
-    return a;
+    return engine::create<Animation>(&Animation::initWithSpriteFrames, frames, delay);
 }
 
 bool Animation::initWithSpriteFrames(Array* frames, float delay) {

@@ -1,5 +1,6 @@
 #include "engine/Array.h"
 
+#include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 
@@ -15,9 +16,7 @@ RefPtr<Object> copyElement(Object* object) {
 }
 
 Array* Array::create() {
-    auto* a = new Array();
-    a->autorelease();
-    return a;
+    return engine::create<Array>();
 }
 
 Array* Array::createWithCapacity(unsigned int capacity) {

@@ -5,6 +5,7 @@
 
 #include "engine/ActionInstant.h"
 #include "engine/Callback.h"
+#include "engine/Create.h"
 
 namespace engine {
 
@@ -15,10 +16,7 @@ public:
 protected:
     // An auto-released T calling selector on target.
     template <typename T> static T* make(Object* target, Sel selector) {
-        auto* action = new T();
-        action->m_callback = Callback<Sel>(target, selector);
-        action->autorelease();
-        return action;
+        return engine::create<T>([&](T* action) { action->m_callback = Callback<Sel>(target, selector); });
     }
 
     Callback<Sel> m_callback;

@@ -24,17 +24,6 @@ protected:
     // The actions of a null-terminated argument list, or of a pair (nulls dropped).
     static std::vector<FiniteTimeAction*> collect(FiniteTimeAction* first, va_list rest);
     static std::vector<FiniteTimeAction*> collectPair(FiniteTimeAction* first, FiniteTimeAction* second);
-    // The create() of a composite: an auto-released T built by initWithActions, or null when that fails.
-    template <typename T> static T* build(const std::vector<FiniteTimeAction*>& actions) {
-        auto* composite = new T();
-        if (!composite->initWithActions(actions)) {
-            composite->release();
-            return nullptr;
-        }
-        composite->autorelease();
-        return composite;
-    }
-
     std::vector<RefPtr<FiniteTimeAction>> m_parts;
 };
 

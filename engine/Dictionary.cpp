@@ -1,6 +1,7 @@
 #include "engine/Dictionary.h"
 
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
@@ -101,9 +102,7 @@ Dictionary::~Dictionary() {
 }
 
 Dictionary* Dictionary::create() {
-    auto* d = new Dictionary();
-    d->autorelease();
-    return d;
+    return engine::create<Dictionary>();
 }
 
 Dictionary* Dictionary::createWithDictionary(const Dictionary* other) {

@@ -1,17 +1,13 @@
 #include "engine/EaseIn.h"
 
+#include "engine/Create.h"
+
 #include <cmath>
 
 namespace engine {
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
-    auto* e = new EaseIn();
-    if (!e->initWithAction(action, rate)) {
-        e->release();
-        return nullptr;
-    }
-    e->autorelease();
-    return e;
+    return engine::create<EaseIn>(&EaseIn::initWithAction, action, rate);
 }
 
 float EaseIn::ease(float progress) const {

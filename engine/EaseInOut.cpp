@@ -1,17 +1,13 @@
 #include "engine/EaseInOut.h"
 
+#include "engine/Create.h"
+
 #include <cmath>
 
 namespace engine {
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
-    auto* e = new EaseInOut();
-    if (!e->initWithAction(action, rate)) {
-        e->release();
-        return nullptr;
-    }
-    e->autorelease();
-    return e;
+    return engine::create<EaseInOut>(&EaseInOut::initWithAction, action, rate);
 }
 
 float EaseInOut::ease(float progress) const {

@@ -1,17 +1,13 @@
 #include "engine/EaseOut.h"
 
+#include "engine/Create.h"
+
 #include <cmath>
 
 namespace engine {
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
-    auto* e = new EaseOut();
-    if (!e->initWithAction(action, rate)) {
-        e->release();
-        return nullptr;
-    }
-    e->autorelease();
-    return e;
+    return engine::create<EaseOut>(&EaseOut::initWithAction, action, rate);
 }
 
 float EaseOut::ease(float progress) const {

@@ -1,13 +1,12 @@
 #include "engine/Hide.h"
 
+#include "engine/Create.h"
 #include "engine/Node.h"
 
 namespace engine {
 
 Hide* Hide::create() {
-    auto* a = new Hide();
-    a->autorelease();
-    return a;
+    return engine::create<Hide>();
 }
 
 void Hide::update(float) {

@@ -1,5 +1,6 @@
 #include "engine/Image.h"
 
+#include "engine/Create.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -55,9 +56,7 @@ void ensureTable() {
 } // namespace
 
 Image* Image::create() {
-    auto* image = new Image();
-    image->autorelease();
-    return image;
+    return engine::create<Image>();
 }
 
 void Image::clear() {

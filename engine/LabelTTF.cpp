@@ -1,43 +1,34 @@
 #include "engine/LabelTTF.h"
 
+#include "engine/Create.h"
+
 namespace engine {
 
-namespace {
-template <typename Init> LabelTTF* make(Init init) {
-    auto* label = new LabelTTF();
-    if (!init(label)) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
-}
-} // namespace
-
 LabelTTF* LabelTTF::create() {
-    return make([](LabelTTF* l) { return l->init(); });
+    return engine::create<LabelTTF>(&LabelTTF::init);
 }
 
 LabelTTF* LabelTTF::create(const char* text, const char* fontName, float fontSize) {
-    return make([&](LabelTTF* l) { return l->initWithString(text, fontName, fontSize); });
+    return engine::create<LabelTTF>([&](LabelTTF* l) { return l->initWithString(text, fontName, fontSize); });
 }
 
 LabelTTF* LabelTTF::create(const char* text, const char* fontName, float fontSize, const Size& dimensions,
                            TextHAlignment hAlignment) {
-    return make([&](LabelTTF* l) {
+    return engine::create<LabelTTF>([&](LabelTTF* l) {
         return l->initWithString(text, fontName, fontSize, dimensions, hAlignment, kVerticalTextAlignmentTop);
     });
 }
 
 LabelTTF* LabelTTF::create(const char* text, const char* fontName, float fontSize, const Size& dimensions,
                            TextHAlignment hAlignment, TextVAlignment vAlignment) {
-    return make([&](LabelTTF* l) {
+    return engine::create<LabelTTF>([&](LabelTTF* l) {
         return l->initWithString(text, fontName, fontSize, dimensions, hAlignment, vAlignment);
     });
 }
 
 LabelTTF* LabelTTF::createWithFontDefinition(const char* text, const FontDefinition& definition) {
-    return make([&](LabelTTF* l) { return l->initWithStringAndTextDefinition(text, definition); });
+    return engine::create<LabelTTF>(
+        [&](LabelTTF* l) { return l->initWithStringAndTextDefinition(text, definition); });
 }
 
 LabelTTF::LabelTTF() {

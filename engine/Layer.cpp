@@ -1,17 +1,12 @@
 #include "engine/Layer.h"
 
+#include "engine/Create.h"
 #include "engine/Director.h"
 
 namespace engine {
 
 Layer* Layer::create() {
-    auto* layer = new Layer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::create<Layer>(&Layer::init);
 }
 
 Layer::Layer() {

@@ -1,33 +1,21 @@
 #include "engine/LayerColor.h"
 
+#include "engine/Create.h"
 #include "engine/Director.h"
 
 namespace engine {
 
-namespace {
-LayerColor* finish(LayerColor* layer, bool ok) {
-    if (!ok) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-} // namespace
-
 LayerColor* LayerColor::create() {
-    auto* layer = new LayerColor();
-    return finish(layer, layer->init());
+    return engine::create<LayerColor>(&LayerColor::init);
 }
 
 LayerColor* LayerColor::create(const Color4B& color) {
-    auto* layer = new LayerColor();
-    return finish(layer, layer->initWithColor(color));
+    return engine::create<LayerColor>([&](LayerColor* layer) { return layer->initWithColor(color); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height) {
-    auto* layer = new LayerColor();
-    return finish(layer, layer->initWithColor(color, width, height));
+    return engine::create<LayerColor>(
+        [&](LayerColor* layer) { return layer->initWithColor(color, width, height); });
 }
 
 LayerColor::LayerColor() = default;

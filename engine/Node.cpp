@@ -3,6 +3,7 @@
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
@@ -35,13 +36,7 @@ std::vector<RefPtr<Node>> snapshot(const Array* children) {
 } // namespace
 
 Node* Node::create() {
-    auto* node = new Node();
-    if (!node->init()) {
-        node->release();
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return engine::create<Node>(&Node::init);
 }
 
 Node::Node()

@@ -2,8 +2,8 @@
 //
 // Rules the game code relies on:
 // - A new object has a count of 1; release() to zero destroys it at once.
-// - create() functions construct, init and autorelease; the pool drains at the end of every frame
-//   (Director::step) and on demand in tests (AutoreleasePool::drain).
+// - create() functions construct, init and autorelease through engine::create (Create.h); the pool
+//   drains at the end of every frame (Director::step) and on demand in tests (AutoreleasePool::drain).
 // - Copying an Object gives a fresh count of 1 and a new identity; weak handles are never copied.
 // - Every object can hand out a weak handle (WeakPtr) that reads null once the object is destroyed,
 //   so timers, actions, bus events and replies drop calls to targets that are gone. A handle reads null

@@ -1,14 +1,12 @@
 #include "engine/RemoveSelf.h"
 
+#include "engine/Create.h"
 #include "engine/Node.h"
 
 namespace engine {
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {
-    auto* a = new RemoveSelf();
-    a->m_bCleanup = cleanup;
-    a->autorelease();
-    return a;
+    return engine::create<RemoveSelf>([cleanup](RemoveSelf* a) { a->m_bCleanup = cleanup; });
 }
 
 void RemoveSelf::update(float) {

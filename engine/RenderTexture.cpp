@@ -1,5 +1,6 @@
 #include "engine/RenderTexture.h"
 
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
@@ -20,13 +21,7 @@ RenderTexture* RenderTexture::create(int w, int h) {
 }
 
 RenderTexture* RenderTexture::create(int w, int h, Texture2D::PixelFormat format) {
-    auto* texture = new RenderTexture();
-    if (!texture->initWithWidthAndHeight(w, h, format)) {
-        texture->release();
-        return nullptr;
-    }
-    texture->autorelease();
-    return texture;
+    return engine::create<RenderTexture>(&RenderTexture::initWithWidthAndHeight, w, h, format);
 }
 
 RenderTexture::RenderTexture() = default;

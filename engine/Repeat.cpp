@@ -1,17 +1,12 @@
 #include "engine/Repeat.h"
 
+#include "engine/Create.h"
 #include "engine/Log.h"
 
 namespace engine {
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned int times) {
-    auto* r = new Repeat();
-    if (!r->initWithAction(action, times)) {
-        r->release();
-        return nullptr;
-    }
-    r->autorelease();
-    return r;
+    return engine::create<Repeat>(&Repeat::initWithAction, action, times);
 }
 
 bool Repeat::initWithAction(FiniteTimeAction* action, unsigned int times) {

@@ -1,17 +1,12 @@
 #include "engine/RepeatForever.h"
 
+#include "engine/Create.h"
 #include "engine/Log.h"
 
 namespace engine {
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
-    auto* r = new RepeatForever();
-    if (!r->initWithAction(action)) {
-        r->release();
-        return nullptr;
-    }
-    r->autorelease();
-    return r;
+    return engine::create<RepeatForever>(&RepeatForever::initWithAction, action);
 }
 
 bool RepeatForever::initWithAction(ActionInterval* action) {

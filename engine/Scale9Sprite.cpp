@@ -1,43 +1,36 @@
 #include "engine/Scale9Sprite.h"
 
+#include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 
 namespace engine {
 
-namespace {
-template <typename Init> Scale9Sprite* make(Init init) {
-    auto* s = new Scale9Sprite();
-    if (!init(s)) {
-        s->release();
-        return nullptr;
-    }
-    s->autorelease();
-    return s;
-}
-} // namespace
-
 Scale9Sprite* Scale9Sprite::create() {
-    return make([](Scale9Sprite* s) { return s->init(); });
+    return engine::create<Scale9Sprite>(&Scale9Sprite::init);
 }
 Scale9Sprite* Scale9Sprite::create(const std::string& file) {
-    return make([&](Scale9Sprite* s) { return s->initWithFile(file, Rect()); });
+    return engine::create<Scale9Sprite>([&](Scale9Sprite* s) { return s->initWithFile(file, Rect()); });
 }
 Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& capInsets) {
-    return make([&](Scale9Sprite* s) { return s->initWithFile(file, capInsets); });
+    return engine::create<Scale9Sprite>([&](Scale9Sprite* s) { return s->initWithFile(file, capInsets); });
 }
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return make([&](Scale9Sprite* s) { return s->initWithSpriteFrame(frame, Rect()); });
+    return engine::create<Scale9Sprite>(
+        [&](Scale9Sprite* s) { return s->initWithSpriteFrame(frame, Rect()); });
 }
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
-    return make([&](Scale9Sprite* s) { return s->initWithSpriteFrame(frame, capInsets); });
+    return engine::create<Scale9Sprite>(
+        [&](Scale9Sprite* s) { return s->initWithSpriteFrame(frame, capInsets); });
 }
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameName) {
-    return make([&](Scale9Sprite* s) { return s->initWithSpriteFrameName(frameName, Rect()); });
+    return engine::create<Scale9Sprite>(
+        [&](Scale9Sprite* s) { return s->initWithSpriteFrameName(frameName, Rect()); });
 }
 Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets) {
-    return make([&](Scale9Sprite* s) { return s->initWithSpriteFrameName(frameName, capInsets); });
+    return engine::create<Scale9Sprite>(
+        [&](Scale9Sprite* s) { return s->initWithSpriteFrameName(frameName, capInsets); });
 }
 
 Scale9Sprite::Scale9Sprite() {

@@ -1,17 +1,12 @@
 #include "engine/Scene.h"
 
+#include "engine/Create.h"
 #include "engine/Director.h"
 
 namespace engine {
 
 Scene* Scene::create() {
-    auto* scene = new Scene();
-    if (!scene->init()) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return engine::create<Scene>(&Scene::init);
 }
 
 Scene::Scene() {

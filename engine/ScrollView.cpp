@@ -1,5 +1,6 @@
 #include "engine/ScrollView.h"
 
+#include "engine/Create.h"
 #include "engine/MoveTo.h"
 #include "engine/Touch.h"
 
@@ -17,13 +18,7 @@ ScrollView* ScrollView::create() {
 }
 
 ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
-    auto* view = new ScrollView();
-    if (!view->initWithViewSize(viewSize, container)) {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::create<ScrollView>(&ScrollView::initWithViewSize, viewSize, container);
 }
 
 ScrollView::ScrollView() {

@@ -1,5 +1,7 @@
 #include "engine/Sequence.h"
 
+#include "engine/Create.h"
+
 namespace engine {
 
 Sequence* Sequence::create(FiniteTimeAction* first, ...) {
@@ -15,7 +17,7 @@ Sequence* Sequence::createWithTwoActions(FiniteTimeAction* first, FiniteTimeActi
 }
 
 Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions) {
-    return build<Sequence>(actions);
+    return engine::create<Sequence>(&Sequence::initWithActions, actions);
 }
 
 bool Sequence::initWithActions(const std::vector<FiniteTimeAction*>& actions) {

@@ -1,13 +1,13 @@
 #include "engine/Set.h"
 
+#include "engine/Create.h"
+
 #include <algorithm>
 
 namespace engine {
 
 Set* Set::create() {
-    auto* s = new Set();
-    s->autorelease();
-    return s;
+    return engine::create<Set>();
 }
 
 void Set::addObject(Object* object) {

@@ -1,13 +1,12 @@
 #include "engine/Show.h"
 
+#include "engine/Create.h"
 #include "engine/Node.h"
 
 namespace engine {
 
 Show* Show::create() {
-    auto* a = new Show();
-    a->autorelease();
-    return a;
+    return engine::create<Show>();
 }
 
 void Show::update(float) {

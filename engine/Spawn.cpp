@@ -1,5 +1,7 @@
 #include "engine/Spawn.h"
 
+#include "engine/Create.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -17,7 +19,7 @@ Spawn* Spawn::createWithTwoActions(FiniteTimeAction* first, FiniteTimeAction* se
 }
 
 Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions) {
-    return build<Spawn>(actions);
+    return engine::create<Spawn>(&Spawn::initWithActions, actions);
 }
 
 bool Spawn::initWithActions(const std::vector<FiniteTimeAction*>& actions) {

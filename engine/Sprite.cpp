@@ -1,5 +1,6 @@
 #include "engine/Sprite.h"
 
+#include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
@@ -7,16 +8,6 @@
 namespace engine {
 
 namespace {
-template <typename Init> Sprite* make(Init init) {
-    auto* sprite = new Sprite();
-    if (!init(sprite)) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
-}
-
 Rect wholeTexture(Texture2D* texture) {
     if (!texture) return Rect();
     const Size size = texture->getContentSize();
@@ -25,31 +16,31 @@ Rect wholeTexture(Texture2D* texture) {
 } // namespace
 
 Sprite* Sprite::create() {
-    return make([](Sprite* s) { return s->init(); });
+    return engine::create<Sprite>(&Sprite::init);
 }
 
 Sprite* Sprite::create(const std::string& file) {
-    return make([&](Sprite* s) { return s->initWithFile(file); });
+    return engine::create<Sprite>([&](Sprite* s) { return s->initWithFile(file); });
 }
 
 Sprite* Sprite::create(const std::string& file, const Rect& rect) {
-    return make([&](Sprite* s) { return s->initWithFile(file, rect); });
+    return engine::create<Sprite>([&](Sprite* s) { return s->initWithFile(file, rect); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
-    return make([&](Sprite* s) { return s->initWithTexture(texture); });
+    return engine::create<Sprite>([&](Sprite* s) { return s->initWithTexture(texture); });
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect) {
-    return make([&](Sprite* s) { return s->initWithTexture(texture, rect); });
+    return engine::create<Sprite>([&](Sprite* s) { return s->initWithTexture(texture, rect); });
 }
 
 Sprite* Sprite::createWithSpriteFrame(SpriteFrame* frame) {
-    return make([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
+    return engine::create<Sprite>([&](Sprite* s) { return s->initWithSpriteFrame(frame); });
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& frameName) {
-    return make([&](Sprite* s) { return s->initWithSpriteFrameName(frameName); });
+    return engine::create<Sprite>([&](Sprite* s) { return s->initWithSpriteFrameName(frameName); });
 }
 
 Sprite::Sprite() {

@@ -1,5 +1,7 @@
 #include "engine/SpriteFrame.h"
 
+#include "engine/Create.h"
+
 namespace engine {
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect) {
@@ -8,10 +10,8 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
 
 SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
                                             const Point& offset, const Size& originalSize) {
-    auto* frame = new SpriteFrame();
-    frame->initWithTexture(texture, rect, rotated, offset, originalSize);
-    frame->autorelease();
-    return frame;
+    return engine::create<SpriteFrame>(&SpriteFrame::initWithTexture, texture, rect, rotated, offset,
+                                       originalSize);
 }
 
 bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Point& offset,

@@ -1,13 +1,12 @@
 #include "engine/ToggleVisibility.h"
 
+#include "engine/Create.h"
 #include "engine/Node.h"
 
 namespace engine {
 
 ToggleVisibility* ToggleVisibility::create() {
-    auto* a = new ToggleVisibility();
-    a->autorelease();
-    return a;
+    return engine::create<ToggleVisibility>();
 }
 
 void ToggleVisibility::update(float) {

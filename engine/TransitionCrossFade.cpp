@@ -1,6 +1,7 @@
 #include "engine/TransitionCrossFade.h"
 
 #include "engine/CallFuncAction.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/FadeTo.h"
 #include "engine/LayerColor.h"
@@ -11,13 +12,7 @@
 namespace engine {
 
 TransitionCrossFade* TransitionCrossFade::create(float duration, Scene* scene) {
-    auto* transition = new TransitionCrossFade();
-    if (!transition->initWithDuration(duration, scene)) {
-        transition->release();
-        return nullptr;
-    }
-    transition->autorelease();
-    return transition;
+    return engine::create<TransitionCrossFade>(&TransitionCrossFade::initWithDuration, duration, scene);
 }
 
 void TransitionCrossFade::onEnter() {

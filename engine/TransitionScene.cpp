@@ -1,5 +1,6 @@
 #include "engine/TransitionScene.h"
 
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/TouchDispatcher.h"
@@ -7,13 +8,7 @@
 namespace engine {
 
 TransitionScene* TransitionScene::create(float duration, Scene* scene) {
-    auto* transition = new TransitionScene();
-    if (!transition->initWithDuration(duration, scene)) {
-        transition->release();
-        return nullptr;
-    }
-    transition->autorelease();
-    return transition;
+    return engine::create<TransitionScene>(&TransitionScene::initWithDuration, duration, scene);
 }
 
 bool TransitionScene::isTransition(const Scene* scene) {

@@ -1,11 +1,7 @@
 #include "bridge/ProductModel.h"
 
+#include "engine/Create.h"
+
 ProductModel* ProductModel::create() {
-    auto* product = new ProductModel();
-    if (!product->init()) {
-        delete product;
-        return nullptr;
-    }
-    product->autorelease();
-    return product;
+    return engine::create<ProductModel>(&ProductModel::init);
 }

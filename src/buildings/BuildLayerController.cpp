@@ -1,11 +1,7 @@
 #include "buildings/BuildLayerController.h"
 
+#include "engine/Create.h"
+
 BuildLayerController* BuildLayerController::create() {
-    auto* hub = new BuildLayerController();
-    if (!hub->init()) {
-        delete hub;
-        return nullptr;
-    }
-    hub->autorelease();
-    return hub;
+    return engine::create<BuildLayerController>(&BuildLayerController::init);
 }

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "engine/Create.h"
 
 engine::Scene* CityScene::scene() {
     engine::Scene* scene = engine::Scene::create();
@@ -11,13 +12,8 @@ engine::Scene* CityScene::scene() {
 }
 
 CityScene* CityScene::create() {
-    auto* layer = new CityScene();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    Singleton<Global>::instance()->setCityScene(layer);
+    CityScene* layer = engine::create<CityScene>(&CityScene::init);
+    if (layer) Singleton<Global>::instance()->setCityScene(layer);
     return layer;
 }
 

@@ -1,15 +1,10 @@
 #include "city/EffectLayer.h"
 
 #include "core/Global.h"
+#include "engine/Create.h"
 
 EffectLayer* EffectLayer::create() {
-    auto* layer = new EffectLayer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::create<EffectLayer>(&EffectLayer::init);
 }
 
 void EffectLayer::registerWithTouchDispatcher() {

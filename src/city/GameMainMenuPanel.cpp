@@ -1,12 +1,11 @@
 #include "city/GameMainMenuPanel.h"
 
+#include "engine/Create.h"
 #include "resources/LanguageManager.h"
 #include "ui/PopUpViewManager.h"
 
 GameMainMenuPanel* GameMainMenuPanel::create() {
-    auto* panel = new GameMainMenuPanel();
-    panel->autorelease();
-    return panel;
+    return engine::create<GameMainMenuPanel>();
 }
 
 void GameMainMenuPanel::open() {

@@ -2,18 +2,13 @@
 
 #include "core/Global.h"
 #include "core/views/CustomTip.h"
+#include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
 
 MainUI* MainUI::create() {
-    auto* mainUI = new MainUI();
-    if (!mainUI->init()) {
-        delete mainUI;
-        return nullptr;
-    }
-    mainUI->autorelease();
-    return mainUI;
+    return engine::create<MainUI>(&MainUI::init);
 }
 
 void MainUI::setName(const char* name) {

@@ -1,16 +1,14 @@
 #include "city/NewCityLayer.h"
 
+#include "engine/Create.h"
+
 NewCityLayer* NewCityLayer::create() {
     return create(true);
 }
 
 NewCityLayer* NewCityLayer::create(bool ownCity) {
-    auto* layer = new NewCityLayer();
-    layer->m_bOwnCity = ownCity;
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::create<NewCityLayer>([ownCity](NewCityLayer* layer) {
+        layer->m_bOwnCity = ownCity;
+        return layer->init();
+    });
 }

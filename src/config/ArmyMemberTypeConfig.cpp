@@ -2,10 +2,11 @@
 
 #include "config/TableFile.h"
 #include "config/TableRow.h"
+#include "engine/Create.h"
 #include "engine/Value.h"
 
 ArmyMemberTypeConfig* ArmyMemberTypeConfig::create() {
-    return TableRow::build<ArmyMemberTypeConfig>([](ArmyMemberTypeConfig& a) { return a.init(); });
+    return engine::create<ArmyMemberTypeConfig>(&ArmyMemberTypeConfig::init);
 }
 
 bool ArmyMemberTypeConfig::init() {

@@ -1,9 +1,10 @@
 #include "config/AssistTersecfg.h"
 
 #include "config/TableRow.h"
+#include "engine/Create.h"
 
 AssistTersecfg* AssistTersecfg::create(const engine::Dictionary* row) {
-    return TableRow::build<AssistTersecfg>([row](AssistTersecfg& a) { return a.initCfg(row); });
+    return engine::create<AssistTersecfg>(&AssistTersecfg::initCfg, row);
 }
 
 bool AssistTersecfg::initCfg(const engine::Dictionary* row) {

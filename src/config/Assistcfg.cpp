@@ -1,9 +1,10 @@
 #include "config/Assistcfg.h"
 
 #include "config/TableRow.h"
+#include "engine/Create.h"
 
 Assistcfg* Assistcfg::create(const engine::Dictionary* row) {
-    return TableRow::build<Assistcfg>([row](Assistcfg& a) { return a.initCfg(row); });
+    return engine::create<Assistcfg>(&Assistcfg::initCfg, row);
 }
 
 bool Assistcfg::initCfg(const engine::Dictionary* row) {

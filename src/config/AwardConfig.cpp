@@ -1,7 +1,7 @@
 #include "config/AwardConfig.h"
 
-#include "config/TableRow.h"
+#include "engine/Create.h"
 
 AwardConfig* AwardConfig::create() {
-    return TableRow::build<AwardConfig>([](AwardConfig&) { return true; });
+    return engine::create<AwardConfig>();
 }

@@ -2,9 +2,10 @@
 
 #include "config/TableFile.h"
 #include "config/TableRow.h"
+#include "engine/Create.h"
 
 BattleMapCfg* BattleMapCfg::create(int mapId) {
-    return TableRow::build<BattleMapCfg>([mapId](BattleMapCfg& m) { return m.init(mapId); });
+    return engine::create<BattleMapCfg>(&BattleMapCfg::init, mapId);
 }
 
 bool BattleMapCfg::init(int mapId) {

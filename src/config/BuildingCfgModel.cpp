@@ -1,10 +1,10 @@
 #include "config/BuildingCfgModel.h"
 
 #include "config/TableRow.h"
+#include "engine/Create.h"
 
 BuildingCfgModel* BuildingCfgModel::createWithDictionary(const engine::Dictionary* row) {
-    return TableRow::build<BuildingCfgModel>(
-        [row](BuildingCfgModel& b) { return b.initWithDictionary(row); });
+    return engine::create<BuildingCfgModel>(&BuildingCfgModel::initWithDictionary, row);
 }
 
 bool BuildingCfgModel::initWithDictionary(const engine::Dictionary* row) {

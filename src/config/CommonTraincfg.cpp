@@ -1,9 +1,10 @@
 #include "config/CommonTraincfg.h"
 
 #include "config/TableRow.h"
+#include "engine/Create.h"
 
 CommonTraincfg* CommonTraincfg::create(const engine::Dictionary* row, int form) {
-    return TableRow::build<CommonTraincfg>([row, form](CommonTraincfg& c) { return c.initCfg(row, form); });
+    return engine::create<CommonTraincfg>(&CommonTraincfg::initCfg, row, form);
 }
 
 bool CommonTraincfg::initCfg(const engine::Dictionary* row, int form) {

@@ -2,16 +2,11 @@
 
 #include "config/EvolutionCostInfo.h"
 #include "config/TableRow.h"
+#include "engine/Create.h"
 #include "resources/LanguageManager.h"
 
 EquipConfig* EquipConfig::createByCfg(const engine::Dictionary* row) {
-    auto* cfg = new EquipConfig();
-    if (!cfg->init(row)) {
-        cfg->release();
-        return nullptr;
-    }
-    cfg->autorelease();
-    return cfg;
+    return engine::create<EquipConfig>(&EquipConfig::init, row);
 }
 
 bool EquipConfig::init(const engine::Dictionary* row) {

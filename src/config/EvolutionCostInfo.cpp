@@ -1,8 +1,7 @@
 #include "config/EvolutionCostInfo.h"
 
+#include "engine/Create.h"
+
 EvolutionCostInfo* EvolutionCostInfo::create() {
-    auto* info = new EvolutionCostInfo();
-    info->init();
-    info->autorelease();
-    return info;
+    return engine::create<EvolutionCostInfo>(&EvolutionCostInfo::init);
 }

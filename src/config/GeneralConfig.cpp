@@ -2,11 +2,12 @@
 
 #include "config/SkillCfg.h"
 #include "config/TableRow.h"
+#include "engine/Create.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 
 GeneralConfig* GeneralConfig::create(const engine::Dictionary* row) {
-    return TableRow::build<GeneralConfig>([row](GeneralConfig& g) { return g.initWithDictionary(row); });
+    return engine::create<GeneralConfig>(&GeneralConfig::initWithDictionary, row);
 }
 
 bool GeneralConfig::initWithDictionary(const engine::Dictionary* row) {

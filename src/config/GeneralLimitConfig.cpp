@@ -1,10 +1,10 @@
 #include "config/GeneralLimitConfig.h"
 
 #include "config/TableRow.h"
+#include "engine/Create.h"
 
 GeneralLimitConfig* GeneralLimitConfig::create(const engine::Dictionary* row) {
-    return TableRow::build<GeneralLimitConfig>(
-        [row](GeneralLimitConfig& g) { return g.initWithDictionary(row); });
+    return engine::create<GeneralLimitConfig>(&GeneralLimitConfig::initWithDictionary, row);
 }
 
 bool GeneralLimitConfig::initWithDictionary(const engine::Dictionary* row) {

@@ -1,9 +1,10 @@
 #include "config/GeneralUpConfig.h"
 
 #include "config/TableRow.h"
+#include "engine/Create.h"
 
 GeneralUpConfig* GeneralUpConfig::create(const engine::Dictionary* row) {
-    return TableRow::build<GeneralUpConfig>([row](GeneralUpConfig& g) { return g.initWithDictionary(row); });
+    return engine::create<GeneralUpConfig>(&GeneralUpConfig::initWithDictionary, row);
 }
 
 bool GeneralUpConfig::initWithDictionary(const engine::Dictionary* row) {

@@ -3,11 +3,12 @@
 #include "config/GongShiCfg.h"
 #include "config/TableFile.h"
 #include "config/TableRow.h"
+#include "engine/Create.h"
 #include "net/base/CJsonPrintObject.h"
 #include "resources/LanguageManager.h"
 
 GongShiConfig* GongShiConfig::create() {
-    return TableRow::build<GongShiConfig>([](GongShiConfig& g) { return g.init(); });
+    return engine::create<GongShiConfig>(&GongShiConfig::init);
 }
 
 bool GongShiConfig::init() {

@@ -1,9 +1,10 @@
 #include "config/PatchConfig.h"
 
 #include "config/TableRow.h"
+#include "engine/Create.h"
 
 PatchConfig* PatchConfig::createByCfg(const engine::Dictionary* row) {
-    return TableRow::build<PatchConfig>([row](PatchConfig& p) { return p.init(row); });
+    return engine::create<PatchConfig>(&PatchConfig::init, row);
 }
 
 bool PatchConfig::init(const engine::Dictionary* row) {

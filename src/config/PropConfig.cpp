@@ -1,9 +1,10 @@
 #include "config/PropConfig.h"
 
 #include "config/TableRow.h"
+#include "engine/Create.h"
 
 PropConfig* PropConfig::create(const engine::Dictionary* row) {
-    return TableRow::build<PropConfig>([row](PropConfig& p) { return p.initCfg(row); });
+    return engine::create<PropConfig>(&PropConfig::initCfg, row);
 }
 
 bool PropConfig::initCfg(const engine::Dictionary* row) {

@@ -1,9 +1,10 @@
 #include "config/SellGold.h"
 
 #include "config/TableRow.h"
+#include "engine/Create.h"
 
 SellGold* SellGold::create(const engine::Dictionary* row) {
-    return TableRow::build<SellGold>([row](SellGold& p) { return p.initCfg(row); });
+    return engine::create<SellGold>(&SellGold::initCfg, row);
 }
 
 bool SellGold::initCfg(const engine::Dictionary* row) {

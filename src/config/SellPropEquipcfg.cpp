@@ -1,9 +1,10 @@
 #include "config/SellPropEquipcfg.h"
 
 #include "config/TableRow.h"
+#include "engine/Create.h"
 
 SellPropEquipcfg* SellPropEquipcfg::create(const engine::Dictionary* row) {
-    return TableRow::build<SellPropEquipcfg>([row](SellPropEquipcfg& p) { return p.initCfg(row); });
+    return engine::create<SellPropEquipcfg>(&SellPropEquipcfg::initCfg, row);
 }
 
 bool SellPropEquipcfg::initCfg(const engine::Dictionary* row) {

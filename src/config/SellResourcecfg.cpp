@@ -1,9 +1,10 @@
 #include "config/SellResourcecfg.h"
 
 #include "config/TableRow.h"
+#include "engine/Create.h"
 
 SellResourcecfg* SellResourcecfg::create(const engine::Dictionary* row) {
-    return TableRow::build<SellResourcecfg>([row](SellResourcecfg& p) { return p.initCfg(row); });
+    return engine::create<SellResourcecfg>(&SellResourcecfg::initCfg, row);
 }
 
 bool SellResourcecfg::initCfg(const engine::Dictionary* row) {

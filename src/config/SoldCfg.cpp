@@ -2,9 +2,10 @@
 
 #include "config/TableRow.h"
 #include "core/base/PlayerFacts.h"
+#include "engine/Create.h"
 
 SoldCfg* SoldCfg::create(const engine::Dictionary* row) {
-    return TableRow::build<SoldCfg>([row](SoldCfg& p) { return p.initCfg(row); });
+    return engine::create<SoldCfg>(&SoldCfg::initCfg, row);
 }
 
 bool SoldCfg::initCfg(const engine::Dictionary* row) {

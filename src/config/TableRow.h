@@ -54,18 +54,6 @@ public:
     }
     static engine::Dictionary* asDictionary(const engine::Object* object);
 
-    // The create() of a row record: constructs, runs init and hands back an auto-released record, or
-    // drops it and gives null when init fails.
-    template <typename T, typename Init> static T* build(Init init) {
-        auto* record = new T();
-        if (!init(*record)) {
-            record->release();
-            return nullptr;
-        }
-        record->autorelease();
-        return record;
-    }
-
     // Makes the record of each row of a table, in the table's order (make(row dictionary)), and hands it
     // to visit until visit returns true; gives that record, or null. Entries that are not dictionaries,
     // and rows make gives no record for, are passed over.

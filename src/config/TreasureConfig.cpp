@@ -2,9 +2,10 @@
 
 #include "config/GoodsConfig.h"
 #include "config/TableRow.h"
+#include "engine/Create.h"
 
 TreasureConfig* TreasureConfig::createByCfg(const engine::Dictionary* row) {
-    return TableRow::build<TreasureConfig>([row](TreasureConfig& p) { return p.init(row); });
+    return engine::create<TreasureConfig>(&TreasureConfig::init, row);
 }
 
 bool TreasureConfig::init(const engine::Dictionary* row) {

@@ -1,7 +1,7 @@
 #include "config/TreasureUpConfig.h"
 
-#include "config/TableRow.h"
+#include "engine/Create.h"
 
 TreasureUpConfig* TreasureUpConfig::createByCfg(const engine::Dictionary* row) {
-    return TableRow::build<TreasureUpConfig>([row](TreasureUpConfig& p) { return p.init(row); });
+    return engine::create<TreasureUpConfig>(&TreasureUpConfig::init, row);
 }

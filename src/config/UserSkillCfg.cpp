@@ -1,10 +1,11 @@
 #include "config/UserSkillCfg.h"
 
 #include "config/TableRow.h"
+#include "engine/Create.h"
 #include "resources/LanguageManager.h"
 
 UserSkillCfg* UserSkillCfg::create(const engine::Dictionary* row, const std::string& key) {
-    return TableRow::build<UserSkillCfg>([row, &key](UserSkillCfg& u) { return u.initCfg(row, key); });
+    return engine::create<UserSkillCfg>(&UserSkillCfg::initCfg, row, key);
 }
 
 bool UserSkillCfg::initCfg(const engine::Dictionary* row, const std::string& key) {

@@ -1,9 +1,10 @@
 #include "config/WarBookConfig.h"
 
 #include "config/TableRow.h"
+#include "engine/Create.h"
 
 WarBookConfig* WarBookConfig::createByCfg(const engine::Dictionary* row) {
-    return TableRow::build<WarBookConfig>([row](WarBookConfig& p) { return p.init(row); });
+    return engine::create<WarBookConfig>(&WarBookConfig::init, row);
 }
 
 bool WarBookConfig::init(const engine::Dictionary* row) {

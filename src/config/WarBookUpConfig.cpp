@@ -1,7 +1,7 @@
 #include "config/WarBookUpConfig.h"
 
-#include "config/TableRow.h"
+#include "engine/Create.h"
 
 WarBookUpConfig* WarBookUpConfig::createByCfg(const engine::Dictionary* row) {
-    return TableRow::build<WarBookUpConfig>([row](WarBookUpConfig& p) { return p.init(row); });
+    return engine::create<WarBookUpConfig>(&WarBookUpConfig::init, row);
 }

@@ -1,12 +1,11 @@
 #include "core/SoldierBase.h"
 
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
 SoldierBase* SoldierBase::create() {
-    auto* soldier = new SoldierBase();
-    soldier->autorelease();
-    return soldier;
+    return engine::create<SoldierBase>();
 }
 
 void SoldierBase::setData(engine::Dictionary* row) {

@@ -1,15 +1,10 @@
 #include "friends/VisitsScene.h"
 
 #include "core/base/GameEventListener.h"
+#include "engine/Create.h"
 
 VisitsScene* VisitsScene::create() {
-    auto* scene = new VisitsScene();
-    if (!scene->init()) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return engine::create<VisitsScene>(&VisitsScene::init);
 }
 
 VisitsScene::~VisitsScene() {

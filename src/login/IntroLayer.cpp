@@ -1,6 +1,7 @@
 #include "login/IntroLayer.h"
 
 #include "core/PlayerInfo.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -21,13 +22,7 @@ Scene* IntroLayer::scene() {
 }
 
 IntroLayer* IntroLayer::create() {
-    auto* layer = new IntroLayer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::create<IntroLayer>(&IntroLayer::init);
 }
 
 bool IntroLayer::init() {

@@ -1,5 +1,6 @@
 #include "login/QuickLoginView.h"
 
+#include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/UserDefault.h"
 #include "resources/LanguageManager.h"
@@ -16,13 +17,7 @@ constexpr float kServerNameSize = 16;
 } // namespace
 
 QuickLoginView* QuickLoginView::create() {
-    auto* view = new QuickLoginView();
-    if (!view->init()) {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::create<QuickLoginView>(&QuickLoginView::init);
 }
 
 Node* QuickLoginView::buildLayout() {

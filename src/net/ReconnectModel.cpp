@@ -1,11 +1,10 @@
 #include "net/ReconnectModel.h"
 
+#include "engine/Create.h"
+
 ReconnectModel* ReconnectModel::create(int type, engine::Object* target, engine::SEL_CallFuncO selector,
                                        engine::Dictionary* params, engine::Object* data) {
-    auto* model = new ReconnectModel();
-    model->initData(type, target, selector, params, data);
-    model->autorelease();
-    return model;
+    return engine::create<ReconnectModel>(&ReconnectModel::initData, type, target, selector, params, data);
 }
 
 bool ReconnectModel::initData(int type, engine::Object* target, engine::SEL_CallFuncO selector,

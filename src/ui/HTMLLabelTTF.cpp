@@ -1,13 +1,9 @@
 #include "ui/HTMLLabelTTF.h"
 
+#include "engine/Create.h"
+
 HTMLLabelTTF* HTMLLabelTTF::create() {
-    auto* label = new HTMLLabelTTF();
-    if (!label->init()) {
-        label->release();
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return engine::create<HTMLLabelTTF>(&HTMLLabelTTF::init);
 }
 
 HTMLLabelTTF* HTMLLabelTTF::createUnder(engine::LabelTTF* label) {

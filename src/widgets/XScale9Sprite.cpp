@@ -1,11 +1,7 @@
 #include "widgets/XScale9Sprite.h"
 
+#include "engine/Create.h"
+
 XScale9Sprite* XScale9Sprite::createWithSpriteFrameName(const std::string& frameName) {
-    auto* sprite = new XScale9Sprite();
-    if (!sprite->initWithSpriteFrameName(frameName, engine::Rect())) {
-        sprite->release();
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return engine::create<XScale9Sprite>(&XScale9Sprite::initWithSpriteFrameName, frameName, engine::Rect());
 }

@@ -1,11 +1,7 @@
 #include "widgets/XScrollView.h"
 
+#include "engine/Create.h"
+
 XScrollView* XScrollView::create() {
-    auto* view = new XScrollView();
-    if (!view->initWithViewSize(engine::Size(200, 200), nullptr)) {
-        view->release();
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::create<XScrollView>(&XScrollView::initWithViewSize, engine::Size(200, 200), nullptr);
 }

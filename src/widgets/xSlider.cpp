@@ -1,15 +1,11 @@
 #include "widgets/xSlider.h"
 
+#include "engine/Create.h"
+
 #include <algorithm>
 
 xSlider* xSlider::create() {
-    auto* slider = new xSlider();
-    if (!slider->init()) {
-        slider->release();
-        return nullptr;
-    }
-    slider->autorelease();
-    return slider;
+    return engine::create<xSlider>(&xSlider::init);
 }
 
 void xSlider::setSize(float width, float height) {

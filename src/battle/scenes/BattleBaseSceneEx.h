@@ -11,17 +11,4 @@ class BattleBaseSceneEx : public engine::Scene {
 public:
     BattleBaseSceneEx() = default;
     bool init() override;
-
-protected:
-    // create() of every mode scene: new, construct, initialise, auto-release; null (the object
-    // destroyed) when the initialisation fails.
-    template <typename T> static T* createScene() {
-        T* scene = new T();
-        if (!scene->init()) {
-            scene->release();
-            return nullptr;
-        }
-        scene->autorelease();
-        return scene;
-    }
 };

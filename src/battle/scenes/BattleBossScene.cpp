@@ -1,5 +1,7 @@
 #include "battle/scenes/BattleBossScene.h"
 
+#include "engine/Create.h"
+
 BattleBossScene* BattleBossScene::create() {
-    return createScene<BattleBossScene>();
+    return engine::create<BattleBossScene>(&BattleBossScene::init);
 }

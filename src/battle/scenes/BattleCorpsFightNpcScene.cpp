@@ -1,5 +1,7 @@
 #include "battle/scenes/BattleCorpsFightNpcScene.h"
 
+#include "engine/Create.h"
+
 BattleCorpsFightNpcScene* BattleCorpsFightNpcScene::create() {
-    return createScene<BattleCorpsFightNpcScene>();
+    return engine::create<BattleCorpsFightNpcScene>(&BattleCorpsFightNpcScene::init);
 }

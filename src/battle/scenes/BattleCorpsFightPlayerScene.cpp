@@ -1,5 +1,7 @@
 #include "battle/scenes/BattleCorpsFightPlayerScene.h"
 
+#include "engine/Create.h"
+
 BattleCorpsFightPlayerScene* BattleCorpsFightPlayerScene::create() {
-    return createScene<BattleCorpsFightPlayerScene>();
+    return engine::create<BattleCorpsFightPlayerScene>(&BattleCorpsFightPlayerScene::init);
 }

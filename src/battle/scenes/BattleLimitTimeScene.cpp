@@ -1,5 +1,7 @@
 #include "battle/scenes/BattleLimitTimeScene.h"
 
+#include "engine/Create.h"
+
 BattleLimitTimeScene* BattleLimitTimeScene::create() {
-    return createScene<BattleLimitTimeScene>();
+    return engine::create<BattleLimitTimeScene>(&BattleLimitTimeScene::init);
 }

@@ -1,5 +1,7 @@
 #include "battle/scenes/BattleNewIndexScene.h"
 
+#include "engine/Create.h"
+
 BattleNewIndexScene* BattleNewIndexScene::create() {
-    return createScene<BattleNewIndexScene>();
+    return engine::create<BattleNewIndexScene>(&BattleNewIndexScene::init);
 }

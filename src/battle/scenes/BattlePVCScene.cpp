@@ -1,5 +1,7 @@
 #include "battle/scenes/BattlePVCScene.h"
 
+#include "engine/Create.h"
+
 BattlePVCScene* BattlePVCScene::create() {
-    return createScene<BattlePVCScene>();
+    return engine::create<BattlePVCScene>(&BattlePVCScene::init);
 }

@@ -1,5 +1,7 @@
 #include "battle/scenes/BattlePVEScene.h"
 
+#include "engine/Create.h"
+
 BattlePVEScene* BattlePVEScene::create() {
-    return createScene<BattlePVEScene>();
+    return engine::create<BattlePVEScene>(&BattlePVEScene::init);
 }

@@ -1,5 +1,7 @@
 #include "battle/scenes/BattlePVGSceneEx.h"
 
+#include "engine/Create.h"
+
 BattlePVGSceneEx* BattlePVGSceneEx::create() {
-    return createScene<BattlePVGSceneEx>();
+    return engine::create<BattlePVGSceneEx>(&BattlePVGSceneEx::init);
 }

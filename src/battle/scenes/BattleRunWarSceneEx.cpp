@@ -1,5 +1,7 @@
 #include "battle/scenes/BattleRunWarSceneEx.h"
 
+#include "engine/Create.h"
+
 BattleRunWarSceneEx* BattleRunWarSceneEx::create() {
-    return createScene<BattleRunWarSceneEx>();
+    return engine::create<BattleRunWarSceneEx>(&BattleRunWarSceneEx::init);
 }

@@ -1,5 +1,7 @@
 #include "battle/scenes/BattleWorldBossScene.h"
 
+#include "engine/Create.h"
+
 BattleWorldBossScene* BattleWorldBossScene::create() {
-    return createScene<BattleWorldBossScene>();
+    return engine::create<BattleWorldBossScene>(&BattleWorldBossScene::init);
 }

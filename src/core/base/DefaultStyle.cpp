@@ -1,10 +1,9 @@
 #include "core/base/DefaultStyle.h"
 
+#include "engine/Create.h"
+
 DefaultStyle* DefaultStyle::create(const std::string& font, float fontSize, const engine::Color3B& color) {
-    auto* style = new DefaultStyle();
-    style->init(font, fontSize, color);
-    style->autorelease();
-    return style;
+    return engine::create<DefaultStyle>(&DefaultStyle::init, font, fontSize, color);
 }
 
 bool DefaultStyle::init(const std::string& font, float fontSize, const engine::Color3B& color) {

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "engine/CallFuncAction.h"
+#include "engine/Create.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/FadeOut.h"
@@ -36,13 +37,7 @@ constexpr std::size_t kRepeatingCloud = 4;
 } // namespace
 
 CloubGone* CloubGone::create() {
-    auto* curtain = new CloubGone();
-    if (!curtain->init()) {
-        curtain->release();
-        return nullptr;
-    }
-    curtain->autorelease();
-    return curtain;
+    return engine::create<CloubGone>(&CloubGone::init);
 }
 
 CloubGone::CloubGone() = default;

@@ -27,6 +27,7 @@
 #include "core/views/ExcessiveLayer.h"
 #include "engine/AudioEngine.h"
 #include "engine/CallFuncAction.h"
+#include "engine/Create.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -112,13 +113,7 @@ void CloudScene::transToCloudScene(BattleServiceSceneType type, engine::Dictiona
 }
 
 CloudScene* CloudScene::create() {
-    auto* scene = new CloudScene();
-    if (!scene->init()) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return engine::create<CloudScene>(&CloudScene::init);
 }
 
 CloudScene::CloudScene() = default;

@@ -2,16 +2,11 @@
 
 #include "core/base/GameEventListener.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/TouchDispatcher.h"
 
 TransitionCrossFade* TransitionCrossFade::create(float duration, engine::Scene* scene) {
-    auto* transition = new TransitionCrossFade();
-    if (!transition->initWithDuration(duration, scene)) {
-        transition->release();
-        return nullptr;
-    }
-    transition->autorelease();
-    return transition;
+    return engine::create<TransitionCrossFade>(&TransitionCrossFade::initWithDuration, duration, scene);
 }
 
 void TransitionCrossFade::onEnter() {

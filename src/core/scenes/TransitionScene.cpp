@@ -6,6 +6,7 @@
 #include "core/PlayerInfo.h"
 #include "core/scenes/TransitionCrossFade.h"
 #include "core/views/ExcessiveLayer.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/TextureCache.h"
@@ -26,13 +27,7 @@ void crossFadeInto(engine::Scene* scene) {
 } // namespace
 
 TransitionScene* TransitionScene::create() {
-    auto* scene = new TransitionScene();
-    if (!scene->init()) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return engine::create<TransitionScene>(&TransitionScene::init);
 }
 
 TransitionScene::TransitionScene() = default;

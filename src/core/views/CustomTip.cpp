@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "engine/CallFuncNAction.h"
+#include "engine/Create.h"
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/FadeOut.h"
@@ -32,9 +33,7 @@ void CustomTip::showCentreTip(const std::string& text, float fadeTime) {
 
 void CustomTip::showTip(const char* text, const Point& point, float fadeTime, int fontSize) {
     if (!text || !*text) return;
-    auto* tip = new CustomTip();
-    tip->autorelease();
-    tip->initTip(text, point, fadeTime, fontSize);
+    engine::create<CustomTip>(&CustomTip::initTip, text, point, fadeTime, fontSize);
 }
 
 void CustomTip::showMessageTip(Dictionary* reply) {
@@ -42,9 +41,8 @@ void CustomTip::showMessageTip(Dictionary* reply) {
     // Copied at once: the text lives in the language manager's buffer.
     const std::string text =
         Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
-    auto* tip = new CustomTip();
-    tip->autorelease();
-    tip->initTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+    engine::create<CustomTip>(&CustomTip::initTip, text.c_str(),
+                              Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
 }
 
 bool CustomTip::initTip(const char* text, const Point& point, float fadeTime, int fontSize) {

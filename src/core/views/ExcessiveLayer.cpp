@@ -1,16 +1,11 @@
 #include "core/views/ExcessiveLayer.h"
 
 #include "core/Global.h"
+#include "engine/Create.h"
 #include "engine/TouchDispatcher.h"
 
 ExcessiveLayer* ExcessiveLayer::create() {
-    auto* layer = new ExcessiveLayer();
-    if (!layer->init()) {
-        layer->release();
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::create<ExcessiveLayer>(&ExcessiveLayer::init);
 }
 
 bool ExcessiveLayer::init() {

@@ -1,6 +1,7 @@
 #include "core/views/GeneralTextTip.h"
 
 #include "core/views/GeneralTipCell.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "engine/SpriteFrameCache.h"
@@ -14,12 +15,8 @@
 using namespace engine;
 
 void GeneralTextTip::showTextTip(Array* lines, const Size& size, Node* parent) {
-    auto* tip = new GeneralTextTip();
-    if (!tip->initTip(lines, size)) {
-        tip->release();
-        return;
-    }
-    tip->autorelease();
+    GeneralTextTip* tip = engine::create<GeneralTextTip>(&GeneralTextTip::initTip, lines, size);
+    if (!tip) return;
     tip->setTouchEnabled(true);
     const Size own = tip->getContentSize();
     if (parent) {

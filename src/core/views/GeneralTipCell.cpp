@@ -1,5 +1,6 @@
 #include "core/views/GeneralTipCell.h"
 
+#include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -14,13 +15,7 @@ constexpr const char* kTipFont = "FZZhunYuan-M02S";
 } // namespace
 
 GeneralTipCell* GeneralTipCell::create(const std::string& text, float width) {
-    auto* cell = new GeneralTipCell();
-    if (!cell->initCell(text, width)) {
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
+    return engine::create<GeneralTipCell>(&GeneralTipCell::initCell, text, width);
 }
 
 bool GeneralTipCell::initCell(const std::string& text, float width) {

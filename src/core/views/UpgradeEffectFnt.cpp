@@ -7,6 +7,7 @@
 #include "engine/Animation.h"
 #include "engine/Array.h"
 #include "engine/CallFuncAction.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/FadeOut.h"
 #include "engine/Log.h"
@@ -32,13 +33,7 @@ const char* const kBurstSheet = "skin1024_768/UpgradeEffect.plist";
 } // namespace
 
 UpgradeEffectFnt* UpgradeEffectFnt::create() {
-    auto* effect = new UpgradeEffectFnt();
-    if (!effect->init()) {
-        effect->release();
-        return nullptr;
-    }
-    effect->autorelease();
-    return effect;
+    return engine::create<UpgradeEffectFnt>(&UpgradeEffectFnt::init);
 }
 
 UpgradeEffectFnt::~UpgradeEffectFnt() = default;

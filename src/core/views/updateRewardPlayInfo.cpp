@@ -4,6 +4,7 @@
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
@@ -31,13 +32,7 @@ int intOfElement(const Array* a, unsigned int i) {
 } // namespace
 
 updateRewardPlayInfo* updateRewardPlayInfo::create() {
-    auto* applier = new updateRewardPlayInfo();
-    if (!applier->init()) {
-        delete applier;
-        return nullptr;
-    }
-    applier->autorelease();
-    return applier;
+    return engine::create<updateRewardPlayInfo>(&updateRewardPlayInfo::init);
 }
 
 void updateRewardPlayInfo::showBackpackTip() {

@@ -1,7 +1,7 @@
 #include "generals/model/GeneralModel.h"
 
+#include "engine/Create.h"
+
 GeneralModel* GeneralModel::create() {
-    auto* general = new GeneralModel();
-    general->autorelease();
-    return general;
+    return engine::create<GeneralModel>();
 }

@@ -2,21 +2,18 @@
 
 #include "config/TableRow.h"
 #include "core/base/PlayerFacts.h"
+#include "engine/Create.h"
 
 EquipModel* EquipModel::createByConfig(const engine::Dictionary* row, bool discounted) {
-    auto* model = new EquipModel();
-    model->initInfoByDic(row, discounted);
-    model->autorelease();
-    return model;
+    return engine::create<EquipModel>(&EquipModel::initInfoByDic, row, discounted);
 }
 
 EquipModel* EquipModel::create(int equipId, int equipType) {
-    auto* model = new EquipModel();
-    model->m_equipId = equipId;
-    model->m_equipType = equipType;
-    model->m_pSkills = engine::Dictionary::create();
-    model->autorelease();
-    return model;
+    return engine::create<EquipModel>([=](EquipModel* model) {
+        model->m_equipId = equipId;
+        model->m_equipType = equipType;
+        model->m_pSkills = engine::Dictionary::create();
+    });
 }
 
 void EquipModel::initInfoByDic(const engine::Dictionary* row, bool discounted) {

@@ -1,9 +1,10 @@
 #include "inventory/model/TreasureModel.h"
 
+#include "engine/Create.h"
+
 TreasureModel* TreasureModel::create(int goodsId, int equipType) {
-    auto* gem = new TreasureModel();
-    gem->m_goodsId = goodsId;
-    gem->m_equipType = equipType;
-    gem->autorelease();
-    return gem;
+    return engine::create<TreasureModel>([=](TreasureModel* gem) {
+        gem->m_goodsId = goodsId;
+        gem->m_equipType = equipType;
+    });
 }

@@ -1,9 +1,10 @@
 #include "inventory/model/WarbookModel.h"
 
+#include "engine/Create.h"
+
 WarbookModel* WarbookModel::create(int goodsId, int equipType) {
-    auto* book = new WarbookModel();
-    book->m_goodsId = goodsId;
-    book->m_equipType = equipType;
-    book->autorelease();
-    return book;
+    return engine::create<WarbookModel>([=](WarbookModel* book) {
+        book->m_goodsId = goodsId;
+        book->m_equipType = equipType;
+    });
 }

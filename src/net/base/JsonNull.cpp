@@ -1,7 +1,7 @@
 #include "net/base/JsonNull.h"
 
+#include "engine/Create.h"
+
 JsonNull* JsonNull::Null() {
-    auto* n = new JsonNull();
-    n->autorelease();
-    return n;
+    return engine::create<JsonNull>();
 }

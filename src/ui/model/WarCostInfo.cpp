@@ -1,5 +1,6 @@
 #include "ui/model/WarCostInfo.h"
 
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
@@ -8,10 +9,7 @@
 
 WarCostInfo* WarCostInfo::create(engine::Dictionary* row, int type) {
     if (!row) return nullptr;
-    auto* info = new WarCostInfo();
-    info->initInfo(row, type);
-    info->autorelease();
-    return info;
+    return engine::create<WarCostInfo>(&WarCostInfo::initInfo, row, type);
 }
 
 void WarCostInfo::initInfo(engine::Dictionary* row, int type) {
