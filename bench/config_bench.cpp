@@ -2,7 +2,7 @@
 // parsed, every row record the first look-ups build), against a bare RapidXML parse of the same files
 // (read from disk and parsed in place, no containers). The goal is at most 1.5 times the bare parse.
 #include "../tests/config/AllTables.h"
-#include "config/TableFile.h"
+#include "config/base/TableFile.h"
 #include "core/base/SingletonRegistry.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"

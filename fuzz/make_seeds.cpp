@@ -8,7 +8,7 @@
 // to fit the fuzz runs' 4 KiB limit, and "ENC"-marked through TableFile), and tiny pictures through
 // libpng, libjpeg and libwebp. Each seed is checked against the code it feeds before it is written, and
 // no seed is larger than 4 KiB.
-#include "config/TableFile.h"
+#include "config/base/TableFile.h"
 #include "core/base/ScrambleKeys.h"
 #include "core/base/StringUtils.h"
 #include "engine/Array.h"

@@ -1,7 +1,7 @@
 #include "barracks/BarracksController.h"
 
 #include "config/SoldierBaseCfg.h"
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "ui/base/ResourcePath.h"
 
 BarracksController::BarracksController()

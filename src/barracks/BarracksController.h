@@ -2,7 +2,7 @@
 // built as SoldierBaseCfg records from the soldier files (each read on first need and kept).
 #pragma once
 
-#include "config/TableFile.h"
+#include "config/base/TableFile.h"
 #include "core/base/Singleton.h"
 
 class SoldierBaseCfg;

@@ -1,6 +1,6 @@
 #include "bridge/AppDelegate.h"
 
-#include "config/TableFile.h"
+#include "config/base/TableFile.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/scenes/GameHooks.h"

@@ -1,7 +1,7 @@
 #include "config/AcademyTable.h"
 
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 #include "engine/Array.h"
 #include "engine/String.h"
 #include "resources/LanguageManager.h"

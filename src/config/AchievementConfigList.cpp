@@ -1,8 +1,8 @@
 #include "config/AchievementConfigList.h"
 
 #include "config/AchievementConfig.h"
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 
 AchievementConfigList::AchievementConfigList() : m_pRecords(engine::Dictionary::create()) {
     m_pFile = TableFile::readRelative("config/city/tb_cfg_achieve.plist");

@@ -1,6 +1,6 @@
 #include "config/AltarConfig.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 
 AltarConfig::AltarConfig(const engine::Dictionary* row) {
     TableRow r(row);

@@ -1,8 +1,8 @@
 #include "config/AltarConfigList.h"
 
 #include "config/AltarConfig.h"
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 
 AltarConfigList::AltarConfigList() : m_pRows(engine::Dictionary::create()) {}
 

@@ -2,8 +2,8 @@
 
 #include "config/AssistTersecfg.h"
 #include "config/Assistcfg.h"
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 #include "resources/PathManager.h"
 
 AssistConfig::AssistConfig() : m_pRows(engine::Dictionary::create()) {}

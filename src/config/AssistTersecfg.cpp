@@ -1,6 +1,6 @@
 #include "config/AssistTersecfg.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 
 AssistTersecfg* AssistTersecfg::create(const engine::Dictionary* row) {

@@ -1,6 +1,6 @@
 #include "config/Assistcfg.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 
 Assistcfg* Assistcfg::create(const engine::Dictionary* row) {

@@ -1,7 +1,7 @@
 #include "config/BarracksTable.h"
 
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 #include "core/base/PlayerFacts.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"

@@ -1,7 +1,7 @@
 #include "config/BastionPointsCfg.h"
 
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 
 std::optional<std::vector<engine::Point>> BastionPointsCfg::getBastionPointsByType(int group, int path) {
     engine::Dictionary* paths =

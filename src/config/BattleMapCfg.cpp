@@ -1,7 +1,7 @@
 #include "config/BattleMapCfg.h"
 
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 
 BattleMapCfg* BattleMapCfg::create(int mapId) {

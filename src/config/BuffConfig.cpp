@@ -1,6 +1,6 @@
 #include "config/BuffConfig.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "resources/LanguageManager.h"
 
 bool BuffConfig::setdata(const engine::Dictionary* row) {

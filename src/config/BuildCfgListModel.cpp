@@ -1,8 +1,8 @@
 #include "config/BuildCfgListModel.h"
 
 #include "config/BuildingCfgModel.h"
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 #include "core/base/PlayerFacts.h"
 #include "engine/Log.h"
 

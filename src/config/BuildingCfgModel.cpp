@@ -1,6 +1,6 @@
 #include "config/BuildingCfgModel.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 
 BuildingCfgModel* BuildingCfgModel::createWithDictionary(const engine::Dictionary* row) {

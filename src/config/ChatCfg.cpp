@@ -1,7 +1,7 @@
 #include "config/ChatCfg.h"
 
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 
 ChatCfg::ChatCfg() {
     engine::Dictionary* file = TableFile::readRelative("config/city/tb_cfg_chat.plist");

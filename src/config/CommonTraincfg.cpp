@@ -1,6 +1,6 @@
 #include "config/CommonTraincfg.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 
 CommonTraincfg* CommonTraincfg::create(const engine::Dictionary* row, int form) {

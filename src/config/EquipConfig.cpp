@@ -1,7 +1,7 @@
 #include "config/EquipConfig.h"
 
 #include "config/EvolutionCostInfo.h"
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 #include "resources/LanguageManager.h"
 

@@ -1,7 +1,7 @@
 #include "config/ExpLevelConfigList.h"
 
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 
 ExpLevelConfigList::ExpLevelConfigList() : m_pRows(engine::Dictionary::create()) {
     m_pFile = TableFile::readRelative("config/city/tb_cfg_exp_level.plist");

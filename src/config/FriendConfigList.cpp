@@ -1,8 +1,8 @@
 #include "config/FriendConfigList.h"
 
 #include "config/FriendGradeConfig.h"
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 
 #include <algorithm>
 

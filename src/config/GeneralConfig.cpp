@@ -1,7 +1,7 @@
 #include "config/GeneralConfig.h"
 
 #include "config/SkillCfg.h"
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"

@@ -8,7 +8,7 @@
 // Records stay owned by the table. Main thread only.
 #pragma once
 
-#include "config/TableFile.h"
+#include "config/base/TableFile.h"
 #include "core/base/Singleton.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"

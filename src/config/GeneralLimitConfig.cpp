@@ -1,6 +1,6 @@
 #include "config/GeneralLimitConfig.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 
 GeneralLimitConfig* GeneralLimitConfig::create(const engine::Dictionary* row) {

@@ -1,6 +1,6 @@
 #include "config/GeneralUpConfig.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 
 GeneralUpConfig* GeneralUpConfig::create(const engine::Dictionary* row) {

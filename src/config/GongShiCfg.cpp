@@ -1,6 +1,6 @@
 #include "config/GongShiCfg.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 
 GongShiCfg::GongShiCfg(const engine::Dictionary* row) {
     TableRow r(row);

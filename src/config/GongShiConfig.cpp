@@ -1,8 +1,8 @@
 #include "config/GongShiConfig.h"
 
 #include "config/GongShiCfg.h"
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 #include "net/base/CJsonPrintObject.h"
 #include "resources/LanguageManager.h"

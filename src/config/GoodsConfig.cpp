@@ -2,10 +2,10 @@
 
 #include "config/EquipConfig.h"
 #include "config/PropConfig.h"
-#include "config/TableRow.h"
 #include "config/TreasureUpConfig.h"
 #include "config/WarBookConfig.h"
 #include "config/WarBookUpConfig.h"
+#include "config/base/TableRow.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "inventory/model/EquipModel.h"

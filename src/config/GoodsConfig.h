@@ -11,7 +11,7 @@
 // A look-up of a missing row gives null, 0, "" or an empty result. Main thread only.
 #pragma once
 
-#include "config/TableFile.h"
+#include "config/base/TableFile.h"
 #include "core/base/Singleton.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"

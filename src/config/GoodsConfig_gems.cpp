@@ -1,9 +1,9 @@
 // GoodsConfig: the gem and equipment gem rows, and the gem sale costs the login configuration carries.
 #include "config/GoodsConfig.h"
 
-#include "config/TableRow.h"
 #include "config/TreasureConfig.h"
 #include "config/TreasureData.h"
+#include "config/base/TableRow.h"
 #include "engine/String.h"
 #include "gems/model/NewTreasureModel.h"
 #include "resources/LanguageManager.h"

@@ -4,7 +4,7 @@
 #include "config/BuffConfig.h"
 #include "config/EquipConfig.h"
 #include "config/PatchConfig.h"
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "legionhall/model/LegionStoreConfig.h"
 
 BuffConfig* GoodsConfig::getBuffCfgByBuffId(int buffId) {

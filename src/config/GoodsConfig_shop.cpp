@@ -4,7 +4,7 @@
 #include "config/SellGold.h"
 #include "config/SellPropEquipcfg.h"
 #include "config/SellResourcecfg.h"
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 
 engine::Dictionary* GoodsConfig::shopSection(const char* name) {
     return TableRow::child(m_shopFile.load(), name);

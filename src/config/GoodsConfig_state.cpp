@@ -3,8 +3,8 @@
 #include "config/GoodsConfig.h"
 
 #include "config/SellPropEquipcfg.h"
-#include "config/TableRow.h"
 #include "config/TreasureData.h"
+#include "config/base/TableRow.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"

@@ -1,6 +1,6 @@
 #include "config/GroundConfig.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 
 GroundConfig::GroundConfig(const engine::Dictionary* row) {
     TableRow r(row);

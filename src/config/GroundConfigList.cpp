@@ -2,8 +2,8 @@
 
 #include "config/GroundConfig.h"
 #include "config/GroundSpeedConfig.h"
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 
 GroundConfigList::GroundConfigList() {
     setGroundListInfo();

@@ -1,7 +1,7 @@
 #include "config/InternalAffairsConfigList.h"
 
 #include "config/InternalAffairsConfig.h"
-#include "config/TableFile.h"
+#include "config/base/TableFile.h"
 #include "engine/Log.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"

@@ -1,8 +1,8 @@
 #include "config/MakeLimitListModel.h"
 
 #include "config/MakeLimitModel.h"
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 
 MakeLimitListModel::MakeLimitListModel() {
     setMakeLimitListInfo();

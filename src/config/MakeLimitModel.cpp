@@ -1,6 +1,6 @@
 #include "config/MakeLimitModel.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 
 MakeLimitModel::MakeLimitModel(const engine::Dictionary* row) {
     TableRow r(row);

@@ -1,6 +1,6 @@
 #include "config/PatchConfig.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 
 PatchConfig* PatchConfig::createByCfg(const engine::Dictionary* row) {

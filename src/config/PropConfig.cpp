@@ -1,6 +1,6 @@
 #include "config/PropConfig.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 
 PropConfig* PropConfig::create(const engine::Dictionary* row) {

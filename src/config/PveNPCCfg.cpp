@@ -1,7 +1,7 @@
 #include "config/PveNPCCfg.h"
 
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 #include "resources/LanguageManager.h"
 
 PveNPCCfg::PveNPCCfg() {

@@ -1,7 +1,7 @@
 #include "config/PveRewardCfg.h"
 
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 
 PveRewardCfg::PveRewardCfg() : m_pRewards(TableFile::readRelative("config/battle/pve_reward.plist")) {}
 

@@ -2,8 +2,8 @@
 
 #include "config/SigninAwardConfig.h"
 #include "config/SigninFeeConfig.h"
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 #include "engine/Value.h"
 
 RegistrationConfigList::RegistrationConfigList()

@@ -1,6 +1,6 @@
 #include "config/SellGold.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 
 SellGold* SellGold::create(const engine::Dictionary* row) {

@@ -1,6 +1,6 @@
 #include "config/SellPropEquipcfg.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 
 SellPropEquipcfg* SellPropEquipcfg::create(const engine::Dictionary* row) {

@@ -1,6 +1,6 @@
 #include "config/SellResourcecfg.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 
 SellResourcecfg* SellResourcecfg::create(const engine::Dictionary* row) {

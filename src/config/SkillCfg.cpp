@@ -1,8 +1,8 @@
 #include "config/SkillCfg.h"
 
-#include "config/TableFile.h"
-#include "config/TableRow.h"
 #include "config/UserSkillCfg.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 #include "engine/Log.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"

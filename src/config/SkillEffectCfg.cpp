@@ -1,7 +1,7 @@
 #include "config/SkillEffectCfg.h"
 
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 #include "engine/Log.h"
 
 SkillEffectCfg::SkillEffectCfg() {

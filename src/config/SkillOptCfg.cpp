@@ -1,7 +1,7 @@
 #include "config/SkillOptCfg.h"
 
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 
 SkillOptCfg::SkillOptCfg() : m_pTable(TableFile::readRelative("config/battle/tb_cfg_skill_opt.plist")) {}
 

@@ -1,7 +1,7 @@
 #include "config/SkillSpecialEffCfg.h"
 
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 
 SkillSpecialEffCfg::SkillSpecialEffCfg()
     : m_pEffects(TableFile::readRelative("config/battle/tb_cfg_skill_effect_special.plist")) {}

@@ -1,6 +1,6 @@
 #include "config/SoldierBaseCfg.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 
 SoldierBaseCfg* SoldierBaseCfg::create(const engine::Dictionary* row) {
     auto* cfg = new SoldierBaseCfg(row);

@@ -2,8 +2,8 @@
 
 #include "config/BarracksTable.h"
 #include "config/SoldierUnitHook.h"
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 #include "resources/LanguageManager.h"
 
 #include <algorithm>

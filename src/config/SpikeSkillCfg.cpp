@@ -1,7 +1,7 @@
 #include "config/SpikeSkillCfg.h"
 
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 
 SpikeSkillCfg::SpikeSkillCfg() {
     setCfgDic(TableFile::readRelative("config/battle/skill_boss.plist"));

@@ -1,6 +1,6 @@
 #include "config/TaskCfg.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 
 TaskCfg::TaskCfg(const engine::Dictionary* missionRow) {
     TableRow r(missionRow);

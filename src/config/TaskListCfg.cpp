@@ -1,8 +1,8 @@
 #include "config/TaskListCfg.h"
 
-#include "config/TableFile.h"
-#include "config/TableRow.h"
 #include "config/TaskCfg.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 #include "guide/model/TaskcfgInfo.h"
 #include "resources/PathManager.h"
 

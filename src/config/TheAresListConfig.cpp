@@ -1,8 +1,8 @@
 #include "config/TheAresListConfig.h"
 
-#include "config/TableFile.h"
-#include "config/TableRow.h"
 #include "config/TheAresRewardData.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 #include "engine/Log.h"
 #include "tower/model/RewardInfo.h"
 

@@ -1,7 +1,7 @@
 #include "config/TreasureConfig.h"
 
 #include "config/GoodsConfig.h"
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 
 TreasureConfig* TreasureConfig::createByCfg(const engine::Dictionary* row) {

@@ -1,6 +1,6 @@
 #include "config/TreasureData.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 

@@ -1,6 +1,6 @@
 #include "config/UpLevelConfig.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 
 bool UpLevelConfig::init(const engine::Dictionary* row) {
     TableRow r(row);

@@ -1,6 +1,6 @@
 #include "config/UserSkillCfg.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 #include "resources/LanguageManager.h"
 

@@ -1,6 +1,6 @@
 #include "config/WarBookConfig.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Create.h"
 
 WarBookConfig* WarBookConfig::createByCfg(const engine::Dictionary* row) {

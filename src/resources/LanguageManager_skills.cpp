@@ -3,7 +3,7 @@
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/SkillCfg.h"
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "core/base/StringUtils.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"

@@ -1,7 +1,7 @@
 // PathManager: the growth description of a sealed skill book, from the book-skill table and one of six
 // language texts chosen by the skill type.
-#include "config/TableFile.h"
-#include "config/TableRow.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
 #include "core/base/StringUtils.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"

@@ -1,6 +1,6 @@
 // The game's application delegate: the launch steps and the start-up they lead to, stepped frame by frame.
 #include "bridge/AppDelegate.h"
-#include "config/TableFile.h"
+#include "config/base/TableFile.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"

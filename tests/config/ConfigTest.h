@@ -3,7 +3,7 @@
 // shadow the fixtures) and tests/data/config, which holds small tables under "1024_768/".
 #pragma once
 
-#include "config/TableFile.h"
+#include "config/base/TableFile.h"
 #include "core/base/ScrambleKeys.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"

@@ -4,7 +4,7 @@
 #include "config/GeneralConfigList.h"
 #include "config/GeneralLimitConfig.h"
 #include "config/GeneralUpConfig.h"
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Random.h"
 #include "engine/Value.h"
 

@@ -1,9 +1,9 @@
 #include "config/ConfigTest.h"
 #include "config/GoodsConfig.h"
 #include "config/SellPropEquipcfg.h"
-#include "config/TableRow.h"
 #include "config/TreasureConfig.h"
 #include "config/TreasureData.h"
+#include "config/base/TableRow.h"
 #include "engine/Value.h"
 
 namespace {

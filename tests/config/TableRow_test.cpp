@@ -1,4 +1,4 @@
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "engine/Value.h"
 
 #include "config/ConfigTest.h"

@@ -1,6 +1,6 @@
 #include "gems/model/NewTreasureModel.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 
 void NewTreasureModel::retainData(const engine::Dictionary* gem) {
     TableRow r(gem);

@@ -1,6 +1,6 @@
 #include "inventory/model/EquipModel.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 #include "core/base/PlayerFacts.h"
 #include "engine/Create.h"
 

@@ -1,6 +1,6 @@
 #include "legionhall/model/LegionStoreConfig.h"
 
-#include "config/TableRow.h"
+#include "config/base/TableRow.h"
 
 void LegionStoreConfig::setdata(const engine::Dictionary* row) {
     TableRow r(row);
