@@ -1,5 +1,17 @@
 #include "buildings/BuildLayerController.h"
 
+#include "core/Global.h"
+#include "engine/Log.h"
+
+#include <map>
+
+namespace {
+std::map<int, BuildLayerController::ViewOpener>& openers() {
+    static std::map<int, BuildLayerController::ViewOpener> table;
+    return table;
+}
+} // namespace
+
 BuildLayerController* BuildLayerController::create() {
     auto* hub = new BuildLayerController();
     if (!hub->init()) {
@@ -8,4 +20,33 @@ BuildLayerController* BuildLayerController::create() {
     }
     hub->autorelease();
     return hub;
+}
+
+void BuildLayerController::setViewOpener(int viewId, ViewOpener opener) {
+    if (opener)
+        openers()[viewId] = std::move(opener);
+    else
+        openers().erase(viewId);
+}
+
+void BuildLayerController::removeAllViewOpeners() {
+    openers().clear();
+}
+
+void BuildLayerController::openViewByViewId(int operation, int viewId, int first, int second,
+                                            engine::Object* obj) {
+    auto it = openers().find(viewId);
+    if (it == openers().end()) {
+        engine::log("BuildLayerController: no panel for view %d", viewId);
+        return;
+    }
+    // A copy: the opener may replace its own entry.
+    ViewOpener open = it->second;
+    engine::RefPtr<BuildLayerController> hold(this);
+    open(this, operation, first, second, obj);
+}
+
+void BuildLayerController::removeAllButtomMenuItem() {
+    if (engine::Layer* menu = Singleton<Global>::instance()->getBottomMenuLayer())
+        menu->removeAllChildrenWithCleanup(true);
 }

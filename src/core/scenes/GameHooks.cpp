@@ -1,8 +1,10 @@
 #include "core/scenes/GameHooks.h"
 
 #include "barracks/BarracksController.h"
+#include "buildings/BuildLayerController.h"
 #include "chat/ChatGlobal.h"
 #include "config/SoldierUnitHook.h"
+#include "core/Global.h"
 #include "core/PlayerInfoFacts.h"
 #include "core/base/PlayerFacts.h"
 #include "core/base/TipHook.h"
@@ -10,6 +12,7 @@
 #include "login/GameController.h"
 #include "net/ConnectionHooks.h"
 #include "resources/LanguageManager.h"
+#include "ui/BaseView.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/LoadingView.h"
 
@@ -28,4 +31,10 @@ void installGameHooks() {
         installSoldierUnit([] { return Singleton<BarracksController>::instance()->getUnitNum(); });
         LanguageManager::installHTMLMaker(&HTMLLabelTTF::createUnder);
     }
+
+    // A panel's return road reopens its target through the hub of the running city, when there is one.
+    BaseView::installOpenViewHook([](int operation, int viewId, int first, int second, engine::Object* obj) {
+        if (BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController())
+            hub->openViewByViewId(operation, viewId, first, second, obj);
+    });
 }
