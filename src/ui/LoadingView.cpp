@@ -47,8 +47,7 @@ LoadingView::LoadingView() {
 }
 
 LoadingView::~LoadingView() {
-    Director::sharedDirector()->getScheduler()->unscheduleSelector(
-        schedule_selector(LoadingView::refreshSprite), this);
+    // The scheduler drops the timer of a destroyed target by itself; the director may be gone already.
     m_bShow = false;
     if (m_pSprite) {
         m_pSprite->forgetOwner();

@@ -191,6 +191,20 @@ TEST_F(LoadingViewTest, ASceneChangeClosesTheSpinner) {
     EXPECT_FALSE(spinner()->loadingIsShow());
 }
 
+TEST_F(LoadingViewTest, TheDirectorGoingAwayClosesItAndANewOneShowsItAgain) {
+    spinner()->showLoading();
+    Director::resetShared();
+    EXPECT_FALSE(spinner()->loadingIsShow());
+    EXPECT_FALSE(spinner()->isLoading());
+    scene = runEmptyScene();
+    spinner()->showLoading();
+    EXPECT_EQ(spinner()->getSpinner()->getParent(), scene);
+    stepFrames(2, 0.02f);
+    EXPECT_EQ(spinner()->getFrameIndex(), 1); // ticking on the new director's scheduler
+    SingletonRegistry::releaseAllForTests();  // destroyed while shown
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
 TEST_F(LoadingViewTest, FramesTheSheetLacksAreSkipped) {
     sheetWithFrames({1, 2, 5});
     spinner()->showLoading();
