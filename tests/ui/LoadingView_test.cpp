@@ -14,6 +14,7 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/TransitionCrossFade.h"
 #include "support/CoreTest.h"
+#include "support/TouchCounter.h"
 
 #include <gtest/gtest.h>
 
@@ -25,24 +26,6 @@
 using namespace engine;
 
 namespace {
-class Blocker : public Layer {
-public:
-    static Blocker* create() {
-        auto* b = new Blocker();
-        b->init();
-        b->autorelease();
-        return b;
-    }
-    void registerWithTouchDispatcher() override {
-        TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, 0, true);
-    }
-    bool ccTouchBegan(Touch*, Event*) override {
-        ++touches;
-        return true;
-    }
-    int touches = 0;
-};
-
 class LoadingViewTest : public CoreTest {
 protected:
     void SetUp() override {
@@ -253,16 +236,15 @@ TEST_F(LoadingViewTest, TheSampleSheetNamesEverySpinnerFrame) {
 TEST_F(LoadingViewTest, TheLayerIsWindowSizedAndClaimsEveryTouchAboveThePanels) {
     const Size win = Director::sharedDirector()->getWinSize();
     EXPECT_EQ(spinner()->getContentSize(), win);
-    Blocker* under = Blocker::create();
+    testsupport::TouchCounter* under = testsupport::TouchCounter::make(0);
     scene->addChild(under);
-    under->setTouchEnabled(true);
     spinner()->registerWithTouchDispatcher(); // -150 + 50: before the layer at 0
     TouchDispatcher* touches = TouchDispatcher::sharedDispatcher();
     touches->injectTouchBegan(1, Point(10, 10));
     touches->injectTouchEnded(1, Point(10, 10));
-    EXPECT_EQ(under->touches, 0);
+    EXPECT_EQ(under->began, 0);
     touches->removeDelegate(spinner());
     touches->injectTouchBegan(2, Point(10, 10));
     touches->injectTouchEnded(2, Point(10, 10));
-    EXPECT_EQ(under->touches, 1);
+    EXPECT_EQ(under->began, 1);
 }
