@@ -6,6 +6,7 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "support/CoreTest.h"
 
 #include <gtest/gtest.h>
@@ -189,7 +190,9 @@ TEST_F(SystemStyleTest, DeviceClassTagIsWorkedOutOnEveryCall) {
     SystemStyle* s = sheetOn(4, 960, 640);
     EXPECT_EQ(s->getTagPlatform(), 2);
     Application::setTargetPlatform(5); // asked again, on a device reporting otherwise
+    LogCapture log;
     EXPECT_EQ(s->getTagPlatform(), 1);
+    EXPECT_TRUE(log.contains("m_xTarPlatForm"));
 }
 
 TEST_F(SystemStyleTest, FontNames) {
