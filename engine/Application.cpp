@@ -12,6 +12,8 @@ namespace engine {
 
 namespace {
 Application* s_application = nullptr;
+int s_targetPlatform = Application::kTargetPlatformDefault;
+int s_dpi = Application::kDPIDefault;
 
 void sleepUntil(double untilMonotonic) {
     double wait = untilMonotonic - monotonicSeconds();
@@ -29,6 +31,28 @@ Application::~Application() {
 
 Application* Application::sharedApplication() {
     return s_application;
+}
+
+int Application::getTargetPlatform() {
+    return s_targetPlatform;
+}
+
+void Application::setTargetPlatform(int platform) {
+    s_targetPlatform = platform;
+}
+
+int Application::getDPI() {
+    return s_dpi;
+}
+
+void Application::setDPI(int dpi) {
+    // A host that cannot tell reports 0 or less; keep the default rather than divide by nothing later.
+    s_dpi = dpi > 0 ? dpi : kDPIDefault;
+}
+
+void Application::resetDeviceForTests() {
+    s_targetPlatform = kTargetPlatformDefault;
+    s_dpi = kDPIDefault;
 }
 
 void Application::setSleeper(Sleeper sleeper) {

@@ -27,6 +27,17 @@ public:
 
     // The application being run (the last one made), or null.
     static Application* sharedApplication();
+
+    // What the host reports of the device. Target platform: 3 the shipping phone platform (the
+    // default), 4 the other phone platform, 5 tablet. Screen dots per inch: 160 until told.
+    // The setters stand in for the host settings; engine::resetForTests puts the defaults back.
+    static constexpr int kTargetPlatformDefault = 3;
+    static constexpr int kDPIDefault = 160;
+    static int getTargetPlatform();
+    static void setTargetPlatform(int platform);
+    static int getDPI();
+    static void setDPI(int dpi);
+    static void resetDeviceForTests();
     ApplicationDelegate* getDelegate() const { return m_pDelegate.get(); }
 
     // Calls applicationDidFinishLaunching the first time; later calls answer what it answered.

@@ -1,5 +1,6 @@
 #include "engine/EngineReset.h"
 
+#include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/EngineShutdown.h"
 #include "engine/Image.h"
@@ -17,6 +18,7 @@ void resetForTests() {
     Image::resetExtensionTable();
     Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
     Texture2D::PVRImagesHavePremultipliedAlpha(false);
+    Application::resetDeviceForTests();
     setClock(nullptr);
     resetAssertionCount();
 }

@@ -13,7 +13,6 @@ namespace {
 constexpr int kLinkPlaceTag = 10;
 constexpr int kButtonPlaceTag = 4;
 constexpr DEFCOLOR kServerNameColour = 28;
-constexpr float kServerNameSize = 16;
 } // namespace
 
 QuickLoginView* QuickLoginView::create() {
@@ -26,7 +25,9 @@ Node* QuickLoginView::buildLayout() {
     Node* link = Node::create();
     link->setPosition(Point(600, 250));
     root->addChild(link, 0, kLinkPlaceTag);
-    LabelTTF* name = LabelTTF::create("", SystemStyle::getDefaultFont(), kServerNameSize);
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    LabelTTF* name =
+        LabelTTF::create("", style->getDefaultFont(), static_cast<float>(style->getFontSize16()));
     name->setPosition(Point(480, 250));
     root->addChild(name, 0, kServerNameTag);
     Node* button = Node::create();
@@ -49,7 +50,9 @@ bool QuickLoginView::init() {
     const int serverId = settings->getIntegerForKey("server-ID");
     m_serverNameLabel = dynamic_cast<LabelTTF*>(layout->getChildByTag(kServerNameTag));
     if (m_serverNameLabel) {
-        SystemStyle::setDefaultFont(m_serverNameLabel, kServerNameSize, kServerNameColour, "FZZhunYuan-M02S");
+        SystemStyle* style = Singleton<SystemStyle>::instance();
+        style->setDefaultFont(m_serverNameLabel, static_cast<float>(style->getFontSize16()),
+                              kServerNameColour, "FZZhunYuan-M02S");
         std::string name;
         if (serverId > 0) name = settings->getStringForKey("server-name");
         if (name.empty())

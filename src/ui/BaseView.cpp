@@ -1,7 +1,17 @@
 #include "ui/BaseView.h"
 
+#include "engine/String.h"
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
+#include "ui/PopUpViewManager.h"
+
+namespace {
+BaseView::OpenViewFn g_openView = nullptr;
+}
+
+void BaseView::installOpenViewHook(OpenViewFn open) {
+    g_openView = open;
+}
 
 BaseView::BaseView() : m_pViewBaseInfo(engine::RefPtr<ViewBase>::adopt(new ViewBase())) {
     init();
@@ -23,7 +33,7 @@ void BaseView::setViewBaseInfo(ViewBase* info) {
 
 void BaseView::close() {
     if (m_pendingKeys.empty()) return;
-    // The connection exists whenever a request was sent.
+    // Keys come only from the connection, so it exists whenever there is one to forget.
     if (Singleton<CitySocket>::hasInstance()) {
         CitySocket* socket = Singleton<CitySocket>::instance();
         for (const std::string& key : m_pendingKeys)
@@ -40,7 +50,11 @@ void BaseView::send(int type, engine::Object* target, engine::SEL_CallFuncO sele
 
 std::string BaseView::getLanguage(const std::string& key, engine::Array* placeholders,
                                   engine::Array* values) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, placeholders, values);
+    return Singleton<LanguageManager>::instance()->getCCStringByKeyChar(key.c_str(), placeholders, values);
+}
+
+const char* BaseView::getLanguageChar(const char* key, engine::Array* placeholders, engine::Array* values) {
+    return engine::String::create(getLanguage(key ? key : "", placeholders, values))->getCString();
 }
 
 int BaseView::getReturnViewId() const {
@@ -55,4 +69,17 @@ void BaseView::setReturnViewId(int viewId, int returnViewId, int returnArg1, int
     m_pViewBaseInfo->returnArg1 = returnArg1;
     m_pViewBaseInfo->returnArg2 = returnArg2;
     m_pViewBaseInfo->setObj(obj);
+}
+
+void BaseView::returnPreView() {
+    // Read before the close: the manager may let the last reference to this panel go.
+    engine::RefPtr<ViewBase> info = m_pViewBaseInfo;
+    if (!info || info->returnViewId < 1) return;
+    engine::RefPtr<BaseView> hold(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(info->viewId, false, true, true);
+    if (!g_openView) return;
+    if (info->returnArg1 >= 1)
+        g_openView(0, info->returnViewId, info->returnArg1, 1, nullptr);
+    else
+        g_openView(0, info->returnViewId, info->returnArg1, info->returnArg2, info->getObj());
 }

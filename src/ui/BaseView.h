@@ -1,10 +1,17 @@
 // BaseView: the base of every panel: a layer with its return-view record (ViewBase), requests sent to the
 // game server whose callback keys it keeps, and close(), which drops every callback still pending so that
-// no late reply reaches a panel that has gone. Also text look-ups and the panel manager's hooks: update
-// (ignored here) and showTip (0 here; non-zero vetoes a close).
+// no late reply reaches a panel that has gone. Also text look-ups, the return road and the panel
+// manager's hooks: update (ignored here) and showTip (0 here; non-zero vetoes a close).
 //
-// So far without the return road through the city hub (returnPreView comes with it). The panel manager
-// opens and closes panels; a BaseView never adds or removes itself. Main thread only.
+// Rules:
+// - Every key send gets back is kept, empty ones too, in sending order; close() hands each to the
+//   connection to forget and empties the list, so a second close() does nothing. The destructor runs
+//   close() too, so a panel destroyed without being closed leaves no callback behind.
+// - returnPreView() with a return view id of 1 or more closes this panel through the panel manager and
+//   asks the city hub for the return target: (0, returnViewId, returnArg1, 1, no object) when returnArg1
+//   is 1 or more, else (0, returnViewId, returnArg1, returnArg2, obj). The hub sits above this layer;
+//   start-up installs the road to it (installOpenViewHook); until then the request goes nowhere.
+// The panel manager opens and closes panels; a BaseView never adds or removes itself. Main thread only.
 #pragma once
 
 #include "engine/Callback.h"
@@ -21,6 +28,11 @@ class Array;
 
 class BaseView : public engine::Layer {
 public:
+    // The city hub's "open the panel of viewId" (operation, view id, first, second, object).
+    using OpenViewFn = void (*)(int operation, int viewId, int first, int second, engine::Object* obj);
+    // Replaces the road to the hub; null: return targets are asked of nobody.
+    static void installOpenViewHook(OpenViewFn open);
+
     BaseView();
     ~BaseView() override;
     bool init() override;
@@ -34,11 +46,19 @@ public:
     // Sends through the game-server connection and keeps the returned key (empty ones too).
     virtual void send(int type, engine::Object* target, engine::SEL_CallFuncO selector,
                       engine::Dictionary* params, engine::Object* data);
+    // The key's text, every placeholder of the first array replaced by the value of the second; the key
+    // itself when the table has no text for it.
     virtual std::string getLanguage(const std::string& key, engine::Array* placeholders,
                                     engine::Array* values);
+    // The same text as characters of an auto-released engine string: valid until the end of the
+    // current frame, so a caller that keeps it copies it.
+    virtual const char* getLanguageChar(const char* key, engine::Array* placeholders, engine::Array* values);
     virtual int getReturnViewId() const;
+    // The first argument is this panel's own view id.
     virtual void setReturnViewId(int viewId, int returnViewId, int returnArg1, int returnArg2,
                                  engine::Object* obj);
+    // Closes this panel and reopens the return target through the city hub (see the rules above).
+    virtual void returnPreView();
     // Non-zero keeps the panel open when the panel manager is asked to close it.
     virtual int showTip() { return 0; }
 

@@ -1,31 +1,72 @@
-// LoadingView: the shared modal loading spinner.
+// LoadingView: the process-wide busy indicator: a spinning picture in the middle of the screen while the
+// player waits for the game server, with the scene's top touch blocker switched on meanwhile.
 //
-// So far the spinner is a node put on the running scene while it shows; its frame animation and the
-// touch swallowing join it with the UI framework. Main thread only.
+// Rules:
+// - The picture is a sprite of the frames "loadingView_1.png" to "loadingView_16.png" of the sheet
+//   "skin1024_768/loadingView.plist", shown one after the other every 0.02 s from frame 0. Frames the
+//   sheet lacks are skipped: the spinner turns through those it has, and without any it shows nothing
+//   (touches are still blocked).
+// - showLoading puts the sprite into the running scene unless it is there already (a second call starts
+//   no second timer); closeLoading takes it out without clean-up, so it stays prepared for the next
+//   showing.
+// - A scene change closes the spinner: when the scene holding the sprite starts leaving or leaves, the
+//   spinner closes, so it never stays behind in a scene that has gone and the next showing starts afresh.
+// - The layer itself, never put into a scene by the game, would claim every touch at the menu priority
+//   of grade 1 plus 50.
+// Reached as Singleton<LoadingView>::instance(). Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
-#include "engine/Node.h"
-#include "engine/Object.h"
+#include "engine/Array.h"
+#include "engine/Layer.h"
 #include "net/ConnectionHooks.h"
 
-class LoadingView : public Singleton<LoadingView>, public engine::Object {
+namespace engine {
+class Sprite;
+}
+
+class LoadingView : public engine::Layer, public Singleton<LoadingView> {
 public:
-    LoadingView() = default;
+    static constexpr int kFrameCount = 16;
+    static constexpr float kFrameTime = 0.02f;
+
+    LoadingView();
     ~LoadingView() override;
 
-    // Puts the spinner on the running scene and marks loading on; returns true.
+    // Prepares the picture when there is none, starts it, switches the top touch blocker on; true.
     bool showLoading();
-    // Removes the spinner and marks loading off; harmless when none shows.
+    // Stops and takes out the picture, switches the top touch blocker off; harmless when hidden.
     void closeLoading();
+    bool isLoading() const { return m_bIsLoading; }
     bool loadingIsShow() const { return m_bShow; }
-    // The spinner node while it shows on a scene (null otherwise).
-    engine::Node* getSpinner() const { return m_pSpinner.get(); }
+
+    // Builds the sprite and reads the frames the sheet has, in order.
+    void initView();
+    // The next frame; run by the scheduler.
+    void refreshSprite(float dt = 0);
+    void loadingByAnimation();
+    void closeByAnimation();
+
+    // The picture (prepared once shown, in a scene only while shown) and its frames.
+    engine::Sprite* getSpinner() const;
+    engine::Array* getFrames() const { return m_pFrames.get(); }
+    int getFrameIndex() const { return m_frameIndex; }
+
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     // The spinner as the game-server connection sees it (net/ConnectionHooks.h), on the current instance.
     static ConnectionHooks::Spinner connectionSpinner();
 
 private:
+    class SpinnerSprite;
+    // Called by the sprite when the scene holding it leaves.
+    void sceneLeft();
+
+    engine::Size m_winSize;
+    bool m_bIsLoading = false;
+    engine::RefPtr<SpinnerSprite> m_pSprite;
+    engine::RefPtr<engine::Array> m_pFrames;
+    int m_frameIndex = 0;
     bool m_bShow = false;
-    engine::WeakPtr<engine::Node> m_pSpinner;
 };

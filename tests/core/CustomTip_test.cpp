@@ -55,24 +55,32 @@ TEST_F(CustomTipTest, BuildsALabelOnABackgroundSizedToTheText) {
     Sprite* bg = background(tip);
     ASSERT_NE(text, nullptr);
     ASSERT_NE(bg, nullptr);
-    // Size 0 is the style sheet's 20, for the label and the measure: 4 x 10 by 20, plus 50 by 16.
-    EXPECT_FLOAT_EQ(text->getFontSize(), 20);
-    EXPECT_EQ(text->getFontName(), "Arial");
-    EXPECT_EQ(text->getColor(), SystemStyle::getColorValue(32));
+    // Size 0 is the style sheet's nominal 20, 27 on Android, for the label and the measure: 4 x 13.5
+    // by 27, plus 50 by 16.
+    EXPECT_FLOAT_EQ(text->getFontSize(), 27);
+    // Colour 32 restyles the label in the styled face: fill, outline and shadow, no tint.
+    EXPECT_EQ(text->getFontName(), "FZZhunYuan-M02S");
+    EXPECT_EQ(text->getFontFillColor(), Color3B(255, 243, 140));
+    EXPECT_EQ(text->getColor(), colors::white);
+    EXPECT_TRUE(text->isStrokeEnabled());
+    EXPECT_EQ(text->getStrokeColor(), Color3B(44, 20, 0));
+    EXPECT_FLOAT_EQ(text->getStrokeSize(), 3);
+    EXPECT_TRUE(text->isShadowEnabled());
+    EXPECT_EQ(text->getShadowOffset(), Size(0, -2));
     EXPECT_STREQ(text->getString(), "abcd");
-    EXPECT_EQ(tip->getContentSize(), Size(90, 36));
+    EXPECT_EQ(tip->getContentSize(), Size(104, 43));
     EXPECT_FALSE(tip->isIgnoreAnchorPointForPosition());
     EXPECT_EQ(tip->getAnchorPoint(), Point(0.5f, 0.5f));
     EXPECT_EQ(tip->getPosition(), Point(300, 200));
-    EXPECT_EQ(text->getPosition(), Point(45, 18));
-    EXPECT_EQ(bg->getPosition(), Point(45, 20));
+    EXPECT_EQ(text->getPosition(), Point(52, 21.5f));
+    EXPECT_EQ(bg->getPosition(), Point(52, 23.5f));
     EXPECT_TRUE(bg->isFrameDisplayed(
         SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("shadowTipBg.png")));
     // The 40 x 20 frame stretched to the toast.
-    EXPECT_FLOAT_EQ(bg->getScaleX(), 90.0f / 40);
-    EXPECT_FLOAT_EQ(bg->getScaleY(), 36.0f / 20);
+    EXPECT_FLOAT_EQ(bg->getScaleX(), 104.0f / 40);
+    EXPECT_FLOAT_EQ(bg->getScaleY(), 43.0f / 20);
     // The toast is centred on its point.
-    EXPECT_EQ(tip->boundingBox(), Rect(255, 182, 90, 36));
+    EXPECT_EQ(tip->boundingBox(), Rect(248, 178.5f, 104, 43));
 }
 
 TEST_F(CustomTipTest, AGivenFontSizeIsUsedForLabelAndMeasure) {

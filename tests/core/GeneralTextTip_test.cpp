@@ -86,7 +86,7 @@ TEST_F(GeneralTextTipTest, WidthAndHeightRules) {
         EXPECT_FLOAT_EQ(tip->getContentSize().width, c.width) << c.requested.width;
         EXPECT_FLOAT_EQ(scrollOf(tip.get())->getViewSize().width, c.width - 80);
     }
-    // A height of 0 becomes 400: 40 lines of 15 points are cut to 320 visible.
+    // A height of 0 becomes 400: 40 lines of 22 points are cut to 320 visible.
     std::vector<std::string> many(40, "行");
     RefPtr<GeneralTextTip> tall = RefPtr<GeneralTextTip>::adopt(new GeneralTextTip());
     ASSERT_TRUE(tall->initTip(lines(many), Size(0, 0)));
@@ -110,18 +110,19 @@ TEST_F(GeneralTextTipTest, ParagraphsStackFromTheTopTenApart) {
     }
     // Built from the last line up: the first line ends on top.
     EXPECT_EQ(texts, (std::vector<std::string>{"丙", "乙", "甲"}));
-    EXPECT_EQ(ys, (std::vector<float>{0, 25, 50}));
-    EXPECT_EQ(scroll->getContentSize(), Size(420, 65));
+    // Lines of the style sheet's nominal 15, 22 on Android.
+    EXPECT_EQ(ys, (std::vector<float>{0, 32, 64}));
+    EXPECT_EQ(scroll->getContentSize(), Size(420, 86));
     // It fits: no scrolling, the frame hugs the text.
-    EXPECT_EQ(scroll->getViewSize(), Size(420, 65));
+    EXPECT_EQ(scroll->getViewSize(), Size(420, 86));
     EXPECT_FALSE(scroll->isTouchEnabled());
     EXPECT_EQ(scroll->getPosition(), Point(40, 40));
     EXPECT_EQ(scroll->getDirection(), kScrollViewDirectionVertical);
     XScale9Sprite* bg = backgroundOf(tip.get());
     ASSERT_NE(bg, nullptr);
-    EXPECT_EQ(bg->getPreferredSize(), Size(500, 145));
+    EXPECT_EQ(bg->getPreferredSize(), Size(500, 166));
     EXPECT_EQ(bg->getAnchorPoint(), Point(0, 0));
-    EXPECT_EQ(tip->getContentSize(), Size(500, 145));
+    EXPECT_EQ(tip->getContentSize(), Size(500, 166));
 }
 
 TEST_F(GeneralTextTipTest, ALongTextScrollsAndOpensAtItsTop) {
@@ -129,7 +130,7 @@ TEST_F(GeneralTextTipTest, ALongTextScrollsAndOpensAtItsTop) {
     RefPtr<GeneralTextTip> tip = RefPtr<GeneralTextTip>::adopt(new GeneralTextTip());
     ASSERT_TRUE(tip->initTip(lines(many), Size(600, 200)));
     XScrollView* scroll = scrollOf(tip.get());
-    const float content = 20 * 15 + 19 * 10; // 490
+    const float content = 20 * 22 + 19 * 10; // 630
     EXPECT_EQ(scroll->getContentSize(), Size(520, content));
     EXPECT_EQ(scroll->getViewSize(), Size(520, 120));
     EXPECT_TRUE(scroll->isTouchEnabled());
@@ -148,16 +149,20 @@ TEST_F(GeneralTextTipTest, ACellHasItsBulletAtTheFirstLine) {
     }
     ASSERT_NE(label, nullptr);
     ASSERT_NE(bullet, nullptr);
-    // 100 - 12 (bullet) - 10: 78 points, 5 characters of 15 a line: 13 characters on 3 lines.
+    // 100 - 12 (bullet) - 10: 78 points; nominal 15 is 22 on Android, 3 characters a line: 13
+    // characters on 5 lines.
     EXPECT_EQ(label->getDimensions(), Size(78, 0));
-    EXPECT_EQ(label->getContentSize(), Size(78, 45));
+    EXPECT_EQ(label->getContentSize(), Size(78, 110));
     EXPECT_EQ(label->getFontName(), "FZZhunYuan-M02S");
-    EXPECT_FLOAT_EQ(label->getFontSize(), 15);
-    EXPECT_EQ(label->getColor(), SystemStyle::getColorValue(28));
+    EXPECT_FLOAT_EQ(label->getFontSize(), 22);
+    // Colour 28 is the text's fill with its outline, not a tint.
+    EXPECT_EQ(label->getFontFillColor(), Singleton<SystemStyle>::instance()->getColorValue(28));
+    EXPECT_EQ(label->getColor(), colors::white);
+    EXPECT_EQ(label->getStrokeColor(), Color3B(0, 34, 48));
     EXPECT_EQ(label->getAnchorPoint(), Point(0, 0));
     EXPECT_FLOAT_EQ(label->getPositionX(), 22);
-    EXPECT_EQ(cell->getContentSize(), Size(100, 45));
-    EXPECT_EQ(bullet->getPosition(), Point(6, 45 - 6 - 3));
+    EXPECT_EQ(cell->getContentSize(), Size(100, 110));
+    EXPECT_EQ(bullet->getPosition(), Point(6, 110 - 6 - 3));
 }
 
 TEST_F(GeneralTextTipTest, ShownCentredInItsParentOrTheWindow) {
@@ -167,13 +172,13 @@ TEST_F(GeneralTextTipTest, ShownCentredInItsParentOrTheWindow) {
     GeneralTextTip::showTextTip(lines({"甲", "乙", "丙"}), Size(500, 300), parent);
     ASSERT_EQ(parent->getChildrenCount(), 1u);
     auto* inParent = static_cast<GeneralTextTip*>(parent->getChildren()->objectAtIndex(0));
-    EXPECT_EQ(inParent->getPosition(), Point(150, 227.5f));
+    EXPECT_EQ(inParent->getPosition(), Point(150, 217));
 
     GeneralTextTip::showTextTip(lines({"甲"}), Size(400, 300), nullptr);
     GeneralTextTip* inWindow = shownTip();
     ASSERT_NE(inWindow, nullptr);
     const Size win = Director::sharedDirector()->getWinSize();
-    EXPECT_EQ(inWindow->getPosition(), Point((win.width - 400) / 2, (win.height - 95) / 2));
+    EXPECT_EQ(inWindow->getPosition(), Point((win.width - 400) / 2, (win.height - 102) / 2));
 }
 
 TEST_F(GeneralTextTipTest, NothingIsShownWithoutLinesOrSkinSheet) {

@@ -2,6 +2,7 @@
 #include "core/scenes/SystemGlobal.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "login/IntroLayer.h"
 #include "support/CoreTest.h"
 #include "ui/LoadingView.h"
@@ -48,7 +49,8 @@ TEST_F(SystemGlobalTest, ARestartReplacesTheSceneAndTakesTheSpinnerAway) {
     EXPECT_NE(second, first);
     EXPECT_FALSE(first->isRunning());
     ASSERT_NE(intro(second), nullptr);
-    EXPECT_EQ(spinner->getSpinner(), nullptr);
+    ASSERT_NE(spinner->getSpinner(), nullptr);
+    EXPECT_EQ(spinner->getSpinner()->getParent(), nullptr);
 }
 
 TEST_F(SystemGlobalTest, TwoRestartsInARowGiveTwoFreshIntroScenes) {

@@ -174,3 +174,20 @@ TEST_F(ApplicationTest, ZeroRunTimeRunsNoFrame) {
     EXPECT_EQ(delegate->calls, (std::vector<std::string>{"launch"}));
     EXPECT_TRUE(delegate->dts.empty());
 }
+
+TEST_F(ApplicationTest, DeviceValuesDefaultUntilTheHostSetsThemAndResetPutsTheDefaultsBack) {
+    EXPECT_EQ(Application::getTargetPlatform(), 3);
+    EXPECT_EQ(Application::getDPI(), 160);
+    Application::setTargetPlatform(5);
+    Application::setDPI(320);
+    EXPECT_EQ(Application::getTargetPlatform(), 5);
+    EXPECT_EQ(Application::getDPI(), 320);
+    Application::setDPI(0); // a host that cannot tell
+    EXPECT_EQ(Application::getDPI(), 160);
+    Application::setDPI(-4);
+    EXPECT_EQ(Application::getDPI(), 160);
+    Application::setTargetPlatform(4);
+    Application::resetDeviceForTests(); // what engine::resetForTests runs between tests
+    EXPECT_EQ(Application::getTargetPlatform(), 3);
+    EXPECT_EQ(Application::getDPI(), 160);
+}

@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "login/GameController.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"

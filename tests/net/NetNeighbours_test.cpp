@@ -8,6 +8,7 @@
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
@@ -78,7 +79,9 @@ TEST_F(NetNeighboursTest, LoadingViewPutsItsSpinnerOnTheSceneWhileShown) {
     EXPECT_EQ(view->getSpinner()->getParent(), engine::Director::sharedDirector()->getRunningScene());
     view->closeLoading();
     EXPECT_FALSE(view->loadingIsShow());
-    EXPECT_EQ(view->getSpinner(), nullptr);
+    // Out of the scene, kept for the next showing.
+    ASSERT_NE(view->getSpinner(), nullptr);
+    EXPECT_EQ(view->getSpinner()->getParent(), nullptr);
     view->closeLoading(); // harmless
 }
 

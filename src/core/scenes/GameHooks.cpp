@@ -1,10 +1,12 @@
 #include "core/scenes/GameHooks.h"
 
 #include "barracks/BarracksController.h"
+#include "buildings/BuildLayerController.h"
 #include "chat/ChatGlobal.h"
 #include "city/GameMainMenuPanel.h"
 #include "city/MainCityHooks.h"
 #include "config/SoldierUnitHook.h"
+#include "core/Global.h"
 #include "core/PlayerInfoFacts.h"
 #include "core/base/PlayerFacts.h"
 #include "core/base/TipHook.h"
@@ -14,6 +16,7 @@
 #include "login/GameController.h"
 #include "net/ConnectionHooks.h"
 #include "resources/LanguageManager.h"
+#include "ui/BaseView.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/LoadingView.h"
 
@@ -43,4 +46,10 @@ void installGameHooks() {
 
     // Closing the volume panel reopens the city's game menu.
     installGameMenuOpener(&GameMainMenuPanel::open);
+
+    // A panel's return road reopens its target through the hub of the running city, when there is one.
+    BaseView::installOpenViewHook([](int operation, int viewId, int first, int second, engine::Object* obj) {
+        if (BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController())
+            hub->openViewByViewId(operation, viewId, first, second, obj);
+    });
 }

@@ -49,18 +49,19 @@ bool CustomTip::initTip(const char* text, const Point& point, float fadeTime, in
     if (!Layer::init()) return false;
     const std::string shown = text ? text : "";
     m_fadeTime = fadeTime;
-    const float size = static_cast<float>(fontSize == 0 ? SystemStyle::getFontSize20() : fontSize);
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    const float size = static_cast<float>(fontSize == 0 ? style->getFontSize20() : fontSize);
 
-    LabelTTF* label = LabelTTF::create(shown.c_str(), SystemStyle::getDefaultFont(), size);
+    LabelTTF* label = LabelTTF::create(shown.c_str(), style->getDefaultFont(), size);
     if (!label) return false;
-    SystemStyle::setColor(label, kTipColour);
+    style->setColor(label, kTipColour);
     label->setTag(kLabelTag);
 
     const std::string sheet = Singleton<PathManager>::instance()->getComponentSkinFile();
     if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet)) return false;
 
     const Size measured =
-        measureText(shown, SystemStyle::getDefaultFont(), size, kTextAlignmentCenter, Size(-1, -1));
+        measureText(shown, style->getDefaultFont(), size, kTextAlignmentCenter, Size(-1, -1));
     const Size tipSize(measured.width + kPaddingWidth, measured.height + kPaddingHeight);
 
     Sprite* background = Sprite::createWithSpriteFrameName("shadowTipBg.png");

@@ -26,10 +26,10 @@ bool GeneralTipCell::initCell(const std::string& text, float width) {
     if (!bullet) return false;
     const Size b = bullet->getContentSize();
 
-    LabelTTF* label = LabelTTF::create("", SystemStyle::getDefaultFont(), 12);
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    LabelTTF* label = LabelTTF::create("", style->getDefaultFont(), 12);
     if (!label) return false;
-    SystemStyle::setDefaultFont(label, static_cast<float>(SystemStyle::getFontSize15()), kTextColour,
-                                kTipFont);
+    style->setDefaultFont(label, static_cast<float>(style->getFontSize15()), kTextColour, kTipFont);
     label->setDimensions(Size(width - b.width - kBulletGap, 0));
     label->setString(text.c_str());
     label->ignoreAnchorPointForPosition(false);

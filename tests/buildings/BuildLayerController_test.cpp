@@ -1,0 +1,100 @@
+// The city hub's least form: panels opened by view id through its openers, the return road of a panel
+// reaching it through the hook start-up installs, and the bottom menu cleared.
+#include "buildings/BuildLayerController.h"
+
+#include "core/Global.h"
+#include "core/scenes/GameHooks.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "support/CoreTest.h"
+#include "ui/BaseView.h"
+#include "ui/PopUpViewManager.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace engine;
+
+namespace {
+struct Opened {
+    BuildLayerController* hub;
+    int operation, first, second;
+    Object* obj;
+};
+
+class BuildLayerControllerTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        useTestPackage();
+        runEmptyScene();
+        installGameHooks();
+    }
+    void TearDown() override {
+        BuildLayerController::removeAllViewOpeners();
+        CoreTest::TearDown();
+    }
+    void recordOpens(int viewId) {
+        BuildLayerController::setViewOpener(
+            viewId, [this](BuildLayerController* hub, int operation, int first, int second, Object* obj) {
+                opened.push_back({hub, operation, first, second, obj});
+            });
+    }
+    std::vector<Opened> opened;
+};
+} // namespace
+
+TEST_F(BuildLayerControllerTest, OpensByViewIdThroughItsOpenersAndLogsAnUnknownId) {
+    BuildLayerController* hub = BuildLayerController::create();
+    recordOpens(30);
+    RefPtr<Object> o = RefPtr<Object>::adopt(new Object());
+    hub->openViewByViewId(0, 30, 4, 9, o.get());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].hub, hub);
+    EXPECT_EQ(opened[0].first, 4);
+    EXPECT_EQ(opened[0].second, 9);
+    EXPECT_EQ(opened[0].obj, o.get());
+
+    {
+        LogCapture log;
+        hub->openViewByViewId(0, 31, 0, 0, nullptr);
+        EXPECT_TRUE(log.contains("no panel for view 31"));
+    }
+    EXPECT_EQ(opened.size(), 1u);
+
+    BuildLayerController::setViewOpener(30, nullptr);
+    hub->openViewByViewId(0, 30, 4, 9, nullptr);
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(BuildLayerControllerTest, APanelsReturnRoadReachesTheHubOfTheRunningCity) {
+    recordOpens(30);
+    auto* panel = new BaseView();
+    panel->autorelease();
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, "", 12, nullptr);
+    panel->setReturnViewId(12, 30, 0, 7, nullptr);
+    panel->returnPreView(); // no city hub yet: the panel closes, nothing opens
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(12), nullptr);
+
+    BuildLayerController* hub = BuildLayerController::create();
+    Singleton<Global>::instance()->setBuildLayerController(hub);
+    panel->returnPreView();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].hub, hub);
+    EXPECT_EQ(opened[0].operation, 0);
+    EXPECT_EQ(opened[0].first, 0);
+    EXPECT_EQ(opened[0].second, 7);
+}
+
+TEST_F(BuildLayerControllerTest, RemovesEveryItemOfTheBottomMenu) {
+    BuildLayerController* hub = BuildLayerController::create();
+    hub->removeAllButtomMenuItem(); // no menu: nothing
+    Layer* menu = Layer::create();
+    menu->addChild(Node::create());
+    menu->addChild(Node::create());
+    Singleton<Global>::instance()->setBottomMenuLayer(menu);
+    hub->removeAllButtomMenuItem();
+    EXPECT_EQ(menu->getChildrenCount(), 0u);
+}
