@@ -1,6 +1,7 @@
 // BuildLayerController: the city's building hub, which opens city panels by operation and by view id.
 //
-// So far the hub opens panels through a table of openers by view id, which the features fill as their
+// So far the hub opens panels through a table of openers by view id (and counts the panel manager's
+// requests to show the selected building's tool bar), which the features fill as their
 // panels join; an id without an opener is logged and opens nothing. Global keeps a weak pointer to the
 // hub of the running city. Main thread only.
 #pragma once
@@ -26,4 +27,11 @@ public:
     void openViewByViewId(int operation, int viewId, int first, int second, engine::Object* obj);
     // Removes every item of Global's bottom menu (with clean-up); nothing without one.
     void removeAllButtomMenuItem();
+    // Shows the selected building's tool bar again after a panel closed; counted until the city map's
+    // building menus join.
+    void showSelectedBuildToolBar() { ++m_toolBarShows; }
+    int getToolBarShows() const { return m_toolBarShows; }
+
+private:
+    int m_toolBarShows = 0;
 };

@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
+#include "ui/PopUpViewManager.h"
 
 MainUI* MainUI::create() {
     return engine::create<MainUI>(&MainUI::init);
@@ -42,4 +43,13 @@ void MainUI::clickChargeHD(engine::Object*) {
 
 void MainUI::otherMoney(engine::Object*) {
     ++m_otherMoneyRequests;
+}
+
+void MainUI::callfunctionTips() {
+    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    if (!m_hasFunctionTip || !popup) return;
+    // The tip's own look joins with the feature unlock; the manager needs only its tag.
+    engine::Node* tip = engine::Node::create();
+    popup->addChild(tip, 0, PopUpViewManager::kFunctionTipTag);
+    Singleton<PopUpViewManager>::instance()->setShowFunTip(true);
 }

@@ -1,7 +1,8 @@
 // MainUI: the city's main interface and status bar.
 //
-// So far only what the player state and Global call on it: the nickname and camp shown on the top bar,
-// the flashing of the award icons, the touch priority of its buttons and the recharge shop entry. Each
+// So far only what the player state, Global and the panel manager call on it: the nickname and camp
+// shown on the top bar, the flashing of the award icons, the touch priority of its buttons, the
+// recharge shop entry and the new-function tip. Each
 // is recorded so that the interface, when it is built, shows it. Main thread only.
 #pragma once
 
@@ -32,6 +33,11 @@ public:
     void clickChargeHD(engine::Object* sender);
     int getChargeRequests() const { return m_chargeRequests; }
     void otherMoney(engine::Object* sender);
+    // Whether the player has a new-function tip waiting (set by the feature that unlocks it).
+    void setHasFunctionTip(bool pending) { m_hasFunctionTip = pending; }
+    // With a tip waiting: puts the function tip (tag -12345) into the popup layer and tells the panel
+    // manager, which removes it when the next panel opens. Nothing without a popup layer.
+    void callfunctionTips();
     int getOtherMoneyRequests() const { return m_otherMoneyRequests; }
 
 private:
@@ -41,4 +47,5 @@ private:
     int m_btnPriority = 0;
     int m_chargeRequests = 0;
     int m_otherMoneyRequests = 0;
+    bool m_hasFunctionTip = false;
 };

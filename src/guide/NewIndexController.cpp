@@ -2,6 +2,7 @@
 
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
+#include "engine/Node.h"
 #include "engine/PropertyList.h"
 #include "engine/String.h"
 #include "resources/PathManager.h"
@@ -44,4 +45,13 @@ int NewIndexController::getFrighGuideProcessID(int fightKind) {
             return row->valueForKey("GuideProcessId")->intValue();
     }
     return 0;
+}
+
+engine::Point NewIndexController::getObjPoint(engine::Node* node, engine::Node* top) {
+    engine::Point p;
+    for (engine::Node* n = node; n; n = n->getParent()) {
+        p = p + n->getPosition();
+        if (n == top) break;
+    }
+    return p;
 }

@@ -1,6 +1,7 @@
 // TaskIndexController: the task guide's state.
 //
-// So far only the report of a finished task event to the game server (type 22004). The task guide's
+// So far the report of a finished task event to the game server (type 22004) and the panel close
+// notices. The task guide's
 // hand placement and scratch values join this same class. Reached as
 // Singleton<TaskIndexController>::instance(). Main thread only.
 #pragma once
@@ -18,6 +19,16 @@ public:
     // request key ("" when nothing was sent).
     std::string informServerTaskFinish(int eid, int buildingType, int techCategory, int techType);
 
+    // The panel frame asks the guide to drop its tab marker when a panel closes; the manager asks for a
+    // refresh when one of the task guide's panels closes. Counted until the task guide's hand joins.
+    void removeTableTag() { ++m_tableTagDrops; }
+    void removeAndUpdate() { ++m_updates; }
+    int getTableTagDrops() const { return m_tableTagDrops; }
+    int getUpdates() const { return m_updates; }
+
 private:
     void informServerTaskFinishBack(engine::Object* reply);
+
+    int m_tableTagDrops = 0;
+    int m_updates = 0;
 };

@@ -4,95 +4,342 @@
 #include "core/MusicController.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Director.h"
+#include "engine/Layer.h"
 #include "engine/LayoutReader.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/BaseView.h"
 #include "ui/MessagePrompt.h"
+#include "ui/PanelHooks.h"
+#include "ui/StyleCommon.h"
+#include "ui/base/SystemStyle.h"
 
 #include <vector>
 
 namespace {
 constexpr int kShowSound = 24;
 const std::string kNoTitle;
+const engine::Size kDesignSize(960, 640);
+
+// How a caller's style becomes a frame: the frame style, its title background and whose colour.
+struct FrameRow {
+    int frame;        // -1: nothing can be built
+    const char* bg;   // title background picture
+    bool callerColor; // the caller's titleColor instead of 29
+    bool forceReturn; // the return button shows whatever the back stack holds
+};
+constexpr const char* kBg = "fullScreenTitleBg.png";
+constexpr const char* kRed = "fullScreenTitleBgRed.png";
+constexpr int kDefaultTitleColor = 29;
+constexpr int kStyles = 8;
+
+// Rows by caller style 0-7, then the row of any other style; columns: with an open callback, without one
+// and without a return target, without one but with a return target.
+constexpr FrameRow kWithCallback[kStyles + 1] = {
+    {0, kBg, false, false}, {1, kBg, false, false}, {2, kBg, false, false},
+    {5, "", false, false},  {4, kBg, false, true},  {4, kRed, true, false},
+    {4, "", false, false},  {1, kBg, false, false}, {1, kBg, false, false}};
+constexpr FrameRow kNoReturn[kStyles + 1] = {
+    {0, kBg, false, false}, {1, kBg, false, false}, {2, kBg, false, false},
+    {3, kBg, false, false}, {4, kBg, false, false}, {4, kRed, true, false},
+    {4, "", false, false},  {5, "", false, false},  {-1, "", false, false}};
+constexpr FrameRow kWithReturn[kStyles + 1] = {
+    {0, kBg, false, false}, {1, kBg, false, false}, {2, kBg, false, false},
+    {1, kBg, false, false}, {4, kBg, true, false},  {1, kBg, false, false},
+    {1, kBg, false, false}, {1, kBg, false, false}, {1, kBg, false, false}};
+
+const FrameRow& frameRow(const FrameRow (&rows)[kStyles + 1], int style) {
+    return rows[(style >= 0 && style < kStyles) ? style : kStyles];
+}
+
+void rescaleDesignRoot(engine::Node* root, float sx, float sy) {
+    if (!root || root->getContentSize() != kDesignSize) return;
+    root->setScaleX(sx);
+    root->setScaleY(sy);
+}
+
+bool isTaskGuideView(long viewId) {
+    return viewId == 241 || viewId == 251 || viewId == 349;
+}
 } // namespace
 
-engine::Node* PopUpViewManager::openCcbiFile(const char* file, const char*, engine::Object*,
-                                             engine::Object*) {
-    // Node loaders come by class name through engine::NodeLoaderLibrary; the root's 960 x 640 rescale
-    // joins with the style sheet's global scale.
-    if (!file || !*file) return nullptr;
-    return engine::LayoutReader::readNodeGraphFromFile(Singleton<PathManager>::instance()->getCCBIFilePath() +
-                                                       file);
+PopUpViewManager::PopUpViewManager() {
+    engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->purge();
 }
+
+PopUpViewManager::~PopUpViewManager() = default;
+
+// --- layout files --------------------------------------------------------------------------------------
+
+engine::Node* PopUpViewManager::openCcbiFile(const char* file, const char* className,
+                                             engine::NodeLoaderLibrary::Factory loader,
+                                             const char* directory) {
+    if (!file || !*file) return nullptr;
+    if (loader && className && *className)
+        engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->registerNodeLoader(className,
+                                                                                 std::move(loader));
+    const std::string path =
+        (directory ? std::string(directory) : Singleton<PathManager>::instance()->getCCBIFilePath()) + file;
+    engine::Node* root = engine::LayoutReader::readNodeGraphFromFile(path);
+    if (!root) return nullptr;
+    const engine::Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
+    rescaleDesignRoot(root, scale.x, scale.y);
+    return root;
+}
+
+engine::Node* PopUpViewManager::openCCBIFile(const char* file, engine::Object* owner) {
+    return openCCBIFile(file, engine::Director::sharedDirector()->getWinSize(), owner);
+}
+
+engine::Node* PopUpViewManager::openCCBIFile(const char* file, const engine::Size&, engine::Object*) {
+    // The owner's member binding and the parent size reach the reader once it takes them.
+    if (!file || !*file) return nullptr;
+    engine::Node* root = engine::LayoutReader::readNodeGraphFromFile(
+        Singleton<PathManager>::instance()->getCCBIFilePath() + file);
+    if (!root) return nullptr;
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    rescaleDesignRoot(root, win.width / kDesignSize.width, win.height / kDesignSize.height);
+    return root;
+}
+
+engine::Point PopUpViewManager::getTargetRelativeViewOffset(const engine::Size& size) const {
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    const engine::Point o = style->getViewOffset();
+    const engine::Point r = style->getViewRightOffset();
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    const float width = size.width + o.x + r.x;
+    const float height = size.height + o.y + r.y;
+    return engine::Point((win.width - width) / 2 + o.x, (win.height - height) / 2 + o.y);
+}
+
+// --- showing -------------------------------------------------------------------------------------------
 
 void PopUpViewManager::PopUpView(BaseView* view, const std::string& title, unsigned int viewId,
-                                 engine::SEL_CallFunc openCallback, int, int, int style, engine::Object*,
-                                 bool, int, bool, bool) {
-    if (static_cast<int>(viewId) == m_isShowView || !view) return;
+                                 engine::SEL_CallFunc openCallback, int returnViewId, int returnArg1,
+                                 int style, engine::Object* target, bool showToolBar, int titleColor,
+                                 bool touchOutClose, bool hideReturn) {
+    const long id = static_cast<long>(viewId);
+    if (static_cast<int>(viewId) == m_isShowView) return;
+    if (!view) {
+        engine::log("PopUpViewManager: no panel for view %u", viewId);
+        return;
+    }
+    engine::RefPtr<BaseView> hold(view);
+    // An older frame of this id, below the top: it goes first, unless its panel refuses.
+    if (m_frames.count(id)) {
+        removeViewById(id, false, false, true);
+        if (m_frames.count(id)) {
+            engine::log("PopUpViewManager: view %u stays open; not shown again", viewId);
+            return;
+        }
+    }
+
+    Global* global = Singleton<Global>::instance();
+    engine::Layer* popup = global->getPopupLayer();
+    if (popup && getShowFunTip()) {
+        popup->removeChildByTag(kFunctionTipTag, true);
+        setShowFunTip(false);
+    }
+    if (auto clear = PanelHooks::get().removeAllButtomMenuItem) clear();
+
+    PopUpViewManagerEx* stack = Singleton<PopUpViewManagerEx>::instance();
+    stack->pushView(view, static_cast<int>(viewId));
+    bool showReturn = !hideReturn && stack->getViewCount() > 1;
     Singleton<MusicController>::instance()->playEffect(kShowSound);
 
-    Shown& shown = m_views[static_cast<long>(viewId)];
-    if (shown.panel && shown.panel.get() != view) shown.panel->removeFromParentAndCleanup(true);
-    shown.panel = view;
-    shown.title = title;
-    shown.style = style;
-    shown.openCallback = openCallback;
+    engine::RefPtr<StyleCommon> frame(StyleCommon::create());
+    const FrameRow* row = nullptr;
+    if (openCallback) {
+        m_openCallbacks[id] = openCallback;
+        row = &frameRow(kWithCallback, style);
+        if (row->forceReturn) showReturn = true;
+    } else if (returnViewId < 1) {
+        row = &frameRow(kNoReturn, style);
+    } else {
+        if (style == 0)
+            view->setReturnViewId(static_cast<int>(viewId), returnViewId, returnArg1, 1, nullptr);
+        else
+            view->setReturnViewId(static_cast<int>(viewId), returnViewId, returnArg1, 0, target);
+        row = &frameRow(kWithReturn, style);
+    }
     if (ViewBase* info = view->getViewBaseInfo()) info->viewId = static_cast<int>(viewId);
 
-    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    const engine::Size size = view->getContentSize();
-    view->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
-    if (!view->getParent()) {
-        if (engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer())
-            popup->addChild(view);
-        else if (engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene())
-            scene->addChild(view);
+    const bool built = frame && row->frame >= 0 &&
+                       frame->initPanel(view, static_cast<int>(viewId), title, showReturn, row->frame,
+                                        row->bg, row->callerColor ? titleColor : kDefaultTitleColor);
+    if (!built) {
+        engine::log("PopUpViewManager: the frame of view %u (style %d) cannot be built", viewId, style);
+        m_openCallbacks.erase(id);
+        stack->removeCurView();
+        return;
     }
+    frame->setTouchOutClose(touchOutClose);
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    const engine::Size size = frame->getContentSize();
+    frame->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
+    if (popup)
+        popup->addChild(frame.get());
+    else if (engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene())
+        scene->addChild(frame.get());
+
+    m_frames[id] = frame;
+    m_shown[id] = Shown{title, style};
     m_isShowView = static_cast<int>(viewId);
+    frame->setShowToolBar(showToolBar);
 }
 
-void PopUpViewManager::removeViewById(long viewId, bool, bool, bool) {
-    auto it = m_views.find(viewId);
-    if (it == m_views.end()) {
+void PopUpViewManager::PopUpFullScreen(BaseView* view, unsigned int viewId, int style, bool showToolBar,
+                                       bool hideReturn) {
+    PopUpView(view, "", viewId, nullptr, 0, 0, style, nullptr, showToolBar, 45, false, hideReturn);
+}
+
+void PopUpViewManager::PopUpBattleView(BaseView* view, const std::string& title, unsigned int viewId,
+                                       int returnViewId, engine::Object* target,
+                                       engine::SEL_CallFunc openCallback) {
+    PopUpView(view, title, viewId, openCallback, returnViewId, 0, 1, target, true, 45, false, false);
+}
+
+// --- closing -------------------------------------------------------------------------------------------
+
+void PopUpViewManager::removeViewById(long viewId, bool restoreToolBar, bool clearCache,
+                                      bool dropCloseCallback) {
+    auto it = m_frames.find(viewId);
+    if (it == m_frames.end()) {
         m_isShowView = 0;
         return;
     }
-    engine::RefPtr<BaseView> panel = it->second.panel;
+    engine::RefPtr<StyleCommon> frame = it->second;
+    engine::RefPtr<BaseView> panel(frame->getView());
     if (panel && panel->showTip() != 0) {
-        m_isShowView = 0;
-        return;
-    }
-    m_views.erase(it);
-    GameEventListener::shareGameEventListener()->dispatcherEvent("CLOSE_PANEL", nullptr);
-    if (panel) {
-        panel->close();
-        panel->removeFromParentAndCleanup(true);
+        restoreToolBar = false;
+    } else {
+        m_frames.erase(it);
+        m_shown.erase(viewId);
+        GameEventListener::shareGameEventListener()->dispatcherEvent("CLOSE_PANEL", nullptr);
+        frame->closeView();
+        m_openCallbacks.erase(viewId);
+        auto record = m_closeCallbacks.find(viewId);
+        if (record != m_closeCallbacks.end()) {
+            engine::RefPtr<ViewCallBackInfo> info = record->second;
+            info->run();
+            // The callback may have put a new record under this id: that one stays.
+            auto now = m_closeCallbacks.find(viewId);
+            if (dropCloseCallback && now != m_closeCallbacks.end() && now->second == info)
+                m_closeCallbacks.erase(now);
+        }
     }
     m_isShowView = 0;
+    if (restoreToolBar) {
+        if (auto show = PanelHooks::get().showSelectedBuildToolBar) show();
+    }
+    if (clearCache) Singleton<Global>::instance()->clearUnusedCache();
+}
+
+void PopUpViewManager::closeView(long viewId, bool restoreToolBar, bool clearCache) {
+    Singleton<PopUpViewManagerEx>::instance()->closeView();
+    removeViewById(viewId, restoreToolBar, clearCache, true);
+    PanelcloseCallBack(viewId);
+}
+
+void PopUpViewManager::closeCurView(long viewId, bool restoreToolBar, bool clearCache) {
+    Singleton<PopUpViewManagerEx>::instance()->removeCurView();
+    removeViewById(viewId, restoreToolBar, clearCache, true);
+}
+
+void PopUpViewManager::PanelcloseCallBack(long viewId) {
+    if (!isTaskGuideView(viewId)) return;
+    if (auto refresh = PanelHooks::get().removeAndUpdate) refresh();
 }
 
 void PopUpViewManager::runCallBack(long viewId) {
-    auto it = m_views.find(viewId);
-    if (it == m_views.end() || !it->second.panel || !it->second.openCallback) return;
-    engine::RefPtr<BaseView> panel = it->second.panel;
-    engine::SEL_CallFunc callback = it->second.openCallback;
-    (panel.get()->*callback)();
+    auto it = m_frames.find(viewId);
+    if (it == m_frames.end() || !it->second->getView()) return;
+    engine::RefPtr<StyleCommon> frame = it->second;
+    engine::RefPtr<BaseView> panel(frame->getView());
+    auto cb = m_openCallbacks.find(viewId);
+    const engine::SEL_CallFunc callback = cb == m_openCallbacks.end() ? nullptr : cb->second;
+    PopUpViewManagerEx* stack = Singleton<PopUpViewManagerEx>::instance();
+    if (callback) {
+        stack->popViewBySelf();
+        (panel.get()->*callback)();
+    } else if (panel->getReturnViewId() >= 1) {
+        stack->popViewBySelf();
+        panel->returnPreView();
+    }
+    stack->popView(panel.get());
 }
 
 void PopUpViewManager::removeAllView() {
-    std::vector<engine::RefPtr<BaseView>> panels;
-    for (auto& [id, shown] : m_views)
-        panels.push_back(shown.panel);
-    m_views.clear();
+    // Forgotten before any frame closes, so a panel's close() finds nothing left to run.
+    std::vector<engine::RefPtr<StyleCommon>> frames;
+    for (auto& [id, frame] : m_frames)
+        frames.push_back(frame);
+    m_frames.clear();
+    m_shown.clear();
+    m_closeCallbacks.clear();
+    m_openCallbacks.clear();
     m_isShowView = 0;
-    for (const auto& panel : panels) {
-        if (!panel) continue;
-        panel->close();
-        panel->removeFromParentAndCleanup(true);
-    }
+    Singleton<PopUpViewManagerEx>::instance()->closeView();
+    for (const auto& frame : frames)
+        frame->closeView();
+}
+
+// --- look-ups ------------------------------------------------------------------------------------------
+
+StyleCommon* PopUpViewManager::getViewById(long viewId) const {
+    auto it = m_frames.find(viewId);
+    return it == m_frames.end() ? nullptr : it->second.get();
+}
+
+BaseView* PopUpViewManager::getPanelById(long viewId) const {
+    StyleCommon* frame = getViewById(viewId);
+    return frame ? frame->getView() : nullptr;
+}
+
+XCustomButton* PopUpViewManager::getSystemCloseBtn(long viewId) const {
+    StyleCommon* frame = getViewById(viewId);
+    return frame ? frame->getCloseBtn() : nullptr;
+}
+
+void PopUpViewManager::setCloseBtnEntouchByViewId(long viewId, bool enabled) {
+    if (StyleCommon* frame = getViewById(viewId)) frame->isCloseWin(enabled);
+}
+
+const std::string& PopUpViewManager::getTitleById(long viewId) const {
+    auto it = m_shown.find(viewId);
+    return it == m_shown.end() ? kNoTitle : it->second.title;
+}
+
+int PopUpViewManager::getStyleById(long viewId) const {
+    auto it = m_shown.find(viewId);
+    return it == m_shown.end() ? -1 : it->second.style;
+}
+
+// --- callbacks -----------------------------------------------------------------------------------------
+
+void PopUpViewManager::addCloseViewCallBack(long viewId, engine::Object* object,
+                                            engine::SEL_CallFuncO function, engine::Object* data) {
+    if (ViewCallBackInfo* info = ViewCallBackInfo::create(object, function, data))
+        m_closeCallbacks[viewId] = info;
+}
+
+void PopUpViewManager::removeCloseViewCallBack(long viewId) {
+    m_closeCallbacks.erase(viewId);
+}
+
+void PopUpViewManager::removeAllCloseCallBack() {
+    m_closeCallbacks.clear();
+}
+
+ViewCallBackInfo* PopUpViewManager::getCloseViewCallBack(long viewId) const {
+    auto it = m_closeCallbacks.find(viewId);
+    return it == m_closeCallbacks.end() ? nullptr : it->second.get();
+}
+
+void PopUpViewManager::setBackFun(long viewId, engine::Object* object, engine::SEL_CallFuncO function,
+                                  engine::Object* data) {
+    if (StyleCommon* frame = getViewById(viewId)) frame->addCustomCallBack(object, function, data);
 }
 
 void PopUpViewManager::showGoldNotEnough() {
@@ -103,17 +350,45 @@ void PopUpViewManager::showGoldNotEnough() {
               kGoldNotEnoughViewId, nullptr, 0, 0, 2, nullptr, true, 45, false, false);
 }
 
-BaseView* PopUpViewManager::getPanelById(long viewId) const {
-    auto it = m_views.find(viewId);
-    return it == m_views.end() ? nullptr : it->second.panel.get();
+// --- the back stack ------------------------------------------------------------------------------------
+
+void PopUpViewManagerEx::pushView(BaseView*, int viewId) {
+    m_stack.push_back(viewId);
+    engine::log("PopUpViewManagerEx: viewCount0 = %d", static_cast<int>(m_stack.size()));
 }
 
-const std::string& PopUpViewManager::getTitleById(long viewId) const {
-    auto it = m_views.find(viewId);
-    return it == m_views.end() ? kNoTitle : it->second.title;
+void PopUpViewManagerEx::popViewBySelf() {
+    if (!m_stack.empty()) m_stack.pop_back();
+    if (!m_stack.empty()) m_stack.pop_back();
+    m_poppedBySelf = true;
 }
 
-int PopUpViewManager::getStyleById(long viewId) const {
-    auto it = m_views.find(viewId);
-    return it == m_views.end() ? -1 : it->second.style;
+void PopUpViewManagerEx::popView(BaseView* view) {
+    if (!m_poppedBySelf && !m_stack.empty()) {
+        const int top = m_stack.back();
+        m_stack.pop_back();
+        // With the one id alone there is nothing below it to reopen.
+        if (!m_stack.empty()) {
+            const int below = m_stack.back();
+            m_stack.pop_back();
+            if (view) {
+                engine::RefPtr<BaseView> hold(view);
+                view->setReturnViewId(top, below, 0, 1, nullptr);
+                view->returnPreView();
+            }
+        }
+    }
+    m_poppedBySelf = false;
+    engine::log("PopUpViewManagerEx: viewCount1 = %d", static_cast<int>(m_stack.size()));
+}
+
+void PopUpViewManagerEx::closeView() {
+    m_stack.clear();
+    engine::log("PopUpViewManagerEx: viewCount2 = %d", static_cast<int>(m_stack.size()));
+}
+
+void PopUpViewManagerEx::removeCurView() {
+    if (m_stack.empty()) return;
+    m_stack.pop_back();
+    engine::log("PopUpViewManagerEx: viewCount3 = %d", static_cast<int>(m_stack.size()));
 }

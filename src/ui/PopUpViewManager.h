@@ -1,61 +1,135 @@
-// PopUpViewManager: the process-wide manager of open panels: shows a panel under a view id, remembers
-// the callback its return road runs, and closes it again.
+// PopUpViewManager: the process-wide manager of open panels. It wraps a panel in a frame (StyleCommon)
+// of a chosen style, centres the frame, adds it to Global's popup layer (or the running scene without
+// one), tracks it by view id and closes it again, running the close record kept for that id. It also
+// loads layout files with the 960 x 640 fix-up and says where a centred panel starts.
 //
-// So far without the frame around the panel (the panel itself is centred and added to Global's popup
-// layer, or to the running scene without one),
-// the back stack, the close-callback records and the city hub; those join this same class. openCcbiFile
-// reads a layout file from the layout folder with the engine's layout reader (engine/LayoutReader.h);
-// its class name, loader and owner are not used yet, since the reader binds no members so far. Main
-// thread only.
+// Rules:
+// - Showing the id shown last does nothing. Showing an id whose frame is still open but not on top
+//   first closes that frame through removeViewById; when its panel vetoes, the new one is not shown.
+// - A frame whose style cannot be built is neither added nor registered, and its id leaves the back
+//   stack again, so no empty frame swallows every touch.
+// - The open callback runs only from the return button (runCallBack); removeViewById erases it unrun
+//   and runs the close record; removeAllView runs none and dispatches no "CLOSE_PANEL".
+// - A few ids are shared by several panel classes (170, 172, 280, 102, 160, 161): the manager treats
+//   them like any other id; callers check the class of what getPanelById gives.
+// The city hub and the guide are reached through PanelHooks. Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
 #include "engine/Callback.h"
+#include "engine/Geometry.h"
 #include "engine/Node.h"
+#include "engine/NodeLoaderLibrary.h"
 #include "engine/Object.h"
 #include "ui/BaseView.h"
+#include "ui/ViewCallBackInfo.h"
 
 #include <map>
 #include <string>
 
+class StyleCommon;
+class XCustomButton;
+
 class PopUpViewManager : public Singleton<PopUpViewManager> {
 public:
     static constexpr int kGoldNotEnoughViewId = 1;
+    static constexpr int kFunctionTipTag = -12345;
 
-    // The layout file's root, auto-released and not added anywhere; null when it cannot be read.
-    engine::Node* openCcbiFile(const char* file, const char* className, engine::Object* loader,
-                               engine::Object* owner);
+    PopUpViewManager();
+    virtual ~PopUpViewManager();
 
-    // Shows the panel under viewId (nothing when viewId is the one shown last): plays effect 24, keeps
-    // openCallback (run on the panel by runCallBack, the frame's return road), records viewId in the
-    // panel's record, centres the panel in the window and adds it to the popup layer or running scene.
+    virtual bool getShowFunTip() const { return m_showFunTip; }
+    virtual void setShowFunTip(bool show) { m_showFunTip = show; }
+
+    // --- layout files ----------------------------------------------------------------------------------
+    // The layout's root, auto-released and not added anywhere; null (logged) when it cannot be read. A
+    // loader is registered under className first. The file is read from directory, or from the layout
+    // folder without one; a 960 x 640 root takes the style sheet's global scale.
+    engine::Node* openCcbiFile(const char* file, const char* className,
+                               engine::NodeLoaderLibrary::Factory loader, const char* directory);
+    // From the layout folder, the window as the parent size; a 960 x 640 root is stretched to the window.
+    engine::Node* openCCBIFile(const char* file, engine::Object* owner);
+    engine::Node* openCCBIFile(const char* file, const engine::Size& size, engine::Object* owner);
+    // Where the frame content of a panel of this size starts when centred in the window.
+    engine::Point getTargetRelativeViewOffset(const engine::Size& size) const;
+
+    // --- showing ---------------------------------------------------------------------------------------
     void PopUpView(BaseView* view, const std::string& title, unsigned int viewId,
                    engine::SEL_CallFunc openCallback, int returnViewId = 0, int returnArg1 = 0, int style = 0,
                    engine::Object* target = nullptr, bool showToolBar = true, int titleColor = 45,
                    bool touchOutClose = false, bool hideReturn = false);
-    // Closes the panel of viewId unless its showTip vetoes: "CLOSE_PANEL" on the event bus, the panel's
-    // close(), out of the scene, its open callback forgotten. Unknown ids only reset the last shown id.
+    void PopUpFullScreen(BaseView* view, unsigned int viewId, int style, bool showToolBar, bool hideReturn);
+    void PopUpBattleView(BaseView* view, const std::string& title, unsigned int viewId, int returnViewId,
+                         engine::Object* target, engine::SEL_CallFunc openCallback);
+
+    // --- closing ---------------------------------------------------------------------------------------
+    // Closes the frame of viewId unless its panel vetoes (showTip non-zero): "CLOSE_PANEL", the frame's
+    // closeView, the open callback erased, the close record run (and dropped when asked). An unknown id
+    // only resets the last shown id.
     void removeViewById(long viewId, bool restoreToolBar, bool clearCache, bool dropCloseCallback);
-    // Runs the open callback of viewId on its panel (the frame's return button).
+    // Empties the back stack, removes the view and refreshes the task guide for its panels.
+    void closeView(long viewId, bool restoreToolBar, bool clearCache);
+    // Drops the top of the back stack and removes the view.
+    void closeCurView(long viewId, bool restoreToolBar, bool clearCache);
+    void PanelcloseCallBack(long viewId);
+    // The return button without a custom callback: the open callback on the panel, else its return road,
+    // else back along the stack. A frame without a panel is skipped.
     void runCallBack(long viewId);
-    // Closes every panel (each panel's close() runs) without "CLOSE_PANEL" and forgets them.
+    // Closes every frame; no close record runs, no "CLOSE_PANEL".
     void removeAllView();
+
+    // --- look-ups --------------------------------------------------------------------------------------
+    StyleCommon* getViewById(long viewId) const;
+    BaseView* getPanelById(long viewId) const;
+    XCustomButton* getSystemCloseBtn(long viewId) const;
+    void setCloseBtnEntouchByViewId(long viewId, bool enabled);
+    unsigned int getViewCount() const { return static_cast<unsigned int>(m_frames.size()); }
+    int getIsShowView() const { return m_isShowView; }
+    // The title and the caller's style a shown id was opened with ("" and -1 when not shown).
+    const std::string& getTitleById(long viewId) const;
+    int getStyleById(long viewId) const;
+
+    // --- callbacks -------------------------------------------------------------------------------------
+    void addCloseViewCallBack(long viewId, engine::Object* object, engine::SEL_CallFuncO function,
+                              engine::Object* data);
+    void removeCloseViewCallBack(long viewId);
+    void removeAllCloseCallBack();
+    ViewCallBackInfo* getCloseViewCallBack(long viewId) const;
+    bool hasOpenCallBack(long viewId) const { return m_openCallbacks.count(viewId) != 0; }
+    void setBackFun(long viewId, engine::Object* object, engine::SEL_CallFuncO function,
+                    engine::Object* data);
+
     // The gold-shortage prompt (view 1, titled "tipTitle").
     void showGoldNotEnough();
 
-    BaseView* getPanelById(long viewId) const;
-    const std::string& getTitleById(long viewId) const;
-    int getStyleById(long viewId) const;
-    unsigned int getViewCount() const { return static_cast<unsigned int>(m_views.size()); }
-    int getIsShowView() const { return m_isShowView; }
-
 private:
     struct Shown {
-        engine::RefPtr<BaseView> panel;
         std::string title;
         int style = 0;
-        engine::SEL_CallFunc openCallback = nullptr;
     };
-    std::map<long, Shown> m_views;
+    std::map<long, engine::RefPtr<StyleCommon>> m_frames;
+    std::map<long, engine::SEL_CallFunc> m_openCallbacks;
+    std::map<long, engine::RefPtr<ViewCallBackInfo>> m_closeCallbacks;
+    std::map<long, Shown> m_shown;
     int m_isShowView = 0;
+    bool m_showFunTip = false;
+};
+
+// The back stack of view ids that gives framed panels their return button.
+class PopUpViewManagerEx : public Singleton<PopUpViewManagerEx> {
+public:
+    void pushView(BaseView* view, int viewId);
+    unsigned int getViewCount() const { return static_cast<unsigned int>(m_stack.size()); }
+    // Removes the top id and, when one is left, the next one too; the following popView does nothing.
+    void popViewBySelf();
+    // Unless popped already: removes the top id and the one below and reopens the one below through the
+    // panel's return road. With a single id it removes it and reopens nothing.
+    void popView(BaseView* view);
+    void closeView();
+    void removeCurView();
+    const std::vector<int>& getStack() const { return m_stack; }
+
+private:
+    std::vector<int> m_stack;
+    bool m_poppedBySelf = false;
 };

@@ -201,7 +201,7 @@ TEST_F(BaseViewTest, ReturnRoadClosesThePanelAndAsksTheHubForItsTarget) {
         panel->returnPreView();
         EXPECT_EQ(g_hubCalls, (std::vector<HubCall>{c.want})) << c.returnArg1;
         EXPECT_EQ(manager->getPanelById(12) == nullptr, c.closed) << c.returnArg1;
-        EXPECT_EQ(panel->getParent() == nullptr, c.closed);
+        EXPECT_EQ(!panel->isRunning(), c.closed); // closed: its frame has left the scene
         manager->removeAllView();
     }
 }

@@ -1,14 +1,22 @@
-// The panel manager's least form: showing under a view id, the veto, closing one or all, and the return
-// road's callback.
+// The panel manager: showing in a frame under a view id, the frame style by the caller's style, the back
+// stack and the return road, closing one (the veto, "CLOSE_PANEL", the close record) or all, ids shown
+// again, frames that cannot be built, and the task guide's and the city hub's notices.
+#include "buildings/BuildLayerController.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
+#include "core/scenes/GameHooks.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/SpriteFrameCache.h"
+#include "guide/TaskIndexController.h"
 #include "support/CoreTest.h"
 #include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/StyleCommon.h"
+#include "widgets/XCustomButton.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +27,9 @@ class Panel : public BaseView {
 public:
     static Panel* make(int veto = 0) {
         auto* p = new Panel();
+        p->init();
         p->m_veto = veto;
+        p->setContentSize(Size(400, 300));
         p->autorelease();
         return p;
     }
@@ -36,9 +46,23 @@ public:
 
 class Counter : public Object {
 public:
-    void hit(Object*) { ++n; }
+    void hit(Object* o) {
+        ++n;
+        last = o;
+    }
     int n = 0;
+    Object* last = nullptr;
 };
+
+struct HubCall {
+    int operation, viewId, first, second;
+    Object* obj;
+    bool operator==(const HubCall& o) const {
+        return operation == o.operation && viewId == o.viewId && first == o.first && second == o.second &&
+               obj == o.obj;
+    }
+};
+std::vector<HubCall> g_hubCalls;
 
 class PopUpViewManagerTest : public CoreTest {
 protected:
@@ -46,83 +70,379 @@ protected:
         CoreTest::SetUp();
         useTestPackage();
         scene = runEmptyScene();
+        g_hubCalls.clear();
+        BaseView::installOpenViewHook([](int operation, int viewId, int first, int second, Object* obj) {
+            g_hubCalls.push_back({operation, viewId, first, second, obj});
+        });
+        closed = RefPtr<Counter>::adopt(new Counter());
+        GameEventListener::shareGameEventListener()->addEventListener(
+            closed.get(), callfuncO_selector(Counter::hit), "CLOSE_PANEL", nullptr);
+    }
+    void TearDown() override {
+        GameEventListener::shareGameEventListener()->removeEventListener(closed.get(), "CLOSE_PANEL");
+        installGameHooks();
+        CoreTest::TearDown();
+    }
+    Layer* withPopup() {
+        Layer* popup = Layer::create();
+        scene->addChild(popup);
+        Singleton<Global>::instance()->setPopupLayer(popup);
+        return popup;
+    }
+    BuildLayerController* withHub() {
+        hub = BuildLayerController::create();
+        scene->addChild(hub.get());
+        Singleton<Global>::instance()->setBuildLayerController(hub.get());
+        return hub.get();
     }
     PopUpViewManager* manager() { return Singleton<PopUpViewManager>::instance(); }
+    std::vector<int> stack() { return Singleton<PopUpViewManagerEx>::instance()->getStack(); }
     Scene* scene = nullptr;
+    RefPtr<Counter> closed;
+    RefPtr<BuildLayerController> hub;
 };
 } // namespace
 
-TEST_F(PopUpViewManagerTest, ShowsAPanelCentredUnderItsViewIdOnce) {
+TEST_F(PopUpViewManagerTest, ShowsAPanelFramedAndCentredUnderItsViewIdOnce) {
     Panel* panel = Panel::make();
-    panel->setContentSize(Size(400, 300));
     manager()->PopUpView(panel, "标题", 12, nullptr);
+    StyleCommon* frame = manager()->getViewById(12);
+    ASSERT_NE(frame, nullptr);
     EXPECT_EQ(manager()->getPanelById(12), panel);
+    EXPECT_EQ(frame->getView(), panel);
+    EXPECT_EQ(frame->getStyleType(), 0);
     EXPECT_EQ(manager()->getIsShowView(), 12);
-    EXPECT_EQ(panel->getParent(), scene);
+    EXPECT_EQ(frame->getParent(), scene);
+    EXPECT_TRUE(panel->isRunning());
     EXPECT_EQ(panel->getViewBaseInfo()->viewId, 12);
     const Size win = Director::sharedDirector()->getWinSize();
-    EXPECT_EQ(panel->getPosition(), Point((win.width - 400) / 2, (win.height - 300) / 2));
+    const Size size = frame->getContentSize();
+    EXPECT_EQ(frame->getPosition(), Point((win.width - size.width) / 2, (win.height - size.height) / 2));
     EXPECT_NE(AudioEngine::sharedEngine()->getRequests().back().path.find("S_024.Ogg"), std::string::npos);
+    EXPECT_EQ(stack(), std::vector<int>{12});
 
     const std::size_t sounds = AudioEngine::sharedEngine()->getRequests().size();
     manager()->PopUpView(Panel::make(), "again", 12, nullptr); // the id on top: ignored
     EXPECT_EQ(manager()->getPanelById(12), panel);
     EXPECT_EQ(AudioEngine::sharedEngine()->getRequests().size(), sounds);
+    EXPECT_EQ(stack(), std::vector<int>{12});
 }
 
-TEST_F(PopUpViewManagerTest, PanelsGoOnThePopupLayerWhenThereIsOne) {
-    Layer* popup = Layer::create();
-    scene->addChild(popup);
-    Singleton<Global>::instance()->setPopupLayer(popup);
+TEST_F(PopUpViewManagerTest, FramesGoOnThePopupLayerWhenThereIsOne) {
+    Layer* popup = withPopup();
     Panel* panel = Panel::make();
     manager()->PopUpView(panel, "", 5, nullptr);
-    EXPECT_EQ(panel->getParent(), popup);
+    EXPECT_EQ(manager()->getViewById(5)->getParent(), popup);
+}
+
+TEST_F(PopUpViewManagerTest, TheFrameStyleFollowsTheCallersStyleAndTheRoad) {
+    // Columns: with an open callback, without one and no return target, without one with a return
+    // target; -1: no frame can be built.
+    struct Case {
+        int style;
+        int withCallback, noReturn, withReturn;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0}, {1, 1, 1, 1}, {2, 2, 2, 2}, {3, 5, 3, 1},  {4, 4, 4, 4},
+        {5, 4, 4, 1}, {6, 4, 4, 1}, {7, 1, 5, 1}, {8, 1, -1, 1}, {-3, 1, -1, 1},
+    };
+    for (const Case& c : cases) {
+        const int expected[3] = {c.withCallback, c.noReturn, c.withReturn};
+        for (int road = 0; road < 3; ++road) {
+            SCOPED_TRACE(testing::Message() << "style " << c.style << " road " << road);
+            Panel* panel = Panel::make();
+            manager()->PopUpView(panel, "T", 40, road == 0 ? callfunc_selector(Panel::back) : nullptr,
+                                 road == 2 ? 30 : 0, 0, c.style);
+            StyleCommon* frame = manager()->getViewById(40);
+            if (expected[road] < 0) {
+                EXPECT_EQ(frame, nullptr);
+                EXPECT_TRUE(stack().empty());
+                EXPECT_EQ(manager()->getIsShowView(), 0);
+            } else {
+                ASSERT_NE(frame, nullptr);
+                EXPECT_EQ(frame->getStyleType(), expected[road]);
+                EXPECT_EQ(panel->backs, 0); // the open callback runs only from the return button
+                if (road == 2) {
+                    EXPECT_EQ(panel->getReturnViewId(), 30);
+                }
+            }
+            manager()->removeAllView();
+        }
+    }
+}
+
+TEST_F(PopUpViewManagerTest, AReturnTargetIsRecordedInThePanelByStyle) {
+    RefPtr<Object> target = RefPtr<Object>::adopt(new Object());
+    Panel* framed = Panel::make();
+    manager()->PopUpView(framed, "", 41, nullptr, 30, 6, 0, target.get());
+    EXPECT_EQ(framed->getViewBaseInfo()->returnArg1, 6);
+    EXPECT_EQ(framed->getViewBaseInfo()->returnArg2, 1);
+    EXPECT_EQ(framed->getViewBaseInfo()->getObj(), nullptr);
+    Panel* battle = Panel::make();
+    manager()->PopUpView(battle, "", 42, nullptr, 31, 7, 1, target.get());
+    EXPECT_EQ(battle->getViewBaseInfo()->returnViewId, 31);
+    EXPECT_EQ(battle->getViewBaseInfo()->returnArg2, 0);
+    EXPECT_EQ(battle->getViewBaseInfo()->getObj(), target.get());
+}
+
+TEST_F(PopUpViewManagerTest, TheSecondPanelOnTheStackHasAReturnButton) {
+    manager()->PopUpView(Panel::make(), "", 10, nullptr);
+    manager()->PopUpView(Panel::make(), "", 20, nullptr);
+    manager()->PopUpView(Panel::make(), "", 30, nullptr, 0, 0, 0, nullptr, true, 45, false, true);
+    EXPECT_EQ(stack(), (std::vector<int>{10, 20, 30}));
+    EXPECT_FALSE(manager()->getViewById(10)->getReturnBtn()->isEnabled());
+    EXPECT_TRUE(manager()->getViewById(20)->getReturnBtn()->isEnabled());
+    EXPECT_FALSE(manager()->getViewById(30)->getReturnBtn()->isEnabled()); // hidden by the caller
+    // Style 4 with an open callback always shows it.
+    manager()->removeAllView();
+    manager()->PopUpView(Panel::make(), "", 11, callfunc_selector(Panel::back), 0, 0, 4);
+    EXPECT_NE(manager()->getViewById(11)->getReturnBtn(), nullptr);
+}
+
+TEST_F(PopUpViewManagerTest, TheReturnButtonWalksBackAlongTheStack) {
+    withHub();
+    manager()->PopUpView(Panel::make(), "", 10, nullptr);
+    RefPtr<Panel> top(Panel::make());
+    manager()->PopUpView(top.get(), "", 20, nullptr);
+    manager()->getViewById(20)->toClickReturnBtn();
+    EXPECT_TRUE(stack().empty());
+    EXPECT_EQ(manager()->getViewById(20), nullptr);
+    EXPECT_EQ(top->closes, 1);
+    EXPECT_EQ(g_hubCalls, (std::vector<HubCall>{{0, 10, 0, 1, nullptr}}));
+    EXPECT_NE(AudioEngine::sharedEngine()->getRequests().back().path.find("S_022.Ogg"), std::string::npos);
+}
+
+TEST_F(PopUpViewManagerTest, AnOpenCallbackReplacesTheWalkBack) {
+    manager()->PopUpView(Panel::make(), "", 10, nullptr);
+    Panel* top = Panel::make();
+    manager()->PopUpView(top, "", 20, callfunc_selector(Panel::back));
+    manager()->runCallBack(20);
+    EXPECT_EQ(top->backs, 1);
+    EXPECT_TRUE(stack().empty());
+    EXPECT_TRUE(g_hubCalls.empty());
+    EXPECT_EQ(manager()->getPanelById(20), top); // the callback decides what closes
+    manager()->runCallBack(4);                   // nothing there
+    EXPECT_EQ(top->backs, 1);
+}
+
+TEST_F(PopUpViewManagerTest, ThePanelsOwnReturnTargetComesBeforeTheStack) {
+    manager()->PopUpView(Panel::make(), "", 10, nullptr);
+    RefPtr<Panel> top(Panel::make());
+    manager()->PopUpView(top.get(), "", 20, nullptr, 33, 2, 0);
+    manager()->runCallBack(20);
+    EXPECT_TRUE(stack().empty());
+    EXPECT_EQ(manager()->getPanelById(20), nullptr);
+    EXPECT_EQ(g_hubCalls, (std::vector<HubCall>{{0, 33, 2, 1, nullptr}}));
+}
+
+TEST_F(PopUpViewManagerTest, WithOneIdOnTheStackTheReturnPopsItAndReopensNothing) {
+    RefPtr<Panel> only(Panel::make());
+    manager()->PopUpView(only.get(), "", 10, nullptr);
+    manager()->runCallBack(10);
+    EXPECT_TRUE(stack().empty());
+    EXPECT_TRUE(g_hubCalls.empty());
+    EXPECT_EQ(manager()->getPanelById(10), only.get());
+    EXPECT_EQ(only->closes, 0);
 }
 
 TEST_F(PopUpViewManagerTest, RemovingClosesThePanelUnlessItVetoes) {
-    RefPtr<Counter> closed = RefPtr<Counter>::adopt(new Counter());
-    GameEventListener::shareGameEventListener()->addEventListener(
-        closed.get(), callfuncO_selector(Counter::hit), "CLOSE_PANEL", nullptr);
+    BuildLayerController* city = withHub();
     RefPtr<Panel> stays(Panel::make(1));
-    manager()->PopUpView(stays.get(), "", 7, nullptr);
+    manager()->PopUpView(stays.get(), "", 7, callfunc_selector(Panel::back));
+    RefPtr<Counter> record = RefPtr<Counter>::adopt(new Counter());
+    manager()->addCloseViewCallBack(7, record.get(), callfuncO_selector(Counter::hit), nullptr);
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        "1024_768/skin1024_768/component.plist");
     manager()->removeViewById(7, true, true, true);
     EXPECT_EQ(manager()->getPanelById(7), stays.get());
+    EXPECT_TRUE(stays->isRunning());
     EXPECT_EQ(stays->closes, 0);
     EXPECT_EQ(manager()->getIsShowView(), 0);
+    EXPECT_EQ(city->getToolBarShows(), 0); // not restored
+    EXPECT_EQ(SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("promptItemBg.png"),
+              nullptr); // cleared
+    EXPECT_EQ(record->n, 0);
+    EXPECT_TRUE(manager()->hasOpenCallBack(7));
+    EXPECT_EQ(closed->n, 0);
 
     RefPtr<Panel> goes(Panel::make());
     manager()->PopUpView(goes.get(), "", 8, nullptr);
-    manager()->removeViewById(8, false, true, true);
+    WeakPtr<StyleCommon> frame(manager()->getViewById(8));
+    manager()->removeViewById(8, true, false, true);
     EXPECT_EQ(manager()->getPanelById(8), nullptr);
     EXPECT_EQ(goes->closes, 1);
-    EXPECT_EQ(goes->getParent(), nullptr);
+    EXPECT_FALSE(goes->isRunning());
+    ASSERT_NE(frame.get(), nullptr);
+    EXPECT_EQ(frame.get()->getParent(), nullptr);
     EXPECT_EQ(closed->n, 1);
-    manager()->removeViewById(99, false, false, false); // unknown: nothing
+    EXPECT_EQ(city->getToolBarShows(), 1);
+    manager()->removeViewById(99, true, false, false); // unknown: nothing
     EXPECT_EQ(closed->n, 1);
-    GameEventListener::shareGameEventListener()->removeEventListener(closed.get(), "CLOSE_PANEL");
+    EXPECT_EQ(city->getToolBarShows(), 1);
 }
 
-TEST_F(PopUpViewManagerTest, RemoveAllClosesEveryPanelWithoutTheEvent) {
-    RefPtr<Counter> closed = RefPtr<Counter>::adopt(new Counter());
-    GameEventListener::shareGameEventListener()->addEventListener(
-        closed.get(), callfuncO_selector(Counter::hit), "CLOSE_PANEL", nullptr);
+TEST_F(PopUpViewManagerTest, RemovingRunsTheCloseRecordAndErasesTheOpenCallbackUnrun) {
+    RefPtr<Counter> record = RefPtr<Counter>::adopt(new Counter());
+    RefPtr<Object> data = RefPtr<Object>::adopt(new Object());
+    RefPtr<Panel> panel(Panel::make());
+    manager()->PopUpView(panel.get(), "", 9, callfunc_selector(Panel::back));
+    manager()->addCloseViewCallBack(9, record.get(), callfuncO_selector(Counter::hit), data.get());
+    manager()->removeViewById(9, false, false, false);
+    EXPECT_EQ(record->n, 1);
+    EXPECT_EQ(record->last, data.get());
+    EXPECT_EQ(panel->backs, 0);
+    EXPECT_FALSE(manager()->hasOpenCallBack(9));
+    ASSERT_NE(manager()->getCloseViewCallBack(9), nullptr); // kept when not dropped
+
+    manager()->PopUpView(Panel::make(), "", 9, nullptr);
+    manager()->removeViewById(9, false, false, true);
+    EXPECT_EQ(record->n, 2);
+    EXPECT_EQ(manager()->getCloseViewCallBack(9), nullptr);
+
+    // A record without a function is skipped.
+    manager()->PopUpView(Panel::make(), "", 9, nullptr);
+    manager()->addCloseViewCallBack(9, record.get(), nullptr, nullptr);
+    manager()->removeViewById(9, false, false, true);
+    EXPECT_EQ(record->n, 2);
+}
+
+TEST_F(PopUpViewManagerTest, RemoveAllClosesEveryPanelWithoutTheEventOrTheRecords) {
+    RefPtr<Counter> record = RefPtr<Counter>::adopt(new Counter());
     RefPtr<Panel> a(Panel::make());
     RefPtr<Panel> b(Panel::make());
     manager()->PopUpView(a.get(), "", 1, nullptr);
-    manager()->PopUpView(b.get(), "", 2, nullptr);
+    manager()->PopUpView(b.get(), "", 2, callfunc_selector(Panel::back));
+    manager()->addCloseViewCallBack(1, record.get(), callfuncO_selector(Counter::hit), nullptr);
+    manager()->addCloseViewCallBack(2, record.get(), callfuncO_selector(Counter::hit), nullptr);
     manager()->removeAllView();
     EXPECT_EQ(manager()->getViewCount(), 0u);
     EXPECT_EQ(a->closes + b->closes, 2);
-    EXPECT_EQ(a->getParent(), nullptr);
+    EXPECT_FALSE(a->isRunning());
+    EXPECT_FALSE(b->isRunning());
     EXPECT_EQ(closed->n, 0);
-    GameEventListener::shareGameEventListener()->removeEventListener(closed.get(), "CLOSE_PANEL");
+    EXPECT_EQ(record->n, 0);
+    EXPECT_EQ(b->backs, 0);
+    EXPECT_EQ(manager()->getCloseViewCallBack(1), nullptr);
+    EXPECT_EQ(manager()->getCloseViewCallBack(2), nullptr);
+    EXPECT_FALSE(manager()->hasOpenCallBack(2));
+    EXPECT_TRUE(stack().empty());
+    EXPECT_EQ(manager()->getIsShowView(), 0);
 }
 
-TEST_F(PopUpViewManagerTest, TheReturnRoadRunsTheOpenCallbackOnThePanel) {
+TEST_F(PopUpViewManagerTest, AnIdOpenBelowTheTopIsClosedBeforeItOpensAgain) {
+    RefPtr<Counter> record = RefPtr<Counter>::adopt(new Counter());
+    RefPtr<Panel> first(Panel::make());
+    manager()->PopUpView(first.get(), "", 10, nullptr);
+    manager()->addCloseViewCallBack(10, record.get(), callfuncO_selector(Counter::hit), nullptr);
+    manager()->PopUpView(Panel::make(), "", 20, nullptr);
+    Panel* again = Panel::make();
+    manager()->PopUpView(again, "", 10, nullptr);
+    EXPECT_EQ(first->closes, 1);
+    EXPECT_FALSE(first->isRunning());
+    EXPECT_EQ(record->n, 1);
+    EXPECT_EQ(manager()->getPanelById(10), again);
+    EXPECT_EQ(manager()->getViewCount(), 2u);
+    EXPECT_EQ(stack(), (std::vector<int>{10, 20, 10}));
+}
+
+TEST_F(PopUpViewManagerTest, AVetoBelowTheTopRefusesTheNewOpen) {
+    RefPtr<Panel> stays(Panel::make(1));
+    manager()->PopUpView(stays.get(), "", 10, nullptr);
+    manager()->PopUpView(Panel::make(), "", 20, nullptr);
+    const std::size_t sounds = AudioEngine::sharedEngine()->getRequests().size();
+    manager()->PopUpView(Panel::make(), "", 10, nullptr);
+    EXPECT_EQ(manager()->getPanelById(10), stays.get());
+    EXPECT_TRUE(stays->isRunning());
+    EXPECT_EQ(stack(), (std::vector<int>{10, 20}));
+    EXPECT_EQ(AudioEngine::sharedEngine()->getRequests().size(), sounds);
+}
+
+TEST_F(PopUpViewManagerTest, ClosingForGoodEmptiesTheStackAndRefreshesTheTaskGuide) {
+    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    struct Case {
+        int viewId;
+        bool forGood;
+        int updates;
+        std::vector<int> left;
+    };
+    const Case cases[] = {
+        {241, true, 1, {}}, {251, true, 1, {}}, {349, true, 1, {}}, {240, true, 0, {}}, {241, false, 0, {10}},
+    };
+    for (const Case& c : cases) {
+        const int before = guide->getUpdates();
+        manager()->PopUpView(Panel::make(), "", 10, nullptr);
+        manager()->PopUpView(Panel::make(), "", static_cast<unsigned int>(c.viewId), nullptr);
+        if (c.forGood)
+            manager()->closeView(c.viewId, false, false);
+        else
+            manager()->closeCurView(c.viewId, false, false);
+        EXPECT_EQ(manager()->getViewById(c.viewId), nullptr) << c.viewId;
+        EXPECT_EQ(guide->getUpdates() - before, c.updates) << c.viewId;
+        EXPECT_EQ(stack(), c.left) << c.viewId;
+        manager()->removeAllView();
+    }
+}
+
+TEST_F(PopUpViewManagerTest, TheFramesButtonsAreReachedById) {
+    manager()->PopUpView(Panel::make(), "", 10, nullptr);
+    manager()->PopUpView(Panel::make(), "", 20, nullptr);
+    XCustomButton* close = manager()->getSystemCloseBtn(20);
+    ASSERT_NE(close, nullptr);
+    manager()->setCloseBtnEntouchByViewId(20, false);
+    EXPECT_FALSE(close->isEnabled());
+    manager()->setCloseBtnEntouchByViewId(20, true);
+    EXPECT_TRUE(close->isEnabled());
+    EXPECT_EQ(manager()->getSystemCloseBtn(99), nullptr);
+    manager()->setCloseBtnEntouchByViewId(99, false); // not shown: nothing
+
+    RefPtr<Counter> back = RefPtr<Counter>::adopt(new Counter());
+    RefPtr<Object> data = RefPtr<Object>::adopt(new Object());
+    manager()->setBackFun(10, back.get(), callfuncO_selector(Counter::hit), data.get());
+    EXPECT_TRUE(manager()->getViewById(10)->getReturnBtn()->isEnabled());
+    manager()->getViewById(10)->toClickReturnBtn();
+    EXPECT_EQ(back->n, 1);
+    EXPECT_EQ(back->last, data.get());
+    EXPECT_EQ(stack(), (std::vector<int>{10, 20})); // the custom callback instead of the walk back
+    manager()->setBackFun(99, back.get(), callfuncO_selector(Counter::hit), nullptr);
+}
+
+TEST_F(PopUpViewManagerTest, AFrameThatCannotBeBuiltIsNeitherAddedNorRegistered) {
+    FileUtils::sharedFileUtils()->setSearchPaths({tempDir()}); // no sheet, no layouts
+    Layer* popup = withPopup();
     Panel* panel = Panel::make();
-    manager()->PopUpView(panel, "", 3, callfunc_selector(Panel::back));
-    manager()->runCallBack(3);
-    EXPECT_EQ(panel->backs, 1);
-    manager()->runCallBack(4); // nothing there
-    EXPECT_EQ(panel->backs, 1);
+    manager()->PopUpView(panel, "", 10, callfunc_selector(Panel::back));
+    EXPECT_EQ(manager()->getViewById(10), nullptr);
+    EXPECT_EQ(manager()->getViewCount(), 0u);
+    EXPECT_EQ(popup->getChildrenCount(), 0u);
+    EXPECT_TRUE(stack().empty());
+    EXPECT_FALSE(manager()->hasOpenCallBack(10));
+    EXPECT_EQ(manager()->getIsShowView(), 0);
+    EXPECT_FALSE(panel->isRunning());
+}
+
+TEST_F(PopUpViewManagerTest, OpeningAPanelTakesAwayTheFunctionTipAndTheBottomMenu) {
+    Layer* popup = withPopup();
+    withHub();
+    Layer* bottom = Layer::create();
+    scene->addChild(bottom);
+    Singleton<Global>::instance()->setBottomMenuLayer(bottom);
+    bottom->addChild(Node::create());
+    popup->addChild(Node::create(), 0, PopUpViewManager::kFunctionTipTag);
+    manager()->setShowFunTip(true);
+    manager()->PopUpView(Panel::make(), "", 10, nullptr);
+    EXPECT_EQ(popup->getChildByTag(PopUpViewManager::kFunctionTipTag), nullptr);
+    EXPECT_FALSE(manager()->getShowFunTip());
+    EXPECT_EQ(bottom->getChildrenCount(), 0u);
+}
+
+TEST_F(PopUpViewManagerTest, TheWrappersPassTheirFixedArguments) {
+    manager()->PopUpFullScreen(Panel::make(), 50, 5, true, false);
+    EXPECT_EQ(manager()->getViewById(50)->getStyleType(), 4);
+    EXPECT_EQ(manager()->getStyleById(50), 5);
+    Panel* battle = Panel::make();
+    manager()->PopUpBattleView(battle, "战", 51, 0, nullptr, callfunc_selector(Panel::back));
+    EXPECT_EQ(manager()->getViewById(51)->getStyleType(), 1);
+    EXPECT_EQ(manager()->getTitleById(51), "战");
+    EXPECT_TRUE(manager()->hasOpenCallBack(51));
+    EXPECT_EQ(battle->backs, 0);
 }

@@ -13,12 +13,15 @@
 #include "core/scenes/GameFeatureHooks.h"
 #include "core/views/CustomTip.h"
 #include "core/views/GameMenuHook.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "login/GameController.h"
 #include "net/ConnectionHooks.h"
 #include "resources/LanguageManager.h"
 #include "ui/BaseView.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelHooks.h"
 
 void installGameHooks() {
     installCentreTip(&CustomTip::showCentreTip);
@@ -46,6 +49,23 @@ void installGameHooks() {
 
     // Closing the volume panel reopens the city's game menu.
     installGameMenuOpener(&GameMainMenuPanel::open);
+
+    // The panel manager and frame reach the hub of the running city and the guide.
+    {
+        PanelHooks panels;
+        panels.removeAllButtomMenuItem = [] {
+            if (BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController())
+                hub->removeAllButtomMenuItem();
+        };
+        panels.showSelectedBuildToolBar = [] {
+            if (BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController())
+                hub->showSelectedBuildToolBar();
+        };
+        panels.removeTableTag = [] { Singleton<TaskIndexController>::instance()->removeTableTag(); };
+        panels.removeAndUpdate = [] { Singleton<TaskIndexController>::instance()->removeAndUpdate(); };
+        panels.getObjPoint = &NewIndexController::getObjPoint;
+        PanelHooks::install(panels);
+    }
 
     // A panel's return road reopens its target through the hub of the running city, when there is one.
     BaseView::installOpenViewHook([](int operation, int viewId, int first, int second, engine::Object* obj) {

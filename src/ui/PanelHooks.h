@@ -1,0 +1,24 @@
+// PanelHooks: what the panel manager and the panel frame ask of the city hub and the guide, which sit
+// above the ui layer. Start-up installs the game's answers (installGameHooks); until then each question
+// goes nowhere (the object point answers the node's own position). Main thread only.
+#pragma once
+
+#include "engine/Geometry.h"
+
+namespace engine {
+class Node;
+}
+
+struct PanelHooks {
+    // The city hub: clear the selected building's bottom menu; show its tool bar again.
+    void (*removeAllButtomMenuItem)() = nullptr;
+    void (*showSelectedBuildToolBar)() = nullptr;
+    // The task guide: drop its tab marker; refresh after one of its panels closed.
+    void (*removeTableTag)() = nullptr;
+    void (*removeAndUpdate)() = nullptr;
+    // The guide: the node's position accumulated through its parents up to and including top.
+    engine::Point (*getObjPoint)(engine::Node* node, engine::Node* top) = nullptr;
+
+    static void install(const PanelHooks& hooks);
+    static const PanelHooks& get();
+};

@@ -1,0 +1,28 @@
+// Touch injection in world points: the dispatcher takes view points (origin top-left), so each helper
+// flips y by the window height before injecting.
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/TouchDispatcher.h"
+
+namespace testsupport {
+
+inline engine::Point toView(const engine::Point& world) {
+    return engine::Point(world.x, engine::TouchDispatcher::sharedDispatcher()->getWindowHeight() - world.y);
+}
+
+inline void touchBegan(int id, const engine::Point& world) {
+    engine::TouchDispatcher::sharedDispatcher()->injectTouchBegan(id, toView(world));
+}
+
+inline void touchEnded(int id, const engine::Point& world) {
+    engine::TouchDispatcher::sharedDispatcher()->injectTouchEnded(id, toView(world));
+}
+
+// A press and release at one world point.
+inline void tap(int id, const engine::Point& world) {
+    touchBegan(id, world);
+    touchEnded(id, world);
+}
+
+} // namespace testsupport
