@@ -48,10 +48,17 @@ engine::Node* tagged(engine::Node* parent, int tag, const char* what) {
 }
 
 engine::Node* openLayout(const char* file, const char* directory) {
-    engine::Node* layout = Singleton<PopUpViewManager>::instance()->openCcbiFile(file, "", nullptr, directory);
+    engine::Node* layout =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile(file, "", nullptr, directory);
     if (!layout) engine::log("StyleCommon: no layout %s", file);
     return layout;
 }
+
+// Normal, selected and disabled pictures of the close and the return button.
+constexpr StyleCommon::ButtonSet kFramedWindowSet = {{"closeUp.png", "closeOver.png", "closeOver.png"},
+                                                     {"returnUp.png", "returnOver.png", "returnDisable.png"}};
+constexpr StyleCommon::ButtonSet kBattleWindowSet = {{"closeUp.png", "closeUp.png", "closeUp.png"},
+                                                     {"returnUp.png", "returnUp.png", "returnDisable.png"}};
 
 // Places the button at the marker's position in parent; without the marker the button is left out.
 void placeAt(XCustomButton* button, engine::Node* parent, int markerTag, const char* what) {
@@ -69,15 +76,29 @@ StyleCommon* StyleCommon::create() {
 
 StyleCommon::~StyleCommon() = default;
 
-XCustomButton* StyleCommon::makeButton(engine::SEL_CallFunc selector, const char* normal, const char* selected,
-                                       const char* disabled) {
+void StyleCommon::addWindowButtons(const ButtonSet& set, engine::Node* parent, int closeTag, int returnTag,
+                                   bool showReturn, const char* what) {
+    m_closeBtn = makeButton(static_cast<engine::SEL_CallFunc>(&StyleCommon::closeWithoutSender), set.close[0],
+                            set.close[1], set.close[2]);
+    m_returnBtn = makeButton(static_cast<engine::SEL_CallFunc>(&StyleCommon::toClickReturnBtn), set.back[0],
+                             set.back[1], set.back[2]);
+    placeAt(m_closeBtn, parent, closeTag, what);
+    placeAt(m_returnBtn, parent, returnTag, what);
+    if (m_closeBtn && !m_closeBtn->getParent()) m_closeBtn = nullptr;
+    if (m_returnBtn && !m_returnBtn->getParent()) m_returnBtn = nullptr;
+    if (m_closeBtn) m_closeBtn->setClickMusic(kShowSound);
+    if (m_returnBtn && !showReturn) m_returnBtn->setEnabled(false);
+}
+
+XCustomButton* StyleCommon::makeButton(engine::SEL_CallFunc selector, const char* normal,
+                                       const char* selected, const char* disabled) {
     XCustomButton* button = XCustomButton::create(this, selector, normal, selected, disabled, kSheet, -25);
     if (!button) engine::log("StyleCommon: button %s cannot be built", normal);
     return button;
 }
 
-bool StyleCommon::initPanel(BaseView* view, int viewId, const std::string& title, bool showReturn, int styleType,
-                            const std::string& titleBgPicture, int titleColour) {
+bool StyleCommon::initPanel(BaseView* view, int viewId, const std::string& title, bool showReturn,
+                            int styleType, const std::string& titleBgPicture, int titleColour) {
     m_touchOutClose = false;
     if (!engine::Layer::init()) return false;
     m_panelBg = nullptr;
@@ -90,16 +111,28 @@ bool StyleCommon::initPanel(BaseView* view, int viewId, const std::string& title
     // Touch comes on once the style is built, so a frame that fails never registers.
     bool built = false;
     switch (styleType) {
-    case 0: built = buildFramedWindow(title, showReturn); break;
-    case 1: built = buildBattleWindow(title, showReturn); break;
-    case 2: built = buildTipDialog(); break;
+    case 0:
+        built = buildFramedWindow(title, showReturn);
+        break;
+    case 1:
+        built = buildBattleWindow(title, showReturn);
+        break;
+    case 2:
+        built = buildTipDialog();
+        break;
     case 3:
         buildHolder();
         built = true;
         break;
-    case 4: built = buildFullScreen(title, showReturn, titleBgPicture, titleColour, true); break;
-    case 5: built = buildFullScreen(title, showReturn, titleBgPicture, titleColour, false); break;
-    default: engine::log("StyleCommon: no frame style %d", styleType); break;
+    case 4:
+        built = buildFullScreen(title, showReturn, titleBgPicture, titleColour, true);
+        break;
+    case 5:
+        built = buildFullScreen(title, showReturn, titleBgPicture, titleColour, false);
+        break;
+    default:
+        engine::log("StyleCommon: no frame style %d", styleType);
+        break;
     }
     if (!built) return false;
     setTouchEnabled(true);
@@ -135,16 +168,7 @@ bool StyleCommon::buildFramedWindow(const std::string& title, bool showReturn) {
         label->setString(title.c_str());
     }
 
-    m_closeBtn = makeButton(static_cast<engine::SEL_CallFunc>(&StyleCommon::closeWithoutSender), "closeUp.png",
-                            "closeOver.png", "closeOver.png");
-    m_returnBtn = makeButton(static_cast<engine::SEL_CallFunc>(&StyleCommon::toClickReturnBtn), "returnUp.png",
-                             "returnOver.png", "returnDisable.png");
-    placeAt(m_closeBtn, panel, 4, "the framed window");
-    placeAt(m_returnBtn, panel, 3, "the framed window");
-    if (m_closeBtn && !m_closeBtn->getParent()) m_closeBtn = nullptr;
-    if (m_returnBtn && !m_returnBtn->getParent()) m_returnBtn = nullptr;
-    if (m_closeBtn) m_closeBtn->setClickMusic(kShowSound);
-    if (m_returnBtn && !showReturn) m_returnBtn->setEnabled(false);
+    addWindowButtons(kFramedWindowSet, panel, 4, 3, showReturn, "the framed window");
     return true;
 }
 
@@ -167,23 +191,14 @@ bool StyleCommon::buildBattleWindow(const std::string& title, bool showReturn) {
                                     : engine::Point(offset.x + 2, offset.y));
         layout->addChild(m_view);
     }
-    m_titleLabel =
-        dynamic_cast<engine::LabelTTF*>(tagged(tagged(layout, 1, "battleWindow.ccbi"), 1, "battleWindow.ccbi"));
+    m_titleLabel = dynamic_cast<engine::LabelTTF*>(
+        tagged(tagged(layout, 1, "battleWindow.ccbi"), 1, "battleWindow.ccbi"));
     if (m_titleLabel) {
         style()->setDefaultFont(m_titleLabel, static_cast<float>(style()->getFontSize20()), 28, kFace);
         m_titleLabel->setString(title.c_str());
     }
 
-    m_closeBtn = makeButton(static_cast<engine::SEL_CallFunc>(&StyleCommon::closeWithoutSender), "closeUp.png",
-                            "closeUp.png", "closeUp.png");
-    m_returnBtn = makeButton(static_cast<engine::SEL_CallFunc>(&StyleCommon::toClickReturnBtn), "returnUp.png",
-                             "returnUp.png", "returnDisable.png");
-    placeAt(m_closeBtn, layout, 302, "battleWindow.ccbi");
-    placeAt(m_returnBtn, layout, 301, "battleWindow.ccbi");
-    if (m_closeBtn && !m_closeBtn->getParent()) m_closeBtn = nullptr;
-    if (m_returnBtn && !m_returnBtn->getParent()) m_returnBtn = nullptr;
-    if (m_closeBtn) m_closeBtn->setClickMusic(kShowSound);
-    if (m_returnBtn && !showReturn) m_returnBtn->setEnabled(false);
+    addWindowButtons(kBattleWindowSet, layout, 302, 301, showReturn, "battleWindow.ccbi");
     return true;
 }
 
@@ -213,7 +228,8 @@ bool StyleCommon::buildTipDialog() {
         if (m_view) m_view->setPosition(m_panelPos);
         layout->setPosition(engine::Point(win.width / 2 - size.width / 2, win.height / 2 - size.height / 2));
         break;
-    default: break;
+    default:
+        break;
     }
     return true;
 }
@@ -224,8 +240,8 @@ void StyleCommon::buildHolder() {
     if (m_view) holder->addChild(m_view);
 }
 
-bool StyleCommon::buildFullScreen(const std::string& title, bool showReturn, const std::string& titleBgPicture,
-                                  int titleColour, bool withTitleBar) {
+bool StyleCommon::buildFullScreen(const std::string& title, bool showReturn,
+                                  const std::string& titleBgPicture, int titleColour, bool withTitleBar) {
     if (withTitleBar && !loadComponentSheet()) return false;
     engine::Layer* holder = engine::Layer::create();
     addChild(holder);

@@ -31,6 +31,11 @@ public:
     static constexpr int kTipDialogPriority = -65535;
     static constexpr int kBgPanelTag = 1001;
 
+    struct ButtonSet {
+        const char* close[3];
+        const char* back[3];
+    };
+
     static StyleCommon* create();
     ~StyleCommon() override;
 
@@ -82,6 +87,9 @@ private:
     void buildHolder();
     bool buildFullScreen(const std::string& title, bool showReturn, const std::string& titleBgPicture,
                          int titleColour, bool withTitleBar);
+    // Close and return buttons at the positions of the two marker tags of parent.
+    void addWindowButtons(const ButtonSet& set, engine::Node* parent, int closeTag, int returnTag,
+                          bool showReturn, const char* what);
     // The close buttons' action: closePanel without an argument.
     void closeWithoutSender();
     XCustomButton* makeButton(engine::SEL_CallFunc selector, const char* normal, const char* selected,

@@ -6,6 +6,7 @@
 #include "engine/Array.h"
 #include "engine/String.h"
 #include "net/CitySocket.h"
+#include "support/HubCalls.h"
 #include "support/NetTest.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/ViewBase.h"
@@ -32,19 +33,9 @@ public:
     int veto = 0;
 };
 
-// What the return road asked of the hub.
-struct HubCall {
-    int operation, viewId, first, second;
-    Object* obj;
-    bool operator==(const HubCall& o) const {
-        return operation == o.operation && viewId == o.viewId && first == o.first && second == o.second &&
-               obj == o.obj;
-    }
-};
-std::vector<HubCall> g_hubCalls;
-void recordHubCall(int operation, int viewId, int first, int second, Object* obj) {
-    g_hubCalls.push_back({operation, viewId, first, second, obj});
-}
+using testsupport::HubCall;
+using testsupport::recordHubCall;
+std::vector<HubCall>& g_hubCalls = testsupport::hubCalls();
 
 class BaseViewTest : public NetTest {
 protected:

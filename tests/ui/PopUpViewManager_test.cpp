@@ -13,6 +13,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "guide/TaskIndexController.h"
 #include "support/CoreTest.h"
+#include "support/CountingPanel.h"
+#include "support/HubCalls.h"
 #include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
@@ -23,25 +25,11 @@
 using namespace engine;
 
 namespace {
-class Panel : public BaseView {
-public:
-    static Panel* make(int veto = 0) {
-        auto* p = new Panel();
-        p->init();
-        p->m_veto = veto;
-        p->setContentSize(Size(400, 300));
-        p->autorelease();
-        return p;
+// Panel::make(veto): a 400 x 300 counting panel.
+struct Panel : testsupport::CountingPanel {
+    static testsupport::CountingPanel* make(int veto = 0) {
+        return CountingPanel::make(Size(400, 300), veto);
     }
-    int showTip() override { return m_veto; }
-    void close() override {
-        ++closes;
-        BaseView::close();
-    }
-    void back() { ++backs; }
-    int closes = 0;
-    int backs = 0;
-    int m_veto = 0;
 };
 
 class Counter : public Object {
@@ -54,15 +42,8 @@ public:
     Object* last = nullptr;
 };
 
-struct HubCall {
-    int operation, viewId, first, second;
-    Object* obj;
-    bool operator==(const HubCall& o) const {
-        return operation == o.operation && viewId == o.viewId && first == o.first && second == o.second &&
-               obj == o.obj;
-    }
-};
-std::vector<HubCall> g_hubCalls;
+using testsupport::HubCall;
+std::vector<HubCall>& g_hubCalls = testsupport::hubCalls();
 
 class PopUpViewManagerTest : public CoreTest {
 protected:
@@ -71,9 +52,7 @@ protected:
         useTestPackage();
         scene = runEmptyScene();
         g_hubCalls.clear();
-        BaseView::installOpenViewHook([](int operation, int viewId, int first, int second, Object* obj) {
-            g_hubCalls.push_back({operation, viewId, first, second, obj});
-        });
+        BaseView::installOpenViewHook(&testsupport::recordHubCall);
         closed = RefPtr<Counter>::adopt(new Counter());
         GameEventListener::shareGameEventListener()->addEventListener(
             closed.get(), callfuncO_selector(Counter::hit), "CLOSE_PANEL", nullptr);
@@ -104,7 +83,7 @@ protected:
 } // namespace
 
 TEST_F(PopUpViewManagerTest, ShowsAPanelFramedAndCentredUnderItsViewIdOnce) {
-    Panel* panel = Panel::make();
+    testsupport::CountingPanel* panel = Panel::make();
     manager()->PopUpView(panel, "标题", 12, nullptr);
     StyleCommon* frame = manager()->getViewById(12);
     ASSERT_NE(frame, nullptr);
@@ -130,7 +109,7 @@ TEST_F(PopUpViewManagerTest, ShowsAPanelFramedAndCentredUnderItsViewIdOnce) {
 
 TEST_F(PopUpViewManagerTest, FramesGoOnThePopupLayerWhenThereIsOne) {
     Layer* popup = withPopup();
-    Panel* panel = Panel::make();
+    testsupport::CountingPanel* panel = Panel::make();
     manager()->PopUpView(panel, "", 5, nullptr);
     EXPECT_EQ(manager()->getViewById(5)->getParent(), popup);
 }
@@ -150,8 +129,9 @@ TEST_F(PopUpViewManagerTest, TheFrameStyleFollowsTheCallersStyleAndTheRoad) {
         const int expected[3] = {c.withCallback, c.noReturn, c.withReturn};
         for (int road = 0; road < 3; ++road) {
             SCOPED_TRACE(testing::Message() << "style " << c.style << " road " << road);
-            Panel* panel = Panel::make();
-            manager()->PopUpView(panel, "T", 40, road == 0 ? callfunc_selector(Panel::back) : nullptr,
+            testsupport::CountingPanel* panel = Panel::make();
+            manager()->PopUpView(panel, "T", 40,
+                                 road == 0 ? callfunc_selector(testsupport::CountingPanel::back) : nullptr,
                                  road == 2 ? 30 : 0, 0, c.style);
             StyleCommon* frame = manager()->getViewById(40);
             if (expected[road] < 0) {
@@ -173,12 +153,12 @@ TEST_F(PopUpViewManagerTest, TheFrameStyleFollowsTheCallersStyleAndTheRoad) {
 
 TEST_F(PopUpViewManagerTest, AReturnTargetIsRecordedInThePanelByStyle) {
     RefPtr<Object> target = RefPtr<Object>::adopt(new Object());
-    Panel* framed = Panel::make();
+    testsupport::CountingPanel* framed = Panel::make();
     manager()->PopUpView(framed, "", 41, nullptr, 30, 6, 0, target.get());
     EXPECT_EQ(framed->getViewBaseInfo()->returnArg1, 6);
     EXPECT_EQ(framed->getViewBaseInfo()->returnArg2, 1);
     EXPECT_EQ(framed->getViewBaseInfo()->getObj(), nullptr);
-    Panel* battle = Panel::make();
+    testsupport::CountingPanel* battle = Panel::make();
     manager()->PopUpView(battle, "", 42, nullptr, 31, 7, 1, target.get());
     EXPECT_EQ(battle->getViewBaseInfo()->returnViewId, 31);
     EXPECT_EQ(battle->getViewBaseInfo()->returnArg2, 0);
@@ -195,14 +175,14 @@ TEST_F(PopUpViewManagerTest, TheSecondPanelOnTheStackHasAReturnButton) {
     EXPECT_FALSE(manager()->getViewById(30)->getReturnBtn()->isEnabled()); // hidden by the caller
     // Style 4 with an open callback always shows it.
     manager()->removeAllView();
-    manager()->PopUpView(Panel::make(), "", 11, callfunc_selector(Panel::back), 0, 0, 4);
+    manager()->PopUpView(Panel::make(), "", 11, callfunc_selector(testsupport::CountingPanel::back), 0, 0, 4);
     EXPECT_NE(manager()->getViewById(11)->getReturnBtn(), nullptr);
 }
 
 TEST_F(PopUpViewManagerTest, TheReturnButtonWalksBackAlongTheStack) {
     withHub();
     manager()->PopUpView(Panel::make(), "", 10, nullptr);
-    RefPtr<Panel> top(Panel::make());
+    RefPtr<testsupport::CountingPanel> top(Panel::make());
     manager()->PopUpView(top.get(), "", 20, nullptr);
     manager()->getViewById(20)->toClickReturnBtn();
     EXPECT_TRUE(stack().empty());
@@ -214,8 +194,8 @@ TEST_F(PopUpViewManagerTest, TheReturnButtonWalksBackAlongTheStack) {
 
 TEST_F(PopUpViewManagerTest, AnOpenCallbackReplacesTheWalkBack) {
     manager()->PopUpView(Panel::make(), "", 10, nullptr);
-    Panel* top = Panel::make();
-    manager()->PopUpView(top, "", 20, callfunc_selector(Panel::back));
+    testsupport::CountingPanel* top = Panel::make();
+    manager()->PopUpView(top, "", 20, callfunc_selector(testsupport::CountingPanel::back));
     manager()->runCallBack(20);
     EXPECT_EQ(top->backs, 1);
     EXPECT_TRUE(stack().empty());
@@ -227,7 +207,7 @@ TEST_F(PopUpViewManagerTest, AnOpenCallbackReplacesTheWalkBack) {
 
 TEST_F(PopUpViewManagerTest, ThePanelsOwnReturnTargetComesBeforeTheStack) {
     manager()->PopUpView(Panel::make(), "", 10, nullptr);
-    RefPtr<Panel> top(Panel::make());
+    RefPtr<testsupport::CountingPanel> top(Panel::make());
     manager()->PopUpView(top.get(), "", 20, nullptr, 33, 2, 0);
     manager()->runCallBack(20);
     EXPECT_TRUE(stack().empty());
@@ -236,7 +216,7 @@ TEST_F(PopUpViewManagerTest, ThePanelsOwnReturnTargetComesBeforeTheStack) {
 }
 
 TEST_F(PopUpViewManagerTest, WithOneIdOnTheStackTheReturnPopsItAndReopensNothing) {
-    RefPtr<Panel> only(Panel::make());
+    RefPtr<testsupport::CountingPanel> only(Panel::make());
     manager()->PopUpView(only.get(), "", 10, nullptr);
     manager()->runCallBack(10);
     EXPECT_TRUE(stack().empty());
@@ -247,8 +227,8 @@ TEST_F(PopUpViewManagerTest, WithOneIdOnTheStackTheReturnPopsItAndReopensNothing
 
 TEST_F(PopUpViewManagerTest, RemovingClosesThePanelUnlessItVetoes) {
     BuildLayerController* city = withHub();
-    RefPtr<Panel> stays(Panel::make(1));
-    manager()->PopUpView(stays.get(), "", 7, callfunc_selector(Panel::back));
+    RefPtr<testsupport::CountingPanel> stays(Panel::make(1));
+    manager()->PopUpView(stays.get(), "", 7, callfunc_selector(testsupport::CountingPanel::back));
     RefPtr<Counter> record = RefPtr<Counter>::adopt(new Counter());
     manager()->addCloseViewCallBack(7, record.get(), callfuncO_selector(Counter::hit), nullptr);
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
@@ -265,7 +245,7 @@ TEST_F(PopUpViewManagerTest, RemovingClosesThePanelUnlessItVetoes) {
     EXPECT_TRUE(manager()->hasOpenCallBack(7));
     EXPECT_EQ(closed->n, 0);
 
-    RefPtr<Panel> goes(Panel::make());
+    RefPtr<testsupport::CountingPanel> goes(Panel::make());
     manager()->PopUpView(goes.get(), "", 8, nullptr);
     WeakPtr<StyleCommon> frame(manager()->getViewById(8));
     manager()->removeViewById(8, true, false, true);
@@ -284,8 +264,8 @@ TEST_F(PopUpViewManagerTest, RemovingClosesThePanelUnlessItVetoes) {
 TEST_F(PopUpViewManagerTest, RemovingRunsTheCloseRecordAndErasesTheOpenCallbackUnrun) {
     RefPtr<Counter> record = RefPtr<Counter>::adopt(new Counter());
     RefPtr<Object> data = RefPtr<Object>::adopt(new Object());
-    RefPtr<Panel> panel(Panel::make());
-    manager()->PopUpView(panel.get(), "", 9, callfunc_selector(Panel::back));
+    RefPtr<testsupport::CountingPanel> panel(Panel::make());
+    manager()->PopUpView(panel.get(), "", 9, callfunc_selector(testsupport::CountingPanel::back));
     manager()->addCloseViewCallBack(9, record.get(), callfuncO_selector(Counter::hit), data.get());
     manager()->removeViewById(9, false, false, false);
     EXPECT_EQ(record->n, 1);
@@ -308,10 +288,10 @@ TEST_F(PopUpViewManagerTest, RemovingRunsTheCloseRecordAndErasesTheOpenCallbackU
 
 TEST_F(PopUpViewManagerTest, RemoveAllClosesEveryPanelWithoutTheEventOrTheRecords) {
     RefPtr<Counter> record = RefPtr<Counter>::adopt(new Counter());
-    RefPtr<Panel> a(Panel::make());
-    RefPtr<Panel> b(Panel::make());
+    RefPtr<testsupport::CountingPanel> a(Panel::make());
+    RefPtr<testsupport::CountingPanel> b(Panel::make());
     manager()->PopUpView(a.get(), "", 1, nullptr);
-    manager()->PopUpView(b.get(), "", 2, callfunc_selector(Panel::back));
+    manager()->PopUpView(b.get(), "", 2, callfunc_selector(testsupport::CountingPanel::back));
     manager()->addCloseViewCallBack(1, record.get(), callfuncO_selector(Counter::hit), nullptr);
     manager()->addCloseViewCallBack(2, record.get(), callfuncO_selector(Counter::hit), nullptr);
     manager()->removeAllView();
@@ -331,11 +311,11 @@ TEST_F(PopUpViewManagerTest, RemoveAllClosesEveryPanelWithoutTheEventOrTheRecord
 
 TEST_F(PopUpViewManagerTest, AnIdOpenBelowTheTopIsClosedBeforeItOpensAgain) {
     RefPtr<Counter> record = RefPtr<Counter>::adopt(new Counter());
-    RefPtr<Panel> first(Panel::make());
+    RefPtr<testsupport::CountingPanel> first(Panel::make());
     manager()->PopUpView(first.get(), "", 10, nullptr);
     manager()->addCloseViewCallBack(10, record.get(), callfuncO_selector(Counter::hit), nullptr);
     manager()->PopUpView(Panel::make(), "", 20, nullptr);
-    Panel* again = Panel::make();
+    testsupport::CountingPanel* again = Panel::make();
     manager()->PopUpView(again, "", 10, nullptr);
     EXPECT_EQ(first->closes, 1);
     EXPECT_FALSE(first->isRunning());
@@ -346,7 +326,7 @@ TEST_F(PopUpViewManagerTest, AnIdOpenBelowTheTopIsClosedBeforeItOpensAgain) {
 }
 
 TEST_F(PopUpViewManagerTest, AVetoBelowTheTopRefusesTheNewOpen) {
-    RefPtr<Panel> stays(Panel::make(1));
+    RefPtr<testsupport::CountingPanel> stays(Panel::make(1));
     manager()->PopUpView(stays.get(), "", 10, nullptr);
     manager()->PopUpView(Panel::make(), "", 20, nullptr);
     const std::size_t sounds = AudioEngine::sharedEngine()->getRequests().size();
@@ -409,8 +389,8 @@ TEST_F(PopUpViewManagerTest, TheFramesButtonsAreReachedById) {
 TEST_F(PopUpViewManagerTest, AFrameThatCannotBeBuiltIsNeitherAddedNorRegistered) {
     FileUtils::sharedFileUtils()->setSearchPaths({tempDir()}); // no sheet, no layouts
     Layer* popup = withPopup();
-    Panel* panel = Panel::make();
-    manager()->PopUpView(panel, "", 10, callfunc_selector(Panel::back));
+    testsupport::CountingPanel* panel = Panel::make();
+    manager()->PopUpView(panel, "", 10, callfunc_selector(testsupport::CountingPanel::back));
     EXPECT_EQ(manager()->getViewById(10), nullptr);
     EXPECT_EQ(manager()->getViewCount(), 0u);
     EXPECT_EQ(popup->getChildrenCount(), 0u);
@@ -439,8 +419,9 @@ TEST_F(PopUpViewManagerTest, TheWrappersPassTheirFixedArguments) {
     manager()->PopUpFullScreen(Panel::make(), 50, 5, true, false);
     EXPECT_EQ(manager()->getViewById(50)->getStyleType(), 4);
     EXPECT_EQ(manager()->getStyleById(50), 5);
-    Panel* battle = Panel::make();
-    manager()->PopUpBattleView(battle, "战", 51, 0, nullptr, callfunc_selector(Panel::back));
+    testsupport::CountingPanel* battle = Panel::make();
+    manager()->PopUpBattleView(battle, "战", 51, 0, nullptr,
+                               callfunc_selector(testsupport::CountingPanel::back));
     EXPECT_EQ(manager()->getViewById(51)->getStyleType(), 1);
     EXPECT_EQ(manager()->getTitleById(51), "战");
     EXPECT_TRUE(manager()->hasOpenCallBack(51));

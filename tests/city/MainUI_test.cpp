@@ -1,0 +1,65 @@
+// The main interface's new-function tip: put into the popup layer under its tag only while one is
+// waiting, and taken away by the panel manager when the next panel opens.
+#include "city/MainUI.h"
+#include "core/Global.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "support/CoreTest.h"
+#include "ui/BaseView.h"
+#include "ui/PopUpViewManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+class MainUITest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        useTestPackage();
+        scene = runEmptyScene();
+        ui = MainUI::create();
+        scene->addChild(ui.get());
+    }
+    Layer* withPopup() {
+        Layer* popup = Layer::create();
+        scene->addChild(popup);
+        Singleton<Global>::instance()->setPopupLayer(popup);
+        return popup;
+    }
+    Scene* scene = nullptr;
+    RefPtr<MainUI> ui;
+};
+} // namespace
+
+TEST_F(MainUITest, TheFunctionTipShowsOnlyWhenOneIsWaitingAndThereIsAPopupLayer) {
+    struct Case {
+        bool waiting, popup, shown;
+    };
+    const Case cases[] = {{true, true, true}, {false, true, false}, {true, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.waiting << c.popup);
+        SingletonRegistry::releaseAllForTests();
+        Layer* popup = c.popup ? withPopup() : nullptr;
+        ui->setHasFunctionTip(c.waiting);
+        ui->callfunctionTips();
+        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getShowFunTip(), c.shown);
+        if (popup) {
+            EXPECT_EQ(popup->getChildByTag(PopUpViewManager::kFunctionTipTag) != nullptr, c.shown);
+        }
+    }
+}
+
+TEST_F(MainUITest, TheNextPanelTakesTheFunctionTipAway) {
+    Layer* popup = withPopup();
+    ui->setHasFunctionTip(true);
+    ui->callfunctionTips();
+    ASSERT_NE(popup->getChildByTag(PopUpViewManager::kFunctionTipTag), nullptr);
+    auto* panel = new BaseView();
+    panel->init();
+    panel->autorelease();
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, "", 10, nullptr);
+    EXPECT_EQ(popup->getChildByTag(PopUpViewManager::kFunctionTipTag), nullptr);
+    EXPECT_FALSE(Singleton<PopUpViewManager>::instance()->getShowFunTip());
+}
