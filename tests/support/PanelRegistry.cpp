@@ -1,0 +1,21 @@
+#include "support/PanelRegistry.h"
+
+#include <stdexcept>
+
+namespace testsupport {
+
+const PanelRegistry::Table& PanelRegistry::all() {
+    static const Table table = [] {
+        Table t;
+        registerFrameTestPanels(t);
+        return t;
+    }();
+    return table;
+}
+
+void PanelRegistry::add(Table& table, int viewId, PanelEntry entry) {
+    if (!table.emplace(viewId, std::move(entry)).second)
+        throw std::logic_error("panel registry: view id " + std::to_string(viewId) + " registered twice");
+}
+
+} // namespace testsupport

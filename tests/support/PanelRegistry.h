@@ -1,0 +1,33 @@
+// The panel-open test's registry: view id -> how the game makes and shows that panel.
+//
+// Each entry's open() builds the panel as the game does and shows it through the panel manager under
+// its view id. Panel issues add their panels by adding a registration function to the list in
+// PanelRegistry.cpp (the standard prompts 1, 2, 4, 50, 53, 54, 55 join with the prompts).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace testsupport {
+
+struct PanelEntry {
+    std::string name;
+    // Shows the panel under viewId; the panel is then the manager's getPanelById(viewId).
+    std::function<void(int viewId)> open;
+    // The frame style the panel is expected in (0 to 5).
+    int frameStyle = 0;
+};
+
+class PanelRegistry {
+public:
+    using Table = std::map<int, PanelEntry>;
+    static const Table& all();
+    // Fails (throws std::logic_error) on an id registered twice: two panels cannot share a test row.
+    static void add(Table& table, int viewId, PanelEntry entry);
+};
+
+// The registration functions, one per group of panels.
+void registerFrameTestPanels(PanelRegistry::Table& table);
+
+} // namespace testsupport
