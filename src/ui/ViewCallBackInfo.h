@@ -8,7 +8,8 @@
 class ViewCallBackInfo : public engine::Object {
 public:
     // Holds object and data when given; an empty function stays empty.
-    static ViewCallBackInfo* create(engine::Object* object, engine::SEL_CallFuncO function, engine::Object* data);
+    static ViewCallBackInfo* create(engine::Object* object, engine::SEL_CallFuncO function,
+                                    engine::Object* data);
     bool init(engine::Object* object, engine::SEL_CallFuncO function, engine::Object* data);
 
     engine::Object* getCloseCallBackObject() const { return m_object.get(); }

@@ -13,9 +13,9 @@ namespace {
 constexpr int kDefaultClickMusic = 22;
 }
 
-XCustomButton* XCustomButton::create(engine::Object* target, engine::SEL_CallFunc selector, std::string normal,
-                                     std::string selected, std::string disabled, std::string sheet,
-                                     int priorityValue) {
+XCustomButton* XCustomButton::create(engine::Object* target, engine::SEL_CallFunc selector,
+                                     std::string normal, std::string selected, std::string disabled,
+                                     std::string sheet, int priorityValue) {
     return engine::create<XCustomButton>(&XCustomButton::initButton, target, selector, normal, selected,
                                          disabled, sheet, priorityValue);
 }
@@ -52,7 +52,8 @@ void XCustomButton::show(const std::string& picture) {
     if (!m_pFace) return;
     m_shownPic = picture;
     if (picture.empty()) return;
-    if (!m_pFace->initWithSpriteFrameName(picture)) engine::log("XCustomButton: no frame %s", picture.c_str());
+    if (!m_pFace->initWithSpriteFrameName(picture))
+        engine::log("XCustomButton: no frame %s", picture.c_str());
 }
 
 void XCustomButton::setEnabled(bool enabled) {
@@ -72,10 +73,11 @@ void XCustomButton::setButtonPriority(int value, bool relative) {
 }
 
 void XCustomButton::registerWithTouchDispatcher() {
-    m_touchPriority = m_bRelativePriority
-                          ? Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
-                                m_priorityValue
-                          : m_priorityValue;
+    m_touchPriority =
+        m_bRelativePriority
+            ? Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
+                  m_priorityValue
+            : m_priorityValue;
     engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
 }
 
