@@ -47,8 +47,8 @@ void registerFrameTestPanels(PanelRegistry::Table& table) {
             const engine::Size size =
                 row.size.width > 0 ? row.size : engine::Director::sharedDirector()->getWinSize();
             Singleton<PopUpViewManager>::instance()->PopUpView(FrameTestPanel::create(size), name,
-                                                               static_cast<unsigned int>(viewId), nullptr, 0, 0,
-                                                               row.callerStyle);
+                                                               static_cast<unsigned int>(viewId), nullptr, 0,
+                                                               0, row.callerStyle);
         };
         PanelRegistry::add(table, FrameTestPanel::kFirstViewId + row.frameStyle, std::move(entry));
     }

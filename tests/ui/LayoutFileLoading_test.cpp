@@ -82,12 +82,13 @@ TEST_F(LayoutFileLoadingTest, ALoaderIsRegisteredUnderItsClassName) {
     put("custom.ccbi", layout("{10,10}", 4, "PanelThing"));
     EXPECT_EQ(manager()->openCcbiFile("custom.ccbi", "", nullptr, nullptr), nullptr); // no loader yet
     int made = 0;
-    Node* root = manager()->openCcbiFile("custom.ccbi", "PanelThing",
-                                         [&made]() -> Node* {
-                                             ++made;
-                                             return Layer::create();
-                                         },
-                                         nullptr);
+    Node* root = manager()->openCcbiFile(
+        "custom.ccbi", "PanelThing",
+        [&made]() -> Node* {
+            ++made;
+            return Layer::create();
+        },
+        nullptr);
     ASSERT_NE(root, nullptr);
     EXPECT_NE(dynamic_cast<Layer*>(root), nullptr);
     EXPECT_EQ(made, 1);

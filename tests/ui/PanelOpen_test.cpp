@@ -118,4 +118,6 @@ TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredPanel, PanelOpenTest, ::testing::ValuesIn(registeredIds()),
-                         [](const ::testing::TestParamInfo<int>& info) { return "view" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "view" + std::to_string(info.param);
+                         });

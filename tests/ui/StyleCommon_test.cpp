@@ -94,8 +94,9 @@ TEST_F(StyleCommonTest, EachStyleHasItsPartsAndPriority) {
         int priority; // 0: the menu priority of grade 1 plus 1
     };
     const Case cases[] = {
-        {0, true, true, false, true, 0},  {1, true, true, true, false, 0},   {2, false, false, false, true, -65535},
-        {3, false, false, false, false, 0}, {4, true, true, false, false, 0}, {5, true, true, false, false, 0},
+        {0, true, true, false, true, 0},        {1, true, true, true, false, 0},
+        {2, false, false, false, true, -65535}, {3, false, false, false, false, 0},
+        {4, true, true, false, false, 0},       {5, true, true, false, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
@@ -145,8 +146,10 @@ TEST_F(StyleCommonTest, TheFramedWindowsPositionGettersFollowTheWindowWidth) {
     };
     // Relative to the background (900 x 560) before the panel position is added.
     const Case cases[] = {
-        {900, Point(840, 510), Point(62, 509), 95},     {960, Point(839, 509), Point(62, 509), 95},
-        {1136, Point(838, 509), Point(59, 509), 95},    {1280, Point(838.5f, 458), Point(59, 509), 190},
+        {900, Point(840, 510), Point(62, 509), 95},
+        {960, Point(839, 509), Point(62, 509), 95},
+        {1136, Point(838, 509), Point(59, 509), 95},
+        {1280, Point(838.5f, 458), Point(59, 509), 190},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
@@ -235,8 +238,8 @@ TEST_F(StyleCommonTest, ATouchOutsideTheBackgroundClosesOnlyWhenAsked) {
     for (bool outClose : {false, true}) {
         SCOPED_TRACE(outClose);
         RefPtr<Panel> p(Panel::make(Size(500, 300)));
-        Singleton<PopUpViewManager>::instance()->PopUpView(p.get(), "", 60, nullptr, 0, 0, 0, nullptr, true, 45,
-                                                           outClose);
+        Singleton<PopUpViewManager>::instance()->PopUpView(p.get(), "", 60, nullptr, 0, 0, 0, nullptr, true,
+                                                           45, outClose);
         StyleCommon* f = Singleton<PopUpViewManager>::instance()->getViewById(60);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->getTouchOutClose(), outClose);
@@ -284,7 +287,8 @@ TEST_F(StyleCommonTest, TheTipDialogSitsByPlatform) {
 
 TEST_F(StyleCommonTest, TheCloseButtonClosesThroughTheManager) {
     start();
-    RefPtr<testsupport::EventCounter> closed = RefPtr<testsupport::EventCounter>::adopt(new testsupport::EventCounter());
+    RefPtr<testsupport::EventCounter> closed =
+        RefPtr<testsupport::EventCounter>::adopt(new testsupport::EventCounter());
     GameEventListener::shareGameEventListener()->addEventListener(
         closed.get(), callfuncO_selector(testsupport::EventCounter::onEvent), "CLOSE_PANEL", nullptr);
     TaskIndexController* guide = Singleton<TaskIndexController>::instance();
@@ -351,7 +355,8 @@ TEST_F(StyleCommonTest, AStyleThatCannotBeBuiltFails) {
         int style;
         bool built;
     };
-    const Case cases[] = {{0, false}, {1, false}, {2, false}, {3, true}, {4, false}, {5, true}, {6, false}, {-1, false}};
+    const Case cases[] = {{0, false}, {1, false}, {2, false}, {3, true},
+                          {4, false}, {5, true},  {6, false}, {-1, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
         RefPtr<StyleCommon> f(StyleCommon::create());
