@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace engine {
@@ -29,6 +30,22 @@ Application::~Application() {
 
 Application* Application::sharedApplication() {
     return s_application;
+}
+
+int Application::getTargetPlatform() {
+    return s_application ? s_application->m_nTargetPlatform : kTargetAndroid;
+}
+
+float Application::getDPI() {
+    return s_application ? s_application->m_fDPI : kDefaultDPI;
+}
+
+void Application::setDPI(float dpi) {
+    if (!std::isfinite(dpi) || dpi <= 0) {
+        log("Application: refused a screen density of %g dpi", static_cast<double>(dpi));
+        return;
+    }
+    m_fDPI = dpi;
 }
 
 void Application::setSleeper(Sleeper sleeper) {

@@ -8,6 +8,11 @@
 //   1 when launching failed.
 // - enterBackground()/enterForeground() pass the two notifications to the delegate (which stops and starts
 //   the director's animation); the first frame back has dt 0.
+// - Host values: the host configures the application it makes with the device's target-platform code
+//   (kTargetAndroid, the shipping platform, until set; kTargetIphone; kTargetIpad, the tablet; any other
+//   code is another platform) and the screen's dots per inch (kDefaultDPI, density 1, until set). Game
+//   code reads them through the static getters, which answer the shared application's values, or the
+//   defaults while no application exists, so the values go with the application that carries them.
 // Main thread only.
 #pragma once
 
@@ -16,6 +21,11 @@
 #include <functional>
 
 namespace engine {
+
+// Target-platform codes as game code compares them.
+enum TargetPlatform { kTargetAndroid = 3, kTargetIphone = 4, kTargetIpad = 5 };
+// Dots per inch of a density-1 screen (density = dpi / kDefaultDPI).
+constexpr float kDefaultDPI = 160.0f;
 
 class Application {
 public:
@@ -32,6 +42,13 @@ public:
     // Calls applicationDidFinishLaunching the first time; later calls answer what it answered.
     bool launch();
     bool hasLaunched() const { return m_bLaunched; }
+
+    // The shared application's host values, or the defaults when there is none.
+    static int getTargetPlatform();
+    static float getDPI();
+    void setTargetPlatform(int code) { m_nTargetPlatform = code; }
+    // A value that is not finite or not above 0 is refused (logged); the old one stays.
+    void setDPI(float dpi);
 
     void enterBackground();
     void enterForeground();
@@ -60,6 +77,8 @@ private:
     bool m_bLaunchResult = false;
     bool m_bInBackground = false;
     bool m_bQuit = false;
+    int m_nTargetPlatform = kTargetAndroid;
+    float m_fDPI = kDefaultDPI;
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -173,4 +174,43 @@ TEST_F(ApplicationTest, ZeroRunTimeRunsNoFrame) {
     EXPECT_EQ(app->run(0), 0);
     EXPECT_EQ(delegate->calls, (std::vector<std::string>{"launch"}));
     EXPECT_TRUE(delegate->dts.empty());
+}
+
+TEST_F(ApplicationTest, HostValuesHaveTheirDefaultsUntilTheHostSetsThem) {
+    EXPECT_EQ(Application::getTargetPlatform(), kTargetAndroid);
+    EXPECT_EQ(Application::getTargetPlatform(), 3);
+    EXPECT_FLOAT_EQ(Application::getDPI(), 160.0f);
+    for (int code : {int(kTargetIphone), int(kTargetIpad), 0, 7, -1}) {
+        app->setTargetPlatform(code);
+        EXPECT_EQ(Application::getTargetPlatform(), code);
+    }
+    app->setDPI(320);
+    EXPECT_FLOAT_EQ(Application::getDPI(), 320.0f);
+}
+
+TEST_F(ApplicationTest, RefusesADensityThatIsNoScreenDensity) {
+    app->setDPI(240);
+    for (float dpi :
+         {0.0f, -160.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+        LogCapture capture;
+        app->setDPI(dpi);
+        EXPECT_FLOAT_EQ(Application::getDPI(), 240.0f) << dpi;
+        EXPECT_TRUE(capture.contains("refused a screen density")) << dpi;
+    }
+}
+
+TEST_F(ApplicationTest, HostValuesGoWithTheApplicationThatCarriesThem) {
+    app->setTargetPlatform(kTargetIpad);
+    app->setDPI(264);
+    {
+        Application other(nullptr); // the last one made is the shared one
+        EXPECT_EQ(Application::getTargetPlatform(), kTargetAndroid);
+        other.setTargetPlatform(kTargetIphone);
+        EXPECT_EQ(Application::getTargetPlatform(), kTargetIphone);
+    }
+    EXPECT_EQ(Application::sharedApplication(), nullptr);
+    EXPECT_EQ(Application::getTargetPlatform(), kTargetAndroid) << "defaults while no application exists";
+    EXPECT_FLOAT_EQ(Application::getDPI(), kDefaultDPI);
+    app.reset();
+    EXPECT_EQ(Application::getTargetPlatform(), kTargetAndroid);
 }
