@@ -73,16 +73,13 @@ PopUpViewManager::~PopUpViewManager() = default;
 // --- layout files --------------------------------------------------------------------------------------
 
 engine::Node* PopUpViewManager::openCcbiFile(const char* file, const char* className,
-                                             engine::NodeLoaderLibrary::Factory loader,
-                                             const char* directory) {
+                                             engine::NodeLoader* loader, const char* directory) {
     if (!file || !*file) return nullptr;
     if (loader && className && *className)
-        engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->registerNodeLoader(className,
-                                                                                 std::move(loader));
+        engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->registerNodeLoader(className, loader);
     const std::string path =
         (directory ? std::string(directory) : Singleton<PathManager>::instance()->getCCBIFilePath()) + file;
-    engine::Node* root = engine::LayoutReader::readNodeGraphFromFile(path);
-    if (!root) return nullptr;
+    engine::Node* root = engine::LayoutReader::create()->readNodeGraphFromFile(path, nullptr);
     const engine::Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
     rescaleDesignRoot(root, scale.x, scale.y);
     return root;
@@ -92,12 +89,11 @@ engine::Node* PopUpViewManager::openCCBIFile(const char* file, engine::Object* o
     return openCCBIFile(file, engine::Director::sharedDirector()->getWinSize(), owner);
 }
 
-engine::Node* PopUpViewManager::openCCBIFile(const char* file, const engine::Size&, engine::Object*) {
-    // The owner's member binding and the parent size reach the reader once it takes them.
+engine::Node* PopUpViewManager::openCCBIFile(const char* file, const engine::Size& size,
+                                             engine::Object* owner) {
     if (!file || !*file) return nullptr;
-    engine::Node* root = engine::LayoutReader::readNodeGraphFromFile(
-        Singleton<PathManager>::instance()->getCCBIFilePath() + file);
-    if (!root) return nullptr;
+    engine::Node* root = engine::LayoutReader::create()->readNodeGraphFromFile(
+        Singleton<PathManager>::instance()->getCCBIFilePath() + file, owner, size);
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
     rescaleDesignRoot(root, win.width / kDesignSize.width, win.height / kDesignSize.height);
     return root;

@@ -45,9 +45,10 @@ public:
     // The layout's root, auto-released and not added anywhere; null (logged) when it cannot be read. A
     // loader is registered under className first. The file is read from directory, or from the layout
     // folder without one; a 960 x 640 root takes the style sheet's global scale.
-    engine::Node* openCcbiFile(const char* file, const char* className,
-                               engine::NodeLoaderLibrary::Factory loader, const char* directory);
-    // From the layout folder, the window as the parent size; a 960 x 640 root is stretched to the window.
+    engine::Node* openCcbiFile(const char* file, const char* className, engine::NodeLoader* loader,
+                               const char* directory);
+    // From the layout folder with owner taking the member bindings, the window (or size) as the parent
+    // size; a 960 x 640 root is stretched to the window.
     engine::Node* openCCBIFile(const char* file, engine::Object* owner);
     engine::Node* openCCBIFile(const char* file, const engine::Size& size, engine::Object* owner);
     // Where the frame content of a panel of this size starts when centred in the window.

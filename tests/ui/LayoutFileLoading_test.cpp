@@ -3,6 +3,9 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
+#include "engine/LayerLoader.h"
+#include "engine/LayoutMemberAssigner.h"
+#include "engine/LayoutReader.h"
 #include "engine/Node.h"
 #include "support/CoreTest.h"
 #include "ui/PopUpViewManager.h"
@@ -17,6 +20,26 @@ std::string layout(const char* size, int tag, const char* cls = "Node") {
     return std::string("<plist><dict><key>class</key><string>") + cls + "</string><key>size</key><string>" +
            size + "</string><key>tag</key><string>" + std::to_string(tag) + "</string></dict></plist>";
 }
+
+class CountingLoader : public LayerLoader {
+public:
+    Node* createNode(Node* parent, LayoutReader* reader) override {
+        ++made;
+        return LayerLoader::createNode(parent, reader);
+    }
+    int made = 0;
+};
+
+class Owner : public Object, public LayoutMemberAssigner {
+public:
+    bool onAssignCCBMemberVariable(Object* target, const char* name, Node* node) override {
+        names.push_back(name);
+        part = node;
+        return true;
+    }
+    std::vector<std::string> names;
+    Node* part = nullptr;
+};
 
 class LayoutFileLoadingTest : public CoreTest {
 protected:
@@ -81,18 +104,30 @@ TEST_F(LayoutFileLoadingTest, ALoaderIsRegisteredUnderItsClassName) {
     window(960, 640);
     put("custom.ccbi", layout("{10,10}", 4, "PanelThing"));
     EXPECT_EQ(manager()->openCcbiFile("custom.ccbi", "", nullptr, nullptr), nullptr); // no loader yet
-    int made = 0;
-    Node* root = manager()->openCcbiFile(
-        "custom.ccbi", "PanelThing",
-        [&made]() -> Node* {
-            ++made;
-            return Layer::create();
-        },
-        nullptr);
+    RefPtr<CountingLoader> loader = RefPtr<CountingLoader>::adopt(new CountingLoader());
+    Node* root = manager()->openCcbiFile("custom.ccbi", "PanelThing", loader.get(), nullptr);
     ASSERT_NE(root, nullptr);
     EXPECT_NE(dynamic_cast<Layer*>(root), nullptr);
-    EXPECT_EQ(made, 1);
+    EXPECT_EQ(root->getTag(), 4);
+    EXPECT_EQ(loader->made, 1);
     EXPECT_NE(manager()->openCcbiFile("custom.ccbi", "", nullptr, nullptr), nullptr); // stays registered
+    EXPECT_EQ(loader->made, 2);
+}
+
+TEST_F(LayoutFileLoadingTest, TheOwnerTakesItsMembersAndSizesAreSharesOfTheGivenParentSize) {
+    window(960, 640);
+    put("owned.ccbi", "<plist><dict><key>size</key><string>{50%,25%}</string><key>children</key><array>"
+                      "<dict><key>member</key><string>m_part</string><key>tag</key><string>9</string></dict>"
+                      "</array></dict></plist>");
+    RefPtr<Owner> owner = RefPtr<Owner>::adopt(new Owner());
+    Node* root = manager()->openCCBIFile("owned.ccbi", Size(400, 200), owner.get());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getContentSize(), Size(200, 50));
+    ASSERT_EQ(owner->names, std::vector<std::string>{"m_part"});
+    EXPECT_EQ(owner->part->getTag(), 9);
+    Node* byWindow = manager()->openCCBIFile("owned.ccbi", owner.get());
+    ASSERT_NE(byWindow, nullptr);
+    EXPECT_EQ(byWindow->getContentSize(), Size(480, 160));
 }
 
 TEST_F(LayoutFileLoadingTest, AMissingOrBrokenLayoutGivesNoRoot) {

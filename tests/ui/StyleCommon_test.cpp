@@ -11,6 +11,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/LayerColor.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TouchDispatcher.h"
@@ -136,6 +137,20 @@ TEST_F(StyleCommonTest, AFramedWindowCentresItsPanelAndPlacesTheViewAtTheMargins
     EXPECT_EQ(f->getCloseBtn()->getPosition(), box->getChildByTag(4)->getPosition());
     EXPECT_EQ(f->getReturnBtn()->getPosition(), box->getChildByTag(3)->getPosition());
     EXPECT_EQ(f->getTitleBg(), box->getChildByTag(5));
+    EXPECT_NE(dynamic_cast<Scale9Sprite*>(f->getPanelBg()), nullptr);
+    EXPECT_EQ(f->getPanelBg()->getContentSize(), Size(900, 560));
+    auto* title = dynamic_cast<LabelTTF*>(box->getChildByTag(6));
+    ASSERT_NE(title, nullptr);
+    EXPECT_STREQ(title->getString(), "T");
+    EXPECT_EQ(title->getFontSize(), Singleton<SystemStyle>::instance()->getFontSize23());
+    EXPECT_EQ(title->getFontFillColor(), Color3B(14, 252, 255));
+    EXPECT_TRUE(title->isStrokeEnabled());
+    EXPECT_EQ(title->getStrokeColor(), Color3B(0, 38, 53));
+    EXPECT_EQ(title->getStrokeSize(), 3);
+    EXPECT_TRUE(title->isShadowEnabled());
+    EXPECT_EQ(title->getShadowOffset(), Size(0, -2));
+    EXPECT_EQ(title->getShadowOpacity(), 255);
+    EXPECT_EQ(title->getShadowBlur(), 3);
 }
 
 TEST_F(StyleCommonTest, TheFramedWindowsPositionGettersFollowTheWindowWidth) {
@@ -180,6 +195,9 @@ TEST_F(StyleCommonTest, ABattleWindowHasAShadeOnPhonesOnly) {
         StyleCommon* f = frame(1, Size(300, 200));
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(countChildren<LayerColor>(f), c.shade ? 1 : 0);
+        ASSERT_NE(f->getTitleLabel(), nullptr);
+        EXPECT_STREQ(f->getTitleLabel()->getString(), "T");
+        EXPECT_EQ(f->getTitleLabel()->getFontSize(), Singleton<SystemStyle>::instance()->getFontSize20());
         if (c.shade) {
             auto* shade = dynamic_cast<LayerColor*>(children(f)[0]);
             ASSERT_NE(shade, nullptr);
