@@ -1,5 +1,6 @@
 // Fixture for the widget suites: the core fixture on the test package (widget sheet, sounds), a running
-// scene with a holder node at (100, 50) for the widgets, and a receiver that counts its calls.
+// scene with a holder node at (100, 50) for the widgets, a receiver that counts its calls, and guide
+// hooks that record what a click asks of the guide (the game's are put back afterwards).
 #pragma once
 
 #include "core/Global.h"
@@ -46,11 +47,12 @@ protected:
         scene->addChild(holder);
         receiver = engine::RefPtr<Receiver>::adopt(new Receiver());
         GuideCalls::calls().clear();
+        m_gameGuide = &buttonGuideHooks();
         installButtonGuideHooks(GuideCalls::hooks());
         engine::AudioEngine::sharedEngine()->clearRequests();
     }
     void TearDown() override {
-        installButtonGuideHooks(nullptr);
+        installButtonGuideHooks(m_gameGuide);
         receiver = nullptr;
         CoreTest::TearDown();
     }
@@ -79,4 +81,7 @@ protected:
     engine::Scene* scene = nullptr;
     engine::Node* holder = nullptr;
     engine::RefPtr<Receiver> receiver;
+
+private:
+    const ButtonGuideHooks* m_gameGuide = nullptr;
 };
