@@ -128,6 +128,17 @@ TEST_F(XButtonTest, OnTheTabletSizesMarginsAndLabelLiftsAreTheTablets) {
     }
 }
 
+TEST_F(XButtonTest, TheContentScaleWidensTheTextAndDividesThePictureSizes) {
+    Director::sharedDirector()->setContentScaleFactor(2);
+    XButton* b = make("OK", 1, 50);
+    const float width = std::trunc(asciiWidth("OK", 26) * 2 + 90);
+    EXPECT_EQ(b->getNormalBg()->getPreferredSize(), Size(width / 2, 63 / 2.0f));
+    EXPECT_EQ(b->getContentSize(), Size(width / 2, 63 / 2.0f));
+    EXPECT_EQ(b->getButtonText()->getPosition(), Point(width / 4, (63 / 2.0f + 2) / 2));
+    b->setWidth(300);
+    EXPECT_EQ(b->getContentSize(), Size(150, 63 / 2.0f));
+}
+
 TEST_F(XButtonTest, AGivenFontSizeWinsOverTheDefault) {
     EXPECT_EQ(make("A", 1, 50, 30)->getFontSize(), 30);
     EXPECT_EQ(make("A", 1, 50, -4)->getFontSize(), 26);

@@ -290,6 +290,13 @@ TEST_F(XCustomButtonTest, AMissingSheetOrFrameGivesNoButton) {
               nullptr);
 }
 
+TEST_F(XCustomButtonTest, AnInvisibleButtonStillWorksAsAHitArea) {
+    XCustomButton* b = make();
+    b->setVisible(false);
+    tap(1, centreOf(b));
+    EXPECT_EQ(receiver->clicks, 1);
+}
+
 TEST_F(XCustomButtonTest, ItemDataIsCarriedForThePanel) {
     XCustomButton* b = make();
     b->setGoodsID(77);
