@@ -1,8 +1,8 @@
 // TaskIndexController: the task guide's state.
 //
-// So far the report of a finished task event to the game server (type 22004) and the panel close
-// notices. The task guide's
-// hand placement and scratch values join this same class. Reached as
+// So far the report of a finished task event to the game server (type 22004), taking the task hand
+// off the guide layers, which a completed picture-button click asks for, and the panel close
+// notices. The task guide's hand placement and scratch values join this same class. Reached as
 // Singleton<TaskIndexController>::instance(). Main thread only.
 #pragma once
 
@@ -25,6 +25,12 @@ public:
     void removeAndUpdate() { ++m_updates; }
     int getTableTagDrops() const { return m_tableTagDrops; }
     int getUpdates() const { return m_updates; }
+
+    static constexpr int kTaskHandTag = 201;
+    static constexpr int kUpperHandTag = 1001;
+    // Takes child 1001 off Global's upper layer and the task hand (201) off its guide layer, each when
+    // present.
+    void removeTaskHand();
 
 private:
     void informServerTaskFinishBack(engine::Object* reply);

@@ -170,9 +170,9 @@ TEST_F(PopUpViewManagerTest, TheSecondPanelOnTheStackHasAReturnButton) {
     manager()->PopUpView(Panel::make(), "", 20, nullptr);
     manager()->PopUpView(Panel::make(), "", 30, nullptr, 0, 0, 0, nullptr, true, 45, false, true);
     EXPECT_EQ(stack(), (std::vector<int>{10, 20, 30}));
-    EXPECT_FALSE(manager()->getViewById(10)->getReturnBtn()->isEnabled());
-    EXPECT_TRUE(manager()->getViewById(20)->getReturnBtn()->isEnabled());
-    EXPECT_FALSE(manager()->getViewById(30)->getReturnBtn()->isEnabled()); // hidden by the caller
+    EXPECT_FALSE(manager()->getViewById(10)->getReturnBtn()->getEnabled());
+    EXPECT_TRUE(manager()->getViewById(20)->getReturnBtn()->getEnabled());
+    EXPECT_FALSE(manager()->getViewById(30)->getReturnBtn()->getEnabled()); // hidden by the caller
     // Style 4 with an open callback always shows it.
     manager()->removeAllView();
     manager()->PopUpView(Panel::make(), "", 11, callfunc_selector(testsupport::CountingPanel::back), 0, 0, 4);
@@ -369,16 +369,16 @@ TEST_F(PopUpViewManagerTest, TheFramesButtonsAreReachedById) {
     XCustomButton* close = manager()->getSystemCloseBtn(20);
     ASSERT_NE(close, nullptr);
     manager()->setCloseBtnEntouchByViewId(20, false);
-    EXPECT_FALSE(close->isEnabled());
+    EXPECT_FALSE(close->getEnabled());
     manager()->setCloseBtnEntouchByViewId(20, true);
-    EXPECT_TRUE(close->isEnabled());
+    EXPECT_TRUE(close->getEnabled());
     EXPECT_EQ(manager()->getSystemCloseBtn(99), nullptr);
     manager()->setCloseBtnEntouchByViewId(99, false); // not shown: nothing
 
     RefPtr<Counter> back = RefPtr<Counter>::adopt(new Counter());
     RefPtr<Object> data = RefPtr<Object>::adopt(new Object());
     manager()->setBackFun(10, back.get(), callfuncO_selector(Counter::hit), data.get());
-    EXPECT_TRUE(manager()->getViewById(10)->getReturnBtn()->isEnabled());
+    EXPECT_TRUE(manager()->getViewById(10)->getReturnBtn()->getEnabled());
     manager()->getViewById(10)->toClickReturnBtn();
     EXPECT_EQ(back->n, 1);
     EXPECT_EQ(back->last, data.get());

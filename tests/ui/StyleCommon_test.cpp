@@ -114,7 +114,6 @@ TEST_F(StyleCommonTest, EachStyleHasItsPartsAndPriority) {
         EXPECT_EQ(f->getTouchPriority(), c.priority ? c.priority : -299);
         if (c.close) {
             EXPECT_EQ(f->getCloseBtn()->getBtnTouchPriority(), -300 - 25);
-            EXPECT_EQ(f->getCloseBtn()->getClickMusic(), 24);
         }
         f->removeFromParentAndCleanup(true);
         EXPECT_FALSE(TouchDispatcher::sharedDispatcher()->isTargetedRegistered(f));
@@ -321,7 +320,11 @@ TEST_F(StyleCommonTest, TheCloseButtonClosesThroughTheManager) {
     EXPECT_EQ(p->closes, 1);
     EXPECT_EQ(closed->count, 1);
     EXPECT_EQ(guide->getTableTagDrops(), drops + 1);
-    EXPECT_NE(AudioEngine::sharedEngine()->getRequests().back().path.find("S_024.Ogg"), std::string::npos);
+    // The close button's click sound and the frame's close sound are both 24.
+    const auto& sounds = AudioEngine::sharedEngine()->getRequests();
+    ASSERT_GE(sounds.size(), 2u);
+    EXPECT_NE(sounds[sounds.size() - 1].path.find("S_024.Ogg"), std::string::npos);
+    EXPECT_NE(sounds[sounds.size() - 2].path.find("S_024.Ogg"), std::string::npos);
     GameEventListener::shareGameEventListener()->removeEventListener(closed.get(), "CLOSE_PANEL");
 }
 
@@ -334,7 +337,7 @@ TEST_F(StyleCommonTest, TheReturnButtonFallsBackToTheManagerWithoutASelector) {
     ASSERT_NE(f, nullptr);
     RefPtr<Object> target = RefPtr<Object>::adopt(new Object());
     f->addCustomCallBack(target.get(), nullptr, nullptr);
-    EXPECT_FALSE(f->getReturnBtn()->isEnabled());
+    EXPECT_FALSE(f->getReturnBtn()->getEnabled());
     f->toClickReturnBtn();
     EXPECT_EQ(p->backs, 1);
     // A return button that is disabled does not react to a touch.

@@ -22,6 +22,7 @@
 #include "ui/HTMLLabelTTF.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelHooks.h"
+#include "widgets/ButtonGuideHooks.h"
 
 void installGameHooks() {
     installCentreTip(&CustomTip::showCentreTip);
@@ -46,6 +47,16 @@ void installGameHooks() {
     // Player state and Global ask the guide, legion, buildings, bridge and login for their answers.
     static GameFeatureHooks features;
     installFeatureHooks(&features);
+
+    // A completed button click takes the guide's mask, pointers and task hand away.
+    {
+        static const ButtonGuideHooks guide{
+            [] { Singleton<NewIndexController>::instance()->removeClipAndNewindexCellByGuid(); },
+            [] { Singleton<NewIndexController>::instance()->removeTaskIndex(); },
+            [] { Singleton<TaskIndexController>::instance()->removeTaskHand(); },
+        };
+        installButtonGuideHooks(&guide);
+    }
 
     // Closing the volume panel reopens the city's game menu.
     installGameMenuOpener(&GameMainMenuPanel::open);
