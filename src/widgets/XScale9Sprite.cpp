@@ -34,3 +34,7 @@ bool XScale9Sprite::initWithSpriteFrameRect(engine::SpriteFrame* frame, const en
         frame->getTexture(), frame->getRect(), false, engine::Point(), frame->getRect().size);
     return flat && initWithSpriteFrame(flat, capInsets);
 }
+
+void XScale9Sprite::updateSpriteByTexture(engine::Texture2D* texture) {
+    if (engine::SpriteBatchNode* batch = getBatchNode(); batch && texture) batch->setTexture(texture);
+}

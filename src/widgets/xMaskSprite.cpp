@@ -2,6 +2,7 @@
 
 #include "engine/Create.h"
 #include "engine/Layer.h"
+#include "engine/Scissor.h"
 
 xMaskSprite* xMaskSprite::create() {
     return engine::create<xMaskSprite>(&xMaskSprite::init);
@@ -68,9 +69,12 @@ void xMaskSprite::beforeDraw() {
     m_scissorRect =
         engine::Rect(world.x * scale, world.y * scale, m_viewSize.width * scale, m_viewSize.height * scale);
     m_bScissorOn = true;
+    engine::Scissor::push(m_scissorRect);
 }
 
 void xMaskSprite::afterDraw() {
+    if (!m_bScissorOn) return;
+    engine::Scissor::pop();
     m_bScissorOn = false;
 }
 

@@ -6,8 +6,9 @@
 // sprite, with that point and the view size multiplied by the mask sprite's scale; so a mask sprite at
 // the origin of a parent at (x, y) with view origin (-x, -y) clips to the parent's own rectangle, and
 // follows the parent when the panel moves it. Default view 300 x 300 at (0, 0).
-// Headless: the scissor state (on between beforeDraw and afterDraw, and the last window drawn through)
-// is recorded. Its own content size cannot be set; getContainerContentSize answers the container's.
+// The window is pushed on the engine's scissor stack between beforeDraw and afterDraw (its state and the
+// last window drawn through are kept too). Its own content size cannot be set; getContainerContentSize
+// answers the container's.
 // Main thread only.
 #pragma once
 

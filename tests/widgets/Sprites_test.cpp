@@ -1,6 +1,7 @@
 // The nine-slice, grey and masked sprites: creation and its failures, insets, the grey switch on every
 // way in, and the mask's container, window and scissor pass.
 #include "engine/Layer.h"
+#include "engine/Scissor.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "widgets/WidgetTest.h"
@@ -73,6 +74,24 @@ TEST_F(SpritesTest, FromAFrameRectangleTheSliceTakesTheRectangleUnrotated) {
     EXPECT_EQ(s->getCapInsets(), Rect(5, 5, 30, 18));
     expectAssertions(1);
     EXPECT_FALSE(s->initWithSpriteFrameRect(nullptr, Rect()));
+}
+
+TEST_F(SpritesTest, ANewTextureGoesToTheBatchOfTheSlicesWhichKeepTheirRectangles) {
+    XScale9Sprite* bare = XScale9Sprite::create();
+    Texture2D* other = TextureCache::sharedTextureCache()->addImage("1024_768/skin1024_768/loadingView.png");
+    ASSERT_NE(other, nullptr);
+    bare->updateSpriteByTexture(other); // no picture yet: nothing to hand it to
+    EXPECT_EQ(bare->getBatchNode(), nullptr);
+
+    XScale9Sprite* s = XScale9Sprite::createWithSpriteFrameName("mask.png");
+    ASSERT_NE(s, nullptr);
+    ASSERT_NE(s->getBatchNode(), nullptr);
+    Texture2D* before = s->getBatchNode()->getTexture();
+    ASSERT_NE(before, other);
+    s->updateSpriteByTexture(nullptr);
+    EXPECT_EQ(s->getBatchNode()->getTexture(), before);
+    s->updateSpriteByTexture(other);
+    EXPECT_EQ(s->getBatchNode()->getTexture(), other);
 }
 
 TEST_F(SpritesTest, EveryWayIntoAGreySpriteDrawsGrey) {
@@ -160,7 +179,11 @@ TEST_F(SpritesTest, TheWindowFollowsTheParentAndTheViewRectangleDuringTheVisit) 
     struct Probe : Node {
         xMaskSprite* mask = nullptr;
         bool scissorSeen = false;
-        void draw() override { scissorSeen = mask->isScissorOn(); }
+        Rect scissorInForce;
+        void draw() override {
+            scissorSeen = mask->isScissorOn();
+            scissorInForce = engine::Scissor::getRect();
+        }
     };
     struct Case {
         Point parentAt;
@@ -190,7 +213,9 @@ TEST_F(SpritesTest, TheWindowFollowsTheParentAndTheViewRectangleDuringTheVisit) 
         EXPECT_FALSE(mask->isScissorOn());
         mask->visit();
         EXPECT_TRUE(probe->scissorSeen);
+        EXPECT_EQ(probe->scissorInForce, c.window) << "the engine's scissor limits the children's drawing";
         EXPECT_FALSE(mask->isScissorOn());
+        EXPECT_EQ(engine::Scissor::depth(), 0u);
         EXPECT_EQ(mask->getScissorRect(), c.window);
         parent->removeFromParentAndCleanup(true);
     }
