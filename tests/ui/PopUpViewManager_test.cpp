@@ -427,3 +427,74 @@ TEST_F(PopUpViewManagerTest, TheWrappersPassTheirFixedArguments) {
     EXPECT_TRUE(manager()->hasOpenCallBack(51));
     EXPECT_EQ(battle->backs, 0);
 }
+
+TEST_F(PopUpViewManagerTest, TheBackStackPopsByTheRulesOfEachOperation) {
+    struct Case {
+        std::vector<int> start;
+        const char* operation;
+        std::vector<int> left;
+        std::vector<HubCall> hub;
+    };
+    const Case cases[] = {
+        {{1, 2, 3}, "popView", {1}, {{0, 2, 0, 1, nullptr}}},
+        {{7}, "popView", {}, {}},
+        {{}, "popView", {}, {}},
+        {{1, 2, 3}, "popViewBySelf", {1}, {}},
+        {{4}, "popViewBySelf", {}, {}},
+        {{1, 2, 3}, "popViewBySelf+popView", {1}, {}},
+        {{1, 2, 3}, "removeCurView", {1, 2}, {}},
+        {{}, "removeCurView", {}, {}},
+        {{1, 2, 3}, "closeView", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.operation);
+        g_hubCalls.clear();
+        PopUpViewManagerEx* ex = Singleton<PopUpViewManagerEx>::instance();
+        ex->closeView();
+        for (int id : c.start)
+            ex->pushView(nullptr, id);
+        RefPtr<testsupport::CountingPanel> panel(Panel::make());
+        const std::string op = c.operation;
+        if (op == "popView") ex->popView(panel.get());
+        if (op == "popViewBySelf") ex->popViewBySelf();
+        if (op == "popViewBySelf+popView") {
+            ex->popViewBySelf();
+            ex->popView(panel.get());
+        }
+        if (op == "removeCurView") ex->removeCurView();
+        if (op == "closeView") ex->closeView();
+        EXPECT_EQ(stack(), c.left);
+        EXPECT_EQ(g_hubCalls, c.hub);
+        if (!c.hub.empty()) {
+            EXPECT_EQ(panel->getViewBaseInfo()->viewId, 3);
+        }
+    }
+}
+
+TEST_F(PopUpViewManagerTest, ACloseRecordHoldsItsTargetAndData) {
+    WeakPtr<Object> weakTarget;
+    WeakPtr<Object> weakData;
+    RefPtr<ViewCallBackInfo> info;
+    {
+        RefPtr<Counter> target = RefPtr<Counter>::adopt(new Counter());
+        RefPtr<Object> data = RefPtr<Object>::adopt(new Object());
+        weakTarget = target.get();
+        weakData = data.get();
+        info = ViewCallBackInfo::create(target.get(), callfuncO_selector(Counter::hit), data.get());
+        ASSERT_NE(info.get(), nullptr);
+    }
+    EXPECT_NE(weakTarget.get(), nullptr);
+    EXPECT_EQ(info->getCloseCallBackObject(), weakTarget.get());
+    EXPECT_EQ(info->getCloseCallBackData(), weakData.get());
+    EXPECT_EQ(info->getCloseCallBackFunc(), callfuncO_selector(Counter::hit));
+    EXPECT_TRUE(info->run());
+    EXPECT_EQ(static_cast<Counter*>(weakTarget.get())->last, weakData.get());
+    info = nullptr;
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(weakTarget.get(), nullptr);
+    EXPECT_EQ(weakData.get(), nullptr);
+
+    RefPtr<ViewCallBackInfo> empty = ViewCallBackInfo::create(nullptr, nullptr, nullptr);
+    ASSERT_NE(empty.get(), nullptr);
+    EXPECT_FALSE(empty->run());
+}
