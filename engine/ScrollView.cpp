@@ -156,7 +156,7 @@ bool ScrollView::ccTouchBegan(Touch* touch, Event*) {
     // A new finger catches a gliding list.
     unschedule(schedule_selector(ScrollView::deaccelerateScrolling));
     m_vTouches.emplace_back(touch);
-    m_tTouchPoint = touch->getLocation();
+    m_tTouchPoint = convertTouchToNodeSpace(touch);
     m_tScrollDistance = Point(0, 0);
     m_bDragging = false;
     m_bTouchMoved = false;
@@ -165,9 +165,9 @@ bool ScrollView::ccTouchBegan(Touch* touch, Event*) {
 
 void ScrollView::ccTouchMoved(Touch* touch, Event*) {
     if (!hasTouch(touch) || !m_pContainer) return;
-    const Point now = touch->getLocation();
+    const Point now = convertTouchToNodeSpace(touch);
     if (!m_bDragging) {
-        const Point fromStart = now - touch->getStartLocation();
+        const Point fromStart = touch->getLocation() - touch->getStartLocation();
         if (std::hypot(fromStart.x, fromStart.y) < kDragThreshold) return;
         m_bDragging = true;
     }

@@ -88,7 +88,7 @@ public:
     unsigned int getTouchCount() const { return static_cast<unsigned int>(m_vTouches.size()); }
     bool hasTouch(const Touch* touch) const;
     void clearTouches();
-    // The last touch point, in screen coordinates.
+    // The last touch point, in the view's own coordinates.
     const Point& getTouchPoint() const { return m_tTouchPoint; }
 
     void registerWithTouchDispatcher() override;

@@ -164,12 +164,15 @@ void TableView::didScroll() {
     ScrollView::didScroll();
 }
 
-void TableView::reloadData() {
+void TableView::reloadData(TableViewReloadOffset where) {
     while (!m_vCellsUsed.empty())
         recycle(m_vCellsUsed.front().get());
     updateCellPositions();
     updateContentSize();
-    setContentOffset(relaxed(getContentOffset()), false);
+    Point offset = relaxed(getContentOffset());
+    if (where == kTableViewReloadTop) offset = Point(0, minContainerOffset().y);
+    if (where == kTableViewReloadOrigin) offset = Point(0, 0);
+    setContentOffset(offset, false);
 }
 
 void TableView::updateCellAtIndex(unsigned int idx) {

@@ -43,6 +43,14 @@ public:
     virtual void tableCellWillRecycle(TableView*, TableViewCell*) {}
 };
 
+// Where a reload leaves the offset: kept within its bounds; at (0, smallest y), which shows the top of
+// the content (and the left, since a horizontal table has no y range); or at (0, 0).
+enum TableViewReloadOffset {
+    kTableViewReloadKeep,
+    kTableViewReloadTop,
+    kTableViewReloadOrigin,
+};
+
 enum TableViewVerticalFillOrder {
     kTableViewFillTopDown = 0,
     kTableViewFillBottomUp = 1,
@@ -65,7 +73,7 @@ public:
     void setVerticalFillOrder(TableViewVerticalFillOrder order);
     TableViewVerticalFillOrder getVerticalFillOrder() const { return m_eVordering; }
 
-    void reloadData();
+    void reloadData(TableViewReloadOffset where = kTableViewReloadKeep);
     // The first recycled cell, auto-released, or null.
     TableViewCell* dequeueCell();
     // The cell shown for the row, or null.

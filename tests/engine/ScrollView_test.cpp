@@ -130,11 +130,11 @@ TEST_F(ScrollViewTest, KeepsItsTouchesAndTheLastTouchPointUntilTheyEndOrAreClear
     EXPECT_EQ(view->getTouchCount(), 0u);
     touches->injectTouchBegan(1, toView(Point(200, 150)));
     EXPECT_EQ(view->getTouchCount(), 1u);
-    EXPECT_EQ(view->getTouchPoint(), Point(200, 150));
+    EXPECT_EQ(view->getTouchPoint(), Point(100, 50));      // the view sits at (100, 100)
     touches->injectTouchBegan(2, toView(Point(210, 160))); // one finger at a time
     EXPECT_EQ(view->getTouchCount(), 1u);
     touches->injectTouchMoved(1, toView(Point(200, 180)));
-    EXPECT_EQ(view->getTouchPoint(), Point(200, 180));
+    EXPECT_EQ(view->getTouchPoint(), Point(100, 80));
     touches->injectTouchEnded(2, toView(Point(210, 160)));
     EXPECT_EQ(view->getTouchCount(), 1u);
     touches->injectTouchEnded(1, toView(Point(200, 180)));
@@ -146,7 +146,7 @@ TEST_F(ScrollViewTest, KeepsItsTouchesAndTheLastTouchPointUntilTheyEndOrAreClear
     EXPECT_EQ(view->getTouchCount(), 0u);
     touches->injectTouchBegan(4, toView(Point(220, 150)));
     EXPECT_EQ(view->getTouchCount(), 1u);
-    EXPECT_EQ(view->getTouchPoint(), Point(220, 150));
+    EXPECT_EQ(view->getTouchPoint(), Point(120, 50));
     touches->injectTouchEnded(4, toView(Point(220, 150)));
     touches->injectTouchEnded(3, toView(Point(200, 150)));
 }

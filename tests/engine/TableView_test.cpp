@@ -203,3 +203,18 @@ TEST_F(TableViewTest, HorizontalTablesLayRowsLeftToRight) {
     EXPECT_EQ(strip->cellAtIndex(5), nullptr); // 400..480 left of the view's 500
     EXPECT_NE(strip->cellAtIndex(9), nullptr);
 }
+
+TEST_F(TableViewTest, AReloadCanGoToTheTopOrTheOriginAskingOnlyForTheRowsShownThere) {
+    table->setVerticalFillOrder(kTableViewFillTopDown);
+    table->reloadData(kTableViewReloadTop);
+    EXPECT_EQ(table->getContentOffset(), Point(0, -300));
+    EXPECT_EQ(rows->asked, (std::vector<unsigned int>{0, 1, 2, 3}));
+    rows->asked.clear();
+    table->reloadData(kTableViewReloadOrigin);
+    EXPECT_EQ(table->getContentOffset(), Point(0, 0));
+    EXPECT_EQ(rows->asked, (std::vector<unsigned int>{6, 7, 8, 9}));
+    rows->count = 2; // shorter than the view: the top is above the origin
+    table->reloadData(kTableViewReloadTop);
+    EXPECT_EQ(table->getContentOffset(), Point(0, 100));
+    EXPECT_EQ(table->cellAtIndex(0)->getPosition(), Point(0, 50));
+}
