@@ -101,9 +101,16 @@ void ListView::reload() {
 int ListView::rowForTouch(const Touch* touch) const {
     if (!touch || !m_pContainer) return -1;
     const Point p = m_pContainer->convertTouchToNodeSpace(touch);
-    const float along = m_eMode == kListViewModeHorizontal ? p.x : -p.y;
-    for (unsigned int row = 0; row + 1 < m_vStarts.size(); ++row)
-        if (along >= m_vStarts[row] && along < m_vStarts[row + 1]) return static_cast<int>(row);
+    const bool horizontal = m_eMode == kListViewModeHorizontal;
+    const float along = horizontal ? p.x : -p.y;
+    const float across = horizontal ? p.y : p.x;
+    for (unsigned int row = 0; row + 1 < m_vStarts.size(); ++row) {
+        if (along < m_vStarts[row] || along >= m_vStarts[row + 1]) continue;
+        const ListViewCell* cell = m_vCells[row].get();
+        const float extent =
+            cell ? (horizontal ? cell->getContentSize().height : cell->getContentSize().width) : 0;
+        return across >= 0 && across < extent ? static_cast<int>(row) : -1;
+    }
     return -1;
 }
 
