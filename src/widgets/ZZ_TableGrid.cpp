@@ -19,6 +19,24 @@ ZZ_TableGrid* ZZ_TableGrid::create(TableViewDataSource* dataSource, const Size& 
     return grid;
 }
 
+void ZZ_TableGrid::setUp(TableViewDelegate* delegate, Node* list, const Rect& rect, const Point& point,
+                         Node* parent, ZZ_GridPlacement placement, ScrollViewDirection direction,
+                         TableViewVerticalFillOrder order) {
+    setDirection(direction);
+    setAnchorPoint(Point(0, 0));
+    setDelegate(delegate);
+    setVerticalFillOrder(order);
+    list->addChild(this);
+    list->setContentSize(rect.size);
+    Point real = point;
+    if (placement == ZZ_GridPlacement::WorldOfParent)
+        real = parent ? parent->convertToWorldSpace(rect.origin) : rect.origin;
+    if (placement == ZZ_GridPlacement::WorldOfParentAR)
+        real = parent ? parent->convertToWorldSpaceAR(rect.origin) : rect.origin;
+    setPosition(rect.origin);
+    setRealPosition(real);
+}
+
 ZZ_TableGrid::~ZZ_TableGrid() {
     if (Node* container = getContainer()) container->removeAllChildrenWithCleanup(true);
     removeAllChildrenWithCleanup(true);

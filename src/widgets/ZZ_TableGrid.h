@@ -11,6 +11,10 @@
 
 class ZZ_TableGridDelegate;
 
+// Where a list puts its grid's real position: the given point, or the parent's world conversion of the
+// rectangle's origin (plain or anchor-relative; without a parent the origin itself).
+enum class ZZ_GridPlacement { AtPoint, WorldOfParent, WorldOfParentAR };
+
 class ZZ_TableGrid : public engine::TableView {
 public:
     static constexpr int kPriorityOffset = -20;
@@ -18,6 +22,19 @@ public:
     static ZZ_TableGrid* create(engine::TableViewDataSource* dataSource, const engine::Size& size);
     static ZZ_TableGrid* create(engine::TableViewDataSource* dataSource, const engine::Size& size,
                                 engine::Node* container);
+    // The grid of a list: view size and drawing position from rect, the list as its data source, table
+    // delegate and grid delegate, added to the list, whose content size becomes the view size.
+    template <class List>
+    static ZZ_TableGrid* createInList(List* list, const engine::Rect& rect, const engine::Point& point,
+                                      engine::Node* parent, ZZ_GridPlacement placement,
+                                      engine::ScrollViewDirection direction,
+                                      engine::TableViewVerticalFillOrder order) {
+        ZZ_TableGrid* grid = create(list, rect.size);
+        if (!grid) return nullptr;
+        grid->setGridDelegate(list);
+        grid->setUp(list, list, rect, point, parent, placement, direction, order);
+        return grid;
+    }
     ~ZZ_TableGrid() override;
 
     // Not owned.
@@ -37,6 +54,10 @@ protected:
     void didScroll() override;
 
 private:
+    void setUp(engine::TableViewDelegate* delegate, engine::Node* list, const engine::Rect& rect,
+               const engine::Point& point, engine::Node* parent, ZZ_GridPlacement placement,
+               engine::ScrollViewDirection direction, engine::TableViewVerticalFillOrder order);
+
     engine::Point m_tRealPosition;
     ZZ_TableGridDelegate* m_pGridDelegate = nullptr;
     bool m_bScroll = true;

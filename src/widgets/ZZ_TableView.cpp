@@ -46,54 +46,38 @@ ZZ_TableView::~ZZ_TableView() {
 
 bool ZZ_TableView::init(const Rect& rect, const Point& point, ScrollViewDirection direction,
                         TableViewVerticalFillOrder order) {
-    return build(rect, point, nullptr, Placement::AtPoint, direction, order);
+    return build(rect, point, nullptr, ZZ_GridPlacement::AtPoint, direction, order);
 }
 
 bool ZZ_TableView::init(const Rect& rect, const Point& point, int cellTag, ScrollViewDirection direction,
                         TableViewVerticalFillOrder order) {
-    if (!build(rect, point, nullptr, Placement::AtPoint, direction, order)) return false;
+    if (!build(rect, point, nullptr, ZZ_GridPlacement::AtPoint, direction, order)) return false;
     m_nCellTag = cellTag;
     return true;
 }
 
 bool ZZ_TableView::init(const Rect& rect, Node* parent, ScrollViewDirection direction,
                         TableViewVerticalFillOrder order) {
-    return build(rect, Point(), parent, Placement::WorldOfParent, direction, order);
+    return build(rect, Point(), parent, ZZ_GridPlacement::WorldOfParent, direction, order);
 }
 
 bool ZZ_TableView::initView(const Rect& rect, Node* parent, int tag, ScrollViewDirection direction,
                             TableViewVerticalFillOrder order) {
-    if (!build(rect, Point(), parent, Placement::WorldOfParentAR, direction, order)) return false;
+    if (!build(rect, Point(), parent, ZZ_GridPlacement::WorldOfParentAR, direction, order)) return false;
     m_pGrid->setTag(tag);
     m_nCellTag = tag;
     return true;
 }
 
-bool ZZ_TableView::build(const Rect& rect, const Point& point, Node* parent, Placement placement,
+bool ZZ_TableView::build(const Rect& rect, const Point& point, Node* parent, ZZ_GridPlacement placement,
                          ScrollViewDirection direction, TableViewVerticalFillOrder order) {
     if (!Layer::init()) return false;
     m_tViewSize = rect.size;
     m_tPosition = rect.origin;
     m_bVertical = direction == kScrollViewDirectionVertical;
     m_fCrossExtent = m_bVertical ? m_tViewSize.width : m_tViewSize.height;
-    m_pGrid = ZZ_TableGrid::create(this, m_tViewSize);
-    if (!m_pGrid) return false;
-    m_pGrid->setGridDelegate(this);
-    m_pGrid->setDirection(direction);
-    m_pGrid->setAnchorPoint(Point(0, 0));
-    m_pGrid->setDelegate(this);
-    m_pGrid->setVerticalFillOrder(order);
-    addChild(m_pGrid);
-    setContentSize(m_tViewSize);
-    Point real = point;
-    // Without a parent the origin itself stands for the world position.
-    if (placement == Placement::WorldOfParent)
-        real = parent ? parent->convertToWorldSpace(m_tPosition) : m_tPosition;
-    if (placement == Placement::WorldOfParentAR)
-        real = parent ? parent->convertToWorldSpaceAR(m_tPosition) : m_tPosition;
-    m_pGrid->Node::setPosition(m_tPosition);
-    m_pGrid->setRealPosition(real);
-    return true;
+    m_pGrid = ZZ_TableGrid::createInList(this, rect, point, parent, placement, direction, order);
+    return m_pGrid != nullptr;
 }
 
 int ZZ_TableView::getRowHeight() const {

@@ -12,9 +12,9 @@
 #include "engine/Callback.h"
 #include "engine/Layer.h"
 #include "engine/TableView.h"
+#include "widgets/ZZ_TableGrid.h"
 #include "widgets/ZZ_TableGridDelegate.h"
 
-class ZZ_TableGrid;
 class ZZ_TableViewDelegate;
 
 class ZZ_TableView : public engine::Layer,
@@ -90,9 +90,8 @@ public:
     unsigned int numberOfCellsInTableView(engine::TableView* table) override;
 
 private:
-    enum class Placement { AtPoint, WorldOfParent, WorldOfParentAR };
     bool build(const engine::Rect& rect, const engine::Point& point, engine::Node* parent,
-               Placement placement, engine::ScrollViewDirection direction,
+               ZZ_GridPlacement placement, engine::ScrollViewDirection direction,
                engine::TableViewVerticalFillOrder order);
 
     ZZ_TableGrid* m_pGrid = nullptr; // a child

@@ -40,52 +40,37 @@ ZZ_TableView2* ZZ_TableView2::createListView(const Rect& rect, Node* parent, int
 
 bool ZZ_TableView2::init(const Rect& rect, const Point& point, ScrollViewDirection direction,
                          TableViewVerticalFillOrder order) {
-    return build(rect, point, nullptr, Placement::AtPoint, direction, order);
+    return build(rect, point, nullptr, ZZ_GridPlacement::AtPoint, direction, order);
 }
 
 bool ZZ_TableView2::init(const Rect& rect, const Point& point, int cellTag, ScrollViewDirection direction,
                          TableViewVerticalFillOrder order) {
-    if (!build(rect, point, nullptr, Placement::AtPoint, direction, order)) return false;
+    if (!build(rect, point, nullptr, ZZ_GridPlacement::AtPoint, direction, order)) return false;
     m_nCellTag = cellTag;
     return true;
 }
 
 bool ZZ_TableView2::init(const Rect& rect, Node* parent, ScrollViewDirection direction,
                          TableViewVerticalFillOrder order) {
-    return build(rect, Point(), parent, Placement::WorldOfParent, direction, order);
+    return build(rect, Point(), parent, ZZ_GridPlacement::WorldOfParent, direction, order);
 }
 
 bool ZZ_TableView2::initView(const Rect& rect, Node* parent, int tag, ScrollViewDirection direction,
                              TableViewVerticalFillOrder order) {
-    if (!build(rect, Point(), parent, Placement::WorldOfParentAR, direction, order)) return false;
+    if (!build(rect, Point(), parent, ZZ_GridPlacement::WorldOfParentAR, direction, order)) return false;
     m_pGrid->setTag(tag);
     m_nCellTag = tag;
     return true;
 }
 
-bool ZZ_TableView2::build(const Rect& rect, const Point& point, Node* parent, Placement placement,
+bool ZZ_TableView2::build(const Rect& rect, const Point& point, Node* parent, ZZ_GridPlacement placement,
                           ScrollViewDirection direction, TableViewVerticalFillOrder order) {
     m_tViewSize = rect.size;
     m_tPosition = rect.origin;
     m_bVertical = direction == kScrollViewDirectionVertical;
     m_fCrossExtent = m_bVertical ? m_tViewSize.width : m_tViewSize.height;
-    m_pGrid = ZZ_TableGrid::create(this, m_tViewSize);
-    if (!m_pGrid) return false;
-    m_pGrid->setGridDelegate(this);
-    m_pGrid->setDirection(direction);
-    m_pGrid->setAnchorPoint(Point(0, 0));
-    m_pGrid->setDelegate(this);
-    m_pGrid->setVerticalFillOrder(order);
-    addChild(m_pGrid);
-    setContentSize(m_tViewSize);
-    Point real = point;
-    if (placement == Placement::WorldOfParent)
-        real = parent ? parent->convertToWorldSpace(m_tPosition) : m_tPosition;
-    if (placement == Placement::WorldOfParentAR)
-        real = parent ? parent->convertToWorldSpaceAR(m_tPosition) : m_tPosition;
-    m_pGrid->setPosition(m_tPosition);
-    m_pGrid->setRealPosition(real);
-    return true;
+    m_pGrid = ZZ_TableGrid::createInList(this, rect, point, parent, placement, direction, order);
+    return m_pGrid != nullptr;
 }
 
 void ZZ_TableView2::reloadData() {

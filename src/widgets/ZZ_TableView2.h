@@ -8,9 +8,9 @@
 
 #include "engine/Layer.h"
 #include "engine/TableView.h"
+#include "widgets/ZZ_TableGrid.h"
 #include "widgets/ZZ_TableGridDelegate.h"
 
-class ZZ_TableGrid;
 class ZZ_TableViewDelegate;
 
 class ZZ_TableView2 : public engine::Layer,
@@ -77,9 +77,8 @@ protected:
     ZZ_TableViewDelegate* m_pDelegate = nullptr;
 
 private:
-    enum class Placement { AtPoint, WorldOfParent, WorldOfParentAR };
     bool build(const engine::Rect& rect, const engine::Point& point, engine::Node* parent,
-               Placement placement, engine::ScrollViewDirection direction,
+               ZZ_GridPlacement placement, engine::ScrollViewDirection direction,
                engine::TableViewVerticalFillOrder order);
 
     ZZ_TableGrid* m_pGrid = nullptr; // a child
