@@ -38,13 +38,15 @@ unsigned int TableView::cellCount() {
 
 void TableView::updateCellPositions() {
     const unsigned int count = cellCount();
-    m_vCellsPositions.assign(count + 1, 0.0f);
+    // Built aside: a data source that reloads from inside a size question finds the old edges intact.
+    std::vector<float> edges(count + 1, 0.0f);
     float edge = 0;
     for (unsigned int i = 0; i < count; ++i) {
         const Size size = m_pDataSource->tableCellSizeForIndex(this, i);
         edge += std::max(0.0f, vertical() ? size.height : size.width);
-        m_vCellsPositions[i + 1] = edge;
+        edges[i + 1] = edge;
     }
+    m_vCellsPositions = std::move(edges);
 }
 
 void TableView::updateContentSize() {
@@ -149,12 +151,16 @@ void TableView::layOutVisibleCells() {
         rowSpan(i, low, high);
         return low < to && high > from;
     };
-    std::vector<TableViewCell*> leaving;
+    std::vector<RefPtr<TableViewCell>> leaving;
     for (const RefPtr<TableViewCell>& cell : m_vCellsUsed)
-        if (cell->getIdx() >= count || !inView(cell->getIdx())) leaving.push_back(cell.get());
-    for (TableViewCell* cell : leaving)
-        recycle(cell);
-    for (unsigned int i = 0; i < count; ++i)
+        if (cell->getIdx() >= count || !inView(cell->getIdx())) leaving.push_back(cell);
+    // A will-recycle notice may reload, which recycles the rest first.
+    for (const RefPtr<TableViewCell>& cell : leaving)
+        if (std::any_of(m_vCellsUsed.begin(), m_vCellsUsed.end(),
+                        [&](const RefPtr<TableViewCell>& c) { return c == cell; }))
+            recycle(cell.get());
+    // A data source may reload or change the rows while it hands out a cell: the bound is read again.
+    for (unsigned int i = 0; i < shownRows(); ++i)
         if (inView(i) && !cellAtIndex(i)) placeCell(i);
     m_bLayingOut = false;
 }

@@ -218,3 +218,51 @@ TEST_F(TableViewTest, AReloadCanGoToTheTopOrTheOriginAskingOnlyForTheRowsShownTh
     EXPECT_EQ(table->getContentOffset(), Point(0, 100));
     EXPECT_EQ(table->cellAtIndex(0)->getPosition(), Point(0, 50));
 }
+
+namespace {
+// Shrinks the table and reloads from inside its own answers, once each.
+struct Reloader : Rows {
+    TableView* table = nullptr;
+    bool inCell = false, inRecycle = false;
+    TableViewCell* tableCellAtIndex(TableView* t, unsigned int idx) override {
+        if (inCell) {
+            inCell = false;
+            count = 2;
+            table->reloadData();
+        }
+        return Rows::tableCellAtIndex(t, idx);
+    }
+    void tableCellWillRecycle(TableView* t, TableViewCell* cell) override {
+        Rows::tableCellWillRecycle(t, cell);
+        if (inRecycle) {
+            inRecycle = false;
+            count = 1;
+            table->reloadData();
+        }
+    }
+};
+} // namespace
+
+TEST_F(TableViewTest, ADataSourceThatReloadsFromInsideItsAnswersLeavesOnlyRowsThatExist) {
+    RefPtr<Reloader> src = RefPtr<Reloader>::adopt(new Reloader());
+    TableView* t = TableView::create(src.get(), Size(300, 200));
+    src->table = t;
+    t->setDelegate(src.get());
+    scene->addChild(t);
+    src->inCell = true;
+    t->reloadData();
+    t->setContentOffset(Point(0, 0)); // the next layout drops what no longer exists
+    for (unsigned int i = 2; i < 10; ++i)
+        EXPECT_EQ(t->cellAtIndex(i), nullptr) << i;
+    EXPECT_NE(t->cellAtIndex(0), nullptr);
+
+    src->count = 10;
+    t->reloadData();
+    src->inRecycle = true;
+    t->setContentOffset(Point(0, -150)); // rows 0..2 leave; the first notice reloads with one row
+    t->setContentOffset(Point(0, 0));
+    EXPECT_NE(t->cellAtIndex(0), nullptr);
+    for (unsigned int i = 1; i < 10; ++i)
+        EXPECT_EQ(t->cellAtIndex(i), nullptr) << i;
+    EXPECT_EQ(t->getContainer()->getChildrenCount(), 1u);
+}
