@@ -79,21 +79,58 @@ Point ScrollView::clamped(const Point& offset) const {
                  std::clamp(offset.y, std::min(low.y, high.y), high.y));
 }
 
+// Content smaller than the view may rest anywhere between the two bounds, so a short list stays where
+// it was put instead of jumping to one end.
+Point ScrollView::relaxed(const Point& offset) const {
+    const Point low = minContainerOffset();
+    const Point high = maxContainerOffset();
+    return Point(std::clamp(offset.x, std::min(low.x, high.x), std::max(low.x, high.x)),
+                 std::clamp(offset.y, std::min(low.y, high.y), std::max(low.y, high.y)));
+}
+
 void ScrollView::setContentOffset(const Point& offset, bool animated) {
+    if (animated) {
+        setContentOffsetInDuration(offset, kAnimationDuration);
+        return;
+    }
+    if (!m_pContainer) return;
+    m_pContainer->stopActionByTag(kOffsetActionTag);
+    m_pContainer->setPosition(m_bBounceable ? offset : clamped(offset));
+    didScroll();
+}
+
+void ScrollView::setContentOffsetInDuration(const Point& offset, float duration) {
     if (!m_pContainer) return;
     const Point target = m_bBounceable ? offset : clamped(offset);
     m_pContainer->stopActionByTag(kOffsetActionTag);
-    if (animated) {
-        Action* move = MoveTo::create(kAnimationDuration, target);
-        move->setTag(kOffsetActionTag);
-        m_pContainer->runAction(move);
-    } else {
-        m_pContainer->setPosition(target);
-    }
+    Action* move = MoveTo::create(std::max(0.0f, duration), target);
+    move->setTag(kOffsetActionTag);
+    m_pContainer->runAction(move);
+    schedule(schedule_selector(ScrollView::performedAnimatedScroll));
+}
+
+void ScrollView::performedAnimatedScroll(float) {
+    if (!m_pContainer || !m_pContainer->getActionByTag(kOffsetActionTag))
+        unschedule(schedule_selector(ScrollView::performedAnimatedScroll));
+    didScroll();
 }
 
 Point ScrollView::getContentOffset() const {
     return m_pContainer ? m_pContainer->getPosition() : Point();
+}
+
+void ScrollView::didScroll() {
+    if (m_pDelegate) m_pDelegate->scrollViewDidScroll(this);
+}
+
+bool ScrollView::hasTouch(const Touch* touch) const {
+    return std::any_of(m_vTouches.begin(), m_vTouches.end(),
+                       [touch](const RefPtr<Touch>& t) { return t.get() == touch; });
+}
+
+void ScrollView::clearTouches() {
+    m_vTouches.clear();
+    m_bDragging = false;
 }
 
 void ScrollView::registerWithTouchDispatcher() {
@@ -114,41 +151,75 @@ Rect ScrollView::viewRectInWorld() const {
 }
 
 bool ScrollView::ccTouchBegan(Touch* touch, Event*) {
-    if (m_pTouch || !visibleWithAncestors()) return false;
+    if (!touch || !m_vTouches.empty() || !visibleWithAncestors()) return false;
     if (!viewRectInWorld().containsPoint(touch->getLocation())) return false;
-    m_pTouch = touch;
-    m_tTouchPoint = touch->getLocation();
+    // A new finger catches a gliding list.
+    unschedule(schedule_selector(ScrollView::deaccelerateScrolling));
+    m_vTouches.emplace_back(touch);
+    m_tTouchPoint = convertTouchToNodeSpace(touch);
+    m_tScrollDistance = Point(0, 0);
     m_bDragging = false;
     m_bTouchMoved = false;
     return true;
 }
 
 void ScrollView::ccTouchMoved(Touch* touch, Event*) {
-    if (touch != m_pTouch || !m_pContainer) return;
-    const Point now = touch->getLocation();
-    const Point delta = now - m_tTouchPoint;
+    if (!hasTouch(touch) || !m_pContainer) return;
+    const Point now = convertTouchToNodeSpace(touch);
     if (!m_bDragging) {
-        const Point fromStart = now - touch->getStartLocation();
+        const Point fromStart = touch->getLocation() - touch->getStartLocation();
         if (std::hypot(fromStart.x, fromStart.y) < kDragThreshold) return;
         m_bDragging = true;
     }
     m_bTouchMoved = true;
+    Point move = now - m_tTouchPoint;
     m_tTouchPoint = now;
-    Point move = delta;
+    if (m_eDirection == kScrollViewDirectionNone) return;
     if (m_eDirection == kScrollViewDirectionVertical) move.x = 0;
     if (m_eDirection == kScrollViewDirectionHorizontal) move.y = 0;
-    if (m_eDirection == kScrollViewDirectionNone) return;
+    m_tScrollDistance = move;
     setContentOffset(getContentOffset() + move, false);
 }
 
-void ScrollView::ccTouchEnded(Touch* touch, Event*) {
-    if (touch != m_pTouch) return;
-    m_pTouch = nullptr;
+void ScrollView::endTouch(Touch* touch, bool glide) {
+    if (!hasTouch(touch)) return;
+    m_vTouches.erase(std::remove_if(m_vTouches.begin(), m_vTouches.end(),
+                                    [touch](const RefPtr<Touch>& t) { return t.get() == touch; }),
+                     m_vTouches.end());
+    const bool dragged = m_bDragging;
     m_bDragging = false;
+    if (glide && dragged)
+        schedule(schedule_selector(ScrollView::deaccelerateScrolling));
+    else
+        relocateContainer();
 }
 
-void ScrollView::ccTouchCancelled(Touch* touch, Event* event) {
-    ccTouchEnded(touch, event);
+void ScrollView::ccTouchEnded(Touch* touch, Event*) {
+    endTouch(touch, true);
+}
+
+void ScrollView::ccTouchCancelled(Touch* touch, Event*) {
+    endTouch(touch, false);
+}
+
+void ScrollView::deaccelerateScrolling(float) {
+    if (!m_pContainer || m_bDragging) {
+        unschedule(schedule_selector(ScrollView::deaccelerateScrolling));
+        return;
+    }
+    setContentOffset(getContentOffset() + m_tScrollDistance, false);
+    m_tScrollDistance = m_tScrollDistance * kDecelerationRate;
+    if (std::fabs(m_tScrollDistance.x) < kDecelerationStop &&
+        std::fabs(m_tScrollDistance.y) < kDecelerationStop) {
+        unschedule(schedule_selector(ScrollView::deaccelerateScrolling));
+        relocateContainer();
+    }
+}
+
+void ScrollView::relocateContainer() {
+    const Point now = getContentOffset();
+    const Point target = relaxed(now);
+    if (target != now) setContentOffset(target, true);
 }
 
 } // namespace engine

@@ -229,5 +229,10 @@ TEST_F(GeneralTextTipTest, TheScrollViewSeesTouchesInsideItFirst) {
     EXPECT_FLOAT_EQ(scroll->getContentOffset().y, before.y + 50); // follows the finger up
     EXPECT_FLOAT_EQ(scroll->getContentOffset().x, 0);
     touches->injectTouchEnded(1, Point(view.x, view.y - 50));
-    EXPECT_EQ(shownTip(), nullptr); // the tip had the touch too
+    // The scroll view swallows what it claims: scrolling the text leaves the tip open ...
+    EXPECT_EQ(shownTip(), tip);
+    // ... and a touch outside the text closes it.
+    touches->injectTouchBegan(2, Point(5, 5));
+    touches->injectTouchEnded(2, Point(5, 5));
+    EXPECT_EQ(shownTip(), nullptr);
 }

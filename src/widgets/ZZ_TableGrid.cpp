@@ -1,0 +1,72 @@
+#include "widgets/ZZ_TableGrid.h"
+
+#include "core/Global.h"
+#include "engine/Create.h"
+#include "widgets/ZZ_TableGridDelegate.h"
+
+using namespace engine;
+
+ZZ_TableGrid* ZZ_TableGrid::create(TableViewDataSource* dataSource, const Size& size) {
+    return create(dataSource, size, nullptr);
+}
+
+ZZ_TableGrid* ZZ_TableGrid::create(TableViewDataSource* dataSource, const Size& size, Node* container) {
+    ZZ_TableGrid* grid = engine::create<ZZ_TableGrid>(&ZZ_TableGrid::initWithViewSize, size, container);
+    if (!grid) return nullptr;
+    grid->m_tGridViewSize = size;
+    grid->setDataSource(dataSource);
+    grid->reloadData();
+    return grid;
+}
+
+void ZZ_TableGrid::setUp(TableViewDelegate* delegate, Node* list, const Rect& rect, const Point& point,
+                         Node* parent, ZZ_GridPlacement placement, ScrollViewDirection direction,
+                         TableViewVerticalFillOrder order) {
+    setDirection(direction);
+    setAnchorPoint(Point(0, 0));
+    setDelegate(delegate);
+    setVerticalFillOrder(order);
+    list->addChild(this);
+    list->setContentSize(rect.size);
+    Point real = point;
+    if (placement == ZZ_GridPlacement::WorldOfParent)
+        real = parent ? parent->convertToWorldSpace(rect.origin) : rect.origin;
+    if (placement == ZZ_GridPlacement::WorldOfParentAR)
+        real = parent ? parent->convertToWorldSpaceAR(rect.origin) : rect.origin;
+    setPosition(rect.origin);
+    setRealPosition(real);
+}
+
+ZZ_TableGrid::~ZZ_TableGrid() {
+    if (Node* container = getContainer()) container->removeAllChildrenWithCleanup(true);
+    removeAllChildrenWithCleanup(true);
+}
+
+void ZZ_TableGrid::registerWithTouchDispatcher() {
+    m_nTouchPriority =
+        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kPriorityOffset;
+    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, false);
+}
+
+bool ZZ_TableGrid::ccTouchBegan(Touch* touch, Event* event) {
+    // A hidden list takes no touch, whatever its owner.
+    if (!touch || !m_pGridDelegate || !visibleWithAncestors()) return false;
+    Node* container = getContainer();
+    if (!container) return false;
+    const Point local = convertTouchToNodeSpace(touch);
+    if (!Rect(0, 0, m_tGridViewSize.width, m_tGridViewSize.height).containsPoint(local)) return false;
+    // The cell under the finger.
+    if (TableViewCell* cell = cellAtIndex(indexFromOffset(container->convertTouchToNodeSpace(touch))))
+        m_pGridDelegate->tableCellTouchedBegan(this, cell);
+    TableView::ccTouchBegan(touch, event);
+    return true;
+}
+
+void ZZ_TableGrid::ccTouchMoved(Touch* touch, Event* event) {
+    if (m_bScroll) TableView::ccTouchMoved(touch, event);
+}
+
+void ZZ_TableGrid::didScroll() {
+    TableView::didScroll();
+    if (m_pGridDelegate) m_pGridDelegate->scrollViewDidScroll(this);
+}

@@ -1,0 +1,43 @@
+#include "widgets/xCoreListView.h"
+
+#include "core/Global.h"
+#include "engine/UserDefault.h"
+
+using namespace engine;
+
+void xCoreListView::registerWithTouchDispatcher() {
+    m_nTouchPriority =
+        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kPriorityOffset;
+    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, false);
+}
+
+bool xCoreListView::ccTouchBegan(Touch* touch, Event* event) {
+    UserDefault::sharedUserDefault()->setIntegerForKey(kCellIndexKey, rowForTouch(touch));
+    return ListView::ccTouchBegan(touch, event);
+}
+
+void xCoreListView::ccTouchMoved(Touch* touch, Event* event) {
+    UserDefault::sharedUserDefault()->setBoolForKey(kIsScrollKey, true);
+    ListView::ccTouchMoved(touch, event);
+}
+
+void xCoreListView::ccTouchEnded(Touch* touch, Event* event) {
+    ListView::ccTouchEnded(touch, event);
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    settings->setBoolForKey(kIsScrollKey, false);
+    settings->flush();
+}
+
+void xCoreListView::ccTouchCancelled(Touch* touch, Event* event) {
+    ListView::ccTouchCancelled(touch, event);
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    settings->setBoolForKey(kIsScrollKey, false);
+    settings->flush();
+}
+
+void xCoreListView::selectCellAtRow(unsigned int row) {
+    if (cellAtRow(row))
+        ListView::selectCellAtRow(row);
+    else if (row != 0)
+        selectCellAtRow(0);
+}
