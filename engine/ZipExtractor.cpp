@@ -4,6 +4,7 @@
 #include "engine/ZipFile.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -180,6 +181,9 @@ ExtractResult ZipExtractor::extract(const std::string& zipPath, const std::strin
                 bool dataOk = n == 0 && zip.closeCurrentEntry();
                 if (n != 0) zip.closeCurrentEntry();
                 good = std::fclose(out) == 0 && good;
+                // The old file goes first: a rename over an existing file makes ext4 flush the new
+                // one at once (its replace-by-rename safeguard), which costs more than the unpack.
+                if (dataOk && good) ::unlink(target.c_str());
                 if (!dataOk || !good || std::rename(part.c_str(), target.c_str()) != 0) {
                     std::remove(part.c_str());
                     return fail(r, dataOk ? ExtractError::CannotCreate : ExtractError::BadData, info.name);
