@@ -23,6 +23,10 @@ void MessageQueue::setDropWhile(std::function<bool()> gate) {
     m_dropWhile = std::move(gate);
 }
 
+void MessageQueue::setHoldWhile(std::function<bool()> gate) {
+    m_holdWhile = std::move(gate);
+}
+
 std::size_t MessageQueue::pendingCount() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return m_messages.size();
@@ -37,6 +41,7 @@ void MessageQueue::update(float) {
             m_messages.clear();
             return;
         }
+        if (m_holdWhile && m_holdWhile()) return;
         message = std::move(m_messages.front());
         m_messages.pop_front();
     }

@@ -3,7 +3,7 @@
 //
 // post() may be called from any thread; everything else on the main thread. A gate set with
 // setDropWhile() is asked before each drain: while it holds, every waiting message is dropped
-// unhandled (the updaters drop what arrives while the application is in the background).
+// unhandled. A gate set with setHoldWhile() makes messages wait instead, handled once it opens.
 // Messages still waiting when the queue goes are dropped.
 #pragma once
 
@@ -24,6 +24,7 @@ public:
 
     void post(Message message); // any thread
     void setDropWhile(std::function<bool()> gate);
+    void setHoldWhile(std::function<bool()> gate);
     std::size_t pendingCount() const; // any thread
     // One message, the oldest; the per-frame update.
     void update(float dt);
@@ -32,6 +33,7 @@ private:
     mutable std::mutex m_mutex;
     std::deque<Message> m_messages;
     std::function<bool()> m_dropWhile;
+    std::function<bool()> m_holdWhile;
 };
 
 } // namespace engine

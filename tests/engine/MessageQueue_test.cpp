@@ -54,3 +54,18 @@ TEST_F(MessageQueueTest, WaitingMessagesGoWithTheQueue) {
     stepFrames(2, 0.016f);
     EXPECT_EQ(handled, 0);
 }
+
+TEST_F(MessageQueueTest, HoldGateKeepsMessagesUntilItOpens) {
+    RefPtr<MessageQueue> q(new MessageQueue());
+    q->release();
+    bool hold = true;
+    int handled = 0;
+    q->setHoldWhile([&] { return hold; });
+    q->post([&] { ++handled; });
+    stepFrames(3, 0.016f);
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(q->pendingCount(), 1u);
+    hold = false;
+    stepFrames(1, 0.016f);
+    EXPECT_EQ(handled, 1);
+}
