@@ -19,7 +19,9 @@ public:
     static engine::Color3B getQualityCCColor(int quality) { return getColorValue(1000 + quality); }
 
     static const char* getDefaultFont() { return "Arial"; }
-    // The font sizes named 20 and 15, at the design resolution.
+    // The font sizes named 22, 20, 16 and 15, at the design resolution.
+    static int getFontSize22() { return 22; }
+    static int getFontSize16() { return 16; }
     static int getFontSize20() { return 20; }
     static int getFontSize15() { return 15; }
     // The label's text colour becomes the colour of the id; a null label is ignored.
