@@ -33,7 +33,10 @@ bool AssetsDownloader::updateZipByUrlDict(const UrlMap& map, const std::string& 
     }
     // Read on the main thread: the worker never touches Global.
     m_loopbackHttp = Singleton<Global>::instance()->getLoopbackHttp();
-    m_failedUrls.clear();
+    {
+        std::lock_guard<std::mutex> lock(m_failedMutex);
+        m_failedUrls.clear();
+    }
     std::error_code ec;
     std::filesystem::create_directories(getStoragePath(), ec);
     return startWorker([this] { assetsMgrDwnloadAndUncompress(); });
@@ -43,17 +46,17 @@ void AssetsDownloader::assetsMgrDwnloadAndUncompress() {
     for (const auto& [version, url] : m_urlMap) {
         if (cancelled()) return;
         if (!dwnLoadPkgByUrl(url)) {
-            m_failedUrls.push_back(url);
+            addFailedUrl(url);
             break;
         }
         if (!uncompress()) {
-            m_failedUrls.push_back(url);
+            addFailedUrl(url);
             sendErrorMessage(UNCOMPRESS);
             break;
         }
         postMessage(Message{4, 0, version});
     }
-    if (m_failedUrls.empty() && !cancelled()) postMessage(Message{0, 0, m_targetVersion});
+    if (failedUrls().empty() && !cancelled()) postMessage(Message{0, 0, m_targetVersion});
 }
 
 bool AssetsDownloader::dwnLoadPkgByUrl(const std::string& url) {
@@ -104,4 +107,14 @@ void AssetsDownloader::handleMessage(const Message& message) {
         engine::log("can not remove downloaded zip file %s", temp.c_str());
     if (auto* d = dynamic_cast<AssetsDownloaderDelegate*>(getDelegate()))
         d->onUpdatePartSuccess(message.text);
+}
+
+void AssetsDownloader::addFailedUrl(const std::string& url) {
+    std::lock_guard<std::mutex> lock(m_failedMutex);
+    m_failedUrls.push_back(url);
+}
+
+std::vector<std::string> AssetsDownloader::failedUrls() const {
+    std::lock_guard<std::mutex> lock(m_failedMutex);
+    return m_failedUrls;
 }

@@ -17,6 +17,7 @@
 #include "engine/AssetsManager.h"
 
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -36,17 +37,19 @@ public:
     // Worker thread.
     bool dwnLoadPkgByUrl(const std::string& url);
     static std::string getZipNameFromUrl(const std::string& url);
-    // Worker thread; read after the worker ended.
-    std::vector<std::string> failedUrls() const { return m_failedUrls; }
+    // Any thread.
+    std::vector<std::string> failedUrls() const;
 
 protected:
     void handleMessage(const Message& message) override;
 
 private:
     void assetsMgrDwnloadAndUncompress(); // worker thread
+    void addFailedUrl(const std::string& url);
 
     UrlMap m_urlMap;
-    std::vector<std::string> m_failedUrls;
+    mutable std::mutex m_failedMutex;
+    std::vector<std::string> m_failedUrls; // m_failedMutex
     std::string m_targetVersion;
     bool m_loopbackHttp = false;
 };
