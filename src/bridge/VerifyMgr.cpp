@@ -1,6 +1,7 @@
 #include "bridge/VerifyMgr.h"
 
 #include "bridge/PasswordSeal.h"
+#include "bridge/UnZipResMgr.h"
 #include "bridge/UpdateHost.h"
 #include "core/base/ScrambleKeys.h"
 #include "core/base/StringUtils.h"
@@ -296,7 +297,11 @@ VerifyMgr::Launch VerifyMgr::checkUserInfoFile() {
     } else {
         createDirByPkgNameOnSDcard();
     }
-    if (launch == Launch::Intro) SystemGlobal::instance()->init();
+    if (launch == Launch::Intro) {
+        SystemGlobal::instance()->init();
+    } else {
+        UnZipResMgr::sharedUnZipResMgr()->unZipRes();
+    }
     return launch;
 }
 

@@ -1,4 +1,5 @@
 #include "bridge/PasswordSeal.h"
+#include "bridge/UnZipResMgr.h"
 #include "bridge/UpdateHost.h"
 #include "bridge/VerifyMgr.h"
 #include "core/base/ScrambleKeys.h"
@@ -57,6 +58,7 @@ protected:
         path = tempPath("store/com.dornavi.velmo/UserInfo.config");
     }
     void TearDown() override {
+        UnZipResMgr::releaseSelf();
         VerifyMgr::resetForTests();
         installUpdateHost(UpdateHost());
         ScrambleKeys::resetForTests();
