@@ -113,6 +113,9 @@ bool UnZipResMgr::unZipRes() {
 bool UnZipResMgr::startWorker() {
     if (m_running.load()) return false;
     if (m_thread.joinable()) m_thread.join();
+    auto* lang = LanguageManager::instance();
+    m_tooOldText = lang->getLanguageByKey("curVerIsTooOld", nullptr, nullptr);
+    m_noSpaceText = lang->getLanguageByKey("sdcardMemoryNoEnough", nullptr, nullptr);
     m_running.store(true);
     m_thread = std::thread([this] {
         work();
@@ -202,14 +205,13 @@ void UnZipResMgr::split_byKey(const std::string& path, const std::string& root,
 }
 
 void UnZipResMgr::work() {
-    auto* lang = LanguageManager::instance();
     const int installed = VerifyMgr::integerValue(VerifyMgr::getCurrentVerNum());
     if (installed >= 1 && installed > VerifyMgr::kResVersionNum) {
-        sendFailedMessage(lang->getLanguageByKey("curVerIsTooOld", nullptr, nullptr));
+        sendFailedMessage(m_tooOldText);
         return;
     }
     if (m_nAvailableSizeOnSDCard < kMinFreeSpace) {
-        sendFailedMessage(lang->getLanguageByKey("sdcardMemoryNoEnough", nullptr, nullptr));
+        sendFailedMessage(m_noSpaceText);
         return;
     }
     const std::string phone = m_strResDir + "/phone";

@@ -77,6 +77,9 @@ private:
     static UnZipResMgr* m_pMyslef;
     std::string m_strResDir;
     std::string m_packagePath;
+    // The failure texts, taken on the main thread: the worker touches no singleton.
+    std::string m_tooOldText;
+    std::string m_noSpaceText;
     UnZipResProcessDelegate* m_pProcessDelegate = nullptr;
     engine::RefPtr<engine::MessageQueue> _schedule;
     std::thread m_thread;
