@@ -77,8 +77,14 @@ bool makeRoot(const std::string& root) {
     return ::stat(root.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+constexpr char kPartSuffix[] = ".velmo-part";
+
 bool safeRelative(const std::string& rel) {
     if (!ZipFile::isSafeEntryName(rel)) return false;
+    // The suffix of the temporary names is reserved, so an entry never lands on one.
+    const std::size_t n = sizeof kPartSuffix - 1;
+    std::string name = rel.back() == '/' ? rel.substr(0, rel.size() - 1) : rel;
+    if (name.size() >= n && name.compare(name.size() - n, n, kPartSuffix) == 0) return false;
     // "." steps and empty steps ("a//b") have no business in an archive either.
     std::size_t start = 0;
     while (start < rel.size()) {
@@ -162,7 +168,7 @@ ExtractResult ZipExtractor::extract(const std::string& zipPath, const std::strin
                 struct stat st;
                 if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
                     return fail(r, ExtractError::CannotCreate, target);
-                const std::string part = target + ".velmo-part";
+                const std::string part = target + kPartSuffix;
                 if (!zip.openCurrentEntry()) return fail(r, ExtractError::BadData, info.name);
                 FILE* out = std::fopen(part.c_str(), "wb");
                 if (!out) {

@@ -2,7 +2,8 @@
 //
 // Before anything is written, every entry of the archive is checked; one bad entry refuses the whole
 // archive. Refused: absolute names, ".." components, backslashes, drive letters, symbolic links, names
-// over 511 bytes or with a zero byte, and names that would land outside the destination. Capped: the
+// over 511 bytes or with a zero byte, names ending in the reserved ".velmo-part" (the temporary names),
+// and names that would land outside the destination. Capped: the
 // number of entries, each entry's and the archive's total uncompressed size, and the ratio of an entry's
 // uncompressed to compressed size (a zip bomb).
 //

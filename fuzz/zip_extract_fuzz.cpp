@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (S_ISREG(st.st_mode)) {
                 total += static_cast<uint64_t>(st.st_size);
                 ++files;
-                check(it->path().string().find(".velmo-part") == std::string::npos);
+                const std::string name = it->path().string();
+                check(name.size() < 11 || name.compare(name.size() - 11, 11, ".velmo-part") != 0);
             }
         }
     }

@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"doubleSlash", {{"a//evil", "x"}}},
                       RefusedCase{"symlink", {{"link", "/etc", true, true}}},
                       RefusedCase{"longName", {{std::string(512, 'n'), "x"}}},
+                      RefusedCase{"reservedSuffix", {{"a.velmo-part", "x"}}},
+                      RefusedCase{"reservedSuffixDir", {{"d.velmo-part/", ""}}},
                       RefusedCase{"bomb", {{"bomb", std::string(4 * 1024 * 1024, '\0')}}}),
     [](const auto& info) { return std::string(info.param.label); });
 
