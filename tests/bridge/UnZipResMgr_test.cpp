@@ -1,5 +1,6 @@
 #include "bridge/UnZipResMgr.h"
 #include "bridge/UnZipingLayer.h"
+#include "bridge/UnZipingScene.h"
 #include "bridge/UpdateFlow.h"
 #include "bridge/UpdateHost.h"
 #include "bridge/VerifyMgr.h"
@@ -236,3 +237,45 @@ INSTANTIATE_TEST_SUITE_P(Steps, UnZipingLayerPercentTest,
                          ::testing::Values(PctCase{57, 0, "0%"}, PctCase{57, 1, "1%"}, PctCase{57, 56, "98%"},
                                            PctCase{57, 57, "100%"}, PctCase{0, 3, "0%"}, PctCase{-5, 3, "0%"},
                                            PctCase{10, 50, "100%"}, PctCase{10, -4, "0%"}));
+
+TEST_F(UnZipResMgrTest, PlainSceneShowsOneDecimalAndReleasesTheManagerAtTheEnd) {
+    engine::RefPtr<UnZipingScene> held(UnZipingScene::create());
+    UnZipingScene* scene = held.get();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(std::string(scene->getPercentLabel()->getString()), "0%");
+    scene->setTotalFilesCount(0);
+    scene->updateUnzipProcess(3);
+    EXPECT_EQ(std::string(scene->getPercentLabel()->getString()), "0%");
+    scene->setTotalFilesCount(8);
+    scene->updateUnzipProcess(3);
+    EXPECT_EQ(std::string(scene->getPercentLabel()->getString()), "37.5%");
+    scene->updateUnzipProcess(80);
+    EXPECT_EQ(std::string(scene->getPercentLabel()->getString()), "100.0%");
+
+    ASSERT_TRUE(testsupport::makeZip(apk, {{"assets/x.txt", "x"}}));
+    VerifyMgr::sharedVerifyMgr();
+    VerifyMgr::createDirByPkgNameOnSDcard();
+    UnZipResMgr::sharedUnZipResMgr()->setProcessDelegate(scene);
+    ASSERT_TRUE(UnZipResMgr::sharedUnZipResMgr()->startWorker());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return restarts == 1; }));
+    EXPECT_EQ(UnZipResMgr::current(), nullptr);
+    EXPECT_EQ(VerifyMgr::getCurrentVerNum(), "102");
+}
+
+TEST_F(UnZipResMgrTest, ScreenThatGoesIsNoLongerTold) {
+    ASSERT_TRUE(testsupport::makeZip(apk, {{"assets/x.txt", "x"}}));
+    VerifyMgr::sharedVerifyMgr();
+    VerifyMgr::createDirByPkgNameOnSDcard();
+    UnZipResMgr* mgr = UnZipResMgr::sharedUnZipResMgr();
+    {
+        engine::RefPtr<UnZipingScene> scene(UnZipingScene::create());
+        mgr->setProcessDelegate(scene.get());
+    }
+    engine::Director::sharedDirector()->step(0);
+    EXPECT_EQ(mgr->getProcessDelegate(), nullptr);
+    ASSERT_TRUE(mgr->startWorker());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !mgr->workerRunning(); }));
+    for (int i = 0; i < 5; ++i)
+        engine::Director::sharedDirector()->step(0);
+    EXPECT_EQ(restarts, 0);
+}
