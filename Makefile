@@ -24,7 +24,7 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stack
 TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:TransitionToVisitTest.*:$\
   PropertyListTest.Threads*:FileUtilsTest.Threads*:GethostBynameTest.*:PngFileMgrTest.*:$\
   PictureLoadingHooksTest.*:TCPClientCoreTest.*:*/TCPClientBrokenTest.*:CAsyncSocketTest.*:$\
-  CitySocketTest.*:NetNeighboursTest.*:TaskIndexControllerTest.*
+  CitySocketTest.*:NetNeighboursTest.*:TaskIndexControllerTest.*:HttpTransferTest.*:HttpPeerTest.*:MessageQueueTest.*:UpdateOnlineMgrTest.*:UpdateResMgrTest.*:UnZipResMgrTest.*:*UnZipResMgrCheckTest.*
 TSAN_ENV = TSAN_OPTIONS=second_deadlock_stack=1:history_size=4
 
 .PHONY: all deps run test tsan format format-check bench fuzz clean
@@ -37,7 +37,7 @@ build/release/build.ninja: | deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMO_TESTS=OFF
 
 run: deps build/release/build.ninja
-	cmake --build build/release -j $(JOBS) --target velmo-headless
+	cmake --build build/release -j $(JOBS) --target velmo-headless velmo-peers
 	build/release/app/velmo-headless --assets assets --seconds $(RUN_SECONDS)
 
 test: deps

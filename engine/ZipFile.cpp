@@ -105,6 +105,10 @@ bool ZipFile::getCurrentEntryInfo(EntryInfo& info) {
     info.crc = static_cast<uint32_t>(raw.crc);
     info.isDirectory = !info.name.empty() && info.name.back() == '/';
     info.unsafePath = !isSafeEntryName(info.name);
+    // Unix "made by" (3) keeps the st_mode in the high half of the external attributes.
+    const uint32_t mode = static_cast<uint32_t>(raw.external_fa >> 16);
+    info.isSymlink = (raw.version >> 8) == 3 && (mode & 0170000) == 0120000;
+    info.rawNameLength = raw.size_filename;
     return true;
 }
 

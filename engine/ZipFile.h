@@ -28,8 +28,10 @@ public:
         uint64_t compressedSize = 0;
         uint64_t uncompressedSize = 0;
         uint32_t crc = 0;
-        bool isDirectory = false; // the name ends in "/"
-        bool unsafePath = false;  // see isSafeEntryName
+        bool isDirectory = false;   // the name ends in "/"
+        bool unsafePath = false;    // see isSafeEntryName
+        bool isSymlink = false;     // made on Unix with the symbolic-link file type
+        uint64_t rawNameLength = 0; // the name's length in the directory (a zero byte cuts name)
     };
 
     ZipFile() = default;

@@ -1,0 +1,208 @@
+#include "engine/ZipExtractor.h"
+
+#include "engine/Log.h"
+#include "engine/ZipFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+constexpr uint64_t kRatioFloor = 64 * 1024;
+constexpr unsigned int kChunk = 64 * 1024;
+
+ExtractResult fail(ExtractResult r, ExtractError e, const std::string& detail) {
+    r.ok = false;
+    r.error = e;
+    r.detail = detail;
+    log("ZipExtractor: %s (%s)",
+        e == ExtractError::Refused        ? "archive refused"
+        : e == ExtractError::CannotOpen   ? "cannot open archive"
+        : e == ExtractError::CannotCreate ? "cannot create"
+        : e == ExtractError::Cancelled    ? "cancelled"
+                                          : "bad entry data",
+        detail.c_str());
+    return r;
+}
+
+// Makes one directory level; an existing directory is fine, anything else there (a file, a symbolic
+// link) is not.
+bool makeLevel(const std::string& path, bool& made) {
+    made = false;
+    if (::mkdir(path.c_str(), 0777) == 0) {
+        made = true;
+        return true;
+    }
+    if (errno != EEXIST) return false;
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Makes every level of rel's directories below root (root itself must exist).
+bool makeParents(const std::string& root, const std::string& rel, bool includeLast, uint64_t& count,
+                 std::string& failed) {
+    std::size_t pos = 0;
+    for (;;) {
+        std::size_t slash = rel.find('/', pos);
+        if (slash == std::string::npos) {
+            if (!includeLast || pos >= rel.size()) return true;
+            slash = rel.size();
+        }
+        std::string level = root + rel.substr(0, slash);
+        bool made;
+        if (!makeLevel(level, made)) {
+            failed = level;
+            return false;
+        }
+        count += made ? 1 : 0;
+        pos = slash + 1;
+        if (pos >= rel.size()) return true;
+    }
+}
+
+bool makeRoot(const std::string& root) {
+    // root ends in "/": make each level from the top.
+    for (std::size_t slash = root.find('/', 1); slash != std::string::npos;
+         slash = root.find('/', slash + 1)) {
+        std::string level = root.substr(0, slash);
+        if (::mkdir(level.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st;
+    return ::stat(root.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+constexpr char kPartSuffix[] = ".velmo-part";
+
+bool safeRelative(const std::string& rel) {
+    if (!ZipFile::isSafeEntryName(rel)) return false;
+    // The suffix of the temporary names is reserved, so an entry never lands on one.
+    const std::size_t n = sizeof kPartSuffix - 1;
+    std::string name = rel.back() == '/' ? rel.substr(0, rel.size() - 1) : rel;
+    if (name.size() >= n && name.compare(name.size() - n, n, kPartSuffix) == 0) return false;
+    // "." steps and empty steps ("a//b") have no business in an archive either.
+    std::size_t start = 0;
+    while (start < rel.size()) {
+        std::size_t end = rel.find('/', start);
+        if (end == std::string::npos) end = rel.size();
+        std::string step = rel.substr(start, end - start);
+        if (step == "." || (step.empty() && end != rel.size())) return false;
+        start = end + 1;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ZipExtractor::relativeName(const std::string& name, const ExtractOptions& options, std::string& out) {
+    out = name;
+    if (!options.onlyUnder.empty()) {
+        if (name.compare(0, options.onlyUnder.size(), options.onlyUnder) != 0) return false;
+        out = name.substr(options.onlyUnder.size());
+    }
+    if (!options.dropLeading.empty() && out.compare(0, options.dropLeading.size(), options.dropLeading) == 0)
+        out = out.substr(options.dropLeading.size());
+    // The prefix's own directory entry ("assets/") names the destination itself.
+    return !out.empty();
+}
+
+ExtractResult ZipExtractor::extract(const std::string& zipPath, const std::string& destination,
+                                    const ExtractOptions& options) {
+    ExtractResult r;
+    const ExtractLimits& lim = options.limits;
+    ZipFile zip;
+    if (!zip.open(zipPath)) return fail(r, ExtractError::CannotOpen, zipPath);
+    r.entryCount = zip.getEntryCount();
+    if (r.entryCount > lim.maxEntries) return fail(r, ExtractError::Refused, "too many entries");
+    zip.setMaxEntrySize(lim.maxEntryBytes);
+
+    // Pass 1: every entry is checked before anything is written.
+    uint64_t total = 0;
+    bool more = r.entryCount > 0 && zip.goToFirstEntry();
+    if (r.entryCount > 0 && !more) return fail(r, ExtractError::CannotOpen, zipPath);
+    while (more) {
+        ZipFile::EntryInfo info;
+        if (!zip.getCurrentEntryInfo(info)) return fail(r, ExtractError::BadData, "entry info");
+        if (info.rawNameLength > lim.maxNameBytes || info.rawNameLength != info.name.size())
+            return fail(r, ExtractError::Refused, "entry name too long or holding a zero byte");
+        std::string rel;
+        if (relativeName(info.name, options, rel)) {
+            if (!safeRelative(rel) || info.isSymlink) return fail(r, ExtractError::Refused, info.name);
+            if (info.uncompressedSize > lim.maxEntryBytes) return fail(r, ExtractError::Refused, info.name);
+            total += info.uncompressedSize;
+            if (total > lim.maxTotalBytes) return fail(r, ExtractError::Refused, "total size");
+            if (info.uncompressedSize > kRatioFloor &&
+                (info.compressedSize == 0 || info.uncompressedSize / info.compressedSize > lim.maxRatio))
+                return fail(r, ExtractError::Refused, info.name);
+        }
+        more = zip.goToNextEntry();
+    }
+
+    std::string root = destination;
+    if (root.empty() || root[0] != '/')
+        return fail(r, ExtractError::CannotCreate, "destination not absolute");
+    if (root.back() != '/') root += '/';
+    if (!makeRoot(root)) return fail(r, ExtractError::CannotCreate, root);
+
+    // Pass 2: write.
+    std::vector<char> buffer(kChunk);
+    uint64_t index = 0;
+    more = r.entryCount > 0 && zip.goToFirstEntry();
+    while (more) {
+        if (options.cancel && options.cancel->load()) return fail(r, ExtractError::Cancelled, zipPath);
+        if (options.onEntry) options.onEntry(index, r.entryCount);
+        ZipFile::EntryInfo info;
+        if (!zip.getCurrentEntryInfo(info)) return fail(r, ExtractError::BadData, "entry info");
+        std::string rel;
+        if (relativeName(info.name, options, rel)) {
+            std::string failed;
+            if (!makeParents(root, rel, info.isDirectory, r.directoriesMade, failed))
+                return fail(r, ExtractError::CannotCreate, failed);
+            if (!info.isDirectory) {
+                const std::string target = root + rel;
+                struct stat st;
+                if (::lstat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+                    return fail(r, ExtractError::CannotCreate, target);
+                const std::string part = target + kPartSuffix;
+                if (!zip.openCurrentEntry()) return fail(r, ExtractError::BadData, info.name);
+                FILE* out = std::fopen(part.c_str(), "wb");
+                if (!out) {
+                    zip.closeCurrentEntry();
+                    return fail(r, ExtractError::CannotCreate, target);
+                }
+                bool good = true;
+                int n;
+                while ((n = zip.readCurrentEntry(buffer.data(), kChunk)) > 0) {
+                    if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) !=
+                        static_cast<size_t>(n)) {
+                        good = false;
+                        break;
+                    }
+                }
+                bool dataOk = n == 0 && zip.closeCurrentEntry();
+                if (n != 0) zip.closeCurrentEntry();
+                good = std::fclose(out) == 0 && good;
+                // The old file goes first: a rename over an existing file makes ext4 flush the new
+                // one at once (its replace-by-rename safeguard), which costs more than the unpack.
+                if (dataOk && good) ::unlink(target.c_str());
+                if (!dataOk || !good || std::rename(part.c_str(), target.c_str()) != 0) {
+                    std::remove(part.c_str());
+                    return fail(r, dataOk ? ExtractError::CannotCreate : ExtractError::BadData, info.name);
+                }
+                ++r.filesWritten;
+                if (options.onFileWritten) options.onFileWritten(target);
+            }
+        }
+        ++index;
+        more = zip.goToNextEntry();
+    }
+    r.ok = true;
+    return r;
+}
+
+} // namespace engine

@@ -1,0 +1,76 @@
+// The one zip extractor: every unpack of a downloaded or packaged archive goes through it.
+//
+// Before anything is written, every entry of the archive is checked; one bad entry refuses the whole
+// archive. Refused: absolute names, ".." components, backslashes, drive letters, symbolic links, names
+// over 511 bytes or with a zero byte, names ending in the reserved ".velmo-part" (the temporary names),
+// and names that would land outside the destination. Capped: the
+// number of entries, each entry's and the archive's total uncompressed size, and the ratio of an entry's
+// uncompressed to compressed size (a zip bomb).
+//
+// Then each entry is written: parent directories are made, a file is written to a temporary name beside
+// its target and renamed into place once its CRC has checked, so a broken entry never leaves a partial
+// file at its name. An existing file is replaced; a directory or a symbolic link met on the way (one
+// already on disk) is an error, never followed.
+//
+// Names are taken relative to the destination after an optional prefix: with `onlyUnder` ("assets/")
+// entries outside it are skipped (still counted for progress) and the prefix is dropped; with
+// `dropLeading` ("Resources/") a leading prefix is dropped when present.
+//
+// Any thread; one call per archive. Bad archives fail with a reason, never crash.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace engine {
+
+struct ExtractLimits {
+    uint64_t maxEntries = 200000;
+    uint64_t maxEntryBytes = 512ull * 1024 * 1024;
+    uint64_t maxTotalBytes = 4ull * 1024 * 1024 * 1024;
+    // Applies to entries over 64 KiB uncompressed.
+    uint64_t maxRatio = 200;
+    std::size_t maxNameBytes = 511;
+};
+
+struct ExtractOptions {
+    std::string onlyUnder;
+    std::string dropLeading;
+    ExtractLimits limits;
+    // Before entry index (0-based) of count is handled, skipped ones included.
+    std::function<void(uint64_t index, uint64_t count)> onEntry;
+    // After a file has been written to its place (full path).
+    std::function<void(const std::string& path)> onFileWritten;
+    const std::atomic<bool>* cancel = nullptr;
+};
+
+enum class ExtractError {
+    None,
+    CannotOpen,   // not a readable archive
+    Refused,      // a name or a limit refused the archive; nothing written
+    CannotCreate, // a directory or a file could not be made
+    BadData,      // corrupt entry or CRC mismatch
+    Cancelled,
+};
+
+struct ExtractResult {
+    bool ok = false;
+    ExtractError error = ExtractError::None;
+    std::string detail; // the entry or directory concerned; logs only
+    uint64_t entryCount = 0;
+    uint64_t filesWritten = 0;
+    uint64_t directoriesMade = 0;
+};
+
+class ZipExtractor {
+public:
+    // Unpacks zipPath under destination (made with its parents; "/" appended when missing).
+    static ExtractResult extract(const std::string& zipPath, const std::string& destination,
+                                 const ExtractOptions& options = ExtractOptions());
+    // The name below the destination after the prefix rules, or false when the entry is skipped.
+    static bool relativeName(const std::string& name, const ExtractOptions& options, std::string& out);
+};
+
+} // namespace engine

@@ -1,0 +1,76 @@
+// Arbitrary bytes as a zip archive into the one extractor, under tight caps. Whatever the archive,
+// everything written must lie inside the destination as plain files and directories within the caps,
+// and nothing may appear beside it.
+#include "engine/ZipExtractor.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+void check(bool ok) {
+    if (!ok) __builtin_trap();
+}
+
+const std::string& workDir() {
+    static std::string dir = [] {
+        std::string t = "/tmp/velmo-zipfuzz-XXXXXX";
+        check(::mkdtemp(t.data()) != nullptr);
+        return t;
+    }();
+    return dir;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string root = workDir();
+    const std::string zip = root + "/in.zip";
+    const std::string dest = root + "/out/";
+    std::error_code ec;
+    fs::remove_all(dest, ec);
+    FILE* f = std::fopen(zip.c_str(), "wb");
+    check(f != nullptr);
+    if (size) check(std::fwrite(data, 1, size, f) == size);
+    std::fclose(f);
+
+    engine::ExtractOptions o;
+    o.limits.maxEntries = 64;
+    o.limits.maxEntryBytes = 1 << 20;
+    o.limits.maxTotalBytes = 2 << 20;
+    o.dropLeading = "Resources/";
+    engine::ExtractResult r = engine::ZipExtractor::extract(zip, dest, o);
+
+    uint64_t total = 0;
+    uint64_t files = 0;
+    if (fs::exists(dest)) {
+        for (auto it = fs::recursive_directory_iterator(dest, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            struct stat st;
+            check(::lstat(it->path().c_str(), &st) == 0);
+            check(S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
+            if (S_ISREG(st.st_mode)) {
+                total += static_cast<uint64_t>(st.st_size);
+                ++files;
+                const std::string name = it->path().string();
+                check(name.size() < 11 || name.compare(name.size() - 11, 11, ".velmo-part") != 0);
+            }
+        }
+    }
+    check(total <= o.limits.maxTotalBytes);
+    if (r.ok) check(files <= r.filesWritten);
+    // Only the archive and the destination exist in the work folder.
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(root, ec)) {
+        (void)e;
+        ++entries;
+    }
+    check(entries <= 2);
+    return 0;
+}

@@ -1,0 +1,66 @@
+#include "bridge/CMD5Checksum.h"
+
+#include <openssl/evp.h>
+
+#include <cstdio>
+#include <vector>
+
+namespace {
+// Large blocks: the digest then runs at libcrypto's own speed.
+constexpr std::size_t kBlock = 256 * 1024;
+
+EVP_MD_CTX* ctxOf(void* p) {
+    return static_cast<EVP_MD_CTX*>(p);
+}
+} // namespace
+
+CMD5Checksum::CMD5Checksum() : m_ctx(EVP_MD_CTX_new()), m_ok(false) {
+    m_ok = m_ctx && EVP_DigestInit_ex(ctxOf(m_ctx), EVP_md5(), nullptr) == 1;
+}
+
+CMD5Checksum::~CMD5Checksum() {
+    EVP_MD_CTX_free(ctxOf(m_ctx));
+}
+
+bool CMD5Checksum::Update(const unsigned char* bytes, std::size_t count) {
+    m_ok = m_ok && EVP_DigestUpdate(ctxOf(m_ctx), bytes, count) == 1;
+    return m_ok;
+}
+
+std::string CMD5Checksum::Final() {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!m_ok || EVP_DigestFinal_ex(ctxOf(m_ctx), digest, &length) != 1 || length != 16) {
+        m_ok = false;
+        return std::string();
+    }
+    m_ok = false;
+    static const char hex[] = "0123456789abcdef";
+    std::string out;
+    out.reserve(32);
+    for (unsigned int i = 0; i < length; ++i) {
+        out += hex[digest[i] >> 4];
+        out += hex[digest[i] & 15];
+    }
+    return out;
+}
+
+std::string CMD5Checksum::GetMD5(const std::string& path) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::string();
+    CMD5Checksum sum;
+    std::vector<unsigned char> block(kBlock);
+    std::size_t n;
+    bool ok = true;
+    while ((n = std::fread(block.data(), 1, block.size(), f)) > 0)
+        ok = ok && sum.Update(block.data(), n);
+    ok = ok && !std::ferror(f);
+    std::fclose(f);
+    return ok ? sum.Final() : std::string();
+}
+
+std::string CMD5Checksum::GetMD5OfString(const std::string& text) {
+    CMD5Checksum sum;
+    sum.Update(reinterpret_cast<const unsigned char*>(text.data()), text.size());
+    return sum.Final();
+}

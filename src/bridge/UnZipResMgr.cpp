@@ -1,0 +1,251 @@
+#include "bridge/UnZipResMgr.h"
+
+#include "bridge/UnZipingLayer.h"
+#include "bridge/UpdateHost.h"
+#include "bridge/VerifyMgr.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/ZipExtractor.h"
+#include "resources/LanguageManager.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+UnZipResMgr* UnZipResMgr::m_pMyslef = nullptr;
+
+std::string UnZipResProcessDelegate::formatText(const char* format, va_list args) {
+    char buf[1024];
+    std::vsnprintf(buf, sizeof buf, format ? format : "", args);
+    return buf;
+}
+
+UnZipResMgr* UnZipResMgr::sharedUnZipResMgr() {
+    if (!m_pMyslef) {
+        m_pMyslef = new UnZipResMgr();
+        m_pMyslef->init();
+    }
+    return m_pMyslef;
+}
+
+void UnZipResMgr::releaseSelf() {
+    delete m_pMyslef;
+    m_pMyslef = nullptr;
+}
+
+UnZipResMgr::UnZipResMgr() = default;
+
+UnZipResMgr::~UnZipResMgr() {
+    engine::log("UnZipResMgr::~UnZipResMgr");
+    // The worker only posts; it ends on its own and is joined before the queue goes.
+    if (m_thread.joinable()) m_thread.join();
+    m_pProcessDelegate = nullptr;
+    _schedule = nullptr;
+}
+
+bool UnZipResMgr::init() {
+    engine::MessageQueue* q = new engine::MessageQueue();
+    _schedule = engine::RefPtr<engine::MessageQueue>(q);
+    q->release();
+    m_pProcessDelegate = nullptr;
+    const UpdateHost host = updateHost();
+    const std::string pkg = host.appPackageName ? host.appPackageName() : std::string();
+    m_strResDir = engine::FileUtils::sharedFileUtils()->getStorePath() + pkg + "/" + "Resources";
+    m_packagePath = host.packageFilePath ? host.packageFilePath() : std::string();
+    m_nAvailableSizeOnSDCard = 0;
+    m_nTotalSizeOnSDCard = 0;
+    initIsExistSDCardJNI();
+    initGetAvailableSizeOnSDCardJNI();
+    initGetTotalSizeOnSDCardJNI();
+    return true;
+}
+
+bool UnZipResMgr::initIsExistSDCardJNI() {
+    const UpdateHost host = updateHost();
+    if (!host.isExistSDCard) {
+        engine::log("UnZipResMgr::initIsExistSDCardJNI failed");
+        return false;
+    }
+    return host.isExistSDCard();
+}
+
+bool UnZipResMgr::initGetAvailableSizeOnSDCardJNI() {
+    const UpdateHost host = updateHost();
+    if (!host.availableSizeOnSDCard) {
+        engine::log("UnZipResMgr::initGetAvailableSizeOnSDCardJNI failed");
+        return false;
+    }
+    m_nAvailableSizeOnSDCard = host.availableSizeOnSDCard();
+    return true;
+}
+
+bool UnZipResMgr::initGetTotalSizeOnSDCardJNI() {
+    const UpdateHost host = updateHost();
+    if (!host.totalSizeOnSDCard) {
+        engine::log("UnZipResMgr::initGetTotalSizeOnSDCardJNI failed");
+        return false;
+    }
+    m_nTotalSizeOnSDCard = host.totalSizeOnSDCard();
+    return true;
+}
+
+bool UnZipResMgr::unZipRes() {
+    UnZipingLayer* layer = UnZipingLayer::create();
+    if (layer) {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(layer);
+        auto* director = engine::Director::sharedDirector();
+        // The install replaces whatever runs (the intro scene on a restart).
+        if (director->getRunningScene()) {
+            director->replaceScene(scene);
+        } else {
+            director->runWithScene(scene);
+        }
+        setProcessDelegate(layer);
+    }
+    return startWorker();
+}
+
+bool UnZipResMgr::startWorker() {
+    if (m_running.load()) return false;
+    if (m_thread.joinable()) m_thread.join();
+    auto* lang = LanguageManager::instance();
+    m_tooOldText = lang->getLanguageByKey("curVerIsTooOld", nullptr, nullptr);
+    m_noSpaceText = lang->getLanguageByKey("sdcardMemoryNoEnough", nullptr, nullptr);
+    m_running.store(true);
+    m_thread = std::thread([this] {
+        work();
+        m_running.store(false);
+    });
+    return true;
+}
+
+void UnZipResMgr::post(int kind, int value, const std::string& text) {
+    if (!_schedule) return;
+    _schedule->post([this, kind, value, text] { handle(kind, value, text); });
+}
+
+void UnZipResMgr::handle(int kind, int value, const std::string& text) {
+    UnZipResProcessDelegate* d = m_pProcessDelegate;
+    if (!d) return;
+    switch (kind) {
+    case kProgress:
+        d->updateUnzipProcessByStr(value);
+        break;
+    case kError:
+    case kError2:
+        d->unZipError("%s", text.c_str());
+        break;
+    case kSuccess:
+        d->unZipSuccess("%s", "Success!");
+        break;
+    case kTotal:
+        d->setTotalFilesCount(value);
+        break;
+    case kFailed:
+        d->unZipFailed("%s", text.c_str());
+        break;
+    case kMixEnd:
+        d->endMixRes("%s", "Mix Res Success!");
+        break;
+    case kMixStart:
+        d->startMixRes("%s", "Start_Mix_Res!");
+        break;
+    default:
+        break;
+    }
+}
+
+void UnZipResMgr::sendProcessByStr(int index) {
+    if (m_pProcessDelegate && !VerifyMgr::IsEnterBackGroundState()) post(kProgress, index, "");
+}
+void UnZipResMgr::sendTotalFilesNumMsg(int count) {
+    post(kTotal, count, "");
+}
+void UnZipResMgr::sendErrorMessage(const std::string& text) {
+    post(kError, 0, text);
+}
+void UnZipResMgr::sendFailedMessage(const std::string& text) {
+    post(kFailed, 0, text);
+}
+void UnZipResMgr::sendUnZipSuccessMsg() {
+    post(kSuccess, 0, "");
+}
+void UnZipResMgr::sendStartMixResMsg() {
+    post(kMixStart, 0, "");
+}
+void UnZipResMgr::sendMixResSuccessMsg() {
+    post(kMixEnd, 0, "");
+}
+
+bool UnZipResMgr::createDirectory(const std::string& path) {
+    // The process's file-mode mask stays: changing it would race with other threads' files.
+    struct stat st;
+    if (::mkdir(path.c_str(), 0777) == 0) return true;
+    return errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool UnZipResMgr::startWith_string(const std::string& text, const std::string& prefix) {
+    return text.size() >= prefix.size() && text.compare(0, prefix.size(), prefix) == 0;
+}
+
+void UnZipResMgr::split_byKey(const std::string& path, const std::string& root,
+                              std::vector<std::string>& list) {
+    if (path.size() < root.size()) return;
+    std::string part = path.substr(root.size());
+    for (std::size_t slash = part.rfind('/'); slash != std::string::npos; slash = part.rfind('/')) {
+        part = part.substr(0, slash);
+        list.push_back(root + part);
+    }
+    std::reverse(list.begin(), list.end());
+}
+
+void UnZipResMgr::work() {
+    const int installed = VerifyMgr::integerValue(VerifyMgr::getCurrentVerNum());
+    if (installed >= 1 && installed > VerifyMgr::kResVersionNum) {
+        sendFailedMessage(m_tooOldText);
+        return;
+    }
+    if (m_nAvailableSizeOnSDCard < kMinFreeSpace) {
+        sendFailedMessage(m_noSpaceText);
+        return;
+    }
+    const std::string phone = m_strResDir + "/phone";
+    if (std::remove(phone.c_str()) != 0 && errno != ENOENT)
+        engine::log("UnZipResMgr::unZipAssets Delete the strTobeDeleted_DirPath=%s failed!", phone.c_str());
+
+    engine::ExtractOptions options;
+    options.onlyUnder = "assets/";
+    bool totalSent = false;
+    options.onEntry = [&](uint64_t index, uint64_t count) {
+        if (!totalSent) {
+            sendTotalFilesNumMsg(static_cast<int>(count));
+            totalSent = true;
+        }
+        sendProcessByStr(static_cast<int>(index));
+    };
+    engine::ExtractResult r = engine::ZipExtractor::extract(m_packagePath, m_strResDir, options);
+    if (!r.ok) {
+        switch (r.error) {
+        case engine::ExtractError::CannotOpen:
+            sendErrorMessage("UnZipResMgr::unZipAssets can not open zip file=" + m_packagePath);
+            break;
+        case engine::ExtractError::CannotCreate:
+            sendErrorMessage("can not create directory DirName=" + r.detail);
+            break;
+        case engine::ExtractError::BadData:
+            sendErrorMessage("UnZipResMgr::unZipAssets can not read zip file Path=" + r.detail);
+            break;
+        default:
+            sendErrorMessage("UnZipResMgr::unZipAssets refused entry " + r.detail);
+            break;
+        }
+        return;
+    }
+    if (!totalSent) sendTotalFilesNumMsg(static_cast<int>(r.entryCount));
+    sendUnZipSuccessMsg();
+}

@@ -1,0 +1,89 @@
+// UnZipResMgr: the first-start install: every "assets/" entry of the application package copied into
+// the writable resource directory (store path + application package name + "/Resources") on a worker
+// thread, behind the install screen, with the total, the progress and one outcome reported through a
+// main-thread queue (one message per frame).
+//
+// The copy goes through the engine's one extractor (names checked before anything is written, parents
+// made, files renamed into place). Checks first: an installed version above 102 fails with
+// "curVerIsTooOld", a free-space figure under 150 with "sdcardMemoryNoEnough" (kind 5, shown); an
+// archive that cannot be read or is refused fails with kind 1 (logged; the screen shows its own text).
+// Progress is not reported while the application is in the background; the total and the outcome are.
+//
+// Threads: the worker only posts; everything else on the main thread. releaseSelf joins the worker.
+#pragma once
+
+#include "bridge/UnZipResProcessDelegate.h"
+#include "engine/MessageQueue.h"
+#include "engine/Object.h"
+
+#include <atomic>
+#include <string>
+#include <thread>
+#include <vector>
+
+class UnZipResMgr {
+public:
+    enum Kind {
+        kProgress = 0,
+        kError = 1,
+        kError2 = 2,
+        kSuccess = 3,
+        kTotal = 4,
+        kFailed = 5,
+        kMixEnd = 6,
+        kMixStart = 7
+    };
+    static constexpr int kMinFreeSpace = 150;
+
+    static UnZipResMgr* sharedUnZipResMgr();
+    static void releaseSelf();
+    // The shared manager, or null when none was made.
+    static UnZipResMgr* current() { return m_pMyslef; }
+    bool init();
+
+    // Runs the install screen (replacing a running scene) and starts the worker; true.
+    bool unZipRes();
+    // Starts the worker only, for a delegate set by the caller; false while one runs.
+    bool startWorker();
+    void setProcessDelegate(UnZipResProcessDelegate* d) { m_pProcessDelegate = d; }
+    UnZipResProcessDelegate* getProcessDelegate() const { return m_pProcessDelegate; }
+    const std::string& getResDir() const { return m_strResDir; }
+    bool workerRunning() const { return m_running.load(); }
+
+    void sendProcessByStr(int index);
+    void sendTotalFilesNumMsg(int count);
+    void sendErrorMessage(const std::string& text);
+    void sendFailedMessage(const std::string& text);
+    void sendUnZipSuccessMsg();
+    void sendStartMixResMsg();
+    void sendMixResSuccessMsg();
+
+    static bool createDirectory(const std::string& path);
+    static bool startWith_string(const std::string& text, const std::string& prefix);
+    static void split_byKey(const std::string& path, const std::string& root, std::vector<std::string>& list);
+
+    bool initIsExistSDCardJNI();
+    bool initGetAvailableSizeOnSDCardJNI();
+    bool initGetTotalSizeOnSDCardJNI();
+    int availableSize() const { return m_nAvailableSizeOnSDCard; }
+
+private:
+    UnZipResMgr();
+    ~UnZipResMgr();
+    void post(int kind, int value, const std::string& text); // any thread
+    void handle(int kind, int value, const std::string& text);
+    void work(); // worker thread
+
+    static UnZipResMgr* m_pMyslef;
+    std::string m_strResDir;
+    std::string m_packagePath;
+    // The failure texts, taken on the main thread: the worker touches no singleton.
+    std::string m_tooOldText;
+    std::string m_noSpaceText;
+    UnZipResProcessDelegate* m_pProcessDelegate = nullptr;
+    engine::RefPtr<engine::MessageQueue> _schedule;
+    std::thread m_thread;
+    std::atomic<bool> m_running{false};
+    int m_nTotalSizeOnSDCard = 0;
+    int m_nAvailableSizeOnSDCard = 0;
+};

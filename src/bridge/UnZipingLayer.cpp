@@ -1,0 +1,214 @@
+#include "bridge/UnZipingLayer.h"
+
+#include "bridge/UnZipResMgr.h"
+#include "bridge/UpdateFlow.h"
+#include "bridge/VerifyMgr.h"
+#include "bridge/xloadingBar.h"
+#include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/SpriteFrameCache.h"
+#include "resources/LanguageManager.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
+
+#include <cstdio>
+
+namespace {
+std::string lang(const char* key) {
+    return LanguageManager::instance()->getLanguageByKey(key, nullptr, nullptr);
+}
+} // namespace
+
+UnZipingLayer* UnZipingLayer::create() {
+    return engine::create<UnZipingLayer>(&UnZipingLayer::init);
+}
+
+UnZipingLayer::~UnZipingLayer() {
+    releaseTextureMap();
+    // Reports still queued must not reach a screen that is gone.
+    if (UnZipResMgr* mgr = UnZipResMgr::current(); mgr && mgr->getProcessDelegate() == this)
+        mgr->setProcessDelegate(nullptr);
+}
+
+bool UnZipingLayer::init() {
+    if (!engine::Layer::init()) {
+        engine::log("UnZipingLayer::init failed.");
+        return false;
+    }
+    m_strStoreTmp.clear();
+    m_mapTexture.clear();
+    for (int i = 0; i <= 100; ++i) {
+        const std::string text = std::to_string(i) + "%";
+        engine::LabelTTF* label = engine::LabelTTF::create(text.c_str(), "Arial", 22);
+        if (!label) continue;
+        label->setFontFillColor(engine::Color3B(255, 255, 255));
+        label->enableStroke(engine::Color3B(0, 0, 0), 4);
+        m_mapTexture[text] = label;
+    }
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    engine::Node* layout =
+        PopUpViewManager::instance()->openCcbiFile("Loading.ccbi", nullptr, nullptr, nullptr);
+    engine::Node* holder = nullptr;
+    if (layout) {
+        addChild(layout);
+        layout->setPosition((win.width - layout->getContentSize().width) / 2,
+                            (win.height - layout->getContentSize().height) / 2);
+        if (auto* version = dynamic_cast<engine::LabelTTF*>(layout->getChildByTag(6))) {
+            Singleton<SystemStyle>::instance()->setDefaultFont(version, -1, 28, "FZZhunYuan-M02S");
+            char buf[64];
+            std::snprintf(buf, sizeof buf, "version: %s", "1.0.1");
+            version->setString(buf);
+        }
+        if (engine::Node* n = layout->getChildByTag(5)) n->setVisible(false);
+        for (int tag : {2, 3, 4})
+            if (engine::Node* n = layout->getChildByTag(tag)) n->setVisible(true);
+        holder = layout->getChildByTag(1);
+    } else {
+        engine::log("UnZipingLayer: no layout Loading.ccbi; the screen shows its texts only");
+    }
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        ResourcePath::getResourcePath("skin1024_768/loadingEffect.plist"));
+    m_pLoadingBar = xloadingBar::create(ResourcePath::getResourcePath("loading/ui_loading.png"));
+    if (m_pLoadingBar) {
+        engine::Node* parent = holder ? holder : this;
+        m_pLoadingBar->setPreferredSize(holder ? holder->getContentSize() : engine::Size(490, 30));
+        parent->addChild(m_pLoadingBar);
+        m_pLoadingBar->setPreferredSize(engine::Size(20, m_pLoadingBar->getContentSize().height));
+    }
+    setTouchEnabled(false);
+    m_nTotalFilesCount = 0;
+    m_pDescLabel = engine::LabelTTF::create("", "Arial", 22);
+    Singleton<SystemStyle>::instance()->setDefaultFont(
+        m_pDescLabel, static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize22()), 44,
+        "FZZhunYuan-M02S");
+    m_pDescLabel->setString(lang("initDataUnZipDescr").c_str());
+    m_pDescLabel->setPosition(win.width / 2, win.height / 2);
+    m_pPercentLabel = engine::LabelTTF::create("", "Arial", 22);
+    m_pPercentLabel->setString("0%");
+    m_pPercentLabel->setPosition(win.width / 2, m_pDescLabel->getPosition().y -
+                                                    m_pDescLabel->getContentSize().height / 2 -
+                                                    m_pPercentLabel->getContentSize().height / 2);
+    addChild(m_pDescLabel);
+    addChild(m_pPercentLabel);
+    return true;
+}
+
+void UnZipingLayer::releaseTextureMap() {
+    m_mapTexture.clear();
+}
+
+void UnZipingLayer::setTotalFilesCount(int count) {
+    m_nTotalFilesCount = count;
+}
+
+void UnZipingLayer::updateUnzipProcessByStr(int index) {
+    if (VerifyMgr::IsEnterBackGroundState()) return;
+    // A count of 0 or less has no percentage (no division by zero); beyond the count is 100 %.
+    int pct = 0;
+    if (m_nTotalFilesCount > 0) {
+        const float ratio = static_cast<float>(index) / static_cast<float>(m_nTotalFilesCount);
+        pct = static_cast<int>(static_cast<int>(ratio * 100000) / 1000);
+    }
+    if (pct < 0) pct = 0;
+    if (pct > 100) pct = 100;
+    const std::string text = std::to_string(pct) + "%";
+    m_pDescLabel->setString(
+        lang(VerifyMgr::IsMixingRes() ? "initMixingResDescr" : "initDataUnZipDescr").c_str());
+    m_strStoreTmp = text;
+    auto it = m_mapTexture.find(text);
+    if (it == m_mapTexture.end()) return;
+    if (m_pLoadingBar) m_pLoadingBar->setPercentage(pct);
+    // The pre-rendered label's text: no new rendering per step.
+    m_pPercentLabel->setString(it->second->getString());
+}
+
+void UnZipingLayer::unZipError(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = formatText(format, args);
+    va_end(args);
+    engine::log("UnZipingLayer::unZipError strError=%s", text.c_str());
+    m_pDescLabel->setString(lang("errorInUnZiping").c_str());
+    releaseTextureMap();
+    offerRetry();
+}
+
+void UnZipingLayer::unZipFailed(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = formatText(format, args);
+    va_end(args);
+    engine::log("UnZipingLayer::unZipFailed strFailed=%s", text.c_str());
+    m_pDescLabel->setString(text.c_str());
+    m_pPercentLabel->setString("");
+    releaseTextureMap();
+    offerRetry();
+}
+
+void UnZipingLayer::unZipSuccess(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = formatText(format, args);
+    va_end(args);
+    engine::log("UnZipingLayer::unZipSuccess strSuccess=%s", text.c_str());
+    m_pPercentLabel->setString("100%");
+    if (m_pLoadingBar) m_pLoadingBar->setPercentage(100);
+    if (!VerifyMgr::createUserInfoFile()) {
+        engine::log("VerifyMgr::checkUserInfoFile Create UserInfo File failed!");
+        m_pDescLabel->setString(lang("errorCreateUserInfoConfig").c_str());
+        releaseTextureMap();
+        offerRetry();
+        return;
+    }
+    VerifyMgr::decodeUserInfoFile();
+    VerifyMgr::setCurrentVerNum(VerifyMgr::kResVersion);
+    VerifyMgr::endIsFirstTimeStartGame();
+    releaseTextureMap();
+    engine::log("VerifyMgr::checkUserInfoFile Create UserInfo File success!");
+    updateFlow().restartGame();
+}
+
+void UnZipingLayer::startMixRes(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const std::string text = formatText(format, args);
+    va_end(args);
+    engine::log("UnZipingLayer::startMixRes strTmp=%s", text.c_str());
+    m_pDescLabel->setString("正在解压资源，请稍后...");
+}
+
+void UnZipingLayer::endMixRes(const char*, ...) {
+    releaseTextureMap();
+    VerifyMgr::setIsMixingRes(false);
+    updateFlow().restartGame();
+}
+
+void UnZipingLayer::offerRetry() {
+    m_bCanRetry = true;
+    setTouchEnabled(true);
+}
+
+bool UnZipingLayer::retryInstall() {
+    if (!m_bCanRetry) return false;
+    UnZipResMgr* mgr = UnZipResMgr::sharedUnZipResMgr();
+    if (mgr->workerRunning()) return false;
+    m_bCanRetry = false;
+    setTouchEnabled(false);
+    // The percentages come back for the new run.
+    for (int i = 0; i <= 100; ++i) {
+        const std::string t = std::to_string(i) + "%";
+        if (engine::LabelTTF* label = engine::LabelTTF::create(t.c_str(), "Arial", 22))
+            m_mapTexture[t] = label;
+    }
+    m_pDescLabel->setString(lang("initDataUnZipDescr").c_str());
+    m_pPercentLabel->setString("0%");
+    mgr->setProcessDelegate(this);
+    return mgr->startWorker();
+}
+
+void UnZipingLayer::ccTouchesBegan(engine::Set*, engine::Event*) {
+    retryInstall();
+}

@@ -1,0 +1,281 @@
+#include "bridge/UnZipResMgr.h"
+#include "bridge/UnZipingLayer.h"
+#include "bridge/UnZipingScene.h"
+#include "bridge/UpdateFlow.h"
+#include "bridge/UpdateHost.h"
+#include "bridge/VerifyMgr.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scene.h"
+#include "support/EngineTest.h"
+#include "support/Pump.h"
+#include "support/ZipMaker.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+struct Screen : UnZipResProcessDelegate {
+    int total = -1;
+    std::vector<int> progress;
+    std::vector<std::string> outcomes;
+    void setTotalFilesCount(int c) override { total = c; }
+    void updateUnzipProcessByStr(int i) override { progress.push_back(i); }
+    void unZipError(const char* f, ...) override {
+        va_list a;
+        va_start(a, f);
+        outcomes.push_back("error " + formatText(f, a));
+        va_end(a);
+    }
+    void unZipFailed(const char* f, ...) override {
+        va_list a;
+        va_start(a, f);
+        outcomes.push_back("failed " + formatText(f, a));
+        va_end(a);
+    }
+    void unZipSuccess(const char* f, ...) override {
+        va_list a;
+        va_start(a, f);
+        outcomes.push_back("success " + formatText(f, a));
+        va_end(a);
+    }
+};
+
+class UnZipResMgrTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        engine::FileUtils::sharedFileUtils()->setStorePath(tempPath("store"));
+        engine::FileUtils::sharedFileUtils()->setResPkgName("com.dornavi.velmo");
+        apk = tempPath("app.apk");
+        host.appPackageName = [] { return std::string("com.dornavi.velmo"); };
+        host.availableSizeOnSDCard = [this] { return space; };
+        host.packageFilePath = [this] { return apk; };
+        host.isFirstStartGame = [](const std::string&) { return true; };
+        host.endFirstStartGame = [this](const std::string&) { ++ended; };
+        installUpdateHost(host);
+        UpdateFlow flow;
+        flow.restartGame = [this] { ++restarts; };
+        installUpdateFlow(flow);
+        resDir = tempPath("store/com.dornavi.velmo/Resources");
+    }
+    void TearDown() override {
+        UnZipResMgr::releaseSelf();
+        installUpdateHost(UpdateHost());
+        installUpdateFlow(UpdateFlow());
+        VerifyMgr::resetForTests();
+        EngineTest::TearDown();
+    }
+    void runWith(Screen& screen) {
+        VerifyMgr::sharedVerifyMgr();
+        VerifyMgr::createDirByPkgNameOnSDcard();
+        UnZipResMgr* mgr = UnZipResMgr::sharedUnZipResMgr();
+        mgr->setProcessDelegate(&screen);
+        ASSERT_TRUE(mgr->startWorker());
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !screen.outcomes.empty(); }));
+    }
+    UpdateHost host;
+    std::string apk;
+    std::string resDir;
+    int space = 1000;
+    int ended = 0;
+    int restarts = 0;
+};
+
+} // namespace
+
+TEST_F(UnZipResMgrTest, CopiesTheAssetsEntriesWithATotalAndEveryIndex) {
+    ASSERT_TRUE(testsupport::makeZip(apk, {{"AndroidManifest.xml", "m"},
+                                           {"assets/", ""},
+                                           {"assets/a/", ""},
+                                           {"assets/a/b/c.png", "png"},
+                                           {"assets/empty.txt", ""},
+                                           {"lib/x.so", "so"}}));
+    Screen screen;
+    runWith(screen);
+    EXPECT_EQ(screen.total, 6);
+    EXPECT_EQ(screen.progress, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+    EXPECT_EQ(screen.outcomes, (std::vector<std::string>{"success Success!"}));
+    EXPECT_EQ(readAll(resDir + "/a/b/c.png"), "png");
+    EXPECT_TRUE(fs::exists(resDir + "/empty.txt"));
+    EXPECT_FALSE(fs::exists(resDir + "/AndroidManifest.xml"));
+    EXPECT_FALSE(fs::exists(resDir + "/lib"));
+}
+
+struct CheckCase {
+    const char* label;
+    const char* installed;
+    int space;
+    bool passes;
+};
+
+class UnZipResMgrCheckTest : public UnZipResMgrTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(UnZipResMgrCheckTest, VersionAndSpaceChecksComeFirst) {
+    ASSERT_TRUE(testsupport::makeZip(apk, {{"assets/x.txt", "x"}}));
+    space = GetParam().space;
+    VerifyMgr::sharedVerifyMgr();
+    VerifyMgr::setCurrentVerNum(GetParam().installed);
+    Screen screen;
+    runWith(screen);
+    ASSERT_EQ(screen.outcomes.size(), 1u);
+    EXPECT_EQ(screen.outcomes[0].rfind("success", 0) == 0, GetParam().passes) << screen.outcomes[0];
+    EXPECT_EQ(fs::exists(resDir + "/x.txt"), GetParam().passes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnZipResMgrCheckTest,
+    ::testing::Values(CheckCase{"tooNew", "103", 1000, false}, CheckCase{"same", "102", 1000, true},
+                      CheckCase{"zero", "0", 1000, true}, CheckCase{"empty", "", 1000, true},
+                      CheckCase{"text", "abc", 1000, true}, CheckCase{"space149", "0", 149, false},
+                      CheckCase{"space150", "0", 150, true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(UnZipResMgrTest, MissingPackageAndRefusedEntriesAreErrors) {
+    Screen missing;
+    runWith(missing);
+    ASSERT_EQ(missing.outcomes.size(), 1u);
+    EXPECT_EQ(missing.outcomes[0].rfind("error UnZipResMgr::unZipAssets can not open zip file=", 0), 0u);
+    UnZipResMgr::releaseSelf();
+    ASSERT_TRUE(testsupport::makeZip(apk, {{"assets/ok.txt", "x"}, {"assets/../../evil", "e"}}));
+    Screen refused;
+    runWith(refused);
+    ASSERT_EQ(refused.outcomes.size(), 1u);
+    EXPECT_EQ(refused.outcomes[0].rfind("error", 0), 0u);
+    EXPECT_FALSE(fs::exists(resDir + "/ok.txt"));
+}
+
+TEST_F(UnZipResMgrTest, NoProgressInTheBackgroundButTotalAndOutcome) {
+    ASSERT_TRUE(testsupport::makeZip(apk, {{"assets/x.txt", "x"}, {"assets/y.txt", "y"}}));
+    VerifyMgr::sharedVerifyMgr();
+    VerifyMgr::enterBackGroundState();
+    Screen screen;
+    runWith(screen);
+    EXPECT_EQ(screen.total, 2);
+    EXPECT_TRUE(screen.progress.empty());
+    EXPECT_EQ(screen.outcomes.size(), 1u);
+}
+
+TEST_F(UnZipResMgrTest, PhoneFolderGoesOnlyWhenEmpty) {
+    ASSERT_TRUE(testsupport::makeZip(apk, {{"assets/x.txt", "x"}}));
+    writeTempFile("store/com.dornavi.velmo/Resources/phone/keep.txt", "k");
+    Screen screen;
+    runWith(screen);
+    EXPECT_TRUE(fs::exists(resDir + "/phone/keep.txt"));
+    UnZipResMgr::releaseSelf();
+    fs::remove_all(resDir + "/phone");
+    fs::create_directories(resDir + "/phone");
+    Screen again;
+    runWith(again);
+    EXPECT_FALSE(fs::exists(resDir + "/phone"));
+}
+
+TEST_F(UnZipResMgrTest, InstallScreenRecordsTheVersionAndRestarts) {
+    ASSERT_TRUE(testsupport::makeZip(apk, {{"assets/x.txt", "x"}}));
+    VerifyMgr::sharedVerifyMgr();
+    EXPECT_EQ(VerifyMgr::checkUserInfoFile(), VerifyMgr::Launch::Install);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return restarts == 1; }));
+    EXPECT_EQ(VerifyMgr::getCurrentVerNum(), "102");
+    EXPECT_EQ(ended, 1);
+    EXPECT_FALSE(VerifyMgr::IsFirstTimeStartGame());
+    EXPECT_TRUE(VerifyMgr::IsUserInfoFileExist());
+    auto* scene = engine::Director::sharedDirector()->getRunningScene();
+    ASSERT_NE(scene, nullptr);
+}
+
+TEST_F(UnZipResMgrTest, InstallScreenShowsAFailureAndOffersARetry) {
+    space = 10;
+    VerifyMgr::sharedVerifyMgr();
+    VerifyMgr::checkUserInfoFile();
+    UnZipingLayer* layer =
+        dynamic_cast<UnZipingLayer*>(UnZipResMgr::sharedUnZipResMgr()->getProcessDelegate());
+    ASSERT_NE(layer, nullptr);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return layer->canRetry(); }));
+    EXPECT_EQ(std::string(layer->getPercentLabel()->getString()), "");
+    EXPECT_EQ(restarts, 0);
+    EXPECT_TRUE(layer->isTouchEnabled());
+    // The space is freed and the player taps the screen.
+    space = 1000;
+    UnZipResMgr::releaseSelf();
+    ASSERT_TRUE(testsupport::makeZip(apk, {{"assets/x.txt", "x"}}));
+    UnZipResMgr::sharedUnZipResMgr();
+    EXPECT_TRUE(layer->retryInstall());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return restarts == 1; }));
+    EXPECT_EQ(std::string(layer->getPercentLabel()->getString()), "100%");
+}
+
+struct PctCase {
+    int total;
+    int index;
+    const char* shown;
+};
+
+class UnZipingLayerPercentTest : public UnZipResMgrTest, public ::testing::WithParamInterface<PctCase> {};
+
+TEST_P(UnZipingLayerPercentTest, PercentRoundsDownAndStaysInRange) {
+    UnZipingLayer* layer = UnZipingLayer::create();
+    ASSERT_NE(layer, nullptr);
+    EXPECT_EQ(layer->preRenderedCount(), 101u);
+    layer->setTotalFilesCount(GetParam().total);
+    layer->updateUnzipProcessByStr(GetParam().index);
+    EXPECT_EQ(std::string(layer->getPercentLabel()->getString()), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, UnZipingLayerPercentTest,
+                         ::testing::Values(PctCase{57, 0, "0%"}, PctCase{57, 1, "1%"}, PctCase{57, 56, "98%"},
+                                           PctCase{57, 57, "100%"}, PctCase{0, 3, "0%"}, PctCase{-5, 3, "0%"},
+                                           PctCase{10, 50, "100%"}, PctCase{10, -4, "0%"}));
+
+TEST_F(UnZipResMgrTest, PlainSceneShowsOneDecimalAndReleasesTheManagerAtTheEnd) {
+    engine::RefPtr<UnZipingScene> held(UnZipingScene::create());
+    UnZipingScene* scene = held.get();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(std::string(scene->getPercentLabel()->getString()), "0%");
+    scene->setTotalFilesCount(0);
+    scene->updateUnzipProcess(3);
+    EXPECT_EQ(std::string(scene->getPercentLabel()->getString()), "0%");
+    scene->setTotalFilesCount(8);
+    scene->updateUnzipProcess(3);
+    EXPECT_EQ(std::string(scene->getPercentLabel()->getString()), "37.5%");
+    scene->updateUnzipProcess(80);
+    EXPECT_EQ(std::string(scene->getPercentLabel()->getString()), "100.0%");
+
+    ASSERT_TRUE(testsupport::makeZip(apk, {{"assets/x.txt", "x"}}));
+    VerifyMgr::sharedVerifyMgr();
+    VerifyMgr::createDirByPkgNameOnSDcard();
+    UnZipResMgr::sharedUnZipResMgr()->setProcessDelegate(scene);
+    ASSERT_TRUE(UnZipResMgr::sharedUnZipResMgr()->startWorker());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return restarts == 1; }));
+    EXPECT_EQ(UnZipResMgr::current(), nullptr);
+    EXPECT_EQ(VerifyMgr::getCurrentVerNum(), "102");
+}
+
+TEST_F(UnZipResMgrTest, ScreenThatGoesIsNoLongerTold) {
+    ASSERT_TRUE(testsupport::makeZip(apk, {{"assets/x.txt", "x"}}));
+    VerifyMgr::sharedVerifyMgr();
+    VerifyMgr::createDirByPkgNameOnSDcard();
+    UnZipResMgr* mgr = UnZipResMgr::sharedUnZipResMgr();
+    {
+        engine::RefPtr<UnZipingScene> scene(UnZipingScene::create());
+        mgr->setProcessDelegate(scene.get());
+    }
+    engine::Director::sharedDirector()->step(0);
+    EXPECT_EQ(mgr->getProcessDelegate(), nullptr);
+    ASSERT_TRUE(mgr->startWorker());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !mgr->workerRunning(); }));
+    for (int i = 0; i < 5; ++i)
+        engine::Director::sharedDirector()->step(0);
+    EXPECT_EQ(restarts, 0);
+}

@@ -1,0 +1,368 @@
+#include "bridge/PasswordSeal.h"
+#include "bridge/UnZipResMgr.h"
+#include "bridge/UpdateHost.h"
+#include "bridge/VerifyMgr.h"
+#include "core/base/ScrambleKeys.h"
+#include "core/base/StringUtils.h"
+#include "engine/FileUtils.h"
+#include "support/EngineTest.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kKey(32, 'k');
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The document inside a "VENC" file.
+std::string documentOf(const std::string& file) {
+    std::string text = file.substr(4);
+    StringUtils::unsignedCharDecode(reinterpret_cast<unsigned char*>(text.data()), text.size(),
+                                    ScrambleKeys::settingsFileKey().c_str());
+    return text;
+}
+
+std::string marked(std::string doc) {
+    StringUtils::unsignedCharEncode(reinterpret_cast<unsigned char*>(doc.data()), doc.size(),
+                                    ScrambleKeys::settingsFileKey().c_str());
+    return "VENC" + doc;
+}
+
+class VerifyMgrTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        auto* fu = engine::FileUtils::sharedFileUtils();
+        fu->setStorePath(tempPath("store"));
+        fu->setResPkgName("com.dornavi.velmo");
+        host.appPackageName = [] { return std::string("com.dornavi.velmo"); };
+        host.credentialKey = [this] { return key; };
+        host.isFirstStartGame = [this](const std::string& v) {
+            askedVersion = v;
+            return firstStart;
+        };
+        host.endFirstStartGame = [this](const std::string& v) { endedVersion = v; };
+        installUpdateHost(host);
+        path = tempPath("store/com.dornavi.velmo/UserInfo.config");
+    }
+    void TearDown() override {
+        UnZipResMgr::releaseSelf();
+        VerifyMgr::resetForTests();
+        installUpdateHost(UpdateHost());
+        ScrambleKeys::resetForTests();
+        EngineTest::TearDown();
+    }
+    void writeFile(const std::string& bytes) {
+        fs::create_directories(fs::path(path).parent_path());
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+    UpdateHost host;
+    std::string key = kKey;
+    bool firstStart = false;
+    std::string askedVersion, endedVersion;
+    std::string path;
+};
+
+const char kGolden[] = "<Config>\n"
+                       "\t<UserInfo>\n"
+                       "\t\t<CurrentVersionNum>0</CurrentVersionNum>\n"
+                       "\t\t<UserName/>\n"
+                       "\t\t<Password/>\n"
+                       "\t\t<Identification/>\n"
+                       "\t\t<ConfrimFlag>0</ConfrimFlag>\n"
+                       "\t\t<ActiveFlag>false</ActiveFlag>\n"
+                       "\t\t<1stChannel/>\n"
+                       "\t\t<2ndChannel/>\n"
+                       "\t</UserInfo>\n"
+                       "\t<102>\n"
+                       "\t\t<CurrentUpResAimNum/>\n"
+                       "\t\t<IsTrainingFinishedFlag>0</IsTrainingFinishedFlag>\n"
+                       "\t\t<IsPkgCompleteFlag>0</IsPkgCompleteFlag>\n"
+                       "\t</102>\n"
+                       "</Config>\n"
+                       "\n";
+
+} // namespace
+
+TEST_F(VerifyMgrTest, GoldenFileAfterInit) {
+    VerifyMgr::sharedVerifyMgr();
+    EXPECT_EQ(VerifyMgr::userInfoFilePath(), path);
+    EXPECT_EQ(askedVersion, "102");
+    ASSERT_TRUE(VerifyMgr::writeIntoConfigFile());
+    const std::string file = readAll(path);
+    EXPECT_EQ(file.size(), 371u);
+    EXPECT_EQ(file.substr(0, 4), "VENC");
+    const std::string doc = documentOf(file);
+    EXPECT_EQ(doc.size(), 367u);
+    EXPECT_EQ(std::count(doc.begin(), doc.end(), '\n'), 18);
+    EXPECT_EQ(doc, kGolden);
+    // The scramble changed the bytes on disk.
+    EXPECT_NE(file.substr(4), kGolden);
+}
+
+TEST_F(VerifyMgrTest, EveryFieldSurvivesAWriteAndARead) {
+    VerifyMgr::sharedVerifyMgr();
+    ASSERT_TRUE(VerifyMgr::saveUserName("zhang & <wei> \"q\" 'a'"));
+    ASSERT_TRUE(VerifyMgr::savePwd("s3cret<&>"));
+    ASSERT_TRUE(VerifyMgr::saveIdentification("mac-1"));
+    ASSERT_TRUE(VerifyMgr::setConfirmFlag(true));
+    ASSERT_TRUE(VerifyMgr::setActiveFlag());
+    ASSERT_TRUE(VerifyMgr::set1stChannel("12"));
+    ASSERT_TRUE(VerifyMgr::set2ndChannel("   "));
+    ASSERT_TRUE(VerifyMgr::setCurrentUpResAimNum("7"));
+    ASSERT_TRUE(VerifyMgr::setFinishedTrainingFlag());
+    ASSERT_TRUE(VerifyMgr::setPkgCompleteFlag());
+    ASSERT_TRUE(VerifyMgr::setCurrentVerNum("102"));
+    const std::string doc = documentOf(readAll(path));
+    EXPECT_NE(doc.find("zhang &amp; &lt;wei&gt; &quot;q&quot; &apos;a&apos;"), std::string::npos);
+    EXPECT_EQ(doc.find("s3cret"), std::string::npos);
+
+    VerifyMgr::resetForTests();
+    VerifyMgr::sharedVerifyMgr();
+    EXPECT_EQ(VerifyMgr::getUserName(), "");
+    VerifyMgr::decodeUserInfoFile();
+    EXPECT_EQ(VerifyMgr::getUserName(), "zhang & <wei> \"q\" 'a'");
+    EXPECT_EQ(VerifyMgr::getPwd(), "s3cret<&>");
+    EXPECT_EQ(VerifyMgr::getIdentification(), "mac-1");
+    EXPECT_TRUE(VerifyMgr::getConfirmFlag());
+    EXPECT_TRUE(VerifyMgr::getActiveFlag());
+    EXPECT_EQ(VerifyMgr::get1stChannel(), "12");
+    EXPECT_EQ(VerifyMgr::get2ndChannel(), ""); // white space only comes back empty
+    EXPECT_EQ(VerifyMgr::getCurrentUpResAimNum(), "7");
+    EXPECT_TRUE(VerifyMgr::IsFinishTraining());
+    EXPECT_TRUE(VerifyMgr::getIsPkgCompleteFlag());
+    EXPECT_EQ(VerifyMgr::getCurrentVerNum(), "102");
+}
+
+TEST_F(VerifyMgrTest, PasswordOnlySealedAndUnderTheStoresKey) {
+    VerifyMgr::sharedVerifyMgr();
+    ASSERT_TRUE(VerifyMgr::savePwd("pw"));
+    const std::string doc = documentOf(readAll(path));
+    auto a = doc.find("<Password>") + 10;
+    const std::string sealed = doc.substr(a, doc.find("</Password>") - a);
+    EXPECT_TRUE(PasswordSeal::isSealed(sealed));
+    // Another key cannot open it: the password reads empty, the other fields still read.
+    VerifyMgr::resetForTests();
+    key = std::string(32, 'x');
+    VerifyMgr::sharedVerifyMgr();
+    VerifyMgr::decodeUserInfoFile();
+    EXPECT_EQ(VerifyMgr::getPwd(), "");
+    EXPECT_EQ(VerifyMgr::getActiveFlag(), false);
+}
+
+TEST_F(VerifyMgrTest, PlainLegacyPasswordIsTakenAndSealedAtTheNextWrite) {
+    writeFile(marked("<Config><UserInfo><Password>legacy</Password></UserInfo></Config>"));
+    VerifyMgr::sharedVerifyMgr();
+    VerifyMgr::decodeUserInfoFile();
+    EXPECT_EQ(VerifyMgr::getPwd(), "legacy");
+    ASSERT_TRUE(VerifyMgr::saveUserName("u"));
+    EXPECT_EQ(documentOf(readAll(path)).find("legacy"), std::string::npos);
+    VerifyMgr::decodeUserInfoFile();
+    EXPECT_EQ(VerifyMgr::getPwd(), "legacy");
+}
+
+TEST_F(VerifyMgrTest, WithoutAKeyNoPasswordIsWritten) {
+    key.clear();
+    VerifyMgr::sharedVerifyMgr();
+    ASSERT_TRUE(VerifyMgr::savePwd("pw"));
+    EXPECT_NE(documentOf(readAll(path)).find("<Password/>"), std::string::npos);
+}
+
+TEST_F(VerifyMgrTest, FailedWriteReturnsFalseAndKeepsTheOldFile) {
+    VerifyMgr::sharedVerifyMgr();
+    ASSERT_TRUE(VerifyMgr::saveUserName("first"));
+    const std::string before = readAll(path);
+    // A file where the directory should be makes the directory impossible.
+    ::chmod(fs::path(path).parent_path().c_str(), 0500);
+    bool wrote = VerifyMgr::saveUserName("second");
+    ::chmod(fs::path(path).parent_path().c_str(), 0700);
+    if (::geteuid() != 0) {
+        EXPECT_FALSE(wrote);
+        EXPECT_EQ(readAll(path), before);
+    }
+    EXPECT_EQ(VerifyMgr::getUserName(), "second");
+}
+
+TEST_F(VerifyMgrTest, UnwritablePlaceReturnsFalse) {
+    writeTempFile("store/com.dornavi.velmo", "a file, not a folder");
+    VerifyMgr::sharedVerifyMgr();
+    EXPECT_FALSE(VerifyMgr::saveUserName("x"));
+    EXPECT_EQ(VerifyMgr::getUserName(), "x");
+}
+
+TEST_F(VerifyMgrTest, WriterMakesTheDirectory) {
+    VerifyMgr::sharedVerifyMgr();
+    ASSERT_FALSE(fs::exists(fs::path(path).parent_path()));
+    EXPECT_TRUE(VerifyMgr::saveUserName("x"));
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+struct DamagedCase {
+    const char* label;
+    std::string bytes;
+};
+
+class VerifyMgrDamagedTest : public VerifyMgrTest, public ::testing::WithParamInterface<DamagedCase> {};
+
+TEST_P(VerifyMgrDamagedTest, DamagedFileChangesNoField) {
+    VerifyMgr::sharedVerifyMgr();
+    ASSERT_TRUE(VerifyMgr::saveUserName("kept"));
+    writeFile(GetParam().bytes);
+    VerifyMgr::decodeUserInfoFile();
+    EXPECT_EQ(VerifyMgr::getUserName(), "kept");
+    EXPECT_EQ(VerifyMgr::getCurrentVerNum(), "0");
+    EXPECT_FALSE(VerifyMgr::getActiveFlag());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, VerifyMgrDamagedTest,
+                         ::testing::Values(DamagedCase{"empty", ""}, DamagedCase{"markerOnly", "VENC"},
+                                           DamagedCase{"shortPayload", "VENCab"},
+                                           DamagedCase{"notXml", "<Config><UserInfo><UserName>x</UserInfo>"},
+                                           DamagedCase{"scrambledGarbage", marked("<<<>>>\x01\x02")},
+                                           DamagedCase{"truncated",
+                                                       marked("<Config><UserInfo><UserName>lost")},
+                                           DamagedCase{"binary", std::string("\0\0\0\0\xff\xfe", 6)}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(VerifyMgrTest, ReaderTakesPlainXmlAnyRootAndExactNames) {
+    writeFile("<Whatever><UserInfo><username>no</username><UserName>yes</UserName>"
+              "<Extra>x</Extra></UserInfo><102><IsPkgCompleteFlag>1</IsPkgCompleteFlag></102></Whatever>");
+    VerifyMgr::sharedVerifyMgr();
+    VerifyMgr::decodeUserInfoFile();
+    EXPECT_EQ(VerifyMgr::getUserName(), "yes");
+    EXPECT_TRUE(VerifyMgr::getIsPkgCompleteFlag());
+    EXPECT_EQ(VerifyMgr::getCurrentVerNum(), "0"); // missing element: unchanged
+}
+
+TEST_F(VerifyMgrTest, ChangeBeforeAnyReadWritesTheInMemoryValues) {
+    writeFile(marked(
+        "<Config><UserInfo><UserName>old</UserName><Identification>id</Identification></UserInfo></Config>"));
+    VerifyMgr::sharedVerifyMgr();
+    ASSERT_TRUE(VerifyMgr::saveUserName("new"));
+    EXPECT_EQ(documentOf(readAll(path)).find("<Identification>id"), std::string::npos);
+}
+
+struct IntCase {
+    const char* text;
+    bool confirm;
+};
+
+class VerifyMgrConfirmTest : public VerifyMgrTest, public ::testing::WithParamInterface<IntCase> {};
+
+TEST_P(VerifyMgrConfirmTest, ConfirmFlagIsTheIntegerValueAboveZero) {
+    writeFile(std::string("<C><UserInfo><ConfrimFlag>") + GetParam().text + "</ConfrimFlag></UserInfo></C>");
+    VerifyMgr::sharedVerifyMgr();
+    VerifyMgr::decodeUserInfoFile();
+    EXPECT_EQ(VerifyMgr::getConfirmFlag(), GetParam().confirm) << GetParam().text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, VerifyMgrConfirmTest,
+                         ::testing::Values(IntCase{"", false}, IntCase{"0", false}, IntCase{"-3", false},
+                                           IntCase{"1", true}, IntCase{"12abc", true}, IntCase{"  +4", true},
+                                           IntCase{"99999999999999999999", true}, IntCase{"abc", false}));
+
+TEST_F(VerifyMgrTest, FlagSettersAndExactTexts) {
+    VerifyMgr::sharedVerifyMgr();
+    ASSERT_TRUE(VerifyMgr::setConfirmFlag(true));
+    ASSERT_TRUE(VerifyMgr::setConfirmFlag(false));
+    EXPECT_TRUE(VerifyMgr::getConfirmFlag());
+    writeFile("<C><UserInfo><ActiveFlag>True</ActiveFlag></UserInfo></C>");
+    VerifyMgr::decodeUserInfoFile();
+    EXPECT_FALSE(VerifyMgr::getActiveFlag());
+    writeFile("<C><UserInfo><ActiveFlag>true </ActiveFlag></UserInfo></C>");
+    VerifyMgr::decodeUserInfoFile();
+    EXPECT_FALSE(VerifyMgr::getActiveFlag());
+}
+
+struct LaunchCase {
+    const char* version;
+    VerifyMgr::Launch launch;
+};
+
+class VerifyMgrLaunchTest : public VerifyMgrTest, public ::testing::WithParamInterface<LaunchCase> {};
+
+TEST_P(VerifyMgrLaunchTest, LaunchCheckRunsTheIntroOnlyForThisVersion) {
+    writeFile(std::string("<C><UserInfo><CurrentVersionNum>") + GetParam().version +
+              "</CurrentVersionNum></UserInfo></C>");
+    VerifyMgr::sharedVerifyMgr();
+    EXPECT_EQ(VerifyMgr::checkUserInfoFile(), GetParam().launch) << GetParam().version;
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, VerifyMgrLaunchTest,
+                         ::testing::Values(LaunchCase{"102", VerifyMgr::Launch::Intro},
+                                           LaunchCase{" 102", VerifyMgr::Launch::Intro},
+                                           LaunchCase{"0", VerifyMgr::Launch::Install},
+                                           LaunchCase{"", VerifyMgr::Launch::Install},
+                                           LaunchCase{"101", VerifyMgr::Launch::Install},
+                                           LaunchCase{"103", VerifyMgr::Launch::Install},
+                                           LaunchCase{"abc", VerifyMgr::Launch::Install}));
+
+TEST_F(VerifyMgrTest, FirstStartInstallsAndMakesTheFolders) {
+    firstStart = true;
+    VerifyMgr::sharedVerifyMgr();
+    EXPECT_TRUE(VerifyMgr::IsFirstTimeStartGame());
+    EXPECT_EQ(VerifyMgr::checkUserInfoFile(), VerifyMgr::Launch::Install);
+    EXPECT_TRUE(fs::is_directory(tempPath("store/com.dornavi.velmo/Resources")));
+    VerifyMgr::endIsFirstTimeStartGame();
+    EXPECT_EQ(endedVersion, "102");
+    EXPECT_FALSE(VerifyMgr::IsFirstTimeStartGame());
+}
+
+TEST_F(VerifyMgrTest, MissingHostMethodsKeepTheFlag) {
+    installUpdateHost(UpdateHost());
+    VerifyMgr::sharedVerifyMgr();
+    EXPECT_TRUE(VerifyMgr::IsFirstTimeStartGame());
+    VerifyMgr::endIsFirstTimeStartGame();
+    EXPECT_TRUE(VerifyMgr::IsFirstTimeStartGame());
+}
+
+TEST_F(VerifyMgrTest, CreateDirectoryAndUserInfoFile) {
+    EXPECT_TRUE(VerifyMgr::createDirectory(tempPath("d")));
+    EXPECT_TRUE(VerifyMgr::createDirectory(tempPath("d")));
+    EXPECT_FALSE(VerifyMgr::createDirectory(tempPath("missing/d")));
+    VerifyMgr::sharedVerifyMgr();
+    EXPECT_FALSE(VerifyMgr::IsUserInfoFileExist());
+    EXPECT_FALSE(VerifyMgr::createUserInfoFile()); // no folder yet
+    ASSERT_TRUE(VerifyMgr::createDirByPkgNameOnSDcard());
+    EXPECT_TRUE(VerifyMgr::createUserInfoFile());
+    EXPECT_TRUE(VerifyMgr::IsUserInfoFileExist());
+    EXPECT_TRUE(VerifyMgr::createUserInfoFile());
+}
+
+TEST(PasswordSealTest, RoundTripAndTamperAndWrongKeys) {
+    std::string sealed, plain;
+    ASSERT_TRUE(PasswordSeal::seal("hello", kKey, sealed));
+    EXPECT_TRUE(PasswordSeal::isSealed(sealed));
+    EXPECT_TRUE(PasswordSeal::open(sealed, kKey, plain));
+    EXPECT_EQ(plain, "hello");
+    std::string again;
+    ASSERT_TRUE(PasswordSeal::seal("hello", kKey, again));
+    EXPECT_NE(again, sealed); // a fresh nonce every time
+    std::string tampered = sealed;
+    tampered[10] = tampered[10] == 'A' ? 'B' : 'A';
+    EXPECT_FALSE(PasswordSeal::open(tampered, kKey, plain));
+    EXPECT_EQ(plain, "");
+    EXPECT_FALSE(PasswordSeal::open(sealed, std::string(32, 'z'), plain));
+    EXPECT_FALSE(PasswordSeal::open(sealed, "short", plain));
+    EXPECT_FALSE(PasswordSeal::seal("x", "short", sealed));
+    EXPECT_FALSE(PasswordSeal::open("GCM1:", kKey, plain));
+    EXPECT_FALSE(PasswordSeal::open("GCM1:!!!!", kKey, plain));
+    EXPECT_FALSE(PasswordSeal::open("plain", kKey, plain));
+    ASSERT_TRUE(PasswordSeal::seal("", kKey, sealed));
+    EXPECT_TRUE(PasswordSeal::open(sealed, kKey, plain));
+    EXPECT_EQ(plain, "");
+}

@@ -1,0 +1,185 @@
+#include "engine/ZipExtractor.h"
+#include "support/EngineTest.h"
+#include "support/ZipMaker.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+using namespace engine;
+using testsupport::makeZip;
+using testsupport::ZipEntry;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+class ZipExtractorTest : public EngineTest {
+protected:
+    std::string zip(const std::vector<ZipEntry>& entries) {
+        std::string p = tempPath("a.zip");
+        fs::remove(p);
+        EXPECT_TRUE(makeZip(p, entries));
+        return p;
+    }
+    std::string out() const { return tempPath("out/"); }
+};
+
+} // namespace
+
+TEST_F(ZipExtractorTest, WritesFilesAndDirectoriesMakingParents) {
+    auto r = ZipExtractor::extract(
+        zip({{"dir/", ""}, {"dir/sub/x.txt", "x"}, {"a/b/c/f.png", "png"}, {"top", "t"}}), out());
+    ASSERT_TRUE(r.ok) << r.detail;
+    EXPECT_EQ(r.entryCount, 4u);
+    EXPECT_EQ(r.filesWritten, 3u);
+    EXPECT_EQ(readAll(out() + "dir/sub/x.txt"), "x");
+    EXPECT_EQ(readAll(out() + "a/b/c/f.png"), "png");
+    EXPECT_EQ(readAll(out() + "top"), "t");
+    EXPECT_TRUE(fs::is_directory(out() + "dir"));
+    EXPECT_FALSE(fs::exists(out() + "top.velmo-part"));
+}
+
+TEST_F(ZipExtractorTest, ExistingFileIsReplacedAndEmptyEntryGivesEmptyFile) {
+    writeTempFile("out/f", "old content");
+    auto r = ZipExtractor::extract(zip({{"f", "new"}, {"empty", ""}}), out());
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(readAll(out() + "f"), "new");
+    EXPECT_TRUE(fs::exists(out() + "empty"));
+    EXPECT_EQ(fs::file_size(out() + "empty"), 0u);
+}
+
+struct RefusedCase {
+    const char* label;
+    std::vector<ZipEntry> entries;
+};
+
+class ZipExtractorRefusalTest : public ZipExtractorTest, public ::testing::WithParamInterface<RefusedCase> {};
+
+TEST_P(ZipExtractorRefusalTest, WholeArchiveRefusedBeforeAnythingIsWritten) {
+    std::vector<ZipEntry> entries = {{"first.txt", "written first?"}};
+    for (const auto& e : GetParam().entries)
+        entries.push_back(e);
+    auto r = ZipExtractor::extract(zip(entries), out());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, ExtractError::Refused);
+    EXPECT_FALSE(fs::exists(out() + "first.txt"));
+    EXPECT_FALSE(fs::exists(tempPath("evil")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, ZipExtractorRefusalTest,
+    ::testing::Values(RefusedCase{"absolute", {{"/tmp/evil", "x"}}},
+                      RefusedCase{"dotdot", {{"../evil", "x"}}},
+                      RefusedCase{"dotdotInside", {{"a/../../evil", "x"}}},
+                      RefusedCase{"backslash", {{"a\\..\\evil", "x"}}},
+                      RefusedCase{"drive", {{"C:evil", "x"}}}, RefusedCase{"dot", {{"./evil", "x"}}},
+                      RefusedCase{"doubleSlash", {{"a//evil", "x"}}},
+                      RefusedCase{"symlink", {{"link", "/etc", true, true}}},
+                      RefusedCase{"longName", {{std::string(512, 'n'), "x"}}},
+                      RefusedCase{"reservedSuffix", {{"a.velmo-part", "x"}}},
+                      RefusedCase{"reservedSuffixDir", {{"d.velmo-part/", ""}}},
+                      RefusedCase{"bomb", {{"bomb", std::string(4 * 1024 * 1024, '\0')}}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ZipExtractorTest, NameOf511BytesIsAccepted) {
+    // The file system caps a single step at 255 bytes; steps that fit.
+    std::string name = std::string(250, 'a') + "/" + std::string(250, 'b') + "/" + std::string(9, 'c');
+    ASSERT_EQ(name.size(), 511u);
+    auto r = ZipExtractor::extract(zip({{name, "ok"}}), out());
+    EXPECT_TRUE(r.ok) << r.detail;
+}
+
+TEST_F(ZipExtractorTest, CapsOnEntriesAndBytes) {
+    ExtractOptions o;
+    o.limits.maxEntries = 2;
+    auto r = ZipExtractor::extract(zip({{"a", "1"}, {"b", "2"}, {"c", "3"}}), out(), o);
+    EXPECT_EQ(r.error, ExtractError::Refused);
+    o = ExtractOptions();
+    o.limits.maxEntryBytes = 10;
+    r = ZipExtractor::extract(zip({{"a", std::string(11, 'x'), false}}), out(), o);
+    EXPECT_EQ(r.error, ExtractError::Refused);
+    o = ExtractOptions();
+    o.limits.maxTotalBytes = 15;
+    r = ZipExtractor::extract(zip({{"a", std::string(8, 'x')}, {"b", std::string(8, 'x')}}), out(), o);
+    EXPECT_EQ(r.error, ExtractError::Refused);
+    EXPECT_FALSE(fs::exists(out() + "a"));
+}
+
+TEST_F(ZipExtractorTest, CorruptEntryIsBadDataAndLeavesNoPartialFile) {
+    std::string p = zip({{"good", "fine"}, {"bad", std::string(3000, 'q'), false}});
+    // Flip a byte inside the stored data of the second entry.
+    std::string bytes = readAll(p);
+    auto at = bytes.find(std::string(3000, 'q'));
+    ASSERT_NE(at, std::string::npos);
+    bytes[at + 1500] = 'Z';
+    std::ofstream(p, std::ios::binary | std::ios::trunc) << bytes;
+    auto r = ZipExtractor::extract(p, out());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, ExtractError::BadData);
+    EXPECT_EQ(readAll(out() + "good"), "fine");
+    EXPECT_FALSE(fs::exists(out() + "bad"));
+    EXPECT_FALSE(fs::exists(out() + "bad.velmo-part"));
+}
+
+TEST_F(ZipExtractorTest, NotAnArchiveCannotOpen) {
+    writeTempFile("junk.zip", "PK this is not a zip");
+    EXPECT_EQ(ZipExtractor::extract(tempPath("junk.zip"), out()).error, ExtractError::CannotOpen);
+    EXPECT_EQ(ZipExtractor::extract(tempPath("missing.zip"), out()).error, ExtractError::CannotOpen);
+}
+
+TEST_F(ZipExtractorTest, ExistingSymlinkOnTheWayIsNeverFollowed) {
+    fs::create_directories(out());
+    fs::create_directories(tempPath("elsewhere"));
+    ASSERT_EQ(::symlink(tempPath("elsewhere").c_str(), (out() + "d").c_str()), 0);
+    auto r = ZipExtractor::extract(zip({{"d/f", "x"}}), out());
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, ExtractError::CannotCreate);
+    EXPECT_FALSE(fs::exists(tempPath("elsewhere/f")));
+    ASSERT_EQ(::symlink(tempPath("elsewhere/t").c_str(), (out() + "t").c_str()), 0);
+    r = ZipExtractor::extract(zip({{"t", "x"}}), out());
+    EXPECT_FALSE(r.ok);
+    EXPECT_FALSE(fs::exists(tempPath("elsewhere/t")));
+}
+
+TEST_F(ZipExtractorTest, PrefixRulesSkipAndDrop) {
+    ExtractOptions o;
+    o.onlyUnder = "assets/";
+    std::vector<std::pair<uint64_t, uint64_t>> steps;
+    std::vector<std::string> written;
+    o.onEntry = [&](uint64_t i, uint64_t n) { steps.push_back({i, n}); };
+    o.onFileWritten = [&](const std::string& p) { written.push_back(p); };
+    auto r = ZipExtractor::extract(
+        zip({{"AndroidManifest.xml", "m"}, {"assets/", ""}, {"assets/a/b.txt", "b"}, {"lib/x.so", "so"}}),
+        out(), o);
+    ASSERT_TRUE(r.ok) << r.detail;
+    EXPECT_EQ(r.filesWritten, 1u);
+    EXPECT_EQ(readAll(out() + "a/b.txt"), "b");
+    EXPECT_FALSE(fs::exists(out() + "AndroidManifest.xml"));
+    EXPECT_FALSE(fs::exists(out() + "lib"));
+    EXPECT_EQ(steps, (std::vector<std::pair<uint64_t, uint64_t>>{{0, 4}, {1, 4}, {2, 4}, {3, 4}}));
+    EXPECT_EQ(written, (std::vector<std::string>{out() + "a/b.txt"}));
+
+    ExtractOptions d;
+    d.dropLeading = "Resources/";
+    r = ZipExtractor::extract(zip({{"Resources/x/y.txt", "y"}, {"z.txt", "z"}}), tempPath("d"), d);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(readAll(tempPath("d/x/y.txt")), "y");
+    EXPECT_EQ(readAll(tempPath("d/z.txt")), "z");
+}
+
+TEST_F(ZipExtractorTest, OutsidePrefixEntriesAreNotCheckedForNamesButInsideOnesAre) {
+    ExtractOptions o;
+    o.onlyUnder = "assets/";
+    auto r = ZipExtractor::extract(zip({{"assets/../../evil", "x"}}), out(), o);
+    EXPECT_EQ(r.error, ExtractError::Refused);
+}

@@ -1,0 +1,74 @@
+// velmo-peers: the loopback game, battle and HTTP peers on ports the OS chooses, for runs of the
+// headless host against them (scripts/run-loopback). Prints one "NAME PORT" line per peer, then
+// "ready", and serves until its standard input closes or it gets SIGTERM or SIGINT.
+//
+// --serve DIR  serves the files under DIR over HTTP, by their path below it.
+#include "peers/BattlePeer.h"
+#include "peers/GamePeer.h"
+#include "peers/HttpPeer.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+volatile sig_atomic_t g_stop = 0;
+void onSignal(int) {
+    g_stop = 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string serveDir;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--serve") == 0 && i + 1 < argc) {
+            serveDir = argv[++i];
+        } else {
+            std::fprintf(stderr, "usage: velmo-peers [--serve DIR]\n");
+            return 2;
+        }
+    }
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGINT, &sa, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+
+    GamePeer game;
+    BattlePeer battle;
+    HttpPeer http;
+    if (!game.start() || !battle.start() || !http.start()) {
+        std::fprintf(stderr, "velmo-peers: cannot listen on 127.0.0.1\n");
+        return 1;
+    }
+    if (!serveDir.empty()) {
+        std::error_code ec;
+        for (auto it = std::filesystem::recursive_directory_iterator(serveDir, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file()) continue;
+            std::string rel = std::filesystem::relative(it->path(), serveDir).generic_string();
+            http.serveFile("/" + rel, it->path().string());
+        }
+    }
+    std::printf("game %u\nbattle %u\nhttp %u\nready\n", game.port(), battle.port(), http.port());
+    std::fflush(stdout);
+    while (!g_stop) {
+        pollfd in{0, POLLIN, 0};
+        int r = ::poll(&in, 1, 500);
+        if (r > 0) {
+            char buf[256];
+            if (::read(0, buf, sizeof buf) <= 0) break;
+        }
+    }
+    http.stop();
+    battle.stop();
+    game.stop();
+    return 0;
+}
