@@ -24,6 +24,11 @@ struct JniMethodInfo {
 
 class JniHelper {
 public:
+    // The engine's own Java classes on the host.
+    static constexpr const char* kHelperClassName = "com/dornavi/velmo/engine/VelmoHelper";
+    static constexpr const char* kGLSurfaceViewClassName = "com/dornavi/velmo/engine/VelmoGLSurfaceView";
+    static constexpr const char* kActivityClassName = "com/dornavi/velmo/engine/VelmoActivity";
+
     // Any thread; null detaches the core from the host.
     static void setJavaVM(JavaVM* vm);
     static JavaVM* getJavaVM();
