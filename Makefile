@@ -25,7 +25,7 @@ TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:Tr
   PropertyListTest.Threads*:FileUtilsTest.Threads*:GethostBynameTest.*:PngFileMgrTest.*:$\
   PictureLoadingHooksTest.*:TCPClientCoreTest.*:*/TCPClientBrokenTest.*:CAsyncSocketTest.*:$\
   CitySocketTest.*:NetNeighboursTest.*:TaskIndexControllerTest.*:JniHelperTest.AnyThread*:$\
-  JavaVirtualMachineTest.Threads*
+  JavaVirtualMachineTest.Threads*:JniExportsTest.*
 TSAN_ENV = TSAN_OPTIONS=second_deadlock_stack=1:history_size=4
 
 .PHONY: all deps run test tsan format format-check bench fuzz clean
