@@ -7,6 +7,9 @@
 // it back at these seconds of run time). Prints "scene: <class name>" whenever the running scene changes,
 // "  view: <class name>" for each node that joins the running scene and "  music: <path>" when the
 // background music changes.
+// --host-config FILE: the Android host stand-in's answers (platform/HostConfig.h); a file that does not
+// read stops the run with exit code 2. The data folder holds the settings file, storage/ (the store
+// path the host reports, into which resources unpack) and host/ (the stand-in's own files).
 // A data folder that cannot be made or written stops the run before the engine starts: a line on stderr
 // naming the folder and the reason, exit code 2.
 #pragma once
@@ -25,6 +28,7 @@ struct HostOptions {
     int height = 640;
     double backgroundAt = -1;
     double foregroundAt = -1;
+    std::string hostConfig; // empty: the stand-in's defaults
     bool help = false;
 };
 

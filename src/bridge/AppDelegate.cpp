@@ -67,6 +67,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     std::vector<std::string> paths = files->getSearchPaths();
     paths.insert(paths.begin(), {"assets/phone/", resourceDir, resourceDir + "phone/"});
     files->setSearchPaths(paths);
+    log("AppDelegate: resources in %s", resourceDir.c_str());
     log("SDK_TYPE＝%d", info->m_nPlatformID);
     log("DLG_JNI_CLASS_NAME_FUN=%s", "Java_com_dornavi_velmo_common_WXEntryActivity_nativeWXcallBack");
     log("ShowDefaultLogo=%d", info->m_nShowDefaultLogo);
