@@ -84,6 +84,7 @@ void AndroidHost::defineHelper() {
     };
     number("ndkGetAvailableSizeOnSDCard", c.sdcardAvailable);
     number("ndkGetTotalSizeOnSDCard", c.sdcardTotal);
+    number("getDPI", c.dpi);
     m_vm.defineMethod(kHelper, "ndkIsFirstStartGame", "(" + S + ")Z", true, [this](const auto&) {
         std::lock_guard<std::mutex> lock(m_mutex);
         return JavaValue::boolean(m_firstStart);

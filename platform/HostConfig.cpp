@@ -79,6 +79,7 @@ bool HostConfig::read(const std::string& text, std::string& error) {
         readText(d, "sysVersion", phoneSysVersion);
         readText(d, "androidId", androidId);
         readText(d, "imei", imei);
+        readInt(d, "dpi", dpi);
     }
     readText(root, "storePath", storePath);
     readBool(root, "firstStart", firstStart);

@@ -2,7 +2,7 @@
 // as one JSON text of strings), the device values, storage, first start, network and external storage.
 // Defaults are the shipping build's; a JSON file (--host-config) overrides any of them:
 //   {"sdk": {"PlatformID": "7", ...}, "device": {"mac": ..., "model": ..., "sysVersion": ...,
-//    "androidId": ..., "imei": ...}, "storePath": "...", "firstStart": true, "network": true,
+//    "androidId": ..., "imei": ..., "dpi": 240}, "storePath": "...", "firstStart": true, "network": true,
 //    "wifi": true, "sdcard": {"exists": true, "available": 4096, "total": 8192}, "payInfo": "{...}"}
 // Unknown keys are ignored; a file that does not read or parse leaves the defaults and says why.
 #pragma once
@@ -20,6 +20,7 @@ struct HostConfig {
     std::string phoneSysVersion = "13";
     std::string androidId;
     std::string imei;
+    int dpi = 240;
     std::string storePath; // empty: the host's data folder + "storage"
     bool firstStart = true;
     bool network = true;

@@ -1,5 +1,6 @@
 #include "login/GameController.h"
 
+#include "bridge/AndroidGameController.h"
 #include "city/EffectLayer.h"
 #include "config/BuildCfgListModel.h"
 #include "core/Global.h"
@@ -12,6 +13,10 @@
 #include "login/QuickLoginView.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
+
+GameController::GameController() : m_pDelegate(std::make_unique<AndroidGameController>()) {}
+
+GameController::~GameController() = default;
 
 const char* GameController::connentErrorTextKey(int state) {
     switch (state) {

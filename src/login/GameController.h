@@ -13,12 +13,18 @@
 #include "engine/Object.h"
 #include "net/ConnectionHooks.h"
 
+#include <memory>
 #include <string>
+
+class GameControllerDelegate;
 
 class GameController : public Singleton<GameController>, public engine::Object {
 public:
-    GameController() = default;
-    ~GameController() override = default;
+    // Makes the platform delegate, kept for the controller's life.
+    GameController();
+    ~GameController() override;
+
+    GameControllerDelegate* getDelegate() const { return m_pDelegate.get(); }
 
     // The entry into the login screens: background music 1 (looping), a new touch-swallowing effect
     // layer on the running scene as Global's top layer (touch off), and a new channel login screen on
@@ -111,4 +117,5 @@ private:
     std::string m_chargeAddress;
     int m_resetCityDataCount = 0;
     int m_loginAccountCount = 0;
+    std::unique_ptr<GameControllerDelegate> m_pDelegate;
 };
