@@ -3,6 +3,7 @@
 #include "app/DataFolder.h"
 
 #include "bridge/AppDelegate.h"
+#include "bridge/SDKPlatform.h"
 
 #include "engine/Application.h"
 #include "engine/Array.h"
@@ -178,8 +179,13 @@ int HeadlessApplication::run() {
         RefPtr<AppDelegate> delegate = RefPtr<AppDelegate>::adopt(new AppDelegate());
         Application app(delegate.get());
         if (m_sleeper) app.setSleeper(m_sleeper);
-        bool sentBackground = false, sentForeground = false;
+        bool sentBackground = false, sentForeground = false, sentLaunched = false;
         app.setBeforeFrame([&](double elapsed) {
+            // The host reports the finished launch once the delegate has run it.
+            if (!sentLaunched) {
+                sentLaunched = true;
+                if (SDKPlatformAndroid* bridge = delegate->getSDKPlatform()) bridge->appFinishLaunching();
+            }
             if (!sentBackground && m_options.backgroundAt >= 0 && elapsed >= m_options.backgroundAt) {
                 sentBackground = true;
                 app.enterBackground();
@@ -194,6 +200,7 @@ int HeadlessApplication::run() {
         code = app.run(m_options.seconds);
     }
 
+    if (m_inspectHost) m_inspectHost(host);
     // The running scene leaves, the settings reach the disk and every shared facility goes.
     shutdown();
     return code;

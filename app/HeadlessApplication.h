@@ -17,8 +17,13 @@
 #include "engine/Application.h"
 
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
+
+namespace platform {
+class AndroidHost;
+}
 
 struct HostOptions {
     std::string assets = "assets";
@@ -41,6 +46,10 @@ public:
     explicit HeadlessApplication(const HostOptions& options) : m_options(options) {}
     // How the loop waits for the next frame (default: the thread sleeps); tests drive a virtual clock.
     void setSleeper(engine::Application::Sleeper sleeper) { m_sleeper = std::move(sleeper); }
+    // Called with the host stand-in after the loop, before it goes (tests read what it was asked).
+    void setHostInspector(std::function<void(platform::AndroidHost&)> inspect) {
+        m_inspectHost = std::move(inspect);
+    }
     // Sets the engine up, runs the loop and tears the engine down; the process exit code.
     int run();
 
@@ -52,6 +61,7 @@ private:
 
     HostOptions m_options;
     engine::Application::Sleeper m_sleeper;
+    std::function<void(platform::AndroidHost&)> m_inspectHost;
     unsigned long long m_lastSceneId = 0;
     std::set<unsigned long long> m_shownViews;
     std::string m_lastMusic;

@@ -267,4 +267,16 @@ std::future<void> AndroidHost::userClosesWebView() {
     return callNative(kHelper, "nativeDoThingAfterCloseWebView");
 }
 
+std::future<void> AndroidHost::userHidesKeyboard() {
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_keyboardOpen = false;
+    }
+    return callNative(kGLSurfaceView, "hideIMEKeyboard");
+}
+
+std::future<void> AndroidHost::completeWXShare(bool viaEntryActivity) {
+    return callNative(viaEntryActivity ? kWXEntryActivity : kMainActivity, "nativeWXcallBack");
+}
+
 } // namespace platform

@@ -72,6 +72,10 @@ public:
 
     // The user closes the web page on the host's side (the host then tells the core).
     std::future<void> userClosesWebView();
+    // The user hides the soft keyboard (the host then tells the core).
+    std::future<void> userHidesKeyboard();
+    // WeChat reports a finished share, through its entry activity or the main activity.
+    std::future<void> completeWXShare(bool viaEntryActivity);
 
 private:
     void defineHelper();

@@ -5,6 +5,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "platform/AndroidHost.h"
 #include "support/CoreTest.h"
 #include "support/TempDir.h"
 
@@ -241,9 +242,17 @@ TEST_F(HeadlessRunTest, TheHostConfigurationNamesThePackage) {
         const double now = virtualClock().monotonic();
         if (until > now) virtualClock().advance(until - now);
     });
+    std::vector<std::string> sent;
+    host.setHostInspector([&](platform::AndroidHost& h) {
+        for (const auto& call : h.vm().callsTo("sdkPlatformOperate"))
+            sent.push_back(call.args.at(0));
+    });
     engine::LogCapture capture;
     EXPECT_EQ(host.run(), 0);
     EXPECT_TRUE(capture.contains("/storage/pkg.two/Resources/"));
+    // The host reported the finished launch once.
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("\"OptType\":\t\"1\""), std::string::npos) << sent[0];
 }
 
 } // namespace

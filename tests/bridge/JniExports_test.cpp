@@ -99,8 +99,9 @@ TEST_F(JniExportsTest, KeyboardOpenedByTheGlueHiddenByTheHost) {
     EXPECT_EQ(g_nIsOpenedKeyboard.load(), 1);
     EXPECT_TRUE(host().keyboardOpen());
     EXPECT_TRUE(engine::isIMEKeyboardActiveJNI());
-    call(AndroidHost::kGLSurfaceView, "hideIMEKeyboard");
+    host().userHidesKeyboard().wait();
     EXPECT_EQ(g_nIsOpenedKeyboard.load(), 0); // at once, on the host's thread
+    EXPECT_FALSE(host().keyboardOpen());
     engine::setIMEKeyboardState(false);
     EXPECT_FALSE(engine::isIMEKeyboardActiveJNI());
     vm().removeMethod(AndroidHost::kGLSurfaceView, "isIMEKeyboardActive");
@@ -109,13 +110,13 @@ TEST_F(JniExportsTest, KeyboardOpenedByTheGlueHiddenByTheHost) {
 }
 
 TEST_F(JniExportsTest, WeChatShareResultReachesThePlayerOnTheMainThread) {
-    for (const char* cls : {AndroidHost::kWXEntryActivity, AndroidHost::kMainActivity}) {
+    for (bool viaEntry : {true, false}) {
         Singleton<PlayerInfo>::instance()->setWXShaerState(false);
-        call(cls, "nativeWXcallBack");
+        host().completeWXShare(viaEntry).wait();
         EXPECT_FALSE(Singleton<PlayerInfo>::instance()->getWXShaerState())
             << "posted, not run on the host thread";
         drainMainQueue();
-        EXPECT_TRUE(Singleton<PlayerInfo>::instance()->getWXShaerState()) << cls;
+        EXPECT_TRUE(Singleton<PlayerInfo>::instance()->getWXShaerState()) << viaEntry;
     }
 }
 
