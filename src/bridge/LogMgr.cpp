@@ -175,8 +175,8 @@ std::string LogMgr::getMsg(const char* format, ...) {
 void LogMgr::sendMsg(LogMsgEnum kind, const char* message, ...) {
     va_list args;
     va_start(args, message);
-    char text[2048];
-    std::vsnprintf(text, sizeof text, message ? message : "", args);
+    char text[2048] = "";
+    if (message) std::vsnprintf(text, sizeof text, message, args);
     va_end(args);
     const std::string line = getMsg("file:%s,FunName:%s,Line:%d,Info:%s",
                                     "Classes/CustomPlugins_Android/LogMgr/LogMgr", "sendMsg", __LINE__, text);
