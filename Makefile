@@ -24,7 +24,9 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stack
 TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:TransitionToVisitTest.*:$\
   PropertyListTest.Threads*:FileUtilsTest.Threads*:GethostBynameTest.*:PngFileMgrTest.*:$\
   PictureLoadingHooksTest.*:TCPClientCoreTest.*:*/TCPClientBrokenTest.*:CAsyncSocketTest.*:$\
-  CitySocketTest.*:NetNeighboursTest.*:TaskIndexControllerTest.*:HttpTransferTest.*:HttpPeerTest.*:MessageQueueTest.*:UpdateOnlineMgrTest.*:UpdateResMgrTest.*:UnZipResMgrTest.*:*UnZipResMgrCheckTest.*
+  CitySocketTest.*:NetNeighboursTest.*:TaskIndexControllerTest.*:HttpTransferTest.*:HttpPeerTest.*:$\
+  MessageQueueTest.*:UpdateOnlineMgrTest.*:UpdateResMgrTest.*:UnZipResMgrTest.*:*UnZipResMgrCheckTest.*:$\
+  JniHelperTest.AnyThread*:JavaVirtualMachineTest.Threads*:JniExportsTest.*
 TSAN_ENV = TSAN_OPTIONS=second_deadlock_stack=1:history_size=4
 
 .PHONY: all deps run test tsan format format-check bench fuzz clean

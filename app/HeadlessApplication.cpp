@@ -3,6 +3,7 @@
 #include "app/DataFolder.h"
 
 #include "bridge/AppDelegate.h"
+#include "bridge/SDKPlatform.h"
 
 #include "engine/Application.h"
 #include "engine/Array.h"
@@ -12,6 +13,8 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+
+#include "platform/AndroidHost.h"
 
 #include <cerrno>
 #include <cmath>
@@ -52,7 +55,7 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
         }
         const bool known = option == "--assets" || option == "--data" || option == "--seconds" ||
                            option == "--width" || option == "--height" || option == "--background-at" ||
-                           option == "--foreground-at";
+                           option == "--foreground-at" || option == "--host-config";
         if (!known) {
             error = "unknown option " + option;
             return false;
@@ -62,12 +65,12 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
             return false;
         }
         const char* value = argv[++i];
-        if (option == "--assets" || option == "--data") {
+        if (option == "--assets" || option == "--data" || option == "--host-config") {
             if (!*value) {
-                error = option + " needs a folder";
+                error = option + (option == "--host-config" ? " needs a file" : " needs a folder");
                 return false;
             }
-            (option == "--assets" ? out.assets : out.data) = value;
+            (option == "--assets" ? out.assets : option == "--data" ? out.data : out.hostConfig) = value;
             continue;
         }
         double number = 0;
@@ -100,7 +103,7 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
 void HeadlessApplication::printUsage(std::FILE* to) {
     std::fprintf(to,
                  "usage: velmo-headless [--assets DIR] [--data DIR] [--seconds N] [--width W] [--height H]\n"
-                 "                      [--background-at S] [--foreground-at S]\n");
+                 "                      [--background-at S] [--foreground-at S] [--host-config FILE]\n");
 }
 
 void HeadlessApplication::reportSceneChange() {
@@ -148,6 +151,17 @@ bool HeadlessApplication::prepareDataFolder(std::string& dir) const {
 int HeadlessApplication::run() {
     std::string dataDir;
     if (!prepareDataFolder(dataDir)) return 2;
+    platform::HostConfig hostConfig;
+    if (!m_options.hostConfig.empty()) {
+        std::string reason;
+        if (!hostConfig.readFile(m_options.hostConfig, reason)) {
+            std::fprintf(stderr, "velmo-headless: host configuration: %s\n", reason.c_str());
+            return 2;
+        }
+    }
+    // The host stand-in answers the core's Java calls and outlives the delegate.
+    platform::AndroidHost host(hostConfig, dataDir);
+    host.install();
     std::error_code ec;
     if (!std::filesystem::is_directory(m_options.assets, ec))
         log("velmo-headless: asset folder %s not found; running without assets", m_options.assets.c_str());
@@ -155,7 +169,7 @@ int HeadlessApplication::run() {
     files->setPackageRoot(m_options.assets);
     // Settings and downloads go to the data folder, never the working folder.
     files->setWritablePath(dataDir);
-    files->setStorePath(dataDir);
+    files->setStorePath(host.storePath() + "/");
     log("velmo-headless: data folder %s", dataDir.c_str());
     Director* director = Director::sharedDirector();
     director->setFrameSize(static_cast<float>(m_options.width), static_cast<float>(m_options.height));
@@ -165,8 +179,13 @@ int HeadlessApplication::run() {
         RefPtr<AppDelegate> delegate = RefPtr<AppDelegate>::adopt(new AppDelegate());
         Application app(delegate.get());
         if (m_sleeper) app.setSleeper(m_sleeper);
-        bool sentBackground = false, sentForeground = false;
+        bool sentBackground = false, sentForeground = false, sentLaunched = false;
         app.setBeforeFrame([&](double elapsed) {
+            // The host reports the finished launch once the delegate has run it.
+            if (!sentLaunched) {
+                sentLaunched = true;
+                if (SDKPlatformAndroid* bridge = delegate->getSDKPlatform()) bridge->appFinishLaunching();
+            }
             if (!sentBackground && m_options.backgroundAt >= 0 && elapsed >= m_options.backgroundAt) {
                 sentBackground = true;
                 app.enterBackground();
@@ -181,6 +200,7 @@ int HeadlessApplication::run() {
         code = app.run(m_options.seconds);
     }
 
+    if (m_inspectHost) m_inspectHost(host);
     // The running scene leaves, the settings reach the disk and every shared facility goes.
     shutdown();
     return code;

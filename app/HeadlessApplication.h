@@ -7,6 +7,9 @@
 // it back at these seconds of run time). Prints "scene: <class name>" whenever the running scene changes,
 // "  view: <class name>" for each node that joins the running scene and "  music: <path>" when the
 // background music changes.
+// --host-config FILE: the Android host stand-in's answers (platform/HostConfig.h); a file that does not
+// read stops the run with exit code 2. The data folder holds the settings file, storage/ (the store
+// path the host reports, into which resources unpack) and host/ (the stand-in's own files).
 // A data folder that cannot be made or written stops the run before the engine starts: a line on stderr
 // naming the folder and the reason, exit code 2.
 #pragma once
@@ -14,8 +17,13 @@
 #include "engine/Application.h"
 
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
+
+namespace platform {
+class AndroidHost;
+}
 
 struct HostOptions {
     std::string assets = "assets";
@@ -25,6 +33,7 @@ struct HostOptions {
     int height = 640;
     double backgroundAt = -1;
     double foregroundAt = -1;
+    std::string hostConfig; // empty: the stand-in's defaults
     bool help = false;
 };
 
@@ -37,6 +46,10 @@ public:
     explicit HeadlessApplication(const HostOptions& options) : m_options(options) {}
     // How the loop waits for the next frame (default: the thread sleeps); tests drive a virtual clock.
     void setSleeper(engine::Application::Sleeper sleeper) { m_sleeper = std::move(sleeper); }
+    // Called with the host stand-in after the loop, before it goes (tests read what it was asked).
+    void setHostInspector(std::function<void(platform::AndroidHost&)> inspect) {
+        m_inspectHost = std::move(inspect);
+    }
     // Sets the engine up, runs the loop and tears the engine down; the process exit code.
     int run();
 
@@ -48,6 +61,7 @@ private:
 
     HostOptions m_options;
     engine::Application::Sleeper m_sleeper;
+    std::function<void(platform::AndroidHost&)> m_inspectHost;
     unsigned long long m_lastSceneId = 0;
     std::set<unsigned long long> m_shownViews;
     std::string m_lastMusic;

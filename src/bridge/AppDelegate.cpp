@@ -1,26 +1,63 @@
 #include "bridge/AppDelegate.h"
 
+#include "bridge/Platforms_Login.h"
+#include "bridge/SDKPlatform.h"
+#include "bridge/UserInfoMgr.h"
+#include "bridge/WebView.h"
 #include "config/base/TableFile.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "core/scenes/GameHooks.h"
 #include "core/scenes/SystemGlobal.h"
 #include "engine/AudioEngine.h"
 #include "engine/DesignResolution.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "engine/TextureCache.h"
 #include "login/GameController.h"
+#include "login/QuickSdkController.h"
+#include "net/CAsyncSocket.h"
+#include "net/CitySocket.h"
 #include "resources/PictureLoadingHooks.h"
+#include "ui/LoadingView.h"
+#include "ui/PopUpViewManager.h"
 
 #include <vector>
 
 using namespace engine;
 
-AppDelegate::AppDelegate(std::string resPkgName) : m_resPkgName(std::move(resPkgName)) {}
+namespace {
+// The pop-up child that outlives going to the background.
+constexpr int kKeptPopUpTag = 4321;
+// The pending schedules of a return to the foreground.
+constexpr float kForegroundDelay = 1.5f;
+
+int currentScene() {
+    return Singleton<PlayerInfo>::instance()->getCurrScene();
+}
+bool loginCanceledOnPlatform7() {
+    return UserInfoMgr::shareUserInfoMgr()->m_nPlatformID == 7 &&
+           Platforms_Login::shareMyself()->isLoginCanceled();
+}
+} // namespace
+
+AppDelegate::AppDelegate(std::string resPkgName)
+    : m_resPkgName(std::move(resPkgName)), m_pSDKPlatform(std::make_unique<SDKPlatformAndroid>()) {
+    m_pSDKPlatform->init(1);
+}
+
+// The scheduler holds the delegate weakly: a pending timer is dropped with it.
+AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::applicationDidFinishLaunching() {
     installGameHooks();
+    UserInfoMgr* info = UserInfoMgr::shareUserInfoMgr();
+    if (m_resPkgName.empty()) m_resPkgName = info->m_strResPkgName;
     AudioEngine::sharedEngine()->setResPkgName(m_resPkgName);
     FileUtils* files = FileUtils::sharedFileUtils();
     files->setResPkgName(m_resPkgName);
@@ -30,6 +67,10 @@ bool AppDelegate::applicationDidFinishLaunching() {
     std::vector<std::string> paths = files->getSearchPaths();
     paths.insert(paths.begin(), {"assets/phone/", resourceDir, resourceDir + "phone/"});
     files->setSearchPaths(paths);
+    log("AppDelegate: resources in %s", resourceDir.c_str());
+    log("SDK_TYPE＝%d", info->m_nPlatformID);
+    log("DLG_JNI_CLASS_NAME_FUN=%s", "Java_com_dornavi_velmo_common_WXEntryActivity_nativeWXcallBack");
+    log("ShowDefaultLogo=%d", info->m_nShowDefaultLogo);
     // Split and second-named pictures load like plain ones; scrambled tables read like plain ones.
     PictureLoadingHooks::install();
     TableFile::installContentFilter();
@@ -44,17 +85,89 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     Singleton<SystemGlobal>::instance()->init();
     Singleton<GameController>::instance()->setRestartGameFlag(1);
+    Singleton<QuickSdkController>::instance()->init();
     return true;
 }
 
 void AppDelegate::applicationDidEnterBackground() {
-    Singleton<MusicController>::instance()->pauseBackgroundMusic();
-    Director::sharedDirector()->stopAnimation();
-    Director::sharedDirector()->pause();
+    MusicController* music = Singleton<MusicController>::instance();
+    music->pauseBackgroundMusic();
+    if (loginCanceledOnPlatform7()) return; // the flag stays for the return
+    log("AppDelegate::applicationDidEnterBackground");
+    Director* director = Director::sharedDirector();
+    const int scene = currentScene();
+    if (scene == kSceneLogin)
+        director->getScheduler()->unscheduleSelector(schedule_selector(AppDelegate::onScheduleReLoading),
+                                                     this);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("GO_TO_SYSTEM_BACKGROUND", nullptr);
+    if (scene == kSceneCity) {
+        Singleton<PopUpViewManager>::instance()->removeAllView();
+        if (Layer* popUps = Singleton<Global>::instance()->getTopLayer()) {
+            std::vector<RefPtr<Node>> doomed;
+            for (Object* child : *popUps->getChildren())
+                if (auto* node = dynamic_cast<Node*>(child); node && node->getTag() != kKeptPopUpTag)
+                    doomed.emplace_back(node);
+            for (RefPtr<Node>& node : doomed)
+                popUps->removeChild(node.get(), true);
+        }
+    }
+    if (Singleton<CitySocket>::hasInstance()) Singleton<CitySocket>::instance()->stopAllAction();
+    if (Singleton<CAsyncSocket>::hasInstance()) {
+        CAsyncSocket* battle = Singleton<CAsyncSocket>::instance();
+        battle->Disconnect();
+        battle->OnConnectFail();
+        battle->removeAllCallBack();
+    }
+    director->stopAnimation();
+    director->pause();
+    music->pauseBackgroundMusic();
+    if (scene != kSceneCity) {
+        // The cached data goes; the old one-second wait here only held the main thread.
+        director->purgeCachedData();
+        Singleton<GameController>::instance()->minimizeReset();
+    }
 }
 
 void AppDelegate::applicationWillEnterForeground() {
-    Singleton<MusicController>::instance()->resumeBackgroundMusic();
-    Director::sharedDirector()->startAnimation();
-    Director::sharedDirector()->resume();
+    MusicController* music = Singleton<MusicController>::instance();
+    music->resumeBackgroundMusic();
+    if (loginCanceledOnPlatform7()) {
+        Platforms_Login::shareMyself()->setLoginCanceled(false);
+        return;
+    }
+    log("AppDelegate::applicationWillEnterForeground");
+    Director* director = Director::sharedDirector();
+    director->startAnimation();
+    director->resume();
+    if (Singleton<WebView>::hasInstance()) Singleton<WebView>::instance()->closeWeb();
+    Singleton<Global>::instance()->setNetState(0);
+    music->resumeBackgroundMusic();
+    const int scene = currentScene();
+    Scheduler* scheduler = director->getScheduler();
+    if (scene == kSceneLogin)
+        scheduler->scheduleSelector(schedule_selector(AppDelegate::onScheduleReLoading), this,
+                                    kForegroundDelay, 1, 0, false);
+    else if (scene == kSceneCity)
+        Singleton<GameController>::instance()->resetCityData();
+    else if (scene != kSceneIntro)
+        scheduler->scheduleSelector(schedule_selector(AppDelegate::onScheduleEnterForground), this,
+                                    kForegroundDelay, 1, 0, false);
+    log("AppDelegate::applicationWillEnterForeground scene=%d", scene);
+}
+
+void AppDelegate::onScheduleReLoading(float) {
+    Singleton<GameController>::instance()->loginAccount(nullptr);
+    Director::sharedDirector()->getScheduler()->unscheduleSelector(
+        schedule_selector(AppDelegate::onScheduleReLoading), this);
+}
+
+void AppDelegate::onScheduleEnterForground(float) {
+    enterForeground();
+}
+
+void AppDelegate::enterForeground() {
+    Singleton<GameController>::instance()->maxReset();
+    Singleton<LoadingView>::instance()->closeLoading();
+    Director::sharedDirector()->getScheduler()->unscheduleSelector(
+        schedule_selector(AppDelegate::onScheduleEnterForground), this);
 }

@@ -1,29 +1,49 @@
 // AppDelegate: the game's application delegate: what the host calls when the application has launched,
 // goes to the background and comes back.
 //
-// Launch: the resource package name goes to the audio engine and the file utilities; three search paths
-// go in front ("assets/phone/", the resource directory, the resource directory + "phone/", where the
-// resource directory is the storage path + package name + "/Resources/", into which updates unpack);
-// the 960 x 640 design resolution is fitted to the frame (show-all); the frame size is stored in Global;
-// the frame interval becomes 1/60 s; SystemGlobal runs the intro scene; the game controller's restart
-// flag is set to 1.
-// So far the background and foreground only pause and resume the music and the frame loop; the rest of
-// those steps and the channel SDK's set-up join this same class. Main thread only.
+// Construction makes the SDK platform bridge (SDKPlatformAndroid, init(1)), the registered instance for
+// the delegate's life.
+// Launch: the resource package name (of the SDK configuration, unless one is given) goes to the audio
+// engine and the file utilities; three search paths go in front ("assets/phone/", the resource
+// directory, the resource directory + "phone/", where the resource directory is the storage path +
+// package name + "/Resources/", into which updates unpack); the 960 x 640 design resolution is fitted to
+// the frame (show-all); the frame size is stored in Global; the frame interval becomes 1/60 s;
+// SystemGlobal runs the intro scene; the game controller's restart flag is set to 1 and the channel SDK
+// controller is set up.
+// Background: the music pauses; a cancelled channel login on platform 7 stops there; otherwise a
+// pending re-login is cancelled, "GO_TO_SYSTEM_BACKGROUND" goes out, the city's panels and pop-ups go
+// (the child tagged 4321 stays), both connections are cut and the frame loop stops; outside the city the
+// caches are purged and the controller's reconnect state reset (no blocking wait on the main thread).
+// Foreground: the music resumes; the cancelled-login flag is cleared and stops there; otherwise the
+// frame loop restarts, an open web page closes, the network state becomes 0, and by scene: the login
+// progress logs in again 1.5 s later, the city at once, the intro nothing, any other restarts the game
+// 1.5 s later unless a transition runs. Main thread only.
 #pragma once
 
 #include "engine/ApplicationDelegate.h"
 
+#include <memory>
 #include <string>
+
+class SDKPlatformAndroid;
 
 class AppDelegate : public engine::ApplicationDelegate {
 public:
-    // resPkgName: the resource package name of the SDK configuration.
+    // resPkgName: overrides the resource package name of the SDK configuration when not empty.
     explicit AppDelegate(std::string resPkgName = "");
+    ~AppDelegate() override;
 
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
 
+    void onScheduleReLoading(float dt);
+    void onScheduleEnterForground(float dt);
+    void enterForeground();
+
+    SDKPlatformAndroid* getSDKPlatform() const { return m_pSDKPlatform.get(); }
+
 private:
     std::string m_resPkgName;
+    std::unique_ptr<SDKPlatformAndroid> m_pSDKPlatform;
 };

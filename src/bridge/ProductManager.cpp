@@ -1,6 +1,7 @@
 #include "bridge/ProductManager.h"
 
 #include "bridge/ProductModel.h"
+#include "core/base/StringUtils.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
@@ -44,4 +45,39 @@ ProductModel* ProductManager::getProductModelByIndex(int index) const {
         if (product && product->getIndex() == index) return product;
     }
     return nullptr;
+}
+
+std::string ProductManager::getProductId(int index, int) const {
+    ProductModel* product = getProductModelByIndex(index);
+    return product ? product->getProductId() : std::string();
+}
+
+std::string ProductManager::getPriceByIndex(int index) const {
+    ProductModel* product = getProductModelByIndex(index);
+    return product ? StringUtils::floatToString(product->getPrice()) : "0";
+}
+
+float ProductManager::getMoneyByIndex(int index) const {
+    ProductModel* product = getProductModelByIndex(index);
+    return product ? product->getPrice() : 0;
+}
+
+int ProductManager::getMaxMoneyIndex() const {
+    if (!m_pProductModels || m_pProductModels->count() == 0) return -1;
+    const int n = static_cast<int>(m_pProductModels->count());
+    int best = n - 1;
+    auto price = [this](int i) {
+        auto* p = dynamic_cast<ProductModel*>(m_pProductModels->objectAtIndex(static_cast<unsigned int>(i)));
+        return p ? p->getPrice() : 0.0f;
+    };
+    for (int i = n - 2; i >= 0; --i)
+        if (price(i) > price(best)) best = i;
+    return best;
+}
+
+float ProductManager::getMaxMoney() const {
+    const int best = getMaxMoneyIndex();
+    if (best < 0) return 0;
+    auto* p = dynamic_cast<ProductModel*>(m_pProductModels->objectAtIndex(static_cast<unsigned int>(best)));
+    return p ? p->getPrice() : 0;
 }

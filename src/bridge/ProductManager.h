@@ -1,11 +1,14 @@
 // ProductManager: the recharge products of the platform login reply.
 //
-// So far the list rebuilt from "RechargeConfig" and the look-up by index; the other look-ups join this
-// same class. Reached as Singleton<ProductManager>::instance(). Main thread only.
+// The list is rebuilt from "RechargeConfig" by every platform login; look-ups by the products' own index
+// (shop position + 1) find the first match, and an index past the list finds none: "" for the id, "0"
+// for the price text, 0 for the price. Reached as Singleton<ProductManager>::instance(). Main thread.
 #pragma once
 
 #include "core/base/Singleton.h"
 #include "engine/Object.h"
+
+#include <string>
 
 namespace engine {
 class Array;
@@ -26,6 +29,14 @@ public:
     void getProductInfFromServer(engine::Dictionary* body);
     // The first product whose index is index, or null.
     ProductModel* getProductModelByIndex(int index) const;
+    // The second argument is unused.
+    std::string getProductId(int index, int) const;
+    std::string getPriceByIndex(int index) const;
+    float getMoneyByIndex(int index) const;
+    // The highest price; the latest of equal ones wins. 0 on an empty list.
+    float getMaxMoney() const;
+    // The 0-based list position of that product; -1 on an empty list.
+    int getMaxMoneyIndex() const;
 
 private:
     engine::RefPtr<engine::Array> m_pProductModels;

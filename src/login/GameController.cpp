@@ -1,15 +1,22 @@
 #include "login/GameController.h"
 
+#include "bridge/AndroidGameController.h"
 #include "city/EffectLayer.h"
 #include "config/BuildCfgListModel.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
+#include "core/scenes/SystemGlobal.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Scheduler.h"
 #include "login/QuickLoginView.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
+
+GameController::GameController() : m_pDelegate(std::make_unique<AndroidGameController>()) {}
+
+GameController::~GameController() = default;
 
 const char* GameController::connentErrorTextKey(int state) {
     switch (state) {
@@ -86,4 +93,28 @@ void GameController::welcomeToGameSelect() {
         Singleton<Global>::instance()->setTopLayer(top);
     }
     if (QuickLoginView* view = QuickLoginView::create()) scene->addChild(view);
+}
+
+void GameController::postClicked(int mode) {
+    m_lastPostMode = mode;
+    ++m_postCount;
+    engine::log("GameController::postClicked mode=%d", mode);
+}
+
+void GameController::minimizeReset() {
+    m_bReConnect = false;
+}
+
+void GameController::maxReset() {
+    engine::Director* director = engine::Director::sharedDirector();
+    director->getScheduler()->setTimeScale(1.0f);
+    if (!director->isRunningSceneTransition()) Singleton<SystemGlobal>::instance()->reStartGame();
+}
+
+void GameController::resetCityData() {
+    ++m_resetCityDataCount;
+}
+
+void GameController::loginAccount(engine::Object*) {
+    ++m_loginAccountCount;
 }

@@ -13,12 +13,18 @@
 #include "engine/Object.h"
 #include "net/ConnectionHooks.h"
 
+#include <memory>
 #include <string>
+
+class GameControllerDelegate;
 
 class GameController : public Singleton<GameController>, public engine::Object {
 public:
-    GameController() = default;
-    ~GameController() override = default;
+    // Makes the platform delegate, kept for the controller's life.
+    GameController();
+    ~GameController() override;
+
+    GameControllerDelegate* getDelegate() const { return m_pDelegate.get(); }
 
     // The entry into the login screens: background music 1 (looping), a new touch-swallowing effect
     // layer on the running scene as Global's top layer (touch off), and a new channel login screen on
@@ -62,6 +68,30 @@ public:
     const std::string& getToken() const { return m_token; }
     void setToken(const std::string& token) { m_token = token; }
 
+    // The platform login request in a mode (0 after a channel login); until the request itself is
+    // built, the mode and the count are recorded.
+    void postClicked(int mode);
+    int getLastPostMode() const { return m_lastPostMode; }
+    int getPostCount() const { return m_postCount; }
+    // The payment notify address and the charge address of the platform login reply.
+    const std::string& getPlatNotifyUrl() const { return m_platNotifyUrl; }
+    void setPlatNotifyUrl(const std::string& url) { m_platNotifyUrl = url; }
+    const std::string& getChargeAddress() const { return m_chargeAddress; }
+    void setChargeAddress(const std::string& address) { m_chargeAddress = address; }
+
+    // Going to the background outside the city: the pending reconnect is dropped.
+    void minimizeReset();
+    // A deferred return to the foreground: time runs at its normal rate again and the game restarts,
+    // unless a scene transition is running.
+    void maxReset();
+    // Back in the city: logs in again over the game-server connection (recorded until that login
+    // exists here).
+    void resetCityData();
+    int getResetCityDataCount() const { return m_resetCityDataCount; }
+    // Back in the login-progress scene: a new game-server login (recorded until it exists here).
+    void loginAccount(engine::Object* sender);
+    int getLoginAccountCount() const { return m_loginAccountCount; }
+
     // Run on a server switch and when the login scene hands over to the city: the main residence level
     // table goes, and its next use reads the file again.
     void releaseMode();
@@ -81,4 +111,11 @@ private:
     std::string m_serverPvpIP;
     unsigned short m_serverPvpPort = 0;
     std::string m_token;
+    int m_lastPostMode = -1;
+    int m_postCount = 0;
+    std::string m_platNotifyUrl;
+    std::string m_chargeAddress;
+    int m_resetCityDataCount = 0;
+    int m_loginAccountCount = 0;
+    std::unique_ptr<GameControllerDelegate> m_pDelegate;
 };

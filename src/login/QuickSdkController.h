@@ -22,6 +22,10 @@ public:
         bool newRole = false;
     };
 
+    // Registers the channel SDK's notifiers (recorded until they exist here).
+    void init() { ++m_inits; }
+    int getInitCount() const { return m_inits; }
+
     void updateRoleInfo(bool newRole);
     const RoleInfo& getLastRoleInfo() const { return m_lastRole; }
     int getRoleReportCount() const { return m_reports; }
@@ -29,4 +33,5 @@ public:
 private:
     RoleInfo m_lastRole;
     int m_reports = 0;
+    int m_inits = 0;
 };

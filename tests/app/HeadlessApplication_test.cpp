@@ -26,6 +26,7 @@ TEST(HeadlessApplicationTest, DefaultsWithoutOptions) {
     EXPECT_EQ(o.height, 640);
     EXPECT_LT(o.backgroundAt, 0);
     EXPECT_LT(o.foregroundAt, 0);
+    EXPECT_EQ(o.hostConfig, ""); // the stand-in's defaults
     EXPECT_FALSE(o.help);
 }
 
@@ -73,5 +74,20 @@ TEST(HeadlessApplicationTest, RefusesBadOptions) {
         std::string error;
         EXPECT_FALSE(parse(c.args, o, error)) << c.args[0];
         EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+    }
+}
+
+TEST(HeadlessApplicationTest, ReadsTheHostConfigurationOption) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        const char* value;
+    };
+    for (const Case& c : {Case{{"--host-config", "/etc/host.json"}, true, "/etc/host.json"},
+                          Case{{"--host-config", ""}, false, ""}, Case{{"--host-config"}, false, ""}}) {
+        HostOptions o;
+        std::string error;
+        EXPECT_EQ(parse(c.args, o, error), c.ok) << error;
+        EXPECT_EQ(o.hostConfig, c.value);
     }
 }

@@ -3,7 +3,9 @@
 #include "app/DataFolder.h"
 #include "app/HeadlessApplication.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "platform/AndroidHost.h"
 #include "support/CoreTest.h"
 #include "support/TempDir.h"
 
@@ -160,6 +162,25 @@ TEST(HeadlessProgramTest, AnUnusableDataFolderStopsTheProgramWithCode2AndSaysWhy
     }
 }
 
+TEST(HeadlessProgramTest, AHostConfigurationThatDoesNotReadStopsTheProgramWithCode2) {
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    struct Case {
+        std::string file;
+        const char* messagePart;
+    };
+    for (const Case& c : {Case{box.root.write("bad.json", "[1, 2]"), "not a JSON object"},
+                          Case{box.root.file("missing.json"), "cannot read"}}) {
+        HostRun run = runProgram({"--assets", VELMO_ASSETS, "--seconds", "0", "--data", box.root.file("data"),
+                                  "--host-config", c.file},
+                                 box.work, nullptr, box.home.c_str(), box.root);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("velmo-headless: host configuration:"), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(c.messagePart), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+}
+
 // Changes the working folder for one scope.
 class InFolder {
 public:
@@ -202,6 +223,36 @@ TEST_F(HeadlessRunTest, ARunKeepsItsSettingsInTheDataFolderAndNothingInTheWorkin
     const std::string settings = data + "/UserDefault.xml";
     ASSERT_TRUE(fs::exists(settings));
     EXPECT_NE(engine::UserDefault(settings).getStringForKey("musicVolume", ""), "");
+    // The host stand-in's storage and files sit beside it.
+    EXPECT_TRUE(fs::is_directory(data + "/storage"));
+    EXPECT_TRUE(fs::is_directory(data + "/host"));
+}
+
+TEST_F(HeadlessRunTest, TheHostConfigurationNamesThePackage) {
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    const std::string data = box.root.file("data");
+    HostOptions options;
+    options.assets = VELMO_ASSETS;
+    options.data = data;
+    options.seconds = 0.1;
+    options.hostConfig = box.root.write("host.json", R"({"sdk": {"ResPkgName": "pkg.two"}})");
+    HeadlessApplication host(options);
+    host.setSleeper([this](double until) {
+        const double now = virtualClock().monotonic();
+        if (until > now) virtualClock().advance(until - now);
+    });
+    std::vector<std::string> sent;
+    host.setHostInspector([&](platform::AndroidHost& h) {
+        for (const auto& call : h.vm().callsTo("sdkPlatformOperate"))
+            sent.push_back(call.args.at(0));
+    });
+    engine::LogCapture capture;
+    EXPECT_EQ(host.run(), 0);
+    EXPECT_TRUE(capture.contains("/storage/pkg.two/Resources/"));
+    // The host reported the finished launch once.
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("\"OptType\":\t\"1\""), std::string::npos) << sent[0];
 }
 
 } // namespace

@@ -1,0 +1,111 @@
+#include "platform/QuickSdk.h"
+
+#include <memory>
+
+namespace platform {
+
+namespace {
+std::unique_ptr<QuickSdk> s_sdk;
+std::string field(const std::map<std::string, std::string>& m, const char* key) {
+    auto it = m.find(key);
+    return it == m.end() ? "" : it->second;
+}
+} // namespace
+
+QuickSdk* QuickSdk::shared() {
+    if (!s_sdk) s_sdk = std::make_unique<QuickSdk>();
+    return s_sdk.get();
+}
+
+void QuickSdk::resetForTests() {
+    s_sdk.reset();
+}
+
+void QuickSdk::setInitNotifier(QuickSdkInitNotifier* n) {
+    m_init = n;
+    m_registrations.push_back("init");
+}
+void QuickSdk::setLoginNotifier(QuickSdkLoginNotifier* n) {
+    m_login = n;
+    m_registrations.push_back("login");
+}
+void QuickSdk::setLogoutNotifier(QuickSdkLogoutNotifier* n) {
+    m_logout = n;
+    m_registrations.push_back("logout");
+}
+void QuickSdk::setSwitchAccountNotifier(QuickSdkSwitchAccountNotifier* n) {
+    m_switch = n;
+    m_registrations.push_back("switchAccount");
+}
+void QuickSdk::setPayNotifier(QuickSdkPayNotifier* n) {
+    m_pay = n;
+    m_registrations.push_back("pay");
+}
+void QuickSdk::setExitNotifier(QuickSdkExitNotifier* n) {
+    m_exit = n;
+    m_registrations.push_back("exit");
+}
+
+void QuickSdk::init(const std::string&, const std::string&) {
+    m_requests.push_back("init");
+}
+void QuickSdk::login() {
+    m_requests.push_back("login");
+}
+void QuickSdk::logout() {
+    m_requests.push_back("logout");
+}
+void QuickSdk::pay(const std::map<std::string, std::string>& order) {
+    m_requests.push_back("pay");
+    m_lastOrder = order;
+}
+void QuickSdk::exit() {
+    m_requests.push_back("exit");
+}
+void QuickSdk::updateRoleInfo(const std::map<std::string, std::string>& role, bool isCreate) {
+    m_requests.push_back(isCreate ? "createRole" : "updateRole");
+    m_lastRole = role;
+}
+
+std::string QuickSdk::getConfigValue(const std::string& key) const {
+    auto it = m_config.find(key);
+    return it == m_config.end() ? "" : it->second;
+}
+
+void QuickSdk::completeInit(bool ok) {
+    if (!m_init) return;
+    if (ok)
+        m_init->onSuccess();
+    else
+        m_init->onFailed("init failed", "");
+}
+void QuickSdk::completeLogin(const QuickSdkUser& user) {
+    if (m_login) m_login->onSuccess(user);
+}
+void QuickSdk::cancelLogin() {
+    if (m_login) m_login->onCancel();
+}
+void QuickSdk::failLogin(const std::string& message) {
+    if (m_login) m_login->onFailed(message, "");
+}
+void QuickSdk::completeLogout() {
+    if (m_logout) m_logout->onSuccess();
+}
+void QuickSdk::completeSwitchAccount(const QuickSdkUser& user) {
+    if (m_switch) m_switch->onSuccess(user);
+}
+void QuickSdk::completePay(const std::string& sdkOrderId) {
+    if (m_pay)
+        m_pay->onSuccess(sdkOrderId, field(m_lastOrder, "cpOrderId"), field(m_lastOrder, "extrasParams"));
+}
+void QuickSdk::cancelPay() {
+    if (m_pay) m_pay->onCancel(field(m_lastOrder, "cpOrderId"));
+}
+void QuickSdk::failPay(const std::string& message) {
+    if (m_pay) m_pay->onFailed(field(m_lastOrder, "cpOrderId"), message, "");
+}
+void QuickSdk::completeExit() {
+    if (m_exit) m_exit->onSuccess();
+}
+
+} // namespace platform

@@ -1,0 +1,23 @@
+#include "bridge/HostFlags.h"
+
+std::atomic<bool> HostFlags::s_userInfoFileExists{false};
+std::atomic<bool> HostFlags::s_firstTimeStartGame{true};
+std::atomic<int> HostFlags::s_networkChoice{0};
+
+// any thread
+const char* HostFlags::unzipResState() {
+    if (!s_userInfoFileExists.load()) return "1";
+    return s_firstTimeStartGame.load() ? "1" : "0";
+}
+
+// main thread
+void HostFlags::publishInstallState(bool userInfoFileExists, bool firstTimeStartGame) {
+    s_firstTimeStartGame.store(firstTimeStartGame);
+    s_userInfoFileExists.store(userInfoFileExists);
+}
+
+void HostFlags::resetForTests() {
+    s_userInfoFileExists.store(false);
+    s_firstTimeStartGame.store(true);
+    s_networkChoice.store(0);
+}

@@ -1,0 +1,159 @@
+// The delegate on the stand-in host: the SDK configuration at launch, and the background and foreground
+// matrix by scene.
+#include "bridge/AppDelegate.h"
+#include "bridge/Platforms_Login.h"
+#include "bridge/SDKPlatform.h"
+#include "bridge/WebView.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Array.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "login/GameController.h"
+#include "login/QuickSdkController.h"
+#include "support/HostTest.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+class AppDelegateLifecycleTest : public HostTest {
+protected:
+    void SetUp() override {
+        HostTest::SetUp();
+        useTestPackage();
+        launch();
+    }
+    void TearDown() override {
+        delegate = nullptr;
+        HostTest::TearDown();
+    }
+    void launch() {
+        delegate = nullptr;
+        Director::resetShared(); // one launch per director
+        delegate = RefPtr<AppDelegate>::adopt(new AppDelegate());
+        ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+        stepFrames(1, 0);
+    }
+    void inScene(enumSceneType scene) { Singleton<PlayerInfo>::instance()->setCurrScene(scene); }
+    GameController* game() { return Singleton<GameController>::instance(); }
+    RefPtr<AppDelegate> delegate;
+};
+} // namespace
+
+TEST_F(AppDelegateLifecycleTest, LaunchTakesThePackageFromTheSdkConfiguration) {
+    EXPECT_EQ(FileUtils::sharedFileUtils()->getResPkgName(), "com.dornavi.velmo");
+    EXPECT_EQ(AudioEngine::sharedEngine()->getResPkgName(), "com.dornavi.velmo");
+    EXPECT_EQ(SDKPlatform::instance(), delegate->getSDKPlatform());
+    EXPECT_EQ(delegate->getSDKPlatform()->getMode(), 1);
+    EXPECT_EQ(Singleton<QuickSdkController>::instance()->getInitCount(), 1);
+    EXPECT_EQ(vm().callsTo("ndkGetSDKConfig").size(), 1u);
+}
+
+TEST_F(AppDelegateLifecycleTest, DesignSizesOfWideFrames) {
+    struct Case {
+        float w, h, designW, designH;
+    };
+    for (const Case& c :
+         {Case{1920, 1080, 1138, 640}, Case{2340, 1080, 1387, 640}, Case{960, 640, 960, 640}}) {
+        Director::resetShared();
+        Director::sharedDirector()->setFrameSize(c.w, c.h);
+        ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+        EXPECT_EQ(Director::sharedDirector()->getDesignResolutionSize(), Size(c.designW, c.designH)) << c.w;
+    }
+}
+
+TEST_F(AppDelegateLifecycleTest, ForegroundBySceneAndWhatFollows) {
+    struct Case {
+        enumSceneType scene;
+        int loginsAtOnce, loginsLater, cityResets;
+        bool restarts;
+    };
+    for (const Case& c : {Case{kSceneLogin, 0, 1, 0, false}, Case{kSceneCity, 0, 0, 1, false},
+                          Case{kSceneIntro, 0, 0, 0, false}, Case{kSceneBattle, 0, 0, 0, true},
+                          Case{kSceneTransition, 0, 0, 0, true}}) {
+        game()->releaseSelf();
+        inScene(c.scene);
+        delegate->applicationDidEnterBackground();
+        EXPECT_FALSE(Director::sharedDirector()->isAnimating());
+        Global* global = Singleton<Global>::instance();
+        global->setNetState(3);
+        delegate->applicationWillEnterForeground();
+        EXPECT_TRUE(Director::sharedDirector()->isAnimating());
+        EXPECT_EQ(global->getNetState(), 0);
+        EXPECT_EQ(game()->getLoginAccountCount(), c.loginsAtOnce) << c.scene;
+        EXPECT_EQ(game()->getResetCityDataCount(), c.cityResets) << c.scene;
+        Scene* before = Director::sharedDirector()->getRunningScene();
+        stepFrames(10, 0.1f);
+        EXPECT_EQ(game()->getLoginAccountCount(), 0) << "not before 1.5 s";
+        stepFrames(8, 0.1f);
+        EXPECT_EQ(game()->getLoginAccountCount(), c.loginsLater) << c.scene;
+        stepFrames(20, 0.1f);
+        EXPECT_EQ(game()->getLoginAccountCount(), c.loginsLater) << "once";
+        EXPECT_EQ(Director::sharedDirector()->getRunningScene() != before, c.restarts) << c.scene;
+    }
+}
+
+TEST_F(AppDelegateLifecycleTest, ASecondBackgroundCancelsThePendingReLogin) {
+    inScene(kSceneLogin);
+    delegate->applicationDidEnterBackground();
+    delegate->applicationWillEnterForeground();
+    stepFrames(5, 0.1f);
+    delegate->applicationDidEnterBackground();
+    delegate->applicationWillEnterForeground();
+    stepFrames(16, 0.1f);
+    EXPECT_EQ(game()->getLoginAccountCount(), 1);
+}
+
+TEST_F(AppDelegateLifecycleTest, TheCityKeepsOnlyThePopUpTagged4321) {
+    inScene(kSceneCity);
+    Layer* popUps = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(popUps);
+    for (int tag : {1, 4321, 2}) {
+        Node* child = Node::create();
+        child->setTag(tag);
+        popUps->addChild(child);
+    }
+    Singleton<Global>::instance()->setTopLayer(popUps);
+    delegate->applicationDidEnterBackground();
+    ASSERT_EQ(popUps->getChildrenCount(), 1u);
+    EXPECT_EQ(static_cast<Node*>(popUps->getChildren()->objectAtIndex(0))->getTag(), 4321);
+}
+
+TEST_F(AppDelegateLifecycleTest, ACancelledLoginOnPlatform7OnlyPausesAndResumesTheMusic) {
+    config().sdk["PlatformID"] = "7";
+    startHost();
+    useTestPackage();
+    launch();
+    host()
+        .callNative(platform::AndroidHost::kWXEntryActivity, "nativePlatformLogin", {"-1", "-1", "-1"})
+        .wait();
+    drainMainQueue();
+    ASSERT_TRUE(Platforms_Login::shareMyself()->isLoginCanceled());
+    inScene(kSceneCity);
+    delegate->applicationDidEnterBackground();
+    EXPECT_TRUE(Director::sharedDirector()->isAnimating());
+    EXPECT_TRUE(Platforms_Login::shareMyself()->isLoginCanceled());
+    delegate->applicationWillEnterForeground();
+    EXPECT_FALSE(Platforms_Login::shareMyself()->isLoginCanceled());
+    EXPECT_EQ(game()->getResetCityDataCount(), 0);
+    EXPECT_EQ(game()->getPostCount(), 0);
+    delegate->applicationDidEnterBackground(); // the next pair is a real one
+    EXPECT_FALSE(Director::sharedDirector()->isAnimating());
+    delegate->applicationWillEnterForeground();
+    EXPECT_EQ(game()->getResetCityDataCount(), 1);
+}
+
+TEST_F(AppDelegateLifecycleTest, ComingBackClosesAnOpenWebPage) {
+    inScene(kSceneIntro);
+    Singleton<WebView>::instance()->callWeb("https://example.com", 0, 0, 960, 640);
+    delegate->applicationDidEnterBackground();
+    delegate->applicationWillEnterForeground();
+    EXPECT_TRUE(Singleton<WebView>::instance()->canOpen());
+    EXPECT_EQ(host().webView().removed, 1);
+}
