@@ -256,7 +256,8 @@ std::vector<MarkupRun> parseMarkup(const std::string& markup, float fontSize, co
     return Parser(size, fill).run(markup);
 }
 
-MarkupLayout layoutMarkup(const std::string& markup, const FontDefinition& definition, float lineSpacing) {
+MarkupLayout layoutMarkup(const std::string& markup, const FontDefinition& definition) {
+    const float lineSpacing = definition.m_lineSpacing;
     MarkupLayout layout;
     layout.runs = parseMarkup(markup, definition.m_fontSize, definition.m_fontFillColor);
     const double base = std::clamp(definition.m_fontSize, 0.0f, kMaxMarkupFontSize);

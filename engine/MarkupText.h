@@ -10,8 +10,8 @@
 // - Entities &lt; &gt; &amp; &quot; &#39; are decoded; any other "&" stays as it is.
 // Layout, on the fixed metrics of engine/TextMetrics.h, each run at its own size: a code point's advance
 // is 0.5 x its size (U+0020..U+007E) or 1.0 x its size; a line is as high as its largest run (an empty
-// line takes the definition's size); the line spacing is added between lines. Wrapping inside a box
-// width follows the plain metrics' greedy rule (at a space, between two non-ASCII code points, inside a
+// line takes the definition's size); the definition's line spacing is added between lines. Wrapping inside a
+// box width follows the plain metrics' greedy rule (at a space, between two non-ASCII code points, inside a
 // word longer than the width). Size: no box -> the laid-out text; box (w, 0) -> w x laid-out height;
 // box (w, h) -> the box. Rounded up to whole points.
 // Any thread (pure functions).
@@ -46,6 +46,6 @@ struct MarkupLayout {
 std::vector<MarkupRun> parseMarkup(const std::string& markup, float fontSize, const Color3B& fill);
 
 // Parses and lays out the markup in the definition's size, fill colour and box.
-MarkupLayout layoutMarkup(const std::string& markup, const FontDefinition& definition, float lineSpacing);
+MarkupLayout layoutMarkup(const std::string& markup, const FontDefinition& definition);
 
 } // namespace engine

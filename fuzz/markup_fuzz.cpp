@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         engine::FontDefinition d;
         d.m_fontSize = 18;
         d.m_dimensions = box;
-        engine::MarkupLayout layout = engine::layoutMarkup(text, d, 3);
+        d.m_lineSpacing = 3;
+        engine::MarkupLayout layout = engine::layoutMarkup(text, d);
         check(std::isfinite(layout.size.width) && std::isfinite(layout.size.height));
         check(layout.size.width >= 0 && layout.size.height >= 0 && layout.lines >= 0);
         for (const engine::MarkupRun& run : layout.runs) {

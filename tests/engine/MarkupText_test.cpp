@@ -21,12 +21,13 @@ struct RunCase {
     std::vector<MarkupRun> want;
 };
 
-FontDefinition definition(float size, Size box = Size()) {
+FontDefinition definition(float size, Size box = Size(), float spacing = 0) {
     FontDefinition d;
     d.m_fontName = "Arial";
     d.m_fontSize = size;
     d.m_dimensions = box;
     d.m_fontFillColor = kFill;
+    d.m_lineSpacing = spacing;
     return d;
 }
 } // namespace
@@ -95,7 +96,7 @@ TEST(MarkupTextTest, EachRunIsMeasuredAtItsSize) {
         {"empty markup has no size", "", Size(), 3, Size(), 0},
     };
     for (const LayoutCase& c : cases) {
-        MarkupLayout layout = layoutMarkup(c.markup, definition(20, c.box), c.spacing);
+        MarkupLayout layout = layoutMarkup(c.markup, definition(20, c.box, c.spacing));
         EXPECT_EQ(layout.size, c.want) << c.name;
         EXPECT_EQ(layout.lines, c.lines) << c.name;
     }
@@ -104,15 +105,15 @@ TEST(MarkupTextTest, EachRunIsMeasuredAtItsSize) {
 TEST(MarkupTextTest, PlainTextMeasuresAsTheLabelDoes) {
     for (const char* text : {"abc def", "三国演义 ab", "a\nbcd", "x  "}) {
         for (float width : {0.0f, 25.0f}) {
-            MarkupLayout layout = layoutMarkup(text, definition(10, Size(width, 0)), 0);
+            MarkupLayout layout = layoutMarkup(text, definition(10, Size(width, 0)));
             EXPECT_EQ(layout.size, measureText(text, "Arial", 10, 0, Size(width, 0))) << text << " " << width;
         }
     }
 }
 
 TEST(MarkupTextTest, BadSpacingAndSizesGiveFiniteSizes) {
-    MarkupLayout a = layoutMarkup("a<br>b", definition(10), std::numeric_limits<float>::quiet_NaN());
+    MarkupLayout a = layoutMarkup("a<br>b", definition(10, Size(), std::numeric_limits<float>::quiet_NaN()));
     EXPECT_EQ(a.size, Size(5, 20));
-    MarkupLayout b = layoutMarkup("ab", definition(-5), 0);
+    MarkupLayout b = layoutMarkup("ab", definition(-5));
     EXPECT_EQ(b.size, Size());
 }
