@@ -1,7 +1,9 @@
 // Arbitrary bytes into the markup renderer, at a few sizes and boxes: the sizes it gives are finite and
-// never negative, runs are never empty and their font sizes stay within the cap.
+// never negative, runs are never empty and their font sizes stay within the cap. Then the text input's
+// character count, which never counts more than two per byte.
 #include "engine/LabelTTF.h"
 #include "engine/MarkupText.h"
+#include "ui/xTextInput.h"
 
 #include <cmath>
 #include <cstddef>
@@ -32,5 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             check(run.fontSize >= 0 && run.fontSize <= engine::kMaxMarkupFontSize);
         }
     }
+    const std::string cstr(text.c_str()); // the count reads up to the first zero byte
+    const int count = xTextInput::getCharLenght(cstr.c_str());
+    check(count >= 0 && static_cast<std::size_t>(count) <= 2 * cstr.size());
     return 0;
 }
