@@ -8,6 +8,10 @@
 //   1 when launching failed.
 // - enterBackground()/enterForeground() pass the two notifications to the delegate (which stops and starts
 //   the director's animation); the first frame back has dt 0.
+// - Host values: the host reports the device's target-platform code (kTargetAndroid, the shipping
+//   platform, until set; kTargetIphone; kTargetIpad, the tablet; any other code is another platform) and
+//   the screen's dots per inch (kDefaultDPI, density 1, until set). They are process-wide, so game code
+//   reads them whether or not an application has been made yet.
 // Main thread only.
 #pragma once
 
@@ -16,6 +20,11 @@
 #include <functional>
 
 namespace engine {
+
+// Target-platform codes as game code compares them.
+enum TargetPlatform { kTargetAndroid = 3, kTargetIphone = 4, kTargetIpad = 5 };
+// Dots per inch of a density-1 screen (density = dpi / kDefaultDPI).
+constexpr int kDefaultDPI = 160;
 
 class Application {
 public:
@@ -31,8 +40,8 @@ public:
     // What the host reports of the device. Target platform: 3 the shipping phone platform (the
     // default), 4 the other phone platform, 5 tablet. Screen dots per inch: 160 until told.
     // The setters stand in for the host settings; engine::resetForTests puts the defaults back.
-    static constexpr int kTargetPlatformDefault = 3;
-    static constexpr int kDPIDefault = 160;
+    static constexpr int kTargetPlatformDefault = kTargetAndroid;
+    static constexpr int kDPIDefault = kDefaultDPI;
     static int getTargetPlatform();
     static void setTargetPlatform(int platform);
     static int getDPI();

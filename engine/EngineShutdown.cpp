@@ -6,6 +6,8 @@
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Object.h"
+#include "engine/Scissor.h"
+#include "engine/ShaderCache.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "engine/TouchDispatcher.h"
@@ -19,6 +21,8 @@ void shutdown() {
     TouchDispatcher::resetShared();
     SpriteFrameCache::purgeSharedSpriteFrameCache();
     TextureCache::purgeSharedTextureCache();
+    ShaderCache::purgeSharedShaderCache();
+    Scissor::reset();
     NotificationCenter::resetShared();
     NodeLoaderLibrary::resetShared();
     AutoreleasePool::current().drain();

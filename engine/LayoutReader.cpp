@@ -1,72 +1,79 @@
 #include "engine/LayoutReader.h"
 
 #include "engine/Array.h"
+#include "engine/Callback.h"
+#include "engine/ControlEvent.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/LayoutCallbackReceiver.h"
+#include "engine/LayoutMemberAssigner.h"
+#include "engine/LayoutNodeLoaderListener.h"
+#include "engine/LayoutProperties.h"
+#include "engine/LayoutSelectorResolver.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/NodeLoader.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/PropertyList.h"
-#include "engine/RGBAProtocol.h"
-#include "engine/Sprite.h"
 #include "engine/String.h"
 
-#include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
 namespace {
-
-const String* text(Dictionary* d, const char* key) {
-    return dynamic_cast<const String*>(d->objectForKey(key));
-}
-
-void applyProperties(Node* node, Dictionary* d) {
-    // The picture first: re-initialising a sprite resets its anchor and size to the frame's.
-    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
-        if (const String* s = text(d, "frame")) {
-            if (!sprite->initWithSpriteFrameName(s->getCString()))
-                log("LayoutReader: no sprite frame %s", s->getCString());
-        } else if (const String* f = text(d, "file")) {
-            if (!sprite->initWithFile(f->getCString())) log("LayoutReader: no picture %s", f->getCString());
-        }
-    }
-    if (const String* s = text(d, "tag")) node->setTag(s->intValue());
-    if (const String* s = text(d, "size")) node->setContentSize(sizeFromString(s->getCString()));
-    if (const String* s = text(d, "anchor")) node->setAnchorPoint(pointFromString(s->getCString()));
-    if (const String* s = text(d, "ignoreAnchor")) node->ignoreAnchorPointForPosition(s->boolValue());
-    if (const String* s = text(d, "position")) node->setPosition(pointFromString(s->getCString()));
-    if (const String* s = text(d, "scale")) node->setScale(s->floatValue());
-    if (const String* s = text(d, "scaleX")) node->setScaleX(s->floatValue());
-    if (const String* s = text(d, "scaleY")) node->setScaleY(s->floatValue());
-    if (const String* s = text(d, "rotation")) node->setRotation(s->floatValue());
-    if (const String* s = text(d, "visible")) node->setVisible(s->boolValue());
-    if (auto* rgba = dynamic_cast<RGBAProtocol*>(node)) {
-        if (const String* s = text(d, "opacity"))
-            rgba->setOpacity(static_cast<uint8_t>(std::clamp(s->intValue(), 0, 255)));
-    }
-    if (const String* s = text(d, "z")) node->setZOrder(s->intValue());
-}
-
-Node* build(Dictionary* d) {
-    const String* cls = text(d, "class");
-    std::string className = cls ? cls->getCString() : "Node";
-    Node* node = NodeLoaderLibrary::sharedNodeLoaderLibrary()->createNode(className);
-    if (!node) return nullptr;
-    applyProperties(node, d);
-    if (auto* children = dynamic_cast<Array*>(d->objectForKey("children"))) {
-        for (Object* o : *children) {
-            auto* childDoc = dynamic_cast<Dictionary*>(o);
-            if (!childDoc) continue;
-            if (Node* child = build(childDoc)) node->addChild(child, child->getZOrder(), child->getTag());
-        }
-    }
-    return node;
-}
-
+// Deeper trees than any layout needs are cut there rather than recursed into.
+constexpr int kMaxDepth = 64;
 } // namespace
 
+// One read: what binding needs once the tree is built.
+struct LayoutReader::Read {
+    struct Named {
+        RefPtr<Node> node;
+        std::string className;
+        std::string member;
+        std::string selector;
+        std::string control;
+        unsigned int controlEvents = kControlEventTouchUpInside;
+        bool rootTarget = false;
+    };
+    std::string file;
+    Object* owner = nullptr;
+    Node* root = nullptr;
+    std::vector<Named> named; // document order
+};
+
+LayoutReader* LayoutReader::create() {
+    return create(nullptr, nullptr, nullptr, nullptr);
+}
+
+LayoutReader* LayoutReader::create(NodeLoaderLibrary* library, LayoutMemberAssigner* assigner,
+                                   LayoutSelectorResolver* resolver, LayoutNodeLoaderListener* listener) {
+    auto* reader = new LayoutReader(library, assigner, resolver, listener);
+    reader->autorelease();
+    return reader;
+}
+
+LayoutReader::LayoutReader(NodeLoaderLibrary* library, LayoutMemberAssigner* assigner,
+                           LayoutSelectorResolver* resolver, LayoutNodeLoaderListener* listener)
+    : m_pLibrary(library ? library : NodeLoaderLibrary::sharedNodeLoaderLibrary()), m_pAssigner(assigner),
+      m_pResolver(resolver), m_pListener(listener) {}
+
 Node* LayoutReader::readNodeGraphFromFile(const std::string& file) {
+    return create()->readNodeGraphFromFile(file, nullptr);
+}
+
+Node* LayoutReader::readNodeGraph(Dictionary* document) {
+    return create()->readNodeGraph(document, nullptr, Director::sharedDirector()->getWinSize());
+}
+
+Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Object* owner) {
+    return readNodeGraphFromFile(file, owner, Director::sharedDirector()->getWinSize());
+}
+
+Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Object* owner, const Size& parentSize) {
     FileUtils* files = FileUtils::sharedFileUtils();
     std::string path = files->fullPathForFilename(file);
     if (!files->isFileExist(path)) {
@@ -74,16 +81,175 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& file) {
         return nullptr;
     }
     Dictionary* document = PropertyList::dictionaryFromFile(path);
-    if (document->count() == 0) {
+    if (!document || document->count() == 0) {
         log("LayoutReader: layout file %s is empty or unreadable", file.c_str());
         return nullptr;
     }
-    return readNodeGraph(document);
+    return read(document, file, owner, parentSize);
 }
 
-Node* LayoutReader::readNodeGraph(Dictionary* document) {
+Node* LayoutReader::readNodeGraph(Dictionary* document, Object* owner, const Size& parentSize) {
     if (!document) return nullptr;
-    return build(document);
+    return read(document, "(document)", owner, parentSize);
+}
+
+Node* LayoutReader::read(Dictionary* document, const std::string& name, Object* owner,
+                         const Size& parentSize) {
+    RefPtr<LayoutReader> self(this);
+    RefPtr<Dictionary> holdDocument(document);
+    // A loader or an owner may read another layout with this reader meanwhile.
+    struct Current {
+        LayoutReader* reader;
+        Object* owner;
+        Size size;
+        std::string file;
+        ~Current() {
+            reader->m_pOwner = owner;
+            reader->m_parentSize = size;
+            reader->m_fileName = std::move(file);
+        }
+    } restore{this, m_pOwner, m_parentSize, m_fileName};
+    m_pOwner = owner;
+    m_parentSize = parentSize;
+    m_fileName = name;
+
+    Read r;
+    r.file = name;
+    r.owner = owner;
+    RefPtr<NodeLoader> rootLoader;
+    Node* root = build(r, document, nullptr, parentSize, 0, &rootLoader);
+    if (!root) {
+        log("LayoutReader: %s: the root entry could not be built", name.c_str());
+        return nullptr;
+    }
+    RefPtr<Node> holdRoot(root);
+    r.root = root;
+    bindMembers(r);
+    bindSelectors(r);
+
+    LayoutNodeLoaderListener* listener = dynamic_cast<LayoutNodeLoaderListener*>(owner);
+    if (!listener) listener = m_pListener;
+    if (listener) {
+        RefPtr<Object> holdOwner(owner);
+        listener->onNodeLoaded(root, rootLoader.get());
+    }
+    return root;
+}
+
+Node* LayoutReader::build(Read& r, Dictionary* entry, Node* parent, const Size& parentSize, int depth,
+                          RefPtr<NodeLoader>* loaderOut) {
+    std::string className = "Node";
+    LayoutProperties(entry, r.file, "entry", parentSize).readString("class", className);
+    NodeLoader* loader = m_pLibrary->getNodeLoader(className);
+    if (!loader) {
+        log("LayoutReader: %s: no loader for class %s; skipped with its children", r.file.c_str(),
+            className.c_str());
+        return nullptr;
+    }
+    RefPtr<NodeLoader> holdLoader(loader);
+    if (loaderOut) *loaderOut = loader;
+    Node* node = loader->createNode(parent, this);
+    if (!node) {
+        log("LayoutReader: %s: the loader of %s made no node; skipped with its children", r.file.c_str(),
+            className.c_str());
+        return nullptr;
+    }
+    RefPtr<Node> holdNode(node);
+    const LayoutProperties properties(entry, r.file, className, parentSize);
+    loader->onHandleProperties(node, properties, this);
+
+    Read::Named named;
+    properties.readString("member", named.member);
+    properties.readString("selector", named.selector);
+    properties.readString("ccControl", named.control);
+    int events = 0;
+    if (properties.readInt("controlEvents", events)) {
+        if (events > 0)
+            named.controlEvents = static_cast<unsigned int>(events);
+        else
+            properties.warn("controlEvents", "is not a mask of events");
+    }
+    std::string target;
+    if (properties.readString("target", target)) {
+        if (target == "root")
+            named.rootTarget = true;
+        else if (target != "owner")
+            properties.warn("target", "is not owner or root (\"" + target.substr(0, 64) + "\")");
+    }
+    if (!named.member.empty() || !named.selector.empty() || !named.control.empty()) {
+        named.node = node;
+        named.className = className;
+        r.named.push_back(std::move(named));
+    }
+
+    Object* children = properties.object("children");
+    if (!children) return node;
+    auto* list = dynamic_cast<Array*>(children);
+    if (!list) {
+        properties.warn("children", "is not an array");
+        return node;
+    }
+    if (depth + 1 >= kMaxDepth) {
+        log("LayoutReader: %s: nodes deeper than %d levels are skipped", r.file.c_str(), kMaxDepth);
+        return node;
+    }
+    unsigned int index = 0;
+    for (Object* o : *list) {
+        auto* childEntry = dynamic_cast<Dictionary*>(o);
+        if (!childEntry) {
+            log("LayoutReader: %s: child %u of a %s is not a dictionary; skipped", r.file.c_str(), index,
+                className.c_str());
+        } else if (Node* child = build(r, childEntry, node, node->getContentSize(), depth + 1, nullptr)) {
+            node->addChild(child, child->getZOrder(), child->getTag());
+        }
+        ++index;
+    }
+    return node;
+}
+
+void LayoutReader::bindMembers(Read& r) {
+    for (const Read::Named& n : r.named) {
+        if (n.member.empty()) continue;
+        Object* target = n.rootTarget ? r.root : r.owner;
+        if (!target) continue;
+        auto* assigner = dynamic_cast<LayoutMemberAssigner*>(target);
+        if (!assigner) assigner = m_pAssigner;
+        RefPtr<Object> holdTarget(target);
+        if (!assigner || !assigner->onAssignCCBMemberVariable(target, n.member.c_str(), n.node.get()))
+            log("LayoutReader: %s: member %s (%s) was not bound", r.file.c_str(), n.member.c_str(),
+                n.className.c_str());
+    }
+}
+
+void LayoutReader::bindSelectors(Read& r) {
+    for (const Read::Named& n : r.named) {
+        if (n.selector.empty() && n.control.empty()) continue;
+        Object* target = n.rootTarget ? r.root : r.owner;
+        if (!target) continue;
+        auto* resolver = dynamic_cast<LayoutSelectorResolver*>(target);
+        if (!resolver) resolver = m_pResolver;
+        if (!resolver) continue;
+        RefPtr<Object> holdTarget(target);
+        auto* receiver = dynamic_cast<LayoutCallbackReceiver*>(n.node.get());
+        if (!n.selector.empty()) {
+            if (SEL_MenuHandler selector = resolver->onResolveMenuItemSelector(target, n.selector.c_str())) {
+                if (receiver)
+                    receiver->setLayoutMenuCallback(CallFuncO(target, selector));
+                else
+                    log("LayoutReader: %s: a %s takes no selector; %s dropped", r.file.c_str(),
+                        n.className.c_str(), n.selector.c_str());
+            }
+        }
+        if (!n.control.empty()) {
+            if (SEL_ControlHandler selector = resolver->onResolveControlSelector(target, n.control.c_str())) {
+                if (receiver)
+                    receiver->addLayoutControlCallback(ControlCallback(target, selector), n.controlEvents);
+                else
+                    log("LayoutReader: %s: a %s takes no control selector; %s dropped", r.file.c_str(),
+                        n.className.c_str(), n.control.c_str());
+            }
+        }
+    }
 }
 
 } // namespace engine

@@ -24,6 +24,7 @@
 #pragma once
 
 #include "engine/Callback.h"
+#include "engine/GLProgram.h"
 #include "engine/Geometry.h"
 #include "engine/Object.h"
 
@@ -131,6 +132,9 @@ public:
     // skipped with their subtree. Headless: draw() rasterises nothing.
     virtual void visit();
     virtual void draw() {}
+    // The program a renderer would draw this node with (retained); null: its kind's standard one.
+    GLProgram* getShaderProgram() const { return m_pShaderProgram.get(); }
+    virtual void setShaderProgram(GLProgram* program) { m_pShaderProgram = program; }
 
     // Timers, paused while the node is not running.
     Scheduler* getScheduler() const { return m_pScheduler.get(); }
@@ -199,6 +203,7 @@ protected:
     RefPtr<Array> m_pChildren;
     RefPtr<Scheduler> m_pScheduler;
     RefPtr<ActionManager> m_pActionManager;
+    RefPtr<GLProgram> m_pShaderProgram;
 };
 
 } // namespace engine

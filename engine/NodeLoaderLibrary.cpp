@@ -1,15 +1,54 @@
 #include "engine/NodeLoaderLibrary.h"
 
-#include "engine/Layer.h"
+#include "engine/LabelTTF.h"
+#include "engine/LabelTTFLoader.h"
 #include "engine/LayerColor.h"
+#include "engine/LayerColorLoader.h"
+#include "engine/LayerLoader.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Scale9SpriteLoader.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteLoader.h"
 
 namespace engine {
 
 namespace {
 NodeLoaderLibrary* s_shared = nullptr;
+
+using Loaders = std::map<std::string, RefPtr<NodeLoader>>;
+
+NodeLoader* loaderOfKind(const Loaders& builtIns, const Node* node) {
+    const char* kind = "Node";
+    if (dynamic_cast<const Scale9Sprite*>(node))
+        kind = "Scale9Sprite";
+    else if (dynamic_cast<const LabelTTF*>(node))
+        kind = "LabelTTF";
+    else if (dynamic_cast<const Sprite*>(node))
+        kind = "Sprite";
+    else if (dynamic_cast<const LayerColor*>(node))
+        kind = "LayerColor";
+    else if (dynamic_cast<const Layer*>(node))
+        kind = "Layer";
+    return builtIns.at(kind).get();
+}
+
+// A registered factory: makes the game's node, which then takes the keys of its kind. It holds the
+// built-in loaders itself, so it stays usable wherever a caller keeps it.
+class FactoryLoader : public NodeLoader {
+public:
+    FactoryLoader(NodeLoaderLibrary::Factory factory, Loaders builtIns)
+        : m_factory(std::move(factory)), m_builtIns(std::move(builtIns)) {}
+    Node* createNode(Node*, LayoutReader*) override { return m_factory(); }
+    void onHandleProperties(Node* node, const LayoutProperties& properties, LayoutReader* reader) override {
+        loaderOfKind(m_builtIns, node)->onHandleProperties(node, properties, reader);
+    }
+
+private:
+    NodeLoaderLibrary::Factory m_factory;
+    Loaders m_builtIns;
+};
 } // namespace
 
 NodeLoaderLibrary* NodeLoaderLibrary::sharedNodeLoaderLibrary() {
@@ -24,19 +63,34 @@ void NodeLoaderLibrary::resetShared() {
 }
 
 NodeLoaderLibrary::NodeLoaderLibrary() {
+    m_builtIns["Node"] = NodeLoader::create();
+    m_builtIns["Layer"] = LayerLoader::create();
+    m_builtIns["LayerColor"] = LayerColorLoader::create();
+    m_builtIns["Sprite"] = SpriteLoader::create();
+    m_builtIns["LabelTTF"] = LabelTTFLoader::create();
+    m_builtIns["Scale9Sprite"] = Scale9SpriteLoader::create();
     registerBuiltIns();
 }
 
 void NodeLoaderLibrary::registerBuiltIns() {
-    m_loaders["Node"] = [] { return static_cast<Node*>(Node::create()); };
-    m_loaders["Layer"] = [] { return static_cast<Node*>(Layer::create()); };
-    m_loaders["LayerColor"] = [] { return static_cast<Node*>(LayerColor::create()); };
-    m_loaders["Sprite"] = [] { return static_cast<Node*>(Sprite::create()); };
+    for (const auto& [name, loader] : m_builtIns)
+        m_loaders[name] = loader;
+}
+
+void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoader* loader) {
+    if (className.empty() || !loader) {
+        log("NodeLoaderLibrary: refused a loader without %s", loader ? "a class name" : "a loader");
+        return;
+    }
+    m_loaders[className] = loader;
 }
 
 void NodeLoaderLibrary::registerNodeLoader(const std::string& className, Factory factory) {
-    if (className.empty() || !factory) return;
-    m_loaders[className] = std::move(factory);
+    if (className.empty() || !factory) {
+        log("NodeLoaderLibrary: refused a loader without %s", factory ? "a class name" : "a loader");
+        return;
+    }
+    m_loaders[className] = RefPtr<NodeLoader>::adopt(new FactoryLoader(std::move(factory), m_builtIns));
 }
 
 void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className) {
@@ -52,13 +106,23 @@ bool NodeLoaderLibrary::hasNodeLoader(const std::string& className) const {
     return m_loaders.count(className) != 0;
 }
 
-Node* NodeLoaderLibrary::createNode(const std::string& className) const {
+NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const {
     auto it = m_loaders.find(className);
-    if (it == m_loaders.end()) {
+    return it == m_loaders.end() ? nullptr : it->second.get();
+}
+
+NodeLoader* NodeLoaderLibrary::builtInLoaderFor(const Node* node) const {
+    return loaderOfKind(m_builtIns, node);
+}
+
+Node* NodeLoaderLibrary::createNode(const std::string& className) const {
+    NodeLoader* loader = getNodeLoader(className);
+    if (!loader) {
         log("NodeLoaderLibrary: no loader for class %s", className.c_str());
         return nullptr;
     }
-    Node* node = it->second();
+    RefPtr<NodeLoader> hold(loader);
+    Node* node = loader->createNode(nullptr, nullptr);
     if (!node) log("NodeLoaderLibrary: the loader of %s made no node", className.c_str());
     return node;
 }

@@ -1,11 +1,16 @@
-// The layout reader's loaders: a factory per class name that makes the node a layout entry names.
+// The layout reader's loaders: a node loader (engine/NodeLoader.h) per class name, making the node a
+// layout entry names and applying its keys.
 //
-// Built-in: "Node", "Layer", "LayerColor", "Sprite". Game code registers its own classes (a factory
-// that returns a new, initialised, auto-released node, or null). Registering a name again replaces
-// its factory; purge() drops the registered ones and keeps the built-ins.
+// Built-in: "Node", "Layer", "LayerColor", "Sprite", "LabelTTF", "Scale9Sprite". Game code registers its
+// own classes, either with a loader object (retained; usually deriving from the loader of its base class)
+// or with a factory that returns a new, initialised, auto-released node, or null; a factory's node takes
+// the keys of the built-in loader of its kind (the nearest of Scale9Sprite, LabelTTF, Sprite, LayerColor,
+// Layer, Node). Registering a name again replaces its loader; purge() drops the registered ones and puts
+// the built-ins back.
 // Main thread only.
 #pragma once
 
+#include "engine/NodeLoader.h"
 #include "engine/Object.h"
 
 #include <functional>
@@ -23,18 +28,26 @@ public:
     static NodeLoaderLibrary* sharedNodeLoaderLibrary();
     static void resetShared();
 
+    // An empty name or a null loader or factory is refused (logged).
+    void registerNodeLoader(const std::string& className, NodeLoader* loader);
     void registerNodeLoader(const std::string& className, Factory factory);
     void unregisterNodeLoader(const std::string& className);
     void purge();
     bool hasNodeLoader(const std::string& className) const;
-    // A new auto-released node of the class; null (logged) for an unknown class or a failed factory.
+    // Null for an unknown class.
+    NodeLoader* getNodeLoader(const std::string& className) const;
+    // The built-in loader whose class is the nearest base of node's (never null).
+    NodeLoader* builtInLoaderFor(const Node* node) const;
+    // A new auto-released node of the class; null (logged) for an unknown class or a failed loader.
     Node* createNode(const std::string& className) const;
 
 private:
     NodeLoaderLibrary();
     void registerBuiltIns();
 
-    std::map<std::string, Factory> m_loaders;
+    std::map<std::string, RefPtr<NodeLoader>> m_loaders;
+    // Kept apart from the registered ones, which game code may replace.
+    std::map<std::string, RefPtr<NodeLoader>> m_builtIns;
 };
 
 } // namespace engine

@@ -5,7 +5,53 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 
+#include <algorithm>
+
 namespace engine {
+
+namespace {
+constexpr unsigned int kSliceCapacity = 9;
+
+// The insets clipped into a picture of the given size.
+Rect clipInsets(const Rect& insets, const Size& picture) {
+    const float x = std::clamp(insets.origin.x, 0.0f, picture.width);
+    const float y = std::clamp(insets.origin.y, 0.0f, picture.height);
+    const float w = std::clamp(insets.size.width, 0.0f, picture.width - x);
+    const float h = std::clamp(insets.size.height, 0.0f, picture.height - y);
+    return Rect(x, y, w, h);
+}
+
+// Source and destination extents of the three bands along one direction: caps keep their size, the
+// centre takes the rest; too little room shrinks both caps in proportion.
+struct Bands {
+    float source[3];
+    float dest[3];
+};
+
+Bands bands(float picture, float capStart, float centre, float room) {
+    Bands b{};
+    if (centre <= 0) {
+        // No stretchable centre: the whole picture is one band.
+        b.source[1] = picture;
+        b.dest[1] = room;
+        return b;
+    }
+    b.source[0] = capStart;
+    b.source[1] = centre;
+    b.source[2] = picture - capStart - centre;
+    const float caps = b.source[0] + b.source[2];
+    if (room >= caps) {
+        b.dest[0] = b.source[0];
+        b.dest[2] = b.source[2];
+        b.dest[1] = room - caps;
+    } else {
+        const float k = caps > 0 ? room / caps : 0;
+        b.dest[0] = b.source[0] * k;
+        b.dest[2] = b.source[2] * k;
+    }
+    return b;
+}
+} // namespace
 
 Scale9Sprite* Scale9Sprite::create() {
     return engine::create<Scale9Sprite>(&Scale9Sprite::init);
@@ -15,6 +61,10 @@ Scale9Sprite* Scale9Sprite::create(const std::string& file) {
 }
 Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& capInsets) {
     return engine::create<Scale9Sprite>([&](Scale9Sprite* s) { return s->initWithFile(file, capInsets); });
+}
+Scale9Sprite* Scale9Sprite::create(const std::string& file, const Rect& rect, const Rect& capInsets) {
+    return engine::create<Scale9Sprite>(
+        [&](Scale9Sprite* s) { return s->initWithFile(file, rect, capInsets); });
 }
 Scale9Sprite* Scale9Sprite::createWithSpriteFrame(SpriteFrame* frame) {
     return engine::create<Scale9Sprite>(
@@ -37,7 +87,12 @@ Scale9Sprite::Scale9Sprite() {
     setAnchorPoint(Point(0.5f, 0.5f));
 }
 
+Scale9Sprite::~Scale9Sprite() {
+    dropBatch();
+}
+
 bool Scale9Sprite::init() {
+    dropBatch();
     m_pFrame = nullptr;
     m_capInsets = Rect();
     setContentSize(Size());
@@ -51,17 +106,30 @@ bool Scale9Sprite::initWithFile(const std::string& file, const Rect& capInsets) 
         return false;
     }
     const Size size = texture->getContentSize();
-    return initWithSpriteFrame(SpriteFrame::createWithTexture(texture, Rect(0, 0, size.width, size.height)),
-                               capInsets);
+    return initWithFile(file, Rect(0, 0, size.width, size.height), capInsets);
+}
+
+bool Scale9Sprite::initWithFile(const std::string& file, const Rect& rect, const Rect& capInsets) {
+    Texture2D* texture = file.empty() ? nullptr : TextureCache::sharedTextureCache()->addImage(file);
+    if (!texture) {
+        log("Scale9Sprite: cannot load %s", file.c_str());
+        return false;
+    }
+    return initWithSpriteFrame(SpriteFrame::createWithTexture(texture, rect), capInsets);
 }
 
 bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets) {
-    if (!frame) {
+    if (!frame || !frame->getTexture()) {
         log("Scale9Sprite: no sprite frame");
         return false;
     }
+    RefPtr<SpriteFrame> hold(frame);
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(frame->getTexture(), kSliceCapacity);
+    if (!batch) return false;
     m_pFrame = frame;
-    m_capInsets = capInsets;
+    takeBatch(batch);
+    setCapInsets(capInsets);
+    makeSlices();
     setContentSize(frame->getOriginalSize());
     return true;
 }
@@ -75,14 +143,188 @@ bool Scale9Sprite::initWithSpriteFrameName(const std::string& frameName, const R
     return initWithSpriteFrame(frame, capInsets);
 }
 
+bool Scale9Sprite::initWithBatchNode(SpriteBatchNode* batch, const Rect& rect, bool rotated,
+                                     const Rect& capInsets) {
+    if (!batch || !batch->getTexture()) {
+        log("Scale9Sprite: no batch node");
+        return false;
+    }
+    RefPtr<SpriteBatchNode> hold(batch);
+    if (batch->getParent() && batch != m_pBatch.get()) {
+        log("Scale9Sprite: the batch node already has a parent");
+        return false;
+    }
+    m_pFrame = SpriteFrame::createWithTexture(batch->getTexture(), rect, rotated, Point(), rect.size);
+    takeBatch(batch);
+    setCapInsets(capInsets);
+    makeSlices();
+    setContentSize(rect.size);
+    return true;
+}
+
+void Scale9Sprite::takeBatch(SpriteBatchNode* batch) {
+    if (batch != m_pBatch.get()) {
+        dropBatch();
+        m_pBatch = batch;
+        // Its transforms go through this sprite, though it is not listed among the children.
+        m_pBatch->setParent(this);
+    }
+    m_pBatch->removeAllChildrenWithCleanup(true);
+    for (RefPtr<Sprite>& sprite : m_sliceSprites)
+        sprite = nullptr;
+}
+
+void Scale9Sprite::dropBatch() {
+    for (RefPtr<Sprite>& sprite : m_sliceSprites)
+        sprite = nullptr;
+    for (SliceRects& slice : m_slices)
+        slice = SliceRects{};
+    if (!m_pBatch) return;
+    m_pBatch->removeAllChildrenWithCleanup(true);
+    m_pBatch->setParent(nullptr);
+    m_pBatch = nullptr;
+}
+
+void Scale9Sprite::makeSlices() {
+    for (RefPtr<Sprite>& sprite : m_sliceSprites) {
+        sprite = Sprite::createWithTexture(m_pBatch->getTexture(), Rect());
+        sprite->setAnchorPoint(Point());
+        m_pBatch->addChild(sprite.get());
+    }
+    layoutSlices();
+}
+
 Size Scale9Sprite::getOriginalSize() const {
     return m_pFrame ? m_pFrame->getOriginalSize() : Size();
 }
 
 Rect Scale9Sprite::getCapInsets() const {
-    if (!(m_capInsets == Rect())) return m_capInsets;
-    const Size s = getOriginalSize();
-    return Rect(s.width / 3, s.height / 3, s.width / 3, s.height / 3);
+    const Size picture = m_pFrame ? m_pFrame->getRect().size : Size();
+    if (m_capInsets == Rect())
+        return Rect(picture.width / 3, picture.height / 3, picture.width / 3, picture.height / 3);
+    return clipInsets(m_capInsets, picture);
+}
+
+void Scale9Sprite::setCapInsets(const Rect& capInsets) {
+    m_capInsets = capInsets;
+    if (m_pFrame && !(capInsets == Rect()) && !(clipInsets(capInsets, m_pFrame->getRect().size) == capInsets))
+        log("Scale9Sprite: cap insets {{%g,%g},{%g,%g}} reach outside the picture; clipped",
+            static_cast<double>(capInsets.origin.x), static_cast<double>(capInsets.origin.y),
+            static_cast<double>(capInsets.size.width), static_cast<double>(capInsets.size.height));
+    layoutSlices();
+}
+
+float Scale9Sprite::getInsetLeft() const {
+    return getCapInsets().getMinX();
+}
+float Scale9Sprite::getInsetTop() const {
+    return getCapInsets().getMinY();
+}
+float Scale9Sprite::getInsetRight() const {
+    const float width = m_pFrame ? m_pFrame->getRect().size.width : 0;
+    return width - getCapInsets().getMaxX();
+}
+float Scale9Sprite::getInsetBottom() const {
+    const float height = m_pFrame ? m_pFrame->getRect().size.height : 0;
+    return height - getCapInsets().getMaxY();
+}
+void Scale9Sprite::setInsetLeft(float left) {
+    setEdges(left, getInsetTop(), getInsetRight(), getInsetBottom());
+}
+void Scale9Sprite::setInsetTop(float top) {
+    setEdges(getInsetLeft(), top, getInsetRight(), getInsetBottom());
+}
+void Scale9Sprite::setInsetRight(float right) {
+    setEdges(getInsetLeft(), getInsetTop(), right, getInsetBottom());
+}
+void Scale9Sprite::setInsetBottom(float bottom) {
+    setEdges(getInsetLeft(), getInsetTop(), getInsetRight(), bottom);
+}
+
+void Scale9Sprite::setEdges(float left, float top, float right, float bottom) {
+    const Size picture = m_pFrame ? m_pFrame->getRect().size : Size();
+    setCapInsets(Rect(left, top, picture.width - left - right, picture.height - top - bottom));
+}
+
+void Scale9Sprite::setContentSize(const Size& size) {
+    Node::setContentSize(size);
+    layoutSlices();
+}
+
+void Scale9Sprite::layoutSlices() {
+    if (!m_pFrame || !m_sliceSprites[0]) return;
+    const Rect picture = m_pFrame->getRect();
+    const Rect insets = getCapInsets();
+    const Size room = m_obContentSize;
+    const Bands across = bands(picture.size.width, insets.origin.x, insets.size.width, room.width);
+    // Rows from the top of the picture, which is the top of the node.
+    const Bands down = bands(picture.size.height, insets.origin.y, insets.size.height, room.height);
+    float sourceY = picture.origin.y;
+    float nodeTop = room.height;
+    for (int row = 0; row < 3; ++row) {
+        float sourceX = picture.origin.x;
+        float nodeX = 0;
+        for (int column = 0; column < 3; ++column) {
+            SliceRects& slice = m_slices[row * 3 + column];
+            slice.texture = Rect(sourceX, sourceY, across.source[column], down.source[row]);
+            slice.node = Rect(nodeX, nodeTop - down.dest[row], across.dest[column], down.dest[row]);
+            sourceX += across.source[column];
+            nodeX += across.dest[column];
+        }
+        sourceY += down.source[row];
+        nodeTop -= down.dest[row];
+    }
+    for (int i = 0; i < kSliceCount; ++i) {
+        const SliceRects& slice = m_slices[i];
+        Sprite* sprite = m_sliceSprites[i].get();
+        sprite->setTextureRect(slice.texture, m_pFrame->isRotated(), slice.texture.size);
+        sprite->setPosition(slice.node.origin);
+        const Size source = slice.texture.size;
+        const Size dest = slice.node.size;
+        const bool shown = source.width > 0 && source.height > 0 && dest.width > 0 && dest.height > 0;
+        sprite->setScaleX(shown ? dest.width / source.width : 0);
+        sprite->setScaleY(shown ? dest.height / source.height : 0);
+        sprite->setVisible(shown);
+    }
+    applyLook();
+}
+
+void Scale9Sprite::applyLook() {
+    for (const RefPtr<Sprite>& sprite : m_sliceSprites) {
+        if (!sprite) continue;
+        sprite->setColor(m_tColor);
+        sprite->setOpacity(m_cOpacity);
+        sprite->setGrey(m_bGrey);
+    }
+}
+
+Scale9Sprite::SliceRects Scale9Sprite::getSlice(Slice slice) const {
+    if (slice < 0 || slice >= kSliceCount) return SliceRects{};
+    return m_slices[slice];
+}
+
+Sprite* Scale9Sprite::getSliceSprite(Slice slice) const {
+    if (slice < 0 || slice >= kSliceCount) return nullptr;
+    return m_sliceSprites[slice].get();
+}
+
+void Scale9Sprite::setOpacity(uint8_t opacity) {
+    m_cOpacity = opacity;
+    applyLook();
+}
+
+void Scale9Sprite::setColor(const Color3B& color) {
+    m_tColor = color;
+    applyLook();
+}
+
+void Scale9Sprite::setGrey(bool grey) {
+    m_bGrey = grey;
+    applyLook();
+}
+
+void Scale9Sprite::draw() {
+    if (m_pBatch) m_pBatch->visit();
 }
 
 } // namespace engine

@@ -1,18 +1,32 @@
-// A nine-slice sprite: a frame cut by cap insets into nine parts so that it stretches to any size with its
-// corners kept. Headless: the frame, the insets and the size are state; nothing is drawn.
+// A nine-slice sprite: a picture cut by cap insets into nine parts so that it stretches to any size with its
+// corners kept. Headless: the parts are state a test can read; nothing is drawn.
 //
-// - Made empty, from a file, a frame or a frame name of the sprite-frame cache, with or without cap
-//   insets (a zero rectangle means the default: the middle third of the frame). A missing file or an
+// - Made empty, from a file (whole or a rectangle of it), a frame, a frame name of the sprite-frame cache,
+//   or a batch node's texture and a rectangle of it, with or without cap insets. A missing file or an
 //   unknown frame fails (logged): create() gives null.
+// - Cap insets: the centre rectangle in the picture's own points, origin top-left (as texture
+//   rectangles are). A zero rectangle means the default: the middle third of the picture. Insets that
+//   reach outside the picture are clipped to it (logged when set). A centre of zero width (height) spans
+//   the whole width (height): that direction stretches as one band, with no caps.
 // - Content size = the frame's untrimmed size until a preferred size is set; the preferred size is the
 //   content size. Re-initialising with another frame takes that frame's size again (callers restore
-//   theirs).
-// - Colour and opacity of its own.
+//   theirs). The picture is the frame's rectangle; a trimmed frame's transparent margin is not kept.
+// - Layout: the corners keep their size and the centre takes the rest; when the size is smaller than two
+//   caps, both caps shrink in proportion and the centre gets nothing. getSlice() gives each part's
+//   rectangle in the texture and in the node's space (origin bottom-left).
+// - The parts are nine sprites (in Slice order) in a batch node over the picture's texture. The sprite
+//   holds the batch and draws it with itself; the batch is not among its children, so child counts, tags
+//   and indexes are the caller's own. A part with no area is hidden.
+// - Colour, opacity and the grey switch are the sprite's and passed on to the parts.
+// - Rotated frames are cut in the picture's axes and the parts carry the rotation flag; their texture
+//   rectangles are not mapped into the rotated storage, which nothing draws yet.
 // Main thread only.
 #pragma once
 
 #include "engine/Node.h"
 #include "engine/RGBAProtocol.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrame.h"
 
 #include <string>
@@ -21,42 +35,99 @@ namespace engine {
 
 class Scale9Sprite : public Node, public RGBAProtocol {
 public:
+    enum Slice {
+        kSliceTopLeft,
+        kSliceTop,
+        kSliceTopRight,
+        kSliceLeft,
+        kSliceCentre,
+        kSliceRight,
+        kSliceBottomLeft,
+        kSliceBottom,
+        kSliceBottomRight,
+        kSliceCount
+    };
+    struct SliceRects {
+        Rect texture; // in the texture, points, origin top-left
+        Rect node;    // in the sprite's space, origin bottom-left
+    };
+
     static Scale9Sprite* create();
     static Scale9Sprite* create(const std::string& file);
     static Scale9Sprite* create(const std::string& file, const Rect& capInsets);
+    static Scale9Sprite* create(const std::string& file, const Rect& rect, const Rect& capInsets);
     static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame);
     static Scale9Sprite* createWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets);
     static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName);
     static Scale9Sprite* createWithSpriteFrameName(const std::string& frameName, const Rect& capInsets);
 
     Scale9Sprite();
+    ~Scale9Sprite() override;
 
     bool init() override;
     virtual bool initWithFile(const std::string& file, const Rect& capInsets);
+    virtual bool initWithFile(const std::string& file, const Rect& rect, const Rect& capInsets);
     virtual bool initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets);
     virtual bool initWithSpriteFrameName(const std::string& frameName, const Rect& capInsets);
+    // The picture is rect of the batch's texture; the batch's children are replaced by the parts.
+    virtual bool initWithBatchNode(SpriteBatchNode* batch, const Rect& rect, bool rotated,
+                                   const Rect& capInsets);
 
     SpriteFrame* getSpriteFrame() const { return m_pFrame.get(); }
-    // The insets in force: the given ones, or the middle third of the frame.
-    Rect getCapInsets() const;
-    void setCapInsets(const Rect& capInsets) { m_capInsets = capInsets; }
+    // Null while empty.
+    SpriteBatchNode* getBatchNode() const { return m_pBatch.get(); }
 
+    // The insets in force: the given ones, or the middle third of the picture.
+    Rect getCapInsets() const;
+    void setCapInsets(const Rect& capInsets);
+    // Each edge's cap, read from and written into the insets in force.
+    float getInsetLeft() const;
+    float getInsetTop() const;
+    float getInsetRight() const;
+    float getInsetBottom() const;
+    void setInsetLeft(float left);
+    void setInsetTop(float top);
+    void setInsetRight(float right);
+    void setInsetBottom(float bottom);
+
+    void setContentSize(const Size& size) override;
     void setPreferredSize(const Size& size) { setContentSize(size); }
     Size getPreferredSize() const { return m_obContentSize; }
     // The frame's untrimmed size (0 x 0 when empty).
     Size getOriginalSize() const;
 
+    // Zero rectangles while empty.
+    SliceRects getSlice(Slice slice) const;
+    // The part's sprite, or null while empty.
+    Sprite* getSliceSprite(Slice slice) const;
+
     uint8_t getOpacity() const override { return m_cOpacity; }
-    void setOpacity(uint8_t opacity) override { m_cOpacity = opacity; }
+    void setOpacity(uint8_t opacity) override;
     const Color3B& getColor() const override { return m_tColor; }
-    void setColor(const Color3B& color) override { m_tColor = color; }
+    void setColor(const Color3B& color) override;
     uint8_t getDisplayedOpacity() const override { return m_cOpacity; }
+    void setGrey(bool grey);
+    bool isGrey() const { return m_bGrey; }
+
+    // Draws the parts (headless: visits the batch).
+    void draw() override;
 
 private:
+    void takeBatch(SpriteBatchNode* batch);
+    void dropBatch();
+    void makeSlices();
+    void layoutSlices();
+    void applyLook();
+    void setEdges(float left, float top, float right, float bottom);
+
     RefPtr<SpriteFrame> m_pFrame;
+    RefPtr<SpriteBatchNode> m_pBatch;
     Rect m_capInsets;
+    SliceRects m_slices[kSliceCount];
+    RefPtr<Sprite> m_sliceSprites[kSliceCount];
     uint8_t m_cOpacity = 255;
     Color3B m_tColor = colors::white;
+    bool m_bGrey = false;
 };
 
 } // namespace engine

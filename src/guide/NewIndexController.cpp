@@ -1,9 +1,13 @@
 #include "guide/NewIndexController.h"
 
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
+#include "engine/Layer.h"
 #include "engine/PropertyList.h"
 #include "engine/String.h"
+#include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 
 engine::Dictionary* NewIndexController::guideRows() {
@@ -44,4 +48,33 @@ int NewIndexController::getFrighGuideProcessID(int fightKind) {
             return row->valueForKey("GuideProcessId")->intValue();
     }
     return 0;
+}
+
+void NewIndexController::updateNewTask(int step, int state) {
+    m_newTaskProcessid = step;
+    m_newTaskProcessidStare = state;
+}
+
+namespace {
+void removeGuideChild(int tag) {
+    engine::Layer* layer = Singleton<Global>::instance()->getGuideLayer();
+    if (layer && layer->getChildByTag(tag)) layer->removeChildByTag(tag, true);
+}
+} // namespace
+
+void NewIndexController::removeNewIndex() {
+    removeGuideChild(kGuidePointerTag);
+    removeGuideChild(kGuidePointerTextTag);
+}
+
+void NewIndexController::removeClipAndNewindexCellByGuid() {
+    if (m_newTaskProcessid < 1 || !Singleton<Global>::instance()->getGuideLayer()) return;
+    removeGuideChild(kGuideMaskTag);
+    removeNewIndex();
+}
+
+void NewIndexController::removeTaskIndex() {
+    if (Singleton<PlayerInfo>::instance()->getLevel() > kLeftoverPointerMaxLevel) return;
+    if (!Singleton<LanguageManager>::instance()->isCompletedIndex()) return;
+    removeGuideChild(kGuidePointerTag);
 }

@@ -1,8 +1,10 @@
 // NewIndexController: the new-player guide.
 //
-// So far only the answer to which guide step opens a guide-gated fight mode, from the guide file
+// So far: which guide step opens a guide-gated fight mode, from the guide file
 // ("config/city/tb_cfg_guide.plist", rows by step with "GuideProcessId" and "OpenFunc"), loaded on first
-// need and kept. The guide's progress, steps and pointers join this same class. Reached as
+// need and kept; the current guide step and its state; and taking the guide's mask (tag 999), pointer
+// (tag 111) and pointer text (tag 113) off Global's guide layer, which a completed button click asks
+// for. Placing them and the rest of the guide join this same class. Reached as
 // Singleton<NewIndexController>::instance(). Main thread only.
 #pragma once
 
@@ -19,8 +21,28 @@ public:
     // 3 -> 7, 4 -> 8, 8 -> 9, 101 -> 10); 0 for any other mode, a missing row or no guide file.
     int getFrighGuideProcessID(int fightKind);
 
+    static constexpr int kGuideMaskTag = 999;
+    static constexpr int kGuidePointerTag = 111;
+    static constexpr int kGuidePointerTextTag = 113;
+    // Players of this level or below still see the guide's leftover pointer.
+    static constexpr int kLeftoverPointerMaxLevel = 15;
+
+    // The current guide step (0 before the guide starts) and its state.
+    int getNewTaskProcessid() const { return m_newTaskProcessid; }
+    int getNewTaskProcessidStare() const { return m_newTaskProcessidStare; }
+    void updateNewTask(int step, int state);
+
+    // Takes the pointer and its text off the guide layer, when present.
+    void removeNewIndex();
+    // From step 1 on and with a guide layer: takes the mask off it, then the pointer.
+    void removeClipAndNewindexCellByGuid();
+    // For players up to level 15 who finished the guide, with a guide layer: takes the leftover pointer.
+    void removeTaskIndex();
+
 private:
     engine::Dictionary* guideRows();
 
     engine::RefPtr<engine::Dictionary> m_pGuideRows;
+    int m_newTaskProcessid = 0;
+    int m_newTaskProcessidStare = 0;
 };

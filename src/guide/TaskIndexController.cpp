@@ -1,6 +1,8 @@
 #include "guide/TaskIndexController.h"
 
+#include "core/Global.h"
 #include "engine/Dictionary.h"
+#include "engine/Layer.h"
 #include "engine/Value.h"
 #include "net/CitySocket.h"
 
@@ -21,3 +23,11 @@ std::string TaskIndexController::informServerTaskFinish(int eid, int buildingTyp
 
 // The server's answer changes nothing here.
 void TaskIndexController::informServerTaskFinishBack(engine::Object*) {}
+
+void TaskIndexController::removeTaskHand() {
+    Global* global = Singleton<Global>::instance();
+    engine::Layer* upper = global->getUpperLayer();
+    if (upper && upper->getChildByTag(kUpperHandTag)) upper->removeChildByTag(kUpperHandTag, true);
+    engine::Layer* guide = global->getGuideLayer();
+    if (guide && guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
+}

@@ -1,7 +1,36 @@
 #include "widgets/XScale9Sprite.h"
 
 #include "engine/Create.h"
+#include "engine/Log.h"
+
+XScale9Sprite* XScale9Sprite::create() {
+    return engine::create<XScale9Sprite>();
+}
 
 XScale9Sprite* XScale9Sprite::createWithSpriteFrameName(const std::string& frameName) {
     return engine::create<XScale9Sprite>(&XScale9Sprite::initWithSpriteFrameName, frameName, engine::Rect());
+}
+
+XScale9Sprite* XScale9Sprite::createWithSpriteFrameName(const std::string& frameName,
+                                                        const engine::Rect& capInsets) {
+    return engine::create<XScale9Sprite>(&XScale9Sprite::initWithSpriteFrameName, frameName, capInsets);
+}
+
+XScale9Sprite* XScale9Sprite::createWithSpriteFrame(engine::SpriteFrame* frame) {
+    return engine::create<XScale9Sprite>(&XScale9Sprite::initWithSpriteFrame, frame, engine::Rect());
+}
+
+XScale9Sprite* XScale9Sprite::createWithSpriteFrame(engine::SpriteFrame* frame,
+                                                    const engine::Rect& capInsets) {
+    return engine::create<XScale9Sprite>(&XScale9Sprite::initWithSpriteFrame, frame, capInsets);
+}
+
+XScale9Sprite::~XScale9Sprite() = default;
+
+bool XScale9Sprite::initWithSpriteFrameRect(engine::SpriteFrame* frame, const engine::Rect& capInsets) {
+    ENGINE_ASSERT(frame != nullptr, "Sprite frame must be not nil");
+    if (!frame) return false;
+    engine::SpriteFrame* flat = engine::SpriteFrame::createWithTexture(
+        frame->getTexture(), frame->getRect(), false, engine::Point(), frame->getRect().size);
+    return flat && initWithSpriteFrame(flat, capInsets);
 }

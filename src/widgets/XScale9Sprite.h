@@ -1,7 +1,9 @@
 // XScale9Sprite: the game's nine-slice sprite over the engine's.
 //
-// So far only what toasts and tips use: made from a frame name of the sprite-frame cache, stretched by
-// its preferred size. The rest joins this same class. Main thread only.
+// Every create but the bare one initialises and hands back null (logged) when that fails: an unknown
+// frame name or a null frame. create() only constructs; the caller initialises it (bars from a frame
+// and an inset rectangle). A zero inset rectangle means the engine's default, the middle third.
+// Main thread only.
 #pragma once
 
 #include "engine/Scale9Sprite.h"
@@ -10,6 +12,16 @@
 
 class XScale9Sprite : public engine::Scale9Sprite {
 public:
-    // Null (logged) when the frame is not in the cache.
+    static XScale9Sprite* create();
     static XScale9Sprite* createWithSpriteFrameName(const std::string& frameName);
+    static XScale9Sprite* createWithSpriteFrameName(const std::string& frameName,
+                                                    const engine::Rect& capInsets);
+    static XScale9Sprite* createWithSpriteFrame(engine::SpriteFrame* frame);
+    static XScale9Sprite* createWithSpriteFrame(engine::SpriteFrame* frame, const engine::Rect& capInsets);
+
+    ~XScale9Sprite() override;
+
+    // The frame's rectangle of its texture, unrotated, with the insets. A null frame is a caller error:
+    // reported as an assertion, and false.
+    bool initWithSpriteFrameRect(engine::SpriteFrame* frame, const engine::Rect& capInsets);
 };

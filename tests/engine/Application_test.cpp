@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -176,9 +177,13 @@ TEST_F(ApplicationTest, ZeroRunTimeRunsNoFrame) {
 }
 
 TEST_F(ApplicationTest, DeviceValuesDefaultUntilTheHostSetsThemAndResetPutsTheDefaultsBack) {
-    EXPECT_EQ(Application::getTargetPlatform(), 3);
-    EXPECT_EQ(Application::getDPI(), 160);
-    Application::setTargetPlatform(5);
+    EXPECT_EQ(Application::getTargetPlatform(), kTargetAndroid);
+    EXPECT_EQ(Application::getDPI(), kDefaultDPI);
+    for (int code : {int(kTargetIphone), 0, 7, -1}) {
+        Application::setTargetPlatform(code);
+        EXPECT_EQ(Application::getTargetPlatform(), code);
+    }
+    Application::setTargetPlatform(kTargetIpad);
     Application::setDPI(320);
     EXPECT_EQ(Application::getTargetPlatform(), 5);
     EXPECT_EQ(Application::getDPI(), 320);

@@ -1,11 +1,19 @@
 #include "engine/Array.h"
 #include "engine/FileUtils.h"
+#include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
 #include "engine/LayoutReader.h"
+#include "engine/Log.h"
 #include "engine/NodeLoaderLibrary.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 
 #include "support/EngineTest.h"
+
+#include <string>
+#include <typeinfo>
+#include <vector>
 
 using namespace engine;
 
@@ -91,6 +99,192 @@ TEST_F(LayoutReaderTest, RegisteredLoadersMakeGameClassesUntilPurged) {
     NodeLoaderLibrary::sharedNodeLoaderLibrary()->purge();
     EXPECT_EQ(LayoutReader::readNodeGraphFromFile(path), nullptr);
     EXPECT_TRUE(NodeLoaderLibrary::sharedNodeLoaderLibrary()->hasNodeLoader("Sprite"));
+}
+
+} // namespace
+
+namespace {
+
+// Frames "box.png" (30 x 12) and "dot.png" (4 x 4) in the frame cache.
+class LayoutLoaderTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::vector<unsigned char> pixels(64 * 64 * 4, 0xff);
+        texture = RefPtr<Texture2D>::adopt(new Texture2D());
+        ASSERT_TRUE(texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 64,
+                                          64, Size(64, 64)));
+        SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
+            SpriteFrame::createWithTexture(texture.get(), Rect(0, 0, 30, 12)), "box.png");
+        SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
+            SpriteFrame::createWithTexture(texture.get(), Rect(32, 0, 4, 4)), "dot.png");
+    }
+    // A layout of one root entry whose children are the given entries.
+    std::string layout(const std::string& name, const std::string& rootKeys, const std::string& children) {
+        return writeTempFile(name, "<plist version=\"1.0\"><dict>" + rootKeys + "<key>children</key><array>" +
+                                       children + "</array></dict></plist>");
+    }
+    RefPtr<Texture2D> texture;
+};
+
+std::string key(const std::string& k, const std::string& v) {
+    return "<key>" + k + "</key><string>" + v + "</string>";
+}
+
+TEST_F(LayoutLoaderTest, LabelsAreBuiltFromTheirKeys) {
+    const std::string path = layout(
+        "labels.ccbi", key("size", "{400,300}"),
+        "<dict>" + key("class", "LabelTTF") + key("tag", "1") + key("text", "Hello") + key("font", "Arial") +
+            key("fontSize", "20") + key("hAlign", "left") + key("vAlign", "2") + key("color", "{255,0,0}") +
+            "</dict>"
+            // A box of half the parent's width wraps the text: 100 points hold 10 characters of 20.
+            "<dict>" +
+            key("class", "LabelTTF") + key("tag", "2") + key("text", "abcdefghij klmnopqrst") +
+            key("fontSize", "20") + key("dimensions", "{25%,0}") + key("hAlign", "RIGHT") +
+            key("vAlign", "center") + "</dict>" + "<dict>" + key("class", "LabelTTF") + key("tag", "3") +
+            "</dict>" + "<dict>" + key("class", "LabelTTF") + key("tag", "4") + key("text", "x") +
+            key("fontSize", "big") + key("hAlign", "middle") + key("dimensions", "{-5,0}") + "</dict>");
+    LogCapture capture;
+    Node* root = LayoutReader::readNodeGraphFromFile(path);
+    ASSERT_NE(root, nullptr);
+
+    const struct {
+        int tag;
+        const char* text;
+        const char* font;
+        float size;
+        Size dimensions;
+        TextHAlignment h;
+        TextVAlignment v;
+        Size content;
+    } cases[] = {
+        {1, "Hello", "Arial", 20, Size(), kTextAlignmentLeft, kVerticalTextAlignmentBottom, Size(50, 20)},
+        {2, "abcdefghij klmnopqrst", "Helvetica", 20, Size(100, 0), kTextAlignmentRight,
+         kVerticalTextAlignmentCenter, Size(100, 40)},
+        {3, "", "Helvetica", 12, Size(), kTextAlignmentCenter, kVerticalTextAlignmentTop, Size(0, 0)},
+        {4, "x", "Helvetica", 12, Size(), kTextAlignmentCenter, kVerticalTextAlignmentTop, Size(6, 12)},
+    };
+    for (const auto& c : cases) {
+        auto* label = dynamic_cast<LabelTTF*>(root->getChildByTag(c.tag));
+        ASSERT_NE(label, nullptr) << c.tag;
+        EXPECT_STREQ(label->getString(), c.text) << c.tag;
+        EXPECT_EQ(label->getFontName(), c.font) << c.tag;
+        EXPECT_FLOAT_EQ(label->getFontSize(), c.size) << c.tag;
+        EXPECT_EQ(label->getDimensions(), c.dimensions) << c.tag;
+        EXPECT_EQ(label->getHorizontalAlignment(), c.h) << c.tag;
+        EXPECT_EQ(label->getVerticalAlignment(), c.v) << c.tag;
+        EXPECT_EQ(label->getContentSize(), c.content) << c.tag;
+        EXPECT_EQ(label->getTextureRebuildCount(), 2u) << "made, then built once from its keys";
+    }
+    EXPECT_EQ(static_cast<LabelTTF*>(root->getChildByTag(1))->getColor(), Color3B(255, 0, 0));
+    EXPECT_TRUE(
+        capture.contains("labels.ccbi: LabelTTF \"fontSize\" is not a number (\"big\"); default kept"));
+    EXPECT_TRUE(capture.contains("LabelTTF \"hAlign\" is not 0, 1, 2, left, center or right (\"middle\")"));
+    EXPECT_TRUE(capture.contains("LabelTTF \"dimensions\" has a negative side"));
+}
+
+TEST_F(LayoutLoaderTest, NineSliceSpritesTakeAFrameInsetsAndAPreferredSize) {
+    const std::string path = layout(
+        "panel.ccbi", key("size", "{900,560}"),
+        "<dict>" + key("class", "Scale9Sprite") + key("tag", "1") + key("frame", "box.png") +
+            key("insets", "{{14,0},{3,0}}") + key("size", "{10,10}") + key("preferredSize", "{50%,63}") +
+            key("anchor", "{0,0}") + key("opacity", "128") + "</dict>" + "<dict>" +
+            key("class", "Scale9Sprite") + key("tag", "2") + key("frame", "box.png") +
+            key("insets", "{14,0,3,0}") + "</dict>" + "<dict>" + key("class", "Scale9Sprite") +
+            key("tag", "3") + key("frame", "none.png") + key("preferredSize", "{20,20}") + "</dict>" +
+            "<dict>" + key("class", "Scale9Sprite") + key("tag", "4") + key("file", "dot.png") + "</dict>");
+    LogCapture capture;
+    Node* root = LayoutReader::readNodeGraphFromFile(path);
+    ASSERT_NE(root, nullptr);
+
+    auto* framed = dynamic_cast<Scale9Sprite*>(root->getChildByTag(1));
+    ASSERT_NE(framed, nullptr);
+    EXPECT_EQ(framed->getCapInsets(), Rect(14, 0, 3, 0));
+    EXPECT_EQ(framed->getPreferredSize(), Size(450, 63)) << "the preferred size wins over the size";
+    EXPECT_EQ(framed->getAnchorPoint(), Point(0, 0));
+    EXPECT_EQ(framed->getOpacity(), 128);
+    EXPECT_EQ(framed->getSlice(Scale9Sprite::kSliceCentre).node, Rect(14, 0, 423, 63));
+
+    auto* badInsets = dynamic_cast<Scale9Sprite*>(root->getChildByTag(2));
+    ASSERT_NE(badInsets, nullptr);
+    EXPECT_EQ(badInsets->getCapInsets(), Rect(10, 4, 10, 4)) << "the middle third";
+    EXPECT_EQ(badInsets->getContentSize(), Size(30, 12));
+    EXPECT_TRUE(capture.contains("Scale9Sprite \"insets\" is not a rectangle {{x,y},{w,h}}"));
+
+    auto* missing = dynamic_cast<Scale9Sprite*>(root->getChildByTag(3));
+    ASSERT_NE(missing, nullptr) << "a missing frame leaves it empty";
+    EXPECT_EQ(missing->getSpriteFrame(), nullptr);
+    EXPECT_EQ(missing->getPreferredSize(), Size(20, 20));
+    EXPECT_TRUE(capture.contains("panel.ccbi: no sprite frame none.png"));
+    EXPECT_TRUE(capture.contains("panel.ccbi: no picture dot.png"));
+    EXPECT_EQ(root->getChildrenCount(), 4u);
+}
+
+TEST_F(LayoutLoaderTest, SizesAndPositionsMayBeSharesOfTheParentSize) {
+    const std::string path =
+        layout("relative.ccbi", key("class", "Layer") + key("size", "{100%,50%}"),
+               "<dict>" + key("tag", "1") + key("size", "{50%,50%}") + key("position", "{50%,100%}") +
+                   "<key>children</key><array><dict>" + key("tag", "2") + key("position", "{10%,10%}") +
+                   key("size", "{100%,1}") + "</dict></array></dict>");
+    auto* reader = LayoutReader::create();
+    Node* root = reader->readNodeGraphFromFile(path, nullptr, Size(800, 600));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getContentSize(), Size(800, 300));
+    Node* child = root->getChildByTag(1);
+    ASSERT_NE(child, nullptr);
+    EXPECT_EQ(child->getContentSize(), Size(400, 150));
+    EXPECT_EQ(child->getPosition(), Point(400, 300));
+    Node* grandchild = child->getChildByTag(2);
+    ASSERT_NE(grandchild, nullptr);
+    EXPECT_EQ(grandchild->getPosition(), Point(40, 15));
+    EXPECT_EQ(grandchild->getContentSize(), Size(400, 1));
+
+    // Without a size, the parent is the window.
+    Node* windowed = reader->readNodeGraphFromFile(path, nullptr);
+    ASSERT_NE(windowed, nullptr);
+    EXPECT_EQ(windowed->getContentSize(), Size(960, 320));
+    EXPECT_EQ(LayoutReader::readNodeGraphFromFile(path)->getContentSize(), Size(960, 320));
+}
+
+TEST_F(LayoutLoaderTest, IllTypedKeysWarnAndKeepTheDefault) {
+    const std::string path = layout(
+        "bad.ccbi", key("class", "Layer"),
+        "<dict>" + key("class", "Sprite") + key("tag", "abc") + key("frame", "dot.png") +
+            key("visible", "maybe") + key("position", "{1,2,3}") + key("scale", "x") + key("z", "1.5") +
+            key("color", "red") + key("anchor", "{0,0}") + "<key>children</key><string>none</string></dict>" +
+            "<string>not an entry</string>" + "<dict><key>class</key><array/>" + key("tag", "7") + "</dict>" +
+            "<dict>" + key("class", "LayerColor") + key("tag", "8") + key("opacity", "-20") +
+            key("color", "{10,20,30}") + "</dict>");
+    LogCapture capture;
+    Node* root = LayoutReader::readNodeGraphFromFile(path);
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getChildrenCount(), 3u) << "the text entry is skipped";
+
+    auto* sprite = dynamic_cast<Sprite*>(static_cast<Node*>(root->getChildren()->objectAtIndex(0)));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getTag(), kNodeTagInvalid);
+    EXPECT_TRUE(sprite->isVisible());
+    EXPECT_EQ(sprite->getPosition(), Point());
+    EXPECT_FLOAT_EQ(sprite->getScale(), 1.0f);
+    EXPECT_EQ(sprite->getZOrder(), 0);
+    EXPECT_EQ(sprite->getColor(), colors::white);
+    EXPECT_EQ(sprite->getAnchorPoint(), Point(0, 0)) << "the well-typed keys of the entry still apply";
+    EXPECT_EQ(sprite->getContentSize(), Size(4, 4));
+    for (const char* warning :
+         {"bad.ccbi: Sprite \"tag\" is not an integer (\"abc\")", "Sprite \"visible\" is not true or false",
+          "Sprite \"position\" is not a point {x,y} of points or shares (\"{1,2,3}\")",
+          "Sprite \"scale\" is not a number", "Sprite \"z\" is not an integer (\"1.5\")",
+          "Sprite \"color\" is not a colour {r,g,b} (\"red\")", "Sprite \"children\" is not an array",
+          "child 1 of a Layer is not a dictionary; skipped", "entry \"class\" is not a text"})
+        EXPECT_TRUE(capture.contains(warning)) << warning;
+
+    Node* plain = root->getChildByTag(7);
+    ASSERT_NE(plain, nullptr) << "an ill-typed class reads as Node";
+    EXPECT_EQ(typeid(*plain), typeid(Node));
+    auto* colour = dynamic_cast<LayerColor*>(root->getChildByTag(8));
+    ASSERT_NE(colour, nullptr);
+    EXPECT_EQ(colour->getOpacity(), 0) << "clamped";
+    EXPECT_EQ(colour->getColor(), Color3B(10, 20, 30));
 }
 
 } // namespace

@@ -1,9 +1,13 @@
 // Nine-slice sprites: frames, cap insets and the preferred size.
+#include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "support/EngineTest.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -41,3 +45,185 @@ TEST_F(Scale9SpriteTest, StretchesToItsPreferredSize) {
     ASSERT_NE(empty, nullptr);
     EXPECT_EQ(empty->getContentSize(), Size());
 }
+
+namespace {
+
+// A 30 x 12 picture at (2, 3) of a 40 x 20 texture.
+class Scale9GeometryTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        std::vector<unsigned char> pixels(40 * 20 * 4, 0x80);
+        texture = RefPtr<Texture2D>::adopt(new Texture2D());
+        ASSERT_TRUE(texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 40,
+                                          20, Size(40, 20)));
+        frame = SpriteFrame::createWithTexture(texture.get(), Rect(2, 3, 30, 12));
+    }
+    RefPtr<Texture2D> texture;
+    RefPtr<SpriteFrame> frame;
+};
+
+using S = Scale9Sprite;
+
+struct SliceCase {
+    const char* what;
+    Rect insets;
+    Size size;
+    std::vector<std::pair<S::Slice, S::SliceRects>> expected;
+};
+
+TEST_F(Scale9GeometryTest, CutsNineRectanglesAndStretchesTheCentre) {
+    const std::vector<SliceCase> cases = {
+        {"the default middle third",
+         Rect(),
+         Size(300, 90),
+         {{S::kSliceTopLeft, {Rect(2, 3, 10, 4), Rect(0, 86, 10, 4)}},
+          {S::kSliceTop, {Rect(12, 3, 10, 4), Rect(10, 86, 280, 4)}},
+          {S::kSliceCentre, {Rect(12, 7, 10, 4), Rect(10, 4, 280, 82)}},
+          {S::kSliceLeft, {Rect(2, 7, 10, 4), Rect(0, 4, 10, 82)}},
+          {S::kSliceBottomRight, {Rect(22, 11, 10, 4), Rect(290, 0, 10, 4)}}}},
+        {"a centre of zero height stretches the whole height",
+         Rect(14, 0, 3, 0),
+         Size(141, 63),
+         {{S::kSliceTopLeft, {Rect(2, 3, 14, 0), Rect(0, 63, 14, 0)}},
+          {S::kSliceLeft, {Rect(2, 3, 14, 12), Rect(0, 0, 14, 63)}},
+          {S::kSliceCentre, {Rect(16, 3, 3, 12), Rect(14, 0, 114, 63)}},
+          {S::kSliceRight, {Rect(19, 3, 13, 12), Rect(128, 0, 13, 63)}},
+          {S::kSliceBottom, {Rect(16, 15, 3, 0), Rect(14, 0, 114, 0)}}}},
+        {"too small for the caps: they shrink in proportion",
+         Rect(10, 4, 10, 4),
+         Size(10, 6),
+         {{S::kSliceTopRight, {Rect(22, 3, 10, 4), Rect(5, 3, 5, 3)}},
+          {S::kSliceCentre, {Rect(12, 7, 10, 4), Rect(5, 3, 0, 0)}},
+          {S::kSliceBottomLeft, {Rect(2, 11, 10, 4), Rect(0, 0, 5, 3)}}}},
+        {"the picture's own size keeps every part unscaled",
+         Rect(3, 2, 20, 5),
+         Size(30, 12),
+         {{S::kSliceTopLeft, {Rect(2, 3, 3, 2), Rect(0, 10, 3, 2)}},
+          {S::kSliceCentre, {Rect(5, 5, 20, 5), Rect(3, 5, 20, 5)}},
+          {S::kSliceBottomRight, {Rect(25, 10, 7, 5), Rect(23, 0, 7, 5)}}}},
+    };
+    for (const SliceCase& c : cases) {
+        Scale9Sprite* sprite = Scale9Sprite::createWithSpriteFrame(frame.get(), c.insets);
+        ASSERT_NE(sprite, nullptr) << c.what;
+        sprite->setPreferredSize(c.size);
+        for (const auto& [slice, rects] : c.expected) {
+            EXPECT_EQ(sprite->getSlice(slice).texture, rects.texture) << c.what << " slice " << slice;
+            EXPECT_EQ(sprite->getSlice(slice).node, rects.node) << c.what << " slice " << slice;
+        }
+        // The nine parts tile the whole node.
+        float area = 0;
+        for (int i = 0; i < S::kSliceCount; ++i) {
+            const Size s = sprite->getSlice(static_cast<S::Slice>(i)).node.size;
+            area += s.width * s.height;
+        }
+        EXPECT_FLOAT_EQ(area, c.size.width * c.size.height) << c.what;
+    }
+}
+
+TEST_F(Scale9GeometryTest, InsetsOutsideThePictureAreClippedAndLogged) {
+    LogCapture capture;
+    Scale9Sprite* sprite = Scale9Sprite::createWithSpriteFrame(frame.get(), Rect(20, 8, 30, 30));
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_TRUE(capture.contains("reach outside the picture"));
+    EXPECT_EQ(sprite->getCapInsets(), Rect(20, 8, 10, 4));
+    EXPECT_EQ(sprite->getSlice(S::kSliceRight).texture.size.width, 0.0f);
+    EXPECT_EQ(sprite->getSlice(S::kSliceBottom).texture.size.height, 0.0f);
+
+    // Edges read from and written into the insets in force.
+    sprite->setCapInsets(Rect(4, 2, 20, 6));
+    EXPECT_FLOAT_EQ(sprite->getInsetLeft(), 4);
+    EXPECT_FLOAT_EQ(sprite->getInsetTop(), 2);
+    EXPECT_FLOAT_EQ(sprite->getInsetRight(), 6);
+    EXPECT_FLOAT_EQ(sprite->getInsetBottom(), 4);
+    sprite->setInsetRight(1);
+    sprite->setInsetBottom(3);
+    EXPECT_EQ(sprite->getCapInsets(), Rect(4, 2, 25, 7));
+    sprite->setInsetLeft(0);
+    sprite->setInsetTop(5);
+    EXPECT_EQ(sprite->getCapInsets(), Rect(0, 5, 29, 4));
+}
+
+TEST_F(Scale9GeometryTest, PartsAreSpritesOfABatchThatFollowLayoutAndLook) {
+    Scale9Sprite* sprite = Scale9Sprite::createWithSpriteFrame(frame.get());
+    ASSERT_NE(sprite, nullptr);
+    SpriteBatchNode* batch = sprite->getBatchNode();
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->getTexture(), texture.get());
+    EXPECT_EQ(batch->getChildrenCount(), 9u);
+    EXPECT_EQ(batch->getParent(), sprite);
+    EXPECT_EQ(sprite->getChildrenCount(), 0u) << "the batch is not one of the children";
+    sprite->addChild(Node::create(), 0, 5);
+    EXPECT_EQ(sprite->getChildrenCount(), 1u);
+
+    sprite->setPreferredSize(Size(60, 30));
+    sprite->setColor(Color3B(10, 20, 30));
+    sprite->setOpacity(128);
+    sprite->setGrey(true);
+    for (int i = 0; i < S::kSliceCount; ++i) {
+        const auto slice = static_cast<S::Slice>(i);
+        Sprite* part = sprite->getSliceSprite(slice);
+        ASSERT_NE(part, nullptr);
+        EXPECT_EQ(part->getParent(), batch);
+        const S::SliceRects rects = sprite->getSlice(slice);
+        EXPECT_EQ(part->getTextureRect(), rects.texture) << i;
+        EXPECT_EQ(part->getPosition(), rects.node.origin) << i;
+        EXPECT_EQ(part->getAnchorPoint(), Point(0, 0)) << i;
+        EXPECT_FLOAT_EQ(part->getScaleX() * rects.texture.size.width, rects.node.size.width) << i;
+        EXPECT_FLOAT_EQ(part->getScaleY() * rects.texture.size.height, rects.node.size.height) << i;
+        EXPECT_TRUE(part->isVisible()) << i;
+        EXPECT_EQ(part->getColor(), Color3B(10, 20, 30)) << i;
+        EXPECT_EQ(part->getOpacity(), 128) << i;
+        EXPECT_TRUE(part->isGrey()) << i;
+    }
+    // A part with no area is hidden.
+    sprite->setCapInsets(Rect(0, 0, 30, 12));
+    EXPECT_FALSE(sprite->getSliceSprite(S::kSliceTopLeft)->isVisible());
+    EXPECT_TRUE(sprite->getSliceSprite(S::kSliceCentre)->isVisible());
+    EXPECT_FLOAT_EQ(sprite->getSliceSprite(S::kSliceCentre)->getScaleX(), 2.0f);
+
+    // An emptied sprite lets the batch go.
+    RefPtr<SpriteBatchNode> kept(batch);
+    ASSERT_TRUE(sprite->init());
+    EXPECT_EQ(sprite->getBatchNode(), nullptr);
+    EXPECT_EQ(kept->getParent(), nullptr);
+    EXPECT_EQ(kept->getChildrenCount(), 0u);
+    EXPECT_EQ(sprite->getSliceSprite(S::kSliceCentre), nullptr);
+    EXPECT_EQ(sprite->getSlice(S::kSliceCentre).node, Rect());
+}
+
+TEST_F(Scale9GeometryTest, InitialisesFromABatchNodeAndARectangleOfItsTexture) {
+    SpriteBatchNode* batch = SpriteBatchNode::createWithTexture(texture.get(), 9);
+    batch->addChild(Sprite::createWithTexture(texture.get()));
+    auto* sprite = new Scale9Sprite();
+    ASSERT_TRUE(sprite->initWithBatchNode(batch, Rect(0, 0, 12, 9), false, Rect(4, 3, 4, 3)));
+    EXPECT_EQ(sprite->getBatchNode(), batch);
+    EXPECT_EQ(batch->getChildrenCount(), 9u) << "the parts replace what the batch held";
+    EXPECT_EQ(sprite->getContentSize(), Size(12, 9));
+    EXPECT_EQ(sprite->getSpriteFrame()->getRect(), Rect(0, 0, 12, 9));
+    EXPECT_EQ(sprite->getSlice(S::kSliceCentre).texture, Rect(4, 3, 4, 3));
+
+    // Another texture given to the batch reaches every part.
+    std::vector<unsigned char> pixels(4 * 4 * 4, 0);
+    RefPtr<Texture2D> other = RefPtr<Texture2D>::adopt(new Texture2D());
+    ASSERT_TRUE(other->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 4, 4,
+                                    Size(4, 4)));
+    batch->setTexture(other.get());
+    EXPECT_EQ(sprite->getSliceSprite(S::kSliceTop)->getTexture(), other.get());
+
+    // A batch that sits in a tree elsewhere is not taken.
+    SpriteBatchNode* placed = SpriteBatchNode::createWithTexture(texture.get());
+    Node* holder = Node::create();
+    holder->addChild(placed);
+    LogCapture capture;
+    auto* second = new Scale9Sprite();
+    EXPECT_FALSE(second->initWithBatchNode(placed, Rect(0, 0, 4, 4), false, Rect()));
+    EXPECT_FALSE(second->initWithBatchNode(nullptr, Rect(0, 0, 4, 4), false, Rect()));
+    EXPECT_TRUE(capture.contains("already has a parent"));
+    EXPECT_EQ(placed->getParent(), holder);
+    second->release();
+    sprite->release();
+    EXPECT_EQ(batch->getParent(), nullptr) << "a destroyed sprite lets its batch go";
+}
+
+} // namespace

@@ -1,6 +1,14 @@
 #include "guide/NewIndexController.h"
 
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/UserDefault.h"
+#include "resources/LanguageManager.h"
 #include "support/StateTest.h"
+#include "support/Touches.h"
+#include "widgets/XButton.h"
 
 class NewIndexControllerTest : public StateTest {};
 
@@ -17,4 +25,82 @@ TEST_F(NewIndexControllerTest, FightModeOpensAtTheStepOfItsFunction) {
 TEST_F(NewIndexControllerTest, WithoutTheGuideFileNoStepIsKnown) {
     hideTable("config/city/tb_cfg_guide.plist");
     EXPECT_EQ(Singleton<NewIndexController>::instance()->getFrighGuideProcessID(2), 0);
+}
+
+namespace {
+// Global's guide layer holding children with these tags; the layer is returned.
+engine::Layer* guideLayerWith(std::initializer_list<int> tags) {
+    engine::Layer* layer = engine::Layer::create();
+    for (int tag : tags) {
+        engine::Node* child = engine::Node::create();
+        child->setTag(tag);
+        layer->addChild(child);
+    }
+    Singleton<Global>::instance()->setGuideLayer(layer);
+    return layer;
+}
+bool has(engine::Node* layer, int tag) {
+    return layer->getChildByTag(tag) != nullptr;
+}
+} // namespace
+
+TEST_F(NewIndexControllerTest, AStepOfTheGuideTakesItsMaskAndPointerAwayOnAClick) {
+    struct Case {
+        int step;
+        bool removed;
+    } cases[] = {{0, false}, {1, true}, {9, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.step);
+        engine::RefPtr<engine::Layer> layer(guideLayerWith({999, 111, 113, 201}));
+        NewIndexController* guide = Singleton<NewIndexController>::instance();
+        guide->updateNewTask(c.step, 0);
+        EXPECT_EQ(guide->getNewTaskProcessid(), c.step);
+        guide->removeClipAndNewindexCellByGuid();
+        EXPECT_EQ(has(layer.get(), 999), !c.removed);
+        EXPECT_EQ(has(layer.get(), 111), !c.removed);
+        EXPECT_EQ(has(layer.get(), 113), !c.removed);
+        EXPECT_TRUE(has(layer.get(), 201));
+    }
+}
+
+TEST_F(NewIndexControllerTest, WithoutAGuideLayerNothingIsTaken) {
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    guide->updateNewTask(3, 1);
+    EXPECT_EQ(guide->getNewTaskProcessidStare(), 1);
+    guide->removeClipAndNewindexCellByGuid();
+    guide->removeTaskIndex();
+    guide->removeNewIndex();
+    EXPECT_EQ(Singleton<Global>::instance()->getGuideLayer(), nullptr);
+}
+
+TEST_F(NewIndexControllerTest, TheLeftoverPointerGoesForLowLevelsOnceTheGuideIsDone) {
+    struct Case {
+        int level;
+        bool completed;
+        bool removed;
+    } cases[] = {{15, true, true}, {1, true, true}, {16, true, false}, {10, false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        engine::RefPtr<engine::Layer> layer(guideLayerWith({111, 999}));
+        Singleton<PlayerInfo>::instance()->setLevel(c.level);
+        const std::string key =
+            Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+        engine::UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), c.completed ? 1 : 0);
+        Singleton<NewIndexController>::instance()->removeTaskIndex();
+        EXPECT_EQ(has(layer.get(), 111), !c.removed);
+        EXPECT_TRUE(has(layer.get(), 999));
+    }
+}
+
+TEST_F(NewIndexControllerTest, AButtonClickReachesTheGuideThroughTheInstalledHooks) {
+    engine::Scene* scene = runEmptyScene();
+    engine::RefPtr<engine::Layer> layer(guideLayerWith({999, 111}));
+    Singleton<NewIndexController>::instance()->updateNewTask(2, 0);
+    XButton* button = XButton::create("OK", nullptr, nullptr, 0, 50, 49, 1, 0);
+    ASSERT_TRUE(button->isBuilt());
+    scene->addChild(button);
+    const engine::Rect box = button->boundingBox();
+    testsupport::tap(1, engine::Point(box.getMidX(), box.getMidY()));
+    EXPECT_FALSE(has(layer.get(), 999));
+    EXPECT_FALSE(has(layer.get(), 111));
 }

@@ -1,7 +1,9 @@
 #include "guide/TaskIndexController.h"
 
 #include "core/Global.h"
+#include "engine/Layer.h"
 #include "support/NetTest.h"
+#include "support/StateTest.h"
 
 #include <algorithm>
 
@@ -44,4 +46,38 @@ TEST_F(TaskIndexControllerTest, OtherReportsCarryTheBuilding) {
     EXPECT_FALSE(hasPara(m, "TechCategory"));
     EXPECT_FALSE(hasPara(m, "TechType"));
     settle(); // the reply comes back to a handler that changes nothing
+}
+
+class TaskIndexControllerHandTest : public StateTest {};
+
+TEST_F(TaskIndexControllerHandTest, TheTaskHandLeavesBothGuideLayers) {
+    struct Case {
+        bool upper, guide;
+    } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.upper << c.guide);
+        Global* global = Singleton<Global>::instance();
+        engine::RefPtr<engine::Layer> upper(c.upper ? engine::Layer::create() : nullptr);
+        engine::RefPtr<engine::Layer> guide(c.guide ? engine::Layer::create() : nullptr);
+        global->setUpperLayer(upper.get());
+        global->setGuideLayer(guide.get());
+        for (auto& [layer, tags] : {std::pair{upper.get(), std::vector<int>{1001, 201}},
+                                    std::pair{guide.get(), std::vector<int>{201, 1001}}}) {
+            if (!layer) continue;
+            for (int tag : tags) {
+                engine::Node* n = engine::Node::create();
+                n->setTag(tag);
+                layer->addChild(n);
+            }
+        }
+        Singleton<TaskIndexController>::instance()->removeTaskHand();
+        if (upper) {
+            EXPECT_EQ(upper->getChildByTag(1001), nullptr);
+            EXPECT_NE(upper->getChildByTag(201), nullptr);
+        }
+        if (guide) {
+            EXPECT_EQ(guide->getChildByTag(201), nullptr);
+            EXPECT_NE(guide->getChildByTag(1001), nullptr);
+        }
+    }
 }

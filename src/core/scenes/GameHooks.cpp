@@ -13,12 +13,15 @@
 #include "core/scenes/GameFeatureHooks.h"
 #include "core/views/CustomTip.h"
 #include "core/views/GameMenuHook.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "login/GameController.h"
 #include "net/ConnectionHooks.h"
 #include "resources/LanguageManager.h"
 #include "ui/BaseView.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/LoadingView.h"
+#include "widgets/ButtonGuideHooks.h"
 
 void installGameHooks() {
     installCentreTip(&CustomTip::showCentreTip);
@@ -43,6 +46,16 @@ void installGameHooks() {
     // Player state and Global ask the guide, legion, buildings, bridge and login for their answers.
     static GameFeatureHooks features;
     installFeatureHooks(&features);
+
+    // A completed button click takes the guide's mask, pointers and task hand away.
+    {
+        static const ButtonGuideHooks guide{
+            [] { Singleton<NewIndexController>::instance()->removeClipAndNewindexCellByGuid(); },
+            [] { Singleton<NewIndexController>::instance()->removeTaskIndex(); },
+            [] { Singleton<TaskIndexController>::instance()->removeTaskHand(); },
+        };
+        installButtonGuideHooks(&guide);
+    }
 
     // Closing the volume panel reopens the city's game menu.
     installGameMenuOpener(&GameMainMenuPanel::open);

@@ -1,0 +1,71 @@
+#include "engine/LabelTTFLoader.h"
+#include "engine/Create.h"
+
+#include "engine/LabelTTF.h"
+#include "engine/LayoutProperties.h"
+
+#include <strings.h>
+
+namespace engine {
+
+namespace {
+// An alignment as 0, 1, 2 or by name; false (warned) for anything else.
+bool readAlignment(const LayoutProperties& p, const char* key, const char* const names[3], int& out) {
+    std::string text;
+    if (!p.readString(key, text)) return false;
+    for (int i = 0; i < 3; ++i) {
+        if (text == std::to_string(i) || strcasecmp(text.c_str(), names[i]) == 0) {
+            out = i;
+            return true;
+        }
+    }
+    p.warn(key, "is not 0, 1, 2, " + std::string(names[0]) + ", " + names[1] + " or " + names[2] + " (\"" +
+                    text.substr(0, 64) + "\")");
+    return false;
+}
+} // namespace
+
+LabelTTFLoader* LabelTTFLoader::create() {
+    return engine::create<LabelTTFLoader>();
+}
+
+Node* LabelTTFLoader::createNode(Node*, LayoutReader*) {
+    return LabelTTF::create();
+}
+
+void LabelTTFLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader* reader) {
+    if (auto* label = dynamic_cast<LabelTTF*>(node)) {
+        std::string text = label->getString();
+        std::string font = label->getFontName();
+        float fontSize = label->getFontSize();
+        Size dimensions = label->getDimensions();
+        int h = label->getHorizontalAlignment();
+        int v = label->getVerticalAlignment();
+        p.readString("text", text);
+        p.readString("font", font);
+        float size = 0;
+        if (p.readFloat("fontSize", size)) {
+            if (size > 0)
+                fontSize = size;
+            else
+                p.warn("fontSize", "is not above 0 (" + std::to_string(size) + ")");
+        }
+        Size box;
+        if (p.readSize("dimensions", box, true)) {
+            if (box.width >= 0 && box.height >= 0)
+                dimensions = box;
+            else
+                p.warn("dimensions", "has a negative side");
+        }
+        static const char* const kHorizontal[3] = {"left", "center", "right"};
+        static const char* const kVertical[3] = {"top", "center", "bottom"};
+        readAlignment(p, "hAlign", kHorizontal, h);
+        readAlignment(p, "vAlign", kVertical, v);
+        // One build for all of them, as the label measures itself on every change.
+        label->initWithString(text.c_str(), font.c_str(), fontSize, dimensions,
+                              static_cast<TextHAlignment>(h), static_cast<TextVAlignment>(v));
+    }
+    NodeLoader::onHandleProperties(node, p, reader);
+}
+
+} // namespace engine

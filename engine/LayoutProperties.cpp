@@ -1,0 +1,217 @@
+#include "engine/LayoutProperties.h"
+
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <initializer_list>
+#include <string_view>
+#include <strings.h>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+bool parseNumber(std::string_view s, float& out) {
+    s = trim(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    float value = 0;
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || error != std::errc() || end != s.data() + s.size() || !std::isfinite(value))
+        return false;
+    out = value;
+    return true;
+}
+
+bool parseInt(std::string_view s, int& out) {
+    s = trim(s);
+    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+    int value = 0;
+    auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || error != std::errc() || end != s.data() + s.size()) return false;
+    out = value;
+    return true;
+}
+
+// The parts of "{a,b,...}" split at top-level commas; false when the braces do not close the text.
+bool splitBraces(std::string_view s, std::vector<std::string_view>& parts) {
+    s = trim(s);
+    if (s.size() < 2 || s.front() != '{' || s.back() != '}') return false;
+    s = s.substr(1, s.size() - 2);
+    int depth = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '{') ++depth;
+        if (s[i] == '}' && --depth < 0) return false;
+        if (s[i] == ',' && depth == 0) {
+            parts.push_back(s.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    if (depth != 0) return false;
+    parts.push_back(s.substr(start));
+    return true;
+}
+
+// A number, or with relative "N%" of whole.
+bool parsePart(std::string_view s, bool relative, float whole, float& out) {
+    s = trim(s);
+    if (relative && !s.empty() && s.back() == '%') {
+        float share = 0;
+        if (!parseNumber(s.substr(0, s.size() - 1), share)) return false;
+        out = whole * share / 100.0f;
+        return true;
+    }
+    return parseNumber(s, out);
+}
+
+std::string quoted(const std::string& s) {
+    // Long values are cut: the warning is for a person reading the log.
+    constexpr std::size_t kShown = 64;
+    return "\"" + (s.size() > kShown ? s.substr(0, kShown) + "..." : s) + "\"";
+}
+
+} // namespace
+
+LayoutProperties::LayoutProperties(Dictionary* entry, std::string file, std::string className,
+                                   const Size& parentSize)
+    : m_pEntry(entry), m_file(std::move(file)), m_className(std::move(className)), m_parentSize(parentSize) {}
+
+bool LayoutProperties::has(const char* key) const {
+    return object(key) != nullptr;
+}
+
+Object* LayoutProperties::object(const char* key) const {
+    return m_pEntry ? m_pEntry->objectForKey(key) : nullptr;
+}
+
+void LayoutProperties::warn(const char* key, const std::string& problem) const {
+    log("LayoutReader: %s: %s \"%s\" %s; default kept", m_file.c_str(), m_className.c_str(), key,
+        problem.c_str());
+}
+
+const std::string* LayoutProperties::text(const char* key) const {
+    Object* o = object(key);
+    if (!o) return nullptr;
+    if (auto* s = dynamic_cast<const String*>(o)) return &s->getString();
+    warn(key, "is not a text");
+    return nullptr;
+}
+
+bool LayoutProperties::readString(const char* key, std::string& out) const {
+    const std::string* s = text(key);
+    if (!s) return false;
+    out = *s;
+    return true;
+}
+
+bool LayoutProperties::readInt(const char* key, int& out) const {
+    const std::string* s = text(key);
+    if (!s) return false;
+    if (parseInt(*s, out)) return true;
+    warn(key, "is not an integer (" + quoted(*s) + ")");
+    return false;
+}
+
+bool LayoutProperties::readFloat(const char* key, float& out) const {
+    const std::string* s = text(key);
+    if (!s) return false;
+    if (parseNumber(*s, out)) return true;
+    warn(key, "is not a number (" + quoted(*s) + ")");
+    return false;
+}
+
+bool LayoutProperties::readBool(const char* key, bool& out) const {
+    const std::string* s = text(key);
+    if (!s) return false;
+    const std::string v(trim(*s));
+    auto isOneOf = [&v](std::initializer_list<const char*> words) {
+        return std::any_of(words.begin(), words.end(),
+                           [&v](const char* w) { return strcasecmp(v.c_str(), w) == 0; });
+    };
+    if (isOneOf({"1", "true", "yes"})) {
+        out = true;
+        return true;
+    }
+    if (isOneOf({"0", "false", "no"})) {
+        out = false;
+        return true;
+    }
+    warn(key, "is not true or false (" + quoted(*s) + ")");
+    return false;
+}
+
+bool LayoutProperties::pair(const char* key, float out[2], bool relative, const char* shape) const {
+    const std::string* s = text(key);
+    if (!s) return false;
+    std::vector<std::string_view> parts;
+    float a = 0, b = 0;
+    if (splitBraces(*s, parts) && parts.size() == 2 && parsePart(parts[0], relative, m_parentSize.width, a) &&
+        parsePart(parts[1], relative, m_parentSize.height, b)) {
+        out[0] = a;
+        out[1] = b;
+        return true;
+    }
+    warn(key, std::string("is not ") + shape + " (" + quoted(*s) + ")");
+    return false;
+}
+
+bool LayoutProperties::readPoint(const char* key, Point& out, bool relative) const {
+    float v[2];
+    if (!pair(key, v, relative, relative ? "a point {x,y} of points or shares" : "a point {x,y}"))
+        return false;
+    out = Point(v[0], v[1]);
+    return true;
+}
+
+bool LayoutProperties::readSize(const char* key, Size& out, bool relative) const {
+    float v[2];
+    if (!pair(key, v, relative, relative ? "a size {w,h} of points or shares" : "a size {w,h}")) return false;
+    out = Size(v[0], v[1]);
+    return true;
+}
+
+bool LayoutProperties::readRect(const char* key, Rect& out) const {
+    const std::string* s = text(key);
+    if (!s) return false;
+    std::vector<std::string_view> halves, origin, size;
+    float v[4];
+    if (splitBraces(*s, halves) && halves.size() == 2 && splitBraces(halves[0], origin) &&
+        origin.size() == 2 && splitBraces(halves[1], size) && size.size() == 2 &&
+        parseNumber(origin[0], v[0]) && parseNumber(origin[1], v[1]) && parseNumber(size[0], v[2]) &&
+        parseNumber(size[1], v[3])) {
+        out = Rect(v[0], v[1], v[2], v[3]);
+        return true;
+    }
+    warn(key, "is not a rectangle {{x,y},{w,h}} (" + quoted(*s) + ")");
+    return false;
+}
+
+bool LayoutProperties::readColor(const char* key, Color3B& out) const {
+    const std::string* s = text(key);
+    if (!s) return false;
+    std::vector<std::string_view> parts;
+    int c[3];
+    if (splitBraces(*s, parts) && parts.size() == 3 && parseInt(parts[0], c[0]) && parseInt(parts[1], c[1]) &&
+        parseInt(parts[2], c[2])) {
+        auto byte = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
+        out = Color3B(byte(c[0]), byte(c[1]), byte(c[2]));
+        return true;
+    }
+    warn(key, "is not a colour {r,g,b} (" + quoted(*s) + ")");
+    return false;
+}
+
+} // namespace engine

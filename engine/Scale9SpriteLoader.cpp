@@ -1,0 +1,44 @@
+#include "engine/Scale9SpriteLoader.h"
+#include "engine/Create.h"
+
+#include "engine/LayoutProperties.h"
+#include "engine/Log.h"
+#include "engine/Scale9Sprite.h"
+
+namespace engine {
+
+Scale9SpriteLoader* Scale9SpriteLoader::create() {
+    return engine::create<Scale9SpriteLoader>();
+}
+
+Node* Scale9SpriteLoader::createNode(Node*, LayoutReader*) {
+    return Scale9Sprite::create();
+}
+
+void Scale9SpriteLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader* reader) {
+    auto* sprite = dynamic_cast<Scale9Sprite*>(node);
+    if (sprite) {
+        Rect insets;
+        p.readRect("insets", insets);
+        std::string name;
+        bool pictured = false;
+        if (p.readString("frame", name)) {
+            pictured = sprite->initWithSpriteFrameName(name, insets);
+            if (!pictured) log("LayoutReader: %s: no sprite frame %s", p.getFile().c_str(), name.c_str());
+        } else if (p.readString("file", name)) {
+            pictured = sprite->initWithFile(name, insets);
+            if (!pictured) log("LayoutReader: %s: no picture %s", p.getFile().c_str(), name.c_str());
+        }
+        if (!pictured) sprite->setCapInsets(insets);
+    }
+    NodeLoader::onHandleProperties(node, p, reader);
+    Size preferred;
+    if (sprite && p.readSize("preferredSize", preferred, true)) {
+        if (preferred.width >= 0 && preferred.height >= 0)
+            sprite->setPreferredSize(preferred);
+        else
+            p.warn("preferredSize", "has a negative side");
+    }
+}
+
+} // namespace engine

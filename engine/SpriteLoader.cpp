@@ -1,0 +1,32 @@
+#include "engine/SpriteLoader.h"
+#include "engine/Create.h"
+
+#include "engine/LayoutProperties.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+
+namespace engine {
+
+SpriteLoader* SpriteLoader::create() {
+    return engine::create<SpriteLoader>();
+}
+
+Node* SpriteLoader::createNode(Node*, LayoutReader*) {
+    return Sprite::create();
+}
+
+void SpriteLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader* reader) {
+    if (auto* sprite = dynamic_cast<Sprite*>(node)) {
+        std::string name;
+        if (p.readString("frame", name)) {
+            if (!sprite->initWithSpriteFrameName(name))
+                log("LayoutReader: %s: no sprite frame %s", p.getFile().c_str(), name.c_str());
+        } else if (p.readString("file", name)) {
+            if (!sprite->initWithFile(name))
+                log("LayoutReader: %s: no picture %s", p.getFile().c_str(), name.c_str());
+        }
+    }
+    NodeLoader::onHandleProperties(node, p, reader);
+}
+
+} // namespace engine

@@ -1,0 +1,70 @@
+#include "widgets/BaseButton.h"
+
+#include "core/base/GameEventListener.h"
+#include "engine/Touch.h"
+
+engine::WeakPtr<engine::Touch> BaseButton::m_lastTouch;
+
+BaseButton::~BaseButton() {
+    GameEventListener::shareGameEventListener()->removeEventListener(this, kTouchExitEvent);
+}
+
+bool BaseButton::init() {
+    if (!engine::Layer::init()) return false;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        this, callfuncO_selector(BaseButton::onButtonExit), kTouchExitEvent, nullptr);
+    return true;
+}
+
+void BaseButton::onButtonExit(engine::Object*) {
+    m_bPressed = false;
+}
+
+engine::Touch* BaseButton::getLastTouch() {
+    return m_lastTouch.get();
+}
+
+void BaseButton::noteLastTouch(engine::Touch* touch) {
+    m_lastTouch = touch;
+}
+
+bool BaseButton::isLastTouch(engine::Touch* touch) {
+    return touch != nullptr && m_lastTouch.get() == touch;
+}
+
+void BaseButton::dispatchTouchExit(engine::Touch* touch) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent(kTouchExitEvent, touch);
+}
+
+void BaseButton::takePressRect(const engine::Rect& box) {
+    m_pressOrigin = box.origin;
+    m_pressRect = box;
+}
+
+void BaseButton::forgetPressRect() {
+    m_pressOrigin = noPressOrigin();
+    m_pressRect = engine::Rect();
+}
+
+engine::Rect BaseButton::endRect() const {
+    if (m_pressRect == engine::Rect()) return boundingBox();
+    return m_pressRect;
+}
+
+bool BaseButton::parentContains(const engine::Rect& rect, engine::Touch* touch) const {
+    engine::Node* parent = getParent();
+    if (!parent || !touch) return false;
+    return rect.containsPoint(parent->convertTouchToNodeSpace(touch));
+}
+
+void BaseButton::centreAnchorForZoom() {
+    const engine::Point anchor = getAnchorPoint();
+    if (anchor.x != 0.5f && anchor.y != 0.5f) {
+        const engine::Point before = boundingBox().origin;
+        ignoreAnchorPointForPosition(true);
+        setAnchorPoint(engine::Point(0.5f, 0.5f));
+        // An anchor other than (0, 0) that counted for positioning would jump: move it back.
+        const engine::Point after = boundingBox().origin;
+        if (!(after == before)) setPosition(getPosition() + (before - after));
+    }
+}

@@ -1,0 +1,207 @@
+// The nine-slice, grey and masked sprites: creation and its failures, insets, the grey switch on every
+// way in, and the mask's container, window and scissor pass.
+#include "engine/Layer.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
+#include "widgets/WidgetTest.h"
+#include "widgets/XScale9Sprite.h"
+#include "widgets/ZZ_GraySprite.h"
+#include "widgets/xMaskSprite.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class SpritesTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        ASSERT_TRUE(SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            "1024_768/skin1024_768/component.plist"));
+    }
+    static SpriteFrame* frame(const char* name) {
+        return SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
+    }
+};
+
+TEST_F(SpritesTest, NineSliceCreatesGiveNullWhenTheyCannotInitialise) {
+    const Rect insets(27, 0, 6, 0);
+    struct Case {
+        const char* name;
+        XScale9Sprite* sprite;
+        bool made;
+        Rect insets;
+    } cases[] = {
+        {"frame name", XScale9Sprite::createWithSpriteFrameName("buttonUp.png"), true, Rect(20, 10, 20, 10)},
+        {"frame name and insets", XScale9Sprite::createWithSpriteFrameName("buttonUp.png", insets), true,
+         insets},
+        {"frame", XScale9Sprite::createWithSpriteFrame(frame("buttonUp.png")), true, Rect(20, 10, 20, 10)},
+        {"frame and insets", XScale9Sprite::createWithSpriteFrame(frame("buttonUp.png"), insets), true,
+         insets},
+        {"unknown name", XScale9Sprite::createWithSpriteFrameName("nosuch.png"), false, Rect()},
+        {"unknown name and insets", XScale9Sprite::createWithSpriteFrameName("nosuch.png", insets), false,
+         Rect()},
+        {"null frame", XScale9Sprite::createWithSpriteFrame(nullptr), false, Rect()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.sprite != nullptr, c.made);
+        if (!c.made) continue;
+        EXPECT_EQ(c.sprite->getSpriteFrame()->getRect(), frame("buttonUp.png")->getRect());
+        EXPECT_EQ(c.sprite->getCapInsets(), c.insets);
+        EXPECT_EQ(c.sprite->getPreferredSize(), Size(60, 30));
+    }
+}
+
+TEST_F(SpritesTest, TheBareNineSliceIsInitialisedByItsCaller) {
+    XScale9Sprite* s = XScale9Sprite::create();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getSpriteFrame(), nullptr);
+    ASSERT_TRUE(s->initWithSpriteFrameName("mask.png", Rect()));
+    EXPECT_EQ(s->getContentSize(), Size(16, 16));
+    s->setPreferredSize(Size(100, 8));
+    EXPECT_EQ(s->getContentSize(), Size(100, 8));
+}
+
+TEST_F(SpritesTest, FromAFrameRectangleTheSliceTakesTheRectangleUnrotated) {
+    XScale9Sprite* s = XScale9Sprite::create();
+    ASSERT_TRUE(s->initWithSpriteFrameRect(frame("buttonOver4.png"), Rect(5, 5, 30, 18)));
+    EXPECT_EQ(s->getSpriteFrame()->getRect(), frame("buttonOver4.png")->getRect());
+    EXPECT_FALSE(s->getSpriteFrame()->isRotated());
+    EXPECT_EQ(s->getCapInsets(), Rect(5, 5, 30, 18));
+    expectAssertions(1);
+    EXPECT_FALSE(s->initWithSpriteFrameRect(nullptr, Rect()));
+}
+
+TEST_F(SpritesTest, EveryWayIntoAGreySpriteDrawsGrey) {
+    Texture2D* texture = TextureCache::sharedTextureCache()->addImage("1024_768/skin1024_768/component.png");
+    ASSERT_NE(texture, nullptr);
+    struct Case {
+        const char* name;
+        ZZ_GraySprite* sprite;
+        Size size;
+    } cases[] = {
+        {"frame name", ZZ_GraySprite::createWithSpriteFrameName("buttonUp.png"), Size(60, 30)},
+        {"file", ZZ_GraySprite::create("1024_768/skin1024_768/component.png", nullptr),
+         texture->getContentSize()},
+        {"file name", ZZ_GraySprite::createWithFileName("1024_768/skin1024_768/component.png"),
+         texture->getContentSize()},
+        {"texture", ZZ_GraySprite::createWithTexture2D(texture), texture->getContentSize()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.sprite, nullptr);
+        EXPECT_TRUE(c.sprite->isGrey());
+        EXPECT_EQ(c.sprite->getContentSize(), c.size);
+        // Re-initialised or tinted, it stays grey.
+        c.sprite->setColor(Color3B(255, 0, 0));
+        c.sprite->setOpacity(128);
+        ASSERT_TRUE(c.sprite->initWithSpriteFrameName("buttonOver.png"));
+        EXPECT_TRUE(c.sprite->isGrey());
+    }
+    EXPECT_EQ(ZZ_GraySprite::createWithSpriteFrameName("nosuch.png"), nullptr);
+    EXPECT_EQ(ZZ_GraySprite::create(nullptr, nullptr), nullptr);
+    EXPECT_EQ(ZZ_GraySprite::createWithFileName("nosuch.png"), nullptr);
+    EXPECT_FALSE(Sprite::createWithSpriteFrameName("buttonUp.png")->isGrey());
+}
+
+TEST_F(SpritesTest, AMaskSpriteStartsWithA300SquareWindowAndItsContainer) {
+    xMaskSprite* mask = xMaskSprite::create();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_EQ(mask->getViewSize(), Size(300, 300));
+    EXPECT_EQ(mask->getViewOrigin(), Point(0, 0));
+    Node* container = mask->getContainer();
+    ASSERT_NE(container, nullptr);
+    EXPECT_EQ(container->getParent(), mask);
+    EXPECT_EQ(container->getAnchorPoint(), Point(0, 0));
+    EXPECT_FALSE(container->isIgnoreAnchorPointForPosition());
+    EXPECT_EQ(container->getPosition(), Point(0, 0));
+}
+
+TEST_F(SpritesTest, ContentGoesIntoTheContainerAnchoredAtItsLowerLeftCorner) {
+    xMaskSprite* mask = xMaskSprite::create();
+    Layer* one = Layer::create(); // a layer ignores its anchor for positioning until it is added
+    one->setTag(5);
+    one->setZOrder(3);
+    Node* two = Node::create();
+    two->setTag(6);
+    Node* three = Node::create();
+    mask->addChild(one);
+    mask->addChild(two, 7);
+    mask->addChild(three, 8, 9);
+    mask->addChild(nullptr);
+    Node* container = mask->getContainer();
+    EXPECT_EQ(mask->getChildrenCount(), 1u);
+    ASSERT_EQ(container->getChildrenCount(), 3u);
+    struct Case {
+        Node* node;
+        int z, tag;
+    } cases[] = {{one, 3, 5}, {two, 7, 6}, {three, 8, 9}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.node->getParent(), container);
+        EXPECT_EQ(c.node->getZOrder(), c.z);
+        EXPECT_EQ(c.node->getTag(), c.tag);
+        EXPECT_EQ(c.node->getAnchorPoint(), Point(0, 0));
+        EXPECT_FALSE(c.node->isIgnoreAnchorPointForPosition());
+    }
+}
+
+TEST_F(SpritesTest, TheMaskSizeIsTheContainersAndCannotBeSet) {
+    xMaskSprite* mask = xMaskSprite::create();
+    mask->setContentSize(Size(40, 40));
+    EXPECT_EQ(mask->getContentSize(), Size(0, 0));
+    mask->getContainer()->setContentSize(Size(120, 80));
+    EXPECT_EQ(mask->getContainerContentSize(), Size(120, 80));
+}
+
+TEST_F(SpritesTest, TheWindowFollowsTheParentAndTheViewRectangleDuringTheVisit) {
+    struct Probe : Node {
+        xMaskSprite* mask = nullptr;
+        bool scissorSeen = false;
+        void draw() override { scissorSeen = mask->isScissorOn(); }
+    };
+    struct Case {
+        Point parentAt;
+        Rect view;
+        float scale;
+        Rect window;
+    } cases[] = {
+        // At the origin of a parent at (x, y), a view origin (-x, -y) clips to the parent's own rectangle.
+        {Point(40, 30), Rect(-40, -30, 200, 100), 1, Rect(40, 30, 200, 100)},
+        {Point(0, 0), Rect(0, 0, 300, 300), 1, Rect(0, 0, 300, 300)},
+        {Point(10, 20), Rect(0, 0, 50, 60), 1, Rect(20, 40, 50, 60)},
+        {Point(10, 10), Rect(-10, -10, 50, 50), 2, Rect(20, 20, 100, 100)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.window.origin.x << "," << c.window.origin.y);
+        Node* parent = Node::create();
+        parent->setPosition(c.parentAt);
+        scene->addChild(parent);
+        xMaskSprite* mask = xMaskSprite::create();
+        mask->setViewRect(c.view);
+        mask->setScale(c.scale);
+        parent->addChild(mask);
+        auto* probe = new Probe();
+        probe->mask = mask;
+        mask->addChild(probe);
+        probe->release();
+        EXPECT_FALSE(mask->isScissorOn());
+        mask->visit();
+        EXPECT_TRUE(probe->scissorSeen);
+        EXPECT_FALSE(mask->isScissorOn());
+        EXPECT_EQ(mask->getScissorRect(), c.window);
+        parent->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(SpritesTest, AHiddenMaskSpriteDrawsNothing) {
+    xMaskSprite* mask = xMaskSprite::create();
+    scene->addChild(mask);
+    mask->setVisible(false);
+    mask->visit();
+    EXPECT_EQ(mask->getScissorRect(), Rect());
+}
+
+} // namespace

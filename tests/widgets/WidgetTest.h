@@ -1,0 +1,87 @@
+// Fixture for the widget suites: the core fixture on the test package (widget sheet, sounds), a running
+// scene with a holder node at (100, 50) for the widgets, a receiver that counts its calls, and guide
+// hooks that record what a click asks of the guide (the game's are put back afterwards).
+#pragma once
+
+#include "core/Global.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+#include "support/CoreTest.h"
+#include "support/Touches.h"
+#include "widgets/ButtonGuideHooks.h"
+
+#include <string>
+#include <vector>
+
+struct Receiver : engine::Object {
+    int clicks = 0;
+    std::vector<engine::Object*> senders;
+    void onClick() { ++clicks; }
+    void onSender(engine::Object* sender) { senders.push_back(sender); }
+};
+
+// Counts the guide hooks a click runs, in order.
+struct GuideCalls {
+    static std::vector<std::string>& calls() {
+        static std::vector<std::string> c;
+        return c;
+    }
+    static const ButtonGuideHooks* hooks() {
+        static const ButtonGuideHooks h{[] { calls().push_back("clip"); }, [] { calls().push_back("index"); },
+                                        [] { calls().push_back("hand"); }};
+        return &h;
+    }
+};
+
+class WidgetTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        useTestPackage();
+        scene = runEmptyScene();
+        holder = engine::Node::create();
+        holder->setPosition(engine::Point(100, 50));
+        scene->addChild(holder);
+        receiver = engine::RefPtr<Receiver>::adopt(new Receiver());
+        GuideCalls::calls().clear();
+        m_gameGuide = &buttonGuideHooks();
+        installButtonGuideHooks(GuideCalls::hooks());
+        engine::AudioEngine::sharedEngine()->clearRequests();
+    }
+    void TearDown() override {
+        installButtonGuideHooks(m_gameGuide);
+        receiver = nullptr;
+        CoreTest::TearDown();
+    }
+
+    // A screen point at local (x, y) of the holder.
+    static engine::Point at(float x, float y) { return engine::Point(100 + x, 50 + y); }
+    // The effects played, as their sound numbers ("music/S_022.Ogg" -> 22).
+    static std::vector<int> effectsPlayed() {
+        std::vector<int> out;
+        for (const auto& r : engine::AudioEngine::sharedEngine()->getRequests()) {
+            if (r.op != engine::AudioEngine::Op::PlayEffect) continue;
+            const auto at = r.path.find("S_");
+            if (at != std::string::npos) out.push_back(std::stoi(r.path.substr(at + 2)));
+        }
+        return out;
+    }
+    // A popup layer with n children, so that the menu priority is -150 x (n + 1).
+    void popupWithChildren(int n) {
+        engine::Layer* popup = engine::Layer::create();
+        for (int i = 0; i < n; ++i)
+            popup->addChild(engine::Node::create());
+        scene->addChild(popup);
+        Singleton<Global>::instance()->setPopupLayer(popup);
+    }
+
+    engine::Scene* scene = nullptr;
+    engine::Node* holder = nullptr;
+    engine::RefPtr<Receiver> receiver;
+
+private:
+    const ButtonGuideHooks* m_gameGuide = nullptr;
+};
