@@ -24,6 +24,7 @@ public:
 
     ~xSysEditBox() override;
 
+    using engine::EditBox::initWithSizeAndBackgroundSprite;
     bool initWithSizeAndBackgroundSprite(const engine::Size& size, engine::Scale9Sprite* sprite,
                                          float widthReduction);
     void setInterval(double interval) { m_interval = interval; }
