@@ -3,6 +3,8 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/EngineShutdown.h"
+#include "engine/GLView.h"
+#include "engine/IMEDispatcher.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
@@ -19,6 +21,8 @@ void resetForTests() {
     Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
     Texture2D::PVRImagesHavePremultipliedAlpha(false);
     Application::resetDeviceForTests();
+    GLView::resetShared();
+    IMEDispatcher::resetShared();
     setClock(nullptr);
     resetAssertionCount();
 }

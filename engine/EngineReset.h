@@ -6,8 +6,8 @@
 namespace engine {
 
 // Main thread, with no worker running: the stored settings are dropped unflushed (a test's teardown
-// writes no file), then engine::shutdown() runs; the picture hooks and defaults are restored, the system
-// clock is put back and the assertion count cleared.
+// writes no file), then engine::shutdown() runs; the picture hooks and defaults, the view's keyboard state
+// and the keyboard clients are restored, the system clock is put back and the assertion count cleared.
 void resetForTests();
 
 } // namespace engine

@@ -43,6 +43,8 @@ struct FontDefinition {
     bool m_strokeEnabled = false;
     Color3B m_strokeColor = colors::black;
     float m_strokeSize = 0;
+    // Extra space between lines, for the markup renderer (plain labels do not use it).
+    float m_lineSpacing = 0;
 };
 
 class LabelTTF : public Node, public RGBAProtocol {

@@ -111,6 +111,10 @@ int wrapParagraph(const Paragraph& p, double size, double width) {
 
 } // namespace
 
+std::vector<char32_t> decodeUtf8(const std::string& text) {
+    return codePoints(text);
+}
+
 int wrappedLineCount(const std::string& text, float fontSize, float width) {
     if (text.empty()) return 0;
     double size = std::max(0.0f, fontSize);

@@ -14,6 +14,7 @@
 #include "engine/Geometry.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -25,5 +26,8 @@ Size measureText(const std::string& text, const std::string& fontName, float fon
 
 // Lines the text takes when wrapped inside width (unconstrained when width <= 0); 0 for "".
 int wrappedLineCount(const std::string& text, float fontSize, float width);
+
+// The code points of a UTF-8 text; a byte that does not start a valid sequence gives U+FFFD.
+std::vector<char32_t> decodeUtf8(const std::string& text);
 
 } // namespace engine

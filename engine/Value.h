@@ -1,5 +1,5 @@
-// Boxed values: Integer, Float, Double, Bool, PointValue (event and slider payloads, JSON integers).
-// The number boxes read back as decimal text through Dictionary::valueForKey.
+// Boxed values: Integer, Float, Double, Bool, PointValue, SizeValue (event and slider payloads, JSON
+// integers). The number boxes read back as decimal text through Dictionary::valueForKey.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -43,6 +43,12 @@ public:
 };
 // A point as an event payload.
 class PointValue : public Box<Point, PointValue> {
+public:
+    using Box::Box;
+};
+
+// A size as an event payload.
+class SizeValue : public Box<Size, SizeValue> {
 public:
     using Box::Box;
 };

@@ -1,0 +1,41 @@
+// Arbitrary bytes into the markup renderer, at a few sizes and boxes: the sizes it gives are finite and
+// never negative, runs are never empty and their font sizes stay within the cap. Then the text input's
+// character count, which never counts more than two per byte.
+#include "engine/LabelTTF.h"
+#include "engine/MarkupText.h"
+#include "ui/xTextInput.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+namespace {
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > 64 * 1024) return 0;
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    const engine::Size boxes[] = {engine::Size(), engine::Size(37, 0), engine::Size(200, 40)};
+    for (const engine::Size& box : boxes) {
+        engine::FontDefinition d;
+        d.m_fontSize = 18;
+        d.m_dimensions = box;
+        d.m_lineSpacing = 3;
+        engine::MarkupLayout layout = engine::layoutMarkup(text, d);
+        check(std::isfinite(layout.size.width) && std::isfinite(layout.size.height));
+        check(layout.size.width >= 0 && layout.size.height >= 0 && layout.lines >= 0);
+        for (const engine::MarkupRun& run : layout.runs) {
+            check(!run.text.empty());
+            check(run.fontSize >= 0 && run.fontSize <= engine::kMaxMarkupFontSize);
+        }
+    }
+    const std::string cstr(text.c_str()); // the count reads up to the first zero byte
+    const int count = xTextInput::getCharLenght(cstr.c_str());
+    check(count >= 0 && static_cast<std::size_t>(count) <= 2 * cstr.size());
+    return 0;
+}
