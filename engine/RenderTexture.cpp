@@ -52,6 +52,7 @@ bool RenderTexture::initWithWidthAndHeight(int w, int h, Texture2D::PixelFormat 
     m_pSprite->setBlendFunc(BlendFunc{kBlendOne, kBlendOneMinusSrcAlpha});
     addChild(m_pSprite.get());
     setContentSize(m_pTexture->getContentSize());
+    m_canvas.reset(w, h);
     return true;
 }
 
@@ -67,13 +68,19 @@ void RenderTexture::begin() {
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
     begin();
-    if (s_pCurrent == this) m_clearColor = Color4F(r, g, b, a);
+    if (s_pCurrent != this) return;
+    m_clearColor = Color4F(r, g, b, a);
+    m_canvas.clear(m_clearColor);
 }
 
 void RenderTexture::end() {
     if (s_pCurrent != this) return;
     s_pCurrent = nullptr;
     s_nVisitDepth = 0;
+    const auto& pixels = m_canvas.getPixels();
+    Size points = m_pTexture->getContentSize();
+    m_pTexture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888,
+                             m_canvas.getWidth(), m_canvas.getHeight(), points);
 }
 
 bool RenderTexture::wasDrawn(const Node* node) const {
@@ -84,6 +91,11 @@ bool RenderTexture::wasDrawn(const Node* node) const {
 void RenderTexture::visitBegins(Node* node) {
     if (!s_pCurrent) return;
     if (s_nVisitDepth++ == 0) s_pCurrent->m_drawn.emplace_back(node);
+}
+
+void RenderTexture::nodeDraws(const Node* node) {
+    if (!s_pCurrent) return;
+    s_pCurrent->m_canvas.drawNode(node, Director::sharedDirector()->getContentScaleFactor());
 }
 
 void RenderTexture::visitEnds() {
