@@ -47,9 +47,9 @@ struct Placement {
     AffineTransform fromPixels;
 };
 
-bool place(const Node* node, float contentScale, Placement& out) {
-    out.toPixels =
-        node->nodeToWorldTransform().concat(AffineTransform{contentScale, 0, 0, contentScale, 0, 0});
+bool place(const Node* node, const AffineTransform& base, float contentScale, Placement& out) {
+    out.toPixels = node->nodeToWorldTransform().concat(base).concat(
+        AffineTransform{contentScale, 0, 0, contentScale, 0, 0});
     const AffineTransform& t = out.toPixels;
     float det = t.a * t.d - t.b * t.c;
     if (!std::isfinite(det) || std::fabs(det) < 1e-12f) return false;
@@ -102,11 +102,11 @@ void RenderCanvas::blendPixel(int x, int y, const float src[4], const BlendFunc&
             toByte(src[i] * factor(blend.src, i, src, dst) + dst[i] * factor(blend.dst, i, src, dst));
 }
 
-void RenderCanvas::drawNode(const Node* node, float contentScale) {
+void RenderCanvas::drawNode(const Node* node, const AffineTransform& base, float contentScale) {
     if (!node || m_pixels.empty()) return;
     if (const auto* layer = dynamic_cast<const LayerColor*>(node)) {
         Placement p;
-        if (!place(node, contentScale, p)) return;
+        if (!place(node, base, contentScale, p)) return;
         Size size = layer->getContentSize();
         Rect quad(0, 0, size.width, size.height);
         int x0, y0, x1, y1;
@@ -129,7 +129,7 @@ void RenderCanvas::drawNode(const Node* node, float contentScale) {
     const Rect& rect = sprite->getTextureRect();
     if (rect.size.width <= 0 || rect.size.height <= 0) return;
     Placement p;
-    if (!place(node, contentScale, p)) return;
+    if (!place(node, base, contentScale, p)) return;
     // The trimmed picture sits centred in the content size, moved by the frame's offset.
     Size content = sprite->getContentSize();
     Point offset = sprite->getOffsetPosition();

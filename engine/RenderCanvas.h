@@ -1,7 +1,9 @@
 // The pixels of a render texture and the small software compositor that draws into them.
 //
 // Rows run bottom to top, as off-screen pictures do: (0, 0) is the bottom-left pixel. A node is drawn
-// through its world transform times the content scale factor (one point is that many pixels):
+// through its world transform, then the given base (the render texture passes what undoes the parents
+// of the node it was asked to visit, so a visit draws in the visited node's own space), then the content
+// scale factor (one point is that many pixels):
 // - a sprite with a texture: its texture rectangle (rotated frames and flips included) over its quad,
 //   nearest sampling at pixel centres, the texel times its colour and opacity (premultiplied by the
 //   opacity for premultiplied textures), its luminance when grey, then its blend pair;
@@ -12,6 +14,7 @@
 #pragma once
 
 #include "engine/Color.h"
+#include "engine/Geometry.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,7 +28,7 @@ public:
     // A transparent canvas of w x h pixels (none for a size that is not positive).
     void reset(int w, int h);
     void clear(const Color4F& color);
-    void drawNode(const Node* node, float contentScale);
+    void drawNode(const Node* node, const AffineTransform& base, float contentScale);
     // false outside the canvas (rgba left alone).
     bool readPixel(int x, int y, uint8_t rgba[4]) const;
 

@@ -15,6 +15,7 @@ constexpr int kMaxSide = 8192;
 
 RenderTexture* RenderTexture::s_pCurrent = nullptr;
 int RenderTexture::s_nVisitDepth = 0;
+AffineTransform RenderTexture::s_visitBase;
 
 RenderTexture* RenderTexture::create(int w, int h) {
     return create(w, h, Texture2D::PixelFormat::RGBA8888);
@@ -90,12 +91,17 @@ bool RenderTexture::wasDrawn(const Node* node) const {
 
 void RenderTexture::visitBegins(Node* node) {
     if (!s_pCurrent) return;
-    if (s_nVisitDepth++ == 0) s_pCurrent->m_drawn.emplace_back(node);
+    if (s_nVisitDepth++ == 0) {
+        s_pCurrent->m_drawn.emplace_back(node);
+        // A node visited into a render texture draws in its own space, whatever its parents are.
+        Node* parent = node->getParent();
+        s_visitBase = parent ? parent->worldToNodeTransform() : AffineTransform::identity();
+    }
 }
 
 void RenderTexture::nodeDraws(const Node* node) {
     if (!s_pCurrent) return;
-    s_pCurrent->m_canvas.drawNode(node, Director::sharedDirector()->getContentScaleFactor());
+    s_pCurrent->m_canvas.drawNode(node, s_visitBase, Director::sharedDirector()->getContentScaleFactor());
 }
 
 void RenderTexture::visitEnds() {

@@ -55,6 +55,8 @@ public:
 private:
     static RenderTexture* s_pCurrent;
     static int s_nVisitDepth;
+    // Undoes the parents of the node visited at the top level.
+    static AffineTransform s_visitBase;
 
     RefPtr<Sprite> m_pSprite;
     RefPtr<Texture2D> m_pTexture;

@@ -287,6 +287,23 @@ TEST_F(RenderCanvasTest, ChildrenBelowZeroDrawBeforeTheirParent) {
     EXPECT_EQ(pixel(rt, 0, 0), (Rgba{127, 0, 128, 191})) << "alpha blends by the same pair";
 }
 
+TEST_F(RenderCanvasTest, AVisitedNodeDrawsInItsOwnSpaceWhateverItsParents) {
+    Node* parent = Node::create();
+    parent->setPosition(Point(50, 50));
+    parent->setScale(3);
+    Sprite* s = atOrigin(texture(1, 1, {{9, 9, 9, 255}}));
+    s->setPosition(Point(1, 0));
+    Sprite* child = atOrigin(texture(1, 1, {{7, 7, 7, 255}}));
+    child->setPosition(Point(1, 1));
+    s->addChild(child);
+    parent->addChild(s);
+    RenderTexture* rt = RenderTexture::create(3, 3);
+    draw(rt, s);
+    EXPECT_EQ(pixel(rt, 1, 0), (Rgba{9, 9, 9, 255}));
+    EXPECT_EQ(pixel(rt, 2, 1), (Rgba{7, 7, 7, 255})) << "children follow their visited parent";
+    EXPECT_EQ(pixel(rt, 0, 0), (Rgba{0, 0, 0, 0}));
+}
+
 TEST_F(RenderCanvasTest, PointsBecomePixelsByTheContentScale) {
     Director::sharedDirector()->setContentScaleFactor(2);
     RenderTexture* rt = RenderTexture::create(4, 4);
