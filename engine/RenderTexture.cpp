@@ -16,6 +16,7 @@ constexpr int kMaxSide = 8192;
 RenderTexture* RenderTexture::s_pCurrent = nullptr;
 int RenderTexture::s_nVisitDepth = 0;
 AffineTransform RenderTexture::s_visitBase;
+int RenderTexture::s_nStencilDepth = 0;
 
 RenderTexture* RenderTexture::create(int w, int h) {
     return create(w, h, Texture2D::PixelFormat::RGBA8888);
@@ -100,7 +101,7 @@ void RenderTexture::visitBegins(Node* node) {
 }
 
 void RenderTexture::nodeDraws(const Node* node) {
-    if (!s_pCurrent) return;
+    if (!s_pCurrent || s_nStencilDepth > 0) return;
     s_pCurrent->m_canvas.drawNode(node, s_visitBase, Director::sharedDirector()->getContentScaleFactor());
 }
 

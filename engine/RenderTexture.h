@@ -51,12 +51,18 @@ public:
     static void visitEnds();
     // Called by Node::visit where the node itself is drawn: composites it while a render texture is begun.
     static void nodeDraws(const Node* node);
+    // Around a stencil's visit: what a stencil draws only masks, so nothing of it is composited.
+    static void stencilBegins() { ++s_nStencilDepth; }
+    static void stencilEnds() {
+        if (s_nStencilDepth > 0) --s_nStencilDepth;
+    }
 
 private:
     static RenderTexture* s_pCurrent;
     static int s_nVisitDepth;
     // Undoes the parents of the node visited at the top level.
     static AffineTransform s_visitBase;
+    static int s_nStencilDepth;
 
     RefPtr<Sprite> m_pSprite;
     RefPtr<Texture2D> m_pTexture;

@@ -1,5 +1,6 @@
 // The render texture's software compositor: sprites and colour layers drawn through their transforms,
 // colours, opacity, grey and blend pairs, and one-pixel reads.
+#include "engine/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Image.h"
 #include "engine/LabelTTF.h"
@@ -302,6 +303,20 @@ TEST_F(RenderCanvasTest, AVisitedNodeDrawsInItsOwnSpaceWhateverItsParents) {
     EXPECT_EQ(pixel(rt, 1, 0), (Rgba{9, 9, 9, 255}));
     EXPECT_EQ(pixel(rt, 2, 1), (Rgba{7, 7, 7, 255})) << "children follow their visited parent";
     EXPECT_EQ(pixel(rt, 0, 0), (Rgba{0, 0, 0, 0}));
+}
+
+TEST_F(RenderCanvasTest, AStencilMasksButPaintsNothing) {
+    ClippingNode* clip = ClippingNode::create(atOrigin(texture(1, 1, {{255, 0, 0, 255}})));
+    Sprite* content = atOrigin(texture(1, 1, {{0, 255, 0, 255}}));
+    content->setPosition(Point(1, 0));
+    clip->addChild(content);
+    RenderTexture* rt = RenderTexture::create(2, 1);
+    draw(rt, clip);
+    EXPECT_EQ(pixel(rt, 0, 0), (Rgba{0, 0, 0, 0})) << "the stencil sprite is not painted";
+    EXPECT_EQ(pixel(rt, 1, 0), (Rgba{0, 255, 0, 255}));
+    Sprite* after = atOrigin(texture(1, 1, {{0, 0, 255, 255}}));
+    draw(rt, after);
+    EXPECT_EQ(pixel(rt, 0, 0), (Rgba{0, 0, 255, 255})) << "drawing goes on after the stencil";
 }
 
 TEST_F(RenderCanvasTest, PointsBecomePixelsByTheContentScale) {
