@@ -84,7 +84,11 @@ void ClippingNode::visit() {
     RefPtr<Node> hold(this);
     // Opened here so that a render texture records the clipping node once and never the stencil.
     RenderTexture::visitBegins(this);
-    if (RefPtr<Node> stencil = m_pStencil) stencil->visit();
+    if (RefPtr<Node> stencil = m_pStencil) {
+        RenderTexture::stencilBegins();
+        stencil->visit();
+        RenderTexture::stencilEnds();
+    }
     Node::visit();
     RenderTexture::visitEnds();
 }

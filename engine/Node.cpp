@@ -287,6 +287,7 @@ void Node::visit() {
         RefPtr<Node> keep(child);
         child->visit();
     }
+    RenderTexture::nodeDraws(this);
     draw();
     for (; i < m_pChildren->count(); ++i) {
         RefPtr<Node> keep(static_cast<Node*>(m_pChildren->objectAtIndex(i)));

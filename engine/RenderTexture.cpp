@@ -15,6 +15,8 @@ constexpr int kMaxSide = 8192;
 
 RenderTexture* RenderTexture::s_pCurrent = nullptr;
 int RenderTexture::s_nVisitDepth = 0;
+AffineTransform RenderTexture::s_visitBase;
+int RenderTexture::s_nStencilDepth = 0;
 
 RenderTexture* RenderTexture::create(int w, int h) {
     return create(w, h, Texture2D::PixelFormat::RGBA8888);
@@ -52,6 +54,7 @@ bool RenderTexture::initWithWidthAndHeight(int w, int h, Texture2D::PixelFormat 
     m_pSprite->setBlendFunc(BlendFunc{kBlendOne, kBlendOneMinusSrcAlpha});
     addChild(m_pSprite.get());
     setContentSize(m_pTexture->getContentSize());
+    m_canvas.reset(w, h);
     return true;
 }
 
@@ -67,13 +70,19 @@ void RenderTexture::begin() {
 
 void RenderTexture::beginWithClear(float r, float g, float b, float a) {
     begin();
-    if (s_pCurrent == this) m_clearColor = Color4F(r, g, b, a);
+    if (s_pCurrent != this) return;
+    m_clearColor = Color4F(r, g, b, a);
+    m_canvas.clear(m_clearColor);
 }
 
 void RenderTexture::end() {
     if (s_pCurrent != this) return;
     s_pCurrent = nullptr;
     s_nVisitDepth = 0;
+    const auto& pixels = m_canvas.getPixels();
+    Size points = m_pTexture->getContentSize();
+    m_pTexture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888,
+                             m_canvas.getWidth(), m_canvas.getHeight(), points);
 }
 
 bool RenderTexture::wasDrawn(const Node* node) const {
@@ -83,7 +92,17 @@ bool RenderTexture::wasDrawn(const Node* node) const {
 
 void RenderTexture::visitBegins(Node* node) {
     if (!s_pCurrent) return;
-    if (s_nVisitDepth++ == 0) s_pCurrent->m_drawn.emplace_back(node);
+    if (s_nVisitDepth++ == 0) {
+        s_pCurrent->m_drawn.emplace_back(node);
+        // A node visited into a render texture draws in its own space, whatever its parents are.
+        Node* parent = node->getParent();
+        s_visitBase = parent ? parent->worldToNodeTransform() : AffineTransform::identity();
+    }
+}
+
+void RenderTexture::nodeDraws(const Node* node) {
+    if (!s_pCurrent || s_nStencilDepth > 0) return;
+    s_pCurrent->m_canvas.drawNode(node, s_visitBase, Director::sharedDirector()->getContentScaleFactor());
 }
 
 void RenderTexture::visitEnds() {

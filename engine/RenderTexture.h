@@ -1,17 +1,18 @@
 // A render texture: an off-screen picture that nodes are drawn into between begin() and end(), shown
 // through its own sprite (a child, flipped vertically, as off-screen pictures come out upside down).
 //
-// Headless stand-in: nothing is rasterised. The texture keeps its size (transparent pixels), and the
-// render texture records what was drawn into it: each node visited at the top level between begin and
-// end (a node and its subtree count once, under the node visited; hidden nodes draw nothing and are
-// not recorded), and the clear colour of the last beginWithClear. A new begin starts a new record.
-// The software compositor (pixels through the nodes' transforms, blend pairs and opacity) is not here
-// yet; pixel reads give the cleared texture.
+// Headless: nodes drawn between begin and end go through the software compositor (RenderCanvas.h) into
+// the render texture's pixels, which readPixel reads (origin bottom-left) and end() copies into the
+// texture (rows bottom first, hence the flipped sprite). It also records what was drawn: each node
+// visited at the top level between begin and end (a node and its subtree count once, under the node
+// visited; hidden nodes draw nothing and are not recorded), and the clear colour of the last
+// beginWithClear. A new begin starts a new record; only beginWithClear clears the pixels.
 // One render texture is begun at a time. Main thread only.
 #pragma once
 
 #include "engine/Color.h"
 #include "engine/Node.h"
+#include "engine/RenderCanvas.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 
@@ -42,19 +43,32 @@ public:
     const std::vector<WeakPtr<Node>>& getDrawnNodes() const { return m_drawn; }
     bool wasDrawn(const Node* node) const;
     const Color4F& getClearColor() const { return m_clearColor; }
+    // One pixel as RGBA bytes, (0, 0) bottom-left; false outside (rgba left alone).
+    bool readPixel(int x, int y, unsigned char rgba[4]) const { return m_canvas.readPixel(x, y, rgba); }
 
     // Called by Node::visit: opens and closes one visit while a render texture is begun.
     static void visitBegins(Node* node);
     static void visitEnds();
+    // Called by Node::visit where the node itself is drawn: composites it while a render texture is begun.
+    static void nodeDraws(const Node* node);
+    // Around a stencil's visit: what a stencil draws only masks, so nothing of it is composited.
+    static void stencilBegins() { ++s_nStencilDepth; }
+    static void stencilEnds() {
+        if (s_nStencilDepth > 0) --s_nStencilDepth;
+    }
 
 private:
     static RenderTexture* s_pCurrent;
     static int s_nVisitDepth;
+    // Undoes the parents of the node visited at the top level.
+    static AffineTransform s_visitBase;
+    static int s_nStencilDepth;
 
     RefPtr<Sprite> m_pSprite;
     RefPtr<Texture2D> m_pTexture;
     std::vector<WeakPtr<Node>> m_drawn;
     Color4F m_clearColor{0, 0, 0, 0};
+    RenderCanvas m_canvas;
 };
 
 } // namespace engine

@@ -1,0 +1,47 @@
+// The pixels of a render texture and the small software compositor that draws into them.
+//
+// Rows run bottom to top, as off-screen pictures do: (0, 0) is the bottom-left pixel. A node is drawn
+// through its world transform, then the given base (the render texture passes what undoes the parents
+// of the node it was asked to visit, so a visit draws in the visited node's own space), then the content
+// scale factor (one point is that many pixels):
+// - a sprite with a texture: its texture rectangle (rotated frames and flips included) over its quad,
+//   nearest sampling at pixel centres, the texel times its colour and opacity (premultiplied by the
+//   opacity for premultiplied textures), its luminance when grey, then its blend pair;
+// - a colour layer: its colour and opacity over its content size, blended (770, 771);
+// - anything else (labels, plain nodes) draws nothing.
+// Blend factors: 0, 1, 768-775 (source/destination colour and alpha and their complements); an unknown
+// factor counts as 0. Clipping and scissors are not applied. Main thread only.
+#pragma once
+
+#include "engine/Color.h"
+#include "engine/Geometry.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+class RenderCanvas {
+public:
+    // A transparent canvas of w x h pixels (none for a size that is not positive).
+    void reset(int w, int h);
+    void clear(const Color4F& color);
+    void drawNode(const Node* node, const AffineTransform& base, float contentScale);
+    // false outside the canvas (rgba left alone).
+    bool readPixel(int x, int y, uint8_t rgba[4]) const;
+
+    int getWidth() const { return m_width; }
+    int getHeight() const { return m_height; }
+    const std::vector<uint8_t>& getPixels() const { return m_pixels; }
+
+private:
+    void blendPixel(int x, int y, const float src[4], const BlendFunc& blend);
+
+    int m_width = 0;
+    int m_height = 0;
+    std::vector<uint8_t> m_pixels;
+};
+
+} // namespace engine
