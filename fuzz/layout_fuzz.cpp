@@ -1,4 +1,4 @@
-// Arbitrary bytes as a layout file into the layout reader, on its own loader library (the built-ins and
+// Arbitrary bytes as a layout file into the layout reader, on the shared loader library (the built-ins and
 // a game class that takes callbacks) with an owner that binds members and selectors and hears the
 // notice. Resource updates replace layout files, so none may crash or leak the reader. A document whose
 // root is not a non-empty dictionary gives no tree; a tree never has more nodes than the document has
@@ -20,8 +20,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 using namespace engine;
@@ -91,13 +93,23 @@ std::size_t nodes(Node* node) {
     return n;
 }
 
-const std::string& layoutPath() {
-    static const std::string path = [] {
-        std::string dir = "/tmp/velmo-layout-fuzz-XXXXXX";
+// A folder of its own for the layout file, removed when the fuzzer exits.
+struct LayoutFolder {
+    std::string dir = "/tmp/velmo-layout-fuzz-XXXXXX";
+    std::string path;
+    LayoutFolder() {
         if (!::mkdtemp(dir.data())) std::abort();
-        return dir + "/panel.ccbi";
-    }();
-    return path;
+        path = dir + "/panel.ccbi";
+    }
+    ~LayoutFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+const std::string& layoutPath() {
+    static const LayoutFolder folder;
+    return folder.path;
 }
 } // namespace
 
