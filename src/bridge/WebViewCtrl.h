@@ -13,7 +13,7 @@ class WebViewCtrl : public BaseView {
 public:
     static WebViewCtrl* create() { return engine::create<WebViewCtrl>(&WebViewCtrl::init); }
     bool init() override;
-    virtual void returnPreView() {}
+    void returnPreView() override {}
 
     void callWeb(const std::string& url, int x, int y, int width, int height);
     void closeWeb();
