@@ -47,6 +47,11 @@ public:
     bool startWorker();
     void setProcessDelegate(UnZipResProcessDelegate* d) { m_pProcessDelegate = d; }
     UnZipResProcessDelegate* getProcessDelegate() const { return m_pProcessDelegate; }
+    // The shared manager, if any, stops reporting to d when d is its delegate (a screen going away must
+    // not receive what is still queued).
+    static void forgetProcessDelegate(UnZipResProcessDelegate* d) {
+        if (m_pMyslef && m_pMyslef->m_pProcessDelegate == d) m_pMyslef->m_pProcessDelegate = nullptr;
+    }
     const std::string& getResDir() const { return m_strResDir; }
     bool workerRunning() const { return m_running.load(); }
 

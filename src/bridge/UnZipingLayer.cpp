@@ -28,9 +28,7 @@ UnZipingLayer* UnZipingLayer::create() {
 
 UnZipingLayer::~UnZipingLayer() {
     releaseTextureMap();
-    // Reports still queued must not reach a screen that is gone.
-    if (UnZipResMgr* mgr = UnZipResMgr::current(); mgr && mgr->getProcessDelegate() == this)
-        mgr->setProcessDelegate(nullptr);
+    UnZipResMgr::forgetProcessDelegate(this);
 }
 
 bool UnZipingLayer::init() {

@@ -18,8 +18,7 @@ std::string lang(const char* key) {
 
 // The shared manager goes; this screen must not receive what it still had queued.
 void releaseManager(UnZipResProcessDelegate* self) {
-    if (UnZipResMgr* mgr = UnZipResMgr::current(); mgr && mgr->getProcessDelegate() == self)
-        mgr->setProcessDelegate(nullptr);
+    UnZipResMgr::forgetProcessDelegate(self);
     UnZipResMgr::releaseSelf();
 }
 } // namespace
@@ -29,9 +28,7 @@ UnZipingScene* UnZipingScene::create() {
 }
 
 UnZipingScene::~UnZipingScene() {
-    // Reports still queued must not reach a screen that is gone.
-    if (UnZipResMgr* mgr = UnZipResMgr::current(); mgr && mgr->getProcessDelegate() == this)
-        mgr->setProcessDelegate(nullptr);
+    UnZipResMgr::forgetProcessDelegate(this);
 }
 
 engine::Scene* UnZipingScene::CreateScene() {

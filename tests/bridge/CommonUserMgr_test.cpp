@@ -2,6 +2,7 @@
 #include "bridge/CommonUserMgr.h"
 #include "engine/FileUtils.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 #include "support/ZipMaker.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using testsupport::readAll;
 
 class CommonUserMgrTest : public EngineTest {
 protected:

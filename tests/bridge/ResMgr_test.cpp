@@ -2,6 +2,7 @@
 #include "bridge/UnZipResProcessDelegate.h"
 #include "engine/FileUtils.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using testsupport::readAll;
 
 struct Steps : UnZipResProcessDelegate {
     int total = -1;

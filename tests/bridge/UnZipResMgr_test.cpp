@@ -10,6 +10,7 @@
 #include "engine/Scene.h"
 #include "support/EngineTest.h"
 #include "support/Pump.h"
+#include "support/TempDir.h"
 #include "support/ZipMaker.h"
 
 #include <gtest/gtest.h>
@@ -22,10 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using testsupport::readAll;
 
 struct Screen : UnZipResProcessDelegate {
     int total = -1;

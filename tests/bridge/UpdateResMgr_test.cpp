@@ -8,6 +8,7 @@
 #include "peers/HttpPeer.h"
 #include "support/EngineTest.h"
 #include "support/Pump.h"
+#include "support/TempDir.h"
 #include "support/ZipMaker.h"
 
 #include <gtest/gtest.h>
@@ -21,10 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using testsupport::readAll;
 
 struct Listener : UpdateResMgrDelegate {
     std::vector<std::string> events;

@@ -6,6 +6,7 @@
 #include "core/base/StringUtils.h"
 #include "engine/FileUtils.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,7 @@ namespace {
 
 const std::string kKey(32, 'k');
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using testsupport::readAll;
 
 // The document inside a "VENC" file.
 std::string documentOf(const std::string& file) {

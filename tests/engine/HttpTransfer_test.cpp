@@ -2,6 +2,7 @@
 #include "peers/HttpPeer.h"
 #include "support/EngineTest.h"
 #include "support/Pump.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,7 @@ using namespace engine;
 
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using testsupport::readAll;
 
 std::string bodyOf(std::size_t n) {
     std::string s(n, '\0');

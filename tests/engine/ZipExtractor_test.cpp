@@ -1,5 +1,6 @@
 #include "engine/ZipExtractor.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 #include "support/ZipMaker.h"
 
 #include <gtest/gtest.h>
@@ -18,10 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
+using testsupport::readAll;
 
 class ZipExtractorTest : public EngineTest {
 protected:
