@@ -2,6 +2,7 @@
 
 #include "engine/ActionManager.h"
 #include "engine/FileUtils.h"
+#include "engine/LabelBMFont.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -186,6 +187,7 @@ void Director::leaveUnbroughtScene(TransitionScene* transition, Scene* incoming)
 void Director::purgeCachedData() {
     TextureCache::sharedTextureCache()->removeUnusedTextures();
     FileUtils::sharedFileUtils()->purgeCachedEntries();
+    LabelBMFont::purgeCachedData();
 }
 
 bool Director::isRunningSceneTransition() const {

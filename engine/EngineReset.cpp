@@ -6,6 +6,7 @@
 #include "engine/GLView.h"
 #include "engine/IMEDispatcher.h"
 #include "engine/Image.h"
+#include "engine/LabelBMFont.h"
 #include "engine/Log.h"
 #include "engine/Texture2D.h"
 #include "engine/UserDefault.h"
@@ -21,6 +22,7 @@ void resetForTests() {
     Texture2D::setDefaultAlphaPixelFormat(Texture2D::PixelFormat::RGBA8888);
     Texture2D::PVRImagesHavePremultipliedAlpha(false);
     Application::resetDeviceForTests();
+    LabelBMFont::purgeCachedData();
     GLView::resetShared();
     IMEDispatcher::resetShared();
     setClock(nullptr);

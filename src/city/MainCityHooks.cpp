@@ -3,6 +3,8 @@
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
 #include "core/views/UpgradeEffectSing.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "engine/Value.h"
 
 int MainCityHooks::getBtnPriority(MainUI& mainUI) {
@@ -23,6 +25,18 @@ void MainCityHooks::setName(MainUI& mainUI, const std::string& name) {
 
 void MainCityHooks::setCamp(MainUI& mainUI, int camp) {
     mainUI.setCamp(engine::Integer::create(camp));
+}
+
+engine::Node* MainCityHooks::getGoldLabel(MainUI& mainUI) {
+    return mainUI.getGoldLabel();
+}
+
+engine::Node* MainCityHooks::getCopperLabel(MainUI& mainUI) {
+    return mainUI.getCopperLabel();
+}
+
+engine::Node* MainCityHooks::getUserHead(MainUI& mainUI) {
+    return mainUI.getUserHead();
 }
 
 void MainCityHooks::flashingGround(MainUI& mainUI, int icon, bool on) {

@@ -13,6 +13,9 @@ public:
     void setName(MainUI& mainUI, const std::string& name) override;
     void setCamp(MainUI& mainUI, int camp) override;
     void flashingGround(MainUI& mainUI, int icon, bool on) override;
+    engine::Node* getGoldLabel(MainUI& mainUI) override;
+    engine::Node* getCopperLabel(MainUI& mainUI) override;
+    engine::Node* getUserHead(MainUI& mainUI) override;
     void chackCanGet() override;
     void setUpgradeEffectType(int kind) override;
 };

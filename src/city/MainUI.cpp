@@ -3,6 +3,9 @@
 #include "core/Global.h"
 #include "core/views/CustomTip.h"
 #include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "engine/Log.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
@@ -10,6 +13,22 @@
 
 MainUI* MainUI::create() {
     return engine::create<MainUI>(&MainUI::init);
+}
+
+bool MainUI::init() {
+    if (!Layer::init()) return false;
+    // The top bar: the head at the upper left, the gold and copper amounts beside it.
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    m_pUserHead = engine::Sprite::create();
+    m_pUserHead->setPosition(engine::Point(50, win.height - 50));
+    addChild(m_pUserHead);
+    m_pGoldLabel = engine::LabelTTF::create("0", "Arial", 18);
+    m_pGoldLabel->setPosition(engine::Point(200, win.height - 30));
+    addChild(m_pGoldLabel);
+    m_pCopperLabel = engine::LabelTTF::create("0", "Arial", 18);
+    m_pCopperLabel->setPosition(engine::Point(340, win.height - 30));
+    addChild(m_pCopperLabel);
+    return true;
 }
 
 void MainUI::setName(const char* name) {

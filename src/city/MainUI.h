@@ -2,7 +2,8 @@
 //
 // So far only what the player state, Global and the panel manager call on it: the nickname and camp
 // shown on the top bar, the flashing of the award icons, the touch priority of its buttons, the
-// recharge shop entry and the new-function tip. Each
+// recharge shop entry, the new-function tip and the top bar's gold and copper labels and player head,
+// where goods fly to (placed on the bar; their look joins with the bar). Each
 // is recorded so that the interface, when it is built, shows it. Main thread only.
 #pragma once
 
@@ -13,11 +14,18 @@
 
 namespace engine {
 class Integer;
-}
+class LabelTTF;
+class Sprite;
+} // namespace engine
 
 class MainUI : public engine::Layer {
 public:
     static MainUI* create();
+    bool init() override;
+
+    engine::LabelTTF* getGoldLabel() const { return m_pGoldLabel; }
+    engine::LabelTTF* getCopperLabel() const { return m_pCopperLabel; }
+    engine::Sprite* getUserHead() const { return m_pUserHead; }
 
     void setName(const char* name);
     const std::string& getName() const { return m_name; }
@@ -48,4 +56,7 @@ private:
     int m_chargeRequests = 0;
     int m_otherMoneyRequests = 0;
     bool m_hasFunctionTip = false;
+    engine::LabelTTF* m_pGoldLabel = nullptr; // children
+    engine::LabelTTF* m_pCopperLabel = nullptr;
+    engine::Sprite* m_pUserHead = nullptr;
 };

@@ -9,6 +9,9 @@ struct NoCity final : CityHooks {
     void setName(MainUI&, const std::string&) override {}
     void setCamp(MainUI&, int) override {}
     void flashingGround(MainUI&, int, bool) override {}
+    engine::Node* getGoldLabel(MainUI&) override { return nullptr; }
+    engine::Node* getCopperLabel(MainUI&) override { return nullptr; }
+    engine::Node* getUserHead(MainUI&) override { return nullptr; }
     void chackCanGet() override {}
     void setUpgradeEffectType(int) override {}
 };

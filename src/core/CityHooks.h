@@ -10,6 +10,9 @@
 
 #include <string>
 
+namespace engine {
+class Node;
+}
 class MainUI;
 
 class CityHooks {
@@ -20,6 +23,10 @@ public:
     virtual void setName(MainUI& mainUI, const std::string& name) = 0;
     virtual void setCamp(MainUI& mainUI, int camp) = 0;
     virtual void flashingGround(MainUI& mainUI, int icon, bool on) = 0;
+    // The top bar's gold label, copper label and player head; null when there is none.
+    virtual engine::Node* getGoldLabel(MainUI& mainUI) = 0;
+    virtual engine::Node* getCopperLabel(MainUI& mainUI) = 0;
+    virtual engine::Node* getUserHead(MainUI& mainUI) = 0;
     // The award prompt looks again at what the player may claim.
     virtual void chackCanGet() = 0;
     // A level-up celebration of that kind on the top layer.

@@ -10,6 +10,7 @@
 #include "engine/String.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/Shade.h"
 
 engine::Dictionary* NewIndexController::guideRows() {
     if (!m_pGuideRows) {
@@ -75,6 +76,21 @@ void removeGuideChild(int tag) {
 void NewIndexController::removeNewIndex() {
     removeGuideChild(kGuidePointerTag);
     removeGuideChild(kGuidePointerTextTag);
+}
+
+void NewIndexController::CreateClipNewindexCell(const engine::Point& point, const engine::Size& size, int kind,
+                                                int tipId, int) {
+    engine::Layer* layer = Singleton<Global>::instance()->getGuideLayer();
+    if (!layer) return;
+    removeGuideChild(kGuideMaskTag);
+    removeNewIndex();
+    const engine::Rect hole(point.x - size.width / 2, point.y - size.height / 2, size.width, size.height);
+    if (Shade* mask = Shade::create(hole)) layer->addChild(mask, 0, kGuideMaskTag);
+    engine::Node* pointer = engine::Node::create();
+    pointer->setPosition(point);
+    layer->addChild(pointer, 1, kGuidePointerTag);
+    m_pointerKind = kind;
+    m_pointerTipId = tipId;
 }
 
 void NewIndexController::removeClipAndNewindexCellByGuid() {

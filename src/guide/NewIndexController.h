@@ -39,6 +39,14 @@ public:
     int getNewTaskProcessidStare() const { return m_newTaskProcessidStare; }
     void updateNewTask(int step, int state);
 
+    // With a guide layer: replaces the guide's mask (tag 999) by a shade over the whole screen whose hole is
+    // the rectangle of that size centred on point (world space), and its pointer (tag 111) by one at
+    // point, of that kind and guide text. The pointer's look joins with the rest of the guide.
+    void CreateClipNewindexCell(const engine::Point& point, const engine::Size& size, int kind, int tipId,
+                                int layout);
+    int getPointerKind() const { return m_pointerKind; }
+    int getPointerTipId() const { return m_pointerTipId; }
+
     // Takes the pointer and its text off the guide layer, when present.
     void removeNewIndex();
     // From step 1 on and with a guide layer: takes the mask off it, then the pointer.
@@ -52,4 +60,6 @@ private:
     engine::RefPtr<engine::Dictionary> m_pGuideRows;
     int m_newTaskProcessid = 0;
     int m_newTaskProcessidStare = 0;
+    int m_pointerKind = 0;
+    int m_pointerTipId = 0;
 };

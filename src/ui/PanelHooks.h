@@ -18,6 +18,9 @@ struct PanelHooks {
     void (*removeAndUpdate)() = nullptr;
     // The guide: the node's position accumulated through its parents up to and including top.
     engine::Point (*getObjPoint)(engine::Node* node, engine::Node* top) = nullptr;
+    // The guide: mask all of the screen but the rectangle (world point, size) and point at it.
+    void (*createClipNewindexCell)(const engine::Point& point, const engine::Size& size, int kind, int tipId,
+                                   int layout) = nullptr;
 
     static void install(const PanelHooks& hooks);
     static const PanelHooks& get();

@@ -75,6 +75,10 @@ void installGameHooks() {
         panels.removeTableTag = [] { Singleton<TaskIndexController>::instance()->removeTableTag(); };
         panels.removeAndUpdate = [] { Singleton<TaskIndexController>::instance()->removeAndUpdate(); };
         panels.getObjPoint = &NewIndexController::getObjPoint;
+        panels.createClipNewindexCell = [](const engine::Point& point, const engine::Size& size, int kind,
+                                           int tipId, int layout) {
+            Singleton<NewIndexController>::instance()->CreateClipNewindexCell(point, size, kind, tipId, layout);
+        };
         PanelHooks::install(panels);
     }
 

@@ -1,0 +1,106 @@
+#include "ui/SystemLockTip.h"
+
+#include "core/Global.h"
+#include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scene.h"
+#include "resources/LanguageManager.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kMessageTag = 1;
+constexpr int kLeaveMarkerTag = 2;
+constexpr int kConfirmMarkerTag = 3;
+constexpr DEFCOLOR kMessageColour = 41;
+
+int menuPriority() {
+    return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
+}
+} // namespace
+
+void SystemLockTip::showSystemTip(const std::string& message, Object* target, SEL_CallFuncO confirmSelector,
+                                  SEL_CallFuncO leaveSelector, Object* argument, Node* parent,
+                                  const char* confirmKey, const char* leaveKey) {
+    SystemLockTip* tip = engine::create<SystemLockTip>(&SystemLockTip::initTip, message, target, confirmSelector,
+                                                       leaveSelector, argument, confirmKey, leaveKey);
+    if (!tip) return;
+    Node* holder = parent ? parent : Director::sharedDirector()->getRunningScene();
+    if (holder) holder->addChild(tip);
+}
+
+SystemLockTip::~SystemLockTip() = default;
+
+bool SystemLockTip::initTip(const std::string& message, Object* target, SEL_CallFuncO confirmSelector,
+                            SEL_CallFuncO leaveSelector, Object* argument, const char* confirmKey,
+                            const char* leaveKey) {
+    if (!Layer::init()) return false;
+    setTouchEnabled(true);
+    m_confirm = CallFuncO(target, confirmSelector);
+    m_leave = CallFuncO(target, leaveSelector);
+    m_pArgument = argument;
+
+    m_pRoot =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile("SystemLockTip.ccbi", nullptr, nullptr, nullptr);
+    if (!m_pRoot) return false;
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    if (auto* label = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(kMessageTag))) {
+        style->setDefaultFont(label, static_cast<float>(style->getFontSize20()), kMessageColour,
+                              "FZZhunYuan-M02S");
+        label->setString(message.c_str());
+    }
+    addChild(m_pRoot);
+    setContentSize(m_pRoot->getContentSize());
+    if (target) {
+        const int priority = menuPriority() + kButtonPriorityOffset;
+        m_pConfirmBtn =
+            makeButton(confirmKey, callfunc_selector(SystemLockTip::runCallBack), kConfirmMarkerTag, priority);
+        m_pLeaveBtn =
+            makeButton(leaveKey, callfunc_selector(SystemLockTip::runExitBack), kLeaveMarkerTag, priority);
+    }
+    setTouchEnabled(true);
+    return true;
+}
+
+XButton* SystemLockTip::makeButton(const char* key, SEL_CallFunc action, int markerTag, int priority) {
+    const std::string text =
+        Singleton<LanguageManager>::instance()->getLanguageByKey(key ? key : "", nullptr, nullptr);
+    XButton* button = XButton::create(text, this, action, 0, 110, 38, 2, 0);
+    if (!button) return nullptr;
+    button->ignoreAnchorPointForPosition(false);
+    button->setAnchorPoint(Point(0.5f, 0.5f));
+    button->setButtonPriority(priority);
+    if (Node* marker = m_pRoot->getChildByTag(markerTag)) button->setPosition(marker->getPosition());
+    addChild(button);
+    return button;
+}
+
+void SystemLockTip::press(XButton* button, const CallFuncO& callback) {
+    RefPtr<SystemLockTip> hold(this);
+    if (button) button->setEnabled(false);
+    if (callback.invoke(m_pArgument.get())) removeFromParentAndCleanup(true);
+}
+
+void SystemLockTip::runCallBack() {
+    press(m_pConfirmBtn, m_confirm);
+}
+
+void SystemLockTip::runExitBack() {
+    press(m_pLeaveBtn, m_leave);
+}
+
+void SystemLockTip::registerWithTouchDispatcher() {
+    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, menuPriority() + kPriorityOffset, true);
+}
+
+bool SystemLockTip::ccTouchBegan(Touch*, Event*) {
+    return true;
+}
+
+void SystemLockTip::ccTouchMoved(Touch*, Event*) {}
+
+void SystemLockTip::ccTouchEnded(Touch*, Event*) {}

@@ -1,0 +1,118 @@
+#include "ui/SystemTip.h"
+
+#include "core/Global.h"
+#include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "resources/LanguageManager.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kMessageTag = 1;
+constexpr int kButtonMarkerTag = 2;
+} // namespace
+
+void SystemTip::showSystemTip(const std::string& text, Object* target, SEL_CallFuncO selector,
+                              Object* argument, Node* parent, const char* buttonKey, int type) {
+    Director* director = Director::sharedDirector();
+    director->getScheduler()->setTimeScale(1.0f);
+    Node* holder = parent ? parent : director->getRunningScene();
+    if (!holder) return;
+    if (auto* shown = dynamic_cast<SystemTip*>(holder->getChildByTag(kTag)))
+        if (shown->getSystemTipType() == kTypeLoggedInElsewhere) return;
+    holder->removeChildByTag(kTag, true);
+    SystemTip* tip = engine::create<SystemTip>(&SystemTip::initTip, text, target, selector, argument,
+                                               buttonKey, type);
+    if (!tip) return;
+    tip->setTag(kTag);
+    holder->addChild(tip);
+    holder->reorderChild(tip, kZOrder);
+}
+
+SystemTip* SystemTip::showRechargeTip(const std::string& text, Object* target, SEL_CallFuncO selector,
+                                      Object* argument, Node* parent, const char* buttonKey) {
+    SystemTip* tip =
+        engine::create<SystemTip>(&SystemTip::initTip, text, target, selector, argument, buttonKey, 0);
+    if (!tip) return nullptr;
+    if (parent)
+        parent->addChild(tip);
+    else if (Scene* scene = Director::sharedDirector()->getRunningScene())
+        scene->addChild(tip, kRechargeZOrder);
+    return tip;
+}
+
+void SystemTip::removeTip() {
+    if (Scene* scene = Director::sharedDirector()->getRunningScene()) scene->removeChildByTag(kTag, true);
+}
+
+SystemTip::~SystemTip() = default;
+
+bool SystemTip::initTip(const std::string& text, Object* target, SEL_CallFuncO selector, Object* argument,
+                        const char* buttonKey, int type) {
+    if (!Layer::init()) return false;
+    m_pArgument = argument;
+    m_type = type;
+    m_callback = CallFuncO(target, selector);
+    m_pButton = nullptr;
+
+    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("SystemTip.ccbi", nullptr, nullptr, nullptr);
+    if (!m_pRoot) return false;
+    const Size win = Director::sharedDirector()->getWinSize();
+    const Size layout = m_pRoot->getContentSize();
+    m_pRoot->setPosition(Point(win.width / 2 - layout.width / 2, win.height / 2 - layout.height / 2));
+
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    if (auto* message = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(kMessageTag))) {
+        style->setDefaultFontEx(message, static_cast<float>(style->getFontSize20()), Color3B(112, 255, 112),
+                                Color3B(0, 34, 32), 3.0f, 2.0f, "FZZhunYuan-M02S");
+        message->setString(text.c_str());
+    }
+    const std::string buttonText =
+        Singleton<LanguageManager>::instance()->getLanguageByKey(buttonKey ? buttonKey : "", nullptr, nullptr);
+    addChild(m_pRoot);
+    setContentSize(layout);
+
+    if (target) {
+        m_pButton = XButton::create(buttonText, this, callfunc_selector(SystemTip::runCallBack), 0, 110, 38, 2, 0);
+        if (m_pButton) {
+            m_pButton->ignoreAnchorPointForPosition(false);
+            const int menu =
+                Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
+            m_pButton->setButtonPriority(menu + kPriorityOffset - 1);
+            m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
+            if (Node* marker = m_pRoot->getChildByTag(kButtonMarkerTag))
+                m_pButton->setPosition(marker->getPosition());
+            m_pRoot->addChild(m_pButton);
+        }
+    }
+    setTouchEnabled(true);
+    return true;
+}
+
+void SystemTip::runCallBack() {
+    RefPtr<SystemTip> hold(this);
+    if (m_pButton) m_pButton->setEnabled(false);
+    // The receiver usually removes the notice or replaces the scene; one left on screen goes itself,
+    // so that a disabled button never stays up blocking every touch.
+    m_callback.invoke(m_pArgument.get());
+    if (getParent()) removeFromParentAndCleanup(true);
+}
+
+void SystemTip::registerWithTouchDispatcher() {
+    const int menu = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
+    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, menu + kPriorityOffset, true);
+}
+
+bool SystemTip::ccTouchBegan(Touch*, Event*) {
+    return true;
+}
+
+void SystemTip::ccTouchMoved(Touch*, Event*) {}
+
+void SystemTip::ccTouchEnded(Touch*, Event*) {}

@@ -1,0 +1,30 @@
+#include "widgets/ShieldingLayer.h"
+
+#include "core/Global.h"
+#include "engine/Create.h"
+#include "engine/Touch.h"
+
+using namespace engine;
+
+ShieldingLayer* ShieldingLayer::create() {
+    return engine::create<ShieldingLayer>(&ShieldingLayer::init);
+}
+
+void ShieldingLayer::onEnter() {
+    Layer::onEnter();
+    if (Node* parent = getParent()) setContentSize(parent->getContentSize());
+}
+
+void ShieldingLayer::registerWithTouchDispatcher() {
+    const int menu = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
+    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, menu + kPriorityOffset, true);
+}
+
+bool ShieldingLayer::ccTouchBegan(Touch* touch, Event*) {
+    const Size size = getContentSize();
+    return Rect(0, 0, size.width, size.height).containsPoint(convertTouchToNodeSpace(touch));
+}
+
+void ShieldingLayer::ccTouchMoved(Touch*, Event*) {}
+
+void ShieldingLayer::ccTouchEnded(Touch*, Event*) {}

@@ -1,0 +1,156 @@
+// Every tip, notice and shade road, headless on the sample assets: each opens where the game shows it,
+// running, with no assertion logged, and goes again by its own road, destroyed once the pool drains.
+// (Tips are not panels with view ids, so they are not in the panel registry.)
+#include "engine/Log.h"
+#include "ui/GoodsFlyEffectCell.h"
+#include "ui/ParticleController.h"
+#include "ui/Shade.h"
+#include "ui/SystemLockTip.h"
+#include "ui/SystemTip.h"
+#include "ui/Tip.h"
+#include "ui/ZoomTip.h"
+#include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
+
+#include "TipTest.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace engine;
+
+namespace {
+
+class TipRoadsTest;
+
+struct Road {
+    const char* name;
+    // Opens the road; gives the node shown and the node expected to hold it.
+    std::function<Node*(TipRoadsTest&, Node*& holder)> open;
+    // Takes it down the way the game does.
+    std::function<void(TipRoadsTest&, Node* shown)> close;
+};
+
+class TipRoadsTest : public TipTest, public ::testing::WithParamInterface<Road> {
+public:
+    Layer* guide = nullptr;
+    void step() { stepFrames(1, 0.1f); }
+
+protected:
+    void SetUp() override {
+        TipTest::SetUp();
+        guide = Layer::create();
+        scene->addChild(guide, 3);
+        Singleton<Global>::instance()->setGuideLayer(guide);
+    }
+};
+
+template <class T> T* childOfClass(Node* holder) {
+    Array* children = holder->getChildren();
+    for (unsigned int i = 0; children && i < children->count(); ++i)
+        if (auto* found = dynamic_cast<T*>(static_cast<Node*>(children->objectAtIndex(i)))) return found;
+    return nullptr;
+}
+
+const Road kRoads[] = {
+    {"confirmTip",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.top;
+         return Tip::showTip("确定出售？", t.receiver.get(), callfunc_selector(TipReceiver::onSure), nullptr, nullptr,
+                             false);
+     },
+     [](TipRoadsTest& t, Node* shown) { t.tapAt(TipTest::screenOf(static_cast<Tip*>(shown)->getSureButton())); }},
+    {"confirmTipInBackground", [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.top;
+         return Tip::showTip("<font color='#ffffff'>x</font>", nullptr, nullptr, nullptr, nullptr, true);
+     },
+     [](TipRoadsTest&, Node*) { Tip::closTip(); }},
+    {"systemNotice",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.scene;
+         SystemTip::showSystemTip("连接已断开", t.receiver.get(), callfuncO_selector(TipReceiver::onObject), nullptr,
+                                  nullptr, "reconnentBtn", 0);
+         return t.scene->getChildByTag(SystemTip::kTag);
+     },
+     [](TipRoadsTest&, Node*) { SystemTip::removeTip(); }},
+    {"systemNoticeButton",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.scene;
+         SystemTip::showSystemTip("repeat", t.receiver.get(), nullptr, nullptr, nullptr, "loginsureBtn", 4);
+         return t.scene->getChildByTag(SystemTip::kTag);
+     },
+     [](TipRoadsTest& t, Node* shown) { t.tapAt(TipTest::screenOf(static_cast<SystemTip*>(shown)->getButton())); }},
+    {"lockTip",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.scene;
+         SystemLockTip::showSystemTip("未开放", t.receiver.get(), callfuncO_selector(TipReceiver::onObject), nullptr,
+                                      nullptr, nullptr, "loginsureBtn", "reconnentBtn");
+         return childOfClass<SystemLockTip>(t.scene);
+     },
+     [](TipRoadsTest& t, Node* shown) {
+         t.tapAt(TipTest::screenOf(static_cast<SystemLockTip*>(shown)->getConfirmButton()));
+     }},
+    {"goodsCard",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.popup;
+         ZoomTip* tip = ZoomTip::create();
+         if (!tip) return nullptr;
+         tip->setPropInfo(1710);
+         t.popup->addChild(tip, ZoomTip::kGoodsTipZOrder, ZoomTip::kGoodsTipTag);
+         return tip;
+     },
+     [](TipRoadsTest& t, Node*) { t.tapAt(Point(1, 1)); }},
+    {"skillCard",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         Node* panel = Node::create();
+         t.scene->addChild(panel);
+         holder = panel;
+         ZoomTip* tip = ZoomTip::create();
+         if (!tip) return nullptr;
+         tip->setSkillInfo(1001, nullptr);
+         panel->addChild(tip);
+         return tip;
+     },
+     [](TipRoadsTest& t, Node*) { t.tapAt(Point(1, 1)); }},
+    {"guideShade",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.guide;
+         return Shade::showTip(Rect(10, 10, 50, 50), nullptr);
+     },
+     [](TipRoadsTest&, Node*) { Shade::hideTip(); }},
+    {"goodsFlight",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.top;
+         ParticleController* effects = Singleton<ParticleController>::instance();
+         effects->showGoodsFlyMovie(2, 1710, Point(100, 100), t.receiver.get(),
+                                    callfuncO_selector(TipReceiver::onObject), nullptr, Point(300, 300), 0.8f);
+         return effects->getGoodsFlyCell();
+     },
+     [](TipRoadsTest& t, Node*) {
+         for (int i = 0; i < 12; ++i)
+             t.step();
+     }},
+};
+
+} // namespace
+
+TEST_P(TipRoadsTest, OpensWhereShownWithoutAssertionAndGoesByItsOwnRoad) {
+    const Road& road = GetParam();
+    const int assertions = assertionCount();
+    Node* holder = nullptr;
+    Node* shown = road.open(*this, holder);
+    ASSERT_NE(shown, nullptr) << road.name;
+    EXPECT_EQ(shown->getParent(), holder) << road.name;
+    EXPECT_TRUE(shown->isRunning()) << road.name;
+    EXPECT_EQ(assertionCount(), assertions) << road.name;
+    WeakPtr<Node> handle(shown);
+    road.close(*this, shown);
+    EXPECT_TRUE(!handle.get() || handle.get()->getParent() == nullptr) << road.name;
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(handle.get(), nullptr) << road.name;
+    EXPECT_EQ(assertionCount(), assertions) << road.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, TipRoadsTest, ::testing::ValuesIn(kRoads),
+                         [](const ::testing::TestParamInfo<Road>& info) { return info.param.name; });
