@@ -76,8 +76,8 @@ std::shared_ptr<const BMFontConfiguration> BMFontConfiguration::parse(const std:
             const float id = number(pairs, "id");
             if (id < 0 || id > 0x10FFFF) continue;
             BMFontGlyph glyph;
-            glyph.rect = Rect(number(pairs, "x"), number(pairs, "y"), number(pairs, "width"),
-                              number(pairs, "height"));
+            glyph.rect =
+                Rect(number(pairs, "x"), number(pairs, "y"), number(pairs, "width"), number(pairs, "height"));
             glyph.offset = Point(number(pairs, "xoffset"), number(pairs, "yoffset"));
             glyph.advance = number(pairs, "xadvance");
             config->glyphs[static_cast<unsigned int>(id)] = glyph;

@@ -78,8 +78,8 @@ void NewIndexController::removeNewIndex() {
     removeGuideChild(kGuidePointerTextTag);
 }
 
-void NewIndexController::CreateClipNewindexCell(const engine::Point& point, const engine::Size& size, int kind,
-                                                int tipId, int) {
+void NewIndexController::CreateClipNewindexCell(const engine::Point& point, const engine::Size& size,
+                                                int kind, int tipId, int) {
     engine::Layer* layer = Singleton<Global>::instance()->getGuideLayer();
     if (!layer) return;
     removeGuideChild(kGuideMaskTag);

@@ -25,14 +25,15 @@ bool GoodsFlyEffectCell::initCell(int awardClass, int awardId) {
     if (!Layer::init()) return false;
     SpriteFrameCache* frames = SpriteFrameCache::sharedSpriteFrameCache();
     if (!frames->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getIconsFile())) return false;
-    Node* root =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("EffectGoodsCell.ccbi", nullptr, nullptr, nullptr);
+    Node* root = Singleton<PopUpViewManager>::instance()->openCcbiFile("EffectGoodsCell.ccbi", nullptr,
+                                                                       nullptr, nullptr);
     if (!root) return false;
     m_pCellContent = root;
     const Size size = root->getContentSize();
     setContentSize(size);
 
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, awardId);
+    AwardConfig* award =
+        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, awardId);
     const int quality = award ? award->getAwardQuality() : 1;
     if (auto* frame = dynamic_cast<Scale9Sprite*>(root->getChildByTag(kFrameTag))) {
         if (SpriteFrame* picture = frames->spriteFrameByName(PathManager::getPropQualityUnselected(quality)))

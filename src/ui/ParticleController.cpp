@@ -141,8 +141,9 @@ void ParticleController::showGoodsFlyMovie(int awardClass, int awardId, const Po
     Point destination = to;
     if (to == Point(0, 0)) {
         if (Node* element = flyTarget(awardClass, awardId, endScale))
-            destination = element->getParent() ? element->getParent()->convertToWorldSpace(element->getPosition())
-                                               : element->getPosition();
+            destination = element->getParent()
+                              ? element->getParent()->convertToWorldSpace(element->getPosition())
+                              : element->getPosition();
     }
     GoodsFlyEffectCell* cell = GoodsFlyEffectCell::create(awardClass, awardId);
     if (!cell) return;
@@ -157,7 +158,8 @@ void ParticleController::showGoodsFlyMovie(int awardClass, int awardId, const Po
     startTagged(tag);
     cell->runAction(Sequence::create(
         MoveTo::create(duration, destination),
-        CallFuncNAction::create(this, callfuncN_selector(ParticleController::goodsFlyEffectCallBack)), nullptr));
+        CallFuncNAction::create(this, callfuncN_selector(ParticleController::goodsFlyEffectCallBack)),
+        nullptr));
     cell->runAction(ScaleTo::create(duration, endScale));
     if (Node* content = cell->getCellContent()) {
         Array* children = content->getChildren();
@@ -169,7 +171,8 @@ void ParticleController::showGoodsFlyMovie(int awardClass, int awardId, const Po
 }
 
 void ParticleController::showLegionBlessingOpenEffect(const Point& point, Object* target,
-                                                      SEL_CallFuncO callback, Object* data, float frameDelay) {
+                                                      SEL_CallFuncO callback, Object* data,
+                                                      float frameDelay) {
     Layer* top = Singleton<Global>::instance()->getTopLayer();
     if (!top) {
         CallFuncO(target, callback).invoke(data);
@@ -199,7 +202,8 @@ Sprite* ParticleController::createCellSelectedEffect() {
 Sprite* ParticleController::createAchieveEffect() {
     Sprite* sprite = loopingGlow("achieveBtnEffect.plist", "achieveBtnEffect", 11);
     if (sprite)
-        if (SpriteFrame* first = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("achieveBtnEffect1.png"))
+        if (SpriteFrame* first =
+                SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("achieveBtnEffect1.png"))
             sprite->setContentSize(first->getOriginalSize());
     return sprite;
 }
@@ -262,7 +266,8 @@ void ParticleController::CollectMoneyByParticleSystem(const Point& point, int co
     m_pCoinBurst = nullptr;
     Layer* top = Singleton<Global>::instance()->getTopLayer();
     if (!top || particleCount < 1) return;
-    ParticleSystemQuad* burst = ParticleSystemQuad::createWithTotalParticles(static_cast<unsigned int>(particleCount));
+    ParticleSystemQuad* burst =
+        ParticleSystemQuad::createWithTotalParticles(static_cast<unsigned int>(particleCount));
     if (!burst) return;
     m_pCoinBurst = burst;
     top->addChild(burst);
@@ -271,7 +276,8 @@ void ParticleController::CollectMoneyByParticleSystem(const Point& point, int co
                           : coinType == 3 ? "logo/collectLogo/collectCopper.png"
                                           : nullptr;
     if (picture)
-        if (Texture2D* texture = TextureCache::sharedTextureCache()->addImage(ResourcePath::resourcePath(picture)))
+        if (Texture2D* texture =
+                TextureCache::sharedTextureCache()->addImage(ResourcePath::resourcePath(picture)))
             burst->setTexture(texture);
 
     const bool iPhone = Application::getTargetPlatform() == kIPhonePlatform;
@@ -334,8 +340,8 @@ void ParticleController::generalCallBack(Node* node) {
     node->removeFromParentAndCleanup(true);
 }
 
-void ParticleController::showScaleEffect(Node* node, float firstScale, float firstDuration, float secondDuration,
-                                         float secondScale, float baseScale) {
+void ParticleController::showScaleEffect(Node* node, float firstScale, float firstDuration,
+                                         float secondDuration, float secondScale, float baseScale) {
     if (!node) return;
     if (node->getActionByTag(m_tagCounter)) {
         node->stopActionByTag(m_tagCounter);
@@ -354,10 +360,12 @@ void ParticleController::showScaleEffect(Node* node, float firstScale, float fir
     pulse->setObject(String::create(decimal(node->getAnchorPoint().x)), "anchorPointX");
     pulse->setObject(String::create(decimal(node->getAnchorPoint().y)), "anchorPointY");
     m_pulses[tag] = pulse;
-    Action* action = Sequence::create(
-        ScaleTo::create(firstDuration, baseScale * firstScale), ScaleTo::create(secondDuration, baseScale * secondScale),
-        CallFuncNDAction::create(this, callfuncND_selector(ParticleController::ScaleEffectCallBack), pulse.get()),
-        nullptr);
+    Action* action =
+        Sequence::create(ScaleTo::create(firstDuration, baseScale * firstScale),
+                         ScaleTo::create(secondDuration, baseScale * secondScale),
+                         CallFuncNDAction::create(
+                             this, callfuncND_selector(ParticleController::ScaleEffectCallBack), pulse.get()),
+                         nullptr);
     action->setTag(tag);
     node->runAction(action);
 }
@@ -373,8 +381,8 @@ void ParticleController::ScaleEffectCallBack(Node* node, void* data) {
     node->stopActionByTag(pulse->valueForKey("count")->intValue());
     node->setScale(pulse->valueForKey("curScale")->floatValue());
     node->ignoreAnchorPointForPosition(false);
-    node->setAnchorPoint(
-        Point(pulse->valueForKey("anchorPointX")->floatValue(), pulse->valueForKey("anchorPointY")->floatValue()));
+    node->setAnchorPoint(Point(pulse->valueForKey("anchorPointX")->floatValue(),
+                               pulse->valueForKey("anchorPointY")->floatValue()));
 }
 
 void ParticleController::showBuildSmokeEffect(Node* parent, const Point& point, float scale) {

@@ -26,8 +26,9 @@ int menuPriority() {
 void SystemLockTip::showSystemTip(const std::string& message, Object* target, SEL_CallFuncO confirmSelector,
                                   SEL_CallFuncO leaveSelector, Object* argument, Node* parent,
                                   const char* confirmKey, const char* leaveKey) {
-    SystemLockTip* tip = engine::create<SystemLockTip>(&SystemLockTip::initTip, message, target, confirmSelector,
-                                                       leaveSelector, argument, confirmKey, leaveKey);
+    SystemLockTip* tip =
+        engine::create<SystemLockTip>(&SystemLockTip::initTip, message, target, confirmSelector,
+                                      leaveSelector, argument, confirmKey, leaveKey);
     if (!tip) return;
     Node* holder = parent ? parent : Director::sharedDirector()->getRunningScene();
     if (holder) holder->addChild(tip);
@@ -44,8 +45,8 @@ bool SystemLockTip::initTip(const std::string& message, Object* target, SEL_Call
     m_leave = CallFuncO(target, leaveSelector);
     m_pArgument = argument;
 
-    m_pRoot =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("SystemLockTip.ccbi", nullptr, nullptr, nullptr);
+    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("SystemLockTip.ccbi", nullptr, nullptr,
+                                                                    nullptr);
     if (!m_pRoot) return false;
     SystemStyle* style = Singleton<SystemStyle>::instance();
     if (auto* label = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(kMessageTag))) {
@@ -57,8 +58,8 @@ bool SystemLockTip::initTip(const std::string& message, Object* target, SEL_Call
     setContentSize(m_pRoot->getContentSize());
     if (target) {
         const int priority = menuPriority() + kButtonPriorityOffset;
-        m_pConfirmBtn =
-            makeButton(confirmKey, callfunc_selector(SystemLockTip::runCallBack), kConfirmMarkerTag, priority);
+        m_pConfirmBtn = makeButton(confirmKey, callfunc_selector(SystemLockTip::runCallBack),
+                                   kConfirmMarkerTag, priority);
         m_pLeaveBtn =
             makeButton(leaveKey, callfunc_selector(SystemLockTip::runExitBack), kLeaveMarkerTag, priority);
     }

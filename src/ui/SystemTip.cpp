@@ -27,8 +27,8 @@ void SystemTip::showSystemTip(const std::string& text, Object* target, SEL_CallF
     if (auto* shown = dynamic_cast<SystemTip*>(holder->getChildByTag(kTag)))
         if (shown->getSystemTipType() == kTypeLoggedInElsewhere) return;
     holder->removeChildByTag(kTag, true);
-    SystemTip* tip = engine::create<SystemTip>(&SystemTip::initTip, text, target, selector, argument,
-                                               buttonKey, type);
+    SystemTip* tip =
+        engine::create<SystemTip>(&SystemTip::initTip, text, target, selector, argument, buttonKey, type);
     if (!tip) return;
     tip->setTag(kTag);
     holder->addChild(tip);
@@ -61,7 +61,8 @@ bool SystemTip::initTip(const std::string& text, Object* target, SEL_CallFuncO s
     m_callback = CallFuncO(target, selector);
     m_pButton = nullptr;
 
-    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("SystemTip.ccbi", nullptr, nullptr, nullptr);
+    m_pRoot =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile("SystemTip.ccbi", nullptr, nullptr, nullptr);
     if (!m_pRoot) return false;
     const Size win = Director::sharedDirector()->getWinSize();
     const Size layout = m_pRoot->getContentSize();
@@ -73,13 +74,14 @@ bool SystemTip::initTip(const std::string& text, Object* target, SEL_CallFuncO s
                                 Color3B(0, 34, 32), 3.0f, 2.0f, "FZZhunYuan-M02S");
         message->setString(text.c_str());
     }
-    const std::string buttonText =
-        Singleton<LanguageManager>::instance()->getLanguageByKey(buttonKey ? buttonKey : "", nullptr, nullptr);
+    const std::string buttonText = Singleton<LanguageManager>::instance()->getLanguageByKey(
+        buttonKey ? buttonKey : "", nullptr, nullptr);
     addChild(m_pRoot);
     setContentSize(layout);
 
     if (target) {
-        m_pButton = XButton::create(buttonText, this, callfunc_selector(SystemTip::runCallBack), 0, 110, 38, 2, 0);
+        m_pButton =
+            XButton::create(buttonText, this, callfunc_selector(SystemTip::runCallBack), 0, 110, 38, 2, 0);
         if (m_pButton) {
             m_pButton->ignoreAnchorPointForPosition(false);
             const int menu =

@@ -30,7 +30,8 @@ public:
     static constexpr int kPriorityOffset = -655350;
 
     static void showSystemTip(const std::string& text, engine::Object* target, engine::SEL_CallFuncO selector,
-                              engine::Object* argument, engine::Node* parent, const char* buttonKey, int type);
+                              engine::Object* argument, engine::Node* parent, const char* buttonKey,
+                              int type);
     static SystemTip* showRechargeTip(const std::string& text, engine::Object* target,
                                       engine::SEL_CallFuncO selector, engine::Object* argument,
                                       engine::Node* parent, const char* buttonKey);

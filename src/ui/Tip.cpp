@@ -113,12 +113,12 @@ bool Tip::initTip(const std::string& text, Object* target, SEL_CallFunc sureSele
     m_sure = CallFunc(target, sureSelector);
     m_cancel = CallFunc(target, cancelSelector);
 
-    m_pSureBtn = XCustomButton::create(this, callfunc_selector(Tip::sureHandler), "tipsurebtn.png",
-                                       "tipsurebtnOver.png", "tipsurebtn.png", "component.plist",
-                                       kPriorityOffset);
-    m_pCancelBtn = XCustomButton::create(this, callfunc_selector(Tip::cancelHandler), "tipconcalbtn.png",
-                                         "tipconcalbtnOver.png", "tipconcalbtn.png", "component.plist",
-                                         kPriorityOffset);
+    m_pSureBtn =
+        XCustomButton::create(this, callfunc_selector(Tip::sureHandler), "tipsurebtn.png",
+                              "tipsurebtnOver.png", "tipsurebtn.png", "component.plist", kPriorityOffset);
+    m_pCancelBtn =
+        XCustomButton::create(this, callfunc_selector(Tip::cancelHandler), "tipconcalbtn.png",
+                              "tipconcalbtnOver.png", "tipconcalbtn.png", "component.plist", kPriorityOffset);
     if (m_pSureBtn) {
         m_pBackground->addChild(m_pSureBtn);
         if (m_pSureMarker) m_pSureBtn->setPosition(m_pSureMarker->getPosition());

@@ -64,7 +64,8 @@ bool ZoomTip::init() {
 
 bool ZoomTip::initView() {
     setTouchEnabled(true);
-    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("skilldes.ccbi", nullptr, nullptr, nullptr);
+    m_pRoot =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile("skilldes.ccbi", nullptr, nullptr, nullptr);
     if (!m_pRoot) return false;
     setContentSize(m_pRoot->getContentSize());
     addChild(m_pRoot);
@@ -80,7 +81,8 @@ bool ZoomTip::initView() {
 
     SystemStyle* style = Singleton<SystemStyle>::instance();
     style->setDefaultFont(m_pName, static_cast<float>(style->getFontSize16()), kNameColour, kFace);
-    style->setDefaultFont(m_pDescription, static_cast<float>(style->getFontSize15()), kDescriptionColour, kFace);
+    style->setDefaultFont(m_pDescription, static_cast<float>(style->getFontSize15()), kDescriptionColour,
+                          kFace);
     for (LabelTTF* extra : m_pExtra)
         style->setDefaultFont(extra, static_cast<float>(style->getFontSize15()), kExtraColour, kFace);
     return true;

@@ -24,7 +24,6 @@ class Sprite;
 } // namespace engine
 class GeneralModel;
 
-
 class ZoomTip : public engine::Layer {
 public:
     static constexpr int kGoodsTipTag = 79800;

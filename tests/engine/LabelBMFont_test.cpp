@@ -50,8 +50,8 @@ TEST_F(LabelBMFontTest, ContentSizeIsTheWidestLineOfAdvancesByLinesTimesLineHeig
         Size size;
     };
     const Case cases[] = {
-        {"0", {12, 22}},      {"+00", {33, 22}},        {"0a?0", {24, 22}}, // unknown characters skipped
-        {"测0", {32, 22}},    {"00\n+", {24, 44}},      {"", {0, 22}},
+        {"0", {12, 22}},   {"+00", {33, 22}},   {"0a?0", {24, 22}}, // unknown characters skipped
+        {"测0", {32, 22}}, {"00\n+", {24, 44}}, {"", {0, 22}},
     };
     for (const Case& c : cases) {
         label->setString(c.text);
@@ -67,7 +67,8 @@ TEST_F(LabelBMFontTest, MissingOrBadDescriptionsGiveNoLabel) {
     EXPECT_EQ(LabelBMFont::create("0", font("common lineHeight=-4\n", "neg.fnt")), nullptr);
     EXPECT_EQ(BMFontConfiguration::parse(""), nullptr);
     // Ill-formed records are skipped, never crash.
-    auto config = BMFontConfiguration::parse("common lineHeight=5\nchar id=\"\nchar id=-4 xadvance=2\nchar =3\npage file=\"x");
+    auto config = BMFontConfiguration::parse(
+        "common lineHeight=5\nchar id=\"\nchar id=-4 xadvance=2\nchar =3\npage file=\"x");
     ASSERT_NE(config, nullptr);
     EXPECT_EQ(config->pageFile, "x");
     EXPECT_EQ(config->glyphs.size(), 1u) << "id \"\" reads 0; -4 is refused";

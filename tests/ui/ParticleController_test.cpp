@@ -36,7 +36,8 @@ protected:
     int flyingCells() const {
         int n = 0;
         for (unsigned int i = 0; i < top->getChildrenCount(); ++i)
-            if (dynamic_cast<GoodsFlyEffectCell*>(static_cast<Node*>(top->getChildren()->objectAtIndex(i)))) ++n;
+            if (dynamic_cast<GoodsFlyEffectCell*>(static_cast<Node*>(top->getChildren()->objectAtIndex(i))))
+                ++n;
         return n;
     }
 };
@@ -128,7 +129,8 @@ TEST_P(FlyToTopBarTest, ToTheOriginItLandsOnItsTopBarElement) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, FlyToTopBarTest,
-                         ::testing::Values(Destination{"gold", 3, 1, 0, 0.5f}, Destination{"copper", 3, 3, 1, 0.5f},
+                         ::testing::Values(Destination{"gold", 3, 1, 0, 0.5f},
+                                           Destination{"copper", 3, 3, 1, 0.5f},
                                            Destination{"junZiToHead", 3, 2, 2, 0.8f},
                                            Destination{"goodsToHead", 2, 1710, 2, 0.8f}),
                          [](const ::testing::TestParamInfo<Destination>& info) { return info.param.name; });
@@ -139,8 +141,8 @@ TEST_F(ParticleControllerTest, WithoutATopLayerTheEffectIsSkippedAndItsCallbackR
     ASSERT_EQ(Singleton<Global>::instance()->getTopLayer(), nullptr);
     RefPtr<Object> data = RefPtr<Object>::adopt(new Object());
     fly(2, 1710, Point(0, 0), data.get());
-    effects()->showLegionBlessingOpenEffect(Point(10, 10), receiver.get(), callfuncO_selector(TipReceiver::onLeave),
-                                            data.get(), 0.05f);
+    effects()->showLegionBlessingOpenEffect(Point(10, 10), receiver.get(),
+                                            callfuncO_selector(TipReceiver::onLeave), data.get(), 0.05f);
     EXPECT_EQ(receiver->calls, (std::vector<std::string>{"object", "leave"}));
     EXPECT_EQ(effects()->getEffectDataCount(), 0u);
 }
@@ -156,8 +158,8 @@ TEST_F(ParticleControllerTest, ACallbackOfAGoneTargetIsDroppedAndTheEffectStillE
 }
 
 TEST_F(ParticleControllerTest, TheBlessingPlaysItsNineFramesThenCallsBack) {
-    effects()->showLegionBlessingOpenEffect(Point(200, 200), receiver.get(), callfuncO_selector(TipReceiver::onObject),
-                                            nullptr, 0.05f);
+    effects()->showLegionBlessingOpenEffect(Point(200, 200), receiver.get(),
+                                            callfuncO_selector(TipReceiver::onObject), nullptr, 0.05f);
     EXPECT_TRUE(top->isTouchEnabled());
     auto* sprite = dynamic_cast<Sprite*>(top->getChildByTag(ParticleController::kFirstTag));
     ASSERT_NE(sprite, nullptr);
@@ -257,7 +259,8 @@ TEST_P(CoinNumberTest, TheRisingNumberReadsThePlusAndAmount) {
     effects()->showCoinAddEffect(Point(50, 60), c.amount, c.multiplier);
     LabelBMFont* label = nullptr;
     for (unsigned int i = 0; i < top->getChildrenCount(); ++i)
-        if (auto* l = dynamic_cast<LabelBMFont*>(static_cast<Node*>(top->getChildren()->objectAtIndex(i)))) label = l;
+        if (auto* l = dynamic_cast<LabelBMFont*>(static_cast<Node*>(top->getChildren()->objectAtIndex(i))))
+            label = l;
     ASSERT_NE(label, nullptr);
     EXPECT_STREQ(label->getString(), c.text);
     EXPECT_FLOAT_EQ(label->getScale(), 0.6f);

@@ -51,12 +51,13 @@ TEST_P(SystemLockTipButtonTest, APressCallsItsSelectorWithTheArgumentAndTheTipGo
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, SystemLockTipButtonTest,
-                         ::testing::Values(LockCase{"confirm", true, "object"}, LockCase{"leave", false, "leave"}),
+                         ::testing::Values(LockCase{"confirm", true, "object"},
+                                           LockCase{"leave", false, "leave"}),
                          [](const ::testing::TestParamInfo<LockCase>& info) { return info.param.name; });
 
 TEST_F(SystemLockTipTest, MessageAndButtonTextsWithButtonsAtTheirMarkers) {
-    SystemLockTip::showSystemTip("功能未开放", receiver.get(), nullptr, nullptr, nullptr, nullptr, "loginsureBtn",
-                                 "noSuchKey");
+    SystemLockTip::showSystemTip("功能未开放", receiver.get(), nullptr, nullptr, nullptr, nullptr,
+                                 "loginsureBtn", "noSuchKey");
     SystemLockTip* tip = lastOn(scene);
     ASSERT_NE(tip, nullptr);
     auto* label = dynamic_cast<LabelTTF*>(tip->getLayoutRoot()->getChildByTag(1));
@@ -65,16 +66,18 @@ TEST_F(SystemLockTipTest, MessageAndButtonTextsWithButtonsAtTheirMarkers) {
     ASSERT_NE(tip->getConfirmButton(), nullptr);
     ASSERT_NE(tip->getLeaveButton(), nullptr);
     EXPECT_STREQ(tip->getConfirmButton()->getButtonText()->getString(), "确定");
-    EXPECT_STREQ(tip->getLeaveButton()->getButtonText()->getString(), "noSuchKey") << "a missing key shows itself";
+    EXPECT_STREQ(tip->getLeaveButton()->getButtonText()->getString(), "noSuchKey")
+        << "a missing key shows itself";
     EXPECT_EQ(tip->getConfirmButton()->getPosition(), tip->getLayoutRoot()->getChildByTag(3)->getPosition());
     EXPECT_EQ(tip->getLeaveButton()->getPosition(), tip->getLayoutRoot()->getChildByTag(2)->getPosition());
-    EXPECT_EQ(tip->getConfirmButton()->getButtonPriority(), kMenuPriority + SystemLockTip::kButtonPriorityOffset);
+    EXPECT_EQ(tip->getConfirmButton()->getButtonPriority(),
+              kMenuPriority + SystemLockTip::kButtonPriorityOffset);
     EXPECT_EQ(tip->getContentSize(), tip->getLayoutRoot()->getContentSize());
 }
 
 TEST_F(SystemLockTipTest, AnEmptySelectorDisablesItsButtonAndTheTipStays) {
-    SystemLockTip::showSystemTip("x", receiver.get(), nullptr, callfuncO_selector(TipReceiver::onLeave), nullptr,
-                                 nullptr, "loginsureBtn", "reconnentBtn");
+    SystemLockTip::showSystemTip("x", receiver.get(), nullptr, callfuncO_selector(TipReceiver::onLeave),
+                                 nullptr, nullptr, "loginsureBtn", "reconnentBtn");
     SystemLockTip* tip = lastOn(scene);
     ASSERT_NE(tip, nullptr);
     tapAt(screenOf(tip->getConfirmButton()));
@@ -90,7 +93,8 @@ TEST_F(SystemLockTipTest, WithoutTargetOnlyTheMessageShowsAndEveryTouchBelowIsSw
     scene->addChild(below);
     Node* panel = Node::create();
     scene->addChild(panel);
-    SystemLockTip::showSystemTip("x", nullptr, nullptr, nullptr, nullptr, panel, "loginsureBtn", "reconnentBtn");
+    SystemLockTip::showSystemTip("x", nullptr, nullptr, nullptr, nullptr, panel, "loginsureBtn",
+                                 "reconnentBtn");
     SystemLockTip* tip = lastOn(panel);
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->getConfirmButton(), nullptr);

@@ -17,7 +17,9 @@ namespace {
 
 class SystemTipTest : public TipTest {
 protected:
-    SystemTip* shown(Node* holder) { return dynamic_cast<SystemTip*>(holder->getChildByTag(SystemTip::kTag)); }
+    SystemTip* shown(Node* holder) {
+        return dynamic_cast<SystemTip*>(holder->getChildByTag(SystemTip::kTag));
+    }
     void notice(const std::string& text, int type, Node* parent = nullptr, bool withSelector = true) {
         SystemTip::showSystemTip(text, receiver.get(),
                                  withSelector ? callfuncO_selector(TipReceiver::onObject) : nullptr,
@@ -149,8 +151,8 @@ TEST_F(SystemTipTest, AGivenParentHoldsTheNotice) {
 }
 
 TEST_F(SystemTipTest, TheRechargeVariantIsUntaggedOnTheSceneAtZ100) {
-    SystemTip* tip = SystemTip::showRechargeTip("充值暂未开放", receiver.get(), nullptr, nullptr, nullptr,
-                                                "loginsureBtn");
+    SystemTip* tip =
+        SystemTip::showRechargeTip("充值暂未开放", receiver.get(), nullptr, nullptr, nullptr, "loginsureBtn");
     ASSERT_NE(tip, nullptr);
     EXPECT_EQ(tip->getParent(), scene);
     EXPECT_EQ(tip->getZOrder(), SystemTip::kRechargeZOrder);

@@ -57,11 +57,14 @@ const Road kRoads[] = {
     {"confirmTip",
      [](TipRoadsTest& t, Node*& holder) -> Node* {
          holder = t.top;
-         return Tip::showTip("确定出售？", t.receiver.get(), callfunc_selector(TipReceiver::onSure), nullptr, nullptr,
-                             false);
+         return Tip::showTip("确定出售？", t.receiver.get(), callfunc_selector(TipReceiver::onSure), nullptr,
+                             nullptr, false);
      },
-     [](TipRoadsTest& t, Node* shown) { t.tapAt(TipTest::screenOf(static_cast<Tip*>(shown)->getSureButton())); }},
-    {"confirmTipInBackground", [](TipRoadsTest& t, Node*& holder) -> Node* {
+     [](TipRoadsTest& t, Node* shown) {
+         t.tapAt(TipTest::screenOf(static_cast<Tip*>(shown)->getSureButton()));
+     }},
+    {"confirmTipInBackground",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
          holder = t.top;
          return Tip::showTip("<font color='#ffffff'>x</font>", nullptr, nullptr, nullptr, nullptr, true);
      },
@@ -69,8 +72,8 @@ const Road kRoads[] = {
     {"systemNotice",
      [](TipRoadsTest& t, Node*& holder) -> Node* {
          holder = t.scene;
-         SystemTip::showSystemTip("连接已断开", t.receiver.get(), callfuncO_selector(TipReceiver::onObject), nullptr,
-                                  nullptr, "reconnentBtn", 0);
+         SystemTip::showSystemTip("连接已断开", t.receiver.get(), callfuncO_selector(TipReceiver::onObject),
+                                  nullptr, nullptr, "reconnentBtn", 0);
          return t.scene->getChildByTag(SystemTip::kTag);
      },
      [](TipRoadsTest&, Node*) { SystemTip::removeTip(); }},
@@ -80,12 +83,14 @@ const Road kRoads[] = {
          SystemTip::showSystemTip("repeat", t.receiver.get(), nullptr, nullptr, nullptr, "loginsureBtn", 4);
          return t.scene->getChildByTag(SystemTip::kTag);
      },
-     [](TipRoadsTest& t, Node* shown) { t.tapAt(TipTest::screenOf(static_cast<SystemTip*>(shown)->getButton())); }},
+     [](TipRoadsTest& t, Node* shown) {
+         t.tapAt(TipTest::screenOf(static_cast<SystemTip*>(shown)->getButton()));
+     }},
     {"lockTip",
      [](TipRoadsTest& t, Node*& holder) -> Node* {
          holder = t.scene;
-         SystemLockTip::showSystemTip("未开放", t.receiver.get(), callfuncO_selector(TipReceiver::onObject), nullptr,
-                                      nullptr, nullptr, "loginsureBtn", "reconnentBtn");
+         SystemLockTip::showSystemTip("未开放", t.receiver.get(), callfuncO_selector(TipReceiver::onObject),
+                                      nullptr, nullptr, nullptr, "loginsureBtn", "reconnentBtn");
          return childOfClass<SystemLockTip>(t.scene);
      },
      [](TipRoadsTest& t, Node* shown) {
@@ -124,7 +129,8 @@ const Road kRoads[] = {
          holder = t.top;
          ParticleController* effects = Singleton<ParticleController>::instance();
          effects->showGoodsFlyMovie(2, 1710, Point(100, 100), t.receiver.get(),
-                                    callfuncO_selector(TipReceiver::onObject), nullptr, Point(300, 300), 0.8f);
+                                    callfuncO_selector(TipReceiver::onObject), nullptr, Point(300, 300),
+                                    0.8f);
          return effects->getGoodsFlyCell();
      },
      [](TipRoadsTest& t, Node*) {

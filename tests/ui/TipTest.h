@@ -52,9 +52,12 @@ protected:
         receiver = nullptr;
         CoreTest::TearDown();
     }
+
 public:
     // A screen point at a node's anchor.
-    static engine::Point screenOf(const engine::Node* node) { return node->convertToWorldSpaceAR(engine::Point(0, 0)); }
+    static engine::Point screenOf(const engine::Node* node) {
+        return node->convertToWorldSpaceAR(engine::Point(0, 0));
+    }
     void tapAt(const engine::Point& screen) { testsupport::tap(++m_touchId, screen); }
     int nextTouchId() { return ++m_touchId; }
     engine::Size window() const { return engine::Director::sharedDirector()->getWinSize(); }

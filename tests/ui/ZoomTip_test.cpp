@@ -46,7 +46,8 @@ TEST_F(ZoomTipTest, TheGoodsCardShowsIconNameDescriptionAndQualityFrameScaledToT
     // Goods 1710 is of quality 5: the orange frame, 45 wide in a 90-wide frame box.
     EXPECT_EQ(tip->getQualityFrame()->getContentSize().width, 45);
     EXPECT_FLOAT_EQ(tip->getQualityFrame()->getScale(), 2.0f);
-    EXPECT_EQ(tip->getNameLabel()->getFontFillColor(), Singleton<SystemStyle>::instance()->getColorValue(1005));
+    EXPECT_EQ(tip->getNameLabel()->getFontFillColor(),
+              Singleton<SystemStyle>::instance()->getColorValue(1005));
     for (int i = 0; i < 4; ++i)
         EXPECT_STREQ(tip->getExtraLabel(i)->getString(), "") << i;
     EXPECT_EQ(tip->getTypeLabel(), nullptr);

@@ -38,7 +38,8 @@ TEST_F(ShieldingLayerTest, OffItLetsEveryTouchThroughOnItSwallowsThoseOnIt) {
         Point at;
         bool blocked;
     };
-    const Case cases[] = {{{100, 100}, true}, {{0, 0}, true}, {{399, 299}, true}, {{401, 100}, false}, {{100, 301}, false}};
+    const Case cases[] = {
+        {{100, 100}, true}, {{0, 0}, true}, {{399, 299}, true}, {{401, 100}, false}, {{100, 301}, false}};
     for (const Case& c : cases) {
         const int before = below->began;
         testsupport::tap(++id, c.at);

@@ -20,7 +20,8 @@ class XButtonTipTest : public WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile("1024_768/skin1024_768/component.plist");
+        SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            "1024_768/skin1024_768/component.plist");
         argument = Node::create();
         scene->addChild(argument);
         button = XButtonTip::create();
@@ -32,7 +33,8 @@ protected:
 };
 
 TEST_F(XButtonTipTest, ATapBeginningAndEndingOnTheIconCallsTheSelectorWithTheNode) {
-    button->setMyButWithFrameName("buttonUp.png", callfuncO_selector(Receiver::onSender), receiver.get(), argument, 0);
+    button->setMyButWithFrameName("buttonUp.png", callfuncO_selector(Receiver::onSender), receiver.get(),
+                                  argument, 0);
     Node* icon = button->getChildByTag(XButtonTip::kIconTag);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->getZOrder(), XButtonTip::kIconZOrder);
@@ -89,7 +91,8 @@ TEST_F(XButtonTipTest, ItsPriorityIsIntMinPlusTheGivenOneAndSaturates) {
 TEST_F(XButtonTipTest, ItComesBeforeEveryOtherHandler) {
     auto* first = testsupport::TouchCounter::make(INT_MIN + 1);
     scene->addChild(first);
-    button->setMyButWithFrameName("buttonUp.png", callfuncO_selector(Receiver::onSender), receiver.get(), argument, 0);
+    button->setMyButWithFrameName("buttonUp.png", callfuncO_selector(Receiver::onSender), receiver.get(),
+                                  argument, 0);
     testsupport::tap(++id, at(0, 0));
     EXPECT_EQ(receiver->senders.size(), 1u);
     EXPECT_EQ(first->began, 0);

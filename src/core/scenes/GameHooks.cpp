@@ -77,7 +77,8 @@ void installGameHooks() {
         panels.getObjPoint = &NewIndexController::getObjPoint;
         panels.createClipNewindexCell = [](const engine::Point& point, const engine::Size& size, int kind,
                                            int tipId, int layout) {
-            Singleton<NewIndexController>::instance()->CreateClipNewindexCell(point, size, kind, tipId, layout);
+            Singleton<NewIndexController>::instance()->CreateClipNewindexCell(point, size, kind, tipId,
+                                                                              layout);
         };
         PanelHooks::install(panels);
     }
