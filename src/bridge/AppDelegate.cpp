@@ -26,6 +26,7 @@
 #include "resources/PictureLoadingHooks.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
 
 #include <vector>
 
@@ -100,6 +101,7 @@ void AppDelegate::applicationDidEnterBackground() {
         director->getScheduler()->unscheduleSelector(schedule_selector(AppDelegate::onScheduleReLoading),
                                                      this);
     GameEventListener::shareGameEventListener()->dispatcherEvent("GO_TO_SYSTEM_BACKGROUND", nullptr);
+    Tip::closTip();
     if (scene == kSceneCity) {
         Singleton<PopUpViewManager>::instance()->removeAllView();
         if (Layer* popUps = Singleton<Global>::instance()->getTopLayer()) {

@@ -16,6 +16,7 @@
 #include "login/GameController.h"
 #include "login/QuickSdkController.h"
 #include "support/HostTest.h"
+#include "ui/Tip.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +124,21 @@ TEST_F(AppDelegateLifecycleTest, TheCityKeepsOnlyThePopUpTagged4321) {
     delegate->applicationDidEnterBackground();
     ASSERT_EQ(popUps->getChildrenCount(), 1u);
     EXPECT_EQ(static_cast<Node*>(popUps->getChildren()->objectAtIndex(0))->getTag(), 4321);
+}
+
+TEST_F(AppDelegateLifecycleTest, OutsideTheCityTheBackgroundStillClosesEveryConfirmationTip) {
+    inScene(kSceneLogin);
+    Layer* top = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(top);
+    Singleton<Global>::instance()->setTopLayer(top);
+    for (int tag : {Tip::kTag, 7, Tip::kTag}) {
+        Node* child = Node::create();
+        child->setTag(tag);
+        top->addChild(child);
+    }
+    delegate->applicationDidEnterBackground();
+    ASSERT_EQ(top->getChildrenCount(), 1u);
+    EXPECT_EQ(static_cast<Node*>(top->getChildren()->objectAtIndex(0))->getTag(), 7);
 }
 
 TEST_F(AppDelegateLifecycleTest, ACancelledLoginOnPlatform7OnlyPausesAndResumesTheMusic) {

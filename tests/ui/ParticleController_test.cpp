@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace engine;
 
 namespace {
@@ -91,6 +93,9 @@ struct Destination {
     int element; // 0 gold label, 1 copper label, 2 head
     float endScale;
 };
+void PrintTo(const Destination& d, std::ostream* os) {
+    *os << d.name;
+}
 
 class FlyToTopBarTest : public ParticleControllerTest, public ::testing::WithParamInterface<Destination> {
 protected:
@@ -122,10 +127,11 @@ TEST_P(FlyToTopBarTest, ToTheOriginItLandsOnItsTopBarElement) {
     stepFrames(1, 0);
     run(0.7f);
     EXPECT_NEAR(cell->getScale(), 1 - (1 - d.endScale) * 0.7f / 0.8f, 0.01f);
-    run(0.05f);
     const Point target = element->getParent()->convertToWorldSpace(element->getPosition());
-    EXPECT_NEAR(cell->getPositionX(), 100 + (target.x - 100) * 0.75f / 0.8f, 1.0f);
-    EXPECT_NEAR(cell->getPositionY(), 100 + (target.y - 100) * 0.75f / 0.8f, 1.0f);
+    EXPECT_NEAR(cell->getPositionX(), 100 + (target.x - 100) * 0.7f / 0.8f, 1.0f);
+    EXPECT_NEAR(cell->getPositionY(), 100 + (target.y - 100) * 0.7f / 0.8f, 1.0f);
+    run(0.1f);
+    EXPECT_EQ(handle.get(), nullptr) << "landed and gone";
 }
 
 INSTANTIATE_TEST_SUITE_P(Elements, FlyToTopBarTest,
@@ -251,6 +257,9 @@ struct NumberCase {
     int multiplier;
     const char* text;
 };
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.text;
+}
 
 class CoinNumberTest : public ParticleControllerTest, public ::testing::WithParamInterface<NumberCase> {};
 
@@ -266,15 +275,19 @@ TEST_P(CoinNumberTest, TheRisingNumberReadsThePlusAndAmount) {
     EXPECT_FLOAT_EQ(label->getScale(), 0.6f);
     WeakPtr<LabelBMFont> handle(label);
     stepFrames(1, 0);
-    run(1.6f);
-    EXPECT_EQ(label->getOpacity(), 0);
-    run(0.1f);
-    EXPECT_EQ(label->getParent(), nullptr) << "gone after 1.5 s";
+    run(1.4f);
+    EXPECT_NEAR(label->getOpacity(), 255 * 0.2f, 3) << "rises 1.0 s, then fades over 0.5 s";
+    run(0.2f);
+    EXPECT_EQ(handle.get(), nullptr) << "gone after 1.5 s";
 }
 
 INSTANTIATE_TEST_SUITE_P(Numbers, CoinNumberTest,
                          ::testing::Values(NumberCase{20, 3, "+20X3"}, NumberCase{20, 1, "+20"},
-                                           NumberCase{7, 0, "+7"}));
+                                           NumberCase{7, 0, "+7"}),
+                         [](const ::testing::TestParamInfo<NumberCase>& info) {
+                             return std::to_string(info.param.amount) + "x" +
+                                    std::to_string(info.param.multiplier);
+                         });
 
 TEST_F(ParticleControllerTest, ASecondPulseFirstGivesBackTheScaleFromBeforeTheFirst) {
     Node* node = Node::create();

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace engine;
 
 namespace {
@@ -31,6 +33,9 @@ struct LockCase {
     bool confirm;
     const char* call;
 };
+void PrintTo(const LockCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SystemLockTipButtonTest : public SystemLockTipTest, public ::testing::WithParamInterface<LockCase> {};
 

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 using namespace engine;
@@ -31,6 +33,9 @@ struct Road {
     // Takes it down the way the game does.
     std::function<void(TipRoadsTest&, Node* shown)> close;
 };
+void PrintTo(const Road& road, std::ostream* os) {
+    *os << road.name;
+}
 
 class TipRoadsTest : public TipTest, public ::testing::WithParamInterface<Road> {
 public:

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 using namespace engine;
 
 namespace {
@@ -119,6 +121,9 @@ struct ButtonCase {
     bool withSelectors;
     std::vector<std::string> calls;
 };
+void PrintTo(const ButtonCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class TipButtonTest : public TipShowTest, public ::testing::WithParamInterface<ButtonCase> {};
 
