@@ -225,11 +225,7 @@ void ParticleController::showFollow(Object* target, SEL_CallFunc callback) {
 }
 
 void ParticleController::buildSmokeEffectCallBack(Node* node) {
-    if (node) {
-        RefPtr<Node> hold(node);
-        node->stopAllActions();
-        node->removeFromParentAndCleanup(true);
-    }
+    generalCallBack(node);
     m_follow.invoke();
 }
 
@@ -249,11 +245,7 @@ void ParticleController::showFightPowerEffect(Object* target, SEL_CallFunc callb
 }
 
 void ParticleController::fightPowerCallBack(Node* node) {
-    if (node) {
-        RefPtr<Node> hold(node);
-        node->stopAllActions();
-        node->removeFromParentAndCleanup(true);
-    }
+    generalCallBack(node);
     m_fightPower.invoke();
 }
 
@@ -336,6 +328,7 @@ void ParticleController::showCoinAddEffect(const Point& point, int amount, int m
 
 void ParticleController::generalCallBack(Node* node) {
     if (!node) return;
+    RefPtr<Node> hold(node);
     node->stopAllActions();
     node->removeFromParentAndCleanup(true);
 }

@@ -325,3 +325,25 @@ TEST_F(ParticleControllerTest, TheSmokePuffPlaysOnItsParentAndRunsTheFollowCallb
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ParticleControllerTest, ARecordUnderATakenTagReplacesTheEarlierOneAndHoldsItsValuesWeakly) {
+    RefPtr<Object> first = RefPtr<Object>::adopt(new Object());
+    effects()->addEffectData(first.get(), receiver.get(), callfuncO_selector(TipReceiver::onObject), 7);
+    effects()->addEffectData(nullptr, receiver.get(), callfuncO_selector(TipReceiver::onLeave), 7);
+    EXPECT_EQ(effects()->getEffectDataCount(), 1u);
+    EffectData* record = effects()->getEffectData(7);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->getCallBack(), callfuncO_selector(TipReceiver::onLeave));
+    EXPECT_EQ(record->getTarget(), receiver.get());
+    RefPtr<Object> data = RefPtr<Object>::adopt(new Object());
+    record->setEffectData(data.get());
+    data = nullptr;
+    EXPECT_EQ(record->getEffectData(), nullptr) << "not retained";
+    receiver = nullptr;
+    EXPECT_EQ(record->getTarget(), nullptr);
+    EXPECT_FALSE(record->run());
+}
+
+} // namespace

@@ -167,6 +167,8 @@ TEST_F(TipShowTest, ItSwallowsEveryTouchAtTheMenuPriorityMinus65535) {
     scene->addChild(below);
     Tip* tip = show(callfunc_selector(TipReceiver::onSure), nullptr);
     ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getSureButton()->getBtnTouchPriority(), priority);
+    EXPECT_EQ(tip->getCancelButton()->getBtnTouchPriority(), priority);
     tapAt(Point(5, 5));
     EXPECT_EQ(before->began, 1) << "a more urgent handler comes first";
     before->removeFromParent();

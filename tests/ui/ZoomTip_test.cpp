@@ -2,10 +2,12 @@
 // closing at the end of the next touch, which reaches nothing else.
 #include "ui/ZoomTip.h"
 
+#include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
 #include "engine/TextMetrics.h"
 #include "support/TouchCounter.h"
 #include "ui/base/SystemStyle.h"
@@ -105,6 +107,25 @@ TEST_F(ZoomTipTest, TheFirstRechargeCardTakesItsIconByRewardClass) {
     EXPECT_STREQ(tip->getDescriptionLabel()->getString(), "充值送元宝");
     tip->setFirstRechargeTip(2, 1710, "道具", "");
     EXPECT_EQ(tip->getIcon()->getContentSize().width, 160);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ZoomTipTest, TheGeneralCardFillsTheFourExtraLinesAndTheName) {
+    ZoomTip* tip = card();
+    ASSERT_NE(tip, nullptr);
+    Array* texts = Array::create();
+    for (const char* text : {"武力 90", "智力 70", "统帅 80", "政治 60", "关羽"})
+        texts->addObject(String::create(text));
+    tip->setGeneralPath(texts, 1710);
+    const char* expected[] = {"武力 90", "智力 70", "统帅 80", "政治 60"};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_STREQ(tip->getExtraLabel(i)->getString(), expected[i]) << i;
+    EXPECT_STREQ(tip->getNameLabel()->getString(), "关羽");
+    tip->setGeneralPath(Array::create(), 1710); // too few texts: the lines empty, nothing read past the end
+    EXPECT_STREQ(tip->getExtraLabel(3)->getString(), "");
 }
 
 } // namespace
