@@ -3,12 +3,14 @@
 // refused by the peer.
 #include "ui/MessagePrompt.h"
 
+#include "buildings/BuildLayerController.h"
 #include "buildings/model/BuildListModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
+#include "core/scenes/GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -19,7 +21,6 @@
 #include "net/CitySocket.h"
 #include "support/NetTest.h"
 #include "support/TouchTap.h"
-#include "ui/PanelHooks.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
 #include "ui/base/SystemStyle.h"
@@ -43,8 +44,6 @@ public:
     int oks = 0, cancels = 0, shortages = 0, firsts = 0, seconds = 0;
 };
 
-int g_roleMenuShows = 0;
-
 const SEL_CallFunc kOk = callfunc_selector(Caller::ok);
 const SEL_CallFunc kCancel = callfunc_selector(Caller::cancel);
 const SEL_CallFunc kShortage = callfunc_selector(Caller::shortage);
@@ -57,17 +56,14 @@ protected:
         popup = Layer::create();
         Director::sharedDirector()->getRunningScene()->addChild(popup);
         Singleton<Global>::instance()->setPopupLayer(popup);
-        g_roleMenuShows = 0;
-        PanelHooks hooks;
-        hooks.showRoleButtomMenuItem = [] { ++g_roleMenuShows; };
-        PanelHooks::install(hooks);
+        // The city hub, reached through the game's hooks, counts the role menu's returns.
+        installGameHooks();
+        hub = BuildLayerController::create();
+        Director::sharedDirector()->getRunningScene()->addChild(hub.get());
+        global()->setBuildLayerController(hub.get());
         caller = RefPtr<Caller>::adopt(new Caller());
         player()->setGold(100000);
         ASSERT_NE(loginGame(probe), nullptr);
-    }
-    void TearDown() override {
-        PanelHooks::install(PanelHooks());
-        NetTest::TearDown();
     }
 
     static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
@@ -106,9 +102,12 @@ protected:
         return pumpUntil([&] { return game.countOf(type) >= count && done(); });
     }
 
+    int roleMenuShows() const { return hub->getRoleMenuShows(); }
+
     ReplyProbe probe;
     Layer* popup = nullptr;
     RefPtr<Caller> caller;
+    RefPtr<BuildLayerController> hub;
 };
 
 // --- what each type shows and costs -------------------------------------------------------------------
@@ -297,7 +296,7 @@ TEST_F(MessagePromptTest, ATitledButtonRunsItsSelectorAndClosesTheMessage) {
     EXPECT_EQ(caller->firsts, 1);
     EXPECT_EQ(caller->seconds, 0);
     EXPECT_EQ(manager()->getViewById(4), nullptr);
-    EXPECT_EQ(g_roleMenuShows, 1);
+    EXPECT_EQ(roleMenuShows(), 1);
 }
 
 // --- OK, cancel and the purchases ----------------------------------------------------------------------
@@ -443,7 +442,7 @@ TEST_F(MessagePromptTest, HiringAWorkerPaysTheCostGivenElseTheShownPrice) {
         player()->setWorkerTotal(2);
         player()->setFreeWorker(0);
         player()->setGold(1000);
-        g_roleMenuShows = 0;
+        const int shows = roleMenuShows();
         const std::size_t before = game.countOf(13001);
         game.accept(13001, row.body);
         manager()->showBuyWorderPanel();
@@ -455,7 +454,7 @@ TEST_F(MessagePromptTest, HiringAWorkerPaysTheCostGivenElseTheShownPrice) {
         EXPECT_EQ(player()->getGold(), row.goldAfter);
         EXPECT_EQ(player()->getWorkerTotal(), 3);
         EXPECT_EQ(player()->getFreeWorker(), 1);
-        EXPECT_EQ(g_roleMenuShows, 1);
+        EXPECT_EQ(roleMenuShows(), shows + 1);
     }
 }
 
@@ -486,6 +485,7 @@ TEST_F(MessagePromptTest, ALateReplyToAClosedPromptReachesNobody) {
     const std::string key = prompt->getPendingKeys()[0];
     press(prompt->getCancelButton());
     EXPECT_EQ(manager()->getViewById(53), nullptr);
+    EXPECT_EQ(roleMenuShows(), 1);
     EXPECT_EQ(Singleton<CitySocket>::instance()->getCallBack(key), nullptr);
 }
 

@@ -57,6 +57,15 @@ protected:
 
 } // namespace
 
+TEST(PanelRegistryTest, HoldsTheStandardPrompts) {
+    const auto& all = testsupport::PanelRegistry::all();
+    for (int id : {1, 2, 4, 50, 53, 54, 55}) {
+        auto it = all.find(id);
+        ASSERT_NE(it, all.end()) << id;
+        EXPECT_EQ(it->second.frameStyle, 2) << id;
+    }
+}
+
 TEST(PanelRegistryTest, HoldsATestPanelPerFrameStyle) {
     const auto& all = testsupport::PanelRegistry::all();
     for (int style = 0; style <= 5; ++style) {
@@ -85,9 +94,10 @@ TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
     EXPECT_EQ(frame->getStyleType(), entry.frameStyle);
     EXPECT_TRUE(panel->isRunning());
     EXPECT_EQ(manager->getIsShowView(), id);
+    if (entry.act) entry.act(panel);
     // Checked before any frame: a reply is taken in only during one.
     const std::vector<std::string> keys = panel->getPendingKeys();
-    ASSERT_FALSE(keys.empty()) << entry.name;
+    ASSERT_EQ(!keys.empty(), entry.sendsRequest) << entry.name;
     for (const std::string& key : keys)
         EXPECT_NE(socket->getCallBack(key), nullptr) << key;
 
