@@ -7,8 +7,8 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
-#include "engine/String.h"
 #include "engine/Sprite.h"
+#include "engine/String.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "resources/LanguageManager.h"
@@ -37,14 +37,16 @@ std::string replaced(const char* key) {
 
 engine::Node* tagged(engine::Node* parent, int tag) {
     engine::Node* node = parent ? parent->getChildByTag(tag) : nullptr;
-    if (parent && !node) engine::log("MessagePrompt: %s has no node with tag %d", MessagePrompt::kLayoutFile, tag);
+    if (parent && !node)
+        engine::log("MessagePrompt: %s has no node with tag %d", MessagePrompt::kLayoutFile, tag);
     return node;
 }
 
 template <class T> T* taggedAs(engine::Node* parent, int tag) {
     engine::Node* node = tagged(parent, tag);
     T* typed = dynamic_cast<T*>(node);
-    if (node && !typed) engine::log("MessagePrompt: node %d of %s is of another class", tag, MessagePrompt::kLayoutFile);
+    if (node && !typed)
+        engine::log("MessagePrompt: node %d of %s is of another class", tag, MessagePrompt::kLayoutFile);
     return typed;
 }
 
@@ -114,8 +116,8 @@ bool MessagePrompt::init(message type, int value, engine::Object* target, engine
 // --- building the view -------------------------------------------------------------------------------
 
 void MessagePrompt::initView() {
-    m_nPriority = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
-                  kPriorityOffset;
+    m_nPriority =
+        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kPriorityOffset;
     // The layout's icons are frames of the component sheet.
     Singleton<PathManager>::instance()->getComponentSkinFile();
     m_pRootNode = Singleton<PopUpViewManager>::instance()->openCcbiFile(kLayoutFile, "", nullptr, nullptr);
@@ -177,12 +179,13 @@ void MessagePrompt::addButtons() {
     };
     if (m_nType != kGoldShortage)
         m_pCancelButton = place(XCustomButton::create(this, callfunc_selector(MessagePrompt::toClickCancel),
-                                                      "tipconcalbtn.png", "tipconcalbtn.png", "tipconcalbtn.png",
-                                                      kSheet, m_nPriority),
+                                                      "tipconcalbtn.png", "tipconcalbtn.png",
+                                                      "tipconcalbtn.png", kSheet, m_nPriority),
                                 cancelNode.get(), "cancel");
-    m_pOkButton = place(XCustomButton::create(this, callfunc_selector(MessagePrompt::toClickOk), "tipsurebtn.png",
-                                              "tipsurebtnOver.png", "tipsurebtn.png", kSheet, m_nPriority),
-                        okNode.get(), "OK");
+    m_pOkButton =
+        place(XCustomButton::create(this, callfunc_selector(MessagePrompt::toClickOk), "tipsurebtn.png",
+                                    "tipsurebtnOver.png", "tipsurebtn.png", kSheet, m_nPriority),
+              okNode.get(), "OK");
 }
 
 void MessagePrompt::initLogo() {
@@ -216,10 +219,10 @@ void MessagePrompt::initPromptText() {
         }
         m_nLineWidth = measure(useText.get());
         addGoldIcon();
-        for (engine::Node* node : {static_cast<engine::Node*>(goldText.get()), static_cast<engine::Node*>(buyText.get()),
-                                   static_cast<engine::Node*>(copperText.get()),
-                                   static_cast<engine::Node*>(copperSprite.get()),
-                                   static_cast<engine::Node*>(JconSprite.get())})
+        for (engine::Node* node :
+             {static_cast<engine::Node*>(goldText.get()), static_cast<engine::Node*>(buyText.get()),
+              static_cast<engine::Node*>(copperText.get()), static_cast<engine::Node*>(copperSprite.get()),
+              static_cast<engine::Node*>(JconSprite.get())})
             hide(node);
         if (container) container->setPositionX((rootWidth - m_nLineWidth) * 0.5f);
         return;
@@ -269,7 +272,8 @@ void MessagePrompt::initPromptText() {
 
     setText(goldText.get(), std::to_string(m_nGoldCost));
     if (player->getGold() >= m_nGoldCost) {
-        if (goldText) Singleton<SystemStyle>::instance()->setDefaultFont(goldText.get(), -1, kTextColour, kFace);
+        if (goldText)
+            Singleton<SystemStyle>::instance()->setDefaultFont(goldText.get(), -1, kTextColour, kFace);
         m_bGoldEnough = true;
     } else if (m_nType == kPayCopper) {
         // Its copper is checked on OK.
@@ -293,7 +297,8 @@ void MessagePrompt::initPromptText() {
     hide(container.get());
     if (label)
         Singleton<SystemStyle>::instance()->setDefaultFont(
-            label, static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize17()), kTextColour, kFace);
+            label, static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize17()), kTextColour,
+            kFace);
 
     std::string message = useText ? useText->getString() : "";
     for (engine::LabelTTF* part : {goldText.get(), buyText.get(), copperText.get()})
@@ -365,9 +370,12 @@ void MessagePrompt::showTipBtnMessage(const char* title1, const char* title2, co
         m_pRootNode->addChild(button);
         return button;
     };
-    if (title1) m_pTipButton1 = titled(title1, callfunc_selector(MessagePrompt::tipBtn1Callback), NodeGiveOk.get(), -10);
+    if (title1)
+        m_pTipButton1 =
+            titled(title1, callfunc_selector(MessagePrompt::tipBtn1Callback), NodeGiveOk.get(), -10);
     if (title2)
-        m_pTipButton2 = titled(title2, callfunc_selector(MessagePrompt::tipBtn2Callback), NodeGiveCancel.get(), 10);
+        m_pTipButton2 =
+            titled(title2, callfunc_selector(MessagePrompt::tipBtn2Callback), NodeGiveCancel.get(), 10);
 }
 
 void MessagePrompt::notResourcesShowInfo(int coinType) {
@@ -380,10 +388,13 @@ void MessagePrompt::notResourcesShowInfo(int coinType) {
     }
     const std::string title =
         Singleton<LanguageManager>::instance()->getCCStringByKeyChar("UsePropBtnTile", nullptr, nullptr);
-    const std::string hint = coinType == 3 ? text("buyCopperPromit") : coinType == 2 ? text("buyJconPromit") : "";
+    const std::string hint = coinType == 3   ? text("buyCopperPromit")
+                             : coinType == 2 ? text("buyJconPromit")
+                                             : "";
     m_nCoinType = coinType;
     setText(getMessageLabel(), hint);
-    XButton* button = XButton::create(title, this, callfunc_selector(MessagePrompt::useProp), 1, 50, 37, 2, 0);
+    XButton* button =
+        XButton::create(title, this, callfunc_selector(MessagePrompt::useProp), 1, 50, 37, 2, 0);
     if (!button) {
         engine::log("MessagePrompt: the use-prop button cannot be built");
         return;

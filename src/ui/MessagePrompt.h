@@ -53,9 +53,9 @@ public:
     static constexpr const char* kLayoutFile = "MessageBox.ccbi";
     static constexpr const char* kFace = "FZZhunYuan-M02S";
 
-    static MessagePrompt* create(message type, int value, engine::Object* target, engine::SEL_CallFunc okSelector,
-                                 engine::SEL_CallFunc cancelSelector, const std::string& text,
-                                 engine::SEL_CallFunc shortageSelector);
+    static MessagePrompt* create(message type, int value, engine::Object* target,
+                                 engine::SEL_CallFunc okSelector, engine::SEL_CallFunc cancelSelector,
+                                 const std::string& text, engine::SEL_CallFunc shortageSelector);
 
     // Builds nothing.
     MessagePrompt();
@@ -64,7 +64,8 @@ public:
     ~MessagePrompt() override;
 
     bool init(message type, int value, engine::Object* target, engine::SEL_CallFunc okSelector,
-              engine::SEL_CallFunc cancelSelector, const std::string& text, engine::SEL_CallFunc shortageSelector);
+              engine::SEL_CallFunc cancelSelector, const std::string& text,
+              engine::SEL_CallFunc shortageSelector);
     using BaseView::init;
 
     // The two-titled-button variant: OK and cancel hidden, a button per given title (either may be null).
@@ -151,7 +152,8 @@ private:
     void addButtons();
     void initLogo();
     void initPromptText();
-    void composeShortage(int64_t held, int coinType, std::string& part1, std::string& part2, std::string& part3);
+    void composeShortage(int64_t held, int coinType, std::string& part1, std::string& part2,
+                         std::string& part3);
     // The id this prompt was shown under, else the given one.
     long shownViewId(long fallback) const;
     // Runs sel on the target (when both are there).

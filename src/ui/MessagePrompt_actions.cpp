@@ -7,11 +7,11 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
-#include "engine/Value.h"
-#include "engine/Log.h"
-#include "engine/String.h"
-#include "engine/PropertyList.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/PropertyList.h"
+#include "engine/String.h"
+#include "engine/Value.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelHooks.h"
@@ -94,8 +94,9 @@ void MessagePrompt::toClickOk() {
         return;
     case kNoFreeWorker: {
         BuildingModel* building =
-            m_nBuildingId >= 1 ? Singleton<BuildListModel>::instance()->getBuildInfoFromID(m_nBuildingId, false)
-                               : nullptr;
+            m_nBuildingId >= 1
+                ? Singleton<BuildListModel>::instance()->getBuildInfoFromID(m_nBuildingId, false)
+                : nullptr;
         const bool busy = building && (building->getUpGradeFlag() || building->getCreatingFlag());
         if (!busy || player->getFreeWorker() > 0) {
             run(m_okSelector);
@@ -139,9 +140,10 @@ void MessagePrompt::toClickOk() {
 void MessagePrompt::buyShortfall(int64_t held) {
     const int64_t rounded = roundUpToHundred(static_cast<int64_t>(m_nValue) - held);
     if (rounded > INT_MAX) {
-        CustomTip::showTip(
-            Singleton<LanguageManager>::instance()->getCCStringByKeyChar("buyGoodsError", nullptr, nullptr).c_str(),
-            Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+        CustomTip::showTip(Singleton<LanguageManager>::instance()
+                               ->getCCStringByKeyChar("buyGoodsError", nullptr, nullptr)
+                               .c_str(),
+                           Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
         // Stays enabled: nothing was sent.
         return;
     }

@@ -358,15 +358,16 @@ void PopUpViewManager::showGoldNotEnough() {
 void PopUpViewManager::showGoodsNotEnough(int16_t promptType, int value, engine::Object* target,
                                           engine::SEL_CallFunc first, engine::SEL_CallFunc second,
                                           engine::SEL_CallFunc third) {
-    showStandardPrompt(MessagePrompt::create(static_cast<MessagePrompt::message>(promptType), value, target, first,
-                                             second, "", third),
+    showStandardPrompt(MessagePrompt::create(static_cast<MessagePrompt::message>(promptType), value, target,
+                                             first, second, "", third),
                        kGoodsNotEnoughViewId, false);
 }
 
 void PopUpViewManager::showWorkerNotEnough(engine::Object* target, engine::SEL_CallFunc first,
                                            engine::SEL_CallFunc second) {
-    showStandardPrompt(MessagePrompt::create(MessagePrompt::kNoFreeWorker, 0, target, first, second, "", nullptr),
-                       kWorkerNotEnoughViewId, false);
+    showStandardPrompt(
+        MessagePrompt::create(MessagePrompt::kNoFreeWorker, 0, target, first, second, "", nullptr),
+        kWorkerNotEnoughViewId, false);
 }
 
 void PopUpViewManager::showBuyWorderPanel() {
@@ -378,14 +379,15 @@ void PopUpViewManager::showBuyWorderPanel() {
 void PopUpViewManager::showPayGoldMsg(int value, engine::Object* target, engine::SEL_CallFunc first,
                                       engine::SEL_CallFunc second, const std::string& text,
                                       MessagePrompt::message promptType) {
-    showStandardPrompt(MessagePrompt::create(promptType, value, target, first, second, text, nullptr), kPayGoldViewId,
-                       false);
+    showStandardPrompt(MessagePrompt::create(promptType, value, target, first, second, text, nullptr),
+                       kPayGoldViewId, false);
 }
 
-void PopUpViewManager::showMessagePrompt(const std::string& text, engine::Object* target, engine::SEL_CallFunc first,
-                                         engine::SEL_CallFunc second, int value) {
-    showStandardPrompt(MessagePrompt::create(MessagePrompt::kPlainMessage, value, target, first, second, text, nullptr),
-                       kMessagePromptViewId, false);
+void PopUpViewManager::showMessagePrompt(const std::string& text, engine::Object* target,
+                                         engine::SEL_CallFunc first, engine::SEL_CallFunc second, int value) {
+    showStandardPrompt(
+        MessagePrompt::create(MessagePrompt::kPlainMessage, value, target, first, second, text, nullptr),
+        kMessagePromptViewId, false);
 }
 
 void PopUpViewManager::showTitleBtnMessage(const char* button1Text, const char* button2Text, const char* text,

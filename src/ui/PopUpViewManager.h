@@ -120,8 +120,9 @@ public:
     // Hire a worker, view 53.
     void showBuyWorderPanel();
     // Confirm paying value (102 gold, 103 copper) for text, view 54.
-    void showPayGoldMsg(int value, engine::Object* target, engine::SEL_CallFunc first, engine::SEL_CallFunc second,
-                        const std::string& text, MessagePrompt::message promptType);
+    void showPayGoldMsg(int value, engine::Object* target, engine::SEL_CallFunc first,
+                        engine::SEL_CallFunc second, const std::string& text,
+                        MessagePrompt::message promptType);
     // The plain message with OK and cancel, view 55.
     void showMessagePrompt(const std::string& text, engine::Object* target, engine::SEL_CallFunc first,
                            engine::SEL_CallFunc second, int value);

@@ -24,15 +24,13 @@ std::string GamePeer::retime() const {
 
 void GamePeer::accept(long long type, const std::string& body) {
     setScript(type, [this, body](const Message& message) {
-        return std::vector<std::string>{
-            replyJson(message, 1, body, "{}", retime())};
+        return std::vector<std::string>{replyJson(message, 1, body, "{}", retime())};
     });
 }
 
 void GamePeer::refuse(long long type, const std::string& text) {
     setScript(type, [this, text](const Message& message) {
-        return std::vector<std::string>{
-            replyJson(message, 0, "{}", text, retime())};
+        return std::vector<std::string>{replyJson(message, 0, "{}", text, retime())};
     });
 }
 

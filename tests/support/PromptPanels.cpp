@@ -27,7 +27,8 @@ void ableToPay() {
     building->autorelease();
     building->setBuildId(7);
     building->setCreatingFlag(true);
-    building->setCreateEndTime(static_cast<uint32_t>(Singleton<TimerManager>::instance()->getServerTime() + 600));
+    building->setCreateEndTime(
+        static_cast<uint32_t>(Singleton<TimerManager>::instance()->getServerTime() + 600));
     Singleton<BuildListModel>::instance()->insertBuildInfo(building);
 }
 
@@ -45,7 +46,8 @@ void registerPromptPanels(PanelRegistry::Table& table) {
         bool purchase;
     };
     const Row rows[] = {
-        {PopUpViewManager::kGoldNotEnoughViewId, "gold shortage", [] { manager()->showGoldNotEnough(); }, false},
+        {PopUpViewManager::kGoldNotEnoughViewId, "gold shortage", [] { manager()->showGoldNotEnough(); },
+         false},
         {PopUpViewManager::kGoodsNotEnoughViewId, "copper shortage",
          [] { manager()->showGoodsNotEnough(3, 500, nullptr, nullptr, nullptr, nullptr); }, true},
         {PopUpViewManager::kTitleBtnMessageViewId, "message with titled buttons",
@@ -54,7 +56,8 @@ void registerPromptPanels(PanelRegistry::Table& table) {
          [] { manager()->showWorkerNotEnough(nullptr, nullptr, nullptr); }, true},
         {PopUpViewManager::kBuyWorkerViewId, "hire a worker", [] { manager()->showBuyWorderPanel(); }, true},
         {PopUpViewManager::kPayGoldViewId, "pay gold",
-         [] { manager()->showPayGoldMsg(10, nullptr, nullptr, nullptr, "text", MessagePrompt::kPayGold); }, false},
+         [] { manager()->showPayGoldMsg(10, nullptr, nullptr, nullptr, "text", MessagePrompt::kPayGold); },
+         false},
         {PopUpViewManager::kMessagePromptViewId, "plain message",
          [] { manager()->showMessagePrompt("message", nullptr, nullptr, nullptr, 0); }, false},
     };

@@ -69,11 +69,13 @@ protected:
     static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
     static Global* global() { return Singleton<Global>::instance(); }
     static PopUpViewManager* manager() { return Singleton<PopUpViewManager>::instance(); }
-    MessagePrompt* shown(int viewId) const { return dynamic_cast<MessagePrompt*>(manager()->getPanelById(viewId)); }
+    MessagePrompt* shown(int viewId) const {
+        return dynamic_cast<MessagePrompt*>(manager()->getPanelById(viewId));
+    }
 
     MessagePrompt* make(int type, int value, const std::string& text = "") {
-        return MessagePrompt::create(static_cast<MessagePrompt::message>(type), value, caller.get(), kOk, kCancel,
-                                     text, kShortage);
+        return MessagePrompt::create(static_cast<MessagePrompt::message>(type), value, caller.get(), kOk,
+                                     kCancel, text, kShortage);
     }
     // A building being built, ending in seconds.
     void busyBuilding(int id, int seconds) {
@@ -185,12 +187,13 @@ TEST_F(MessagePromptTest, TheGoldShortageCentresItsTextIconAndSingleButton) {
     EXPECT_EQ(std::string(prompt->getuseText()->getString()), "元宝不足，是否前往充值？");
     EXPECT_FLOAT_EQ(prompt->getuseText()->getDimensions().width, 0.8f * width);
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    const int textWidth = static_cast<int>(
-        StringUtils::getStringSize("元宝不足，是否前往充值？", style->getDefaultFont(),
-                                   static_cast<int>(style->getLabelDefaultFontSize()))
-            .width);
+    const int textWidth =
+        static_cast<int>(StringUtils::getStringSize("元宝不足，是否前往充值？", style->getDefaultFont(),
+                                                    static_cast<int>(style->getLabelDefaultFontSize()))
+                             .width);
     EXPECT_FLOAT_EQ(prompt->getGoldSprite()->getPositionX(), static_cast<float>(textWidth));
-    EXPECT_EQ(prompt->getLineWidth(), textWidth + static_cast<int>(prompt->getGoldSprite()->getContentSize().width));
+    EXPECT_EQ(prompt->getLineWidth(),
+              textWidth + static_cast<int>(prompt->getGoldSprite()->getContentSize().width));
     EXPECT_FLOAT_EQ(prompt->getcontainer()->getPositionX(), (width - prompt->getLineWidth()) * 0.5f);
     EXPECT_TRUE(prompt->getcontainer()->isVisible());
     EXPECT_FALSE(prompt->getgoldText()->isVisible());
@@ -291,7 +294,8 @@ TEST_F(MessagePromptTest, ATitledButtonRunsItsSelectorAndClosesTheMessage) {
     EXPECT_EQ(prompt->getTipButton2(), nullptr);
     EXPECT_EQ(std::string(prompt->getMessageLabel()->getString()), "text");
     const float width = prompt->getTipButton1()->getContentSize().width;
-    EXPECT_FLOAT_EQ(prompt->getTipButton1()->getPositionX(), prompt->getNodeGiveOk()->getPositionX() - 0.5f * width - 10);
+    EXPECT_FLOAT_EQ(prompt->getTipButton1()->getPositionX(),
+                    prompt->getNodeGiveOk()->getPositionX() - 0.5f * width - 10);
     press(prompt->getTipButton1());
     EXPECT_EQ(caller->firsts, 1);
     EXPECT_EQ(caller->seconds, 0);
@@ -524,7 +528,9 @@ TEST_F(MessagePromptTest, CancelRunsTheCallersCancelAndClosesUnderTheShownId) {
     Caller* c = caller.get();
     const Row rows[] = {
         {"pay gold", [m, c] { m->showPayGoldMsg(10, c, kOk, kCancel, "x", MessagePrompt::kPayGold); }, 54},
-        {"unlisted type", [m, c] { m->showPayGoldMsg(10, c, kOk, kCancel, "x", static_cast<MessagePrompt::message>(777)); }, 54},
+        {"unlisted type",
+         [m, c] { m->showPayGoldMsg(10, c, kOk, kCancel, "x", static_cast<MessagePrompt::message>(777)); },
+         54},
         {"plain", [m, c] { m->showMessagePrompt("x", c, kOk, kCancel, 0); }, 55},
         {"copper shortage", [m, c] { m->showGoodsNotEnough(3, 10, c, kOk, kCancel, kShortage); }, 2},
     };
