@@ -25,26 +25,24 @@ constexpr int kBuyCoin = 20001;
 constexpr int kFinishBuilding = 15004;
 constexpr int kHireWorker = 13001;
 
-// The ids the standard prompts are shown under, for a prompt that was never shown.
+// The ids the standard prompts are shown under by type, for a prompt that was never shown; any other
+// type is the titled-button message's.
+struct CloseId {
+    int type;
+    long viewId;
+};
+constexpr CloseId kCloseIds[] = {
+    {MessagePrompt::kGoldShortage, 1},   {MessagePrompt::kJCoinShortage, 2},
+    {MessagePrompt::kCopperShortage, 2}, {MessagePrompt::kNoFreeWorker, 50},
+    {MessagePrompt::kBuyWorker, 53},     {MessagePrompt::kPayGold, 54},
+    {MessagePrompt::kPayCopper, 54},     {MessagePrompt::kPlainMessage, 55},
+};
+constexpr long kOtherCloseId = 4;
+
 long closeIdOfType(int type) {
-    switch (type) {
-    case MessagePrompt::kGoldShortage:
-        return 1;
-    case MessagePrompt::kJCoinShortage:
-    case MessagePrompt::kCopperShortage:
-        return 2;
-    case MessagePrompt::kNoFreeWorker:
-        return 50;
-    case MessagePrompt::kBuyWorker:
-        return 53;
-    case MessagePrompt::kPayGold:
-    case MessagePrompt::kPayCopper:
-        return 54;
-    case MessagePrompt::kPlainMessage:
-        return 55;
-    default:
-        return 4;
-    }
+    for (const CloseId& row : kCloseIds)
+        if (row.type == type) return row.viewId;
+    return kOtherCloseId;
 }
 
 engine::Dictionary* dictionaryOf(engine::Object* object) {

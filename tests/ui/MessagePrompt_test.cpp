@@ -19,7 +19,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/CitySocket.h"
-#include "support/NetTest.h"
+#include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
@@ -48,14 +48,10 @@ const SEL_CallFunc kOk = callfunc_selector(Caller::ok);
 const SEL_CallFunc kCancel = callfunc_selector(Caller::cancel);
 const SEL_CallFunc kShortage = callfunc_selector(Caller::shortage);
 
-class MessagePromptTest : public NetTest {
+class MessagePromptTest : public PanelNetTest {
 protected:
     void SetUp() override {
-        NetTest::SetUp();
-        FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
-        popup = Layer::create();
-        Director::sharedDirector()->getRunningScene()->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
+        PanelNetTest::SetUp();
         // The city hub, reached through the game's hooks, counts the role menu's returns.
         installGameHooks();
         hub = BuildLayerController::create();
@@ -63,7 +59,6 @@ protected:
         global()->setBuildLayerController(hub.get());
         caller = RefPtr<Caller>::adopt(new Caller());
         player()->setGold(100000);
-        ASSERT_NE(loginGame(probe), nullptr);
     }
 
     static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
@@ -106,8 +101,6 @@ protected:
 
     int roleMenuShows() const { return hub->getRoleMenuShows(); }
 
-    ReplyProbe probe;
-    Layer* popup = nullptr;
     RefPtr<Caller> caller;
     RefPtr<BuildLayerController> hub;
 };

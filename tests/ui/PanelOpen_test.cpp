@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "net/CitySocket.h"
-#include "support/NetTest.h"
+#include "support/PanelNetTest.h"
 #include "support/PanelRegistry.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
@@ -41,19 +41,7 @@ std::vector<int> registeredIds() {
     return ids;
 }
 
-class PanelOpenTest : public NetTest, public ::testing::WithParamInterface<int> {
-protected:
-    void SetUp() override {
-        NetTest::SetUp();
-        FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
-        popup = Layer::create();
-        Director::sharedDirector()->getRunningScene()->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
-        ASSERT_NE(loginGame(probe), nullptr);
-    }
-    ReplyProbe probe;
-    Layer* popup = nullptr;
-};
+class PanelOpenTest : public PanelNetTest, public ::testing::WithParamInterface<int> {};
 
 } // namespace
 
