@@ -239,6 +239,25 @@ TEST_F(MessagePromptTest, WithoutItsLayoutThePromptIsBuiltEmpty) {
     EXPECT_EQ(caller->cancels, 1);
 }
 
+TEST_F(MessagePromptTest, ALayoutWithoutItsTaggedNodesGivesAPromptWithoutThem) {
+    writeTempFile("1024_768/CCB960_640/MessageBox.ccbi",
+                  R"(<plist version="1.0"><dict><key>size</key><string>{600,400}</string></dict></plist>)");
+    FileUtils::sharedFileUtils()->setSearchPaths({tempDir(), std::string(VELMO_ASSETS) + "/"});
+    for (int type : {1, 2, 3, 100, 101, 102, 103, 9999, 777}) {
+        SCOPED_TRACE(type);
+        MessagePrompt* prompt = make(type, 300, "x");
+        ASSERT_NE(prompt, nullptr);
+        ASSERT_NE(prompt->getRootNode(), nullptr);
+        EXPECT_EQ(prompt->getcontainer(), nullptr);
+        EXPECT_EQ(prompt->getMessageLabel(), nullptr);
+        // The buttons are there, at the root's origin.
+        ASSERT_NE(prompt->getOkButton(), nullptr);
+        prompt->showTipBtnMessage("a", "b", "c", caller.get(), kOk, kCancel);
+        prompt->notResourcesShowInfo(2);
+        EXPECT_NE(prompt->getTipButton1(), nullptr);
+    }
+}
+
 // --- the standard wrappers -----------------------------------------------------------------------------
 
 TEST_F(MessagePromptTest, EachWrapperShowsItsPromptFramedUnderItsId) {
