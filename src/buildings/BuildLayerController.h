@@ -31,7 +31,11 @@ public:
     // building menus join.
     void showSelectedBuildToolBar() { ++m_toolBarShows; }
     int getToolBarShows() const { return m_toolBarShows; }
+    // Puts the role menu back after a prompt about workers; counted until the role menu joins.
+    void showRoleButtomMenuItem() { ++m_roleMenuShows; }
+    int getRoleMenuShows() const { return m_roleMenuShows; }
 
 private:
     int m_toolBarShows = 0;
+    int m_roleMenuShows = 0;
 };

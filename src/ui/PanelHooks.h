@@ -13,6 +13,8 @@ struct PanelHooks {
     // The city hub: clear the selected building's bottom menu; show its tool bar again.
     void (*removeAllButtomMenuItem)() = nullptr;
     void (*showSelectedBuildToolBar)() = nullptr;
+    // The city hub: put the role menu back after a prompt about workers.
+    void (*showRoleButtomMenuItem)() = nullptr;
     // The task guide: drop its tab marker; refresh after one of its panels closed.
     void (*removeTableTag)() = nullptr;
     void (*removeAndUpdate)() = nullptr;

@@ -338,12 +338,65 @@ void PopUpViewManager::setBackFun(long viewId, engine::Object* object, engine::S
     if (StyleCommon* frame = getViewById(viewId)) frame->addCustomCallBack(object, function, data);
 }
 
+// --- standard prompts ----------------------------------------------------------------------------------
+
+void PopUpViewManager::showStandardPrompt(MessagePrompt* prompt, unsigned int viewId, bool touchOutClose) {
+    if (!prompt) {
+        engine::log("PopUpViewManager: the prompt of view %u cannot be built", viewId);
+        return;
+    }
+    PopUpView(prompt, Singleton<LanguageManager>::instance()->getLanguageByKey("tipTitle", nullptr, nullptr),
+              viewId, nullptr, 0, 0, 2, nullptr, true, 45, touchOutClose, false);
+}
+
 void PopUpViewManager::showGoldNotEnough() {
-    auto* prompt = new MessagePrompt(1, 88, 0);
+    auto* prompt = new MessagePrompt(MessagePrompt::kGoldShortage, 88, 0);
     prompt->autorelease();
-    PopUpView(prompt,
-              Singleton<LanguageManager>::instance()->getCCStringByKeyChar("tipTitle", nullptr, nullptr),
-              kGoldNotEnoughViewId, nullptr, 0, 0, 2, nullptr, true, 45, false, false);
+    showStandardPrompt(prompt, kGoldNotEnoughViewId, false);
+}
+
+void PopUpViewManager::showGoodsNotEnough(int16_t promptType, int value, engine::Object* target,
+                                          engine::SEL_CallFunc first, engine::SEL_CallFunc second,
+                                          engine::SEL_CallFunc third) {
+    showStandardPrompt(MessagePrompt::create(static_cast<MessagePrompt::message>(promptType), value, target,
+                                             first, second, "", third),
+                       kGoodsNotEnoughViewId, false);
+}
+
+void PopUpViewManager::showWorkerNotEnough(engine::Object* target, engine::SEL_CallFunc first,
+                                           engine::SEL_CallFunc second) {
+    showStandardPrompt(
+        MessagePrompt::create(MessagePrompt::kNoFreeWorker, 0, target, first, second, "", nullptr),
+        kWorkerNotEnoughViewId, false);
+}
+
+void PopUpViewManager::showBuyWorderPanel() {
+    auto* prompt = new MessagePrompt(MessagePrompt::kBuyWorker, 0, 0);
+    prompt->autorelease();
+    showStandardPrompt(prompt, kBuyWorkerViewId, false);
+}
+
+void PopUpViewManager::showPayGoldMsg(int value, engine::Object* target, engine::SEL_CallFunc first,
+                                      engine::SEL_CallFunc second, const std::string& text,
+                                      MessagePrompt::message promptType) {
+    showStandardPrompt(MessagePrompt::create(promptType, value, target, first, second, text, nullptr),
+                       kPayGoldViewId, false);
+}
+
+void PopUpViewManager::showMessagePrompt(const std::string& text, engine::Object* target,
+                                         engine::SEL_CallFunc first, engine::SEL_CallFunc second, int value) {
+    showStandardPrompt(
+        MessagePrompt::create(MessagePrompt::kPlainMessage, value, target, first, second, text, nullptr),
+        kMessagePromptViewId, false);
+}
+
+void PopUpViewManager::showTitleBtnMessage(const char* button1Text, const char* button2Text, const char* text,
+                                           engine::Object* target, engine::SEL_CallFunc first,
+                                           engine::SEL_CallFunc second) {
+    MessagePrompt* prompt =
+        MessagePrompt::create(MessagePrompt::kPlainMessage, 0, nullptr, nullptr, nullptr, "", nullptr);
+    if (prompt) prompt->showTipBtnMessage(button1Text, button2Text, text, target, first, second);
+    showStandardPrompt(prompt, kTitleBtnMessageViewId, true);
 }
 
 // --- the back stack ------------------------------------------------------------------------------------

@@ -22,6 +22,7 @@
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/Object.h"
 #include "ui/BaseView.h"
+#include "ui/MessagePrompt.h"
 #include "ui/ViewCallBackInfo.h"
 
 #include <map>
@@ -32,7 +33,14 @@ class XCustomButton;
 
 class PopUpViewManager : public Singleton<PopUpViewManager> {
 public:
+    // The standard prompts' view ids.
     static constexpr int kGoldNotEnoughViewId = 1;
+    static constexpr int kGoodsNotEnoughViewId = 2;
+    static constexpr int kTitleBtnMessageViewId = 4;
+    static constexpr int kWorkerNotEnoughViewId = 50;
+    static constexpr int kBuyWorkerViewId = 53;
+    static constexpr int kPayGoldViewId = 54;
+    static constexpr int kMessagePromptViewId = 55;
     static constexpr int kFunctionTipTag = -12345;
 
     PopUpViewManager();
@@ -100,10 +108,31 @@ public:
     void setBackFun(long viewId, engine::Object* object, engine::SEL_CallFuncO function,
                     engine::Object* data);
 
-    // The gold-shortage prompt (view 1, titled "tipTitle").
+    // --- standard prompts (MessagePrompt in the tip dialog frame, titled "tipTitle"); one that cannot be
+    // built is not shown. Only showTitleBtnMessage closes on a touch outside. ------------------------
+    // Gold shortage, view 1.
     void showGoldNotEnough();
+    // Prompt of promptType (1, 2 or 3) for value, view 2.
+    void showGoodsNotEnough(int16_t promptType, int value, engine::Object* target, engine::SEL_CallFunc first,
+                            engine::SEL_CallFunc second, engine::SEL_CallFunc third);
+    // No free worker, view 50.
+    void showWorkerNotEnough(engine::Object* target, engine::SEL_CallFunc first, engine::SEL_CallFunc second);
+    // Hire a worker, view 53.
+    void showBuyWorderPanel();
+    // Confirm paying value (102 gold, 103 copper) for text, view 54.
+    void showPayGoldMsg(int value, engine::Object* target, engine::SEL_CallFunc first,
+                        engine::SEL_CallFunc second, const std::string& text,
+                        MessagePrompt::message promptType);
+    // The plain message with OK and cancel, view 55.
+    void showMessagePrompt(const std::string& text, engine::Object* target, engine::SEL_CallFunc first,
+                           engine::SEL_CallFunc second, int value);
+    // The message with two titled buttons (either title may be null), view 4.
+    void showTitleBtnMessage(const char* button1Text, const char* button2Text, const char* text,
+                             engine::Object* target, engine::SEL_CallFunc first, engine::SEL_CallFunc second);
 
 private:
+    void showStandardPrompt(MessagePrompt* prompt, unsigned int viewId, bool touchOutClose);
+
     struct Shown {
         std::string title;
         int style = 0;

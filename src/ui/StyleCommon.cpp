@@ -327,10 +327,7 @@ void StyleCommon::isCloseWin(bool enabled) {
 void StyleCommon::closeView() {
     engine::RefPtr<StyleCommon> hold(this);
     if (auto drop = PanelHooks::get().removeTableTag) drop();
-    if (m_view) {
-        m_view->close();
-        engine::log("数量是    =====%d", static_cast<int>(m_view->retainCount()));
-    }
+    if (m_view) m_view->close();
     removeFromParentAndCleanup(true);
 }
 

@@ -8,6 +8,7 @@ const PanelRegistry::Table& PanelRegistry::all() {
     static const Table table = [] {
         Table t;
         registerFrameTestPanels(t);
+        registerPromptPanels(t);
         return t;
     }();
     return table;

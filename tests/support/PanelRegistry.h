@@ -1,11 +1,12 @@
 // The panel-open test's registry: view id -> how the game makes and shows that panel.
 //
 // Each entry's open() builds the panel as the game does and shows it through the panel manager under
-// its view id. Panel issues add their panels by adding a registration function to the list in
-// PanelRegistry.cpp (the standard prompts 1, 2, 4, 50, 53, 54, 55 join with the prompts).
+// its view id. Panels join by adding a registration function to the list in PanelRegistry.cpp.
 #pragma once
 
 #include <functional>
+
+class BaseView;
 #include <map>
 #include <string>
 
@@ -17,6 +18,10 @@ struct PanelEntry {
     std::function<void(int viewId)> open;
     // The frame style the panel is expected in (0 to 5).
     int frameStyle = 0;
+    // Whether the panel has a request under way once open (and act, when given, has run).
+    bool sendsRequest = true;
+    // What the player does on the open panel so that it sends its request; null: it sends on opening.
+    std::function<void(BaseView* panel)> act;
 };
 
 class PanelRegistry {
@@ -29,5 +34,7 @@ public:
 
 // The registration functions, one per group of panels.
 void registerFrameTestPanels(PanelRegistry::Table& table);
+// The standard prompts: 1, 2, 4, 50, 53, 54, 55.
+void registerPromptPanels(PanelRegistry::Table& table);
 
 } // namespace testsupport

@@ -9,7 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "net/CitySocket.h"
-#include "support/NetTest.h"
+#include "support/PanelNetTest.h"
 #include "support/PanelRegistry.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
@@ -41,21 +41,18 @@ std::vector<int> registeredIds() {
     return ids;
 }
 
-class PanelOpenTest : public NetTest, public ::testing::WithParamInterface<int> {
-protected:
-    void SetUp() override {
-        NetTest::SetUp();
-        FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
-        popup = Layer::create();
-        Director::sharedDirector()->getRunningScene()->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
-        ASSERT_NE(loginGame(probe), nullptr);
-    }
-    ReplyProbe probe;
-    Layer* popup = nullptr;
-};
+class PanelOpenTest : public PanelNetTest, public ::testing::WithParamInterface<int> {};
 
 } // namespace
+
+TEST(PanelRegistryTest, HoldsTheStandardPrompts) {
+    const auto& all = testsupport::PanelRegistry::all();
+    for (int id : {1, 2, 4, 50, 53, 54, 55}) {
+        auto it = all.find(id);
+        ASSERT_NE(it, all.end()) << id;
+        EXPECT_EQ(it->second.frameStyle, 2) << id;
+    }
+}
 
 TEST(PanelRegistryTest, HoldsATestPanelPerFrameStyle) {
     const auto& all = testsupport::PanelRegistry::all();
@@ -85,9 +82,10 @@ TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
     EXPECT_EQ(frame->getStyleType(), entry.frameStyle);
     EXPECT_TRUE(panel->isRunning());
     EXPECT_EQ(manager->getIsShowView(), id);
+    if (entry.act) entry.act(panel);
     // Checked before any frame: a reply is taken in only during one.
     const std::vector<std::string> keys = panel->getPendingKeys();
-    ASSERT_FALSE(keys.empty()) << entry.name;
+    ASSERT_EQ(!keys.empty(), entry.sendsRequest) << entry.name;
     for (const std::string& key : keys)
         EXPECT_NE(socket->getCallBack(key), nullptr) << key;
 

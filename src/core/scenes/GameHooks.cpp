@@ -72,6 +72,10 @@ void installGameHooks() {
             if (BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController())
                 hub->showSelectedBuildToolBar();
         };
+        panels.showRoleButtomMenuItem = [] {
+            if (BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController())
+                hub->showRoleButtomMenuItem();
+        };
         panels.removeTableTag = [] { Singleton<TaskIndexController>::instance()->removeTableTag(); };
         panels.removeAndUpdate = [] { Singleton<TaskIndexController>::instance()->removeAndUpdate(); };
         panels.getObjPoint = &NewIndexController::getObjPoint;

@@ -1,5 +1,6 @@
 #include "inventory/model/BackPackModelList.h"
 
+#include "inventory/model/BackPackModel.h"
 #include "inventory/model/EquipListModel.h"
 #include "inventory/model/TreasureModel.h"
 #include "inventory/model/WarbookModel.h"
@@ -25,6 +26,19 @@ void append(engine::RefPtr<engine::Array>& list, engine::Object* record) {
 bool BackPackModelList::insertEquipModelByIdAndType(int id, int type) {
     if (id > 0) Singleton<EquipListModel>::instance()->insertEquipModelByIdAndType(id, type);
     return true;
+}
+
+void BackPackModelList::addBackPackModel(BackPackModel* model) {
+    append(m_pGoods, model);
+}
+
+BackPackModel* BackPackModelList::getModelByGoodsId(int goodsId, int goodsType) const {
+    if (!m_pGoods) return nullptr;
+    for (unsigned int i = 0; i < m_pGoods->count(); ++i) {
+        auto* record = dynamic_cast<BackPackModel*>(m_pGoods->objectAtIndex(i));
+        if (record && record->getGoodsId() == goodsId && record->getGoodsType() == goodsType) return record;
+    }
+    return nullptr;
 }
 
 void BackPackModelList::addWarBookModel(WarbookModel* book) {

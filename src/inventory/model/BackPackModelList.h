@@ -1,7 +1,8 @@
 // BackPackModelList: the inventory.
 //
-// So far the insertion of equipment that rewards and attachments bring, and the war book and gem lists
-// that item names are looked up in (each absent until its first record). Reached as
+// So far the insertion of equipment that rewards and attachments bring, the goods records looked up by
+// goods id and type, and the war book and gem lists that item names are looked up in (each absent until
+// its first record). Reached as
 // Singleton<BackPackModelList>::instance(). Main thread only.
 #pragma once
 
@@ -9,6 +10,7 @@
 #include "engine/Array.h"
 #include "engine/Object.h"
 
+class BackPackModel;
 class TreasureModel;
 class WarbookModel;
 
@@ -17,6 +19,9 @@ public:
     // For an id above 0 inserts the equipment of that id and type into the equipment list; always true.
     bool insertEquipModelByIdAndType(int id, int type);
 
+    void addBackPackModel(BackPackModel* model);
+    // The goods record with that goods id and goods type; null without one.
+    BackPackModel* getModelByGoodsId(int goodsId, int goodsType) const;
     void addWarBookModel(WarbookModel* book);
     void addTreasureModel(TreasureModel* gem);
     // The first record whose goods id is the id; null without a list or a match.
@@ -24,6 +29,7 @@ public:
     TreasureModel* getTreasuremodelByGoodsId(int id) const;
 
 private:
+    engine::RefPtr<engine::Array> m_pGoods;
     engine::RefPtr<engine::Array> m_pWarBooks;
     engine::RefPtr<engine::Array> m_pTreasures;
 };
