@@ -190,7 +190,6 @@ Color3B SystemStyle::converHexToCCC3(const std::string& text) const {
         if (digit < 0) break;
         value = (value << 4) | static_cast<uint32_t>(digit);
     }
-    std::printf("%d\n", static_cast<int>(value));
     return Color3B(static_cast<uint8_t>((value >> 16) & 0xff), static_cast<uint8_t>((value >> 8) & 0xff),
                    static_cast<uint8_t>(value & 0xff));
 }
