@@ -1,4 +1,4 @@
-# make run           build and run the headless host on the sample assets
+# make run           build and run the headless host on the sample package, beside the loopback peers
 # make test          build with AddressSanitizer and UBSan, run every test through CTest, then the whole
 #                    test program once in one process in shuffled order (SEED=N repeats an order)
 # make tsan          build with ThreadSanitizer and run the suites that use threads
@@ -39,8 +39,9 @@ build/release/build.ninja: | deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMO_TESTS=OFF
 
 run: deps build/release/build.ninja
-	cmake --build build/release -j $(JOBS) --target velmo-headless velmo-peers
-	build/release/app/velmo-headless --assets assets --seconds $(RUN_SECONDS)
+	cmake --build build/release -j $(JOBS) --target velmo-headless velmo-peers velmo-package
+	scripts/run-loopback --build build/release -- \
+	  build/release/app/velmo-headless --package build/release/velmo-package.zip --seconds $(RUN_SECONDS)
 
 test: deps
 	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_SANITIZE=ON -DVELMO_TESTS=ON

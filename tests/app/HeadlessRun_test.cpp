@@ -2,6 +2,7 @@
 // matter; the host in-process, on the virtual clock, where a run must play for a while.
 #include "app/DataFolder.h"
 #include "app/HeadlessApplication.h"
+#include "bridge/UnZipResMgr.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -196,7 +198,21 @@ private:
     fs::path m_previous;
 };
 
-using HeadlessRunTest = CoreTest;
+class HeadlessRunTest : public CoreTest {
+protected:
+    // The virtual clock moves on to each frame, but stands still while a first-start install's worker
+    // copies, so that the run's length never decides how far the install got.
+    engine::Application::Sleeper sleeper() {
+        return [this](double until) {
+            if (UnZipResMgr* install = UnZipResMgr::current(); install && install->workerRunning()) {
+                std::this_thread::yield();
+                return;
+            }
+            const double now = virtualClock().monotonic();
+            if (until > now) virtualClock().advance(until - now);
+        };
+    }
+};
 
 TEST_F(HeadlessRunTest, ARunKeepsItsSettingsInTheDataFolderAndNothingInTheWorkingFolder) {
     Sandbox box;
@@ -208,14 +224,11 @@ TEST_F(HeadlessRunTest, ARunKeepsItsSettingsInTheDataFolderAndNothingInTheWorkin
     engine::FileUtils::sharedFileUtils()->setStorePath("");
 
     HostOptions options;
-    options.assets = VELMO_ASSETS;
+    options.package = VELMO_PACKAGE;
     options.data = data;
     options.seconds = 1;
     HeadlessApplication host(options);
-    host.setSleeper([this](double until) {
-        const double now = virtualClock().monotonic();
-        if (until > now) virtualClock().advance(until - now);
-    });
+    host.setSleeper(sleeper());
     EXPECT_EQ(host.run(), 0);
     EXPECT_TRUE(fs::is_empty(box.work));
 
@@ -233,15 +246,12 @@ TEST_F(HeadlessRunTest, TheHostConfigurationNamesThePackage) {
     ASSERT_TRUE(box.root.ok());
     const std::string data = box.root.file("data");
     HostOptions options;
-    options.assets = VELMO_ASSETS;
+    options.package = VELMO_PACKAGE;
     options.data = data;
     options.seconds = 0.1;
     options.hostConfig = box.root.write("host.json", R"({"sdk": {"ResPkgName": "pkg.two"}})");
     HeadlessApplication host(options);
-    host.setSleeper([this](double until) {
-        const double now = virtualClock().monotonic();
-        if (until > now) virtualClock().advance(until - now);
-    });
+    host.setSleeper(sleeper());
     std::vector<std::string> sent;
     host.setHostInspector([&](platform::AndroidHost& h) {
         for (const auto& call : h.vm().callsTo("sdkPlatformOperate"))
@@ -253,6 +263,41 @@ TEST_F(HeadlessRunTest, TheHostConfigurationNamesThePackage) {
     // The host reported the finished launch once.
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find("\"OptType\":\t\"1\""), std::string::npos) << sent[0];
+}
+
+TEST_F(HeadlessRunTest, AFreshDataFolderInstallsThenRestartsIntoTheLoginScreenAndTheNextRunGoesStraightThere) {
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    const std::string data = box.root.file("data");
+    InFolder inWork(box.work);
+    const auto once = [&] {
+        HostOptions options;
+        options.package = VELMO_PACKAGE;
+        options.data = data;
+        options.seconds = 3;
+        HeadlessApplication host(options);
+        host.setSleeper(sleeper());
+        testing::internal::CaptureStdout();
+        const int code = host.run();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(code, 0);
+        return out;
+    };
+    const std::string first = once();
+    const std::size_t install = first.find("  view: UnZipingLayer");
+    ASSERT_NE(install, std::string::npos) << first;
+    const std::size_t intro = first.find("  view: IntroLayer", install);
+    ASSERT_NE(intro, std::string::npos) << first;
+    EXPECT_NE(first.find("  view: QuickLoginView", intro), std::string::npos) << first;
+    EXPECT_TRUE(fs::exists(data + "/storage/com.dornavi.velmo/UserInfo.config"));
+    EXPECT_TRUE(fs::exists(data + "/storage/com.dornavi.velmo/Resources/1024_768/language/language.plist") ||
+                !fs::is_empty(data + "/storage/com.dornavi.velmo/Resources/1024_768"));
+
+    const std::string second = once();
+    EXPECT_EQ(second.find("UnZipingLayer"), std::string::npos) << second;
+    EXPECT_NE(second.find("  view: QuickLoginView", second.find("  view: IntroLayer")), std::string::npos)
+        << second;
+    EXPECT_TRUE(fs::is_empty(box.work));
 }
 
 } // namespace

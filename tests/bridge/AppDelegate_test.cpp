@@ -1,5 +1,7 @@
 // The game's application delegate: the launch steps and the start-up they lead to, stepped frame by frame.
 #include "bridge/AppDelegate.h"
+#include "bridge/UpdateHost.h"
+#include "bridge/VerifyMgr.h"
 #include "config/base/TableFile.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
@@ -148,7 +150,12 @@ TEST_F(AppDelegateTest, WithoutAStoredServerTheScreenAsksForOne) {
 }
 
 TEST_F(AppDelegateTest, TheBackgroundPausesMusicAndLoopAndTheReturnResumesThem) {
+    // An installed game: no first start, and the local settings file written.
+    UpdateHost installed;
+    installed.isFirstStartGame = [](const std::string&) { return false; };
+    installUpdateHost(installed);
     ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+    ASSERT_TRUE(VerifyMgr::writeIntoConfigFile());
     stepFrames(1, 0);
     stepFrames(1, 0.02f);
     Director* d = Director::sharedDirector();
