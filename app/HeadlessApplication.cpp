@@ -70,7 +70,8 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
             return false;
         }
         const char* value = argv[++i];
-        if (option == "--assets" || option == "--data" || option == "--host-config" || option == "--package") {
+        if (option == "--assets" || option == "--data" || option == "--host-config" ||
+            option == "--package") {
             const bool file = option == "--host-config" || option == "--package";
             if (!*value) {
                 error = option + (file ? " needs a file" : " needs a folder");
@@ -185,7 +186,8 @@ int HeadlessApplication::run() {
     } else {
         std::error_code ec;
         if (!std::filesystem::is_directory(m_options.assets, ec))
-            log("velmo-headless: asset folder %s not found; running without assets", m_options.assets.c_str());
+            log("velmo-headless: asset folder %s not found; running without assets",
+                m_options.assets.c_str());
         files->setPackageRoot(m_options.assets);
     }
     // The host program's answers to the updaters: the package file and the credential store's key;
@@ -236,7 +238,7 @@ int HeadlessApplication::run() {
 
     if (m_inspectHost) m_inspectHost(host);
     UnZipResMgr::releaseSelf(); // joins an install still copying
-    LogMgr::releaseSelf(); // its reporter thread is attached to the host's VM
+    LogMgr::releaseSelf();      // its reporter thread is attached to the host's VM
     installUpdateHost(UpdateHost());
     // The running scene leaves, the settings reach the disk and every shared facility goes.
     shutdown();

@@ -152,8 +152,9 @@ void AndroidGameController::setUpResUrlVecByDataCtrl(Dictionary* list) {
     if (!list) return;
     for (DictElement* e : *list) {
         auto record = std::make_shared<UpResInfoType>();
-        record->m_nPkgNum = list->keyKind() == Dictionary::KeyKind::Int ? static_cast<int>(e->getIntKey())
-                                                                        : VerifyMgr::integerValue(e->getStrKey());
+        record->m_nPkgNum = list->keyKind() == Dictionary::KeyKind::Int
+                                ? static_cast<int>(e->getIntKey())
+                                : VerifyMgr::integerValue(e->getStrKey());
         auto* entry = dynamic_cast<Dictionary*>(e->getObject());
         record->m_strMd5 = textOf(entry, "md5");
         record->m_strUrl = textOf(entry, "url");

@@ -52,7 +52,8 @@ UpdateHost UpdateHost::javaHost() {
     };
     h.appPackageName = [] { return JniHelper::callStaticStringMethod(kHelper, "getAppPackageName"); };
     h.isWifi = [] { return staticFlag("ndkIsWifi"); };
-    h.openNetChoiceDialog = [](const std::string& question, const std::string& ok, const std::string& cancel) {
+    h.openNetChoiceDialog = [](const std::string& question, const std::string& ok,
+                               const std::string& cancel) {
         return JniHelper::callStaticVoidMethod(kHelper, "ndkOpenDlgToChooseNet", {question, ok, cancel});
     };
     h.isExistSDCard = [] { return staticFlag("ndkIsExistSDCard"); };

@@ -288,7 +288,8 @@ bool VerifyMgr::setCurrentVerNum(const std::string& v) {
 void VerifyMgr::initIsFirstTimeStartGame() {
     const UpdateHost host = updateHost();
     if (!host.isFirstStartGame) return;
-    if (const std::optional<bool> first = host.isFirstStartGame(kResVersion)) m_bIsFirstTimeStartGame = *first;
+    if (const std::optional<bool> first = host.isFirstStartGame(kResVersion))
+        m_bIsFirstTimeStartGame = *first;
 }
 
 void VerifyMgr::endIsFirstTimeStartGame() {

@@ -200,6 +200,14 @@ private:
 
 class HeadlessRunTest : public CoreTest {
 protected:
+    // A run of the built package with its data in data.
+    static HostOptions packageRun(const std::string& data, double seconds) {
+        HostOptions options;
+        options.package = VELMO_PACKAGE;
+        options.data = data;
+        options.seconds = seconds;
+        return options;
+    }
     // The virtual clock moves on to each frame, but stands still while a first-start install's worker
     // copies, so that the run's length never decides how far the install got.
     engine::Application::Sleeper sleeper() {
@@ -223,11 +231,7 @@ TEST_F(HeadlessRunTest, ARunKeepsItsSettingsInTheDataFolderAndNothingInTheWorkin
     engine::FileUtils::sharedFileUtils()->setWritablePath(".");
     engine::FileUtils::sharedFileUtils()->setStorePath("");
 
-    HostOptions options;
-    options.package = VELMO_PACKAGE;
-    options.data = data;
-    options.seconds = 1;
-    HeadlessApplication host(options);
+    HeadlessApplication host(packageRun(data, 1));
     host.setSleeper(sleeper());
     EXPECT_EQ(host.run(), 0);
     EXPECT_TRUE(fs::is_empty(box.work));
@@ -245,10 +249,7 @@ TEST_F(HeadlessRunTest, TheHostConfigurationNamesThePackage) {
     Sandbox box;
     ASSERT_TRUE(box.root.ok());
     const std::string data = box.root.file("data");
-    HostOptions options;
-    options.package = VELMO_PACKAGE;
-    options.data = data;
-    options.seconds = 0.1;
+    HostOptions options = packageRun(data, 0.1);
     options.hostConfig = box.root.write("host.json", R"({"sdk": {"ResPkgName": "pkg.two"}})");
     HeadlessApplication host(options);
     host.setSleeper(sleeper());
@@ -265,17 +266,14 @@ TEST_F(HeadlessRunTest, TheHostConfigurationNamesThePackage) {
     EXPECT_NE(sent[0].find("\"OptType\":\t\"1\""), std::string::npos) << sent[0];
 }
 
-TEST_F(HeadlessRunTest, AFreshDataFolderInstallsThenRestartsIntoTheLoginScreenAndTheNextRunGoesStraightThere) {
+TEST_F(HeadlessRunTest,
+       AFreshDataFolderInstallsThenRestartsIntoTheLoginScreenAndTheNextRunGoesStraightThere) {
     Sandbox box;
     ASSERT_TRUE(box.root.ok());
     const std::string data = box.root.file("data");
     InFolder inWork(box.work);
     const auto once = [&] {
-        HostOptions options;
-        options.package = VELMO_PACKAGE;
-        options.data = data;
-        options.seconds = 3;
-        HeadlessApplication host(options);
+        HeadlessApplication host(packageRun(data, 3));
         host.setSleeper(sleeper());
         testing::internal::CaptureStdout();
         const int code = host.run();

@@ -164,8 +164,8 @@ TEST_F(AppDelegateLifecycleTest, WithoutTheSettingsFileOrDuringAnInstallOnlyTheM
         bool downloading;
         bool flagSet;
     };
-    for (const Case& c : {Case{"no settings file", false, false, false}, Case{"downloading", true, true, true},
-                          Case{"installed", true, false, true}}) {
+    for (const Case& c : {Case{"no settings file", false, false, false},
+                          Case{"downloading", true, true, true}, Case{"installed", true, false, true}}) {
         SCOPED_TRACE(c.name);
         if (!c.fileExists) std::remove(VerifyMgr::userInfoFilePath().c_str());
         VerifyMgr::setIsDownloadingRes(c.downloading);

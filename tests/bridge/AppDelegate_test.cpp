@@ -19,6 +19,7 @@
 #include "login/IntroLayer.h"
 #include "login/QuickLoginView.h"
 #include "support/CoreTest.h"
+#include "support/OnScene.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,7 @@ protected:
         delegate = nullptr;
         CoreTest::TearDown();
     }
-    template <typename T> T* onScene() const {
-        Scene* scene = Director::sharedDirector()->getRunningScene();
-        if (!scene) return nullptr;
-        for (Object* child : *scene->getChildren())
-            if (auto* t = dynamic_cast<T*>(child)) return t;
-        return nullptr;
-    }
+    template <typename T> T* onScene() const { return testsupport::onRunningScene<T>(); }
     RefPtr<AppDelegate> delegate;
 };
 } // namespace

@@ -18,6 +18,7 @@
 #include "login/IntroLayer.h"
 #include "peers/HttpPeer.h"
 #include "support/HostTest.h"
+#include "support/OnScene.h"
 #include "support/Pump.h"
 #include "support/ZipMaker.h"
 
@@ -61,13 +62,7 @@ protected:
         delegate->getSDKPlatform()->appFinishLaunching();
         stepFrames(1, 0);
     }
-    template <typename T> T* onScene() const {
-        Scene* scene = Director::sharedDirector()->getRunningScene();
-        if (!scene) return nullptr;
-        for (Object* child : *scene->getChildren())
-            if (auto* t = dynamic_cast<T*>(child)) return t;
-        return nullptr;
-    }
+    template <typename T> T* onScene() const { return testsupport::onRunningScene<T>(); }
     std::string unzipState() {
         return host().callStringNative(AndroidHost::kMainActivity, "ndkGetUnzipResState").get();
     }
