@@ -2,6 +2,7 @@
 // matter; the host in-process, on the virtual clock, where a run must play for a while.
 #include "app/DataFolder.h"
 #include "app/HeadlessApplication.h"
+#include "bridge/LogMgr.h"
 #include "bridge/UnZipResMgr.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -20,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -164,13 +166,21 @@ TEST(HeadlessProgramTest, AnUnusableDataFolderStopsTheProgramWithCode2AndSaysWhy
     }
 }
 
-TEST(HeadlessProgramTest, AHostConfigurationThatDoesNotReadStopsTheProgramWithCode2) {
+TEST(HeadlessProgramTest, AHostConfigurationOrAPackageThatDoesNotReadStopsTheProgramWithCode2) {
     Sandbox box;
     ASSERT_TRUE(box.root.ok());
     struct Case {
         std::string file;
         const char* messagePart;
     };
+    {
+        HostRun run = runProgram({"--package", box.root.write("not.zip", "plain text"), "--seconds", "0",
+                                  "--data", box.root.file("data")},
+                                 box.work, nullptr, box.home.c_str(), box.root);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("velmo-headless: cannot open the package"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
     for (const Case& c : {Case{box.root.write("bad.json", "[1, 2]"), "not a JSON object"},
                           Case{box.root.file("missing.json"), "cannot read"}}) {
         HostRun run = runProgram({"--assets", VELMO_ASSETS, "--seconds", "0", "--data", box.root.file("data"),
@@ -254,13 +264,22 @@ TEST_F(HeadlessRunTest, TheHostConfigurationNamesThePackage) {
     HeadlessApplication host(options);
     host.setSleeper(sleeper());
     std::vector<std::string> sent;
+    bool crashHook = false;
     host.setHostInspector([&](platform::AndroidHost& h) {
         for (const auto& call : h.vm().callsTo("sdkPlatformOperate"))
             sent.push_back(call.args.at(0));
+        crashHook = LogMgr::shareLogMgr()->isInstalled();
     });
+    struct sigaction before {};
+    ::sigaction(SIGSEGV, nullptr, &before);
     engine::LogCapture capture;
     EXPECT_EQ(host.run(), 0);
     EXPECT_TRUE(capture.contains("/storage/pkg.two/Resources/"));
+    // The crash hook ran for the whole run and gave the fault back afterwards.
+    EXPECT_TRUE(crashHook);
+    struct sigaction after {};
+    ::sigaction(SIGSEGV, nullptr, &after);
+    EXPECT_EQ(after.sa_sigaction, before.sa_sigaction);
     // The host reported the finished launch once.
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find("\"OptType\":\t\"1\""), std::string::npos) << sent[0];
