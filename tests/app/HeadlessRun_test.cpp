@@ -218,11 +218,11 @@ protected:
         options.seconds = seconds;
         return options;
     }
-    // The virtual clock moves on to each frame, but stands still while a first-start install's worker
-    // copies, so that the run's length never decides how far the install got.
+    // The virtual clock moves on to each frame, but stands still while a first-start install copies or
+    // its reports wait for the screen, so that the run's length never decides how far it got.
     engine::Application::Sleeper sleeper() {
         return [this](double until) {
-            if (UnZipResMgr* install = UnZipResMgr::current(); install && install->workerRunning()) {
+            if (UnZipResMgr* install = UnZipResMgr::current(); install && install->isInstalling()) {
                 std::this_thread::yield();
                 return;
             }
