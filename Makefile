@@ -1,4 +1,4 @@
-# make run           build and run the headless host on the sample assets
+# make run           build and run the headless host on the sample package, beside the loopback peers
 # make test          build with AddressSanitizer and UBSan, run every test through CTest, then the whole
 #                    test program once in one process in shuffled order (SEED=N repeats an order)
 # make tsan          build with ThreadSanitizer and run the suites that use threads
@@ -26,7 +26,8 @@ TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:Tr
   PictureLoadingHooksTest.*:TCPClientCoreTest.*:*/TCPClientBrokenTest.*:CAsyncSocketTest.*:$\
   CitySocketTest.*:NetNeighboursTest.*:TaskIndexControllerTest.*:HttpTransferTest.*:HttpPeerTest.*:$\
   MessageQueueTest.*:UpdateOnlineMgrTest.*:UpdateResMgrTest.*:UnZipResMgrTest.*:*UnZipResMgrCheckTest.*:$\
-  JniHelperTest.AnyThread*:JavaVirtualMachineTest.Threads*:JniExportsTest.*
+  JniHelperTest.AnyThread*:JavaVirtualMachineTest.Threads*:JniExportsTest.*:HostWiringTest.*:$\
+  TestUpdateLayerTest.*:HeadlessRunTest.AFreshDataFolder*
 TSAN_ENV = TSAN_OPTIONS=second_deadlock_stack=1:history_size=4
 
 .PHONY: all deps run test tsan format format-check bench fuzz clean
@@ -39,8 +40,9 @@ build/release/build.ninja: | deps
 	cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMO_TESTS=OFF
 
 run: deps build/release/build.ninja
-	cmake --build build/release -j $(JOBS) --target velmo-headless velmo-peers
-	build/release/app/velmo-headless --assets assets --seconds $(RUN_SECONDS)
+	cmake --build build/release -j $(JOBS) --target velmo-headless velmo-peers velmo-package
+	scripts/run-loopback --build build/release -- \
+	  build/release/app/velmo-headless --package build/release/velmo-package.zip --seconds $(RUN_SECONDS)
 
 test: deps
 	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_SANITIZE=ON -DVELMO_TESTS=ON

@@ -3,7 +3,10 @@
 #include "app/DataFolder.h"
 
 #include "bridge/AppDelegate.h"
+#include "bridge/LogMgr.h"
 #include "bridge/SDKPlatform.h"
+#include "bridge/UnZipResMgr.h"
+#include "bridge/UpdateHost.h"
 
 #include "engine/Application.h"
 #include "engine/Array.h"
@@ -15,6 +18,7 @@
 #include "engine/Scene.h"
 
 #include "platform/AndroidHost.h"
+#include "platform/CredentialStore.h"
 
 #include <cerrno>
 #include <cmath>
@@ -22,6 +26,7 @@
 #include <cxxabi.h>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <typeinfo>
 
 using namespace engine;
@@ -55,7 +60,7 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
         }
         const bool known = option == "--assets" || option == "--data" || option == "--seconds" ||
                            option == "--width" || option == "--height" || option == "--background-at" ||
-                           option == "--foreground-at" || option == "--host-config";
+                           option == "--foreground-at" || option == "--host-config" || option == "--package";
         if (!known) {
             error = "unknown option " + option;
             return false;
@@ -65,12 +70,17 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
             return false;
         }
         const char* value = argv[++i];
-        if (option == "--assets" || option == "--data" || option == "--host-config") {
+        if (option == "--assets" || option == "--data" || option == "--host-config" ||
+            option == "--package") {
+            const bool file = option == "--host-config" || option == "--package";
             if (!*value) {
-                error = option + (option == "--host-config" ? " needs a file" : " needs a folder");
+                error = option + (file ? " needs a file" : " needs a folder");
                 return false;
             }
-            (option == "--assets" ? out.assets : option == "--data" ? out.data : out.hostConfig) = value;
+            (option == "--assets"        ? out.assets
+             : option == "--data"        ? out.data
+             : option == "--host-config" ? out.hostConfig
+                                         : out.package) = value;
             continue;
         }
         double number = 0;
@@ -103,7 +113,8 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
 void HeadlessApplication::printUsage(std::FILE* to) {
     std::fprintf(to,
                  "usage: velmo-headless [--assets DIR] [--data DIR] [--seconds N] [--width W] [--height H]\n"
-                 "                      [--background-at S] [--foreground-at S] [--host-config FILE]\n");
+                 "                      [--background-at S] [--foreground-at S] [--host-config FILE]\n"
+                 "                      [--package FILE]\n");
 }
 
 void HeadlessApplication::reportSceneChange() {
@@ -162,11 +173,36 @@ int HeadlessApplication::run() {
     // The host stand-in answers the core's Java calls and outlives the delegate.
     platform::AndroidHost host(hostConfig, dataDir);
     host.install();
-    std::error_code ec;
-    if (!std::filesystem::is_directory(m_options.assets, ec))
-        log("velmo-headless: asset folder %s not found; running without assets", m_options.assets.c_str());
     FileUtils* files = FileUtils::sharedFileUtils();
-    files->setPackageRoot(m_options.assets);
+    std::string package;
+    if (!m_options.package.empty()) {
+        std::error_code ec;
+        const std::filesystem::path absolute = std::filesystem::absolute(m_options.package, ec);
+        package = ec ? m_options.package : absolute.lexically_normal().string();
+        if (!files->setPackageZip(package)) {
+            std::fprintf(stderr, "velmo-headless: cannot open the package %s\n", package.c_str());
+            return 2;
+        }
+    } else {
+        std::error_code ec;
+        if (!std::filesystem::is_directory(m_options.assets, ec))
+            log("velmo-headless: asset folder %s not found; running without assets",
+                m_options.assets.c_str());
+        files->setPackageRoot(m_options.assets);
+    }
+    // The host program's answers to the updaters: the package file and the credential store's key;
+    // the Java host answers the rest once the delegate launches.
+    {
+        UpdateHost answers;
+        answers.packageFilePath = [package] { return package; };
+        answers.credentialKey = [dir = host.hostDir()] {
+            const std::optional<platform::CredentialStore::Key> key = platform::CredentialStore(dir).key();
+            return key ? std::string(key->begin(), key->end()) : std::string();
+        };
+        installUpdateHost(answers);
+    }
+    // Fatal signals reach the host's crash report.
+    LogMgr::shareLogMgr()->InitCrashReport();
     // Settings and downloads go to the data folder, never the working folder.
     files->setWritablePath(dataDir);
     files->setStorePath(host.storePath() + "/");
@@ -201,6 +237,9 @@ int HeadlessApplication::run() {
     }
 
     if (m_inspectHost) m_inspectHost(host);
+    UnZipResMgr::releaseSelf(); // joins an install still copying
+    LogMgr::releaseSelf();      // its reporter thread is attached to the host's VM
+    installUpdateHost(UpdateHost());
     // The running scene leaves, the settings reach the disk and every shared facility goes.
     shutdown();
     return code;

@@ -10,6 +10,11 @@
 // --host-config FILE: the Android host stand-in's answers (platform/HostConfig.h); a file that does not
 // read stops the run with exit code 2. The data folder holds the settings file, storage/ (the store
 // path the host reports, into which resources unpack) and host/ (the stand-in's own files).
+// --package FILE: the application package, a zip archive whose "assets/" entries are the resources (the
+// build makes one of assets/); it replaces the --assets folder, and its entries are what the first-start
+// install copies into storage. Without it the package is the --assets folder, from which there is
+// nothing to install (a first start then stays on the install screen's error). A package that does not
+// open stops the run with exit code 2.
 // A data folder that cannot be made or written stops the run before the engine starts: a line on stderr
 // naming the folder and the reason, exit code 2.
 #pragma once
@@ -34,6 +39,7 @@ struct HostOptions {
     double backgroundAt = -1;
     double foregroundAt = -1;
     std::string hostConfig; // empty: the stand-in's defaults
+    std::string package;    // empty: the --assets folder is the package
     bool help = false;
 };
 

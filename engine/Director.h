@@ -68,6 +68,8 @@ public:
     void popScene();
     // Null before the first scene change took effect.
     Scene* getRunningScene() const { return m_pRunningScene.get(); }
+    // The top of the stack: the scene a pending change brings in, else the running one; null when none.
+    Scene* getTopScene() const { return m_scenes.empty() ? nullptr : m_scenes.back().get(); }
     // Whether the pending or last scene change cleans the outgoing scene up.
     bool isSendCleanupToScene() const { return m_bSendCleanupToScene; }
     // Whether the running scene is a transition (engine/TransitionScene.h).

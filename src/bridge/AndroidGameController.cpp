@@ -2,20 +2,17 @@
 
 #include "bridge/Platforms_Login.h"
 #include "bridge/SDKPlatform.h"
+#include "bridge/UpdateResMgr.h"
 #include "bridge/UserInfoMgr.h"
+#include "bridge/VerifyMgr.h"
 #include "engine/Device.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/String.h"
 
-#include <cstdlib>
-
 using namespace engine;
 
 namespace {
-int decimal(const std::string& text) {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-}
 void setText(Dictionary* d, const char* key, const std::string& value) {
     d->setObject(String::create(value), key);
 }
@@ -24,12 +21,21 @@ std::string textOf(Dictionary* d, const char* key) {
 }
 } // namespace
 
+UpdateResMgr* AndroidGameController::m_pUpdateResMgr = nullptr;
+
 AndroidGameController::AndroidGameController() {
+    delete m_pUpdateResMgr; // one updater, that of the newest delegate
+    m_pUpdateResMgr = new UpdateResMgr();
     m_nUserFrom = 210001;
     m_strUserFromSecond.clear();
 }
 
-AndroidGameController::~AndroidGameController() = default;
+AndroidGameController::~AndroidGameController() {
+    // The updater's destructor wakes and joins its worker before the package table goes.
+    delete m_pUpdateResMgr;
+    m_pUpdateResMgr = nullptr;
+    m_mapUpResInfo.clear();
+}
 
 bool AndroidGameController::hasNetwork() {
     return SDKPlatform::hasInstance() && SDKPlatform::instance()->isConnectNet();
@@ -37,7 +43,7 @@ bool AndroidGameController::hasNetwork() {
 
 std::string AndroidGameController::getUserIdentifier() {
     const std::string id = UserInfoMgr::shareUserInfoMgr()->getAndroid_ID();
-    return id.empty() ? m_storedIdentification : id;
+    return id.empty() ? VerifyMgr::getIdentification() : id;
 }
 
 std::string AndroidGameController::getMacAddress() {
@@ -61,35 +67,48 @@ Dictionary* AndroidGameController::getDeviceInfo() {
     return d;
 }
 
+bool AndroidGameController::getActivateFlag() {
+    return VerifyMgr::getActiveFlag();
+}
+
 std::string AndroidGameController::getUserFromSecond() {
-    if (!m_stored2ndChannel.empty()) m_strUserFromSecond = m_stored2ndChannel;
+    const std::string stored = VerifyMgr::get2ndChannel();
+    if (!stored.empty()) m_strUserFromSecond = stored;
     return m_strUserFromSecond;
 }
 
 int AndroidGameController::getUserFrom() {
-    const int stored = decimal(m_stored1stChannel);
+    const int stored = VerifyMgr::integerValue(VerifyMgr::get1stChannel());
     if (stored > 0) m_nUserFrom = stored;
     return m_nUserFrom;
 }
 
 void AndroidGameController::saveUserFromInfo(Dictionary* d) {
-    m_bActivated = true;
+    VerifyMgr::setActiveFlag();
     const std::string first = textOf(d, "UserFrom");
-    if (!first.empty()) m_nUserFrom = decimal(first);
-    m_stored1stChannel = first;
+    if (!first.empty()) m_nUserFrom = VerifyMgr::integerValue(first);
+    VerifyMgr::set1stChannel(first);
     const std::string second = textOf(d, "UserFromSecond");
     if (!second.empty()) m_strUserFromSecond = second;
-    m_stored2ndChannel = second;
+    VerifyMgr::set2ndChannel(second);
 }
 
 void AndroidGameController::saveUserAccountInfo(const std::string& name, const std::string& password) {
-    m_storedUserName = name;
-    m_storedPassword = password;
+    VerifyMgr::saveUserName(name);
+    VerifyMgr::savePwd(password);
 }
 
 void AndroidGameController::getUserAccountInfo(std::string& name, std::string& password) {
-    name = m_storedUserName;
-    password = m_storedPassword;
+    name = VerifyMgr::getUserName();
+    password = VerifyMgr::getPwd();
+}
+
+void AndroidGameController::setConfirmFlag(bool confirmed) {
+    VerifyMgr::setConfirmFlag(confirmed);
+}
+
+bool AndroidGameController::getConfirmFlag() {
+    return VerifyMgr::getConfirmFlag();
 }
 
 void AndroidGameController::setLoginSpecialParam(Dictionary* d) {
@@ -101,7 +120,7 @@ void AndroidGameController::setLoginSpecialParam(Dictionary* d) {
     setText(d, "IDFA", "FF");
     setText(d, "OpenUDID", "");
     setText(d, "IMEI", UserInfoMgr::shareUserInfoMgr()->getAndroid_IMEI());
-    setText(d, "UpResAimNum", "0"); // the settings file's target package joins with it
+    setText(d, "UpResAimNum", VerifyMgr::getCurrentUpResAimNum());
     if (!login->getPlatformId().empty()) setText(d, "PlatformId", login->getPlatformId());
     setText(d, "PUid", login->getUid());
     setText(d, "PName", login->getUserName());
@@ -114,16 +133,18 @@ void AndroidGameController::analysisData(Dictionary* body) {
     auto* list = dynamic_cast<Dictionary*>(body->objectForKey("UpResUrlList"));
     if (list && list->count() > 0) setUpResUrlVecByDataCtrl(list);
     if (auto* activated = dynamic_cast<Dictionary*>(body->objectForKey("Activated"))) {
-        m_bActivated = true;
-        m_stored1stChannel = textOf(activated, "UserFrom");
-        m_stored2ndChannel = textOf(activated, "UserFromSecond");
+        if (!VerifyMgr::getActiveFlag()) VerifyMgr::setActiveFlag();
+        VerifyMgr::set1stChannel(textOf(activated, "UserFrom"));
+        VerifyMgr::set2ndChannel(textOf(activated, "UserFromSecond"));
     }
     const std::string mac = textOf(body, "UserMac");
-    if (UserInfoMgr::shareUserInfoMgr()->getAndroid_ID().empty() && m_storedIdentification.empty())
-        m_storedIdentification = mac;
+    if (UserInfoMgr::shareUserInfoMgr()->getAndroid_ID().empty() && VerifyMgr::getIdentification().empty())
+        VerifyMgr::saveIdentification(mac);
 }
 
 void AndroidGameController::initUpResInfoMap() {
+    // A quiet download keeps the table it runs on.
+    if (m_pUpdateResMgr && m_pUpdateResMgr->IsQuietDwnloading()) return;
     m_mapUpResInfo.clear();
 }
 
@@ -131,8 +152,9 @@ void AndroidGameController::setUpResUrlVecByDataCtrl(Dictionary* list) {
     if (!list) return;
     for (DictElement* e : *list) {
         auto record = std::make_shared<UpResInfoType>();
-        record->m_nPkgNum = list->keyKind() == Dictionary::KeyKind::Int ? static_cast<int>(e->getIntKey())
-                                                                        : decimal(e->getStrKey());
+        record->m_nPkgNum = list->keyKind() == Dictionary::KeyKind::Int
+                                ? static_cast<int>(e->getIntKey())
+                                : VerifyMgr::integerValue(e->getStrKey());
         auto* entry = dynamic_cast<Dictionary*>(e->getObject());
         record->m_strMd5 = textOf(entry, "md5");
         record->m_strUrl = textOf(entry, "url");

@@ -2,7 +2,9 @@
 
 #include "bridge/Platforms_Login.h"
 #include "bridge/SDKPlatform.h"
+#include "bridge/UpdateHost.h"
 #include "bridge/UserInfoMgr.h"
+#include "bridge/VerifyMgr.h"
 #include "bridge/WebView.h"
 #include "config/base/TableFile.h"
 #include "core/Global.h"
@@ -41,6 +43,10 @@ constexpr float kForegroundDelay = 1.5f;
 int currentScene() {
     return Singleton<PlayerInfo>::instance()->getCurrScene();
 }
+// A first-start unpack, a picture mix or a resource download holds the game as it is.
+bool installBusy() {
+    return VerifyMgr::IsFirstTimeStartGame() || VerifyMgr::IsMixingRes() || VerifyMgr::IsDownloadingRes();
+}
 bool loginCanceledOnPlatform7() {
     return UserInfoMgr::shareUserInfoMgr()->m_nPlatformID == 7 &&
            Platforms_Login::shareMyself()->isLoginCanceled();
@@ -57,6 +63,8 @@ AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::applicationDidFinishLaunching() {
     installGameHooks();
+    // What the host program has not answered itself, the Java host answers.
+    installJavaHost();
     UserInfoMgr* info = UserInfoMgr::shareUserInfoMgr();
     if (m_resPkgName.empty()) m_resPkgName = info->m_strResPkgName;
     AudioEngine::sharedEngine()->setResPkgName(m_resPkgName);
@@ -84,6 +92,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
     Singleton<Global>::instance()->setCurWinSize(frame);
     director->setAnimationInterval(1.0 / 60);
 
+    // The settings file's path and the first-start flag; the host's launch check reads the file.
+    VerifyMgr::sharedVerifyMgr();
     Singleton<SystemGlobal>::instance()->init();
     Singleton<GameController>::instance()->setRestartGameFlag(1);
     Singleton<QuickSdkController>::instance()->init();
@@ -93,8 +103,11 @@ bool AppDelegate::applicationDidFinishLaunching() {
 void AppDelegate::applicationDidEnterBackground() {
     MusicController* music = Singleton<MusicController>::instance();
     music->pauseBackgroundMusic();
+    if (!VerifyMgr::IsUserInfoFileExist()) return;
     if (loginCanceledOnPlatform7()) return; // the flag stays for the return
+    VerifyMgr::enterBackGroundState();
     log("AppDelegate::applicationDidEnterBackground");
+    if (installBusy()) return;
     Director* director = Director::sharedDirector();
     const int scene = currentScene();
     if (scene == kSceneLogin)
@@ -133,18 +146,24 @@ void AppDelegate::applicationDidEnterBackground() {
 void AppDelegate::applicationWillEnterForeground() {
     MusicController* music = Singleton<MusicController>::instance();
     music->resumeBackgroundMusic();
+    if (!VerifyMgr::IsUserInfoFileExist()) return;
     if (loginCanceledOnPlatform7()) {
         Platforms_Login::shareMyself()->setLoginCanceled(false);
         return;
     }
+    VerifyMgr::exitBackGroundState();
     log("AppDelegate::applicationWillEnterForeground");
+    const int scene = currentScene();
+    if (installBusy()) {
+        log("AppDelegate::applicationWillEnterForeground scene=%d", scene);
+        return;
+    }
     Director* director = Director::sharedDirector();
     director->startAnimation();
     director->resume();
     if (Singleton<WebView>::hasInstance()) Singleton<WebView>::instance()->closeWeb();
     Singleton<Global>::instance()->setNetState(0);
     music->resumeBackgroundMusic();
-    const int scene = currentScene();
     Scheduler* scheduler = director->getScheduler();
     if (scene == kSceneLogin)
         scheduler->scheduleSelector(schedule_selector(AppDelegate::onScheduleReLoading), this,
@@ -168,6 +187,8 @@ void AppDelegate::onScheduleEnterForground(float) {
 }
 
 void AppDelegate::enterForeground() {
+    // An install or download begun meanwhile keeps its screen; the timer then ends on its own.
+    if (!VerifyMgr::IsUserInfoFileExist() || installBusy()) return;
     Singleton<GameController>::instance()->maxReset();
     Singleton<LoadingView>::instance()->closeLoading();
     Director::sharedDirector()->getScheduler()->unscheduleSelector(

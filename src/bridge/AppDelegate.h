@@ -9,7 +9,11 @@
 // package name + "/Resources/", into which updates unpack); the 960 x 640 design resolution is fitted to
 // the frame (show-all); the frame size is stored in Global; the frame interval becomes 1/60 s;
 // SystemGlobal runs the intro scene; the game controller's restart flag is set to 1 and the channel SDK
-// controller is set up.
+// controller is set up; the Java host answers the updaters' host calls the program has not answered, and
+// the local settings file's manager starts (its launch check is the host's appFinishLaunching).
+// Both transitions do nothing but the music while the settings file is missing; past that, the
+// background flag of VerifyMgr is set and cleared, and a first-start unpack, a picture mix or a
+// resource download stops them there.
 // Background: the music pauses; a cancelled channel login on platform 7 stops there; otherwise a
 // pending re-login is cancelled, "GO_TO_SYSTEM_BACKGROUND" goes out, the city's panels and pop-ups go
 // (the child tagged 4321 stays), both connections are cut and the frame loop stops; outside the city the

@@ -2,7 +2,6 @@
 
 std::atomic<bool> HostFlags::s_userInfoFileExists{false};
 std::atomic<bool> HostFlags::s_firstTimeStartGame{true};
-std::atomic<int> HostFlags::s_networkChoice{0};
 
 // any thread
 const char* HostFlags::unzipResState() {
@@ -19,5 +18,4 @@ void HostFlags::publishInstallState(bool userInfoFileExists, bool firstTimeStart
 void HostFlags::resetForTests() {
     s_userInfoFileExists.store(false);
     s_firstTimeStartGame.store(true);
-    s_networkChoice.store(0);
 }

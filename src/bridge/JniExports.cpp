@@ -7,6 +7,7 @@
 #include "bridge/HostFlags.h"
 #include "bridge/Platforms_Login.h"
 #include "bridge/SDKPlatform.h"
+#include "bridge/UpdateResMgr.h"
 #include "bridge/UserInfoMgr.h"
 #include "bridge/WebView.h"
 #include "core/PlayerInfo.h"
@@ -19,7 +20,6 @@
 
 #include <jni.h>
 
-#include <cstdlib>
 #include <string>
 
 using namespace engine;
@@ -157,10 +157,8 @@ JNIEXPORT void JNICALL Java_com_dornavi_velmo_engine_VelmoHelper_nativeDoThingAf
 // host thread
 JNIEXPORT void JNICALL
 Java_com_dornavi_velmo_engine_VelmoHelper_navtiveIsAollowDwnWithOutWifi(JNIEnv* env, jclass, jstring choice) {
-    const std::string text = copyOf(env, choice);
-    const int code = static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-    HostFlags::setNetworkChoice(code);
-    log("UpdateResMgr::UpdateResMgr() JNI nTmp=%d", code);
+    // Wakes an updater waiting off Wi-Fi; it logs the code.
+    UpdateResMgr::onHostNetworkChoice(copyOf(env, choice));
 }
 
 // host thread

@@ -5,6 +5,7 @@
 #include "bridge/ProductManager.h"
 #include "bridge/ProductModel.h"
 #include "bridge/UserInfoMgr.h"
+#include "bridge/VerifyMgr.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -69,6 +70,11 @@ void SDKPlatformAndroid::sdkPlatformOperateByDict(Dictionary* message) {
 
 void SDKPlatformAndroid::sdkPlatformOperate(const std::string& json) {
     JniHelper::callStaticVoidMethod(kClassName, "sdkPlatformOperate", {json});
+}
+
+void SDKPlatformAndroid::appFinishLaunching() {
+    VerifyMgr::checkUserInfoFile();
+    sendHook(1);
 }
 
 bool SDKPlatformAndroid::isConnectNet() {

@@ -52,9 +52,9 @@ public:
     void init(int mode) { m_nMode = mode; }
     int getMode() const { return m_nMode; }
 
-    // The first-start check that precedes "OptType" 1 belongs to the local settings file; the host
-    // calls the launch itself, so only the hook is sent here.
-    void appFinishLaunching() override { sendHook(1); }
+    // The host calls it once the launch has run: the local settings file's launch check (the
+    // first-start install in place of the intro, or the intro kept), then "OptType" 1.
+    void appFinishLaunching() override;
     void appEnterBackground() override { sendHook(2); }
     void appEnterForeground() override { sendHook(3); }
     void appExitGame() override { sendHook(4); }

@@ -3,6 +3,7 @@
 #include "bridge/UnZipingLayer.h"
 #include "bridge/UpdateHost.h"
 #include "bridge/VerifyMgr.h"
+#include "core/base/SingletonRegistry.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -28,11 +29,13 @@ UnZipResMgr* UnZipResMgr::sharedUnZipResMgr() {
     if (!m_pMyslef) {
         m_pMyslef = new UnZipResMgr();
         m_pMyslef->init();
+        SingletonRegistry::add(&UnZipResMgr::releaseSelf);
     }
     return m_pMyslef;
 }
 
 void UnZipResMgr::releaseSelf() {
+    SingletonRegistry::remove(&UnZipResMgr::releaseSelf);
     delete m_pMyslef;
     m_pMyslef = nullptr;
 }
@@ -66,30 +69,33 @@ bool UnZipResMgr::init() {
 
 bool UnZipResMgr::initIsExistSDCardJNI() {
     const UpdateHost host = updateHost();
-    if (!host.isExistSDCard) {
+    const std::optional<bool> exists = host.isExistSDCard ? host.isExistSDCard() : std::nullopt;
+    if (!exists) {
         engine::log("UnZipResMgr::initIsExistSDCardJNI failed");
         return false;
     }
-    return host.isExistSDCard();
+    return *exists;
 }
 
 bool UnZipResMgr::initGetAvailableSizeOnSDCardJNI() {
     const UpdateHost host = updateHost();
-    if (!host.availableSizeOnSDCard) {
+    const std::optional<int> size = host.availableSizeOnSDCard ? host.availableSizeOnSDCard() : std::nullopt;
+    if (!size) {
         engine::log("UnZipResMgr::initGetAvailableSizeOnSDCardJNI failed");
         return false;
     }
-    m_nAvailableSizeOnSDCard = host.availableSizeOnSDCard();
+    m_nAvailableSizeOnSDCard = *size;
     return true;
 }
 
 bool UnZipResMgr::initGetTotalSizeOnSDCardJNI() {
     const UpdateHost host = updateHost();
-    if (!host.totalSizeOnSDCard) {
+    const std::optional<int> size = host.totalSizeOnSDCard ? host.totalSizeOnSDCard() : std::nullopt;
+    if (!size) {
         engine::log("UnZipResMgr::initGetTotalSizeOnSDCardJNI failed");
         return false;
     }
-    m_nTotalSizeOnSDCard = host.totalSizeOnSDCard();
+    m_nTotalSizeOnSDCard = *size;
     return true;
 }
 
@@ -98,13 +104,8 @@ bool UnZipResMgr::unZipRes() {
     if (layer) {
         engine::Scene* scene = engine::Scene::create();
         scene->addChild(layer);
-        auto* director = engine::Director::sharedDirector();
-        // The install replaces whatever runs (the intro scene on a restart).
-        if (director->getRunningScene()) {
-            director->replaceScene(scene);
-        } else {
-            director->runWithScene(scene);
-        }
+        // The install replaces whatever runs or is about to (the launch's intro), or runs first.
+        engine::Director::sharedDirector()->replaceScene(scene);
         setProcessDelegate(layer);
     }
     return startWorker();

@@ -54,6 +54,8 @@ public:
     }
     const std::string& getResDir() const { return m_strResDir; }
     bool workerRunning() const { return m_running.load(); }
+    // The worker runs, or reports of it still wait for the screen.
+    bool isInstalling() const { return m_running.load() || (_schedule && _schedule->pendingCount() > 0); }
 
     void sendProcessByStr(int index);
     void sendTotalFilesNumMsg(int count);

@@ -1,5 +1,6 @@
 #include "bridge/UpdateFlow.h"
 
+#include "core/base/SingletonRegistry.h"
 #include "core/scenes/SystemGlobal.h"
 #include "engine/Log.h"
 
@@ -18,6 +19,10 @@ UpdateFlow& current() {
     return flow;
 }
 
+void resetFlow() {
+    current() = defaults();
+}
+
 } // namespace
 
 UpdateFlow updateFlow() {
@@ -30,4 +35,5 @@ void installUpdateFlow(const UpdateFlow& flow) {
     if (flow.showLockError) f.showLockError = flow.showLockError;
     if (flow.loginAgain) f.loginAgain = flow.loginAgain;
     current() = f;
+    SingletonRegistry::add(&resetFlow);
 }

@@ -1,6 +1,7 @@
 // UpdateFlow: what the updaters and the install screens ask of the login road (restart, the lock
 // dialog, posting the platform login again), in one place for start-up to wire to GameController and
-// LoginLayer. Defaults: a restart through SystemGlobal; the other two only log. Main thread.
+// LoginLayer. Defaults: a restart through SystemGlobal; the other two only log. installGameHooks wires
+// the login again to the running login scene of GameController. Main thread.
 #pragma once
 
 #include <functional>

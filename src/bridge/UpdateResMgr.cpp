@@ -175,11 +175,12 @@ void UpdateResMgr::closeQuietDwnload_Delegate(UpdateResMgrDelegate* listener) {
 
 bool UpdateResMgr::initIsWifi() {
     const UpdateHost host = updateHost();
-    if (!host.isWifi) {
+    const std::optional<bool> wifi = host.isWifi ? host.isWifi() : std::nullopt;
+    if (!wifi) {
         engine::log("UpdateResMgr::initIsWifi failed");
         return false;
     }
-    m_bWifi = host.isWifi();
+    m_bWifi = *wifi;
     engine::log("UpdateResMgr::initIsWifi Success!");
     return true;
 }
@@ -191,14 +192,14 @@ bool UpdateResMgr::IsWifi() {
 
 void UpdateResMgr::showDialog() {
     const UpdateHost host = updateHost();
-    if (!host.openNetChoiceDialog) {
+    auto* lang = LanguageManager::instance();
+    if (!host.openNetChoiceDialog ||
+        !host.openNetChoiceDialog(lang->getLanguageByKey("IsWifiToUpResPkg", nullptr, nullptr),
+                                  lang->getLanguageByKey("okLabel", nullptr, nullptr),
+                                  lang->getLanguageByKey("cancelLabel", nullptr, nullptr))) {
         engine::log("UpdateResMgr::showDialog failed");
         return;
     }
-    auto* lang = LanguageManager::instance();
-    host.openNetChoiceDialog(lang->getLanguageByKey("IsWifiToUpResPkg", nullptr, nullptr),
-                             lang->getLanguageByKey("okLabel", nullptr, nullptr),
-                             lang->getLanguageByKey("cancelLabel", nullptr, nullptr));
     engine::log("UpdateResMgr::showDialog Success!");
 }
 
@@ -305,24 +306,24 @@ void UpdateResMgr::assetsMgrDwnloadAndUncompress() {
         post(Message{kPackage, i, count, ""});
         bool verified = false;
         for (int attempt = 0; attempt < kDownloadsPerPackage && !verified; ++attempt) {
-            if (!dwnLoadPkgByUrl(info.url)) {
-                m_failedUrls.push_back(info.url);
+            if (!dwnLoadPkgByUrl(info.m_strUrl)) {
+                m_failedUrls.push_back(info.m_strUrl);
                 return;
             }
-            verified = CommonUserMgr::shareMyself()->IsMd5Correct(info.md5, tempPath());
+            verified = CommonUserMgr::shareMyself()->IsMd5Correct(info.m_strMd5, tempPath());
             if (!verified)
                 engine::log("UpdateResMgr Goto strUrlVal=%s",
-                            engine::HttpTransfer::loggableUrl(info.url).c_str());
+                            engine::HttpTransfer::loggableUrl(info.m_strUrl).c_str());
         }
         if (!verified) {
             // Every download came with another digest: the package counts as not downloaded.
-            m_failedUrls.push_back(info.url);
+            m_failedUrls.push_back(info.m_strUrl);
             post(Message{kError, UpdateResMgrDelegate::kNetwork, 0, ""});
             return;
         }
         engine::log("UpdateResMgr_uncompress_");
         if (!CommonUserMgr::shareMyself()->unCompress(tempPath())) {
-            m_failedUrls.push_back(info.url);
+            m_failedUrls.push_back(info.m_strUrl);
             post(Message{kError, UpdateResMgrDelegate::kUncompress, 0, ""});
             return;
         }

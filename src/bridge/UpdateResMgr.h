@@ -14,6 +14,7 @@
 // destructor wakes, cancels and joins the worker.
 #pragma once
 
+#include "bridge/UpResInfoType.h"
 #include "bridge/UpdateResMgrDelegate.h"
 #include "engine/MessageQueue.h"
 #include "engine/Object.h"
@@ -26,12 +27,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-struct UpResInfoType {
-    int num = 0;
-    std::string md5;
-    std::string url;
-};
 
 class QuietDwnLoadDelegate : public UpdateResMgrDelegate {
 public:

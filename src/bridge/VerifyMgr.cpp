@@ -1,9 +1,11 @@
 #include "bridge/VerifyMgr.h"
 
+#include "bridge/HostFlags.h"
 #include "bridge/PasswordSeal.h"
 #include "bridge/UnZipResMgr.h"
 #include "bridge/UpdateHost.h"
 #include "core/base/ScrambleKeys.h"
+#include "core/base/SingletonRegistry.h"
 #include "core/base/StringUtils.h"
 #include "core/scenes/SystemGlobal.h"
 #include "engine/FileUtils.h"
@@ -73,6 +75,7 @@ VerifyMgr* VerifyMgr::sharedVerifyMgr() {
     if (!m_pMyself) {
         m_pMyself = new VerifyMgr();
         m_pMyself->init();
+        SingletonRegistry::add(&VerifyMgr::resetForTests);
     }
     return m_pMyself;
 }
@@ -91,11 +94,14 @@ bool VerifyMgr::init() {
     s.activeFlag = "false";
     m_bIsBackGroundState.store(false);
     initIsFirstTimeStartGame();
+    publishInstallState();
     return true;
 }
 
 void VerifyMgr::resetForTests() {
+    SingletonRegistry::remove(&VerifyMgr::resetForTests);
     releaseSelf();
+    HostFlags::resetForTests();
     s = Fields();
     m_strSaveUserInfoFilePath.clear();
     m_bIsFirstTimeStartGame = true;
@@ -200,6 +206,7 @@ bool VerifyMgr::writeIntoConfigFile() {
         engine::log("VerifyMgr: the settings file cannot be written");
         return false;
     }
+    publishInstallState();
     return true;
 }
 
@@ -233,10 +240,13 @@ bool VerifyMgr::createUserInfoFile() {
     }
     FILE* f = std::fopen(m_strSaveUserInfoFilePath.c_str(), "wb");
     if (!f) return false;
-    return std::fclose(f) == 0;
+    const bool closed = std::fclose(f) == 0;
+    publishInstallState();
+    return closed;
 }
 
 bool VerifyMgr::store(std::string& field, const std::string& v) {
+    SingletonRegistry::add(&VerifyMgr::resetForTests); // process-wide values: tests start afresh
     field = v;
     return writeIntoConfigFile();
 }
@@ -277,17 +287,24 @@ bool VerifyMgr::setCurrentVerNum(const std::string& v) {
 
 void VerifyMgr::initIsFirstTimeStartGame() {
     const UpdateHost host = updateHost();
-    if (host.isFirstStartGame) m_bIsFirstTimeStartGame = host.isFirstStartGame(kResVersion);
+    if (!host.isFirstStartGame) return;
+    if (const std::optional<bool> first = host.isFirstStartGame(kResVersion))
+        m_bIsFirstTimeStartGame = *first;
 }
 
 void VerifyMgr::endIsFirstTimeStartGame() {
     const UpdateHost host = updateHost();
-    if (!host.endFirstStartGame) return;
-    host.endFirstStartGame(kResVersion);
+    if (!host.endFirstStartGame || !host.endFirstStartGame(kResVersion)) return;
     m_bIsFirstTimeStartGame = false;
+    publishInstallState();
+}
+
+void VerifyMgr::publishInstallState() {
+    HostFlags::publishInstallState(IsUserInfoFileExist(), m_bIsFirstTimeStartGame);
 }
 
 VerifyMgr::Launch VerifyMgr::checkUserInfoFile() {
+    sharedVerifyMgr(); // the path and the first-start flag
     Launch launch = Launch::Install;
     if (m_bIsFirstTimeStartGame) {
         if (!IsUserInfoFileExist()) createDirByPkgNameOnSDcard();

@@ -8,7 +8,8 @@
 // (short payload, bad XML) changes no field. The password is kept only in its sealed form
 // (PasswordSeal, under the credential store's key): a plain legacy text is taken as the password and
 // sealed at the next write, a sealed text that does not open reads empty; without a key no password is
-// written. Neither the document nor any value is ever logged.
+// written. Neither the document nor any value is ever logged. Whether the file exists and the first-start
+// flag are published for the host's install-state query (HostFlags) whenever either changes.
 //
 // Main thread, except getCurrentVerNum and IsEnterBackGroundState, which the first-start worker reads
 // (the background flag is atomic).
@@ -99,12 +100,14 @@ public:
     static void setUpResAimNum(int n) { m_nUpResAimNum = n; }
     static int getUpResAimNum() { return m_nUpResAimNum; }
 
-    // Back to the load values, no instance (tests).
+    // Back to the load values, no instance (tests; the singleton registry runs it too).
     static void resetForTests();
 
 private:
     static bool store(std::string& field, const std::string& v);
     static void initIsFirstTimeStartGame();
+    // What ndkGetUnzipResState answers on the host's thread: whether the file exists, and the flag.
+    static void publishInstallState();
 
     static VerifyMgr* m_pMyself;
     static Fields s;

@@ -77,17 +77,21 @@ TEST(HeadlessApplicationTest, RefusesBadOptions) {
     }
 }
 
-TEST(HeadlessApplicationTest, ReadsTheHostConfigurationOption) {
+TEST(HeadlessApplicationTest, ReadsTheHostConfigurationAndPackageOptions) {
     struct Case {
         std::vector<std::string> args;
         bool ok;
-        const char* value;
+        const char* config;
+        const char* package;
     };
-    for (const Case& c : {Case{{"--host-config", "/etc/host.json"}, true, "/etc/host.json"},
-                          Case{{"--host-config", ""}, false, ""}, Case{{"--host-config"}, false, ""}}) {
+    for (const Case& c : {Case{{"--host-config", "/etc/host.json"}, true, "/etc/host.json", ""},
+                          Case{{"--host-config", ""}, false, "", ""}, Case{{"--host-config"}, false, "", ""},
+                          Case{{"--package", "app.zip"}, true, "", "app.zip"},
+                          Case{{"--package", ""}, false, "", ""}, Case{{"--package"}, false, "", ""}}) {
         HostOptions o;
         std::string error;
         EXPECT_EQ(parse(c.args, o, error), c.ok) << error;
-        EXPECT_EQ(o.hostConfig, c.value);
+        EXPECT_EQ(o.hostConfig, c.config);
+        EXPECT_EQ(o.package, c.package);
     }
 }

@@ -2,6 +2,8 @@
 // matter; the host in-process, on the virtual clock, where a run must play for a while.
 #include "app/DataFolder.h"
 #include "app/HeadlessApplication.h"
+#include "bridge/LogMgr.h"
+#include "bridge/UnZipResMgr.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -16,8 +18,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include <csignal>
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -162,13 +166,21 @@ TEST(HeadlessProgramTest, AnUnusableDataFolderStopsTheProgramWithCode2AndSaysWhy
     }
 }
 
-TEST(HeadlessProgramTest, AHostConfigurationThatDoesNotReadStopsTheProgramWithCode2) {
+TEST(HeadlessProgramTest, AHostConfigurationOrAPackageThatDoesNotReadStopsTheProgramWithCode2) {
     Sandbox box;
     ASSERT_TRUE(box.root.ok());
     struct Case {
         std::string file;
         const char* messagePart;
     };
+    {
+        HostRun run = runProgram({"--package", box.root.write("not.zip", "plain text"), "--seconds", "0",
+                                  "--data", box.root.file("data")},
+                                 box.work, nullptr, box.home.c_str(), box.root);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find("velmo-headless: cannot open the package"), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
     for (const Case& c : {Case{box.root.write("bad.json", "[1, 2]"), "not a JSON object"},
                           Case{box.root.file("missing.json"), "cannot read"}}) {
         HostRun run = runProgram({"--assets", VELMO_ASSETS, "--seconds", "0", "--data", box.root.file("data"),
@@ -196,7 +208,29 @@ private:
     fs::path m_previous;
 };
 
-using HeadlessRunTest = CoreTest;
+class HeadlessRunTest : public CoreTest {
+protected:
+    // A run of the built package with its data in data.
+    static HostOptions packageRun(const std::string& data, double seconds) {
+        HostOptions options;
+        options.package = VELMO_PACKAGE;
+        options.data = data;
+        options.seconds = seconds;
+        return options;
+    }
+    // The virtual clock moves on to each frame, but stands still while a first-start install copies or
+    // its reports wait for the screen, so that the run's length never decides how far it got.
+    engine::Application::Sleeper sleeper() {
+        return [this](double until) {
+            if (UnZipResMgr* install = UnZipResMgr::current(); install && install->isInstalling()) {
+                std::this_thread::yield();
+                return;
+            }
+            const double now = virtualClock().monotonic();
+            if (until > now) virtualClock().advance(until - now);
+        };
+    }
+};
 
 TEST_F(HeadlessRunTest, ARunKeepsItsSettingsInTheDataFolderAndNothingInTheWorkingFolder) {
     Sandbox box;
@@ -207,15 +241,8 @@ TEST_F(HeadlessRunTest, ARunKeepsItsSettingsInTheDataFolderAndNothingInTheWorkin
     engine::FileUtils::sharedFileUtils()->setWritablePath(".");
     engine::FileUtils::sharedFileUtils()->setStorePath("");
 
-    HostOptions options;
-    options.assets = VELMO_ASSETS;
-    options.data = data;
-    options.seconds = 1;
-    HeadlessApplication host(options);
-    host.setSleeper([this](double until) {
-        const double now = virtualClock().monotonic();
-        if (until > now) virtualClock().advance(until - now);
-    });
+    HeadlessApplication host(packageRun(data, 1));
+    host.setSleeper(sleeper());
     EXPECT_EQ(host.run(), 0);
     EXPECT_TRUE(fs::is_empty(box.work));
 
@@ -232,27 +259,62 @@ TEST_F(HeadlessRunTest, TheHostConfigurationNamesThePackage) {
     Sandbox box;
     ASSERT_TRUE(box.root.ok());
     const std::string data = box.root.file("data");
-    HostOptions options;
-    options.assets = VELMO_ASSETS;
-    options.data = data;
-    options.seconds = 0.1;
+    HostOptions options = packageRun(data, 0.1);
     options.hostConfig = box.root.write("host.json", R"({"sdk": {"ResPkgName": "pkg.two"}})");
     HeadlessApplication host(options);
-    host.setSleeper([this](double until) {
-        const double now = virtualClock().monotonic();
-        if (until > now) virtualClock().advance(until - now);
-    });
+    host.setSleeper(sleeper());
     std::vector<std::string> sent;
+    bool crashHook = false;
     host.setHostInspector([&](platform::AndroidHost& h) {
         for (const auto& call : h.vm().callsTo("sdkPlatformOperate"))
             sent.push_back(call.args.at(0));
+        crashHook = LogMgr::shareLogMgr()->isInstalled();
     });
+    struct sigaction before {};
+    ::sigaction(SIGSEGV, nullptr, &before);
     engine::LogCapture capture;
     EXPECT_EQ(host.run(), 0);
     EXPECT_TRUE(capture.contains("/storage/pkg.two/Resources/"));
+    // The crash hook ran for the whole run and gave the fault back afterwards.
+    EXPECT_TRUE(crashHook);
+    struct sigaction after {};
+    ::sigaction(SIGSEGV, nullptr, &after);
+    EXPECT_EQ(after.sa_sigaction, before.sa_sigaction);
     // The host reported the finished launch once.
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find("\"OptType\":\t\"1\""), std::string::npos) << sent[0];
+}
+
+TEST_F(HeadlessRunTest,
+       AFreshDataFolderInstallsThenRestartsIntoTheLoginScreenAndTheNextRunGoesStraightThere) {
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    const std::string data = box.root.file("data");
+    InFolder inWork(box.work);
+    const auto once = [&] {
+        HeadlessApplication host(packageRun(data, 3));
+        host.setSleeper(sleeper());
+        testing::internal::CaptureStdout();
+        const int code = host.run();
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(code, 0);
+        return out;
+    };
+    const std::string first = once();
+    const std::size_t install = first.find("  view: UnZipingLayer");
+    ASSERT_NE(install, std::string::npos) << first;
+    const std::size_t intro = first.find("  view: IntroLayer", install);
+    ASSERT_NE(intro, std::string::npos) << first;
+    EXPECT_NE(first.find("  view: QuickLoginView", intro), std::string::npos) << first;
+    EXPECT_TRUE(fs::exists(data + "/storage/com.dornavi.velmo/UserInfo.config"));
+    EXPECT_TRUE(fs::exists(data + "/storage/com.dornavi.velmo/Resources/1024_768/language/language.plist") ||
+                !fs::is_empty(data + "/storage/com.dornavi.velmo/Resources/1024_768"));
+
+    const std::string second = once();
+    EXPECT_EQ(second.find("UnZipingLayer"), std::string::npos) << second;
+    EXPECT_NE(second.find("  view: QuickLoginView", second.find("  view: IntroLayer")), std::string::npos)
+        << second;
+    EXPECT_TRUE(fs::is_empty(box.work));
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 #include "bridge/AndroidGameController.h"
 #include "bridge/Platforms_Login.h"
 #include "bridge/SDKPlatform.h"
+#include "bridge/UpdateHost.h"
+#include "bridge/UpdateResMgr.h"
+#include "bridge/VerifyMgr.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/String.h"
 #include "login/GameController.h"
 #include "net/base/CJsonReader.h"
@@ -88,4 +92,61 @@ TEST_F(AndroidGameControllerTest, PackageTableInAscendingOrderAndReplacedByEachR
     c.analysisData(json(R"({"UserMac": "m"})"));
     EXPECT_TRUE(c.getUpResUrlMap().empty());
     EXPECT_EQ(c.getUserIdentifier(), "m"); // no Android id: the reply's identification
+}
+
+TEST_F(AndroidGameControllerTest, ItsValuesLiveInTheSettingsFileAndComeBackFromIt) {
+    FileUtils::sharedFileUtils()->setStorePath(host().storePath() + "/");
+    UpdateHost keys;
+    keys.credentialKey = [] { return std::string(32, 'k'); };
+    installUpdateHost(keys);
+    installJavaHost(); // the package name and the first start from the stand-in
+    VerifyMgr::sharedVerifyMgr();
+    {
+        AndroidGameController c;
+        c.analysisData(
+            json(R"({"Activated": {"UserFrom": "300102", "UserFromSecond": "7"}, "UserMac": "mac-1"})"));
+        c.saveUserAccountInfo("player", "secret");
+        c.setConfirmFlag(true);
+        VerifyMgr::setCurrentUpResAimNum("4");
+    }
+    const std::string file = VerifyMgr::userInfoFilePath();
+    EXPECT_EQ(file, host().storePath() + "/com.dornavi.velmo/UserInfo.config");
+    std::vector<unsigned char> bytes;
+    ASSERT_TRUE(FileUtils::sharedFileUtils()->getFileData(file, bytes));
+    VerifyMgr::Fields stored;
+    ASSERT_TRUE(VerifyMgr::decodeFile(bytes, stored));
+    EXPECT_EQ(stored.firstChannel, "300102");
+    EXPECT_EQ(stored.activeFlag, "true");
+    EXPECT_EQ(stored.identification, "mac-1");
+    EXPECT_NE(stored.pwd, "secret") << "sealed, never in clear";
+    EXPECT_FALSE(stored.pwd.empty());
+
+    // The next process reads them back.
+    VerifyMgr::resetForTests();
+    VerifyMgr::sharedVerifyMgr();
+    VerifyMgr::decodeUserInfoFile();
+    AndroidGameController c;
+    EXPECT_EQ(c.getUserFrom(), 300102);
+    EXPECT_EQ(c.getUserFromSecond(), "7");
+    EXPECT_TRUE(c.getActivateFlag());
+    EXPECT_TRUE(c.getConfirmFlag());
+    EXPECT_EQ(c.getUserIdentifier(), "mac-1");
+    std::string name, password;
+    c.getUserAccountInfo(name, password);
+    EXPECT_EQ(name, "player");
+    EXPECT_EQ(password, "secret");
+    Dictionary* param = Dictionary::create();
+    c.setLoginSpecialParam(param);
+    EXPECT_EQ(param->valueForKey("UpResAimNum")->getString(), "4");
+}
+
+TEST_F(AndroidGameControllerTest, AQuietDownloadKeepsItsPackageTable) {
+    AndroidGameController c;
+    ASSERT_NE(AndroidGameController::getUpdateResMgr(), nullptr);
+    c.analysisData(json(R"({"UpResUrlList": {"1": {"md5": "m1", "url": "https://a.example/1.zip"}}})"));
+    ASSERT_EQ(c.getUpResUrlMap().size(), 1u);
+    AndroidGameController::getUpdateResMgr()->createQuietThread_Download_ResPkg(); // no map: nothing starts
+    ASSERT_TRUE(AndroidGameController::getUpdateResMgr()->IsQuietDwnloading());
+    c.analysisData(json(R"({"UserMac": "m"})"));
+    EXPECT_EQ(c.getUpResUrlMap().size(), 1u);
 }

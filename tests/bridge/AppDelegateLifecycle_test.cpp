@@ -3,6 +3,7 @@
 #include "bridge/AppDelegate.h"
 #include "bridge/Platforms_Login.h"
 #include "bridge/SDKPlatform.h"
+#include "bridge/VerifyMgr.h"
 #include "bridge/WebView.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -20,13 +21,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 using namespace engine;
 
 namespace {
 class AppDelegateLifecycleTest : public HostTest {
 protected:
+    // An installed game: no first start, and the local settings file in the host's storage.
     void SetUp() override {
         HostTest::SetUp();
+        config().firstStart = false;
+        startHost();
         useTestPackage();
         launch();
     }
@@ -37,8 +43,10 @@ protected:
     void launch() {
         delegate = nullptr;
         Director::resetShared(); // one launch per director
+        FileUtils::sharedFileUtils()->setStorePath(host().storePath() + "/");
         delegate = RefPtr<AppDelegate>::adopt(new AppDelegate());
         ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+        ASSERT_TRUE(VerifyMgr::writeIntoConfigFile());
         stepFrames(1, 0);
     }
     void inScene(enumSceneType scene) { Singleton<PlayerInfo>::instance()->setCurrScene(scene); }
@@ -163,6 +171,37 @@ TEST_F(AppDelegateLifecycleTest, ACancelledLoginOnPlatform7OnlyPausesAndResumesT
     EXPECT_FALSE(Director::sharedDirector()->isAnimating());
     delegate->applicationWillEnterForeground();
     EXPECT_EQ(game()->getResetCityDataCount(), 1);
+}
+
+TEST_F(AppDelegateLifecycleTest, WithoutTheSettingsFileOrDuringAnInstallOnlyTheMusicAndTheFlagMove) {
+    struct Case {
+        const char* name;
+        bool fileExists;
+        bool downloading;
+        bool flagSet;
+    };
+    for (const Case& c : {Case{"no settings file", false, false, false},
+                          Case{"downloading", true, true, true}, Case{"installed", true, false, true}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.fileExists) std::remove(VerifyMgr::userInfoFilePath().c_str());
+        VerifyMgr::setIsDownloadingRes(c.downloading);
+        inScene(kSceneCity);
+        AudioEngine* audio = AudioEngine::sharedEngine();
+        audio->playBackgroundMusic("1024_768/music/S_024.Ogg", true);
+        delegate->applicationDidEnterBackground();
+        EXPECT_FALSE(audio->isBackgroundMusicPlaying());
+        EXPECT_EQ(VerifyMgr::IsEnterBackGroundState(), c.flagSet);
+        const bool frozen = c.fileExists && !c.downloading;
+        EXPECT_EQ(Director::sharedDirector()->isAnimating(), !frozen);
+        delegate->applicationWillEnterForeground();
+        EXPECT_TRUE(audio->isBackgroundMusicPlaying());
+        EXPECT_FALSE(VerifyMgr::IsEnterBackGroundState());
+        EXPECT_TRUE(Director::sharedDirector()->isAnimating());
+        EXPECT_EQ(game()->getResetCityDataCount(), frozen ? 1 : 0);
+        VerifyMgr::setIsDownloadingRes(false);
+        ASSERT_TRUE(VerifyMgr::writeIntoConfigFile());
+        game()->releaseSelf();
+    }
 }
 
 TEST_F(AppDelegateLifecycleTest, ComingBackClosesAnOpenWebPage) {

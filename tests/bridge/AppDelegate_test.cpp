@@ -1,5 +1,7 @@
 // The game's application delegate: the launch steps and the start-up they lead to, stepped frame by frame.
 #include "bridge/AppDelegate.h"
+#include "bridge/UpdateHost.h"
+#include "bridge/VerifyMgr.h"
 #include "config/base/TableFile.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
@@ -17,6 +19,7 @@
 #include "login/IntroLayer.h"
 #include "login/QuickLoginView.h"
 #include "support/CoreTest.h"
+#include "support/OnScene.h"
 
 #include <gtest/gtest.h>
 
@@ -35,13 +38,7 @@ protected:
         delegate = nullptr;
         CoreTest::TearDown();
     }
-    template <typename T> T* onScene() const {
-        Scene* scene = Director::sharedDirector()->getRunningScene();
-        if (!scene) return nullptr;
-        for (Object* child : *scene->getChildren())
-            if (auto* t = dynamic_cast<T*>(child)) return t;
-        return nullptr;
-    }
+    template <typename T> T* onScene() const { return testsupport::onRunningScene<T>(); }
     RefPtr<AppDelegate> delegate;
 };
 } // namespace
@@ -148,7 +145,12 @@ TEST_F(AppDelegateTest, WithoutAStoredServerTheScreenAsksForOne) {
 }
 
 TEST_F(AppDelegateTest, TheBackgroundPausesMusicAndLoopAndTheReturnResumesThem) {
+    // An installed game: no first start, and the local settings file written.
+    UpdateHost installed;
+    installed.isFirstStartGame = [](const std::string&) { return false; };
+    installUpdateHost(installed);
     ASSERT_TRUE(delegate->applicationDidFinishLaunching());
+    ASSERT_TRUE(VerifyMgr::writeIntoConfigFile());
     stepFrames(1, 0);
     stepFrames(1, 0.02f);
     Director* d = Director::sharedDirector();

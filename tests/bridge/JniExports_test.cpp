@@ -5,6 +5,7 @@
 #include "bridge/HostFlags.h"
 #include "bridge/Platforms_Login.h"
 #include "bridge/SDKPlatform.h"
+#include "bridge/UpdateResMgr.h"
 #include "bridge/WebView.h"
 #include "core/PlayerInfo.h"
 #include "engine/IMEKeyboard.h"
@@ -83,15 +84,16 @@ TEST_F(JniExportsTest, UnzipStateFollowsThePublishedInstallState) {
     }
 }
 
-TEST_F(JniExportsTest, NetworkChoiceIsReadAsADecimal) {
+TEST_F(JniExportsTest, NetworkChoiceReachesTheUpdaterAsADecimal) {
     struct Case {
         const char* text;
         int code;
     };
     for (const Case& c : {Case{"1", 1}, Case{"2", 2}, Case{" 2", 2}, Case{"x", 0}, Case{"", 0}}) {
         call(AndroidHost::kHelper, "navtiveIsAollowDwnWithOutWifi", {c.text});
-        EXPECT_EQ(HostFlags::networkChoice(), c.code) << c.text;
+        EXPECT_EQ(UpdateResMgr::getChooseCode(), c.code) << c.text;
     }
+    UpdateResMgr::initChooseCode();
 }
 
 TEST_F(JniExportsTest, KeyboardOpenedByTheGlueHiddenByTheHost) {

@@ -62,7 +62,10 @@ protected:
         host.availableSizeOnSDCard = [this] { return space; };
         host.packageFilePath = [this] { return apk; };
         host.isFirstStartGame = [](const std::string&) { return true; };
-        host.endFirstStartGame = [this](const std::string&) { ++ended; };
+        host.endFirstStartGame = [this](const std::string&) {
+            ++ended;
+            return true;
+        };
         installUpdateHost(host);
         UpdateFlow flow;
         flow.restartGame = [this] { ++restarts; };

@@ -134,7 +134,7 @@ TEST_F(UpdateResMgrTest, DigestMismatchDownloadsAgainAndTheGoodCopyIsUsed) {
         if (served++ == 0) body[body.size() / 2] ^= 0x55;
         return HttpPeer::Response{200, body, HttpPeer::Mode::Serve, 0};
     });
-    good.url = peer.url("/flaky.zip");
+    good.m_strUrl = peer.url("/flaky.zip");
     start({{1, good}}, "1");
     ASSERT_TRUE(finish());
     EXPECT_EQ(peer.requestCount("/flaky.zip"), 2);
@@ -145,7 +145,7 @@ TEST_F(UpdateResMgrTest, DigestMismatchDownloadsAgainAndTheGoodCopyIsUsed) {
 TEST_F(UpdateResMgrTest, ThreeDownloadsWithTheWrongDigestThenError1) {
     UpResInfoType p = package(1, "a.txt", "x");
     UpResInfoType upper = p;
-    for (auto& c : upper.md5)
+    for (auto& c : upper.m_strMd5)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     UpResInfoType second = package(2, "b.txt", "y");
     start({{1, upper}, {2, second}}, "2");
@@ -169,7 +169,7 @@ TEST_F(UpdateResMgrTest, RefusedArchiveIsError3) {
 TEST_F(UpdateResMgrTest, SecondPackageMissingStopsThere) {
     UpResInfoType one = package(1, "a.txt", "1");
     UpResInfoType three = package(3, "c.txt", "3");
-    start({{1, one}, {2, UpResInfoType{2, one.md5, peer.url("/none.zip")}}, {3, three}}, "3");
+    start({{1, one}, {2, UpResInfoType{2, one.m_strMd5, peer.url("/none.zip")}}, {3, three}}, "3");
     ASSERT_TRUE(finish());
     EXPECT_EQ(listener.events, (std::vector<std::string>{"package 1/3", "part 1", "package 2/3", "error 1"}));
     EXPECT_EQ(peer.requestCount("/pkg3.zip"), 0);

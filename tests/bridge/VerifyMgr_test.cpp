@@ -51,7 +51,10 @@ protected:
             askedVersion = v;
             return firstStart;
         };
-        host.endFirstStartGame = [this](const std::string& v) { endedVersion = v; };
+        host.endFirstStartGame = [this](const std::string& v) {
+            endedVersion = v;
+            return true;
+        };
         installUpdateHost(host);
         path = tempPath("store/com.dornavi.velmo/UserInfo.config");
     }

@@ -32,6 +32,26 @@ TEST_F(SystemGlobalTest, InitRunsTheIntroSceneFirst) {
     EXPECT_NE(intro(Director::sharedDirector()->getRunningScene()), nullptr);
 }
 
+TEST_F(SystemGlobalTest, ASecondInitKeepsTheIntroAndAnotherSceneMakesWayForOne) {
+    SystemGlobal* system = Singleton<SystemGlobal>::instance();
+    Director* director = Director::sharedDirector();
+    system->init();
+    Scene* asked = director->getTopScene();
+    EXPECT_TRUE(system->init()) << "before the first frame brings the intro in";
+    EXPECT_EQ(director->getTopScene(), asked);
+    stepFrames(1, 0);
+    EXPECT_TRUE(system->init());
+    stepFrames(1, 0);
+    EXPECT_EQ(director->getRunningScene(), asked);
+    Scene* other = Scene::create();
+    director->replaceScene(other);
+    stepFrames(1, 0);
+    system->init();
+    stepFrames(1, 0);
+    EXPECT_NE(director->getRunningScene(), other);
+    EXPECT_NE(intro(director->getRunningScene()), nullptr);
+}
+
 TEST_F(SystemGlobalTest, ARestartReplacesTheSceneAndTakesTheSpinnerAway) {
     Singleton<SystemGlobal>::instance()->init();
     stepFrames(1, 0);

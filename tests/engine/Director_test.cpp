@@ -104,12 +104,17 @@ TEST_F(DirectorTest, ActionsStepBeforeTheSchedulerPassAndBothSeeTheTimeScale) {
 }
 
 TEST_F(DirectorTest, PlainReplacementTakesEffectInTheNextFrame) {
-    director()->runWithScene(LogScene::make("a", &log));
+    EXPECT_EQ(director()->getTopScene(), nullptr);
+    LogScene* a = LogScene::make("a", &log);
+    director()->runWithScene(a);
+    EXPECT_EQ(director()->getRunningScene(), nullptr);
+    EXPECT_EQ(director()->getTopScene(), a) << "asked for, not yet in";
     step(0);
     LogScene* b = LogScene::make("b", &log);
     director()->replaceScene(b);
     EXPECT_TRUE(director()->isSendCleanupToScene());
     EXPECT_NE(director()->getRunningScene(), b);
+    EXPECT_EQ(director()->getTopScene(), b);
     log.clear();
     step(0.25f);
     Log expected{"a.exitStart", "a.exit", "a.cleanup", "a.destroyed", "b.enter", "b.enterDone", "b.draw"};

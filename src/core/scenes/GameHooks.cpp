@@ -1,6 +1,7 @@
 #include "core/scenes/GameHooks.h"
 
 #include "barracks/BarracksController.h"
+#include "bridge/UpdateFlow.h"
 #include "buildings/BuildLayerController.h"
 #include "chat/ChatGlobal.h"
 #include "city/GameMainMenuPanel.h"
@@ -13,6 +14,8 @@
 #include "core/scenes/GameFeatureHooks.h"
 #include "core/views/CustomTip.h"
 #include "core/views/GameMenuHook.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "login/GameController.h"
@@ -85,6 +88,19 @@ void installGameHooks() {
                                                                               layout);
         };
         PanelHooks::install(panels);
+    }
+
+    // A finished update posts the platform login again (login mode 0) from the running login scene.
+    {
+        UpdateFlow flow;
+        flow.loginAgain = [] {
+            GameController* game = Singleton<GameController>::instance();
+            engine::Node* login = game->getLoginScene();
+            if (!login || login != engine::Director::sharedDirector()->getRunningScene()) return false;
+            game->postClicked(0);
+            return true;
+        };
+        installUpdateFlow(flow);
     }
 
     // A panel's return road reopens its target through the hub of the running city, when there is one.

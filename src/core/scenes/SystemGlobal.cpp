@@ -6,7 +6,15 @@
 #include "ui/LoadingView.h"
 
 bool SystemGlobal::init() {
-    engine::Director::sharedDirector()->runWithScene(IntroLayer::scene());
+    engine::Director* director = engine::Director::sharedDirector();
+    // A scene the launch asked for counts from the call on, before its frame brings it in.
+    engine::Scene* running = director->getTopScene();
+    if (!running) {
+        director->runWithScene(IntroLayer::scene());
+    } else if (!dynamic_cast<IntroLayer*>(running->getChildByTag(IntroLayer::kLayerTag))) {
+        director->replaceScene(IntroLayer::scene());
+    }
+    // A running intro stays: the launch check may ask for it a second time.
     return true;
 }
 

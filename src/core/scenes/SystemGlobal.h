@@ -11,7 +11,8 @@ public:
     SystemGlobal() = default;
     virtual ~SystemGlobal() = default;
 
-    // Runs a new intro scene as the first scene; true.
+    // Runs a new intro scene as the first scene, or in place of the running one; an intro already
+    // running stays (a second call changes nothing). True.
     virtual bool init();
     // Replaces the running scene with a new intro scene, then closes the loading spinner.
     void reStartGame();
