@@ -7,7 +7,6 @@
 #include "engine/LabelTTF.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <initializer_list>
 
 using engine::Color3B;
