@@ -257,7 +257,7 @@ TEST_F(CityButtonsTest, AnimatedButtonLoopsItsFramesAndTapsWithItsData) {
     EXPECT_EQ(b->getLoopAction()->getTag(), 1);
     stepFrames(1, 0);
     stepFrames(15, 0.01f);
-    EXPECT_TRUE(face->isFrameDisplayed(SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("aniChest2.png")));
+    EXPECT_TRUE(showsFrame(face, "aniChest2.png"));
 
     tap(2, at(5, 5));
     ASSERT_EQ(receiver->senders.size(), 1u);

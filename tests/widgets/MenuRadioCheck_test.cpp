@@ -30,10 +30,6 @@ using testsupport::touchEnded;
 
 namespace {
 
-bool shows(Sprite* s, const char* frame) {
-    return s->isFrameDisplayed(SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame));
-}
-
 class MenuButtonTest : public WidgetTest {
 protected:
     void TearDown() override {
@@ -157,14 +153,14 @@ using RadioTest = WidgetTest;
 TEST_F(RadioTest, StatesPickTheirPicturesAndOthersCountAsUnselected) {
     XRadioButton* r = XRadioButton::creat("ab", kRadioSelected);
     ASSERT_NE(r, nullptr);
-    EXPECT_TRUE(shows(r->getStateImage(), "radioSelected.png"));
+    EXPECT_TRUE(showsFrame(r->getStateImage(), "radioSelected.png"));
     r->updataState(static_cast<RadioButtonState>(7));
     EXPECT_EQ(r->getState(), kRadioUnselected);
-    EXPECT_TRUE(shows(r->getStateImage(), "radioUp.png"));
+    EXPECT_TRUE(showsFrame(r->getStateImage(), "radioUp.png"));
     r->updataState(kRadioDisabled);
-    EXPECT_TRUE(shows(r->getStateImage(), "radioDisable.png"));
+    EXPECT_TRUE(showsFrame(r->getStateImage(), "radioDisable.png"));
     r->updataState(kRadioUnselected);
-    EXPECT_TRUE(shows(r->getStateImage(), "radioUp.png"));
+    EXPECT_TRUE(showsFrame(r->getStateImage(), "radioUp.png"));
 }
 
 TEST_F(RadioTest, TheLabelStartsFiveRightOfThePicture) {
@@ -232,11 +228,11 @@ TEST_F(CheckBoxTest, ATapTogglesThenTellsTheReceiver) {
     EXPECT_EQ(box->getContentSize(), Size(24, 24));
     EXPECT_EQ(box->getTextLabPtr()->getPosition(), Point(22, 0));
     EXPECT_FALSE(box->getHitButton()->isVisible());
-    EXPECT_TRUE(shows(box->getMark(), "checkBoxUp.png"));
+    EXPECT_TRUE(showsFrame(box->getMark(), "checkBoxUp.png"));
     tap(1, at(50, 50));
     EXPECT_TRUE(box->isSelected());
     EXPECT_EQ(receiver->clicks, 1);
-    EXPECT_TRUE(shows(box->getMark(), "checkBoxSelected.png"));
+    EXPECT_TRUE(showsFrame(box->getMark(), "checkBoxSelected.png"));
     tap(2, at(55, 55));
     EXPECT_FALSE(box->isSelected());
     EXPECT_EQ(receiver->clicks, 2);
@@ -249,26 +245,26 @@ TEST_F(CheckBoxTest, DisabledAndLockLooks) {
     box->setEnable(false);
     box->setSelected(true);
     EXPECT_TRUE(box->isSelected());
-    EXPECT_TRUE(shows(box->getMark(), "checkBoxDisable.png"));
+    EXPECT_TRUE(showsFrame(box->getMark(), "checkBoxDisable.png"));
     tap(1, at(50, 50));
     EXPECT_EQ(receiver->clicks, 0);
 
     box->setRadioSelect(true);
     EXPECT_EQ(box->getMode(), 2);
-    EXPECT_TRUE(shows(box->getMark(), "EquipLock.png"));
+    EXPECT_TRUE(showsFrame(box->getMark(), "EquipLock.png"));
     EXPECT_TRUE(box->getMark()->isGrey());
     box->setEnableParticBook(true);
     EXPECT_EQ(box->getMode(), 2);
     EXPECT_FALSE(box->getMark()->isGrey());
     tap(2, at(50, 50));
     EXPECT_FALSE(box->isSelected());
-    EXPECT_TRUE(shows(box->getMark(), "EquipUnLock.png"));
+    EXPECT_TRUE(showsFrame(box->getMark(), "EquipUnLock.png"));
 
     box->setSelectedSealedBookBg(true);
     EXPECT_EQ(box->getMode(), 1);
     box->setIsTouchabled(false);
     EXPECT_TRUE(box->isEnabled());
-    EXPECT_TRUE(shows(box->getMark(), "checkBoxSelected.png"));
+    EXPECT_TRUE(showsFrame(box->getMark(), "checkBoxSelected.png"));
     tap(3, at(50, 50));
     EXPECT_TRUE(box->isSelected());
 }

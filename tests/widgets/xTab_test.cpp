@@ -66,9 +66,7 @@ protected:
         scene->addChild(tab);
         return tab;
     }
-    static bool shows(XmyButton* b, const char* frame) {
-        return b->getFace()->isFrameDisplayed(SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame));
-    }
+    static bool shows(XmyButton* b, const char* frame) { return showsFrame(b->getFace(), frame); }
     static Point centre(XmyButton* b) {
         const Rect box = b->boundingBox();
         return Point(box.getMidX(), box.getMidY());
