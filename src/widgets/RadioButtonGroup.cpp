@@ -20,15 +20,14 @@ bool RadioButtonGroup::initRadioButtonGroup(engine::Array* texts, int perLine, c
     m_selectedIndex = selectedIndex;
     if (perLine < 1) perLine = 1;
     const bool horizontal = direction == kRadioHorizontal;
-    const engine::Point step = horizontal ? engine::Point(size.width / perLine, 0)
-                                          : engine::Point(0, size.height / perLine);
+    const engine::Point step =
+        horizontal ? engine::Point(size.width / perLine, 0) : engine::Point(0, size.height / perLine);
     int i = 0;
     if (texts) {
         for (engine::Object* item : *texts) {
             auto* text = dynamic_cast<engine::String*>(item);
-            XRadioButton* button =
-                XRadioButton::creat(text ? text->getCString() : "",
-                                    i + 1 == selectedIndex ? kRadioSelected : kRadioUnselected);
+            XRadioButton* button = XRadioButton::creat(
+                text ? text->getCString() : "", i + 1 == selectedIndex ? kRadioSelected : kRadioUnselected);
             if (!button) {
                 ++i;
                 continue;
@@ -59,7 +58,8 @@ XRadioButton* RadioButtonGroup::getRadioButton(int tag) const {
 
 void RadioButtonGroup::selecteRadioButton(int index) {
     for (int tag = 1; tag <= m_count; ++tag)
-        if (XRadioButton* b = getRadioButton(tag)) b->updataState(tag == index ? kRadioSelected : kRadioUnselected);
+        if (XRadioButton* b = getRadioButton(tag))
+            b->updataState(tag == index ? kRadioSelected : kRadioUnselected);
     m_selectedIndex = index;
 }
 

@@ -38,7 +38,8 @@ void XAnimationButton::setAnimationButton(const std::string& sheet, const std::s
     m_pAniData = data;
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
     const char* path = Singleton<PathManager>::instance()->getPListFilePath(sheet.c_str());
-    if (!path || !cache->addSpriteFramesWithFile(path)) engine::log("XAnimationButton: sheet %s cannot be loaded", sheet.c_str());
+    if (!path || !cache->addSpriteFramesWithFile(path))
+        engine::log("XAnimationButton: sheet %s cannot be loaded", sheet.c_str());
     engine::Array* frames = engine::Array::create();
     for (int j = 1; j <= frameCount; ++j) {
         char name[100];

@@ -18,8 +18,8 @@ constexpr int kPriorityOffset = 10;
 }
 
 XSpriteButton* XSpriteButton::create(const std::string& frame, int parts, const std::string& sheet,
-                                     engine::Object* target, engine::SEL_CallFuncO selector, bool relativePriority,
-                                     float) {
+                                     engine::Object* target, engine::SEL_CallFuncO selector,
+                                     bool relativePriority, float) {
     return engine::create<XSpriteButton>([&](XSpriteButton* b) {
         return b->initSpriteButton(frame, parts, sheet, target, selector, relativePriority);
     });
@@ -28,7 +28,8 @@ XSpriteButton* XSpriteButton::create(const std::string& frame, int parts, const 
 XSpriteButton::~XSpriteButton() = default;
 
 bool XSpriteButton::initSpriteButton(const std::string& frame, int parts, const std::string& sheet,
-                                     engine::Object* target, engine::SEL_CallFuncO selector, bool relativePriority) {
+                                     engine::Object* target, engine::SEL_CallFuncO selector,
+                                     bool relativePriority) {
     if (!engine::Layer::init()) return false;
     m_bRelativePriority = relativePriority;
     m_callback = engine::CallFuncO(target, selector);
@@ -56,7 +57,8 @@ bool XSpriteButton::initSpriteButton(const std::string& frame, int parts, const 
     m_pPicture->ignoreAnchorPointForPosition(false);
     m_pPicture->setAnchorPoint(engine::Point(0, 0));
     engine::JumpBy* jump = engine::JumpBy::create(1.2f, engine::Point(0, 0), 10, 1);
-    m_pPicture->runAction(engine::RepeatForever::create(engine::Sequence::createWithTwoActions(jump, jump->reverse())));
+    m_pPicture->runAction(
+        engine::RepeatForever::create(engine::Sequence::createWithTwoActions(jump, jump->reverse())));
     setContentSize(engine::Size(partWidth, size.height));
     addChild(m_pPicture);
     setTouchEnabled(true);

@@ -19,12 +19,12 @@ class Sprite;
 class XSpriteButton : public engine::Layer {
 public:
     static XSpriteButton* create(const std::string& frame, int parts, const std::string& sheet,
-                                 engine::Object* target, engine::SEL_CallFuncO selector, bool relativePriority,
-                                 float unused);
+                                 engine::Object* target, engine::SEL_CallFuncO selector,
+                                 bool relativePriority, float unused);
     ~XSpriteButton() override;
 
-    bool initSpriteButton(const std::string& frame, int parts, const std::string& sheet, engine::Object* target,
-                          engine::SEL_CallFuncO selector, bool relativePriority);
+    bool initSpriteButton(const std::string& frame, int parts, const std::string& sheet,
+                          engine::Object* target, engine::SEL_CallFuncO selector, bool relativePriority);
     void setScaleFlag(bool flag) { m_bScaleFlag = flag; }
     bool isPressed() const { return m_bPressed; }
     engine::Sprite* getPicture() const { return m_pPicture; }

@@ -13,7 +13,8 @@
 
 class XStrokeLabel : public engine::Sprite {
 public:
-    static XStrokeLabel* create(const std::string& text, float fontSize, DEFCOLOR color, const char* fontName);
+    static XStrokeLabel* create(const std::string& text, float fontSize, DEFCOLOR color,
+                                const char* fontName);
     ~XStrokeLabel() override;
 
     bool initStroke(const std::string& text, float fontSize, DEFCOLOR color, const char* fontName);

@@ -15,10 +15,10 @@
 #include "resources/PathManager.h"
 #include "widgets/ButtonGuideHooks.h"
 
-
 namespace {
 // The pair n times, or forever for n = 0.
-void runPair(engine::Node* node, engine::FiniteTimeAction* first, engine::FiniteTimeAction* second, int count) {
+void runPair(engine::Node* node, engine::FiniteTimeAction* first, engine::FiniteTimeAction* second,
+             int count) {
     if (!node || !first || !second) return;
     engine::Sequence* pair = engine::Sequence::createWithTwoActions(first, second);
     if (count <= 0)
@@ -34,8 +34,9 @@ ZoomEffectButton* ZoomEffectButton::create() {
 
 ZoomEffectButton::~ZoomEffectButton() = default;
 
-void ZoomEffectButton::setTarGet(engine::SEL_CallFuncO selector, engine::Object* target, const std::string& frame,
-                                 const std::string& sheet, int touchPriority, engine::Object* data) {
+void ZoomEffectButton::setTarGet(engine::SEL_CallFuncO selector, engine::Object* target,
+                                 const std::string& frame, const std::string& sheet, int touchPriority,
+                                 engine::Object* data) {
     setTouchEnabled(true);
     m_priority = touchPriority;
     m_callback = engine::CallFuncO(target, selector);
@@ -91,8 +92,8 @@ void ZoomEffectButton::stopAction() {
 }
 
 void ZoomEffectButton::setClickSize(float width, float height, const engine::Color4B& color) {
-    engine::LayerColor* area = engine::LayerColor::create(
-        color, m_defaultSize.width + width, m_defaultSize.height + height);
+    engine::LayerColor* area =
+        engine::LayerColor::create(color, m_defaultSize.width + width, m_defaultSize.height + height);
     if (!area) return;
     addChild(area);
     area->ignoreAnchorPointForPosition(false);

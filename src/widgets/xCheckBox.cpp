@@ -21,8 +21,9 @@ xCheckBox* xCheckBox::create(int priority) {
 
 bool xCheckBox::init() {
     if (!engine::Layer::init()) return false;
-    m_pHitButton = XCustomButton::create(this, callfunc_selector(xCheckBox::clickHandler), "checkBoxUp.png",
-                                         "checkBoxSelected.png", "checkBoxDisable.png", "component.plist", -25);
+    m_pHitButton =
+        XCustomButton::create(this, callfunc_selector(xCheckBox::clickHandler), "checkBoxUp.png",
+                              "checkBoxSelected.png", "checkBoxDisable.png", "component.plist", -25);
     if (!m_pHitButton) return false;
     addChild(m_pHitButton);
     const engine::Size hit = m_pHitButton->getContentSize();

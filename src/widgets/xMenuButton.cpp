@@ -27,8 +27,8 @@ SystemStyle& style() {
 }
 } // namespace
 
-xMenuButton* xMenuButton::create(std::string text, engine::Object* target, engine::SEL_CallFuncO selector, int,
-                                 int width, int height, std::string icon) {
+xMenuButton* xMenuButton::create(std::string text, engine::Object* target, engine::SEL_CallFuncO selector,
+                                 int, int width, int height, std::string icon) {
     auto* entry = new xMenuButton();
     // A failed build still gives the bare entry.
     entry->initMenuButton(text, target, selector, width, height, icon);
@@ -38,8 +38,9 @@ xMenuButton* xMenuButton::create(std::string text, engine::Object* target, engin
 
 xMenuButton::~xMenuButton() = default;
 
-bool xMenuButton::initMenuButton(const std::string& text, engine::Object* target, engine::SEL_CallFuncO selector,
-                                 int width, int height, const std::string& icon) {
+bool xMenuButton::initMenuButton(const std::string& text, engine::Object* target,
+                                 engine::SEL_CallFuncO selector, int width, int height,
+                                 const std::string& icon) {
     if (!engine::Layer::init()) return false;
     m_text = text;
     m_callback = engine::CallFuncO(target, selector);
@@ -84,7 +85,8 @@ bool xMenuButton::initMenuButton(const std::string& text, engine::Object* target
     m_pLabel->setVerticalAlignment(engine::kVerticalTextAlignmentCenter);
     float x = m_pIcon->getPositionX() + iconSize.width + 3;
     const float measured =
-        StringUtils::getStringSize(text.c_str(), "Arial", static_cast<float>(static_cast<int>(look->getDefaultFontSize())))
+        StringUtils::getStringSize(text.c_str(), "Arial",
+                                   static_cast<float>(static_cast<int>(look->getDefaultFontSize())))
             .height;
     if (engine::Application::getTargetPlatform() == SystemStyle::kIPhone) x -= 11;
     m_pLabel->setAnchorPoint(engine::Point(0, 0));
@@ -144,7 +146,8 @@ void xMenuButton::setWidth(unsigned int width) {
 
 void xMenuButton::registerWithTouchDispatcher() {
     engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kPriorityOffset,
+        this,
+        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kPriorityOffset,
         true);
 }
 

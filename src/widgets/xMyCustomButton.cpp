@@ -36,10 +36,10 @@ xMyCustomButton* xMyCustomButton::create(std::string text, engine::Object* targe
 
 xMyCustomButton::~xMyCustomButton() = default;
 
-bool xMyCustomButton::initCustom(const std::string& text, engine::Object* target, engine::SEL_CallFuncO selector,
-                                 engine::Object* data, int width, int height, const std::string& frame1,
-                                 const std::string& frame2, const std::string& frame3, DEFCOLOR color,
-                                 int touchPriority) {
+bool xMyCustomButton::initCustom(const std::string& text, engine::Object* target,
+                                 engine::SEL_CallFuncO selector, engine::Object* data, int width, int height,
+                                 const std::string& frame1, const std::string& frame2,
+                                 const std::string& frame3, DEFCOLOR color, int touchPriority) {
     BaseButton::init();
     storeExt(1, target, selector, data);
     m_bPressed = false;

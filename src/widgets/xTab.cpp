@@ -9,8 +9,8 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/XmyButton.h"
 
-#include <cstdarg>
 #include <cmath>
+#include <cstdarg>
 
 namespace {
 constexpr int kPriorityOffset = -25;

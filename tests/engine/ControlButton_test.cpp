@@ -67,19 +67,25 @@ TEST_F(ControlButtonTest, TargetsGetTheirEventsOnceInOrderAndGoneOnesAreSkipped)
     Control* c = Control::create();
     c->addTargetWithActionForControlEvents(events.get(), control_selector(Events::on),
                                            kControlEventTouchDown | kControlEventValueChanged);
-    c->addTargetWithActionForControlEvents(events.get(), control_selector(Events::on), kControlEventTouchDown);
-    c->addTargetWithActionForControlEvents(events.get(), control_selector(Events::other), kControlEventTouchDown);
+    c->addTargetWithActionForControlEvents(events.get(), control_selector(Events::on),
+                                           kControlEventTouchDown);
+    c->addTargetWithActionForControlEvents(events.get(), control_selector(Events::other),
+                                           kControlEventTouchDown);
     {
         RefPtr<Events> gone = RefPtr<Events>::adopt(new Events());
-        c->addTargetWithActionForControlEvents(gone.get(), control_selector(Events::on), kControlEventTouchDown);
+        c->addTargetWithActionForControlEvents(gone.get(), control_selector(Events::on),
+                                               kControlEventTouchDown);
     }
     c->sendActionsForControlEvents(kControlEventTouchDown);
     c->sendActionsForControlEvents(kControlEventTouchUpInside);
-    EXPECT_EQ(events->got, (std::vector<unsigned int>{kControlEventTouchDown, kControlEventTouchDown | 0x10000u}));
-    c->removeTargetWithActionForControlEvents(events.get(), control_selector(Events::on), kControlEventTouchDown);
+    EXPECT_EQ(events->got,
+              (std::vector<unsigned int>{kControlEventTouchDown, kControlEventTouchDown | 0x10000u}));
+    c->removeTargetWithActionForControlEvents(events.get(), control_selector(Events::on),
+                                              kControlEventTouchDown);
     events->got.clear();
     c->sendActionsForControlEvents(kControlEventTouchDown | kControlEventValueChanged);
-    EXPECT_EQ(events->got, (std::vector<unsigned int>{kControlEventTouchDown | 0x10000u, kControlEventValueChanged}));
+    EXPECT_EQ(events->got,
+              (std::vector<unsigned int>{kControlEventTouchDown | 0x10000u, kControlEventValueChanged}));
 }
 
 TEST_F(ControlButtonTest, SizeIsThePreferredSizeOrTheTitleWithMargins) {

@@ -38,8 +38,8 @@ protected:
     // A 60 x 30 icon centred at local (100, 100).
     ZoomEffectButton* zoom(Object* payload = nullptr) {
         ZoomEffectButton* b = ZoomEffectButton::create();
-        b->setTarGet(callfuncO_selector(Receiver::onSender), receiver.get(), "buttonUp.png", "component.plist", 50,
-                     payload);
+        b->setTarGet(callfuncO_selector(Receiver::onSender), receiver.get(), "buttonUp.png",
+                     "component.plist", 50, payload);
         b->setPosition(Point(100, 100));
         holder->addChild(b);
         return b;
@@ -82,8 +82,8 @@ TEST_F(CityButtonsTest, ZoomButtonClickAreaDisablingAndSecondFingers) {
 
     // Disabled: the touch goes on to the handlers below.
     b->setEnable(false);
-    XCustomButton* under = XCustomButton::create(receiver.get(), callfunc_selector(Receiver::onClick), "buttonUp.png",
-                                                 "", "", "component.plist", 60);
+    XCustomButton* under = XCustomButton::create(receiver.get(), callfunc_selector(Receiver::onClick),
+                                                 "buttonUp.png", "", "", "component.plist", 60);
     under->setButtonPriority(60, false);
     under->setPosition(Point(100, 100));
     holder->addChild(under, -1);
@@ -185,8 +185,8 @@ TEST_F(CityButtonsTest, StrokedLabelIsDrawnOnceIntoAFlippedCanvas) {
 }
 
 TEST_F(CityButtonsTest, ExtendedButtonPassesItsDataAndKeepsItsCallbackOnABadReset) {
-    XButtonExt* b = XButtonExt::create("Go", receiver.get(), callfuncO_selector(Receiver::onSender), data.get(), 2,
-                                       110, 49, 0, 0);
+    XButtonExt* b = XButtonExt::create("Go", receiver.get(), callfuncO_selector(Receiver::onSender),
+                                       data.get(), 2, 110, 49, 0, 0);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->getStyle(), 2);
     b->setPosition(Point(10, 10));
@@ -225,15 +225,15 @@ TEST_F(CityButtonsTest, CustomTextButtonTakesItsFramesAndSize) {
     EXPECT_EQ(b->getDisabledBg()->getSpriteFrame(),
               SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("buttonUp.png"));
     EXPECT_EQ(b->getButtonText()->getPosition(), Point(30, 17));
-    xMyCustomButton* sized = xMyCustomButton::create("Hi", receiver.get(), 100, 50, "buttonUp.png", "buttonOver.png",
-                                                     "buttonDisable.png", callfuncO_selector(Receiver::onSender),
-                                                     nullptr, 28, 0);
+    xMyCustomButton* sized =
+        xMyCustomButton::create("Hi", receiver.get(), 100, 50, "buttonUp.png", "buttonOver.png",
+                                "buttonDisable.png", callfuncO_selector(Receiver::onSender), nullptr, 28, 0);
     EXPECT_EQ(sized->getContentSize(), Size(100, 50));
     sized->setLabelFont(12, 1001, "new");
     EXPECT_STREQ(sized->getButtonText()->getString(), "new");
     EXPECT_FLOAT_EQ(sized->getButtonText()->getFontSize(), 12);
-    EXPECT_EQ(xMyCustomButton::create("Hi", receiver.get(), "nope.png", "", "", callfuncO_selector(Receiver::onSender),
-                                      nullptr, 28, 0),
+    EXPECT_EQ(xMyCustomButton::create("Hi", receiver.get(), "nope.png", "", "",
+                                      callfuncO_selector(Receiver::onSender), nullptr, 28, 0),
               nullptr);
     holder->addChild(b);
     tap(1, at(10, 0));
@@ -279,8 +279,8 @@ TEST_F(CityButtonsTest, AnimatedButtonsDoNotBlockEachOther) {
     XAnimationButton* c = XAnimationButton::create();
     for (XAnimationButton* b : {a, c}) {
         holder->addChild(b);
-        b->setAnimationButton("component.plist", "aniChest", 3, 0.1f, -10, callfuncO_selector(Receiver::onSender),
-                              receiver.get(), nullptr);
+        b->setAnimationButton("component.plist", "aniChest", 3, 0.1f, -10,
+                              callfuncO_selector(Receiver::onSender), receiver.get(), nullptr);
     }
     c->setPosition(Point(200, 0));
     touchBegan(1, at(0, 0));

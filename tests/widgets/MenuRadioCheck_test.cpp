@@ -37,8 +37,8 @@ protected:
         WidgetTest::TearDown();
     }
     xMenuButton* make(const char* text = "Info") {
-        xMenuButton* entry = xMenuButton::create(text, receiver.get(), callfuncO_selector(Receiver::onSender), 1,
-                                                 120, 40, "mask.png");
+        xMenuButton* entry = xMenuButton::create(text, receiver.get(), callfuncO_selector(Receiver::onSender),
+                                                 1, 120, 40, "mask.png");
         entry->setPosition(Point(10, 10));
         holder->addChild(entry);
         return entry;
@@ -54,8 +54,8 @@ TEST_F(MenuButtonTest, BackgroundsIconAndLabelAreLaidOut) {
     EXPECT_FALSE(e->getDisabledBg()->isVisible());
     EXPECT_EQ(e->getNormalBg()->getPreferredSize(), Size(120, 40));
     EXPECT_EQ(e->getIcon()->getPosition(), Point(3, 12)); // 16-point icon
-    const float fontSize = static_cast<float>(static_cast<int>(
-        Singleton<SystemStyle>::instance()->getButtonDefaultStyle()->getDefaultFontSize()));
+    const float fontSize = static_cast<float>(
+        static_cast<int>(Singleton<SystemStyle>::instance()->getButtonDefaultStyle()->getDefaultFontSize()));
     const float h = StringUtils::getStringSize("Info", "Arial", fontSize).height;
     EXPECT_EQ(e->getLabel()->getPosition(), Point(22, (40 - h) / 2));
     EXPECT_STREQ(e->getLabel()->getString(), "Info");
@@ -95,8 +95,8 @@ TEST_F(MenuButtonTest, EntriesComeBeforeThePanelsButtons) {
     popupWithChildren(1);
     make();
     // A swallowing handler at the panel's button priority under the entry gets nothing.
-    XCustomButton* under = XCustomButton::create(receiver.get(), callfunc_selector(Receiver::onClick), "buttonUp.png",
-                                                 "", "", "component.plist", -25);
+    XCustomButton* under = XCustomButton::create(receiver.get(), callfunc_selector(Receiver::onClick),
+                                                 "buttonUp.png", "", "", "component.plist", -25);
     under->setPosition(Point(40, 30));
     holder->addChild(under);
     tap(1, at(40, 30));
@@ -166,9 +166,9 @@ TEST_F(RadioTest, StatesPickTheirPicturesAndOthersCountAsUnselected) {
 TEST_F(RadioTest, TheLabelStartsFiveRightOfThePicture) {
     XRadioButton* r = XRadioButton::creat("abcd", kRadioUnselected);
     SystemStyle& style = *Singleton<SystemStyle>::instance();
-    const float w = StringUtils::getStringSize("abcd", style.getDefaultFont(),
-                                               static_cast<float>(style.getFontSize16()))
-                        .width;
+    const float w =
+        StringUtils::getStringSize("abcd", style.getDefaultFont(), static_cast<float>(style.getFontSize16()))
+            .width;
     EXPECT_EQ(r->getContentSize(), Size(20 + w + 10, 20));
     EXPECT_EQ(r->getLabel()->getPosition(), Point(25, -1));
     EXPECT_EQ(r->getLabel()->getDimensions(), Size(w + 10, 20));

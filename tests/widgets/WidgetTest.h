@@ -61,8 +61,8 @@ protected:
 
     // Whether the sprite shows the named frame of the frame cache.
     static bool showsFrame(const engine::Sprite* sprite, const char* frame) {
-        return sprite &&
-               sprite->isFrameDisplayed(engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame));
+        return sprite && sprite->isFrameDisplayed(
+                             engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame));
     }
     // A screen point at local (x, y) of the holder.
     static engine::Point at(float x, float y) { return engine::Point(100 + x, 50 + y); }

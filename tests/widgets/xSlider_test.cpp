@@ -54,7 +54,8 @@ protected:
         xSlider* s = xSlider::create();
         s->setSize(travel + 196, 55);
         if (withOwner)
-            s->setCallBack(owner.get(), slider_selector(SliderOwner::done), slider_selector(SliderOwner::update));
+            s->setCallBack(owner.get(), slider_selector(SliderOwner::done),
+                           slider_selector(SliderOwner::update));
         s->setUnit(1);
         holder->addChild(s);
         return s;
@@ -103,8 +104,8 @@ TEST_F(xSliderTest, SetValuePlacesTheThumbAndCapsAtTheRealMaximum) {
         float expectedX;
         bool active;
     } cases[] = {
-        {10, 5, 10, 5, kOriginX + 100, true}, {0, 5, 10, 0, kOriginX + 100, true}, // real maximum unset
-        {3, 5, 10, 3, kOriginX + 100, true},  {10, 5, 0, 1, kOriginX + 200, false}, // no maximum
+        {10, 5, 10, 5, kOriginX + 100, true},    {0, 5, 10, 0, kOriginX + 100, true},  // real maximum unset
+        {3, 5, 10, 3, kOriginX + 100, true},     {10, 5, 0, 1, kOriginX + 200, false}, // no maximum
         {0.5, 5, 0, 0.5, kOriginX + 200, false}, {10, 20, 10, 10, kOriginX + 200, true},
     };
     for (const Case& c : cases) {
@@ -126,8 +127,11 @@ TEST_F(xSliderTest, ADragSnapsUpToWholeUnits) {
         float dx;
         double value;
         float x;
-    } cases[] = {{1, 50, 3, kOriginX + 60}, {5, 50, 5, kOriginX + 100}, {1, 40, 2, kOriginX + 40},
-                 {1, 500, 10, kOriginX + 200}, {1, -30, 0, kOriginX}};
+    } cases[] = {{1, 50, 3, kOriginX + 60},
+                 {5, 50, 5, kOriginX + 100},
+                 {1, 40, 2, kOriginX + 40},
+                 {1, 500, 10, kOriginX + 200},
+                 {1, -30, 0, kOriginX}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.dx);
         owner->finished.clear();
@@ -190,9 +194,12 @@ TEST_F(xSliderTest, PlusAndMinusStepByTheUnit) {
         int answer;
         bool plus;
         double value;
-    } cases[] = {{"plus", 3, 1, true, 4},         {"plus at the maximum", 10, 1, true, 10},
-                 {"plus refused", 10, 0, true, 9}, {"minus", 3, 1, false, 2},
-                 {"minus from half", 0.5, 1, false, 0}, {"minus refused still steps", 3, 0, false, 2}};
+    } cases[] = {{"plus", 3, 1, true, 4},
+                 {"plus at the maximum", 10, 1, true, 10},
+                 {"plus refused", 10, 0, true, 9},
+                 {"minus", 3, 1, false, 2},
+                 {"minus from half", 0.5, 1, false, 0},
+                 {"minus refused still steps", 3, 0, false, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         owner->finished.clear();

@@ -259,7 +259,7 @@ TEST_F(xTabTest, CallbackArgumentsAreKeptAndGoneTargetsSkipped) {
     tab->addFun(p1, callfuncO_selector(Page::refresh), arg.get());
     arg = nullptr;
     ASSERT_NE(weakArg.get(), nullptr); // the tab keeps it
-    tab->switchTo(0);                 // a gone target: nothing runs
+    tab->switchTo(0);                  // a gone target: nothing runs
     tab->switchTo(1);
     ASSERT_EQ(p1->args.size(), 1u);
     EXPECT_EQ(p1->args[0], weakArg.get());
@@ -285,8 +285,8 @@ TEST_F(xTabTest, TheTabOwnsItsPages) {
 }
 
 TEST_F(xTabTest, TabButtonsWithoutTheirSheetAreNotMade) {
-    EXPECT_EQ(XmyButton::create("x", receiver.get(), callfuncO_selector(Receiver::onSender), "tabLabelDisable.png",
-                                "", "", "missing.plist", -25),
+    EXPECT_EQ(XmyButton::create("x", receiver.get(), callfuncO_selector(Receiver::onSender),
+                                "tabLabelDisable.png", "", "", "missing.plist", -25),
               nullptr);
     XmyButton* plain = XmyButton::create("x", receiver.get(), callfuncO_selector(Receiver::onSender),
                                          "tabLabelDisable.png", "", "", "component.plist", -25);
