@@ -127,7 +127,8 @@ Sprite* fromFrame(const std::string& frame) {
 MenuItemImage* MenuItemImage::create(const std::string& normal, const std::string& selected,
                                      const std::string& disabled, Object* target, SEL_MenuHandler selector) {
     return engine::create<MenuItemImage>([&](MenuItemImage* m) {
-        return m->initWithNormalSprite(fromFile(normal), fromFile(selected), fromFile(disabled), target, selector);
+        return m->initWithNormalSprite(fromFile(normal), fromFile(selected), fromFile(disabled), target,
+                                       selector);
     });
 }
 

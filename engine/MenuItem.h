@@ -71,8 +71,8 @@ private:
 class MenuItemImage : public MenuItemSprite {
 public:
     // Picture files; an empty name gives no picture for that state.
-    static MenuItemImage* create(const std::string& normal, const std::string& selected, const std::string& disabled,
-                                 Object* target, SEL_MenuHandler selector);
+    static MenuItemImage* create(const std::string& normal, const std::string& selected,
+                                 const std::string& disabled, Object* target, SEL_MenuHandler selector);
     static MenuItemImage* create(const std::string& normal, const std::string& selected, Object* target,
                                  SEL_MenuHandler selector);
     // Frame names of the sprite-frame cache.

@@ -226,7 +226,8 @@ TEST_F(MenuTest, SpriteItemsShowTheirStatesPicture) {
 TEST_F(MenuTest, ImageItemsFromFramesTakeTargetsLaterAndHoldThemWeakly) {
     Texture2D* texture = new Texture2D();
     const unsigned char pixels[4 * 4 * 4] = {};
-    ASSERT_TRUE(texture->initWithData(pixels, sizeof pixels, Texture2D::PixelFormat::RGBA8888, 4, 4, Size(4, 4)));
+    ASSERT_TRUE(
+        texture->initWithData(pixels, sizeof pixels, Texture2D::PixelFormat::RGBA8888, 4, 4, Size(4, 4)));
     SpriteFrame* frame = SpriteFrame::createWithTexture(texture, Rect(0, 0, 4, 4));
     texture->release();
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(frame, "dot.png");
