@@ -85,9 +85,7 @@ bool Control::isTouchInside(Touch* touch) const {
 }
 
 bool Control::hasVisibleParents() const {
-    for (const Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
+    return isVisibleUpwards();
 }
 
 void Control::registerWithTouchDispatcher() {

@@ -69,12 +69,6 @@ void Menu::registerWithTouchDispatcher() {
     TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, true);
 }
 
-bool Menu::visibleUpwards() const {
-    for (const Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
 MenuItem* Menu::itemForTouch(Touch* touch) const {
     Array* children = getChildren();
     if (!children || !touch) return nullptr;
@@ -87,7 +81,7 @@ MenuItem* Menu::itemForTouch(Touch* touch) const {
 }
 
 bool Menu::ccTouchBegan(Touch* touch, Event*) {
-    if (!m_bEnabled || !visibleUpwards()) return false;
+    if (!m_bEnabled || !isVisibleUpwards()) return false;
     m_pSelectedItem = itemForTouch(touch);
     if (!m_pSelectedItem) return false;
     m_pSelectedItem->selected();

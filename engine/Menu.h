@@ -49,7 +49,6 @@ public:
 
 private:
     MenuItem* itemForTouch(Touch* touch) const;
-    bool visibleUpwards() const;
 
     bool m_bEnabled = true;
     MenuItem* m_pSelectedItem = nullptr; // a child

@@ -9,6 +9,7 @@
 #include "widgets/xMyCustomButton.h"
 
 #include "engine/Action.h"
+#include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
 #include "engine/Sprite.h"
@@ -287,6 +288,21 @@ TEST_F(CityButtonsTest, AnimatedButtonsDoNotBlockEachOther) {
     touchBegan(2, at(200, 0));
     touchEnded(2, at(200, 0));
     EXPECT_EQ(receiver->senders.size(), 1u);
+}
+
+TEST_F(CityButtonsTest, TextButtonsWithoutTheWidgetSheetAreNotMade) {
+    FileUtils::sharedFileUtils()->setSearchPaths({tempDir()});
+    SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrames();
+    WeakPtr<Object> weakData(data.get());
+    EXPECT_EQ(XButtonExt::create("Go", receiver.get(), callfuncO_selector(Receiver::onSender), data.get(), 2,
+                                 110, 49, 0, 0),
+              nullptr);
+    EXPECT_EQ(xMyCustomButton::create("Hi", receiver.get(), "buttonUp.png", "", "",
+                                      callfuncO_selector(Receiver::onSender), data.get(), 28, 0),
+              nullptr);
+    stepFrames(1, 0);
+    data = nullptr;
+    EXPECT_EQ(weakData.get(), nullptr); // the failed buttons let their data go
 }
 
 } // namespace

@@ -3,8 +3,12 @@
 // the plus and minus buttons, the inactive slider, a cancelled drag, no travel, and weak targets.
 #include "widgets/xSlider.h"
 
+#include "engine/Application.h"
 #include "engine/ControlButton.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Value.h"
+#include "resources/PathManager.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/WidgetTest.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/XScale9Sprite.h"
@@ -272,6 +276,20 @@ TEST_F(xSliderTest, UnitsBelowOneCountAsOne) {
     EXPECT_DOUBLE_EQ(s->getBtnUnit(), 1);
     s->setBtnUnit(3);
     EXPECT_DOUBLE_EQ(s->getBtnUnit(), 3);
+}
+
+TEST_F(xSliderTest, OnTheTabletTheThumbIsSmallerAndTheSheetIsTheCallers) {
+    Application::setTargetPlatform(SystemStyle::kIPad);
+    SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrames();
+    EXPECT_EQ(xSlider::create(), nullptr); // the slider loads no sheet there
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("component.plist"));
+    xSlider* s = xSlider::create();
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->getThrumb()->getContentSize(), Size(55, 55));
+    EXPECT_EQ(s->getBar()->getPosition(), Point(40 + static_cast<float>(s->getInset()), 14));
+    EXPECT_EQ(s->getAddButton()->getDisabledPic(), "");
+    Application::setTargetPlatform(SystemStyle::kAndroid);
 }
 
 } // namespace

@@ -303,4 +303,22 @@ TEST_F(xTabTest, TabButtonsWithoutTheirSheetAreNotMade) {
     EXPECT_STREQ(plain->getLabel()->getString(), "new");
 }
 
+TEST_F(xTabTest, TheCurrentStyleTwoTabIsDrawnOverItsNeighbours) {
+    xTab* tab = xTab::create(Size(600, 400), 2);
+    p0 = Page::make();
+    p1 = Page::make();
+    tab->initWithLayers(p0, p1, nullptr);
+    tab->intiLabel("A", "B", nullptr);
+    scene->addChild(tab);
+    tab->switchTo(1);
+    EXPECT_EQ(tab->getTabBtnByIndex(1)->getZOrder(), 2);
+    EXPECT_EQ(tab->getTabBtnByIndex(0)->getZOrder(), 1);
+    EXPECT_EQ(tab->getTabBtnByIndex(1)->getLabel()->getFontFillColor(), Color3B(255, 246, 102));
+    EXPECT_EQ(tab->getTabBtnByIndex(0)->getLabel()->getFontFillColor(), Color3B(173, 150, 109));
+    EXPECT_EQ(tab->getTabBtnByIndex(0)->getLabel()->getStrokeColor(), Color3B(28, 18, 11));
+    EXPECT_TRUE(shows(tab->getTabBtnByIndex(1), "tabStyle2_s.png"));
+    // The tab's buttons come before the panels' usual ones.
+    EXPECT_EQ(tab->getTabBtnByIndex(0)->getBtnTouchPriority(), -175);
+}
+
 } // namespace
