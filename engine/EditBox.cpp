@@ -73,8 +73,7 @@ bool EditBox::isTouchInside(Touch* touch) const {
 }
 
 bool EditBox::ccTouchBegan(Touch* touch, Event*) {
-    for (const Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
+    if (!isVisibleUpwards()) return false;
     return m_bEnabled && isTouchInside(touch);
 }
 

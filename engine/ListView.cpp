@@ -161,8 +161,7 @@ bool ListView::enclosingListSliding() const {
 
 bool ListView::ccTouchBegan(Touch* touch, Event*) {
     if (!touch || !m_bEnabled || m_bTracking || m_vCells.empty() || enclosingListSliding()) return false;
-    for (const Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
+    if (!isVisibleUpwards()) return false;
     const Point local = convertTouchToNodeSpace(touch);
     if (!Rect(0, 0, getContentSize().width, getContentSize().height).containsPoint(local)) return false;
     const int row = rowForTouch(touch);

@@ -50,6 +50,12 @@ Node::~Node() {
         static_cast<Node*>(o)->m_pParent = nullptr;
 }
 
+bool Node::isVisibleUpwards() const {
+    for (const Node* n = this; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
 bool Node::init() {
     return true;
 }

@@ -83,6 +83,8 @@ public:
     float getRotationY() const { return m_fRotationY; }
     virtual void setVisible(bool visible);
     virtual bool isVisible() const { return m_bVisible; }
+    // Whether it and every ancestor are visible (touch handlers take nothing on a hidden branch).
+    bool isVisibleUpwards() const;
 
     // Identity and user values.
     void setTag(int tag) { m_nTag = tag; }

@@ -138,9 +138,7 @@ void ScrollView::registerWithTouchDispatcher() {
 }
 
 bool ScrollView::visibleWithAncestors() const {
-    for (const Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
+    return isVisibleUpwards();
 }
 
 Rect ScrollView::viewRectInWorld() const {

@@ -86,7 +86,7 @@ public:
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
-private:
+protected:
     struct Pictures {
         const char* disabled;
         const char* selected;
@@ -102,7 +102,8 @@ private:
     void restyleLabel(DEFCOLOR color);
     // Shows only the normal background, or none when the backgrounds are hidden.
     void showRestBackground();
-    void fireClick();
+    // What a completed click does: the guide hook, the target's selector, sound 22.
+    virtual void fireClick();
     // Back to the rest scale and anchor, no press held.
     void dropPress();
 

@@ -73,7 +73,7 @@ TEST_F(MusicVolumeControlTest, AnUnsetVolumeShowsZero) {
 TEST_F(MusicVolumeControlTest, AMoveAppliesAndStoresTheFraction) {
     RefPtr<MusicVolumeControl> panel = RefPtr<MusicVolumeControl>::adopt(new MusicVolumeControl());
     int handled = 0;
-    panel->updateMusicConValue(engine::PointValue::create(engine::Point(30, 100)), &handled);
+    panel->updateMusicConValue(engine::SizeValue::create(engine::Size(30, 100)), &handled);
     EXPECT_EQ(handled, 1);
     EXPECT_FLOAT_EQ(AudioEngine::sharedEngine()->getBackgroundMusicVolume(), 0.3f);
     EXPECT_DOUBLE_EQ(stored("musicVolume"), 0.3);
@@ -81,7 +81,7 @@ TEST_F(MusicVolumeControlTest, AMoveAppliesAndStoresTheFraction) {
 
     // The effects slider keeps fractions of its value too.
     handled = 0;
-    panel->updateEffectConValue(engine::PointValue::create(engine::Point(12.5f, 50)), &handled);
+    panel->updateEffectConValue(engine::SizeValue::create(engine::Size(12.5f, 50)), &handled);
     EXPECT_EQ(handled, 1);
     EXPECT_FLOAT_EQ(AudioEngine::sharedEngine()->getEffectsVolume(), 0.25f);
     EXPECT_DOUBLE_EQ(stored("volume"), 0.25);
@@ -96,7 +96,7 @@ TEST_F(MusicVolumeControlTest, AMoveWithoutARangeStoresNothing) {
     RefPtr<MusicVolumeControl> panel = RefPtr<MusicVolumeControl>::adopt(new MusicVolumeControl());
     settings()->setStringForKey("volume", "0.6");
     int handled = 0;
-    panel->updateEffectConValue(engine::PointValue::create(engine::Point(10, 0)), &handled);
+    panel->updateEffectConValue(engine::SizeValue::create(engine::Size(10, 0)), &handled);
     panel->updateEffectConValue(nullptr, nullptr);
     EXPECT_EQ(handled, 1);
     EXPECT_EQ(settings()->getStringForKey("volume"), "0.6");

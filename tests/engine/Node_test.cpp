@@ -569,3 +569,19 @@ TEST_F(NodeGeometryTest, SceneDefaultsToAWindowSizedIgnoredCentreAnchor) {
 }
 
 } // namespace
+
+TEST_F(NodeTest, VisibleUpwardsNeedsEveryAncestorVisible) {
+    Node* root = Node::create();
+    Node* mid = Node::create();
+    Node* leaf = Node::create();
+    root->addChild(mid);
+    mid->addChild(leaf);
+    EXPECT_TRUE(leaf->isVisibleUpwards());
+    root->setVisible(false);
+    EXPECT_FALSE(leaf->isVisibleUpwards());
+    EXPECT_TRUE(Node::create()->isVisibleUpwards());
+    root->setVisible(true);
+    leaf->setVisible(false);
+    EXPECT_FALSE(leaf->isVisibleUpwards());
+    EXPECT_TRUE(mid->isVisibleUpwards());
+}

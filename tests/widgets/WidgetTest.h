@@ -9,6 +9,8 @@
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "support/CoreTest.h"
 #include "support/Touches.h"
 #include "widgets/ButtonGuideHooks.h"
@@ -57,6 +59,11 @@ protected:
         CoreTest::TearDown();
     }
 
+    // Whether the sprite shows the named frame of the frame cache.
+    static bool showsFrame(const engine::Sprite* sprite, const char* frame) {
+        return sprite && sprite->isFrameDisplayed(
+                             engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame));
+    }
     // A screen point at local (x, y) of the holder.
     static engine::Point at(float x, float y) { return engine::Point(100 + x, 50 + y); }
     // The effects played, as their sound numbers ("music/S_022.Ogg" -> 22).

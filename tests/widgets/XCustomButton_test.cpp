@@ -31,10 +31,7 @@ protected:
         }
         return b;
     }
-    static bool shows(XCustomButton* b, const char* frame) {
-        return b->getFace()->isFrameDisplayed(
-            SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame));
-    }
+    static bool shows(XCustomButton* b, const char* frame) { return showsFrame(b->getFace(), frame); }
     static Point centreOf(Node* b) {
         const Rect box = b->boundingBox();
         return at(box.getMidX(), box.getMidY());

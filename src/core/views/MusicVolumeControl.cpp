@@ -93,10 +93,10 @@ void MusicVolumeControl::changeMusicConValue(engine::Object*, void*) {}
 
 bool MusicVolumeControl::applyMove(engine::Object* node, void* data, const char* key, bool music) {
     if (data) *static_cast<int*>(data) = 1;
-    auto* point = dynamic_cast<engine::PointValue*>(node);
-    if (!point) return false;
-    const double x = point->getValue().x;
-    const double y = point->getValue().y;
+    auto* size = dynamic_cast<engine::SizeValue*>(node);
+    if (!size) return false;
+    const double x = size->getValue().width;
+    const double y = size->getValue().height;
     xSlider* slider = music ? m_pMusicSlider : m_pEffectSlider;
     if (slider) slider->setRealMaxValue(x);
     // A slider without a range moved nothing; a volume of x / 0 would store no number.

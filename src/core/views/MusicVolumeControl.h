@@ -26,8 +26,8 @@ public:
     // The sliders' press callbacks: nothing.
     void changeEffectConValue(engine::Object* node, void* data);
     void changeMusicConValue(engine::Object* node, void* data);
-    // The sliders' value callbacks: node is an engine::PointValue (x the value, y the maximum); data an
-    // int set to 1.
+    // The sliders' value callbacks: node is an engine::SizeValue (width the value, height the maximum); data
+    // an int set to 1.
     void updateEffectConValue(engine::Object* node, void* data);
     void updateMusicConValue(engine::Object* node, void* data);
     // Closes the panel and reopens the game menu.
