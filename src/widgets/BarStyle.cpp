@@ -38,7 +38,8 @@ engine::Rect BarStyle::backgroundInsets(const engine::SpriteFrame* frame) {
     if (!frame) return engine::Rect();
     const engine::Size o = frame->getOriginalSize();
     const engine::Size r = frame->getRect().size;
-    return engine::Rect(0.45f * o.width, 0.3f * o.height, r.width - 0.9f * o.width, r.height - 0.6f * o.height);
+    return engine::Rect(0.45f * o.width, 0.3f * o.height, r.width - 0.9f * o.width,
+                        r.height - 0.6f * o.height);
 }
 
 engine::Rect BarStyle::barInsets(const engine::SpriteFrame* frame) {

@@ -8,7 +8,8 @@
 #include "widgets/XScale9Sprite.h"
 
 BattleProgressBar* BattleProgressBar::create(float value, float maxValue, float offsetX, const char* sheet,
-                                             const char* barFrame, const char* bgFrame, const char* labelKey) {
+                                             const char* barFrame, const char* bgFrame,
+                                             const char* labelKey) {
     return engine::create<BattleProgressBar>([&](BattleProgressBar* bar) {
         return bar->initBar(value, maxValue, offsetX, sheet, barFrame, bgFrame, labelKey);
     });

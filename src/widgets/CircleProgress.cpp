@@ -18,8 +18,8 @@ namespace {
 constexpr const char* kFace = "FZZhunYuan-M02S";
 }
 
-CircleProgress* CircleProgress::create(std::string fillFrame, std::string bgFrame, float duration, float percent,
-                                       std::string plistName) {
+CircleProgress* CircleProgress::create(std::string fillFrame, std::string bgFrame, float duration,
+                                       float percent, std::string plistName) {
     return engine::create<CircleProgress>(
         [&](CircleProgress* c) { return c->initData(fillFrame, bgFrame, duration, percent, plistName); });
 }

@@ -69,7 +69,8 @@ bool GeneralAwardCell::show(engine::Dictionary* row) {
     const float top = framed ? m_cellSize.height - m_frameRect.origin.y - m_frameRect.size.height : 0;
     const engine::Size frameSize(m_cellSize.width - left - right, m_cellSize.height - top - bottom);
     const char* sheet = Singleton<PathManager>::instance()->getPListFilePath("icon.plist");
-    if (!sheet || !engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet)) return false;
+    if (!sheet || !engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet))
+        return false;
 
     const std::string frameName = award->getAwardBgFrameName();
     if (!m_pFrame) {

@@ -15,7 +15,8 @@ class XScale9Sprite;
 
 class GeneralAwardCell : public BaseCell {
 public:
-    static GeneralAwardCell* create(engine::Dictionary* row, const engine::Size& size, const engine::Rect& rect);
+    static GeneralAwardCell* create(engine::Dictionary* row, const engine::Size& size,
+                                    const engine::Rect& rect);
     bool initCell(engine::Dictionary* row, const engine::Size& size, const engine::Rect& rect);
 
     void updataCell(engine::Dictionary* row);

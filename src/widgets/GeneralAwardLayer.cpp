@@ -49,9 +49,9 @@ void GeneralAwardLayer::updataInfo(engine::Array* rows) {
         m_pTableView->reloadData();
         return;
     }
-    m_pTableView = ZZ_TableView::createTable(engine::Rect(0, 0, m_rect.size.width, m_rect.size.height),
-                                             m_rect.origin, engine::kScrollViewDirectionHorizontal,
-                                             engine::kTableViewFillTopDown);
+    m_pTableView =
+        ZZ_TableView::createTable(engine::Rect(0, 0, m_rect.size.width, m_rect.size.height), m_rect.origin,
+                                  engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
     if (!m_pTableView) return;
     m_pTableView->setRowNumber(count);
     m_pTableView->setRowHight(static_cast<float>(static_cast<int>(slotWidth())));

@@ -97,12 +97,14 @@ float styleFontSize() {
 }
 } // namespace
 
-KWProgressBar* KWProgressBar::create(float value, float maxValue, float width, int style, const char* labelKey) {
+KWProgressBar* KWProgressBar::create(float value, float maxValue, float width, int style,
+                                     const char* labelKey) {
     return engine::create<KWProgressBar>(&KWProgressBar::initBar, value, maxValue, width, style, labelKey);
 }
 
 KWProgressBar* KWProgressBar::createProgressBar(double value, double maxValue, float width, const char* text,
-                                                int style, const char* labelKey, int offsetX, int spanAdjust) {
+                                                int style, const char* labelKey, int offsetX,
+                                                int spanAdjust) {
     return engine::create<KWProgressBar>([&](KWProgressBar* bar) {
         return bar->initProgressBar(value, maxValue, width, text ? text : "", style, labelKey, offsetX,
                                     spanAdjust);
@@ -141,9 +143,9 @@ bool KWProgressBar::initBar(float value, float maxValue, float width, int style,
     m_fCapWidth = m_fBarHeight * 0.5f;
     if (labelKey) {
         m_strLabelKey = labelKey;
-        m_pLabel = makeLabel(BarStyle::fill(m_strLabelKey, BarStyle::valueText(value),
-                                            BarStyle::maximumText(maxValue)),
-                             engine::Size(width - 2 * m_fBarOffsetX, 1.5f * styleFontSize()));
+        m_pLabel = makeLabel(
+            BarStyle::fill(m_strLabelKey, BarStyle::valueText(value), BarStyle::maximumText(maxValue)),
+            engine::Size(width - 2 * m_fBarOffsetX, 1.5f * styleFontSize()));
     }
     updataValue(value, maxValue);
     m_pBar->setPosition(engine::Point(m_fBarOffsetX, m_fBarOffsetY));
@@ -198,8 +200,8 @@ bool KWProgressBar::initBloodBar(float value, float maxValue, float width, const
     engine::SpriteFrame* frame = BarStyle::frame(bloodPicture(kind));
     if (!frame) return false;
     const engine::Size size = frame->getOriginalSize();
-    XScale9Sprite* bar = BarStyle::picture(
-        frame, engine::Rect(7, size.height / 3, size.width - 14, size.height / 3));
+    XScale9Sprite* bar =
+        BarStyle::picture(frame, engine::Rect(7, size.height / 3, size.width - 14, size.height / 3));
     if (!bar) return false;
     m_pBar = bar;
     m_fBarOffsetX = size.width * 0.5f;
@@ -250,9 +252,9 @@ void KWProgressBar::showValue(float value, float maxValue) {
 void KWProgressBar::updataValue(float value, float maxValue) {
     showValue(value, maxValue);
     if (!m_strLabelKey.empty() && m_pLabel)
-        m_pLabel->setString(BarStyle::fill(m_strLabelKey, BarStyle::valueText(value),
-                                           BarStyle::maximumText(m_fMaxValue))
-                                .c_str());
+        m_pLabel->setString(
+            BarStyle::fill(m_strLabelKey, BarStyle::valueText(value), BarStyle::maximumText(m_fMaxValue))
+                .c_str());
 }
 
 void KWProgressBar::updataProgressValue(float value, float maxValue) {
@@ -264,7 +266,8 @@ void KWProgressBar::updataProgressValue(float value, float maxValue) {
         m_pLabel->setString((text + m_strSuffix).c_str());
     } else if (!m_pLabel) {
         const char* probe = m_nStyle == 1 ? "progressBgBig.png" : "progressBgSmall.png";
-        engine::SpriteFrame* frame = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(probe);
+        engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(probe);
         const float height = frame ? frame->getOriginalSize().height : 0.0f;
         m_pLabel = makeLabel(m_strSuffix, engine::Size(m_fWidth - 2 * m_fBarOffsetX, 1.5f * height));
         // A bar being built attaches it with the rest of its parts.

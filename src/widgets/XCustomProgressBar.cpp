@@ -64,7 +64,8 @@ bool XCustomProgressBar::initBar(float value, float nextValue, float maxValue, f
     m_fCapWidth = m_fBarHeight * 0.5f;
     const engine::Point origin(m_fBarOffsetX, m_fBarOffsetY);
     m_pNextBar->setPosition(origin);
-    m_pFullBar->setPreferredSize(engine::Size(width - 2 * m_fBarOffsetX, fullFrame->getOriginalSize().height));
+    m_pFullBar->setPreferredSize(
+        engine::Size(width - 2 * m_fBarOffsetX, fullFrame->getOriginalSize().height));
     m_pFullBar->setPosition(origin);
     if (labelKey) {
         m_strLabelKey = labelKey;

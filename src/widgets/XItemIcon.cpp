@@ -161,7 +161,8 @@ void XItemIcon::setSkill(int skillId, bool selected) {
     if (skillId > 0) {
         setLogo(paths().getSkillIconUrl(skillId).c_str());
         const int quality = Singleton<SkillCfg>::instance()->getSkillQuality(skillId);
-        showFrames(PathManager::getPropQualityselected(quality), PathManager::getPropQualityUnselected(quality));
+        showFrames(PathManager::getPropQualityselected(quality),
+                   PathManager::getPropQualityUnselected(quality));
     } else {
         setEmpty();
     }
@@ -219,8 +220,8 @@ void XItemIcon::setSelectBoxColor(int quality) {
 // ---- Texts.
 
 void XItemIcon::setNumber(int count, const char* prefix) {
-    const std::string unit = Singleton<LanguageManager>::instance()->getLanguageByKey("TenThousand", nullptr,
-                                                                                       nullptr);
+    const std::string unit =
+        Singleton<LanguageManager>::instance()->getLanguageByKey("TenThousand", nullptr, nullptr);
     const char* p = prefix ? prefix : "";
     const int tens = count / 10000;
     char buf[128];

@@ -117,8 +117,9 @@ void XTipsPanel::createNormal() {
     if (!m_pSingleNode) return;
     addChild(m_pSingleNode);
     const float h = m_fIconHalf;
-    m_pSingleName = addLabel(m_pSingleNode, static_cast<float>(style().getFontSize16()), engine::Point(0, 0.5f),
-                             engine::Point(2 * h + 1.5f * m_fSpacing - m_singleSize.width / 2, m_fIconY));
+    m_pSingleName =
+        addLabel(m_pSingleNode, static_cast<float>(style().getFontSize16()), engine::Point(0, 0.5f),
+                 engine::Point(2 * h + 1.5f * m_fSpacing - m_singleSize.width / 2, m_fIconY));
     m_pSingleText = addLabel(m_pSingleNode, 16, engine::Point(0.5f, 1), engine::Point(0, m_fTextTopY));
 }
 
@@ -167,7 +168,8 @@ void XTipsPanel::transToNormal() {
         m_pSingleText->setDimensions(engine::Size(m_singleSize.width - 2 * m_fSpacing,
                                                   m_singleSize.height + m_fTextTopY - m_fSpacing));
     if (m_pDivider)
-        m_pDivider->setPreferredSize(engine::Size(m_singleSize.width * 0.9f, m_pDivider->getContentSize().height));
+        m_pDivider->setPreferredSize(
+            engine::Size(m_singleSize.width * 0.9f, m_pDivider->getContentSize().height));
     setContentSize(m_singleSize);
     if (m_pBg) m_pBg->setContentSize(m_singleSize);
     m_pIconHolder->setPosition(engine::Point(m_fSpacing - m_singleSize.width / 2 + m_fIconHalf, m_fIconY));
@@ -177,7 +179,8 @@ void XTipsPanel::transToNormal() {
 
 void XTipsPanel::transToMulDes() {
     if (m_pDivider)
-        m_pDivider->setPreferredSize(engine::Size(m_multiSize.width * 0.75f, m_pDivider->getContentSize().height));
+        m_pDivider->setPreferredSize(
+            engine::Size(m_multiSize.width * 0.75f, m_pDivider->getContentSize().height));
     setContentSize(m_multiSize);
     if (m_pBg) m_pBg->setContentSize(m_multiSize);
     m_pIconHolder->setPosition(engine::Point(m_fSpacing - m_multiSize.width / 2 + m_fIconHalf, m_fIconY));
@@ -215,7 +218,8 @@ void XTipsPanel::initWithEquip(EquipConfig* equip) {
     if (m_pKind) m_pKind->setString(text("equipBtn").c_str());
     const std::string level = std::to_string(equip->getRequireLevel());
     if (m_pRequire)
-        m_pRequire->setString(texts().getCCStringByKeyCharEx("equipExplanation", level.c_str(), nullptr).c_str());
+        m_pRequire->setString(
+            texts().getCCStringByKeyCharEx("equipExplanation", level.c_str(), nullptr).c_str());
     setDesByIndex(0, text("friendForceLabel"), format("+%d", equip->getAddForce()));
     setDesByIndex(1, text("friendWitLabel"), format("+%d", equip->getAddWit()));
     setDesByIndex(2, text("friendLeaderLabel"), format("+%d", equip->getAddLeader()));
@@ -240,7 +244,8 @@ void XTipsPanel::initWithWarbook(WarBookConfig* book) {
     if (m_pCorner) m_pCorner->setString(soldier == 0 ? text("getNumerousExp").c_str() : "");
     const std::string level = std::to_string(book->getRequireLevel());
     if (m_pRequire)
-        m_pRequire->setString(texts().getCCStringByKeyCharEx("equipExplanation", level.c_str(), nullptr).c_str());
+        m_pRequire->setString(
+            texts().getCCStringByKeyCharEx("equipExplanation", level.c_str(), nullptr).c_str());
     setDesByIndex(0, text(("soldierTypeDes" + std::to_string(soldier)).c_str()), "");
     setDesByIndex(1, text("warBookLife"), percent(book->getBaseLife()));
     setDesByIndex(2, text("warBookAttack"), percent(book->getBaseAttack()));
@@ -296,7 +301,8 @@ void XTipsPanel::setGoods(int goodsClass, int goodsId) {
     case 1: {
         EquipModel* equip = Singleton<EquipListModel>::instance()->getEquipModelById(goodsId);
         transToMulDes();
-        initWithEquip(equip ? goods->getEquipCfgByType(static_cast<unsigned int>(equip->getEquipType())) : nullptr);
+        initWithEquip(equip ? goods->getEquipCfgByType(static_cast<unsigned int>(equip->getEquipType()))
+                            : nullptr);
         break;
     }
     case 2:
@@ -323,7 +329,8 @@ void XTipsPanel::setSkill(int skillId) {
     transToNormal();
     const int quality = Singleton<SkillCfg>::instance()->getSkillQuality(skillId);
     if (m_pSingleName) {
-        const char* name = texts().getSkillNameDesLanguageByKey(format("skillName%d", skillId), nullptr, nullptr);
+        const char* name =
+            texts().getSkillNameDesLanguageByKey(format("skillName%d", skillId), nullptr, nullptr);
         m_pSingleName->setString(name ? name : "");
         style().setColor(m_pSingleName, style().getQualityDefColor(quality));
     }

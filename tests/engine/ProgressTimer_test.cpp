@@ -1,8 +1,8 @@
 // Progress timers (percentage clamping, the part a bar shows by midpoint and change rate), the progress
 // actions stepped through an action manager, and the state-only control slider: values, layout,
 // value-changed reports and drags (a cancel ends a drag as an end does).
-#include "engine/ControlSlider.h"
 #include "engine/ActionManager.h"
+#include "engine/ControlSlider.h"
 #include "engine/FileUtils.h"
 #include "engine/ProgressTimer.h"
 #include "engine/ProgressTo.h"
@@ -46,7 +46,8 @@ TEST_F(ProgressTimerTest, StartsAsAnEmptyRadialTimerOverItsSpriteAndClampsThePer
     EXPECT_EQ(t->getPercentage(), 0);
     EXPECT_EQ(t->getContentSize(), Size(200, 16));
     EXPECT_EQ(t->getMidpoint(), Point(0.5f, 0.5f));
-    for (auto [in, out] : std::vector<std::pair<float, float>>{{-5, 0}, {42.5f, 42.5f}, {100, 100}, {250, 100}}) {
+    for (auto [in, out] :
+         std::vector<std::pair<float, float>>{{-5, 0}, {42.5f, 42.5f}, {100, 100}, {250, 100}}) {
         t->setPercentage(in);
         EXPECT_EQ(t->getPercentage(), out) << in;
     }
@@ -115,7 +116,8 @@ TEST_F(ProgressTimerTest, ProgressToMovesFromWhereItStartsAndFromToFromTheGivenV
 struct ValueLog : Object {
     std::vector<float> values;
     void changed(Object* sender, unsigned int events) {
-        if (events & kControlEventValueChanged) values.push_back(static_cast<ControlSlider*>(sender)->getValue());
+        if (events & kControlEventValueChanged)
+            values.push_back(static_cast<ControlSlider*>(sender)->getValue());
     }
 };
 
@@ -124,7 +126,8 @@ TEST_F(ProgressTimerTest, TheSliderClampsItsValuePlacesItsPartsAndReportsOnlyCha
     ControlSlider* s = ControlSlider::create("track.png", "progress.png", "thumb.png");
     ASSERT_NE(s, nullptr);
     RefPtr<ValueLog> log = RefPtr<ValueLog>::adopt(new ValueLog());
-    s->addTargetWithActionForControlEvents(log.get(), control_selector(ValueLog::changed), kControlEventValueChanged);
+    s->addTargetWithActionForControlEvents(log.get(), control_selector(ValueLog::changed),
+                                           kControlEventValueChanged);
     s->setMinimumValue(10);
     s->setMaximumValue(20);
     EXPECT_EQ(s->getValue(), 10); // clamped up to the new minimum
@@ -158,7 +161,8 @@ TEST_F(ProgressTimerTest, ADragSetsTheValueUntilItEndsOrIsCancelled) {
     s->setMaximumValue(100);
     scene->addChild(s);
     RefPtr<ValueLog> log = RefPtr<ValueLog>::adopt(new ValueLog());
-    s->addTargetWithActionForControlEvents(log.get(), control_selector(ValueLog::changed), kControlEventValueChanged);
+    s->addTargetWithActionForControlEvents(log.get(), control_selector(ValueLog::changed),
+                                           kControlEventValueChanged);
 
     testsupport::touchBegan(1, Point(150, 115)); // a quarter along the track
     EXPECT_TRUE(s->isDragging());

@@ -23,7 +23,8 @@ namespace {
 class CircleProgressTest : public WidgetTest {
 protected:
     CircleProgress* make() {
-        CircleProgress* c = CircleProgress::create("goodsTip.png", "iconCopper.png", 0.5f, 100, "component.plist");
+        CircleProgress* c =
+            CircleProgress::create("goodsTip.png", "iconCopper.png", 0.5f, 100, "component.plist");
         if (!c) return nullptr;
         c->setPosition(Point(50, 50)); // the circle's centre on screen at (150, 100)
         holder->addChild(c);

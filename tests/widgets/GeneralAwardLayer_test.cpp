@@ -39,7 +39,8 @@ protected:
     }
     static GeneralAwardCell* slot(GeneralAwardLayer* layer, unsigned int index) {
         TableViewCell* cell = layer->getTableView()->cellAtIndex(index);
-        return cell ? dynamic_cast<GeneralAwardCell*>(cell->getChildByTag(GeneralAwardLayer::kSlotTag)) : nullptr;
+        return cell ? dynamic_cast<GeneralAwardCell*>(cell->getChildByTag(GeneralAwardLayer::kSlotTag))
+                    : nullptr;
     }
     // Drags across the strip (screen y 115) from x 250 to 150.
     void drag(int id) {
@@ -66,7 +67,8 @@ TEST_F(GeneralAwardLayerTest, TwoRewardsInAStripOfThreeGetAnEmptyThirdSlotAndDoN
     EXPECT_STREQ(first->getCountLabel()->getString(), "x5");
     SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
     EXPECT_EQ(first->getFrame()->getSpriteFrame(), cache->spriteFrameByName("e_BlueUnselected.png"));
-    EXPECT_EQ(slot(layer, 1)->getFrame()->getSpriteFrame(), cache->spriteFrameByName("e_PurpleUnselected.png"));
+    EXPECT_EQ(slot(layer, 1)->getFrame()->getSpriteFrame(),
+              cache->spriteFrameByName("e_PurpleUnselected.png"));
     EXPECT_STREQ(slot(layer, 2)->getCountLabel()->getString(), ""); // the padding: class 0, no count
 
     drag(1);

@@ -38,9 +38,10 @@ protected:
         writeTempFile("1024_768/config/battle/tb_cfg_skill.plist", plist(R"(
 <key>5</key><dict><key>SkillId</key><integer>5</integer><key>SkillQuality</key><integer>4</integer>
 <key>SkillIcon</key><string>5</string></dict>)"));
-        for (const char* logo : {"logo/equip/equip_101.jpg", "logo/goods/props_201.jpg", "logo/goods/props_0.jpg",
-                                 "logo/goods/warbook_7.jpg", "logo/goods/warbook_8.jpg",
-                                 "logo/goods/treasure_3.jpg", "skill/skill_5.jpg"})
+        for (const char* logo :
+             {"logo/equip/equip_101.jpg", "logo/goods/props_201.jpg", "logo/goods/props_0.jpg",
+              "logo/goods/warbook_7.jpg", "logo/goods/warbook_8.jpg", "logo/goods/treasure_3.jpg",
+              "skill/skill_5.jpg"})
             writeLogo(std::string("1024_768/") + logo, 100);
         engine::FileUtils::sharedFileUtils()->addSearchPath(tempDir(), true);
     }

@@ -50,9 +50,11 @@ TEST_F(OtherBarsTest, TheArmyBarIsTheBackgroundLessItsMarginsWhenFull) {
     BattleProgressBar* labelled = army(40, "progressValue");
     EXPECT_STREQ(labelled->getLabel()->getString(), "40/100");
     EXPECT_EQ(labelled->getLabel()->getPosition(), Point(40, 12));
-    EXPECT_EQ(BattleProgressBar::create(1, 2, 5, "skin1024_768/none.plist", "a.png", "b.png", nullptr), nullptr);
-    EXPECT_EQ(BattleProgressBar::create(1, 2, 5, battleSheet().c_str(), "bar_green_hp.png", "missing.png", nullptr),
+    EXPECT_EQ(BattleProgressBar::create(1, 2, 5, "skin1024_768/none.plist", "a.png", "b.png", nullptr),
               nullptr);
+    EXPECT_EQ(
+        BattleProgressBar::create(1, 2, 5, battleSheet().c_str(), "bar_green_hp.png", "missing.png", nullptr),
+        nullptr);
 }
 
 TEST_F(OtherBarsTest, TheAttributeBarDrawsBothValuesAcrossItsWidth) {

@@ -79,7 +79,8 @@ TEST_F(XItemIconTest, CountsAboveTenThousandAreWrittenInTensOfThousands) {
         int count;
         const char* prefix;
         const char* text;
-    } cases[] = {{10000, "x", "x1万"}, {9999, "x", "x9999"}, {-5, "x", "x-5"}, {123456, "+", "+12万"}, {0, "x", "x0"}};
+    } cases[] = {
+        {10000, "x", "x1万"}, {9999, "x", "x9999"}, {-5, "x", "x-5"}, {123456, "+", "+12万"}, {0, "x", "x0"}};
     for (const auto& c : cases) {
         icon->setNumberDisable();
         icon->setNumber(c.count, c.prefix);

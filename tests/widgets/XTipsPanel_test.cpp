@@ -134,7 +134,8 @@ TEST_F(XTipsPanelTest, PropsSealedBooksAndTreasuresShowOneDescription) {
         EXPECT_FALSE(card->getMultiNode()->isVisible()) << c.awardClass;
         EXPECT_EQ(text(card->getSingleText()), c.description) << c.awardClass;
         EXPECT_EQ(card->getSingleText()->getFontFillColor(), colour(28)) << c.awardClass;
-        AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(c.awardClass, c.id);
+        AwardConfig* award =
+            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(c.awardClass, c.id);
         EXPECT_EQ(text(card->getSingleName()), award->getAwardName()) << c.awardClass;
         EXPECT_EQ(card->getSingleName()->getFontFillColor(), colour(1000 + c.quality)) << c.awardClass;
         EXPECT_EQ(card->getIcon()->getStatus(), 3) << c.awardClass;
@@ -143,7 +144,8 @@ TEST_F(XTipsPanelTest, PropsSealedBooksAndTreasuresShowOneDescription) {
 
 TEST_F(XTipsPanelTest, AClassWithoutAFillerOrARowItCannotFindHidesTheCardButUpdatesTheIcon) {
     XTipsPanel* card = make();
-    for (auto [awardClass, id] : std::vector<std::pair<int, int>>{{3, 2}, {0, 0}, {12, 1}, {1, 999}, {4, 999}, {10, 999}}) {
+    for (auto [awardClass, id] :
+         std::vector<std::pair<int, int>>{{3, 2}, {0, 0}, {12, 1}, {1, 999}, {4, 999}, {10, 999}}) {
         card->setVisible(true);
         card->getIcon()->setStatus(-1);
         card->setReward(awardClass, id);
