@@ -49,6 +49,20 @@ engine::Rect BarStyle::barInsets(const engine::SpriteFrame* frame) {
     return engine::Rect(0.5f * o.height, 0.3f * o.height, r.width - o.height, r.height - 0.6f * o.height);
 }
 
+BarGeometry BarStyle::geometry(const engine::SpriteFrame* bg, const engine::SpriteFrame* bar, float width,
+                               float offsetX, float spanAdjust) {
+    BarGeometry g;
+    if (!bg || !bar) return g;
+    const engine::Size b = bg->getOriginalSize();
+    const engine::Size p = bar->getOriginalSize();
+    g.offsetX = offsetX + (b.width - p.width) * 0.5f;
+    g.offsetY = (b.height - p.height) * 0.5f;
+    g.height = p.height;
+    g.span = width - 2 * g.offsetX - g.height + spanAdjust;
+    g.cap = g.height * 0.5f;
+    return g;
+}
+
 engine::SpriteFrame* BarStyle::frame(const std::string& name) {
     engine::SpriteFrame* f = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
     if (!f) engine::log("BarStyle: no frame %s", name.c_str());

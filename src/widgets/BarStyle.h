@@ -17,10 +17,30 @@ class SpriteFrame;
 } // namespace engine
 class XScale9Sprite;
 
+// A bar's two picture names.
+struct BarPictures {
+    const char* bg;
+    const char* bar;
+};
+
+// Where a bar picture sits in its background: offsets of its bottom-left corner, its height, the width a
+// value / maximum scales and one end cap.
+struct BarGeometry {
+    float offsetX = 0;
+    float offsetY = 0;
+    float height = 0;
+    float span = 0;
+    float cap = 0;
+};
+
 class BarStyle {
 public:
     static engine::Rect backgroundInsets(const engine::SpriteFrame* frame);
     static engine::Rect barInsets(const engine::SpriteFrame* frame);
+    // The bar centred in the background of the given width, moved right by offsetX, its span grown by
+    // spanAdjust; the caps are half the bar's height.
+    static BarGeometry geometry(const engine::SpriteFrame* bg, const engine::SpriteFrame* bar, float width,
+                                float offsetX, float spanAdjust);
     // The frame of the sprite-frame cache, or null (logged).
     static engine::SpriteFrame* frame(const std::string& name);
     // A nine-slice of the frame with the insets, anchored and placed at its bottom-left corner; null when

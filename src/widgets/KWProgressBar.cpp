@@ -31,12 +31,7 @@ constexpr int kEffectZ = 50;
 constexpr int kEffectFrames = 11;
 constexpr float kEffectDelay = 0.1f;
 
-struct Pictures {
-    const char* bg;
-    const char* bar;
-};
-
-Pictures createPictures(int style) {
+BarPictures createPictures(int style) {
     switch (style) {
     case 1:
         return {"progressBgBig.png", "progressBarBig.png"};
@@ -51,17 +46,12 @@ Pictures createPictures(int style) {
     }
 }
 
-Pictures progressPictures(int style) {
+// The bar of createProgressBar: the styles of create but for a few of its own.
+BarPictures progressPictures(int style) {
     const bool tablet = engine::Application::getTargetPlatform() == SystemStyle::kIPad;
     switch (style) {
-    case 1:
-        return {"progressBgBig.png", "progressBarBig.png"};
     case 3:
         return {"mainUI_Top_bg.png", "progressBarSmallGreen.png"};
-    case 4:
-        return {"progressBarTimeBg.png", "progressBarTime.png"};
-    case 5:
-        return {"progressBarTimeBg.png", "bloodProgress.png"};
     case 6:
         return {tablet ? "mainUI_Top_bg.png" : "mainUI_Top_bg_P.png", "copper_bg.png"};
     case 7:
@@ -75,7 +65,7 @@ Pictures progressPictures(int style) {
     case 11:
         return {"HpBarBg.png", "HpBar1.png"};
     default:
-        return {"progressBgSmall.png", "progressBarSmall.png"};
+        return createPictures(style);
     }
 }
 
@@ -124,23 +114,7 @@ KWProgressBar::~KWProgressBar() {
 
 bool KWProgressBar::initBar(float value, float maxValue, float width, int style, const char* labelKey) {
     if (!Node::init() || !BarStyle::loadComponentSheet()) return false;
-    const Pictures names = createPictures(style);
-    engine::SpriteFrame* bgFrame = BarStyle::frame(names.bg);
-    engine::SpriteFrame* barFrame = BarStyle::frame(names.bar);
-    XScale9Sprite* bg = BarStyle::picture(bgFrame, BarStyle::backgroundInsets(bgFrame));
-    XScale9Sprite* bar = BarStyle::picture(barFrame, BarStyle::barInsets(barFrame));
-    if (!bg || !bar) return false;
-    m_pBg = bg;
-    m_pBar = bar;
-    const engine::Size bgSize = bgFrame->getOriginalSize();
-    const engine::Size barSize = barFrame->getOriginalSize();
-    m_pBg->setPreferredSize(engine::Size(width, bgSize.height));
-    m_pBg->setPosition(engine::Point(0, 0));
-    m_fBarOffsetX = (bgSize.width - barSize.width) * 0.5f;
-    m_fBarOffsetY = (bgSize.height - barSize.height) * 0.5f;
-    m_fBarHeight = barSize.height;
-    m_fBarSpan = width - 2 * m_fBarOffsetX - m_fBarHeight;
-    m_fCapWidth = m_fBarHeight * 0.5f;
+    if (!buildPictures(createPictures(style), width, 0, 0)) return false;
     if (labelKey) {
         m_strLabelKey = labelKey;
         m_pLabel = makeLabel(
@@ -161,24 +135,8 @@ bool KWProgressBar::initProgressBar(double value, double maxValue, float width, 
     if (maxValue <= 0 || !Node::init()) return false;
     m_fWidth = width;
     if (!BarStyle::loadComponentSheet()) return false;
-    const Pictures names = progressPictures(style);
     BarStyle::resetTextureDefaults();
-    engine::SpriteFrame* bgFrame = BarStyle::frame(names.bg);
-    engine::SpriteFrame* barFrame = BarStyle::frame(names.bar);
-    XScale9Sprite* bg = BarStyle::picture(bgFrame, BarStyle::backgroundInsets(bgFrame));
-    XScale9Sprite* bar = BarStyle::picture(barFrame, BarStyle::barInsets(barFrame));
-    if (!bg || !bar) return false;
-    m_pBg = bg;
-    m_pBar = bar;
-    const engine::Size bgSize = bgFrame->getOriginalSize();
-    const engine::Size barSize = barFrame->getOriginalSize();
-    m_pBg->setPreferredSize(engine::Size(width, bgSize.height));
-    m_pBg->setPosition(engine::Point(0, 0));
-    m_fBarOffsetX = offsetX + (bgSize.width - barSize.width) * 0.5f;
-    m_fBarOffsetY = (bgSize.height - barSize.height) * 0.5f;
-    m_fBarHeight = barSize.height;
-    m_fBarSpan = width - 2 * m_fBarOffsetX - m_fBarHeight + spanAdjust;
-    m_fCapWidth = m_fBarHeight * 0.5f;
+    if (!buildPictures(progressPictures(style), width, offsetX, spanAdjust)) return false;
     if (labelKey) {
         m_strTextKey = labelKey;
         m_pLabel = makeLabel("", engine::Size(width - 2 * m_fBarOffsetX, 1.5f * styleFontSize()));
@@ -214,6 +172,25 @@ bool KWProgressBar::initBloodBar(float value, float maxValue, float width, const
     m_pBar->setPosition(engine::Point(m_fBarOffsetX, m_fBarOffsetY));
     setContentSize(m_pBar->getPreferredSize());
     addChild(m_pBar, kBarZ);
+    return true;
+}
+
+bool KWProgressBar::buildPictures(const BarPictures& names, float width, float offsetX, float spanAdjust) {
+    engine::SpriteFrame* bgFrame = BarStyle::frame(names.bg);
+    engine::SpriteFrame* barFrame = BarStyle::frame(names.bar);
+    XScale9Sprite* bg = BarStyle::picture(bgFrame, BarStyle::backgroundInsets(bgFrame));
+    XScale9Sprite* bar = BarStyle::picture(barFrame, BarStyle::barInsets(barFrame));
+    if (!bg || !bar) return false;
+    m_pBg = bg;
+    m_pBar = bar;
+    m_pBg->setPreferredSize(engine::Size(width, bgFrame->getOriginalSize().height));
+    m_pBg->setPosition(engine::Point(0, 0));
+    const BarGeometry g = BarStyle::geometry(bgFrame, barFrame, width, offsetX, spanAdjust);
+    m_fBarOffsetX = g.offsetX;
+    m_fBarOffsetY = g.offsetY;
+    m_fBarHeight = g.height;
+    m_fBarSpan = g.span;
+    m_fCapWidth = g.cap;
     return true;
 }
 

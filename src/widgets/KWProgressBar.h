@@ -16,6 +16,7 @@
 
 #include "engine/Node.h"
 #include "engine/Sprite.h"
+#include "widgets/BarStyle.h"
 
 #include <string>
 
@@ -76,6 +77,8 @@ public:
     int getMoveCur() const { return m_nMoveCur; }
 
 protected:
+    // The background and bar pictures and the geometry they give; false when one is missing.
+    bool buildPictures(const BarPictures& names, float width, float offsetX, float spanAdjust);
     // The common steps of every value update: the maximum (when above 0), the value, the bar's width
     // and visibility.
     void showValue(float value, float maxValue);

@@ -54,14 +54,14 @@ bool XCustomProgressBar::initBar(float value, float nextValue, float maxValue, f
     if (!m_pBg || !m_pNextBar || !m_pFullBar || !m_pCurBar) return false;
 
     const engine::Size bgSize = bgFrame->getOriginalSize();
-    const engine::Size previewSize = previewFrame->getOriginalSize();
+    const BarGeometry g = BarStyle::geometry(bgFrame, previewFrame, width, 0, 0);
     m_pBg->setPreferredSize(engine::Size(width, bgSize.height));
     m_pBg->setPosition(engine::Point(0, 0));
-    m_fBarOffsetX = (bgSize.width - previewSize.width) * 0.5f;
-    m_fBarOffsetY = (bgSize.height - previewSize.height) * 0.5f;
-    m_fBarHeight = previewSize.height;
-    m_fBarSpan = width - 2 * m_fBarOffsetX - m_fBarHeight;
-    m_fCapWidth = m_fBarHeight * 0.5f;
+    m_fBarOffsetX = g.offsetX;
+    m_fBarOffsetY = g.offsetY;
+    m_fBarHeight = g.height;
+    m_fBarSpan = g.span;
+    m_fCapWidth = g.cap;
     const engine::Point origin(m_fBarOffsetX, m_fBarOffsetY);
     m_pNextBar->setPosition(origin);
     m_pFullBar->setPreferredSize(

@@ -7,9 +7,11 @@
 // 200 x 30 with "progressBarBig.png" 180 x 20; "baseBloodL.png" 60 x 12.
 #include "widgets/KWProgressBar.h"
 
+#include "engine/Application.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/WidgetTest.h"
 #include "widgets/XScale9Sprite.h"
@@ -58,6 +60,53 @@ TEST_F(KWProgressBarTest, ASmallBarStretchesItsPicturesAndCentresItsLabelOnTheTo
     EXPECT_EQ(bar->getLabel()->getDimensions(), Size(190, 1.5f * fontSize));
     EXPECT_EQ(bar->getLabel()->getFontFillColor(), Singleton<SystemStyle>::instance()->getColorValue(33));
     EXPECT_EQ(small(1, 2, nullptr)->getLabel(), nullptr);
+}
+
+TEST_F(KWProgressBarTest, EachBuilderTakesThePicturesOfItsStyle) {
+    auto frame = [](const char* name) {
+        return SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
+    };
+    const struct {
+        int style;
+        bool progress;
+        int platform;
+        const char* bg;
+        const char* bar;
+    } cases[] = {
+        {1, false, 3, "progressBgBig.png", "progressBarBig.png"},
+        {3, false, 3, "progressBgSmall.png", "progressBarSmallGreen.png"},
+        {4, false, 3, "progressBarTimeBg.png", "progressBarTime.png"},
+        {5, false, 3, "progressBarTimeBg.png", "bloodProgress.png"},
+        {9, false, 3, "progressBgSmall.png", "progressBarSmall.png"},
+        {1, true, 3, "progressBgBig.png", "progressBarBig.png"},
+        {3, true, 3, "mainUI_Top_bg.png", "progressBarSmallGreen.png"},
+        {6, true, 3, "mainUI_Top_bg_P.png", "copper_bg.png"},
+        {6, true, 5, "mainUI_Top_bg.png", "copper_bg.png"},
+        {7, true, 3, "mainUI_Top_bg_J.png", "jcoin_bg.png"},
+        {7, true, 5, "mainUI_Top_bg.png", "jcoin_bg.png"},
+        {8, true, 3, "battleUI_Top_bg.png", "pvcCopper_bg.png"},
+        {10, true, 3, "battleUI_Top_bg.png", "pvcProgressBarSmallGreen.png"},
+        {11, true, 3, "HpBarBg.png", "HpBar1.png"},
+        {0, true, 3, "progressBgSmall.png", "progressBarSmall.png"},
+    };
+    const int saved = Application::getTargetPlatform();
+    for (const auto& c : cases) {
+        Application::setTargetPlatform(c.platform);
+        KWProgressBar* bar = c.progress
+                                 ? KWProgressBar::createProgressBar(1, 2, 200, "", c.style, nullptr, 0, 0)
+                                 : KWProgressBar::create(1, 2, 200, c.style, nullptr);
+        ASSERT_NE(bar, nullptr) << c.style;
+        EXPECT_EQ(bar->getBg()->getSpriteFrame(), frame(c.bg)) << c.style << " " << c.progress;
+        EXPECT_EQ(bar->getBar()->getSpriteFrame(), frame(c.bar)) << c.style << " " << c.progress;
+    }
+    Application::setTargetPlatform(saved);
+    for (auto [kind, picture] : std::vector<std::pair<int, const char*>>{
+             {1, "baseBloodL.png"}, {2, "baseBloodR.png"}, {3, "bossBloodR.png"}, {0, "baseBlood.png"}})
+        EXPECT_EQ(KWProgressBar::createBloodBar(1, 2, 200, nullptr, kind, nullptr, 0, 0, 0)
+                      ->getBar()
+                      ->getSpriteFrame(),
+                  frame(picture))
+            << kind;
 }
 
 TEST_F(KWProgressBarTest, TheWidthAndLabelFollowTheValue) {
