@@ -67,6 +67,7 @@ void CircleProgress::setLabDef(int size, int colour) {
 void CircleProgress::addFinshTgrGet(engine::SEL_CallFunc selector, engine::Object* target, int priority) {
     m_finish = engine::CallFunc(target, selector);
     m_nTouchPriority = priority;
+    reregister();
 }
 
 void CircleProgress::addClickCallBack(engine::SEL_CallFuncO selector, engine::Object* target, int priority) {
@@ -74,13 +75,17 @@ void CircleProgress::addClickCallBack(engine::SEL_CallFuncO selector, engine::Ob
     m_nTouchPriority = priority;
     if (m_pTouchArea) m_pTouchArea->removeFromParentAndCleanup(true);
     m_pTouchArea = engine::LayerColor::create(engine::Color4B(180, 180, 180, 0));
-    if (!m_pTouchArea) return;
+    if (!m_pTouchArea) return reregister();
     m_pTouchArea->setContentSize(m_pFill->getContentSize());
     m_pTouchArea->ignoreAnchorPointForPosition(false);
     m_pTouchArea->setAnchorPoint(engine::Point(0.5f, 0.5f));
     m_pTouchArea->setPosition(engine::Point(0, 0));
     addChild(m_pTouchArea, 2);
-    // The registration takes the new priority.
+    reregister();
+}
+
+void CircleProgress::reregister() {
+    // A registered circle takes the new priority at once.
     if (isRunning() && isTouchEnabled()) {
         setTouchEnabled(false);
         setTouchEnabled(true);

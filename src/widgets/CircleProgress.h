@@ -50,6 +50,7 @@ public:
 
 private:
     bool insideArea(engine::Touch* touch) const;
+    void reregister();
 
     engine::CallFunc m_finish;
     engine::CallFuncO m_click;

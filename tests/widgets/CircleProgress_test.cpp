@@ -8,6 +8,7 @@
 #include "engine/LayerColor.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
+#include "support/TouchCounter.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/ControlSlider.h"
 #include "widgets/WidgetTest.h"
@@ -70,12 +71,15 @@ TEST_F(CircleProgressTest, AClickMustBeginAndEndInsideTheArea) {
     touchEnded(1, Point(150, 100));
     EXPECT_TRUE(receiver->senders.empty()) << "no touch area yet";
 
+    testsupport::TouchCounter* below = testsupport::TouchCounter::make(-250);
+    scene->addChild(below);
     c->addClickCallBack(callfuncO_selector(Receiver::onSender), receiver.get(), -300);
     ASSERT_NE(c->getTouchArea(), nullptr);
     EXPECT_EQ(c->getTouchArea()->getContentSize(), Size(60, 60));
     EXPECT_EQ(c->getTouchArea()->getOpacity(), 0);
     testsupport::tap(2, Point(150 + 25, 100 - 25));
     EXPECT_EQ(receiver->senders, (std::vector<Object*>{c}));
+    EXPECT_EQ(below->began, 0) << "registered ahead at its new priority, swallowing";
     touchBegan(3, Point(150, 100));
     touchEnded(3, Point(150 + 40, 100));
     touchBegan(4, Point(150 + 40, 100));
