@@ -87,11 +87,17 @@ void BarStyle::resetTextureDefaults() {
     engine::Texture2D::PVRImagesHavePremultipliedAlpha(false);
 }
 
+float BarStyle::fontSize() {
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    DefaultStyle* look = style->getProgressBarDefaultStyle();
+    return look ? look->getDefaultFontSize() : static_cast<float>(style->getFontSize16());
+}
+
 engine::LabelTTF* BarStyle::label(const std::string& text, const engine::Size& dimensions) {
     SystemStyle* style = Singleton<SystemStyle>::instance();
     DefaultStyle* look = style->getProgressBarDefaultStyle();
     const std::string face = look ? look->getDefaultFont() : style->getDefaultFont();
-    const float size = look ? look->getDefaultFontSize() : static_cast<float>(style->getFontSize16());
+    const float size = fontSize();
     engine::LabelTTF* label = engine::LabelTTF::create(text.c_str(), face.c_str(), size);
     if (!label) return nullptr;
     style->setDefaultFont(label, static_cast<float>(static_cast<int>(size)), kLabelColour, kLabelFace);

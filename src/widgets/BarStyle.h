@@ -50,6 +50,8 @@ public:
     static bool loadComponentSheet();
     // The textures bars make are 32-bit RGBA and PVR pictures not premultiplied (the engine's defaults).
     static void resetTextureDefaults();
+    // The size of the progress-bar text style (the labels' size).
+    static float fontSize();
     // A label in the bars' look: the progress-bar text style's face and size, colour id 33, centred.
     static engine::LabelTTF* label(const std::string& text, const engine::Size& dimensions);
     // The value text: the value to three decimals, written with as many decimals as its fraction needs

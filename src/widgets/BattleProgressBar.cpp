@@ -35,7 +35,7 @@ bool BattleProgressBar::initBar(float value, float maxValue, float offsetX, cons
     m_fCapWidth = m_fBarHeight * 0.5f;
     if (labelKey) {
         m_strLabelKey = labelKey;
-        const float fontSize = Singleton<SystemStyle>::instance()->getProgressBarDefaultFontSize();
+        const float fontSize = BarStyle::fontSize();
         m_pLabel = makeLabel("", engine::Size(bgSize.width - 2 * offsetX, 1.5f * fontSize));
     }
     updataValue(value, maxValue);

@@ -82,9 +82,6 @@ const char* bloodPicture(int kind) {
     }
 }
 
-float styleFontSize() {
-    return Singleton<SystemStyle>::instance()->getProgressBarDefaultFontSize();
-}
 } // namespace
 
 KWProgressBar* KWProgressBar::create(float value, float maxValue, float width, int style,
@@ -119,7 +116,7 @@ bool KWProgressBar::initBar(float value, float maxValue, float width, int style,
         m_strLabelKey = labelKey;
         m_pLabel = makeLabel(
             BarStyle::fill(m_strLabelKey, BarStyle::valueText(value), BarStyle::maximumText(maxValue)),
-            engine::Size(width - 2 * m_fBarOffsetX, 1.5f * styleFontSize()));
+            engine::Size(width - 2 * m_fBarOffsetX, 1.5f * BarStyle::fontSize()));
     }
     updataValue(value, maxValue);
     m_pBar->setPosition(engine::Point(m_fBarOffsetX, m_fBarOffsetY));
@@ -139,7 +136,7 @@ bool KWProgressBar::initProgressBar(double value, double maxValue, float width, 
     if (!buildPictures(progressPictures(style), width, offsetX, spanAdjust)) return false;
     if (labelKey) {
         m_strTextKey = labelKey;
-        m_pLabel = makeLabel("", engine::Size(width - 2 * m_fBarOffsetX, 1.5f * styleFontSize()));
+        m_pLabel = makeLabel("", engine::Size(width - 2 * m_fBarOffsetX, 1.5f * BarStyle::fontSize()));
     }
     m_strSuffix = std::move(text);
     m_nStyle = style;

@@ -69,7 +69,7 @@ bool XCustomProgressBar::initBar(float value, float nextValue, float maxValue, f
     m_pFullBar->setPosition(origin);
     if (labelKey) {
         m_strLabelKey = labelKey;
-        const float fontSize = Singleton<SystemStyle>::instance()->getProgressBarDefaultFontSize();
+        const float fontSize = BarStyle::fontSize();
         m_pLabel = BarStyle::label("", engine::Size(width - 2 * m_fBarOffsetX, 1.5f * fontSize));
         if (m_pLabel) m_pLabel->setPosition(engine::Point(width / 2, bgSize.height));
     }

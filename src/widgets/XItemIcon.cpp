@@ -110,7 +110,7 @@ void XItemIcon::showAward(int awardClass, int type) {
 
 void XItemIcon::setGoods(int kind, int id) {
     m_nStatus = 2;
-    showLogoIcon();
+    m_pLogo->setVisible(true); // the count is left as it was
     int awardType = id;
     std::string logo;
     BackPackModelList* inventory = Singleton<BackPackModelList>::instance();

@@ -11,6 +11,7 @@
 #include "inventory/model/BackPackModelList.h"
 #include "inventory/model/TreasureModel.h"
 #include "inventory/model/WarbookModel.h"
+#include "support/TouchCounter.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/ItemWidgetTest.h"
 #include "widgets/XScale9Sprite.h"
@@ -119,7 +120,9 @@ TEST_F(XItemIconTest, GoodsOfEachKindShowTheirLogoFramesAndName) {
     for (const auto& c : cases) {
         XItemIcon* icon = make();
         icon->setNumber(3, "x");
+        icon->hideLogoIcon();
         icon->setGoods(c.kind, c.id);
+        EXPECT_TRUE(icon->getLogo()->isVisible()) << c.kind;
         AwardConfig* award =
             Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(c.awardClass, c.awardType);
         EXPECT_EQ(icon->getStatus(), 2) << c.kind;
@@ -131,6 +134,9 @@ TEST_F(XItemIconTest, GoodsOfEachKindShowTheirLogoFramesAndName) {
         EXPECT_NE(icon->getLogo()->getTexture(), nullptr) << c.kind;
         EXPECT_FLOAT_EQ(icon->getLogoScale(), 0.64f) << c.kind; // 0.8 x 80 over 100
         EXPECT_TRUE(icon->getNumberLabel()->isVisible()) << "the count stays";
+        icon->setNumberDisable();
+        icon->setGoods(c.kind, c.id);
+        EXPECT_FALSE(icon->getNumberLabel()->isVisible()) << "a hidden count stays hidden";
         EXPECT_EQ(icon->getstrEqupIconPath().empty(), c.kind != 1) << c.kind;
     }
 }
@@ -214,6 +220,26 @@ TEST_F(XItemIconTest, TheLogoIsFittedByTargetPlatform) {
     icon->adaptLogoSize();
     EXPECT_EQ(icon->getLogoScale(), 2);
     Application::setTargetPlatform(saved);
+}
+
+TEST_F(XItemIconTest, TouchesComeAheadOfThePanelMenusAndAreSwallowedOutsideShowNameMode) {
+    popupWithChildren(1); // menu priority -300: the icon at -325
+    testsupport::TouchCounter* behind = testsupport::TouchCounter::make(-320);
+    scene->addChild(behind);
+    XItemIcon* swallowing = make();
+    swallowing->setTouchCallBack(receiver.get(), callfuncO_selector(Receiver::onSender));
+    swallowing->setTouchEnabled(true);
+    testsupport::tap(1, Point(150, 100));
+    EXPECT_EQ(receiver->senders.size(), 1u);
+    EXPECT_EQ(behind->began, 0);
+    swallowing->removeFromParent();
+
+    XItemIcon* naming = make();
+    naming->setShowNameForClicking();
+    touchBegan(2, Point(150, 100));
+    EXPECT_TRUE(naming->getNameLabel()->isVisible());
+    EXPECT_EQ(behind->began, 1);
+    touchEnded(2, Point(150, 100));
 }
 
 TEST_F(XItemIconTest, ShowNameModeShowsTheNameWhilePressedInside) {
