@@ -2,6 +2,6 @@
 
 BuyResource::BuyResource() = default;
 
-void BuyResource::refresh() {
+void BuyResource::refresh(engine::Object*) {
     ++m_refreshes;
 }

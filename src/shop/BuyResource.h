@@ -11,8 +11,8 @@ public:
     // The caller holds the one reference.
     BuyResource();
 
-    // Reloads the page; counted until the offers join.
-    void refresh();
+    // Reloads the page (the tab panel's refresh callback); counted until the offers join.
+    void refresh(engine::Object* sender = nullptr);
     int getRefreshCount() const { return m_refreshes; }
 
 private:

@@ -2,6 +2,6 @@
 
 SuperShop::SuperShop(int kind) : m_kind(kind) {}
 
-void SuperShop::refresh() {
+void SuperShop::refresh(engine::Object*) {
     ++m_refreshes;
 }

@@ -12,8 +12,8 @@ public:
     explicit SuperShop(int kind);
 
     int getKind() const { return m_kind; }
-    // Reloads the page; counted until the goods list joins.
-    void refresh();
+    // Reloads the page (the tab panel's refresh callback); counted until the goods list joins.
+    void refresh(engine::Object* sender = nullptr);
     int getRefreshCount() const { return m_refreshes; }
 
 private:

@@ -85,7 +85,9 @@ public:
     void onRequest(engine::Object* reply);
     // Closes every panel and asks the inventory to open the backpack on the coin type's goods.
     void useProp();
-    // The shop tabs of the resource purchase go here once the tab panel exists.
+    // Closes every panel and opens the resource purchase tabs (161): the props of the super shop and the
+    // resource purchase page, the second shown first.
+    void purchaseRes();
     // The gold price of hiring the next worker when the player has total workers ("HireWorkerPrice" of
     // the common configuration); 0 without a price.
     int getBuyWorkerCost(int total) const;

@@ -17,6 +17,7 @@
 #include "ui/PanelHooks.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/xTab.h"
 
 #include <climits>
 
@@ -250,6 +251,36 @@ void MessagePrompt::useProp() {
     request->setObject(engine::Integer::create(1), "viewindex");
     request->setObject(engine::Integer::create(m_nCoinType), "GoodsType");
     GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_BACKPACK", request);
+}
+
+void MessagePrompt::purchaseRes() {
+    engine::RefPtr<MessagePrompt> hold(this);
+    manager()->removeAllView();
+    const auto make = PanelHooks::get().makeResourcePurchasePages;
+    PanelHooks::ShopPage props, resources;
+    if (!make || !make(props, resources) || !props.view || !resources.view) {
+        engine::log("MessagePrompt: no shop to open the resource purchase in");
+        if (props.view) props.view->release();
+        if (resources.view) resources.view->release();
+        return;
+    }
+    xTab* tab = xTab::create(props.view->getContentSize(), 1);
+    if (!tab) {
+        props.view->release();
+        resources.view->release();
+        return;
+    }
+    // The tab takes over the one reference of each page.
+    tab->initWithLayers(props.view, resources.view, nullptr);
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    const std::string propsTitle = texts->getCCStringByKeyChar("prop", nullptr, nullptr);
+    const std::string resourcesTitle = texts->getCCStringByKeyChar("buildResource", nullptr, nullptr);
+    tab->intiLabel(propsTitle.c_str(), resourcesTitle.c_str(), nullptr);
+    tab->addFun(props.view, props.refresh, nullptr);
+    tab->addFun(resources.view, resources.refresh, nullptr);
+    tab->switchTo(1);
+    manager()->PopUpView(tab, "", PopUpViewManager::kResourcePurchaseViewId, nullptr, 0, 0, 0, nullptr, true,
+                         45, false, false);
 }
 
 int MessagePrompt::getBuyWorkerCost(int total) const {

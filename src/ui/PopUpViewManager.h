@@ -41,6 +41,7 @@ public:
     static constexpr int kBuyWorkerViewId = 53;
     static constexpr int kPayGoldViewId = 54;
     static constexpr int kMessagePromptViewId = 55;
+    static constexpr int kResourcePurchaseViewId = 161;
     static constexpr int kFunctionTipTag = -12345;
 
     PopUpViewManager();

@@ -21,7 +21,7 @@ TEST_F(ShopPanelsTest, EachPanelKeepsItsKindAndCountsItsReloads) {
     EXPECT_EQ(shop->getRefreshCount(), 2);
     EXPECT_EQ(resources->getRefreshCount(), 1);
     // Reloads are reached through a selector, as a tab calls them.
-    engine::CallFunc(resources.get(), static_cast<engine::SEL_CallFunc>(&BuyResource::refresh)).invoke();
+    engine::CallFuncO(resources.get(), callfuncO_selector(BuyResource::refresh)).invoke(nullptr);
     EXPECT_EQ(resources->getRefreshCount(), 2);
 }
 

@@ -73,6 +73,17 @@ void registerPromptPanels(PanelRegistry::Table& table) {
         if (row.purchase) entry.act = &pressOk;
         PanelRegistry::add(table, row.viewId, std::move(entry));
     }
+
+    // The resource purchase tabs, opened from a prompt as its "buy resources" road does.
+    PanelEntry tabs;
+    tabs.name = "resource purchase tabs";
+    tabs.frameStyle = 0;
+    tabs.open = [](int) {
+        engine::RefPtr<MessagePrompt> prompt(
+            MessagePrompt::create(MessagePrompt::kPayGold, 0, nullptr, nullptr, nullptr, "", nullptr));
+        prompt->purchaseRes();
+    };
+    PanelRegistry::add(table, PopUpViewManager::kResourcePurchaseViewId, std::move(tabs));
 }
 
 } // namespace testsupport

@@ -19,11 +19,16 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/CitySocket.h"
+#include "shop/BuyResource.h"
+#include "shop/SuperShop.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
+#include "ui/PanelHooks.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/XmyButton.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -607,3 +612,47 @@ TEST_F(MessagePromptTest, TheResourceShortageOffersThePropsAndClosesOnATouchOuts
 }
 
 } // namespace
+
+// --- the resource purchase tabs -----------------------------------------------------------------------
+
+TEST_F(MessagePromptTest, ResourcePurchaseClosesEveryPanelAndOpensTheShopTabsOnTheResources) {
+    manager()->showGoldNotEnough();
+    MessagePrompt* prompt = shown(PopUpViewManager::kGoldNotEnoughViewId);
+    ASSERT_NE(prompt, nullptr);
+    prompt->purchaseRes();
+
+    EXPECT_EQ(manager()->getViewById(PopUpViewManager::kGoldNotEnoughViewId), nullptr);
+    auto* tab = dynamic_cast<xTab*>(manager()->getPanelById(PopUpViewManager::kResourcePurchaseViewId));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(manager()->getViewById(PopUpViewManager::kResourcePurchaseViewId)->getStyleType(), 0);
+    auto* props = dynamic_cast<SuperShop*>(tab->getViewByIndex(0));
+    auto* resources = dynamic_cast<BuyResource*>(tab->getViewByIndex(1));
+    ASSERT_NE(props, nullptr);
+    ASSERT_NE(resources, nullptr);
+    EXPECT_EQ(props->getKind(), 3);
+    EXPECT_EQ(tab->getCurrentIndex(), 1);
+    EXPECT_EQ(resources->getRefreshCount(), 1);
+    EXPECT_EQ(props->getRefreshCount(), 0);
+    EXPECT_STREQ(tab->getTabBtnByIndex(0)->getLabel()->getString(), "道具");
+    EXPECT_STREQ(tab->getTabBtnByIndex(1)->getLabel()->getString(), "资源");
+
+    tab->switchTo(0);
+    EXPECT_EQ(props->getRefreshCount(), 1);
+    // The pages belong to the tab: closing it frees them.
+    WeakPtr<SuperShop> weakProps(props);
+    WeakPtr<BuyResource> weakResources(resources);
+    manager()->removeViewById(PopUpViewManager::kResourcePurchaseViewId, false, true, true);
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(weakProps.get(), nullptr);
+    EXPECT_EQ(weakResources.get(), nullptr);
+}
+
+TEST_F(MessagePromptTest, ResourcePurchaseWithoutAShopOpensNothing) {
+    PanelHooks hooks = PanelHooks::get();
+    hooks.makeResourcePurchasePages = nullptr;
+    PanelHooks::install(hooks);
+    RefPtr<MessagePrompt> prompt(make(MessagePrompt::kPlainMessage, 0));
+    prompt->purchaseRes();
+    EXPECT_EQ(manager()->getViewById(PopUpViewManager::kResourcePurchaseViewId), nullptr);
+    EXPECT_EQ(manager()->getIsShowView(), 0);
+}

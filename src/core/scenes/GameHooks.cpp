@@ -21,6 +21,8 @@
 #include "login/GameController.h"
 #include "net/ConnectionHooks.h"
 #include "resources/LanguageManager.h"
+#include "shop/BuyResource.h"
+#include "shop/SuperShop.h"
 #include "ui/BaseView.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/LoadingView.h"
@@ -86,6 +88,11 @@ void installGameHooks() {
                                            int tipId, int layout) {
             Singleton<NewIndexController>::instance()->CreateClipNewindexCell(point, size, kind, tipId,
                                                                               layout);
+        };
+        panels.makeResourcePurchasePages = [](PanelHooks::ShopPage& props, PanelHooks::ShopPage& resources) {
+            props = {new SuperShop(3), callfuncO_selector(SuperShop::refresh)};
+            resources = {new BuyResource(), callfuncO_selector(BuyResource::refresh)};
+            return true;
         };
         PanelHooks::install(panels);
     }
