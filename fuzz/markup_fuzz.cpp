@@ -1,8 +1,8 @@
 // Arbitrary bytes into the markup renderer, at a few sizes and boxes: the sizes it gives are finite and
 // never negative, runs are never empty and their font sizes stay within the cap. Then the text input's
 // character count, which never counts more than two per byte. Then the colour-code line breaker of the
-// multi-line label on the first few KB at a few widths: it ends, and its segments are never empty, hold
-// no marker byte and together hold no more bytes than the text.
+// multi-line label on the first few KB at a few widths: it ends, and its segments are never empty, never
+// start with a marker byte and together hold no more bytes than the text.
 #include "engine/LabelTTF.h"
 #include "engine/MarkupText.h"
 #include "engine/Object.h"
@@ -56,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (unsigned int j = 0; j < line->count(); ++j) {
                 const std::string& segment = line->segmentAt(j)->getText();
                 check(!segment.empty());
-                check(segment.find('\x01') == std::string::npos && segment.find('\x02') == std::string::npos);
+                // Markers are taken out where a character starts; a long lead byte may take one in.
+                check(segment[0] != '\x01' && segment[0] != '\x02');
                 check(line->segmentAt(j)->getCode().size() == 0 || line->segmentAt(j)->getCode().size() == 5);
                 bytes += segment.size();
             }

@@ -53,10 +53,6 @@ protected:
         layer->setContentSize(Size(w, h));
         return layer;
     }
-    static Point centreOf(Node* node) {
-        const Size size = node->getContentSize();
-        return node->convertToWorldSpace(Point(size.width / 2, size.height / 2));
-    }
     Scene* scene = nullptr;
     int assertions = 0;
 };
@@ -91,7 +87,7 @@ TEST_F(DialogKitTest, AFramedDialogStandsInItsBackdropWithTitleAndCloseButton) {
     WeakPtr<DlgImple> dialogHandle(dialog);
     WeakPtr<DialogLayer> layerHandle(layer);
     stepFrames(1, 1.0f / 60);
-    testsupport::tap(1, centreOf(close));
+    testsupport::tap(1, testsupport::centreOf(close));
     EXPECT_EQ(DlgImple::getSharedDialogLayer(), nullptr) << "the backdrop goes with its dialog";
     EXPECT_EQ(scene->getChildrenCount(), 0u);
     AutoreleasePool::current().drain();

@@ -76,11 +76,6 @@ protected:
             items.push_back(tag);
         return items;
     }
-    static Point centreOf(Node* node) {
-        const Size size = node->getContentSize();
-        return node->convertToWorldSpace(Point(size.width / 2, size.height / 2));
-    }
-
     Scene* scene = nullptr;
     Layer* popup = nullptr;
     RefPtr<Actions> actions;
@@ -176,12 +171,12 @@ TEST_F(MenuTest, GreyedEntriesDoNotReactAndOthersRunTheirActionOnce) {
     EXPECT_TRUE(menu()->getButton(9)->isEnabled());
     stepFrames(1, 1.0f / 60);
 
-    testsupport::tap(1, centreOf(menu()->getButton(13)));
+    testsupport::tap(1, testsupport::centreOf(menu()->getButton(13)));
     EXPECT_TRUE(actions->calls.empty()) << "a greyed entry does nothing";
     EXPECT_EQ(menu()->getParent(), popup) << "a touch inside the panel keeps it open";
 
     AudioEngine::sharedEngine()->clearRequests();
-    testsupport::tap(2, centreOf(menu()->getButton(1)));
+    testsupport::tap(2, testsupport::centreOf(menu()->getButton(1)));
     EXPECT_EQ(actions->calls, (std::vector<std::string>{"look data"}));
     EXPECT_EQ(menu()->getParent(), nullptr) << "a click closes the menu";
     EXPECT_EQ(menu()->getCallBackCount(), 2u) << "the actions stay after a click";
@@ -199,12 +194,12 @@ TEST_F(MenuTest, AClickWithoutAnActionOrOnAGoneTargetOnlyCloses) {
         menu()->setCBFun(2, gone.get(), callfuncO_selector(Actions::mail), nullptr);
     }
     stepFrames(1, 1.0f / 60);
-    testsupport::tap(1, centreOf(menu()->getButton(2)));
+    testsupport::tap(1, testsupport::centreOf(menu()->getButton(2)));
     EXPECT_EQ(menu()->getParent(), nullptr);
 
     menu()->show(1, Point(100, 500), nullptr, 0);
     stepFrames(1, 1.0f / 60);
-    testsupport::tap(2, centreOf(menu()->getButton(3)));
+    testsupport::tap(2, testsupport::centreOf(menu()->getButton(3)));
     EXPECT_EQ(menu()->getParent(), nullptr);
     EXPECT_TRUE(actions->calls.empty());
 }
@@ -246,7 +241,7 @@ TEST_F(MenuTest, ASecondShowingReplacesTheFirstAndItsActions) {
     EXPECT_EQ(shownItems(), (std::vector<int>{1, 3, 11}));
 
     stepFrames(1, 1.0f / 60);
-    testsupport::tap(1, centreOf(menu()->getButton(1)));
+    testsupport::tap(1, testsupport::centreOf(menu()->getButton(1)));
     EXPECT_EQ(actions->calls, (std::vector<std::string>{"mail"}));
 }
 
