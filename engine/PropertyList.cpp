@@ -10,8 +10,10 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include <charconv>
+#include <cstddef>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -201,9 +203,72 @@ struct Builder {
     }
 };
 
+// The pool blocks a large document needs beyond its first 64 KiB, kept per thread between parses: handed
+// back to malloc after every file, they made it trim and grow the heap again (page faults) on the next.
+// At most kKeptBlocks are kept; blocks of another size (a very long text) go back at once.
+class BlockCache {
+public:
+    static constexpr std::size_t kKeptBlocks = 64;
+
+    static void* allocate(std::size_t size) {
+        std::vector<Block>& kept = blocks();
+        for (std::size_t i = kept.size(); i-- > 0;) {
+            if (kept[i].size != size) continue;
+            void* p = kept[i].memory;
+            kept[i] = kept.back();
+            kept.pop_back();
+            return p;
+        }
+        auto* header = static_cast<std::size_t*>(::operator new(size + kHeader));
+        *header = size;
+        return reinterpret_cast<char*>(header) + kHeader;
+    }
+
+    static void release(void* p) {
+        if (!p) return;
+        const std::size_t size = *reinterpret_cast<std::size_t*>(static_cast<char*>(p) - kHeader);
+        if (s_gone) {
+            free(p);
+            return;
+        }
+        std::vector<Block>& kept = blocks();
+        if (kept.size() < kKeptBlocks) {
+            kept.push_back({p, size});
+            return;
+        }
+        free(p);
+    }
+
+private:
+    // Keeps the block's memory aligned as operator new gives it.
+    static constexpr std::size_t kHeader = alignof(std::max_align_t);
+    struct Block {
+        void* memory;
+        std::size_t size;
+    };
+    struct Kept {
+        std::vector<Block> list;
+        ~Kept() {
+            for (const Block& b : list)
+                free(b.memory);
+            s_gone = true;
+        }
+    };
+    static void free(void* p) { ::operator delete(static_cast<char*>(p) - kHeader); }
+    // Set once the thread's cache is destroyed: later blocks go straight back.
+    static thread_local bool s_gone;
+    static std::vector<Block>& blocks() {
+        static thread_local Kept kept;
+        return kept.list;
+    }
+};
+
+thread_local bool BlockCache::s_gone = false;
+
 // A document for one parse. Each thread keeps one (its 64 KiB first pool stays mapped and warm, where a
-// fresh one per file costs an allocation that also makes malloc sort its free lists); a nested parse on
-// the same thread gets its own. The document is cleared when the parse is done.
+// fresh one per file costs an allocation that also makes malloc sort its free lists), with its further
+// blocks from the thread's block cache; a nested parse on the same thread gets its own. The document is
+// cleared when the parse is done.
 class Parser {
 public:
     Parser() {
@@ -212,7 +277,10 @@ public:
             doc = m_pOwn.get();
             return;
         }
-        if (!s_pKept) s_pKept = std::make_unique<rapidxml::xml_document<char>>();
+        if (!s_pKept) {
+            s_pKept = std::make_unique<rapidxml::xml_document<char>>();
+            s_pKept->set_allocator(&BlockCache::allocate, &BlockCache::release);
+        }
         s_busy = true;
         doc = s_pKept.get();
     }

@@ -2,6 +2,7 @@
 
 #include "engine/Create.h"
 #include "engine/MoveTo.h"
+#include "engine/Scissor.h"
 #include "engine/Touch.h"
 
 #include <algorithm>
@@ -146,6 +147,13 @@ Rect ScrollView::viewRectInWorld() const {
     const Point corner = convertToWorldSpace(Point(m_tViewSize.width, m_tViewSize.height));
     return Rect(std::min(origin.x, corner.x), std::min(origin.y, corner.y), std::fabs(corner.x - origin.x),
                 std::fabs(corner.y - origin.y));
+}
+
+void ScrollView::visit() {
+    if (!m_bVisible) return;
+    m_tLastScissor = nodeToWorldTransform().apply(Rect(Point(), m_tViewSize));
+    ScissorScope scope(m_tLastScissor);
+    Layer::visit();
 }
 
 bool ScrollView::ccTouchBegan(Touch* touch, Event*) {

@@ -16,7 +16,10 @@
 //   below 1 point; then an offset outside [min, max] relaxes into it in 0.15 s. The glide is a view timer
 //   and the relaxation a container action, so unscheduling the view's timers and stopping the container's
 //   actions stops the scroll where it is.
-// Headless: nothing is clipped or drawn. Main thread only.
+// - Clipping: a visit pushes the view's rectangle in world points (its bounding box there when rotated)
+//   on the scissor stack around itself and its children, so the container shows only through the view;
+//   getLastScissorRect() keeps what the last visit pushed. Hidden views push nothing. Hit tests ignore it.
+// Main thread only.
 #pragma once
 
 #include "engine/Layer.h"
@@ -91,6 +94,9 @@ public:
     // The last touch point, in the view's own coordinates.
     const Point& getTouchPoint() const { return m_tTouchPoint; }
 
+    void visit() override;
+    const Rect& getLastScissorRect() const { return m_tLastScissor; }
+
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(Touch* touch, Event* event) override;
     void ccTouchMoved(Touch* touch, Event* event) override;
@@ -122,6 +128,7 @@ private:
     std::vector<RefPtr<Touch>> m_vTouches;
     Point m_tTouchPoint;
     Point m_tScrollDistance;
+    Rect m_tLastScissor;
 };
 
 } // namespace engine

@@ -145,10 +145,9 @@ void xMenuButton::setWidth(unsigned int width) {
 }
 
 void xMenuButton::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this,
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kPriorityOffset,
-        true);
+    m_nTouchPriority =
+        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kPriorityOffset;
+    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, true);
 }
 
 bool xMenuButton::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -3,8 +3,10 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scissor.h"
+#include "engine/ScrollView.h"
 
 #include "support/EngineTest.h"
+#include "support/ScissorProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -66,31 +68,7 @@ TEST_F(ScissorTest, PushedRectanglesNarrowWhatIsInForceAndPopsGoBack) {
     EXPECT_EQ(Scissor::depth(), 0u);
 }
 
-// Notes the scissor in force when it draws.
-struct Probe : Node {
-    static Probe* create(const std::string& name, std::vector<std::string>& log) {
-        auto* p = new Probe();
-        p->init();
-        p->m_name = name;
-        p->m_log = &log;
-        p->autorelease();
-        return p;
-    }
-    void draw() override {
-        if (!Scissor::isEnabled()) {
-            m_log->push_back(m_name + " unclipped");
-            return;
-        }
-        const Rect r = Scissor::getRect();
-        char text[128];
-        std::snprintf(text, sizeof text, "%s {%g,%g,%g,%g}", m_name.c_str(), static_cast<double>(r.origin.x),
-                      static_cast<double>(r.origin.y), static_cast<double>(r.size.width),
-                      static_cast<double>(r.size.height));
-        m_log->push_back(text);
-    }
-    std::string m_name;
-    std::vector<std::string>* m_log = nullptr;
-};
+using Probe = ScissorProbe;
 
 TEST_F(ScissorTest, AClippingNodeLimitsItsSubtreeToItsRegionInWorldPoints) {
     Scene* scene = runEmptyScene();
@@ -125,6 +103,47 @@ TEST_F(ScissorTest, AClippingNodeLimitsItsSubtreeToItsRegionInWorldPoints) {
     inner->setVisible(false);
     stepFrames(1, 1.0f / 60);
     EXPECT_EQ(drawn, (std::vector<std::string>{"below unclipped", "inside unclipped", "after unclipped"}));
+}
+
+TEST_F(ScissorTest, AScrollViewShowsItsContainerOnlyThroughItsView) {
+    Scene* scene = runEmptyScene();
+    std::vector<std::string> drawn;
+    Node* panel = Node::create();
+    panel->setPosition(Point(10, 20));
+    scene->addChild(panel);
+    Node* content = Node::create();
+    content->setContentSize(Size(80, 300));
+    ScrollView* view = ScrollView::create(Size(80, 60), content);
+    view->setPosition(Point(100, 50));
+    view->setContentOffset(Point(0, -200));
+    panel->addChild(view);
+    content->addChild(Probe::create("row", drawn));
+    // A smaller view inside the content, partly scrolled out of the outer one.
+    ScrollView* inner = ScrollView::create(Size(50, 40));
+    inner->setPosition(Point(40, 230));
+    content->addChild(inner);
+    inner->getContainer()->addChild(Probe::create("inner row", drawn));
+    scene->addChild(Probe::create("after", drawn));
+
+    stepFrames(1, 1.0f / 60);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"row {110,70,80,60}", "inner row {150,100,40,30}",
+                                               "after unclipped"}));
+    EXPECT_EQ(view->getLastScissorRect(), Rect(110, 70, 80, 60));
+    EXPECT_EQ(inner->getLastScissorRect(), Rect(150, 100, 50, 40));
+
+    // Scrolling moves the content under a window that stays; moving the panel moves the window.
+    drawn.clear();
+    view->setContentOffset(Point(0, -100));
+    panel->setPosition(Point(0, 0));
+    view->setScale(2);
+    stepFrames(1, 1.0f / 60);
+    EXPECT_EQ(drawn.front(), "row {60,20,160,120}") << "scaled about its centre";
+    EXPECT_EQ(Scissor::depth(), 0u);
+
+    drawn.clear();
+    view->setVisible(false);
+    stepFrames(1, 1.0f / 60);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"after unclipped"}));
 }
 
 TEST_F(ScissorTest, ARotatedRegionClipsToItsBoundingBox) {

@@ -78,6 +78,7 @@ void registerPromptPanels(PanelRegistry::Table& table) {
     PanelEntry tabs;
     tabs.name = "resource purchase tabs";
     tabs.frameStyle = 0;
+    tabs.sendsRequest = false;
     tabs.open = [](int) {
         engine::RefPtr<MessagePrompt> prompt(
             MessagePrompt::create(MessagePrompt::kPayGold, 0, nullptr, nullptr, nullptr, "", nullptr));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Geometry.h"
+#include "engine/Node.h"
 #include "engine/TouchDispatcher.h"
 
 namespace testsupport {
@@ -23,6 +24,12 @@ inline void touchEnded(int id, const engine::Point& world) {
 inline void tap(int id, const engine::Point& world) {
     touchBegan(id, world);
     touchEnded(id, world);
+}
+
+// The centre of a node's content, in world points: where a finger taps it.
+inline engine::Point centreOf(const engine::Node* node) {
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
 }
 
 } // namespace testsupport

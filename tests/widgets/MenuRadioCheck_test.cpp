@@ -71,7 +71,8 @@ TEST_F(MenuButtonTest, OnTheIPhoneTheLabelStartsElevenFurtherLeft) {
 TEST_F(MenuButtonTest, ATouchLiftedAnywhereFiresAndPlaysTheClick) {
     popupWithChildren(1);
     xMenuButton* e = make();
-    EXPECT_EQ(e->getTouchPriority(), 0);
+    // The menu priority of the topmost panel (one child in the popup layer) minus 1001.
+    EXPECT_EQ(e->getTouchPriority(), -300 - 1001);
     touchBegan(1, at(20, 20));
     EXPECT_TRUE(e->getSelectedBg()->isVisible());
     EXPECT_FALSE(e->getNormalBg()->isVisible());

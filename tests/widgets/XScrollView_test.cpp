@@ -9,12 +9,15 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
 #include "support/CoreTest.h"
+#include "support/ScissorProbe.h"
 #include "support/TouchCounter.h"
 #include "widgets/XScrollLabel.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -215,4 +218,21 @@ TEST_F(XScrollViewTest, LongTextOpensAtItsStartAndTheLabelPassesItsPriorityOn) {
     EXPECT_EQ(view->getProiority(), -999);
     label->setViewToWorldOffset(Point(1, 2));
     EXPECT_EQ(view->getViewOffset(), Point(1, 2));
+}
+
+TEST_F(XScrollViewTest, TheScrollingLabelsTextShowsOnlyThroughItsWindow) {
+    std::vector<std::string> drawn;
+    XScrollLabel* label = XScrollLabel::create(Size(300, 100), "a||b||c||d||e||f||g||h");
+    label->setPosition(Point(40, 30));
+    scene->addChild(label);
+    label->getLabel()->addChild(ScissorProbe::create("text", drawn));
+    XScrollView* view = label->getScrollView();
+    const Point corner = view->convertToWorldSpace(Point(0, 0));
+    stepFrames(1, 1.0f / 60);
+    ASSERT_EQ(drawn.size(), 1u);
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "text {%g,%g,305,100}", static_cast<double>(corner.x),
+                  static_cast<double>(corner.y));
+    EXPECT_EQ(drawn[0], expected);
+    EXPECT_EQ(Scissor::depth(), 0u);
 }

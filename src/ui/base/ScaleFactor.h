@@ -10,3 +10,8 @@ public:
     static float getScaleFactor();
     static float getRelativeScaleFactor();
 };
+
+// The relative scale, as the building upgrade dialog and the city's bottom buttons lay out with it.
+inline float getRelativeScaleFactor() {
+    return ScaleFactor::getRelativeScaleFactor();
+}

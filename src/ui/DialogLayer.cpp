@@ -1,0 +1,26 @@
+#include "ui/DialogLayer.h"
+
+#include "core/Global.h"
+#include "engine/Create.h"
+#include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
+#include "ui/DialogTouch.h"
+
+DialogLayer* DialogLayer::create() {
+    return engine::create<DialogLayer>(&DialogLayer::init);
+}
+
+bool DialogLayer::init() {
+    if (!Layer::init()) return false;
+    setTouchEnabled(true);
+    return true;
+}
+
+void DialogLayer::registerWithTouchDispatcher() {
+    m_nTouchPriority = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
+    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, true);
+}
+
+bool DialogLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    return touchInBox(this, touch);
+}
