@@ -3,23 +3,29 @@
 // second login, the camp-less login, the scene-change road, and no secret in the log.
 #include "login/LoginLayer.h"
 
+#include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/BattleNewIndexScene.h"
 #include "bridge/xloadingBar.h"
+#include "chat/ChatGlobal.h"
 #include "city/CityScene.h"
 #include "core/PlayerInfo.h"
 #include "core/base/SingletonRegistry.h"
 #include "engine/Value.h"
 #include "net/CitySocket.h"
+#include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "login/CountrySelectPanel.h"
 #include "login/CreateRole.h"
 #include "login/CreateRoleModel.h"
 #include "login/GameController.h"
+#include "net/CAsyncSocket.h"
 #include "net/base/CJsonPrintObject.h"
+#include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "support/NetTest.h"
 #include "ui/SystemTip.h"
@@ -275,4 +281,69 @@ TEST_F(LoginLayerTest, NoLogLineHoldsATokenEvenWithTheDebugDump) {
         EXPECT_EQ(line.find("py-key"), std::string::npos) << line;
         EXPECT_EQ(line.find("server-token"), std::string::npos) << line;
     }
+}
+
+TEST_F(LoginLayerTest, AServerSwitchLogsInToTheNewServerAfterReleasingEverything) {
+    Singleton<ChatGlobal>::instance()->init();
+    Singleton<BattleGlobal>::instance();
+    GamePeer other;
+    ASSERT_TRUE(other.loadLoginReplies(std::string(VELMO_TEST_DATA) + "/login"));
+    ASSERT_TRUE(other.start());
+    engine::Dictionary* server = engine::Dictionary::create();
+    server->setObject(engine::String::create(std::to_string(other.port())), "CityPort");
+    server->setObject(engine::String::create("127.0.0.1"), "CitySocketIP");
+    server->setObject(engine::String::create("4321"), "FightPort");
+    server->setObject(engine::String::create("127.0.0.1"), "FightSocketIP");
+    controller()->reLoginGame(server);
+    EXPECT_FALSE(Singleton<ChatGlobal>::hasInstance());
+    EXPECT_FALSE(Singleton<BattleGlobal>::hasInstance());
+    EXPECT_EQ(CAsyncSocket::GetInstance()->getSocketPort(), 4321);
+    ASSERT_TRUE(driveUntil([] { return onStage<CityScene>() != nullptr; }));
+    EXPECT_EQ(other.countOf(10009), 1u);
+    EXPECT_EQ(game.countOf(10009), 0u);
+    SingletonRegistry::releaseAllForTests(); // the connection goes while its peer runs
+}
+
+TEST_F(LoginLayerTest, TheDelayedSceneChangeSendsThirteenThousandNineAndPostsThePlatformLogin) {
+    startLogin();
+    ASSERT_TRUE(driveUntil([] { return onStage<CityScene>() != nullptr; }));
+    CityScene* before = onStage<CityScene>();
+    const int posts = controller()->getPostCount();
+    controller()->changeSceenEx();
+    controller()->changeSceenEx();
+    EXPECT_EQ(controller()->getPostCount(), posts + 1);
+    EXPECT_EQ(controller()->getLastPostMode(), 1);
+    ASSERT_TRUE(driveUntil([&] { return onStage<CityScene>() && onStage<CityScene>() != before; }));
+    EXPECT_EQ(game.countOf(13009), 1u);
+    EXPECT_FALSE(controller()->isSceneChanging());
+}
+
+TEST_F(LoginLayerTest, TheControllersRoadReadsOnlyASuccessAndShowsTheRest) {
+    Singleton<PlayerInfo>::instance()->setNickName("before");
+    LoginLayer::loginEx(nullptr);
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getNickName(), "before");
+    ASSERT_NE(SystemTip::findOn(nullptr), nullptr); // a missing reply is refused like any other
+
+    engine::Director::sharedDirector()->replaceScene(engine::Scene::create());
+    stepFrames(1, 0);
+    engine::Dictionary* noRole = dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(
+        R"({"flag":2,"body":{},"message":{"-10001001":"no role here"}})"));
+    LoginLayer::loginEx(noRole);
+    ASSERT_NE(SystemTip::findOn(nullptr), nullptr);
+    EXPECT_EQ(SystemTip::findOn(nullptr)->getText(), "no role here");
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getNickName(), "before");
+}
+
+TEST_F(LoginLayerTest, ThePeerListsItsServers) {
+    ReplyProbe probe;
+    ASSERT_NE(loginGame(probe), nullptr);
+    Singleton<CitySocket>::instance()->sendWithType(13053, &probe, callfuncO_selector(ReplyProbe::onReply), nullptr,
+                                                    nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 2; }));
+    auto* body = dynamic_cast<engine::Dictionary*>(probe.last()->objectForKey("body"));
+    ASSERT_NE(body, nullptr);
+    auto* list = dynamic_cast<engine::Array*>(body->objectForKey("ServerList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 2u);
+    EXPECT_EQ(body->valueForKey("LoginServer")->getString(), "1");
 }
