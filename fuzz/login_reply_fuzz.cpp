@@ -43,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const bool filled = LoginLayer::saveLoginInfo(reply);
         check(filled == complete);
         if (noCamp)
-            check(Singleton<CreateRoleModel>::instance()->getNickName() == base->valueForKey("NickName")->getString());
+            check(Singleton<CreateRoleModel>::instance()->getNickName() ==
+                  base->valueForKey("NickName")->getString());
     }
     director->step(0);
     // Now and then everything goes, as between logins of a long session.

@@ -13,6 +13,7 @@ void InteriorBonusController::setInteriorInfo(engine::Dictionary* inters) {
 }
 
 int InteriorBonusController::getInteriorTotal(enumINTERIORTYPE type) const {
-    auto* row = m_pInters ? dynamic_cast<engine::Dictionary*>(m_pInters->objectForKey(std::to_string(type))) : nullptr;
+    auto* row = m_pInters ? dynamic_cast<engine::Dictionary*>(m_pInters->objectForKey(std::to_string(type)))
+                          : nullptr;
     return row ? row->valueForKey("Total")->intValue() : 0;
 }

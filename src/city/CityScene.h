@@ -2,8 +2,8 @@
 //
 // So far the least the scene switch needs: scene() makes a scene holding the layer; the layer is
 // Global's city scene, and once the scene that brought it has left ("CITY_SCENE_SWITCH_OVER", heard from
-// the layer's creation on) it marks the current scene as the city. The layer stack, the map and the start of the game join this class.
-// Main thread only.
+// the layer's creation on) it marks the current scene as the city. The layer stack, the map and the start of
+// the game join this class. Main thread only.
 #pragma once
 
 #include "engine/Layer.h"

@@ -96,6 +96,7 @@ void NewIndexController::UpdateUserdefault() {
     if (player->getLevel() != 1 || player->getGuideProcessId() > 4) return;
     const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
-    for (int i = 1; i <= 6; ++i) settings->setIntegerForKey((prefix + "hand" + std::to_string(i)).c_str(), 0);
+    for (int i = 1; i <= 6; ++i)
+        settings->setIntegerForKey((prefix + "hand" + std::to_string(i)).c_str(), 0);
     settings->flush();
 }

@@ -11,5 +11,6 @@ void LegionController::setLegionID(int id) {
 
 void LegionController::setClubBossOpen(bool open, bool announce) {
     m_bClubBossOpen = open;
-    if (announce) GameEventListener::shareGameEventListener()->dispatcherEvent("CLUB_BOSS_RESETSTATE", nullptr);
+    if (announce)
+        GameEventListener::shareGameEventListener()->dispatcherEvent("CLUB_BOSS_RESETSTATE", nullptr);
 }

@@ -84,7 +84,8 @@ void CreateRole::SaveName(engine::Object* object) {
     if (m_nameFlag != 1) {
         auto* messages = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("message")) : nullptr;
         CustomTip::showCentreTip(
-            Singleton<LanguageManager>::instance()->getMessageByServerMsg(messages, nullptr, nullptr), kRefusalFade);
+            Singleton<LanguageManager>::instance()->getMessageByServerMsg(messages, nullptr, nullptr),
+            kRefusalFade);
         return;
     }
     replaceList(bodyOf(reply), "WN", m_femaleNames);
@@ -117,7 +118,8 @@ void CreateRole::OnRandNameBtnClick(engine::Object*) {
         OnRandNameBack(nullptr);
         return;
     }
-    city()->sendWithType(kNamesType, this, callfuncO_selector(CreateRole::OnRandNameBack), nameParams(), nullptr);
+    city()->sendWithType(kNamesType, this, callfuncO_selector(CreateRole::OnRandNameBack), nameParams(),
+                         nullptr);
 }
 
 void CreateRole::OnRandNameBack(engine::Object* object) {
@@ -150,8 +152,8 @@ void CreateRole::OnCreateBtnClick(engine::Object*) {
     params->setObject(engine::String::create(Singleton<GameController>::instance()->getToken()), "pyKey");
     params->setObject(engine::String::create(m_name), "NickName");
     params->setObject(engine::Integer::create(m_roleIndex + 1), "UserIcon");
-    m_createKey = city()->sendWithType(kCreateType, this, callfuncO_selector(CreateRole::onCheckNickName), params,
-                                       nullptr);
+    m_createKey = city()->sendWithType(kCreateType, this, callfuncO_selector(CreateRole::onCheckNickName),
+                                       params, nullptr);
     if (m_createKey.empty()) {
         // Nothing went out (the connection reported why): the button works again.
         endCreate();
@@ -196,5 +198,6 @@ void CreateRole::onCheckNickName(engine::Object* object) {
     engine::Dictionary* body = bodyOf(reply);
     if (body && body->objectForKey("RCKey")) model->setRCKey(body->valueForKey("RCKey")->getString());
     model->setRC(body ? body->valueForKey("RC")->intValue() : 0);
-    if (engine::Scene* next = CountrySelectPanel::scene()) engine::Director::sharedDirector()->replaceScene(next);
+    if (engine::Scene* next = CountrySelectPanel::scene())
+        engine::Director::sharedDirector()->replaceScene(next);
 }

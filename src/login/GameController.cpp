@@ -13,7 +13,8 @@
 
 GameController::GameController() : m_pDelegate(std::make_unique<AndroidGameController>()) {
     initialization();
-    for (const char* sheet : {"skin1024_768/component.png", "skin1024_768/icon.png", "skin1024_768/MainUI.png"})
+    for (const char* sheet :
+         {"skin1024_768/component.png", "skin1024_768/icon.png", "skin1024_768/MainUI.png"})
         m_vecPreloadImages.push_back(ResourcePath::getResourcePath(sheet));
     for (int i = 1; i <= 2; ++i)
         m_vecPreloadImages.push_back(

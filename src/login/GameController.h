@@ -59,9 +59,9 @@ public:
     const std::vector<std::string>& getPreloadImages() const { return m_vecPreloadImages; }
     int getPreloadKey() const { return m_Key; }
 
-    void lockPlayer(engine::Object* push);   // "114": lock error of the pushed "type"
-    void dropOut(engine::Object* push);      // "117": connection error 4
-    void clenCache(engine::Object*) {}       // "99": nothing
+    void lockPlayer(engine::Object* push); // "114": lock error of the pushed "type"
+    void dropOut(engine::Object* push);    // "117": connection error 4
+    void clenCache(engine::Object*) {}     // "99": nothing
     void validationTokenKey(engine::Object* token);
     void finshppInit(engine::Object* sender);
     void showPPAccount() { callShowAccount(); }

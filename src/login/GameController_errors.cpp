@@ -88,8 +88,9 @@ void GameController::showSystemConnentError(int state, engine::Node* node) {
         Singleton<Global>::instance()->setNetState(Global::kNetOk);
         engine::Array* values = engine::Array::create();
         values->addObject(engine::String::create(m_curServerName));
-        showBox(Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray("connentErroeLabel", values),
-                restart, node, kReconnect, 0);
+        showBox(
+            Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray("connentErroeLabel", values),
+            restart, node, kReconnect, 0);
         break;
     }
     case 3:
@@ -118,7 +119,8 @@ void GameController::showLockError(int kind, const std::string& message, engine:
     engine::log("GameController::showLockError %d", kind);
     if (kind < 1 || kind > static_cast<int>(std::size(kLockRows))) {
         // Both connections are down: the restart is the only way on.
-        showBox(text("serverDisconnect"), callfuncO_selector(GameController::reStartGame), nullptr, kReconnect, 0);
+        showBox(text("serverDisconnect"), callfuncO_selector(GameController::reStartGame), nullptr,
+                kReconnect, 0);
         return;
     }
     const LockRow& row = kLockRows[kind - 1];

@@ -61,25 +61,38 @@ void clearTimerCallbacks() {
 }
 
 const Release kReleaseMode[] = {
-    releaseOf<BarracksController>(),  releaseOf<AcademyController>(),     releaseOf<LegionController>(),
-    releaseOf<InteriorBonusController>(), releaseOf<MailController>(),    releaseOf<FriendController>(),
-    releaseOf<BackPackController>(),  &clearTimerCallbacks,               releaseOf<BuildListModel>(),
-    releaseOf<BattleReportControl>(), releaseOf<GeneralListModel>(),      releaseOf<EquipListModel>(),
-    releaseOf<BackPackControllerNew>(), releaseOf<BattleGlobal>(),        releaseOf<BackPackModelList>(),
-    releaseOf<BuildCfgListModel>(),   releaseOf<MushoudenController>(),
+    releaseOf<BarracksController>(),    releaseOf<AcademyController>(),
+    releaseOf<LegionController>(),      releaseOf<InteriorBonusController>(),
+    releaseOf<MailController>(),        releaseOf<FriendController>(),
+    releaseOf<BackPackController>(),    &clearTimerCallbacks,
+    releaseOf<BuildListModel>(),        releaseOf<BattleReportControl>(),
+    releaseOf<GeneralListModel>(),      releaseOf<EquipListModel>(),
+    releaseOf<BackPackControllerNew>(), releaseOf<BattleGlobal>(),
+    releaseOf<BackPackModelList>(),     releaseOf<BuildCfgListModel>(),
+    releaseOf<MushoudenController>(),
 };
 
 const Release kReleaseModeToBattle[] = {
-    releaseOf<AcademyController>(),    releaseOf<LegionController>(),    releaseOf<InteriorBonusController>(),
-    releaseOf<MailController>(),       releaseOf<FriendController>(),    releaseOf<BackPackController>(),
-    &clearTimerCallbacks,              releaseOf<BuildListModel>(),      releaseOf<GeneralListModel>(),
-    releaseOf<EquipListModel>(),       releaseOf<BattleReportControl>(), releaseOf<BackPackControllerNew>(),
-    releaseOf<MushoudenController>(),  releaseOf<TaskIndexController>(),
+    releaseOf<AcademyController>(),
+    releaseOf<LegionController>(),
+    releaseOf<InteriorBonusController>(),
+    releaseOf<MailController>(),
+    releaseOf<FriendController>(),
+    releaseOf<BackPackController>(),
+    &clearTimerCallbacks,
+    releaseOf<BuildListModel>(),
+    releaseOf<GeneralListModel>(),
+    releaseOf<EquipListModel>(),
+    releaseOf<BattleReportControl>(),
+    releaseOf<BackPackControllerNew>(),
+    releaseOf<MushoudenController>(),
+    releaseOf<TaskIndexController>(),
 };
 
 void chatChangeSceneBefore() {
     if (!Singleton<ChatGlobal>::hasInstance()) return;
-    if (ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController()) chat->changeSceneBefore();
+    if (ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController())
+        chat->changeSceneBefore();
 }
 
 void disconnectBattle() {
@@ -106,8 +119,10 @@ const Subscription kSubscriptions[] = {
 } // namespace
 
 GameController::~GameController() {
-    for (const Subscription& s : kSubscriptions) bus()->removeEventListener(this, s.name);
-    for (const char* name : {"CHANGE_SCENE", "CHANGE_SCENE_EX"}) bus()->removeEventListener(this, name);
+    for (const Subscription& s : kSubscriptions)
+        bus()->removeEventListener(this, s.name);
+    for (const char* name : {"CHANGE_SCENE", "CHANGE_SCENE_EX"})
+        bus()->removeEventListener(this, name);
     Singleton<ChatGlobal>::releaseInstance();
 }
 
@@ -126,8 +141,8 @@ void GameController::addImageAsync(engine::Object*) {
     }
     const std::string path = m_vecPreloadImages[static_cast<std::size_t>(m_Key)];
     ++m_Key;
-    engine::TextureCache::sharedTextureCache()->addImageAsync(path, this,
-                                                              callfuncO_selector(GameController::addImageAsync));
+    engine::TextureCache::sharedTextureCache()->addImageAsync(
+        path, this, callfuncO_selector(GameController::addImageAsync));
 }
 
 void GameController::lockPlayer(engine::Object* push) {
@@ -188,13 +203,15 @@ void GameController::releaseMode() {
     m_bReLoginState = false;
     Singleton<Global>::instance()->initLayer();
     city()->removeAllCallBack();
-    for (Release release : kReleaseMode) release();
+    for (Release release : kReleaseMode)
+        release();
 }
 
 void GameController::releaseModeToBattle() {
     Singleton<Global>::instance()->initLayer();
     chatChangeSceneBefore();
-    for (Release release : kReleaseModeToBattle) release();
+    for (Release release : kReleaseModeToBattle)
+        release();
 }
 
 void GameController::reLoginGame(engine::Dictionary* server) {
@@ -244,7 +261,8 @@ void GameController::changeSceenEx() {
     chatChangeSceneBefore();
     Singleton<Global>::instance()->setAcceptPush(false);
     Singleton<UpdatePacksTime>::instance()->starTime();
-    if (city()->checkConnect()) city()->changeScene(this, callfuncO_selector(GameController::onUserLogin), nullptr);
+    if (city()->checkConnect())
+        city()->changeScene(this, callfuncO_selector(GameController::onUserLogin), nullptr);
     postClicked(1);
 }
 
@@ -261,7 +279,8 @@ void GameController::minimizeReset() {
     m_bReConnect = false;
     LoginLayer* scene = getLoginLayer();
     if (!scene) return;
-    director()->getScheduler()->unscheduleSelector(schedule_selector(LoginLayer::upDataParogressValue), scene);
+    director()->getScheduler()->unscheduleSelector(schedule_selector(LoginLayer::upDataParogressValue),
+                                                   scene);
     if (CloubGone* cloud = scene->getCloudLayer())
         cloud->setSelector(this, callfuncO_selector(GameController::runAfterLoin));
 }

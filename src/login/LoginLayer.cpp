@@ -101,8 +101,8 @@ bool LoginLayer::init() {
 
 void LoginLayer::initUI() {
     bus()->addEventListener(this, callfuncO_selector(LoginLayer::toStartLogin), "START_LOGIN", nullptr);
-    bus()->addEventListener(this, callfuncO_selector(LoginLayer::toDidEnterBackground), "GO_TO_SYSTEM_BACKGROUND",
-                            nullptr);
+    bus()->addEventListener(this, callfuncO_selector(LoginLayer::toDidEnterBackground),
+                            "GO_TO_SYSTEM_BACKGROUND", nullptr);
     if (m_isFirstTime)
         doLogin(true);
     else if (!m_bNoSelectView)
@@ -132,7 +132,8 @@ void LoginLayer::showProgressBar() {
     SystemStyle* style = Singleton<SystemStyle>::instance();
     const engine::Size win = director()->getWinSize();
     if (m_pLayoutRoot) m_pLayoutRoot->removeFromParentAndCleanup(true);
-    m_pLayoutRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("Loading.ccbi", "", nullptr, nullptr);
+    m_pLayoutRoot =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile("Loading.ccbi", "", nullptr, nullptr);
     if (!m_pLayoutRoot) {
         // Without the layout the login still runs, behind a bare bar container.
         engine::log("LoginLayer::showProgressBar: no loading layout");
@@ -143,7 +144,8 @@ void LoginLayer::showProgressBar() {
         m_pLayoutRoot->addChild(container, 0, 1);
     }
     const engine::Size rootSize = m_pLayoutRoot->getContentSize();
-    m_pLayoutRoot->setPosition(engine::Point((win.width - rootSize.width) / 2, (win.height - rootSize.height) / 2));
+    m_pLayoutRoot->setPosition(
+        engine::Point((win.width - rootSize.width) / 2, (win.height - rootSize.height) / 2));
     const bool ipad = engine::Application::getTargetPlatform() == engine::kTargetIpad;
     if (auto* version = dynamic_cast<engine::LabelTTF*>(m_pLayoutRoot->getChildByTag(6))) {
         style->setDefaultFont(version, -1, 28, kFont);
@@ -162,8 +164,8 @@ void LoginLayer::showProgressBar() {
     m_pBarContainer = m_pLayoutRoot->getChildByTag(1);
     if (auto* tip = dynamic_cast<engine::LabelTTF*>(m_pLayoutRoot->getChildByTag(2))) {
         if (ipad)
-            style->setDefaultFontEx(tip, static_cast<float>(style->getFontSize18()), engine::Color3B(112, 255, 112),
-                                    engine::Color3B(0, 34, 32), 3, 2, kFont);
+            style->setDefaultFontEx(tip, static_cast<float>(style->getFontSize18()),
+                                    engine::Color3B(112, 255, 112), engine::Color3B(0, 34, 32), 3, 2, kFont);
         else
             style->setDefaultFont(tip, 26, 8, kFont);
         tip->setFontFillColor(engine::Color3B(121, 254, 177));
@@ -274,7 +276,8 @@ void LoginLayer::onUserLogin(engine::Object* object) {
     auto* body = dynamic_cast<engine::Dictionary*>(reply->objectForKey("body"));
     auto* base = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("BaseInfo")) : nullptr;
     if (base && base->valueForKey("GuideProcessId")->uintValue() >= 5) {
-        if (NewCityLayer* map = NewCityLayer::create(true)) Singleton<Global>::instance()->setPreparedCityMap(map);
+        if (NewCityLayer* map = NewCityLayer::create(true))
+            Singleton<Global>::instance()->setPreparedCityMap(map);
     }
     if (m_bShowProgress) {
         setProgressValue(m_targetWidth);
@@ -389,9 +392,8 @@ void LoginLayer::loginEx(engine::Dictionary* reply) {
     if (flagOf(reply) != 1) {
         // The game controller's road has no role creation: that answer is refused like any other.
         if (handleRefusal(reply))
-            controller()->showLoginRefusal(
-                Singleton<LanguageManager>::instance()->getMessageByServerMsg(
-                    dynamic_cast<engine::Dictionary*>(reply->objectForKey("message")), nullptr, nullptr));
+            controller()->showLoginRefusal(Singleton<LanguageManager>::instance()->getMessageByServerMsg(
+                dynamic_cast<engine::Dictionary*>(reply->objectForKey("message")), nullptr, nullptr));
         return;
     }
     engine::TouchDispatcher::sharedDispatcher()->removeAllDelegates();

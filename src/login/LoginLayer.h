@@ -119,7 +119,7 @@ private:
     engine::Node* m_pLayoutRoot = nullptr; // a child of this scene
     engine::Node* m_pBarContainer = nullptr;
     bool m_bShowProgress = false;
-    CloubGone* m_pCloudLayer = nullptr; // a child of this scene
+    CloubGone* m_pCloudLayer = nullptr;   // a child of this scene
     xloadingBar* m_pLoadingBar = nullptr; // a child of the bar container
     std::unique_ptr<UpdateOnlineMgr> m_pUpdateMgr;
 };

@@ -57,7 +57,8 @@ void readCounters(Dictionary* body) {
     const int chest = R::intOf(body, "isChestMark");
     const float discount = std::ceil(R::floatOf(body, "HallDiscounts") * 100.0f) / 100.0f;
     const float skillRatio = R::floatOf(body, "SKillCRatio");
-    if (Array* packs = R::arrayOf(body, "GiftInfo")) Singleton<UpdatePacksTime>::instance()->AddData(packs, false);
+    if (Array* packs = R::arrayOf(body, "GiftInfo"))
+        Singleton<UpdatePacksTime>::instance()->AddData(packs, false);
     global->setUnReadMailNum(unread);
     global->setUnRMailNum(unread);
     global->setUnGetGiftNum(gifts);
@@ -92,7 +93,8 @@ void readGifts(Dictionary* body) {
     Array* gifts = R::arrayOf(body, "SendInfo");
     if (!gifts) gifts = R::arrayOf(R::dictOf(body, "Scene"), "SendInfo");
     if (gifts && gifts->count() > 0) Singleton<BuildListModel>::instance()->setGiveInfo(gifts);
-    if (Dictionary* welfare = R::dictOf(body, "WelFareInfo")) Singleton<PlayerInfo>::instance()->setFuliInfo(welfare);
+    if (Dictionary* welfare = R::dictOf(body, "WelFareInfo"))
+        Singleton<PlayerInfo>::instance()->setFuliInfo(welfare);
 }
 } // namespace
 
@@ -118,7 +120,8 @@ void LoginLayer::readFeatureModels(Dictionary* body) {
         legion->setClubBossOpen(R::intOf(club, "ClubBossOpen") != 0, true);
     }
     Dictionary* inters = R::dictOf(body, "Inters");
-    if (inters && inters->count() > 0) Singleton<InteriorBonusController>::instance()->setInteriorInfo(inters);
+    if (inters && inters->count() > 0)
+        Singleton<InteriorBonusController>::instance()->setInteriorInfo(inters);
     initCityGeneralInfo(body);
     if (Dictionary* activity = R::dictOf(body, "Activity")) readActivity(activity);
     readCounters(body);
@@ -141,5 +144,6 @@ void LoginLayer::initCitySceneInfo(Dictionary* scene) {
 }
 
 void LoginLayer::initCityGeneralInfo(Dictionary* body) {
-    if (Array* generals = R::arrayOf(body, "Generals")) Singleton<GeneralListModel>::instance()->setGeneralListInfo(generals);
+    if (Array* generals = R::arrayOf(body, "Generals"))
+        Singleton<GeneralListModel>::instance()->setGeneralListInfo(generals);
 }

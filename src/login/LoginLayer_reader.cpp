@@ -55,7 +55,8 @@ void startCampChoice(Dictionary* base) {
     model->setOldAccount(Singleton<GameController>::instance()->getOldAccount());
     model->setRCKey(R::textOf(base, "RCKey"));
     model->setRC(R::intOf(base, "RC"));
-    if (engine::Scene* scene = CountrySelectPanel::scene()) engine::Director::sharedDirector()->replaceScene(scene);
+    if (engine::Scene* scene = CountrySelectPanel::scene())
+        engine::Director::sharedDirector()->replaceScene(scene);
 }
 
 void readBaseInfo(Dictionary* base) {
@@ -111,7 +112,8 @@ void readCounters(Dictionary* body) {
     const int missionFlag = R::intOf(body, "MissionTFlag");
     player->setMissionTFlag(missionFlag >= kMissionTFlagLimit ? 0 : missionFlag);
 
-    if (engine::Array* gems = R::arrayOf(body, "EquipGemments")) Singleton<GoodsConfig>::instance()->InsertTreasureData(gems);
+    if (engine::Array* gems = R::arrayOf(body, "EquipGemments"))
+        Singleton<GoodsConfig>::instance()->InsertTreasureData(gems);
     if (Dictionary* pve = R::dictOf(body, "PVEWar")) {
         BattleServiceController* service = Singleton<BattleGlobal>::instance()->getBattleServiceController();
         service->clearAllChaptersInfo();
@@ -124,7 +126,8 @@ void readCounters(Dictionary* body) {
 void readNotice(Dictionary* config) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     engine::Array* notices = R::arrayOf(config, "NoticeLogin");
-    auto* first = notices && notices->count() > 0 ? dynamic_cast<Dictionary*>(notices->objectAtIndex(0)) : nullptr;
+    auto* first =
+        notices && notices->count() > 0 ? dynamic_cast<Dictionary*>(notices->objectAtIndex(0)) : nullptr;
     if (!first || player->getNoticeShown()) {
         player->setHasNotice(false);
         return;
@@ -152,7 +155,8 @@ void readConfig(Dictionary* config) {
     player->setRechargeDoulble(R::intOf(config, "RechargeDouble"));
     player->setRechargeDoubleInfo(dynamic_cast<engine::Array*>(R::objectOf(config, "RechargeDoubleInfo")));
     global->setPantRate(R::intOf(config, "HeartBeatInterval"));
-    if (Dictionary* factor = R::dictOf(config, "Factor")) player->setGeneralFactor(R::intOf(factor, "kLeader"));
+    if (Dictionary* factor = R::dictOf(config, "Factor"))
+        player->setGeneralFactor(R::intOf(factor, "kLeader"));
 
     player->setPackCopperLimit(R::intOf(config, "InitGcoin"));
     player->setPackJCoinLimit(R::intOf(config, "InitJcoin"));
@@ -166,7 +170,8 @@ void readConfig(Dictionary* config) {
     goods->setTreasureGemSaleCost(config);
 
     Dictionary* hide = R::dictOf(config, "HideSetting");
-    for (const HideRow& row : kHideRows) (global->*row.set)(hide ? R::intOf(hide, row.key) : 0);
+    for (const HideRow& row : kHideRows)
+        (global->*row.set)(hide ? R::intOf(hide, row.key) : 0);
 }
 
 void readCurrencies(Dictionary* body) {
@@ -195,7 +200,8 @@ void setClock(Dictionary* body) {
     TimerManager* timer = Singleton<TimerManager>::instance();
     const unsigned int serverTime = R::uintOf(body, "ServerTime");
     timer->setServerTime(static_cast<long>(serverTime));
-    Singleton<CitySocket>::instance()->setTimeOffect(CitySocket::getLocalTime() - static_cast<int>(serverTime));
+    Singleton<CitySocket>::instance()->setTimeOffect(CitySocket::getLocalTime() -
+                                                     static_cast<int>(serverTime));
     timer->openTimer();
     engine::log("ServerTime===%d", static_cast<int>(serverTime));
     engine::log("TimezoneDif===%d", timer->getTimezoneDif());
@@ -209,7 +215,9 @@ bool LoginLayer::saveLoginInfo(engine::Dictionary* reply) {
     const bool noCamp = base && R::uintOf(base, "UserCamp") == 0;
     if (!base || (!noCamp && (!R::dictOf(body, "WarInfo") || !R::dictOf(body, "Scene")))) {
         engine::log("LoginLayer::saveLoginInfo: the reply lacks %s, nothing applied",
-                    !body ? "its body" : !base ? "BaseInfo" : "WarInfo or Scene");
+                    !body   ? "its body"
+                    : !base ? "BaseInfo"
+                            : "WarInfo or Scene");
         Singleton<GameController>::instance()->showSystemConnentError(2, nullptr);
         return false;
     }

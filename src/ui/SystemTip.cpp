@@ -22,7 +22,8 @@ SystemTip* SystemTip::create() {
 
 bool SystemTip::init() {
     if (!engine::Layer::init()) return false;
-    m_pLabel = engine::LabelTTF::create("", Singleton<SystemStyle>::instance()->getDefFontName().c_str(), kTextSize);
+    m_pLabel =
+        engine::LabelTTF::create("", Singleton<SystemStyle>::instance()->getDefFontName().c_str(), kTextSize);
     addChild(m_pLabel);
     return true;
 }
@@ -32,9 +33,9 @@ SystemTip* SystemTip::findOn(engine::Node* parent) {
     return parent ? dynamic_cast<SystemTip*>(parent->getChildByTag(kTag)) : nullptr;
 }
 
-SystemTip* SystemTip::showSystemTip(const std::string& text, engine::Object* target, engine::SEL_CallFuncO selector,
-                                    engine::Object* param, engine::Node* parent, const std::string& buttonKey,
-                                    int type) {
+SystemTip* SystemTip::showSystemTip(const std::string& text, engine::Object* target,
+                                    engine::SEL_CallFuncO selector, engine::Object* param,
+                                    engine::Node* parent, const std::string& buttonKey, int type) {
     engine::Director* director = engine::Director::sharedDirector();
     director->getScheduler()->setTimeScale(1.0f);
     if (!parent) parent = director->getRunningScene();

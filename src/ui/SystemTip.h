@@ -28,9 +28,9 @@ public:
     static constexpr int kRepeatLoginType = 4;
 
     // The box shown, or null when a box of type 4 stays.
-    static SystemTip* showSystemTip(const std::string& text, engine::Object* target, engine::SEL_CallFuncO selector,
-                                    engine::Object* param, engine::Node* parent, const std::string& buttonKey,
-                                    int type);
+    static SystemTip* showSystemTip(const std::string& text, engine::Object* target,
+                                    engine::SEL_CallFuncO selector, engine::Object* param,
+                                    engine::Node* parent, const std::string& buttonKey, int type);
     // The box on the node (the running scene when null), or null.
     static SystemTip* findOn(engine::Node* parent);
 

@@ -12,8 +12,8 @@
 #include "chat/ChatGlobal.h"
 #include "config/BuildCfgListModel.h"
 #include "core/Global.h"
-#include "core/base/SingletonRegistry.h"
 #include "core/base/GameEventListener.h"
+#include "core/base/SingletonRegistry.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -63,14 +63,22 @@ template <class T> bool alive() {
     return Singleton<T>::hasInstance();
 }
 const Alive kFeatures[] = {
-    {"BarracksController", &alive<BarracksController>},   {"AcademyController", &alive<AcademyController>},
-    {"LegionController", &alive<LegionController>},       {"InteriorBonusController", &alive<InteriorBonusController>},
-    {"MailController", &alive<MailController>},           {"FriendController", &alive<FriendController>},
-    {"BackPackController", &alive<BackPackController>},   {"BuildListModel", &alive<BuildListModel>},
-    {"BattleReportControl", &alive<BattleReportControl>}, {"GeneralListModel", &alive<GeneralListModel>},
-    {"EquipListModel", &alive<EquipListModel>},           {"BackPackControllerNew", &alive<BackPackControllerNew>},
-    {"BattleGlobal", &alive<BattleGlobal>},               {"BackPackModelList", &alive<BackPackModelList>},
-    {"BuildCfgListModel", &alive<BuildCfgListModel>},     {"MushoudenController", &alive<MushoudenController>},
+    {"BarracksController", &alive<BarracksController>},
+    {"AcademyController", &alive<AcademyController>},
+    {"LegionController", &alive<LegionController>},
+    {"InteriorBonusController", &alive<InteriorBonusController>},
+    {"MailController", &alive<MailController>},
+    {"FriendController", &alive<FriendController>},
+    {"BackPackController", &alive<BackPackController>},
+    {"BuildListModel", &alive<BuildListModel>},
+    {"BattleReportControl", &alive<BattleReportControl>},
+    {"GeneralListModel", &alive<GeneralListModel>},
+    {"EquipListModel", &alive<EquipListModel>},
+    {"BackPackControllerNew", &alive<BackPackControllerNew>},
+    {"BattleGlobal", &alive<BattleGlobal>},
+    {"BackPackModelList", &alive<BackPackModelList>},
+    {"BuildCfgListModel", &alive<BuildCfgListModel>},
+    {"MushoudenController", &alive<MushoudenController>},
     {"TaskIndexController", &alive<TaskIndexController>},
 };
 void makeAll() {
@@ -117,8 +125,10 @@ TEST_F(GameControllerTest, ReleaseModeToBattleKeepsBarracksBattleGlobalsInventor
     BuildCfgListModel* table = Singleton<BuildCfgListModel>::instance();
     Singleton<ChatGlobal>::instance()->init();
     controller()->releaseModeToBattle();
-    const std::set<std::string> kept = {"BarracksController", "BattleGlobal", "BackPackModelList", "BuildCfgListModel"};
-    for (const Alive& f : kFeatures) EXPECT_EQ(f.alive(), kept.count(f.name) == 1) << f.name;
+    const std::set<std::string> kept = {"BarracksController", "BattleGlobal", "BackPackModelList",
+                                        "BuildCfgListModel"};
+    for (const Alive& f : kFeatures)
+        EXPECT_EQ(f.alive(), kept.count(f.name) == 1) << f.name;
     EXPECT_EQ(Singleton<BarracksController>::instance(), barracks);
     EXPECT_EQ(Singleton<BattleGlobal>::instance(), battleGlobal);
     EXPECT_EQ(Singleton<BackPackModelList>::instance(), inventory);
@@ -135,7 +145,8 @@ TEST_F(GameControllerTest, ReleaseModeWithNothingAliveOnlyClearsPointersAndCallb
     ASSERT_EQ(city->pendingCallbackCount(), 1u);
     SingletonRegistry::releaseAllForTests();
     controller()->releaseMode();
-    for (const Alive& f : kFeatures) EXPECT_FALSE(f.alive()) << f.name;
+    for (const Alive& f : kFeatures)
+        EXPECT_FALSE(f.alive()) << f.name;
     EXPECT_EQ(Singleton<CitySocket>::instance()->pendingCallbackCount(), 0u);
 }
 
@@ -159,7 +170,7 @@ TEST_F(GameControllerTest, ConnectionErrorsShowTheirTextButtonAndAction) {
         bool restarts;
     };
     const Case cases[] = {
-        {2, "serverDisconnect", "reconnentBtn", true}, {3, "systemLoginBan", "reLoginGame", true},
+        {2, "serverDisconnect", "reconnentBtn", true},     {3, "systemLoginBan", "reLoginGame", true},
         {7, "serverConnectTimeOut", "reconnentBtn", true}, {10, "withoutNetwork", "reconnentBtn", true},
         {8, "connentErroeLabel", "reconnentBtn", true},    {5, "close", "reconnentBtn", false},
     };
@@ -208,11 +219,16 @@ TEST_F(GameControllerTest, LockKindsShowTheirMessageAndOutsideOneToEightTheResta
         const char* buttonKey;
     };
     const Case cases[] = {
-        {1, "systemLoginBan", "reLoginGame"},   {2, "systemLoginBan", "reLoginGame"},
-        {3, "systemLoginBan", "reLoginGame"},   {4, "systemLoginBan", "reLoginGame"},
-        {5, nullptr, "reconnentBtn"},           {6, "forceToUpDate", "urlToDwnLoad"},
-        {7, "upVerPkgFailedDescr", "reLoginGame"}, {8, "upResPkgDescr", "urlToDwnLoad"},
-        {0, "serverDisconnect", "reconnentBtn"}, {9, "serverDisconnect", "reconnentBtn"},
+        {1, "systemLoginBan", "reLoginGame"},
+        {2, "systemLoginBan", "reLoginGame"},
+        {3, "systemLoginBan", "reLoginGame"},
+        {4, "systemLoginBan", "reLoginGame"},
+        {5, nullptr, "reconnentBtn"},
+        {6, "forceToUpDate", "urlToDwnLoad"},
+        {7, "upVerPkgFailedDescr", "reLoginGame"},
+        {8, "upResPkgDescr", "urlToDwnLoad"},
+        {0, "serverDisconnect", "reconnentBtn"},
+        {9, "serverDisconnect", "reconnentBtn"},
         {-2, "serverDisconnect", "reconnentBtn"},
     };
     for (const Case& c : cases) {
@@ -255,7 +271,8 @@ TEST_F(GameControllerTest, TheDownloadPageOpensOnlyAnHttpAddressWithAHost) {
         EXPECT_FALSE(introRuns()) << c.url;
         EXPECT_FALSE(shownTip()->isButtonEnabled()) << c.url;
         if (!*c.url) {
-            EXPECT_TRUE(capture.contains("Error when trun to download page in GameController::trunToDwnloadPage func."));
+            EXPECT_TRUE(capture.contains(
+                "Error when trun to download page in GameController::trunToDwnloadPage func."));
         }
     }
 }
@@ -309,8 +326,9 @@ TEST_F(GameControllerTest, TheTokenLoginRunsOnceUntilTheRestart) {
 
 TEST_F(GameControllerTest, ThePreloadListLoadsOneAfterAnotherThenEnds) {
     const std::vector<std::string> expected = {
-        "1024_768/skin1024_768/component.png", "1024_768/skin1024_768/icon.png", "1024_768/skin1024_768/MainUI.png",
-        "1024_768/build/cityBg/newCityBg_1.jpg", "1024_768/build/cityBg/newCityBg_2.jpg"};
+        "1024_768/skin1024_768/component.png", "1024_768/skin1024_768/icon.png",
+        "1024_768/skin1024_768/MainUI.png", "1024_768/build/cityBg/newCityBg_1.jpg",
+        "1024_768/build/cityBg/newCityBg_2.jpg"};
     EXPECT_EQ(controller()->getPreloadImages(), expected);
     engine::LogCapture capture;
     controller()->addImageAsync(nullptr);
@@ -318,5 +336,6 @@ TEST_F(GameControllerTest, ThePreloadListLoadsOneAfterAnotherThenEnds) {
     settle();
     EXPECT_EQ(capture.count("131313131313"), 1);
     EXPECT_EQ(controller()->getPreloadKey(), 5);
-    for (int i = 0; i <= 5; ++i) EXPECT_TRUE(capture.contains("m_Key == " + std::to_string(i))) << i;
+    for (int i = 0; i <= 5; ++i)
+        EXPECT_TRUE(capture.contains("m_Key == " + std::to_string(i))) << i;
 }

@@ -10,8 +10,6 @@
 #include "city/CityScene.h"
 #include "core/PlayerInfo.h"
 #include "core/base/SingletonRegistry.h"
-#include "engine/Value.h"
-#include "net/CitySocket.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -19,11 +17,13 @@
 #include "engine/Scene.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
+#include "engine/Value.h"
 #include "login/CountrySelectPanel.h"
 #include "login/CreateRole.h"
 #include "login/CreateRoleModel.h"
 #include "login/GameController.h"
 #include "net/CAsyncSocket.h"
+#include "net/CitySocket.h"
 #include "net/base/CJsonPrintObject.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
@@ -166,7 +166,8 @@ TEST_F(LoginLayerTest, EveryRefusalStaysOutOfTheCity) {
         engine::RefPtr<LoginLayer> layer(startLogin());
         ASSERT_TRUE(pumpUntil([&] { return SystemTip::findOn(nullptr) != nullptr; })) << c.flag;
         EXPECT_EQ(game.countOf(10009), before + 1);
-        for (int i = 0; i < 100; ++i) stepFrames(1, 0.05f);
+        for (int i = 0; i < 100; ++i)
+            stepFrames(1, 0.05f);
         EXPECT_EQ(running(), layer.get()) << static_cast<int>(c.answer) << " " << c.flag;
         EXPECT_EQ(onStage<CityScene>(), nullptr);
         EXPECT_EQ(controller()->getLockType(), c.lockType);
@@ -205,8 +206,8 @@ TEST_F(LoginLayerTest, RoleCreationAndTheCampChoiceLeadIntoASecondLogin) {
     ASSERT_TRUE(driveUntil([] { return onStage<CityScene>() != nullptr; }));
     const auto joined = game.messagesOfType(13007);
     ASSERT_EQ(joined.size(), 1u);
-    EXPECT_EQ(joined[0].paraNames(),
-              (std::vector<std::string>{"pyKey", "NickName", "UserIcon", "UserCamp", "RCKey", "OldAccount", "test"}));
+    EXPECT_EQ(joined[0].paraNames(), (std::vector<std::string>{"pyKey", "NickName", "UserIcon", "UserCamp",
+                                                               "RCKey", "OldAccount", "test"}));
     EXPECT_EQ(joined[0].paraText("pyKey"), "py-key");
     EXPECT_EQ(joined[0].paraNumber("UserCamp"), 3);
     EXPECT_EQ(joined[0].paraText("RCKey"), "rc-key-1");
@@ -326,8 +327,8 @@ TEST_F(LoginLayerTest, TheControllersRoadReadsOnlyASuccessAndShowsTheRest) {
 
     engine::Director::sharedDirector()->replaceScene(engine::Scene::create());
     stepFrames(1, 0);
-    engine::Dictionary* noRole = dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(
-        R"({"flag":2,"body":{},"message":{"-10001001":"no role here"}})"));
+    engine::Dictionary* noRole = dynamic_cast<engine::Dictionary*>(
+        CJsonReader::CJsonToObject(R"({"flag":2,"body":{},"message":{"-10001001":"no role here"}})"));
     LoginLayer::loginEx(noRole);
     ASSERT_NE(SystemTip::findOn(nullptr), nullptr);
     EXPECT_EQ(SystemTip::findOn(nullptr)->getText(), "no role here");
@@ -337,8 +338,8 @@ TEST_F(LoginLayerTest, TheControllersRoadReadsOnlyASuccessAndShowsTheRest) {
 TEST_F(LoginLayerTest, ThePeerListsItsServers) {
     ReplyProbe probe;
     ASSERT_NE(loginGame(probe), nullptr);
-    Singleton<CitySocket>::instance()->sendWithType(13053, &probe, callfuncO_selector(ReplyProbe::onReply), nullptr,
-                                                    nullptr);
+    Singleton<CitySocket>::instance()->sendWithType(13053, &probe, callfuncO_selector(ReplyProbe::onReply),
+                                                    nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 2; }));
     auto* body = dynamic_cast<engine::Dictionary*>(probe.last()->objectForKey("body"));
     ASSERT_NE(body, nullptr);

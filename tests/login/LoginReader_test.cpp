@@ -21,8 +21,8 @@
 #include "login/GameController.h"
 #include "login/LoginLayer.h"
 #include "login/QuickSdkController.h"
-#include "resources/LanguageManager.h"
 #include "net/CitySocket.h"
+#include "resources/LanguageManager.h"
 #include "support/EngineTest.h"
 #include "support/LoginReplies.h"
 #include "ui/SystemTip.h"
@@ -134,7 +134,8 @@ TEST_F(LoginReaderTest, TheSuccessReplyFillsTheFeatureModels) {
     EXPECT_EQ(buildings->getInteractGids(), (std::vector<int>{11, 12}));
     EXPECT_EQ(buildings->getJubaoTime(), 1700000900);
     EXPECT_EQ(Singleton<LegionController>::instance()->getLegionID(), 77);
-    EXPECT_TRUE(Singleton<LegionController>::instance()->getClubBossOpen()); // "ClubBossOpen" 2 counts as open
+    EXPECT_TRUE(
+        Singleton<LegionController>::instance()->getClubBossOpen()); // "ClubBossOpen" 2 counts as open
     EXPECT_EQ(Singleton<InteriorBonusController>::instance()->getInteriorTotal(3), 3);
     EXPECT_EQ(Singleton<GeneralListModel>::instance()->getGeneralCount(), 2u);
     EXPECT_EQ(global()->getActLink(), "https://example.org/act");
@@ -148,7 +149,8 @@ TEST_F(LoginReaderTest, TheSuccessReplyFillsTheFeatureModels) {
     EXPECT_EQ(Singleton<UpdatePacksTime>::instance()->getPackCount(), 1u);
     ASSERT_NE(global()->getOpenBuilds(), nullptr);
     EXPECT_EQ(global()->getOpenBuilds()->count(), 3u);
-    EXPECT_NE(Singleton<BattleGlobal>::instance()->getBattleServiceController()->getAllChaptersInfo(), nullptr);
+    EXPECT_NE(Singleton<BattleGlobal>::instance()->getBattleServiceController()->getAllChaptersInfo(),
+              nullptr);
 }
 
 TEST_F(LoginReaderTest, ScalarRulesByCase) {
@@ -182,7 +184,8 @@ TEST_F(LoginReaderTest, ScalarRulesByCase) {
             else
                 target->removeObjectForKey(c.key);
         }));
-        EXPECT_FLOAT_EQ(static_cast<float>(c.read()), static_cast<float>(c.expected)) << c.key << "=" << c.value;
+        EXPECT_FLOAT_EQ(static_cast<float>(c.read()), static_cast<float>(c.expected))
+            << c.key << "=" << c.value;
     }
 }
 
@@ -225,7 +228,8 @@ TEST_F(LoginReaderTest, OptionalPartsByCase) {
 
 TEST_F(LoginReaderTest, TheNoticeIsTheFirstAndOnlyUntilShown) {
     ASSERT_TRUE(readSuccess([](Dictionary* b) {
-        engine::Array* notices = dynamic_cast<engine::Array*>(child(b, "Config")->objectForKey("NoticeLogin"));
+        engine::Array* notices =
+            dynamic_cast<engine::Array*>(child(b, "Config")->objectForKey("NoticeLogin"));
         Dictionary* second = Dictionary::create();
         setText(second, "Title", "Second");
         notices->addObject(second);
@@ -254,8 +258,8 @@ TEST_F(LoginReaderTest, AReplyWithoutItsPartsAppliesNothingAndIsConnectionErrorT
         EXPECT_EQ(Singleton<GameController>::instance()->getLastConnentError(), 2) << part;
         SystemTip* tip = SystemTip::findOn(nullptr);
         ASSERT_NE(tip, nullptr) << part;
-        EXPECT_EQ(tip->getText(), Singleton<LanguageManager>::instance()->getLanguageByKey("serverDisconnect", nullptr,
-                                                                                           nullptr));
+        EXPECT_EQ(tip->getText(), Singleton<LanguageManager>::instance()->getLanguageByKey("serverDisconnect",
+                                                                                           nullptr, nullptr));
     }
 }
 
@@ -276,7 +280,8 @@ TEST_F(LoginReaderTest, CampZeroFillsTheRoleModelAndOpensTheCampChoiceOnly) {
     engine::Scene* scene = afterFrame();
     ASSERT_NE(scene, nullptr);
     bool camp = false;
-    for (engine::Object* child : *scene->getChildren()) camp = camp || dynamic_cast<CountrySelectPanel*>(child);
+    for (engine::Object* child : *scene->getChildren())
+        camp = camp || dynamic_cast<CountrySelectPanel*>(child);
     EXPECT_TRUE(camp);
 }
 
@@ -296,8 +301,10 @@ TEST(CreateRoleModelTest, RecommendedIndexAndParameters) {
     model->setOldAccount(1);
     engine::Dictionary* params = model->GetParams();
     std::vector<std::string> keys;
-    for (engine::DictElement* e : *params) keys.push_back(e->getStrKey());
-    EXPECT_EQ(keys, (std::vector<std::string>{"pyKey", "NickName", "UserIcon", "UserCamp", "RCKey", "OldAccount"}));
+    for (engine::DictElement* e : *params)
+        keys.push_back(e->getStrKey());
+    EXPECT_EQ(keys,
+              (std::vector<std::string>{"pyKey", "NickName", "UserIcon", "UserCamp", "RCKey", "OldAccount"}));
     EXPECT_EQ(params->valueForKey("UserCamp")->intValue(), 3);
     SingletonRegistry::releaseAllForTests();
 }

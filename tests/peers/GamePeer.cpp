@@ -101,7 +101,8 @@ std::string GamePeer::asReplyTo(const Message& request, const std::string& text)
 std::string GamePeer::joinReply(const Message& request) const {
     const std::string text = storedReply(request, "success");
     cJSON* root = cJSON_Parse(text.c_str());
-    cJSON* base = cJSON_GetObjectItemCaseSensitive(cJSON_GetObjectItemCaseSensitive(root, "body"), "BaseInfo");
+    cJSON* base =
+        cJSON_GetObjectItemCaseSensitive(cJSON_GetObjectItemCaseSensitive(root, "body"), "BaseInfo");
     if (cJSON_IsObject(base)) {
         setText(base, "UserCamp", std::to_string(request.paraNumber("UserCamp")));
         setText(base, "UserIcon", std::to_string(request.paraNumber("UserIcon")));
@@ -134,18 +135,20 @@ std::vector<std::string> GamePeer::defaultAnswer(const Message& message) {
     }
     case 13007: {
         const long long camp = message.paraNumber("UserCamp");
-        if (camp < 1 || camp > 3) return {replyJson(message, 2, "{}", R"({"-13007001":"No such camp"})", retime)};
+        if (camp < 1 || camp > 3)
+            return {replyJson(message, 2, "{}", R"({"-13007001":"No such camp"})", retime)};
         const std::string joined = joinReply(message);
         if (joined.empty()) return {replyJson(message, 2, "{}", R"({"-13007002":"No login data"})", retime)};
         m_loginAnswer.store(LoginAnswer::Success);
         return {joined};
     }
     case 13053:
-        return {replyJson(message, 1,
-                          R"({"ServerList":[{"ServerId":"1","ServerName":"Loopback 1","ServerState":"1","isCreate":"1",)"
-                          R"("ServerSign":"0"},{"ServerId":"2","ServerName":"Loopback 2","ServerState":"1",)"
-                          R"("isCreate":"0","ServerSign":"1"}],"isBing":"1","UserName":"peer","LoginServer":"1"})",
-                          "{}", retime)};
+        return {replyJson(
+            message, 1,
+            R"({"ServerList":[{"ServerId":"1","ServerName":"Loopback 1","ServerState":"1","isCreate":"1",)"
+            R"("ServerSign":"0"},{"ServerId":"2","ServerName":"Loopback 2","ServerState":"1",)"
+            R"("isCreate":"0","ServerSign":"1"}],"isBing":"1","UserName":"peer","LoginServer":"1"})",
+            "{}", retime)};
     default:
         return {replyJson(message, 1, "{}", "{}", retime)};
     }

@@ -10,7 +10,8 @@
 
 class BattleGlobal : public Singleton<BattleGlobal>, public engine::Object {
 public:
-    BattleGlobal() : m_pService(engine::RefPtr<BattleServiceController>::adopt(new BattleServiceController())) {}
+    BattleGlobal()
+        : m_pService(engine::RefPtr<BattleServiceController>::adopt(new BattleServiceController())) {}
     BattleServiceController* getBattleServiceController() const { return m_pService.get(); }
 
 private:

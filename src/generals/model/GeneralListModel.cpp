@@ -23,5 +23,6 @@ GeneralModel* GeneralListModel::getGeneralModelById(int id) const {
 void GeneralListModel::setEmbattleGeneral(engine::Dictionary* formation) {
     if (!m_pEmbattle) m_pEmbattle = engine::RefPtr<engine::Dictionary>::adopt(new engine::Dictionary());
     if (!formation) return;
-    for (engine::DictElement* e : *formation) m_pEmbattle->setObject(e->getObject(), e->getStrKey());
+    for (engine::DictElement* e : *formation)
+        m_pEmbattle->setObject(e->getObject(), e->getStrKey());
 }
