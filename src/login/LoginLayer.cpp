@@ -234,16 +234,10 @@ void LoginLayer::toStartLogin(engine::Object*) {
     m_pPercentLabel->enableShadow(engine::Size(0, -2), 255, 2);
 }
 
-void LoginLayer::updataParogress(float) {
-    if (!m_pLoadingBar) {
-        stopPreReplyAnimation();
-        return;
-    }
-    float w = nextWidth(m_pLoadingBar->getPreferredSize().width, kPreReplyMiddleEnd);
-    if (w + kFullMargin >= m_targetWidth) {
-        w = m_targetWidth;
-        stopPreReplyAnimation();
-    }
+bool LoginLayer::growBar(float middleEnd) {
+    float w = nextWidth(m_pLoadingBar->getPreferredSize().width, middleEnd);
+    const bool full = w + kFullMargin >= m_targetWidth;
+    if (full) w = m_targetWidth;
     if (!m_pLoadingBar->isVisible()) m_pLoadingBar->setVisible(true);
     m_pLoadingBar->setPreferredSize(engine::Size(w, m_pLoadingBar->getContentSize().height));
     if (m_pPercentLabel && m_targetWidth > 0) {
@@ -251,6 +245,11 @@ void LoginLayer::updataParogress(float) {
         std::snprintf(text, sizeof text, "%.1f%%", w * 100 / m_targetWidth);
         m_pPercentLabel->setString(text);
     }
+    return full;
+}
+
+void LoginLayer::updataParogress(float) {
+    if (!m_pLoadingBar || growBar(kPreReplyMiddleEnd)) stopPreReplyAnimation();
 }
 
 void LoginLayer::onUserLogin(engine::Object* object) {
@@ -327,26 +326,10 @@ void LoginLayer::setProgressValue(float) {
 }
 
 void LoginLayer::upDataParogressValue(float) {
-    if (!m_pLoadingBar) {
-        // Nothing to animate: the next scene is chosen at once.
-        stopPostReplyAnimation();
-        scheduleUpdate();
-        return;
-    }
-    float w = nextWidth(m_pLoadingBar->getPreferredSize().width, kPostReplyMiddleEnd);
-    const bool full = w + kFullMargin >= m_targetWidth;
-    if (full) w = m_targetWidth;
-    if (!m_pLoadingBar->isVisible()) m_pLoadingBar->setVisible(true);
-    m_pLoadingBar->setPreferredSize(engine::Size(w, m_pLoadingBar->getContentSize().height));
-    if (m_pPercentLabel && m_targetWidth > 0) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%.1f%%", w * 100 / m_targetWidth);
-        m_pPercentLabel->setString(text);
-    }
-    if (full) {
-        scheduleUpdate();
-        stopPostReplyAnimation();
-    }
+    // Without a bar there is nothing to animate: the next scene is chosen at once.
+    if (m_pLoadingBar && !growBar(kPostReplyMiddleEnd)) return;
+    scheduleUpdate();
+    stopPostReplyAnimation();
 }
 
 void LoginLayer::update(float) {

@@ -101,6 +101,8 @@ private:
     void buildLoadingBar();
     // One random step of a bar animation; returns the new width. middleEnd ends the middle band.
     static float nextWidth(float w, float middleEnd);
+    // One step of the bar and its percentage; true once it is full (at the target width exactly).
+    bool growBar(float middleEnd);
     void stopPreReplyAnimation();
     void stopPostReplyAnimation();
     // Flag 2 and the other refusals (onUserLogin and loginEx); returns true when the login goes on
