@@ -348,3 +348,21 @@ TEST_F(LoginLayerTest, ThePeerListsItsServers) {
     EXPECT_EQ(list->count(), 2u);
     EXPECT_EQ(body->valueForKey("LoginServer")->getString(), "1");
 }
+
+TEST_F(LoginLayerTest, AGameServerThatCannotBeReachedShowsErrorOneOnTheLoginScene) {
+    GamePeer gone;
+    ASSERT_TRUE(gone.start());
+    const unsigned short port = gone.port();
+    gone.stop();
+    Singleton<CitySocket>::instance()->setPort(port);
+    controller()->setCurServerName("Loopback 3");
+    engine::RefPtr<LoginLayer> layer(startLogin());
+    SystemTip* tip = SystemTip::findOn(layer.get());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getText(), "Cannot reach Loopback 3");
+    EXPECT_EQ(controller()->getLastConnentError(), 1);
+    for (int i = 0; i < 100; ++i)
+        stepFrames(1, 0.05f);
+    EXPECT_EQ(running(), layer.get());
+    EXPECT_EQ(onStage<CityScene>(), nullptr);
+}

@@ -285,8 +285,7 @@ TEST_F(LoginReaderTest, CampZeroFillsTheRoleModelAndOpensTheCampChoiceOnly) {
     EXPECT_TRUE(camp);
 }
 
-TEST(CreateRoleModelTest, RecommendedIndexAndParameters) {
-    SingletonRegistry::releaseAllForTests();
+TEST_F(LoginReaderTest, TheRoleModelsRecommendedIndexAndParameters) {
     CreateRoleModel* model = Singleton<CreateRoleModel>::instance();
     const std::pair<int, int> rcs[] = {{0, 0}, {1, 0}, {2, 1}, {3, 2}, {4, 0}, {-1, 0}};
     for (auto [rc, index] : rcs) {
@@ -306,5 +305,4 @@ TEST(CreateRoleModelTest, RecommendedIndexAndParameters) {
     EXPECT_EQ(keys,
               (std::vector<std::string>{"pyKey", "NickName", "UserIcon", "UserCamp", "RCKey", "OldAccount"}));
     EXPECT_EQ(params->valueForKey("UserCamp")->intValue(), 3);
-    SingletonRegistry::releaseAllForTests();
 }
