@@ -27,7 +27,8 @@ TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:Tr
   CitySocketTest.*:NetNeighboursTest.*:TaskIndexControllerTest.*:HttpTransferTest.*:HttpPeerTest.*:$\
   MessageQueueTest.*:UpdateOnlineMgrTest.*:UpdateResMgrTest.*:UnZipResMgrTest.*:*UnZipResMgrCheckTest.*:$\
   JniHelperTest.AnyThread*:JavaVirtualMachineTest.Threads*:JniExportsTest.*:HostWiringTest.*:$\
-  TestUpdateLayerTest.*:HeadlessRunTest.AFreshDataFolder*
+  TestUpdateLayerTest.*:HeadlessRunTest.AFreshDataFolder*:$\
+  LoginLayerTest.*:GameControllerTest.*
 TSAN_ENV = TSAN_OPTIONS=second_deadlock_stack=1:history_size=4
 
 .PHONY: all deps run test tsan format format-check bench fuzz clean

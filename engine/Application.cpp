@@ -15,6 +15,7 @@ namespace {
 Application* s_application = nullptr;
 int s_targetPlatform = Application::kTargetPlatformDefault;
 int s_dpi = Application::kDPIDefault;
+std::vector<std::string> s_openedURLs;
 
 void sleepUntil(double untilMonotonic) {
     double wait = untilMonotonic - monotonicSeconds();
@@ -54,6 +55,16 @@ void Application::setDPI(int dpi) {
 void Application::resetDeviceForTests() {
     s_targetPlatform = kTargetPlatformDefault;
     s_dpi = kDPIDefault;
+    s_openedURLs.clear();
+}
+
+void Application::openURL(const std::string& url) {
+    log("Application::openURL %s", url.c_str());
+    s_openedURLs.push_back(url);
+}
+
+const std::vector<std::string>& Application::getOpenedURLs() {
+    return s_openedURLs;
 }
 
 void Application::setSleeper(Sleeper sleeper) {

@@ -18,6 +18,8 @@
 #include "engine/ApplicationDelegate.h"
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace engine {
 
@@ -47,6 +49,10 @@ public:
     static int getDPI();
     static void setDPI(int dpi);
     static void resetDeviceForTests();
+    // Asks the host to open an address in its browser; headless, the address is recorded (in order) and
+    // logged. resetDeviceForTests empties the record.
+    static void openURL(const std::string& url);
+    static const std::vector<std::string>& getOpenedURLs();
     ApplicationDelegate* getDelegate() const { return m_pDelegate.get(); }
 
     // Calls applicationDidFinishLaunching the first time; later calls answer what it answered.

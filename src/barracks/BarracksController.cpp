@@ -2,6 +2,8 @@
 
 #include "config/SoldierBaseCfg.h"
 #include "config/base/TableRow.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
 #include "ui/base/ResourcePath.h"
 
 BarracksController::BarracksController()
@@ -28,4 +30,20 @@ SoldierBaseCfg* BarracksController::getCfgBySoldiertypeLvel(int type, int level)
         if (cfg->getSoldierType() == type && cfg->getSoldierLevel() == level) return cfg;
     }
     return nullptr;
+}
+
+void BarracksController::setSoldiersInfo(engine::Dictionary* soldier) {
+    auto* info = soldier ? dynamic_cast<engine::Dictionary*>(soldier->objectForKey("SoldierInfo")) : nullptr;
+    auto* soldiers = info ? dynamic_cast<engine::Dictionary*>(info->objectForKey("Soldiers")) : nullptr;
+    if (!soldiers) return;
+    m_soldierCounts.clear();
+    for (engine::DictElement* e : *soldiers) {
+        auto* count = dynamic_cast<engine::String*>(e->getObject());
+        m_soldierCounts[TableRow::toInt(e->getStrKey())] = count ? count->intValue() : 0;
+    }
+}
+
+int BarracksController::getSoldierCount(int type) const {
+    auto it = m_soldierCounts.find(type);
+    return it == m_soldierCounts.end() ? 0 : it->second;
 }

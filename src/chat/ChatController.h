@@ -1,7 +1,8 @@
 // ChatController: the chat channels' controller.
 //
 // So far only what the game-server connection hands it: chat messages (types 11001 to 11009) that
-// carry no request key. It reads "body" and its "Msg"; the chat model and windows join this class.
+// carry no request key. It reads "body" and its "Msg"; and the detaching before a scene change, which
+// so far is only counted. The chat model and windows join this class.
 // Main thread only.
 #pragma once
 
@@ -16,6 +17,9 @@ class Dictionary;
 class ChatController : public engine::Object {
 public:
     void receiveProcess(engine::Dictionary* message);
+    // Detaches the chat window, banners and entry bar before a scene change.
+    void changeSceneBefore() { ++m_sceneChanges; }
+    int getSceneChangeCount() const { return m_sceneChanges; }
 
     // Chat messages taken so far and the text of the last one.
     int getReceivedCount() const { return m_received; }
@@ -23,5 +27,6 @@ public:
 
 private:
     int m_received = 0;
+    int m_sceneChanges = 0;
     std::string m_lastMsg;
 };

@@ -6,6 +6,10 @@ ChatGlobal::ChatGlobal() : m_pChatController(engine::RefPtr<ChatController>::ado
 
 ChatGlobal::~ChatGlobal() = default;
 
+void ChatGlobal::init() {
+    if (!m_pChatController) m_pChatController = engine::RefPtr<ChatController>::adopt(new ChatController());
+}
+
 void ChatGlobal::deliverChat(engine::Dictionary* message) {
     instance()->getChatController()->receiveProcess(message);
 }

@@ -13,6 +13,8 @@ class ChatGlobal : public Singleton<ChatGlobal> {
 public:
     ChatGlobal();
     ~ChatGlobal();
+    // Creates the chat controller when there is none.
+    void init();
     ChatController* getChatController() const { return m_pChatController.get(); }
     // A chat message that answers no request, from the game-server connection (net/ConnectionHooks.h).
     static void deliverChat(engine::Dictionary* message);

@@ -21,15 +21,12 @@ CityScene::~CityScene() {
     GameEventListener::shareGameEventListener()->removeEventListener(this, "CITY_SCENE_SWITCH_OVER");
 }
 
-void CityScene::onEnter() {
-    engine::Layer::onEnter();
+bool CityScene::init() {
+    if (!engine::Layer::init()) return false;
+    // From creation on: a plain scene replacement lets the outgoing scene leave before this one enters.
     GameEventListener::shareGameEventListener()->addEventListener(
         this, callfuncO_selector(CityScene::onSwitchOver), "CITY_SCENE_SWITCH_OVER", nullptr);
-}
-
-void CityScene::onExit() {
-    GameEventListener::shareGameEventListener()->removeEventListener(this, "CITY_SCENE_SWITCH_OVER");
-    engine::Layer::onExit();
+    return true;
 }
 
 void CityScene::onSwitchOver(engine::Object*) {

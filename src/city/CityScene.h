@@ -1,9 +1,9 @@
 // CityScene: the city scene's layer, which builds the city's layer stack and stores it in Global.
 //
 // So far the least the scene switch needs: scene() makes a scene holding the layer; the layer is
-// Global's city scene, and once the scene that brought it has left ("CITY_SCENE_SWITCH_OVER") it marks
-// the current scene as the city. The layer stack, the map and the start of the game join this class.
-// Main thread only.
+// Global's city scene, and once the scene that brought it has left ("CITY_SCENE_SWITCH_OVER", heard from
+// the layer's creation on) it marks the current scene as the city. The layer stack, the map and the start of
+// the game join this class. Main thread only.
 #pragma once
 
 #include "engine/Layer.h"
@@ -16,8 +16,7 @@ public:
     static CityScene* create();
     ~CityScene() override;
 
-    void onEnter() override;
-    void onExit() override;
+    bool init() override;
     // Whether the city has started (the outgoing scene has left).
     bool isStarted() const { return m_bStarted; }
 

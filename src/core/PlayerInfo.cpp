@@ -194,6 +194,11 @@ void PlayerInfo::setMcoinAdd(int n) {
     setMcoin(saturatedAdd(m_info.mcoin, n));
 }
 
+void PlayerInfo::setSerVerId(int id) {
+    m_info.serverId = id;
+    announce("BROADCAST_PLAYER_HONOR_EVENT", m_info.honor);
+}
+
 void PlayerInfo::setHonor(int honor) {
     m_info.honor = honor;
     announce("BROADCAST_PLAYER_HONOR_EVENT", m_info.honor);

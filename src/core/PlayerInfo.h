@@ -87,7 +87,8 @@ public:
     void setHonorAdd(int n);
     void setHonorSub(int n);
     int getHonor() const { return m_info.honor; }
-    void setSerVerId(int id) { m_info.serverId = id; }
+    // Announces the honour ("BROADCAST_PLAYER_HONOR_EVENT"), as setHonor does.
+    void setSerVerId(int id);
     int getSerVerId() const { return m_info.serverId; }
     void setJCoin(int jcoin);
     void setJCoinByServer(int jcoin);
@@ -293,6 +294,21 @@ public:
     void setAutoUsePS(bool on) { m_AutoUsePS = on; }
     bool getAutoUsePS() const { return m_AutoUsePS; }
 
+    // The login notice: the reader of the login reply fills it; the city sets the shown flag once it
+    // has shown the notice, after which later logins of the process store none.
+    bool getNoticeShown() const { return m_bNoticeShown; }
+    void setNoticeShown(bool shown) { m_bNoticeShown = shown; }
+    bool getHasNotice() const { return m_bHasNotice; }
+    void setHasNotice(bool has) { m_bHasNotice = has; }
+    const std::string& getNoticeTitle() const { return m_NoticeTitle; }
+    const std::string& getNoticeContent() const { return m_NoticeContent; }
+    const std::string& getNoticeButton() const { return m_NoticeButton; }
+    void setNotice(const std::string& title, const std::string& content, const std::string& button) {
+        m_NoticeTitle = title;
+        m_NoticeContent = content;
+        m_NoticeButton = button;
+    }
+
     // --- derived -----------------------------------------------------------------------------------
     int getCopperLimit() const { return INT_MAX; }
     int getJCoinLimit() const { return INT_MAX; }
@@ -432,4 +448,9 @@ private:
     bool m_boxIconAnnounced = false;
     bool m_lotteryIconAnnounced = false;
     engine::RefPtr<engine::Dictionary> m_pFuliCfg;
+    bool m_bNoticeShown = false;
+    bool m_bHasNotice = false;
+    std::string m_NoticeTitle;
+    std::string m_NoticeContent;
+    std::string m_NoticeButton;
 };

@@ -1,5 +1,7 @@
 #include "guide/NewIndexController.h"
 
+#include "engine/UserDefault.h"
+
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
@@ -103,4 +105,14 @@ void NewIndexController::removeTaskIndex() {
     if (Singleton<PlayerInfo>::instance()->getLevel() > kLeftoverPointerMaxLevel) return;
     if (!Singleton<LanguageManager>::instance()->isCompletedIndex()) return;
     removeGuideChild(kGuidePointerTag);
+}
+
+void NewIndexController::UpdateUserdefault() {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (player->getLevel() != 1 || player->getGuideProcessId() > 4) return;
+    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    for (int i = 1; i <= 6; ++i)
+        settings->setIntegerForKey((prefix + "hand" + std::to_string(i)).c_str(), 0);
+    settings->flush();
 }

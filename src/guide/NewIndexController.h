@@ -5,8 +5,8 @@
 // ("config/city/tb_cfg_guide.plist", rows by step with "GuideProcessId" and "OpenFunc"), loaded on first
 // need and kept; the current guide step and its state; and taking the guide's mask (tag 999), pointer
 // (tag 111) and pointer text (tag 113) off Global's guide layer, which a completed button click asks
-// for. Placing them and the rest of the guide join this same class. Reached as
-// Singleton<NewIndexController>::instance(). Main thread only.
+// for; the reset of the hand-shown flags at login. Placing them and the rest of the guide join this same
+// class. Reached as Singleton<NewIndexController>::instance(). Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
@@ -46,6 +46,9 @@ public:
                                 int layout);
     int getPointerKind() const { return m_pointerKind; }
     int getPointerTipId() const { return m_pointerTipId; }
+    // At login, for a new account (level 1, guide progress 4 or less): the per-account hand-shown
+    // flags "hand1" to "hand6" go back to 0.
+    void UpdateUserdefault();
 
     // Takes the pointer and its text off the guide layer, when present.
     void removeNewIndex();

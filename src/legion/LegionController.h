@@ -1,7 +1,10 @@
 // LegionController: the player's legion state.
 //
-// So far only the current (spendable) legion contribution. Reached as
-// Singleton<LegionController>::instance(). Main thread only.
+// So far what the login reply and the city's rebuild call: the legion id (with the has-legion flag,
+// also in PlayerInfo; "206" is dispatched when the player has none), the current (spendable)
+// contribution, the legion-boss switch ("CLUB_BOSS_RESETSTATE" when asked) and initialization, which
+// will register the legion's bus events. Reached as Singleton<LegionController>::instance().
+// Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
@@ -9,9 +12,20 @@
 
 class LegionController : public Singleton<LegionController>, public engine::Object {
 public:
+    void initialization() { m_bInitialized = true; }
+    bool isInitialized() const { return m_bInitialized; }
+
+    void setLegionID(int id);
+    int getLegionID() const { return m_legionId; }
+    bool getHasLegion() const { return m_legionId > 0; }
     int getCurContribution() const { return m_curContribution; }
     void setCurContribution(int value) { m_curContribution = value; }
+    void setClubBossOpen(bool open, bool announce);
+    bool getClubBossOpen() const { return m_bClubBossOpen; }
 
 private:
+    int m_legionId = 0;
     int m_curContribution = 0;
+    bool m_bClubBossOpen = false;
+    bool m_bInitialized = false;
 };

@@ -2,59 +2,27 @@
 
 #include "bridge/AndroidGameController.h"
 #include "city/EffectLayer.h"
-#include "config/BuildCfgListModel.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
-#include "core/scenes/SystemGlobal.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
-#include "engine/Scheduler.h"
+#include "login/LoginLayer.h"
 #include "login/QuickLoginView.h"
-#include "net/CAsyncSocket.h"
-#include "net/CitySocket.h"
+#include "ui/base/ResourcePath.h"
 
-GameController::GameController() : m_pDelegate(std::make_unique<AndroidGameController>()) {}
-
-GameController::~GameController() = default;
-
-const char* GameController::connentErrorTextKey(int state) {
-    switch (state) {
-    case 1:
-        return "connentErroeLabel";
-    case 2:
-        return "serverDisconnect";
-    case 3:
-        return "systemLoginBan";
-    case 4:
-        return "repeatLogin";
-    case 5:
-        return "close";
-    case 6:
-        return "battleConnentErroeLabel";
-    case 7:
-        return "serverConnectTimeOut";
-    case 10:
-        return "withoutNetwork";
-    default:
-        return "connentErroeLabel";
-    }
+GameController::GameController() : m_pDelegate(std::make_unique<AndroidGameController>()) {
+    initialization();
+    for (const char* sheet :
+         {"skin1024_768/component.png", "skin1024_768/icon.png", "skin1024_768/MainUI.png"})
+        m_vecPreloadImages.push_back(ResourcePath::getResourcePath(sheet));
+    for (int i = 1; i <= 2; ++i)
+        m_vecPreloadImages.push_back(
+            ResourcePath::getResourcePath(("build/cityBg/newCityBg_" + std::to_string(i) + ".jpg").c_str()));
 }
 
-void GameController::showSystemConnentError(int state, engine::Node* node) {
-    // Both connections first: nothing may arrive for a screen that is about to restart.
-    Singleton<CitySocket>::instance()->stopAllAction();
-    CAsyncSocket* battle = CAsyncSocket::GetInstance();
-    battle->Disconnect();
-    battle->OnConnectFail();
-    battle->removeAllCallBack();
-
-    if (state == 1) Singleton<Global>::instance()->setNetState(Global::kNetOk);
-    m_lastError = state;
-    m_lastErrorText = connentErrorTextKey(state);
-    ++m_errorCount;
-    engine::log("GameController::showSystemConnentError %d %s%s", state, m_lastErrorText.c_str(),
-                node ? " (on the given node)" : "");
+LoginLayer* GameController::getLoginLayer() const {
+    return dynamic_cast<LoginLayer*>(m_loginScene.get());
 }
 
 ConnectionHooks::Login GameController::connectionHooks() {
@@ -73,12 +41,6 @@ ConnectionHooks::Login GameController::connectionHooks() {
     };
     return login;
 }
-
-void GameController::releaseMode() {
-    Singleton<BuildCfgListModel>::releaseInstance();
-}
-
-void GameController::releaseModeToBattle() {}
 
 void GameController::welcomeToGameSelect() {
     Singleton<MusicController>::instance()->playBackgroundMusic(1, true);
@@ -99,16 +61,6 @@ void GameController::postClicked(int mode) {
     m_lastPostMode = mode;
     ++m_postCount;
     engine::log("GameController::postClicked mode=%d", mode);
-}
-
-void GameController::minimizeReset() {
-    m_bReConnect = false;
-}
-
-void GameController::maxReset() {
-    engine::Director* director = engine::Director::sharedDirector();
-    director->getScheduler()->setTimeScale(1.0f);
-    if (!director->isRunningSceneTransition()) Singleton<SystemGlobal>::instance()->reStartGame();
 }
 
 void GameController::resetCityData() {

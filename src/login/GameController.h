@@ -1,13 +1,20 @@
-// GameController: the login controller.
+// GameController: the process-wide controller of the login road.
 //
-// So far what the server connections and the configuration tables need of it: the addresses, ports and
-// token of the platform login reply, the pending reconnect and restart flags, the current login scene,
-// the reporting of connection errors, and the resets of the city models that a server switch
-// (releaseMode) and a battle (releaseModeToBattle) run; and the entry into the login screens
-// (welcomeToGameSelect). The rest of the login road joins this same class.
-// Main thread only.
+// It holds the addresses, ports and token of the platform login reply, the restart, reconnect and
+// scene-change flags and the current login scene; it answers the pushes "114" (lock), "117" (logged in
+// elsewhere) and "99"; it releases the feature controllers and models before a battle
+// (releaseModeToBattle) and a new login (releaseMode), builds them again for the city
+// (registeredModel, GameController_lifecycle.cpp), logs in again after a scene change or a server
+// switch, restarts the game, and shows the connection and lock errors (GameController_errors.cpp).
+//
+// Rules:
+// - Both error operations first cut both connections, then show the system message box, whose button
+//   restarts the game at the intro scene in most cases.
+// - A scene-change re-login runs once at a time: further requests are ignored until it completes.
+// - Created at launch, lives for the process. Main thread only.
 #pragma once
 
+#include "bridge/AssetsDownloader.h"
 #include "core/base/Singleton.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
@@ -15,14 +22,23 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+namespace engine {
+class Dictionary;
+}
 class GameControllerDelegate;
+class LoginLayer;
 
 class GameController : public Singleton<GameController>, public engine::Object {
 public:
-    // Makes the platform delegate, kept for the controller's life.
+    // Makes the platform delegate, kept for the controller's life, subscribes to the bus events and
+    // builds the preload list.
     GameController();
     ~GameController() override;
+
+    virtual int getRestartGameFlag() const { return m_restartGameFlag; }
+    virtual void setRestartGameFlag(int flag) { m_restartGameFlag = flag; }
 
     GameControllerDelegate* getDelegate() const { return m_pDelegate.get(); }
 
@@ -35,24 +51,102 @@ public:
     // reads the current instance, so it holds across a release of the controller.
     static ConnectionHooks::Login connectionHooks();
 
-    // Cuts both server connections, then shows the system message chosen by state (1 cannot
-    // connect at login, 2 not connected or connection lost, 7 heartbeat silence, ...), on node when
-    // given. The message box itself comes with the UI framework; until then the state and the
-    // language key of its text are recorded and logged.
+    // --- lifecycle (GameController_lifecycle.cpp) ----------------------------------------------------
+    // The bus subscriptions ("114", "117", "99", and the platform SDK's three, replaced).
+    void initialization();
+    // Preloads the list one picture at a time, each load's completion asking for the next.
+    void addImageAsync(engine::Object* sender);
+    const std::vector<std::string>& getPreloadImages() const { return m_vecPreloadImages; }
+    int getPreloadKey() const { return m_Key; }
+
+    void lockPlayer(engine::Object* push); // "114": lock error of the pushed "type"
+    void dropOut(engine::Object* push);    // "117": connection error 4
+    void clenCache(engine::Object*) {}     // "99": nothing
+    void validationTokenKey(engine::Object* token);
+    void finshppInit(engine::Object* sender);
+    void showPPAccount() { callShowAccount(); }
+    void callShowAccount();
+    // Clears the platform flags, stops both connections, switches the top layer's touch off, clears the
+    // scene pointers of Global and restarts at the intro scene.
+    void reStartGame(engine::Object* sender);
+
+    // Builds the feature singletons again in the city's order.
+    void registeredModel();
+    // Before a new login: the scene pointers, every pending game-server callback, then the feature
+    // singletons in release order (the configuration list of buildings too).
+    void releaseMode();
+    // Before a battle: the scene pointers, the chat's detaching, then the feature singletons; the
+    // barracks, the battle globals, the inventory list and the building configuration stay.
+    void releaseModeToBattle();
+    // After a server switch: a new login scene logging in to server.
+    void reLoginGame(engine::Dictionary* server);
+    void loginGame(bool first);
+    // The re-login after the game-server scene changed, through 13009 on a new login scene.
+    void changeSceen(engine::Dictionary* params);
+    // The button form: changeSceen without parameters.
+    void changeSceenAction(engine::Object*) { changeSceen(nullptr); }
+    // The login controller's delayed scene change: 13009 answered by onUserLogin, and the platform
+    // login posted again.
+    void changeSceenEx();
+    void onUserLogin(engine::Object* reply);
+    void minimizeReset();
+    void runAfterLoin(engine::Object* sender);
+    // A deferred return to the foreground: time runs at its normal rate again and the game restarts,
+    // unless the running scene is a transition.
+    void maxReset();
+    // Back in the city: logs in again over the game-server connection (recorded until that login
+    // exists here).
+    void resetCityData();
+    int getResetCityDataCount() const { return m_resetCityDataCount; }
+    // Back in the login-progress scene: a new game-server login (recorded until it exists here).
+    void loginAccount(engine::Object* sender);
+    int getLoginAccountCount() const { return m_loginAccountCount; }
+
+    bool getReLoginState() const { return m_bReLoginState; }
+    bool isSceneChanging() const { return m_bSceneChanging; }
+    void setSceneChanging(bool changing) { m_bSceneChanging = changing; }
+    bool getFormSwitch() const { return m_bFormSwitch; }
+    void setFormSwitch(bool on) { m_bFormSwitch = on; }
+    bool isTokenLoginStarted() const { return m_bTokenLoginStarted; }
+    bool isTokenValidated() const { return m_bTokenValidated; }
+    bool isAccountShown() const { return m_bAccountShown; }
+    bool isPlatformInitDone() const { return m_bPlatformInitDone; }
+
+    // --- errors (GameController_errors.cpp) ----------------------------------------------------------
+    // Cuts both connections, then shows the message of a connection error code (1 cannot connect at
+    // login, 2 connection lost or a send failed, 4 logged in elsewhere, 5 battle connect failed, 7
+    // heartbeat silence, 10 no network) on node, or on the running scene.
     void showSystemConnentError(int state, engine::Node* node);
-    // The language key of the text of a connection error state.
+    // The language key of the text of a connection error code.
     static const char* connentErrorTextKey(int state);
     int getLastConnentError() const { return m_lastError; }
     int getConnentErrorCount() const { return m_errorCount; }
     const std::string& getLastConnentErrorText() const { return m_lastErrorText; }
+    // Stores the lock kind, cuts both connections and shows its message (kinds 1 to 8; kind 5 shows the
+    // text itself). Any other kind shows the restart box: with both connections cut, the player's only
+    // way on is a restart.
+    void showLockError(int kind, const std::string& text, engine::Node* node);
+    // A game-server login refused with a message: both connections cut, the text shown with the
+    // restart button.
+    void showLoginRefusal(const std::string& text);
+    bool isLock() const { return m_iLockType > 0; }
+    int getLockType() const { return m_iLockType; }
+    // Opens the download page (http or https with a host only); an empty one is logged.
+    void trunToDwnloadPage(engine::Object* sender);
+    void closeGameCB(engine::Object* sender);
+    const std::string& getDownloadPageUrl() const { return m_strDownloadPageUrl; }
+    void setDownloadPageUrl(const std::string& url) { m_strDownloadPageUrl = url; }
 
+    // --- the platform login reply's values -----------------------------------------------------------
+    // The current login scene (held weakly), and the same as a login layer when it is one.
     engine::Node* getLoginScene() const { return m_loginScene.get(); }
     void setLoginScene(engine::Node* scene) { m_loginScene = scene; }
+    LoginLayer* getLoginLayer() const;
+    // The login scene of a scene change is kept alive until it runs.
+    void dropHeldLoginScene() { m_heldLoginScene = nullptr; }
 
     bool checkReConnect() const { return m_bReConnect; }
     void setReConnect(bool pending) { m_bReConnect = pending; }
-    int getRestartGameFlag() const { return m_restartGameFlag; }
-    void setRestartGameFlag(int flag) { m_restartGameFlag = flag; }
 
     const std::string& getServerIP() const { return m_serverIP; }
     void setServerIP(const std::string& ip) { m_serverIP = ip; }
@@ -67,6 +161,15 @@ public:
     // The game-server token of the platform login reply (a secret: never logged).
     const std::string& getToken() const { return m_token; }
     void setToken(const std::string& token) { m_token = token; }
+    const std::string& getCurServerName() const { return m_curServerName; }
+    void setCurServerName(const std::string& name) { m_curServerName = name; }
+    int getOldAccount() const { return m_oldAccount; }
+    void setOldAccount(int old) { m_oldAccount = old; }
+    // The version packages of the platform reply and the server's version.
+    const AssetsDownloader::UrlMap& getUpVerUrlMap() const { return m_upVerUrlMap; }
+    void setUpVerUrlMap(const AssetsDownloader::UrlMap& map) { m_upVerUrlMap = map; }
+    const std::string& getVerNumOnServer() const { return m_verNumOnServer; }
+    void setVerNumOnServer(const std::string& version) { m_verNumOnServer = version; }
 
     // The platform login request in a mode (0 after a channel login); until the request itself is
     // built, the mode and the count are recorded.
@@ -79,38 +182,41 @@ public:
     const std::string& getChargeAddress() const { return m_chargeAddress; }
     void setChargeAddress(const std::string& address) { m_chargeAddress = address; }
 
-    // Going to the background outside the city: the pending reconnect is dropped.
-    void minimizeReset();
-    // A deferred return to the foreground: time runs at its normal rate again and the game restarts,
-    // unless a scene transition is running.
-    void maxReset();
-    // Back in the city: logs in again over the game-server connection (recorded until that login
-    // exists here).
-    void resetCityData();
-    int getResetCityDataCount() const { return m_resetCityDataCount; }
-    // Back in the login-progress scene: a new game-server login (recorded until it exists here).
-    void loginAccount(engine::Object* sender);
-    int getLoginAccountCount() const { return m_loginAccountCount; }
-
-    // Run on a server switch and when the login scene hands over to the city: the main residence level
-    // table goes, and its next use reads the file again.
-    void releaseMode();
-    // Run before every battle scene other than the city; no configuration table goes.
-    void releaseModeToBattle();
-
 private:
+    // Stops the game-server connection and disconnects the battle connection with its callbacks.
+    static void cutConnections();
+    void showBox(const std::string& text, engine::SEL_CallFuncO action, engine::Node* parent,
+                 const char* buttonKey, int type);
+
+    std::vector<std::string> m_vecPreloadImages;
+    int m_Key = 0;
+    bool m_bFormSwitch = false;
+    int m_restartGameFlag = 0;
+    bool m_bReLoginState = false;
+    bool m_bSceneChanging = false;
+    bool m_bTokenLoginStarted = false;
+    bool m_bTokenValidated = false;
+    bool m_bAccountShown = false;
+    bool m_bPlatformInitDone = false;
+    int m_iLockType = 0;
+    std::string m_strDownloadPageUrl;
+
     int m_lastError = 0;
     int m_errorCount = 0;
     std::string m_lastErrorText;
     engine::WeakPtr<engine::Node> m_loginScene;
+    engine::RefPtr<engine::Node> m_heldLoginScene;
     bool m_bReConnect = false;
-    int m_restartGameFlag = 0;
     std::string m_serverIP;
     unsigned short m_serverPort = 0;
     unsigned short m_battlePort = 0;
     std::string m_serverPvpIP;
     unsigned short m_serverPvpPort = 0;
     std::string m_token;
+    std::string m_curServerName;
+    int m_oldAccount = 0;
+    AssetsDownloader::UrlMap m_upVerUrlMap;
+    std::string m_verNumOnServer;
     int m_lastPostMode = -1;
     int m_postCount = 0;
     std::string m_platNotifyUrl;

@@ -51,13 +51,23 @@ void SystemTip::removeTip() {
     if (Scene* scene = Director::sharedDirector()->getRunningScene()) scene->removeChildByTag(kTag, true);
 }
 
+SystemTip* SystemTip::findOn(Node* parent) {
+    Node* holder = parent ? parent : Director::sharedDirector()->getRunningScene();
+    return holder ? dynamic_cast<SystemTip*>(holder->getChildByTag(kTag)) : nullptr;
+}
+
 SystemTip::~SystemTip() = default;
+
+bool SystemTip::isButtonEnabled() const {
+    return m_pButton && m_pButton->getEnabled();
+}
 
 bool SystemTip::initTip(const std::string& text, Object* target, SEL_CallFuncO selector, Object* argument,
                         const char* buttonKey, int type) {
     if (!Layer::init()) return false;
     m_pArgument = argument;
     m_type = type;
+    m_text = text;
     m_callback = CallFuncO(target, selector);
     m_pButton = nullptr;
 
@@ -76,6 +86,7 @@ bool SystemTip::initTip(const std::string& text, Object* target, SEL_CallFuncO s
     }
     const std::string buttonText = Singleton<LanguageManager>::instance()->getLanguageByKey(
         buttonKey ? buttonKey : "", nullptr, nullptr);
+    m_buttonText = buttonText;
     addChild(m_pRoot);
     setContentSize(layout);
 

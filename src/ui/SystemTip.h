@@ -37,6 +37,8 @@ public:
                                       engine::Node* parent, const char* buttonKey);
     // Removes the running scene's child tagged -100.
     static void removeTip();
+    // The notice on the holder (the running scene when null), or null.
+    static SystemTip* findOn(engine::Node* parent);
 
     ~SystemTip() override;
     bool initTip(const std::string& text, engine::Object* target, engine::SEL_CallFuncO selector,
@@ -44,6 +46,10 @@ public:
 
     void runCallBack();
     int getSystemTipType() const { return m_type; }
+    const std::string& getText() const { return m_text; }
+    const std::string& getButtonText() const { return m_buttonText; }
+    // False without a button or once it was pressed.
+    bool isButtonEnabled() const;
     void showTip() {}
 
     XButton* getButton() const { return m_pButton; }
@@ -58,6 +64,8 @@ private:
     engine::WeakPtr<engine::Object> m_pArgument;
     XButton* m_pButton = nullptr; // a child of the layout
     int m_type = 0;
+    std::string m_text;
+    std::string m_buttonText;
     engine::CallFuncO m_callback;
     engine::Node* m_pRoot = nullptr;
 };

@@ -2,12 +2,67 @@
 
 #include "net/base/WireFormat.h"
 
+#include <cjson/cJSON.h>
+
+#include <fstream>
+#include <sstream>
 #include <string>
+
+namespace {
+const char* const kReplyFiles[] = {"success", "no_role", "locked", "message_lock", "refused", "camp0"};
+
+const char* fileOf(GamePeer::LoginAnswer answer) {
+    switch (answer) {
+    case GamePeer::LoginAnswer::NoRole:
+        return "no_role";
+    case GamePeer::LoginAnswer::Locked:
+        return "locked";
+    case GamePeer::LoginAnswer::MessageLock:
+        return "message_lock";
+    case GamePeer::LoginAnswer::Refused:
+        return "refused";
+    case GamePeer::LoginAnswer::NoCamp:
+        return "camp0";
+    case GamePeer::LoginAnswer::Success:
+        break;
+    }
+    return "success";
+}
+
+std::string printed(cJSON* root) {
+    char* text = cJSON_PrintUnformatted(root);
+    std::string out = text ? text : "";
+    cJSON_free(text);
+    return out;
+}
+
+void setText(cJSON* object, const char* key, const std::string& value) {
+    cJSON_DeleteItemFromObjectCaseSensitive(object, key);
+    cJSON_AddStringToObject(object, key, value.c_str());
+}
+} // namespace
 
 GamePeer::GamePeer() : WirePeer(WireFormat::kGamePayloadLimit) {}
 
 GamePeer::~GamePeer() {
     stop();
+}
+
+bool GamePeer::loadLoginReplies(const std::string& dir) {
+    std::map<std::string, std::string> replies;
+    for (const char* name : kReplyFiles) {
+        std::ifstream in(dir + "/" + name + ".json");
+        std::stringstream text;
+        text << in.rdbuf();
+        cJSON* root = cJSON_Parse(text.str().c_str());
+        const bool object = cJSON_IsObject(root);
+        cJSON_Delete(root);
+        if (!in || !object) return false;
+        replies[name] = text.str();
+    }
+    std::lock_guard<std::mutex> lock(m_repliesMutex);
+    m_replies = std::move(replies);
+    return true;
 }
 
 bool GamePeer::sendHeartbeat(long long now, int connection) {
@@ -34,9 +89,83 @@ void GamePeer::refuse(long long type, const std::string& text) {
     });
 }
 
+std::string GamePeer::replyText(const std::string& name) const {
+    std::lock_guard<std::mutex> lock(m_repliesMutex);
+    auto it = m_replies.find(name);
+    return it == m_replies.end() ? std::string() : it->second;
+}
+
+std::string GamePeer::storedReply(const Message& request, const std::string& name) const {
+    const std::string text = replyText(name);
+    return text.empty() ? text : asReplyTo(request, text);
+}
+
+std::string GamePeer::asReplyTo(const Message& request, const std::string& text) const {
+    cJSON* root = cJSON_Parse(text.c_str());
+    if (!cJSON_IsObject(root)) {
+        cJSON_Delete(root);
+        return std::string();
+    }
+    cJSON_AddNumberToObject(root, "opt_id", static_cast<double>(request.optId));
+    cJSON_AddStringToObject(root, "opt_key", request.optKey.c_str());
+    cJSON_AddNumberToObject(root, "retime", static_cast<double>(m_serverTime.load()));
+    std::string out = printed(root);
+    cJSON_Delete(root);
+    return out;
+}
+
+std::string GamePeer::joinReply(const Message& request) const {
+    const std::string text = storedReply(request, "success");
+    cJSON* root = cJSON_Parse(text.c_str());
+    cJSON* base =
+        cJSON_GetObjectItemCaseSensitive(cJSON_GetObjectItemCaseSensitive(root, "body"), "BaseInfo");
+    if (cJSON_IsObject(base)) {
+        setText(base, "UserCamp", std::to_string(request.paraNumber("UserCamp")));
+        setText(base, "UserIcon", std::to_string(request.paraNumber("UserIcon")));
+        setText(base, "NickName", request.paraText("NickName"));
+    }
+    std::string out = printed(root);
+    cJSON_Delete(root);
+    return out;
+}
+
 std::vector<std::string> GamePeer::defaultAnswer(const Message& message) {
     const std::string retime = this->retime();
-    if (message.optId == 10009)
+    switch (message.optId) {
+    case 10009:
+    case 13009: {
+        const LoginAnswer answer = message.optId == 13009 ? LoginAnswer::Success : m_loginAnswer.load();
+        const std::string stored = storedReply(message, fileOf(answer));
+        if (!stored.empty()) return {stored};
         return {replyJson(message, 1, R"({"UserId":"812","NickName":"peer"})", "{}", retime)};
-    return {replyJson(message, 1, "{}", "{}", retime)};
+    }
+    case 10003:
+        return {replyJson(message, 1, R"({"MN":["Zhao Yun","Ma Chao"],"WN":["Diao Chan","Xiao Qiao"]})", "{}",
+                          retime)};
+    case 10006: {
+        const std::string name = message.paraText("NickName");
+        if (name.empty() || name == "taken")
+            return {replyJson(message, 2, "{}", R"({"-10006002":"That name is taken"})", retime)};
+        m_loginAnswer.store(LoginAnswer::NoCamp);
+        return {replyJson(message, 1, R"({"RCKey":"rc-key-1","RC":2})", "{}", retime)};
+    }
+    case 13007: {
+        const long long camp = message.paraNumber("UserCamp");
+        if (camp < 1 || camp > 3)
+            return {replyJson(message, 2, "{}", R"({"-13007001":"No such camp"})", retime)};
+        const std::string joined = joinReply(message);
+        if (joined.empty()) return {replyJson(message, 2, "{}", R"({"-13007002":"No login data"})", retime)};
+        m_loginAnswer.store(LoginAnswer::Success);
+        return {joined};
+    }
+    case 13053:
+        return {replyJson(
+            message, 1,
+            R"({"ServerList":[{"ServerId":"1","ServerName":"Loopback 1","ServerState":"1","isCreate":"1",)"
+            R"("ServerSign":"0"},{"ServerId":"2","ServerName":"Loopback 2","ServerState":"1",)"
+            R"("isCreate":"0","ServerSign":"1"}],"isBing":"1","UserName":"peer","LoginServer":"1"})",
+            "{}", retime)};
+    default:
+        return {replyJson(message, 1, "{}", "{}", retime)};
+    }
 }

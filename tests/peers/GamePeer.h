@@ -1,23 +1,50 @@
 // The loopback game server: answers every request with "flag" 1 and its "retime" (the peer's server
-// time), the login 10009 with a login body; sends heartbeats and pushes on demand.
+// time); sends heartbeats and pushes on demand.
+//
+// The login road, from the reply files of a folder (loadLoginReplies: success.json, no_role.json,
+// locked.json, message_lock.json, refused.json, camp0.json; each {"flag", "body", "message"}):
+// - 10009 answers by the chosen login answer (setLoginAnswer), 13009 with the success reply;
+// - 10003 random names ("MN", "WN"); 10006 creates the role ("RCKey", "RC"; an empty or "taken" name
+//   is refused with flag 2), after which the login answer is NoCamp; 13007 joins the camp: the success
+//   reply with the request's camp, name and portrait, after which the login answer is Success;
+// - 13053 a server list of two servers.
+// Without loaded files 10009 answers a small body. Pushes: "114" lock, "117" repeated login, "118"
+// recharge, "99" cache.
 #pragma once
 
 #include "peers/WirePeer.h"
 
 #include <atomic>
+#include <map>
+#include <mutex>
 
 class GamePeer : public WirePeer {
 public:
+    enum class LoginAnswer { Success, NoRole, Locked, MessageLock, Refused, NoCamp };
+
     GamePeer();
     ~GamePeer() override;
 
     void setServerTime(long long seconds) { m_serverTime.store(seconds); }
     long long serverTime() const { return m_serverTime.load(); }
 
+    // test thread. Reads the reply files of dir; false when one is missing or not a JSON object.
+    bool loadLoginReplies(const std::string& dir);
+    // The loaded reply of a file name ("success", ...), "" when not loaded; tests edit it for scripts.
+    std::string replyText(const std::string& name) const;
+    // reply (a JSON object text) as the answer to request: its "opt_id", "opt_key" and "retime" added.
+    std::string asReplyTo(const Message& request, const std::string& reply) const;
+    void setLoginAnswer(LoginAnswer answer) { m_loginAnswer.store(answer); }
+    LoginAnswer loginAnswer() const { return m_loginAnswer.load(); }
+
     // test thread. A heartbeat {"opt_id": 1, "now": now}.
     bool sendHeartbeat(long long now, int connection = -1);
     // test thread. A push {"opt_id": type, "flag": 1, "body": body}.
     bool push(long long type, const std::string& body = "{}", int connection = -1);
+    bool pushLock(int type) { return push(114, "{\"type\":" + std::to_string(type) + "}"); }
+    bool pushRepeatLogin() { return push(117); }
+    bool pushRecharge(long long gold) { return push(118, "{\"Gold\":" + std::to_string(gold) + "}"); }
+    bool pushClearCache() { return push(99); }
 
     // test thread. From now on requests of type are accepted ("flag" 1) with this body, or refused
     // ("flag" 0) with this message (an object whose first member's value is the text shown).
@@ -30,6 +57,12 @@ protected:
 private:
     // {"retime": the peer's server time}, the member every answer carries.
     std::string retime() const;
+    // The stored reply of a file name answering request, with its "retime"; "" when not loaded.
+    std::string storedReply(const Message& request, const std::string& name) const;
+    std::string joinReply(const Message& request) const;
 
     std::atomic<long long> m_serverTime{1700000000};
+    std::atomic<LoginAnswer> m_loginAnswer{LoginAnswer::Success};
+    mutable std::mutex m_repliesMutex;
+    std::map<std::string, std::string> m_replies; // m_repliesMutex
 };

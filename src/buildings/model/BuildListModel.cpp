@@ -1,5 +1,6 @@
 #include "buildings/model/BuildListModel.h"
 
+#include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "engine/String.h"
 
@@ -39,4 +40,43 @@ engine::Dictionary* BuildListModel::getShortestBuilding() const {
     result->setObject(engine::String::create(std::to_string(bestId)), "id");
     result->setObject(engine::String::create(std::to_string(bestTime)), "time");
     return result;
+}
+
+int BuildListModel::setBuildListInfo(engine::Array* buildings) {
+    m_pBuildList = engine::Dictionary::create();
+    int busy = 0;
+    if (!buildings) return busy;
+    for (engine::Object* item : *buildings) {
+        auto* info = dynamic_cast<engine::Dictionary*>(item);
+        if (!info) continue;
+        BuildingModel* model = BuildingModel::create(info);
+        if (!model || BuildingModel::isGiftBoxType(model->getBuildType())) continue;
+        insertBuildInfo(model);
+        if (model->getCreatingFlag() || model->getUpGradeFlag()) ++busy;
+    }
+    return busy;
+}
+
+void BuildListModel::setInteractGids(engine::Array* gids) {
+    m_interactGids.clear();
+    if (!gids) return;
+    for (engine::Object* item : *gids)
+        if (auto* id = dynamic_cast<engine::String*>(item)) m_interactGids.push_back(id->intValue());
+}
+
+void BuildListModel::setJubaoTime(long time) {
+    if (time <= 0) {
+        m_jubaoTime = 0;
+        return;
+    }
+    if (m_jubaoTime == 0 || time < m_jubaoTime) m_jubaoTime = time;
+    GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_JUBAO_COUNT_DOWN", nullptr);
+}
+
+void BuildListModel::setGeneralsInfo(engine::Array* generals) {
+    m_pGenerals = generals ? generals->copy() : engine::Array::create();
+}
+
+void BuildListModel::setGiveInfo(engine::Array* gifts) {
+    m_pGiveInfo = gifts && gifts->count() > 0 ? gifts->copy() : nullptr;
 }

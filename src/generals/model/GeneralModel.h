@@ -1,6 +1,6 @@
 // GeneralModel: one general of the player.
 //
-// So far the general's type and its four attributes (force, leadership, speed, wit), which the skill
+// So far the general's id, its type and its four attributes (force, leadership, speed, wit), which the skill
 // texts read; the rest of the record and its filling from replies join this same class. Main thread only.
 #pragma once
 
@@ -10,6 +10,8 @@ class GeneralModel : public engine::Object {
 public:
     static GeneralModel* create();
 
+    int getGeneralId() const { return m_generalId; }
+    void setGeneralId(int id) { m_generalId = id; }
     int getGeneralType() const { return m_generalType; }
     void setGeneralType(int type) { m_generalType = type; }
     int getForceValue() const { return m_forceValue; }
@@ -22,6 +24,7 @@ public:
     void setWitvalue(int value) { m_witValue = value; }
 
 private:
+    int m_generalId = 0;
     int m_generalType = 0;
     int m_forceValue = 0;
     int m_leaderValue = 0;

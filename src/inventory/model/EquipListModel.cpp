@@ -1,5 +1,9 @@
 #include "inventory/model/EquipListModel.h"
 
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+
 #include "inventory/model/EquipModel.h"
 
 void EquipListModel::insertEquipModelByIdAndType(int id, int type) {
@@ -14,4 +18,12 @@ EquipModel* EquipListModel::getEquipModelById(int id) const {
 int EquipListModel::getEquipTypeById(int id) const {
     EquipModel* equip = getEquipModelById(id);
     return equip ? equip->getEquipType() : 0;
+}
+
+void EquipListModel::initByBackgroundData(engine::Array* equipments) {
+    if (!equipments) return;
+    for (engine::Object* item : *equipments)
+        if (auto* info = dynamic_cast<engine::Dictionary*>(item))
+            insertEquipModelByIdAndType(info->valueForKey("EquipId")->intValue(),
+                                        info->valueForKey("EquipType")->intValue());
 }

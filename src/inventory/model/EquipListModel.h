@@ -1,7 +1,7 @@
 // EquipListModel: the player's equipment by id.
 //
-// So far the records that rewards insert: an id with its equipment type, kept as an EquipModel. The
-// records of the login and the equipment replies join this same list. Reached as
+// So far an id with its equipment type, kept as an EquipModel: the records that rewards insert and those
+// of the login reply. The rest of the login and equipment replies' records joins this same list. Reached as
 // Singleton<EquipListModel>::instance(). Main thread only.
 #pragma once
 
@@ -11,8 +11,14 @@
 
 #include <map>
 
+namespace engine {
+class Array;
+}
+
 class EquipListModel : public Singleton<EquipListModel>, public engine::Object {
 public:
+    // A record ("EquipId", "EquipType") per server dictionary of the array, stored by id.
+    void initByBackgroundData(engine::Array* equipments);
     // Inserts (or replaces) the equipment of this id with its type.
     void insertEquipModelByIdAndType(int id, int type);
     bool hasEquip(int id) const { return m_equips.count(id) != 0; }

@@ -2,7 +2,8 @@
 // headless host against them (scripts/run-loopback). Prints one "NAME PORT" line per peer, then
 // "ready", and serves until its standard input closes or it gets SIGTERM or SIGINT.
 //
-// --serve DIR  serves the files under DIR over HTTP, by their path below it.
+// --serve DIR       serves the files under DIR over HTTP, by their path below it.
+// --login-data DIR  the game peer's login replies (default: the repository's tests/data/login).
 #include "peers/BattlePeer.h"
 #include "peers/GamePeer.h"
 #include "peers/HttpPeer.h"
@@ -27,11 +28,14 @@ void onSignal(int) {
 
 int main(int argc, char** argv) {
     std::string serveDir;
+    std::string loginData = VELMO_PEER_LOGIN_DATA;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--serve") == 0 && i + 1 < argc) {
             serveDir = argv[++i];
+        } else if (std::strcmp(argv[i], "--login-data") == 0 && i + 1 < argc) {
+            loginData = argv[++i];
         } else {
-            std::fprintf(stderr, "usage: velmo-peers [--serve DIR]\n");
+            std::fprintf(stderr, "usage: velmo-peers [--serve DIR] [--login-data DIR]\n");
             return 2;
         }
     }
@@ -42,6 +46,9 @@ int main(int argc, char** argv) {
     signal(SIGPIPE, SIG_IGN);
 
     GamePeer game;
+    if (!game.loadLoginReplies(loginData))
+        std::fprintf(stderr, "velmo-peers: no login replies in %s, the game peer answers a small login\n",
+                     loginData.c_str());
     BattlePeer battle;
     HttpPeer http;
     if (!game.start() || !battle.start() || !http.start()) {

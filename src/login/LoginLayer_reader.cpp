@@ -1,0 +1,245 @@
+// The login-reply reader, first half: the player, account, settings, currencies and the clock. The
+// order matters: the setters announce their changes on the bus at once, and some values are written
+// twice (the later write wins). The second half (the feature models) is LoginLayer_models.cpp.
+#include "barracks/BarracksController.h"
+#include "battle/scenes/BattleGlobal.h"
+#include "city/BuffViewMgr.h"
+#include "config/GoodsConfig.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "generals/model/GeneralListModel.h"
+#include "login/CountrySelectPanel.h"
+#include "login/CreateRoleModel.h"
+#include "login/GameController.h"
+#include "login/LoginLayer.h"
+#include "login/LoginReplyReader.h"
+#include "login/QuickSdkController.h"
+#include "net/CitySocket.h"
+
+namespace {
+using R = LoginReplyReader;
+using engine::Dictionary;
+
+constexpr int kMissionTFlagLimit = 8;
+
+// The ten hide switches of "HideSetting", in the order they are written.
+struct HideRow {
+    const char* key;
+    void (Global::*set)(int);
+};
+const HideRow kHideRows[] = {
+    {"hideRevenge", &Global::setHideRevenge},
+    {"hideGrap", &Global::setHideGrap},
+    {"skipGuideBuyBag", &Global::setSkipGuideBuyBag},
+    {"hideBuyResouce", &Global::setHideBuyResouce},
+    {"hideExchangeResouce", &Global::setHideExchangeResouce},
+    {"hideBagOpen", &Global::setHideBagOpe},
+    {"hideAltarSky", &Global::setHideAltarSky},
+    {"hideTips", &Global::setHideTip},
+    {"hideHomepage", &Global::setHideWebsite},
+    {"hideRecharge", &Global::setHideRecharge},
+};
+
+// Fills the role-creation model from a reply whose role has no camp yet and opens the camp choice.
+void startCampChoice(Dictionary* base) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    CreateRoleModel* model = Singleton<CreateRoleModel>::instance();
+    model->setToken(Singleton<CitySocket>::instance()->getServerToken());
+    model->setNickName(player->getNickName());
+    model->setUserIcon(player->getHeadID());
+    model->setOldAccount(Singleton<GameController>::instance()->getOldAccount());
+    model->setRCKey(R::textOf(base, "RCKey"));
+    model->setRC(R::intOf(base, "RC"));
+    if (engine::Scene* scene = CountrySelectPanel::scene())
+        engine::Director::sharedDirector()->replaceScene(scene);
+}
+
+void readBaseInfo(Dictionary* base) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->SetID(R::intOf(base, "UserId"));
+    player->setBuyActionCount(R::intOf(base, "ActPointBuyTimes"));
+    player->setUserId(R::textOf(base, "SuserId"));
+    player->setVipTotalPay(R::intOf(base, "VipTotalPay"));
+    player->setHoldEndTime(static_cast<unsigned int>(R::intOf(base, "HoldEndTime")));
+    player->setWorkerTotal(static_cast<unsigned short>(R::intOf(base, "WorkerNumber")));
+    player->setGuideProcessId(static_cast<unsigned short>(R::uintOf(base, "GuideProcessId")));
+    player->setGuideState(static_cast<unsigned short>(R::uintOf(base, "GuideState")));
+    player->setUserExp(R::intOf(base, "UserExp"));
+    player->setBuyLandSum(static_cast<unsigned short>(R::uintOf(base, "BuyMapTimes")));
+    player->setArmyAdviserId(static_cast<unsigned short>(R::uintOf(base, "ArmyAdviserId")));
+    player->setFightPower(static_cast<int>(R::uintOf(base, "Power")));
+
+    if (Dictionary* points = R::dictOf(base, "ActPointInfo")) {
+        const int actPoint = R::intOf(points, "ActPoint");
+        const int actPointMax = R::intOf(points, "ActPointMax");
+        const int buyTimes = R::intOf(points, "BuyTimes");
+        const int interval = R::intOf(points, "PerIncrTime");
+        player->setActionPoint(actPoint);
+        player->setActionPointLimit(actPointMax);
+        player->setBuyActionCount(buyTimes);
+        // No interval means no regeneration, not an endless one.
+        player->setActionSpeed(interval > 0 ? static_cast<float>(600.0 / interval) : 0.0f);
+    }
+
+    player->setHonor(static_cast<int>(R::uintOf(base, "UserHonour")));
+    player->setSerVerId(static_cast<int>(R::uintOf(base, "ServerId")));
+    player->setUserCamp(static_cast<int>(R::uintOf(base, "UserCamp")));
+    player->setVipLevel(R::intOf(base, "VipLevel"));
+    player->setLevel(R::intOf(base, "UserLevel"));
+    player->setAccountId(R::intOf(base, "AccountId"));
+    player->setProtectEndTime(R::intOf(base, "ProtectEndTime"));
+    player->setShugunLevel(R::intOf(base, "HomeLevel"));
+}
+
+void readCounters(Dictionary* body) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    Global* global = Singleton<Global>::instance();
+    player->setSoldierNum(R::intOf(body, "SoldierNum"));
+    global->setTipsType(R::intOf(body, "TipsType"));
+    global->setTipsId(R::intOf(body, "TipsId"));
+    player->setRiChangOpenLevel(R::intOf(body, "DailyOpenLevel"));
+    player->setMissionWait(R::uintOf(body, "MissionWait"));
+    player->setRewardDailyNum(R::uintOf(body, "RewardDailyNum"));
+    Singleton<BuffViewMgr>::instance()->loadData(body);
+    player->setExcitingActivitiesNum(R::intOf(body, "OpenServReward"));
+    player->setOpenServNum(R::intOf(body, "OpenServNum"));
+    player->setIsHasRewardToOpenTargetSysFlag(static_cast<int>(R::uintOf(body, "RwTargetNum")));
+    const int missionFlag = R::intOf(body, "MissionTFlag");
+    player->setMissionTFlag(missionFlag >= kMissionTFlagLimit ? 0 : missionFlag);
+
+    if (engine::Array* gems = R::arrayOf(body, "EquipGemments"))
+        Singleton<GoodsConfig>::instance()->InsertTreasureData(gems);
+    if (Dictionary* pve = R::dictOf(body, "PVEWar")) {
+        BattleServiceController* service = Singleton<BattleGlobal>::instance()->getBattleServiceController();
+        service->clearAllChaptersInfo();
+        service->loadAllChaptersInfo(pve);
+    }
+    global->setFreeTrainNum(R::intOf(body, "FreeTrainNum"));
+    global->setRestDailyNum(R::intOf(body, "RestDailyNum"));
+}
+
+void readNotice(Dictionary* config) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    engine::Array* notices = R::arrayOf(config, "NoticeLogin");
+    auto* first =
+        notices && notices->count() > 0 ? dynamic_cast<Dictionary*>(notices->objectAtIndex(0)) : nullptr;
+    if (!first || player->getNoticeShown()) {
+        player->setHasNotice(false);
+        return;
+    }
+    player->setHasNotice(true);
+    player->setNotice(R::textOf(first, "Title"), R::textOf(first, "Content"), R::textOf(first, "ButtonDes"));
+}
+
+void readConfig(Dictionary* config) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    Global* global = Singleton<Global>::instance();
+    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    readNotice(config);
+    if (engine::Array* reward = R::arrayOf(config, "FirstRechargeReward")) global->setFirstReward(reward);
+    if (Dictionary* discount = R::dictOf(config, "VipDiscount")) global->setGoldDiscount(discount);
+    if (Dictionary* formula = R::dictOf(config, "kFormula")) global->setFormulaElement(formula);
+    if (Dictionary* embattle = R::dictOf(config, "EmbattleNum"))
+        Singleton<GeneralListModel>::instance()->setEmbattleGeneral(embattle);
+    if (Dictionary* fee = R::dictOf(config, "AltarLandFee")) goods->setAltarLandFee(fee);
+
+    player->setCopperPurMaxNum(R::intOf(config, "BuyGcoinLTimes"));
+    player->setJcoinPurMaxNum(R::intOf(config, "BuyJcoinLTimes"));
+    player->setGiveRatio(R::floatOf(config, "GiveRatio"));
+    Singleton<TimerManager>::instance()->setTimezoneDif(static_cast<int>(R::uintOf(config, "TimezoneDif")));
+    player->setRechargeDoulble(R::intOf(config, "RechargeDouble"));
+    player->setRechargeDoubleInfo(dynamic_cast<engine::Array*>(R::objectOf(config, "RechargeDoubleInfo")));
+    global->setPantRate(R::intOf(config, "HeartBeatInterval"));
+    if (Dictionary* factor = R::dictOf(config, "Factor"))
+        player->setGeneralFactor(R::intOf(factor, "kLeader"));
+
+    player->setPackCopperLimit(R::intOf(config, "InitGcoin"));
+    player->setPackJCoinLimit(R::intOf(config, "InitJcoin"));
+    Singleton<BarracksController>::instance()->setUnitNum(R::floatOf(config, "HireNumPerGold"));
+    player->setMaxWorkerNum(R::intOf(config, "MaxWorkerNum"));
+    player->setFightLevel(R::intOf(config, "FightLevel"));
+    global->setDivertCost(R::intOf(config, "DivertCost"));
+    global->setPerSoldierCost(R::intOf(config, "PerSoldierCost"));
+    global->setDivertCostType(R::intOf(config, "DivertCostType"));
+    player->setGoldOpenCost(R::intOf(config, "OpenBoxFee"));
+    goods->setTreasureGemSaleCost(config);
+
+    Dictionary* hide = R::dictOf(config, "HideSetting");
+    for (const HideRow& row : kHideRows)
+        (global->*row.set)(hide ? R::intOf(hide, row.key) : 0);
+}
+
+void readCurrencies(Dictionary* body) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setEquipSaleOff(R::floatOf(body, "SaleOff"));
+    player->setJcoinPurNum(R::intOf(body, "BuyJcoin"));
+    player->setCopperPurNum(R::intOf(body, "BuyGcoin"));
+    if (Dictionary* limits = R::dictOf(body, "ResLimitInfo")) {
+        player->setCoin3Limit(R::intOf(limits, "Coin3Limit"));
+        player->setCoin2Limit(R::intOf(limits, "Coin2Limit"));
+        player->setCurCoin3(R::intOf(limits, "Coin3"));
+        player->setCurCoin2(R::intOf(limits, "Coin2"));
+    }
+    if (Dictionary* coin = R::dictOf(body, "Coin")) {
+        player->setGold(static_cast<int>(R::uintOf(coin, "GoldCoin")));
+        player->setCopperByServer(static_cast<int>(R::uintOf(coin, "Gcoin")));
+        player->setMcoin(static_cast<int>(R::uintOf(coin, "Mcoin")));
+        player->setJCoinByServer(static_cast<int>(R::uintOf(coin, "Jcoin")));
+        player->setPcoin(static_cast<int>(R::uintOf(coin, "Pcoin")));
+        player->setScoin(static_cast<int>(R::uintOf(coin, "Scoin")));
+    }
+    player->setMissionFinish(R::uintOf(body, "MissionFinish"));
+}
+
+void setClock(Dictionary* body) {
+    TimerManager* timer = Singleton<TimerManager>::instance();
+    const unsigned int serverTime = R::uintOf(body, "ServerTime");
+    timer->setServerTime(static_cast<long>(serverTime));
+    Singleton<CitySocket>::instance()->setTimeOffect(CitySocket::getLocalTime() -
+                                                     static_cast<int>(serverTime));
+    timer->openTimer();
+    engine::log("ServerTime===%d", static_cast<int>(serverTime));
+    engine::log("TimezoneDif===%d", timer->getTimezoneDif());
+}
+} // namespace
+
+bool LoginLayer::saveLoginInfo(engine::Dictionary* reply) {
+    // What every reply must carry is checked before anything is written.
+    Dictionary* body = R::dictOf(reply, "body");
+    Dictionary* base = R::dictOf(body, "BaseInfo");
+    const bool noCamp = base && R::uintOf(base, "UserCamp") == 0;
+    if (!base || (!noCamp && (!R::dictOf(body, "WarInfo") || !R::dictOf(body, "Scene")))) {
+        engine::log("LoginLayer::saveLoginInfo: the reply lacks %s, nothing applied",
+                    !body   ? "its body"
+                    : !base ? "BaseInfo"
+                            : "WarInfo or Scene");
+        Singleton<GameController>::instance()->showSystemConnentError(2, nullptr);
+        return false;
+    }
+
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->clearBattleInfo();
+    player->setIsGuideAbility(R::intOf(base, "IsGuideAbility"));
+    player->setIsOpenTargetSystemFlag(R::intOf(base, "TodayFirstLogin"));
+    player->setHeadID(R::intOf(base, "UserIcon"));
+    player->setUserCamp(static_cast<int>(R::uintOf(base, "UserCamp")));
+    player->setNickName(R::textOf(base, "NickName"));
+    if (noCamp) {
+        startCampChoice(base);
+        return false;
+    }
+
+    readBaseInfo(base);
+    readCounters(body);
+    if (Dictionary* config = R::dictOf(body, "Config")) readConfig(config);
+    readCurrencies(body);
+    setClock(body);
+    readFeatureModels(body);
+    Singleton<QuickSdkController>::instance()->updateRoleInfo(false);
+    return true;
+}
