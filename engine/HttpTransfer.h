@@ -1,4 +1,5 @@
-// The engine's one libcurl set-up, and the download of a URL into a file.
+// The engine's one libcurl set-up: the download of a URL into a file, and a request whose answer is
+// kept in memory (the HTTP client, engine/HttpClient.h).
 //
 // Rules every transfer keeps:
 // - URLs: https with a host only; plain http only to 127.0.0.1 when the policy allows it (a switch for
@@ -33,6 +34,7 @@ struct TransferPolicy {
     long connectTimeoutSeconds = 30;
     double stallSeconds = 30;
     uint64_t maxBytes = 512ull * 1024 * 1024;
+    long timeoutSeconds = 0; // the whole transfer; 0 for none
 };
 
 struct TransferResult {
@@ -61,6 +63,16 @@ public:
     static void setExtraCaFile(const std::string& path);
     static std::string extraCaFile();
 
+    // A request whose answer is kept in memory (the HTTP client's).
+    struct Request {
+        bool post = false;
+        std::string url;
+        std::string body; // POST only; sent as it stands
+    };
+
+    // Any thread; blocks. cancel (optional) aborts when it becomes true.
+    static TransferResult fetch(const Request& request, const TransferPolicy& policy, std::string& body,
+                                const std::atomic<bool>* cancel = nullptr);
     // Any thread; blocks. cancel (optional) aborts when it becomes true.
     static TransferResult downloadToFile(const std::string& url, const std::string& path,
                                          const TransferPolicy& policy, const Progress& progress = nullptr,

@@ -3,6 +3,7 @@
 #include "bridge/Platforms_Login.h"
 #include "bridge/SDKPlatform.h"
 #include "bridge/UserInfoMgr.h"
+#include "bridge/VerifyMgr.h"
 #include "engine/Device.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -82,14 +83,15 @@ void AndroidGameController::saveUserFromInfo(Dictionary* d) {
     m_stored2ndChannel = second;
 }
 
+// The pair lives in the local settings file, the password only sealed there (VerifyMgr).
 void AndroidGameController::saveUserAccountInfo(const std::string& name, const std::string& password) {
-    m_storedUserName = name;
-    m_storedPassword = password;
+    VerifyMgr::saveUserName(name);
+    VerifyMgr::savePwd(password);
 }
 
 void AndroidGameController::getUserAccountInfo(std::string& name, std::string& password) {
-    name = m_storedUserName;
-    password = m_storedPassword;
+    name = VerifyMgr::getUserName();
+    password = VerifyMgr::getPwd();
 }
 
 void AndroidGameController::setLoginSpecialParam(Dictionary* d) {

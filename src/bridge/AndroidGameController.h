@@ -53,6 +53,4 @@ private:
     std::string m_stored1stChannel;
     std::string m_stored2ndChannel;
     std::string m_storedIdentification;
-    std::string m_storedUserName;
-    std::string m_storedPassword; // a secret: never logged
 };

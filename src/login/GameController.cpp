@@ -95,12 +95,6 @@ void GameController::welcomeToGameSelect() {
     if (QuickLoginView* view = QuickLoginView::create()) scene->addChild(view);
 }
 
-void GameController::postClicked(int mode) {
-    m_lastPostMode = mode;
-    ++m_postCount;
-    engine::log("GameController::postClicked mode=%d", mode);
-}
-
 void GameController::minimizeReset() {
     m_bReConnect = false;
 }
