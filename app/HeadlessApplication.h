@@ -35,7 +35,7 @@ struct HostOptions {
     int height = 640;
     double backgroundAt = -1;
     double foregroundAt = -1;
-    std::string hostConfig; // empty: the stand-in's defaults
+    std::string hostConfig;   // empty: the stand-in's defaults
     std::string platformHost; // empty: the stored setting or the default
     bool loopbackHttp = false;
     bool help = false;

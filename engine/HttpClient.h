@@ -53,8 +53,8 @@ private:
         TransferResult result;
         std::string body;
     };
-    void run();         // worker thread
-    void deliverOne();  // main thread
+    void run();        // worker thread
+    void deliverOne(); // main thread
 
     // Main thread only.
     std::vector<std::pair<uint64_t, RefPtr<HttpRequest>>> m_inFlight;

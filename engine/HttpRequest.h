@@ -34,7 +34,9 @@ public:
     const std::string& getUrl() const { return m_url; }
     void setUrl(const std::string& url) { m_url = url; }
     const std::string& getRequestData() const { return m_data; }
-    void setRequestData(const char* data, std::size_t length) { m_data.assign(data ? data : "", data ? length : 0); }
+    void setRequestData(const char* data, std::size_t length) {
+        m_data.assign(data ? data : "", data ? length : 0);
+    }
     const std::string& getTag() const { return m_tag; }
     void setTag(const std::string& tag) { m_tag = tag; }
     Object* getUserData() const { return m_userData.get(); }

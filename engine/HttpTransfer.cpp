@@ -17,7 +17,7 @@ std::mutex g_caMutex;
 std::string g_caFile;
 
 struct Sink {
-    FILE* file = nullptr;        // a download's file, or
+    FILE* file = nullptr;          // a download's file, or
     std::string* memory = nullptr; // a request's body
 
     uint64_t written = 0;
@@ -140,8 +140,8 @@ namespace {
 
 // The one set-up of every transfer: the URL rule as libcurl's protocols, no redirects, verified TLS,
 // the time-outs and the stall rule, the body cap. Fills result's code, status and error.
-void perform(const std::string& url, const TransferPolicy& policy, Sink& sink, const HttpTransfer::Request* post,
-             TransferResult& result) {
+void perform(const std::string& url, const TransferPolicy& policy, Sink& sink,
+             const HttpTransfer::Request* post, TransferResult& result) {
     CURL* curl = curl_easy_init();
     if (!curl) {
         result.error = "cannot init curl";
@@ -256,7 +256,8 @@ TransferResult HttpTransfer::fetch(const Request& request, const TransferPolicy&
     sink.cancel = cancel;
     perform(request.url, policy, sink, &request, result);
     result.ok = result.error.empty();
-    if (!result.ok) log("HttpTransfer: %s failed: %s", loggableUrl(request.url).c_str(), result.error.c_str());
+    if (!result.ok)
+        log("HttpTransfer: %s failed: %s", loggableUrl(request.url).c_str(), result.error.c_str());
     return result;
 }
 

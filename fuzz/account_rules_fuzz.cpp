@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const char* failed = AccountRules::firstFailedRule(agreed, account, password, confirm);
     if (!failed) {
-        check(agreed && account.size() >= 4 && account.size() <= 12 && password.size() >= 4 && confirm == password);
+        check(agreed && account.size() >= 4 && account.size() <= 12 && password.size() >= 4 &&
+              confirm == password);
     } else if (!agreed) {
         check(std::strcmp(failed, "dlYYDBTYYMZCTip") == 0);
     } else if (account.size() >= 4 && account.size() <= 12 && pwd.mark == Mark::Tick) {

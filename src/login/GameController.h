@@ -129,7 +129,8 @@ public:
     };
     const PlatformNotice& getPlatformNotice() const { return m_notice; }
     void showLockError(int kind, const std::string& text);
-    void showUpdataPanel(const std::string& desc, const std::string& version, const std::string& url, bool canSkip);
+    void showUpdataPanel(const std::string& desc, const std::string& version, const std::string& url,
+                         bool canSkip);
     void showMaintenancePanel(const std::string& title, const std::string& content, const std::string& button,
                               const std::string& url);
 

@@ -107,7 +107,8 @@ void GameController::postClicked(int mode) {
     const std::string mac = delegate->getMacAddress();
     const std::string version = getCurVersion();
     const std::string clientKey = delegate->getClientKey();
-    const float osVersion = static_cast<float>(std::atof(UserInfoMgr::shareUserInfoMgr()->getPhoneSysVersion().c_str()));
+    const float osVersion =
+        static_cast<float>(std::atof(UserInfoMgr::shareUserInfoMgr()->getPhoneSysVersion().c_str()));
     const bool activated = delegate->getActivateFlag();
 
     engine::RefPtr<PendingLogin> pending = engine::RefPtr<PendingLogin>::adopt(new PendingLogin());
@@ -248,9 +249,11 @@ void GameController::analysisData(Dictionary* reply) {
     if (!body->objectForKey("Update") || intOf(body, "Update") == 0 || !info) {
         loginAccount(nullptr);
     } else if (intOf(info, "isUpdate") == 1) {
-        showUpdataPanel(textOf(info, "VersionDesc"), textOf(info, "VersionNum"), textOf(info, "VersionUrl"), false);
+        showUpdataPanel(textOf(info, "VersionDesc"), textOf(info, "VersionNum"), textOf(info, "VersionUrl"),
+                        false);
     } else if (intOf(info, "isPopup") != 0 && !Singleton<Global>::instance()->getSkipUpdataInfo()) {
-        showUpdataPanel(textOf(info, "VersionDesc"), textOf(info, "VersionNum"), textOf(info, "VersionUrl"), true);
+        showUpdataPanel(textOf(info, "VersionDesc"), textOf(info, "VersionNum"), textOf(info, "VersionUrl"),
+                        true);
     } else {
         loginAccount(nullptr);
     }
@@ -267,7 +270,8 @@ void GameController::setUpVerUrlVecByDataCtrl(Dictionary* list) {
 }
 
 const std::string& GameController::getUpResAimNumOnServer() const {
-    engine::log("GameController::getUpResAimNumOnServer m_strUpResAimNumOnServer=%s", m_strUpResAimNumOnServer.c_str());
+    engine::log("GameController::getUpResAimNumOnServer m_strUpResAimNumOnServer=%s",
+                m_strUpResAimNumOnServer.c_str());
     return m_strUpResAimNumOnServer;
 }
 
@@ -317,7 +321,8 @@ void GameController::showPlatformError(int flag, Dictionary* body) {
     case -10406: {
         closeSpinner();
         const std::string key = "e" + std::to_string(flag);
-        const std::string text = Singleton<LanguageManager>::instance()->getCCStringByKeyChar(key.c_str(), nullptr, nullptr);
+        const std::string text =
+            Singleton<LanguageManager>::instance()->getCCStringByKeyChar(key.c_str(), nullptr, nullptr);
         CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
         return;
     }
@@ -333,7 +338,8 @@ void GameController::showLockError(int kind, const std::string&) {
     engine::log("GameController::showLockError %d", kind);
 }
 
-void GameController::showUpdataPanel(const std::string&, const std::string&, const std::string& url, bool canSkip) {
+void GameController::showUpdataPanel(const std::string&, const std::string&, const std::string& url,
+                                     bool canSkip) {
     closeSpinner();
     m_notice.updatePanel = true;
     m_notice.updateCanSkip = canSkip;

@@ -38,7 +38,8 @@ std::string PlatformRequest::formEncode(const std::string& text) {
 }
 
 std::string PlatformRequest::body(const std::string& func, engine::Dictionary* param) {
-    engine::RefPtr<engine::Dictionary> envelope = engine::RefPtr<engine::Dictionary>::adopt(new engine::Dictionary());
+    engine::RefPtr<engine::Dictionary> envelope =
+        engine::RefPtr<engine::Dictionary>::adopt(new engine::Dictionary());
     envelope->setObject(engine::String::create(func), "FUNC");
     if (param) envelope->setObject(param, "PARAM");
     CJsonPrintObject::Print(envelope.get());
@@ -71,7 +72,8 @@ bool PlatformRequest::send(const std::string& func, engine::Dictionary* param, e
     return true;
 }
 
-engine::Dictionary* PlatformRequest::receive(engine::HttpResponse* response, bool acceptLineBreak, const char* who) {
+engine::Dictionary* PlatformRequest::receive(engine::HttpResponse* response, bool acceptLineBreak,
+                                             const char* who) {
     if (!response) return nullptr;
     engine::HttpRequest* request = response->getHttpRequest();
     if (request && !request->getTag().empty()) engine::log("%s completed", request->getTag().c_str());

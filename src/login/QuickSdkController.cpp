@@ -28,7 +28,8 @@ void QuickSdkController::updateRoleInfo(bool newRole) {
     ++m_reports;
 }
 
-void QuickSdkController::setUserInfo(const std::string& uid, const std::string& name, const std::string& token) {
+void QuickSdkController::setUserInfo(const std::string& uid, const std::string& name,
+                                     const std::string& token) {
     m_userId = uid;
     m_userName = name;
     m_userToken = token;
@@ -87,7 +88,8 @@ void QuickSdkController::onGetData(engine::Node*, engine::HttpResponse* response
     payOrderInfo(position->getValue(), order);
 }
 
-std::map<std::string, std::string> QuickSdkController::orderFields(int position, const std::string& orderNumber) {
+std::map<std::string, std::string> QuickSdkController::orderFields(int position,
+                                                                   const std::string& orderNumber) {
     std::map<std::string, std::string> order;
     ProductModel* product = Singleton<ProductManager>::instance()->getProductModelByIndex(position + 1);
     if (!product) return order;

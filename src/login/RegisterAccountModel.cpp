@@ -23,7 +23,8 @@ void RegisterAccountModel::showTip(const char* key) {
     if (!key) return;
     m_lastTip = key;
     LanguageManager* language = Singleton<LanguageManager>::instance();
-    const bool minimum = std::strcmp(key, "loginAccountMinTip") == 0 || std::strcmp(key, "loginPassWardMinTip") == 0;
+    const bool minimum =
+        std::strcmp(key, "loginAccountMinTip") == 0 || std::strcmp(key, "loginPassWardMinTip") == 0;
     const std::string text = minimum ? language->getCCStringByKeyCharEx(key, "4", nullptr)
                                      : language->getCCStringByKeyChar(key, nullptr, nullptr);
     CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
@@ -46,7 +47,8 @@ void RegisterAccountModel::checkAccount(const std::string& account) {
 }
 
 void RegisterAccountModel::checkUserNameBack(engine::Node*, engine::HttpResponse* response) {
-    engine::Dictionary* reply = PlatformRequest::receive(response, false, "RegisterAccountModel::checkUserNameBack");
+    engine::Dictionary* reply =
+        PlatformRequest::receive(response, false, "RegisterAccountModel::checkUserNameBack");
     if (!reply) return;
     const int flag = PlatformReply::flag(reply);
     engine::log("http: LoginUI.CheckUserName status %d", flag);

@@ -27,7 +27,8 @@ public:
     void checkUserNameBack(engine::Node* sender, engine::HttpResponse* response);
     // The submit: the first failing rule shows its tip and gives false; otherwise the spinner, the
     // account pair to the game controller, postClicked(2) and postBack as its post callback: true.
-    bool logion(bool agreed, const std::string& account, const std::string& password, const std::string& confirm);
+    bool logion(bool agreed, const std::string& account, const std::string& password,
+                const std::string& confirm);
     // The platform login's reply: closes the spinner.
     void postBack(engine::Object* reply);
 

@@ -99,13 +99,14 @@ TEST(HeadlessApplicationTest, ReadsThePlatformHostAndTheLoopbackSwitch) {
         const char* host;
         bool loopback;
     };
-    for (const Case& c : {Case{{}, true, "", false},
-                          Case{{"--platform-host", "127.0.0.1:8080", "--loopback-http"}, true, "127.0.0.1:8080", true},
-                          Case{{"--platform-host", "platform.example.com"}, true, "platform.example.com", false},
-                          Case{{"--platform-host", "evil.com/path"}, false, "", false},
-                          Case{{"--platform-host", "user@host"}, false, "", false},
-                          Case{{"--platform-host", "a b"}, false, "", false},
-                          Case{{"--platform-host", ""}, false, "", false}, Case{{"--platform-host"}, false, "", false}}) {
+    for (const Case& c :
+         {Case{{}, true, "", false},
+          Case{{"--platform-host", "127.0.0.1:8080", "--loopback-http"}, true, "127.0.0.1:8080", true},
+          Case{{"--platform-host", "platform.example.com"}, true, "platform.example.com", false},
+          Case{{"--platform-host", "evil.com/path"}, false, "", false},
+          Case{{"--platform-host", "user@host"}, false, "", false},
+          Case{{"--platform-host", "a b"}, false, "", false}, Case{{"--platform-host", ""}, false, "", false},
+          Case{{"--platform-host"}, false, "", false}}) {
         HostOptions o;
         std::string error;
         EXPECT_EQ(parse(c.args, o, error), c.ok) << error;

@@ -65,8 +65,8 @@ TEST_F(GameControllerPlatformTest, ChannelLoginSendsTheAccountTheServerAndTheKey
     lastParam("LoginMode", &number);
     EXPECT_FALSE(number);
     const std::string seconds = lastParam("UserMacEmptyTime");
-    EXPECT_EQ(lastParam("UserMacEmptyKey"),
-              CMD5Checksum::GetMD5OfString(CMD5Checksum::GetMD5OfString(CMD5Checksum::GetMD5OfString(seconds))));
+    EXPECT_EQ(lastParam("UserMacEmptyKey"), CMD5Checksum::GetMD5OfString(CMD5Checksum::GetMD5OfString(
+                                                CMD5Checksum::GetMD5OfString(seconds))));
     EXPECT_EQ(UserDefault::sharedUserDefault()->getStringForKey("current-version-code", ""), "102");
     // Mode 4 never stores the pair.
     EXPECT_EQ(VerifyMgr::getUserName(), "");
@@ -152,7 +152,8 @@ TEST_F(GameControllerPlatformTest, SuccessPointsBothConnectionsAtTheGameServerAn
 }
 
 TEST_F(GameControllerPlatformTest, VersionListsAreKeptByVersionText) {
-    platform->setLoginExtra(R"("UpVerUrlList":{"103":"https://cdn.example.com/103.zip","102.5":"https://cdn.example.com/1025.zip"})");
+    platform->setLoginExtra(
+        R"("UpVerUrlList":{"103":"https://cdn.example.com/103.zip","102.5":"https://cdn.example.com/1025.zip"})");
     login(4);
     ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
     auto map = controller()->getUpVerUrlMap();
@@ -188,7 +189,8 @@ struct DropCase {
     int status;
 };
 
-class GameControllerDropTest : public GameControllerPlatformTest, public ::testing::WithParamInterface<DropCase> {};
+class GameControllerDropTest : public GameControllerPlatformTest,
+                               public ::testing::WithParamInterface<DropCase> {};
 
 TEST_P(GameControllerDropTest, ABrokenReplyIsDroppedWithTheSpinnerClosed) {
     http.serve(PlatformPeer::kPath, GetParam().body, GetParam().status);
@@ -222,7 +224,8 @@ struct FlagCase {
     bool maintenance;
 };
 
-class GameControllerFlagTest : public GameControllerPlatformTest, public ::testing::WithParamInterface<FlagCase> {};
+class GameControllerFlagTest : public GameControllerPlatformTest,
+                               public ::testing::WithParamInterface<FlagCase> {};
 
 TEST_P(GameControllerFlagTest, EveryErrorFlagIsShownAndChangesNoData) {
     const FlagCase& c = GetParam();
@@ -310,7 +313,8 @@ TEST_F(GameControllerPlatformTest, ActivationReportFromAndroidStoresTheChannels)
 
 TEST_F(GameControllerPlatformTest, ActivationReplyAfterALineBreakAndOnlyOnFlagOne) {
     for (const char* flag : {"10000", "1"}) {
-        http.serve(PlatformPeer::kPath, std::string("\r\n{\"flag\":") + flag + ",\"body\":{\"UserFrom\":\"9\"}}");
+        http.serve(PlatformPeer::kPath,
+                   std::string("\r\n{\"flag\":") + flag + ",\"body\":{\"UserFrom\":\"9\"}}");
         controller()->toPlayerActivaterequest();
         ASSERT_TRUE(testsupport::pumpUntil([&] { return HttpClient::getInstance()->pending() == 0; }));
         const bool one = std::string(flag) == "1";
@@ -339,6 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HostCase{"127.0.0.1", false, "https://127.0.0.1/kw_platform/"},
                       HostCase{"127.0.0.1:8080", true, "http://127.0.0.1:8080/kw_platform/"},
                       HostCase{"platform.example.com", true, "https://platform.example.com/kw_platform/"},
-                      HostCase{"platform.example.com:8443", false, "https://platform.example.com:8443/kw_platform/"},
+                      HostCase{"platform.example.com:8443", false,
+                               "https://platform.example.com:8443/kw_platform/"},
                       HostCase{"evil.com/x", false, ""}, HostCase{"user@evil.com", false, ""},
                       HostCase{"a b", false, ""}, HostCase{"", false, ""}, HostCase{"h\r\nX: y", false, ""}));

@@ -26,16 +26,18 @@ TEST_P(PlatformReplyCutTest, StartsAtTheFirstMarker) {
     EXPECT_EQ(PlatformReply::findStart(c.body.data(), c.body.size(), c.lineBreak), c.start);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Bodies, PlatformReplyCutTest,
-    ::testing::Values(CutCase{"plain", "{\"flag\":1}", true, 0}, CutCase{"bom", "\xEF\xBB\xBF{\"flag\":1}", true, 3},
-                      CutCase{"crlf", "\r\n{\"flag\":1}", true, 0}, CutCase{"crlfBraceOnly", "\r\n{\"flag\":1}", false, 2},
-                      CutCase{"notice", "Notice x\n{\"flag\":1}", false, 9},
-                      CutCase{"spaced", "{ \"flag\":1}", true, PlatformReply::npos},
-                      CutCase{"tooShort", "{\"flag\"", true, PlatformReply::npos},
-                      CutCase{"exactEight", "{\"flag\":", true, 0}, CutCase{"empty", "", true, PlatformReply::npos},
-                      CutCase{"crlfAtEnd", "xx\r\n{\"fla", true, PlatformReply::npos}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Bodies, PlatformReplyCutTest,
+                         ::testing::Values(CutCase{"plain", "{\"flag\":1}", true, 0},
+                                           CutCase{"bom", "\xEF\xBB\xBF{\"flag\":1}", true, 3},
+                                           CutCase{"crlf", "\r\n{\"flag\":1}", true, 0},
+                                           CutCase{"crlfBraceOnly", "\r\n{\"flag\":1}", false, 2},
+                                           CutCase{"notice", "Notice x\n{\"flag\":1}", false, 9},
+                                           CutCase{"spaced", "{ \"flag\":1}", true, PlatformReply::npos},
+                                           CutCase{"tooShort", "{\"flag\"", true, PlatformReply::npos},
+                                           CutCase{"exactEight", "{\"flag\":", true, 0},
+                                           CutCase{"empty", "", true, PlatformReply::npos},
+                                           CutCase{"crlfAtEnd", "xx\r\n{\"fla", true, PlatformReply::npos}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class PlatformReplyReadTest : public CoreTest {};
 

@@ -56,8 +56,8 @@ TEST_F(RechargeOrderTest, TheFirstCellOrdersPosition0AndPaysForIndex1) {
     EXPECT_EQ(paid().at("count"), "1");
     EXPECT_EQ(paid().at("goodsDesc"), "");
     EXPECT_EQ(paid().at("extrasParams"), "nothing");
-    EXPECT_EQ(paid().at("callbackUrl"),
-              "http://127.0.0.1:" + std::to_string(http.port()) + "/kw_platform/interface/Notify/payQuickSDK.php");
+    EXPECT_EQ(paid().at("callbackUrl"), "http://127.0.0.1:" + std::to_string(http.port()) +
+                                            "/kw_platform/interface/Notify/payQuickSDK.php");
     EXPECT_EQ(UserDefault::sharedUserDefault()->getStringForKey("OrdersNum", ""), "ORD-1001");
 }
 
@@ -87,7 +87,8 @@ TEST_P(RechargeReplyTest, PaysOnlyForAConfirmedNumberedOrder) {
     ASSERT_TRUE(sdk()->CreateOrder(1));
     ASSERT_TRUE(waitCalls("RechargeUI.CreateOrder", 1));
     EXPECT_EQ(pays(), c.pays ? 1 : 0);
-    EXPECT_EQ(UserDefault::sharedUserDefault()->getStringForKey("OrdersNum", "none"), c.pays ? c.number : "none");
+    EXPECT_EQ(UserDefault::sharedUserDefault()->getStringForKey("OrdersNum", "none"),
+              c.pays ? c.number : "none");
     if (c.pays) {
         EXPECT_EQ(paid().at("goodsId"), "gold300");
     }

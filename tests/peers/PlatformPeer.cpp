@@ -94,7 +94,8 @@ std::string PlatformPeer::formDecode(const std::string& text) {
         const char c = text[i];
         if (c == '+') {
             out.push_back(' ');
-        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+        } else if (c == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 &&
+                   hexValue(text[i + 2]) >= 0) {
             out.push_back(static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2])));
             i += 2;
         } else {
@@ -123,9 +124,10 @@ std::string PlatformPeer::loginReply(const std::string&) {
                        "\"ReSite\":\"\",\"platNotifyUrl\":\"\",\"UpResAimNum\":\"0\",\"GiftSite\":\"\","
                        "\"Website\":\"https://example.com\"";
     if (m_update != 0) {
-        body += ",\"Update\":" + std::to_string(m_update) + ",\"UpdateInfo\":{\"isUpdate\":" +
-                std::to_string(m_isUpdate) + ",\"VersionDesc\":\"New\",\"VersionNum\":\"1.1\",\"VersionUrl\":" +
-                quoted(m_versionUrl) + ",\"isPopup\":" + std::to_string(m_isPopup) + "}";
+        body += ",\"Update\":" + std::to_string(m_update) +
+                ",\"UpdateInfo\":{\"isUpdate\":" + std::to_string(m_isUpdate) +
+                ",\"VersionDesc\":\"New\",\"VersionNum\":\"1.1\",\"VersionUrl\":" + quoted(m_versionUrl) +
+                ",\"isPopup\":" + std::to_string(m_isPopup) + "}";
     }
     if (!m_loginExtra.empty()) body += "," + m_loginExtra;
     body += "}";
@@ -142,7 +144,8 @@ HttpPeer::Response PlatformPeer::answer(const HttpPeer::Request& request) {
     Call call;
     call.rawBody = request.body;
     std::string json;
-    if (request.method == "POST" && request.body.rfind("MSG=", 0) == 0) json = formDecode(request.body.substr(4));
+    if (request.method == "POST" && request.body.rfind("MSG=", 0) == 0)
+        json = formDecode(request.body.substr(4));
     cJSON* root = cJSON_Parse(json.c_str());
     if (cJSON_IsObject(root)) {
         call.func = textOf(root, "FUNC");
@@ -160,9 +163,11 @@ HttpPeer::Response PlatformPeer::answer(const HttpPeer::Request& request) {
     } else if (call.func == "LoginUI.FormActivate") {
         reply = "{\"flag\":1,\"body\":{\"UserFrom\":\"7\",\"UserFromSecond\":\"70\"}}";
     } else if (call.func == "LoginUI.SelectServer") {
-        reply = "{\"flag\":1,\"body\":{\"ServerList\":[{\"ServerId\":\"1\",\"ServerName\":\"Peer Server One\","
-                "\"ServerState\":\"1\",\"isCreate\":\"1\",\"ServerSign\":\"1\"},{\"ServerId\":\"2\","
-                "\"ServerName\":\"Peer Server Two\",\"ServerState\":\"2\",\"isCreate\":\"0\",\"ServerSign\":\"0\"}]}}";
+        reply =
+            "{\"flag\":1,\"body\":{\"ServerList\":[{\"ServerId\":\"1\",\"ServerName\":\"Peer Server One\","
+            "\"ServerState\":\"1\",\"isCreate\":\"1\",\"ServerSign\":\"1\"},{\"ServerId\":\"2\","
+            "\"ServerName\":\"Peer Server "
+            "Two\",\"ServerState\":\"2\",\"isCreate\":\"0\",\"ServerSign\":\"0\"}]}}";
     } else if (call.func == "LoginUI.CheckUserName") {
         const bool taken = !m_takenName.empty() && textOf(param, "UserName") == m_takenName;
         reply = std::string("{\"flag\":1,\"body\":{\"result\":\"") + (taken ? "0" : "1") + "\"}}";

@@ -24,7 +24,8 @@ AccountRules::Check AccountRules::checkPassWard(const std::string& password) {
     return c;
 }
 
-AccountRules::Check AccountRules::checkConfirmPassWard(const std::string& password, const std::string& confirm) {
+AccountRules::Check AccountRules::checkConfirmPassWard(const std::string& password,
+                                                       const std::string& confirm) {
     Check c;
     if (confirm.empty()) return c;
     c.mark = password == confirm ? Mark::Tick : Mark::Cross;
@@ -42,8 +43,8 @@ AccountRules::Check AccountRules::nameCheckResult(int result) {
     return c;
 }
 
-const char* AccountRules::firstFailedRule(bool agreed, const std::string& account, const std::string& password,
-                                          const std::string& confirm) {
+const char* AccountRules::firstFailedRule(bool agreed, const std::string& account,
+                                          const std::string& password, const std::string& confirm) {
     if (!agreed) return "dlYYDBTYYMZCTip";
     if (account.empty()) return "loginAccountTipQSR";
     if (account.size() < kMinLength || account.size() > kMaxLength) return "zhanghaochangudbuzhengque";
