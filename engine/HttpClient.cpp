@@ -21,68 +21,48 @@ void HttpClient::destroyInstance() {
     g_client = nullptr;
 }
 
-HttpClient::HttpClient() : m_alive(std::make_shared<std::atomic<bool>>(true)) {
-    HttpTransfer::globalInit();
-    m_thread = std::thread([this] { run(); });
-}
+HttpClient::HttpClient() : m_alive(std::make_shared<std::atomic<bool>>(true)) {}
 
 HttpClient::~HttpClient() {
     m_alive->store(false);
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_stopping = true;
-        m_jobs.clear();
         m_done.clear();
     }
-    m_cancel.store(true);
-    m_wake.notify_all();
-    m_thread.join();
     m_inFlight.clear();
 }
 
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
-    Job job;
-    job.id = m_nextId++;
-    job.request.post = request->getRequestType() == HttpRequest::Type::Post;
-    job.request.url = request->getUrl();
-    job.request.body = request->getRequestData();
-    job.policy = request->getPolicy();
-    m_inFlight.emplace_back(job.id, RefPtr<HttpRequest>(request));
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_jobs.push_back(std::move(job));
-    }
-    m_wake.notify_all();
+    const uint64_t id = m_nextId++;
+    HttpTransfer::Request transfer;
+    transfer.post = request->getRequestType() == HttpRequest::Type::Post;
+    transfer.url = request->getUrl();
+    transfer.body = request->getRequestData();
+    const TransferPolicy policy = request->getPolicy();
+    m_inFlight.emplace_back(id, RefPtr<HttpRequest>(request));
+    std::shared_ptr<std::atomic<bool>> alive = m_alive;
+    m_worker.post([this, alive, id, transfer, policy](const std::atomic<bool>& cancel) {
+        Done done;
+        done.id = id;
+        done.result = HttpTransfer::fetch(transfer, policy, done.body, &cancel);
+        if (alive->load()) finished(std::move(done));
+    });
 }
 
-void HttpClient::run() {
-    for (;;) {
-        Job job;
-        {
-            std::unique_lock<std::mutex> lock(m_mutex);
-            m_wake.wait(lock, [&] { return m_stopping || !m_jobs.empty(); });
-            if (m_stopping) return;
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
-        }
-        Done done;
-        done.id = job.id;
-        done.result = HttpTransfer::fetch(job.request, job.policy, done.body, &m_cancel);
-        bool post = false;
-        {
-            std::lock_guard<std::mutex> lock(m_mutex);
-            if (m_stopping) return;
-            m_done.push_back(std::move(done));
-            post = !m_drainPosted;
-            m_drainPosted = true;
-        }
-        if (post) {
-            std::shared_ptr<std::atomic<bool>> alive = m_alive;
-            Director::sharedDirector()->performInMainThread([this, alive] {
-                if (alive->load()) deliverOne();
-            });
-        }
+void HttpClient::finished(Done done) {
+    bool post = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_done.push_back(std::move(done));
+        post = !m_drainPosted;
+        m_drainPosted = true;
+    }
+    if (post) {
+        std::shared_ptr<std::atomic<bool>> alive = m_alive;
+        Director::sharedDirector()->performInMainThread([this, alive] {
+            if (alive->load()) deliverOne();
+        });
     }
 }
 

@@ -13,13 +13,11 @@
 #include "engine/Object.h"
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace engine {
@@ -43,32 +41,23 @@ public:
 
 private:
     HttpClient();
-    struct Job {
-        uint64_t id = 0;
-        HttpTransfer::Request request;
-        TransferPolicy policy;
-    };
     struct Done {
         uint64_t id = 0;
         TransferResult result;
         std::string body;
     };
-    void run();        // worker thread
-    void deliverOne(); // main thread
+    void finished(Done done); // worker thread
+    void deliverOne();        // main thread
 
     // Main thread only.
     std::vector<std::pair<uint64_t, RefPtr<HttpRequest>>> m_inFlight;
     uint64_t m_nextId = 1;
 
     std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Job> m_jobs;
     std::deque<Done> m_done;
     bool m_drainPosted = false;
-    bool m_stopping = false;
-    std::atomic<bool> m_cancel{false};
     std::shared_ptr<std::atomic<bool>> m_alive;
-    std::thread m_thread;
+    TransferWorker m_worker; // last: joined first
 };
 
 } // namespace engine

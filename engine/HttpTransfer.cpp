@@ -261,13 +261,12 @@ TransferResult HttpTransfer::fetch(const Request& request, const TransferPolicy&
     return result;
 }
 
-HttpDownloader::HttpDownloader() : m_alive(std::make_shared<std::atomic<bool>>(true)) {
+TransferWorker::TransferWorker() {
     HttpTransfer::globalInit();
     m_thread = std::thread([this] { run(); });
 }
 
-HttpDownloader::~HttpDownloader() {
-    m_alive->store(false);
+TransferWorker::~TransferWorker() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
@@ -278,21 +277,20 @@ HttpDownloader::~HttpDownloader() {
     m_thread.join();
 }
 
-void HttpDownloader::download(const std::string& url, const std::string& path, const TransferPolicy& policy,
-                              Done done) {
+void TransferWorker::post(Job job) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_jobs.push_back(Job{url, path, policy, std::move(done)});
+        m_jobs.push_back(std::move(job));
     }
     m_wake.notify_all();
 }
 
-int HttpDownloader::pending() const {
+int TransferWorker::pending() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return static_cast<int>(m_jobs.size()) + m_running;
 }
 
-void HttpDownloader::run() {
+void TransferWorker::run() {
     for (;;) {
         Job job;
         {
@@ -303,15 +301,27 @@ void HttpDownloader::run() {
             m_jobs.pop_front();
             m_running = 1;
         }
-        TransferResult result =
-            HttpTransfer::downloadToFile(job.url, job.path, job.policy, nullptr, &m_cancel);
-        std::shared_ptr<std::atomic<bool>> alive = m_alive;
-        Director::sharedDirector()->performInMainThread([alive, done = std::move(job.done), result]() {
-            if (alive->load() && done) done(result);
-        });
+        job(m_cancel);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_running = 0;
     }
+}
+
+HttpDownloader::HttpDownloader() : m_alive(std::make_shared<std::atomic<bool>>(true)) {}
+
+HttpDownloader::~HttpDownloader() {
+    m_alive->store(false);
+}
+
+void HttpDownloader::download(const std::string& url, const std::string& path, const TransferPolicy& policy,
+                              Done done) {
+    std::shared_ptr<std::atomic<bool>> alive = m_alive;
+    m_worker.post([url, path, policy, done = std::move(done), alive](const std::atomic<bool>& cancel) {
+        TransferResult result = HttpTransfer::downloadToFile(url, path, policy, nullptr, &cancel);
+        Director::sharedDirector()->performInMainThread([alive, done, result]() {
+            if (alive->load() && done) done(result);
+        });
+    });
 }
 
 } // namespace engine

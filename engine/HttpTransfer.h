@@ -79,6 +79,35 @@ public:
                                          const std::atomic<bool>* cancel = nullptr);
 };
 
+// One worker thread running jobs in the order they were posted: the HTTP client's and the
+// downloader's. Destroying it drops the queued jobs, raises the cancel flag the running one was given
+// and joins the thread.
+class TransferWorker {
+public:
+    using Job = std::function<void(const std::atomic<bool>& cancel)>;
+
+    TransferWorker();
+    ~TransferWorker();
+    TransferWorker(const TransferWorker&) = delete;
+    TransferWorker& operator=(const TransferWorker&) = delete;
+
+    // Any thread.
+    void post(Job job);
+    // Any thread: jobs queued or running.
+    int pending() const;
+
+private:
+    void run(); // worker thread
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Job> m_jobs;
+    int m_running = 0;
+    bool m_stopping = false;
+    std::atomic<bool> m_cancel{false};
+    std::thread m_thread;
+};
+
 class HttpDownloader {
 public:
     using Done = std::function<void(const TransferResult&)>;
@@ -92,25 +121,11 @@ public:
     // main thread. Queues a download; done runs on the main thread with its result.
     void download(const std::string& url, const std::string& path, const TransferPolicy& policy, Done done);
     // Any thread: downloads queued or running.
-    int pending() const;
+    int pending() const { return m_worker.pending(); }
 
 private:
-    struct Job {
-        std::string url;
-        std::string path;
-        TransferPolicy policy;
-        Done done;
-    };
-    void run(); // worker thread
-
-    mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Job> m_jobs;
-    int m_running = 0;
-    bool m_stopping = false;
-    std::atomic<bool> m_cancel{false};
     std::shared_ptr<std::atomic<bool>> m_alive;
-    std::thread m_thread;
+    TransferWorker m_worker; // last: joined first
 };
 
 } // namespace engine

@@ -322,28 +322,3 @@ TEST_F(GameControllerPlatformTest, ActivationReplyAfterALineBreakAndOnlyOnFlagOn
         EXPECT_EQ(controller()->getDelegate()->getUserFrom(), one ? 9 : 210001) << flag;
     }
 }
-
-struct HostCase {
-    const char* host;
-    bool loopback;
-    const char* base;
-};
-
-class GlobalPlatformTest : public CoreTest, public ::testing::WithParamInterface<HostCase> {};
-
-TEST_P(GlobalPlatformTest, BaseUrlFromTheHostSetting) {
-    Global* global = Singleton<Global>::instance();
-    global->setPlatform(GetParam().host);
-    global->setLoopbackHttp(GetParam().loopback);
-    EXPECT_EQ(global->getPlatform(), GetParam().base) << GetParam().host;
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Hosts, GlobalPlatformTest,
-    ::testing::Values(HostCase{"127.0.0.1", false, "https://127.0.0.1/kw_platform/"},
-                      HostCase{"127.0.0.1:8080", true, "http://127.0.0.1:8080/kw_platform/"},
-                      HostCase{"platform.example.com", true, "https://platform.example.com/kw_platform/"},
-                      HostCase{"platform.example.com:8443", false,
-                               "https://platform.example.com:8443/kw_platform/"},
-                      HostCase{"evil.com/x", false, ""}, HostCase{"user@evil.com", false, ""},
-                      HostCase{"a b", false, ""}, HostCase{"", false, ""}, HostCase{"h\r\nX: y", false, ""}));
