@@ -174,7 +174,7 @@ void GameController::postClicked(int mode) {
 void GameController::onGetData(engine::Node*, engine::HttpResponse* response) {
     Singleton<Global>::instance()->printMillisecs();
     if (!response) return;
-    Dictionary* reply = PlatformRequest::receive(response, true, "GameController::onGetData");
+    Dictionary* reply = PlatformRequest::receive(response, true, m_pDelegate->getLoginFunc().c_str());
     // No reply object, or a success without "body": dropped, nothing stored.
     if (!reply || (PlatformReply::flag(reply) == kLoginSuccess && !PlatformReply::body(reply))) {
         closeSpinner();
@@ -194,7 +194,6 @@ void GameController::analysisData(Dictionary* reply) {
     observer.invoke(reply);
 
     const int flag = PlatformReply::flag(reply);
-    engine::log("http: %s status %d", m_pDelegate->getLoginFunc().c_str(), flag);
     Dictionary* body = PlatformReply::body(reply);
     if (flag != kLoginSuccess) {
         showPlatformError(flag, body);
@@ -383,13 +382,12 @@ void GameController::toPlayerActivaterequest() {
 }
 
 void GameController::onPlayerActivaterequest(engine::Node*, engine::HttpResponse* response) {
-    Dictionary* reply = PlatformRequest::receive(response, false, "GameController::onPlayerActivaterequest");
+    Dictionary* reply = PlatformRequest::receive(response, false, "LoginUI.FormActivate");
     if (!reply) {
         closeSpinner();
         return;
     }
     const int flag = PlatformReply::flag(reply);
-    engine::log("http: LoginUI.FormActivate status %d", flag);
     Dictionary* body = PlatformReply::body(reply);
     if (flag == 1 && body) m_pDelegate->saveUserFromInfo(body);
 }

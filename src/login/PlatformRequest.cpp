@@ -73,22 +73,25 @@ bool PlatformRequest::send(const std::string& func, engine::Dictionary* param, e
 }
 
 engine::Dictionary* PlatformRequest::receive(engine::HttpResponse* response, bool acceptLineBreak,
-                                             const char* who) {
+                                             const char* func) {
     if (!response) return nullptr;
     engine::HttpRequest* request = response->getHttpRequest();
     if (request && !request->getTag().empty()) engine::log("%s completed", request->getTag().c_str());
-    engine::log("%s response code: %ld", who, response->getResponseCode());
+    const long status = response->getResponseCode();
+    engine::log("response code: %ld", status);
     if (!response->isSucceed()) {
         engine::log("response failed");
         engine::log("error buffer: %s", response->getErrorBuffer().c_str());
+        engine::log("http: %s %ld -", func, status);
         return nullptr;
     }
     const std::vector<char>* data = response->getResponseData();
     engine::Dictionary* reply = PlatformReply::read(data->data(), data->size(), acceptLineBreak);
     if (!reply) {
-        engine::log("%s: no reply object", who);
+        engine::log("http: %s %ld - (no reply object)", func, status);
         return nullptr;
     }
     CJsonPrintObject::Print(reply);
+    engine::log("http: %s %ld %d", func, status, PlatformReply::flag(reply));
     return reply;
 }

@@ -8,7 +8,8 @@
 //
 // receive() checks a response the same way for every FUNC: a missing or failed response is logged
 // ("response failed", "error buffer: %s") and gives null; otherwise the reply dictionary cut from the
-// body (login/model/PlatformReply.h), or null when it holds none. Main thread only.
+// body (login/model/PlatformReply.h), or null when it holds none. Each response gives one line
+// "http: FUNC STATUS FLAG" ("-" for no flag). Main thread only.
 #pragma once
 
 #include "engine/HttpRequest.h"
@@ -39,6 +40,7 @@ public:
     static bool send(const std::string& func, engine::Dictionary* param, engine::Object* target,
                      engine::SEL_HttpResponse selector, engine::Object* userData = nullptr);
 
-    // The reply of a response, or null (see above). who names the handler in the log lines.
-    static engine::Dictionary* receive(engine::HttpResponse* response, bool acceptLineBreak, const char* who);
+    // The reply of a response, or null (see above); func names the request in the log line.
+    static engine::Dictionary* receive(engine::HttpResponse* response, bool acceptLineBreak,
+                                       const char* func);
 };

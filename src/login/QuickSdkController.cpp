@@ -69,10 +69,9 @@ bool QuickSdkController::CreateOrder(int position) {
 }
 
 void QuickSdkController::onGetData(engine::Node*, engine::HttpResponse* response) {
-    engine::Dictionary* reply = PlatformRequest::receive(response, true, "QuickSdkController::onGetData");
+    engine::Dictionary* reply = PlatformRequest::receive(response, true, "RechargeUI.CreateOrder");
     if (!reply) return;
     const int flag = PlatformReply::flag(reply);
-    engine::log("http: RechargeUI.CreateOrder status %d", flag);
     engine::Dictionary* body = PlatformReply::body(reply);
     const std::string order = body ? body->valueForKey("OrdersNum")->getCString() : std::string();
     // Only a confirmed order with its number is paid for.

@@ -47,11 +47,9 @@ void RegisterAccountModel::checkAccount(const std::string& account) {
 }
 
 void RegisterAccountModel::checkUserNameBack(engine::Node*, engine::HttpResponse* response) {
-    engine::Dictionary* reply =
-        PlatformRequest::receive(response, false, "RegisterAccountModel::checkUserNameBack");
+    engine::Dictionary* reply = PlatformRequest::receive(response, false, "LoginUI.CheckUserName");
     if (!reply) return;
     const int flag = PlatformReply::flag(reply);
-    engine::log("http: LoginUI.CheckUserName status %d", flag);
     engine::Dictionary* body = PlatformReply::body(reply);
     if (flag != 1 || !body) {
         engine::log("RegisterAccountModel: name check failed");

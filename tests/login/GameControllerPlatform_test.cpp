@@ -143,7 +143,7 @@ TEST_F(GameControllerPlatformTest, SuccessPointsBothConnectionsAtTheGameServerAn
     EXPECT_EQ(UserDefault::sharedUserDefault()->getIntegerForKey("server-ID", 0), 3);
     EXPECT_EQ(controller()->getLoginAccountCount(), 1);
     EXPECT_EQ(VerifyMgr::getUserName(), "player01");
-    EXPECT_TRUE(capture->contains("http: LoginUI.MoveLoginUser status 10000"));
+    EXPECT_TRUE(capture->contains("http: LoginUI.MoveLoginUser 200 10000"));
 
     // One shot: the next reply does not reach it.
     login(4);
@@ -263,7 +263,7 @@ TEST_F(GameControllerPlatformTest, AToastFlagShowsItsTextAtTheCentre) {
     login(4);
     ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
     EXPECT_EQ(controller()->getPlatformNotice().count, 0);
-    EXPECT_TRUE(capture->contains("http: LoginUI.MoveLoginUser status -10201"));
+    EXPECT_TRUE(capture->contains("http: LoginUI.MoveLoginUser 200 -10201"));
 }
 
 struct UpdateCase {
