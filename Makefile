@@ -19,8 +19,9 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stack
 # main thread, the texture loader thread (and the visit transition that preloads through it) and the
 # thread tests of the property lists and file utilities; the name look-up thread; the picture rebuild
 # worker and the hooks that feed it; the connections' receive threads against the loopback peers
-# (TCPClientCore, the game and battle connections, and every suite on the NetTest fixture). A suite
-# that starts threads belongs here.
+# (TCPClientCore, the game and battle connections, and every suite on the NetTest fixture); the HTTP
+# client's worker and the platform web-service suites against the loopback platform. A suite that
+# starts threads belongs here.
 TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:TransitionToVisitTest.*:$\
   PropertyListTest.Threads*:FileUtilsTest.Threads*:GethostBynameTest.*:PngFileMgrTest.*:$\
   PictureLoadingHooksTest.*:TCPClientCoreTest.*:*/TCPClientBrokenTest.*:CAsyncSocketTest.*:$\
@@ -28,7 +29,10 @@ TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:Tr
   MessageQueueTest.*:UpdateOnlineMgrTest.*:UpdateResMgrTest.*:UnZipResMgrTest.*:*UnZipResMgrCheckTest.*:$\
   JniHelperTest.AnyThread*:JavaVirtualMachineTest.Threads*:JniExportsTest.*:HostWiringTest.*:$\
   TestUpdateLayerTest.*:HeadlessRunTest.AFreshDataFolder*:$\
-  LoginLayerTest.*:GameControllerTest.*
+  LoginLayerTest.*:GameControllerTest.*:$\
+  HttpClientTest.*:*/HttpClientFailTest.*:GameControllerPlatformTest.*:*/GameControllerModeTest.*:$\
+  */GameControllerPrefixTest.*:*/GameControllerDropTest.*:*/GameControllerFlagTest.*:$\
+  */GameControllerUpdateTest.*:RechargeOrderTest.*:*/RechargeReplyTest.*:RegisterAccountModelTest.*
 TSAN_ENV = TSAN_OPTIONS=second_deadlock_stack=1:history_size=4
 
 .PHONY: all deps run test tsan format format-check bench fuzz clean

@@ -1,5 +1,7 @@
 #include "app/HeadlessApplication.h"
 
+#include "core/Global.h"
+
 #include "app/DataFolder.h"
 
 #include "bridge/AppDelegate.h"
@@ -7,6 +9,7 @@
 #include "bridge/SDKPlatform.h"
 #include "bridge/UnZipResMgr.h"
 #include "bridge/UpdateHost.h"
+#include "core/Global.h"
 
 #include "engine/Application.h"
 #include "engine/Array.h"
@@ -56,6 +59,18 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
         const std::string option = argv[i];
         if (option == "--help" || option == "-h") {
             out.help = true;
+            continue;
+        }
+        if (option == "--loopback-http") {
+            out.loopbackHttp = true;
+            continue;
+        }
+        if (option == "--platform-host") {
+            if (i + 1 >= argc || !Global::isPlatformHostAllowed(argv[i + 1])) {
+                error = "--platform-host needs a host, HOST[:PORT], without \"/\", \"@\" or spaces";
+                return false;
+            }
+            out.platformHost = argv[++i];
             continue;
         }
         const bool known = option == "--assets" || option == "--data" || option == "--seconds" ||
@@ -114,7 +129,7 @@ void HeadlessApplication::printUsage(std::FILE* to) {
     std::fprintf(to,
                  "usage: velmo-headless [--assets DIR] [--data DIR] [--seconds N] [--width W] [--height H]\n"
                  "                      [--background-at S] [--foreground-at S] [--host-config FILE]\n"
-                 "                      [--package FILE]\n");
+                 "                      [--package FILE] [--platform-host HOST[:PORT]] [--loopback-http]\n");
 }
 
 void HeadlessApplication::reportSceneChange() {
@@ -220,6 +235,10 @@ int HeadlessApplication::run() {
             // The host reports the finished launch once the delegate has run it.
             if (!sentLaunched) {
                 sentLaunched = true;
+                // After the launch set the search paths: Global reads its tables when it is made.
+                Global* global = Singleton<Global>::instance();
+                if (!m_options.platformHost.empty()) global->setPlatform(m_options.platformHost);
+                global->setLoopbackHttp(m_options.loopbackHttp);
                 if (SDKPlatformAndroid* bridge = delegate->getSDKPlatform()) bridge->appFinishLaunching();
             }
             if (!sentBackground && m_options.backgroundAt >= 0 && elapsed >= m_options.backgroundAt) {

@@ -17,6 +17,8 @@
 // open stops the run with exit code 2.
 // A data folder that cannot be made or written stops the run before the engine starts: a line on stderr
 // naming the folder and the reason, exit code 2.
+// --platform-host HOST[:PORT]: the platform web service's host for this run (a host with "/", "@" or a
+// space is refused); --loopback-http: the test setting, plain http to 127.0.0.1 for the loopback peers.
 #pragma once
 
 #include "engine/Application.h"
@@ -38,8 +40,10 @@ struct HostOptions {
     int height = 640;
     double backgroundAt = -1;
     double foregroundAt = -1;
-    std::string hostConfig; // empty: the stand-in's defaults
-    std::string package;    // empty: the --assets folder is the package
+    std::string hostConfig;   // empty: the stand-in's defaults
+    std::string package;      // empty: the --assets folder is the package
+    std::string platformHost; // empty: the stored setting or the default
+    bool loopbackHttp = false;
     bool help = false;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Object.h"
@@ -16,6 +17,8 @@
 namespace engine {
 
 void shutdown() {
+    // First: no reply may reach game code after this, and the worker must not outlive the director.
+    HttpClient::destroyInstance();
     AutoreleasePool::current().drain();
     Director::resetShared();
     TouchDispatcher::resetShared();

@@ -2,6 +2,8 @@
 // still use the facilities below it while it goes.
 //
 // Order:
+//   0. the HTTP client: its transfer is aborted, its worker joined, undelivered replies dropped and
+//      their requests (and targets) released;
 //   1. the auto-release pool is drained (pooled objects may still refer to scenes);
 //   2. the director: the running scene gets exit-transition-start, exit and clean-up (a transition's
 //      scenes too), the scene stack goes, the scheduler and the action manager are emptied, tasks handed

@@ -17,7 +17,9 @@ std::mutex g_caMutex;
 std::string g_caFile;
 
 struct Sink {
-    FILE* file = nullptr;
+    FILE* file = nullptr;          // a download's file, or
+    std::string* memory = nullptr; // a request's body
+
     uint64_t written = 0;
     uint64_t cap = 0;
     bool overCap = false;
@@ -37,7 +39,12 @@ size_t writeBlock(char* data, size_t size, size_t count, void* user) {
         sink->overCap = true;
         return 0;
     }
-    size_t n = std::fwrite(data, 1, bytes, sink->file);
+    size_t n = bytes;
+    if (sink->memory) {
+        sink->memory->append(data, bytes);
+    } else {
+        n = std::fwrite(data, 1, bytes, sink->file);
+    }
     sink->written += n;
     return n;
 }
@@ -129,6 +136,75 @@ std::string HttpTransfer::extraCaFile() {
     return g_caFile;
 }
 
+namespace {
+
+// The one set-up of every transfer: the URL rule as libcurl's protocols, no redirects, verified TLS,
+// the time-outs and the stall rule, the body cap. Fills result's code, status and error.
+void perform(const std::string& url, const TransferPolicy& policy, Sink& sink,
+             const HttpTransfer::Request* post, TransferResult& result) {
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        result.error = "cannot init curl";
+        return;
+    }
+    sink.cap = policy.maxBytes;
+    sink.stallSeconds = policy.stallSeconds;
+    sink.lastActivity = monotonicSeconds();
+    const char* protocols = policy.allowLoopbackHttp ? "https,http" : "https";
+    char errorBuffer[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, policy.connectTimeoutSeconds);
+    if (policy.timeoutSeconds > 0) curl_easy_setopt(curl, CURLOPT_TIMEOUT, policy.timeoutSeconds);
+    // The wall-clock backstop of the stall rule.
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                     static_cast<long>(policy.stallSeconds < 1 ? 1 : policy.stallSeconds));
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(policy.maxBytes));
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBlock);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &sink);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
+    const std::string ca = HttpTransfer::extraCaFile();
+    if (!ca.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, ca.c_str());
+    curl_slist* headers = nullptr;
+    if (post) {
+        if (post->post) {
+            curl_easy_setopt(curl, CURLOPT_POST, 1L);
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(post->body.size()));
+            curl_easy_setopt(curl, CURLOPT_POSTFIELDS, post->body.data());
+            // Sent at once: no "Expect: 100-continue" round.
+            headers = curl_slist_append(headers, "Expect:");
+            curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        } else {
+            curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+        }
+    }
+
+    CURLcode code = curl_easy_perform(curl);
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
+    curl_easy_cleanup(curl);
+    if (headers) curl_slist_free_all(headers);
+    result.curlCode = static_cast<int>(code);
+    result.bytes = sink.written;
+    if (code != CURLE_OK) {
+        result.error = sink.stalled   ? "stalled"
+                       : sink.overCap ? "too large"
+                       : sink.aborted ? "aborted"
+                                      : curl_easy_strerror(code);
+    } else if (result.status != 200) {
+        result.error = "status " + std::to_string(result.status);
+    }
+}
+
+} // namespace
+
 TransferResult HttpTransfer::downloadToFile(const std::string& url, const std::string& path,
                                             const TransferPolicy& policy, const Progress& progress,
                                             const std::atomic<bool>* cancel) {
@@ -146,74 +222,51 @@ TransferResult HttpTransfer::downloadToFile(const std::string& url, const std::s
         result.error = "cannot create file";
         return result;
     }
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        std::fclose(sink.file);
-        std::remove(part.c_str());
-        result.error = "cannot init curl";
-        return result;
-    }
-    sink.cap = policy.maxBytes;
     sink.progress = &progress;
     sink.cancel = cancel;
-    sink.stallSeconds = policy.stallSeconds;
-    sink.lastActivity = monotonicSeconds();
-    const char* protocols = policy.allowLoopbackHttp ? "https,http" : "https";
-    char errorBuffer[CURL_ERROR_SIZE] = {0};
-    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, policy.connectTimeoutSeconds);
-    // The wall-clock backstop of the stall rule.
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
-                     static_cast<long>(policy.stallSeconds < 1 ? 1 : policy.stallSeconds));
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(policy.maxBytes));
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, writeBlock);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
-    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &sink);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
-    const std::string ca = extraCaFile();
-    if (!ca.empty()) curl_easy_setopt(curl, CURLOPT_CAINFO, ca.c_str());
-
-    CURLcode code = curl_easy_perform(curl);
-    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &result.status);
-    curl_easy_cleanup(curl);
+    perform(url, policy, sink, nullptr, result);
     bool closed = std::fclose(sink.file) == 0;
-    result.curlCode = static_cast<int>(code);
-    result.bytes = sink.written;
-    if (code != CURLE_OK) {
-        result.error = sink.stalled   ? "stalled"
-                       : sink.overCap ? "too large"
-                       : sink.aborted ? "aborted"
-                                      : curl_easy_strerror(code);
-    } else if (result.status != 200) {
-        result.error = "status " + std::to_string(result.status);
-    } else if (!closed) {
-        result.error = "cannot write file";
-    } else if (std::rename(part.c_str(), path.c_str()) != 0) {
-        result.error = "cannot rename into place";
-    } else {
-        result.ok = true;
-        return result;
+    if (result.error.empty()) {
+        if (!closed) {
+            result.error = "cannot write file";
+        } else if (std::rename(part.c_str(), path.c_str()) != 0) {
+            result.error = "cannot rename into place";
+        } else {
+            result.ok = true;
+            return result;
+        }
     }
     std::remove(part.c_str());
     log("HttpTransfer: %s failed: %s", loggableUrl(url).c_str(), result.error.c_str());
     return result;
 }
 
-HttpDownloader::HttpDownloader() : m_alive(std::make_shared<std::atomic<bool>>(true)) {
+TransferResult HttpTransfer::fetch(const Request& request, const TransferPolicy& policy, std::string& body,
+                                   const std::atomic<bool>* cancel) {
+    TransferResult result;
+    body.clear();
+    if (!isAllowedUrl(request.url, policy.allowLoopbackHttp)) {
+        result.error = "refused url";
+        log("HttpTransfer: refused %s", loggableUrl(request.url).c_str());
+        return result;
+    }
+    globalInit();
+    Sink sink;
+    sink.memory = &body;
+    sink.cancel = cancel;
+    perform(request.url, policy, sink, &request, result);
+    result.ok = result.error.empty();
+    if (!result.ok)
+        log("HttpTransfer: %s failed: %s", loggableUrl(request.url).c_str(), result.error.c_str());
+    return result;
+}
+
+TransferWorker::TransferWorker() {
     HttpTransfer::globalInit();
     m_thread = std::thread([this] { run(); });
 }
 
-HttpDownloader::~HttpDownloader() {
-    m_alive->store(false);
+TransferWorker::~TransferWorker() {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_stopping = true;
@@ -224,21 +277,20 @@ HttpDownloader::~HttpDownloader() {
     m_thread.join();
 }
 
-void HttpDownloader::download(const std::string& url, const std::string& path, const TransferPolicy& policy,
-                              Done done) {
+void TransferWorker::post(Job job) {
     {
         std::lock_guard<std::mutex> lock(m_mutex);
-        m_jobs.push_back(Job{url, path, policy, std::move(done)});
+        m_jobs.push_back(std::move(job));
     }
     m_wake.notify_all();
 }
 
-int HttpDownloader::pending() const {
+int TransferWorker::pending() const {
     std::lock_guard<std::mutex> lock(m_mutex);
     return static_cast<int>(m_jobs.size()) + m_running;
 }
 
-void HttpDownloader::run() {
+void TransferWorker::run() {
     for (;;) {
         Job job;
         {
@@ -249,15 +301,27 @@ void HttpDownloader::run() {
             m_jobs.pop_front();
             m_running = 1;
         }
-        TransferResult result =
-            HttpTransfer::downloadToFile(job.url, job.path, job.policy, nullptr, &m_cancel);
-        std::shared_ptr<std::atomic<bool>> alive = m_alive;
-        Director::sharedDirector()->performInMainThread([alive, done = std::move(job.done), result]() {
-            if (alive->load() && done) done(result);
-        });
+        job(m_cancel);
         std::lock_guard<std::mutex> lock(m_mutex);
         m_running = 0;
     }
+}
+
+HttpDownloader::HttpDownloader() : m_alive(std::make_shared<std::atomic<bool>>(true)) {}
+
+HttpDownloader::~HttpDownloader() {
+    m_alive->store(false);
+}
+
+void HttpDownloader::download(const std::string& url, const std::string& path, const TransferPolicy& policy,
+                              Done done) {
+    std::shared_ptr<std::atomic<bool>> alive = m_alive;
+    m_worker.post([url, path, policy, done = std::move(done), alive](const std::atomic<bool>& cancel) {
+        TransferResult result = HttpTransfer::downloadToFile(url, path, policy, nullptr, &cancel);
+        Director::sharedDirector()->performInMainThread([alive, done, result]() {
+            if (alive->load() && done) done(result);
+        });
+    });
 }
 
 } // namespace engine

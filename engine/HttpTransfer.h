@@ -1,4 +1,5 @@
-// The engine's one libcurl set-up, and the download of a URL into a file.
+// The engine's one libcurl set-up: the download of a URL into a file, and a request whose answer is
+// kept in memory (the HTTP client, engine/HttpClient.h).
 //
 // Rules every transfer keeps:
 // - URLs: https with a host only; plain http only to 127.0.0.1 when the policy allows it (a switch for
@@ -33,6 +34,7 @@ struct TransferPolicy {
     long connectTimeoutSeconds = 30;
     double stallSeconds = 30;
     uint64_t maxBytes = 512ull * 1024 * 1024;
+    long timeoutSeconds = 0; // the whole transfer; 0 for none
 };
 
 struct TransferResult {
@@ -61,10 +63,49 @@ public:
     static void setExtraCaFile(const std::string& path);
     static std::string extraCaFile();
 
+    // A request whose answer is kept in memory (the HTTP client's).
+    struct Request {
+        bool post = false;
+        std::string url;
+        std::string body; // POST only; sent as it stands
+    };
+
+    // Any thread; blocks. cancel (optional) aborts when it becomes true.
+    static TransferResult fetch(const Request& request, const TransferPolicy& policy, std::string& body,
+                                const std::atomic<bool>* cancel = nullptr);
     // Any thread; blocks. cancel (optional) aborts when it becomes true.
     static TransferResult downloadToFile(const std::string& url, const std::string& path,
                                          const TransferPolicy& policy, const Progress& progress = nullptr,
                                          const std::atomic<bool>* cancel = nullptr);
+};
+
+// One worker thread running jobs in the order they were posted: the HTTP client's and the
+// downloader's. Destroying it drops the queued jobs, raises the cancel flag the running one was given
+// and joins the thread.
+class TransferWorker {
+public:
+    using Job = std::function<void(const std::atomic<bool>& cancel)>;
+
+    TransferWorker();
+    ~TransferWorker();
+    TransferWorker(const TransferWorker&) = delete;
+    TransferWorker& operator=(const TransferWorker&) = delete;
+
+    // Any thread.
+    void post(Job job);
+    // Any thread: jobs queued or running.
+    int pending() const;
+
+private:
+    void run(); // worker thread
+
+    mutable std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::deque<Job> m_jobs;
+    int m_running = 0;
+    bool m_stopping = false;
+    std::atomic<bool> m_cancel{false};
+    std::thread m_thread;
 };
 
 class HttpDownloader {
@@ -80,25 +121,11 @@ public:
     // main thread. Queues a download; done runs on the main thread with its result.
     void download(const std::string& url, const std::string& path, const TransferPolicy& policy, Done done);
     // Any thread: downloads queued or running.
-    int pending() const;
+    int pending() const { return m_worker.pending(); }
 
 private:
-    struct Job {
-        std::string url;
-        std::string path;
-        TransferPolicy policy;
-        Done done;
-    };
-    void run(); // worker thread
-
-    mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<Job> m_jobs;
-    int m_running = 0;
-    bool m_stopping = false;
-    std::atomic<bool> m_cancel{false};
     std::shared_ptr<std::atomic<bool>> m_alive;
-    std::thread m_thread;
+    TransferWorker m_worker; // last: joined first
 };
 
 } // namespace engine

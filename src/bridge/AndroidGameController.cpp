@@ -93,6 +93,7 @@ void AndroidGameController::saveUserFromInfo(Dictionary* d) {
     VerifyMgr::set2ndChannel(second);
 }
 
+// The pair lives in the local settings file, the password only sealed there (VerifyMgr).
 void AndroidGameController::saveUserAccountInfo(const std::string& name, const std::string& password) {
     VerifyMgr::saveUserName(name);
     VerifyMgr::savePwd(password);

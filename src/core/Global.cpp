@@ -362,7 +362,17 @@ void Global::clearUnusedCache() {
     engine::TextureCache::sharedTextureCache()->dumpCachedTextureInfo();
 }
 
+bool Global::isPlatformHostAllowed(const std::string& host) {
+    if (host.empty()) return false;
+    // A host, with a port at most: nothing that could carry a path, credentials or a second request.
+    return std::none_of(host.begin(), host.end(), [](char c) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        return u <= 0x20 || u == 0x7f || c == '/' || c == '@' || c == '\\' || c == '?' || c == '#';
+    });
+}
+
 std::string Global::getPlatform() const {
+    if (!isPlatformHostAllowed(m_platformHost)) return std::string();
     // The service carries logins and payments: TLS always, but for the loopback test service.
     const char* scheme = m_bLoopbackHttp && isLoopbackHost(m_platformHost) ? "http://" : "https://";
     return scheme + m_platformHost + "/kw_platform/";

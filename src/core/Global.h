@@ -330,8 +330,10 @@ public:
     // The platform web service's base URL: "https://" + host + "/kw_platform/". The host is the stored
     // setting "platformHost" when present, else the value given to setPlatform. Only with loopback http
     // on (off by default, a switch for tests against the local service) is 127.0.0.1, with or without a
-    // port, reached over plain "http://"; every other host stays https.
+    // port, reached over plain "http://"; every other host stays https. A host that is empty or holds
+    // "/", "@", a space or another byte that is no part of a host gives "" (nothing is sent).
     std::string getPlatform() const;
+    static bool isPlatformHostAllowed(const std::string& host);
     void setPlatform(const std::string& host) { m_platformHost = host; }
     void setLoopbackHttp(bool on) { m_bLoopbackHttp = on; }
     bool getLoopbackHttp() const { return m_bLoopbackHttp; }

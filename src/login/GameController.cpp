@@ -57,12 +57,6 @@ void GameController::welcomeToGameSelect() {
     if (QuickLoginView* view = QuickLoginView::create()) scene->addChild(view);
 }
 
-void GameController::postClicked(int mode) {
-    m_lastPostMode = mode;
-    ++m_postCount;
-    engine::log("GameController::postClicked mode=%d", mode);
-}
-
 void GameController::resetCityData() {
     ++m_resetCityDataCount;
 }

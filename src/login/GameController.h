@@ -16,10 +16,12 @@
 
 #include "bridge/AssetsDownloader.h"
 #include "core/base/Singleton.h"
+#include "engine/Callback.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
 #include "net/ConnectionHooks.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,11 @@ class Dictionary;
 }
 class GameControllerDelegate;
 class LoginLayer;
+
+namespace engine {
+class Dictionary;
+class HttpResponse;
+} // namespace engine
 
 class GameController : public Singleton<GameController>, public engine::Object {
 public:
@@ -171,11 +178,63 @@ public:
     const std::string& getVerNumOnServer() const { return m_verNumOnServer; }
     void setVerNumOnServer(const std::string& version) { m_verNumOnServer = version; }
 
-    // The platform login request in a mode (0 after a channel login); until the request itself is
-    // built, the mode and the count are recorded.
+    // --- The platform login (GameController_platform.cpp) ---
+    // One platform login request in a login mode (0 after an update or a bridge login, 1 trial or
+    // re-login, 2 and 3 registration, 4 channel or account login, 5 a server from the list). Without
+    // network: connection error 10, nothing sent. The account pair goes with modes 2 to 5; modes 2, 3
+    // and 5 store it through the delegate, but only when the platform answers 10000.
     void postClicked(int mode);
     int getLastPostMode() const { return m_lastPostMode; }
     int getPostCount() const { return m_postCount; }
+    // The resource version to report: "102" when none is stored or the stored one is below 102
+    // (then the cached "Resources" folder is purged), else the stored text.
+    std::string getCurVersion();
+    void purgeCacheOnSandBox();
+    void setAccountAndPassWard(const std::string& account, const std::string& password);
+    // A one-shot observer of the next platform login reply (called with the reply dictionary).
+    void setPostCallBack(engine::Object* target, engine::SEL_CallFuncO selector);
+    GameController* requestInfo() { return this; }
+    int getLoginServerId() const { return m_iLoginServerId; }
+    void setLoginServerId(int id) { m_iLoginServerId = id; }
+    // The platform token of a token validation (a secret: never logged).
+    void setPlatformToken(const std::string& token) { m_strPlatformToken = token; }
+
+    // The reply: cut, parsed and handed to analysisData; a failed exchange or a body without a reply
+    // object closes the spinner and changes nothing.
+    void onGetData(engine::Node* sender, engine::HttpResponse* response);
+    // 10000 stores the connection data, points both connections at the game server and goes on to
+    // the update prompt or loginAccount; every other flag is shown and changes no stored data.
+    void analysisData(engine::Dictionary* reply);
+    void setUpVerUrlVecByDataCtrl(engine::Dictionary* list);
+    const std::string& getUpResAimNumOnServer() const;
+    const std::string& getServerHost() const { return m_strServerHost; }
+    const std::string& getGiftSite() const { return m_strGiftSite; }
+    int getCurServerID() const { return m_iCurServerId; }
+    void setCurServerID(int id) { m_iCurServerId = id; }
+
+    // What a platform reply showed, until the message box, the lock and update panels exist here:
+    // the language key of the box, the lock kind, the update panel (forced or skippable).
+    struct PlatformNotice {
+        std::string systemTipKey;
+        int lockKind = 0;
+        bool updatePanel = false;
+        bool updateCanSkip = false;
+        std::string updateUrl; // only an http(s) link with a host
+        bool maintenance = false;
+        std::string maintenanceUrl;
+        int count = 0;
+    };
+    const PlatformNotice& getPlatformNotice() const { return m_notice; }
+    // A lock flag of the platform reply: recorded in the notice, then shown as a lock.
+    void showPlatformLock(int kind);
+    void showUpdataPanel(const std::string& desc, const std::string& version, const std::string& url,
+                         bool canSkip);
+    void showMaintenancePanel(const std::string& title, const std::string& content, const std::string& button,
+                              const std::string& url);
+
+    // The activation report ("LoginUI.FormActivate"): flag 1 hands "body" to the delegate.
+    void toPlayerActivaterequest();
+    void onPlayerActivaterequest(engine::Node* sender, engine::HttpResponse* response);
     // The payment notify address and the charge address of the platform login reply.
     const std::string& getPlatNotifyUrl() const { return m_platNotifyUrl; }
     void setPlatNotifyUrl(const std::string& url) { m_platNotifyUrl = url; }
@@ -219,6 +278,18 @@ private:
     std::string m_verNumOnServer;
     int m_lastPostMode = -1;
     int m_postCount = 0;
+    void showPlatformError(int flag, engine::Dictionary* body);
+    void showPlatformSystemTip(const std::string& key);
+    int m_iLoginServerId = 0;
+    std::string m_strAccount;
+    std::string m_strPassword; // a secret: never logged
+    std::string m_strPlatformToken;
+    engine::CallFuncO m_postCallBack;
+    std::string m_strServerHost;
+    std::string m_strUpResAimNumOnServer;
+    std::string m_strGiftSite;
+    int m_iCurServerId = 0;
+    PlatformNotice m_notice;
     std::string m_platNotifyUrl;
     std::string m_chargeAddress;
     int m_resetCityDataCount = 0;

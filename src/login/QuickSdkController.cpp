@@ -1,6 +1,20 @@
 #include "login/QuickSdkController.h"
 
+#include "bridge/ProductManager.h"
+#include "bridge/ProductModel.h"
 #include "core/PlayerInfo.h"
+#include "engine/Dictionary.h"
+#include "engine/HttpResponse.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/UserDefault.h"
+#include "engine/Value.h"
+#include "login/GameController.h"
+#include "login/PlatformRequest.h"
+#include "login/model/PlatformReply.h"
+#include "platform/QuickSdk.h"
+
+#include <cstdio>
 
 void QuickSdkController::updateRoleInfo(bool newRole) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
@@ -12,4 +26,98 @@ void QuickSdkController::updateRoleInfo(bool newRole) {
     m_lastRole.serverId = player->getSerVerId();
     m_lastRole.newRole = newRole;
     ++m_reports;
+}
+
+void QuickSdkController::setUserInfo(const std::string& uid, const std::string& name,
+                                     const std::string& token) {
+    m_userId = uid;
+    m_userName = name;
+    m_userToken = token;
+}
+
+int QuickSdkController::getChannelType() const {
+    return platform::QuickSdk::shared()->getChannelType();
+}
+
+bool QuickSdkController::CreateOrder(int position) {
+    ProductModel* product = Singleton<ProductManager>::instance()->getProductModelByIndex(position + 1);
+    if (!product) {
+        engine::log("QuickSdkController::CreateOrder: no product at position %d", position);
+        return false;
+    }
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    engine::Dictionary* param = engine::Dictionary::create();
+    auto put = [param](const char* key, const std::string& value) {
+        param->setObject(engine::String::create(value), key);
+    };
+    char cash[64];
+    std::snprintf(cash, sizeof cash, "%f", static_cast<double>(product->getPrice()));
+    put("AccountId", m_userId);
+    put("ServerId", std::to_string(player->getSerVerId()));
+    put("Cash", cash);
+    put("ProductId", std::to_string(position));
+    put("Channel", "4");
+    put("UserId", std::to_string(player->getID()));
+    put("PlayerLevel", std::to_string(player->getLevel()));
+    put("Isltl", "0");
+    put("CashType", "1");
+    put("RatioType", "1");
+    put("ClientIP", "0");
+    return PlatformRequest::send("RechargeUI.CreateOrder", param, this,
+                                 httpresponse_selector(QuickSdkController::onGetData),
+                                 engine::Integer::create(position));
+}
+
+void QuickSdkController::onGetData(engine::Node*, engine::HttpResponse* response) {
+    engine::Dictionary* reply = PlatformRequest::receive(response, true, "RechargeUI.CreateOrder");
+    if (!reply) return;
+    const int flag = PlatformReply::flag(reply);
+    engine::Dictionary* body = PlatformReply::body(reply);
+    const std::string order = body ? body->valueForKey("OrdersNum")->getCString() : std::string();
+    // Only a confirmed order with its number is paid for.
+    if (flag != 1 || order.empty()) {
+        engine::log("QuickSdkController::onGetData: no order, no payment");
+        return;
+    }
+    auto* position = dynamic_cast<engine::Integer*>(response->getHttpRequest()->getUserData());
+    if (!position) return;
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    settings->setStringForKey("OrdersNum", order);
+    settings->flush();
+    payOrderInfo(position->getValue(), order);
+}
+
+std::map<std::string, std::string> QuickSdkController::orderFields(int position,
+                                                                   const std::string& orderNumber) {
+    std::map<std::string, std::string> order;
+    ProductModel* product = Singleton<ProductManager>::instance()->getProductModelByIndex(position + 1);
+    if (!product) return order;
+    char price[64];
+    std::snprintf(price, sizeof price, "%g", static_cast<double>(product->getPrice()));
+    order["goodsId"] = product->getProductId();
+    order["goodsName"] = product->getProductName();
+    order["goodsDesc"] = "";
+    order["cpOrderId"] = orderNumber;
+    order["price"] = price;
+    order["count"] = "1";
+    order["amount"] = price;
+    order["callbackUrl"] = PlatformRequest::notifyUrl();
+    order["extrasParams"] = "nothing";
+    return order;
+}
+
+void QuickSdkController::payOrderInfo(int position, const std::string& orderNumber) {
+    std::map<std::string, std::string> order = orderFields(position, orderNumber);
+    if (order.empty() || order["callbackUrl"].empty()) {
+        engine::log("QuickSdkController::payOrderInfo: no product or no notify address");
+        return;
+    }
+    updateRoleInfo(false);
+    order["roleId"] = std::to_string(m_lastRole.id);
+    order["roleName"] = m_lastRole.nickName;
+    order["roleLevel"] = std::to_string(m_lastRole.level);
+    order["vipLevel"] = std::to_string(m_lastRole.vipLevel);
+    order["serverId"] = std::to_string(m_lastRole.serverId);
+    order["serverName"] = Singleton<GameController>::instance()->getCurServerName();
+    platform::QuickSdk::shared()->pay(order);
 }

@@ -95,3 +95,29 @@ TEST(HeadlessApplicationTest, ReadsTheHostConfigurationAndPackageOptions) {
         EXPECT_EQ(o.package, c.package);
     }
 }
+
+TEST(HeadlessApplicationTest, ReadsThePlatformHostAndTheLoopbackSwitch) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        const char* host;
+        bool loopback;
+    };
+    for (const Case& c :
+         {Case{{}, true, "", false},
+          Case{{"--platform-host", "127.0.0.1:8080", "--loopback-http"}, true, "127.0.0.1:8080", true},
+          Case{{"--platform-host", "platform.example.com"}, true, "platform.example.com", false},
+          Case{{"--platform-host", "evil.com/path"}, false, "", false},
+          Case{{"--platform-host", "user@host"}, false, "", false},
+          Case{{"--platform-host", "a b"}, false, "", false}, Case{{"--platform-host", ""}, false, "", false},
+          Case{{"--platform-host"}, false, "", false}}) {
+        HostOptions o;
+        std::string error;
+        EXPECT_EQ(parse(c.args, o, error), c.ok) << error;
+        EXPECT_EQ(o.platformHost, c.host);
+        EXPECT_EQ(o.loopbackHttp, c.loopback);
+        if (!c.ok) {
+            EXPECT_NE(error.find("--platform-host"), std::string::npos) << error;
+        }
+    }
+}

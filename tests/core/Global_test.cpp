@@ -506,17 +506,29 @@ TEST_F(GlobalTest, PlatformIsHttpsButForLoopbackUnderTheTestSetting) {
         const char* scheme;
     };
     const Case cases[] = {
-        {"pay.example.com", false, "https://"}, {"pay.example.com", true, "https://"},
-        {"10.0.0.8:8080", true, "https://"},    {"localhost", true, "https://"},
-        {"127.0.0.1", false, "https://"},       {"127.0.0.1:8080", false, "https://"},
-        {"127.0.0.1", true, "http://"},         {"127.0.0.1:8080", true, "http://"},
-        {"127.0.0.10", true, "https://"},       {"127.0.0.1.example.com", true, "https://"},
-        {"127.0.0.1:", true, "https://"},       {"127.0.0.1:80@pay.example.com", true, "https://"},
+        {"pay.example.com", false, "https://"},
+        {"pay.example.com", true, "https://"},
+        {"10.0.0.8:8080", true, "https://"},
+        {"localhost", true, "https://"},
+        {"127.0.0.1", false, "https://"},
+        {"127.0.0.1:8080", false, "https://"},
+        {"127.0.0.1", true, "http://"},
+        {"127.0.0.1:8080", true, "http://"},
+        {"127.0.0.10", true, "https://"},
+        {"127.0.0.1.example.com", true, "https://"},
+        {"127.0.0.1:", true, "https://"},
+        // Refused: no address at all, so nothing is sent.
+        {"127.0.0.1:80@pay.example.com", true, nullptr},
+        {"pay.example.com/x", false, nullptr},
+        {"a b", false, nullptr},
+        {"", true, nullptr},
+        {"h\r\nX: y", false, nullptr},
+        {"h?q", false, nullptr},
     };
     for (const Case& c : cases) {
         global()->setPlatform(c.host);
         global()->setLoopbackHttp(c.loopbackHttp);
-        EXPECT_EQ(global()->getPlatform(), std::string(c.scheme) + c.host + "/kw_platform/")
+        EXPECT_EQ(global()->getPlatform(), c.scheme ? std::string(c.scheme) + c.host + "/kw_platform/" : "")
             << c.host << (c.loopbackHttp ? " with" : " without") << " loopback http";
     }
 }

@@ -5,6 +5,7 @@
 
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/BattleNewIndexScene.h"
+#include "bridge/SDKPlatform.h"
 #include "bridge/xloadingBar.h"
 #include "chat/ChatGlobal.h"
 #include "city/CityScene.h"
@@ -26,6 +27,7 @@
 #include "net/CitySocket.h"
 #include "net/base/CJsonPrintObject.h"
 #include "net/base/CJsonReader.h"
+#include "platform/AndroidHost.h"
 #include "resources/LanguageManager.h"
 #include "support/NetTest.h"
 #include "ui/SystemTip.h"
@@ -306,6 +308,11 @@ TEST_F(LoginLayerTest, AServerSwitchLogsInToTheNewServerAfterReleasingEverything
 }
 
 TEST_F(LoginLayerTest, TheDelayedSceneChangeSendsThirteenThousandNineAndPostsThePlatformLogin) {
+    // A host with a network, so that the platform login is posted rather than refused (error 10, which
+    // would cut the game connection).
+    platform::AndroidHost host(platform::HostConfig(), tempPath("host"));
+    host.install();
+    SDKPlatformAndroid bridge;
     startLogin();
     ASSERT_TRUE(driveUntil([] { return onStage<CityScene>() != nullptr; }));
     CityScene* before = onStage<CityScene>();

@@ -2,11 +2,16 @@
 // headless host against them (scripts/run-loopback). Prints one "NAME PORT" line per peer, then
 // "ready", and serves until its standard input closes or it gets SIGTERM or SIGINT.
 //
-// --serve DIR       serves the files under DIR over HTTP, by their path below it.
-// --login-data DIR  the game peer's login replies (default: the repository's tests/data/login).
+// The HTTP peer also runs the platform web service (peers/PlatformPeer.h) at
+// "/kw_platform/client_login_api.php", its login naming the game and battle peers.
+//
+// --serve DIR            serves the files under DIR over HTTP, by their path below it.
+// --login-data DIR       the game peer's login replies (default: the repository's tests/data/login).
+// --platform-prefix K    puts K before every platform reply: bom, crlf or text (a notice line).
 #include "peers/BattlePeer.h"
 #include "peers/GamePeer.h"
 #include "peers/HttpPeer.h"
+#include "peers/PlatformPeer.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -29,13 +34,21 @@ void onSignal(int) {
 int main(int argc, char** argv) {
     std::string serveDir;
     std::string loginData = VELMO_PEER_LOGIN_DATA;
+    std::string prefix;
     for (int i = 1; i < argc; ++i) {
+        const std::string kind = i + 1 < argc ? argv[i + 1] : "";
         if (std::strcmp(argv[i], "--serve") == 0 && i + 1 < argc) {
             serveDir = argv[++i];
         } else if (std::strcmp(argv[i], "--login-data") == 0 && i + 1 < argc) {
             loginData = argv[++i];
+        } else if (std::strcmp(argv[i], "--platform-prefix") == 0 &&
+                   (kind == "bom" || kind == "crlf" || kind == "text")) {
+            prefix = kind == "bom" ? "\xEF\xBB\xBF" : kind == "crlf" ? "\r\n" : "Notice: loopback platform\n";
+            ++i;
         } else {
-            std::fprintf(stderr, "usage: velmo-peers [--serve DIR] [--login-data DIR]\n");
+            std::fprintf(
+                stderr,
+                "usage: velmo-peers [--serve DIR] [--login-data DIR] [--platform-prefix bom|crlf|text]\n");
             return 2;
         }
     }
@@ -55,6 +68,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmo-peers: cannot listen on 127.0.0.1\n");
         return 1;
     }
+    PlatformPeer platform(http);
+    platform.setGame("127.0.0.1", game.port(), battle.port());
+    platform.setPrefix(prefix);
     if (!serveDir.empty()) {
         std::error_code ec;
         for (auto it = std::filesystem::recursive_directory_iterator(serveDir, ec);

@@ -1,0 +1,53 @@
+// RegisterAccountModel: what both registration forms run behind their three fields: the focus-out
+// checks with their marks and tips (login/model/AccountRules.h), the account-name check at the
+// platform ("LoginUI.CheckUserName"), and the submit into the platform login with login type 2.
+//
+// A name-check reply counts only for the name the field still holds (the name last checked); a reply
+// without flag 1 or without a "body" dictionary changes nothing. The forms show the marks
+// (getAccountMark, ...) on their icons. Passwords are never logged. Main thread only.
+#pragma once
+
+#include "engine/Object.h"
+#include "login/model/AccountRules.h"
+
+#include <string>
+
+namespace engine {
+class HttpResponse;
+class Node;
+} // namespace engine
+
+class RegisterAccountModel : public engine::Object {
+public:
+    static RegisterAccountModel* create();
+
+    void checkAccount(const std::string& account);
+    void checkPassWard(const std::string& password, const std::string& confirm);
+    void checkConfirmPassWard(const std::string& password, const std::string& confirm);
+    void checkUserNameBack(engine::Node* sender, engine::HttpResponse* response);
+    // The submit: the first failing rule shows its tip and gives false; otherwise the spinner, the
+    // account pair to the game controller, postClicked(2) and postBack as its post callback: true.
+    bool logion(bool agreed, const std::string& account, const std::string& password,
+                const std::string& confirm);
+    // The platform login's reply: closes the spinner.
+    void postBack(engine::Object* reply);
+
+    AccountRules::Mark getAccountMark() const { return m_accountMark; }
+    AccountRules::Mark getPasswordMark() const { return m_passwordMark; }
+    AccountRules::Mark getConfirmMark() const { return m_confirmMark; }
+    bool isPasswordOk() const { return m_passwordOk; }
+    bool isConfirmOk() const { return m_confirmOk; }
+    int getNameChecksSent() const { return m_sent; }
+    const std::string& getLastTip() const { return m_lastTip; }
+
+private:
+    void showTip(const char* key);
+    AccountRules::Mark m_accountMark = AccountRules::Mark::Hidden;
+    AccountRules::Mark m_passwordMark = AccountRules::Mark::Hidden;
+    AccountRules::Mark m_confirmMark = AccountRules::Mark::Hidden;
+    bool m_passwordOk = false;
+    bool m_confirmOk = false;
+    std::string m_checkedName;
+    int m_sent = 0;
+    std::string m_lastTip;
+};

@@ -1,0 +1,324 @@
+// The platform login request and reply, and the activation report, against the loopback platform.
+#include "bridge/CMD5Checksum.h"
+#include "bridge/GameControllerDelegate.h"
+#include "bridge/VerifyMgr.h"
+#include "engine/Application.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+#include "engine/UserDefault.h"
+#include "login/GameController.h"
+#include "login/QuickSdkController.h"
+#include "net/CAsyncSocket.h"
+#include "net/CitySocket.h"
+#include "support/PlatformLoginTest.h"
+#include "ui/LoadingView.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class Observer : public Object {
+public:
+    void onReply(Object* reply) {
+        ++calls;
+        auto* d = dynamic_cast<Dictionary*>(reply);
+        lastFlag = d ? d->valueForKey("flag")->intValue() : -1;
+    }
+    int calls = 0;
+    int lastFlag = 0;
+};
+
+class GameControllerPlatformTest : public PlatformLoginTest {
+protected:
+    GameController* controller() { return Singleton<GameController>::instance(); }
+    void login(int mode, int serverId = 7) {
+        Singleton<QuickSdkController>::instance()->setUserInfo("quid-1", "quick user", kChannelToken);
+        controller()->setAccountAndPassWard("player01", kPassword);
+        controller()->setLoginServerId(serverId);
+        controller()->postClicked(mode);
+    }
+};
+
+} // namespace
+
+TEST_F(GameControllerPlatformTest, ChannelLoginSendsTheAccountTheServerAndTheKeys) {
+    login(4);
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
+    const auto call = platform->calls().back();
+    EXPECT_EQ(call.rawBody.rfind("MSG=", 0), 0u);
+    EXPECT_EQ(call.rawBody.find('{'), std::string::npos) << "the JSON text goes form-encoded";
+    EXPECT_EQ(lastParam("UserName"), "player01");
+    EXPECT_EQ(lastParam("UserPwd"), kPassword);
+    EXPECT_EQ(lastParam("ServerId"), "7");
+    EXPECT_EQ(lastParam("LoginType"), "4");
+    EXPECT_EQ(lastParam("LoginMode"), "1");
+    EXPECT_EQ(lastParam("Lan"), "1");
+    EXPECT_EQ(lastParam("Version"), "102");
+    EXPECT_EQ(lastParam("QuickUid"), "quid-1");
+    EXPECT_EQ(lastParam("QuickToken"), kChannelToken);
+    EXPECT_EQ(lastParam("ClientKey"), "210001");
+    bool number = false;
+    EXPECT_EQ(lastParam("PackType", &number), "3");
+    EXPECT_TRUE(number);
+    lastParam("LoginMode", &number);
+    EXPECT_FALSE(number);
+    const std::string seconds = lastParam("UserMacEmptyTime");
+    EXPECT_EQ(lastParam("UserMacEmptyKey"), CMD5Checksum::GetMD5OfString(CMD5Checksum::GetMD5OfString(
+                                                CMD5Checksum::GetMD5OfString(seconds))));
+    EXPECT_EQ(UserDefault::sharedUserDefault()->getStringForKey("current-version-code", ""), "102");
+    // Mode 4 never stores the pair.
+    EXPECT_EQ(VerifyMgr::getUserName(), "");
+}
+
+struct ModeCase {
+    int mode;
+    const char* serverId;
+    bool sendsPair;
+    bool storesPair;
+};
+
+class GameControllerModeTest : public GameControllerPlatformTest,
+                               public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(GameControllerModeTest, AccountDataByMode) {
+    const ModeCase& c = GetParam();
+    login(c.mode);
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
+    EXPECT_EQ(lastParam("ServerId"), c.serverId);
+    EXPECT_EQ(lastParam("UserName"), c.sendsPair ? "player01" : "");
+    EXPECT_EQ(lastParam("UserPwd"), c.sendsPair ? kPassword : "");
+    EXPECT_EQ(VerifyMgr::getUserName(), c.storesPair ? "player01" : "");
+    EXPECT_EQ(VerifyMgr::getPwd(), c.storesPair ? kPassword : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GameControllerModeTest,
+                         ::testing::Values(ModeCase{0, "0", false, false}, ModeCase{1, "0", false, false},
+                                           ModeCase{2, "0", true, true}, ModeCase{3, "0", true, true},
+                                           ModeCase{4, "7", true, false}, ModeCase{5, "7", true, true}));
+
+TEST_F(GameControllerPlatformTest, ARefusedLoginStoresNoPair) {
+    platform->setLoginFlag(-10001);
+    login(2);
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
+    EXPECT_EQ(VerifyMgr::getUserName(), "");
+    EXPECT_EQ(VerifyMgr::getPwd(), "");
+}
+
+TEST_F(GameControllerPlatformTest, VersionFloor) {
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    settings->setStringForKey("current-version-code", "95");
+    EXPECT_EQ(controller()->getCurVersion(), "102");
+    EXPECT_EQ(settings->getStringForKey("current-version-code", ""), "102");
+    settings->setStringForKey("current-version-code", "105");
+    EXPECT_EQ(controller()->getCurVersion(), "105");
+    EXPECT_EQ(settings->getStringForKey("current-version-code", ""), "105");
+}
+
+TEST_F(GameControllerPlatformTest, WithoutNetworkNothingIsSent) {
+    bridge.reset();
+    login(4);
+    EXPECT_TRUE(settle());
+    EXPECT_EQ(controller()->getLastConnentError(), 10);
+    EXPECT_EQ(platform->calls().size(), 0u);
+}
+
+TEST_F(GameControllerPlatformTest, SuccessPointsBothConnectionsAtTheGameServerAndGoesOn) {
+    auto observer = RefPtr<Observer>::adopt(new Observer());
+    controller()->setPostCallBack(observer.get(), callfuncO_selector(Observer::onReply));
+    login(5, 3);
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
+    EXPECT_EQ(observer->calls, 1);
+    EXPECT_EQ(observer->lastFlag, 10000);
+    CitySocket* city = Singleton<CitySocket>::instance();
+    EXPECT_EQ(city->getSocketIp(), "127.0.0.1");
+    EXPECT_EQ(city->getSocketPort(), 4101);
+    EXPECT_EQ(city->getServerToken(), PlatformPeer::kServerToken);
+    EXPECT_EQ(CAsyncSocket::GetInstance()->getSocketIp(), "127.0.0.1");
+    EXPECT_EQ(controller()->getBattlePort(), 4102);
+    EXPECT_EQ(controller()->getToken(), PlatformPeer::kServerToken);
+    EXPECT_EQ(controller()->getCurServerName(), "Peer Server One");
+    EXPECT_EQ(UserDefault::sharedUserDefault()->getStringForKey("server-name", ""), "Peer Server One");
+    EXPECT_EQ(UserDefault::sharedUserDefault()->getIntegerForKey("server-ID", 0), 3);
+    EXPECT_EQ(controller()->getLoginAccountCount(), 1);
+    EXPECT_EQ(VerifyMgr::getUserName(), "player01");
+    EXPECT_TRUE(capture->contains("http: LoginUI.MoveLoginUser 200 10000"));
+
+    // One shot: the next reply does not reach it.
+    login(4);
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 2));
+    EXPECT_EQ(observer->calls, 1);
+}
+
+TEST_F(GameControllerPlatformTest, VersionListsAreKeptByVersionText) {
+    platform->setLoginExtra(
+        R"("UpVerUrlList":{"103":"https://cdn.example.com/103.zip","102.5":"https://cdn.example.com/1025.zip"})");
+    login(4);
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
+    auto map = controller()->getUpVerUrlMap();
+    ASSERT_EQ(map.size(), 2u);
+    EXPECT_EQ(map.begin()->first, "102.5");
+    EXPECT_EQ(map["103"], "https://cdn.example.com/103.zip");
+}
+
+struct PrefixCase {
+    const char* name;
+    const char* prefix;
+};
+
+class GameControllerPrefixTest : public GameControllerPlatformTest,
+                                 public ::testing::WithParamInterface<PrefixCase> {};
+
+TEST_P(GameControllerPrefixTest, TheReplyIsReadFromItsMarker) {
+    platform->setPrefix(GetParam().prefix);
+    login(4);
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
+    EXPECT_EQ(controller()->getToken(), PlatformPeer::kServerToken);
+    EXPECT_EQ(controller()->getLoginAccountCount(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Prefixes, GameControllerPrefixTest,
+                         ::testing::Values(PrefixCase{"bom", "\xEF\xBB\xBF"}, PrefixCase{"crlf", "\r\n"},
+                                           PrefixCase{"notice", "Notice: server busy <br>\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct DropCase {
+    const char* name;
+    const char* body;
+    int status;
+};
+
+class GameControllerDropTest : public GameControllerPlatformTest,
+                               public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(GameControllerDropTest, ABrokenReplyIsDroppedWithTheSpinnerClosed) {
+    http.serve(PlatformPeer::kPath, GetParam().body, GetParam().status);
+    auto observer = RefPtr<Observer>::adopt(new Observer());
+    controller()->setPostCallBack(observer.get(), callfuncO_selector(Observer::onReply));
+    controller()->setToken("old-token");
+    Singleton<LoadingView>::instance()->showLoading();
+    login(4);
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        return http.requestCount(PlatformPeer::kPath) == 1 && HttpClient::getInstance()->pending() == 0;
+    }));
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
+    EXPECT_EQ(observer->calls, 0);
+    EXPECT_EQ(controller()->getToken(), "old-token");
+    EXPECT_EQ(controller()->getLoginAccountCount(), 0);
+    EXPECT_EQ(controller()->getPlatformNotice().count, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies, GameControllerDropTest,
+                         ::testing::Values(DropCase{"noMarker", "<html>busy</html>", 200},
+                                           DropCase{"notJson", "{\"flag\":10000,\"body\":", 200},
+                                           DropCase{"noBody", "{\"flag\":10000}", 200},
+                                           DropCase{"bodyNotObject", "{\"flag\":10000,\"body\":\"x\"}", 200},
+                                           DropCase{"httpError", "{\"flag\":10000,\"body\":{}}", 500}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct FlagCase {
+    int flag;
+    const char* tipKey;
+    int lockKind;
+    bool maintenance;
+};
+
+class GameControllerFlagTest : public GameControllerPlatformTest,
+                               public ::testing::WithParamInterface<FlagCase> {};
+
+TEST_P(GameControllerFlagTest, EveryErrorFlagIsShownAndChangesNoData) {
+    const FlagCase& c = GetParam();
+    platform->setLoginFlag(c.flag);
+    login(4);
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
+    const auto& notice = controller()->getPlatformNotice();
+    EXPECT_EQ(notice.systemTipKey, c.tipKey);
+    EXPECT_EQ(notice.lockKind, c.lockKind);
+    EXPECT_EQ(notice.maintenance, c.maintenance);
+    EXPECT_EQ(controller()->getToken(), "");
+    EXPECT_EQ(controller()->getLoginAccountCount(), 0);
+    EXPECT_EQ(UserDefault::sharedUserDefault()->getStringForKey("server-name", "none"), "none");
+    if (c.flag == -10003) {
+        EXPECT_EQ(notice.maintenanceUrl, "https://example.com/news");
+    }
+    if (c.flag == -10008) {
+        EXPECT_EQ(controller()->getDownloadPageUrl(), "https://example.com/download");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, GameControllerFlagTest,
+    ::testing::Values(FlagCase{-10000, "e-10000", 0, false}, FlagCase{-10001, "e-10001", 0, false},
+                      FlagCase{-10002, "e-10002", 0, false}, FlagCase{-10004, "e-10004", 0, false},
+                      FlagCase{-10003, "", 0, true}, FlagCase{-10005, "", 1, false},
+                      FlagCase{-10006, "", 4, false}, FlagCase{-10007, "", 2, false},
+                      FlagCase{-10008, "", 6, false}, FlagCase{-10201, "", 0, false},
+                      FlagCase{-10406, "", 0, false}, FlagCase{-20000, "connentErroeLabel", 0, false},
+                      FlagCase{1, "connentErroeLabel", 0, false}));
+
+TEST_F(GameControllerPlatformTest, AToastFlagShowsItsTextAtTheCentre) {
+    runEmptyScene();
+    platform->setLoginFlag(-10201);
+    login(4);
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
+    EXPECT_EQ(controller()->getPlatformNotice().count, 0);
+    EXPECT_TRUE(capture->contains("http: LoginUI.MoveLoginUser 200 -10201"));
+}
+
+struct UpdateCase {
+    const char* name;
+    int update, isUpdate, isPopup;
+    bool panel, canSkip;
+    const char* url;
+    const char* shownUrl;
+};
+
+class GameControllerUpdateTest : public GameControllerPlatformTest,
+                                 public ::testing::WithParamInterface<UpdateCase> {};
+
+TEST_P(GameControllerUpdateTest, TheUpdatePrompt) {
+    const UpdateCase& c = GetParam();
+    platform->setUpdate(c.update, c.isUpdate, c.isPopup, c.url);
+    login(4);
+    ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
+    const auto& notice = controller()->getPlatformNotice();
+    EXPECT_EQ(notice.updatePanel, c.panel);
+    EXPECT_EQ(controller()->getLoginAccountCount(), c.panel ? 0 : 1);
+    if (c.panel) {
+        EXPECT_EQ(notice.updateCanSkip, c.canSkip);
+        EXPECT_EQ(notice.updateUrl, c.shownUrl);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Prompts, GameControllerUpdateTest,
+    ::testing::Values(UpdateCase{"none", 0, 1, 1, false, false, "https://e.com/a", ""},
+                      UpdateCase{"forced", 1, 1, 0, true, false, "https://e.com/a", "https://e.com/a"},
+                      UpdateCase{"optional", 1, 2, 1, true, true, "http://e.com/a", "http://e.com/a"},
+                      UpdateCase{"quiet", 1, 2, 0, false, false, "https://e.com/a", ""},
+                      UpdateCase{"badLink", 1, 1, 0, true, false, "javascript:alert(1)", ""},
+                      UpdateCase{"noHost", 1, 1, 0, true, false, "https:///x", ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameControllerPlatformTest, ActivationReportFromAndroidStoresTheChannels) {
+    Application::setTargetPlatform(3);
+    controller()->toPlayerActivaterequest();
+    ASSERT_TRUE(waitCalls("LoginUI.FormActivate", 1));
+    EXPECT_EQ(lastParam("LoginMode"), "3");
+    EXPECT_NE(lastParam("UserMacReal"), "<none>");
+    EXPECT_TRUE(controller()->getDelegate()->getActivateFlag());
+    EXPECT_EQ(controller()->getDelegate()->getUserFrom(), 7);
+}
+
+TEST_F(GameControllerPlatformTest, ActivationReplyAfterALineBreakAndOnlyOnFlagOne) {
+    for (const char* flag : {"10000", "1"}) {
+        http.serve(PlatformPeer::kPath,
+                   std::string("\r\n{\"flag\":") + flag + ",\"body\":{\"UserFrom\":\"9\"}}");
+        controller()->toPlayerActivaterequest();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return HttpClient::getInstance()->pending() == 0; }));
+        const bool one = std::string(flag) == "1";
+        EXPECT_EQ(controller()->getDelegate()->getActivateFlag(), one) << flag;
+        EXPECT_EQ(controller()->getDelegate()->getUserFrom(), one ? 9 : 210001) << flag;
+    }
+}
