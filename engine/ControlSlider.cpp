@@ -2,7 +2,6 @@
 
 #include "engine/Create.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 
 #include <algorithm>
 
@@ -13,13 +12,11 @@ ControlSlider* ControlSlider::create(const char* trackFile, const char* progress
 }
 
 bool ControlSlider::initWithFiles(const char* trackFile, const char* progressFile, const char* thumbFile) {
-    if (!trackFile || !progressFile || !thumbFile || !Layer::init()) return false;
+    if (!trackFile || !progressFile || !thumbFile || !Control::init()) return false;
     Sprite* track = Sprite::create(trackFile);
     Sprite* progress = Sprite::create(progressFile);
     Sprite* thumb = Sprite::create(thumbFile);
     if (!track || !progress || !thumb) return false;
-    ignoreAnchorPointForPosition(false);
-    setAnchorPoint(Point(0.5f, 0.5f));
     m_pBackground = track;
     m_pProgress = progress;
     m_pThumb = thumb;
@@ -33,9 +30,6 @@ bool ControlSlider::initWithFiles(const char* trackFile, const char* progressFil
     m_fMinimumValue = 0.0f;
     m_fMaximumValue = 1.0f;
     m_fValue = 0.0f;
-    setTouchMode(kTouchesOneByOne);
-    setTouchPriority(1);
-    setTouchEnabled(true);
     layout();
     return true;
 }
@@ -82,44 +76,8 @@ float ControlSlider::valueForLocation(const Point& location) const {
     return m_fMinimumValue + share * (m_fMaximumValue - m_fMinimumValue);
 }
 
-void ControlSlider::addTargetWithActionForControlEvents(Object* target, SEL_ControlHandler action,
-                                                        unsigned int events) {
-    for (Target& t : m_targets)
-        if (t.callback.matches(target, action)) {
-            t.events |= events;
-            return;
-        }
-    m_targets.push_back(Target{ControlCallback(target, action), events});
-}
-
-void ControlSlider::removeTargetWithActionForControlEvents(Object* target, SEL_ControlHandler action,
-                                                           unsigned int events) {
-    for (auto it = m_targets.begin(); it != m_targets.end();) {
-        if (it->callback.matches(target, action)) it->events &= ~events;
-        it = it->events == 0 ? m_targets.erase(it) : it + 1;
-    }
-}
-
-void ControlSlider::sendActionsForControlEvents(unsigned int events) {
-    // A copy: a target may add or remove targets while it is called.
-    const std::vector<Target> targets = m_targets;
-    RefPtr<Object> hold(this);
-    for (const Target& t : targets)
-        if (t.events & events) t.callback.invoke(this, events & t.events);
-}
-
-bool ControlSlider::visibleUpwards() const {
-    for (const Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    return true;
-}
-
-void ControlSlider::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, getTouchPriority(), true);
-}
-
 bool ControlSlider::ccTouchBegan(Touch* touch, Event*) {
-    if (!m_bEnabled || !visibleUpwards() || !m_pBackground) return false;
+    if (!isEnabled() || !isVisibleUpwards() || !m_pBackground) return false;
     const Point p = convertTouchToNodeSpace(touch);
     if (!m_pBackground->boundingBox().containsPoint(p) && !m_pThumb->boundingBox().containsPoint(p))
         return false;

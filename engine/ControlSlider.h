@@ -2,6 +2,8 @@
 // minimum and a maximum. State only: the pictures are placed, nothing is drawn.
 //
 // - Made from three picture files; null when one cannot be loaded.
+// - A control (engine/Control.h): its targets, its enabled state and its touch priority are the
+//   control's.
 // - Value: clamped to [minimum, maximum]; a minimum above the maximum moves the maximum up to it (and
 //   the reverse). Setting a value that changes it reports value changed to every target registered for
 //   kControlEventValueChanged.
@@ -11,20 +13,15 @@
 // - Touches: targeted and swallowing at the touch priority (1 until set). A touch is taken when the
 //   slider is enabled, it and its ancestors are visible and the touch lies on the track or the thumb;
 //   the value follows the finger while it moves (each change reported); an end or a cancel ends the drag.
-// Targets are held weakly. Main thread only.
+// Main thread only.
 #pragma once
 
-#include "engine/Callback.h"
-#include "engine/ControlEvent.h"
-#include "engine/Layer.h"
+#include "engine/Control.h"
 #include "engine/Sprite.h"
-
-#include <string>
-#include <vector>
 
 namespace engine {
 
-class ControlSlider : public Layer {
+class ControlSlider : public Control {
 public:
     static ControlSlider* create(const char* trackFile, const char* progressFile, const char* thumbFile);
     bool initWithFiles(const char* trackFile, const char* progressFile, const char* thumbFile);
@@ -35,14 +32,7 @@ public:
     void setMinimumValue(float value);
     float getMaximumValue() const { return m_fMaximumValue; }
     void setMaximumValue(float value);
-    bool isEnabled() const { return m_bEnabled; }
-    void setEnabled(bool enabled) { m_bEnabled = enabled; }
     bool isDragging() const { return m_bDragging; }
-
-    // Registers target for the events of the mask; the same target and selector twice is kept once.
-    void addTargetWithActionForControlEvents(Object* target, SEL_ControlHandler action, unsigned int events);
-    void removeTargetWithActionForControlEvents(Object* target, SEL_ControlHandler action,
-                                                unsigned int events);
 
     Sprite* getBackgroundSprite() const { return m_pBackground; }
     Sprite* getProgressSprite() const { return m_pProgress; }
@@ -50,20 +40,13 @@ public:
     // The value a point of the slider's space stands for.
     float valueForLocation(const Point& location) const;
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(Touch* touch, Event* event) override;
     void ccTouchMoved(Touch* touch, Event* event) override;
     void ccTouchEnded(Touch* touch, Event* event) override;
     void ccTouchCancelled(Touch* touch, Event* event) override;
 
 private:
-    struct Target {
-        ControlCallback callback;
-        unsigned int events;
-    };
     void layout();
-    void sendActionsForControlEvents(unsigned int events);
-    bool visibleUpwards() const;
 
     Sprite* m_pBackground = nullptr;
     Sprite* m_pProgress = nullptr;
@@ -71,9 +54,7 @@ private:
     float m_fValue = 0.0f;
     float m_fMinimumValue = 0.0f;
     float m_fMaximumValue = 1.0f;
-    bool m_bEnabled = true;
     bool m_bDragging = false;
-    std::vector<Target> m_targets;
 };
 
 } // namespace engine

@@ -87,25 +87,101 @@ void SpriteFrameCache::purgeSharedSpriteFrameCache() {
     if (cache) cache->release();
 }
 
-Dictionary* SpriteFrameCache::readSheet(const std::string& plist, std::string& fullPath) const {
-    fullPath = FileUtils::sharedFileUtils()->fullPathForFilename(plist);
-    if (!FileUtils::sharedFileUtils()->isFileExist(fullPath)) {
+// What a read of the list found: the bytes it was read from (after the content filter), the format, the
+// texture the metadata names and every entry in file order.
+struct SpriteFrameCache::ParsedSheet {
+    struct Entry {
+        std::string name;
+        bool isDictionary = false;
+        FrameFields fields;
+        std::vector<std::string> aliases;
+    };
+    std::string fullPath;
+    std::vector<unsigned char> bytes;
+    int format = 0;
+    std::string textureFileName;
+    std::vector<Entry> entries;
+};
+
+namespace {
+// Enough for the sheets that every panel opens.
+constexpr std::size_t kRecentSheets = 8;
+} // namespace
+
+std::shared_ptr<const SpriteFrameCache::ParsedSheet> SpriteFrameCache::readSheet(const std::string& plist,
+                                                                                 std::string& fullPath) {
+    FileUtils* files = FileUtils::sharedFileUtils();
+    fullPath = files->fullPathForFilename(plist);
+    if (!files->isFileExist(fullPath)) {
         log("SpriteFrameCache: sheet %s not found", plist.c_str());
         return nullptr;
     }
-    Dictionary* sheet = PropertyList::dictionaryFromFile(fullPath);
-    if (!dynamic_cast<Dictionary*>(sheet->objectForKey("frames"))) {
+    // The property-list file read: the bytes, then the content filter.
+    std::vector<unsigned char> bytes;
+    if (!files->getFileData(fullPath, bytes)) {
+        log("PropertyList: cannot read %s", fullPath.c_str());
         log("SpriteFrameCache: sheet %s has no frames", plist.c_str());
         return nullptr;
     }
-    return sheet;
+    bytes = files->applyContentFilter(fullPath, std::move(bytes));
+    for (auto it = m_recentSheets.begin(); it != m_recentSheets.end(); ++it) {
+        if ((*it)->fullPath != fullPath || (*it)->bytes != bytes) continue;
+        std::shared_ptr<const ParsedSheet> found = *it;
+        m_recentSheets.erase(it);
+        m_recentSheets.insert(m_recentSheets.begin(), found);
+        return found;
+    }
+    std::shared_ptr<const ParsedSheet> parsed = parseSheet(plist, fullPath, std::move(bytes));
+    if (!parsed) return nullptr;
+    for (auto it = m_recentSheets.begin(); it != m_recentSheets.end(); ++it) {
+        if ((*it)->fullPath == fullPath) {
+            m_recentSheets.erase(it);
+            break;
+        }
+    }
+    m_recentSheets.insert(m_recentSheets.begin(), parsed);
+    if (m_recentSheets.size() > kRecentSheets) m_recentSheets.pop_back();
+    return parsed;
 }
 
-std::string SpriteFrameCache::defaultTexturePath(const std::string& fullPath, Dictionary* sheet) const {
-    if (auto* metadata = dynamic_cast<Dictionary*>(sheet->objectForKey("metadata"))) {
-        const std::string name = text(metadata, "textureFileName");
-        if (!name.empty()) return directoryOf(fullPath) + name;
+std::shared_ptr<const SpriteFrameCache::ParsedSheet>
+SpriteFrameCache::parseSheet(const std::string& plist, const std::string& fullPath,
+                             std::vector<unsigned char> bytes) const {
+    auto parsed = std::make_shared<ParsedSheet>();
+    parsed->fullPath = fullPath;
+    parsed->bytes = bytes; // kept before the parse, which works in place
+    Dictionary* sheet = PropertyList::dictionaryFromBytes(std::move(bytes), fullPath);
+    auto* frames = dynamic_cast<Dictionary*>(sheet->objectForKey("frames"));
+    if (!frames) {
+        log("SpriteFrameCache: sheet %s has no frames", plist.c_str());
+        return nullptr;
     }
+    if (auto* metadata = dynamic_cast<Dictionary*>(sheet->objectForKey("metadata"))) {
+        parsed->textureFileName = text(metadata, "textureFileName");
+        parsed->format = static_cast<int>(number(metadata, "format"));
+    }
+    if (parsed->format < 0 || parsed->format > 3) return parsed;
+    parsed->entries.reserve(frames->count());
+    for (DictElement* element : *frames) {
+        ParsedSheet::Entry& e = parsed->entries.emplace_back();
+        e.name = element->getStrKey();
+        auto* entry = dynamic_cast<Dictionary*>(element->getObject());
+        if (!entry) continue;
+        e.isDictionary = true;
+        readFrame(parsed->format, entry, e.fields);
+        if (parsed->format != 3) continue;
+        if (auto* aliases = dynamic_cast<Array*>(entry->objectForKey("aliases"))) {
+            for (Object* alias : *aliases)
+                if (auto* aliasName = dynamic_cast<String*>(alias))
+                    e.aliases.push_back(aliasName->getString());
+        }
+    }
+    return parsed;
+}
+
+std::string SpriteFrameCache::defaultTexturePath(const std::string& fullPath,
+                                                 const ParsedSheet& sheet) const {
+    if (!sheet.textureFileName.empty()) return directoryOf(fullPath) + sheet.textureFileName;
     std::string path = fullPath;
     const std::size_t dot = path.find_last_of('.');
     if (dot != std::string::npos && dot > path.find_last_of('/') + 1) path.erase(dot);
@@ -116,15 +192,15 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
     const std::string key = FileUtils::sharedFileUtils()->fullPathForFilename(plist);
     if (m_loadedSheets.count(key)) return true;
     std::string fullPath;
-    Dictionary* sheet = readSheet(plist, fullPath);
+    std::shared_ptr<const ParsedSheet> sheet = readSheet(plist, fullPath);
     if (!sheet) return false;
-    const std::string texturePath = defaultTexturePath(fullPath, sheet);
+    const std::string texturePath = defaultTexturePath(fullPath, *sheet);
     Texture2D* texture = TextureCache::sharedTextureCache()->addImage(texturePath);
     if (!texture) {
         log("SpriteFrameCache: texture %s of sheet %s cannot be loaded", texturePath.c_str(), plist.c_str());
         return false;
     }
-    return addFrames(fullPath, sheet, texture);
+    return addFrames(fullPath, *sheet, texture);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFileName) {
@@ -144,44 +220,31 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
     if (m_loadedSheets.count(key)) return true;
     if (!texture) return false;
     std::string fullPath;
-    Dictionary* sheet = readSheet(plist, fullPath);
+    std::shared_ptr<const ParsedSheet> sheet = readSheet(plist, fullPath);
     if (!sheet) return false;
-    return addFrames(fullPath, sheet, texture);
+    return addFrames(fullPath, *sheet, texture);
 }
 
-bool SpriteFrameCache::addFrames(const std::string& fullPath, Dictionary* sheet, Texture2D* texture) {
-    int format = 0;
-    if (auto* metadata = dynamic_cast<Dictionary*>(sheet->objectForKey("metadata"))) {
-        format = static_cast<int>(number(metadata, "format"));
-    }
+bool SpriteFrameCache::addFrames(const std::string& fullPath, const ParsedSheet& sheet, Texture2D* texture) {
+    const int format = sheet.format;
     if (format < 0 || format > 3) {
         log("SpriteFrameCache: sheet %s has unknown format %d", fullPath.c_str(), format);
         return false;
     }
-    auto* frames = static_cast<Dictionary*>(sheet->objectForKey("frames"));
     std::set<std::string>& names = m_sheetFrames[fullPath];
-    for (DictElement* element : *frames) {
-        const std::string& name = element->getStrKey();
-        auto* entry = dynamic_cast<Dictionary*>(element->getObject());
-        if (!entry) {
+    for (const ParsedSheet::Entry& e : sheet.entries) {
+        const std::string& name = e.name;
+        if (!e.isDictionary) {
             log("SpriteFrameCache: frame %s of %s is no dictionary", name.c_str(), fullPath.c_str());
             continue;
         }
         if (m_frames.count(name)) continue;
-        FrameFields f;
-        readFrame(format, entry, f);
-        if (format == 3) {
-            if (auto* aliases = dynamic_cast<Array*>(entry->objectForKey("aliases"))) {
-                for (Object* alias : *aliases) {
-                    auto* aliasName = dynamic_cast<String*>(alias);
-                    if (!aliasName) continue;
-                    if (m_aliases.count(aliasName->getString())) {
-                        log("SpriteFrameCache: alias %s already names a frame", aliasName->getCString());
-                    }
-                    m_aliases[aliasName->getString()] = name;
-                }
-            }
+        for (const std::string& alias : e.aliases) {
+            if (m_aliases.count(alias))
+                log("SpriteFrameCache: alias %s already names a frame", alias.c_str());
+            m_aliases[alias] = name;
         }
+        const FrameFields& f = e.fields;
         auto frame = RefPtr<SpriteFrame>::adopt(new SpriteFrame());
         frame->initWithTexture(texture, f.rect, f.rotated, f.offset, f.originalSize);
         m_frames.emplace(name, std::move(frame));
@@ -245,15 +308,18 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
+    std::size_t removed = 0;
     for (auto it = m_frames.begin(); it != m_frames.end();) {
         if (it->second->retainCount() == 1) {
-            log("SpriteFrameCache: removing unused frame %s", it->first.c_str());
             forgetSheetsOf(it->first);
             it = m_frames.erase(it);
+            ++removed;
         } else {
             ++it;
         }
     }
+    // One line, not one a frame: every close with cache clearing comes here.
+    if (removed) log("SpriteFrameCache: removed %zu unused frames", removed);
 }
 
 void SpriteFrameCache::removeSpriteFrames() {

@@ -9,6 +9,9 @@
 // - A frame name already in the cache keeps its frame; entries that cannot be read are skipped (logged).
 // - frame by name: null when unknown. Removing frames of a sheet (or unused frames) makes the sheet count
 //   as not loaded, so the next add reads it again.
+// - A sheet read again whose bytes are those of one of the last sheets read reuses that read's entries
+//   instead of parsing the list again (closing a panel with cache clearing drops the frames of the sheets
+//   that every panel opens).
 // Main thread only.
 #pragma once
 
@@ -16,8 +19,10 @@
 #include "engine/SpriteFrame.h"
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -48,16 +53,21 @@ public:
 private:
     SpriteFrameCache() = default;
 
-    // The sheet's full path, its dictionary (null when unreadable) and the texture name it asks for.
-    Dictionary* readSheet(const std::string& plist, std::string& fullPath) const;
-    std::string defaultTexturePath(const std::string& fullPath, Dictionary* sheet) const;
-    bool addFrames(const std::string& fullPath, Dictionary* sheet, Texture2D* texture);
+    struct ParsedSheet;
+    // The sheet's full path and its entries (null when unreadable).
+    std::shared_ptr<const ParsedSheet> readSheet(const std::string& plist, std::string& fullPath);
+    std::shared_ptr<const ParsedSheet> parseSheet(const std::string& plist, const std::string& fullPath,
+                                                  std::vector<unsigned char> bytes) const;
+    std::string defaultTexturePath(const std::string& fullPath, const ParsedSheet& sheet) const;
+    bool addFrames(const std::string& fullPath, const ParsedSheet& sheet, Texture2D* texture);
     void forgetSheetsOf(const std::string& frameName);
 
     std::map<std::string, RefPtr<SpriteFrame>> m_frames;
     std::map<std::string, std::string> m_aliases;               // alias -> frame name
     std::map<std::string, std::set<std::string>> m_sheetFrames; // sheet full path -> frame names
     std::set<std::string> m_loadedSheets;
+    // The last sheets read, most recent first.
+    std::vector<std::shared_ptr<const ParsedSheet>> m_recentSheets;
 };
 
 } // namespace engine

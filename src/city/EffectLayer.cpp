@@ -2,14 +2,14 @@
 
 #include "core/Global.h"
 #include "engine/Create.h"
+#include "ui/PanelTouch.h"
 
 EffectLayer* EffectLayer::create() {
     return engine::create<EffectLayer>(&EffectLayer::init);
 }
 
 void EffectLayer::registerWithTouchDispatcher() {
-    const int priority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 65535;
+    const int priority = PanelTouch::priority() - 65535;
     engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
 }
 

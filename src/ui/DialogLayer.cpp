@@ -5,6 +5,7 @@
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "ui/DialogTouch.h"
+#include "ui/PanelTouch.h"
 
 DialogLayer* DialogLayer::create() {
     return engine::create<DialogLayer>(&DialogLayer::init);
@@ -17,8 +18,7 @@ bool DialogLayer::init() {
 }
 
 void DialogLayer::registerWithTouchDispatcher() {
-    m_nTouchPriority = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, true);
+    m_nTouchPriority = PanelTouch::registerTargeted(this, 0, true);
 }
 
 bool DialogLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -7,6 +7,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
+#include "ui/PanelTouch.h"
 #include "ui/base/ResourcePath.h"
 
 #include <cstdio>
@@ -143,11 +144,7 @@ void LoadingView::sceneLeft() {
 }
 
 void LoadingView::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this,
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
-            kTouchPriorityOffset,
-        true);
+    PanelTouch::registerTargeted(this, kTouchPriorityOffset, true);
 }
 
 bool LoadingView::ccTouchBegan(Touch*, Event*) {

@@ -11,6 +11,7 @@
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/callBackObj.h"
 #include "widgets/XScale9Sprite.h"
@@ -194,9 +195,7 @@ void Menu::closeMenu() {
 }
 
 void Menu::registerWithTouchDispatcher() {
-    m_nTouchPriority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kPriorityOffset;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, true);
+    m_nTouchPriority = PanelTouch::registerTargeted(this, kPriorityOffset, true);
 }
 
 bool Menu::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -13,6 +13,7 @@
 #include "engine/TouchDispatcher.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -116,8 +117,7 @@ bool MessagePrompt::init(message type, int value, engine::Object* target, engine
 // --- building the view -------------------------------------------------------------------------------
 
 void MessagePrompt::initView() {
-    m_nPriority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kPriorityOffset;
+    m_nPriority = PanelTouch::priority() + kPriorityOffset;
     // The layout's icons are frames of the component sheet.
     Singleton<PathManager>::instance()->getComponentSkinFile();
     m_pRootNode = Singleton<PopUpViewManager>::instance()->openCcbiFile(kLayoutFile, "", nullptr, nullptr);

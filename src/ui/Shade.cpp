@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
+#include "ui/PanelTouch.h"
 
 namespace {
 // The shade showTip last put up, wherever it went.
@@ -26,8 +27,7 @@ bool Shade::initWithHole(const engine::Rect& hole) {
 }
 
 void Shade::registerWithTouchDispatcher() {
-    int priority = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 65535;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
+    PanelTouch::registerTargeted(this, -65535, true);
 }
 
 bool Shade::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -15,6 +15,7 @@
 #include "resources/PathManager.h"
 #include "ui/BaseView.h"
 #include "ui/PanelHooks.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -406,10 +407,7 @@ int StyleCommon::getTitleBgOffset() const {
 }
 
 void StyleCommon::registerWithTouchDispatcher() {
-    const int priority =
-        m_styleType == 2
-            ? kTipDialogPriority
-            : Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1;
+    const int priority = m_styleType == 2 ? kTipDialogPriority : PanelTouch::priority(1);
     m_nTouchPriority = priority;
     engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
 }

@@ -6,6 +6,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -19,7 +20,7 @@ constexpr int kConfirmMarkerTag = 3;
 constexpr DEFCOLOR kMessageColour = 41;
 
 int menuPriority() {
-    return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
+    return PanelTouch::priority();
 }
 } // namespace
 

@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -95,8 +96,7 @@ bool SystemTip::initTip(const std::string& text, Object* target, SEL_CallFuncO s
             XButton::create(buttonText, this, callfunc_selector(SystemTip::runCallBack), 0, 110, 38, 2, 0);
         if (m_pButton) {
             m_pButton->ignoreAnchorPointForPosition(false);
-            const int menu =
-                Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
+            const int menu = PanelTouch::priority();
             m_pButton->setButtonPriority(menu + kPriorityOffset - 1);
             m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
             if (Node* marker = m_pRoot->getChildByTag(kButtonMarkerTag))
@@ -118,8 +118,7 @@ void SystemTip::runCallBack() {
 }
 
 void SystemTip::registerWithTouchDispatcher() {
-    const int menu = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, menu + kPriorityOffset, true);
+    PanelTouch::registerTargeted(this, kPriorityOffset, true);
 }
 
 bool SystemTip::ccTouchBegan(Touch*, Event*) {

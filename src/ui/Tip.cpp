@@ -9,6 +9,7 @@
 #include "resources/PathManager.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/PanelHooks.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -164,8 +165,7 @@ void Tip::PointSureBtn() {
 }
 
 void Tip::registerWithTouchDispatcher() {
-    const int menu = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, menu + kPriorityOffset, true);
+    PanelTouch::registerTargeted(this, kPriorityOffset, true);
 }
 
 bool Tip::ccTouchBegan(Touch*, Event*) {

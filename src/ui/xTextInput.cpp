@@ -10,6 +10,7 @@
 #include "engine/TextMetrics.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
+#include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
 
 #include <cmath>
@@ -76,7 +77,7 @@ bool xTextInput::initInput(const char* placeholder, const Size& size, TextHAlign
 
 void xTextInput::onEnter() {
     TextFieldTTF::onEnter();
-    const int priority = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
+    const int priority = PanelTouch::priority();
     TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority - kTouchPriorityOffset, false);
     setDelegate(this);
 }

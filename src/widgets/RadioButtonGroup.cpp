@@ -6,6 +6,7 @@
 #include "engine/String.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
+#include "ui/PanelTouch.h"
 
 RadioButtonGroup* RadioButtonGroup::create(engine::Array* texts, int perLine, const engine::Size& size,
                                            int selectedIndex, RadioButtonDirection direction) {
@@ -73,8 +74,7 @@ int RadioButtonGroup::checkTouchRadio(engine::Touch* touch) {
 }
 
 void RadioButtonGroup::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel), true);
+    PanelTouch::registerTargeted(this, 0, true);
 }
 
 bool RadioButtonGroup::ccTouchBegan(engine::Touch* touch, engine::Event*) {

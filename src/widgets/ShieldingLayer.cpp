@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/Touch.h"
+#include "ui/PanelTouch.h"
 
 using namespace engine;
 
@@ -16,8 +17,7 @@ void ShieldingLayer::onEnter() {
 }
 
 void ShieldingLayer::registerWithTouchDispatcher() {
-    const int menu = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel);
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, menu + kPriorityOffset, true);
+    PanelTouch::registerTargeted(this, kPriorityOffset, true);
 }
 
 bool ShieldingLayer::ccTouchBegan(Touch* touch, Event*) {

@@ -17,6 +17,7 @@
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
+#include "ui/PanelTouch.h"
 #include "widgets/ButtonGuideHooks.h"
 #include "widgets/XScale9Sprite.h"
 
@@ -227,9 +228,7 @@ bool XButton::initButton(std::string text, engine::Object* target, engine::SEL_C
 }
 
 void XButton::registerWithTouchDispatcher() {
-    if (m_touchPriority == 0)
-        m_touchPriority =
-            Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 24;
+    if (m_touchPriority == 0) m_touchPriority = PanelTouch::priority(-24);
     engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
 }
 

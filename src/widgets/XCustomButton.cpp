@@ -12,6 +12,7 @@
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
+#include "ui/PanelTouch.h"
 #include "widgets/ButtonGuideHooks.h"
 
 namespace {
@@ -116,11 +117,7 @@ bool XCustomButton::showPicture(engine::Sprite* sprite, const std::string& pictu
 }
 
 void XCustomButton::registerWithTouchDispatcher() {
-    m_touchPriority =
-        m_bRelativePriority
-            ? Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
-                  m_priorityValue
-            : m_priorityValue;
+    m_touchPriority = m_bRelativePriority ? PanelTouch::priority() + m_priorityValue : m_priorityValue;
     engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
 }
 

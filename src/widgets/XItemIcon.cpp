@@ -16,6 +16,7 @@
 #include "inventory/model/WarbookModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XScale9Sprite.h"
 
@@ -338,9 +339,7 @@ void XItemIcon::setTouchCallBack(engine::Object* target, engine::SEL_CallFuncO s
 }
 
 void XItemIcon::registerWithTouchDispatcher() {
-    const int priority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - kPriorityOffset;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, m_bSwallow);
+    PanelTouch::registerTargeted(this, -kPriorityOffset, m_bSwallow);
 }
 
 bool XItemIcon::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -5,6 +5,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "ui/PanelTouch.h"
 
 using namespace engine;
 
@@ -16,8 +17,7 @@ bool XScrollView::init() {
     if (!ScrollView::initWithViewSize(Size(200, 200), nullptr)) return false;
     m_fBeenDownTime = kDefaultBeenDownTime;
     m_bBeenDownHandled = false;
-    m_nProiority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kPriorityOffset;
+    m_nProiority = PanelTouch::priority() + kPriorityOffset;
     return true;
 }
 

@@ -21,6 +21,7 @@
 #include "inventory/model/WarbookModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XItemIcon.h"
 #include "widgets/XScale9Sprite.h"
@@ -343,9 +344,7 @@ void XTipsPanel::setPositonEx(const engine::Point& point, int mode) {
 }
 
 void XTipsPanel::registerWithTouchDispatcher() {
-    const int priority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - kPriorityOffset;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
+    PanelTouch::registerTargeted(this, -kPriorityOffset, true);
 }
 
 bool XTipsPanel::ccTouchBegan(engine::Touch*, engine::Event*) {

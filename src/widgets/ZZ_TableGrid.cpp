@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "engine/Create.h"
+#include "ui/PanelTouch.h"
 #include "widgets/ZZ_TableGridDelegate.h"
 
 using namespace engine;
@@ -43,9 +44,7 @@ ZZ_TableGrid::~ZZ_TableGrid() {
 }
 
 void ZZ_TableGrid::registerWithTouchDispatcher() {
-    m_nTouchPriority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kPriorityOffset;
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, false);
+    m_nTouchPriority = PanelTouch::registerTargeted(this, kPriorityOffset, false);
 }
 
 bool ZZ_TableGrid::ccTouchBegan(Touch* touch, Event* event) {

@@ -2,13 +2,12 @@
 
 #include "core/Global.h"
 #include "engine/UserDefault.h"
+#include "ui/PanelTouch.h"
 
 using namespace engine;
 
 void xCoreListView::registerWithTouchDispatcher() {
-    m_nTouchPriority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kPriorityOffset;
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, false);
+    m_nTouchPriority = PanelTouch::registerTargeted(this, kPriorityOffset, false);
 }
 
 bool xCoreListView::ccTouchBegan(Touch* touch, Event* event) {

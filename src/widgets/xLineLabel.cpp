@@ -8,6 +8,7 @@
 #include "engine/Texture2D.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
+#include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
 
 #include <cmath>
@@ -64,9 +65,7 @@ void xLineLabel::drawUnderLine() {
 }
 
 void xLineLabel::registerWithTouchDispatcher() {
-    m_nTouchPriority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kPriorityOffset;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, true);
+    m_nTouchPriority = PanelTouch::registerTargeted(this, kPriorityOffset, true);
 }
 
 bool xLineLabel::onText(engine::Touch* touch) const {

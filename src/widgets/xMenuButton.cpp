@@ -13,6 +13,7 @@
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
+#include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XScale9Sprite.h"
 
@@ -145,9 +146,7 @@ void xMenuButton::setWidth(unsigned int width) {
 }
 
 void xMenuButton::registerWithTouchDispatcher() {
-    m_nTouchPriority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kPriorityOffset;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, true);
+    m_nTouchPriority = PanelTouch::registerTargeted(this, kPriorityOffset, true);
 }
 
 bool xMenuButton::ccTouchBegan(engine::Touch* touch, engine::Event*) {

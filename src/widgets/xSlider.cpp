@@ -12,6 +12,7 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
 #include "resources/PathManager.h"
+#include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/XScale9Sprite.h"
@@ -236,9 +237,7 @@ void xSlider::clickReduceHandler() {
 }
 
 void xSlider::registerWithTouchDispatcher() {
-    const int priority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + kThumbOffset;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
+    PanelTouch::registerTargeted(this, kThumbOffset, true);
 }
 
 bool xSlider::ccTouchBegan(engine::Touch* touch, engine::Event*) {

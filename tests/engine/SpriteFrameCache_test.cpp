@@ -165,3 +165,36 @@ TEST_F(SpriteFrameCacheTest, RemovingFramesMakesTheSheetLoadAgain) {
     cache()->removeSpriteFrames();
     EXPECT_EQ(cache()->frameCount(), 0u);
 }
+
+TEST_F(SpriteFrameCacheTest, ASheetReadAgainFollowsItsFileAsItIsNow) {
+    auto oneFrame = [](const char* rect) {
+        return sheetPlist(std::string("<key>other.png</key><dict><key>frame</key><string>") + rect +
+                              "</string></dict>",
+                          "<key>format</key><integer>1</integer>");
+    };
+    writeTempFile("sheets/other.plist", oneFrame("{{0,0},{16,16}}"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+    EXPECT_EQ(cache()->spriteFrameByName("other.png")->getRect(), Rect(0, 0, 16, 16));
+
+    // The same bytes: the same frames again.
+    cache()->removeUnusedSpriteFrames();
+    ASSERT_EQ(cache()->spriteFrameByName("other.png"), nullptr);
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+    EXPECT_EQ(cache()->spriteFrameByName("other.png")->getRect(), Rect(0, 0, 16, 16));
+
+    // A replaced file is read as it is now, not as it was.
+    cache()->removeSpriteFramesFromFile("sheets/other.plist");
+    writeTempFile("sheets/other.plist", oneFrame("{{2,4},{8,6}}"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+    EXPECT_EQ(cache()->spriteFrameByName("other.png")->getRect(), Rect(2, 4, 8, 6));
+
+    // A file that lost its frames reads as broken again, and a good one after it loads.
+    cache()->removeSpriteFramesFromFile("sheets/other.plist");
+    writeTempFile("sheets/other.plist", "<plist><dict></dict></plist>");
+    LogCapture lines;
+    EXPECT_FALSE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+    EXPECT_TRUE(lines.contains("has no frames"));
+    writeTempFile("sheets/other.plist", oneFrame("{{0,0},{16,16}}"));
+    ASSERT_TRUE(cache()->addSpriteFramesWithFile("sheets/other.plist"));
+    EXPECT_EQ(cache()->spriteFrameByName("other.png")->getRect(), Rect(0, 0, 16, 16));
+}

@@ -15,6 +15,7 @@
 #include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
 #include "ui/BaseView.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 
@@ -75,8 +76,7 @@ bool CloubGone::init() {
 }
 
 void CloubGone::registerWithTouchDispatcher() {
-    int priority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - kPriorityOffset;
+    int priority = PanelTouch::priority() - kPriorityOffset;
     engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
 }
 

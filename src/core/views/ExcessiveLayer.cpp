@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/TouchDispatcher.h"
+#include "ui/PanelTouch.h"
 
 ExcessiveLayer* ExcessiveLayer::create() {
     return engine::create<ExcessiveLayer>(&ExcessiveLayer::init);
@@ -15,8 +16,7 @@ bool ExcessiveLayer::init() {
 }
 
 void ExcessiveLayer::registerWithTouchDispatcher() {
-    int priority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - kPriorityOffset;
+    int priority = PanelTouch::priority() - kPriorityOffset;
     engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
 }
 
