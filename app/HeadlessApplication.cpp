@@ -227,7 +227,8 @@ int HeadlessApplication::run() {
     }
     // The channel SDK stand-in answers a login with a test account from its own thread.
     if (m_options.autoLogin)
-        platform::QuickSdk::shared()->setLoginAnswer(platform::QuickSdkUser{"velmo-auto-1", "velmo tester", kAutoLoginToken});
+        platform::QuickSdk::shared()->setLoginAnswer(
+            platform::QuickSdkUser{"velmo-auto-1", "velmo tester", kAutoLoginToken});
     // The host stand-in answers the core's Java calls and outlives the delegate.
     platform::AndroidHost host(hostConfig, dataDir);
     host.install();

@@ -34,7 +34,14 @@ constexpr const char* kFont = "FZZhunYuan-M02S";
 constexpr const char* kVersion = "1.0.1";
 constexpr DEFCOLOR kTipColour = 41;
 constexpr DEFCOLOR kVersionColour = 28;
-enum { kBarHolderTag = 1, kTipTag = 2, kLoadingDecorTag = 3, kIntroDecorTag = 4, kPlainDecorTag = 5, kVersionTag = 6 };
+enum {
+    kBarHolderTag = 1,
+    kTipTag = 2,
+    kLoadingDecorTag = 3,
+    kIntroDecorTag = 4,
+    kPlainDecorTag = 5,
+    kVersionTag = 6
+};
 constexpr unsigned kPetals = 40;
 constexpr float kPetalLife = 8;
 } // namespace
@@ -57,7 +64,8 @@ bool IntroLayer::init() {
     setTouchEnabled(true);
 
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    if (Node* layout = Singleton<PopUpViewManager>::instance()->openCcbiFile("Loading.ccbi", "", nullptr, nullptr)) {
+    if (Node* layout =
+            Singleton<PopUpViewManager>::instance()->openCcbiFile("Loading.ccbi", "", nullptr, nullptr)) {
         const Size win = Director::sharedDirector()->getWinSize();
         const Size size = layout->getContentSize();
         layout->setPosition(Point(static_cast<float>((static_cast<double>(win.width) - size.width) / 2),
@@ -66,9 +74,11 @@ bool IntroLayer::init() {
         for (int tag : {kTipTag, kLoadingDecorTag})
             if (Node* child = layout->getChildByTag(tag)) child->setVisible(false);
         if (auto* tip = dynamic_cast<LabelTTF*>(layout->getChildByTag(kTipTag))) {
-            style->setDefaultFont(tip, static_cast<float>(static_cast<int>(style->getLabelDefaultFontSize())), kTipColour,
-                                  kFont);
-            tip->setString(Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray("loadingTip", nullptr).c_str());
+            style->setDefaultFont(tip, static_cast<float>(static_cast<int>(style->getLabelDefaultFontSize())),
+                                  kTipColour, kFont);
+            tip->setString(Singleton<LanguageManager>::instance()
+                               ->getLanguageByKeyReplaceArray("loadingTip", nullptr)
+                               .c_str());
         }
         addChild(layout, 0);
         if (auto* version = dynamic_cast<LabelTTF*>(layout->getChildByTag(kVersionTag))) {
@@ -104,8 +114,8 @@ ParticleSystemQuad* IntroLayer::LoginPetal(const Point& point, int petalNumber) 
     ParticleSystemQuad* petals = ParticleSystemQuad::createWithTotalParticles(kPetals);
     if (!petals) return nullptr;
     addChild(petals, kPetalZ);
-    const std::string picture =
-        std::string(ResourcePath::getResourcePath("logo/petal/")) + "LoginPetal_" + std::to_string(petalNumber) + ".png";
+    const std::string picture = std::string(ResourcePath::getResourcePath("logo/petal/")) + "LoginPetal_" +
+                                std::to_string(petalNumber) + ".png";
     petals->setTexture(TextureCache::sharedTextureCache()->addImage(picture));
     petals->setScale(1 / Director::sharedDirector()->getContentScaleFactor());
     petals->setPositionX(point.x);
@@ -152,7 +162,8 @@ void IntroLayer::showLoading() {
     bar->setPreferredSize(size);
 
     SpriteFrameCache* frames = SpriteFrameCache::sharedSpriteFrameCache();
-    frames->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getPListFilePath("loadingEffect.plist"));
+    frames->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("loadingEffect.plist"));
     Sprite* spark = Sprite::create();
     if (!spark) return;
     spark->setAnchorPoint(Point(0.5f, 0.5f));

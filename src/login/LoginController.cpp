@@ -45,8 +45,9 @@ constexpr const char* kChangeSceneEx = "CHANGE_SCENE_EX";
 // (none: the frame's own return).
 void open(BaseView* view, const char* titleKey, unsigned int viewId, engine::SEL_CallFuncO back) {
     if (!view) return;
-    panels()->PopUpView(view, Singleton<LanguageManager>::instance()->getCCStringByKeyChar(titleKey, nullptr, nullptr),
-                        viewId, nullptr, 0, 0, 0, nullptr, true, 45, false, false);
+    panels()->PopUpView(
+        view, Singleton<LanguageManager>::instance()->getCCStringByKeyChar(titleKey, nullptr, nullptr),
+        viewId, nullptr, 0, 0, 0, nullptr, true, 45, false, false);
     if (back) panels()->setBackFun(viewId, Singleton<LoginController>::instance(), back, nullptr);
 }
 
@@ -63,11 +64,15 @@ LoginController::~LoginController() {
 void LoginController::registerEvent() {
     for (const char* name : {kShowSelect, kShowAccount, kShowRegistered})
         bus()->removeEventListener(this, name);
-    bus()->addEventListener(this, callfuncO_selector(LoginController::requestServeList), kShowSelect, nullptr);
-    bus()->addEventListener(this, callfuncO_selector(LoginController::showAccountLoginView), kShowAccount, nullptr);
-    bus()->addEventListener(this, callfuncO_selector(LoginController::showRegisteredView), kShowRegistered, nullptr);
+    bus()->addEventListener(this, callfuncO_selector(LoginController::requestServeList), kShowSelect,
+                            nullptr);
+    bus()->addEventListener(this, callfuncO_selector(LoginController::showAccountLoginView), kShowAccount,
+                            nullptr);
+    bus()->addEventListener(this, callfuncO_selector(LoginController::showRegisteredView), kShowRegistered,
+                            nullptr);
     bus()->addEventListener(this, callfuncO_selector(LoginController::toChangeScene), kChangeScene, nullptr);
-    bus()->addEventListener(this, callfuncO_selector(LoginController::toChangeSceneEx), kChangeSceneEx, nullptr);
+    bus()->addEventListener(this, callfuncO_selector(LoginController::toChangeSceneEx), kChangeSceneEx,
+                            nullptr);
 }
 
 void LoginController::callServelList() {
@@ -75,12 +80,12 @@ void LoginController::callServelList() {
     if (mac.empty()) mac = VerifyMgr::getIdentification();
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(mac), "UserMac");
-    Singleton<CitySocket>::instance()->sendWithType(13053, this, callfuncO_selector(LoginController::getServelListBack),
-                                                    params, nullptr);
+    Singleton<CitySocket>::instance()->sendWithType(
+        13053, this, callfuncO_selector(LoginController::getServelListBack), params, nullptr);
     Singleton<LoadingView>::instance()->showLoading();
     scheduler()->unscheduleSelector(schedule_selector(LoginController::serverListTimeout), this);
-    scheduler()->scheduleSelector(schedule_selector(LoginController::serverListTimeout), this, kServerListTimeout,
-                                  false);
+    scheduler()->scheduleSelector(schedule_selector(LoginController::serverListTimeout), this,
+                                  kServerListTimeout, false);
     open(SelectServerView::create(), "loginSelectServerTile", SelectServerView::kViewId,
          callfuncO_selector(LoginController::callBackFun));
 }
@@ -147,9 +152,9 @@ void LoginController::toChangeScene(engine::Object* params) {
 void LoginController::toChangeSceneEx(engine::Object*) {
     engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
     if (!scene) return;
-    scene->runAction(engine::Sequence::create(engine::DelayTime::create(kChangeSceneDelay),
-                                              engine::CallFuncAction::create(this, callfunc_selector(LoginController::depayChangeScene)),
-                                              nullptr));
+    scene->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kChangeSceneDelay),
+        engine::CallFuncAction::create(this, callfunc_selector(LoginController::depayChangeScene)), nullptr));
 }
 
 void LoginController::depayChangeScene() {

@@ -59,7 +59,8 @@ bool QuickLoginView::init() {
     LanguageManager* texts = Singleton<LanguageManager>::instance();
     m_serverLink = xLineLabel::create();
     if (m_serverLink) {
-        if (Node* place = layout->getChildByTag(kLinkPlaceTag)) m_serverLink->setPosition(place->getPosition());
+        if (Node* place = layout->getChildByTag(kLinkPlaceTag))
+            m_serverLink->setPosition(place->getPosition());
         addChild(m_serverLink);
         m_serverLink->setStrColor(style->getColorValue(kLinkColour));
         m_serverLink->setStr(texts->getLanguageByKey("xDJGH", nullptr, nullptr), false);
@@ -74,18 +75,19 @@ bool QuickLoginView::init() {
                               kServerNameColour, "FZZhunYuan-M02S");
         std::string name;
         if (serverId > 0) name = settings->getStringForKey("server-name");
-        if (name.empty())
-            name = texts->getLanguageByKey("xZXFWQ", nullptr, nullptr);
+        if (name.empty()) name = texts->getLanguageByKey("xZXFWQ", nullptr, nullptr);
         m_serverNameLabel->setString(texts->interceptStrByLen(name, kServerNameLength).c_str());
     }
 
     const std::string picture = ResourcePath::getResourcePath("loading/loadBefore_denglu.png");
-    m_loginButton = XCustomButton::createWithFilePath(
-        this, callfuncO_selector(QuickLoginView::clickAccountHandler), picture, picture, "", kLoginButtonPriority);
+    m_loginButton =
+        XCustomButton::createWithFilePath(this, callfuncO_selector(QuickLoginView::clickAccountHandler),
+                                          picture, picture, "", kLoginButtonPriority);
     if (m_loginButton) {
         m_loginButton->setScale(kLoginButtonScale);
         addChild(m_loginButton);
-        if (Node* place = layout->getChildByTag(kButtonPlaceTag)) m_loginButton->setPosition(place->getPosition());
+        if (Node* place = layout->getChildByTag(kButtonPlaceTag))
+            m_loginButton->setPosition(place->getPosition());
     }
     return true;
 }

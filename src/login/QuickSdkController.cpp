@@ -7,9 +7,9 @@
 #include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
-#include "engine/JniHelper.h"
 #include "engine/Dictionary.h"
 #include "engine/HttpResponse.h"
+#include "engine/JniHelper.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
@@ -57,7 +57,8 @@ void QuickSdkController::exitGame() {
         return;
     }
     engine::JniMethodInfo method;
-    if (engine::JniHelper::getStaticMethodInfo(method, engine::JniHelper::kActivityClassName, "exit", "()V")) {
+    if (engine::JniHelper::getStaticMethodInfo(method, engine::JniHelper::kActivityClassName, "exit",
+                                               "()V")) {
         engine::log("exit");
         method.env->CallStaticVoidMethod(method.classID, method.methodID);
         method.env->DeleteLocalRef(method.classID);
@@ -76,7 +77,8 @@ void QuickSdkController::reception(engine::Object* push) {
     }
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     // The push carries the amount credited; the sum stays within the gold's 32 bits.
-    const long long gold = static_cast<long long>(player->getGold()) + body->valueForKey("Gold")->int64Value();
+    const long long gold =
+        static_cast<long long>(player->getGold()) + body->valueForKey("Gold")->int64Value();
     player->setGold(static_cast<int>(std::clamp<long long>(gold, INT32_MIN, INT32_MAX)));
     player->setVipLevel(body->valueForKey("VipLevel")->intValue());
     player->setRechargeDoulble(0);

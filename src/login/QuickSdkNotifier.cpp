@@ -52,7 +52,8 @@ void QuickSdkNotifier::LogoutNotifierImpl::onSuccess() {
     onMainThread([] { Singleton<SystemGlobal>::instance()->reStartGame(); });
 }
 
-void QuickSdkNotifier::PayNotifierimpl::onSuccess(const std::string&, const std::string&, const std::string&) {
+void QuickSdkNotifier::PayNotifierimpl::onSuccess(const std::string&, const std::string&,
+                                                  const std::string&) {
     log("-----------------------------------pay success");
 }
 

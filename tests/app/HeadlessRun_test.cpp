@@ -5,9 +5,9 @@
 #include "bridge/LogMgr.h"
 #include "bridge/UnZipResMgr.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
-#include "engine/HttpClient.h"
 #include "net/CitySocket.h"
 #include "peers/BattlePeer.h"
 #include "peers/GamePeer.h"
@@ -365,7 +365,8 @@ TEST_F(HeadlessRunTest, TheAutoLoginGoesFromTheIntroIntoTheCityByItself) {
 
     std::size_t at = out.find("  view: IntroLayer");
     ASSERT_NE(at, std::string::npos) << out;
-    for (const char* next : {"  view: QuickLoginView", "  touch: login button", "scene: LoginLayer", "  view: CityScene"}) {
+    for (const char* next :
+         {"  view: QuickLoginView", "  touch: login button", "scene: LoginLayer", "  view: CityScene"}) {
         at = out.find(next, at);
         ASSERT_NE(at, std::string::npos) << next << "\n" << out;
     }

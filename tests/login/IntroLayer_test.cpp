@@ -153,11 +153,12 @@ TEST_F(IntroLayerTest, TheLoginScreenShowsTheStoredServerClippedAndItsButtonStar
         const char* name;
         std::string shown;
     };
-    const std::string none = Singleton<LanguageManager>::instance()->getLanguageByKey("xZXFWQ", nullptr, nullptr);
-    for (const Case& c : {Case{7, "Red Cliff", "Red Cliff"}, Case{0, "Red Cliff", none},
-                          Case{3, "", none},
-                          Case{9, "A very long server name", Singleton<LanguageManager>::instance()->interceptStrByLen(
-                                                                 "A very long server name", 15)}}) {
+    const std::string none =
+        Singleton<LanguageManager>::instance()->getLanguageByKey("xZXFWQ", nullptr, nullptr);
+    for (const Case& c :
+         {Case{7, "Red Cliff", "Red Cliff"}, Case{0, "Red Cliff", none}, Case{3, "", none},
+          Case{9, "A very long server name",
+               Singleton<LanguageManager>::instance()->interceptStrByLen("A very long server name", 15)}}) {
         UserDefault::sharedUserDefault()->setIntegerForKey("server-ID", c.id);
         UserDefault::sharedUserDefault()->setStringForKey("server-name", c.name);
         QuickLoginView* view = QuickLoginView::create();

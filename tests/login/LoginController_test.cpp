@@ -94,8 +94,8 @@ TEST_F(LoginControllerTest, TheRegistrationWindowsModeFollowsTheEventObject) {
         Object* event;
         bool binding;
     };
-    for (const Case& c : {Case{Integer::create(1), false}, Case{Integer::create(2), true}, Case{nullptr, true},
-                          Case{String::create("1"), true}}) {
+    for (const Case& c : {Case{Integer::create(1), false}, Case{Integer::create(2), true},
+                          Case{nullptr, true}, Case{String::create("1"), true}}) {
         GameEventListener::shareGameEventListener()->dispatcherEvent("LOGIN_SHOW_REGISTERED_VIEW", c.event);
         auto* view = dynamic_cast<RegisteredView*>(panels()->getPanelById(232));
         ASSERT_NE(view, nullptr);
@@ -108,7 +108,8 @@ TEST_F(LoginControllerTest, TheRegistrationWindowsModeFollowsTheEventObject) {
 TEST_F(LoginControllerTest, TheRegistrationWindowReturnsToTheAccountWindowWhichReturnsToTheServerList) {
     GameEventListener::shareGameEventListener()->dispatcherEvent("LOGIN_SHOW_ACCOUNTLOGIN_VIEW", nullptr);
     ASSERT_NE(dynamic_cast<AccountLoginView*>(panels()->getPanelById(231)), nullptr);
-    GameEventListener::shareGameEventListener()->dispatcherEvent("LOGIN_SHOW_REGISTERED_VIEW", Integer::create(2));
+    GameEventListener::shareGameEventListener()->dispatcherEvent("LOGIN_SHOW_REGISTERED_VIEW",
+                                                                 Integer::create(2));
     controller()->backShowAccountLoginView();
     EXPECT_TRUE(Singleton<GameController>::instance()->getFormSwitch());
     EXPECT_EQ(panels()->getPanelById(232), nullptr);

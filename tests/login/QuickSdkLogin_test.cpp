@@ -54,7 +54,9 @@ protected:
         PlatformLoginTest::TearDown();
         platform::QuickSdk::resetForTests();
     }
-    static platform::QuickSdkUser user(const char* uid) { return {uid, std::string("name of ") + uid, kChannelToken}; }
+    static platform::QuickSdkUser user(const char* uid) {
+        return {uid, std::string("name of ") + uid, kChannelToken};
+    }
 };
 
 } // namespace
@@ -204,8 +206,9 @@ TEST_P(RechargePushTest, AddsTheCreditedGoldWithinThirtyTwoBits) {
 INSTANTIATE_TEST_SUITE_P(
     Pushes, RechargePushTest,
     ::testing::Values(
-        RechargeCase{R"({"opt_id":118,"body":{"Gold":60,"VipLevel":2,"RechargeNum":5,"RechargeDoubleInfo":["6"]}})",
-                     100, 160, 2, 5, true},
+        RechargeCase{
+            R"({"opt_id":118,"body":{"Gold":60,"VipLevel":2,"RechargeNum":5,"RechargeDoubleInfo":["6"]}})",
+            100, 160, 2, 5, true},
         RechargeCase{R"({"opt_id":118,"body":{"Gold":"99999999999","VipLevel":"4","RechargeNum":"6"}})", 100,
                      INT_MAX, 4, 6, true},
         RechargeCase{R"({"opt_id":118,"body":{"Gold":"-99999999999"}})", -5, INT_MIN, 0, 0, true},
