@@ -5,7 +5,7 @@
 # make format-check  fail when a file differs from what clang-format makes of it
 # make bench  build and run the benchmarks     make fuzz   build and run the libFuzzer targets
 JOBS ?= $(shell nproc)
-RUN_SECONDS ?= 3
+RUN_SECONDS ?= 5
 FUZZ_RUNS ?= 1000000
 # Seed of the shuffled run; printed, so that a failing order can be run again.
 ifndef SEED
@@ -32,7 +32,8 @@ TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:Tr
   LoginLayerTest.*:GameControllerTest.*:$\
   HttpClientTest.*:*/HttpClientFailTest.*:GameControllerPlatformTest.*:*/GameControllerModeTest.*:$\
   */GameControllerPrefixTest.*:*/GameControllerDropTest.*:*/GameControllerFlagTest.*:$\
-  */GameControllerUpdateTest.*:RechargeOrderTest.*:*/RechargeReplyTest.*:RegisterAccountModelTest.*
+  */GameControllerUpdateTest.*:RechargeOrderTest.*:*/RechargeReplyTest.*:RegisterAccountModelTest.*:$\
+  QuickSdkLoginTest.*:*/RechargePushTest.*:HeadlessRunTest.TheAutoLogin*:LoginControllerTest.*
 TSAN_ENV = TSAN_OPTIONS=second_deadlock_stack=1:history_size=4
 
 .PHONY: all deps run test tsan format format-check bench fuzz clean
@@ -46,8 +47,9 @@ build/release/build.ninja: | deps
 
 run: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target velmo-headless velmo-peers velmo-package
-	scripts/run-loopback --build build/release -- \
-	  build/release/app/velmo-headless --package build/release/velmo-package.zip --seconds $(RUN_SECONDS)
+	scripts/run-loopback --build build/release -- sh -c 'exec build/release/app/velmo-headless \
+	  --package build/release/velmo-package.zip --seconds $(RUN_SECONDS) \
+	  --platform-host 127.0.0.1:$$VELMO_HTTP_PORT --loopback-http --auto-login'
 
 test: deps
 	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_SANITIZE=ON -DVELMO_TESTS=ON

@@ -20,8 +20,13 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
+#include "engine/TouchDispatcher.h"
+#include "login/QuickLoginView.h"
 #include "platform/AndroidHost.h"
 #include "platform/CredentialStore.h"
+#include "platform/QuickSdk.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XCustomButton.h"
 
 #include <cerrno>
 #include <cmath>
@@ -35,6 +40,9 @@
 using namespace engine;
 
 namespace {
+// The channel token of the auto-login's test account (a secret like any token: never logged).
+constexpr const char* kAutoLoginToken = "velmo-auto-token-3e9d";
+
 bool parseNumber(const char* text, double& out) {
     if (!text || !*text) return false;
     char* end = nullptr;
@@ -63,6 +71,10 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
         }
         if (option == "--loopback-http") {
             out.loopbackHttp = true;
+            continue;
+        }
+        if (option == "--auto-login") {
+            out.autoLogin = true;
             continue;
         }
         if (option == "--platform-host") {
@@ -129,7 +141,8 @@ void HeadlessApplication::printUsage(std::FILE* to) {
     std::fprintf(to,
                  "usage: velmo-headless [--assets DIR] [--data DIR] [--seconds N] [--width W] [--height H]\n"
                  "                      [--background-at S] [--foreground-at S] [--host-config FILE]\n"
-                 "                      [--package FILE] [--platform-host HOST[:PORT]] [--loopback-http]\n");
+                 "                      [--package FILE] [--platform-host HOST[:PORT]] [--loopback-http]\n"
+                 "                      [--auto-login]\n");
 }
 
 void HeadlessApplication::reportSceneChange() {
@@ -147,12 +160,39 @@ void HeadlessApplication::reportSceneChange() {
             std::printf("  view: %s\n", className(typeid(*child)).c_str());
         }
     }
+    // Panels the panel manager opened since the last frame.
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    for (long viewId : panels->getViewIds()) {
+        BaseView* panel = panels->getPanelById(viewId);
+        if (!panel || !m_shownPanels.insert(panel->getObjectId()).second) continue;
+        std::printf("  panel: %ld %s\n", viewId, className(typeid(*panel)).c_str());
+    }
     const std::string& music = AudioEngine::sharedEngine()->getBackgroundMusicPath();
     if (music != m_lastMusic) {
         m_lastMusic = music;
         if (!music.empty()) std::printf("  music: %s\n", music.c_str());
     }
     std::fflush(stdout);
+}
+
+void HeadlessApplication::touchLoginButton() {
+    if (!m_options.autoLogin || m_loginTouched) return;
+    Scene* scene = Director::sharedDirector()->getRunningScene();
+    if (!scene) return;
+    for (Object* child : *scene->getChildren()) {
+        auto* screen = dynamic_cast<QuickLoginView*>(child);
+        XCustomButton* button = screen ? screen->getLoginButton() : nullptr;
+        if (!button || !button->isRunning()) continue;
+        m_loginTouched = true;
+        const Size size = button->getContentSize();
+        const Point world = button->convertToWorldSpace(Point(size.width / 2, size.height / 2));
+        TouchDispatcher* touches = TouchDispatcher::sharedDispatcher();
+        const Point view(world.x, touches->getWindowHeight() - world.y);
+        std::printf("  touch: login button\n");
+        touches->injectTouchBegan(1, view);
+        touches->injectTouchEnded(1, view);
+        return;
+    }
 }
 
 bool HeadlessApplication::prepareDataFolder(std::string& dir) const {
@@ -185,6 +225,10 @@ int HeadlessApplication::run() {
             return 2;
         }
     }
+    // The channel SDK stand-in answers a login with a test account from its own thread.
+    if (m_options.autoLogin)
+        platform::QuickSdk::shared()->setLoginAnswer(
+            platform::QuickSdkUser{"velmo-auto-1", "velmo tester", kAutoLoginToken});
     // The host stand-in answers the core's Java calls and outlives the delegate.
     platform::AndroidHost host(hostConfig, dataDir);
     host.install();
@@ -241,6 +285,7 @@ int HeadlessApplication::run() {
                 global->setLoopbackHttp(m_options.loopbackHttp);
                 if (SDKPlatformAndroid* bridge = delegate->getSDKPlatform()) bridge->appFinishLaunching();
             }
+            touchLoginButton();
             if (!sentBackground && m_options.backgroundAt >= 0 && elapsed >= m_options.backgroundAt) {
                 sentBackground = true;
                 app.enterBackground();
@@ -255,6 +300,7 @@ int HeadlessApplication::run() {
         code = app.run(m_options.seconds);
     }
 
+    platform::QuickSdk::shared()->joinAnswer();
     if (m_inspectHost) m_inspectHost(host);
     UnZipResMgr::releaseSelf(); // joins an install still copying
     LogMgr::releaseSelf();      // its reporter thread is attached to the host's VM

@@ -19,6 +19,9 @@
 // naming the folder and the reason, exit code 2.
 // --platform-host HOST[:PORT]: the platform web service's host for this run (a host with "/", "@" or a
 // space is refused); --loopback-http: the test setting, plain http to 127.0.0.1 for the loopback peers.
+// --auto-login: once the channel login screen shows, its login button is touched; the channel SDK
+// stand-in answers with a test account from its own thread. Each panel the panel manager opens prints
+// "  panel: <view id> <class name>"; requests log "http: FUNC STATUS FLAG" and "tcp: TYPE FLAG".
 #pragma once
 
 #include "engine/Application.h"
@@ -44,6 +47,7 @@ struct HostOptions {
     std::string package;      // empty: the --assets folder is the package
     std::string platformHost; // empty: the stored setting or the default
     bool loopbackHttp = false;
+    bool autoLogin = false;
     bool help = false;
 };
 
@@ -65,6 +69,8 @@ public:
 
 private:
     void reportSceneChange();
+    // With --auto-login: touches the channel login screen's button once it is on the stage.
+    void touchLoginButton();
 
     // The data folder, made and proven writable, as an absolute path; false (reported) when unusable.
     bool prepareDataFolder(std::string& dir) const;
@@ -74,5 +80,7 @@ private:
     std::function<void(platform::AndroidHost&)> m_inspectHost;
     unsigned long long m_lastSceneId = 0;
     std::set<unsigned long long> m_shownViews;
+    std::set<unsigned long long> m_shownPanels;
+    bool m_loginTouched = false;
     std::string m_lastMusic;
 };

@@ -70,6 +70,10 @@ public:
     void setStartSizeVar(float value) { m_fStartSizeVar = value; }
     float getEndSize() const { return m_fEndSize; }
     void setEndSize(float value) { m_fEndSize = value; }
+    float getStartSpin() const { return m_fStartSpin; }
+    void setStartSpin(float degrees) { m_fStartSpin = degrees; }
+    float getStartSpinVar() const { return m_fStartSpinVar; }
+    void setStartSpinVar(float degrees) { m_fStartSpinVar = degrees; }
     bool isBlendAdditive() const { return m_bBlendAdditive; }
     void setBlendAdditive(bool additive) { m_bBlendAdditive = additive; }
 
@@ -102,6 +106,8 @@ private:
     float m_fStartSize = 0;
     float m_fStartSizeVar = 0;
     float m_fEndSize = 0;
+    float m_fStartSpin = 0;
+    float m_fStartSpinVar = 0;
     bool m_bBlendAdditive = false;
     std::string m_plistFile;
     RefPtr<Dictionary> m_pDescription;

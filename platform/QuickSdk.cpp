@@ -21,11 +21,24 @@ void QuickSdk::resetForTests() {
     s_sdk.reset();
 }
 
+QuickSdk::~QuickSdk() {
+    joinAnswer();
+}
+
+void QuickSdk::setLoginAnswer(std::optional<QuickSdkUser> user) {
+    m_loginAnswer = std::move(user);
+}
+
+void QuickSdk::joinAnswer() {
+    if (m_answer.joinable()) m_answer.join();
+}
+
 void QuickSdk::setInitNotifier(QuickSdkInitNotifier* n) {
     m_init = n;
     m_registrations.push_back("init");
 }
 void QuickSdk::setLoginNotifier(QuickSdkLoginNotifier* n) {
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_login = n;
     m_registrations.push_back("login");
 }
@@ -51,6 +64,17 @@ void QuickSdk::init(const std::string&, const std::string&) {
 }
 void QuickSdk::login() {
     m_requests.push_back("login");
+    if (!m_loginAnswer) return;
+    joinAnswer();
+    // The SDK's own thread answers, as the real one does from the host's.
+    m_answer = std::thread([this, user = *m_loginAnswer] {
+        QuickSdkLoginNotifier* notifier = nullptr;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            notifier = m_login;
+        }
+        if (notifier) notifier->onSuccess(user);
+    });
 }
 void QuickSdk::logout() {
     m_requests.push_back("logout");
@@ -80,12 +104,15 @@ void QuickSdk::completeInit(bool ok) {
         m_init->onFailed("init failed", "");
 }
 void QuickSdk::completeLogin(const QuickSdkUser& user) {
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_login) m_login->onSuccess(user);
 }
 void QuickSdk::cancelLogin() {
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_login) m_login->onCancel();
 }
 void QuickSdk::failLogin(const std::string& message) {
+    std::lock_guard<std::mutex> lock(m_mutex);
     if (m_login) m_login->onFailed(message, "");
 }
 void QuickSdk::completeLogout() {

@@ -2,11 +2,16 @@
 // login, logout, switch account, pay, exit) and calls the facade (init, login, logout, pay, exit, the
 // exit-dialog query, channel type and configuration values, role reports); every facade call is
 // recorded. A test or the host completes a request with the complete... calls, which reach the
-// registered notifier, or nothing when none is registered. Main thread.
+// registered notifier, or nothing when none is registered. Main thread, except that with an answering
+// account set (setLoginAnswer) login() is answered from the stand-in's own thread, as the real SDK
+// answers from the host's: the login notifier's onSuccess then runs on that thread.
 #pragma once
 
 #include <map>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace platform {
@@ -61,6 +66,12 @@ public:
 
 class QuickSdk {
 public:
+    QuickSdk() = default;
+    // Joins the answering thread.
+    ~QuickSdk();
+    QuickSdk(const QuickSdk&) = delete;
+    QuickSdk& operator=(const QuickSdk&) = delete;
+
     static QuickSdk* shared();
     // Tests: a fresh stand-in.
     static void resetForTests();
@@ -95,6 +106,11 @@ public:
     void setChannelType(int type) { m_channelType = type; }
     void setExitDialog(bool has) { m_exitDialog = has; }
     void setConfigValue(const std::string& key, const std::string& value) { m_config[key] = value; }
+    // From now on login() is answered with this account from the stand-in's own thread; nullopt: the
+    // test or host completes it (the default).
+    void setLoginAnswer(std::optional<QuickSdkUser> user);
+    // Waits for an answer under way (main thread).
+    void joinAnswer();
 
     // Completing requests, as the SDK would.
     void completeInit(bool ok);
@@ -109,6 +125,10 @@ public:
     void completeExit();
 
 private:
+    // Guards the notifiers, which the answering thread reads.
+    mutable std::mutex m_mutex;
+    std::optional<QuickSdkUser> m_loginAnswer;
+    std::thread m_answer;
     QuickSdkInitNotifier* m_init = nullptr;
     QuickSdkLoginNotifier* m_login = nullptr;
     QuickSdkLogoutNotifier* m_logout = nullptr;

@@ -1,6 +1,8 @@
 #include "login/GameController.h"
 
+#include "battle/scenes/BattleGlobal.h"
 #include "bridge/AndroidGameController.h"
+#include "chat/ChatGlobal.h"
 #include "city/EffectLayer.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
@@ -63,4 +65,11 @@ void GameController::resetCityData() {
 
 void GameController::loginAccount(engine::Object*) {
     ++m_loginAccountCount;
+    Singleton<ChatGlobal>::releaseInstance();
+    Singleton<BattleGlobal>::releaseInstance();
+    LoginLayer* scene = LoginLayer::scene(false, true);
+    if (!scene) return;
+    engine::Director::sharedDirector()->replaceScene(scene);
+    setLoginScene(scene);
+    scene->doLogin(true);
 }

@@ -105,7 +105,7 @@ public:
     // exists here).
     void resetCityData();
     int getResetCityDataCount() const { return m_resetCityDataCount; }
-    // Back in the login-progress scene: a new game-server login (recorded until it exists here).
+    // On to the game-server login: the chat and battle globals go, a new login scene runs and logs in.
     void loginAccount(engine::Object* sender);
     int getLoginAccountCount() const { return m_loginAccountCount; }
 

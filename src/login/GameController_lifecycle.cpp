@@ -33,6 +33,7 @@
 #include "inventory/model/EquipListModel.h"
 #include "legion/LegionController.h"
 #include "login/GameController.h"
+#include "login/LoginController.h"
 #include "login/LoginLayer.h"
 #include "mail/MailController.h"
 #include "net/CAsyncSocket.h"
@@ -195,6 +196,7 @@ void GameController::registeredModel() {
     Singleton<MailController>::instance()->initialization();
     Singleton<FriendController>::instance()->init();
     Singleton<BackPackController>::instance()->init();
+    Singleton<LoginController>::instance()->initialization();
     Singleton<ChatGlobal>::instance()->init();
     Singleton<BackPackControllerNew>::instance()->init();
 }

@@ -161,7 +161,7 @@ void GameController::postClicked(int mode) {
     QuickSdkController* sdk = Singleton<QuickSdkController>::instance();
     setText(param, "QuickUid", sdk->getUserId());
     setText(param, "QuickToken", sdk->getUserToken());
-    setText(param, "QuickChannel", std::to_string(sdk->getChannelType()));
+    setText(param, "QuickChannel", sdk->getChannelType());
     setText(param, "UserMacEmptyTime", secondsText);
     setText(param, "UserMacEmptyKey", key);
     delegate->setLoginSpecialParam(param);

@@ -1,17 +1,49 @@
 #include "login/IntroLayer.h"
 
 #include "core/PlayerInfo.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
+#include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/ParticleSystemQuad.h"
+#include "engine/RepeatForever.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TextureCache.h"
 #include "login/GameController.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
+
+#include <cstdio>
+#include <string>
 
 using namespace engine;
 
 namespace {
 constexpr float kHandOverDelay = 0.01f;
+constexpr const char* kFont = "FZZhunYuan-M02S";
+constexpr const char* kVersion = "1.0.1";
+constexpr DEFCOLOR kTipColour = 41;
+constexpr DEFCOLOR kVersionColour = 28;
+enum {
+    kBarHolderTag = 1,
+    kTipTag = 2,
+    kLoadingDecorTag = 3,
+    kIntroDecorTag = 4,
+    kPlainDecorTag = 5,
+    kVersionTag = 6
+};
+constexpr unsigned kPetals = 40;
+constexpr float kPetalLife = 8;
 } // namespace
 
 Scene* IntroLayer::scene() {
@@ -30,9 +62,43 @@ bool IntroLayer::init() {
     if (!Layer::init()) return false;
     setTouchMode(kTouchesOneByOne);
     setTouchEnabled(true);
+
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    if (Node* layout =
+            Singleton<PopUpViewManager>::instance()->openCcbiFile("Loading.ccbi", "", nullptr, nullptr)) {
+        const Size win = Director::sharedDirector()->getWinSize();
+        const Size size = layout->getContentSize();
+        layout->setPosition(Point(static_cast<float>((static_cast<double>(win.width) - size.width) / 2),
+                                  static_cast<float>((static_cast<double>(win.height) - size.height) / 2)));
+        layout->setTag(kLayoutTag);
+        for (int tag : {kTipTag, kLoadingDecorTag})
+            if (Node* child = layout->getChildByTag(tag)) child->setVisible(false);
+        if (auto* tip = dynamic_cast<LabelTTF*>(layout->getChildByTag(kTipTag))) {
+            style->setDefaultFont(tip, static_cast<float>(static_cast<int>(style->getLabelDefaultFontSize())),
+                                  kTipColour, kFont);
+            tip->setString(Singleton<LanguageManager>::instance()
+                               ->getLanguageByKeyReplaceArray("loadingTip", nullptr)
+                               .c_str());
+        }
+        addChild(layout, 0);
+        if (auto* version = dynamic_cast<LabelTTF*>(layout->getChildByTag(kVersionTag))) {
+            style->setDefaultFont(version, -1, kVersionColour, kFont);
+            char text[32];
+            std::snprintf(text, sizeof text, "version: %s", kVersion);
+            version->setString(text);
+        }
+    } else {
+        log("IntroLayer: no layout Loading.ccbi");
+    }
+
     Scheduler* scheduler = Director::sharedDirector()->getScheduler();
     scheduler->unscheduleSelector(schedule_selector(IntroLayer::makeTransition), this);
     scheduler->scheduleSelector(schedule_selector(IntroLayer::makeTransition), this, kHandOverDelay, false);
+
+    const float s = Director::sharedDirector()->getContentScaleFactor();
+    LoginPetal(Point(-350 / s, 800 / s), 1);
+    LoginPetal(Point(-100 / s, 1000 / s), 2);
+    LoginPetal(Point(-100 / s, 1100 / s), 3);
     Singleton<PlayerInfo>::instance()->setCurrScene(kSceneIntro);
     return true;
 }
@@ -42,6 +108,83 @@ void IntroLayer::makeTransition(float) {
     Director::sharedDirector()->getScheduler()->unscheduleSelector(
         schedule_selector(IntroLayer::makeTransition), this);
     Singleton<GameController>::instance()->welcomeToGameSelect();
+}
+
+ParticleSystemQuad* IntroLayer::LoginPetal(const Point& point, int petalNumber) {
+    ParticleSystemQuad* petals = ParticleSystemQuad::createWithTotalParticles(kPetals);
+    if (!petals) return nullptr;
+    addChild(petals, kPetalZ);
+    const std::string picture = std::string(ResourcePath::getResourcePath("logo/petal/")) + "LoginPetal_" +
+                                std::to_string(petalNumber) + ".png";
+    petals->setTexture(TextureCache::sharedTextureCache()->addImage(picture));
+    petals->setScale(1 / Director::sharedDirector()->getContentScaleFactor());
+    petals->setPositionX(point.x);
+    petals->setPositionY(point.y);
+    petals->setDuration(ParticleSystemQuad::kDurationInfinity);
+    petals->setGravity(Point(18, -9));
+    petals->setRadialAccel(20);
+    petals->setRadialAccelVar(10);
+    petals->setSpeed(40);
+    petals->setSpeedVar(20);
+    petals->setAngle(-90);
+    petals->setAngleVar(110);
+    petals->setLife(kPetalLife);
+    petals->setLifeVar(2);
+    petals->setEmissionRate(static_cast<float>(petals->getTotalParticles()) / (petals->getLife() + 1));
+    petals->setStartColor(Color4F{1, 1, 1, 1});
+    petals->setStartColorVar(Color4F{0, 0, 0, 0});
+    petals->setEndColor(Color4F{1, 1, 1, 1});
+    petals->setEndColorVar(Color4F{0, 0, 0, 0});
+    petals->setStartSize(20);
+    petals->setStartSizeVar(0);
+    petals->setEndSize(20);
+    petals->setStartSpin(0);
+    petals->setStartSpinVar(120);
+    return petals;
+}
+
+void IntroLayer::showLoading() {
+    Node* layout = getChildByTag(kLayoutTag);
+    if (!layout) return;
+    if (Node* plain = layout->getChildByTag(kPlainDecorTag)) plain->setVisible(false);
+    for (int tag : {kTipTag, kLoadingDecorTag, kIntroDecorTag})
+        if (Node* child = layout->getChildByTag(tag)) child->setVisible(true);
+    Node* holder = layout->getChildByTag(kBarHolderTag);
+    if (!holder) return;
+    Scale9Sprite* bar = Scale9Sprite::create(ResourcePath::getResourcePath("loading/ui_loading.png"));
+    if (!bar) return;
+    const float pictureHeight = bar->getContentSize().height;
+    bar->setAnchorPoint(Point(0, 0));
+    bar->setPreferredSize(holder->getContentSize());
+    holder->addChild(bar);
+    Size size = bar->getPreferredSize();
+    size.width = kBarWidth;
+    bar->setPreferredSize(size);
+
+    SpriteFrameCache* frames = SpriteFrameCache::sharedSpriteFrameCache();
+    frames->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("loadingEffect.plist"));
+    Sprite* spark = Sprite::create();
+    if (!spark) return;
+    spark->setAnchorPoint(Point(0.5f, 0.5f));
+    Array* list = Array::createWithCapacity(11);
+    for (int n = 1; n <= 11; ++n) {
+        const std::string name = "loading_" + std::to_string(n) + ".png";
+        if (SpriteFrame* frame = frames->spriteFrameByName(name)) list->addObject(frame);
+    }
+    holder->addChild(spark);
+    if (Animation* animation = Animation::createWithSpriteFrames(list, 0.1f))
+        spark->runAction(RepeatForever::create(Animate::create(animation)));
+    const Point p = bar->getPosition();
+    const double half = static_cast<double>(pictureHeight) * 0.5;
+    spark->setPosition(Point(static_cast<float>(p.x + size.width - half),
+                             static_cast<float>(p.y + size.height - (half - 2))));
+}
+
+void IntroLayer::onExit() {
+    Layer::onExit();
+    removeAllChildrenWithCleanup(true);
+    removeFromParentAndCleanup(true);
 }
 
 void IntroLayer::registerWithTouchDispatcher() {

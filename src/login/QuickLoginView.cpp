@@ -2,10 +2,15 @@
 
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "login/QuickSdkController.h"
 #include "resources/LanguageManager.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/xLineLabel.h"
 
 using namespace engine;
 
@@ -13,6 +18,10 @@ namespace {
 constexpr int kLinkPlaceTag = 10;
 constexpr int kButtonPlaceTag = 4;
 constexpr DEFCOLOR kServerNameColour = 28;
+constexpr DEFCOLOR kLinkColour = 41;
+constexpr int kLoginButtonPriority = -25;
+constexpr float kLoginButtonScale = 1.1f;
+constexpr int kServerNameLength = 15;
 } // namespace
 
 QuickLoginView* QuickLoginView::create() {
@@ -46,18 +55,47 @@ bool QuickLoginView::init() {
     setAnchorPoint(Point(0, 0));
     setPosition(Point(0, 0));
 
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    m_serverLink = xLineLabel::create();
+    if (m_serverLink) {
+        if (Node* place = layout->getChildByTag(kLinkPlaceTag))
+            m_serverLink->setPosition(place->getPosition());
+        addChild(m_serverLink);
+        m_serverLink->setStrColor(style->getColorValue(kLinkColour));
+        m_serverLink->setStr(texts->getLanguageByKey("xDJGH", nullptr, nullptr), false);
+        m_serverLink->setClickFun(this, callfunc_selector(QuickLoginView::selSrver));
+    }
+
     UserDefault* settings = UserDefault::sharedUserDefault();
     const int serverId = settings->getIntegerForKey("server-ID");
     m_serverNameLabel = dynamic_cast<LabelTTF*>(layout->getChildByTag(kServerNameTag));
     if (m_serverNameLabel) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
         style->setDefaultFont(m_serverNameLabel, static_cast<float>(style->getFontSize16()),
                               kServerNameColour, "FZZhunYuan-M02S");
         std::string name;
         if (serverId > 0) name = settings->getStringForKey("server-name");
-        if (name.empty())
-            name = Singleton<LanguageManager>::instance()->getLanguageByKey("xZXFWQ", nullptr, nullptr);
-        m_serverNameLabel->setString(name.c_str());
+        if (name.empty()) name = texts->getLanguageByKey("xZXFWQ", nullptr, nullptr);
+        m_serverNameLabel->setString(texts->interceptStrByLen(name, kServerNameLength).c_str());
+    }
+
+    const std::string picture = ResourcePath::getResourcePath("loading/loadBefore_denglu.png");
+    m_loginButton =
+        XCustomButton::createWithFilePath(this, callfuncO_selector(QuickLoginView::clickAccountHandler),
+                                          picture, picture, "", kLoginButtonPriority);
+    if (m_loginButton) {
+        m_loginButton->setScale(kLoginButtonScale);
+        addChild(m_loginButton);
+        if (Node* place = layout->getChildByTag(kButtonPlaceTag))
+            m_loginButton->setPosition(place->getPosition());
     }
     return true;
+}
+
+void QuickLoginView::clickAccountHandler(Object*) {
+    Singleton<QuickSdkController>::instance()->login();
+}
+
+void QuickLoginView::selSrver() {
+    engine::log("QuickLoginView::selSrver: no server list yet");
 }

@@ -2,8 +2,9 @@
 // road. It shows the last server the player chose (stored settings "server-ID" and "server-name"; the
 // text of "xZXFWQ" when none was chosen).
 //
-// So far only the screen and its server label: the server list link, the login button and the server
-// choice from the list join this same class. The layout "QuickLoginView.ccbi" (children 10 the link's
+// Its login button starts the channel SDK's login (QuickSdkController::login); the SDK's login notifier
+// then posts the platform login with the stored server. The link label opens the server list (the
+// server picker joins this same class). The layout "QuickLoginView.ccbi" (children 10 the link's
 // place, 9 the server label, 4 the button's place) is built in code while no layout reader exists.
 // Main thread only.
 #pragma once
@@ -13,6 +14,8 @@
 namespace engine {
 class LabelTTF;
 }
+class XCustomButton;
+class xLineLabel;
 
 class QuickLoginView : public engine::Layer {
 public:
@@ -22,9 +25,18 @@ public:
     bool init() override;
 
     engine::LabelTTF* getServerNameLabel() const { return m_serverNameLabel; }
+    xLineLabel* getServerLink() const { return m_serverLink; }
+    XCustomButton* getLoginButton() const { return m_loginButton; }
+
+    // The login button: the channel SDK's login.
+    void clickAccountHandler(engine::Object* sender);
+    // The link label: the server list.
+    void selSrver();
 
 private:
     static engine::Node* buildLayout();
 
     engine::LabelTTF* m_serverNameLabel = nullptr; // a child of the layout
+    xLineLabel* m_serverLink = nullptr;            // a child of this screen
+    XCustomButton* m_loginButton = nullptr;        // a child of this screen
 };

@@ -2,19 +2,96 @@
 
 #include "bridge/ProductManager.h"
 #include "bridge/ProductModel.h"
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/views/CustomTip.h"
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/HttpResponse.h"
+#include "engine/JniHelper.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "login/GameController.h"
 #include "login/PlatformRequest.h"
+#include "login/QuickSdkNotifier.h"
 #include "login/model/PlatformReply.h"
 #include "platform/QuickSdk.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
+
+namespace {
+constexpr const char* kRechargePush = "118";
+} // namespace
+
+QuickSdkController::~QuickSdkController() {
+    GameEventListener::shareGameEventListener()->removeEventListener(this, kRechargePush);
+}
+
+void QuickSdkController::init() {
+    ++m_inits;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        this, callfuncO_selector(QuickSdkController::reception), kRechargePush, nullptr);
+    static QuickSdkNotifier notifier;
+    m_pNotifier = &notifier;
+    m_pNotifier->Init();
+}
+
+void QuickSdkController::login() {
+    platform::QuickSdk::shared()->login();
+}
+
+void QuickSdkController::logout() {
+    platform::QuickSdk::shared()->logout();
+}
+
+void QuickSdkController::exitGame() {
+    platform::QuickSdk* sdk = platform::QuickSdk::shared();
+    if (sdk->isChannelHasExitDialog()) {
+        sdk->exit();
+        return;
+    }
+    engine::JniMethodInfo method;
+    if (engine::JniHelper::getStaticMethodInfo(method, engine::JniHelper::kActivityClassName, "exit",
+                                               "()V")) {
+        engine::log("exit");
+        method.env->CallStaticVoidMethod(method.classID, method.methodID);
+        method.env->DeleteLocalRef(method.classID);
+    } else {
+        engine::log("no exit");
+    }
+}
+
+void QuickSdkController::reception(engine::Object* push) {
+    engine::log("-------------------充值成功");
+    auto* message = dynamic_cast<engine::Dictionary*>(push);
+    auto* body = message ? dynamic_cast<engine::Dictionary*>(message->objectForKey("body")) : nullptr;
+    if (!body) {
+        engine::log("QuickSdkController::reception: no body, ignored");
+        return;
+    }
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    // The push carries the amount credited; the sum stays within the gold's 32 bits.
+    const long long gold =
+        static_cast<long long>(player->getGold()) + body->valueForKey("Gold")->int64Value();
+    player->setGold(static_cast<int>(std::clamp<long long>(gold, INT32_MIN, INT32_MAX)));
+    player->setVipLevel(body->valueForKey("VipLevel")->intValue());
+    player->setRechargeDoulble(0);
+    player->setRechargeDoubleInfo(dynamic_cast<engine::Array*>(body->objectForKey("RechargeDoubleInfo")));
+    player->setRechargeTimes(body->valueForKey("RechargeNum")->intValue());
+    GameEventListener::shareGameEventListener()->dispatcherEvent("IS_RECHARGE_DOUBLE", nullptr);
+    CustomTip::showTip("充值成功", Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+}
+
+void QuickSdkController::setPlaceholderAccount(const std::string& account, const std::string& password) {
+    m_placeholderAccount = account;
+    m_placeholderPassword = password;
+}
 
 void QuickSdkController::updateRoleInfo(bool newRole) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
@@ -26,17 +103,30 @@ void QuickSdkController::updateRoleInfo(bool newRole) {
     m_lastRole.serverId = player->getSerVerId();
     m_lastRole.newRole = newRole;
     ++m_reports;
+    std::map<std::string, std::string> role;
+    role["serverID"] = std::to_string(m_lastRole.serverId);
+    role["serverName"] = Singleton<GameController>::instance()->getCurServerName();
+    role["gameRoleName"] = m_lastRole.nickName;
+    role["gameRoleID"] = std::to_string(m_lastRole.id);
+    role["gameBalance"] = std::to_string(m_lastRole.gold);
+    role["vipLevel"] = std::to_string(m_lastRole.vipLevel);
+    role["gameUserLevel"] = std::to_string(m_lastRole.level);
+    role["partyName"] = "";
+    role["roleCreateTime"] = "";
+    platform::QuickSdk::shared()->updateRoleInfo(role, newRole);
 }
 
 void QuickSdkController::setUserInfo(const std::string& uid, const std::string& name,
                                      const std::string& token) {
     m_userId = uid;
-    m_userName = name;
+    m_userNick = name;
     m_userToken = token;
 }
 
-int QuickSdkController::getChannelType() const {
-    return platform::QuickSdk::shared()->getChannelType();
+std::string QuickSdkController::getChannelType() const {
+    platform::QuickSdk* sdk = platform::QuickSdk::shared();
+    const std::string channel = sdk->getConfigValue("channel");
+    return channel.empty() ? std::to_string(sdk->getChannelType()) : channel;
 }
 
 bool QuickSdkController::CreateOrder(int position) {

@@ -1,7 +1,10 @@
 // QuickSdkController: the bridge to the channel login and payment SDK.
 //
-// So far the role report (updateRoleInfo fills a role record from the player's state and keeps it as
-// the last report), the channel account of the last SDK login, and the recharge order: CreateOrder asks
+// init registers the six SDK notifiers (QuickSdkNotifier) and subscribes to push "118" (recharge
+// finished: "Gold" is added to the player's gold, capped at 32 bits; a push without a body dictionary
+// is ignored). login, logout and exitGame go to the SDK; its answers come back through the notifiers,
+// which keep the channel account here. The role report (updateRoleInfo) fills the SDK's role record
+// from the player's state and keeps it as the last report. The recharge order: CreateOrder asks
 // the platform for an order number ("RechargeUI.CreateOrder"); its reply, with flag 1 and an
 // "OrdersNum", stores the number under the setting "OrdersNum" and starts the SDK's payment. Reached
 // as Singleton<QuickSdkController>::instance(). Main thread only.
@@ -18,6 +21,8 @@ class HttpResponse;
 class Node;
 } // namespace engine
 
+class QuickSdkNotifier;
+
 class QuickSdkController : public Singleton<QuickSdkController>, public engine::Object {
 public:
     struct RoleInfo {
@@ -30,9 +35,16 @@ public:
         bool newRole = false;
     };
 
-    // Registers the channel SDK's notifiers (recorded until they exist here).
-    void init() { ++m_inits; }
+    // Registers the SDK's notifiers and subscribes to push "118". Called once at launch.
+    void init();
     int getInitCount() const { return m_inits; }
+    // Push "118", the recharge finished.
+    void reception(engine::Object* push);
+    // The SDK's login, logout and exit; the answers reach the notifiers.
+    void login();
+    void logout();
+    // The channel's own exit dialog when it has one, else the Java activity's "exit".
+    void exitGame();
 
     void updateRoleInfo(bool newRole);
     const RoleInfo& getLastRoleInfo() const { return m_lastRole; }
@@ -41,9 +53,16 @@ public:
     // The channel account of the last SDK login (the token is a secret: never logged).
     void setUserInfo(const std::string& uid, const std::string& name, const std::string& token);
     const std::string& getUserId() const { return m_userId; }
-    const std::string& getUserName() const { return m_userName; }
+    const std::string& getUserNick() const { return m_userNick; }
     const std::string& getUserToken() const { return m_userToken; }
-    int getChannelType() const;
+    // The SDK's configuration value "channel", or its numeric channel type in decimal.
+    std::string getChannelType() const;
+
+    // The fixed account pair an SDK login posts in the place of a typed account: a deployment
+    // setting, the same for every player, never logged.
+    void setPlaceholderAccount(const std::string& account, const std::string& password);
+    const std::string& getPlaceholderAccount() const { return m_placeholderAccount; }
+    const std::string& getPlaceholderPassword() const { return m_placeholderPassword; }
 
     // The order of the product at a shop position (0-based; the product of index position + 1). A
     // position without a product sends nothing; false then.
@@ -54,10 +73,15 @@ public:
     // The order record payOrderInfo builds, by the SDK's field names.
     static std::map<std::string, std::string> orderFields(int position, const std::string& orderNumber);
 
+    ~QuickSdkController() override;
+
 private:
+    QuickSdkNotifier* m_pNotifier = nullptr; // set by init, lives for the process
     std::string m_userId;
-    std::string m_userName;
+    std::string m_userNick;
     std::string m_userToken;
+    std::string m_placeholderAccount = "qk2016";
+    std::string m_placeholderPassword = "201601"; // a secret: never logged
     RoleInfo m_lastRole;
     int m_reports = 0;
     int m_inits = 0;

@@ -238,6 +238,7 @@ void CitySocket::handleReply(engine::Dictionary* message, int optId) {
         return;
     }
     const bool success = NetMessage::isSuccess(message);
+    engine::log("tcp: %d %d", optId, NetMessage::intOf(message, "flag"));
     if (success && retime >= 1) {
         TimerManager* timer = Singleton<TimerManager>::instance();
         engine::log("serverTime = %d  sTimerManager->getServerTime() = %ld", retime,

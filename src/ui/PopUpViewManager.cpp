@@ -288,6 +288,13 @@ StyleCommon* PopUpViewManager::getViewById(long viewId) const {
     return it == m_frames.end() ? nullptr : it->second.get();
 }
 
+std::vector<long> PopUpViewManager::getViewIds() const {
+    std::vector<long> ids;
+    for (const auto& [id, frame] : m_frames)
+        ids.push_back(id);
+    return ids;
+}
+
 BaseView* PopUpViewManager::getPanelById(long viewId) const {
     StyleCommon* frame = getViewById(viewId);
     return frame ? frame->getView() : nullptr;

@@ -27,6 +27,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 class StyleCommon;
 class XCustomButton;
@@ -94,6 +95,8 @@ public:
     XCustomButton* getSystemCloseBtn(long viewId) const;
     void setCloseBtnEntouchByViewId(long viewId, bool enabled);
     unsigned int getViewCount() const { return static_cast<unsigned int>(m_frames.size()); }
+    // The ids of the open frames, ascending.
+    std::vector<long> getViewIds() const;
     int getIsShowView() const { return m_isShowView; }
     // The title and the caller's style a shown id was opened with ("" and -1 when not shown).
     const std::string& getTitleById(long viewId) const;

@@ -5,8 +5,14 @@
 #include "bridge/LogMgr.h"
 #include "bridge/UnZipResMgr.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "net/CitySocket.h"
+#include "peers/BattlePeer.h"
+#include "peers/GamePeer.h"
+#include "peers/HttpPeer.h"
+#include "peers/PlatformPeer.h"
 #include "platform/AndroidHost.h"
 #include "support/CoreTest.h"
 #include "support/TempDir.h"
@@ -315,6 +321,62 @@ TEST_F(HeadlessRunTest,
     EXPECT_NE(second.find("  view: QuickLoginView", second.find("  view: IntroLayer")), std::string::npos)
         << second;
     EXPECT_TRUE(fs::is_empty(box.work));
+}
+
+// The whole login road by itself against the loopback peers: the intro, the login screen and its
+// button touched, the SDK's test account, the platform login, 10009 and the city. The virtual clock
+// waits while a platform or game-server reply is under way, so real network time never decides how
+// far the run got; no log line holds the auto-login token or the server token.
+TEST_F(HeadlessRunTest, TheAutoLoginGoesFromTheIntroIntoTheCityByItself) {
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    GamePeer game;
+    ASSERT_TRUE(game.loadLoginReplies(std::string(VELMO_TEST_DATA) + "/login"));
+    BattlePeer battle;
+    HttpPeer http;
+    ASSERT_TRUE(game.start() && battle.start() && http.start());
+    PlatformPeer platformPeer(http);
+    platformPeer.setGame("127.0.0.1", game.port(), battle.port());
+
+    HostOptions options = packageRun(box.root.file("data"), 8);
+    options.platformHost = "127.0.0.1:" + std::to_string(http.port());
+    options.loopbackHttp = true;
+    options.autoLogin = true;
+    HeadlessApplication host(options);
+    const engine::Application::Sleeper toNextFrame = sleeper();
+    host.setSleeper([&](double until) {
+        const bool waiting = engine::HttpClient::getInstance()->pending() > 0 ||
+                             (Singleton<CitySocket>::hasInstance() &&
+                              Singleton<CitySocket>::instance()->pendingCallbackCount() > 0);
+        if (waiting) {
+            std::this_thread::yield();
+            return;
+        }
+        toNextFrame(until);
+    });
+    engine::LogCapture capture;
+    testing::internal::CaptureStdout();
+    const int code = host.run();
+    const std::string out = testing::internal::GetCapturedStdout();
+    http.stop();
+    battle.stop();
+    game.stop();
+    EXPECT_EQ(code, 0);
+
+    std::size_t at = out.find("  view: IntroLayer");
+    ASSERT_NE(at, std::string::npos) << out;
+    for (const char* next :
+         {"  view: QuickLoginView", "  touch: login button", "scene: LoginLayer", "  view: CityScene"}) {
+        at = out.find(next, at);
+        ASSERT_NE(at, std::string::npos) << next << "\n" << out;
+    }
+    EXPECT_EQ(platformPeer.callCount("LoginUI.MoveLoginUser"), 1);
+    EXPECT_TRUE(capture.contains("http: LoginUI.MoveLoginUser 200 10000"));
+    EXPECT_TRUE(capture.contains("tcp: 10009 1"));
+    for (const std::string& line : capture.lines()) {
+        EXPECT_EQ(line.find("velmo-auto-token"), std::string::npos) << line;
+        EXPECT_EQ(line.find(PlatformPeer::kServerToken), std::string::npos) << line;
+    }
 }
 
 } // namespace

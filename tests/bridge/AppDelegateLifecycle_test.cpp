@@ -104,7 +104,9 @@ TEST_F(AppDelegateLifecycleTest, ForegroundBySceneAndWhatFollows) {
         EXPECT_EQ(game()->getLoginAccountCount(), c.loginsLater) << c.scene;
         stepFrames(20, 0.1f);
         EXPECT_EQ(game()->getLoginAccountCount(), c.loginsLater) << "once";
-        EXPECT_EQ(Director::sharedDirector()->getRunningScene() != before, c.restarts) << c.scene;
+        // A login-progress scene is rebuilt by its re-login.
+        EXPECT_EQ(Director::sharedDirector()->getRunningScene() != before, c.restarts || c.loginsLater > 0)
+            << c.scene;
     }
 }
 

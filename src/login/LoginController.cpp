@@ -1,0 +1,167 @@
+#include "login/LoginController.h"
+
+#include "bridge/UserInfoMgr.h"
+#include "bridge/VerifyMgr.h"
+#include "city/GameMainMenuPanel.h"
+#include "core/base/GameEventListener.h"
+#include "engine/CallFuncAction.h"
+#include "engine/DelayTime.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/Sequence.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "login/AccountLoginView.h"
+#include "login/GameController.h"
+#include "login/PlatformRequest.h"
+#include "login/RegisteredView.h"
+#include "login/SelectServerView.h"
+#include "net/CitySocket.h"
+#include "resources/LanguageManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PopUpViewManager.h"
+
+namespace {
+GameEventListener* bus() {
+    return GameEventListener::shareGameEventListener();
+}
+PopUpViewManager* panels() {
+    return Singleton<PopUpViewManager>::instance();
+}
+engine::Scheduler* scheduler() {
+    return engine::Director::sharedDirector()->getScheduler();
+}
+
+constexpr const char* kShowSelect = "LOGIN_SHOW_SELECTSERVER_VIEW";
+constexpr const char* kShowAccount = "LOGIN_SHOW_ACCOUNTLOGIN_VIEW";
+constexpr const char* kShowRegistered = "LOGIN_SHOW_REGISTERED_VIEW";
+constexpr const char* kChangeScene = "CHANGE_SCENE";
+constexpr const char* kChangeSceneEx = "CHANGE_SCENE_EX";
+
+// A window of the login road in the shared frame, its return button calling back into the controller
+// (none: the frame's own return).
+void open(BaseView* view, const char* titleKey, unsigned int viewId, engine::SEL_CallFuncO back) {
+    if (!view) return;
+    panels()->PopUpView(
+        view, Singleton<LanguageManager>::instance()->getCCStringByKeyChar(titleKey, nullptr, nullptr),
+        viewId, nullptr, 0, 0, 0, nullptr, true, 45, false, false);
+    if (back) panels()->setBackFun(viewId, Singleton<LoginController>::instance(), back, nullptr);
+}
+
+void close(unsigned int viewId) {
+    panels()->removeViewById(viewId, false, true, true);
+}
+} // namespace
+
+LoginController::~LoginController() {
+    for (const char* name : {kShowSelect, kShowAccount, kShowRegistered, kChangeScene, kChangeSceneEx})
+        bus()->removeEventListener(this, name);
+}
+
+void LoginController::registerEvent() {
+    for (const char* name : {kShowSelect, kShowAccount, kShowRegistered})
+        bus()->removeEventListener(this, name);
+    bus()->addEventListener(this, callfuncO_selector(LoginController::requestServeList), kShowSelect,
+                            nullptr);
+    bus()->addEventListener(this, callfuncO_selector(LoginController::showAccountLoginView), kShowAccount,
+                            nullptr);
+    bus()->addEventListener(this, callfuncO_selector(LoginController::showRegisteredView), kShowRegistered,
+                            nullptr);
+    bus()->addEventListener(this, callfuncO_selector(LoginController::toChangeScene), kChangeScene, nullptr);
+    bus()->addEventListener(this, callfuncO_selector(LoginController::toChangeSceneEx), kChangeSceneEx,
+                            nullptr);
+}
+
+void LoginController::callServelList() {
+    std::string mac = UserInfoMgr::shareUserInfoMgr()->getAndroid_ID();
+    if (mac.empty()) mac = VerifyMgr::getIdentification();
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::String::create(mac), "UserMac");
+    Singleton<CitySocket>::instance()->sendWithType(
+        13053, this, callfuncO_selector(LoginController::getServelListBack), params, nullptr);
+    Singleton<LoadingView>::instance()->showLoading();
+    scheduler()->unscheduleSelector(schedule_selector(LoginController::serverListTimeout), this);
+    scheduler()->scheduleSelector(schedule_selector(LoginController::serverListTimeout), this,
+                                  kServerListTimeout, false);
+    open(SelectServerView::create(), "loginSelectServerTile", SelectServerView::kViewId,
+         callfuncO_selector(LoginController::callBackFun));
+}
+
+void LoginController::getServelListBack(engine::Object* reply) {
+    // Whatever the reply and wherever the window, the spinner it showed goes.
+    scheduler()->unscheduleSelector(schedule_selector(LoginController::serverListTimeout), this);
+    Singleton<LoadingView>::instance()->closeLoading();
+    showSelectServerView(dynamic_cast<engine::Dictionary*>(reply));
+}
+
+void LoginController::serverListTimeout(float) {
+    scheduler()->unscheduleSelector(schedule_selector(LoginController::serverListTimeout), this);
+    engine::log("LoginController: no server list in time");
+    Singleton<LoadingView>::instance()->closeLoading();
+}
+
+void LoginController::showSelectServerView(engine::Dictionary* reply) {
+    auto* window = dynamic_cast<SelectServerView*>(panels()->getPanelById(SelectServerView::kViewId));
+    if (!window) return;
+    window->setInfo(reply);
+    Singleton<LoadingView>::instance()->closeLoading();
+}
+
+void LoginController::callBackFun(engine::Object*) {
+    close(SelectServerView::kViewId);
+    open(GameMainMenuPanel::create(), "gamemenuMainMenuTile", GameMainMenuPanel::kViewId, nullptr);
+}
+
+void LoginController::showAccountLoginView(engine::Object*) {
+    const bool locked = Singleton<GameController>::instance()->isLock();
+    open(AccountLoginView::create(), "loginAccountLoginTile", AccountLoginView::kViewId,
+         locked ? nullptr : callfuncO_selector(LoginController::backShowSelectServerView));
+}
+
+void LoginController::showRegisteredView(engine::Object* event) {
+    RegisteredView* view = RegisteredView::create();
+    if (!view) return;
+    auto* mode = dynamic_cast<engine::Integer*>(event);
+    const bool fromServerList = mode && mode->getValue() == 1;
+    open(view, "loginzhucezhanghaoTile", RegisteredView::kViewId,
+         fromServerList ? callfuncO_selector(LoginController::backShowSelectServerView)
+                        : callfuncO_selector(LoginController::backShowAccountLoginView));
+    view->createEditBox();
+    view->setBingding(!fromServerList);
+}
+
+void LoginController::backShowSelectServerView(engine::Object*) {
+    close(AccountLoginView::kViewId);
+    close(RegisteredView::kViewId);
+    requestServeList(nullptr);
+}
+
+void LoginController::backShowAccountLoginView(engine::Object*) {
+    Singleton<GameController>::instance()->setFormSwitch(true);
+    close(RegisteredView::kViewId);
+    showAccountLoginView(nullptr);
+}
+
+void LoginController::toChangeScene(engine::Object* params) {
+    Singleton<GameController>::instance()->changeSceen(dynamic_cast<engine::Dictionary*>(params));
+}
+
+void LoginController::toChangeSceneEx(engine::Object*) {
+    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
+    if (!scene) return;
+    scene->runAction(engine::Sequence::create(
+        engine::DelayTime::create(kChangeSceneDelay),
+        engine::CallFuncAction::create(this, callfunc_selector(LoginController::depayChangeScene)), nullptr));
+}
+
+void LoginController::depayChangeScene() {
+    Singleton<GameController>::instance()->changeSceenEx();
+}
+
+void LoginController::servelListBack(engine::Node*, engine::HttpResponse* response) {
+    engine::Dictionary* reply = PlatformRequest::receive(response, false, "LoginUI.SelectServer");
+    if (reply) showSelectServerView(reply);
+}

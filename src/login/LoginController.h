@@ -1,0 +1,53 @@
+// LoginController: the in-game server list (request 13053 into the server-selection window 230), the
+// account-login (231) and registration (232) windows with their return roads, the scene changes of
+// the bus events "CHANGE_SCENE" (at once) and "CHANGE_SCENE_EX" (1.5 s later, on the scene running when
+// the event came), and the reader of a server list fetched from the platform web service.
+//
+// Rules:
+// - Every 13053 reply closes the spinner, and so does a time-out without one; a reply reaches the
+//   window only while a SelectServerView is open under 230.
+// - The windows' return buttons call back into this controller (the frame's custom callback), never a
+//   controller member on the window object.
+// - initialization may run again (the city does so on every build): one subscription per event.
+// Created on first use, lives for the process. Main thread only.
+#pragma once
+
+#include "core/base/Singleton.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Dictionary;
+class HttpResponse;
+class Node;
+} // namespace engine
+
+class LoginController : public Singleton<LoginController>, public engine::Object {
+public:
+    static constexpr float kServerListTimeout = 15.0f;
+    static constexpr float kChangeSceneDelay = 1.5f;
+
+    ~LoginController() override;
+
+    void initialization() { registerEvent(); }
+    void registerEvent();
+
+    // 13053 with {"UserMac"}, the spinner, and a new server-selection window.
+    void callServelList();
+    void requestServeList(engine::Object*) { callServelList(); }
+    void getServelListBack(engine::Object* reply);
+    void showSelectServerView(engine::Dictionary* reply);
+    void serverListTimeout(float dt);
+    // The return roads of the windows.
+    void callBackFun(engine::Object* = nullptr);
+    void showAccountLoginView(engine::Object* event);
+    void showRegisteredView(engine::Object* event);
+    void backShowSelectServerView(engine::Object* = nullptr);
+    void backShowAccountLoginView(engine::Object* = nullptr);
+
+    void toChangeScene(engine::Object* params);
+    void toChangeSceneEx(engine::Object* event);
+    void depayChangeScene();
+
+    // A platform reply with a server list (the HTTP road): cut, read and handed to the window.
+    void servelListBack(engine::Node* sender, engine::HttpResponse* response);
+};
