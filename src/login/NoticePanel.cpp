@@ -9,7 +9,8 @@
 bool NoticePanel::build(const Look& look, const std::string& title, const std::string& content,
                         const std::string& buttonText, engine::SEL_CallFunc action) {
     if (!Layer::init()) return false;
-    engine::Node* layout = Singleton<PopUpViewManager>::instance()->openCcbiFile(look.file, "", nullptr, nullptr);
+    engine::Node* layout =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile(look.file, "", nullptr, nullptr);
     if (!layout) return false;
     m_pRoot = layout->getChildByTag(0);
     if (!m_pRoot) return false;

@@ -62,7 +62,8 @@ bool SelectServerView::initialization() {
     m_pLabel5 = styledLabel(layout, 5, 32);
     m_pLabel3 = styledLabel(layout, 3, 26);
     m_pLabel1 = styledLabel(layout, 1, 26);
-    if (m_pLabel1) m_pLabel1->setString(getLanguage("loginbiaosigaifuyichuagnjian", nullptr, nullptr).c_str());
+    if (m_pLabel1)
+        m_pLabel1->setString(getLanguage("loginbiaosigaifuyichuagnjian", nullptr, nullptr).c_str());
     m_pButtonPlace = layout->getChildByTag(2);
     m_pListArea = layout->getChildByTag(6);
     return true;

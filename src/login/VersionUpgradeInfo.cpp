@@ -24,7 +24,8 @@ VersionUpgradeInfo* VersionUpgradeInfo::create(const std::string& description, b
 
 bool VersionUpgradeInfo::initView(const std::string& description, bool skippable) {
     if (!Layer::init()) return false;
-    engine::Node* layout = Singleton<PopUpViewManager>::instance()->openCCBIFile("versionUpgradeInfo.ccbi", nullptr);
+    engine::Node* layout =
+        Singleton<PopUpViewManager>::instance()->openCCBIFile("versionUpgradeInfo.ccbi", nullptr);
     if (!layout) return false;
     m_pRoot = layout->getChildByTag(0);
     if (!m_pRoot) return false;
@@ -34,7 +35,8 @@ bool VersionUpgradeInfo::initView(const std::string& description, bool skippable
     m_pVersionLabel = dynamic_cast<engine::LabelTTF*>(m_pRoot->getChildByTag(1));
     if (m_pVersionLabel) {
         SystemStyle* style = Singleton<SystemStyle>::instance();
-        style->setDefaultFont(m_pVersionLabel, static_cast<float>(style->getFontSize20()), 41, "FZZhunYuan-M02S");
+        style->setDefaultFont(m_pVersionLabel, static_cast<float>(style->getFontSize20()), 41,
+                              "FZZhunYuan-M02S");
         m_pVersionLabel->enableStroke(engine::Color3B(3, 36, 49), 3);
         m_pVersionLabel->enableShadow(engine::Size(0, -2), 255, 3);
     }
@@ -42,15 +44,15 @@ bool VersionUpgradeInfo::initView(const std::string& description, bool skippable
         text->setColor(28);
 
     const int buttonPriority = NoticeBuild::menuPriority() - 151;
-    m_pUpdateButton = NoticeBuild::addButton(m_pRoot, m_pRoot->getChildByTag(3),
-                                             language()->getLanguageByKeyReplaceArray("updataBtnLable", nullptr),
-                                             this, callfunc_selector(VersionUpgradeInfo::toTouchUpdata), 0, 0,
-                                             buttonPriority);
+    m_pUpdateButton =
+        NoticeBuild::addButton(m_pRoot, m_pRoot->getChildByTag(3),
+                               language()->getLanguageByKeyReplaceArray("updataBtnLable", nullptr), this,
+                               callfunc_selector(VersionUpgradeInfo::toTouchUpdata), 0, 0, buttonPriority);
     if (skippable) {
-        m_pSkipButton = NoticeBuild::addButton(m_pRoot, m_pRoot->getChildByTag(4),
-                                               language()->getLanguageByKeyReplaceArray("skipBtnLable", nullptr),
-                                               this, callfunc_selector(VersionUpgradeInfo::toTouchSkip), 0, 0,
-                                               buttonPriority);
+        m_pSkipButton =
+            NoticeBuild::addButton(m_pRoot, m_pRoot->getChildByTag(4),
+                                   language()->getLanguageByKeyReplaceArray("skipBtnLable", nullptr), this,
+                                   callfunc_selector(VersionUpgradeInfo::toTouchSkip), 0, 0, buttonPriority);
     } else if (m_pUpdateButton) {
         m_pUpdateButton->setPositionX(m_pRoot->getContentSize().width / 2);
     }

@@ -12,7 +12,8 @@ maintenancePanel* maintenancePanel::create(const std::string& title, const std::
 bool maintenancePanel::initView(const std::string& title, const std::string& content,
                                 const std::string& buttonText, const std::string& link) {
     static const Look look{"maintenancePanel.ccbi", 30, -151, false};
-    if (!build(look, title, content, buttonText, callfunc_selector(maintenancePanel::toClickBtn))) return false;
+    if (!build(look, title, content, buttonText, callfunc_selector(maintenancePanel::toClickBtn)))
+        return false;
     m_link = link;
     return true;
 }

@@ -75,12 +75,14 @@ struct MaintenanceCase {
     bool opens;
 };
 
-class MaintenancePanelTest : public NoticePanelsTest, public ::testing::WithParamInterface<MaintenanceCase> {};
+class MaintenancePanelTest : public NoticePanelsTest,
+                             public ::testing::WithParamInterface<MaintenanceCase> {};
 
 TEST_P(MaintenancePanelTest, TheButtonOpensASafeLinkOrCloses) {
     const MaintenanceCase& c = GetParam();
-    http.serve(PlatformPeer::kPath, std::string("{\"flag\":-10003,\"body\":{\"WinTitle\":\"Down\",\"WinContent\":\"") +
-                                        "Back soon\",\"WinBtn\":\"OK\",\"BtnUrl\":\"" + c.link + "\"}}");
+    http.serve(PlatformPeer::kPath,
+               std::string("{\"flag\":-10003,\"body\":{\"WinTitle\":\"Down\",\"WinContent\":\"") +
+                   "Back soon\",\"WinBtn\":\"OK\",\"BtnUrl\":\"" + c.link + "\"}}");
     Singleton<LoadingView>::instance()->showLoading();
     login();
     ASSERT_TRUE(settle());
@@ -201,7 +203,8 @@ TEST_F(NoticePanelsTest, AVersionUpdatePostsTheLoginAgainWithTypeZero) {
     ASSERT_TRUE(testsupport::makeZip(zip, {{"Resources/v.txt", "103"}}));
     std::ifstream in(zip, std::ios::binary);
     http.serve("/103.zip", std::string(std::istreambuf_iterator<char>(in), {}));
-    platform->setLoginExtra("\"UpVerUrlList\":{\"103\":\"" + http.url("/103.zip") + "\"},\"newVersion\":\"103\"");
+    platform->setLoginExtra("\"UpVerUrlList\":{\"103\":\"" + http.url("/103.zip") +
+                            "\"},\"newVersion\":\"103\"");
     login();
     ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
     ASSERT_EQ(controller()->getVerNumOnServer(), "103");
@@ -233,8 +236,9 @@ TEST_F(NoticePanelsTest, TheUpdatersRestartAndLockThroughTheGameController) {
 }
 
 TEST_F(NoticePanelsTest, TheQuietResourceUpdaterGetsTheTargetAndTheTable) {
-    platform->setLoginExtra(R"("UpResAimNum":"5","UpResUrlList":{"3":{"md5":"m3","url":"https://cdn.example.com/3.zip"},)"
-                            R"("2":{"md5":"m2","url":"https://cdn.example.com/2.zip"}})");
+    platform->setLoginExtra(
+        R"("UpResAimNum":"5","UpResUrlList":{"3":{"md5":"m3","url":"https://cdn.example.com/3.zip"},)"
+        R"("2":{"md5":"m2","url":"https://cdn.example.com/2.zip"}})");
     login();
     ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
     auto* android = dynamic_cast<AndroidGameController*>(controller()->getDelegate());

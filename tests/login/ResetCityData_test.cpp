@@ -2,10 +2,10 @@
 // game peer, and what its reply does.
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
-#include "resources/LanguageManager.h"
 #include "engine/Director.h"
 #include "engine/String.h"
 #include "login/GameController.h"
+#include "resources/LanguageManager.h"
 #include "support/NetTest.h"
 #include "ui/LoadingView.h"
 #include "ui/SystemTip.h"

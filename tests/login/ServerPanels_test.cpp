@@ -4,6 +4,7 @@
 #include "bridge/SDKPlatform.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
+#include "core/base/SingletonRegistry.h"
 #include "core/views/CustomTip.h"
 #include "engine/Application.h"
 #include "engine/Dictionary.h"
@@ -19,10 +20,9 @@
 #include "login/ServerView.h"
 #include "login/model/ServerModel.h"
 #include "login/views/ServerListItem.h"
-#include "core/base/SingletonRegistry.h"
 #include "net/CitySocket.h"
-#include "peers/GamePeer.h"
 #include "net/base/CJsonReader.h"
+#include "peers/GamePeer.h"
 #include "peers/HttpPeer.h"
 #include "peers/PlatformPeer.h"
 #include "support/PanelNetTest.h"
@@ -88,7 +88,8 @@ struct ListCase {
     std::vector<int> ids;
 };
 
-class ServerModelListTest : public ::testing::TestWithParam<ListCase> {};
+class ServerModelListTest : public EngineTest, public ::testing::WithParamInterface<ListCase> {};
+class ServerModelTest : public EngineTest {};
 
 TEST_P(ServerModelListTest, FillerAndHighestIdFirst) {
     engine::RefPtr<Object> list = CJsonReader::CJsonToObject(GetParam().json);
@@ -99,18 +100,18 @@ TEST_P(ServerModelListTest, FillerAndHighestIdFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, ServerModelListTest,
-    ::testing::Values(ListCase{"threeInReplyOrder", R"([{"ServerId":"5"},{"ServerId":"12"},{"ServerId":"7"}])",
+    ::testing::Values(ListCase{"threeInReplyOrder",
+                               R"([{"ServerId":"5"},{"ServerId":"12"},{"ServerId":"7"}])",
                                {12, 7, 5, 0}},
-                      ListCase{"one", R"([{"ServerId":"3"}])", {3, 0}},
-                      ListCase{"empty", "[]", {}},
+                      ListCase{"one", R"([{"ServerId":"3"}])", {3, 0}}, ListCase{"empty", "[]", {}},
                       ListCase{"objectMembers", R"({"a":{"ServerId":"2"},"b":{"ServerId":"9"}})", {9, 2}},
                       ListCase{"notAList", R"("x")", {}},
                       ListCase{"junkEntries", R"([{"ServerId":"4x"},"y",{"ServerId":""}])", {4, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ServerModelTest, EqualIdsKeepTheirOrderAndMissingKeysReadEmpty) {
-    engine::RefPtr<Object> list =
-        CJsonReader::CJsonToObject(R"([{"ServerId":"4","ServerName":"first"},{"ServerId":"4","ServerName":"second"}])");
+TEST_F(ServerModelTest, EqualIdsKeepTheirOrderAndMissingKeysReadEmpty) {
+    engine::RefPtr<Object> list = CJsonReader::CJsonToObject(
+        R"([{"ServerId":"4","ServerName":"first"},{"ServerId":"4","ServerName":"second"}])");
     ServerModel::List out;
     ServerModel::readList(list.get(), out);
     ASSERT_EQ(out.size(), 2u);
@@ -205,7 +206,8 @@ TEST_F(ServerViewTest, RefusedStatesTipAndStayOpenAndTwoClicksActOnce) {
     std::vector<std::string> texts;
     for (CustomTip* tip : runningToasts())
         texts.push_back(tip->getText());
-    EXPECT_EQ(texts, (std::vector<std::string>{"服务器拥挤，请选择其他服务器", "服务器已关服", "服务器维护中，请稍后再试"}));
+    EXPECT_EQ(texts, (std::vector<std::string>{"服务器拥挤，请选择其他服务器", "服务器已关服",
+                                               "服务器维护中，请稍后再试"}));
 }
 
 TEST_F(ServerViewTest, ATouchOutsideClosesWithoutAChoice) {
@@ -295,7 +297,7 @@ protected:
         Dictionary* params = Dictionary::create();
         params->setObject(String::create("mac"), "UserMac");
         Singleton<CitySocket>::instance()->sendWithType(13053, &list, callfuncO_selector(ReplyProbe::onReply),
-                                                       params, nullptr);
+                                                        params, nullptr);
         EXPECT_TRUE(testsupport::pumpUntil([&] { return !list.replies.empty(); }));
         return view;
     }
@@ -332,7 +334,8 @@ TEST_F(SelectServerViewTest, ABoundAccountSwitchesWithLoginTypeFive) {
     settleFrames();
     EXPECT_EQ(switches(), 0);
     pick(view, 1, 0); // 5
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return switches() == 1 && HttpClient::getInstance()->pending() == 0; }));
+    ASSERT_TRUE(
+        testsupport::pumpUntil([&] { return switches() == 1 && HttpClient::getInstance()->pending() == 0; }));
     const auto call = platform->calls().back();
     EXPECT_NE(call.param.find("\"LoginType\":\"5\""), std::string::npos);
     EXPECT_NE(call.param.find("\"ServerId\":\"5\""), std::string::npos);
@@ -355,7 +358,8 @@ TEST_F(SelectServerViewTest, AnUnboundAccountIsToldToBindAndThePeerRefusesASwitc
     platform->setBound(false);
     Singleton<GameController>::instance()->setLoginServerId(6);
     Singleton<GameController>::instance()->postClicked(5);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return switches() == 1 && HttpClient::getInstance()->pending() == 0; }));
+    ASSERT_TRUE(
+        testsupport::pumpUntil([&] { return switches() == 1 && HttpClient::getInstance()->pending() == 0; }));
     EXPECT_EQ(Singleton<GameController>::instance()->getPlatformNotice().systemTipKey, "connentErroeLabel");
 }
 

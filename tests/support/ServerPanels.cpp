@@ -17,9 +17,10 @@ void registerServerPanels(PanelRegistry::Table& table) {
     entry.open = [](int viewId) {
         SelectServerView* view = SelectServerView::create();
         if (!view) return;
-        const std::string title =
-            Singleton<LanguageManager>::instance()->getLanguageByKey("loginSelectServerTile", nullptr, nullptr);
-        Singleton<PopUpViewManager>::instance()->PopUpView(view, title, static_cast<unsigned int>(viewId), nullptr);
+        const std::string title = Singleton<LanguageManager>::instance()->getLanguageByKey(
+            "loginSelectServerTile", nullptr, nullptr);
+        Singleton<PopUpViewManager>::instance()->PopUpView(view, title, static_cast<unsigned int>(viewId),
+                                                           nullptr);
         engine::RefPtr<engine::Object> reply = CJsonReader::CJsonToObject(
             R"({"flag":1,"body":{"ServerList":[{"ServerId":"1","ServerName":"One","ServerState":"1"},)"
             R"({"ServerId":"2","ServerName":"Two","ServerState":"2"},{"ServerId":"3","ServerName":"Three",)"

@@ -40,7 +40,8 @@ const char* signFrame(int sign) {
 
 void showFrame(engine::Sprite* sprite, const char* name) {
     if (!sprite || !name) return;
-    if (engine::SpriteFrame* frame = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
+    if (engine::SpriteFrame* frame =
+            engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
         sprite->setDisplayFrame(frame);
 }
 } // namespace
@@ -54,7 +55,8 @@ bool ServerListItem::init() {
     const char* sheet = Singleton<PathManager>::instance()->getPListFilePath("icon.plist");
     if (!engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet))
         engine::log("icon.plist 加载有问题");
-    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("ServerListItem.ccbi", "", nullptr, nullptr);
+    m_pRoot =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile("ServerListItem.ccbi", "", nullptr, nullptr);
     if (!m_pRoot) return false;
     addChild(m_pRoot);
     setContentSize(m_pRoot->getContentSize());
@@ -71,7 +73,8 @@ void ServerListItem::bindHalf(Half& half, engine::Node* node, engine::SEL_CallFu
     half.name = dynamic_cast<engine::LabelTTF*>(node->getChildByTag(3));
     half.isIn = node->getChildByTag(4);
     half.state = dynamic_cast<engine::Sprite*>(node->getChildByTag(5));
-    if (half.name) Singleton<SystemStyle>::instance()->setDefaultFont(half.name, -1, kNameColour, "FZZhunYuan-M02S");
+    if (half.name)
+        Singleton<SystemStyle>::instance()->setDefaultFont(half.name, -1, kNameColour, "FZZhunYuan-M02S");
     if (!half.buttonHolder) return;
     half.button = XCustomButton::create(this, action, "serverListNormal.png", "serverListSelected.png",
                                         "serverListDisable.png", "icon.plist", 0);
