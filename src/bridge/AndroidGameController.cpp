@@ -9,6 +9,7 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/String.h"
+#include "login/GameController.h"
 
 using namespace engine;
 
@@ -161,4 +162,13 @@ void AndroidGameController::setUpResUrlVecByDataCtrl(Dictionary* list) {
         record->m_strUrl = textOf(entry, "url");
         m_mapUpResInfo[record->m_nPkgNum] = record;
     }
+}
+
+void AndroidGameController::initUpdateResMgr() {
+    if (!m_pUpdateResMgr) return;
+    UpdateResMgr::UrlMap table;
+    for (const auto& [number, record] : m_mapUpResInfo)
+        if (record) table[number] = *record;
+    m_pUpdateResMgr->setResPkgAimNum(Singleton<GameController>::instance()->getUpResAimNumOnServer());
+    m_pUpdateResMgr->setUpdateUrlMap(table);
 }

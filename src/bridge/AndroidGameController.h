@@ -41,6 +41,9 @@ public:
     void initUpResInfoMap();
     void setUpResUrlVecByDataCtrl(engine::Dictionary* list);
     std::map<int, std::shared_ptr<UpResInfoType>> getUpResUrlMap() const { return m_mapUpResInfo; }
+    // Gives the updater the login reply's target package number ("UpResAimNum") and a copy of the
+    // package table: the one entry of the quiet resource download.
+    void initUpdateResMgr();
     static UpdateResMgr* getUpdateResMgr() { return m_pUpdateResMgr; }
 
 private:

@@ -51,6 +51,8 @@ public:
     virtual bool init();
     void setUpdateUrlMap(const UrlMap& map);
     void setResPkgAimNum(const std::string& number) { m_strResPkgAimNum = number; }
+    const std::string& getResPkgAimNum() const { return m_strResPkgAimNum; }
+    const UrlMap& getUpdateUrlMap() const { return m_urlMap; }
     bool checkUpdate();
     bool startDwnLoad_ResPkg();
     virtual bool updateZipByUrlMap(const std::string& target);

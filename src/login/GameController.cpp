@@ -59,10 +59,6 @@ void GameController::welcomeToGameSelect() {
     if (QuickLoginView* view = QuickLoginView::create()) scene->addChild(view);
 }
 
-void GameController::resetCityData() {
-    ++m_resetCityDataCount;
-}
-
 void GameController::loginAccount(engine::Object*) {
     ++m_loginAccountCount;
     Singleton<ChatGlobal>::releaseInstance();

@@ -101,9 +101,13 @@ public:
     // A deferred return to the foreground: time runs at its normal rate again and the game restarts,
     // unless the running scene is a transition.
     void maxReset();
-    // Back in the city: logs in again over the game-server connection (recorded until that login
-    // exists here).
+    // Back in the city: the spinner, then the game-server login again over the connection, answered
+    // by callbackResetData (GameController_reset.cpp).
     void resetCityData();
+    // Flag 1 refills the player's state and models and closes the spinner; any other flag shows the
+    // server's message and then the restart box; a reply that is no dictionary closes the spinner and
+    // shows the restart box.
+    void callbackResetData(engine::Object* reply);
     int getResetCityDataCount() const { return m_resetCityDataCount; }
     // On to the game-server login: the chat and battle globals go, a new login scene runs and logs in.
     void loginAccount(engine::Object* sender);
@@ -212,8 +216,8 @@ public:
     int getCurServerID() const { return m_iCurServerId; }
     void setCurServerID(int id) { m_iCurServerId = id; }
 
-    // What a platform reply showed, until the message box, the lock and update panels exist here:
-    // the language key of the box, the lock kind, the update panel (forced or skippable).
+    // What the platform replies showed: the language key of the box, the lock kind, the update prompt
+    // (forced or skippable) and the maintenance panel, with their links as far as they may open.
     struct PlatformNotice {
         std::string systemTipKey;
         int lockKind = 0;
@@ -227,8 +231,10 @@ public:
     const PlatformNotice& getPlatformNotice() const { return m_notice; }
     // A lock flag of the platform reply: recorded in the notice, then shown as a lock.
     void showPlatformLock(int kind);
+    // The version prompt on the running scene (skippable: its skip goes on with loginAccount).
     void showUpdataPanel(const std::string& desc, const std::string& version, const std::string& url,
                          bool canSkip);
+    // The maintenance panel, centred in the window on the running scene.
     void showMaintenancePanel(const std::string& title, const std::string& content, const std::string& button,
                               const std::string& url);
 

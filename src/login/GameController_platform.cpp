@@ -11,15 +11,19 @@
 #include "engine/Application.h"
 #include "engine/Clock.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpResponse.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "login/GameController.h"
 #include "login/PlatformRequest.h"
 #include "login/QuickSdkController.h"
+#include "login/VersionUpgradeInfo.h"
+#include "login/maintenancePanel.h"
 #include "login/model/PlatformReply.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
@@ -337,23 +341,39 @@ void GameController::showPlatformLock(int kind) {
     showLockError(kind, "", nullptr);
 }
 
-void GameController::showUpdataPanel(const std::string&, const std::string&, const std::string& url,
-                                     bool canSkip) {
-    closeSpinner();
+void GameController::showUpdataPanel(const std::string& desc, const std::string& version,
+                                     const std::string& url, bool canSkip) {
     m_notice.updatePanel = true;
     m_notice.updateCanSkip = canSkip;
     m_notice.updateUrl = WebView::isOpenableUrl(url) ? url : "";
     ++m_notice.count;
     engine::log("GameController::showUpdataPanel %s", canSkip ? "optional" : "forced");
+    VersionUpgradeInfo* panel = VersionUpgradeInfo::create(desc, canSkip);
+    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
+    if (panel && scene) {
+        panel->setVersionString(version);
+        panel->setUpgradeUrl(url);
+        if (canSkip) panel->setSkipCallBack(this, callfuncO_selector(GameController::loginAccount), nullptr);
+        scene->addChild(panel);
+    }
+    closeSpinner();
 }
 
-void GameController::showMaintenancePanel(const std::string&, const std::string&, const std::string&,
-                                          const std::string& url) {
-    closeSpinner();
+void GameController::showMaintenancePanel(const std::string& title, const std::string& content,
+                                          const std::string& button, const std::string& url) {
     m_notice.maintenance = true;
     m_notice.maintenanceUrl = WebView::isOpenableUrl(url) ? url : "";
     ++m_notice.count;
     engine::log("GameController::showMaintenancePanel");
+    maintenancePanel* panel = maintenancePanel::create(title, content, button, url);
+    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
+    if (panel && scene) {
+        const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+        const engine::Size size = panel->getContentSize();
+        panel->setPosition((win.width - size.width) * 0.5f, (win.height - size.height) * 0.5f);
+        scene->addChild(panel);
+    }
+    closeSpinner();
 }
 
 void GameController::toPlayerActivaterequest() {

@@ -43,7 +43,7 @@ constexpr const char* kChangeSceneEx = "CHANGE_SCENE_EX";
 
 // A window of the login road in the shared frame, its return button calling back into the controller
 // (none: the frame's own return).
-void open(BaseView* view, const char* titleKey, unsigned int viewId, engine::SEL_CallFuncO back) {
+void openWindow(BaseView* view, const char* titleKey, unsigned int viewId, engine::SEL_CallFuncO back) {
     if (!view) return;
     panels()->PopUpView(
         view, Singleton<LanguageManager>::instance()->getCCStringByKeyChar(titleKey, nullptr, nullptr),
@@ -51,7 +51,7 @@ void open(BaseView* view, const char* titleKey, unsigned int viewId, engine::SEL
     if (back) panels()->setBackFun(viewId, Singleton<LoginController>::instance(), back, nullptr);
 }
 
-void close(unsigned int viewId) {
+void closeWindow(unsigned int viewId) {
     panels()->removeViewById(viewId, false, true, true);
 }
 } // namespace
@@ -86,8 +86,8 @@ void LoginController::callServelList() {
     scheduler()->unscheduleSelector(schedule_selector(LoginController::serverListTimeout), this);
     scheduler()->scheduleSelector(schedule_selector(LoginController::serverListTimeout), this,
                                   kServerListTimeout, false);
-    open(SelectServerView::create(), "loginSelectServerTile", SelectServerView::kViewId,
-         callfuncO_selector(LoginController::callBackFun));
+    openWindow(SelectServerView::create(), "loginSelectServerTile", SelectServerView::kViewId,
+               callfuncO_selector(LoginController::callBackFun));
 }
 
 void LoginController::getServelListBack(engine::Object* reply) {
@@ -111,14 +111,14 @@ void LoginController::showSelectServerView(engine::Dictionary* reply) {
 }
 
 void LoginController::callBackFun(engine::Object*) {
-    close(SelectServerView::kViewId);
-    open(GameMainMenuPanel::create(), "gamemenuMainMenuTile", GameMainMenuPanel::kViewId, nullptr);
+    closeWindow(SelectServerView::kViewId);
+    openWindow(GameMainMenuPanel::create(), "gamemenuMainMenuTile", GameMainMenuPanel::kViewId, nullptr);
 }
 
 void LoginController::showAccountLoginView(engine::Object*) {
     const bool locked = Singleton<GameController>::instance()->isLock();
-    open(AccountLoginView::create(), "loginAccountLoginTile", AccountLoginView::kViewId,
-         locked ? nullptr : callfuncO_selector(LoginController::backShowSelectServerView));
+    openWindow(AccountLoginView::create(), "loginAccountLoginTile", AccountLoginView::kViewId,
+               locked ? nullptr : callfuncO_selector(LoginController::backShowSelectServerView));
 }
 
 void LoginController::showRegisteredView(engine::Object* event) {
@@ -126,22 +126,22 @@ void LoginController::showRegisteredView(engine::Object* event) {
     if (!view) return;
     auto* mode = dynamic_cast<engine::Integer*>(event);
     const bool fromServerList = mode && mode->getValue() == 1;
-    open(view, "loginzhucezhanghaoTile", RegisteredView::kViewId,
-         fromServerList ? callfuncO_selector(LoginController::backShowSelectServerView)
-                        : callfuncO_selector(LoginController::backShowAccountLoginView));
+    openWindow(view, "loginzhucezhanghaoTile", RegisteredView::kViewId,
+               fromServerList ? callfuncO_selector(LoginController::backShowSelectServerView)
+                              : callfuncO_selector(LoginController::backShowAccountLoginView));
     view->createEditBox();
     view->setBingding(!fromServerList);
 }
 
 void LoginController::backShowSelectServerView(engine::Object*) {
-    close(AccountLoginView::kViewId);
-    close(RegisteredView::kViewId);
+    closeWindow(AccountLoginView::kViewId);
+    closeWindow(RegisteredView::kViewId);
     requestServeList(nullptr);
 }
 
 void LoginController::backShowAccountLoginView(engine::Object*) {
     Singleton<GameController>::instance()->setFormSwitch(true);
-    close(RegisteredView::kViewId);
+    closeWindow(RegisteredView::kViewId);
     showAccountLoginView(nullptr);
 }
 

@@ -1,18 +1,158 @@
 #include "login/SelectServerView.h"
 
 #include "engine/Array.h"
-#include "engine/Create.h"
 #include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "engine/String.h"
+#include "login/GameController.h"
+#include "login/model/PlatformReply.h"
+#include "resources/LanguageManager.h"
+#include "ui/HTMLLabelTTF.h"
+#include "ui/LoadingView.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+
+namespace {
+constexpr const char* kFont = "FZZhunYuan-M02S";
+constexpr int kVisibleRows = 3;
+
+LanguageManager* language() {
+    return Singleton<LanguageManager>::instance();
+}
+
+engine::LabelTTF* styledLabel(engine::Node* layout, int tag, DEFCOLOR colour) {
+    auto* label = layout ? dynamic_cast<engine::LabelTTF*>(layout->getChildByTag(tag)) : nullptr;
+    if (!label) return nullptr;
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    style->setDefaultFont(label, static_cast<float>(style->getFontSize18()), colour, kFont);
+    label->setString("");
+    return label;
+}
+} // namespace
 
 SelectServerView* SelectServerView::create() {
-    return engine::create<SelectServerView>();
+    auto* view = new SelectServerView();
+    if (!view->m_bBuilt) {
+        view->release();
+        return nullptr;
+    }
+    view->autorelease();
+    return view;
+}
+
+SelectServerView::SelectServerView() {
+    m_bBuilt = initialization();
+}
+
+SelectServerView::~SelectServerView() = default;
+
+bool SelectServerView::initialization() {
+    if (!BaseView::init()) return false;
+    setItemList(engine::Array::create());
+    engine::Node* layout =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile("ServerListView.ccbi", "", nullptr, nullptr);
+    if (!layout) return false;
+    addChild(layout);
+    setContentSize(layout->getContentSize());
+    setAnchorPoint(engine::Point(0, 0));
+    setPosition(0, 0);
+    m_pLabel4 = styledLabel(layout, 4, 32);
+    m_pLabel5 = styledLabel(layout, 5, 32);
+    m_pLabel3 = styledLabel(layout, 3, 26);
+    m_pLabel1 = styledLabel(layout, 1, 26);
+    if (m_pLabel1)
+        m_pLabel1->setString(getLanguage("loginbiaosigaifuyichuagnjian", nullptr, nullptr).c_str());
+    m_pButtonPlace = layout->getChildByTag(2);
+    m_pListArea = layout->getChildByTag(6);
+    return true;
 }
 
 void SelectServerView::setInfo(engine::Dictionary* reply) {
-    m_hasInfo = reply != nullptr;
-    m_flag = reply ? reply->valueForKey("flag")->intValue() : 0;
-    auto* body = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("body")) : nullptr;
-    auto* list = body ? dynamic_cast<engine::Array*>(body->objectForKey("ServerList")) : nullptr;
-    m_serverCount = m_flag == 1 && list ? static_cast<int>(list->count()) : 0;
+    m_entries.clear();
+    if (PlatformReply::flag(reply) == 1) {
+        engine::log("申请服务器列表列表成功");
+        engine::Dictionary* body = PlatformReply::body(reply);
+        m_bBound = body && body->valueForKey("isBing")->intValue() == 1;
+        m_playerName = body ? body->valueForKey("UserName")->getCString() : "";
+        m_loginServerId = body ? body->valueForKey("LoginServer")->intValue() : 0;
+        Singleton<GameController>::instance()->setCurServerID(m_loginServerId);
+        readEntries(body ? body->objectForKey("ServerList") : nullptr);
+    } else {
+        language()->printMessageByServerMsg(reply);
+        engine::log("申请服务器列表列表失败");
+    }
+    initTabelView(m_pListArea, kVisibleRows);
+    initBtn();
+    initWelcome();
+}
+
+void SelectServerView::initBtn() {
+    if (m_pAccountButton) {
+        m_pAccountButton->removeFromParentAndCleanup(true);
+        m_pAccountButton = nullptr;
+    }
+    const std::string text =
+        getLanguage(m_bBound ? "loginqiehuanzhagnhaoBtn" : "loginbangdingzhagnhaoBtn", nullptr, nullptr);
+    m_pAccountButton =
+        XButton::create(text, this, callfunc_selector(SelectServerView::clickBtnHandler), 0, 50, 49, 1, 0);
+    if (!m_pAccountButton) return;
+    if (m_pButtonPlace) m_pAccountButton->setPosition(m_pButtonPlace->getPosition());
+    addChild(m_pAccountButton);
+}
+
+void SelectServerView::setServerName() {
+    m_loginServerName.clear();
+    for (const auto& entry : m_entries)
+        if (entry->getServerID() == m_loginServerId) {
+            m_loginServerName = entry->getName();
+            return;
+        }
+}
+
+void SelectServerView::initWelcome() {
+    setServerName();
+    setPlayerName();
+    const int size = Singleton<SystemStyle>::instance()->getFontSize16();
+    m_welcomeText = language()->getHTMLText(LanguageManager::escapeMarkup(m_playerName), 32, size) +
+                    language()->getHTMLText(getLanguage("Welcome", nullptr, nullptr), 26, size) +
+                    language()->getHTMLText(LanguageManager::escapeMarkup(m_loginServerName), 32, size);
+    if (!m_pWelcome) m_pWelcome = HTMLLabelTTF::createUnder(m_pLabel3);
+    if (m_pWelcome) m_pWelcome->setString(m_welcomeText.c_str());
+}
+
+void SelectServerView::selectHandler(engine::Object* object) {
+    ServerModel* entry = takeClick(object);
+    if (!entry || entry->getServerID() == 0) return;
+    if (entry->getServerID() == m_loginServerId) {
+        showCentreTip("selectServerIntip");
+        return;
+    }
+    if (const char* tip = ServerModel::refusalTipKey(entry->getState())) {
+        showCentreTip(tip);
+        return;
+    }
+    if (!m_bBound) {
+        showCentreTip("loginqignxianbangdingtip");
+        return;
+    }
+    GameController* controller = Singleton<GameController>::instance();
+    controller->setLoginServerId(entry->getServerID());
+    controller->postClicked(5);
+    Singleton<LoadingView>::instance()->showLoading();
+}
+
+void SelectServerView::clickBtnHandler() {
+    Singleton<GameController>::instance()->reStartGame(nullptr);
+}
+
+void SelectServerView::switchServerBack(engine::Object* reply) {
+    auto* message = dynamic_cast<engine::Dictionary*>(reply);
+    auto* body = message ? PlatformReply::body(message) : nullptr;
+    if (!body || PlatformReply::flag(message) != 1) return;
+    engine::Dictionary* server = engine::Dictionary::create();
+    for (const char* key : {"IP", "Port", "BPort"})
+        server->setObject(engine::String::create(body->valueForKey(key)->getCString()), key);
+    Singleton<GameController>::instance()->reLoginGame(server);
 }

@@ -88,6 +88,10 @@ void ZZ_TableView::setIsScroll(bool scroll) {
     if (m_pGrid) m_pGrid->setIsScroll(scroll);
 }
 
+bool ZZ_TableView::getIsScroll() const {
+    return m_pGrid && m_pGrid->getIsScroll();
+}
+
 void ZZ_TableView::reloadData() {
     if (m_pGrid) m_pGrid->reloadData(kTableViewReloadTop);
 }

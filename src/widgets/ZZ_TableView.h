@@ -57,6 +57,7 @@ public:
     int getRowNumber() const { return m_nRowNumber; }
     int getRowHeight() const;
     void setIsScroll(bool scroll);
+    bool getIsScroll() const;
     // To the first row: the top of a vertical list, the left of a horizontal one.
     void reloadData();
     // To offset (0, 0): the end of a vertical top-down list.

@@ -94,7 +94,9 @@ TEST_F(AppDelegateLifecycleTest, ForegroundBySceneAndWhatFollows) {
         global->setNetState(3);
         delegate->applicationWillEnterForeground();
         EXPECT_TRUE(Director::sharedDirector()->isAnimating());
-        EXPECT_EQ(global->getNetState(), 0);
+        // In the city the re-login starts at once; with no game server here its connection fails.
+        EXPECT_EQ(global->getNetState(), c.scene == kSceneCity ? Global::kNetConnectFailed : Global::kNetOk)
+            << c.scene;
         EXPECT_EQ(game()->getLoginAccountCount(), c.loginsAtOnce) << c.scene;
         EXPECT_EQ(game()->getResetCityDataCount(), c.cityResets) << c.scene;
         Scene* before = Director::sharedDirector()->getRunningScene();

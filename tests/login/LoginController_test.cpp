@@ -54,9 +54,10 @@ TEST_F(LoginControllerTest, TheServerListFillsWindow230AndClosesTheSpinner) {
     EXPECT_EQ(panels()->getTitleById(230), Singleton<LanguageManager>::instance()->getCCStringByKeyChar(
                                                "loginSelectServerTile", nullptr, nullptr));
     EXPECT_TRUE(spinning());
-    ASSERT_TRUE(pumpUntil([&] { return window() && window()->hasInfo(); }));
-    EXPECT_EQ(window()->getFlag(), 1);
-    EXPECT_EQ(window()->getServerCount(), 2);
+    ASSERT_TRUE(pumpUntil([&] { return window() && !window()->getPlayerName().empty(); }));
+    EXPECT_TRUE(window()->getBound());
+    EXPECT_EQ(window()->getPlayerName(), "peer");
+    EXPECT_EQ(window()->getEntries().size(), 2u);
     EXPECT_FALSE(spinning());
     const auto sent = game.messagesOfType(13053);
     ASSERT_EQ(sent.size(), 1u);
@@ -83,7 +84,7 @@ TEST_F(LoginControllerTest, WithoutAReplyTheTimeOutClosesTheSpinner) {
 
 TEST_F(LoginControllerTest, ReturningFromTheServerListOpensTheGameMenu) {
     controller()->callServelList();
-    ASSERT_TRUE(pumpUntil([&] { return window() && window()->hasInfo(); }));
+    ASSERT_TRUE(pumpUntil([&] { return window() && !window()->getPlayerName().empty(); }));
     controller()->callBackFun();
     EXPECT_EQ(window(), nullptr);
     EXPECT_NE(dynamic_cast<GameMainMenuPanel*>(panels()->getPanelById(240)), nullptr);
@@ -117,7 +118,7 @@ TEST_F(LoginControllerTest, TheRegistrationWindowReturnsToTheAccountWindowWhichR
     controller()->backShowSelectServerView();
     EXPECT_EQ(panels()->getPanelById(231), nullptr);
     EXPECT_NE(window(), nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return window() && window()->hasInfo(); }));
+    ASSERT_TRUE(pumpUntil([&] { return window() && !window()->getPlayerName().empty(); }));
 }
 
 TEST_F(LoginControllerTest, ChangeSceneExRunsOnceAfterOneAndAHalfSecondsOnTheSameScene) {

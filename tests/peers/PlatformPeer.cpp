@@ -105,6 +105,17 @@ std::string PlatformPeer::formDecode(const std::string& text) {
     return out;
 }
 
+void PlatformPeer::setServerList(int flag, const std::string& serverList) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_serverListFlag = flag;
+    m_serverList = serverList;
+}
+
+void PlatformPeer::setBound(bool bound) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_bound = bound;
+}
+
 // Called with the mutex held.
 std::string PlatformPeer::loginReply(const std::string&) {
     if (m_loginFlag != 10000) {
@@ -159,9 +170,14 @@ HttpPeer::Response PlatformPeer::answer(const HttpPeer::Request& request) {
     std::lock_guard<std::mutex> lock(m_mutex);
     std::string reply;
     if (call.func == "LoginUI.MoveLoginUser") {
-        reply = loginReply(call.param);
+        // The platform refuses a server switch of an account that is not bound.
+        reply = !m_bound && textOf(param, "LoginType") == "5" ? "{\"flag\":0,\"body\":{}}"
+                                                              : loginReply(call.param);
     } else if (call.func == "LoginUI.FormActivate") {
         reply = "{\"flag\":1,\"body\":{\"UserFrom\":\"7\",\"UserFromSecond\":\"70\"}}";
+    } else if (call.func == "LoginUI.SelectServer" && !m_serverList.empty()) {
+        reply = "{\"flag\":" + std::to_string(m_serverListFlag) +
+                ",\"body\":{\"ServerList\":" + m_serverList + "}}";
     } else if (call.func == "LoginUI.SelectServer") {
         reply =
             "{\"flag\":1,\"body\":{\"ServerList\":[{\"ServerId\":\"1\",\"ServerName\":\"Peer Server One\","

@@ -3,7 +3,8 @@
 // - "LoginUI.MoveLoginUser": 10000 naming the game and battle peers' host and ports, the server token
 //   and name, "UpdateInfo" and the update lists when set; or the error flag set (with the maintenance
 //   or download keys its flag carries);
-// - "LoginUI.FormActivate": flag 1 with the channels; "LoginUI.SelectServer": flag 1 with two servers;
+// - "LoginUI.FormActivate": flag 1 with the channels; "LoginUI.SelectServer": flag 1 with two servers,
+//   or the flag and "ServerList" set; a server switch (login type 5) of an account set unbound: flag 0;
 // - "LoginUI.CheckUserName": flag 1, "result" 0 for a name taken (setTakenName), else 1;
 // - "RechargeUI.CreateOrder": flag 1 with an "OrdersNum", or the order flag set;
 // any other FUNC, or a body that does not decode: flag 0.
@@ -43,6 +44,10 @@ public:
     void setPrefix(const std::string& prefix);
     void setTakenName(const std::string& name);
     void setOrder(int flag, const std::string& ordersNum);
+    // The "LoginUI.SelectServer" answer: flag and the "ServerList" value as JSON text.
+    void setServerList(int flag, const std::string& serverList);
+    // Whether the account may switch servers (login type 5); true by default.
+    void setBound(bool bound);
 
     std::vector<Call> calls() const;
     int callCount(const std::string& func) const;
@@ -69,4 +74,7 @@ private:
     int m_orderFlag = 1;
     std::string m_ordersNum = "ORD-1001";
     std::vector<Call> m_calls;
+    int m_serverListFlag = 1;
+    std::string m_serverList;
+    bool m_bound = true;
 };

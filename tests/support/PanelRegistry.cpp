@@ -9,6 +9,7 @@ const PanelRegistry::Table& PanelRegistry::all() {
         Table t;
         registerFrameTestPanels(t);
         registerPromptPanels(t);
+        registerServerPanels(t);
         return t;
     }();
     return table;

@@ -97,9 +97,14 @@ void installGameHooks() {
         PanelHooks::install(panels);
     }
 
-    // A finished update posts the platform login again (login mode 0) from the running login scene.
+    // The updaters restart and show the lock dialog through the game controller; a finished update
+    // posts the platform login again (login mode 0) from the running login scene.
     {
         UpdateFlow flow;
+        flow.restartGame = [] { Singleton<GameController>::instance()->reStartGame(nullptr); };
+        flow.showLockError = [](int kind, const std::string& text) {
+            Singleton<GameController>::instance()->showLockError(kind, text, nullptr);
+        };
         flow.loginAgain = [] {
             GameController* game = Singleton<GameController>::instance();
             engine::Node* login = game->getLoginScene();

@@ -1,0 +1,36 @@
+#include "login/maintenancePanel.h"
+
+#include "engine/Create.h"
+#include "engine/TouchDispatcher.h"
+#include "login/NoticeBuild.h"
+
+maintenancePanel* maintenancePanel::create(const std::string& title, const std::string& content,
+                                           const std::string& buttonText, const std::string& link) {
+    return engine::create<maintenancePanel>(&maintenancePanel::initView, title, content, buttonText, link);
+}
+
+bool maintenancePanel::initView(const std::string& title, const std::string& content,
+                                const std::string& buttonText, const std::string& link) {
+    static const Look look{"maintenancePanel.ccbi", 30, -151, false};
+    if (!build(look, title, content, buttonText, callfunc_selector(maintenancePanel::toClickBtn)))
+        return false;
+    m_link = link;
+    return true;
+}
+
+void maintenancePanel::registerWithTouchDispatcher() {
+    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, NoticeBuild::menuPriority() - 149,
+                                                                     true);
+}
+
+bool maintenancePanel::ccTouchBegan(engine::Touch*, engine::Event*) {
+    return true;
+}
+
+void maintenancePanel::toClickBtn() {
+    if (m_link.empty()) {
+        closePanel();
+        return;
+    }
+    NoticeBuild::openLink(m_link);
+}

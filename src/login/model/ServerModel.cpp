@@ -1,0 +1,54 @@
+#include "login/model/ServerModel.h"
+
+#include "engine/Array.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+
+ServerModel* ServerModel::create() {
+    return engine::create<ServerModel>();
+}
+
+ServerModel* ServerModel::createFromEntry(engine::Dictionary* entry) {
+    ServerModel* model = create();
+    if (!entry) return model;
+    model->setServerID(entry->valueForKey("ServerId")->intValue());
+    model->setIsIn(entry->valueForKey("isCreate")->intValue() != 0);
+    model->setName(entry->valueForKey("ServerName")->getCString());
+    model->setState(entry->valueForKey("ServerState")->intValue());
+    model->setSign(entry->valueForKey("ServerSign")->intValue());
+    return model;
+}
+
+void ServerModel::readList(engine::Object* serverList, List& out) {
+    out.clear();
+    auto add = [&out](engine::Object* entry) {
+        if (auto* d = dynamic_cast<engine::Dictionary*>(entry)) out.emplace_back(createFromEntry(d));
+    };
+    if (auto* members = dynamic_cast<engine::Dictionary*>(serverList)) {
+        for (engine::DictElement* e : *members)
+            add(e->getObject());
+    } else if (auto* items = dynamic_cast<engine::Array*>(serverList)) {
+        for (unsigned int i = 0; i < items->count(); ++i)
+            add(items->objectAtIndex(i));
+    }
+    if (out.size() % 2 != 0) out.emplace_back(create());
+    // Bubble sort, highest id first: stable, so equal ids keep their reply order.
+    const std::size_t count = out.size();
+    for (std::size_t i = 1; i < count; ++i)
+        for (std::size_t j = count - 1; j >= i; --j)
+            if (out[j - 1]->getServerID() < out[j]->getServerID()) std::swap(out[j - 1], out[j]);
+}
+
+const char* ServerModel::refusalTipKey(enumSERVERSTATE state) {
+    switch (state) {
+    case kServerStateMaintenance:
+        return "selectserverWeihuizhongTip";
+    case kServerStateClosed:
+        return "selectserveryiguangfuTip";
+    case kServerStateCrowded:
+        return "serverYongjiTishi";
+    default:
+        return nullptr;
+    }
+}
