@@ -22,7 +22,8 @@ BigTipPanel::BigTipPanel(BigTipModelType type, int groupNumber, engine::Dictiona
     // its centre places the layout by its own position.
     setContentSize(engine::Size());
     setTouchEnabled(true);
-    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("rewardPanel1.ccbi", "", nullptr, nullptr);
+    m_pRoot =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile("rewardPanel1.ccbi", "", nullptr, nullptr);
     if (!m_pRoot) return;
     m_pRoot->setTag(1);
     addChild(m_pRoot);
@@ -62,7 +63,8 @@ void BigTipPanel::setOtherBut(const std::vector<engine::Object*>& buttons) {
 }
 
 void BigTipPanel::registerWithTouchDispatcher() {
-    const int priority = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1;
+    const int priority =
+        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1;
     engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
 }
 

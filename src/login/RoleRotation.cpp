@@ -83,7 +83,8 @@ void RoleRotation::initNameByIcon(int role) {
         ResourcePath::resourcePath("login/Profession_" + std::to_string(role + 1) + ".png"));
     if (!title) title = engine::Sprite::create();
     const engine::Size portrait = m_portraits[role]->getContentSize();
-    title->setPosition(engine::Point(portrait.width / 2, portrait.height - title->getContentSize().height / 2));
+    title->setPosition(
+        engine::Point(portrait.width / 2, portrait.height - title->getContentSize().height / 2));
     m_portraits[role]->addChild(title);
     m_titles[role] = title;
 }
@@ -107,15 +108,16 @@ void RoleRotation::initDesc(int role) {
     const int h = static_cast<int>(box->getContentSize().height);
     SystemStyle* style = Singleton<SystemStyle>::instance();
     auto makeLabel = [&](const std::string& text, int size, int colour) {
-        engine::LabelTTF* label =
-            engine::LabelTTF::create(text.c_str(), kFont, static_cast<float>(size), engine::Size(w * 0.9f, h * 0.85f),
-                                     engine::kTextAlignmentCenter, engine::kVerticalTextAlignmentTop);
+        engine::LabelTTF* label = engine::LabelTTF::create(
+            text.c_str(), kFont, static_cast<float>(size), engine::Size(w * 0.9f, h * 0.85f),
+            engine::kTextAlignmentCenter, engine::kVerticalTextAlignmentTop);
         style->setDefaultFont(label, static_cast<float>(size), colour, kFont);
         box->addChild(label);
         return label;
     };
     const std::string key = "roleName_" + std::to_string(role + 1);
-    const std::string name = Singleton<LanguageManager>::instance()->getLanguageByKey(key.c_str(), nullptr, nullptr);
+    const std::string name =
+        Singleton<LanguageManager>::instance()->getLanguageByKey(key.c_str(), nullptr, nullptr);
     m_names[role] = makeLabel(name, style->getFontSize25(), kNameColour);
     const float nameHeight =
         StringUtils::getStringSize(name.c_str(), style->getDefaultFont(), style->getFontSize25()).height;
@@ -139,10 +141,10 @@ void RoleRotation::ChangTo(int index, bool first) {
         const int slot = slotOf(i, index);
         engine::Sprite* portrait = m_portraits[i];
         portrait->stopAllActions();
-        portrait->runAction(engine::Spawn::create(engine::MoveTo::create(m_moveDuration, m_slotPositions[slot]),
-                                                  engine::ScaleTo::create(m_moveDuration, m_slotScales[slot]),
-                                                  engine::FadeTo::create(m_moveDuration, m_slotOpacities[slot]),
-                                                  nullptr));
+        portrait->runAction(
+            engine::Spawn::create(engine::MoveTo::create(m_moveDuration, m_slotPositions[slot]),
+                                  engine::ScaleTo::create(m_moveDuration, m_slotScales[slot]),
+                                  engine::FadeTo::create(m_moveDuration, m_slotOpacities[slot]), nullptr));
         m_pContainer->reorderChild(portrait, kFrontZ);
         if (i == index) continue; // the front role's nodes fade in below
         for (engine::Node* node : frontNodes(i)) {

@@ -32,14 +32,15 @@ TEST_F(GrowthPropertyTest, TheBonusIsBasePlusGrowPerLevelAboveOne) {
         int level, job, bonus;
     };
     const Case cases[] = {
-        {1, 1, 5}, {10, 1, 23}, {0, 1, 3}, // level 0 gives Base - Grow
-        {9, 2, 7},                         // no Grow: 0
-        {5, 4, 0},                         // no row
-        {2, 3, INT_MIN},                   // 32-bit arithmetic wraps
-        {INT_MIN, 1, 3},                   // and never traps
+        {1, 1, 5},       {10, 1, 23}, {0, 1, 3}, // level 0 gives Base - Grow
+        {9, 2, 7},                               // no Grow: 0
+        {5, 4, 0},                               // no row
+        {2, 3, INT_MIN},                         // 32-bit arithmetic wraps
+        {INT_MIN, 1, 3},                         // and never traps
     };
     for (const Case& c : cases)
-        EXPECT_EQ(GrowthProperty::create()->getGrowthPropertyAdd(c.level, c.job), c.bonus) << c.level << " " << c.job;
+        EXPECT_EQ(GrowthProperty::create()->getGrowthPropertyAdd(c.level, c.job), c.bonus)
+            << c.level << " " << c.job;
 }
 
 TEST_F(GrowthPropertyTest, TheDescriptionIsTheJobsTalentTextWithTheBonus) {

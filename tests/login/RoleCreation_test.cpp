@@ -28,11 +28,9 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <functional>
 #include <string>
-#include <thread>
 
 using testsupport::onRunningScene;
 
@@ -60,15 +58,6 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         ASSERT_TRUE(game.loadLoginReplies(std::string(VELMO_TEST_DATA) + "/login"));
-    }
-    bool driveUntil(const std::function<bool()>& pred) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < until) {
-            stepFrames(1, 0.05f);
-            if (pred()) return true;
-            std::this_thread::yield();
-        }
-        return false;
     }
     // Logs in without a role and waits for the first names.
     CreateRole* openRoleCreation() {
@@ -122,7 +111,8 @@ TEST_F(RoleCreationTest, TheLayoutPlacesTheFieldTheButtonsAndTheCarousel) {
     EXPECT_FALSE(floor->isVisible());
     const float free = engine::Director::sharedDirector()->getWinSize().height - floor->getPositionY() -
                        floor->getContentSize().height / 2;
-    EXPECT_FLOAT_EQ(rotation->getSlotScale(0) * rotation->getPortrait(0)->getTextureRect().size.height, free - 20);
+    EXPECT_FLOAT_EQ(rotation->getSlotScale(0) * rotation->getPortrait(0)->getTextureRect().size.height,
+                    free - 20);
     for (int i = 0; i < RoleRotation::kRoleCount; ++i)
         expectInSlot(rotation, i, i);
     // Each box names its role and carries the talent text.
@@ -166,9 +156,11 @@ TEST_F(RoleCreationTest, SwipesAndArrowsTurnTheCarouselWrappingAtBothEnds) {
         {"swipe left from 0", [](int id) { swipe(id, 600, 300); }, 4},
         {"swipe right from 4", [](int id) { swipe(id, 300, 600); }, 0},
         {"tap without movement", [](int id) { testsupport::tap(id, engine::Point(600, 500)); }, 0},
-        {"previous arrow", [&](int id) { testsupport::tap(id, worldCentre(container->getChildByTag(7))); }, 4},
+        {"previous arrow", [&](int id) { testsupport::tap(id, worldCentre(container->getChildByTag(7))); },
+         4},
         {"next arrow", [&](int id) { testsupport::tap(id, worldCentre(container->getChildByTag(6))); }, 0},
-        {"next arrow again", [&](int id) { testsupport::tap(id, worldCentre(container->getChildByTag(6))); }, 1},
+        {"next arrow again", [&](int id) { testsupport::tap(id, worldCentre(container->getChildByTag(6))); },
+         1},
         // Over root tag 3 the touch is left to the field and the buttons.
         {"swipe over the free area",
          [](int id) {
@@ -339,4 +331,30 @@ TEST_F(CampChoiceTest, ThePanelNeedsItsSheet) {
     Singleton<CreateRoleModel>::instance()->setRC(1);
     EXPECT_EQ(CountrySelectPanel::create(), nullptr);
     EXPECT_EQ(CreateRole::create(), nullptr);
+}
+
+TEST_F(CampChoiceTest, TheJoinButtonJoinsTheSelectedCampOnceIntoASecondLogin) {
+    ASSERT_TRUE(game.loadLoginReplies(std::string(VELMO_TEST_DATA) + "/login"));
+    ReplyProbe probe;
+    ASSERT_NE(loginGame(probe), nullptr);
+    CreateRoleModel* model = Singleton<CreateRoleModel>::instance();
+    model->setToken("py-key");
+    model->setNickName("Joiner");
+    model->setUserIcon(2);
+    CountrySelectPanel* panel = openWithRC(3);
+    ASSERT_NE(panel, nullptr);
+    testsupport::tap(1, insideMap(panel, 0));
+    XCustomButton* join = panel->getJoinButton();
+    ASSERT_NE(join, nullptr);
+    EXPECT_FLOAT_EQ(join->getScale(), 0.8f);
+    testsupport::tap(2, worldCentre(join));
+    testsupport::tap(3, worldCentre(join)); // locked while the join is in flight
+    ASSERT_TRUE(driveUntil([] {
+        return dynamic_cast<LoginLayer*>(engine::Director::sharedDirector()->getRunningScene()) != nullptr;
+    }));
+    const auto joined = game.messagesOfType(13007);
+    ASSERT_EQ(joined.size(), 1u);
+    EXPECT_EQ(joined[0].paraNumber("UserCamp"), 1);
+    EXPECT_EQ(joined[0].paraText("NickName"), "Joiner");
+    EXPECT_EQ(joined[0].paraNumber("UserIcon"), 2);
 }
