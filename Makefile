@@ -29,7 +29,7 @@ TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:Tr
   MessageQueueTest.*:UpdateOnlineMgrTest.*:UpdateResMgrTest.*:UnZipResMgrTest.*:*UnZipResMgrCheckTest.*:$\
   JniHelperTest.AnyThread*:JavaVirtualMachineTest.Threads*:JniExportsTest.*:HostWiringTest.*:$\
   TestUpdateLayerTest.*:HeadlessRunTest.AFreshDataFolder*:$\
-  LoginLayerTest.*:GameControllerTest.*:$\
+  LoginLayerTest.*:GameControllerTest.*:RoleCreationTest.*:CampChoiceTest.*:$\
   HttpClientTest.*:*/HttpClientFailTest.*:GameControllerPlatformTest.*:*/GameControllerModeTest.*:$\
   */GameControllerPrefixTest.*:*/GameControllerDropTest.*:*/GameControllerFlagTest.*:$\
   */GameControllerUpdateTest.*:RechargeOrderTest.*:*/RechargeReplyTest.*:RegisterAccountModelTest.*:$\

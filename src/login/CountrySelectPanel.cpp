@@ -1,21 +1,68 @@
 #include "login/CountrySelectPanel.h"
 
+#include "core/Global.h"
+#include "core/MusicController.h"
+#include "core/base/StringUtils.h"
+#include "core/views/CommonFunc.h"
+#include "engine/Application.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
+#include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/RepeatForever.h"
+#include "engine/ScaleTo.h"
 #include "engine/Scene.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "engine/Touch.h"
 #include "engine/Value.h"
+#include "gems/BigTipPanel.h"
 #include "login/CreateRoleModel.h"
 #include "login/LoginLayer.h"
 #include "login/QuickSdkController.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonPrintObject.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/FDPixelSprite.h"
+#include "widgets/XCustomButton.h"
+
+#include <cmath>
 
 namespace {
 constexpr int kJoinType = 13007;
+constexpr int kMapPriorityOffset = -24;
+constexpr int kLayerPriorityOffset = -100;
+constexpr int kJoinPriority = -25;
+constexpr int kTitleColour = 1026;
+constexpr int kTipFirstColour = 28;
+constexpr int kTipSecondColour = 41;
+constexpr int kGiftTitleColour = 45;
+constexpr float kJoinScale = 0.8f;
+constexpr float kPulseScale = 1.05f;
+constexpr float kPulseTime = 0.15f;
+const char* const kFont = "FZZhunYuan-M02S";
+const char* const kSheet = "CountrySelectPanel.plist";
+
+std::string text(const char* key) {
+    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
 }
+bool loadSheet(const char* name) {
+    return engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath(name));
+}
+void placeAt(engine::Node* parent, engine::Node* child, int placeTag) {
+    if (engine::Node* spot = parent->getChildByTag(placeTag)) child->setPosition(spot->getPosition());
+    parent->addChild(child);
+}
+} // namespace
 
 engine::Scene* CountrySelectPanel::scene() {
     engine::Scene* scene = engine::Scene::create();
@@ -29,8 +76,116 @@ CountrySelectPanel* CountrySelectPanel::create() {
 
 bool CountrySelectPanel::init() {
     if (!engine::Layer::init()) return false;
-    SelectCountry(Singleton<CreateRoleModel>::instance()->getRC());
+    return initUI();
+}
+
+int CountrySelectPanel::giftTypeOf(int index) {
+    return index == 0 ? BigTipCampOne : index == 1 ? BigTipCampTwo : BigTipCampThree;
+}
+
+bool CountrySelectPanel::initUI() {
+    m_bGiftOpen = false;
+    setTouchEnabled(true);
+    const int recommended = Singleton<CreateRoleModel>::instance()->getRC();
+    SelectCountry(recommended);
+
+    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("CountrySelectPanel.ccbi", "", nullptr,
+                                                                    nullptr);
+    engine::Node* map = m_pRoot ? m_pRoot->getChildByTag(0) : nullptr;
+    if (!map) {
+        engine::log("CountrySelectPanel: the layout or its map node is missing");
+        return false;
+    }
+    addChild(m_pRoot);
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    engine::Node* titleHolder = m_pRoot->getChildByTag(8);
+    if (auto* title =
+            titleHolder ? dynamic_cast<engine::LabelTTF*>(titleHolder->getChildByTag(1)) : nullptr) {
+        style->setDefaultFont(title, static_cast<float>(style->getFontSize28()), kTitleColour, kFont);
+        title->setString(text("SelectCamp").c_str());
+    }
+    if (!loadSheet(kSheet)) {
+        engine::log("CountrySelectPanel: the sheet %s does not load", kSheet);
+        return false;
+    }
+
+    const int priority = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
+                         kMapPriorityOffset;
+    for (int i = 0; i < kCampCount; ++i) {
+        const std::string picture =
+            ResourcePath::resourcePath("CountrySelectPanel/ForcesMap_" + std::to_string(i + 1) + ".png");
+        m_maps[i] = FDPixelSprite::createWithFilePath(picture, this,
+                                                      callfuncO_selector(CountrySelectPanel::OnBtnClick),
+                                                      engine::Integer::create(i + 1), priority);
+        if (!m_maps[i]) {
+            engine::log("CountrySelectPanel: the map of camp %d does not load", i + 1);
+            return false;
+        }
+        placeAt(map, m_maps[i], i + 1);
+        if (i != recommended) continue;
+        m_pBadge = engine::Sprite::createWithSpriteFrameName("RecommendIcon.png");
+        if (!m_pBadge) continue;
+        placeAt(map, m_pBadge, i + 5);
+        m_pBadge->ignoreAnchorPointForPosition(false);
+        m_pBadge->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        m_pBadgeEffect = engine::Sprite::create();
+        m_pBadge->addChild(m_pBadgeEffect);
+        m_pBadgeEffect->ignoreAnchorPointForPosition(false);
+        m_pBadgeEffect->setAnchorPoint(engine::Point(0, 0));
+        RecommendEffect();
+    }
+    if (engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("mapLine.png"))
+        placeAt(map, line, 9);
+
+    m_pJoinButton =
+        XCustomButton::create(this, callfunc_selector(CountrySelectPanel::JoinCamp), "JoinForces.png",
+                              "JoinForces.png", "JoinForces", kSheet, kJoinPriority);
+    if (m_pJoinButton) {
+        if (engine::Node* holder = m_pRoot->getChildByTag(7)) holder->addChild(m_pJoinButton);
+        if (engine::Application::getTargetPlatform() != engine::kTargetIpad) {
+            m_pJoinButton->setScale(kJoinScale);
+            m_pJoinButton->setDefaultScale(kJoinScale);
+        }
+    }
+    m_giftType = giftTypeOf(recommended);
+    showOnlyMap(recommended);
+    initTipDesc();
     return true;
+}
+
+void CountrySelectPanel::RecommendEffect() {
+    if (!loadSheet("RecommendEffect.plist")) return;
+    if (engine::ActionInterval* animate = CommonFunc::createAnimate("RecommendEffect_%d.png", 1, 13, 0, 0.1f))
+        m_pBadgeEffect->runAction(animate);
+}
+
+void CountrySelectPanel::initTipDesc() {
+    m_pTipFirst = dynamic_cast<engine::LabelTTF*>(m_pRoot->getChildByTag(5));
+    m_pTipSecond = dynamic_cast<engine::LabelTTF*>(m_pRoot->getChildByTag(6));
+    if (!m_pTipFirst || !m_pTipSecond) return;
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    const float size = static_cast<float>(style->getFontSize16());
+    style->setDefaultFont(m_pTipFirst, size, kTipFirstColour, kFont);
+    style->setDefaultFont(m_pTipSecond, size, kTipSecondColour, kFont);
+    engine::Array* parts =
+        Singleton<LanguageManager>::instance()->componentsSeparatedByString(text("JoinText"), "|");
+    auto part = [parts](unsigned i) -> std::string {
+        auto* s =
+            parts && i < parts->count() ? dynamic_cast<engine::String*>(parts->objectAtIndex(i)) : nullptr;
+        return s ? s->getString() : std::string();
+    };
+    m_pTipFirst->setString(part(0).c_str());
+    m_pTipSecond->setString(part(1).c_str());
+    if (engine::Application::getTargetPlatform() == engine::kTargetAndroid) {
+        const float first = StringUtils::getStringSize(part(0).c_str(), style->getDefaultFont(), size).width;
+        const float half = StringUtils::getStringSize("测", style->getDefaultFont(), size).width / 2;
+        m_pTipSecond->setPositionX(m_pTipFirst->getPositionX() + first + half);
+    }
+}
+
+void CountrySelectPanel::showOnlyMap(int index) {
+    for (int i = 0; i < kCampCount; ++i)
+        if (m_maps[i]) m_maps[i]->setVisible(i == index);
 }
 
 void CountrySelectPanel::SelectCountry(int index) {
@@ -39,7 +194,68 @@ void CountrySelectPanel::SelectCountry(int index) {
 
 void CountrySelectPanel::OnBtnClick(engine::Object* camp) {
     auto* number = dynamic_cast<engine::Integer*>(camp);
-    if (number) SelectCountry(number->getValue() - 1);
+    if (!number || number->getValue() < 1 || number->getValue() > kCampCount) return;
+    const int index = number->getValue() - 1;
+    Singleton<MusicController>::instance()->playEffect(kTapSound);
+    SelectCountry(index);
+    m_giftType = giftTypeOf(index);
+    showOnlyMap(index);
+    if (FDPixelSprite* tapped = m_maps[index])
+        tapped->runAction(engine::Sequence::create(engine::ScaleTo::create(kPulseTime, kPulseScale),
+                                                   engine::ScaleTo::create(kPulseTime, 1.0f), nullptr));
+}
+
+void CountrySelectPanel::registerWithTouchDispatcher() {
+    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
+        this,
+        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
+            kLayerPriorityOffset,
+        true);
+}
+
+bool CountrySelectPanel::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (m_bGiftOpen || !m_pTipSecond || !m_pTipSecond->getParent()) return false;
+    return m_pTipSecond->boundingBox().containsPoint(
+        m_pTipSecond->getParent()->convertTouchToNodeSpace(touch));
+}
+
+void CountrySelectPanel::ccTouchMoved(engine::Touch*, engine::Event*) {}
+
+void CountrySelectPanel::ccTouchEnded(engine::Touch*, engine::Event*) {
+    callGift();
+}
+
+void CountrySelectPanel::callGift() {
+    for (FDPixelSprite* map : m_maps)
+        if (map) map->setEnabled(false);
+    auto* gift = new BigTipPanel(static_cast<BigTipModelType>(m_giftType), 0, nullptr, this,
+                                 callfunc_selector(CountrySelectPanel::updateSate));
+    gift->autorelease();
+    addChild(gift);
+    gift->ignoreAnchorPointForPosition(false);
+    gift->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    const engine::Size window = engine::Director::sharedDirector()->getWinSize();
+    const engine::Size size = gift->getCurPanelContentSize();
+    gift->setPosition(engine::Point(std::trunc(window.width / 2 - size.width / 2),
+                                    std::trunc(window.height / 2 - size.height / 2)));
+    gift->setIconByPath(ResourcePath::resourcePath("login/gift.png"), 1.0f);
+    gift->setTitle(text("ChooseForcePacks2"), kGiftTitleColour);
+    gift->setDesc(text("ChooseForcePacks1"));
+    m_bGiftOpen = true;
+}
+
+void CountrySelectPanel::updateSate() {
+    m_bGiftOpen = false;
+    for (FDPixelSprite* map : m_maps)
+        if (map) map->setEnabled(true);
+}
+
+void CountrySelectPanel::OnGetRecommendBack(engine::Object* object) {
+    auto* reply = dynamic_cast<engine::Dictionary*>(object);
+    if (!reply) return;
+    CreateRoleModel* model = Singleton<CreateRoleModel>::instance();
+    model->setRC(reply->valueForKey("RC")->intValue());
+    model->setRCKey(reply->valueForKey("RCKey")->getString());
 }
 
 void CountrySelectPanel::JoinCamp() {

@@ -8,21 +8,38 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/ScaleTo.h"
 #include "engine/Scene.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
 #include "engine/String.h"
+#include "engine/Touch.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "login/CountrySelectPanel.h"
 #include "login/CreateRoleModel.h"
 #include "login/GameController.h"
+#include "login/RoleRotation.h"
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
+#include "ui/xTextField.h"
+#include "widgets/XCustomButton.h"
 
 namespace {
 constexpr int kNamesType = 10003;
 constexpr int kCreateType = 10006;
 constexpr float kRefusalFade = 5.0f;
+constexpr int kNextArrowTag = 6;
+constexpr int kPreviousArrowTag = 7;
+constexpr int kFreeAreaTag = 3;
+constexpr int kNameColour = 28;
+constexpr float kPulseScale = 1.2f;
+constexpr float kPulseTime = 0.2f;
+const char* const kFont = "FZZhunYuan-M02S";
 
 CitySocket* city() {
     return Singleton<CitySocket>::instance();
@@ -38,6 +55,10 @@ engine::Dictionary* nameParams() {
     params->setObject(engine::String::create(city()->getServerToken()), "pyKey");
     params->setObject(engine::String::create("0"), "sex");
     return params;
+}
+bool touchInside(engine::Node* node, engine::Touch* touch) {
+    return node && node->getParent() &&
+           node->boundingBox().containsPoint(node->getParent()->convertTouchToNodeSpace(touch));
 }
 } // namespace
 
@@ -58,12 +79,94 @@ CreateRole* CreateRole::create() {
 
 CreateRole::~CreateRole() {
     if (!m_createKey.empty() && Singleton<CitySocket>::hasInstance()) city()->removeCallBack(m_createKey);
+    if (m_pRotation) m_pRotation->release();
+    // The top layer was this scene's; a scene that runs now keeps its own.
+    if (Singleton<Global>::hasInstance()) {
+        Global* global = Singleton<Global>::instance();
+        engine::Layer* top = global->getTopLayer();
+        if (top && top->getParent() != engine::Director::sharedDirector()->getRunningScene())
+            global->setTopLayer(nullptr);
+    }
 }
 
 bool CreateRole::init() {
     if (!engine::Layer::init()) return false;
+    if (!initUI()) return false;
+    return initRole();
+}
+
+bool CreateRole::initUI() {
+    setTouchEnabled(true);
+    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("CreateRole.ccbi", "", nullptr, nullptr);
+    if (!m_pRoot) return false;
+    const engine::Size window = engine::Director::sharedDirector()->getWinSize();
+    const engine::Size root = m_pRoot->getContentSize();
+    m_pRoot->setPosition(
+        engine::Point(window.width / 2 - root.width / 2, window.height / 2 - root.height / 2));
+    addChild(m_pRoot);
+    m_pPanel = m_pRoot->getChildByTag(1);
+    m_pNameFrame = m_pPanel ? m_pPanel->getChildByTag(3) : nullptr;
+    if (!m_pPanel || !m_pNameFrame) {
+        engine::log("CreateRole: the layout lacks the panel or the name frame");
+        return false;
+    }
+
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    const std::string placeholder =
+        Singleton<LanguageManager>::instance()->getLanguageByKey("enterRoleName", nullptr, nullptr);
+    m_pNameField =
+        xTextField::create(placeholder.c_str(), m_pNameFrame->getContentSize(), engine::kTextAlignmentCenter,
+                           style->getDefaultFont(), static_cast<float>(style->getFontSize21()), false);
+    if (!m_pNameField) return false;
+    m_pNameField->getTextInput()->setKeyboardType(xTextInput::kKeyBoardNumberAndPunctuation);
+    m_pNameField->setInputType(kInputTypeUserName);
+    m_pNameField->setMaxChar(kMaxNameChars);
+    style->setDefaultFont(m_pNameField->getTextInput(), static_cast<float>(style->getFontSize21()),
+                          kNameColour, kFont);
+    m_pNameField->setTextColor(engine::Color3B(255, 245, 102));
+    m_pNameField->enableStroke(engine::Color3B(44, 20, 0), 4);
+    m_pNameFrame->addChild(m_pNameField);
+
     callName();
+    initButton();
     return true;
+}
+
+void CreateRole::initButton() {
+    auto place = [this](XCustomButton* button, int placeTag) {
+        if (!button) return;
+        if (engine::Node* spot = m_pPanel->getChildByTag(placeTag)) button->setPosition(spot->getPosition());
+        m_pPanel->addChild(button);
+    };
+    const std::string rand = ResourcePath::resourcePath("login/rand.png");
+    m_pRandBtn = XCustomButton::createWithFilePath(this, callfuncO_selector(CreateRole::OnRandNameBtnClick),
+                                                   rand, rand, "", kButtonPriority);
+    place(m_pRandBtn, 2);
+    const std::string make = ResourcePath::resourcePath("login/create.png");
+    m_pCreateBtn = XCustomButton::createWithFilePath(this, callfuncO_selector(CreateRole::OnCreateBtnClick),
+                                                     make, make, "", kButtonPriority);
+    place(m_pCreateBtn, 1);
+}
+
+bool CreateRole::initRole() {
+    RoleRotation* rotation = RoleRotation::create(m_pRoot, this);
+    if (!rotation) {
+        engine::log("CreateRole: the layout lacks the carousel's portraits");
+        return false;
+    }
+    addChild(rotation);
+    m_pRotation = rotation;
+    m_pRotation->retain();
+    m_pRotation->ChangTo(0, true);
+    return true;
+}
+
+void CreateRole::setName(const std::string& name) {
+    if (m_pNameField) m_pNameField->setContentText(name.c_str());
+}
+
+std::string CreateRole::getName() const {
+    return m_pNameField ? m_pNameField->getContentText() : std::string();
 }
 
 void CreateRole::callName() {
@@ -82,10 +185,7 @@ void CreateRole::SaveName(engine::Object* object) {
     auto* reply = dynamic_cast<engine::Dictionary*>(object);
     m_nameFlag = flagOf(reply);
     if (m_nameFlag != 1) {
-        auto* messages = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("message")) : nullptr;
-        CustomTip::showCentreTip(
-            Singleton<LanguageManager>::instance()->getMessageByServerMsg(messages, nullptr, nullptr),
-            kRefusalFade);
+        if (reply) Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
         return;
     }
     replaceList(bodyOf(reply), "WN", m_femaleNames);
@@ -96,21 +196,66 @@ void CreateRole::SaveName(engine::Object* object) {
 }
 
 void CreateRole::initShowName() {
-    m_name.clear();
+    m_pNameField->cleanContent();
     std::vector<std::string>& list = isMaleRole() ? m_maleNames : m_femaleNames;
     std::size_t& cursor = isMaleRole() ? m_maleCursor : m_femaleCursor;
-    if (list.empty() || cursor >= list.size()) return;
-    m_name = list[cursor];
+    if (cursor >= list.size()) return;
+    m_pNameField->setContentText(list[cursor].c_str());
     ++cursor;
 }
 
 void CreateRole::SetCurFornt(int index) {
     if (index < 0 || index >= kRoleCount) return;
     m_roleIndex = index;
+    // Touch comes back when the carousel's turn ends.
+    setTouchEnabled(false);
+    m_pRotation->ChangTo(index, false);
     if (isMaleRole() && m_maleShown < m_maleNames.size())
-        m_name = m_maleNames[m_maleShown];
+        m_pNameField->setContentText(m_maleNames[m_maleShown].c_str());
     else if (!isMaleRole() && m_femaleShown < m_femaleNames.size())
-        m_name = m_femaleNames[m_femaleShown];
+        m_pNameField->setContentText(m_femaleNames[m_femaleShown].c_str());
+}
+
+void CreateRole::registerWithTouchDispatcher() {
+    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
+        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel), true);
+}
+
+void CreateRole::stepRole(int step) {
+    engine::Node* container = m_pRoot->getChildByTag(0);
+    if (engine::Node* arrow = container->getChildByTag(step < 0 ? kPreviousArrowTag : kNextArrowTag))
+        arrow->runAction(engine::Sequence::create(engine::ScaleTo::create(kPulseTime, kPulseScale),
+                                                  engine::ScaleTo::create(kPulseTime, 1.0f), nullptr));
+    SetCurFornt((m_roleIndex + step + kRoleCount) % kRoleCount);
+}
+
+bool CreateRole::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (touchInside(m_pRoot->getChildByTag(kFreeAreaTag), touch)) return false;
+    engine::Node* container = m_pRoot->getChildByTag(0);
+    if (touchInside(container->getChildByTag(kPreviousArrowTag), touch)) {
+        stepRole(-1);
+        return false;
+    }
+    if (touchInside(container->getChildByTag(kNextArrowTag), touch)) {
+        stepRole(1);
+        return false;
+    }
+    m_touchStart = touch->getLocation();
+    return true;
+}
+
+void CreateRole::ccTouchMoved(engine::Touch*, engine::Event*) {}
+
+void CreateRole::ccTouchEnded(engine::Touch* touch, engine::Event*) {
+    m_touchEnd = touch->getLocation();
+    DirectionIdentification(touch);
+}
+
+void CreateRole::DirectionIdentification(engine::Touch*) {
+    if (m_touchEnd.x == m_touchStart.x) return;
+    // A swipe to the left brings the previous role, one to the right the next.
+    const int step = m_touchEnd.x < m_touchStart.x ? -1 : 1;
+    SetCurFornt((m_roleIndex + step + kRoleCount) % kRoleCount);
 }
 
 void CreateRole::OnRandNameBtnClick(engine::Object*) {
@@ -135,22 +280,23 @@ void CreateRole::OnRandNameBack(engine::Object* object) {
         }
     }
     if (m_nameFlag != 1) return;
-    m_name.clear();
+    m_pNameField->cleanContent();
     std::vector<std::string>& list = isMaleRole() ? m_maleNames : m_femaleNames;
     std::size_t& cursor = isMaleRole() ? m_maleCursor : m_femaleCursor;
     if (cursor >= list.size()) return;
-    m_name = list[cursor];
+    m_pNameField->setContentText(list[cursor].c_str());
     (isMaleRole() ? m_maleShown : m_femaleShown) = cursor;
     ++cursor;
 }
 
 void CreateRole::OnCreateBtnClick(engine::Object*) {
     if (m_bRequestInFlight) return;
+    m_pNameField->closeIME();
     Singleton<LoadingView>::instance()->showLoading();
     m_bRequestInFlight = true;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::String::create(Singleton<GameController>::instance()->getToken()), "pyKey");
-    params->setObject(engine::String::create(m_name), "NickName");
+    params->setObject(engine::String::create(getName()), "NickName");
     params->setObject(engine::Integer::create(m_roleIndex + 1), "UserIcon");
     m_createKey = city()->sendWithType(kCreateType, this, callfuncO_selector(CreateRole::onCheckNickName),
                                        params, nullptr);
@@ -186,10 +332,11 @@ void CreateRole::onCheckNickName(engine::Object* object) {
         CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), kRefusalFade, 0);
         return;
     }
-    if (m_name.empty()) return;
+    const std::string name = getName();
+    if (name.empty()) return;
     CreateRoleModel* model = Singleton<CreateRoleModel>::instance();
     model->setToken(city()->getServerToken());
-    model->setNickName(m_name);
+    model->setNickName(name);
     model->setUserIcon(m_roleIndex + 1);
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
     settings->setIntegerForKey("m_font", m_roleIndex + 1);

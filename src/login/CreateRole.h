@@ -1,16 +1,21 @@
 // CreateRole: the role-creation scene's layer, for an account without a role on the chosen server.
 //
-// It asks the server for random names (10003: "MN" male, "WN" female), shows one of the current role's
-// sex, and creates the role (10006) with the name and the portrait (role index + 1). On success it
-// fills the role-creation model and hands over to the camp choice; a refusal shows the server's message
-// as a 5 s toast and the player may try again. A create request runs once at a time and ends on its
-// reply or after kCreateTimeout seconds, whichever comes first (a late reply is dropped).
+// The layout "CreateRole.ccbi" holds the portrait carousel (root tag 0, turned by RoleRotation), the
+// panel (root tag 1: create button place tag 1, random button place tag 2, name frame tag 3), the
+// carousel's floor placeholder (root tag 2) and an area left to the field and buttons (root tag 3).
+// Arrows (container tags 6 next, 7 previous) and horizontal swipes turn the carousel; the layer's touch
+// is off during each 0.3 s turn.
 //
-// So far without the layout, the portrait carousel, the buttons and the touch handling: the name is
-// set with setName, the role with SetCurFornt, and the two button actions are called directly. Those
-// join this same class. Main thread only.
+// It asks the server for random names (10003: "MN" male, "WN" female; roles 0 and 1 are male, 2 to 4
+// female), shows one of the current role's sex, and creates the role (10006) with the name and the
+// portrait (role index + 1). On success it fills the role-creation model, stores "m_font" and hands over
+// to the camp choice; a refusal shows the server's message as a 5 s toast and the player may try again.
+// A create request runs once at a time and ends on its reply or after kCreateTimeout seconds, whichever
+// comes first (a late reply is dropped). Names go into the field as plain text, never as markup.
+// Main thread only.
 #pragma once
 
+#include "engine/Geometry.h"
 #include "engine/Layer.h"
 
 #include <string>
@@ -21,19 +26,26 @@ class Array;
 class Dictionary;
 class Scene;
 } // namespace engine
+class RoleRotation;
+class XCustomButton;
+class xTextField;
 
 class CreateRole : public engine::Layer {
 public:
     static constexpr float kCreateTimeout = 30.0f;
     static constexpr int kRoleCount = 5;
+    static constexpr int kButtonPriority = -25;
+    static constexpr int kMaxNameChars = 20;
 
     // A scene with a new role-creation layer and a touch-swallowing top layer (touch off) kept in Global.
     static engine::Scene* scene();
+    // Null when the layout cannot be read or lacks the carousel's nodes.
     static CreateRole* create();
     ~CreateRole() override;
     bool init() override;
 
     void callName();
+    // Stores the role and turns the carousel to it; the field shows the name of that sex shown last.
     void SetCurFornt(int index);
     void OnRandNameBtnClick(engine::Object* sender);
     void OnCreateBtnClick(engine::Object* sender);
@@ -41,16 +53,33 @@ public:
     void OnRandNameBack(engine::Object* reply);
     void onCheckNickName(engine::Object* reply);
     void initShowName();
+    void DirectionIdentification(engine::Touch* touch);
 
-    void setName(const std::string& name) { m_name = name; }
-    const std::string& getName() const { return m_name; }
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+    // The name field's text.
+    void setName(const std::string& name);
+    std::string getName() const;
     int getRoleIndex() const { return m_roleIndex; }
     bool isRequestInFlight() const { return m_bRequestInFlight; }
+    engine::Node* getLayoutRoot() const { return m_pRoot; }
+    xTextField* getNameField() const { return m_pNameField; }
+    XCustomButton* getRandButton() const { return m_pRandBtn; }
+    XCustomButton* getCreateButton() const { return m_pCreateBtn; }
+    RoleRotation* getRotation() const { return m_pRotation; }
 
 private:
     bool isMaleRole() const { return m_roleIndex < 2; }
+    bool initUI();
+    void initButton();
+    bool initRole();
     void onCreateTimeout(float dt);
     void endCreate();
+    // The arrow's pulse, the role one step on (step -1 or +1, wrapping) and the turn.
+    void stepRole(int step);
     static void replaceList(engine::Dictionary* body, const char* key, std::vector<std::string>& list);
 
     bool m_bRequestInFlight = false;
@@ -62,6 +91,14 @@ private:
     int m_roleIndex = 0;
     std::vector<std::string> m_maleNames;
     std::vector<std::string> m_femaleNames;
-    std::string m_name;
+    engine::Point m_touchStart;
+    engine::Point m_touchEnd;
+    engine::Node* m_pRoot = nullptr;
+    xTextField* m_pNameField = nullptr;
+    engine::Node* m_pPanel = nullptr;
+    XCustomButton* m_pRandBtn = nullptr;
+    XCustomButton* m_pCreateBtn = nullptr;
+    engine::Node* m_pNameFrame = nullptr;
+    RoleRotation* m_pRotation = nullptr; // retained
     std::string m_createKey;
 };

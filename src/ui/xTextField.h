@@ -54,6 +54,7 @@ public:
     void updatePos(engine::Object* size);
 
     xTextInput* getInput() const { return m_pInput; }
+    xTextInput* getTextInput() const { return m_pInput; }
     xMaskSprite* getClip() const { return m_pClip; }
     const engine::Rect& getFieldRect() const { return m_fieldRect; }
 

@@ -34,9 +34,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <thread>
-
 namespace {
 GameController* controller() {
     return Singleton<GameController>::instance();
@@ -63,16 +60,6 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         ASSERT_TRUE(game.loadLoginReplies(std::string(VELMO_TEST_DATA) + "/login"));
-    }
-    // Frames of 0.05 s on the virtual clock until pred holds (false after 10 s of real time).
-    bool driveUntil(const std::function<bool()>& pred) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (std::chrono::steady_clock::now() < until) {
-            stepFrames(1, 0.05f);
-            if (pred()) return true;
-            std::this_thread::yield();
-        }
-        return false;
     }
     // A new login scene running, logging in.
     LoginLayer* startLogin() {

@@ -77,6 +77,16 @@ bool NetTest::pumpUntil(const std::function<bool()>& pred) {
     return false;
 }
 
+bool NetTest::driveUntil(const std::function<bool()>& pred) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (std::chrono::steady_clock::now() < until) {
+        stepFrames(1, 0.05f);
+        if (pred()) return true;
+        std::this_thread::yield();
+    }
+    return false;
+}
+
 void NetTest::stepSeconds(double seconds, float dt) {
     const int frames = static_cast<int>(seconds / dt + 0.5);
     stepFrames(frames, dt);

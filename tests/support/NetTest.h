@@ -39,6 +39,8 @@ protected:
 
     // Steps frames of dt 0 until pred holds (false after 10 s of real time).
     bool pumpUntil(const std::function<bool()>& pred);
+    // Steps frames of 0.05 s on the virtual clock until pred holds (false after 10 s of real time).
+    bool driveUntil(const std::function<bool()>& pred);
     // Steps the virtual clock seconds forward in frames of dt.
     void stepSeconds(double seconds, float dt = 1.0f);
     // Lets a few frames pass (bytes already on their way are taken in).
