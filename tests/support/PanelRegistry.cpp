@@ -9,6 +9,7 @@ const PanelRegistry::Table& PanelRegistry::all() {
         Table t;
         registerFrameTestPanels(t);
         registerPromptPanels(t);
+        registerAccountPanels(t);
         return t;
     }();
     return table;

@@ -36,5 +36,7 @@ public:
 void registerFrameTestPanels(PanelRegistry::Table& table);
 // The standard prompts: 1, 2, 4, 50, 53, 54, 55.
 void registerPromptPanels(PanelRegistry::Table& table);
+// The account windows: 231, 232.
+void registerAccountPanels(PanelRegistry::Table& table);
 
 } // namespace testsupport
