@@ -6,7 +6,9 @@
 //
 // On a reply other than 10000 the form shows again for another try; on 10000 it removes itself. An
 // outside back button handed in is shown while the form lives and handed back hidden and disabled.
-// Main thread only.
+// So far without the server picker itself: the change-server link makes the pop-up layer it goes on,
+// and the picked server reaches chooseServer once the server list's record joins; both join this
+// same class. Main thread only.
 #pragma once
 
 #include "login/AccountForm.h"

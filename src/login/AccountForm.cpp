@@ -28,14 +28,10 @@ constexpr int kPasswordCaptionTag = 2;
 constexpr DEFCOLOR kCaptionColour = 26;
 constexpr int kLoginSuccess = 10000;
 
-std::string text(const char* key) {
-    return Singleton<LanguageManager>::instance()->getCCStringByKeyChar(key, nullptr, nullptr);
-}
-
-xTextField* makeField(const char* placeholderKey, Node* place, int inputType) {
+xTextField* makeField(const std::string& placeholder, Node* place, int inputType) {
     if (!place) return nullptr;
-    xTextField* field = xTextField::create(text(placeholderKey).c_str(), place->getContentSize(),
-                                           kTextAlignmentLeft, "FZZhunYuan-M02S", -1, true);
+    xTextField* field = xTextField::create(placeholder.c_str(), place->getContentSize(), kTextAlignmentLeft,
+                                           "FZZhunYuan-M02S", -1, true);
     if (!field) return nullptr;
     field->getInput()->setKeyboardType(xTextInput::kKeyBoardASCIICapable);
     field->setMaxChar(AccountForm::kMaxChars);
@@ -54,8 +50,9 @@ LabelTTF* AccountForm::styleCaption(int tag, const char* key) {
     auto* label = m_pLayout ? dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(tag)) : nullptr;
     if (!label) return nullptr;
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    style->setDefaultFont(label, static_cast<float>(style->getFontSize16()), kCaptionColour, "FZZhunYuan-M02S");
-    label->setString(text(key).c_str());
+    style->setDefaultFont(label, static_cast<float>(style->getFontSize16()), kCaptionColour,
+                          "FZZhunYuan-M02S");
+    label->setString(getLanguage(key, nullptr, nullptr).c_str());
     return label;
 }
 
@@ -83,8 +80,10 @@ bool AccountForm::buildForm(const Look& look) {
         addChild(button);
         if (place) button->setPosition(place->getPosition());
     }
-    m_pAccountField = makeField("loginQSRZH", m_pAccountPlace, kInputTypeAccount);
-    m_pPasswordField = makeField("loginQSRMM", m_pPasswordPlace, kInputTypePassword);
+    m_pAccountField =
+        makeField(getLanguage("loginQSRZH", nullptr, nullptr), m_pAccountPlace, kInputTypeAccount);
+    m_pPasswordField =
+        makeField(getLanguage("loginQSRMM", nullptr, nullptr), m_pPasswordPlace, kInputTypePassword);
     for (xTextField* field : {m_pAccountField, m_pPasswordField})
         if (field) addChild(field);
 
@@ -92,7 +91,7 @@ bool AccountForm::buildForm(const Look& look) {
     if (m_pRememberBox) {
         addChild(m_pRememberBox);
         if (rememberPlace) m_pRememberBox->setPosition(rememberPlace->getPosition());
-        m_pRememberBox->setText(text("denglujizhuzhanghao").c_str());
+        m_pRememberBox->setText(getLanguage("denglujizhuzhanghao", nullptr, nullptr).c_str());
         m_pRememberBox->setFun(this, callfunc_selector(AccountForm::clickCheckBox));
     }
     const std::string account = VerifyMgr::getUserName();
@@ -108,7 +107,8 @@ void AccountForm::setDefAccountAddPassWard(const std::string& account, const std
 
 void AccountForm::showTip(const char* key) {
     m_lastTip = key;
-    CustomTip::showTip(text(key).c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+    CustomTip::showTip(getLanguage(key, nullptr, nullptr).c_str(),
+                       Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
 }
 
 void AccountForm::clickAccountHandler() {

@@ -31,10 +31,6 @@ constexpr int kAgreementPlaceTag = 20;
 constexpr int kPrivacyPlaceTag = 21;
 constexpr DEFCOLOR kCaptionColour = 26;
 
-std::string text(const char* key) {
-    return Singleton<LanguageManager>::instance()->getCCStringByKeyChar(key, nullptr, nullptr);
-}
-
 void showMark(Sprite* icon, Mark mark) {
     if (!icon) return;
     if (mark == Mark::Hidden) {
@@ -74,7 +70,7 @@ bool RegisterForm::buildForm(const char* layout, int fontSize) {
     for (const auto& [tag, key] : captions) {
         if (auto* label = dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(tag))) {
             style->setDefaultFont(label, static_cast<float>(fontSize), kCaptionColour, "FZZhunYuan-M02S");
-            label->setString(text(key).c_str());
+            label->setString(getLanguage(key, nullptr, nullptr).c_str());
         }
     }
     for (Sprite* icon : {m_pAccountIcon, m_pPasswordIcon, m_pConfirmIcon})
@@ -122,8 +118,9 @@ void RegisterForm::createEditBox() {
     };
     for (const Row& row : rows) {
         if (row.field || !row.place) continue;
-        row.field = xTextField::create(text(row.placeholder).c_str(), row.place->getContentSize(),
-                                       kTextAlignmentLeft, Singleton<SystemStyle>::instance()->getDefaultFont(),
+        row.field = xTextField::create(getLanguage(row.placeholder, nullptr, nullptr).c_str(),
+                                       row.place->getContentSize(), kTextAlignmentLeft,
+                                       Singleton<SystemStyle>::instance()->getDefaultFont(),
                                        static_cast<float>(m_fontSize), true);
         if (!row.field) continue;
         row.field->getInput()->setKeyboardType(xTextInput::kKeyBoardASCIICapable);
