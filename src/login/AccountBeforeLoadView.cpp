@@ -58,8 +58,8 @@ bool AccountBeforeLoadView::init() {
 }
 
 Node* AccountBeforeLoadView::makeButton(bool login) {
-    const std::string picture =
-        ResourcePath::getResourcePath(login ? "loading/loadBefore_denglu.png" : "loading/loadBefore_zhucezhanghao.png");
+    const std::string picture = ResourcePath::getResourcePath(login ? "loading/loadBefore_denglu.png"
+                                                                    : "loading/loadBefore_zhucezhanghao.png");
     return XCustomButton::createWithFilePath(this,
                                              login ? callfuncO_selector(AccountForm::onLoginButton)
                                                    : callfuncO_selector(AccountForm::onRegisterButton),
@@ -105,9 +105,9 @@ bool AccountBeforeLoadView::initialization() {
 void AccountBeforeLoadView::chooseServer(int serverId, const std::string& name) {
     m_iServerId = serverId;
     m_strServerName = name;
-    const std::string shown =
-        name.empty() ? language()->getLanguageByKey("xZXFWQ", nullptr, nullptr) : name;
-    if (m_pServerLabel) m_pServerLabel->setString(language()->interceptStrByLen(shown, m_iServerNameLimit).c_str());
+    const std::string shown = name.empty() ? language()->getLanguageByKey("xZXFWQ", nullptr, nullptr) : name;
+    if (m_pServerLabel)
+        m_pServerLabel->setString(language()->interceptStrByLen(shown, m_iServerNameLimit).c_str());
 }
 
 void AccountBeforeLoadView::setReturnBackBtnPtr(XCustomButton* button) {

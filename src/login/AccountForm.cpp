@@ -6,11 +6,11 @@
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "login/FormLayout.h"
 #include "login/GameController.h"
 #include "login/model/PlatformReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
 #include "widgets/xCheckBox.h"
@@ -57,12 +57,8 @@ LabelTTF* AccountForm::styleCaption(int tag, const char* key) {
 }
 
 bool AccountForm::buildForm(const Look& look) {
-    m_pLayout = Singleton<PopUpViewManager>::instance()->openCcbiFile(look.layout, "", nullptr, nullptr);
+    m_pLayout = FormLayout::attach(this, look.layout);
     if (!m_pLayout) return false;
-    addChild(m_pLayout);
-    setContentSize(m_pLayout->getContentSize());
-    setAnchorPoint(Point(0, 0));
-    setPosition(Point(0, 0));
     m_pAccountPlace = m_pLayout->getChildByTag(kAccountPlaceTag);
     m_pPasswordPlace = m_pLayout->getChildByTag(kPasswordPlaceTag);
     m_pRegisterPlace = m_pLayout->getChildByTag(kRegisterPlaceTag);

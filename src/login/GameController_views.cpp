@@ -63,18 +63,20 @@ void GameController::showSelectView() {
             if (Node* child = entry->getChildByTag(tag)) child->setVisible(false);
         if (Node* child = entry->getChildByTag(4)) child->setVisible(true);
     }
-    Node* view = Singleton<PopUpViewManager>::instance()->openCcbiFile("selectedComeToGame.ccbi", "", nullptr, nullptr);
+    Node* view = Singleton<PopUpViewManager>::instance()->openCcbiFile("selectedComeToGame.ccbi", "", nullptr,
+                                                                       nullptr);
     if (!view) return;
     centre(view);
     scene->addChild(view, 0, kSelectViewTag);
 
     const Point row = view->getChildByTag(kButtonRowTag) ? view->getChildByTag(kButtonRowTag)->getPosition()
-                                                          : Point(view->getContentSize().width / 2, 0);
+                                                         : Point(view->getContentSize().width / 2, 0);
     auto button = [&](const char* picture, SEL_CallFuncO action) {
         const std::string path = ResourcePath::getResourcePath(picture);
         return XCustomButton::createWithFilePath(this, action, path, path, "", 0);
     };
-    XCustomButton* bind = button("loading/loadBefore_bangding.png", callfuncO_selector(GameController::accountView));
+    XCustomButton* bind =
+        button("loading/loadBefore_bangding.png", callfuncO_selector(GameController::accountView));
     const float step = bind ? bind->getContentSize().width + 10 : 10;
     const struct {
         XCustomButton* button;
@@ -82,7 +84,8 @@ void GameController::showSelectView() {
         int tag;
     } buttons[] = {
         {bind, 0, kBindButtonTag},
-        {button("loading/loadBefore_ksty.png", callfuncO_selector(GameController::tryGame)), -step, kTrialButtonTag},
+        {button("loading/loadBefore_ksty.png", callfuncO_selector(GameController::tryGame)), -step,
+         kTrialButtonTag},
         {button("loading/loadBefore_already_has_account.png",
                 callfuncO_selector(GameController::alreadyHasAccountLogin_Event)),
          step, -1},
@@ -95,8 +98,8 @@ void GameController::showSelectView() {
     m_pHasAccountBtn = buttons[2].button;
 
     XCustomButton* back =
-        XCustomButton::create(this, callfuncO_selector(GameController::openFirstViewByEvent), "fullScreenReturnBtn.png",
-                              "fullScreenReturnBtn.png", "", "component.plist", 0);
+        XCustomButton::create(this, callfuncO_selector(GameController::openFirstViewByEvent),
+                              "fullScreenReturnBtn.png", "fullScreenReturnBtn.png", "", "component.plist", 0);
     m_pReturnBackBtn = back;
     if (back) {
         back->setVisible(false);

@@ -38,7 +38,8 @@ RegisterBeforeLoadView::~RegisterBeforeLoadView() {
 }
 
 const char* RegisterBeforeLoadView::backPicture(int mode) {
-    return mode == kTrialLoginMode ? "loading/loadBefore_fanhuishagnyibu.png" : "loading/loadBefore_fanhuidenglu.png";
+    return mode == kTrialLoginMode ? "loading/loadBefore_fanhuishagnyibu.png"
+                                   : "loading/loadBefore_fanhuidenglu.png";
 }
 
 bool RegisterBeforeLoadView::init() {
@@ -47,11 +48,13 @@ bool RegisterBeforeLoadView::init() {
 
 bool RegisterBeforeLoadView::initialization() {
     m_pReturnButton = nullptr;
-    if (!buildForm("RegisterBeforeView.ccbi", Singleton<SystemStyle>::instance()->getFontSize16())) return false;
-    m_pSubmitButton =
-        pictureButton(this, callfuncO_selector(RegisterForm::logionButton), "loading/loadBefore_lijizhuce.png");
+    if (!buildForm("RegisterBeforeView.ccbi", Singleton<SystemStyle>::instance()->getFontSize16()))
+        return false;
+    m_pSubmitButton = pictureButton(this, callfuncO_selector(RegisterForm::logionButton),
+                                    "loading/loadBefore_lijizhuce.png");
     placeOn(m_pLayout, m_pSubmitButton, m_pSubmitPlace);
-    m_pBackButton = pictureButton(this, callfuncO_selector(RegisterBeforeLoadView::onBack), backPicture(m_iMode));
+    m_pBackButton =
+        pictureButton(this, callfuncO_selector(RegisterBeforeLoadView::onBack), backPicture(m_iMode));
     placeOn(m_pLayout, m_pBackButton, m_pLayout->getChildByTag(kBackPlaceTag));
     addAgreement();
     return true;

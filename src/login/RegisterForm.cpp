@@ -7,10 +7,10 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
+#include "login/FormLayout.h"
 #include "login/GameController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
 #include "widgets/xCheckBox.h"
@@ -47,12 +47,8 @@ bool RegisterForm::buildForm(const char* layout, int fontSize) {
     m_pModel = RefPtr<RegisterAccountModel>(RegisterAccountModel::create());
     m_pModel->setMarkObserver(this, callfunc_selector(RegisterForm::refreshMarks));
     m_pModel->setReplyObserver(this, callfuncO_selector(RegisterForm::postBack));
-    m_pLayout = Singleton<PopUpViewManager>::instance()->openCcbiFile(layout, "", nullptr, nullptr);
+    m_pLayout = FormLayout::attach(this, layout);
     if (!m_pLayout) return false;
-    addChild(m_pLayout);
-    setContentSize(m_pLayout->getContentSize());
-    setAnchorPoint(Point(0, 0));
-    setPosition(Point(0, 0));
     m_pAccountPlace = m_pLayout->getChildByTag(kAccountPlaceTag);
     m_pPasswordPlace = m_pLayout->getChildByTag(kPasswordPlaceTag);
     m_pConfirmPlace = m_pLayout->getChildByTag(kConfirmPlaceTag);

@@ -217,7 +217,8 @@ TEST_F(AccountFormsTest, ClosingTheWindowRemindsOfTheLockUnlessItHandsOver) {
     EXPECT_EQ(manager->getPanelById(AccountLoginView::kViewId), nullptr);
     EXPECT_EQ(listener->calls, 1);
     EXPECT_EQ(listener->value, 2);
-    GameEventListener::shareGameEventListener()->removeEventListener(listener.get(), "LOGIN_SHOW_REGISTERED_VIEW");
+    GameEventListener::shareGameEventListener()->removeEventListener(listener.get(),
+                                                                     "LOGIN_SHOW_REGISTERED_VIEW");
 }
 
 TEST_F(AccountFormsTest, TheTrialButtonLogsInOnceWithTypeOne) {

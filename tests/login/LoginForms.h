@@ -3,11 +3,11 @@
 // Header only: it reads VELMO_ASSETS, which only the test program defines.
 #pragma once
 
+#include "bridge/GameControllerDelegate.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/IMEDispatcher.h"
 #include "engine/Scene.h"
-#include "bridge/GameControllerDelegate.h"
 #include "login/GameController.h"
 #include "resources/LanguageManager.h"
 #include "support/PlatformLoginTest.h"
@@ -28,7 +28,8 @@ protected:
     static void type(xTextField* field, const std::string& text) {
         xTextInput* input = field->getInput();
         input->attachWithIME();
-        engine::IMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(), static_cast<int>(text.size()));
+        engine::IMEDispatcher::sharedDispatcher()->dispatchInsertText(text.c_str(),
+                                                                      static_cast<int>(text.size()));
         input->detachWithIME();
     }
 };
