@@ -1,12 +1,20 @@
-// AccountLoginView: the account-login window (view 231) that the login controller opens on
-// "LOGIN_SHOW_ACCOUNTLOGIN_VIEW". So far only the window itself; its fields, the remembered account and
-// its buttons join this same class. Main thread only.
+// AccountLoginView: the account login form as window 231 of the panel manager ("LoginAccountLogin.ccbi",
+// titled with "loginAccountLoginTile"), without a server choice: the login carries server id 0. Its
+// registration button hands over to the registration window 232 in the mode that returns here. The
+// window stays open after a reply; a successful login ends it with the scene. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "login/AccountForm.h"
 
-class AccountLoginView : public BaseView {
+class AccountLoginView : public AccountForm {
 public:
-    static constexpr unsigned int kViewId = 231;
+    static constexpr int kViewId = 231;
+
     static AccountLoginView* create();
+    bool init() override;
+    bool initialization();
+
+private:
+    engine::Node* makeButton(bool login) override;
+    void toRegistration() override;
 };

@@ -31,6 +31,7 @@ class Dictionary;
 }
 class GameControllerDelegate;
 class LoginLayer;
+class XCustomButton;
 
 namespace engine {
 class Dictionary;
@@ -53,6 +54,35 @@ public:
     // layer on the running scene as Global's top layer (touch off), and a new channel login screen on
     // the running scene. Each call adds a new layer and screen.
     void welcomeToGameSelect();
+
+    // --- the first login screens (GameController_views.cpp) -------------------------------------------
+    // Tags on the running scene: the choice view, the account form, the registration form; under the
+    // choice view its binding and trial buttons.
+    static constexpr int kSelectViewTag = 21;
+    static constexpr int kAccountFormTag = 55;
+    static constexpr int kRegisterFormTag = 66;
+    static constexpr int kBindButtonTag = 77;
+    static constexpr int kTrialButtonTag = 88;
+    // The choice view (bind an account, quick trial, existing account) and the hidden back button.
+    void showSelectView();
+    void accountView(engine::Object* sender);
+    void tryGame(engine::Object* sender);
+    void alreadyHasAccountLogin_Event(engine::Object* sender);
+    // The registration form (mode 1: back starts the trial login) and the account form, each alone
+    // on the running scene, centred; the back button goes to them while no account is confirmed.
+    void welcomeToGameRegistered(int mode);
+    void welcomeToGameAccount(int mode);
+    // Removes the registration form, the account form and the choice view, those present.
+    void cleanAllPanel();
+    void switchAccount();
+    // A login window closing: the lock message again while the account is locked, unless one login
+    // window is handing over to another (the form-switch flag).
+    void remindLock();
+    void openAccountByEvent(engine::Object*) { welcomeToGameAccount(0); }
+    void openRegistByEvent(engine::Object*) { welcomeToGameRegistered(0); }
+    void openFirstViewByEvent(engine::Object*);
+    XCustomButton* getReturnBackBtn() const { return m_pReturnBackBtn.get(); }
+    XCustomButton* getHasAccountBtn() const { return m_pHasAccountBtn.get(); }
 
     // What the server connections ask of the login controller (net/ConnectionHooks.h): each answer
     // reads the current instance, so it holds across a release of the controller.
@@ -253,8 +283,13 @@ private:
     void showBox(const std::string& text, engine::SEL_CallFuncO action, engine::Node* parent,
                  const char* buttonKey, int type);
 
+    // Hides the login scene's entry buttons (tags 2, 3, 4 under tags 30 and 20).
+    static void hideEntryButtons();
+
     std::vector<std::string> m_vecPreloadImages;
     int m_Key = 0;
+    engine::WeakPtr<XCustomButton> m_pHasAccountBtn;
+    engine::WeakPtr<XCustomButton> m_pReturnBackBtn;
     bool m_bFormSwitch = false;
     int m_restartGameFlag = 0;
     bool m_bReLoginState = false;

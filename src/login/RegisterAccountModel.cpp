@@ -64,6 +64,7 @@ void RegisterAccountModel::checkUserNameBack(engine::Node*, engine::HttpResponse
     if (c.mark == AccountRules::Mark::Hidden) return;
     m_accountMark = c.mark;
     showTip(c.tip);
+    m_markObserver.invoke();
 }
 
 void RegisterAccountModel::checkPassWard(const std::string& password, const std::string& confirm) {
@@ -95,6 +96,7 @@ bool RegisterAccountModel::logion(bool agreed, const std::string& account, const
     return true;
 }
 
-void RegisterAccountModel::postBack(engine::Object*) {
+void RegisterAccountModel::postBack(engine::Object* reply) {
     Singleton<LoadingView>::instance()->closeLoading();
+    m_replyObserver.invoke(reply);
 }

@@ -7,6 +7,7 @@
 // (getAccountMark, ...) on their icons. Passwords are never logged. Main thread only.
 #pragma once
 
+#include "engine/Callback.h"
 #include "engine/Object.h"
 #include "login/model/AccountRules.h"
 
@@ -29,8 +30,16 @@ public:
     // account pair to the game controller, postClicked(2) and postBack as its post callback: true.
     bool logion(bool agreed, const std::string& account, const std::string& password,
                 const std::string& confirm);
-    // The platform login's reply: closes the spinner.
+    // The platform login's reply: closes the spinner, then hands the reply to the reply observer.
     void postBack(engine::Object* reply);
+    // The form that shows the marks: told after a name-check answer changed the account mark, and
+    // given the platform login's reply. Both held weakly.
+    void setMarkObserver(engine::Object* target, engine::SEL_CallFunc selector) {
+        m_markObserver = engine::CallFunc(target, selector);
+    }
+    void setReplyObserver(engine::Object* target, engine::SEL_CallFuncO selector) {
+        m_replyObserver = engine::CallFuncO(target, selector);
+    }
 
     AccountRules::Mark getAccountMark() const { return m_accountMark; }
     AccountRules::Mark getPasswordMark() const { return m_passwordMark; }
@@ -50,4 +59,6 @@ private:
     std::string m_checkedName;
     int m_sent = 0;
     std::string m_lastTip;
+    engine::CallFunc m_markObserver;
+    engine::CallFuncO m_replyObserver;
 };

@@ -1,22 +1,28 @@
-// RegisteredView: the registration window (view 232). setBingding(false): a registration also stores
-// the new account in the local settings file; true: it does not. So far the window, its binding flag
-// and whether its text fields were asked for; the fields and the submit join this same class. Main
-// thread only.
+// RegisteredView: the registration form as window 232 of the panel manager ("LoginRegisteredView.ccbi",
+// titled with "loginzhucezhanghaoTile"; fields on the form, font size 15). Opened from the server list
+// (mode 1: no binding; a registration the platform accepts with 10000 is remembered in the local
+// settings file, the password only sealed) or from the account login window (any other mode: binding,
+// nothing remembered here). Closing it while the account is locked shows the lock message again,
+// unless a login window is handing over to another. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "login/RegisterForm.h"
 
-class RegisteredView : public BaseView {
+class RegisteredView : public RegisterForm {
 public:
-    static constexpr unsigned int kViewId = 232;
-    static RegisteredView* create();
+    static constexpr int kViewId = 232;
+    static constexpr int kReturnToServerList = 1;
+    static constexpr int kReturnToAccountLogin = 2;
 
-    void createEditBox() { m_editBoxes = true; }
-    bool hasEditBoxes() const { return m_editBoxes; }
-    void setBingding(bool binding) { m_bBingding = binding; }
-    bool getBingding() const { return m_bBingding; }
+    static RegisteredView* create();
+    bool init() override;
+    bool initialization();
+
+    void setBingding(bool binding) { m_bBinding = binding; }
+    bool getBingding() const { return m_bBinding; }
+    void postBack(engine::Object* reply) override;
+    void close() override;
 
 private:
-    bool m_editBoxes = false;
-    bool m_bBingding = false;
+    bool m_bBinding = false;
 };

@@ -100,7 +100,8 @@ TEST_F(LoginControllerTest, TheRegistrationWindowsModeFollowsTheEventObject) {
         GameEventListener::shareGameEventListener()->dispatcherEvent("LOGIN_SHOW_REGISTERED_VIEW", c.event);
         auto* view = dynamic_cast<RegisteredView*>(panels()->getPanelById(232));
         ASSERT_NE(view, nullptr);
-        EXPECT_TRUE(view->hasEditBoxes());
+        EXPECT_NE(view->getAccountField(), nullptr);
+        EXPECT_NE(view->getPasswordField(), nullptr);
         EXPECT_EQ(view->getBingding(), c.binding);
         panels()->removeViewById(232, false, false, true);
     }
@@ -112,7 +113,9 @@ TEST_F(LoginControllerTest, TheRegistrationWindowReturnsToTheAccountWindowWhichR
     GameEventListener::shareGameEventListener()->dispatcherEvent("LOGIN_SHOW_REGISTERED_VIEW",
                                                                  Integer::create(2));
     controller()->backShowAccountLoginView();
-    EXPECT_TRUE(Singleton<GameController>::instance()->getFormSwitch());
+    // The flag, set while 232 closed (so no lock message came back), is cleared again by the account
+    // form that opened.
+    EXPECT_FALSE(Singleton<GameController>::instance()->getFormSwitch());
     EXPECT_EQ(panels()->getPanelById(232), nullptr);
     ASSERT_NE(dynamic_cast<AccountLoginView*>(panels()->getPanelById(231)), nullptr);
     controller()->backShowSelectServerView();

@@ -10,6 +10,7 @@ const PanelRegistry::Table& PanelRegistry::all() {
         registerFrameTestPanels(t);
         registerPromptPanels(t);
         registerServerPanels(t);
+        registerAccountPanels(t);
         return t;
     }();
     return table;

@@ -38,5 +38,7 @@ void registerFrameTestPanels(PanelRegistry::Table& table);
 void registerPromptPanels(PanelRegistry::Table& table);
 // The server switch panel: 230.
 void registerServerPanels(PanelRegistry::Table& table);
+// The account windows: 231, 232.
+void registerAccountPanels(PanelRegistry::Table& table);
 
 } // namespace testsupport

@@ -1,0 +1,161 @@
+#include "login/AccountBeforeLoadView.h"
+
+#include "bridge/VerifyMgr.h"
+#include "core/Global.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/UserDefault.h"
+#include "resources/LanguageManager.h"
+#include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/xLineLabel.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kServerEvent = "SELSER_SERVER_CALLBACK";
+constexpr int kAccountCaptionTag = 1;
+constexpr int kServerCaptionTag = 8;
+constexpr int kServerLabelTag = 9;
+constexpr int kChangeLinkTag = 10;
+constexpr int kCaptionZ = 10000;
+constexpr DEFCOLOR kServerNameColour = 28;
+constexpr DEFCOLOR kLinkColour = 41;
+constexpr int kButtonPriority = -25;
+
+LanguageManager* language() {
+    return Singleton<LanguageManager>::instance();
+}
+} // namespace
+
+AccountBeforeLoadView* AccountBeforeLoadView::create() {
+    return engine::create<AccountBeforeLoadView>(&AccountBeforeLoadView::init);
+}
+
+AccountBeforeLoadView::AccountBeforeLoadView() = default;
+
+AccountBeforeLoadView::~AccountBeforeLoadView() {
+    GameEventListener::shareGameEventListener()->removeEventListener(this, kServerEvent);
+    if (XCustomButton* back = m_pBackButton.get()) {
+        back->setVisible(false);
+        back->setEnabled(false);
+    }
+}
+
+bool AccountBeforeLoadView::init() {
+    if (!BaseView::init()) return false;
+    m_iServerId = 0;
+    m_iServerNameLimit = kServerNameLimit;
+    if (!initialization()) return false;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        this, callfuncO_selector(AccountBeforeLoadView::selServerCallBack), kServerEvent, nullptr);
+    return true;
+}
+
+Node* AccountBeforeLoadView::makeButton(bool login) {
+    const std::string picture = ResourcePath::getResourcePath(login ? "loading/loadBefore_denglu.png"
+                                                                    : "loading/loadBefore_zhucezhanghao.png");
+    return XCustomButton::createWithFilePath(this,
+                                             login ? callfuncO_selector(AccountForm::onLoginButton)
+                                                   : callfuncO_selector(AccountForm::onRegisterButton),
+                                             picture, picture, "", kButtonPriority);
+}
+
+bool AccountBeforeLoadView::initialization() {
+    m_pBackButton = nullptr;
+    if (!buildForm({"AccountBeforeView.ccbi", "xQSRZH", "xQSRMM"})) return false;
+    // The account caption stays above the fields.
+    if (Node* caption = m_pLayout->getChildByTag(kAccountCaptionTag)) {
+        RefPtr<Node> hold(caption);
+        caption->removeFromParentAndCleanup(false);
+        Node* parent = getParent() ? getParent() : this;
+        parent->addChild(caption, kCaptionZ);
+    }
+    if (!VerifyMgr::getUserName().empty())
+        m_iServerId = UserDefault::sharedUserDefault()->getIntegerForKey("server-ID");
+
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    const float size = static_cast<float>(style->getFontSize16());
+    if (auto* caption = dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(kServerCaptionTag))) {
+        style->setDefaultFont(caption, size, 26, "FZZhunYuan-M02S");
+        caption->setString(language()->getCCStringByKeyChar("xQQQFUQ", nullptr, nullptr).c_str());
+    }
+    m_pChangeLink = xLineLabel::create();
+    if (m_pChangeLink) {
+        addChild(m_pChangeLink);
+        if (Node* place = m_pLayout->getChildByTag(kChangeLinkTag))
+            m_pChangeLink->setPosition(place->getPosition());
+        m_pChangeLink->setStrColor(style->getColorValue(kLinkColour));
+        m_pChangeLink->setStr(language()->getCCStringByKeyChar("xDJGH", nullptr, nullptr), false);
+        m_pChangeLink->setClickFun(this, callfunc_selector(AccountBeforeLoadView::selSrver));
+    }
+    m_pServerLabel = dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(kServerLabelTag));
+    if (m_pServerLabel) style->setDefaultFont(m_pServerLabel, size, kServerNameColour, "FZZhunYuan-M02S");
+    std::string name;
+    if (m_iServerId >= 1) name = UserDefault::sharedUserDefault()->getStringForKey("server-name");
+    chooseServer(m_iServerId, name);
+    return true;
+}
+
+void AccountBeforeLoadView::chooseServer(int serverId, const std::string& name) {
+    m_iServerId = serverId;
+    m_strServerName = name;
+    const std::string shown = name.empty() ? language()->getLanguageByKey("xZXFWQ", nullptr, nullptr) : name;
+    if (m_pServerLabel)
+        m_pServerLabel->setString(language()->interceptStrByLen(shown, m_iServerNameLimit).c_str());
+}
+
+void AccountBeforeLoadView::setReturnBackBtnPtr(XCustomButton* button) {
+    m_pBackButton = button;
+    if (!button) return;
+    button->setVisible(true);
+    button->setEnabled(true);
+}
+
+void AccountBeforeLoadView::selSrver() {
+    Scene* scene = Director::sharedDirector()->getRunningScene();
+    if (!scene) return;
+    Layer* layer = Layer::create();
+    scene->addChild(layer);
+    Global* global = Singleton<Global>::instance();
+    if (Layer* old = global->getPopupLayer(); old && old->getParent()) old->removeFromParentAndCleanup(true);
+    global->setPopupLayer(layer);
+}
+
+void AccountBeforeLoadView::selServerCallBack(Object* server) {
+    if (!server) return;
+    engine::log("AccountBeforeLoadView: a server was picked");
+}
+
+int AccountBeforeLoadView::prepareLogin() {
+    if (m_iServerId >= 1) {
+        UserDefault* settings = UserDefault::sharedUserDefault();
+        settings->setStringForKey("server-name", m_strServerName);
+        settings->setIntegerForKey("server-ID", m_iServerId);
+        settings->flush();
+    }
+    return m_iServerId;
+}
+
+bool AccountBeforeLoadView::acceptReply(int flag) {
+    if (flag != 10000) {
+        setVisible(true);
+        return false;
+    }
+    return true;
+}
+
+void AccountBeforeLoadView::afterReply() {
+    removeFromParentAndCleanup(true);
+}
+
+void AccountBeforeLoadView::toRegistration() {
+    RefPtr<AccountBeforeLoadView> hold(this);
+    removeFromParentAndCleanup(true);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("REGIST_BEFORE_LOADING", nullptr);
+}

@@ -1,0 +1,152 @@
+#include "login/AccountForm.h"
+
+#include "bridge/VerifyMgr.h"
+#include "core/Global.h"
+#include "core/views/CustomTip.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "login/FormLayout.h"
+#include "login/GameController.h"
+#include "login/model/PlatformReply.h"
+#include "resources/LanguageManager.h"
+#include "ui/LoadingView.h"
+#include "ui/base/SystemStyle.h"
+#include "ui/xTextField.h"
+#include "widgets/xCheckBox.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kAccountPlaceTag = 5;
+constexpr int kPasswordPlaceTag = 6;
+constexpr int kRegisterPlaceTag = 3;
+constexpr int kLoginPlaceTag = 4;
+constexpr int kRememberPlaceTag = 7;
+constexpr int kAccountCaptionTag = 1;
+constexpr int kPasswordCaptionTag = 2;
+constexpr DEFCOLOR kCaptionColour = 26;
+constexpr int kLoginSuccess = 10000;
+
+xTextField* makeField(const std::string& placeholder, Node* place, int inputType) {
+    if (!place) return nullptr;
+    xTextField* field = xTextField::create(placeholder.c_str(), place->getContentSize(), kTextAlignmentLeft,
+                                           "FZZhunYuan-M02S", -1, true);
+    if (!field) return nullptr;
+    field->getInput()->setKeyboardType(xTextInput::kKeyBoardASCIICapable);
+    field->setMaxChar(AccountForm::kMaxChars);
+    field->setInputType(inputType);
+    field->setPosition(place->getPosition());
+    return field;
+}
+} // namespace
+
+AccountForm::~AccountForm() {
+    for (xTextField* field : {m_pAccountField, m_pPasswordField})
+        if (field) field->removeFromParentAndCleanup(true);
+}
+
+LabelTTF* AccountForm::styleCaption(int tag, const char* key) {
+    auto* label = m_pLayout ? dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(tag)) : nullptr;
+    if (!label) return nullptr;
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    style->setDefaultFont(label, static_cast<float>(style->getFontSize16()), kCaptionColour,
+                          "FZZhunYuan-M02S");
+    label->setString(getLanguage(key, nullptr, nullptr).c_str());
+    return label;
+}
+
+bool AccountForm::buildForm(const Look& look) {
+    m_pLayout = FormLayout::attach(this, look.layout);
+    if (!m_pLayout) return false;
+    m_pAccountPlace = m_pLayout->getChildByTag(kAccountPlaceTag);
+    m_pPasswordPlace = m_pLayout->getChildByTag(kPasswordPlaceTag);
+    m_pRegisterPlace = m_pLayout->getChildByTag(kRegisterPlaceTag);
+    m_pLoginPlace = m_pLayout->getChildByTag(kLoginPlaceTag);
+    Node* rememberPlace = m_pLayout->getChildByTag(kRememberPlaceTag);
+    styleCaption(kAccountCaptionTag, look.accountCaption);
+    styleCaption(kPasswordCaptionTag, look.passwordCaption);
+    Singleton<GameController>::instance()->setFormSwitch(false);
+
+    const std::pair<Node*&, Node*> buttons[] = {{m_pLoginButton, m_pLoginPlace},
+                                                {m_pRegisterButton, m_pRegisterPlace}};
+    for (const auto& [button, place] : buttons) {
+        button = makeButton(&button == &m_pLoginButton);
+        if (!button) continue;
+        addChild(button);
+        if (place) button->setPosition(place->getPosition());
+    }
+    m_pAccountField =
+        makeField(getLanguage("loginQSRZH", nullptr, nullptr), m_pAccountPlace, kInputTypeAccount);
+    m_pPasswordField =
+        makeField(getLanguage("loginQSRMM", nullptr, nullptr), m_pPasswordPlace, kInputTypePassword);
+    for (xTextField* field : {m_pAccountField, m_pPasswordField})
+        if (field) addChild(field);
+
+    m_pRememberBox = xCheckBox::create();
+    if (m_pRememberBox) {
+        addChild(m_pRememberBox);
+        if (rememberPlace) m_pRememberBox->setPosition(rememberPlace->getPosition());
+        m_pRememberBox->setText(getLanguage("denglujizhuzhanghao", nullptr, nullptr).c_str());
+        m_pRememberBox->setFun(this, callfunc_selector(AccountForm::clickCheckBox));
+    }
+    const std::string account = VerifyMgr::getUserName();
+    if (!account.empty()) setDefAccountAddPassWard(account, VerifyMgr::getPwd());
+    if (m_pRememberBox) m_pRememberBox->setSelected(true);
+    return true;
+}
+
+void AccountForm::setDefAccountAddPassWard(const std::string& account, const std::string& password) {
+    if (m_pAccountField) m_pAccountField->setContentText(account.c_str());
+    if (m_pPasswordField) m_pPasswordField->setPassWardText(password.c_str());
+}
+
+void AccountForm::showTip(const char* key) {
+    m_lastTip = key;
+    CustomTip::showTip(getLanguage(key, nullptr, nullptr).c_str(),
+                       Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+}
+
+void AccountForm::clickAccountHandler() {
+    engine::log("点击登陆");
+    const std::string account = m_pAccountField ? m_pAccountField->getContentText() : "";
+    const std::string password = m_pPasswordField ? m_pPasswordField->getContentText() : "";
+    if (account.empty()) {
+        showTip("loginAccountTipQSR");
+        return;
+    }
+    if (password.empty()) {
+        showTip("loginPasswardTipQSUMM");
+        return;
+    }
+    const int serverId = prepareLogin();
+    Singleton<LoadingView>::instance()->showLoading();
+    GameController* controller = Singleton<GameController>::instance();
+    controller->setLoginServerId(serverId);
+    controller->setAccountAndPassWard(account, password);
+    controller->postClicked(kLoginMode);
+    controller->setPostCallBack(this, callfuncO_selector(AccountForm::postBack));
+}
+
+void AccountForm::postBack(Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    auto* dictionary = dynamic_cast<Dictionary*>(reply);
+    const int flag = dictionary ? PlatformReply::flag(dictionary) : 0;
+    if (!acceptReply(flag)) return;
+    if (flag == kLoginSuccess) {
+        const bool remember = m_pRememberBox && m_pRememberBox->isSelected();
+        VerifyMgr::saveUserName(remember && m_pAccountField ? m_pAccountField->getContentText() : "");
+        VerifyMgr::savePwd(remember && m_pPasswordField ? m_pPasswordField->getContentText() : "");
+    }
+    afterReply();
+}
+
+void AccountForm::clickRegisteredHandler() {
+    engine::log("点击注册");
+    toRegistration();
+}
+
+void AccountForm::close() {
+    Singleton<GameController>::instance()->remindLock();
+    BaseView::close();
+}

@@ -1,0 +1,182 @@
+#include "login/RegisterForm.h"
+
+#include "bridge/WebView.h"
+#include "core/Global.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/UserDefault.h"
+#include "login/FormLayout.h"
+#include "login/GameController.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/base/SystemStyle.h"
+#include "ui/xTextField.h"
+#include "widgets/xCheckBox.h"
+#include "widgets/xLineLabel.h"
+
+using namespace engine;
+using Mark = AccountRules::Mark;
+
+namespace {
+constexpr int kSubmitPlaceTag = 4;
+constexpr int kAccountPlaceTag = 5;
+constexpr int kPasswordPlaceTag = 6;
+constexpr int kConfirmPlaceTag = 7;
+constexpr int kConfirmIconTag = 8;
+constexpr int kPasswordIconTag = 9;
+constexpr int kAccountIconTag = 10;
+constexpr int kAgreementPlaceTag = 20;
+constexpr int kPrivacyPlaceTag = 21;
+constexpr DEFCOLOR kCaptionColour = 26;
+
+void showMark(Sprite* icon, Mark mark) {
+    if (!icon) return;
+    if (mark == Mark::Hidden) {
+        icon->setVisible(false);
+        return;
+    }
+    icon->initWithSpriteFrameName(mark == Mark::Tick ? "icon_zhengque.png" : "icon_cuowu.png");
+    icon->setVisible(true);
+}
+} // namespace
+
+bool RegisterForm::buildForm(const char* layout, int fontSize) {
+    m_fontSize = fontSize;
+    m_pModel = RefPtr<RegisterAccountModel>(RegisterAccountModel::create());
+    m_pModel->setMarkObserver(this, callfunc_selector(RegisterForm::refreshMarks));
+    m_pModel->setReplyObserver(this, callfuncO_selector(RegisterForm::postBack));
+    m_pLayout = FormLayout::attach(this, layout);
+    if (!m_pLayout) return false;
+    m_pAccountPlace = m_pLayout->getChildByTag(kAccountPlaceTag);
+    m_pPasswordPlace = m_pLayout->getChildByTag(kPasswordPlaceTag);
+    m_pConfirmPlace = m_pLayout->getChildByTag(kConfirmPlaceTag);
+    m_pSubmitPlace = m_pLayout->getChildByTag(kSubmitPlaceTag);
+    m_pAccountIcon = dynamic_cast<Sprite*>(m_pLayout->getChildByTag(kAccountIconTag));
+    m_pPasswordIcon = dynamic_cast<Sprite*>(m_pLayout->getChildByTag(kPasswordIconTag));
+    m_pConfirmIcon = dynamic_cast<Sprite*>(m_pLayout->getChildByTag(kConfirmIconTag));
+    Singleton<GameController>::instance()->setFormSwitch(false);
+    const char* sheet = Singleton<PathManager>::instance()->getPListFilePath("icon.plist");
+    if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet))
+        engine::log("icon.plist 加载有问题");
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    const std::pair<int, const char*> captions[] = {
+        {1, "loginshuruzhanghao"}, {2, "loginshurumima"}, {3, "loginquerenmima"}};
+    for (const auto& [tag, key] : captions) {
+        if (auto* label = dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(tag))) {
+            style->setDefaultFont(label, static_cast<float>(fontSize), kCaptionColour, "FZZhunYuan-M02S");
+            label->setString(getLanguage(key, nullptr, nullptr).c_str());
+        }
+    }
+    for (Sprite* icon : {m_pAccountIcon, m_pPasswordIcon, m_pConfirmIcon})
+        if (icon) icon->setVisible(false);
+    return true;
+}
+
+void RegisterForm::placeOn(Node* parent, Node* child, Node* place) {
+    if (!child) return;
+    parent->addChild(child);
+    if (place) child->setPosition(place->getPosition());
+}
+
+void RegisterForm::addAgreement() {
+    m_pAgreementBox = xCheckBox::create();
+    if (m_pAgreementBox) {
+        placeOn(this, m_pAgreementBox, m_pLayout->getChildByTag(kAgreementPlaceTag));
+        m_pAgreementBox->setText("");
+        m_pAgreementBox->setSelected(true);
+    }
+    m_pPrivacyLink = xLineLabel::create();
+    if (m_pPrivacyLink) {
+        placeOn(this, m_pPrivacyLink, m_pLayout->getChildByTag(kPrivacyPlaceTag));
+        m_pPrivacyLink->setStr(
+            Singleton<LanguageManager>::instance()->getLanguageByKey("dlYYDBTYYMZC", nullptr, nullptr), true);
+        m_pPrivacyLink->setClickFun(this, callfunc_selector(RegisterForm::gotoYinShi));
+    }
+}
+
+void RegisterForm::createEditBox() {
+    struct Row {
+        xTextField*& field;
+        const char* placeholder;
+        Node* place;
+        int inputType;
+        SEL_CallFuncO focusOut;
+    };
+    const Row rows[] = {
+        {m_pAccountField, "loginQSRZH", m_pAccountPlace, kInputTypeAccount,
+         callfuncO_selector(RegisterForm::checkAccount)},
+        {m_pPasswordField, "loginQSRMM", m_pPasswordPlace, kInputTypePassword,
+         callfuncO_selector(RegisterForm::checkPassWard)},
+        {m_pConfirmField, "loginQQRMM", m_pConfirmPlace, kInputTypePassword,
+         callfuncO_selector(RegisterForm::checkConfirmPassWard)},
+    };
+    for (const Row& row : rows) {
+        if (row.field || !row.place) continue;
+        row.field = xTextField::create(getLanguage(row.placeholder, nullptr, nullptr).c_str(),
+                                       row.place->getContentSize(), kTextAlignmentLeft,
+                                       Singleton<SystemStyle>::instance()->getDefaultFont(),
+                                       static_cast<float>(m_fontSize), true);
+        if (!row.field) continue;
+        row.field->getInput()->setKeyboardType(xTextInput::kKeyBoardASCIICapable);
+        placeOn(fieldParent(), row.field, row.place);
+        row.field->setInputType(row.inputType);
+        row.field->setFocusOutCallBack(this, row.focusOut);
+        row.field->setMaxChar(kMaxChars);
+    }
+}
+
+namespace {
+std::string contentOf(xTextField* field) {
+    return field ? field->getContentText() : "";
+}
+} // namespace
+
+void RegisterForm::refreshMarks() {
+    showMark(m_pAccountIcon, m_pModel->getAccountMark());
+    showMark(m_pPasswordIcon, m_pModel->getPasswordMark());
+    showMark(m_pConfirmIcon, m_pModel->getConfirmMark());
+}
+
+void RegisterForm::checkAccount(Object*) {
+    m_pModel->checkAccount(contentOf(m_pAccountField));
+    refreshMarks();
+}
+
+void RegisterForm::checkPassWard(Object*) {
+    m_pModel->checkPassWard(contentOf(m_pPasswordField), contentOf(m_pConfirmField));
+    refreshMarks();
+}
+
+void RegisterForm::checkConfirmPassWard(Object*) {
+    m_pModel->checkConfirmPassWard(contentOf(m_pPasswordField), contentOf(m_pConfirmField));
+    refreshMarks();
+}
+
+void RegisterForm::checkUserNameBack(Node* sender, HttpResponse* response) {
+    m_pModel->checkUserNameBack(sender, response);
+    refreshMarks();
+}
+
+void RegisterForm::logion() {
+    engine::log("确定注册");
+    const bool agreed = m_pAgreementBox && m_pAgreementBox->isSelected();
+    m_pModel->logion(agreed, contentOf(m_pAccountField), contentOf(m_pPasswordField),
+                     contentOf(m_pConfirmField));
+}
+
+std::string RegisterForm::privacyUrl() {
+    std::string url = UserDefault::sharedUserDefault()->getStringForKey("privacyUrl");
+    if (url.empty()) {
+        const std::string platform = Singleton<Global>::instance()->getPlatform();
+        if (!platform.empty()) url = platform + "privacy.html";
+    }
+    return url;
+}
+
+void RegisterForm::gotoYinShi() {
+    const Size size = Singleton<Global>::instance()->getCurWinSize();
+    Singleton<WebView>::instance()->callWeb(privacyUrl(), 0, 0, static_cast<int>(size.width),
+                                            static_cast<int>(size.height));
+}
