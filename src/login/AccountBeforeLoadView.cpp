@@ -1,5 +1,8 @@
 #include "login/AccountBeforeLoadView.h"
 
+#include "login/ServerView.h"
+#include "login/model/ServerModel.h"
+
 #include "bridge/VerifyMgr.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
@@ -18,7 +21,7 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kServerEvent = "SELSER_SERVER_CALLBACK";
+constexpr const char* kServerEvent = ServerView::kSelectEvent;
 constexpr int kAccountCaptionTag = 1;
 constexpr int kServerCaptionTag = 8;
 constexpr int kServerLabelTag = 9;
@@ -118,18 +121,13 @@ void AccountBeforeLoadView::setReturnBackBtnPtr(XCustomButton* button) {
 }
 
 void AccountBeforeLoadView::selSrver() {
-    Scene* scene = Director::sharedDirector()->getRunningScene();
-    if (!scene) return;
-    Layer* layer = Layer::create();
-    scene->addChild(layer);
-    Global* global = Singleton<Global>::instance();
-    if (Layer* old = global->getPopupLayer(); old && old->getParent()) old->removeFromParentAndCleanup(true);
-    global->setPopupLayer(layer);
+    ServerView::showOnPopupLayer();
 }
 
 void AccountBeforeLoadView::selServerCallBack(Object* server) {
-    if (!server) return;
-    engine::log("AccountBeforeLoadView: a server was picked");
+    auto* model = dynamic_cast<ServerModel*>(server);
+    if (!model) return;
+    chooseServer(model->getServerID(), model->getName());
 }
 
 int AccountBeforeLoadView::prepareLogin() {

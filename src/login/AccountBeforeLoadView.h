@@ -6,9 +6,8 @@
 //
 // On a reply other than 10000 the form shows again for another try; on 10000 it removes itself. An
 // outside back button handed in is shown while the form lives and handed back hidden and disabled.
-// So far without the server picker itself: the change-server link makes the pop-up layer it goes on,
-// and the picked server reaches chooseServer once the server list's record joins; both join this
-// same class. Main thread only.
+// The change-server link opens the server list on a fresh pop-up layer; the server picked there
+// ("SELSER_SERVER_CALLBACK") becomes the form's choice. Main thread only.
 #pragma once
 
 #include "login/AccountForm.h"
@@ -27,7 +26,7 @@ public:
     bool initialization();
 
     void setReturnBackBtnPtr(XCustomButton* button);
-    // The change-server link: a fresh pop-up layer for the server picker.
+    // The change-server link: the server list on a fresh pop-up layer.
     void selSrver();
     // "SELSER_SERVER_CALLBACK": the picked server.
     void selServerCallBack(engine::Object* server);

@@ -1,10 +1,13 @@
 #include "login/QuickLoginView.h"
 
+#include "core/base/GameEventListener.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "login/QuickSdkController.h"
+#include "login/ServerView.h"
+#include "login/model/ServerModel.h"
 #include "resources/LanguageManager.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
@@ -47,6 +50,8 @@ Node* QuickLoginView::buildLayout() {
 
 bool QuickLoginView::init() {
     if (!Layer::init()) return false;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        this, callfuncO_selector(QuickLoginView::selServerCallBack), ServerView::kSelectEvent, nullptr);
     Node* layout =
         Singleton<PopUpViewManager>::instance()->openCcbiFile("QuickLoginView.ccbi", "", nullptr, nullptr);
     if (!layout) layout = buildLayout();
@@ -96,6 +101,20 @@ void QuickLoginView::clickAccountHandler(Object*) {
     Singleton<QuickSdkController>::instance()->login();
 }
 
+QuickLoginView::~QuickLoginView() {
+    GameEventListener::shareGameEventListener()->removeEventListener(this, ServerView::kSelectEvent);
+}
+
 void QuickLoginView::selSrver() {
-    engine::log("QuickLoginView::selSrver: no server list yet");
+    ServerView::showOnPopupLayer();
+}
+
+void QuickLoginView::selServerCallBack(Object* server) {
+    auto* model = dynamic_cast<ServerModel*>(server);
+    if (!model) return;
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    settings->setIntegerForKey("server-ID", model->getServerID());
+    settings->setStringForKey("server-name", model->getName());
+    settings->flush();
+    if (m_serverNameLabel) m_serverNameLabel->setString(model->getName().c_str());
 }

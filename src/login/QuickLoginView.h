@@ -3,8 +3,9 @@
 // text of "xZXFWQ" when none was chosen).
 //
 // Its login button starts the channel SDK's login (QuickSdkController::login); the SDK's login notifier
-// then posts the platform login with the stored server. The link label opens the server list (the
-// server picker joins this same class). The layout "QuickLoginView.ccbi" (children 10 the link's
+// then posts the platform login with the stored server. The link label opens the server list on the
+// popup layer; the server picked there ("SELSER_SERVER_CALLBACK") is stored under "server-ID" and
+// "server-name" and shown in full. The layout "QuickLoginView.ccbi" (children 10 the link's
 // place, 9 the server label, 4 the button's place) is built in code while no layout reader exists.
 // Main thread only.
 #pragma once
@@ -22,6 +23,7 @@ public:
     static constexpr int kServerNameTag = 9;
 
     static QuickLoginView* create();
+    ~QuickLoginView() override;
     bool init() override;
 
     engine::LabelTTF* getServerNameLabel() const { return m_serverNameLabel; }
@@ -32,6 +34,8 @@ public:
     void clickAccountHandler(engine::Object* sender);
     // The link label: the server list.
     void selSrver();
+    // The server picked in the list (a ServerModel); null is ignored.
+    void selServerCallBack(engine::Object* server);
 
 private:
     static engine::Node* buildLayout();

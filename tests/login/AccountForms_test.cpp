@@ -7,6 +7,8 @@
 #include "login/AccountBeforeLoadView.h"
 #include "login/AccountLoginView.h"
 #include "login/LoginForms.h"
+#include "login/ServerView.h"
+#include "login/model/ServerModel.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
@@ -147,7 +149,12 @@ TEST_F(AccountFormsTest, TheRememberedServerIsShownAndALongNameStoredWhole) {
     EXPECT_EQ(form->getServerLabel()->getString(), std::string("North"));
 
     const std::string longName = "ServerNumberTwentyOne";
-    form->chooseServer(21, longName);
+    // The server picked in the list reaches the form through the list's event.
+    ServerModel* picked = ServerModel::create();
+    picked->setServerID(21);
+    picked->setName(longName);
+    GameEventListener::shareGameEventListener()->dispatcherEvent(ServerView::kSelectEvent, picked);
+    EXPECT_EQ(form->getServerId(), 21);
     EXPECT_EQ(form->getServerLabel()->getString(),
               Singleton<LanguageManager>::instance()->interceptStrByLen(longName, 15));
     EXPECT_NE(form->getServerLabel()->getString(), longName);

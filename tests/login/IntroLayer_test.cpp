@@ -3,16 +3,21 @@
 // server label and login button.
 #include "login/IntroLayer.h"
 
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/ParticleSystemQuad.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "login/QuickLoginView.h"
+#include "login/ServerView.h"
+#include "login/model/ServerModel.h"
 #include "platform/QuickSdk.h"
 #include "resources/LanguageManager.h"
 #include "support/CoreTest.h"
@@ -182,4 +187,37 @@ TEST_F(IntroLayerTest, TheLoginScreenShowsTheStoredServerClippedAndItsButtonStar
     testsupport::tap(2, testsupport::centreOf(button));
     ASSERT_EQ(platform::QuickSdk::shared()->requests().size(), 1u);
     EXPECT_EQ(platform::QuickSdk::shared()->requests()[0], "login");
+}
+
+TEST_F(IntroLayerTest, TheServerLinkOpensTheListAndAPickedServerIsStoredAndShownInFull) {
+    ASSERT_NE(runIntro(), nullptr);
+    stepFrames(1, 0);
+    ASSERT_NE(Director::sharedDirector()->getRunningScene(), nullptr);
+    RefPtr<QuickLoginView> view(QuickLoginView::create());
+    ASSERT_NE(view, nullptr);
+    Director::sharedDirector()->getRunningScene()->addChild(view.get());
+
+    view->selSrver();
+    Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getParent(), Director::sharedDirector()->getRunningScene());
+    ASSERT_EQ(popup->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<ServerView*>(popup->getChildren()->objectAtIndex(0)), nullptr);
+
+    // A second opening replaces the first list's layer.
+    view->selSrver();
+    EXPECT_EQ(popup->getParent(), nullptr);
+
+    for (const char* name : {"Loopback 1", "A very long server name indeed"}) {
+        ServerModel* server = ServerModel::create();
+        server->setServerID(7);
+        server->setName(name);
+        GameEventListener::shareGameEventListener()->dispatcherEvent(ServerView::kSelectEvent, server);
+        EXPECT_EQ(UserDefault::sharedUserDefault()->getIntegerForKey("server-ID"), 7);
+        EXPECT_EQ(UserDefault::sharedUserDefault()->getStringForKey("server-name"), name);
+        EXPECT_STREQ(view->getServerNameLabel()->getString(), name);
+    }
+    // An event without a server changes nothing.
+    GameEventListener::shareGameEventListener()->dispatcherEvent(ServerView::kSelectEvent, nullptr);
+    EXPECT_EQ(UserDefault::sharedUserDefault()->getIntegerForKey("server-ID"), 7);
 }
