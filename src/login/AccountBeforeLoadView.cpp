@@ -1,5 +1,6 @@
 #include "login/AccountBeforeLoadView.h"
 
+#include "login/IntroLayer.h"
 #include "login/ServerView.h"
 #include "login/model/ServerModel.h"
 
@@ -145,6 +146,10 @@ bool AccountBeforeLoadView::acceptReply(int flag) {
         setVisible(true);
         return false;
     }
+    // Accepted: the intro under the form shows its loading state while the login goes on.
+    if (Scene* scene = Director::sharedDirector()->getRunningScene())
+        if (auto* intro = dynamic_cast<IntroLayer*>(scene->getChildByTag(IntroLayer::kLayerTag)))
+            intro->showLoading();
     return true;
 }
 

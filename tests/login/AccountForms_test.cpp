@@ -6,6 +6,7 @@
 #include "engine/Value.h"
 #include "login/AccountBeforeLoadView.h"
 #include "login/AccountLoginView.h"
+#include "login/IntroLayer.h"
 #include "login/LoginForms.h"
 #include "login/ServerView.h"
 #include "login/model/ServerModel.h"
@@ -109,7 +110,15 @@ TEST_F(AccountFormsTest, ALoginRemembersTheAccountOnlyOnSuccess) {
     EXPECT_EQ(VerifyMgr::getUserName(), "old01");
     EXPECT_EQ(VerifyMgr::getPwd(), "oldpass1");
 
-    // Accepted: the fields are remembered and the form goes.
+    // Accepted: the fields are remembered, the intro under the form shows its loading state and the
+    // form goes.
+    IntroLayer* intro = IntroLayer::create();
+    ASSERT_NE(intro, nullptr);
+    scene()->addChild(intro, 0, IntroLayer::kLayerTag);
+    // Held: the accepted login goes on to replace the intro's scene.
+    RefPtr<Node> introLayout(intro->getChildByTag(IntroLayer::kLayoutTag));
+    ASSERT_NE(introLayout, nullptr);
+    EXPECT_FALSE(introLayout->getChildByTag(2)->isVisible());
     platform->setLoginFlag(10000);
     WeakPtr<AccountBeforeLoadView> weak(form);
     form->clickAccountHandler();
@@ -117,6 +126,7 @@ TEST_F(AccountFormsTest, ALoginRemembersTheAccountOnlyOnSuccess) {
     EXPECT_EQ(VerifyMgr::getUserName(), "player01");
     EXPECT_EQ(VerifyMgr::getPwd(), kPassword);
     EXPECT_TRUE(!weak.get() || !weak.get()->getParent());
+    EXPECT_TRUE(introLayout->getChildByTag(2)->isVisible());
 }
 
 TEST_F(AccountFormsTest, AnUntickedBoxForgetsTheAccountOnSuccess) {
