@@ -54,6 +54,10 @@ void AssetsDownloader::assetsMgrDwnloadAndUncompress() {
             sendErrorMessage(UNCOMPRESS);
             break;
         }
+        // The next package downloads into the same file: this one goes here, on the worker, before the
+        // next download starts (removing it from the main thread could delete the next one before its
+        // unpacking).
+        removeTempPackage();
         postMessage(Message{4, 0, version});
     }
     if (failedUrls().empty() && !cancelled()) postMessage(Message{0, 0, m_targetVersion});
@@ -99,12 +103,15 @@ std::string AssetsDownloader::getZipNameFromUrl(const std::string& url) {
     return url.substr(start, dot - start);
 }
 
-void AssetsDownloader::handleMessage(const Message& message) {
-    if (message.kind != 4) return;
+void AssetsDownloader::removeTempPackage() {
     const std::string temp = tempPackagePath();
     struct stat st;
     if (::stat(temp.c_str(), &st) == 0 && std::remove(temp.c_str()) != 0)
         engine::log("can not remove downloaded zip file %s", temp.c_str());
+}
+
+void AssetsDownloader::handleMessage(const Message& message) {
+    if (message.kind != 4) return;
     if (auto* d = dynamic_cast<AssetsDownloaderDelegate*>(getDelegate()))
         d->onUpdatePartSuccess(message.text);
 }

@@ -45,6 +45,8 @@ protected:
 
 private:
     void assetsMgrDwnloadAndUncompress(); // worker thread
+    // Deletes the downloaded package file once it is unpacked (worker thread).
+    void removeTempPackage();
     void addFailedUrl(const std::string& url);
 
     UrlMap m_urlMap;
