@@ -100,18 +100,14 @@ bool AccountBeforeLoadView::initialization() {
     }
     m_pServerLabel = dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(kServerLabelTag));
     if (m_pServerLabel) style->setDefaultFont(m_pServerLabel, size, kServerNameColour, "FZZhunYuan-M02S");
-    std::string name;
-    if (m_iServerId >= 1) name = UserDefault::sharedUserDefault()->getStringForKey("server-name");
-    chooseServer(m_iServerId, name);
+    chooseServer(m_iServerId, m_iServerId >= 1 ? ServerModel::storedName() : std::string());
     return true;
 }
 
 void AccountBeforeLoadView::chooseServer(int serverId, const std::string& name) {
     m_iServerId = serverId;
     m_strServerName = name;
-    const std::string shown = name.empty() ? language()->getLanguageByKey("xZXFWQ", nullptr, nullptr) : name;
-    if (m_pServerLabel)
-        m_pServerLabel->setString(language()->interceptStrByLen(shown, m_iServerNameLimit).c_str());
+    if (m_pServerLabel) m_pServerLabel->setString(ServerModel::labelText(name, m_iServerNameLimit).c_str());
 }
 
 void AccountBeforeLoadView::setReturnBackBtnPtr(XCustomButton* button) {
@@ -132,12 +128,7 @@ void AccountBeforeLoadView::selServerCallBack(Object* server) {
 }
 
 int AccountBeforeLoadView::prepareLogin() {
-    if (m_iServerId >= 1) {
-        UserDefault* settings = UserDefault::sharedUserDefault();
-        settings->setStringForKey("server-name", m_strServerName);
-        settings->setIntegerForKey("server-ID", m_iServerId);
-        settings->flush();
-    }
+    if (m_iServerId >= 1) ServerModel::storeChosen(m_iServerId, m_strServerName);
     return m_iServerId;
 }
 

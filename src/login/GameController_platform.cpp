@@ -25,6 +25,7 @@
 #include "login/VersionUpgradeInfo.h"
 #include "login/maintenancePanel.h"
 #include "login/model/PlatformReply.h"
+#include "login/model/ServerModel.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
@@ -222,10 +223,7 @@ void GameController::analysisData(Dictionary* reply) {
     m_strGiftSite = textOf(body, "GiftSite");
 
     m_curServerName = textOf(body, "ServerName");
-    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
-    settings->setStringForKey("server-name", m_curServerName);
-    settings->setIntegerForKey("server-ID", m_iLoginServerId);
-    settings->flush();
+    ServerModel::storeChosen(m_iLoginServerId, m_curServerName);
 
     m_upVerUrlMap.clear();
     auto* versions = dynamic_cast<Dictionary*>(body->objectForKey("UpVerUrlList"));

@@ -4,7 +4,6 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
-#include "engine/UserDefault.h"
 #include "login/QuickSdkController.h"
 #include "login/ServerView.h"
 #include "login/model/ServerModel.h"
@@ -24,7 +23,6 @@ constexpr DEFCOLOR kServerNameColour = 28;
 constexpr DEFCOLOR kLinkColour = 41;
 constexpr int kLoginButtonPriority = -25;
 constexpr float kLoginButtonScale = 1.1f;
-constexpr int kServerNameLength = 15;
 } // namespace
 
 QuickLoginView* QuickLoginView::create() {
@@ -72,16 +70,11 @@ bool QuickLoginView::init() {
         m_serverLink->setClickFun(this, callfunc_selector(QuickLoginView::selSrver));
     }
 
-    UserDefault* settings = UserDefault::sharedUserDefault();
-    const int serverId = settings->getIntegerForKey("server-ID");
     m_serverNameLabel = dynamic_cast<LabelTTF*>(layout->getChildByTag(kServerNameTag));
     if (m_serverNameLabel) {
         style->setDefaultFont(m_serverNameLabel, static_cast<float>(style->getFontSize16()),
                               kServerNameColour, "FZZhunYuan-M02S");
-        std::string name;
-        if (serverId > 0) name = settings->getStringForKey("server-name");
-        if (name.empty()) name = texts->getLanguageByKey("xZXFWQ", nullptr, nullptr);
-        m_serverNameLabel->setString(texts->interceptStrByLen(name, kServerNameLength).c_str());
+        m_serverNameLabel->setString(ServerModel::labelText(ServerModel::storedName()).c_str());
     }
 
     const std::string picture = ResourcePath::getResourcePath("loading/loadBefore_denglu.png");
@@ -112,9 +105,6 @@ void QuickLoginView::selSrver() {
 void QuickLoginView::selServerCallBack(Object* server) {
     auto* model = dynamic_cast<ServerModel*>(server);
     if (!model) return;
-    UserDefault* settings = UserDefault::sharedUserDefault();
-    settings->setIntegerForKey("server-ID", model->getServerID());
-    settings->setStringForKey("server-name", model->getName());
-    settings->flush();
+    ServerModel::storeChosen(model->getServerID(), model->getName());
     if (m_serverNameLabel) m_serverNameLabel->setString(model->getName().c_str());
 }

@@ -4,6 +4,8 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "engine/UserDefault.h"
+#include "resources/LanguageManager.h"
 
 ServerModel* ServerModel::create() {
     return engine::create<ServerModel>();
@@ -51,4 +53,23 @@ const char* ServerModel::refusalTipKey(enumSERVERSTATE state) {
     default:
         return nullptr;
     }
+}
+
+void ServerModel::storeChosen(int serverId, const std::string& name) {
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    settings->setStringForKey("server-name", name);
+    settings->setIntegerForKey("server-ID", serverId);
+    settings->flush();
+}
+
+std::string ServerModel::storedName() {
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    return settings->getIntegerForKey("server-ID") > 0 ? settings->getStringForKey("server-name")
+                                                       : std::string();
+}
+
+std::string ServerModel::labelText(const std::string& name, int limit) {
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    return texts->interceptStrByLen(name.empty() ? texts->getLanguageByKey("xZXFWQ", nullptr, nullptr) : name,
+                                    limit);
 }

@@ -46,6 +46,16 @@ public:
     // The refusal tip of a state (2, 3, 4), or null for a selectable one.
     static const char* refusalTipKey(enumSERVERSTATE state);
 
+    // The chosen server lives in the stored settings "server-ID" and "server-name".
+    static constexpr int kLabelChars = 15;
+    // Writes both and flushes the settings file.
+    static void storeChosen(int serverId, const std::string& name);
+    // The stored name, or "" while no server (id 0) is stored.
+    static std::string storedName();
+    // What a server label shows: the name clipped to limit characters, or the text of "xZXFWQ" without
+    // a name.
+    static std::string labelText(const std::string& name, int limit = kLabelChars);
+
 private:
     enumSERVERSTATE m_state = 0;
     std::string m_name;
