@@ -2,6 +2,7 @@
 #include "engine/Log.h"
 #include "engine/ZipFile.h"
 #include "support/EngineTest.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,10 @@
 #include <zlib.h>
 
 #include <fstream>
-#include <iterator>
 
 using namespace engine;
+
+using testsupport::readAll;
 
 namespace {
 struct Entry {
@@ -34,11 +36,6 @@ bool makeZip(const std::string& path, const std::vector<Entry>& entries) {
         ok = ok && zipCloseFileInZip(z) == ZIP_OK;
     }
     return zipClose(z, nullptr) == ZIP_OK && ok;
-}
-
-std::string readAll(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 void writeAll(const std::string& path, const std::string& bytes) {
