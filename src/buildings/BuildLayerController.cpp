@@ -45,3 +45,28 @@ void BuildLayerController::removeAllButtomMenuItem() {
     if (engine::Layer* menu = Singleton<Global>::instance()->getBottomMenuLayer())
         menu->removeAllChildrenWithCleanup(true);
 }
+
+// The main interface's entries.
+namespace {
+void removeBottomMenuChild(int tag) {
+    if (engine::Layer* menu = Singleton<Global>::instance()->getBottomMenuLayer())
+        menu->removeChildByTag(tag, true);
+}
+} // namespace
+
+void BuildLayerController::removeRoleButtomMenuItem() {
+    removeBottomMenuChild(kRoleMenuTag);
+}
+
+void BuildLayerController::removeButtomMenuItem() {
+    removeBottomMenuChild(kBuildMenuTag);
+}
+
+void BuildLayerController::removeBuildButtomMenuItem() {
+    removeBottomMenuChild(kBuildMenuTag);
+    Singleton<Global>::instance()->setbuildValue1(0);
+}
+
+void BuildLayerController::setButtomBtnType(int type, engine::Node*) {
+    m_buttomBtnType = type;
+}

@@ -35,7 +35,18 @@ public:
     void showRoleButtomMenuItem() { ++m_roleMenuShows; }
     int getRoleMenuShows() const { return m_roleMenuShows; }
 
+    // The main interface's entries: the lord's menu (tag 77), the building menus (tag 87) and which
+    // bottom menu is shown (2 with no building: the lord's function dialog).
+    static constexpr int kRoleMenuTag = 77;
+    static constexpr int kBuildMenuTag = 87;
+    void removeRoleButtomMenuItem();
+    void removeButtomMenuItem();
+    void removeBuildButtomMenuItem();
+    void setButtomBtnType(int type, engine::Node* building);
+    int getButtomBtnType() const { return m_buttomBtnType; }
+
 private:
+    int m_buttomBtnType = 0;
     int m_toolBarShows = 0;
     int m_roleMenuShows = 0;
 };

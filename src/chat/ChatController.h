@@ -25,7 +25,14 @@ public:
     int getReceivedCount() const { return m_received; }
     const std::string& getLastMsg() const { return m_lastMsg; }
 
+    // The main interface's chat entry: opens the chat window (counted until the window joins); hiding
+    // the entry does nothing.
+    void showChat() { ++m_chatShows; }
+    void hideChatEntry(engine::Object*) {}
+    int getChatShows() const { return m_chatShows; }
+
 private:
+    int m_chatShows = 0;
     int m_received = 0;
     int m_sceneChanges = 0;
     std::string m_lastMsg;

@@ -1,6 +1,7 @@
 #include "city/BuffViewMgr.h"
 
 #include "engine/Dictionary.h"
+#include "widgets/XCustomButton.h"
 
 void BuffViewMgr::loadData(engine::Dictionary* data) {
     m_pBuffs = engine::Array::create();
@@ -8,4 +9,11 @@ void BuffViewMgr::loadData(engine::Dictionary* data) {
     if (!rows) return;
     for (engine::Object* row : *rows)
         if (auto* buff = dynamic_cast<engine::Dictionary*>(row)) m_pBuffs->addObject(buff->copy());
+}
+
+void BuffViewMgr::setBuffBtnPtr(XCustomButton* button) {
+    m_pBuffBtn = button;
+    if (!button || !m_pBuffs || m_pBuffs->count() == 0) return;
+    button->setVisible(true);
+    button->setEnabled(true);
 }

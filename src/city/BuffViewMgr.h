@@ -12,12 +12,20 @@
 namespace engine {
 class Dictionary;
 }
+class XCustomButton;
 
 class BuffViewMgr : public Singleton<BuffViewMgr>, public engine::Object {
 public:
     void loadData(engine::Dictionary* data);
     engine::Array* getBuffs() const { return m_pBuffs.get(); }
 
+    // The main interface's buff button: shown and enabled while buffs exist; emptied when the interface
+    // goes.
+    void setBuffBtnPtr(XCustomButton* button);
+    void emptyBuffBtnPtr() { m_pBuffBtn = nullptr; }
+    XCustomButton* getBuffBtnPtr() const { return m_pBuffBtn.get(); }
+
 private:
+    engine::WeakPtr<XCustomButton> m_pBuffBtn;
     engine::RefPtr<engine::Array> m_pBuffs;
 };

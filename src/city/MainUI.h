@@ -1,10 +1,20 @@
-// MainUI: the city's main interface and status bar.
+// MainUI: the city's main interface, the layer of buttons, counters and icons over the city map.
 //
-// So far only what the player state, Global and the panel manager call on it: the nickname and camp
-// shown on the top bar, the flashing of the award icons, the touch priority of its buttons, the
-// recharge shop entry, the new-function tip and the top bar's gold and copper labels and player head,
-// where goods fly to (placed on the bar; their look joins with the bar). Each
-// is recorded so that the interface, when it is built, shows it. Main thread only.
+// The city scene makes one per city visit and publishes it in Global. It loads "MainUI.ccbi" (on a
+// tablet from "CCB1024_768/"), finds the layout's nodes by tag and replaces most of them by buttons
+// built in code, owns the top status bar (TopUI), shows the player's status values, ticks once a
+// second on the shared timer (protection countdown, pacification icon, welfare checks) and follows
+// the player's change events and the server pushes that concern it. Its entries open the battle
+// modes, the quick menu, the target panel, the leaderboard, the VIP and currency panels, recharging,
+// the lord's function dialog, chat and the buff list (MainUI_entries.cpp).
+//
+// Rules:
+// - Every button takes the touch priority getBtnPriority() (Global::getMainUIPriority(), 50).
+// - A layout node that is missing is logged and its step skipped; the layer is built all the same.
+// - The buff list is held weakly: it may remove itself, and then reads as closed.
+// - A node the entries remove while one of its own callbacks may be running is held until the
+//   current frame ends.
+// Main thread only.
 #pragma once
 
 #include "engine/Layer.h"
@@ -13,50 +23,246 @@
 #include <string>
 
 namespace engine {
+class Action;
+class Animation;
+class Array;
 class Integer;
 class LabelTTF;
 class Sprite;
 } // namespace engine
+class BaoXiangIcon;
+class BuffView;
+class GainGround;
+class PingLuanIcon;
+class TopUI;
+class XCustomButton;
+class ZoomEffectButton;
 
 class MainUI : public engine::Layer {
 public:
+    // Tags of the main interface's own children and of the layout's nodes.
+    static constexpr int kGameMenuIconTag = 10001;
+    static constexpr int kAbilityUpgradeTag = 10002;
+    static constexpr int kGuideCellTag = 201;
+    static constexpr int kFunTipTopZ = 100;
+    // View ids of the panels the entries open.
+    static constexpr unsigned int kBattleEntryViewId = 349;
+    static constexpr unsigned int kQuickMenuViewId = 600;
+    static constexpr unsigned int kTargetViewId = 355;
+    static constexpr unsigned int kRankingViewId = 79;
+    static constexpr unsigned int kVipViewId = 234;
+    static constexpr unsigned int kCurrencyViewId = 161;
+    enum LayoutTag {
+        kActionBox = 1,
+        kSoldierBox = 2,
+        kTargetHolder = 3,
+        kTaskHolder = 4,
+        kChatHolder = 6,
+        kAttackPanel = 7,
+        kFunctionPanel = 8,
+        kEntryStrip = 11,
+        kBossMarker = 15,
+        kLegionBossMarker = 16,
+        kTreasureMarker = 17,
+        kFunTipMarker = 31,
+        kIconRowMarker = 32,
+    };
+
     static MainUI* create();
+    ~MainUI() override;
     bool init() override;
 
-    engine::LabelTTF* getGoldLabel() const { return m_pGoldLabel; }
-    engine::LabelTTF* getCopperLabel() const { return m_pCopperLabel; }
-    engine::Sprite* getUserHead() const { return m_pUserHead; }
+    // --- building ------------------------------------------------------------------------------------
+    void initLayer();
+    void setInfo();
+    void registeredEvent();
+    // Moves node's children onto sprite, last child first.
+    void replaceSprite(engine::Node* node, engine::Sprite* sprite);
 
+    // --- status values (each takes the engine integer the change event carries) --------------------
     void setName(const char* name);
+    void setLevel(engine::Object* level);
+    void setGold(engine::Object* gold);
+    void setCopper(engine::Object* copper);
+    void setJianHun(engine::Object* soul);
+    void setVip(engine::Object* vip);
+    void setCamp(engine::Object* camp);
+    void setBingShu(engine::Object* soldiers);
+    void updataActionPoint(engine::Object* points);
+    void updataFightPower(engine::Object* power);
+    void setProtectEndTime(engine::Object* unused);
+    // The last name and camp handed to the top bar.
     const std::string& getName() const { return m_name; }
-    // camp: an engine integer (1 to 3).
-    void setCamp(engine::Integer* camp);
     int getCamp() const { return m_camp; }
-    // Makes award icon number icon flash (on) or stop.
-    void flashingGround(int icon, bool on);
-    bool isGroundFlashing(int icon) const;
-    int getBtnPriority() const { return m_btnPriority; }
-    void setBtnPriority(int priority) { m_btnPriority = priority; }
-    // Opens the recharge shop, or with Global's HideRecharge switch on, the "stopRecharge" tip instead.
-    void clickChargeHD(engine::Object* sender);
-    int getChargeRequests() const { return m_chargeRequests; }
+
+    // --- bus handlers ---------------------------------------------------------------------------------
+    void refreshBuffList(engine::Object* push);
+    void refrechGainGround(engine::Object* unused);
+    void onEmbattledEnd(engine::Object* push);
+    void updateTime(engine::Object* unused);
+
+    // --- anchors for the guide, the building menus and the fly-to effects ---------------------------
+    engine::Point getTaskBottmRightPoint() const;
+    engine::Point getTaskBottmLeftPointAR() const;
+    engine::Point getTaskBottmLeftPoint() const;
+    engine::Point getCentreRight() const;
+    engine::Point getUserIconPos() const;
+    engine::Point getMenuGamePos() const;
+    engine::Point getBaoXiangPos() const;
+    engine::Point getactivity() const { return getBaoXiangPos(); }
+    engine::Size getBoxSize() const;
+    engine::Point getShoppingBtnPos() const;
+    engine::Node* getUserHead() const;
+    engine::Node* getCopperLabel() const;
+    engine::Node* getGoldLabel() const;
+    int getBtnPriority() const;
+    void refreshGantanhao();
+    // Called by the layer itself, the city scene and the target panel; they do nothing.
+    void setNoReadNum() {}
+    void glimAction() {}
+    void setTargetSystemUnNum() {}
+
+    // --- entries (MainUI_entries.cpp) ---------------------------------------------------------------
+    void clickAttackHD(engine::Object* sender);
+    void clickBuildHD(engine::Object* sender);
+    void clickChatenter(engine::Object* sender);
+    void toBuyActionPoint();
+    void clickAddCraHD(engine::Object* sender);
+    void openTargetSystem();
+    void openGanmePanel(engine::Object* sender);
+    void clickVipHD(engine::Object* sender);
+    void clickHeadHD(engine::Object* sender);
     void otherMoney(engine::Object* sender);
+    void clickChargeHD(engine::Object* sender);
+    void initBuffBtn();
+    void openBuffViewPanel();
+    void closeBuffViewPanel();
+    bool IsShowingBuffView() const;
+    void functionTips(int mode);
+    void toRefreshTarger(int state);
+    void stopTargSysAction();
+    void setCharPoint(engine::Object* value);
+
     // Whether the player has a new-function tip waiting (set by the feature that unlocks it).
     void setHasFunctionTip(bool pending) { m_hasFunctionTip = pending; }
     // With a tip waiting: puts the function tip (tag -12345) into the popup layer and tells the panel
     // manager, which removes it when the next panel opens. Nothing without a popup layer.
     void callfunctionTips();
-    int getOtherMoneyRequests() const { return m_otherMoneyRequests; }
+
+    // --- read by tests and by the entries' owners -----------------------------------------------------
+    TopUI* getTopUI() const { return m_pTopUI; }
+    engine::Node* getLayoutRoot() const { return m_pLayoutRoot; }
+    engine::LabelTTF* getActionLabel() const { return m_pActionLabel; }
+    engine::LabelTTF* getSoldierLabel() const { return m_pSoldierLabel; }
+    XCustomButton* getBuffBtn() const { return m_pBuffBtn; }
+    XCustomButton* getAttackBtn() const { return m_pAttackBtn; }
+    XCustomButton* getQuickMenuBtn() const { return m_pQuickMenuBtn; }
+    XCustomButton* getChatBtn() const { return m_pChatBtn; }
+    XCustomButton* getBuyActionBtn() const { return m_pBuyActionBtn; }
+    XCustomButton* getAddSoldierBtn() const { return m_pAddSoldierBtn; }
+    XCustomButton* getTargetPlaceholderBtn() const { return m_pTargetPlaceholderBtn; }
+    XCustomButton* getTaskPlaceholderBtn() const { return m_pTaskPlaceholderBtn; }
+    ZoomEffectButton* getTaskIcon() const { return m_pTaskIcon; }
+    ZoomEffectButton* getTargetSysBtn() const { return m_pTargetSysBtn.get(); }
+    engine::Sprite* getChatSprite() const { return m_pChatSprite; }
+    engine::Array* getChatFrames() const { return m_pChatFrames; }
+    BuffView* getBuffView() const;
+    GainGround* getGainGround() const { return m_pGainGround; }
+    PingLuanIcon* getPingLuanIcon() const { return m_pPingLuanIcon; }
+    BaoXiangIcon* getTreasureBox() const { return m_pTreasureBox; }
+    int getFunTipMode() const { return m_nFunTipMode; }
+    bool isFunTipFirst() const { return m_bFunTipFirst; }
+
+    // Task icon, treasure box, welfare (9.112) and boss entries (9.113): the least forms that this layer
+    // calls and subscribes, until their owners' forms join (MainUI_linked.cpp).
+    void openTaskPanel();
+    void initTreasureBox();
+    void callFuncBackBox(engine::Object* sender);
+    void getDictionaryVal(engine::Object* push);
+    void getChestMark(engine::Object* mark);
+    void showFuliPanel(engine::Object* unused);
+    void closeFuliPanel(engine::Object* unused);
+    void refrechFuli(engine::Object* unused);
+    void flashingGround(int icon, bool on);
+    bool isGroundFlashing(int icon) const;
+    void toWorldBossOpen(engine::Object* push);
+    void toWorldBossClose(engine::Object* push);
+    void resetWorldBossBtn(engine::Object* unused);
+    void toLegionBossOpen(engine::Object* push);
+    void toLegionBossClose(engine::Object* push);
+    void resetLegionBossBtn(engine::Object* unused);
+    void toTouchWorldBossBtn(engine::Object* sender);
+    void starLegionWar(engine::Object* push);
+    void endLegionWar(engine::Object* push);
+    void createLegionWarBtn(bool show);
 
 private:
+    // The zoom buttons hand their data object to their selector.
+    void onTargetSysBtn(engine::Object*) { openTargetSystem(); }
+    void onTaskIcon(engine::Object*) { openTaskPanel(); }
+    // Layout steps of initLayer.
+    void buildStatusBoxes(const engine::Size& win);
+    XCustomButton* buildPlaceholderButton(int tag, const engine::Point& anchor, const engine::Point& pos,
+                                          engine::SEL_CallFunc selector, engine::Point& remembered);
+    XCustomButton* buildPanelButton(int tag, const engine::Point& anchor, const engine::Point& pos,
+                                    const char* frame, engine::SEL_CallFuncO selector);
+    void buildChatEntry(const engine::Size& win);
+    void placeAwardPrompt(const engine::Size& win);
+    void buildTreasureBox();
+    void buildTaskIcon(const engine::Size& win);
+    void buildEntryStrip(const engine::Size& win);
+    // The layout node of a tag, or null (logged).
+    engine::Node* layoutNode(int tag) const;
+    float layoutY(int tag) const;
+    XCustomButton* makeButton(const char* frame, engine::SEL_CallFunc selector, engine::SEL_CallFuncO sender,
+                              int priority);
+
+    int m_nTaskIconState = 0;
+    TopUI* m_pTopUI = nullptr; // one reference owned
+    bool m_bCanShowFunTip = false;
+    XCustomButton* m_pQuickMenuBtn = nullptr; // nodes of the layer's tree
+    ZoomEffectButton* m_pTaskIcon = nullptr;
+    XCustomButton* m_pBuffBtn = nullptr;
+    engine::Node* m_pBuffBtnHolder = nullptr;
+    engine::WeakPtr<BuffView> m_pBuffView;
+    engine::Node* m_pLayoutRoot = nullptr;
+    engine::Node* m_pActionBox = nullptr;
+    XCustomButton* m_pBuyActionBtn = nullptr;
+    engine::LabelTTF* m_pSoldierLabel = nullptr;
+    engine::Node* m_pSoldierBox = nullptr;
+    XCustomButton* m_pAddSoldierBtn = nullptr;
+    engine::LabelTTF* m_pActionLabel = nullptr;
+    engine::Node* m_pChatNode = nullptr;
+    XCustomButton* m_pChatBtn = nullptr;
+    engine::Node* m_pAttackPanel = nullptr;
+    XCustomButton* m_pAttackBtn = nullptr;
+    engine::Node* m_pFunctionPanel = nullptr;
+    XCustomButton* m_pTaskPlaceholderBtn = nullptr;
+    XCustomButton* m_pTargetPlaceholderBtn = nullptr;
+    engine::LabelTTF* m_pTargetPlaceholderLabel = nullptr;
+    engine::Sprite* m_pChatSprite = nullptr; // one reference owned
+    engine::RefPtr<engine::Array> m_pChatFrames;
+    engine::RefPtr<engine::Animation> m_pChatAnimation;
+    engine::Action* m_pChatAction = nullptr; // run by the chat sprite
+    bool m_bFunTipFirst = true;
+    int m_nGiftNum = 0;
+    BaoXiangIcon* m_pTreasureBox = nullptr;
+    engine::Point m_ptTargetPos;
+    engine::Point m_ptTaskPos;
+    engine::Sprite* m_pRoundPromptBox = nullptr;
+    engine::Sprite* m_pTaskPromptBox = nullptr;
+    engine::Sprite* m_pGetTaskSprite = nullptr;
+    engine::Sprite* m_pTaskTextSprite = nullptr;
+    XCustomButton* m_pWorldBossBtn = nullptr;
+    XCustomButton* m_pLegionWarBtn = nullptr;
+    XCustomButton* m_pLegionBossBtn = nullptr;
+    GainGround* m_pGainGround = nullptr;
+    PingLuanIcon* m_pPingLuanIcon = nullptr;
+    engine::WeakPtr<ZoomEffectButton> m_pTargetSysBtn; // a child of the ability-upgrade sprite
+    int m_nFunTipMode = 0;
+
     std::string m_name;
     int m_camp = 0;
-    std::map<int, bool> m_flashing;
-    int m_btnPriority = 0;
-    int m_chargeRequests = 0;
-    int m_otherMoneyRequests = 0;
     bool m_hasFunctionTip = false;
-    engine::LabelTTF* m_pGoldLabel = nullptr; // children
-    engine::LabelTTF* m_pCopperLabel = nullptr;
-    engine::Sprite* m_pUserHead = nullptr;
+    std::map<int, bool> m_flashing;
 };

@@ -116,3 +116,10 @@ void NewIndexController::UpdateUserdefault() {
         settings->setIntegerForKey((prefix + "hand" + std::to_string(i)).c_str(), 0);
     settings->flush();
 }
+
+// The main interface's entries.
+void NewIndexController::removeClipAndNewindexCell() {
+    if (!Singleton<Global>::instance()->getGuideLayer()) return;
+    removeGuideChild(kGuideMaskTag);
+    removeNewIndex();
+}

@@ -56,6 +56,8 @@ public:
     void removeClipAndNewindexCellByGuid();
     // For players up to level 15 who finished the guide, with a guide layer: takes the leftover pointer.
     void removeTaskIndex();
+    // The main interface's entries: takes the mask, then the pointer off the guide layer, at any step.
+    void removeClipAndNewindexCell();
 
 private:
     engine::Dictionary* guideRows();

@@ -32,7 +32,12 @@ public:
     // present.
     void removeTaskHand();
 
+    // The first-dialogue flag, set by the main interface's target and feature-tip entries.
+    void setFistDlalogue(int flag) { m_fistDlalogue = flag; }
+    int getFistDlalogue() const { return m_fistDlalogue; }
+
 private:
+    int m_fistDlalogue = 0;
     void informServerTaskFinishBack(engine::Object* reply);
 
     int m_tableTagDrops = 0;

@@ -180,8 +180,8 @@ std::string LanguageManager::getServerIdAndUserId() {
            StringUtils::intToString(player.getSerVerId()) + "_";
 }
 
-bool LanguageManager::isNewIndex(const std::string&, const std::string&) {
-    return false;
+bool LanguageManager::isNewIndex(const std::string& first, const std::string& second) {
+    return isHandIndex(first) && !isHandIndex(second);
 }
 
 bool LanguageManager::isHandIndex(const std::string& key) {

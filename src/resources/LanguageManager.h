@@ -66,7 +66,8 @@ public:
 
     // "N<player id>_<server id>_": the per-account prefix of stored-setting keys.
     std::string getServerIdAndUserId();
-    // False whatever the settings hold.
+    // Whether the guide's per-account flag first is 1 and second is not (its step is shown, the next
+    // one not yet).
     bool isNewIndex(const std::string& first, const std::string& second);
     // Whether the stored integer setting prefix + key is 1 (a missing setting reads 0).
     bool isHandIndex(const std::string& key);

@@ -2,13 +2,18 @@
 // state still changes and the city sees nothing, as when no city is up.
 #include "core/CityHooks.h"
 
+#include "activities/RechargeMgr.h"
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/scenes/GameHooks.h"
+#include "engine/FileUtils.h"
 #include "engine/Layer.h"
+#include "engine/UserDefault.h"
+#include "resources/LanguageManager.h"
 #include "support/StateTest.h"
+#include "ui/PopUpViewManager.h"
 
 #include <tuple>
 
@@ -51,20 +56,19 @@ const CityCase kCityCases[] = {
          player()->setRewardDailyNum(1);
          return ui.isGroundFlashing(3);
      }},
-    {"ButtonPriority",
-     [](MainUI& ui) {
-         ui.setBtnPriority(-600);
-         return global()->getUiBtnPriority() == -600;
-     }},
+    {"ButtonPriority", [](MainUI&) { return global()->getUiBtnPriority() == 50; }},
     {"ShoppingMall",
-     [](MainUI& ui) {
+     [](MainUI&) {
+         const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+         engine::UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), 1);
+         const int before = RechargeMgr::entranceCallsForTests();
          global()->openShoppingMall();
-         return ui.getChargeRequests() == 1;
+         return RechargeMgr::entranceCallsForTests() == before + 1;
      }},
     {"OtherMoney",
-     [](MainUI& ui) {
+     [](MainUI&) {
          global()->otherMoney();
-         return ui.getOtherMoneyRequests() == 1;
+         return Singleton<PopUpViewManager>::instance()->getViewById(161) != nullptr;
      }},
     {"AwardPromptRecheck",
      [](MainUI&) {
@@ -100,6 +104,9 @@ class CityHookCaseTest : public CityHooksTest,
 TEST_P(CityHookCaseTest, TheCitySeesTheCallOnlyThroughInstalledHooks) {
     const auto& [c, installed] = GetParam();
     if (!installed) installCityHooks(nullptr);
+    // The currency tabs need the sample frames and a running scene.
+    engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_ASSETS) + "/");
+    runEmptyScene();
     engine::RefPtr<MainUI> mainUI = MainUI::create();
     global()->setMainUI(mainUI);
     EXPECT_EQ(c.reached(*mainUI), installed);

@@ -1,12 +1,12 @@
 #include "core/Global.h"
 
+#include "activities/RechargeMgr.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityScene.h"
 #include "city/MainUI.h"
 #include "city/NewCityLayer.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
-#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -19,7 +19,10 @@
 #include "engine/Texture2D.h"
 #include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
+#include "resources/LanguageManager.h"
 #include "support/StateTest.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/SystemTip.h"
 
 using engine::Array;
 using engine::Dictionary;
@@ -32,15 +35,6 @@ Global* global() {
 }
 PlayerInfo* player() {
     return Singleton<PlayerInfo>::instance();
-}
-
-std::vector<std::string> toastTexts() {
-    std::vector<std::string> out;
-    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
-    if (scene && scene->getChildren())
-        for (engine::Object* child : *scene->getChildren())
-            if (auto* tip = dynamic_cast<CustomTip*>(child)) out.push_back(tip->getText());
-    return out;
 }
 
 } // namespace
@@ -534,20 +528,23 @@ TEST_F(GlobalTest, PlatformIsHttpsButForLoopbackUnderTheTestSetting) {
 }
 
 TEST_F(GlobalTest, ShoppingMallGoesThroughTheLiveInterface) {
+    engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_ASSETS) + "/");
     runEmptyScene();
     global()->openShoppingMall(); // no interface: nothing happens
     engine::RefPtr<MainUI> mainUI = MainUI::create();
     global()->setMainUI(mainUI);
-    mainUI->setBtnPriority(-600);
-    EXPECT_EQ(global()->getUiBtnPriority(), -600);
+    EXPECT_EQ(global()->getUiBtnPriority(), 50);
+    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+    engine::UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), 1);
+    const int before = RechargeMgr::entranceCallsForTests();
     global()->openShoppingMall();
+    EXPECT_EQ(RechargeMgr::entranceCallsForTests(), before + 1);
     global()->otherMoney();
-    EXPECT_EQ(mainUI->getChargeRequests(), 1);
-    EXPECT_EQ(mainUI->getOtherMoneyRequests(), 1);
+    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getViewById(161), nullptr);
     global()->setHideRecharge(1);
     global()->openShoppingMall();
-    EXPECT_EQ(mainUI->getChargeRequests(), 1);
-    EXPECT_EQ(toastTexts(), std::vector<std::string>{"recharge closed"});
+    EXPECT_EQ(RechargeMgr::entranceCallsForTests(), before + 1);
+    EXPECT_NE(SystemTip::findOn(nullptr), nullptr);
 }
 
 TEST_F(GlobalTest, PrintMillisecsLogsTheClock) {

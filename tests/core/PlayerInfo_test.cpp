@@ -313,8 +313,11 @@ TEST_F(PlayerInfoTest, NameCampAndDailyRewardsReachOnlyALiveInterface) {
     player()->setUserCamp(2);
     player()->setRewardDailyNum(3);
     engine::RefPtr<MainUI> mainUI = MainUI::create();
+    // A new interface shows the state as it is; only the live one follows the changes.
+    EXPECT_EQ(mainUI->getName(), "Zhang Fei");
+    EXPECT_EQ(mainUI->getCamp(), 2);
+    EXPECT_FALSE(mainUI->isGroundFlashing(3));
     global()->setMainUI(mainUI);
-    EXPECT_EQ(mainUI->getName(), "");
     player()->setNickName("Liu Bei");
     player()->setUserCamp(3);
     player()->setRewardDailyNum(2);

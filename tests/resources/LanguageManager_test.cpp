@@ -185,7 +185,11 @@ TEST_F(LanguageManagerTest, PerAccountPrefixAndGuideFlags) {
 
     settings->setIntegerForKey("N812_7_newhand1", 1);
     settings->setIntegerForKey("N812_7_newhand2", 0);
+    EXPECT_TRUE(lang()->isNewIndex("newhand1", "newhand2"));
+    EXPECT_FALSE(lang()->isNewIndex("newhand2", "newhand1"));
+    settings->setIntegerForKey("N812_7_newhand2", 1);
     EXPECT_FALSE(lang()->isNewIndex("newhand1", "newhand2"));
+    EXPECT_FALSE(lang()->isNewIndex("newhand1", "hand1")); // hand1 is 1 too
 }
 
 TEST_F(LanguageManagerTest, SplittingDropsEmptyPieces) {

@@ -40,5 +40,7 @@ void registerPromptPanels(PanelRegistry::Table& table);
 void registerServerPanels(PanelRegistry::Table& table);
 // The account windows: 231, 232.
 void registerAccountPanels(PanelRegistry::Table& table);
+// The main interface's entries: 79, 234, 349, 355, 600.
+void registerMainUIPanels(PanelRegistry::Table& table);
 
 } // namespace testsupport

@@ -1,0 +1,5 @@
+#include "buildings/UPLevelDialog.h"
+
+UPLevelDialog::UPLevelDialog() {
+    init();
+}

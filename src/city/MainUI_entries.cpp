@@ -1,0 +1,375 @@
+// The main interface's entries: the panels, menus and chat its buttons open, the buff button and list,
+// the feature-tip icon and the chat-entrance animation.
+#include "activities/RechargeMgr.h"
+#include "activities/TargetSystemView.h"
+#include "arena/BattleReportPanel.h"
+#include "arena/RankingEntrance.h"
+#include "buildings/BuildLayerController.h"
+#include "buildings/UPLevelDialog.h"
+#include "campaign/FightPanel.h"
+#include "chat/ChatController.h"
+#include "chat/ChatGlobal.h"
+#include "city/BuffView.h"
+#include "city/BuffViewMgr.h"
+#include "city/BuyActionPoint.h"
+#include "city/BuySoldier.h"
+#include "city/MainUI.h"
+#include "city/QuickFun.h"
+#include "city/TopUI.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/Array.h"
+#include "engine/Log.h"
+#include "engine/RepeatForever.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Value.h"
+#include "friends/FriendListPanel.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "shop/SuperShop.h"
+#include "shop/VipPanel.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/SystemTip.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZoomEffectButton.h"
+#include "widgets/xTab.h"
+
+using engine::Node;
+using engine::Point;
+using engine::Size;
+
+namespace {
+
+constexpr const char* kSheet = "MainUI.plist";
+constexpr int kTitleColour = 45;
+
+std::string text(const char* key) {
+    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+}
+
+bool guideCompleted() {
+    return Singleton<LanguageManager>::instance()->isCompletedIndex();
+}
+
+BuildLayerController* hub() {
+    return Singleton<Global>::instance()->getBuildLayerController();
+}
+
+// Every entry opens its panel the same way; only the panel, the title and the view id differ.
+void popUp(BaseView* panel, const std::string& title, unsigned int viewId) {
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, title, viewId, nullptr, 0, 0, 0, nullptr, true,
+                                                       kTitleColour, false, false);
+}
+
+// Removes a node that may be running one of its own callbacks: it is kept alive until the frame ends.
+void removeHeld(Node* node) {
+    if (!node) return;
+    node->retain();
+    node->autorelease();
+    node->removeFromParentAndCleanup(true);
+}
+
+// Removes every child of the bottom menu layer when the lord's function dialog (tag 67) is on it.
+void clearBottomMenuWithDialog() {
+    engine::Layer* menu = Singleton<Global>::instance()->getBottomMenuLayer();
+    if (!menu || !menu->getChildByTag(UPLevelDialog::kTag)) return;
+    while (menu->getChildrenCount() > 0)
+        removeHeld(static_cast<Node*>(menu->getChildren()->lastObject()));
+}
+
+void removeRoleMenu() {
+    if (BuildLayerController* h = hub()) h->removeRoleButtomMenuItem();
+}
+
+void removeBuildMenus() {
+    if (BuildLayerController* h = hub()) h->removeButtomMenuItem();
+}
+
+ChatController* chat() {
+    return Singleton<ChatGlobal>::instance()->getChatController();
+}
+
+} // namespace
+
+void MainUI::clickAttackHD(engine::Object*) {
+    engine::log("clickAttackHD");
+    engine::RefPtr<MainUI> hold(this);
+    if (Singleton<LanguageManager>::instance()->isNewIndex("hand4", "hand5")) removeChildByTag(kGuideCellTag, true);
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    guide->removeClipAndNewindexCell();
+    guide->removeNewIndex();
+    removeRoleMenu();
+    removeBuildMenus();
+
+    auto* fight = new FightPanel();
+    auto* reports = new BattleReportPanel();
+    reports->initView();
+    xTab* tab = xTab::create(fight->getContentSize(), 1);
+    if (!tab) {
+        fight->release();
+        reports->release();
+        return;
+    }
+    tab->initWithLayers(fight, reports, nullptr);
+    const std::string first = text("zhangyizhandoubtn");
+    const std::string second = text("battleReport");
+    tab->intiLabel(first.c_str(), second.c_str(), nullptr);
+    tab->addFun(fight, callfuncO_selector(FightPanel::toUpdataEntryState), nullptr);
+    tab->addFun(reports, callfuncO_selector(BattleReportPanel::callBattleReportFromService), nullptr);
+    tab->switchTo(0);
+    popUp(tab, "", kBattleEntryViewId);
+    fight->newTaskindex();
+}
+
+void MainUI::clickBuildHD(engine::Object*) {
+    engine::log("clickBuildHD");
+    engine::RefPtr<MainUI> hold(this);
+    Singleton<NewIndexController>::instance()->removeNewIndex();
+    removeRoleMenu();
+    if (getChildByTag(kGuideCellTag)) removeChildByTag(kGuideCellTag, true);
+    FriendListPanel::closeFriendPanelNoShowBottom();
+    clearBottomMenuWithDialog();
+    removeBuildMenus();
+    auto* quick = new QuickFun();
+    quick->autorelease();
+    popUp(quick, text("quickFunTile"), kQuickMenuViewId);
+    quick->NewindexTask();
+}
+
+void MainUI::clickChatenter(engine::Object*) {
+    if (BuildLayerController* h = hub()) h->removeAllButtomMenuItem();
+    if (ChatController* c = chat()) c->showChat();
+}
+
+void MainUI::toBuyActionPoint() {
+    if (guideCompleted()) BuyActionPoint::showPanel();
+}
+
+void MainUI::clickAddCraHD(engine::Object*) {
+    BuySoldier::showPanel();
+}
+
+void MainUI::openTargetSystem() {
+    if (!guideCompleted()) return;
+    engine::RefPtr<MainUI> hold(this);
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    task->removeAndUpdate();
+    removeRoleMenu();
+    removeBuildMenus();
+    task->setFistDlalogue(1);
+    auto* target = new TargetSystemView();
+    target->autorelease();
+    popUp(target, text("TargetSystemName"), kTargetViewId);
+    if (ZoomEffectButton* button = m_pTargetSysBtn.get()) button->stopAction();
+}
+
+void MainUI::openGanmePanel(engine::Object*) {
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    if (RankingEntrance* ranking = RankingEntrance::create()) popUp(ranking, text("GameMenuName_3"), kRankingViewId);
+}
+
+void MainUI::clickVipHD(engine::Object*) {
+    if (!guideCompleted()) return;
+    VipPanel* vip = VipPanel::create();
+    if (!vip) return;
+    popUp(vip, text("legionIconVip"), kVipViewId);
+    vip->sendVipInfo();
+    vip->setTouchEnabled(true);
+}
+
+void MainUI::clickHeadHD(engine::Object*) {
+    engine::log("clickHeadHD");
+    engine::RefPtr<MainUI> hold(this);
+    if (BuildLayerController* h = hub()) {
+        h->removeRoleButtomMenuItem();
+        h->removeBuildButtomMenuItem();
+        h->setButtomBtnType(2, nullptr);
+    }
+    clearBottomMenuWithDialog();
+    if (engine::Layer* menu = Singleton<Global>::instance()->getBottomMenuLayer()) {
+        auto* dialog = new UPLevelDialog();
+        menu->addChild(dialog, 0, UPLevelDialog::kTag);
+        dialog->release();
+    } else {
+        engine::log("MainUI: no bottom menu layer for the lord's function dialog");
+    }
+    if (ChatController* c = chat()) c->hideChatEntry(nullptr);
+}
+
+void MainUI::otherMoney(engine::Object*) {
+    auto* shop = new SuperShop(1);
+    VipPanel* vip = VipPanel::create();
+    xTab* tab = vip ? xTab::create(shop->getContentSize(), 1) : nullptr;
+    if (!tab) {
+        shop->release();
+        return;
+    }
+    vip->retain(); // the tab takes over one reference of every page
+    tab->initWithLayers(shop, vip, nullptr);
+    const std::string first = text("addMoney");
+    const std::string second = text("legionIconVip");
+    tab->intiLabel(first.c_str(), second.c_str(), nullptr);
+    tab->switchTo(0);
+    tab->addFun(vip, callfuncO_selector(VipPanel::sendVipInfo), nullptr);
+    popUp(tab, first, kCurrencyViewId);
+}
+
+void MainUI::clickChargeHD(engine::Object*) {
+    removeRoleMenu();
+    engine::log("clickChargeHD");
+    if (!guideCompleted()) return;
+    FriendListPanel::closeFriendPanelNoShowBottom();
+    if (Singleton<Global>::instance()->getHideRecharge()) {
+        SystemTip::showSystemTip(text("stopRecharge"), nullptr, nullptr, nullptr, nullptr, "loginsureBtn", 0);
+        return;
+    }
+    engine::RefPtr<RechargeMgr> recharge(new RechargeMgr());
+    recharge->release();
+    recharge->setEntrance(0, 0);
+    Singleton<NewIndexController>::instance()->removeNewIndex();
+}
+
+// --- the buff button and list -------------------------------------------------------------------------
+
+void MainUI::initBuffBtn() {
+    m_pBuffBtn = XCustomButton::create(this, callfunc_selector(MainUI::openBuffViewPanel), "buffBtn_Icon.png",
+                                       "buffBtn_Icon.png", "buffBtn_Icon.png", kSheet, 150);
+    if (!m_pBuffBtn) {
+        engine::log("MainUI: no buff button");
+        return;
+    }
+    m_pBuffBtn->setButtonPriority(getBtnPriority(), false);
+    m_pBuffBtnHolder = m_pActionBox ? m_pActionBox->getChildByTag(4) : nullptr;
+    if (m_pBuffBtnHolder) {
+        m_pBuffBtnHolder->addChild(m_pBuffBtn);
+    } else {
+        engine::log("MainUI: the action-point box has no buff holder");
+        addChild(m_pBuffBtn);
+    }
+    m_pBuffBtn->setEnabled(false);
+    m_pBuffBtn->setVisible(false);
+    m_pBuffBtn->setScale(0.88f);
+    m_pBuffBtn->setDefaultScale(0.88f);
+    Singleton<BuffViewMgr>::instance()->setBuffBtnPtr(m_pBuffBtn);
+}
+
+void MainUI::openBuffViewPanel() {
+    if (!m_pBuffBtn || m_pBuffView.get()) return;
+    m_pBuffBtn->setEnabled(true);
+    BuffView* view = BuffView::create();
+    if (!view) return;
+    m_pBuffView = view;
+    addChild(view);
+    view->initView();
+    const float boxX = m_pActionBox ? m_pActionBox->getPositionX() : 0;
+    const float holderX = m_pBuffBtnHolder ? m_pBuffBtnHolder->getPositionX() : 0;
+    engine::Sprite* face = m_pBuffBtn->getFace();
+    const float faceWidth = face ? face->getContentSize().width : 0;
+    const float barHeight = m_pTopUI ? m_pTopUI->getUiBarContentSize().height : 0;
+    view->setPosition(Point(boxX + holderX + faceWidth / 2 + 5, barHeight - (view->getPanelSize().height - 10)));
+    m_pBuffBtn->setEnabled(false);
+}
+
+void MainUI::closeBuffViewPanel() {
+    if (BuffView* view = m_pBuffView.get()) removeHeld(view);
+    m_pBuffView.reset();
+}
+
+bool MainUI::IsShowingBuffView() const {
+    BuffView* view = m_pBuffView.get();
+    return view && view->getParent() && view->IsShowingBuffView();
+}
+
+BuffView* MainUI::getBuffView() const {
+    return m_pBuffView.get();
+}
+
+// --- the feature-tip icon -----------------------------------------------------------------------------
+
+void MainUI::functionTips(int mode) {
+    if (!m_bFunTipFirst) return;
+    Node* marker = m_pLayoutRoot ? m_pLayoutRoot->getChildByTag(kFunTipMarker) : nullptr;
+    const Point p = marker ? marker->getPosition() : Point(0, 0);
+    const int priority = std::abs(getBtnPriority());
+    if (mode == 0) {
+        m_nFunTipMode = 0;
+        if (getChildByTag(kGameMenuIconTag)) removeChildByTag(kGameMenuIconTag, true);
+        ZoomEffectButton* menu = ZoomEffectButton::create();
+        menu->setTarGet(callfuncO_selector(MainUI::openGanmePanel), this, "mainMenuIcon.png", kSheet, priority,
+                        nullptr);
+        menu->setClickSize(10, 10, engine::Color4B(180, 180, 180, 0));
+        TopUI::setGlobalScaleByCCNode(menu);
+        engine::Sprite* icon = menu->getIconObj();
+        const float width = icon ? icon->getContentSize().width : 0;
+        menu->setPosition(Point(0.75f * width, layoutY(kIconRowMarker)));
+        addChild(menu, kFunTipTopZ, kGameMenuIconTag);
+    } else {
+        m_nFunTipMode = 1;
+        if (getChildByTag(kAbilityUpgradeTag)) removeChildByTag(kAbilityUpgradeTag, true);
+        engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            Singleton<PathManager>::instance()->getPListFilePath(kSheet));
+        engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName("mainAbilityUpgrade1.png");
+        if (!sprite) {
+            engine::log("MainUI: no ability-upgrade picture");
+            sprite = engine::Sprite::create();
+        }
+        sprite->setPosition(p);
+        TopUI::setGlobalScaleByCCNode(sprite);
+        addChild(sprite, kFunTipTopZ, kAbilityUpgradeTag);
+        ZoomEffectButton* button = ZoomEffectButton::create();
+        button->setTarGet(callfuncO_selector(MainUI::onTargetSysBtn), this, "mainAbilityUpgrade2.png", kSheet,
+                          priority, nullptr);
+        button->setSwingOffset(0.8f, 0, 10);
+        button->runAction(ZoomEffectButton::kSwing, 0);
+        sprite->addChild(button);
+        const Size size = sprite->getContentSize();
+        button->setPosition(
+            Point(size.width / 2, size.height - button->getDefaultContsSize().height / 4));
+        TopUI::setGlobalScaleByCCNode(button);
+        m_pTargetSysBtn = button;
+    }
+    m_bFunTipFirst = false;
+}
+
+void MainUI::toRefreshTarger(int state) {
+    const int mode = state > 0 ? 1 : 0;
+    if (mode == m_nFunTipMode) return;
+    m_nFunTipMode = mode;
+    if (getChildByTag(kGameMenuIconTag)) removeChildByTag(kGameMenuIconTag, true);
+    if (getChildByTag(kAbilityUpgradeTag)) removeChildByTag(kAbilityUpgradeTag, true);
+    m_bFunTipFirst = true;
+    functionTips(Singleton<PlayerInfo>::instance()->getMissionTFlag() > 0 ? 1 : 0);
+}
+
+void MainUI::stopTargSysAction() {
+    if (ZoomEffectButton* button = m_pTargetSysBtn.get()) button->stopAction();
+}
+
+// --- the chat-entrance animation ----------------------------------------------------------------------
+
+void MainUI::setCharPoint(engine::Object* value) {
+    int blink = 0;
+    if (auto* n = dynamic_cast<engine::Integer*>(value)) blink = n->getValue();
+    m_pChatFrames = engine::Array::createWithCapacity(15);
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getPListFilePath(kSheet));
+    const int firstFrame = blink != 0 ? 0 : 3;
+    for (int i = firstFrame; i <= 3; ++i) {
+        const std::string name = "UIPoint" + std::to_string(i) + ".png";
+        if (engine::SpriteFrame* frame = cache->spriteFrameByName(name)) m_pChatFrames->addObject(frame);
+    }
+    if (m_pChatSprite && m_pChatFrames->count() > 0) {
+        m_pChatAnimation = engine::Animation::createWithSpriteFrames(m_pChatFrames.get(), 0.3f);
+        m_pChatSprite->stopAllActions();
+        m_pChatAction = engine::RepeatForever::create(engine::Animate::create(m_pChatAnimation.get()));
+        m_pChatSprite->runAction(m_pChatAction);
+    }
+    if (blink != 1) {
+        if (ChatController* c = chat()) c->hideChatEntry(nullptr);
+    }
+}

@@ -1,0 +1,5 @@
+#include "city/QuickFun.h"
+
+QuickFun::QuickFun() {
+    setContentSize(engine::Size(600, 400));
+}
