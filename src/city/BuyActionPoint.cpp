@@ -6,5 +6,6 @@
 void BuyActionPoint::showPanel() {
     engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
     if (!popup) return;
-    if (BuyActionPoint* panel = engine::create<BuyActionPoint>(&BuyActionPoint::init)) popup->addChild(panel, 0, kTag);
+    if (BuyActionPoint* panel = engine::create<BuyActionPoint>(&BuyActionPoint::init))
+        popup->addChild(panel, 0, kTag);
 }

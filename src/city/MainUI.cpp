@@ -1,12 +1,12 @@
 #include "city/MainUI.h"
 
+#include "activities/UpdatePacksTime.h"
 #include "city/BaoXiangIcon.h"
 #include "city/BuffViewMgr.h"
 #include "city/GainGround.h"
 #include "city/GetAwardPrompt.h"
 #include "city/PingLuanIcon.h"
 #include "city/TopUI.h"
-#include "activities/UpdatePacksTime.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -136,8 +136,13 @@ bool MainUI::init() {
 }
 
 MainUI::~MainUI() {
-    GetAwardPrompt::unShareGetAwardPrompt();
-    Singleton<TimerManager>::instance()->removeTimerObjectForKey(this, callfuncO_selector(MainUI::updateTime));
+    // Unshared only by the interface that shows it, so that an older one going does not take it from
+    // the new one.
+    if (Singleton<GetAwardPrompt>::hasInstance() &&
+        GetAwardPrompt::shareGetAwardPrompt()->getParent() == this)
+        GetAwardPrompt::unShareGetAwardPrompt();
+    Singleton<TimerManager>::instance()->removeTimerObjectForKey(this,
+                                                                 callfuncO_selector(MainUI::updateTime));
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     for (const Subscription& s : kSubscriptions)
         bus->removeEventListener(this, s.name);
@@ -164,10 +169,11 @@ float MainUI::layoutY(int tag) const {
     return node ? node->getPositionY() : 0;
 }
 
-XCustomButton* MainUI::makeButton(const char* frame, engine::SEL_CallFunc selector, engine::SEL_CallFuncO sender,
-                                  int priority) {
-    XCustomButton* button = selector ? XCustomButton::create(this, selector, frame, frame, "", kSheet, priority)
-                                     : XCustomButton::create(this, sender, frame, frame, "", kSheet, priority);
+XCustomButton* MainUI::makeButton(const char* frame, engine::SEL_CallFunc selector,
+                                  engine::SEL_CallFuncO sender, int priority) {
+    XCustomButton* button = selector
+                                ? XCustomButton::create(this, selector, frame, frame, "", kSheet, priority)
+                                : XCustomButton::create(this, sender, frame, frame, "", kSheet, priority);
     if (!button) {
         engine::log("MainUI: no button of %s", frame);
         return nullptr;
@@ -185,7 +191,8 @@ void MainUI::initLayer() {
         engine::log("MainUI: no sheet %s", kSheet);
 
     // 1. The full-screen mask.
-    if (engine::Sprite* mask = engine::Sprite::create(ResourcePath::getResourcePath("logo/mainUIzhezhao.png"))) {
+    if (engine::Sprite* mask =
+            engine::Sprite::create(ResourcePath::getResourcePath("logo/mainUIzhezhao.png"))) {
         const Size size = mask->getContentSize();
         if (size.width > 0 && size.height > 0) {
             mask->setScaleX(win.width / size.width);
@@ -198,8 +205,8 @@ void MainUI::initLayer() {
     // 2. The layout, tablets reading theirs from their own folder.
     const bool tablet = engine::Application::getTargetPlatform() == engine::kTargetIpad;
     const std::string tabletDir = ResourcePath::resourcePath("CCB1024_768/");
-    m_pLayoutRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("MainUI.ccbi", "", nullptr,
-                                                                          tablet ? tabletDir.c_str() : nullptr);
+    m_pLayoutRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile(
+        "MainUI.ccbi", "", nullptr, tablet ? tabletDir.c_str() : nullptr);
     if (!m_pLayoutRoot) {
         engine::log("MainUI: no layout, the interface stays empty");
         m_pLayoutRoot = Node::create();
@@ -216,12 +223,15 @@ void MainUI::initLayer() {
     buildStatusBoxes(win);
 
     // 6, 7. The hidden target and task buttons.
-    m_pTargetPlaceholderBtn = buildPlaceholderButton(kTargetHolder, Point(0.2f, 0.5f), Point(0, win.height / 2),
-                                                     callfunc_selector(MainUI::openTargetSystem), m_ptTargetPos);
+    m_pTargetPlaceholderBtn =
+        buildPlaceholderButton(kTargetHolder, Point(0.2f, 0.5f), Point(0, win.height / 2),
+                               callfunc_selector(MainUI::openTargetSystem), m_ptTargetPos);
     if (m_pTargetPlaceholderBtn)
-        m_pTargetPlaceholderLabel = dynamic_cast<engine::LabelTTF*>(m_pTargetPlaceholderBtn->getChildByTag(1));
-    m_pTaskPlaceholderBtn = buildPlaceholderButton(kTaskHolder, Point(0.8f, 0.5f), Point(win.width, win.height / 2),
-                                                   callfunc_selector(MainUI::openTaskPanel), m_ptTaskPos);
+        m_pTargetPlaceholderLabel =
+            dynamic_cast<engine::LabelTTF*>(m_pTargetPlaceholderBtn->getChildByTag(1));
+    m_pTaskPlaceholderBtn =
+        buildPlaceholderButton(kTaskHolder, Point(0.8f, 0.5f), Point(win.width, win.height / 2),
+                               callfunc_selector(MainUI::openTaskPanel), m_ptTaskPos);
 
     // 8, 9. The bottom-left and bottom-right panels.
     m_pAttackPanel = layoutNode(kAttackPanel);
@@ -264,7 +274,8 @@ void MainUI::buildStatusBoxes(const Size& win) {
     if (m_pActionBox) {
         m_pActionLabel = dynamic_cast<engine::LabelTTF*>(m_pActionBox->getChildByTag(3));
         styleStatusLabel(m_pActionLabel);
-        m_pBuyActionBtn = makeButton("lift_box_left.png", callfunc_selector(MainUI::toBuyActionPoint), nullptr, 10);
+        m_pBuyActionBtn =
+            makeButton("lift_box_left.png", callfunc_selector(MainUI::toBuyActionPoint), nullptr, 10);
         if (m_pBuyActionBtn) {
             m_pBuyActionBtn->closeButtonMovie(true);
             m_pBuyActionBtn->setAnchorPoint(Point(0, 0));
@@ -280,7 +291,8 @@ void MainUI::buildStatusBoxes(const Size& win) {
     if (m_pSoldierBox) {
         m_pSoldierLabel = dynamic_cast<engine::LabelTTF*>(m_pSoldierBox->getChildByTag(3));
         styleStatusLabel(m_pSoldierLabel);
-        m_pAddSoldierBtn = makeButton("lift_box_right.png", nullptr, callfuncO_selector(MainUI::clickAddCraHD), 10);
+        m_pAddSoldierBtn =
+            makeButton("lift_box_right.png", nullptr, callfuncO_selector(MainUI::clickAddCraHD), 10);
         m_pSoldierBox->setPosition(Point(win.width, barHeight - m_pSoldierBox->getContentSize().height - 10));
         if (m_pAddSoldierBtn) {
             m_pAddSoldierBtn->setAnchorPoint(Point(0, 0));
@@ -389,6 +401,9 @@ void MainUI::placeAwardPrompt(const Size& win) {
     prompt->setTag(GetAwardPrompt::kTag);
     prompt->chackCanGet();
     prompt->setButtonPriority(getBtnPriority(), false);
+    // One prompt for the whole process: an interface still alive gives it up to the new one.
+    engine::RefPtr<GetAwardPrompt> hold(prompt);
+    if (prompt->getParent()) prompt->removeFromParentAndCleanup(false);
     addChild(prompt);
 }
 

@@ -99,7 +99,8 @@ ChatController* chat() {
 void MainUI::clickAttackHD(engine::Object*) {
     engine::log("clickAttackHD");
     engine::RefPtr<MainUI> hold(this);
-    if (Singleton<LanguageManager>::instance()->isNewIndex("hand4", "hand5")) removeChildByTag(kGuideCellTag, true);
+    if (Singleton<LanguageManager>::instance()->isNewIndex("hand4", "hand5"))
+        removeChildByTag(kGuideCellTag, true);
     NewIndexController* guide = Singleton<NewIndexController>::instance();
     guide->removeClipAndNewindexCell();
     guide->removeNewIndex();
@@ -170,7 +171,8 @@ void MainUI::openTargetSystem() {
 
 void MainUI::openGanmePanel(engine::Object*) {
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    if (RankingEntrance* ranking = RankingEntrance::create()) popUp(ranking, text("GameMenuName_3"), kRankingViewId);
+    if (RankingEntrance* ranking = RankingEntrance::create())
+        popUp(ranking, text("GameMenuName_3"), kRankingViewId);
 }
 
 void MainUI::clickVipHD(engine::Object*) {
@@ -271,7 +273,8 @@ void MainUI::openBuffViewPanel() {
     engine::Sprite* face = m_pBuffBtn->getFace();
     const float faceWidth = face ? face->getContentSize().width : 0;
     const float barHeight = m_pTopUI ? m_pTopUI->getUiBarContentSize().height : 0;
-    view->setPosition(Point(boxX + holderX + faceWidth / 2 + 5, barHeight - (view->getPanelSize().height - 10)));
+    view->setPosition(
+        Point(boxX + holderX + faceWidth / 2 + 5, barHeight - (view->getPanelSize().height - 10)));
     m_pBuffBtn->setEnabled(false);
 }
 
@@ -300,8 +303,8 @@ void MainUI::functionTips(int mode) {
         m_nFunTipMode = 0;
         if (getChildByTag(kGameMenuIconTag)) removeChildByTag(kGameMenuIconTag, true);
         ZoomEffectButton* menu = ZoomEffectButton::create();
-        menu->setTarGet(callfuncO_selector(MainUI::openGanmePanel), this, "mainMenuIcon.png", kSheet, priority,
-                        nullptr);
+        menu->setTarGet(callfuncO_selector(MainUI::openGanmePanel), this, "mainMenuIcon.png", kSheet,
+                        priority, nullptr);
         menu->setClickSize(10, 10, engine::Color4B(180, 180, 180, 0));
         TopUI::setGlobalScaleByCCNode(menu);
         engine::Sprite* icon = menu->getIconObj();
@@ -328,8 +331,7 @@ void MainUI::functionTips(int mode) {
         button->runAction(ZoomEffectButton::kSwing, 0);
         sprite->addChild(button);
         const Size size = sprite->getContentSize();
-        button->setPosition(
-            Point(size.width / 2, size.height - button->getDefaultContsSize().height / 4));
+        button->setPosition(Point(size.width / 2, size.height - button->getDefaultContsSize().height / 4));
         TopUI::setGlobalScaleByCCNode(button);
         m_pTargetSysBtn = button;
     }

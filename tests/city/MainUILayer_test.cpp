@@ -13,6 +13,7 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
@@ -164,11 +165,12 @@ TEST_F(MainUILayerTest, TheStatusValuesComeFromThePlayerAndFollowItsChanges) {
     };
     const Change changes[] = {
         {"gold", [] { player()->setGold(99); }, [this] { return labelText(ui->getGoldLabel()); }, "99"},
-        {"soldiers", [] { player()->setSoldierNum(5); }, [this] { return labelText(ui->getSoldierLabel()); }, "5"},
+        {"soldiers", [] { player()->setSoldierNum(5); }, [this] { return labelText(ui->getSoldierLabel()); },
+         "5"},
         {"negative soldiers", [] { player()->setSoldierNum(-4); },
          [this] { return labelText(ui->getSoldierLabel()); }, "0"},
-        {"action points", [] { player()->setActionPoint(8); }, [this] { return labelText(ui->getActionLabel()); },
-         "8"},
+        {"action points", [] { player()->setActionPoint(8); },
+         [this] { return labelText(ui->getActionLabel()); }, "8"},
         {"fight power", [] { player()->setFightPower(4321); },
          [this] { return std::to_string(ui->getTopUI()->getFightPower()); }, "4321"},
     };
@@ -242,8 +244,9 @@ TEST_F(MainUILayerTest, PushOneTwentyTakesTheSpentCurrencies) {
         player()->setScoin(100);
         ASSERT_TRUE(game.push(120, c.body));
         ASSERT_TRUE(pumpUntil([&] {
-            return player()->getScoin() != 100 || player()->getCopper() != 1000 || player()->getJCoin() != 100 ||
-                   player()->getHonor() != 50 || std::string(c.body) == R"({"x":1})";
+            return player()->getScoin() != 100 || player()->getCopper() != 1000 ||
+                   player()->getJCoin() != 100 || player()->getHonor() != 50 ||
+                   std::string(c.body) == R"({"x":1})";
         }));
         settle();
         EXPECT_EQ(player()->getCopper(), c.copper);
@@ -349,4 +352,56 @@ TEST_F(MainUILayerTest, TheLevelChangeRefreshesTheEntryRowAndBuildsTheFeatureTip
     EXPECT_EQ(row->getRefreshCount(), refreshes + 1);
     EXPECT_NE(ui->getChildByTag(MainUI::kGameMenuIconTag), nullptr);
     EXPECT_FALSE(ui->isFunTipFirst());
+}
+
+TEST_F(MainUILayerTest, TheEntryStripIsNarrowedOnlyPastThreeHundredSeventyThreePointsOfRoom) {
+    makeUI();
+    const int moduleWidth = TopUI::getModuleWidth();
+    struct Case {
+        int room;
+        float width;
+    };
+    for (const Case& c : {Case{373, 362}, Case{374, 324}, Case{600, 550}}) {
+        SCOPED_TRACE(c.room);
+        Director::sharedDirector()->setFrameSize(static_cast<float>(moduleWidth + c.room), 640);
+        ASSERT_EQ(Director::sharedDirector()->getWinSize().width, static_cast<float>(moduleWidth + c.room));
+        ui->removeFromParentAndCleanup(true);
+        ui = nullptr;
+        AutoreleasePool::current().drain();
+        makeUI();
+        Node* strip = ui->getLayoutRoot()->getChildByTag(MainUI::kEntryStrip);
+        ASSERT_NE(strip, nullptr);
+        EXPECT_FLOAT_EQ(strip->getContentSize().width, c.width);
+        EXPECT_FLOAT_EQ(strip->getPositionX(), (moduleWidth + c.room - c.width) / 2);
+        ASSERT_NE(ui->getGainGround(), nullptr);
+        EXPECT_FLOAT_EQ(ui->getGainGround()->getContentSize().width, c.width);
+    }
+}
+
+TEST_F(MainUILayerTest, ASecondLiveInterfaceTakesTheSharedAwardPromptOver) {
+    RefPtr<MainUI> first(makeUI());
+    makeUI();
+    GetAwardPrompt* prompt = GetAwardPrompt::shareGetAwardPrompt();
+    EXPECT_EQ(prompt->getParent(), ui.get());
+    EXPECT_EQ(first->getChildByTag(GetAwardPrompt::kTag), nullptr);
+    // The older one going leaves the prompt with the new one.
+    WeakPtr<MainUI> weakFirst(first.get());
+    first->removeFromParentAndCleanup(true);
+    first = nullptr;
+    AutoreleasePool::current().drain();
+    ASSERT_EQ(weakFirst.get(), nullptr);
+    EXPECT_EQ(GetAwardPrompt::shareGetAwardPrompt(), prompt);
+    EXPECT_EQ(prompt->getParent(), ui.get());
+}
+
+TEST_F(MainUILayerTest, ATabletReadsItsOwnLayout) {
+    const int platform = Application::getTargetPlatform();
+    Application::setTargetPlatform(kTargetIpad);
+    makeUI();
+    Application::setTargetPlatform(platform);
+    Node* actionBox = ui->getLayoutRoot()->getChildByTag(MainUI::kActionBox);
+    ASSERT_NE(actionBox, nullptr);
+    // The tablet layout's boxes are a quarter larger than the phone's 180 points.
+    EXPECT_FLOAT_EQ(actionBox->getContentSize().width, 225);
+    EXPECT_NE(ui->getAttackBtn(), nullptr);
 }

@@ -59,7 +59,8 @@ const CityCase kCityCases[] = {
     {"ButtonPriority", [](MainUI&) { return global()->getUiBtnPriority() == 50; }},
     {"ShoppingMall",
      [](MainUI&) {
-         const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+         const std::string key =
+             Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
          engine::UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), 1);
          const int before = RechargeMgr::entranceCallsForTests();
          global()->openShoppingMall();
@@ -75,8 +76,10 @@ const CityCase kCityCases[] = {
          engine::Dictionary* target = engine::Dictionary::create();
          target->setObject(engine::String::create("20"), "1");
          global()->setTodyTarget(target);
+         // The interface placed the prompt and had it check once already.
+         const int before = GetAwardPrompt::shareGetAwardPrompt()->getCheckCount();
          player()->setFightPower(300);
-         return GetAwardPrompt::shareGetAwardPrompt()->getCheckCount() == 1;
+         return GetAwardPrompt::shareGetAwardPrompt()->getCheckCount() == before + 1;
      }},
     {"LevelUpEffect",
      [](MainUI&) {

@@ -33,7 +33,8 @@ void registerMainUIPanels(PanelRegistry::Table& table) {
         bool sendsRequest;
     };
     const Row rows[] = {
-        {MainUI::kBattleEntryViewId, "battle entry tabs", [](MainUI& ui) { ui.clickAttackHD(nullptr); }, false},
+        {MainUI::kBattleEntryViewId, "battle entry tabs", [](MainUI& ui) { ui.clickAttackHD(nullptr); },
+         false},
         {MainUI::kQuickMenuViewId, "quick menu", [](MainUI& ui) { ui.clickBuildHD(nullptr); }, false},
         {MainUI::kTargetViewId, "target system", [](MainUI& ui) { ui.openTargetSystem(); }, false},
         {MainUI::kRankingViewId, "leaderboard", [](MainUI& ui) { ui.openGanmePanel(nullptr); }, false},
