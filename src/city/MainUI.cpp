@@ -126,6 +126,7 @@ bool MainUI::init() {
     m_pPingLuanIcon = nullptr;
     m_pTargetSysBtn.reset();
     m_nGiftNum = 0;
+    m_nTaskIconState = 0;
     m_bFunTipFirst = true;
     m_bCanShowFunTip = true;
     setTouchEnabled(true);

@@ -24,6 +24,7 @@
 #include "guide/NewIndexController.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
+#include "support/StateTest.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZoomEffectButton.h"
 
@@ -404,4 +405,28 @@ TEST_F(MainUILayerTest, ATabletReadsItsOwnLayout) {
     // The tablet layout's boxes are a quarter larger than the phone's 180 points.
     EXPECT_FLOAT_EQ(actionBox->getContentSize().width, 225);
     EXPECT_NE(ui->getAttackBtn(), nullptr);
+}
+
+TEST_F(MainUILayerTest, TheTickCountsTheTreasureBoxesDownOnlyWithAHub) {
+    makeUI();
+    Dictionary* row = Dictionary::create();
+    row->setObject(String::create("3"), "NextReceiveTime");
+    row->setObject(String::create("0"), "Over");
+    Dictionary* boxes = Dictionary::create();
+    boxes->setObject(row, "1");
+    player()->setBaiBaoXiang(boxes, true);
+    auto left = [] {
+        Dictionary* held = player()->getBaiBaoXiang();
+        auto* first = held ? dynamic_cast<Dictionary*>(held->objectForKey("1")) : nullptr;
+        return first ? first->valueForKey("NextReceiveTime")->intValue() : -1;
+    };
+    const int start = left();
+    ASSERT_GT(start, 0);
+    stepSeconds(2);
+    EXPECT_EQ(left(), start);
+    withHub();
+    EventLog events{"REFRECH_FULI_ICON"};
+    stepSeconds(5);
+    EXPECT_EQ(left(), 0);
+    EXPECT_GE(events.count("REFRECH_FULI_ICON"), 1);
 }
