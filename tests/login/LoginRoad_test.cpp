@@ -130,6 +130,8 @@ protected:
         PlatformLoginTest::SetUp();
         ScrambleKeys::resetForTests();
         platform::QuickSdk::resetForTests();
+        // The sample package, with the test package's component sheet in front.
+        FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
         useTestPackage();
         // The login replies, with the guide of a new role at its start (the first battle's condition).
         const std::string replies = tempPath("replies");
@@ -226,6 +228,7 @@ TEST_F(LoginRoadTest, ANewRoleGoesFromTheSdkLoginThroughCreationAndCampIntoTheFi
               (std::vector<std::string>{"init", "login", "switchAccount", "init", "logout", "exit", "pay"}));
     game.setLoginAnswer(GamePeer::LoginAnswer::NoRole);
     touchLoginButton();
+    ASSERT_FALSE(standIn()->requests().empty());
     EXPECT_EQ(standIn()->requests().front(), "login");
     EXPECT_EQ(lastParam("LoginType"), "4");
     EXPECT_EQ(lastParam("ServerId"), "1");
