@@ -45,3 +45,15 @@ void BuildLayerController::removeAllButtomMenuItem() {
     if (engine::Layer* menu = Singleton<Global>::instance()->getBottomMenuLayer())
         menu->removeAllChildrenWithCleanup(true);
 }
+
+// --- the task panel's clean-up -------------------------------------------------------------------------
+
+void BuildLayerController::removeBuildButtomMenuItem() {
+    engine::Layer* layer = Singleton<Global>::instance()->getBottomMenuLayer();
+    if (layer && layer->getChildByTag(kBuildMenuTag)) layer->removeChildByTag(kBuildMenuTag, true);
+}
+
+void BuildLayerController::removeRoleButtomMenuItem() {
+    engine::Layer* layer = Singleton<Global>::instance()->getBottomMenuLayer();
+    if (layer && layer->getChildByTag(kRoleMenuTag)) layer->removeChildByTag(kRoleMenuTag, true);
+}

@@ -35,6 +35,13 @@ public:
     void showRoleButtomMenuItem() { ++m_roleMenuShows; }
     int getRoleMenuShows() const { return m_roleMenuShows; }
 
+    // The task panel's clean-up: the building menu (tag 87) and the lord's menu (tag 77) come off
+    // Global's bottom menu layer, each when present.
+    static constexpr int kBuildMenuTag = 87;
+    static constexpr int kRoleMenuTag = 77;
+    void removeBuildButtomMenuItem();
+    void removeRoleButtomMenuItem();
+
 private:
     int m_toolBarShows = 0;
     int m_roleMenuShows = 0;

@@ -15,6 +15,20 @@ public:
     void chackCanGet();
     int getCheckCount() const { return m_checkCount; }
 
+    // The boss entries and the entry icons: the prompt's two places on the main interface, and the
+    // drill-ground reply (24001), which fails unless "flag" is 1. The drill-ground frame joins with the
+    // prompt; so far a flag-1 reply is counted.
+    void setTwoPointX(float first, float second);
+    // 0 the first x, 1 the second.
+    void changePointX(int index);
+    int getPointIndex() const { return m_pointIndex; }
+    void openYanWuChang(engine::Object* reply);
+    int getDrillGroundOpens() const { return m_drillGroundOpens; }
+
 private:
     int m_checkCount = 0;
+    float m_pointX[2] = {0, 0};
+    bool m_bHasPoints = false;
+    int m_pointIndex = 0;
+    int m_drillGroundOpens = 0;
 };

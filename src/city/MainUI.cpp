@@ -28,6 +28,11 @@ bool MainUI::init() {
     m_pCopperLabel = engine::LabelTTF::create("0", "Arial", 18);
     m_pCopperLabel->setPosition(engine::Point(340, win.height - 30));
     addChild(m_pCopperLabel);
+    // The entries: treasure box, task icon, welfare glow, legion war, the open boss entries, the events.
+    initTreasureBoxIcon();
+    initTaskIcon();
+    refrechFuli(nullptr);
+    initEntriesState();
     return true;
 }
 
@@ -37,15 +42,6 @@ void MainUI::setName(const char* name) {
 
 void MainUI::setCamp(engine::Integer* camp) {
     m_camp = camp ? camp->getValue() : 0;
-}
-
-void MainUI::flashingGround(int icon, bool on) {
-    m_flashing[icon] = on;
-}
-
-bool MainUI::isGroundFlashing(int icon) const {
-    auto it = m_flashing.find(icon);
-    return it != m_flashing.end() && it->second;
 }
 
 void MainUI::clickChargeHD(engine::Object*) {

@@ -10,6 +10,8 @@
 #include "engine/Node.h"
 #include "engine/PropertyList.h"
 #include "engine/String.h"
+#include "engine/Value.h"
+#include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/Shade.h"
@@ -114,5 +116,28 @@ void NewIndexController::UpdateUserdefault() {
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
     for (int i = 1; i <= 6; ++i)
         settings->setIntegerForKey((prefix + "hand" + std::to_string(i)).c_str(), 0);
+    settings->flush();
+}
+
+// --- the main interface's task icon ---------------------------------------------------------------------
+
+void NewIndexController::removeClipAndNewindexCell() {
+    if (!Singleton<Global>::instance()->getGuideLayer()) return;
+    removeGuideChild(kGuideMaskTag);
+    removeNewIndex();
+}
+
+std::string NewIndexController::informServerbyIndex(int step) {
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(step), "GuideProcessId");
+    return Singleton<CitySocket>::instance()->sendWithType(kGuideStepRequest, this, nullptr, params, nullptr);
+}
+
+void NewIndexController::updateUserDefault(int step) {
+    if (step < 3 || step > 8) return;
+    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "hand" +
+                            std::to_string(step - 2);
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    settings->setIntegerForKey(key.c_str(), 1);
     settings->flush();
 }

@@ -9,6 +9,7 @@
 #include "core/base/Singleton.h"
 #include "engine/Object.h"
 
+#include <map>
 #include <string>
 
 class TaskIndexController : public Singleton<TaskIndexController>, public engine::Object {
@@ -32,9 +33,15 @@ public:
     // present.
     void removeTaskHand();
 
+    // The task guide's marks that panels read ("markflag", "t_buildtype", "t_tag", ...): 0 when unset.
+    // The task panel writes them when it leads the player somewhere.
+    int getNumbyTag(const std::string& key) const;
+    void setNumbyTag(const std::string& key, int value) { m_marks[key] = value; }
+
 private:
     void informServerTaskFinishBack(engine::Object* reply);
 
     int m_tableTagDrops = 0;
     int m_updates = 0;
+    std::map<std::string, int> m_marks;
 };

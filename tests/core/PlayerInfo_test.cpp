@@ -313,6 +313,11 @@ TEST_F(PlayerInfoTest, NameCampAndDailyRewardsReachOnlyALiveInterface) {
     player()->setUserCamp(2);
     player()->setRewardDailyNum(3);
     engine::RefPtr<MainUI> mainUI = MainUI::create();
+    // The interface's entry row, whose daily-task icon (3) glows.
+    engine::Node* strip = engine::Node::create();
+    strip->setContentSize(engine::Size(240, 50));
+    mainUI->addChild(strip);
+    mainUI->initGainGround(strip);
     global()->setMainUI(mainUI);
     EXPECT_EQ(mainUI->getName(), "");
     player()->setNickName("Liu Bei");

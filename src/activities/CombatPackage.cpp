@@ -1,0 +1,7 @@
+#include "activities/CombatPackage.h"
+
+#include "engine/Create.h"
+
+CombatPackage* CombatPackage::create() {
+    return engine::create<CombatPackage>(&CombatPackage::init);
+}

@@ -1,0 +1,7 @@
+#include "activities/ExcitingActivities.h"
+
+#include "engine/Create.h"
+
+ExcitingActivities* ExcitingActivities::create() {
+    return engine::create<ExcitingActivities>(&ExcitingActivities::init);
+}

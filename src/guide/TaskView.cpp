@@ -1,0 +1,11 @@
+#include "guide/TaskView.h"
+
+#include "engine/Create.h"
+
+TaskView* TaskView::create() {
+    return engine::create<TaskView>(&TaskView::init);
+}
+
+void TaskView::refresh() {
+    send(kTaskListRequest, this, callfuncO_selector(TaskView::onTaskList), nullptr, nullptr);
+}
