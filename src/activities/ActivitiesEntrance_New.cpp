@@ -8,6 +8,7 @@ ActivitiesEntrance_New* ActivitiesEntrance_New::create(bool alone, engine::Dicti
 
 bool ActivitiesEntrance_New::initWithReply(bool alone, engine::Dictionary* reply) {
     if (!BaseView::init()) return false;
+    setContentSize(engine::Size()); // no content of its own yet
     m_bAlone = alone;
     m_pReply = reply;
     return true;

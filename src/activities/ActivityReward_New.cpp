@@ -8,6 +8,7 @@ ActivityReward_New* ActivityReward_New::create(engine::Dictionary* reply) {
 
 bool ActivityReward_New::initWithReply(engine::Dictionary* reply) {
     if (!BaseView::init()) return false;
+    setContentSize(engine::Size()); // no content of its own yet
     m_pReply = reply;
     return true;
 }

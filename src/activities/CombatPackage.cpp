@@ -5,3 +5,9 @@
 CombatPackage* CombatPackage::create() {
     return engine::create<CombatPackage>(&CombatPackage::init);
 }
+
+bool CombatPackage::init() {
+    if (!BaseView::init()) return false;
+    setContentSize(engine::Size());
+    return true;
+}

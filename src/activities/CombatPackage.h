@@ -9,4 +9,6 @@
 class CombatPackage : public BaseView {
 public:
     static CombatPackage* create();
+    // Without content yet the panel has no size of its own.
+    bool init() override;
 };

@@ -9,4 +9,6 @@
 class ExcitingActivities : public BaseView {
 public:
     static ExcitingActivities* create();
+    // Without content yet the panel has no size of its own.
+    bool init() override;
 };

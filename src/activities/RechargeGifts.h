@@ -9,4 +9,6 @@
 class RechargeGifts : public BaseView {
 public:
     static RechargeGifts* create();
+    // Without content yet the panel has no size of its own.
+    bool init() override;
 };

@@ -9,4 +9,6 @@
 class SignIn_New : public BaseView {
 public:
     static SignIn_New* create();
+    // Without content yet the panel has no size of its own.
+    bool init() override;
 };

@@ -9,4 +9,6 @@
 class LegionFightingPanel : public BaseView {
 public:
     static LegionFightingPanel* create();
+    // Without content yet the panel has no size of its own.
+    bool init() override;
 };

@@ -9,3 +9,9 @@ DailyTask* DailyTask::create() {
 void DailyTask::refresh() {
     send(kDailyListRequest, this, callfuncO_selector(DailyTask::onDailyList), nullptr, nullptr);
 }
+
+bool DailyTask::init() {
+    if (!BaseView::init()) return false;
+    setContentSize(engine::Size());
+    return true;
+}

@@ -12,6 +12,8 @@ public:
     static constexpr int kDailyListRequest = 22102;
 
     static DailyTask* create();
+    // Without content yet the panel has no size of its own.
+    bool init() override;
     void refresh();
 
 private:

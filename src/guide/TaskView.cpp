@@ -9,3 +9,9 @@ TaskView* TaskView::create() {
 void TaskView::refresh() {
     send(kTaskListRequest, this, callfuncO_selector(TaskView::onTaskList), nullptr, nullptr);
 }
+
+bool TaskView::init() {
+    if (!BaseView::init()) return false;
+    setContentSize(engine::Size());
+    return true;
+}

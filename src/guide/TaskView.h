@@ -12,6 +12,8 @@ public:
     static constexpr int kTaskListRequest = 22001;
 
     static TaskView* create();
+    // Without content yet the panel has no size of its own.
+    bool init() override;
     void refresh();
 
 private:

@@ -5,3 +5,9 @@
 Fortune* Fortune::create() {
     return engine::create<Fortune>(&Fortune::init);
 }
+
+bool Fortune::init() {
+    if (!BaseView::init()) return false;
+    setContentSize(engine::Size());
+    return true;
+}

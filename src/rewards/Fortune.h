@@ -9,4 +9,6 @@
 class Fortune : public BaseView {
 public:
     static Fortune* create();
+    // Without content yet the panel has no size of its own.
+    bool init() override;
 };

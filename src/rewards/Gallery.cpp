@@ -5,3 +5,9 @@
 Gallery* Gallery::create() {
     return engine::create<Gallery>(&Gallery::init);
 }
+
+bool Gallery::init() {
+    if (!BaseView::init()) return false;
+    setContentSize(engine::Size());
+    return true;
+}

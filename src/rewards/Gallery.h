@@ -9,4 +9,6 @@
 class Gallery : public BaseView {
 public:
     static Gallery* create();
+    // Without content yet the panel has no size of its own.
+    bool init() override;
 };

@@ -5,3 +5,9 @@
 LotteryOL* LotteryOL::create() {
     return engine::create<LotteryOL>(&LotteryOL::init);
 }
+
+bool LotteryOL::init() {
+    if (!BaseView::init()) return false;
+    setContentSize(engine::Size());
+    return true;
+}

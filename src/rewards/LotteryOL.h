@@ -9,4 +9,6 @@
 class LotteryOL : public BaseView {
 public:
     static LotteryOL* create();
+    // Without content yet the panel has no size of its own.
+    bool init() override;
 };

@@ -5,3 +5,9 @@
 RewardByMonth* RewardByMonth::create() {
     return engine::create<RewardByMonth>(&RewardByMonth::init);
 }
+
+bool RewardByMonth::init() {
+    if (!BaseView::init()) return false;
+    setContentSize(engine::Size());
+    return true;
+}

@@ -9,4 +9,6 @@
 class RewardByMonth : public BaseView {
 public:
     static RewardByMonth* create();
+    // Without content yet the panel has no size of its own.
+    bool init() override;
 };

@@ -11,6 +11,8 @@ const PanelRegistry::Table& PanelRegistry::all() {
         registerPromptPanels(t);
         registerServerPanels(t);
         registerAccountPanels(t);
+        // The main interface's entries.
+        registerCityPanelsEntries(t);
         return t;
     }();
     return table;

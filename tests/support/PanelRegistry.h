@@ -40,5 +40,7 @@ void registerPromptPanels(PanelRegistry::Table& table);
 void registerServerPanels(PanelRegistry::Table& table);
 // The account windows: 231, 232.
 void registerAccountPanels(PanelRegistry::Table& table);
+// The main interface's entries: 162, 169, 330, 331, 336, 346, 356, 357, 359, 510.
+void registerCityPanelsEntries(PanelRegistry::Table& table);
 
 } // namespace testsupport
