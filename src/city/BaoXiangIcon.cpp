@@ -22,9 +22,10 @@ BaoXiangIcon::~BaoXiangIcon() {
     if (m_pBobAction) stopAction(m_pBobAction.get());
 }
 
-void BaoXiangIcon::setAnimationButton(const std::string& plist, const std::string& framePrefix, int frameCount,
-                                      float delay, int priority, engine::SEL_CallFuncO selector,
-                                      engine::Object* target, engine::Object* userObject) {
+void BaoXiangIcon::setAnimationButton(const std::string& plist, const std::string& framePrefix,
+                                      int frameCount, float delay, int priority,
+                                      engine::SEL_CallFuncO selector, engine::Object* target,
+                                      engine::Object* userObject) {
     XAnimationButton::setAnimationButton(plist, framePrefix, frameCount, delay, priority, selector, target,
                                          userObject);
     m_picture = "iconBaoxiang.png";

@@ -37,7 +37,8 @@ FuLiPanel::~FuLiPanel() {
 bool FuLiPanel::init() {
     if (!BaseView::init()) return false;
     setTouchEnabled(true);
-    m_pLayoutRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("FuLiPannel.ccbi", "", nullptr, nullptr);
+    m_pLayoutRoot =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile("FuLiPannel.ccbi", "", nullptr, nullptr);
     if (m_pLayoutRoot) {
         addChild(m_pLayoutRoot);
         setContentSize(m_pLayoutRoot->getContentSize());

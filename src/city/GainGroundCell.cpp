@@ -75,7 +75,8 @@ bool isTablet() {
 
 bool loadSheet(const char* name) {
     const char* path = Singleton<PathManager>::instance()->getPListFilePath(name);
-    if (path && engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path)) return true;
+    if (path && engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path))
+        return true;
     engine::log("GainGroundCell: sheet %s cannot be loaded", name);
     return false;
 }
@@ -146,7 +147,8 @@ void GainGroundCell::showAct() {
                 const engine::Size button = m_pButton ? m_pButton->getContentSize() : engine::Size();
                 m_pEffect->setPosition(engine::Point(button.width * 0.8f, button.height * 0.9f));
                 addChild(m_pEffect);
-                if (engine::Sprite* task = engine::Sprite::createWithSpriteFrameName("mainRoundPromptBoxTask.png")) {
+                if (engine::Sprite* task =
+                        engine::Sprite::createWithSpriteFrameName("mainRoundPromptBoxTask.png")) {
                     const engine::Size box = m_pEffect->getContentSize();
                     task->setPosition(engine::Point(box.width / 2, box.height / 2));
                     m_pEffect->addChild(task);
@@ -158,7 +160,8 @@ void GainGroundCell::showAct() {
             loadSheet("mainUI_Quan.plist");
             m_pEffect->setVisible(true);
             m_pEffect->stopAllActions();
-            if (engine::ActionInterval* ring = CommonFunc::createAnimate("mainUI_Quan_%d.png", 1, 14, -1, 0.1f))
+            if (engine::ActionInterval* ring =
+                    CommonFunc::createAnimate("mainUI_Quan_%d.png", 1, 14, -1, 0.1f))
                 m_pEffect->runAction(engine::RepeatForever::create(ring));
         }
     }
@@ -200,8 +203,9 @@ void GainGroundCell::onClick(engine::Object*) {
     BaseView* panel = row->make();
     if (!panel) return;
     const std::string title =
-        *row->titleKey ? Singleton<LanguageManager>::instance()->getLanguageByKey(row->titleKey, nullptr, nullptr)
-                       : std::string();
+        *row->titleKey
+            ? Singleton<LanguageManager>::instance()->getLanguageByKey(row->titleKey, nullptr, nullptr)
+            : std::string();
     manager->PopUpView(panel, title, row->viewId, nullptr, 0, 0, row->frameKind, nullptr, true, 45, false,
                        false);
     if (m_nType == kDailyTaskType) {

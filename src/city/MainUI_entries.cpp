@@ -86,7 +86,8 @@ const EntryEvent kEntryEvents[] = {
 };
 
 bool loadSheet(const char* path) {
-    if (path && engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path)) return true;
+    if (path && engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path))
+        return true;
     engine::log("MainUI: sheet %s cannot be loaded", path ? path : "");
     return false;
 }
@@ -127,8 +128,8 @@ std::string text(const char* key) {
 }
 
 void popUp(BaseView* view, const std::string& title, unsigned int viewId) {
-    Singleton<PopUpViewManager>::instance()->PopUpView(view, title, viewId, nullptr, 0, 0, 0, nullptr, true, 45,
-                                                       false, false);
+    Singleton<PopUpViewManager>::instance()->PopUpView(view, title, viewId, nullptr, 0, 0, 0, nullptr, true,
+                                                       45, false, false);
 }
 
 // The task icon's attention: the zoom tuned as the task icon wants it, forever.
@@ -157,9 +158,9 @@ bool MainUI::layoutY(int tag, float& y) const {
 void MainUI::initTreasureBoxIcon() {
     m_pTreasureBox = BaoXiangIcon::create();
     if (!m_pTreasureBox) return;
-    m_pTreasureBox->setAnimationButton("baoXianGQ.plist", "MUI_Baoxiang", 12, 0.1f,
-                                       Singleton<Global>::instance()->getMainUIPriority(),
-                                       callfuncO_selector(MainUI::callFuncBackBox), this, engine::Integer::create(0));
+    m_pTreasureBox->setAnimationButton(
+        "baoXianGQ.plist", "MUI_Baoxiang", 12, 0.1f, Singleton<Global>::instance()->getMainUIPriority(),
+        callfuncO_selector(MainUI::callFuncBackBox), this, engine::Integer::create(0));
     loadMainSheet();
     m_pRoundPromptBox = frameSprite("mainRoundPromptBox.png");
     if (m_pRoundPromptBox) {
@@ -237,7 +238,8 @@ void MainUI::initGainGround(engine::Node* strip) {
 
 void MainUI::initEntriesState() {
     Global* global = Singleton<Global>::instance();
-    if (global->getLegionOpen() && Singleton<PlayerInfo>::instance()->getHasLegion()) createLegionWarBtn(true);
+    if (global->getLegionOpen() && Singleton<PlayerInfo>::instance()->getHasLegion())
+        createLegionWarBtn(true);
     if (global->getWorldBossIsOpen()) toWorldBossOpen(nullptr);
     if (Singleton<LegionController>::instance()->getClubBossOpen()) toLegionBossOpen(nullptr);
     registeredEntryEvents();
@@ -388,9 +390,9 @@ void MainUI::getDictionaryVal(engine::Object* push) {
 void MainUI::callFuncBackBox(engine::Object* sender) {
     auto* tab = dynamic_cast<engine::Integer*>(sender);
     Singleton<LoadingView>::instance()->showLoading();
-    Singleton<CitySocket>::instance()->sendWithType(kTreasureRequest, this,
-                                                    callfuncO_selector(MainUI::callTreasureChest), nullptr,
-                                                    engine::String::createWithFormat("%d", tab ? tab->getValue() : 0));
+    Singleton<CitySocket>::instance()->sendWithType(
+        kTreasureRequest, this, callfuncO_selector(MainUI::callTreasureChest), nullptr,
+        engine::String::createWithFormat("%d", tab ? tab->getValue() : 0));
 }
 
 void MainUI::callTreasureChest(engine::Object* object) {
@@ -581,8 +583,8 @@ void MainUI::toLegionBossOpen(engine::Object*) {
     if (m_pLegionBossBtn) {
         m_pLegionBossBtn->setEnabled(true);
         m_pLegionBossBtn->setVisible(true);
-    } else if ((m_pLegionBossBtn =
-                    createEntryButton("legionBossLogo.png", callfuncO_selector(MainUI::toTouchLegionBossBtn)))) {
+    } else if ((m_pLegionBossBtn = createEntryButton("legionBossLogo.png",
+                                                     callfuncO_selector(MainUI::toTouchLegionBossBtn)))) {
         const float width = engine::Director::sharedDirector()->getWinSize().width;
         float y = 0;
         layoutY(kLegionBossMarkerTag, y);
@@ -637,17 +639,20 @@ void MainUI::createLegionWarBtn(bool flag) {
 
 void MainUI::starLegionWar(engine::Object*) {
     createLegionWarBtn(true);
-    GameEventListener::shareGameEventListener()->dispatcherEvent("Legion_War_Open", engine::Bool::create(true));
+    GameEventListener::shareGameEventListener()->dispatcherEvent("Legion_War_Open",
+                                                                 engine::Bool::create(true));
 }
 
 void MainUI::endLegionWar(engine::Object*) {
     createLegionWarBtn(false);
-    GameEventListener::shareGameEventListener()->dispatcherEvent("Legion_War_Open", engine::Bool::create(false));
+    GameEventListener::shareGameEventListener()->dispatcherEvent("Legion_War_Open",
+                                                                 engine::Bool::create(false));
 }
 
 void MainUI::ResponseLegionWar() {
     LegionFightingPanel* panel = LegionFightingPanel::create();
     if (!panel) return;
-    popUp(panel, Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray("statusBarBtnLabel7", nullptr),
+    popUp(panel,
+          Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray("statusBarBtnLabel7", nullptr),
           kLegionWarViewId);
 }

@@ -135,8 +135,8 @@ std::string NewIndexController::informServerbyIndex(int step) {
 
 void NewIndexController::updateUserDefault(int step) {
     if (step < 3 || step > 8) return;
-    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "hand" +
-                            std::to_string(step - 2);
+    const std::string key =
+        Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "hand" + std::to_string(step - 2);
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
     settings->setIntegerForKey(key.c_str(), 1);
     settings->flush();

@@ -164,8 +164,10 @@ TEST_F(EntryIconTest, ATouchClosesTheWelfarePanelBeforeAnythingElse) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         std::vector<std::string> arrivals;
-        RefPtr<EventRecorder> close = RefPtr<EventRecorder>::adopt(new EventRecorder("CLOSE_FULI_PANEL", &arrivals));
-        RefPtr<EventRecorder> show = RefPtr<EventRecorder>::adopt(new EventRecorder("SHOW_FULI_PANEL", &arrivals));
+        RefPtr<EventRecorder> close =
+            RefPtr<EventRecorder>::adopt(new EventRecorder("CLOSE_FULI_PANEL", &arrivals));
+        RefPtr<EventRecorder> show =
+            RefPtr<EventRecorder>::adopt(new EventRecorder("SHOW_FULI_PANEL", &arrivals));
         cell(c.type)->onClick(nullptr);
         EXPECT_EQ(arrivals, c.events);
         EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getViewCount(), 0u);
@@ -382,8 +384,8 @@ public:
 TEST_F(EntryIconTest, TheTreasureBoxTakesItsStillPictureAndLoopsItsGlow) {
     RefPtr<BoxTarget> target = RefPtr<BoxTarget>::adopt(new BoxTarget());
     BaoXiangIcon* box = BaoXiangIcon::create();
-    box->setAnimationButton("baoXianGQ.plist", "MUI_Baoxiang", 12, 0.1f, 50, callfuncO_selector(BoxTarget::onBox),
-                            target.get(), Integer::create(0));
+    box->setAnimationButton("baoXianGQ.plist", "MUI_Baoxiang", 12, 0.1f, 50,
+                            callfuncO_selector(BoxTarget::onBox), target.get(), Integer::create(0));
     EXPECT_EQ(box->getPictureName(), "iconBaoxiang.png");
     ASSERT_NE(box->getBoxSprite(), nullptr);
     EXPECT_EQ(box->getAniSpriteContsSize(), Size(32, 32));

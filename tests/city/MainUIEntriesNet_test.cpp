@@ -62,7 +62,8 @@ protected:
     CloudScene* cloud() {
         Scene* running = Director::sharedDirector()->getRunningScene();
         if (auto* c = dynamic_cast<CloudScene*>(running)) return c;
-        if (auto* t = dynamic_cast<TransitionScene*>(running)) return dynamic_cast<CloudScene*>(t->getInScene());
+        if (auto* t = dynamic_cast<TransitionScene*>(running))
+            return dynamic_cast<CloudScene*>(t->getInScene());
         return nullptr;
     }
     RefPtr<MainUI> ui;
@@ -232,7 +233,8 @@ TEST_F(MainUIEntriesNetTest, AFinishedGuideStepIsReportedAndStoredUnderItsHandFl
     NewIndexController* guide = Singleton<NewIndexController>::instance();
     EXPECT_FALSE(guide->informServerbyIndex(8).empty());
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(NewIndexController::kGuideStepRequest) == 1; }));
-    EXPECT_EQ(game.messagesOfType(NewIndexController::kGuideStepRequest).at(0).paraNumber("GuideProcessId"), 8);
+    EXPECT_EQ(game.messagesOfType(NewIndexController::kGuideStepRequest).at(0).paraNumber("GuideProcessId"),
+              8);
     struct Case {
         int step;
         const char* flag; // null: no flag

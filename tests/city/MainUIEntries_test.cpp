@@ -45,10 +45,12 @@ void dispatch(const char* name, Object* object = nullptr) {
 class EventProbe : public Object {
 public:
     explicit EventProbe(const char* name) : m_name(name) {
-        GameEventListener::shareGameEventListener()->addEventListener(this, callfuncO_selector(EventProbe::onEvent),
-                                                                      name, nullptr);
+        GameEventListener::shareGameEventListener()->addEventListener(
+            this, callfuncO_selector(EventProbe::onEvent), name, nullptr);
     }
-    ~EventProbe() override { GameEventListener::shareGameEventListener()->removeEventListener(this, m_name.c_str()); }
+    ~EventProbe() override {
+        GameEventListener::shareGameEventListener()->removeEventListener(this, m_name.c_str());
+    }
     void onEvent(Object* o) {
         ++count;
         last = o;
@@ -204,8 +206,8 @@ TEST_F(MainUIEntriesTest, GiftPacksMarkTheChestAndTheBoxCallsAttention) {
 
 TEST_F(MainUIEntriesTest, AGiftPushWithoutABodyChangesNothing) {
     global()->setUnGetGiftNum(2);
-    for (Object* push : {static_cast<Object*>(json(R"({"flag":1})")), static_cast<Object*>(String::create("x")),
-                         static_cast<Object*>(nullptr)}) {
+    for (Object* push : {static_cast<Object*>(json(R"({"flag":1})")),
+                         static_cast<Object*>(String::create("x")), static_cast<Object*>(nullptr)}) {
         ui->getDictionaryVal(push);
         EXPECT_EQ(global()->getUngetGiftNum(), 2);
         EXPECT_FALSE(global()->getChestMark());
@@ -216,7 +218,8 @@ TEST_F(MainUIEntriesTest, AGiftPushWithoutABodyChangesNothing) {
 
 TEST_F(MainUIEntriesTest, TheWelfareIconGlowsWhileAnyWelfareWaits) {
     withRow({6, 3});
-    player()->setFuliCfg(json(R"({"6":{"OpenLv":1},"10":{"OpenLv":1},"18":{"OpenLv":1},"22":{"OpenLv":99}})"));
+    player()->setFuliCfg(
+        json(R"({"6":{"OpenLv":1},"10":{"OpenLv":1},"18":{"OpenLv":1},"22":{"OpenLv":99}})"));
     player()->setLevel(5);
     auto signIn = [this](const char* isGet) {
         global()->setSigninInfo(json((std::string(R"({"SignInfo":{"IsGet":)") + isGet + "}}").c_str()));
@@ -231,7 +234,8 @@ TEST_F(MainUIEntriesTest, TheWelfareIconGlowsWhileAnyWelfareWaits) {
         {"nothing", [](PlayerInfo*) {}, nullptr, false},
         {"monthly card", [](PlayerInfo* p) { p->setFuliYueKa(true, false); }, nullptr, true},
         {"lottery", [](PlayerInfo* p) { p->setLotteryCanTime(1); }, nullptr, true},
-        {"fortune of a welfare not open yet", [](PlayerInfo* p) { p->setFuliHongYun(2, false); }, nullptr, false},
+        {"fortune of a welfare not open yet", [](PlayerInfo* p) { p->setFuliHongYun(2, false); }, nullptr,
+         false},
         {"sign-in waiting", [](PlayerInfo*) {}, "0", true},
         {"sign-in taken", [](PlayerInfo*) {}, "1", false},
     };

@@ -41,23 +41,23 @@ BaseView* hub() {
 
 void registerCityPanelsEntries(PanelRegistry::Table& table) {
     const Row rows[] = {
-        {162, "task panel", [] { return static_cast<BaseView*>(TaskView::create()); }, 0, 0, "taskTitle", true,
-         [](BaseView* p) { static_cast<TaskView*>(p)->refresh(); }},
-        {169, "daily tasks", [] { return static_cast<BaseView*>(DailyTask::create()); }, 0, 0, "dailyTask", true,
-         [](BaseView* p) { static_cast<DailyTask*>(p)->refresh(); }},
+        {162, "task panel", [] { return static_cast<BaseView*>(TaskView::create()); }, 0, 0, "taskTitle",
+         true, [](BaseView* p) { static_cast<TaskView*>(p)->refresh(); }},
+        {169, "daily tasks", [] { return static_cast<BaseView*>(DailyTask::create()); }, 0, 0, "dailyTask",
+         true, [](BaseView* p) { static_cast<DailyTask*>(p)->refresh(); }},
         {330, "activities hub", &hub, 0, 0, "huodonggongneng", false, nullptr},
-        {331, "sign-in", [] { return static_cast<BaseView*>(SignIn_New::create()); }, 4, 4, "gainGroundT2", false,
-         nullptr},
-        {336, "online lottery", [] { return static_cast<BaseView*>(LotteryOL::create()); }, 0, 0, "fulimianban",
+        {331, "sign-in", [] { return static_cast<BaseView*>(SignIn_New::create()); }, 4, 4, "gainGroundT2",
          false, nullptr},
-        {346, "gallery", [] { return static_cast<BaseView*>(Gallery::create()); }, 0, 0, "ActivitiesName10", false,
-         nullptr},
-        {356, "monthly card", [] { return static_cast<BaseView*>(RewardByMonth::create()); }, 4, 4, "gainGroundT1",
+        {336, "online lottery", [] { return static_cast<BaseView*>(LotteryOL::create()); }, 0, 0,
+         "fulimianban", false, nullptr},
+        {346, "gallery", [] { return static_cast<BaseView*>(Gallery::create()); }, 0, 0, "ActivitiesName10",
          false, nullptr},
-        {357, "fortune", [] { return static_cast<BaseView*>(Fortune::create()); }, 4, 4, "ActivitiesName22", false,
-         nullptr},
-        {359, "exciting activities", [] { return static_cast<BaseView*>(ExcitingActivities::create()); }, 6, 4, "",
+        {356, "monthly card", [] { return static_cast<BaseView*>(RewardByMonth::create()); }, 4, 4,
+         "gainGroundT1", false, nullptr},
+        {357, "fortune", [] { return static_cast<BaseView*>(Fortune::create()); }, 4, 4, "ActivitiesName22",
          false, nullptr},
+        {359, "exciting activities", [] { return static_cast<BaseView*>(ExcitingActivities::create()); }, 6,
+         4, "", false, nullptr},
         {510, "legion-war list", [] { return static_cast<BaseView*>(LegionFightingPanel::create()); }, 0, 0,
          "statusBarBtnLabel7", false, nullptr},
     };
@@ -72,10 +72,12 @@ void registerCityPanelsEntries(PanelRegistry::Table& table) {
             BaseView* panel = r.make();
             if (!panel) return;
             const std::string title =
-                *r.titleKey ? Singleton<LanguageManager>::instance()->getLanguageByKey(r.titleKey, nullptr, nullptr)
-                            : std::string();
-            Singleton<PopUpViewManager>::instance()->PopUpView(panel, title, static_cast<unsigned int>(viewId),
-                                                               nullptr, 0, 0, r.kind, nullptr, true, 45, false, false);
+                *r.titleKey
+                    ? Singleton<LanguageManager>::instance()->getLanguageByKey(r.titleKey, nullptr, nullptr)
+                    : std::string();
+            Singleton<PopUpViewManager>::instance()->PopUpView(panel, title,
+                                                               static_cast<unsigned int>(viewId), nullptr, 0,
+                                                               0, r.kind, nullptr, true, 45, false, false);
         };
         PanelRegistry::add(table, row.viewId, std::move(entry));
     }
