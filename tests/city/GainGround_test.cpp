@@ -4,6 +4,7 @@
 #include "activities/RechargeGifts.h"
 #include "activities/SignIn_New.h"
 #include "city/BaoXiangIcon.h"
+#include "city/CityAssetsTest.h"
 #include "city/FuLiPanel.h"
 #include "city/GainGround.h"
 #include "city/GainGroundCell.h"
@@ -24,7 +25,6 @@
 #include "rewards/Gallery.h"
 #include "rewards/LotteryOL.h"
 #include "rewards/RewardByMonth.h"
-#include "support/CoreTest.h"
 #include "support/TouchTap.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
@@ -57,16 +57,8 @@ private:
     std::vector<std::string>* m_arrivals;
 };
 
-class EntryIconTest : public CoreTest {
+class EntryIconTest : public CityAssetsTest {
 protected:
-    void SetUp() override {
-        CoreTest::SetUp();
-        FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
-        scene = runEmptyScene();
-        popup = Layer::create();
-        scene->addChild(popup);
-        Singleton<Global>::instance()->setPopupLayer(popup);
-    }
     GainGroundCell* cell(int type, bool main = true, int style = GainGroundCell::kGlowRing) {
         GainGroundCell* icon = GainGroundCell::create(Size(60, 50));
         icon->setData(type, main, style);
@@ -83,8 +75,6 @@ protected:
         return r;
     }
     PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
-    Scene* scene = nullptr;
-    Layer* popup = nullptr;
 };
 
 } // namespace

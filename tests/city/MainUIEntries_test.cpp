@@ -2,6 +2,7 @@
 // glow and panel, and the boss and legion-war entries with their pushes.
 #include "activities/UpdatePacksTime.h"
 #include "city/BaoXiangIcon.h"
+#include "city/CityAssetsTest.h"
 #include "city/FuLiPanel.h"
 #include "city/GainGround.h"
 #include "city/GetAwardPrompt.h"
@@ -20,7 +21,6 @@
 #include "guide/TaskView.h"
 #include "legion/LegionController.h"
 #include "net/base/CJsonReader.h"
-#include "support/CoreTest.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZoomEffectButton.h"
@@ -62,15 +62,10 @@ private:
     std::string m_name;
 };
 
-class MainUIEntriesTest : public CoreTest {
+class MainUIEntriesTest : public CityAssetsTest {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
-        scene = runEmptyScene();
-        popup = Layer::create();
-        scene->addChild(popup, 7);
-        global()->setPopupLayer(popup);
+        CityAssetsTest::SetUp();
         ui = MainUI::create();
         scene->addChild(ui.get(), 3);
         global()->setMainUI(ui.get());
@@ -84,8 +79,6 @@ protected:
     }
     Global* global() { return Singleton<Global>::instance(); }
     PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
-    Scene* scene = nullptr;
-    Layer* popup = nullptr;
     RefPtr<MainUI> ui;
 };
 
