@@ -14,6 +14,7 @@
 #include "city/GainGround.h"
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
+#include "city/TopUI.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -170,8 +171,10 @@ void MainUI::initTreasureBoxIcon() {
             m_pRoundPromptBox->addChild(mark);
         }
         addChild(m_pRoundPromptBox);
+        TopUI::setGlobalScaleByCCNode(m_pRoundPromptBox);
     }
     addChild(m_pTreasureBox);
+    TopUI::setGlobalScaleByCCNode(m_pTreasureBox);
     float y = m_pTreasureBox->getPositionY();
     layoutY(kTreasureMarkerTag, y);
     m_pTreasureBox->setPosition(engine::Point(m_pTreasureBox->getAniSpriteContsSize().width * 0.75f - 3, y));

@@ -1,10 +1,14 @@
 #include "city/TopUI.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/base/SystemStyle.h"
+
+int TopUI::m_nTotalModuleWidth = 0;
 
 void TopUI::showGantanhao(engine::Node* node, const engine::Point& position, bool show) {
     if (!node) return;
@@ -27,4 +31,13 @@ void TopUI::showGantanhao(engine::Node* node, const engine::Point& position, boo
     badge->addChild(mark);
     badge->setPosition(position);
     node->addChild(badge, 1, kBadgeTag);
+}
+
+void TopUI::setGlobalScaleByCCNode(engine::Node* node) {
+    if (!node) return;
+    if (static_cast<float>(m_nTotalModuleWidth) < engine::Director::sharedDirector()->getWinSize().width)
+        return;
+    const engine::Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
+    node->setScaleX(scale.x);
+    node->setScaleY(scale.y);
 }
