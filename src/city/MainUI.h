@@ -173,29 +173,6 @@ public:
     int getFunTipMode() const { return m_nFunTipMode; }
     bool isFunTipFirst() const { return m_bFunTipFirst; }
 
-    // Task icon, treasure box, welfare (9.112) and boss entries (9.113): the least forms that this layer
-    // calls and subscribes, until their owners' forms join (MainUI_linked.cpp).
-    void openTaskPanel();
-    void initTreasureBox();
-    void callFuncBackBox(engine::Object* sender);
-    void getDictionaryVal(engine::Object* push);
-    void getChestMark(engine::Object* mark);
-    void showFuliPanel(engine::Object* unused);
-    void closeFuliPanel(engine::Object* unused);
-    void refrechFuli(engine::Object* unused);
-    void flashingGround(int icon, bool on);
-    bool isGroundFlashing(int icon) const;
-    void toWorldBossOpen(engine::Object* push);
-    void toWorldBossClose(engine::Object* push);
-    void resetWorldBossBtn(engine::Object* unused);
-    void toLegionBossOpen(engine::Object* push);
-    void toLegionBossClose(engine::Object* push);
-    void resetLegionBossBtn(engine::Object* unused);
-    void toTouchWorldBossBtn(engine::Object* sender);
-    void starLegionWar(engine::Object* push);
-    void endLegionWar(engine::Object* push);
-    void createLegionWarBtn(bool show);
-
 private:
     // The zoom buttons hand their data object to their selector.
     void onTargetSysBtn(engine::Object*) { openTargetSystem(); }
@@ -264,5 +241,75 @@ private:
     std::string m_name;
     int m_camp = 0;
     bool m_hasFunctionTip = false;
-    std::map<int, bool> m_flashing;
+
+    // --- task icon, treasure box, welfare entries and boss entries (MainUI_tasks.cpp) ---------------
+public:
+    static constexpr int kTaskViewId = 162;
+    static constexpr int kActivitiesViewId = 330;
+    static constexpr int kLegionWarViewId = 510;
+    static constexpr int kTreasureRequest = 23001;
+    static constexpr int kBossRoomRequest = 96001;
+
+    // The task panel (the task icon's and the hidden task button's action).
+    void openTaskPanel(engine::Object* sender);
+    void openTaskPanel() { openTaskPanel(nullptr); }
+    void clicktaskHD(engine::Object* sender);
+    // State 1 the task look, any other the reward look; the still form stops the animation.
+    void removeNewTaskIcon(int state);
+    void iconAction(int state);
+    void StopTaskVissual(bool show, int state);
+    bool endRecordMgr();
+    int getTaskIconState() const { return m_nTaskIconState; }
+
+    void UpdateGiftNum();
+    void callTreasureChest(engine::Object* reply);
+    int getGiftNum() const { return m_nGiftNum; }
+    void initTreasureBox();
+    void getChestMark(engine::Object* sender);
+    // Push "109": {"body": {"GiftNum", "GiftInfo"}}.
+    void getDictionaryVal(engine::Object* push);
+    // sender: an engine integer, the tab of the activities hub (anything else asks for tab 0).
+    void callFuncBackBox(engine::Object* sender);
+
+    void showFuliPanel(engine::Object* sender);
+    void closeFuliPanel(engine::Object* sender);
+    void refrechFuli(engine::Object* sender);
+    // The entry icon of that type glows (on) or stops; nothing without the entry row.
+    void flashingGround(int type, bool on);
+    bool isGroundFlashing(int type) const;
+
+    void toWorldBossOpen(engine::Object* push);
+    void toWorldBossClose(engine::Object* push);
+    void resetWorldBossBtn(engine::Object* sender);
+    void toTouchWorldBossBtn(engine::Object* sender);
+    void toLegionBossOpen(engine::Object* push);
+    void toLegionBossClose(engine::Object* push);
+    void resetLegionBossBtn(engine::Object* sender);
+    void starLegionWar(engine::Object* push);
+    void endLegionWar(engine::Object* push);
+    void createLegionWarBtn(bool show);
+
+    void createWorldBossLogo();
+    void onTouchWorldBossBtn(engine::Object* reply);
+    void onEnterWorldBossRoom(engine::Object* reply);
+    void toTouchLegionBossBtn(engine::Object* sender);
+    void enterBattleCorpsScene(engine::Object* reply);
+    void onGetCorpsinfo(engine::Object* reply);
+    void ResponseLegionWar();
+
+    engine::Sprite* getTaskPromptBox() const { return m_pTaskPromptBox; }
+    engine::Sprite* getGetTaskSprite() const { return m_pGetTaskSprite; }
+    engine::Sprite* getTaskTextSprite() const { return m_pTaskTextSprite; }
+    engine::Sprite* getRoundPromptBox() const { return m_pRoundPromptBox; }
+    XCustomButton* getWorldBossBtn() const { return m_pWorldBossBtn; }
+    XCustomButton* getLegionBossBtn() const { return m_pLegionBossBtn; }
+    XCustomButton* getLegionWarBtn() const { return m_pLegionWarBtn; }
+
+private:
+    void applyTaskLook(bool taskLook);
+    // The sender selector, or the argument-less one when given.
+    XCustomButton* createEntryButton(const char* frame, engine::SEL_CallFuncO selector,
+                                     engine::SEL_CallFunc plain = nullptr);
+    void enterBossRoom(engine::Object* reply, engine::SEL_CallFuncO next, engine::Dictionary* params);
+    void startBossBattle(engine::Object* reply, int sceneType);
 };

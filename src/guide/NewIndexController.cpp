@@ -10,6 +10,8 @@
 #include "engine/Node.h"
 #include "engine/PropertyList.h"
 #include "engine/String.h"
+#include "engine/Value.h"
+#include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/Shade.h"
@@ -117,9 +119,25 @@ void NewIndexController::UpdateUserdefault() {
     settings->flush();
 }
 
-// The main interface's entries.
+// --- the main interface's task icon ---------------------------------------------------------------------
+
 void NewIndexController::removeClipAndNewindexCell() {
     if (!Singleton<Global>::instance()->getGuideLayer()) return;
     removeGuideChild(kGuideMaskTag);
     removeNewIndex();
+}
+
+std::string NewIndexController::informServerbyIndex(int step) {
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(step), "GuideProcessId");
+    return Singleton<CitySocket>::instance()->sendWithType(kGuideStepRequest, this, nullptr, params, nullptr);
+}
+
+void NewIndexController::updateUserDefault(int step) {
+    if (step < 3 || step > 8) return;
+    const std::string key =
+        Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "hand" + std::to_string(step - 2);
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    settings->setIntegerForKey(key.c_str(), 1);
+    settings->flush();
 }

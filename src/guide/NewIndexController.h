@@ -13,6 +13,8 @@
 #include "engine/Geometry.h"
 #include "engine/Object.h"
 
+#include <string>
+
 namespace engine {
 class Dictionary;
 class Node;
@@ -58,6 +60,17 @@ public:
     void removeTaskIndex();
     // The main interface's entries: takes the mask, then the pointer off the guide layer, at any step.
     void removeClipAndNewindexCell();
+
+    // The main interface's task icon: the mask with the pointer, the step report and its stored flag.
+    // Takes the mask (tag 999) and then the pointer off the guide layer, when there is one.
+    static constexpr int kGuideStepRequest = 13006;
+    void removeClipAndNewindexCell();
+    // Reports a finished guide step to the game server (13006 {"GuideProcessId": step}); the reply is
+    // not read. Returns the request key ("" when nothing was sent).
+    std::string informServerbyIndex(int step);
+    // Marks the per-account guide flag of a step in the stored settings: steps 3 to 8 are "hand1" to
+    // "hand6"; other steps have no flag.
+    void updateUserDefault(int step);
 
 private:
     engine::Dictionary* guideRows();

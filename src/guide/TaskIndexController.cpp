@@ -31,3 +31,8 @@ void TaskIndexController::removeTaskHand() {
     engine::Layer* guide = global->getGuideLayer();
     if (guide && guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
 }
+
+int TaskIndexController::getNumbyTag(const std::string& key) const {
+    auto it = m_marks.find(key);
+    return it == m_marks.end() ? 0 : it->second;
+}

@@ -9,6 +9,7 @@
 #include "core/base/Singleton.h"
 #include "engine/Object.h"
 
+#include <map>
 #include <string>
 
 class TaskIndexController : public Singleton<TaskIndexController>, public engine::Object {
@@ -35,6 +36,10 @@ public:
     // The first-dialogue flag, set by the main interface's target and feature-tip entries.
     void setFistDlalogue(int flag) { m_fistDlalogue = flag; }
     int getFistDlalogue() const { return m_fistDlalogue; }
+    // The task guide's marks that panels read ("markflag", "t_buildtype", "t_tag", ...): 0 when unset.
+    // The task panel writes them when it leads the player somewhere.
+    int getNumbyTag(const std::string& key) const;
+    void setNumbyTag(const std::string& key, int value) { m_marks[key] = value; }
 
 private:
     int m_fistDlalogue = 0;
@@ -42,4 +47,5 @@ private:
 
     int m_tableTagDrops = 0;
     int m_updates = 0;
+    std::map<std::string, int> m_marks;
 };

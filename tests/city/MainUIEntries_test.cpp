@@ -103,12 +103,6 @@ const Entry kEntries[] = {
      false},
 };
 
-// Counts the friend list's closes from its making on.
-struct FriendListPanelCloses {
-    int start = FriendListPanel::closesForTests();
-    int since() const { return FriendListPanel::closesForTests() - start; }
-};
-
 } // namespace
 
 TEST_F(MainUIEntriesTest, EachEntryOpensItsPanelUnderItsViewIdAndOnlyPastTheGuideWhereItMust) {
@@ -214,10 +208,14 @@ TEST_F(MainUIEntriesTest, TheLordsDialogReplacesWhatTheBottomMenuHolds) {
 TEST_F(MainUIEntriesTest, TheQuickMenuClearsTheBottomMenuWithTheLordsDialog) {
     bottom->addChild(Node::create(), 0, 5);
     bottom->addChild(Node::create(), 0, UPLevelDialog::kTag);
-    FriendListPanelCloses before;
+    // An open friend list closes too.
+    engine::RefPtr<engine::Layer> friends = engine::Layer::create();
+    Singleton<Global>::instance()->setFriendLayer(friends.get());
+    friends->addChild(Node::create());
     ui->clickBuildHD(nullptr);
     EXPECT_EQ(bottom->getChildrenCount(), 0u);
-    EXPECT_EQ(before.since(), 1);
+    EXPECT_EQ(friends->getChildrenCount(), 0u);
+    Singleton<Global>::instance()->setFriendLayer(nullptr);
     auto* quick = dynamic_cast<QuickFun*>(manager()->getPanelById(MainUI::kQuickMenuViewId));
     ASSERT_NE(quick, nullptr);
     EXPECT_EQ(quick->getGuideCalls(), 1);

@@ -53,6 +53,11 @@ const CityCase kCityCases[] = {
      }},
     {"DailyRewardFlash",
      [](MainUI& ui) {
+         // The interface's entry row, whose daily-task icon (3) glows.
+         engine::Node* strip = engine::Node::create();
+         strip->setContentSize(engine::Size(240, 50));
+         ui.addChild(strip);
+         ui.initGainGround(strip);
          player()->setRewardDailyNum(1);
          return ui.isGroundFlashing(3);
      }},

@@ -13,6 +13,7 @@ const PanelRegistry::Table& PanelRegistry::all() {
         registerAccountPanels(t);
         // The main interface's entries.
         registerMainUIPanels(t);
+        registerCityPanelsEntries(t);
         return t;
     }();
     return table;

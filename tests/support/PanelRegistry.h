@@ -42,5 +42,7 @@ void registerServerPanels(PanelRegistry::Table& table);
 void registerAccountPanels(PanelRegistry::Table& table);
 // The main interface's entries: 79, 234, 349, 355, 600.
 void registerMainUIPanels(PanelRegistry::Table& table);
+// The main interface's entries: 162, 169, 330, 331, 336, 346, 356, 357, 359, 510.
+void registerCityPanelsEntries(PanelRegistry::Table& table);
 
 } // namespace testsupport

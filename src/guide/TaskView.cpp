@@ -1,0 +1,17 @@
+#include "guide/TaskView.h"
+
+#include "engine/Create.h"
+
+TaskView* TaskView::create() {
+    return engine::create<TaskView>(&TaskView::init);
+}
+
+void TaskView::refresh() {
+    send(kTaskListRequest, this, callfuncO_selector(TaskView::onTaskList), nullptr, nullptr);
+}
+
+bool TaskView::init() {
+    if (!BaseView::init()) return false;
+    setContentSize(engine::Size());
+    return true;
+}
