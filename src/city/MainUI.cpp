@@ -17,17 +17,7 @@ MainUI* MainUI::create() {
 
 bool MainUI::init() {
     if (!Layer::init()) return false;
-    // The top bar: the head at the upper left, the gold and copper amounts beside it.
-    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    m_pUserHead = engine::Sprite::create();
-    m_pUserHead->setPosition(engine::Point(50, win.height - 50));
-    addChild(m_pUserHead);
-    m_pGoldLabel = engine::LabelTTF::create("0", "Arial", 18);
-    m_pGoldLabel->setPosition(engine::Point(200, win.height - 30));
-    addChild(m_pGoldLabel);
-    m_pCopperLabel = engine::LabelTTF::create("0", "Arial", 18);
-    m_pCopperLabel->setPosition(engine::Point(340, win.height - 30));
-    addChild(m_pCopperLabel);
+    initTopUI();
     return true;
 }
 
@@ -62,13 +52,4 @@ void MainUI::clickChargeHD(engine::Object*) {
 
 void MainUI::otherMoney(engine::Object*) {
     ++m_otherMoneyRequests;
-}
-
-void MainUI::callfunctionTips() {
-    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
-    if (!m_hasFunctionTip || !popup) return;
-    // The tip's own look joins with the feature unlock; the manager needs only its tag.
-    engine::Node* tip = engine::Node::create();
-    popup->addChild(tip, 0, PopUpViewManager::kFunctionTipTag);
-    Singleton<PopUpViewManager>::instance()->setShowFunTip(true);
 }

@@ -2,9 +2,9 @@
 //
 // So far only what the player state, Global and the panel manager call on it: the nickname and camp
 // shown on the top bar, the flashing of the award icons, the touch priority of its buttons, the
-// recharge shop entry, the new-function tip and the top bar's gold and copper labels and player head,
-// where goods fly to (placed on the bar; their look joins with the bar). Each
-// is recorded so that the interface, when it is built, shows it. Main thread only.
+// recharge shop entry, the feature tip and the top bar (TopUI) with the gold and copper labels and
+// player head that goods fly to. Each is recorded so that the interface, when it is built, shows it.
+// Main thread only.
 #pragma once
 
 #include "engine/Layer.h"
@@ -17,15 +17,12 @@ class Integer;
 class LabelTTF;
 class Sprite;
 } // namespace engine
+class TopUI;
 
 class MainUI : public engine::Layer {
 public:
     static MainUI* create();
     bool init() override;
-
-    engine::LabelTTF* getGoldLabel() const { return m_pGoldLabel; }
-    engine::LabelTTF* getCopperLabel() const { return m_pCopperLabel; }
-    engine::Sprite* getUserHead() const { return m_pUserHead; }
 
     void setName(const char* name);
     const std::string& getName() const { return m_name; }
@@ -41,12 +38,33 @@ public:
     void clickChargeHD(engine::Object* sender);
     int getChargeRequests() const { return m_chargeRequests; }
     void otherMoney(engine::Object* sender);
-    // Whether the player has a new-function tip waiting (set by the feature that unlocks it).
-    void setHasFunctionTip(bool pending) { m_hasFunctionTip = pending; }
-    // With a tip waiting: puts the function tip (tag -12345) into the popup layer and tells the panel
-    // manager, which removes it when the next panel opens. Nothing without a popup layer.
-    void callfunctionTips();
     int getOtherMoneyRequests() const { return m_otherMoneyRequests; }
+
+    // --- top bar (TopUI; MainUI_topUI.cpp) ---------------------------------------------------------
+    // The status bar, put on the interface by init. The gold label, copper label and head button that
+    // goods fly to are the bar's nodes (null when the bar lacks them).
+    TopUI* getTopUI() const { return m_pTopUI; }
+    engine::LabelTTF* getGoldLabel() const;
+    engine::LabelTTF* getCopperLabel() const;
+    engine::Node* getUserHead() const;
+    // The head button's entry: the player information.
+    void clickHeadHD(engine::Object* sender);
+
+    // --- feature tip (FunctionTip; MainUI_functionTip.cpp) -----------------------------------------
+    // With a tip announced (Global::getTipsId above 0) and a popup layer: asks the server which tip to
+    // show through a FunctionTip (tag -12345 on the popup layer) and tells the panel manager, which
+    // removes it when the next panel opens.
+    void callfunctionTips();
+    // Whether a feature tip may be shown again: cleared by callfunctionTips, set when a tip closes.
+    bool getCanShowFunTip() const { return m_bCanShowFunTip; }
+    void setCanShowFunTip(bool can) { m_bCanShowFunTip = can; }
+
+    // --- task icon and treasure box entries, as the feature tip calls them (MainUI_tipEntries.cpp;
+    // counted until those entries join) ---
+    void clicktaskHD(engine::Object* sender);
+    void callFuncBackBox(engine::Object* object);
+    int getTaskPanelRequests() const { return m_taskPanelRequests; }
+    int getTreasureBoxRequests() const { return m_treasureBoxRequests; }
 
 private:
     std::string m_name;
@@ -55,8 +73,12 @@ private:
     int m_btnPriority = 0;
     int m_chargeRequests = 0;
     int m_otherMoneyRequests = 0;
-    bool m_hasFunctionTip = false;
-    engine::LabelTTF* m_pGoldLabel = nullptr; // children
-    engine::LabelTTF* m_pCopperLabel = nullptr;
-    engine::Sprite* m_pUserHead = nullptr;
+    // --- top bar (MainUI_topUI.cpp) ---
+    void initTopUI();
+    TopUI* m_pTopUI = nullptr; // child
+    // --- feature tip (MainUI_functionTip.cpp) ---
+    bool m_bCanShowFunTip = true;
+    // --- task icon and treasure box entries (MainUI_tipEntries.cpp) ---
+    int m_taskPanelRequests = 0;
+    int m_treasureBoxRequests = 0;
 };

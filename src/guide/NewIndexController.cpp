@@ -10,6 +10,7 @@
 #include "engine/Node.h"
 #include "engine/PropertyList.h"
 #include "engine/String.h"
+#include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/Shade.h"
@@ -115,4 +116,12 @@ void NewIndexController::UpdateUserdefault() {
     for (int i = 1; i <= 6; ++i)
         settings->setIntegerForKey((prefix + "hand" + std::to_string(i)).c_str(), 0);
     settings->flush();
+}
+
+// --- the feature tip's follow-up -------------------------------------------------------------------
+
+void NewIndexController::finishdlgCallBack10(engine::Object*) {
+    if (Singleton<PlayerInfo>::instance()->getLevel() > kLeftoverPointerMaxLevel) return;
+    if (Singleton<TaskIndexController>::instance()->getFistDlalogue()) return;
+    ++m_taskIconPointings;
 }

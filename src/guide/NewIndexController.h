@@ -57,6 +57,12 @@ public:
     // For players up to level 15 who finished the guide, with a guide layer: takes the leftover pointer.
     void removeTaskIndex();
 
+    // Feature tip: the guide's follow-up after a dialog closes. A player of level 15 or less whose task
+    // guide is not in its first dialogue is to be pointed at the main interface's task icon; counted
+    // until the pointing hand joins.
+    void finishdlgCallBack10(engine::Object* object);
+    int getTaskIconPointings() const { return m_taskIconPointings; }
+
 private:
     engine::Dictionary* guideRows();
 
@@ -65,4 +71,5 @@ private:
     int m_newTaskProcessidStare = 0;
     int m_pointerKind = 0;
     int m_pointerTipId = 0;
+    int m_taskIconPointings = 0;
 };

@@ -32,9 +32,14 @@ public:
     // present.
     void removeTaskHand();
 
+    // Feature tip: the first-dialogue flag (set while a feature tip's dialogue runs).
+    void setFistDlalogue(int flag) { m_fistDialogue = flag; }
+    int getFistDlalogue() const { return m_fistDialogue; }
+
 private:
     void informServerTaskFinishBack(engine::Object* reply);
 
     int m_tableTagDrops = 0;
     int m_updates = 0;
+    int m_fistDialogue = 0;
 };

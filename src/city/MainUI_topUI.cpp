@@ -1,0 +1,29 @@
+// The main interface's top bar: made once when the interface lays itself out, and the source of the
+// nodes goods fly to.
+#include "city/MainUI.h"
+#include "city/TopUI.h"
+
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "widgets/XCustomButton.h"
+
+void MainUI::initTopUI() {
+    m_pTopUI = TopUI::create(true);
+    if (m_pTopUI) addChild(m_pTopUI);
+}
+
+engine::LabelTTF* MainUI::getGoldLabel() const {
+    return m_pTopUI ? m_pTopUI->getGoldLabel() : nullptr;
+}
+
+engine::LabelTTF* MainUI::getCopperLabel() const {
+    return m_pTopUI ? m_pTopUI->getCopperLabel() : nullptr;
+}
+
+engine::Node* MainUI::getUserHead() const {
+    return m_pTopUI ? m_pTopUI->getHeadButton() : nullptr;
+}
+
+void MainUI::clickHeadHD(engine::Object*) {
+    engine::log("MainUI: player information requested");
+}
