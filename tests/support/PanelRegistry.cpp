@@ -11,6 +11,8 @@ const PanelRegistry::Table& PanelRegistry::all() {
         registerPromptPanels(t);
         registerServerPanels(t);
         registerAccountPanels(t);
+        // The top bar's neighbours.
+        registerCityPanelsTopUI(t);
         return t;
     }();
     return table;

@@ -40,5 +40,8 @@ void registerPromptPanels(PanelRegistry::Table& table);
 void registerServerPanels(PanelRegistry::Table& table);
 // The account windows: 231, 232.
 void registerAccountPanels(PanelRegistry::Table& table);
+// The top bar's neighbours: the pacification panel and the feature tip's panels: 100005, 562, 170, 346,
+// 401.
+void registerCityPanelsTopUI(PanelRegistry::Table& table);
 
 } // namespace testsupport
