@@ -42,7 +42,8 @@ public:
 
     // --- top bar (TopUI; MainUI_topUI.cpp) ---------------------------------------------------------
     // The status bar, put on the interface by init. The gold label, copper label and head button that
-    // goods fly to are the bar's nodes (null when the bar lacks them).
+    // goods fly to are the bar's nodes (null when the bar lacks them; the head frame without a head
+    // button).
     TopUI* getTopUI() const { return m_pTopUI; }
     engine::LabelTTF* getGoldLabel() const;
     engine::LabelTTF* getCopperLabel() const;

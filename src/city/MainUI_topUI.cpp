@@ -21,7 +21,10 @@ engine::LabelTTF* MainUI::getCopperLabel() const {
 }
 
 engine::Node* MainUI::getUserHead() const {
-    return m_pTopUI ? m_pTopUI->getHeadButton() : nullptr;
+    if (!m_pTopUI) return nullptr;
+    // Without a head picture goods still fly to where the head stands.
+    if (engine::Node* head = m_pTopUI->getHeadButton()) return head;
+    return m_pTopUI->getHeadFrame();
 }
 
 void MainUI::clickHeadHD(engine::Object*) {

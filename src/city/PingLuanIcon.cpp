@@ -17,6 +17,10 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/ZoomEffectButton.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 using namespace engine;
 
 namespace {
@@ -115,7 +119,7 @@ void PingLuanIcon::onRequestInfo(Object* reply) {
         Singleton<NewIndexController>::instance()->getFrighGuideProcessID(kPacificationFunction));
     p->setPingLuanFinish(finish == 1);
     p->setPingLuanFight(fighting);
-    p->setPingLuanCD(rest + serverTime());
+    p->setPingLuanCD(static_cast<int>(std::clamp<int64_t>(int64_t{rest} + serverTime(), INT_MIN, INT_MAX)));
     if (rest < 0) p->setPingLuanFight(2);
 }
 
@@ -149,7 +153,7 @@ void PingLuanIcon::updateTime() {
         showText(p->getPingLuanIsPassGuide() ? "PingLUanZhanWPL" : "PingLuanIconTime", kOnColour);
         return;
     }
-    const int remaining = p->getPingLuanCD() - serverTime();
+    const int64_t remaining = int64_t{p->getPingLuanCD()} - serverTime();
     if (remaining > 0 || m_bPending) {
         switch (p->getPingLuanFight()) {
         case 1:

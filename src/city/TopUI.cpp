@@ -26,6 +26,9 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 
 using namespace engine;
@@ -285,7 +288,7 @@ void TopUI::updataFightPower(int value, bool animate) {
         setText(m_pFightLabel, StringUtils::intToString(value));
         return;
     }
-    m_nFightIncrease = value - current;
+    m_nFightIncrease = static_cast<int>(std::min<int64_t>(int64_t{value} - current, INT_MAX));
     setText(m_pFightLabel, std::to_string(value));
     m_pFightLabel->setOpacity(0);
     m_pFightLabel->runAction(

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 using namespace engine;
 
 namespace {
@@ -84,6 +86,14 @@ TEST_F(PingLuanIconTest, ANegativeRestTimeEndsThePeriodWhateverFightingSaid) {
     refreshAndAnswer();
     EXPECT_EQ(player()->getPingLuanFight(), 2);
     EXPECT_FALSE(player()->getPingLuanFinish());
+}
+
+TEST_F(PingLuanIconTest, AHugeRestTimeEndsTheLatestAPeriodCanEnd) {
+    answer(INT_MAX, 1, 0);
+    refreshAndAnswer();
+    EXPECT_EQ(player()->getPingLuanCD(), INT_MAX);
+    icon->updateTime();
+    EXPECT_FALSE(icon->isVisible());
 }
 
 TEST_F(PingLuanIconTest, ARefusedReplyChangesNothingAndTheIconAsksAgain) {

@@ -61,7 +61,7 @@ protected:
 
 } // namespace
 
-TEST(TopUITextTest, CopperIsShownInTenThousandsFrom100000OnWithoutAFraction) {
+TEST_F(TopUITest, CopperIsShownInTenThousandsFrom100000OnWithoutAFraction) {
     struct Case {
         int value;
         const char* text;
@@ -70,10 +70,8 @@ TEST(TopUITextTest, CopperIsShownInTenThousandsFrom100000OnWithoutAFraction) {
     const Case cases[] = {{0, "0"},         {99999, "99999"},     {100000, "10万"},
                           {123456, "12万"}, {129999, "12万"},     {130000, "13万"},
                           {-5, "-5"},       {-200000, "-200000"}, {INT_MAX, "214748万"}};
-    engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
     for (const Case& c : cases)
         EXPECT_EQ(TopUI::copperText(c.value), c.text) << c.value;
-    SingletonRegistry::releaseAllForTests();
 }
 
 TEST(TopUITextTest, FormatTimeGivesHoursUncappedMinutesAndSeconds) {
@@ -234,8 +232,13 @@ TEST_F(TopUITest, OnlyARisingAnimatedFightPowerRunsTheRise) {
         bool animate;
         int increase; // 0: set plainly
     };
-    const Case cases[] = {{"100", 50, true, 0},    {"100", 100, true, 0}, {"100", 200, false, 0},
-                          {"100", 300, true, 200}, {"", 500, true, 500},  {"abc", 40, true, 40}};
+    const Case cases[] = {{"100", 50, true, 0},
+                          {"100", 100, true, 0},
+                          {"100", 200, false, 0},
+                          {"100", 300, true, 200},
+                          {"", 500, true, 500},
+                          {"abc", 40, true, 40},
+                          {"-2000000000", 2000000000, true, INT_MAX}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.shown << " -> " << c.value);
         bar->getFightLabel()->setString(c.shown);
@@ -254,7 +257,7 @@ TEST_F(TopUITest, OnlyARisingAnimatedFightPowerRunsTheRise) {
     // Each rise number moves for 1.41 s and then goes; the label and the glow are back.
     stepFrames(1, 0);
     stepFrames(27, 0.05f);
-    EXPECT_EQ(riseNumbers(bar), 3);
+    EXPECT_EQ(riseNumbers(bar), 4);
     stepFrames(3, 0.05f);
     EXPECT_EQ(riseNumbers(bar), 0);
     EXPECT_EQ(bar->getFightLabel()->getOpacity(), 255);
