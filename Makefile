@@ -36,7 +36,8 @@ TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:Tr
   QuickSdkLoginTest.*:*/RechargePushTest.*:HeadlessRunTest.TheAutoLogin*:LoginControllerTest.*:$\
   ServerViewTest.*:*/ServerViewFailTest.*:SelectServerViewTest.*:NoticePanelsTest.*:$\
   */MaintenancePanelTest.*:ResetCityDataTest.*:$\
-  MainUIEntriesNetTest.*:*/BossEntryTest.*
+  MainUIEntriesNetTest.*:*/BossEntryTest.*:$\
+  PingLuanIconTest.*:FunctionTipTest.*
 TSAN_ENV = TSAN_OPTIONS=second_deadlock_stack=1:history_size=4
 
 .PHONY: all deps run test tsan format format-check bench fuzz clean

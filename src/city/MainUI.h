@@ -26,6 +26,7 @@ namespace engine {
 class Action;
 class Animation;
 class Array;
+class Dictionary;
 class Integer;
 class LabelTTF;
 class Sprite;
@@ -113,8 +114,8 @@ public:
     engine::Size getBoxSize() const;
     engine::Point getShoppingBtnPos() const;
     engine::Node* getUserHead() const;
-    engine::Node* getCopperLabel() const;
-    engine::Node* getGoldLabel() const;
+    engine::LabelTTF* getCopperLabel() const;
+    engine::LabelTTF* getGoldLabel() const;
     int getBtnPriority() const;
     void refreshGantanhao();
     // Called by the layer itself, the city scene and the target panel; they do nothing.
@@ -148,6 +149,9 @@ public:
     // With a tip waiting: puts the function tip (tag -12345) into the popup layer and tells the panel
     // manager, which removes it when the next panel opens. Nothing without a popup layer.
     void callfunctionTips();
+    // Whether a feature tip may be shown again: cleared by callfunctionTips, set when a tip closes.
+    bool getCanShowFunTip() const { return m_bCanShowFunTip; }
+    void setCanShowFunTip(bool can) { m_bCanShowFunTip = can; }
 
     // --- read by tests and by the entries' owners -----------------------------------------------------
     TopUI* getTopUI() const { return m_pTopUI; }
@@ -194,8 +198,10 @@ private:
     XCustomButton* makeButton(const char* frame, engine::SEL_CallFunc selector, engine::SEL_CallFuncO sender,
                               int priority);
 
+    // The top bar (MainUI_topUI.cpp).
+    void initTopUI();
     int m_nTaskIconState = 0;
-    TopUI* m_pTopUI = nullptr; // one reference owned
+    TopUI* m_pTopUI = nullptr; // child
     bool m_bCanShowFunTip = false;
     XCustomButton* m_pQuickMenuBtn = nullptr; // nodes of the layer's tree
     ZoomEffectButton* m_pTaskIcon = nullptr;

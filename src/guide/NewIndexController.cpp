@@ -12,6 +12,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/CitySocket.h"
+#include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/Shade.h"
@@ -140,4 +141,12 @@ void NewIndexController::updateUserDefault(int step) {
     engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
     settings->setIntegerForKey(key.c_str(), 1);
     settings->flush();
+}
+
+// --- the feature tip's follow-up -------------------------------------------------------------------
+
+void NewIndexController::finishdlgCallBack10(engine::Object*) {
+    if (Singleton<PlayerInfo>::instance()->getLevel() > kLeftoverPointerMaxLevel) return;
+    if (Singleton<TaskIndexController>::instance()->getFistDlalogue()) return;
+    ++m_taskIconPointings;
 }

@@ -58,11 +58,8 @@ public:
     void removeClipAndNewindexCellByGuid();
     // For players up to level 15 who finished the guide, with a guide layer: takes the leftover pointer.
     void removeTaskIndex();
-    // The main interface's entries: takes the mask, then the pointer off the guide layer, at any step.
-    void removeClipAndNewindexCell();
-
     // The main interface's task icon: the mask with the pointer, the step report and its stored flag.
-    // Takes the mask (tag 999) and then the pointer off the guide layer, when there is one.
+    // Takes the mask (tag 999) and then the pointer off the guide layer, when there is one, at any step.
     static constexpr int kGuideStepRequest = 13006;
     void removeClipAndNewindexCell();
     // Reports a finished guide step to the game server (13006 {"GuideProcessId": step}); the reply is
@@ -72,6 +69,12 @@ public:
     // "hand6"; other steps have no flag.
     void updateUserDefault(int step);
 
+    // Feature tip: the guide's follow-up after a dialog closes. A player of level 15 or less whose task
+    // guide is not in its first dialogue is to be pointed at the main interface's task icon; counted
+    // until the pointing hand joins.
+    void finishdlgCallBack10(engine::Object* object);
+    int getTaskIconPointings() const { return m_taskIconPointings; }
+
 private:
     engine::Dictionary* guideRows();
 
@@ -80,4 +83,5 @@ private:
     int m_newTaskProcessidStare = 0;
     int m_pointerKind = 0;
     int m_pointerTipId = 0;
+    int m_taskIconPointings = 0;
 };

@@ -62,7 +62,7 @@ private:
     std::string m_name;
 };
 
-class MainUIEntriesTest : public CityAssetsTest {
+class MainUITasksTest : public CityAssetsTest {
 protected:
     void SetUp() override {
         CityAssetsTest::SetUp();
@@ -92,7 +92,7 @@ bool showsTaskText(MainUI& ui) {
 
 // --- the task icon -----------------------------------------------------------------------------------
 
-TEST_F(MainUIEntriesTest, TheTaskIconIsBuiltWithItsPromptBoxAndText) {
+TEST_F(MainUITasksTest, TheTaskIconIsBuiltWithItsPromptBoxAndText) {
     ZoomEffectButton* icon = ui->getTaskIcon();
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->getParent(), ui.get());
@@ -108,7 +108,7 @@ TEST_F(MainUIEntriesTest, TheTaskIconIsBuiltWithItsPromptBoxAndText) {
     EXPECT_FLOAT_EQ(ui->getTaskTextSprite()->getPositionY(), icon->getPositionY() - 40 / 2.5f);
 }
 
-TEST_F(MainUIEntriesTest, ShowingTheTaskIconTakesTheTaskLookBelowStateOneAndTheRewardLookFromIt) {
+TEST_F(MainUITasksTest, ShowingTheTaskIconTakesTheTaskLookBelowStateOneAndTheRewardLookFromIt) {
     struct Case {
         bool show;
         int state;
@@ -134,7 +134,7 @@ TEST_F(MainUIEntriesTest, ShowingTheTaskIconTakesTheTaskLookBelowStateOneAndTheR
     }
 }
 
-TEST_F(MainUIEntriesTest, TheAnimatedLookRunsUntilTheStillLookStopsIt) {
+TEST_F(MainUITasksTest, TheAnimatedLookRunsUntilTheStillLookStopsIt) {
     ui->iconAction(1);
     EXPECT_EQ(ui->getTaskIconState(), 1);
     EXPECT_EQ(ui->getTaskPromptBox()->numberOfRunningActions(), 1u) << "the 14 task frames";
@@ -155,7 +155,7 @@ TEST_F(MainUIEntriesTest, TheAnimatedLookRunsUntilTheStillLookStopsIt) {
     EXPECT_TRUE(showsTaskText(*ui));
 }
 
-TEST_F(MainUIEntriesTest, TheTaskIconOpensTheTaskPanelOnceAndReappliesItsLook) {
+TEST_F(MainUITasksTest, TheTaskIconOpensTheTaskPanelOnceAndReappliesItsLook) {
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
     ui->iconAction(2);
     ui->openTaskPanel(nullptr);
@@ -172,7 +172,7 @@ TEST_F(MainUIEntriesTest, TheTaskIconOpensTheTaskPanelOnceAndReappliesItsLook) {
 
 // --- the treasure box --------------------------------------------------------------------------------
 
-TEST_F(MainUIEntriesTest, GiftPacksMarkTheChestAndTheBoxCallsAttention) {
+TEST_F(MainUITasksTest, GiftPacksMarkTheChestAndTheBoxCallsAttention) {
     BaoXiangIcon* box = ui->getTreasureBox();
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(box->isVisible());
@@ -197,7 +197,7 @@ TEST_F(MainUIEntriesTest, GiftPacksMarkTheChestAndTheBoxCallsAttention) {
     EXPECT_TRUE(ui->getRoundPromptBox()->isVisible());
 }
 
-TEST_F(MainUIEntriesTest, AGiftPushWithoutABodyChangesNothing) {
+TEST_F(MainUITasksTest, AGiftPushWithoutABodyChangesNothing) {
     global()->setUnGetGiftNum(2);
     for (Object* push : {static_cast<Object*>(json(R"({"flag":1})")),
                          static_cast<Object*>(String::create("x")), static_cast<Object*>(nullptr)}) {
@@ -209,7 +209,7 @@ TEST_F(MainUIEntriesTest, AGiftPushWithoutABodyChangesNothing) {
 
 // --- the welfare entries ------------------------------------------------------------------------------
 
-TEST_F(MainUIEntriesTest, TheWelfareIconGlowsWhileAnyWelfareWaits) {
+TEST_F(MainUITasksTest, TheWelfareIconGlowsWhileAnyWelfareWaits) {
     withRow({6, 3});
     player()->setFuliCfg(
         json(R"({"6":{"OpenLv":1},"10":{"OpenLv":1},"18":{"OpenLv":1},"22":{"OpenLv":99}})"));
@@ -246,7 +246,7 @@ TEST_F(MainUIEntriesTest, TheWelfareIconGlowsWhileAnyWelfareWaits) {
     }
 }
 
-TEST_F(MainUIEntriesTest, TheWelfarePanelStandsOnceOnThePopupLayerBesideItsIcon) {
+TEST_F(MainUITasksTest, TheWelfarePanelStandsOnceOnThePopupLayerBesideItsIcon) {
     withRow({3, 6});
     dispatch("SHOW_FULI_PANEL");
     dispatch("SHOW_FULI_PANEL");
@@ -265,7 +265,7 @@ TEST_F(MainUIEntriesTest, TheWelfarePanelStandsOnceOnThePopupLayerBesideItsIcon)
 
 // --- the boss and legion-war entries -------------------------------------------------------------------
 
-TEST_F(MainUIEntriesTest, TheWorldBossPushesCreateOneButtonAndTheCloseRemovesIt) {
+TEST_F(MainUITasksTest, TheWorldBossPushesCreateOneButtonAndTheCloseRemovesIt) {
     dispatch("207");
     dispatch("207");
     XCustomButton* button = ui->getWorldBossBtn();
@@ -288,7 +288,7 @@ TEST_F(MainUIEntriesTest, TheWorldBossPushesCreateOneButtonAndTheCloseRemovesIt)
     EXPECT_FALSE(global()->getWorldBossIsOpen()) << "without a button only the flag";
 }
 
-TEST_F(MainUIEntriesTest, TheResetEventsFollowTheOpenFlags) {
+TEST_F(MainUITasksTest, TheResetEventsFollowTheOpenFlags) {
     global()->setWorldBossIsOpen(1, true);
     EXPECT_NE(ui->getWorldBossBtn(), nullptr);
     global()->setWorldBossIsOpen(0, true);
@@ -299,7 +299,7 @@ TEST_F(MainUIEntriesTest, TheResetEventsFollowTheOpenFlags) {
     EXPECT_EQ(ui->getLegionBossBtn(), nullptr);
 }
 
-TEST_F(MainUIEntriesTest, TheLegionBossMovesTheAwardPromptAsideAndBack) {
+TEST_F(MainUITasksTest, TheLegionBossMovesTheAwardPromptAsideAndBack) {
     GetAwardPrompt* prompt = GetAwardPrompt::shareGetAwardPrompt();
     prompt->setTwoPointX(100, 300);
     dispatch("205");
@@ -316,7 +316,7 @@ TEST_F(MainUIEntriesTest, TheLegionBossMovesTheAwardPromptAsideAndBack) {
     EXPECT_FLOAT_EQ(prompt->getPositionX(), 100);
 }
 
-TEST_F(MainUIEntriesTest, TheLegionWarPushesShowAndHideOneButtonAndAnnounceIt) {
+TEST_F(MainUITasksTest, TheLegionWarPushesShowAndHideOneButtonAndAnnounceIt) {
     RefPtr<EventProbe> open = RefPtr<EventProbe>::adopt(new EventProbe("Legion_War_Open"));
     dispatch("221");
     XCustomButton* button = ui->getLegionWarBtn();
@@ -334,7 +334,7 @@ TEST_F(MainUIEntriesTest, TheLegionWarPushesShowAndHideOneButtonAndAnnounceIt) {
     EXPECT_TRUE(dynamic_cast<Bool*>(open->last.get())->getValue());
 }
 
-TEST_F(MainUIEntriesTest, ALegionMemberGetsTheLegionWarButtonWithTheLayer) {
+TEST_F(MainUITasksTest, ALegionMemberGetsTheLegionWarButtonWithTheLayer) {
     global()->setLegionOpen(1);
     player()->setHasLegion(true);
     RefPtr<MainUI> other = MainUI::create();
@@ -343,7 +343,7 @@ TEST_F(MainUIEntriesTest, ALegionMemberGetsTheLegionWarButtonWithTheLayer) {
     EXPECT_EQ(ui->getLegionWarBtn(), nullptr);
 }
 
-TEST_F(MainUIEntriesTest, TheLegionWarButtonOpensTheCityList) {
+TEST_F(MainUITasksTest, TheLegionWarButtonOpensTheCityList) {
     ui->createLegionWarBtn(true);
     ui->ResponseLegionWar();
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();

@@ -14,6 +14,8 @@ const PanelRegistry::Table& PanelRegistry::all() {
         // The main interface's entries.
         registerMainUIPanels(t);
         registerCityPanelsEntries(t);
+        // The top bar's neighbours.
+        registerCityPanelsTopUI(t);
         return t;
     }();
     return table;

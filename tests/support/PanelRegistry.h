@@ -44,5 +44,8 @@ void registerAccountPanels(PanelRegistry::Table& table);
 void registerMainUIPanels(PanelRegistry::Table& table);
 // The main interface's entries: 162, 169, 330, 331, 336, 346, 356, 357, 359, 510.
 void registerCityPanelsEntries(PanelRegistry::Table& table);
+// The top bar's neighbours: the pacification panel and the feature tip's panels: 100005, 562, 170, 346,
+// 401.
+void registerCityPanelsTopUI(PanelRegistry::Table& table);
 
 } // namespace testsupport
