@@ -48,6 +48,9 @@ public:
     void callfunctionTips();
     int getOtherMoneyRequests() const { return m_otherMoneyRequests; }
 
+    // per-building menu: where its opening movement starts (defined in MainUI_taskCorner.cpp)
+    engine::Point getTaskBottmRightPoint() const;
+
 private:
     std::string m_name;
     int m_camp = 0;

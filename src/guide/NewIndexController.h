@@ -57,6 +57,18 @@ public:
     // For players up to level 15 who finished the guide, with a guide layer: takes the leftover pointer.
     void removeTaskIndex();
 
+    // --- the per-building menu's guide calls ---
+    // Whether feature number feature is open: a guide row opens it ("OpenFunc") at a "GuideProcessId" at
+    // or below the player's guide progress. No row or no guide file: closed.
+    bool checkFunIsOpen(int feature);
+    // With a guide layer: replaces the pointer (tag 111) by one at point (world space) pointing in
+    // direction with guide text textNumber. The pointer's look joins with the rest of the guide.
+    void setNewIndexPos1(const engine::Point& point, const char* text, engine::Object* target, int direction,
+                         int textNumber, int, int);
+    int getPointerDirection() const { return m_pointerDirection; }
+    // Takes the guide's mask (tag 999) and pointer off the guide layer, whatever the step.
+    void removeClipAndNewindexCell();
+
 private:
     engine::Dictionary* guideRows();
 
@@ -65,4 +77,5 @@ private:
     int m_newTaskProcessidStare = 0;
     int m_pointerKind = 0;
     int m_pointerTipId = 0;
+    int m_pointerDirection = 0;
 };

@@ -7,9 +7,15 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "engine/Geometry.h"
 #include "engine/Object.h"
 
+#include <map>
 #include <string>
+
+namespace engine {
+class Node;
+}
 
 class TaskIndexController : public Singleton<TaskIndexController>, public engine::Object {
 public:
@@ -32,9 +38,22 @@ public:
     // present.
     void removeTaskHand();
 
+    // --- the per-building menu's task-guide calls ---
+    // An integer of the task guide's state ("markflag", "t_buildtype", "t_tag"); 0 when not set.
+    int getNumbyTag(const std::string& key) const;
+    void setNumbyTag(const std::string& key, int value) { m_marks[key] = value; }
+    // With a guide layer: replaces the task hand (tag 201) by one at point (world space) of that kind
+    // for buildType. The hand's look joins with the rest of the task guide.
+    void setButtonPos(const engine::Point& point, int buildType, int handKind, engine::Node* parent);
+    int getHandBuildType() const { return m_handBuildType; }
+    int getHandKind() const { return m_handKind; }
+
 private:
     void informServerTaskFinishBack(engine::Object* reply);
 
     int m_tableTagDrops = 0;
     int m_updates = 0;
+    std::map<std::string, int> m_marks;
+    int m_handBuildType = 0;
+    int m_handKind = 0;
 };

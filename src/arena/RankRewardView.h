@@ -1,0 +1,17 @@
+// RankRewardView: the ranking-reward page of the drill-ground tabs.
+//
+// So far an empty page with its refresh (the tab callback), counted; its rewards join this same class.
+// Main thread only.
+#pragma once
+
+#include "engine/Layer.h"
+
+class RankRewardView : public engine::Layer {
+public:
+    static RankRewardView* create();
+    void refresh(engine::Object* sender) { ++m_refreshes; }
+    int getRefreshes() const { return m_refreshes; }
+
+private:
+    int m_refreshes = 0;
+};
