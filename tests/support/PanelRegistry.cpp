@@ -11,6 +11,7 @@ const PanelRegistry::Table& PanelRegistry::all() {
         registerPromptPanels(t);
         registerServerPanels(t);
         registerAccountPanels(t);
+        registerCityMenusPromptsPanels(t);
         return t;
     }();
     return table;

@@ -40,5 +40,7 @@ void registerPromptPanels(PanelRegistry::Table& table);
 void registerServerPanels(PanelRegistry::Table& table);
 // The account windows: 231, 232.
 void registerAccountPanels(PanelRegistry::Table& table);
+// The award prompt's panels: 334, 355, 401.
+void registerCityMenusPromptsPanels(PanelRegistry::Table& table);
 
 } // namespace testsupport
