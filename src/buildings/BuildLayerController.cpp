@@ -62,7 +62,8 @@ void BuildLayerController::showBuildButtomMenuItem(NewBuilding* building) {
     const int type = building->getBuildType();
     if (type == kVassalBuildType) {
         Singleton<CitySocket>::instance()->sendWithType(
-            kVassalInfoType, this, callfuncO_selector(BuildLayerController::lifanyuanCallBack), nullptr, nullptr);
+            kVassalInfoType, this, callfuncO_selector(BuildLayerController::lifanyuanCallBack), nullptr,
+            nullptr);
         return;
     }
     if (type == kLegionBuildType) return;
@@ -110,7 +111,7 @@ int BuildLayerController::viewIdOfOperation(int operation) {
         int viewId;
     };
     static constexpr Row kRows[] = {
-        {1, 100},  {2, 101},  {4, 172},  {6, 170},  {8, 170},  {9, 170},  {7, 103},   {10, 156},  {11, 158},
+        {1, 100},  {2, 101},  {4, 172},  {6, 170},  {8, 170},  {9, 170},  {7, 103},  {10, 156}, {11, 158},
         {12, 150}, {13, 151}, {15, 102}, {20, 170}, {39, 321}, {43, 182}, {46, 178}, {47, 179}, {100, 553},
     };
     for (const Row& row : kRows)

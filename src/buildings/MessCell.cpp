@@ -20,12 +20,13 @@ constexpr int kLabelTag = 1;
 constexpr int kIconTag = 2;
 } // namespace
 
-MessCell* MessCell::create(const char* textKey, int itemId, engine::Object* target, engine::SEL_CallFuncO callback,
-                           int, int, bool) {
+MessCell* MessCell::create(const char* textKey, int itemId, engine::Object* target,
+                           engine::SEL_CallFuncO callback, int, int, bool) {
     return engine::create<MessCell>(&MessCell::initCell, textKey, itemId, target, callback);
 }
 
-bool MessCell::initCell(const char* textKey, int itemId, engine::Object* target, engine::SEL_CallFuncO callback) {
+bool MessCell::initCell(const char* textKey, int itemId, engine::Object* target,
+                        engine::SEL_CallFuncO callback) {
     if (!Layer::init()) return false;
     m_itemId = itemId;
     m_callback = engine::CallFuncO(target, callback);
@@ -36,13 +37,15 @@ bool MessCell::initCell(const char* textKey, int itemId, engine::Object* target,
     m_pLabel = dynamic_cast<engine::LabelTTF*>(root->getChildByTag(kLabelTag));
     m_pIcon = dynamic_cast<engine::Sprite*>(root->getChildByTag(kIconTag));
     if (m_pLabel)
-        m_pLabel->setString(
-            Singleton<LanguageManager>::instance()->getLanguageByKey(textKey ? textKey : "", nullptr, nullptr).c_str());
+        m_pLabel->setString(Singleton<LanguageManager>::instance()
+                                ->getLanguageByKey(textKey ? textKey : "", nullptr, nullptr)
+                                .c_str());
     else
         engine::log("MessCell: the label is missing from %s", kLayout);
     if (m_pIcon) {
         const std::string frame = "messcell_" + std::to_string(itemId) + ".png";
-        if (engine::SpriteFrame* f = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame))
+        if (engine::SpriteFrame* f =
+                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame))
             m_pIcon->setDisplayFrame(f);
     } else {
         engine::log("MessCell: the icon is missing from %s", kLayout);

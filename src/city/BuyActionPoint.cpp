@@ -78,8 +78,10 @@ bool BuyActionPoint::init() {
     SystemStyle* style = Singleton<SystemStyle>::instance();
     const float size = static_cast<float>(style->getFontSize16());
     for (int tag = 1; tag <= 5; ++tag) {
-        if (LabelTTF* label = getLabel(tag)) style->setDefaultFont(label, size, kColours[tag - 1], kFont);
-        else engine::log("BuyActionPoint: label %d is missing from %s", tag, kLayout);
+        if (LabelTTF* label = getLabel(tag))
+            style->setDefaultFont(label, size, kColours[tag - 1], kFont);
+        else
+            engine::log("BuyActionPoint: label %d is missing from %s", tag, kLayout);
     }
 
     PlayerInfo* player = Singleton<PlayerInfo>::instance();

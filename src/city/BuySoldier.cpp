@@ -136,8 +136,9 @@ bool BuySoldier::initView() {
         DEFCOLOR colour;
         const char* key;
     } looks[] = {
-        {m_pCaption1, 26, "maishibingXYHJ"}, {m_pCaption3, 26, "maishibingGMSL"}, {m_pCountLabel, 28, nullptr},
-        {m_pPriceLabel, 28, nullptr},        {m_pSpeedCaption, 26, "maibingMBSD"}, {m_pSpeedLabel, 28, nullptr},
+        {m_pCaption1, 26, "maishibingXYHJ"},  {m_pCaption3, 26, "maishibingGMSL"},
+        {m_pCountLabel, 28, nullptr},         {m_pPriceLabel, 28, nullptr},
+        {m_pSpeedCaption, 26, "maibingMBSD"}, {m_pSpeedLabel, 28, nullptr},
         {m_pCountCaption, 26, "maibingTBSL"}, {m_pSoldiersLabel, 28, nullptr},
     };
     for (const auto& look : looks) {
@@ -164,8 +165,9 @@ bool BuySoldier::initView() {
 
     m_pOkBtn = addButton(root->getChildByTag(kOkPlaceTag), callfunc_selector(BuySoldier::buyTip),
                          "tipsurebtn.png", "tipsurebtnOver.png");
-    m_pCancelBtn = addButton(root->getChildByTag(kCancelPlaceTag), callfunc_selector(BuySoldier::cancelHandel),
-                             "tipconcalbtn.png", "tipconcalbtnOver.png");
+    m_pCancelBtn =
+        addButton(root->getChildByTag(kCancelPlaceTag), callfunc_selector(BuySoldier::cancelHandel),
+                  "tipconcalbtn.png", "tipconcalbtnOver.png");
     return true;
 }
 
@@ -194,8 +196,10 @@ void BuySoldier::setContributionValue(double chosen, double room) {
     const float countX = m_pCountLabel ? m_pCountLabel->getPositionX() : 0;
     if (m_pCaption1) m_pCaption1->setPositionX(countX + a);
     if (m_pPriceLabel)
-        m_pPriceLabel->setPositionX((m_pCaption1 ? m_pCaption1->getPositionX() : countX + a) + widthOf(m_pCaption1));
-    m_rowWidth = rowWidthFor(countWidth, widthOf(m_pPriceLabel), widthOf(m_pCaption1), widthOf(m_pCaption3), tablet);
+        m_pPriceLabel->setPositionX((m_pCaption1 ? m_pCaption1->getPositionX() : countX + a) +
+                                    widthOf(m_pCaption1));
+    m_rowWidth =
+        rowWidthFor(countWidth, widthOf(m_pPriceLabel), widthOf(m_pCaption1), widthOf(m_pCaption3), tablet);
     if (m_pRow) m_pRow->setPositionX((getContentSize().width - static_cast<float>(m_rowWidth)) / 2);
 }
 
@@ -270,7 +274,8 @@ void BuySoldier::onDonationBack(Object* object) {
     auto* body = dynamic_cast<Dictionary*>(reply->objectForKey("body"));
     m_chosen = 0;
     // Soldiers first: its announcement refreshes the room, the slider and the row.
-    if (body && body->objectForKey("Soldiers")) player->setSoldierNum(body->valueForKey("Soldiers")->intValue());
+    if (body && body->objectForKey("Soldiers"))
+        player->setSoldierNum(body->valueForKey("Soldiers")->intValue());
     refreshRoom();
     if (body && body->objectForKey("Coin1")) player->setGold(body->valueForKey("Coin1")->intValue());
     toast("maishibingGMCG");

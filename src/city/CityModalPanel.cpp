@@ -69,8 +69,8 @@ void CityModalPanel::closeSelf() {
     removeFromParentAndCleanup(true);
 }
 
-XCustomButton* CityModalPanel::addButton(engine::Node* place, engine::SEL_CallFunc handler, const char* normal,
-                                         const char* selected) {
+XCustomButton* CityModalPanel::addButton(engine::Node* place, engine::SEL_CallFunc handler,
+                                         const char* normal, const char* selected) {
     if (!place) {
         engine::log("CityModalPanel: a button place is missing from the layout");
         return nullptr;

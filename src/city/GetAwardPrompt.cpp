@@ -134,13 +134,14 @@ bool GetAwardPrompt::initPrompt() {
         m_logoY = m_pLogo->getPositionY();
     }
     if (m_pText) {
-        Singleton<SystemStyle>::instance()->setDefaultFont(m_pText, m_pText->getFontSize(), kTextColour, kFont);
+        Singleton<SystemStyle>::instance()->setDefaultFont(m_pText, m_pText->getFontSize(), kTextColour,
+                                                           kFont);
         setText(texts()->getLanguageByKey("yanwuchangAward", nullptr, nullptr));
     }
     if (m_pButtonNode) {
-        m_pButton = XCustomButton::create(this, callfunc_selector(GetAwardPrompt::callbackBtn),
-                                          "awardPrompt_btn.png", "awardPrompt_btn.png", "awardPrompt_btn.png",
-                                          "MainUI.plist", -25);
+        m_pButton =
+            XCustomButton::create(this, callfunc_selector(GetAwardPrompt::callbackBtn), "awardPrompt_btn.png",
+                                  "awardPrompt_btn.png", "awardPrompt_btn.png", "MainUI.plist", -25);
         if (m_pButton) {
             m_pButton->setButtonPriority(kButtonPriority, true);
             m_pButton->setAnchorPoint(Point(0.5f, 0.19f));
@@ -170,8 +171,10 @@ bool GetAwardPrompt::chackCanGet() {
     const int targetType = global->getTodyTargetType();
     const int targetValue = global->getTodyTargetValue();
     bool reached = false;
-    if (targetType == kTargetLevel) reached = player->getLevel() >= targetValue;
-    else if (targetType == kTargetFightPower) reached = player->getFightPower() >= targetValue;
+    if (targetType == kTargetLevel)
+        reached = player->getLevel() >= targetValue;
+    else if (targetType == kTargetFightPower)
+        reached = player->getFightPower() >= targetValue;
     bool answer = false;
     if (reached) {
         setType(kAwardTodayTarget);

@@ -51,7 +51,15 @@ bool onPad() {
 }
 
 // Conditions a row of the item table may hang on.
-enum Condition { kAlways, kResidenceBelowMax, kResidenceAtMax, kNoRevenge, kRevenge, kFeatureOpen, kFeatureClosed };
+enum Condition {
+    kAlways,
+    kResidenceBelowMax,
+    kResidenceAtMax,
+    kNoRevenge,
+    kRevenge,
+    kFeatureOpen,
+    kFeatureClosed
+};
 
 bool holds(Condition condition) {
     switch (condition) {
@@ -176,12 +184,12 @@ void NewCityBottomBtn::initDialogView() {
     if (platform == SystemStyle::kAndroid)
         move = MoveTo::create(kOpenSeconds, Point(0, t * 1.825f));
     else if (platform == SystemStyle::kIPad)
-        move = JumpBy::create(kOpenSeconds, Point(0, 150 / Director::sharedDirector()->getContentScaleFactor()), 0,
-                              1);
+        move = JumpBy::create(kOpenSeconds,
+                              Point(0, 150 / Director::sharedDirector()->getContentScaleFactor()), 0, 1);
     else
         move = MoveTo::create(kOpenSeconds, Point(0, t * 1.8f));
-    runAction(Sequence::create(move, CallFuncAction::create(this, callfunc_selector(NewCityBottomBtn::NewindexTask)),
-                               nullptr));
+    runAction(Sequence::create(
+        move, CallFuncAction::create(this, callfunc_selector(NewCityBottomBtn::NewindexTask)), nullptr));
     if (!m_pRoot) return;
     const Size win = Director::sharedDirector()->getWinSize();
     m_pRoot->ignoreAnchorPointForPosition(false);
@@ -203,19 +211,24 @@ void NewCityBottomBtn::updateCCbi() {
     styleLabel(m_pNameLabel, pad, true);
     styleLabel(m_pSecondLabel, pad, false);
     m_pBackground = dynamic_cast<Scale9Sprite*>(m_pRoot->getChildByTag(kBackgroundTag));
-    if (m_pBackground) m_bgLayoutSize = m_pBackground->getContentSize();
-    else engine::log("NewCityBottomBtn: the background %d is missing from %s", kBackgroundTag, kLayout);
+    if (m_pBackground)
+        m_bgLayoutSize = m_pBackground->getContentSize();
+    else
+        engine::log("NewCityBottomBtn: the background %d is missing from %s", kBackgroundTag, kLayout);
     for (int i = 0; i < kSlotCount; ++i) {
         m_pSlots[i] = m_pRoot->getChildByTag(kFirstSlotTag + i);
-        if (m_pSlots[i]) m_pSlots[i]->setVisible(false);
-        else engine::log("NewCityBottomBtn: slot %d is missing from %s", i + 1, kLayout);
+        if (m_pSlots[i])
+            m_pSlots[i]->setVisible(false);
+        else
+            engine::log("NewCityBottomBtn: slot %d is missing from %s", i + 1, kLayout);
     }
 }
 
 MessCell* NewCityBottomBtn::makeItem(const Item& item) {
-    static constexpr SEL_CallFuncO kCallbacks[] = {
-        callfuncO_selector(NewCityBottomBtn::menuMessCallback1), callfuncO_selector(NewCityBottomBtn::menuMessCallback2),
-        callfuncO_selector(NewCityBottomBtn::menuMessCallback3), callfuncO_selector(NewCityBottomBtn::menuMessCallback4)};
+    static constexpr SEL_CallFuncO kCallbacks[] = {callfuncO_selector(NewCityBottomBtn::menuMessCallback1),
+                                                   callfuncO_selector(NewCityBottomBtn::menuMessCallback2),
+                                                   callfuncO_selector(NewCityBottomBtn::menuMessCallback3),
+                                                   callfuncO_selector(NewCityBottomBtn::menuMessCallback4)};
     const int callback = item.callback >= 1 && item.callback <= 4 ? item.callback : 1;
     return MessCell::create(item.key, item.id, this, kCallbacks[callback - 1]);
 }
@@ -301,7 +314,8 @@ void NewCityBottomBtn::updateMenuItem(int count) {
     }
 }
 
-void NewCityBottomBtn::setscaleIphoebg(int count, float widthFactor, int shift, Sprite* firstIcon, Sprite* lastIcon) {
+void NewCityBottomBtn::setscaleIphoebg(int count, float widthFactor, int shift, Sprite* firstIcon,
+                                       Sprite* lastIcon) {
     if (onPad() || !m_pBackground || !m_pRoot) return;
     m_pBackground->ignoreAnchorPointForPosition(false);
     m_pBackground->setAnchorPoint(Point(0.45f, 0.5f));

@@ -88,8 +88,8 @@ private:
     bool iconBox(int i, engine::Point& position, engine::Size& size) const;
 
     engine::WeakPtr<NewBuilding> m_pBuilding; // the map's
-    engine::Node* m_pRoot = nullptr;      // child
-    engine::LabelTTF* m_pNameLabel = nullptr;  // children of the layout
+    engine::Node* m_pRoot = nullptr;          // child
+    engine::LabelTTF* m_pNameLabel = nullptr; // children of the layout
     engine::LabelTTF* m_pSecondLabel = nullptr;
     engine::Scale9Sprite* m_pBackground = nullptr;
     engine::Size m_bgLayoutSize;

@@ -37,7 +37,8 @@ int TaskIndexController::getNumbyTag(const std::string& key) const {
     return it == m_marks.end() ? 0 : it->second;
 }
 
-void TaskIndexController::setButtonPos(const engine::Point& point, int buildType, int handKind, engine::Node*) {
+void TaskIndexController::setButtonPos(const engine::Point& point, int buildType, int handKind,
+                                       engine::Node*) {
     engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
     if (!guide) return;
     if (guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);

@@ -69,12 +69,13 @@ TEST_F(BuySoldierTest, ThePriceIsTheDiscountedCeilingOfTheShareOf500) {
         double n, room;
         int limit, price;
     } cases[] = {
-        {500, 500, 500, 500}, // filling an empty barracks
-        {250, 500, 500, 250}, {1, 500, 500, 1},    {3, 100, 1000, 2}, // ceil(1.5)
-        {0, 500, 500, 0},     {10, 0, 500, 0},     {10, -5, 500, 0},  // no room: free
+        {500, 500, 500, 500},                                      // filling an empty barracks
+        {250, 500, 500, 250}, {1, 500, 500, 1}, {3, 100, 1000, 2}, // ceil(1.5)
+        {0, 500, 500, 0},     {10, 0, 500, 0},  {10, -5, 500, 0},  // no room: free
     };
     for (const auto& c : cases)
-        EXPECT_EQ(BuySoldier::priceFor(c.n, c.room, c.limit), c.price) << c.n << " " << c.room << " " << c.limit;
+        EXPECT_EQ(BuySoldier::priceFor(c.n, c.room, c.limit), c.price)
+            << c.n << " " << c.room << " " << c.limit;
     // VIP 1 pays 90 %.
     Dictionary* discounts = Dictionary::create();
     discounts->setObject(String::create("0.9"), "1");

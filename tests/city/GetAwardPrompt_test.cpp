@@ -114,7 +114,14 @@ TEST_F(GetAwardPromptTest, DecidesTodaysTargetThenTheDrillGroundThenTheFirstGrow
         {"other target kind", "147", "1", 0, {}, kAwardNone, false, 0},
         {"target before drill ground", "146", "5", 1, {}, kAwardTodayTarget, true, 0},
         {"drill ground", "", "", 1, {{"20", "1"}}, kAwardYanWuChang, true, 0},
-        {"growth value 1", "", "", 0, {{"10", "0"}, {"15", "2"}, {"20", "1"}, {"25", "1"}}, kAwardGrowUp, true, 20},
+        {"growth value 1",
+         "",
+         "",
+         0,
+         {{"10", "0"}, {"15", "2"}, {"20", "1"}, {"25", "1"}},
+         kAwardGrowUp,
+         true,
+         20},
         {"growth none ready", "", "", 0, {{"10", "0"}, {"15", "2"}}, kAwardNone, false, 0},
     };
     for (const Case& c : cases) {
@@ -188,8 +195,10 @@ TEST_F(GetAwardPromptTest, Push1100AsksTheServerWhoseAnswerDecides) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         global()->setYWCAward(0);
-        if (c.accept) game.accept(GetAwardPrompt::kYWCCheckType, c.body);
-        else game.refuse(GetAwardPrompt::kYWCCheckType, R"({"e": "x"})");
+        if (c.accept)
+            game.accept(GetAwardPrompt::kYWCCheckType, c.body);
+        else
+            game.refuse(GetAwardPrompt::kYWCCheckType, R"({"e": "x"})");
         const std::size_t before = game.countOf(GetAwardPrompt::kYWCCheckType);
         const int checks = prompt->getCheckCount();
         ASSERT_TRUE(game.push(1100));
@@ -240,7 +249,8 @@ TEST_F(GetAwardPromptTest, TheDrillGroundOpensItsTabsOnlyOnAnAcceptedClaim) {
 
     game.accept(GetAwardPrompt::kYWCOpenType, R"({"Rank": 3})");
     prompt->callbackBtn();
-    ASSERT_TRUE(pumpUntil([&] { return manager()->getPanelById(GetAwardPrompt::kDrillGroundViewId) != nullptr; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return manager()->getPanelById(GetAwardPrompt::kDrillGroundViewId) != nullptr; }));
     auto* tab = dynamic_cast<xTab*>(manager()->getPanelById(GetAwardPrompt::kDrillGroundViewId));
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->getCurrentIndex(), 1);

@@ -12,8 +12,8 @@
 #include "core/views/CustomTip.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -62,10 +62,10 @@ protected:
         global()->setbuildValue(0);
         Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
         for (int viewId : {100, 101, 103, 170, 172, 156, 158, 553})
-            BuildLayerController::setViewOpener(viewId, [this, viewId](BuildLayerController*, int operation, int,
-                                                                        int, Object* obj) {
-                opened.push_back({operation, viewId, RefPtr<Dictionary>(dynamic_cast<Dictionary*>(obj))});
-            });
+            BuildLayerController::setViewOpener(
+                viewId, [this, viewId](BuildLayerController*, int operation, int, int, Object* obj) {
+                    opened.push_back({operation, viewId, RefPtr<Dictionary>(dynamic_cast<Dictionary*>(obj))});
+                });
     }
     void TearDown() override {
         BuildLayerController::removeAllViewOpeners();
@@ -121,7 +121,12 @@ TEST_F(NewCityBottomBtnTest, TheItemTableByBuildingType) {
         {"tavern", 13, 1, 0, 0, {"Recruit 15 cb2"}},
         {"training", 14, 1, 0, 0, {"trainTitle 20 cb2", "risingstar 46 cb3", "generalforward 47 cb4"}},
         {"legion", 15, 1, 0, 0, {"armyGroup 21 cb2"}},
-        {"generals, feature open", 18, 1, 0, 21, {"internalGenerals 100 cb2", "changeepuip 18 cb3", "quickFun10 1001 cb4"}},
+        {"generals, feature open",
+         18,
+         1,
+         0,
+         21,
+         {"internalGenerals 100 cb2", "changeepuip 18 cb3", "quickFun10 1001 cb4"}},
         {"generals, feature closed", 18, 1, 0, 20, {"internalGenerals 100 cb2", "changeepuip 18 cb3"}},
         {"no row", 2, 1, 0, 0, {}},
         {"above 100", 101, 1, 0, 0, {}},
@@ -133,7 +138,8 @@ TEST_F(NewCityBottomBtnTest, TheItemTableByBuildingType) {
         global()->setbuildValue(c.revenge);
         player()->setGuideProcessId(static_cast<unsigned short>(c.guideProgress));
         EXPECT_EQ(keysOf(NewCityBottomBtn::itemRowsFor(c.type)), c.items);
-        RefPtr<NewCityBottomBtn> menu(NewCityBottomBtn::create(NewBuilding::create(static_cast<BuildType>(c.type), true)));
+        RefPtr<NewCityBottomBtn> menu(
+            NewCityBottomBtn::create(NewBuilding::create(static_cast<BuildType>(c.type), true)));
         ASSERT_NE(menu.get(), nullptr);
         EXPECT_EQ(global()->getbuildValue1(), c.type);
         EXPECT_EQ(menu->getItemCount(), static_cast<int>(c.items.size()));
@@ -174,7 +180,8 @@ TEST_F(NewCityBottomBtnTest, TheNameIsTheBuildingsAndItemsAreLaidOutAroundTheMid
     EXPECT_EQ(three->getSlot(2)->getPosition(), p3);
     EXPECT_EQ(three->getSlot(3)->getPosition(), p4);
     EXPECT_FLOAT_EQ(three->getBackground()->getContentSize().width, (p4.x - p2.x) * 2.0f);
-    EXPECT_FLOAT_EQ(three->getBackground()->getPositionX(), three->getRoot()->getContentSize().width * 0.5f + 12);
+    EXPECT_FLOAT_EQ(three->getBackground()->getPositionX(),
+                    three->getRoot()->getContentSize().width * 0.5f + 12);
 }
 
 TEST_F(NewCityBottomBtnTest, ATouchedItemHandsItsOperationToTheHub) {
@@ -257,8 +264,10 @@ TEST_F(NewCityBottomBtnTest, TheVassalBuildingsMenuFollowsAnAccepted15126) {
         hub->removeAllButtomMenuItem();
         global()->setbuildValue(-1);
         global()->setbuildValue1(0);
-        if (c.accept) game.accept(BuildLayerController::kVassalInfoType, c.body);
-        else game.refuse(BuildLayerController::kVassalInfoType, R"({"e": "x"})");
+        if (c.accept)
+            game.accept(BuildLayerController::kVassalInfoType, c.body);
+        else
+            game.refuse(BuildLayerController::kVassalInfoType, R"({"e": "x"})");
         const std::size_t before = game.countOf(BuildLayerController::kVassalInfoType);
         // The map holds its buildings; the hub only remembers the touched one.
         RefPtr<NewBuilding> building(NewBuilding::create(BuildLayerController::kVassalBuildType, true));
@@ -278,7 +287,8 @@ TEST_F(NewCityBottomBtnTest, TheNewPlayerGuidePointsAtItem1OfItsBuilding) {
         int step, type;
         bool marked;
         int text;
-    } cases[] = {{1, 13, true, 12}, {1, 7, false, 0}, {2, 7, true, 18}, {7, 7, true, 18}, {2, 13, false, 0}, {3, 7, false, 0}};
+    } cases[] = {{1, 13, true, 12}, {1, 7, false, 0},  {2, 7, true, 18},
+                 {7, 7, true, 18},  {2, 13, false, 0}, {3, 7, false, 0}};
     NewIndexController* newIndex = Singleton<NewIndexController>::instance();
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.step << " " << c.type);
