@@ -1,9 +1,10 @@
 // BuildLayerController: the city's building hub, which opens city panels by operation and by view id.
 //
-// So far the hub opens panels through a table of openers by view id (and counts the panel manager's
-// requests to show the selected building's tool bar), which the features fill as their
-// panels join; an id without an opener is logged and opens nothing. Global keeps a weak pointer to the
-// hub of the running city. Main thread only.
+// So far the hub opens panels through a table of openers by view id, which the features fill as their
+// panels join (an id without an opener is logged and opens nothing); it counts the panel manager's
+// requests to show the selected building's tool bar, and makes the building menu of a touched building
+// (one at a time), whose operations it maps to view ids. Global keeps a weak pointer to the hub of the
+// running city. Main thread only.
 #pragma once
 
 #include "engine/Layer.h"

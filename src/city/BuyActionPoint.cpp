@@ -30,16 +30,6 @@ LanguageManager* texts() {
     return Singleton<LanguageManager>::instance();
 }
 
-Array* values(std::initializer_list<std::string> items) {
-    Array* array = Array::create();
-    for (const std::string& item : items)
-        array->addObject(String::create(item));
-    return array;
-}
-
-int flagOf(Dictionary* reply) {
-    return reply ? reply->valueForKey("flag")->intValue() : 0;
-}
 } // namespace
 
 void BuyActionPoint::showPanel() {
@@ -58,13 +48,8 @@ std::string BuyActionPoint::speedText(float speed) {
 
 bool BuyActionPoint::init() {
     if (!BaseView::init()) return false;
-    setTouchEnabled(true);
-    Node* root = Singleton<PopUpViewManager>::instance()->openCcbiFile(kLayout, "", nullptr, nullptr);
+    Node* root = loadLayout(kLayout);
     if (!root) return false;
-    addChild(root);
-    setContentSize(root->getContentSize());
-    setAnchorPoint(Point(0, 0));
-    setPosition(Point(0, 0));
 
     for (int i = 0; i < 4; ++i)
         m_pLabels[i] = dynamic_cast<LabelTTF*>(root->getChildByTag(i + 1));
@@ -88,15 +73,15 @@ bool BuyActionPoint::init() {
     Global* global = Singleton<Global>::instance();
     const std::string lines[] = {
         texts()->getLanguageByKey("xingdongliHF", nullptr, nullptr),
-        texts()->getLanguageByKey("huifuSD", nullptr, values({speedText(player->getActionSpeed())})),
+        texts()->getLanguageByKey("huifuSD", nullptr, textValues({speedText(player->getActionSpeed())})),
         texts()->getLanguageByKey("xingdongXY", nullptr, nullptr),
         texts()->getLanguageByKey("xingdongliSX", nullptr,
-                                  values({std::to_string(player->getActionPoint()),
-                                          std::to_string(player->getActionPointLimit())})),
+                                  textValues({std::to_string(player->getActionPoint()),
+                                              std::to_string(player->getActionPointLimit())})),
         texts()->getLanguageByKeyReplaceArray(
             "yaohuafeijinbeigoumai",
-            values({std::to_string(global->getBuyActionCost(player->getBuyActionCount() + 1)),
-                    std::to_string(global->getBuyActionPre())})),
+            textValues({std::to_string(global->getBuyActionCost(player->getBuyActionCount() + 1)),
+                        std::to_string(global->getBuyActionPre())})),
     };
     for (int tag = 1; tag <= 5; ++tag)
         if (LabelTTF* label = getLabel(tag)) label->setString(lines[tag - 1].c_str());
@@ -112,10 +97,7 @@ void BuyActionPoint::clickOKHandler() {
     if (isRequestPending()) return;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     const int price = Singleton<Global>::instance()->getBuyActionCost(player->getBuyActionCount() + 1);
-    if (player->getGold() < price) {
-        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
-        return;
-    }
+    if (!goldCovers(price)) return;
     sendOnce(kBuyType, callfuncO_selector(BuyActionPoint::onInfoBack), nullptr, m_pOkBtn);
 }
 
@@ -125,10 +107,10 @@ void BuyActionPoint::clickCancelHandler() {
 
 void BuyActionPoint::onInfoBack(Object* object) {
     endRequest();
-    auto* reply = dynamic_cast<Dictionary*>(object);
-    if (flagOf(reply) != 1) {
+    Dictionary* reply = accepted(object);
+    if (!reply) {
         // Refused: the server's message; the player's values stay as they are.
-        if (reply) texts()->printMessageByServerMsg(reply);
+        if (auto* refused = dynamic_cast<Dictionary*>(object)) texts()->printMessageByServerMsg(refused);
         return;
     }
     PlayerInfo* player = Singleton<PlayerInfo>::instance();

@@ -42,13 +42,6 @@ std::string text(const char* key) {
     return texts()->getLanguageByKey(key, nullptr, nullptr);
 }
 
-Array* values(std::initializer_list<std::string> items) {
-    Array* array = Array::create();
-    for (const std::string& item : items)
-        array->addObject(String::create(item));
-    return array;
-}
-
 bool onPad() {
     return Application::getTargetPlatform() == SystemStyle::kIPad;
 }
@@ -109,13 +102,8 @@ bool BuySoldier::initView() {
     if (!BaseView::init()) return false;
     GameEventListener::shareGameEventListener()->addEventListener(
         this, callfuncO_selector(BuySoldier::updateAll), kEvent, nullptr);
-    setTouchEnabled(true);
-    Node* root = Singleton<PopUpViewManager>::instance()->openCcbiFile(kLayout, "", nullptr, nullptr);
+    Node* root = loadLayout(kLayout);
     if (!root) return false;
-    addChild(root);
-    setContentSize(root->getContentSize());
-    setAnchorPoint(Point(0, 0));
-    setPosition(Point(0, 0));
 
     m_pSliderPlace = root->getChildByTag(kSliderPlaceTag);
     m_pRow = root->getChildByTag(kRowTag);
@@ -208,14 +196,14 @@ void BuySoldier::setBaseInfo() {
     if (m_pSpeedLabel) {
         const int speed = Singleton<BuildCfgListModel>::instance()->getSoldierSpeed();
         m_pSpeedLabel->setString(
-            texts()->getLanguageByKey("mubingSD", nullptr, values({std::to_string(speed)})).c_str());
+            texts()->getLanguageByKey("mubingSD", nullptr, textValues({std::to_string(speed)})).c_str());
     }
     if (m_pSoldiersLabel) {
         m_pSoldiersLabel->setString(
             texts()
                 ->getLanguageByKey("xingdongliSX", nullptr,
-                                   values({std::to_string(player->getSoldierNum()),
-                                           std::to_string(player->getSoldierLimit())}))
+                                   textValues({std::to_string(player->getSoldierNum()),
+                                               std::to_string(player->getSoldierLimit())}))
                 .c_str());
     }
 }
@@ -253,10 +241,7 @@ void BuySoldier::buyTip() {
         toast("maishibingGMSLBNDY");
         return;
     }
-    if (Singleton<PlayerInfo>::instance()->getGold() < getCost()) {
-        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
-        return;
-    }
+    if (!goldCovers(getCost())) return;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(static_cast<int>(m_chosen)), "BuyNum");
     sendOnce(kBuyType, callfuncO_selector(BuySoldier::onDonationBack), params, m_pOkBtn);
@@ -268,8 +253,8 @@ void BuySoldier::cancelHandel() {
 
 void BuySoldier::onDonationBack(Object* object) {
     endRequest();
-    auto* reply = dynamic_cast<Dictionary*>(object);
-    if (!reply || reply->valueForKey("flag")->intValue() != 1) return;
+    Dictionary* reply = accepted(object);
+    if (!reply) return;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     auto* body = dynamic_cast<Dictionary*>(reply->objectForKey("body"));
     m_chosen = 0;

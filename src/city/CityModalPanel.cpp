@@ -1,11 +1,16 @@
 #include "city/CityModalPanel.h"
 
 #include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/String.h"
 #include "engine/TouchDispatcher.h"
 #include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
 
 namespace {
@@ -81,4 +86,33 @@ XCustomButton* CityModalPanel::addButton(engine::Node* place, engine::SEL_CallFu
     button->setPosition(place->getPosition());
     addChild(button);
     return button;
+}
+
+bool CityModalPanel::goldCovers(int price) {
+    if (Singleton<PlayerInfo>::instance()->getGold() >= price) return true;
+    Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+    return false;
+}
+
+engine::Dictionary* CityModalPanel::accepted(engine::Object* reply) {
+    auto* dictionary = dynamic_cast<engine::Dictionary*>(reply);
+    return dictionary && dictionary->valueForKey("flag")->intValue() == 1 ? dictionary : nullptr;
+}
+
+engine::Array* CityModalPanel::textValues(std::initializer_list<std::string> items) {
+    engine::Array* array = engine::Array::create();
+    for (const std::string& item : items)
+        array->addObject(engine::String::create(item));
+    return array;
+}
+
+engine::Node* CityModalPanel::loadLayout(const char* file) {
+    setTouchEnabled(true);
+    engine::Node* root = Singleton<PopUpViewManager>::instance()->openCcbiFile(file, "", nullptr, nullptr);
+    if (!root) return nullptr;
+    addChild(root);
+    setContentSize(root->getContentSize());
+    setAnchorPoint(engine::Point(0, 0));
+    setPosition(engine::Point(0, 0));
+    return root;
 }

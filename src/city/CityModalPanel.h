@@ -14,6 +14,9 @@
 
 #include "ui/BaseView.h"
 
+#include <initializer_list>
+#include <string>
+
 class XCustomButton;
 
 class CityModalPanel : public BaseView {
@@ -39,6 +42,15 @@ protected:
     void endRequest();
     // Removes the panel from its parent with clean-up.
     void closeSelf();
+    // Touches on; the layout's root (read without owner) added at (0, 0), the panel taking its size. Null
+    // (logged) when the layout cannot be read.
+    engine::Node* loadLayout(const char* file);
+    // Whether the player's gold covers price; when not, the shared gold-shortage prompt shows.
+    static bool goldCovers(int price);
+    // The reply as a dictionary when its "flag" is 1, else null.
+    static engine::Dictionary* accepted(engine::Object* reply);
+    // The texts as an auto-released array of engine strings (placeholder values).
+    static engine::Array* textValues(std::initializer_list<std::string> items);
     // The button at the place node's position, added to the panel; null (logged) without the place.
     XCustomButton* addButton(engine::Node* place, engine::SEL_CallFunc handler, const char* normal,
                              const char* selected);

@@ -5,7 +5,8 @@
 // ("config/city/tb_cfg_guide.plist", rows by step with "GuideProcessId" and "OpenFunc"), loaded on first
 // need and kept; the current guide step and its state; and taking the guide's mask (tag 999), pointer
 // (tag 111) and pointer text (tag 113) off Global's guide layer, which a completed button click asks
-// for; the reset of the hand-shown flags at login. Placing them and the rest of the guide join this same
+// for; the reset of the hand-shown flags at login; whether a guide-gated feature is open and the
+// pointer placed by the per-building menu. Placing them and the rest of the guide join this same
 // class. Reached as Singleton<NewIndexController>::instance(). Main thread only.
 #pragma once
 

@@ -2,7 +2,8 @@
 //
 // So far the report of a finished task event to the game server (type 22004), taking the task hand
 // off the guide layers, which a completed picture-button click asks for, and the panel close
-// notices. The task guide's hand placement and scratch values join this same class. Reached as
+// notices; the task guide's marks ("markflag", "t_buildtype", "t_tag") and its hand placed at a
+// point. The rest of the task guide joins this same class. Reached as
 // Singleton<TaskIndexController>::instance(). Main thread only.
 #pragma once
 
