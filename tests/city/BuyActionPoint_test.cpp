@@ -10,7 +10,9 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchCounter.h"
 #include "support/TouchTap.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
 
@@ -181,4 +183,20 @@ TEST_F(BuyActionPointTest, CancelRemovesThePanel) {
     EXPECT_EQ(shown(), nullptr);
     AutoreleasePool::current().drain();
     EXPECT_EQ(weak.get(), nullptr);
+}
+
+TEST_F(BuyActionPointTest, ItSwallowsEveryTouchAtTheMenuPriorityWhileShown) {
+    BuyActionPoint* panel = open();
+    ASSERT_NE(panel, nullptr);
+    // Registered once it entered: one panel on the popup layer gives -300.
+    const int priority = PanelTouch::priority();
+    EXPECT_EQ(priority, -300);
+    testsupport::TouchCounter* behind = testsupport::TouchCounter::make(priority + 1);
+    Director::sharedDirector()->getRunningScene()->addChild(behind);
+    testsupport::tap(2, Point(3, 3)); // outside the panel
+    EXPECT_EQ(behind->began, 0);
+    panel->clickCancelHandler();
+    stepFrames(1, 0);
+    testsupport::tap(3, Point(3, 3));
+    EXPECT_EQ(behind->began, 1);
 }

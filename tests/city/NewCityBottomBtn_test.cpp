@@ -10,6 +10,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
@@ -23,6 +24,7 @@
 #include "guide/TaskIndexController.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
+#include "ui/base/SystemStyle.h"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +184,26 @@ TEST_F(NewCityBottomBtnTest, TheNameIsTheBuildingsAndItemsAreLaidOutAroundTheMid
     EXPECT_FLOAT_EQ(three->getBackground()->getContentSize().width, (p4.x - p2.x) * 2.0f);
     EXPECT_FLOAT_EQ(three->getBackground()->getPositionX(),
                     three->getRoot()->getContentSize().width * 0.5f + 12);
+}
+
+TEST_F(NewCityBottomBtnTest, OnATabletTheItemsSit47ApartAndTheBarShrinksByTheItemWidth) {
+    const int platform = Application::getTargetPlatform();
+    Application::setTargetPlatform(SystemStyle::kIPad);
+    RefPtr<NewCityBottomBtn> empty(NewCityBottomBtn::create(NewBuilding::create(2, true)));
+    const Point p3 = empty->getSlot(3)->getPosition();
+    const float s = Director::sharedDirector()->getContentScaleFactor();
+    RefPtr<NewCityBottomBtn> two(NewCityBottomBtn::create(NewBuilding::create(6, true)));
+    EXPECT_EQ(two->getSlot(1)->getPosition(), Point(p3.x - 47 / s, p3.y));
+    EXPECT_EQ(two->getSlot(2)->getPosition(), Point(p3.x + 47 / s, p3.y));
+    const float w = static_cast<float>(static_cast<int>(two->getItem(1)->getContentSize().width));
+    const Size layout = two->getBackgroundLayoutSize();
+    EXPECT_FLOAT_EQ(two->getBackground()->getContentSize().width, layout.width - w * 3.6f);
+    EXPECT_FLOAT_EQ(two->getBackground()->getPositionX(), empty->getBackground()->getPositionX() + 1.8f * w);
+    // The root is centred on its middle, not 53 % across.
+    EXPECT_EQ(two->getRoot()->getAnchorPoint(), Point(0.5f, 0.5f));
+    Application::setTargetPlatform(platform);
+    RefPtr<NewCityBottomBtn> phone(NewCityBottomBtn::create(NewBuilding::create(6, true)));
+    EXPECT_EQ(phone->getRoot()->getAnchorPoint(), Point(0.53f, 0.5f));
 }
 
 TEST_F(NewCityBottomBtnTest, ATouchedItemHandsItsOperationToTheHub) {
