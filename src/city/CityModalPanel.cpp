@@ -20,7 +20,8 @@ constexpr int kButtonPriority = -25;
 
 bool CityModalPanel::show(CityModalPanel* panel) {
     engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
-    if (!panel || !popup) {
+    if (!panel) return false;
+    if (!popup) {
         engine::log("CityModalPanel: no popup layer, the panel is not shown");
         return false;
     }

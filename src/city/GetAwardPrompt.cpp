@@ -275,9 +275,17 @@ void GetAwardPrompt::callbackBtn() {
                                GrowUpReward::kViewId, nullptr);
         break;
     case kAwardYanWuChang:
+        if (m_bClaimPending) break;
         Singleton<LoadingView>::instance()->showLoading();
-        Singleton<CitySocket>::instance()->sendWithType(
-            kYWCOpenType, this, callfuncO_selector(GetAwardPrompt::openYanWuChang), nullptr, nullptr);
+        m_bClaimPending =
+            !Singleton<CitySocket>::instance()
+                 ->sendWithType(kYWCOpenType, this, callfuncO_selector(GetAwardPrompt::openYanWuChang),
+                                nullptr, nullptr)
+                 .empty();
+        if (m_bClaimPending)
+            scheduleOnce(schedule_selector(GetAwardPrompt::onClaimTimeout), kClaimTimeout);
+        else
+            Singleton<LoadingView>::instance()->closeLoading();
         break;
     case kAwardTodayTarget: {
         manager->removeAllView();
@@ -291,8 +299,19 @@ void GetAwardPrompt::callbackBtn() {
     }
 }
 
-void GetAwardPrompt::openYanWuChang(Object* object) {
+void GetAwardPrompt::endClaim() {
+    m_bClaimPending = false;
+    unschedule(schedule_selector(GetAwardPrompt::onClaimTimeout));
     Singleton<LoadingView>::instance()->closeLoading();
+}
+
+void GetAwardPrompt::onClaimTimeout(float) {
+    engine::log("GetAwardPrompt: no answer to the drill-ground claim, it may be pressed again");
+    endClaim();
+}
+
+void GetAwardPrompt::openYanWuChang(Object* object) {
+    endClaim();
     auto* reply = dynamic_cast<Dictionary*>(object);
     if (!reply || reply->valueForKey("flag")->intValue() != 1) {
         if (reply) texts()->printMessageByServerMsg(reply);

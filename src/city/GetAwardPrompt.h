@@ -10,7 +10,8 @@
 //   whose "body" is a dictionary stores its "CheckState". A request or push after the prompt was
 //   destroyed sends nothing.
 // - The drill-ground claim (24001) opens its tabs only on a reply with "flag" 1; any other reply shows
-//   the server's message and opens nothing.
+//   the server's message and opens nothing. One claim at a time: a press while one is under way sends
+//   nothing, until its reply or kClaimTimeout seconds.
 // - The main interface adds the prompt with tag 32222, gives its button its touch priority and the two
 //   x positions (left of the legion-boss entry while it is open, its normal place otherwise).
 // Main thread only.
@@ -40,6 +41,7 @@ public:
     static constexpr int kTargetFightPower = 145;
     static constexpr unsigned int kGrowUpCloseViewId = 330;
     static constexpr unsigned int kDrillGroundViewId = 401;
+    static constexpr float kClaimTimeout = 30.0f;
 
     // The shared prompt, made and initialised on first use; null when that fails.
     static GetAwardPrompt* shareGetAwardPrompt();
@@ -61,6 +63,7 @@ public:
     void sendAward(float dt);
     void callbackYWCAward(engine::Object* reply);
     void openYanWuChang(engine::Object* reply);
+    bool isClaimPending() const { return m_bClaimPending; }
 
     bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
 
@@ -77,6 +80,8 @@ public:
 private:
     void showLogoFrame(const char* sheet, const char* frame);
     void setText(const std::string& text);
+    void endClaim();
+    void onClaimTimeout(float dt);
 
     engine::LabelTTF* m_pText = nullptr; // retained members of the layout
     engine::Sprite* m_pLogo = nullptr;
@@ -90,4 +95,5 @@ private:
     float m_firstX = 0;
     float m_secondX = 0;
     int m_checkCount = 0;
+    bool m_bClaimPending = false;
 };

@@ -269,3 +269,19 @@ TEST_F(GetAwardPromptTest, TheDrillGroundOpensItsTabsOnlyOnAnAcceptedClaim) {
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->valueForKey("Rank")->intValue(), 3);
 }
+
+TEST_F(GetAwardPromptTest, ASecondDrillGroundPressWhileUnderWaySendsNothingUntilTheTimeOut) {
+    global()->setYWCAward(1);
+    ASSERT_TRUE(prompt->chackCanGet());
+    game.setSilent(GetAwardPrompt::kYWCOpenType);
+    prompt->callbackBtn();
+    prompt->callbackBtn();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(GetAwardPrompt::kYWCOpenType) == 1; }));
+    settle();
+    EXPECT_EQ(game.countOf(GetAwardPrompt::kYWCOpenType), 1u);
+    EXPECT_TRUE(prompt->isClaimPending());
+    stepSeconds(GetAwardPrompt::kClaimTimeout + 1);
+    EXPECT_FALSE(prompt->isClaimPending());
+    prompt->callbackBtn();
+    EXPECT_TRUE(pumpUntil([&] { return game.countOf(GetAwardPrompt::kYWCOpenType) == 2; }));
+}
