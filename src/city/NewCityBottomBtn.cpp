@@ -38,7 +38,6 @@ constexpr int kNameTag = 1;
 constexpr int kSecondTag = 2;
 constexpr int kFirstSlotTag = 4;
 constexpr int kBackgroundTag = 9;
-constexpr int kIconTag = 2;
 constexpr float kOpenSeconds = 0.2f;
 constexpr int kFeatureGeneralsInfo = 11;
 constexpr int kTaskHandLevel = 5;

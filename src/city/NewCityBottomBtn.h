@@ -53,6 +53,7 @@ public:
     static NewCityBottomBtn* create(NewBuilding* building);
     ~NewCityBottomBtn() override;
     bool init(NewBuilding* building);
+    using engine::Layer::init;
 
     void initDialogView();
     void updateCCbi();
