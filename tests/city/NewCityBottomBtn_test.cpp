@@ -6,6 +6,7 @@
 #include "buildings/BuildLayerController.h"
 #include "buildings/MessCell.h"
 #include "buildings/NewBuilding.h"
+#include "city/MainUI.h"
 #include "config/BuildCfgListModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -327,6 +328,29 @@ TEST_F(NewCityBottomBtnTest, TheNewPlayerGuidePointsAtItem1OfItsBuilding) {
         EXPECT_EQ(newIndex->getPointerDirection(), 5);
         EXPECT_EQ(pointer->getPosition(), worldOf(menu->getItem(1)->getIcon()));
     }
+}
+
+TEST_F(NewCityBottomBtnTest, TheMenuRisesFromTheTaskCornerAndMarksWhenTheMovementEnds) {
+    RefPtr<MainUI> mainUI(MainUI::create());
+    ASSERT_NE(mainUI.get(), nullptr);
+    mainUI->setPosition(Point(0, 40));
+    Director::sharedDirector()->getRunningScene()->addChild(mainUI.get(), 3);
+    global()->setMainUI(mainUI.get());
+    Singleton<NewIndexController>::instance()->updateNewTask(1, 0);
+    RefPtr<NewBuilding> tavern(NewBuilding::create(13, true));
+    hub->showBuildButtomMenuItem(tavern.get());
+    NewCityBottomBtn* menu = hub->getBuildButtomMenu();
+    ASSERT_NE(menu, nullptr);
+    const float t = mainUI->getTaskBottmRightPoint().y;
+    EXPECT_FLOAT_EQ(t, 40);
+    stepFrames(2, 0.05f);
+    EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
+    stepFrames(4, 0.05f);
+    EXPECT_EQ(menu->getPosition(), Point(0, t * 1.825f));
+    EXPECT_NE(guide->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
+    const Size win = Director::sharedDirector()->getWinSize();
+    EXPECT_EQ(menu->getRoot()->getPosition(), Point(win.width / 2, win.height / 2));
+    EXPECT_EQ(menu->getContentSize(), menu->getRoot()->getContentSize());
 }
 
 TEST_F(NewCityBottomBtnTest, TheTaskGuidesHandGoesOnTheItemOfItsTag) {
