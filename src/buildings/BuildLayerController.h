@@ -1,14 +1,21 @@
 // BuildLayerController: the city's building hub, which opens city panels by operation and by view id.
 //
-// So far the hub opens panels through a table of openers by view id (and counts the panel manager's
-// requests to show the selected building's tool bar), which the features fill as their
-// panels join; an id without an opener is logged and opens nothing. Global keeps a weak pointer to the
-// hub of the running city. Main thread only.
+// So far the hub opens panels through a table of openers by view id, which the features fill as their
+// panels join (an id without an opener is logged and opens nothing); it counts the panel manager's
+// requests to show the selected building's tool bar, and makes the building menu of a touched building
+// (one at a time), whose operations it maps to view ids. Global keeps a weak pointer to the hub of the
+// running city. Main thread only.
 #pragma once
 
 #include "engine/Layer.h"
 
 #include <functional>
+
+namespace engine {
+class Dictionary;
+}
+class NewBuilding;
+class NewCityBottomBtn;
 
 class BuildLayerController : public engine::Layer {
 public:
@@ -41,12 +48,40 @@ public:
     static constexpr int kBuildMenuTag = 87;
     void removeRoleButtomMenuItem();
     void removeButtomMenuItem();
-    void removeBuildButtomMenuItem();
     void setButtomBtnType(int type, engine::Node* building);
     int getButtomBtnType() const { return m_buttomBtnType; }
 
 private:
     int m_buttomBtnType = 0;
+
+public:
+    // --- the per-building menu ---
+    static constexpr int kVassalBuildType = 10;
+    static constexpr int kLegionBuildType = 15;
+    static constexpr int kVassalInfoType = 15126;
+    // The hub's answer to a touched building: the vassal building asks 15126 first (its menu follows the
+    // reply); the legion building opens no menu; the menu already open for the same building type stays;
+    // otherwise the guide's highlight and hand go, every bottom menu goes, and a new menu (tag 87) goes
+    // onto Global's bottom menu layer. Nothing without a building or a bottom menu layer.
+    void showBuildButtomMenuItem(NewBuilding* building);
+    // Reply of 15126: the resistance list to the roster; with "flag" 1 the number of its entries is
+    // stored (Global::setbuildValue) and the vassal building's menu is made; otherwise the server's
+    // message.
+    void lifanyuanCallBack(engine::Object* reply);
+    // Removes the building menu this hub made (by its own pointer), when it is still there.
+    void removeBuildButtomMenuItem();
+    NewCityBottomBtn* getBuildButtomMenu() const { return m_pBuildMenu.get(); }
+    // Opens the city panel of params "operateType" through openViewByViewId (first = "buildingId");
+    // an operation without a panel is logged.
+    void openView(engine::Dictionary* params, int, int, engine::SEL_CallFuncO selector);
+    // The view id of an operation of the building menus; 0 for one that opens no panel.
+    static int viewIdOfOperation(int operation);
+
+private:
+    void makeBuildMenu(NewBuilding* building);
+
+    engine::WeakPtr<NewBuilding> m_pSelectedBuilding;
+    engine::WeakPtr<NewCityBottomBtn> m_pBuildMenu;
     int m_toolBarShows = 0;
     int m_roleMenuShows = 0;
 };

@@ -149,4 +149,26 @@ void NewIndexController::finishdlgCallBack10(engine::Object*) {
     if (Singleton<PlayerInfo>::instance()->getLevel() > kLeftoverPointerMaxLevel) return;
     if (Singleton<TaskIndexController>::instance()->getFistDlalogue()) return;
     ++m_taskIconPointings;
+bool NewIndexController::checkFunIsOpen(int feature) {
+    engine::Dictionary* rows = guideRows();
+    if (!rows) return false;
+    const int progress = Singleton<PlayerInfo>::instance()->getGuideProcessId();
+    for (engine::DictElement* e : *rows) {
+        auto* row = dynamic_cast<engine::Dictionary*>(e->getObject());
+        if (row && row->valueForKey("OpenFunc")->intValue() == feature)
+            return row->valueForKey("GuideProcessId")->intValue() <= progress;
+    }
+    return false;
+}
+
+void NewIndexController::setNewIndexPos1(const engine::Point& point, const char*, engine::Object*,
+                                         int direction, int textNumber, int, int) {
+    engine::Layer* layer = Singleton<Global>::instance()->getGuideLayer();
+    if (!layer) return;
+    removeNewIndex();
+    engine::Node* pointer = engine::Node::create();
+    pointer->setPosition(point);
+    layer->addChild(pointer, 1, kGuidePointerTag);
+    m_pointerDirection = direction;
+    m_pointerTipId = textNumber;
 }

@@ -5,7 +5,8 @@
 // ("config/city/tb_cfg_guide.plist", rows by step with "GuideProcessId" and "OpenFunc"), loaded on first
 // need and kept; the current guide step and its state; and taking the guide's mask (tag 999), pointer
 // (tag 111) and pointer text (tag 113) off Global's guide layer, which a completed button click asks
-// for; the reset of the hand-shown flags at login. Placing them and the rest of the guide join this same
+// for; the reset of the hand-shown flags at login; whether a guide-gated feature is open and the
+// pointer placed by the per-building menu. Placing them and the rest of the guide join this same
 // class. Reached as Singleton<NewIndexController>::instance(). Main thread only.
 #pragma once
 
@@ -75,6 +76,16 @@ public:
     void finishdlgCallBack10(engine::Object* object);
     int getTaskIconPointings() const { return m_taskIconPointings; }
 
+    // --- the per-building menu's guide calls ---
+    // Whether feature number feature is open: a guide row opens it ("OpenFunc") at a "GuideProcessId" at
+    // or below the player's guide progress. No row or no guide file: closed.
+    bool checkFunIsOpen(int feature);
+    // With a guide layer: replaces the pointer (tag 111) by one at point (world space) pointing in
+    // direction with guide text textNumber. The pointer's look joins with the rest of the guide.
+    void setNewIndexPos1(const engine::Point& point, const char* text, engine::Object* target, int direction,
+                         int textNumber, int, int);
+    int getPointerDirection() const { return m_pointerDirection; }
+
 private:
     engine::Dictionary* guideRows();
 
@@ -84,4 +95,5 @@ private:
     int m_pointerKind = 0;
     int m_pointerTipId = 0;
     int m_taskIconPointings = 0;
+    int m_pointerDirection = 0;
 };

@@ -36,3 +36,15 @@ int TaskIndexController::getNumbyTag(const std::string& key) const {
     auto it = m_marks.find(key);
     return it == m_marks.end() ? 0 : it->second;
 }
+
+void TaskIndexController::setButtonPos(const engine::Point& point, int buildType, int handKind,
+                                       engine::Node*) {
+    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    if (!guide) return;
+    if (guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
+    engine::Node* hand = engine::Node::create();
+    hand->setPosition(point);
+    guide->addChild(hand, 1, kTaskHandTag);
+    m_handBuildType = buildType;
+    m_handKind = handKind;
+}

@@ -2,15 +2,21 @@
 //
 // So far the report of a finished task event to the game server (type 22004), taking the task hand
 // off the guide layers, which a completed picture-button click asks for, and the panel close
-// notices. The task guide's hand placement and scratch values join this same class. Reached as
+// notices; the task guide's marks ("markflag", "t_buildtype", "t_tag") and its hand placed at a
+// point. The rest of the task guide joins this same class. Reached as
 // Singleton<TaskIndexController>::instance(). Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "engine/Geometry.h"
 #include "engine/Object.h"
 
 #include <map>
 #include <string>
+
+namespace engine {
+class Node;
+}
 
 class TaskIndexController : public Singleton<TaskIndexController>, public engine::Object {
 public:
@@ -40,6 +46,12 @@ public:
     // The task panel writes them when it leads the player somewhere.
     int getNumbyTag(const std::string& key) const;
     void setNumbyTag(const std::string& key, int value) { m_marks[key] = value; }
+    // --- the per-building menu's task-guide calls ---
+    // With a guide layer: replaces the task hand (tag 201) by one at point (world space) of that kind
+    // for buildType. The hand's look joins with the rest of the task guide.
+    void setButtonPos(const engine::Point& point, int buildType, int handKind, engine::Node* parent);
+    int getHandBuildType() const { return m_handBuildType; }
+    int getHandKind() const { return m_handKind; }
 
 private:
     int m_fistDlalogue = 0;
@@ -48,4 +60,6 @@ private:
     int m_tableTagDrops = 0;
     int m_updates = 0;
     std::map<std::string, int> m_marks;
+    int m_handBuildType = 0;
+    int m_handKind = 0;
 };

@@ -16,6 +16,7 @@ const PanelRegistry::Table& PanelRegistry::all() {
         registerCityPanelsEntries(t);
         // The top bar's neighbours.
         registerCityPanelsTopUI(t);
+        registerCityMenusPromptsPanels(t);
         return t;
     }();
     return table;

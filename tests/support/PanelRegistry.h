@@ -47,5 +47,7 @@ void registerCityPanelsEntries(PanelRegistry::Table& table);
 // The top bar's neighbours: the pacification panel and the feature tip's panels: 100005, 562, 170, 346,
 // 401.
 void registerCityPanelsTopUI(PanelRegistry::Table& table);
+// The award prompt's panels: 334, 355, 401.
+void registerCityMenusPromptsPanels(PanelRegistry::Table& table);
 
 } // namespace testsupport
