@@ -2,7 +2,7 @@
 
 #include "activities/TargetSystemView.h"
 #include "arena/PlayPorceView.h"
-#include "arena/RankFightModel.h"
+#include "arena/model/RankFightModel.h"
 #include "arena/RankRewardView.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"

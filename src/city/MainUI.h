@@ -177,9 +177,6 @@ public:
     int getFunTipMode() const { return m_nFunTipMode; }
     bool isFunTipFirst() const { return m_bFunTipFirst; }
 
-    // per-building menu: where its opening movement starts (defined in MainUI_taskCorner.cpp)
-    engine::Point getTaskBottmRightPoint() const;
-
 private:
     // The zoom buttons hand their data object to their selector.
     void onTargetSysBtn(engine::Object*) { openTargetSystem(); }

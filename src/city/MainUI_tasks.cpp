@@ -73,12 +73,6 @@ bool loadMainSheet() {
     return loadSheet(Singleton<PathManager>::instance()->getPListFilePath(kSheet));
 }
 
-engine::Sprite* frameSprite(const char* frame) {
-    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(frame);
-    if (!sprite) engine::log("MainUI: no picture %s", frame);
-    return sprite;
-}
-
 void setFrame(engine::Sprite* sprite, const char* frame) {
     if (!sprite) return;
     if (engine::SpriteFrame* f = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame))
@@ -370,8 +364,7 @@ void MainUI::createWorldBossLogo() {
     }
     m_pWorldBossBtn = createEntryButton("worldBossLogo.png", callfuncO_selector(MainUI::toTouchWorldBossBtn));
     if (!m_pWorldBossBtn) return;
-    float y = 0;
-    layoutY(kBossMarkerTag, y);
+    const float y = layoutY(kBossMarkerTag);
     m_pWorldBossBtn->setPosition(engine::Point(m_pWorldBossBtn->getContentSize().width * 0.75f, y));
 }
 
@@ -451,8 +444,7 @@ void MainUI::toLegionBossOpen(engine::Object*) {
     } else if ((m_pLegionBossBtn = createEntryButton("legionBossLogo.png",
                                                      callfuncO_selector(MainUI::toTouchLegionBossBtn)))) {
         const float width = engine::Director::sharedDirector()->getWinSize().width;
-        float y = 0;
-        layoutY(kLegionBossMarkerTag, y);
+        const float y = layoutY(kLegionBossMarkerTag);
         m_pLegionBossBtn->setPosition(
             engine::Point(width - m_pLegionBossBtn->getContentSize().width * 0.75f + 4, y));
     }
@@ -494,8 +486,7 @@ void MainUI::createLegionWarBtn(bool flag) {
         m_pLegionWarBtn = createEntryButton("LegionWarBtn.png", nullptr,
                                             static_cast<engine::SEL_CallFunc>(&MainUI::ResponseLegionWar));
         if (!m_pLegionWarBtn) return;
-        float y = 0;
-        layoutY(kBossMarkerTag, y);
+        const float y = layoutY(kBossMarkerTag);
         m_pLegionWarBtn->setPosition(engine::Point(m_pLegionWarBtn->getContentSize().width * 0.75f, y));
     }
     m_pLegionWarBtn->setEnabled(flag);

@@ -149,6 +149,8 @@ void NewIndexController::finishdlgCallBack10(engine::Object*) {
     if (Singleton<PlayerInfo>::instance()->getLevel() > kLeftoverPointerMaxLevel) return;
     if (Singleton<TaskIndexController>::instance()->getFistDlalogue()) return;
     ++m_taskIconPointings;
+}
+
 bool NewIndexController::checkFunIsOpen(int feature) {
     engine::Dictionary* rows = guideRows();
     if (!rows) return false;

@@ -156,25 +156,20 @@ TEST_F(FunctionTipTest, ARefusedOrEmptyAnswerLeavesNoEmptyTipBehind) {
 namespace {
 struct ActionCase {
     int kind, id;
-    int viewId;   // the panel opened, 0: none
-    int task;     // task panel requests
-    int treasure; // treasure box requests
+    int viewId;   // the panel opened (the task panel 162, the activities hub 330), 0: none
     int roleMenu; // lord's bottom menu shown again
 };
 } // namespace
 
 TEST_F(FunctionTipTest, TheButtonLeadsToTheFeatureOfTheTipId) {
     const ActionCase cases[] = {
-        {1, 1, 0, 1, 0, 0},   {1, 2, 0, 1, 0, 0},   {1, 4, 562, 0, 0, 0}, {1, 6, 0, 0, 1, 0},
-        {1, 7, 170, 0, 0, 0}, {1, 8, 170, 0, 0, 0}, {1, 9, 346, 0, 0, 0}, {1, 10, 0, 0, 0, 0},
-        {2, 4, 0, 0, 0, 1},   {2, 1, 0, 0, 0, 1},
+        {1, 6, 330, 0}, {1, 4, 562, 0}, {1, 7, 170, 0},
+        {1, 8, 170, 0}, {1, 9, 346, 0}, {1, 10, 0, 0},  {2, 4, 0, 1},   {2, 1, 0, 1}, {1, 1, 162, 0},
     };
     for (const ActionCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " id " << c.id);
         manager()->removeAllView();
         Singleton<Global>::instance()->setSelectGenInfo(5);
-        const int task = ui->getTaskPanelRequests();
-        const int treasure = ui->getTreasureBoxRequests();
         const int roleMenu = hub->getRoleMenuShows();
         FunctionTip* tip = cityTip(c.kind, c.id);
         FunctionTipCallFunc* dialog = dialogOf(tip);
@@ -185,8 +180,6 @@ TEST_F(FunctionTipTest, TheButtonLeadsToTheFeatureOfTheTipId) {
         stepFrames(1, 0);
         EXPECT_EQ(weakDialog.get(), nullptr) << "the dialog went in its own callback";
         expectGone();
-        EXPECT_EQ(ui->getTaskPanelRequests() - task, c.task);
-        EXPECT_EQ(ui->getTreasureBoxRequests() - treasure, c.treasure);
         EXPECT_EQ(hub->getRoleMenuShows() - roleMenu, c.roleMenu);
         EXPECT_EQ(manager()->getIsShowView(), c.viewId);
         if (c.viewId == 562) {

@@ -4,7 +4,7 @@
 #include "city/GetAwardPrompt.h"
 
 #include "activities/TargetSystemView.h"
-#include "arena/RankFightModel.h"
+#include "arena/model/RankFightModel.h"
 #include "arena/RankRewardView.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"

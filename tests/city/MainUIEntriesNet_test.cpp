@@ -199,17 +199,21 @@ TEST_F(MainUIEntriesNetTest, TheDrillGroundIconOpensTheDrillGroundOnlyOnAnAccept
     GainGroundCell* icon = GainGroundCell::create(Size(60, 50));
     icon->setData(GainGroundCell::kDrillGroundType, true, GainGroundCell::kGlowRing);
     ui->addChild(icon);
-    GetAwardPrompt* prompt = GetAwardPrompt::shareGetAwardPrompt();
+    GetAwardPrompt::shareGetAwardPrompt();
 
     game.refuse(GainGroundCell::kDrillGroundRequest, R"({"e":"closed"})");
     icon->onClick(nullptr);
     EXPECT_TRUE(loading());
     ASSERT_TRUE(pumpUntil([&] { return !loading(); }));
-    EXPECT_EQ(prompt->getDrillGroundOpens(), 0);
+    auto drillGroundShown = [] {
+        return Singleton<PopUpViewManager>::instance()->getPanelById(GetAwardPrompt::kDrillGroundViewId) !=
+               nullptr;
+    };
+    EXPECT_FALSE(drillGroundShown());
 
     game.accept(GainGroundCell::kDrillGroundRequest, R"({"Rank":3})");
     icon->onClick(nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return prompt->getDrillGroundOpens() == 1; }));
+    ASSERT_TRUE(pumpUntil(drillGroundShown));
     EXPECT_FALSE(loading());
     EXPECT_EQ(game.countOf(GainGroundCell::kDrillGroundRequest), 2u);
 }

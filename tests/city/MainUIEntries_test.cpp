@@ -12,6 +12,7 @@
 #include "chat/ChatGlobal.h"
 #include "city/BuffView.h"
 #include "city/BuyActionPoint.h"
+#include "city/CityModalPanel.h"
 #include "city/MainUI.h"
 #include "city/QuickFun.h"
 #include "core/Global.h"
@@ -260,10 +261,10 @@ TEST_F(MainUIEntriesTest, BuyingActionPointsWaitsForTheGuide) {
     Layer* popupLayer = Singleton<Global>::instance()->getPopupLayer();
     setGuideCompleted(false);
     ui->toBuyActionPoint();
-    EXPECT_EQ(popupLayer->getChildByTag(BuyActionPoint::kTag), nullptr);
+    EXPECT_EQ(popupLayer->getChildByTag(CityModalPanel::kModalTag), nullptr);
     setGuideCompleted(true);
     ui->toBuyActionPoint();
-    EXPECT_NE(popupLayer->getChildByTag(BuyActionPoint::kTag), nullptr);
+    EXPECT_NE(popupLayer->getChildByTag(CityModalPanel::kModalTag), nullptr);
 }
 
 TEST_F(MainUIEntriesTest, TheBuffListOpensOnceDisablesItsButtonAndMayRemoveItself) {

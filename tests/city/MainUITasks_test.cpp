@@ -71,10 +71,8 @@ protected:
         global()->setMainUI(ui.get());
     }
     void withRow(const std::vector<int>& types) {
-        Node* strip = Node::create();
-        strip->setContentSize(Size(240, 50));
-        ui->addChild(strip);
-        ui->initGainGround(strip);
+        // The interface builds its entry row in the layout's strip.
+        ASSERT_NE(ui->getGainGround(), nullptr);
         ui->getGainGround()->refrechView(types);
     }
     Global* global() { return Singleton<Global>::instance(); }
@@ -305,14 +303,12 @@ TEST_F(MainUITasksTest, TheLegionBossMovesTheAwardPromptAsideAndBack) {
     dispatch("205");
     EXPECT_TRUE(Singleton<LegionController>::instance()->getClubBossOpen());
     ASSERT_NE(ui->getLegionBossBtn(), nullptr);
-    EXPECT_EQ(prompt->getPointIndex(), 1);
     EXPECT_FLOAT_EQ(prompt->getPositionX(), 300);
     const float width = Director::sharedDirector()->getWinSize().width;
     EXPECT_FLOAT_EQ(ui->getLegionBossBtn()->getPositionX(), width - 40 * 0.75f + 4);
     dispatch("206");
     EXPECT_FALSE(Singleton<LegionController>::instance()->getClubBossOpen());
     EXPECT_EQ(ui->getLegionBossBtn(), nullptr);
-    EXPECT_EQ(prompt->getPointIndex(), 0);
     EXPECT_FLOAT_EQ(prompt->getPositionX(), 100);
 }
 

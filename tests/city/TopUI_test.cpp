@@ -2,7 +2,10 @@
 // scaled, the copper and countdown texts, the values and their escaping, the fight-power rise, the
 // badges and the two buttons.
 #include "city/MainUI.h"
+#include "activities/RechargeMgr.h"
 #include "city/TopUI.h"
+#include "resources/LanguageManager.h"
+#include "engine/UserDefault.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
@@ -328,9 +331,11 @@ TEST_F(TopUITest, TheMainInterfaceOwnsTheBarAndItsNodesAreWhereGoodsFly) {
 
     // The recharge button reaches the main interface Global holds, at the interface's priority.
     EXPECT_EQ(own->getChargeButton()->getBtnTouchPriority(), 50);
-    const int before = ui->getChargeRequests();
+    const std::string guideDone = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+    engine::UserDefault::sharedUserDefault()->setIntegerForKey(guideDone.c_str(), 1);
+    const int before = RechargeMgr::entranceCallsForTests();
     stepFrames(1, 0);
     testsupport::tap(1, testsupport::centreOf(own->getChargeButton()));
     stepFrames(1, 0);
-    EXPECT_EQ(ui->getChargeRequests(), before + 1);
+    EXPECT_EQ(RechargeMgr::entranceCallsForTests(), before + 1);
 }

@@ -54,10 +54,7 @@ const CityCase kCityCases[] = {
     {"DailyRewardFlash",
      [](MainUI& ui) {
          // The interface's entry row, whose daily-task icon (3) glows.
-         engine::Node* strip = engine::Node::create();
-         strip->setContentSize(engine::Size(240, 50));
-         ui.addChild(strip);
-         ui.initGainGround(strip);
+         if (!ui.getGainGround()) return false;
          player()->setRewardDailyNum(1);
          return ui.isGroundFlashing(3);
      }},

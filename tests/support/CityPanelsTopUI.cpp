@@ -43,7 +43,7 @@ void registerCityPanelsTopUI(PanelRegistry::Table& table) {
         const char* name;
     };
     const Row rows[] = {
-        {562, 4, "friends' interaction panel"}, {170, 7, "training panel"}, {346, 9, "gallery"}};
+        {562, 4, "friends' interaction panel"}, {170, 7, "training panel"}};
     for (const Row& row : rows) {
         PanelEntry entry;
         entry.name = row.name;
@@ -51,13 +51,6 @@ void registerCityPanelsTopUI(PanelRegistry::Table& table) {
         entry.open = [tipId = row.tipId](int) { tipOnPopup(tipId)->callFunc(nullptr); };
         PanelRegistry::add(table, row.viewId, std::move(entry));
     }
-
-    PanelEntry ranking;
-    ranking.name = "drill-ground ranking";
-    ranking.frameStyle = 3;
-    ranking.sendsRequest = false;
-    ranking.open = [](int) { tipOnPopup(5)->initRankFightView(); };
-    PanelRegistry::add(table, FunctionTip::kRankViewId, std::move(ranking));
 }
 
 } // namespace testsupport
