@@ -63,6 +63,8 @@ protected:
     virtual bool acceptReply(int flag) { return true; }
     virtual void afterReply() {}
     virtual void toRegistration() = 0;
+    // A toast of the text of key; the panel manager's showTip() stays as the base has it.
+    using BaseView::showTip;
     void showTip(const char* key);
     engine::LabelTTF* styleCaption(int tag, const char* key);
 

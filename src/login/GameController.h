@@ -89,7 +89,8 @@ public:
     static ConnectionHooks::Login connectionHooks();
 
     // --- lifecycle (GameController_lifecycle.cpp) ----------------------------------------------------
-    // The bus subscriptions ("114", "117", "99", and the platform SDK's three, replaced).
+    // The bus subscriptions ("114", "117", "99", and the platform SDK's three, replaced), then the
+    // channel SDK's init notifier (InitNotifierImpl).
     void initialization();
     // Preloads the list one picture at a time, each load's completion asking for the next.
     void addImageAsync(engine::Object* sender);

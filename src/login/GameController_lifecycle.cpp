@@ -35,9 +35,11 @@
 #include "login/GameController.h"
 #include "login/LoginController.h"
 #include "login/LoginLayer.h"
+#include "login/QuickSdkNotifier.h"
 #include "mail/MailController.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
+#include "platform/QuickSdk.h"
 #include "tower/MushoudenController.h"
 #include "ui/LoadingView.h"
 
@@ -135,6 +137,9 @@ void GameController::initialization() {
         if (s.replaced) bus()->removeEventListener(this, s.name);
         bus()->addEventListener(this, s.handler, s.name, nullptr);
     }
+    // Kept for the process, as the SDK keeps it; QuickSdkNotifier::Init replaces it at launch.
+    static InitNotifierImpl initNotifier;
+    platform::QuickSdk::shared()->setInitNotifier(&initNotifier);
 }
 
 void GameController::addImageAsync(engine::Object*) {

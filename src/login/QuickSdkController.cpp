@@ -93,7 +93,7 @@ void QuickSdkController::setPlaceholderAccount(const std::string& account, const
     m_placeholderPassword = password;
 }
 
-void QuickSdkController::updateRoleInfo(bool newRole) {
+std::map<std::string, std::string> QuickSdkController::fillRoleInfo(bool newRole) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     m_lastRole.id = player->getID();
     m_lastRole.level = player->getLevel();
@@ -102,7 +102,6 @@ void QuickSdkController::updateRoleInfo(bool newRole) {
     m_lastRole.gold = player->getGold();
     m_lastRole.serverId = player->getSerVerId();
     m_lastRole.newRole = newRole;
-    ++m_reports;
     std::map<std::string, std::string> role;
     role["serverID"] = std::to_string(m_lastRole.serverId);
     role["serverName"] = Singleton<GameController>::instance()->getCurServerName();
@@ -113,6 +112,12 @@ void QuickSdkController::updateRoleInfo(bool newRole) {
     role["gameUserLevel"] = std::to_string(m_lastRole.level);
     role["partyName"] = "";
     role["roleCreateTime"] = "";
+    return role;
+}
+
+void QuickSdkController::updateRoleInfo(bool newRole) {
+    const std::map<std::string, std::string> role = fillRoleInfo(newRole);
+    ++m_reports;
     platform::QuickSdk::shared()->updateRoleInfo(role, newRole);
 }
 
@@ -202,7 +207,8 @@ void QuickSdkController::payOrderInfo(int position, const std::string& orderNumb
         engine::log("QuickSdkController::payOrderInfo: no product or no notify address");
         return;
     }
-    updateRoleInfo(false);
+    // The role goes with the order; a payment is no role report.
+    fillRoleInfo(false);
     order["roleId"] = std::to_string(m_lastRole.id);
     order["roleName"] = m_lastRole.nickName;
     order["roleLevel"] = std::to_string(m_lastRole.level);

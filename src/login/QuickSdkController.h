@@ -84,5 +84,7 @@ private:
     std::string m_placeholderPassword = "201601"; // a secret: never logged
     RoleInfo m_lastRole;
     int m_reports = 0;
+    // The role record from the player's state, kept as the last one, in the SDK's item names.
+    std::map<std::string, std::string> fillRoleInfo(bool newRole);
     int m_inits = 0;
 };

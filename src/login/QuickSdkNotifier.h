@@ -9,6 +9,9 @@
 // Threads: the SDK may call from its own thread. Each callback copies its texts and runs its reaction
 // on the main thread (at once when called there, else handed to the next frame). The token is a
 // secret: logged only as "<hidden>". The objects live for the process.
+//
+// InitNotifierImpl (below, at file level) is the init notifier the game controller registers when it
+// is built, before Init replaces it with its own; both react to nothing.
 #pragma once
 
 #include "platform/QuickSdk.h"
@@ -62,4 +65,13 @@ public:
 
     // main thread
     void Init();
+};
+
+// The game controller's init notifier (GameController::initialization): the SDK's init outcome needs
+// no answer from the game.
+class InitNotifierImpl : public platform::QuickSdkInitNotifier {
+public:
+    ~InitNotifierImpl() override = default;
+    void onSuccess() override {}
+    void onFailed(const std::string&, const std::string&) override {}
 };

@@ -28,8 +28,10 @@
 #include "inventory/model/EquipListModel.h"
 #include "legion/LegionController.h"
 #include "login/IntroLayer.h"
+#include "login/QuickSdkController.h"
 #include "mail/MailController.h"
 #include "net/CitySocket.h"
+#include "platform/QuickSdk.h"
 #include "resources/LanguageManager.h"
 #include "support/NetTest.h"
 #include "tower/MushoudenController.h"
@@ -339,4 +341,37 @@ TEST_F(GameControllerTest, ThePreloadListLoadsOneAfterAnotherThenEnds) {
     EXPECT_EQ(controller()->getPreloadKey(), 5);
     for (int i = 0; i <= 5; ++i)
         EXPECT_TRUE(capture.contains("m_Key == " + std::to_string(i))) << i;
+}
+
+namespace {
+// An init notifier that counts what reaches it.
+struct InitRecorder : platform::QuickSdkInitNotifier {
+    int calls = 0;
+    void onSuccess() override { ++calls; }
+    void onFailed(const std::string&, const std::string&) override { ++calls; }
+};
+} // namespace
+
+TEST_F(GameControllerTest, BuildingTheControllerRegistersAnInitNotifierThatReactsToNothing) {
+    SingletonRegistry::releaseAllForTests();
+    platform::QuickSdk::resetForTests();
+    platform::QuickSdk* sdk = platform::QuickSdk::shared();
+    InitRecorder earlier;
+    sdk->setInitNotifier(&earlier);
+    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
+    controller();
+    EXPECT_EQ(sdk->registrations(), (std::vector<std::string>{"init", "init"}));
+    // The controller's own notifier took the earlier one's place; both outcomes change nothing.
+    sdk->completeInit(true);
+    sdk->completeInit(false);
+    stepFrames(2, 0.05f);
+    EXPECT_EQ(earlier.calls, 0);
+    EXPECT_EQ(engine::Director::sharedDirector()->getRunningScene(), scene);
+    EXPECT_EQ(shownTip(), nullptr);
+    EXPECT_EQ(controller()->getPostCount(), 0);
+    // The SDK controller's registrations follow and replace it, as at launch.
+    Singleton<QuickSdkController>::instance()->init();
+    EXPECT_EQ(sdk->registrations(), (std::vector<std::string>{"init", "init", "login", "switchAccount",
+                                                              "init", "logout", "exit", "pay"}));
+    platform::QuickSdk::resetForTests();
 }
