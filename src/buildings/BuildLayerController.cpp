@@ -45,3 +45,9 @@ void BuildLayerController::removeAllButtomMenuItem() {
     if (engine::Layer* menu = Singleton<Global>::instance()->getBottomMenuLayer())
         menu->removeAllChildrenWithCleanup(true);
 }
+
+// --- quick menu: the treasure panel ------------------------------------------------------------------------
+
+void BuildLayerController::openNewTreasure(int first, int second, int) {
+    openViewByViewId(0, kTreasureViewId, first, second, nullptr);
+}

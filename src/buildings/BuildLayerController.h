@@ -35,6 +35,11 @@ public:
     void showRoleButtomMenuItem() { ++m_roleMenuShows; }
     int getRoleMenuShows() const { return m_roleMenuShows; }
 
+    // Quick menu: the treasure panel.
+    static constexpr int kTreasureViewId = 152;
+    // Opens the treasure panel (view 152) through its opener.
+    void openNewTreasure(int first, int second, int third);
+
 private:
     int m_toolBarShows = 0;
     int m_roleMenuShows = 0;

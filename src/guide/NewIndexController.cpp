@@ -116,3 +116,27 @@ void NewIndexController::UpdateUserdefault() {
         settings->setIntegerForKey((prefix + "hand" + std::to_string(i)).c_str(), 0);
     settings->flush();
 }
+
+// --- quick menu: which guide-opened entries show, and taking the guide's marks off ------------------------
+
+std::vector<int> NewIndexController::getQuickOpenList(const std::vector<int>& candidates) {
+    std::vector<int> open;
+    engine::Dictionary* rows = guideRows();
+    if (!rows) return open;
+    const int progress = Singleton<PlayerInfo>::instance()->getGuideProcessId();
+    for (int candidate : candidates) {
+        for (engine::DictElement* e : *rows) {
+            auto* row = dynamic_cast<engine::Dictionary*>(e->getObject());
+            if (!row || row->valueForKey("OpenFunc")->intValue() != candidate) continue;
+            if (row->valueForKey("GuideProcessId")->intValue() <= progress) open.push_back(candidate);
+            break;
+        }
+    }
+    return open;
+}
+
+void NewIndexController::removeClipAndNewindexCell() {
+    if (!Singleton<Global>::instance()->getGuideLayer()) return;
+    removeGuideChild(kGuideMaskTag);
+    removeNewIndex();
+}

@@ -13,6 +13,8 @@
 #include "engine/Geometry.h"
 #include "engine/Object.h"
 
+#include <vector>
+
 namespace engine {
 class Dictionary;
 class Node;
@@ -56,6 +58,13 @@ public:
     void removeClipAndNewindexCellByGuid();
     // For players up to level 15 who finished the guide, with a guide layer: takes the leftover pointer.
     void removeTaskIndex();
+
+    // Quick menu: which guide-opened entries show, and taking the guide's marks off.
+    // Those candidates, in their order, whose function the guide file opens ("OpenFunc") at a step
+    // ("GuideProcessId") the player's guide progress has reached.
+    std::vector<int> getQuickOpenList(const std::vector<int>& candidates);
+    // With a guide layer: takes the mask off it, then the pointer.
+    void removeClipAndNewindexCell();
 
 private:
     engine::Dictionary* guideRows();

@@ -31,3 +31,26 @@ void TaskIndexController::removeTaskHand() {
     engine::Layer* guide = global->getGuideLayer();
     if (guide && guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
 }
+
+// --- quick menu: the task guide's state and its pointing hand ---------------------------------------------
+
+int TaskIndexController::getNumbyTag(const std::string& key) const {
+    auto it = m_state.find(key);
+    return it == m_state.end() ? 0 : it->second;
+}
+
+void TaskIndexController::updateTaskData(int flag, int buildType, int tag, int tabTag, int markFlag, int buildId,
+                                         int zhanyiTag) {
+    m_state = {{"t_flag", flag},     {"t_buildtype", buildType}, {"t_tag", tag},        {"tabtag", tabTag},
+               {"markflag", markFlag}, {"BuildId", buildId},     {"zhanyitag", zhanyiTag}};
+}
+
+void TaskIndexController::setButtonPos(const engine::Point& point, int, int handKind, engine::Node*) {
+    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    if (!guide) return;
+    if (guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
+    engine::Node* hand = engine::Node::create();
+    hand->setPosition(guide->convertToNodeSpace(point));
+    guide->addChild(hand, 1, kTaskHandTag);
+    m_handKind = handKind;
+}

@@ -9,6 +9,13 @@
 #include "core/base/Singleton.h"
 #include "engine/Object.h"
 
+namespace engine {
+class Node;
+}
+
+#include "engine/Geometry.h"
+
+#include <map>
 #include <string>
 
 class TaskIndexController : public Singleton<TaskIndexController>, public engine::Object {
@@ -32,9 +39,29 @@ public:
     // present.
     void removeTaskHand();
 
+    // Quick menu: the task guide's state and its pointing hand.
+    // The state value under key ("t_flag", "t_buildtype", "t_tag", "tabtag", "markflag", "BuildId",
+    // "zhanyitag"); 0 when never written.
+    int getNumbyTag(const std::string& key) const;
+    // Writes all seven state values; seven zeros clear the guided task.
+    void updateTaskData(int flag, int buildType, int tag, int tabTag, int markFlag, int buildId, int zhanyiTag);
+    void setTempValue(int value) { m_tempValue = value; }
+    int getTempValue() const { return m_tempValue; }
+    void setRequire(int value) { m_require = value; }
+    int getRequire() const { return m_require; }
+    // With a guide layer: replaces the task hand (tag 201) by one of that kind at point (world space).
+    // The hand's look joins with the rest of the task guide.
+    void setButtonPos(const engine::Point& point, int buildType, int handKind, engine::Node* parent);
+    int getHandKind() const { return m_handKind; }
+
 private:
     void informServerTaskFinishBack(engine::Object* reply);
 
     int m_tableTagDrops = 0;
     int m_updates = 0;
+    // Quick menu: the task guide's state and its pointing hand.
+    std::map<std::string, int> m_state;
+    int m_tempValue = 0;
+    int m_require = 0;
+    int m_handKind = 0;
 };
