@@ -11,6 +11,8 @@ const PanelRegistry::Table& PanelRegistry::all() {
         registerPromptPanels(t);
         registerServerPanels(t);
         registerAccountPanels(t);
+        // Quick menu and buffs.
+        registerCityPanelsBuffsQuick(t);
         return t;
     }();
     return table;

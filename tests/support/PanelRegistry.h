@@ -40,5 +40,7 @@ void registerPromptPanels(PanelRegistry::Table& table);
 void registerServerPanels(PanelRegistry::Table& table);
 // The account windows: 231, 232.
 void registerAccountPanels(PanelRegistry::Table& table);
+// Quick menu and buffs: the quick menu, 600.
+void registerCityPanelsBuffsQuick(PanelRegistry::Table& table);
 
 } // namespace testsupport
