@@ -40,13 +40,15 @@ bool BuffView::init() {
         Singleton<PathManager>::instance()->getPListFilePath(kSheet));
     generateLayers();
     m_tStartPoint = engine::Point(0, 0);
-    engine::Node* root = Singleton<PopUpViewManager>::instance()->openCcbiFile(kLayoutFile, "", nullptr, nullptr);
+    engine::Node* root =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile(kLayoutFile, "", nullptr, nullptr);
     if (root) {
         root->setTag(kLayoutRootTag);
         addChild(root);
         m_pBackground = root->getChildByTag(kBackgroundTag);
     }
-    if (!m_pBackground) engine::log("BuffView: %s has no background node (tag %d)", kLayoutFile, kBackgroundTag);
+    if (!m_pBackground)
+        engine::log("BuffView: %s has no background node (tag %d)", kLayoutFile, kBackgroundTag);
     addChild(m_pScrollHolder);
     manager()->setBuffView(this);
     return true;
@@ -128,7 +130,8 @@ void BuffView::finishGenerateGroup() {
 void BuffView::updatePanelBgSize() {
     const bool scrolls = m_tPanelSize.height >= kMaxHeight;
     if (m_pBackground)
-        m_pBackground->setContentSize(engine::Size(m_tPanelSize.width, scrolls ? kMaxHeight : m_tPanelSize.height));
+        m_pBackground->setContentSize(
+            engine::Size(m_tPanelSize.width, scrolls ? kMaxHeight : m_tPanelSize.height));
     m_pScrollView->setTouchEnabled(scrolls);
 }
 
@@ -166,7 +169,8 @@ void BuffView::registerWithTouchDispatcher() {
 bool BuffView::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     // The background's box is in its parent's space.
     engine::Node* frame = m_pBackground ? m_pBackground->getParent() : nullptr;
-    const bool inside = frame && m_pBackground->boundingBox().containsPoint(frame->convertTouchToNodeSpace(touch));
+    const bool inside =
+        frame && m_pBackground->boundingBox().containsPoint(frame->convertTouchToNodeSpace(touch));
     if (!inside) {
         if (XCustomButton* button = manager()->getBuffBtnPtr()) button->setEnabled(true);
         removeSelf();

@@ -86,14 +86,17 @@ engine::LabelTTF* BuffViewGroup::initLabTTF(BuffInfoModel* record) {
     return label;
 }
 
+engine::Point BuffViewGroup::nextLinePosition() const {
+    // Straight above the last line; the first one over the separator, or at the bottom of the last
+    // group, whose separator is hidden.
+    if (m_pLastLabel)
+        return m_pLastLabel->getPosition() + engine::Point(0, m_pLastLabel->getContentSize().height);
+    if (!m_bIsLastGroup && m_pSeparator) return engine::Point(0, m_pSeparator->getContentSize().height);
+    return engine::Point(0, 0);
+}
+
 void BuffViewGroup::sequencePosOfLab(engine::LabelTTF* label) {
-    engine::Point position;
-    if (m_pLastLabel) {
-        position = m_pLastLabel->getPosition() + engine::Point(0, m_pLastLabel->getContentSize().height);
-    } else if (!m_bIsLastGroup && m_pSeparator) {
-        position = engine::Point(0, m_pSeparator->getContentSize().height);
-    }
-    label->setPosition(position);
+    label->setPosition(nextLinePosition());
     addChild(label);
     m_pLastLabel = label;
 }
@@ -105,18 +108,13 @@ void BuffViewGroup::dynamicInsertContentSize(const engine::Size& size) {
 
 engine::Size BuffViewGroup::finishedGenerateBuffLabs(ChildBuffGroupInfoModel* child) {
     const auto& records = child->getBuffInfoModel_Map();
-    const std::string user =
-        records.empty() || !records.rbegin()->second ? std::string() : records.rbegin()->second->getBuffUser();
+    const std::string user = records.empty() || !records.rbegin()->second
+                                 ? std::string()
+                                 : records.rbegin()->second->getBuffUser();
     const std::string title = manager()->getTitleByGroupId(m_nGroupId);
     m_titleText = user.empty() ? title : title + "(" + user + ")";
     m_pTitleLabel->setString(title.c_str());
-    engine::Point position;
-    if (m_pLastLabel) {
-        position = m_pLastLabel->getPosition() + engine::Point(0, m_pLastLabel->getContentSize().height);
-    } else if (!m_bIsLastGroup && m_pSeparator) {
-        position = engine::Point(0, m_pSeparator->getContentSize().height);
-    }
-    m_pTitleLabel->setPosition(position);
+    m_pTitleLabel->setPosition(nextLinePosition());
     return m_pTitleLabel->getContentSize();
 }
 

@@ -48,6 +48,7 @@ public:
 
 private:
     engine::LabelTTF* initLabTTF(BuffInfoModel* record);
+    engine::Point nextLinePosition() const;
     void sequencePosOfLab(engine::LabelTTF* label);
     void dynamicInsertContentSize(const engine::Size& size);
     engine::Size finishedGenerateBuffLabs(ChildBuffGroupInfoModel* child);

@@ -16,7 +16,18 @@
 namespace {
 constexpr int kCopperType = 1;
 constexpr int kMunitionType = 2;
-constexpr int kAltarGroup = 1;
+
+// Every record of the tree in walk order: groups, then via ids, then keys ascending.
+template <class Visit> void forEachRecord(BuffViewBaseClass::GroupMap& groups, Visit&& visit) {
+    for (auto& [groupId, group] : groups) {
+        if (!group) continue;
+        for (auto& [viaId, child] : group->getChildBuffGroupInfoModel_Map()) {
+            if (!child) continue;
+            for (auto& [key, record] : child->getBuffInfoModel_Map())
+                if (record) visit(*record);
+        }
+    }
+}
 } // namespace
 
 BuffViewMgr::BuffViewMgr() : m_pScheduler(engine::Director::sharedDirector()->getScheduler()) {}
@@ -52,8 +63,8 @@ BuffViewMgr::RecordList BuffViewMgr::processDataByDict(engine::Dictionary* body)
         if (!row) continue;
         auto number = [row](const char* key) { return row->valueForKey(key)->intValue(); };
         records[static_cast<int>(records.size())] =
-            getBuffModelByInfo(row->valueForKey("BuffUser")->getCString(), number("BuffId"), number("RestTime"),
-                               number("BuffType"), number("BuffSort"), number("ViaId"));
+            getBuffModelByInfo(row->valueForKey("BuffUser")->getCString(), number("BuffId"),
+                               number("RestTime"), number("BuffType"), number("BuffSort"), number("ViaId"));
     }
     return records;
 }
@@ -88,8 +99,8 @@ void BuffViewMgr::add_makeFiffGroup(std::unique_ptr<BuffInfoModel> record) {
     group->addChildGroup(viaId, std::move(record));
 }
 
-void BuffViewMgr::add_NewData(const std::string& buffUser, int buffId, int restTime, int buffType, int buffSort,
-                              int viaId, bool refresh) {
+void BuffViewMgr::add_NewData(const std::string& buffUser, int buffId, int restTime, int buffType,
+                              int buffSort, int viaId, bool refresh) {
     startTimeClock();
     add_makeFiffGroup(getBuffModelByInfo(buffUser, buffId, restTime, buffType, buffSort, viaId));
     checkIsShowBuffIconAtMainUI();
@@ -123,20 +134,13 @@ void BuffViewMgr::endTimeClock() {
 void BuffViewMgr::updateRestTime(float) {
     // Collect first: nothing leaves the tree while it is walked.
     std::vector<BuffInfoModel*> expired;
-    for (auto& [groupId, group] : m_groupMap) {
-        if (!group) continue;
-        for (auto& [viaId, child] : group->getChildBuffGroupInfoModel_Map()) {
-            if (!child) continue;
-            for (auto& [key, record] : child->getBuffInfoModel_Map()) {
-                if (!record) continue;
-                const int left = record->getRestTime() - 1;
-                if (left > 0)
-                    record->setRestTime(left);
-                else
-                    expired.push_back(record.get());
-            }
-        }
-    }
+    forEachRecord(m_groupMap, [&expired](BuffInfoModel& record) {
+        const int left = record.getRestTime() - 1;
+        if (left > 0)
+            record.setRestTime(left);
+        else
+            expired.push_back(&record);
+    });
     const bool changed = !expired.empty();
     for (BuffInfoModel* record : expired)
         deleteBuffInfoModel(record);
@@ -231,14 +235,9 @@ float BuffViewMgr::get_Munition_EffectValueByBuffId(int buffId, int buffType) co
 
 float BuffViewMgr::totalOf(float (BuffViewMgr::*value)(int, int) const) {
     float sum = 0;
-    for (auto& [groupId, group] : m_groupMap) {
-        if (!group) continue;
-        for (auto& [viaId, child] : group->getChildBuffGroupInfoModel_Map()) {
-            if (!child) continue;
-            for (auto& [key, record] : child->getBuffInfoModel_Map())
-                if (record) sum += (this->*value)(record->getBuffId(), record->getBuffType());
-        }
-    }
+    forEachRecord(m_groupMap, [&](BuffInfoModel& record) {
+        sum += (this->*value)(record.getBuffId(), record.getBuffType());
+    });
     return sum;
 }
 

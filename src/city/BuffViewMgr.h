@@ -50,10 +50,11 @@ public:
     // New records of the body's "BuffInfo" rows, keyed 0 ... n-1 in row order (rows that are not
     // dictionaries are skipped).
     RecordList processDataByDict(engine::Dictionary* body);
-    static std::unique_ptr<BuffInfoModel> getBuffModelByInfo(const std::string& buffUser, int buffId, int restTime,
-                                                             int buffType, int buffSort, int viaId);
-    static void initNewBuffInfo(const std::string& buffUser, int buffId, int restTime, int buffType, int buffSort,
-                                int viaId, BuffInfoModel* record);
+    static std::unique_ptr<BuffInfoModel> getBuffModelByInfo(const std::string& buffUser, int buffId,
+                                                             int restTime, int buffType, int buffSort,
+                                                             int viaId);
+    static void initNewBuffInfo(const std::string& buffUser, int buffId, int restTime, int buffType,
+                                int buffSort, int viaId, BuffInfoModel* record);
     // Files one record into the tree, making its group and child group when missing.
     void add_makeFiffGroup(std::unique_ptr<BuffInfoModel> record);
     void add_NewData(const std::string& buffUser, int buffId, int restTime, int buffType, int buffSort,

@@ -60,16 +60,16 @@ QuickFun* QuickFun::create() {
 QuickFun* QuickFun::openQuickFun() {
     QuickFun* menu = create();
     if (!menu) return nullptr;
-    panels()->PopUpView(menu, menu->getLanguage(kTitleKey, nullptr, nullptr), kViewId, nullptr, 0, 0, 0, nullptr,
-                        true, 45, false, false);
+    panels()->PopUpView(menu, menu->getLanguage(kTitleKey, nullptr, nullptr), kViewId, nullptr, 0, 0, 0,
+                        nullptr, true, 45, false, false);
     menu->NewindexTask();
     return menu;
 }
 
 QuickFun::QuickFun() {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    m_openLevels = {{kRecruit, 1}, {kFormation, 1}, {kTreasure, player->getBaoWuOpenLevel()},
-                    {kSealedBooks, 1}, {kScience, 1}, {kGenerals, 1}};
+    m_openLevels = {{kRecruit, 1},     {kFormation, 1}, {kTreasure, player->getBaoWuOpenLevel()},
+                    {kSealedBooks, 1}, {kScience, 1},   {kGenerals, 1}};
     m_candidates = {kSealedBooks, kScience, kGenerals};
     m_entries = {kRecruit, kFormation};
     if (player->getLevel() >= m_openLevels[kTreasure]) m_entries.push_back(kTreasure);
@@ -102,8 +102,8 @@ bool QuickFun::initView() {
         const engine::Size area = m_pListArea->getContentSize();
         const engine::Point position =
             panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pListArea->getPosition();
-        m_pTable = ZZ_TableView::createTableView(engine::Rect(0, 0, area.width, area.height), position, kCellTag,
-                                                 engine::kScrollViewDirectionHorizontal,
+        m_pTable = ZZ_TableView::createTableView(engine::Rect(0, 0, area.width, area.height), position,
+                                                 kCellTag, engine::kScrollViewDirectionHorizontal,
                                                  engine::kTableViewFillTopDown);
         if (m_pTable) {
             m_pListArea->addChild(m_pTable);
@@ -255,7 +255,8 @@ void QuickFun::openFormation() {
     tab->setCloseCallBackFun(embattle, callfunc_selector(EmbattleView::closeEmbattleview));
     int index = 0;
     const int buildType = taskGuide()->getNumbyTag("t_buildtype");
-    if (taskGuide()->getNumbyTag("markflag") == 100 && taskGuide()->getNumbyTag("t_tag") == 102 && buildType >= 1)
+    if (taskGuide()->getNumbyTag("markflag") == 100 && taskGuide()->getNumbyTag("t_tag") == 102 &&
+        buildType >= 1)
         index = buildType - 1;
     // A guide value naming no tab shows the first one.
     if (index >= kFormationTabs) index = 0;

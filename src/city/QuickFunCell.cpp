@@ -32,8 +32,9 @@ bool QuickFunCell::init() {
     m_pLower = m_pRoot->getChildByTag(kLowerTag);
     SystemStyle* style = Singleton<SystemStyle>::instance();
     for (int which : {0, 1}) {
-        if (!getEntry(which)) engine::log("QuickFunCell: %s has no entry with tag %d", kLayoutFile,
-                                          which == 0 ? kUpperTag : kLowerTag);
+        if (!getEntry(which))
+            engine::log("QuickFunCell: %s has no entry with tag %d", kLayoutFile,
+                        which == 0 ? kUpperTag : kLowerTag);
         style->setDefaultFont(getNameLabel(which), -1, kNameColour, kFont);
     }
     const engine::Size size = m_pRoot->getContentSize();
@@ -93,6 +94,7 @@ void QuickFunCell::fillEntry(engine::Node* entry, int id) {
     }
     if (engine::LabelTTF* name = dynamic_cast<engine::LabelTTF*>(entry->getChildByTag(kNameTag))) {
         const std::string key = "quickFun" + std::to_string(id - 1);
-        name->setString(Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr).c_str());
+        name->setString(
+            Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr).c_str());
     }
 }

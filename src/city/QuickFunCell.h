@@ -37,13 +37,15 @@ public:
     static std::string getPicturePath(int number);
 
     engine::Node* getRoot() const { return m_pRoot; }
-    engine::Node* getEntry(int which) const { return which == 0 ? m_pUpper : which == 1 ? m_pLower : nullptr; }
+    engine::Node* getEntry(int which) const {
+        return which == 0 ? m_pUpper : which == 1 ? m_pLower : nullptr;
+    }
     engine::LabelTTF* getNameLabel(int which) const;
 
 private:
     void fillEntry(engine::Node* entry, int id);
 
-    static constexpr std::array<int, 15> kPictures = {42,   7,    1001, 40,  1002, 20,   21,  104,
+    static constexpr std::array<int, 15> kPictures = {42,   7,    1001, 40,   1002, 20, 21,  104,
                                                       1003, 1007, 107,  1004, 1005, 25, 1006};
     engine::Node* m_pRoot = nullptr; // a child
     engine::Node* m_pUpper = nullptr;

@@ -39,10 +39,11 @@ int TaskIndexController::getNumbyTag(const std::string& key) const {
     return it == m_state.end() ? 0 : it->second;
 }
 
-void TaskIndexController::updateTaskData(int flag, int buildType, int tag, int tabTag, int markFlag, int buildId,
-                                         int zhanyiTag) {
-    m_state = {{"t_flag", flag},     {"t_buildtype", buildType}, {"t_tag", tag},        {"tabtag", tabTag},
-               {"markflag", markFlag}, {"BuildId", buildId},     {"zhanyitag", zhanyiTag}};
+void TaskIndexController::updateTaskData(int flag, int buildType, int tag, int tabTag, int markFlag,
+                                         int buildId, int zhanyiTag) {
+    m_state = {{"t_flag", flag},        {"t_buildtype", buildType}, {"t_tag", tag},
+               {"tabtag", tabTag},      {"markflag", markFlag},     {"BuildId", buildId},
+               {"zhanyitag", zhanyiTag}};
 }
 
 void TaskIndexController::setButtonPos(const engine::Point& point, int, int handKind, engine::Node*) {

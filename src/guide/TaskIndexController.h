@@ -44,7 +44,8 @@ public:
     // "zhanyitag"); 0 when never written.
     int getNumbyTag(const std::string& key) const;
     // Writes all seven state values; seven zeros clear the guided task.
-    void updateTaskData(int flag, int buildType, int tag, int tabTag, int markFlag, int buildId, int zhanyiTag);
+    void updateTaskData(int flag, int buildType, int tag, int tabTag, int markFlag, int buildId,
+                        int zhanyiTag);
     void setTempValue(int value) { m_tempValue = value; }
     int getTempValue() const { return m_tempValue; }
     void setRequire(int value) { m_require = value; }

@@ -2,13 +2,13 @@
 // buff button and the open panel it drives, the queries other features ask, push "214" over the
 // loopback game connection, and its release with the city.
 #include "city/BuffViewMgr.h"
+#include "city/CityAssetsTest.h"
 #include "city/MainUI.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "support/NetTest.h"
-#include "city/CityAssetsTest.h"
 #include "widgets/XCustomButton.h"
 
 #include <gtest/gtest.h>
@@ -72,8 +72,8 @@ protected:
             mgr()->updateRestTime(1.0f);
     }
     XCustomButton* button() {
-        XCustomButton* b = XCustomButton::createWithFilePath(nullptr, nullptr, "1024_768/buildfunction/func_42.png",
-                                                             "", "", 0);
+        XCustomButton* b = XCustomButton::createWithFilePath(nullptr, nullptr,
+                                                             "1024_768/buildfunction/func_42.png", "", "", 0);
         scene->addChild(b);
         b->setEnabled(false);
         b->setVisible(false);
@@ -95,7 +95,9 @@ TEST_F(BuffViewMgrTest, RowsAreGroupedBySortThenViaAndALaterBuffIdTakesTheEarlie
          "2/1:0=5@30(C) 1=6@20(B) "},
         {"two sources in one group", {{"", 1, 5, 1, 3, 2}, {"", 2, 6, 1, 3, 1}}, "3/1:0=2@6() 3/2:0=1@5() "},
         {"groups ascending", {{"x", 7, 9, 1, 4, 1}, {"y", 8, 9, 1, 1, 1}}, "1/1:0=8@9(y) 4/1:0=7@9(x) "},
-        {"same buff id in two sources", {{"", 5, 1, 1, 1, 1}, {"", 5, 2, 1, 1, 2}}, "1/1:0=5@1() 1/2:0=5@2() "},
+        {"same buff id in two sources",
+         {{"", 5, 1, 1, 1, 1}, {"", 5, 2, 1, 1, 2}},
+         "1/1:0=5@1() 1/2:0=5@2() "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -107,8 +109,14 @@ TEST_F(BuffViewMgrTest, RowsAreGroupedBySortThenViaAndALaterBuffIdTakesTheEarlie
 TEST_F(BuffViewMgrTest, MissingKeysReadAsZeroAndRowsThatAreNoDictionariesAreSkipped) {
     mgr()->loadData(json(R"({"BuffInfo":[{"BuffId":"4","RestTime":"9"},7,"text",[1]]})"));
     EXPECT_EQ(treeOf(mgr()), "0/0:0=4@9() ");
-    BuffInfoModel* record = mgr()->getBuffGroupInfoModel_Map().at(0)->getChildBuffGroupInfoModel_Map().at(0)
-                                ->getBuffInfoModel_Map().at(0).get();
+    BuffInfoModel* record = mgr()
+                                ->getBuffGroupInfoModel_Map()
+                                .at(0)
+                                ->getChildBuffGroupInfoModel_Map()
+                                .at(0)
+                                ->getBuffInfoModel_Map()
+                                .at(0)
+                                .get();
     EXPECT_EQ(record->getBuffType(), 0);
     EXPECT_EQ(record->getBuffSort(), -1);
     for (const char* body : {R"({})", R"({"BuffInfo":"none"})", R"({"BuffInfo":[]})"}) {
@@ -291,7 +299,11 @@ TEST_F(BuffViewMgrTest, TextsComeFromTheBuffTableAndTheLanguageSection) {
 
 TEST_F(BuffViewMgrTest, CopperAndMunitionBonusesSumTheTableValuesOfTheirBuffType) {
     // Table values: buff 4 is 0.2, buff 8 is 0.4, buff 1 is 0.05.
-    load({{"", 4, 9, 1, 1, 1}, {"", 8, 9, 1, 2, 1}, {"", 1, 9, 2, 3, 1}, {"", 99, 9, 1, 3, 2}, {"", 5, 9, 3, 4, 1}});
+    load({{"", 4, 9, 1, 1, 1},
+          {"", 8, 9, 1, 2, 1},
+          {"", 1, 9, 2, 3, 1},
+          {"", 99, 9, 1, 3, 2},
+          {"", 5, 9, 3, 4, 1}});
     EXPECT_FLOAT_EQ(mgr()->getTotal_Copper(), 0.6f);
     EXPECT_FLOAT_EQ(mgr()->getTotal_Munition(), 0.05f);
     EXPECT_FLOAT_EQ(mgr()->get_Copper_EffectValueByBuffId(4, 2), 0.0f);

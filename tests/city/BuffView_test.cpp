@@ -109,7 +109,8 @@ TEST_F(BuffViewTest, EachRecordIsALineTheFirstLowestWithItsDescription) {
     EXPECT_STREQ(lines[1]->getString(), BuffViewMgr::kMissingDescription);
     EXPECT_STREQ(lines[2]->getString(), "增益说明5");
     for (size_t i = 1; i < lines.size(); ++i)
-        EXPECT_FLOAT_EQ(lines[i]->getPositionY(), lines[i - 1]->getPositionY() + lines[i - 1]->getContentSize().height);
+        EXPECT_FLOAT_EQ(lines[i]->getPositionY(),
+                        lines[i - 1]->getPositionY() + lines[i - 1]->getContentSize().height);
     // Wrapped to the block width.
     EXPECT_FLOAT_EQ(lines[0]->getDimensions().width, BuffViewGroup::kWidth);
 }
@@ -122,8 +123,10 @@ TEST_F(BuffViewTest, TitlesShowTheGroupAloneUntilTheCountdownThenUserAndTimeLeft
     const Case cases[] = {{"Lord", "增益来源2(Lord)(01:01:01)"}, {"", "增益来源2(01:01:01)"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);
-        mgr()->loadData(json(std::string(R"({"BuffInfo":[{"BuffUser":"x","BuffId":1,"RestTime":9000,"BuffSort":2,"ViaId":1},)") +
-                             R"({"BuffUser":")" + c.user + R"(","BuffId":2,"RestTime":3663,"BuffSort":2,"ViaId":1}]})"));
+        mgr()->loadData(
+            json(std::string(
+                     R"({"BuffInfo":[{"BuffUser":"x","BuffId":1,"RestTime":9000,"BuffSort":2,"ViaId":1},)") +
+                 R"({"BuffUser":")" + c.user + R"(","BuffId":2,"RestTime":3663,"BuffSort":2,"ViaId":1}]})"));
         BuffView* view = open();
         mgr()->updateRestTime(1); // the rebuild after the load
         BuffViewGroup* block = view->getBlocks().at(0);
@@ -139,7 +142,7 @@ TEST_F(BuffViewTest, TimeTextsUpToADayAndBeyond) {
         int seconds;
         const char* text;
     };
-    const Case cases[] = {{0, "00:00:00"},        {3661, "01:01:01"},     {86400, "24:00:00"},
+    const Case cases[] = {{0, "00:00:00"},     {3661, "01:01:01"},  {86400, "24:00:00"},
                           {86401, "1天00:00"}, {90061, "1天01:01"}, {200000, "2天07:33"}};
     for (const Case& c : cases)
         EXPECT_EQ(BuffViewGroup::convertTime(c.seconds), c.text) << c.seconds;
@@ -221,9 +224,10 @@ TEST_F(BuffViewTest, AFirstBuildWithNothingLeavesThePanelEmptyAndAPanelOutliving
 }
 
 TEST_F(BuffViewTest, ALayoutWithoutItsBackgroundIsLoggedAndThePanelStillWorks) {
-    writeTempFile("1024_768/CCB960_640/BuffView.ccbi",
-                  R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)"
-                  R"(<key>class</key><string>Node</string><key>size</key><string>{100,100}</string></dict></plist>)");
+    writeTempFile(
+        "1024_768/CCB960_640/BuffView.ccbi",
+        R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>)"
+        R"(<key>class</key><string>Node</string><key>size</key><string>{100,100}</string></dict></plist>)");
     engine::FileUtils::sharedFileUtils()->setSearchPaths({tempDir(), std::string(VELMO_ASSETS) + "/"});
     add("", 1, 100, 1, 1);
     WeakPtr<BuffView> view(open());

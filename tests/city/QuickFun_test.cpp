@@ -15,8 +15,8 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "recruit/GeneralsRecruited.h"
-#include "resources/LanguageManager.h"
 #include "recruit/sealedNewBook.h"
+#include "resources/LanguageManager.h"
 #include "support/TouchTap.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
@@ -53,7 +53,7 @@ TEST_F(QuickFunTest, ColumnsAndTheBottomRowFollowTheNumberOfEntries) {
     struct Case {
         int entries, columns, offset;
     };
-    const Case cases[] = {{0, 0, 4}, {1, 1, 4}, {2, 2, 4}, {4, 4, 4},  {5, 4, 4},
+    const Case cases[] = {{0, 0, 4}, {1, 1, 4}, {2, 2, 4},  {4, 4, 4},  {5, 4, 4},
                           {8, 4, 4}, {9, 5, 5}, {10, 5, 5}, {11, 6, 6}, {12, 6, 6}};
     for (const Case& c : cases) {
         EXPECT_EQ(QuickFun::columnCount(c.entries), c.columns) << c.entries;
@@ -111,7 +111,7 @@ TEST_F(QuickFunTest, PicturesByEntryIdAndIdsOutsideTheTable) {
     struct Case {
         int id, number;
     };
-    const Case cases[] = {{101, 42}, {102, 7}, {103, 1001}, {1, 40}, {2, 1002}, {11, 25}, {12, 1006},
+    const Case cases[] = {{101, 42},   {102, 7},  {103, 1001}, {1, 40},  {2, 1002}, {11, 25},  {12, 1006},
                           {115, 1006}, {201, 42}, {215, 1006}, {13, -1}, {100, -1}, {116, -1}, {-1, -1}};
     for (const Case& c : cases)
         EXPECT_EQ(QuickFunCell::getPictureNumber(c.id), c.number) << c.id;
@@ -144,7 +144,8 @@ TEST_F(QuickFunTest, ATapOpensTheEntryUnderTheFingerAndAHiddenEntryIsNeverHit) {
     testsupport::tap(2, worldAnchor(menu->getLogoByType(2)));
     stepFrames(1, 0.0f);
     EXPECT_EQ(panels()->getPanelById(QuickFun::kViewId), nullptr);
-    EXPECT_NE(dynamic_cast<BarracksNewScience*>(panels()->getPanelById(BarracksNewScience::kViewId)), nullptr);
+    EXPECT_NE(dynamic_cast<BarracksNewScience*>(panels()->getPanelById(BarracksNewScience::kViewId)),
+              nullptr);
 }
 
 TEST_F(QuickFunTest, EachEntryClosesTheMenuAndOpensItsPanel) {
@@ -152,8 +153,9 @@ TEST_F(QuickFunTest, EachEntryClosesTheMenuAndOpensItsPanel) {
     scene->addChild(hub);
     Singleton<Global>::instance()->setBuildLayerController(hub);
     int treasureOpens = 0;
-    BuildLayerController::setViewOpener(BuildLayerController::kTreasureViewId,
-                                        [&](BuildLayerController*, int, int, int, Object*) { ++treasureOpens; });
+    BuildLayerController::setViewOpener(
+        BuildLayerController::kTreasureViewId,
+        [&](BuildLayerController*, int, int, int, Object*) { ++treasureOpens; });
     struct Case {
         int column, tag;
         int viewId; // 0: no panel of the manager
@@ -177,9 +179,10 @@ TEST_F(QuickFunTest, EachEntryClosesTheMenuAndOpensItsPanel) {
         if (c.viewId) {
             EXPECT_NE(panels()->getPanelById(c.viewId), nullptr);
             EXPECT_EQ(panels()->getIsShowView(), c.viewId);
-            const std::string title = c.titleKey ? Singleton<LanguageManager>::instance()->getLanguageByKey(
-                                                       c.titleKey, nullptr, nullptr)
-                                                 : std::string();
+            const std::string title =
+                c.titleKey
+                    ? Singleton<LanguageManager>::instance()->getLanguageByKey(c.titleKey, nullptr, nullptr)
+                    : std::string();
             EXPECT_EQ(panels()->getTitleById(c.viewId), title);
         }
     }
@@ -203,7 +206,8 @@ TEST_F(QuickFunTest, TheFormationOpensOnTheTabTheTaskGuideNames) {
     struct Case {
         int markflag, tag, buildType, tab;
     };
-    const Case cases[] = {{0, 0, 0, 0}, {100, 102, 2, 1}, {100, 102, 1, 0}, {100, 101, 2, 0}, {100, 102, 5, 0}};
+    const Case cases[] = {
+        {0, 0, 0, 0}, {100, 102, 2, 1}, {100, 102, 1, 0}, {100, 101, 2, 0}, {100, 102, 5, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.markflag << "/" << c.tag << "/" << c.buildType);
         panels()->removeAllView();
@@ -226,12 +230,12 @@ TEST_F(QuickFunTest, TheGuideMarksLandOnTheirEntryOrNowhere) {
     NewIndexController* newGuide = Singleton<NewIndexController>::instance();
     struct Case {
         int level, progress, step, markflag, tag;
-        int maskOn;  // entry id the mask is centred on, 0 none
-        int handOn;  // entry id the task hand is on, 0 none
+        int maskOn; // entry id the mask is centred on, 0 none
+        int handOn; // entry id the task hand is on, 0 none
         int kind;
     };
     const Case cases[] = {
-        {1, 0, 1, 0, 0, 101, 0, 1},     {12, 22, 14, 0, 0, 1, 0, 6}, {1, 0, 14, 0, 0, 0, 0, 0},
+        {1, 0, 1, 0, 0, 101, 0, 1},     {12, 22, 14, 0, 0, 1, 0, 6},  {1, 0, 14, 0, 0, 0, 0, 0},
         {1, 0, 0, 100, 102, 0, 102, 0}, {1, 0, 0, 100, 103, 0, 0, 0}, {12, 22, 0, 100, 11, 0, 11, 0},
     };
     for (const Case& c : cases) {

@@ -24,8 +24,9 @@ BuffInfoModel* ChildBuffGroupInfoModel::checkBuffInfoModelById(int buffId) const
 
 void ChildBuffGroupInfoModel::delete_BuffIndoModel(BuffInfoModel* record) {
     if (!record) return;
-    engine::log("ChildBuffGroupInfoModel::delete_BuffIndoModel m_buffInfoModel_Map.size()=%ld pInfo->getId()=%d",
-                static_cast<long>(m_buffInfoModel_Map.size()), record->getId());
+    engine::log(
+        "ChildBuffGroupInfoModel::delete_BuffIndoModel m_buffInfoModel_Map.size()=%ld pInfo->getId()=%d",
+        static_cast<long>(m_buffInfoModel_Map.size()), record->getId());
     auto it = m_buffInfoModel_Map.find(record->getId());
     if (it != m_buffInfoModel_Map.end() && it->second.get() == record) m_buffInfoModel_Map.erase(it);
 }
