@@ -135,9 +135,10 @@ void BuffViewMgr::updateRestTime(float) {
     // Collect first: nothing leaves the tree while it is walked.
     std::vector<BuffInfoModel*> expired;
     forEachRecord(m_groupMap, [&expired](BuffInfoModel& record) {
-        const int left = record.getRestTime() - 1;
-        if (left > 0)
-            record.setRestTime(left);
+        // One second off; a record with one second or less left goes (compared first, so that no
+        // server value can overflow).
+        if (record.getRestTime() > 1)
+            record.setRestTime(record.getRestTime() - 1);
         else
             expired.push_back(&record);
     });

@@ -126,6 +126,11 @@ TEST_F(BuffViewMgrTest, MissingKeysReadAsZeroAndRowsThatAreNoDictionariesAreSkip
     }
     mgr()->loadData(nullptr);
     EXPECT_TRUE(mgr()->getBuffGroupInfoModel_Map().empty());
+    // Out-of-range times saturate; the lowest one still goes on the first tick.
+    mgr()->loadData(json(
+        R"({"BuffInfo":[{"BuffId":1,"RestTime":"-99999999999"},{"BuffId":2,"RestTime":"99999999999"}]})"));
+    ticks(1);
+    EXPECT_EQ(treeOf(mgr()), "0/0:1=2@2147483646() ");
 }
 
 TEST_F(BuffViewMgrTest, TheFlatChildListRunsByGroupThenVia) {
