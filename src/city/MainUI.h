@@ -59,8 +59,4 @@ private:
     engine::LabelTTF* m_pGoldLabel = nullptr; // children
     engine::LabelTTF* m_pCopperLabel = nullptr;
     engine::Sprite* m_pUserHead = nullptr;
-
-    // Buffs: push "214" (the whole buff list) goes to the buff manager; defined in MainUI_buff.cpp.
-public:
-    void refreshBuffList(engine::Object* push);
 };

@@ -46,6 +46,7 @@ public:
     // Writes all seven state values; seven zeros clear the guided task.
     void updateTaskData(int flag, int buildType, int tag, int tabTag, int markFlag, int buildId,
                         int zhanyiTag);
+    void setNumbyTag(const std::string& key, int value) { m_state[key] = value; }
     void setTempValue(int value) { m_tempValue = value; }
     int getTempValue() const { return m_tempValue; }
     void setRequire(int value) { m_require = value; }

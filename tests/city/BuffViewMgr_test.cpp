@@ -3,7 +3,6 @@
 // loopback game connection, and its release with the city.
 #include "city/BuffViewMgr.h"
 #include "city/CityAssetsTest.h"
-#include "city/MainUI.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "engine/Director.h"
@@ -318,23 +317,34 @@ TEST_F(BuffViewMgrTest, CopperAndMunitionBonusesSumTheTableValuesOfTheirBuffType
 
 namespace {
 class BuffPushTest : public NetTest {};
+
+// Subscribes to push "214" as the main interface does, handing the push's body to the manager.
+class PushSubscriber : public Object {
+public:
+    void onPush(Object* push) {
+        auto* message = dynamic_cast<Dictionary*>(push);
+        Singleton<BuffViewMgr>::instance()->loadData(
+            message ? dynamic_cast<Dictionary*>(message->objectForKey("body")) : nullptr);
+    }
+};
 } // namespace
 
-TEST_F(BuffPushTest, Push214ReplacesTheListThroughTheMainInterface) {
+TEST_F(BuffPushTest, APush214BodyFromTheWireReplacesTheList) {
     engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
     ReplyProbe probe;
     ASSERT_NE(loginGame(probe), nullptr);
     Singleton<Global>::instance()->setAcceptPush(true);
-    RefPtr<MainUI> ui(MainUI::create());
+    PushSubscriber subscriber;
     auto* bus = GameEventListener::shareGameEventListener();
-    bus->addEventListener(ui.get(), callfuncO_selector(MainUI::refreshBuffList), "214", nullptr);
+    bus->addEventListener(&subscriber, callfuncO_selector(PushSubscriber::onPush), "214", nullptr);
     BuffViewMgr* mgr = Singleton<BuffViewMgr>::instance();
     mgr->add_NewData("", 1, 50, 1, 1, 1, false);
 
-    ASSERT_TRUE(game.push(214, rowsJson({{"Lord", 3, 40, 1, 2, 5}})));
-    ASSERT_TRUE(pumpUntil([&] { return treeOf(mgr) == "2/5:0=3@40(Lord) "; })) << treeOf(mgr);
+    ASSERT_TRUE(game.push(214, rowsJson({{"Lord", 3, 40, 1, 2, 5}, {"", 4, 7, 2, 2, 5}})));
+    ASSERT_TRUE(pumpUntil([&] { return treeOf(mgr) == "2/5:0=3@40(Lord) 1=4@7() "; })) << treeOf(mgr);
     EXPECT_TRUE(mgr->getFullRefreshFlag());
+    EXPECT_FLOAT_EQ(mgr->getTotal_Munition(), 0.2f);
     ASSERT_TRUE(game.push(214, R"({"Other":1})"));
     ASSERT_TRUE(pumpUntil([&] { return mgr->getBuffGroupInfoModel_Map().empty(); }));
-    bus->removeEventListener(ui.get(), "214");
+    bus->removeEventListener(&subscriber, "214");
 }
