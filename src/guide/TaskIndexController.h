@@ -7,16 +7,15 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "engine/Geometry.h"
 #include "engine/Object.h"
+
+#include <map>
+#include <string>
 
 namespace engine {
 class Node;
 }
-
-#include "engine/Geometry.h"
-
-#include <map>
-#include <string>
 
 class TaskIndexController : public Singleton<TaskIndexController>, public engine::Object {
 public:
