@@ -149,3 +149,9 @@ void BuildLayerController::openView(engine::Dictionary* params, int, int, engine
     }
     openViewByViewId(operation, viewId, params->valueForKey("buildingId")->intValue(), 0, params);
 }
+
+// --- quick menu: the treasure panel ------------------------------------------------------------------------
+
+void BuildLayerController::openNewTreasure(int first, int second, int) {
+    openViewByViewId(0, kTreasureViewId, first, second, nullptr);
+}

@@ -50,6 +50,10 @@ public:
     void removeButtomMenuItem();
     void setButtomBtnType(int type, engine::Node* building);
     int getButtomBtnType() const { return m_buttomBtnType; }
+    // Quick menu: the treasure panel.
+    static constexpr int kTreasureViewId = 152;
+    // Opens the treasure panel (view 152) through its opener.
+    void openNewTreasure(int first, int second, int third);
 
 private:
     int m_buttomBtnType = 0;

@@ -174,3 +174,21 @@ void NewIndexController::setNewIndexPos1(const engine::Point& point, const char*
     m_pointerDirection = direction;
     m_pointerTipId = textNumber;
 }
+
+// --- quick menu: which guide-opened entries show, and taking the guide's marks off ------------------------
+
+std::vector<int> NewIndexController::getQuickOpenList(const std::vector<int>& candidates) {
+    std::vector<int> open;
+    engine::Dictionary* rows = guideRows();
+    if (!rows) return open;
+    const int progress = Singleton<PlayerInfo>::instance()->getGuideProcessId();
+    for (int candidate : candidates) {
+        for (engine::DictElement* e : *rows) {
+            auto* row = dynamic_cast<engine::Dictionary*>(e->getObject());
+            if (!row || row->valueForKey("OpenFunc")->intValue() != candidate) continue;
+            if (row->valueForKey("GuideProcessId")->intValue() <= progress) open.push_back(candidate);
+            break;
+        }
+    }
+    return open;
+}

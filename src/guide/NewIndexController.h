@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Dictionary;
@@ -85,6 +86,11 @@ public:
     void setNewIndexPos1(const engine::Point& point, const char* text, engine::Object* target, int direction,
                          int textNumber, int, int);
     int getPointerDirection() const { return m_pointerDirection; }
+
+    // Quick menu: which guide-opened entries show, and taking the guide's marks off.
+    // Those candidates, in their order, whose function the guide file opens ("OpenFunc") at a step
+    // ("GuideProcessId") the player's guide progress has reached.
+    std::vector<int> getQuickOpenList(const std::vector<int>& candidates);
 
 private:
     engine::Dictionary* guideRows();

@@ -37,13 +37,22 @@ int TaskIndexController::getNumbyTag(const std::string& key) const {
     return it == m_marks.end() ? 0 : it->second;
 }
 
+// --- quick menu: the task guide's state ---------------------------------------------------------------------
+
+void TaskIndexController::updateTaskData(int flag, int buildType, int tag, int tabTag, int markFlag,
+                                         int buildId, int zhanyiTag) {
+    m_marks = {{"t_flag", flag},        {"t_buildtype", buildType}, {"t_tag", tag},
+               {"tabtag", tabTag},      {"markflag", markFlag},     {"BuildId", buildId},
+               {"zhanyitag", zhanyiTag}};
+}
+
 void TaskIndexController::setButtonPos(const engine::Point& point, int buildType, int handKind,
                                        engine::Node*) {
     engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
     if (!guide) return;
     if (guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
     engine::Node* hand = engine::Node::create();
-    hand->setPosition(point);
+    hand->setPosition(guide->convertToNodeSpace(point));
     guide->addChild(hand, 1, kTaskHandTag);
     m_handBuildType = buildType;
     m_handKind = handKind;

@@ -51,6 +51,14 @@ public:
     // for buildType. The hand's look joins with the rest of the task guide.
     void setButtonPos(const engine::Point& point, int buildType, int handKind, engine::Node* parent);
     int getHandBuildType() const { return m_handBuildType; }
+    // Quick menu: the task guide's state and its pointing hand.
+    // Writes all seven state values; seven zeros clear the guided task.
+    void updateTaskData(int flag, int buildType, int tag, int tabTag, int markFlag, int buildId,
+                        int zhanyiTag);
+    void setTempValue(int value) { m_tempValue = value; }
+    int getTempValue() const { return m_tempValue; }
+    void setRequire(int value) { m_require = value; }
+    int getRequire() const { return m_require; }
     int getHandKind() const { return m_handKind; }
 
 private:
@@ -61,5 +69,8 @@ private:
     int m_updates = 0;
     std::map<std::string, int> m_marks;
     int m_handBuildType = 0;
+    // Quick menu: the task guide's state and its pointing hand.
+    int m_tempValue = 0;
+    int m_require = 0;
     int m_handKind = 0;
 };

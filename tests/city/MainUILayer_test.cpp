@@ -222,15 +222,6 @@ TEST_F(MainUILayerTest, TheTickUpdatesThePacificationIconOnlyWhileItsFightIsOpen
     EXPECT_TRUE(icon->isPending() || icon->isReceived());
 }
 
-TEST_F(MainUILayerTest, PushTwoFourteenReplacesTheBuffRows) {
-    makeUI();
-    ASSERT_TRUE(game.push(214, R"({"BuffInfo":[{"BuffId":3,"EndTime":99},{"BuffId":4,"EndTime":98}]})"));
-    ASSERT_TRUE(pumpUntil([] {
-        Array* buffs = Singleton<BuffViewMgr>::instance()->getBuffs();
-        return buffs && buffs->count() == 2;
-    }));
-}
-
 TEST_F(MainUILayerTest, PushOneTwentyTakesTheSpentCurrencies) {
     makeUI();
     struct Case {

@@ -17,6 +17,8 @@ const PanelRegistry::Table& PanelRegistry::all() {
         // The top bar's neighbours.
         registerCityPanelsTopUI(t);
         registerCityMenusPromptsPanels(t);
+        // Quick menu and buffs.
+        registerCityPanelsBuffsQuick(t);
         return t;
     }();
     return table;

@@ -49,5 +49,7 @@ void registerCityPanelsEntries(PanelRegistry::Table& table);
 void registerCityPanelsTopUI(PanelRegistry::Table& table);
 // The award prompt's panels: 334, 355, 401.
 void registerCityMenusPromptsPanels(PanelRegistry::Table& table);
+// Quick menu and buffs: the quick menu, 600.
+void registerCityPanelsBuffsQuick(PanelRegistry::Table& table);
 
 } // namespace testsupport
