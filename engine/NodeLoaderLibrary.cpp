@@ -1,5 +1,6 @@
 #include "engine/NodeLoaderLibrary.h"
 
+#include "engine/LabelBMFontLoader.h"
 #include "engine/LabelTTF.h"
 #include "engine/LabelTTFLoader.h"
 #include "engine/LayerColor.h"
@@ -68,6 +69,7 @@ NodeLoaderLibrary::NodeLoaderLibrary() {
     m_builtIns["LayerColor"] = LayerColorLoader::create();
     m_builtIns["Sprite"] = SpriteLoader::create();
     m_builtIns["LabelTTF"] = LabelTTFLoader::create();
+    m_builtIns["LabelBMFont"] = LabelBMFontLoader::create();
     m_builtIns["Scale9Sprite"] = Scale9SpriteLoader::create();
     registerBuiltIns();
 }

@@ -11,6 +11,8 @@
 class EffectLayer : public engine::Layer {
 public:
     static EffectLayer* create();
+    // Removes every child, with clean-up, before the layer goes.
+    ~EffectLayer() override;
 
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;

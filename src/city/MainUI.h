@@ -48,7 +48,25 @@ public:
     void callfunctionTips();
     int getOtherMoneyRequests() const { return m_otherMoneyRequests; }
 
+    // City start: the refresh calls the city scene makes once its layers stand (MainUI_cityStart.cpp),
+    // each recorded until the interface's entries join.
+    void glimAction();
+    // The task icon's state: 2 a finished mission waits, 1 otherwise.
+    void iconAction(int state);
+    void StopTaskVissual(bool stop, int missionFinish);
+    void openTargetSystem();
+    int getGlimCount() const { return m_glimCount; }
+    int getTaskIconState() const { return m_taskIconState; }
+    int getTaskVisualStops() const { return m_taskVisualStops; }
+    int getTargetSystemOpens() const { return m_targetSystemOpens; }
+
 private:
+    // City start (MainUI_cityStart.cpp).
+    int m_glimCount = 0;
+    int m_taskIconState = 0;
+    int m_taskVisualStops = 0;
+    int m_targetSystemOpens = 0;
+
     std::string m_name;
     int m_camp = 0;
     std::map<int, bool> m_flashing;

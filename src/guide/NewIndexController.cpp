@@ -2,6 +2,7 @@
 
 #include "engine/UserDefault.h"
 
+#include "config/TaskCfg.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
@@ -10,9 +11,15 @@
 #include "engine/Node.h"
 #include "engine/PropertyList.h"
 #include "engine/String.h"
+#include "guide/TaskDialog.h"
+#include "guide/TaskIndexController.h"
+#include "guide/model/TaskListModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/Shade.h"
+
+#include <string>
 
 engine::Dictionary* NewIndexController::guideRows() {
     if (!m_pGuideRows) {
@@ -115,4 +122,47 @@ void NewIndexController::UpdateUserdefault() {
     for (int i = 1; i <= 6; ++i)
         settings->setIntegerForKey((prefix + "hand" + std::to_string(i)).c_str(), 0);
     settings->flush();
+}
+
+TaskCfg* NewIndexController::getActivityNew(int step, int state) {
+    engine::Dictionary* rows = guideRows();
+    if (!rows) return nullptr;
+    const int wanted = state == 1 ? step + 1 : step;
+    auto* row = dynamic_cast<engine::Dictionary*>(rows->objectForKey(std::to_string(wanted)));
+    if (!row) return nullptr;
+    if (row->valueForKey("TriggerType")->intValue() != 0 || row->valueForKey("TriggerValue")->intValue() != 0)
+        return nullptr;
+    auto* record = new TaskCfg();
+    record->autorelease();
+    record->setTaskCfg(row);
+    return record;
+}
+
+void NewIndexController::resetNewIndex(int step, int state) {
+    updateNewTask(step, state);
+    const int dialogueStep = state == 1 ? step + 1 : step;
+    if (Singleton<TaskListModel>::instance()->getNewIndexDlgById(dialogueStep)->count() > 0)
+        TaskDialog::create();
+}
+
+void NewIndexController::updateUserDefault(int) {
+    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    for (const char* flag : {"hand1", "hand2", "hand3", "hand4", "hand5", "hand6", "isCompleted"})
+        settings->setIntegerForKey((prefix + flag).c_str(), 1);
+    settings->flush();
+}
+
+void NewIndexController::removeAllTaskandNew() {
+    Singleton<PopUpViewManager>::instance()->removeAllView();
+    removeGuideChild(kGuideMaskTag);
+    removeNewIndex();
+    Singleton<TaskIndexController>::instance()->removeTaskHand();
+    resetNewIndex(m_newTaskProcessid, m_newTaskProcessidStare);
+}
+
+void NewIndexController::finishdlgCallBack10(engine::Object*) {
+    if (Singleton<PlayerInfo>::instance()->getLevel() > kLeftoverPointerMaxLevel) return;
+    if (Singleton<TaskIndexController>::instance()->getFistDlalogue() != 0) return;
+    ++m_taskIconPointings;
 }

@@ -17,6 +17,7 @@ namespace engine {
 class Dictionary;
 class Node;
 } // namespace engine
+class TaskCfg;
 
 class NewIndexController : public Singleton<NewIndexController>, public engine::Object {
 public:
@@ -57,8 +58,27 @@ public:
     // For players up to level 15 who finished the guide, with a guide layer: takes the leftover pointer.
     void removeTaskIndex();
 
+    // --- the city's start (what the city scene asks of the guide) ------------------------------------
+    // The guide row of the step (of step + 1 for state 1) as a new auto-released record, when the row
+    // exists and both its "TriggerType" and "TriggerValue" are 0; else null.
+    TaskCfg* getActivityNew(int step, int state);
+    // Stores the step and state, then opens the new-task dialogue (on the dialogue layer) when the
+    // step's dialogue rows (of step + 1 for state 1) are not empty.
+    void resetNewIndex(int step, int state);
+    // Marks the hand hints done: 1 under the account prefix followed by "hand1" to "hand6" and
+    // "isCompleted", flushed. The step does not change what is written.
+    void updateUserDefault(int step);
+    // Closes every panel, takes the guide's mask, pointers and the task hand away and resumes the
+    // current guide step.
+    void removeAllTaskandNew();
+    // After a dialogue: for a player of level 15 or less without a running first dialogue, points the
+    // guide at the main interface's task icon; counted until the task icon joins.
+    void finishdlgCallBack10(engine::Object* sender);
+    int getTaskIconPointings() const { return m_taskIconPointings; }
+
 private:
     engine::Dictionary* guideRows();
+    int m_taskIconPointings = 0;
 
     engine::RefPtr<engine::Dictionary> m_pGuideRows;
     int m_newTaskProcessid = 0;

@@ -31,3 +31,28 @@ void TaskIndexController::removeTaskHand() {
     engine::Layer* guide = global->getGuideLayer();
     if (guide && guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
 }
+
+void TaskIndexController::removeAndUpdate() {
+    ++m_updates;
+    removeTaskHand();
+    m_state.clear();
+}
+
+int TaskIndexController::getNumbyTag(const std::string& key) const {
+    auto it = m_state.find(key);
+    return it == m_state.end() ? 0 : it->second;
+}
+
+void TaskIndexController::setNumbyTag(const std::string& key, int value) {
+    m_state[key] = value;
+}
+
+void TaskIndexController::setButtonPos(const engine::Point& point, int, int handKind, engine::Node* parent) {
+    if (!parent) parent = Singleton<Global>::instance()->getGuideLayer();
+    if (!parent) return;
+    if (parent->getChildByTag(kTaskHandTag)) parent->removeChildByTag(kTaskHandTag, true);
+    engine::Node* hand = engine::Node::create();
+    hand->setPosition(point);
+    parent->addChild(hand, 1, kTaskHandTag);
+    m_handKind = handKind;
+}

@@ -7,9 +7,16 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "engine/Geometry.h"
 #include "engine/Object.h"
 
+#include <map>
+
 #include <string>
+
+namespace engine {
+class Node;
+}
 
 class TaskIndexController : public Singleton<TaskIndexController>, public engine::Object {
 public:
@@ -22,7 +29,7 @@ public:
     // The panel frame asks the guide to drop its tab marker when a panel closes; the manager asks for a
     // refresh when one of the task guide's panels closes. Counted until the task guide's hand joins.
     void removeTableTag() { ++m_tableTagDrops; }
-    void removeAndUpdate() { ++m_updates; }
+    void removeAndUpdate();
     int getTableTagDrops() const { return m_tableTagDrops; }
     int getUpdates() const { return m_updates; }
 
@@ -32,8 +39,23 @@ public:
     // present.
     void removeTaskHand();
 
+    // The first-dialogue flag: set while a first dialogue of the city keeps the guide's pointers back.
+    int getFistDlalogue() const { return m_fistDlalogue; }
+    void setFistDlalogue(int flag) { m_fistDlalogue = flag; }
+    // An integer of the task guide's state ("markflag", "t_tag", "t_buildtype"; 0 when not set).
+    int getNumbyTag(const std::string& key) const;
+    void setNumbyTag(const std::string& key, int value);
+    // Places the guide's pointing hand of that kind at point on parent (Global's guide layer without
+    // one), replacing an earlier one (tag 201).
+    void setButtonPos(const engine::Point& point, int buildType, int handKind, engine::Node* parent);
+    int getHandKind() const { return m_handKind; }
+
 private:
     void informServerTaskFinishBack(engine::Object* reply);
+
+    std::map<std::string, int> m_state;
+    int m_fistDlalogue = 0;
+    int m_handKind = 0;
 
     int m_tableTagDrops = 0;
     int m_updates = 0;

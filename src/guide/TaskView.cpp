@@ -1,0 +1,11 @@
+#include "guide/TaskView.h"
+
+#include "engine/Create.h"
+
+TaskView* TaskView::create() {
+    return engine::create<TaskView>(&TaskView::init);
+}
+
+void TaskView::updateTaskList(engine::Array* ids) {
+    m_pFinished = ids ? static_cast<engine::Array*>(ids->copy()) : engine::Array::create();
+}

@@ -1,0 +1,5 @@
+#include "rewards/ImproveAbilityTip.h"
+
+ImproveAbilityTip::ImproveAbilityTip() {
+    init();
+}
