@@ -55,6 +55,12 @@ public:
     // "123": the guide's activity step.
     void showActivityNewIndex(engine::Object* push);
 
+    // The guide's resume, the start's first step: from the player's guide step p and state s, the guide
+    // keeps (p, s), moves on to (p + 1, 0) when the activity row of state 1 has dialogue rows for p + 1,
+    // or goes to (4, 0) from (3, 1) and to (0, 0) from anything else without an activity row for state 0
+    // or 1.
+    void resumeGuide();
+
     // Steps of the post-login sequence, also callable on their own.
     void showWellRecievedPanel();
     // Whether the target system is due; opens it when the guide and the level allow.
@@ -87,8 +93,6 @@ private:
     void initUI();
     // Builds the overlay layers and subscribes the pushes.
     void initCityScene();
-    // The guide's resume before the layers are built.
-    void resumeGuide();
     // The first post-login panel: the well-received prompt or the feature tip.
     void showFirstLoginPanel();
     void showLoginNotice();
