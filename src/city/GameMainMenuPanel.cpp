@@ -48,6 +48,7 @@ void GameMainMenuPanel::initView() {
         Singleton<PopUpViewManager>::instance()->openCcbiFile("GameMenuPanel.ccbi", "", nullptr, nullptr);
     if (m_pLayoutRoot) {
         m_pListArea = m_pLayoutRoot->getChildByTag(1);
+        setContentSize(m_pLayoutRoot->getContentSize());
         addChild(m_pLayoutRoot);
     }
     m_upper = {10, 6, 3, 0};

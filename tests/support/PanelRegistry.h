@@ -40,5 +40,7 @@ void registerPromptPanels(PanelRegistry::Table& table);
 void registerServerPanels(PanelRegistry::Table& table);
 // The account windows: 231, 232.
 void registerAccountPanels(PanelRegistry::Table& table);
+// The city scene's panels: 79, 240, 331, 353.
+void registerCityScenePanels(PanelRegistry::Table& table);
 
 } // namespace testsupport
