@@ -1,17 +1,12 @@
 // A started city (the map, the main interface, the overlay layers, the buff manager with a few timed
 // buffs) stepped over 600 frames of 1/60 s, as the frame loop runs it: the cost of one frame of the city
 // at rest. The city is built once on the sample assets; each iteration steps 600 frames.
-#include "buildings/BuildLayerController.h"
 #include "city/BuffViewMgr.h"
-#include "city/CityScene.h"
-#include "city/NewCityLayer.h"
-#include "core/Global.h"
-#include "core/base/GameEventListener.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "net/base/CJsonReader.h"
+#include "tests/support/StartedCity.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,16 +18,8 @@ constexpr int kFrames = 600;
 
 void startCity() {
     engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
+    testsupport::startCity();
     engine::Director* director = engine::Director::sharedDirector();
-    director->runWithScene(CityScene::scene());
-    director->step(0);
-    Global* global = Singleton<Global>::instance();
-    if (NewCityLayer* map = global->getCityMapLayer(); map && !global->getBuildLayerController()) {
-        BuildLayerController* hub = BuildLayerController::create();
-        map->addChild(hub);
-        global->setBuildLayerController(hub);
-    }
-    GameEventListener::shareGameEventListener()->dispatcherEvent("CITY_SCENE_SWITCH_OVER", nullptr);
     // A few timed buffs, as a login reply brings them.
     engine::RefPtr<engine::Object> buffs = CJsonReader::CJsonToObject(
         R"({"BuffInfo":[{"BuffId":"1","EndTime":"1700003600","Type":"1"},)"

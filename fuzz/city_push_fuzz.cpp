@@ -5,19 +5,16 @@
 // byte of an input picks the push, the rest is the body's JSON text (a text that does not parse is sent
 // as a push without a body). Whatever the body, nothing crashes, the city stays started and every
 // layer stays published.
-#include "buildings/BuildLayerController.h"
 #include "city/CityScene.h"
-#include "city/NewCityLayer.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
-#include "core/base/SingletonRegistry.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
+#include "tests/support/StartedCity.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -43,24 +40,10 @@ struct City {
     std::vector<std::string> pushes;
 };
 
-// A new started city on the sample assets, with a building hub on its map as the map makes one.
+// A new started city on the sample assets and the pushes it listens to.
 City startCity() {
-    engine::Director* director = engine::Director::sharedDirector();
-    engine::Scene* scene = CityScene::scene();
-    if (director->getRunningScene())
-        director->replaceScene(scene);
-    else
-        director->runWithScene(scene);
-    director->step(0);
-    Global* global = Singleton<Global>::instance();
-    if (NewCityLayer* map = global->getCityMapLayer(); map && !global->getBuildLayerController()) {
-        BuildLayerController* hub = BuildLayerController::create();
-        map->addChild(hub);
-        global->setBuildLayerController(hub);
-    }
-    GameEventListener::shareGameEventListener()->dispatcherEvent("CITY_SCENE_SWITCH_OVER", nullptr);
     City city;
-    city.scene = global->getCityScene();
+    city.scene = testsupport::startCity();
     for (const std::string& name : GameEventListener::shareGameEventListener()->subscribedNames())
         if (isPush(name)) city.pushes.push_back(name);
     check(city.scene && city.scene->isStarted() && !city.pushes.empty());

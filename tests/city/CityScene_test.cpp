@@ -328,11 +328,9 @@ TEST_F(CityPushTest, ItemCountsAndTheGuideStepComeFromTheirPushes) {
 }
 
 TEST_F(CitySceneTest, TheMatchPushGoesToTheBuildingHubOfTheMap) {
-    CityScene* city = runCity();
-    BuildLayerController* hub = BuildLayerController::create();
-    global()->getCityMapLayer()->addChild(hub);
-    global()->setBuildLayerController(hub);
-    switchOver();
+    CityScene* city = testsupport::startCity(true);
+    BuildLayerController* hub = global()->getBuildLayerController();
+    ASSERT_NE(hub, nullptr);
     ASSERT_TRUE(bus()->checkMonitorExist(hub, "901"));
     RefPtr<Dictionary> message =
         pushOf(R"({"opt_id":901,"body":{"opUser":{"UserLevel":"31","NickName":"Lu Bu","UserIcon":"4"}}})");

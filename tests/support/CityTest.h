@@ -5,11 +5,9 @@
 
 #include "city/CityScene.h"
 #include "core/Global.h"
-#include "core/base/GameEventListener.h"
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Scene.h"
 #include "support/CoreTest.h"
+#include "support/StartedCity.h"
 
 #include <string>
 
@@ -24,24 +22,8 @@ protected:
     void writeResource(const std::string& relative, const std::string& content) {
         writeTempFile("front/1024_768/" + relative, content);
     }
-    // Runs a new city scene (one frame, dt 0); its layer.
-    CityScene* runCity() {
-        engine::Director* director = engine::Director::sharedDirector();
-        engine::Scene* scene = CityScene::scene();
-        if (director->getRunningScene())
-            director->replaceScene(scene);
-        else
-            director->runWithScene(scene);
-        director->step(0);
-        return Singleton<Global>::instance()->getCityScene();
-    }
-    // What the outgoing scene announces when it has left the stage.
-    static void switchOver() {
-        GameEventListener::shareGameEventListener()->dispatcherEvent("CITY_SCENE_SWITCH_OVER", nullptr);
-    }
-    CityScene* startCity() {
-        CityScene* city = runCity();
-        switchOver();
-        return city;
-    }
+    // A new running city (one frame, dt 0), and one that has started; without a hub on the map.
+    CityScene* runCity() { return testsupport::runCity(); }
+    static void switchOver() { testsupport::switchOver(); }
+    CityScene* startCity() { return testsupport::startCity(false); }
 };
