@@ -16,6 +16,7 @@ public:
     void setMsg(int kind, int id);
     int getTipsType() const { return m_tipsType; }
     int getTipsId() const { return m_tipsId; }
+    MainUI* getMainUI() const { return m_pMainUI; }
 
 private:
     MainUI* m_pMainUI = nullptr;

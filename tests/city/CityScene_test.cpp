@@ -420,6 +420,8 @@ TEST_F(CityLoginPanelsTest, TheFeatureTipFollowsALoginWhenItsConditionsHold) {
         global()->getPopupLayer()->getChildByTag(PopUpViewManager::kFunctionTipTag));
     EXPECT_EQ(tip->getTipsType(), 1);
     EXPECT_EQ(tip->getTipsId(), 7);
+    // Made by the city with no main interface.
+    EXPECT_EQ(tip->getMainUI(), nullptr);
     EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->getShowFunTip());
     EXPECT_FALSE(player()->getFunctionTipsState());
 }

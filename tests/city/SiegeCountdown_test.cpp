@@ -135,7 +135,9 @@ TEST_F(SiegeCountdownTest, ALayoutWithoutItsNodesIsLoggedAndTheCountRunsOn) {
     EXPECT_EQ(countdown->getCountdownText(), "1");
 }
 
-TEST(SiegeCountdownReplyTest, TheReadingTimeComesFromTheBody) {
+class SiegeCountdownReplyTest : public CoreTest {};
+
+TEST_F(SiegeCountdownReplyTest, TheReadingTimeComesFromTheBody) {
     RefPtr<Dictionary> reply = RefPtr<Dictionary>::adopt(new Dictionary());
     EXPECT_EQ(SiegeCountdown::getTimetoReadthetable(nullptr), 0);
     EXPECT_EQ(SiegeCountdown::getTimetoReadthetable(reply.get()), 0);
