@@ -2,6 +2,7 @@
 // buffs) stepped over 600 frames of 1/60 s, as the frame loop runs it: the cost of one frame of the city
 // at rest. The city is built once on the sample assets; each iteration steps 600 frames.
 #include "city/BuffViewMgr.h"
+#include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
