@@ -365,9 +365,8 @@ TEST_F(HeadlessRunTest, TheAutoLoginGoesFromTheIntroIntoTheCityByItself) {
 
     std::size_t at = out.find("  view: IntroLayer");
     ASSERT_NE(at, std::string::npos) << out;
-    for (const char* next :
-         {"  view: QuickLoginView", "  touch: login button", "scene: LoginLayer", "  view: CityScene",
-          "  event: GAME_START_EVENT"}) {
+    for (const char* next : {"  view: QuickLoginView", "  touch: login button", "scene: LoginLayer",
+                             "  view: CityScene", "  event: GAME_START_EVENT"}) {
         at = out.find(next, at);
         ASSERT_NE(at, std::string::npos) << next << "\n" << out;
     }
