@@ -63,6 +63,8 @@ protected:
     virtual bool acceptReply(int flag) { return true; }
     virtual void afterReply() {}
     virtual void toRegistration() = 0;
+    // Beside the panel base's close veto of the same name.
+    using BaseView::showTip;
     void showTip(const char* key);
     engine::LabelTTF* styleCaption(int tag, const char* key);
 
