@@ -15,6 +15,8 @@
 #include "resources/LanguageManager.h"
 
 #include <map>
+#include "city/SiegeCountdown.h"
+#include "core/base/TimerManager.h"
 
 namespace {
 std::map<int, BuildLayerController::ViewOpener>& openers() {
@@ -154,4 +156,52 @@ void BuildLayerController::openView(engine::Dictionary* params, int, int, engine
 
 void BuildLayerController::openNewTreasure(int first, int second, int) {
     openViewByViewId(0, kTreasureViewId, first, second, nullptr);
+}
+
+// --- the city scene's calls ----------------------------------------------------------------------------
+
+void BuildLayerController::addSlaveTime() {
+    if (m_slaveEndTime <= Singleton<TimerManager>::instance()->getServerTime()) return;
+    Singleton<TimerManager>::instance()->addTimerObjectForKey(
+        this, callfuncO_selector(BuildLayerController::getSlaveRelation));
+}
+
+void BuildLayerController::getSlaveRelation(engine::Object*) {
+    if (m_slaveEndTime > Singleton<TimerManager>::instance()->getServerTime()) return;
+    Singleton<TimerManager>::instance()->removeTimerObjectForKey(
+        this, callfuncO_selector(BuildLayerController::getSlaveRelation));
+    Singleton<CitySocket>::instance()->sendWithType(kSlaveRelationType, this,
+                                                    callfuncO_selector(BuildLayerController::onSlaveRelation),
+                                                    nullptr, nullptr);
+}
+
+void BuildLayerController::MatchPushCallBack(engine::Object* push) {
+    engine::log("BuildLayerController: match found");
+    auto* message = dynamic_cast<engine::Dictionary*>(push);
+    auto* body = message ? dynamic_cast<engine::Dictionary*>(message->objectForKey("body")) : nullptr;
+    if (!body || body->count() == 0) return;
+    auto* user = dynamic_cast<engine::Dictionary*>(body->objectForKey("opUser"));
+    if (user) {
+        m_matchUserLevel = user->valueForKey("UserLevel")->intValue();
+        m_matchNickName = user->valueForKey("NickName")->getString();
+        m_matchUserIcon = user->valueForKey("UserIcon")->intValue();
+    }
+    Singleton<CitySocket>::instance()->sendWithType(
+        kMatchConfirmType, this, callfuncO_selector(BuildLayerController::UpdatePvpCallBack), nullptr,
+        nullptr);
+}
+
+// The confirmation's answer changes nothing here; the match itself arrives from the battle server.
+void BuildLayerController::UpdatePvpCallBack(engine::Object*) {}
+
+// The vassal relation's refresh joins with the vassal panels.
+void BuildLayerController::onSlaveRelation(engine::Object*) {}
+
+void BuildLayerController::isCountingDown(int seconds, const std::string& attackerName) {
+    engine::Layer* top = Singleton<Global>::instance()->getTopLayer();
+    if (!top) return;
+    SiegeCountdown* countdown = SiegeCountdown::create();
+    if (!countdown) return;
+    countdown->callTimer(seconds, attackerName);
+    top->addChild(countdown);
 }

@@ -10,6 +10,7 @@
 #include "engine/Layer.h"
 
 #include <functional>
+#include <string>
 
 namespace engine {
 class Dictionary;
@@ -86,6 +87,33 @@ private:
 
     engine::WeakPtr<NewBuilding> m_pSelectedBuilding;
     engine::WeakPtr<NewCityBottomBtn> m_pBuildMenu;
+public:
+    // --- the city scene's calls --------------------------------------------------------------------
+    static constexpr int kMatchConfirmType = 91069;
+    static constexpr int kSlaveRelationType = 15128;
+    // The end of the player's hold time (server seconds, 0 for none). While it lies in the future,
+    // addSlaveTime registers the one-second check of the vassal relation with TimerManager; once it is
+    // reached the check unregisters and sends 15128.
+    void setSlaveEndTime(int serverSeconds) { m_slaveEndTime = serverSeconds; }
+    void addSlaveTime();
+    void getSlaveRelation(engine::Object* sender);
+    // Push "901", a match found: a push whose body has entries keeps the "opUser" "UserLevel",
+    // "NickName" and "UserIcon" and sends 91069.
+    void MatchPushCallBack(engine::Object* push);
+    int getMatchUserLevel() const { return m_matchUserLevel; }
+    const std::string& getMatchNickName() const { return m_matchNickName; }
+    int getMatchUserIcon() const { return m_matchUserIcon; }
+    // The siege countdown of seconds naming the attacker, on Global's top layer; nothing without one.
+    void isCountingDown(int seconds, const std::string& attackerName);
+
+private:
+    void UpdatePvpCallBack(engine::Object* reply);
+    void onSlaveRelation(engine::Object* reply);
+
+    int m_slaveEndTime = 0;
+    int m_matchUserLevel = 0;
+    std::string m_matchNickName;
+    int m_matchUserIcon = 0;
     int m_toolBarShows = 0;
     int m_roleMenuShows = 0;
 };

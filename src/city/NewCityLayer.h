@@ -12,6 +12,12 @@ public:
     static NewCityLayer* create(bool ownCity);
     bool isOwnCity() const { return m_bOwnCity; }
 
+    // City start: the buildings' names are shown again once the city's layers stand; counted until the
+    // buildings join the map.
+    void resetBuildName() { ++m_buildNameResets; }
+    int getBuildNameResets() const { return m_buildNameResets; }
+
 private:
     bool m_bOwnCity = true;
+    int m_buildNameResets = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/UserDefault.h"
 
+#include "config/TaskCfg.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
@@ -13,9 +14,15 @@
 #include "engine/Value.h"
 #include "net/CitySocket.h"
 #include "guide/TaskIndexController.h"
+#include "guide/TaskDialog.h"
+#include "guide/TaskIndexController.h"
+#include "guide/model/TaskListModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/Shade.h"
+
+#include <string>
 
 engine::Dictionary* NewIndexController::guideRows() {
     if (!m_pGuideRows) {
@@ -134,14 +141,6 @@ std::string NewIndexController::informServerbyIndex(int step) {
     return Singleton<CitySocket>::instance()->sendWithType(kGuideStepRequest, this, nullptr, params, nullptr);
 }
 
-void NewIndexController::updateUserDefault(int step) {
-    if (step < 3 || step > 8) return;
-    const std::string key =
-        Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "hand" + std::to_string(step - 2);
-    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
-    settings->setIntegerForKey(key.c_str(), 1);
-    settings->flush();
-}
 
 // --- the feature tip's follow-up -------------------------------------------------------------------
 
@@ -192,3 +191,40 @@ std::vector<int> NewIndexController::getQuickOpenList(const std::vector<int>& ca
     }
     return open;
 }
+TaskCfg* NewIndexController::getActivityNew(int step, int state) {
+    engine::Dictionary* rows = guideRows();
+    if (!rows) return nullptr;
+    const int wanted = state == 1 ? step + 1 : step;
+    auto* row = dynamic_cast<engine::Dictionary*>(rows->objectForKey(std::to_string(wanted)));
+    if (!row) return nullptr;
+    if (row->valueForKey("TriggerType")->intValue() != 0 || row->valueForKey("TriggerValue")->intValue() != 0)
+        return nullptr;
+    auto* record = new TaskCfg();
+    record->autorelease();
+    record->setTaskCfg(row);
+    return record;
+}
+
+void NewIndexController::resetNewIndex(int step, int state) {
+    updateNewTask(step, state);
+    const int dialogueStep = state == 1 ? step + 1 : step;
+    if (Singleton<TaskListModel>::instance()->getNewIndexDlgById(dialogueStep)->count() > 0)
+        TaskDialog::create();
+}
+
+void NewIndexController::updateUserDefault(int) {
+    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    for (const char* flag : {"hand1", "hand2", "hand3", "hand4", "hand5", "hand6", "isCompleted"})
+        settings->setIntegerForKey((prefix + flag).c_str(), 1);
+    settings->flush();
+}
+
+void NewIndexController::removeAllTaskandNew() {
+    Singleton<PopUpViewManager>::instance()->removeAllView();
+    removeGuideChild(kGuideMaskTag);
+    removeNewIndex();
+    Singleton<TaskIndexController>::instance()->removeTaskHand();
+    resetNewIndex(m_newTaskProcessid, m_newTaskProcessidStare);
+}
+

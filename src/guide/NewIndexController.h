@@ -21,6 +21,7 @@ namespace engine {
 class Dictionary;
 class Node;
 } // namespace engine
+class TaskCfg;
 
 class NewIndexController : public Singleton<NewIndexController>, public engine::Object {
 public:
@@ -67,9 +68,6 @@ public:
     // Reports a finished guide step to the game server (13006 {"GuideProcessId": step}); the reply is
     // not read. Returns the request key ("" when nothing was sent).
     std::string informServerbyIndex(int step);
-    // Marks the per-account guide flag of a step in the stored settings: steps 3 to 8 are "hand1" to
-    // "hand6"; other steps have no flag.
-    void updateUserDefault(int step);
 
     // Feature tip: the guide's follow-up after a dialog closes. A player of level 15 or less whose task
     // guide is not in its first dialogue is to be pointed at the main interface's task icon; counted
@@ -91,6 +89,20 @@ public:
     // Those candidates, in their order, whose function the guide file opens ("OpenFunc") at a step
     // ("GuideProcessId") the player's guide progress has reached.
     std::vector<int> getQuickOpenList(const std::vector<int>& candidates);
+
+    // --- the city's start (what the city scene asks of the guide) ------------------------------------
+    // The guide row of the step (of step + 1 for state 1) as a new auto-released record, when the row
+    // exists and both its "TriggerType" and "TriggerValue" are 0; else null.
+    TaskCfg* getActivityNew(int step, int state);
+    // Stores the step and state, then opens the new-task dialogue (on the dialogue layer) when the
+    // step's dialogue rows (of step + 1 for state 1) are not empty.
+    void resetNewIndex(int step, int state);
+    // Marks the hand hints done: 1 under the account prefix followed by "hand1" to "hand6" and
+    // "isCompleted", flushed. The step does not change what is written.
+    void updateUserDefault(int step);
+    // Closes every panel, takes the guide's mask, pointers and the task hand away and resumes the
+    // current guide step.
+    void removeAllTaskandNew();
 
 private:
     engine::Dictionary* guideRows();

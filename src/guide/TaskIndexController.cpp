@@ -57,3 +57,9 @@ void TaskIndexController::setButtonPos(const engine::Point& point, int buildType
     m_handBuildType = buildType;
     m_handKind = handKind;
 }
+
+void TaskIndexController::removeAndUpdate() {
+    ++m_updates;
+    removeTaskHand();
+    m_marks.clear();
+}

@@ -12,6 +12,7 @@
 #include "engine/Object.h"
 
 #include <map>
+
 #include <string>
 
 namespace engine {
@@ -29,7 +30,7 @@ public:
     // The panel frame asks the guide to drop its tab marker when a panel closes; the manager asks for a
     // refresh when one of the task guide's panels closes. Counted until the task guide's hand joins.
     void removeTableTag() { ++m_tableTagDrops; }
-    void removeAndUpdate() { ++m_updates; }
+    void removeAndUpdate();
     int getTableTagDrops() const { return m_tableTagDrops; }
     int getUpdates() const { return m_updates; }
 
@@ -65,6 +66,8 @@ private:
     int m_fistDlalogue = 0;
     void informServerTaskFinishBack(engine::Object* reply);
 
+    int m_handKind = 0;
+
     int m_tableTagDrops = 0;
     int m_updates = 0;
     std::map<std::string, int> m_marks;
@@ -72,5 +75,4 @@ private:
     // Quick menu: the task guide's state and its pointing hand.
     int m_tempValue = 0;
     int m_require = 0;
-    int m_handKind = 0;
 };

@@ -15,3 +15,7 @@ bool TaskView::init() {
     setContentSize(engine::Size());
     return true;
 }
+
+void TaskView::updateTaskList(engine::Array* ids) {
+    m_pFinished = ids ? static_cast<engine::Array*>(ids->copy()) : engine::Array::create();
+}

@@ -4,6 +4,7 @@
 // list itself and its cells join this same class. Main thread only.
 #pragma once
 
+#include "engine/Array.h"
 #include "ui/BaseView.h"
 
 class TaskView : public BaseView {
@@ -15,7 +16,11 @@ public:
     // Without content yet the panel has no size of its own.
     bool init() override;
     void refresh();
+    // ids: the finished mission ids of push "102"; kept as a copy (null: none).
+    void updateTaskList(engine::Array* ids);
+    engine::Array* getFinishedIds() const { return m_pFinished.get(); }
 
 private:
     void onTaskList(engine::Object* reply) {}
+    engine::RefPtr<engine::Array> m_pFinished;
 };

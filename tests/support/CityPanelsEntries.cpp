@@ -46,8 +46,6 @@ void registerCityPanelsEntries(PanelRegistry::Table& table) {
         {169, "daily tasks", [] { return static_cast<BaseView*>(DailyTask::create()); }, 0, 0, "dailyTask",
          true, [](BaseView* p) { static_cast<DailyTask*>(p)->refresh(); }},
         {330, "activities hub", &hub, 0, 0, "huodonggongneng", false, nullptr},
-        {331, "sign-in", [] { return static_cast<BaseView*>(SignIn_New::create()); }, 4, 4, "gainGroundT2",
-         false, nullptr},
         {336, "online lottery", [] { return static_cast<BaseView*>(LotteryOL::create()); }, 0, 0,
          "fulimianban", false, nullptr},
         {346, "gallery", [] { return static_cast<BaseView*>(Gallery::create()); }, 0, 0, "ActivitiesName10",

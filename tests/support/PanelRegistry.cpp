@@ -19,6 +19,8 @@ const PanelRegistry::Table& PanelRegistry::all() {
         registerCityMenusPromptsPanels(t);
         // Quick menu and buffs.
         registerCityPanelsBuffsQuick(t);
+        // The city scene's panels.
+        registerCityScenePanels(t);
         return t;
     }();
     return table;

@@ -51,5 +51,7 @@ void registerCityPanelsTopUI(PanelRegistry::Table& table);
 void registerCityMenusPromptsPanels(PanelRegistry::Table& table);
 // Quick menu and buffs: the quick menu, 600.
 void registerCityPanelsBuffsQuick(PanelRegistry::Table& table);
+// The city scene's panels: 79, 240, 331, 353.
+void registerCityScenePanels(PanelRegistry::Table& table);
 
 } // namespace testsupport
