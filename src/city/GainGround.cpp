@@ -15,6 +15,8 @@ bool GainGround::initWithAnchor(engine::Node* anchor) {
     const engine::Size size = anchor ? anchor->getContentSize() : engine::Size();
     m_fCellWidth = size.width / 4;
     m_fCellHeight = size.height;
+    // The row takes the room of the strip it stands in.
+    setContentSize(size);
     return true;
 }
 

@@ -144,8 +144,6 @@ public:
     void stopTargSysAction();
     void setCharPoint(engine::Object* value);
 
-    // Whether the player has a new-function tip waiting (set by the feature that unlocks it).
-    void setHasFunctionTip(bool pending) { m_hasFunctionTip = pending; }
     // With a tip waiting: puts the function tip (tag -12345) into the popup layer and tells the panel
     // manager, which removes it when the next panel opens. Nothing without a popup layer.
     void callfunctionTips();
@@ -246,7 +244,6 @@ private:
 
     std::string m_name;
     int m_camp = 0;
-    bool m_hasFunctionTip = false;
 
     // --- task icon, treasure box, welfare entries and boss entries (MainUI_tasks.cpp) ---------------
 public:

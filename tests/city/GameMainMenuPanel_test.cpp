@@ -117,7 +117,8 @@ TEST_F(GameMainMenuPanelTest, EachEntryClosesTheMenuOpensItsPanelAndThatPanelRet
 TEST_F(GameMainMenuPanelTest, TheFeatureTipEntryAsksTheMainInterfaceForItsTip) {
     MainUI* mainUI = Singleton<Global>::instance()->getMainUI();
     ASSERT_NE(mainUI, nullptr);
-    mainUI->setHasFunctionTip(true);
+    // A tip announced by the server.
+    Singleton<Global>::instance()->setTipsId(1);
     testsupport::tap(1, iconPoint(0, 1));
     EXPECT_FALSE(open(GameMainMenuPanel::kViewId));
     EXPECT_EQ(Singleton<TaskIndexController>::instance()->getFistDlalogue(), 1);

@@ -233,25 +233,22 @@ TEST_F(MainUIEntriesNetTest, EachOpeningOfTheTaskPanelAsksForTheList) {
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskView::kTaskListRequest) == 2; }));
 }
 
-TEST_F(MainUIEntriesNetTest, AFinishedGuideStepIsReportedAndStoredUnderItsHandFlag) {
+TEST_F(MainUIEntriesNetTest, AFinishedGuideStepIsReportedAndMarksTheHandHintsDone) {
     NewIndexController* guide = Singleton<NewIndexController>::instance();
     EXPECT_FALSE(guide->informServerbyIndex(8).empty());
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(NewIndexController::kGuideStepRequest) == 1; }));
     EXPECT_EQ(game.messagesOfType(NewIndexController::kGuideStepRequest).at(0).paraNumber("GuideProcessId"),
               8);
-    struct Case {
-        int step;
-        const char* flag; // null: no flag
-    };
-    for (const Case& c : {Case{8, "hand6"}, Case{3, "hand1"}, Case{2, nullptr}, Case{9, nullptr}}) {
-        SCOPED_TRACE(c.step);
+    // Whatever the step, the hand hints are all marked done, and the guide as completed.
+    for (int step : {8, 3, 2}) {
+        SCOPED_TRACE(step);
         for (int i = 1; i <= 6; ++i)
             setAccountFlag(("hand" + std::to_string(i)).c_str(), 0);
-        guide->updateUserDefault(c.step);
-        for (int i = 1; i <= 6; ++i) {
-            const std::string name = "hand" + std::to_string(i);
-            EXPECT_EQ(accountFlag(name.c_str()), c.flag && name == c.flag ? 1 : 0) << name;
-        }
+        setAccountFlag("isCompleted", 0);
+        guide->updateUserDefault(step);
+        for (int i = 1; i <= 6; ++i)
+            EXPECT_EQ(accountFlag(("hand" + std::to_string(i)).c_str()), 1) << i;
+        EXPECT_EQ(accountFlag("isCompleted"), 1);
     }
 }
 

@@ -14,6 +14,9 @@
 #include "city/BuyActionPoint.h"
 #include "city/CityModalPanel.h"
 #include "city/MainUI.h"
+#include "city/BuffViewMgr.h"
+#include "engine/String.h"
+#include "engine/Dictionary.h"
 #include "city/QuickFun.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -188,8 +191,8 @@ TEST_F(MainUIEntriesTest, AnUnansweredVipAskAllowsTheNextAfterItsTimeOut) {
 }
 
 TEST_F(MainUIEntriesTest, TheLordsDialogReplacesWhatTheBottomMenuHolds) {
+    // The lord's menu goes by its tag; the building menu is the hub's own, which it takes away itself.
     bottom->addChild(Node::create(), 0, BuildLayerController::kRoleMenuTag);
-    bottom->addChild(Node::create(), 0, BuildLayerController::kBuildMenuTag);
     ui->clickHeadHD(nullptr);
     ASSERT_EQ(bottom->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<UPLevelDialog*>(bottom->getChildByTag(UPLevelDialog::kTag)), nullptr);
@@ -270,6 +273,19 @@ TEST_F(MainUIEntriesTest, TheBuffListOpensOnceDisablesItsButtonAndMayRemoveItsel
     XCustomButton* button = ui->getBuffBtn();
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(ui->IsShowingBuffView());
+    // One buff to list (an empty list shows nothing).
+    engine::RefPtr<engine::Dictionary> body = engine::Dictionary::create();
+    engine::RefPtr<engine::Array> rows = engine::Array::create();
+    engine::Dictionary* row = engine::Dictionary::create();
+    row->setObject(engine::String::create("Lord"), "BuffUser");
+    row->setObject(engine::Integer::create(3), "BuffId");
+    row->setObject(engine::Integer::create(40), "RestTime");
+    row->setObject(engine::Integer::create(1), "BuffType");
+    row->setObject(engine::Integer::create(2), "BuffSort");
+    row->setObject(engine::Integer::create(5), "ViaId");
+    rows->addObject(row);
+    body->setObject(rows.get(), "BuffInfo");
+    Singleton<BuffViewMgr>::instance()->loadData(body.get());
     ui->openBuffViewPanel();
     BuffView* view = ui->getBuffView();
     ASSERT_NE(view, nullptr);

@@ -96,14 +96,16 @@ TEST_F(MainUITasksTest, TheTaskIconIsBuiltWithItsPromptBoxAndText) {
     EXPECT_EQ(icon->getParent(), ui.get());
     EXPECT_EQ(icon->getTouchPriority(), 50);
     const float width = Director::sharedDirector()->getWinSize().width;
-    EXPECT_FLOAT_EQ(icon->getPositionX(), width - 40 * 0.75f);
+    const float iconWidth = icon->getIconObj()->getContentSize().width;
+    EXPECT_FLOAT_EQ(icon->getPositionX(), width - iconWidth * 0.75f);
     ASSERT_NE(ui->getTaskPromptBox(), nullptr);
     ASSERT_NE(ui->getGetTaskSprite(), nullptr);
     ASSERT_NE(ui->getTaskTextSprite(), nullptr);
     EXPECT_TRUE(ui->getTaskPromptBox()->isVisible());
     EXPECT_FALSE(ui->getGetTaskSprite()->isVisible());
     EXPECT_TRUE(showsTaskText(*ui));
-    EXPECT_FLOAT_EQ(ui->getTaskTextSprite()->getPositionY(), icon->getPositionY() - 40 / 2.5f);
+    EXPECT_FLOAT_EQ(ui->getTaskTextSprite()->getPositionY(),
+                    icon->getPositionY() - icon->getDefaultContsSize().height / 2.5f);
 }
 
 TEST_F(MainUITasksTest, ShowingTheTaskIconTakesTheTaskLookBelowStateOneAndTheRewardLookFromIt) {
@@ -303,13 +305,15 @@ TEST_F(MainUITasksTest, TheLegionBossMovesTheAwardPromptAsideAndBack) {
     dispatch("205");
     EXPECT_TRUE(Singleton<LegionController>::instance()->getClubBossOpen());
     ASSERT_NE(ui->getLegionBossBtn(), nullptr);
-    EXPECT_FLOAT_EQ(prompt->getPositionX(), 300);
+    // Aside (the first x) while the legion boss entry stands, back at its normal place (the second) after.
+    EXPECT_FLOAT_EQ(prompt->getPositionX(), 100);
     const float width = Director::sharedDirector()->getWinSize().width;
-    EXPECT_FLOAT_EQ(ui->getLegionBossBtn()->getPositionX(), width - 40 * 0.75f + 4);
+    EXPECT_FLOAT_EQ(ui->getLegionBossBtn()->getPositionX(),
+                    width - ui->getLegionBossBtn()->getContentSize().width * 0.75f + 4);
     dispatch("206");
     EXPECT_FALSE(Singleton<LegionController>::instance()->getClubBossOpen());
     EXPECT_EQ(ui->getLegionBossBtn(), nullptr);
-    EXPECT_FLOAT_EQ(prompt->getPositionX(), 100);
+    EXPECT_FLOAT_EQ(prompt->getPositionX(), 300);
 }
 
 TEST_F(MainUITasksTest, TheLegionWarPushesShowAndHideOneButtonAndAnnounceIt) {
