@@ -6,6 +6,7 @@
 #include "city/MainCityHooks.h"
 #include "city/MainUI.h"
 #include "core/CityHooks.h"
+#include "core/scenes/GameHooks.h"
 #include "engine/Animate.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
@@ -107,7 +108,8 @@ protected:
         Singleton<Global>::instance()->setMainUI(mainUI);
     }
     void TearDown() override {
-        installCityHooks(nullptr);
+        // Back to the game's hooks, which the tests after this one find installed.
+        installGameHooks();
         ParticleControllerTest::TearDown();
     }
     MainUI* mainUI = nullptr;
