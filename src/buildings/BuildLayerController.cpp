@@ -1,6 +1,9 @@
 #include "buildings/BuildLayerController.h"
 
+#include "buildings/NewBuilding.h"
 #include "core/Global.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
 #include "engine/Create.h"
 #include "engine/Log.h"
 
@@ -44,4 +47,23 @@ void BuildLayerController::openViewByViewId(int operation, int viewId, int first
 void BuildLayerController::removeAllButtomMenuItem() {
     if (engine::Layer* menu = Singleton<Global>::instance()->getBottomMenuLayer())
         menu->removeAllChildrenWithCleanup(true);
+}
+
+// City map: a touched building and the panels its icons open.
+void BuildLayerController::showBuildButtomMenuItem(NewBuilding* building) {
+    m_pSelectedBuilding = building;
+    ++m_buildMenuShows;
+}
+
+void BuildLayerController::openView(engine::Dictionary* params, int, int, engine::SEL_CallFuncO) {
+    if (!params) return;
+    const int operation = params->valueForKey("operateType")->intValue();
+    static constexpr int kAchievementsOperation = 4;
+    static constexpr int kAchievementsViewId = 172;
+    if (operation == kAchievementsOperation) {
+        openViewByViewId(operation, kAchievementsViewId, params->valueForKey("buildingId")->intValue(),
+                         params->valueForKey("viewindex")->intValue(), params);
+        return;
+    }
+    engine::log("BuildLayerController: no panel for operation %d", operation);
 }

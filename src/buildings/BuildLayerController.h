@@ -6,9 +6,15 @@
 // hub of the running city. Main thread only.
 #pragma once
 
+#include "engine/Callback.h"
 #include "engine/Layer.h"
 
 #include <functional>
+
+namespace engine {
+class Dictionary;
+}
+class NewBuilding;
 
 class BuildLayerController : public engine::Layer {
 public:
@@ -35,7 +41,18 @@ public:
     void showRoleButtomMenuItem() { ++m_roleMenuShows; }
     int getRoleMenuShows() const { return m_roleMenuShows; }
 
+    // City map: a touched building. Remembered, and the hub's reaction counted until the per-building
+    // menu joins.
+    void showBuildButtomMenuItem(NewBuilding* building);
+    NewBuilding* getSelectedBuilding() const { return m_pSelectedBuilding.get(); }
+    int getBuildMenuShows() const { return m_buildMenuShows; }
+    // City map: opens a city panel by "operateType" of params (also "buildingId", "viewindex"); so far
+    // operation 4, the achievements (view 172); another is logged and opens nothing.
+    void openView(engine::Dictionary* params, int first, int second, engine::SEL_CallFuncO selector);
+
 private:
+    engine::WeakPtr<NewBuilding> m_pSelectedBuilding;
+    int m_buildMenuShows = 0;
     int m_toolBarShows = 0;
     int m_roleMenuShows = 0;
 };

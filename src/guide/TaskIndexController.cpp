@@ -31,3 +31,9 @@ void TaskIndexController::removeTaskHand() {
     engine::Layer* guide = global->getGuideLayer();
     if (guide && guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
 }
+
+// City map: the task guide's stored values.
+int TaskIndexController::getNumbyTag(const std::string& key) const {
+    auto it = m_numbers.find(key);
+    return it == m_numbers.end() ? 0 : it->second;
+}

@@ -9,6 +9,7 @@
 #include "core/base/Singleton.h"
 #include "engine/Object.h"
 
+#include <map>
 #include <string>
 
 class TaskIndexController : public Singleton<TaskIndexController>, public engine::Object {
@@ -32,7 +33,12 @@ public:
     // present.
     void removeTaskHand();
 
+    // City map: the task guide's stored values by name ("markflag", "t_buildtype", "t_tag"); 0 when unset.
+    int getNumbyTag(const std::string& key) const;
+    void setNumbyTag(const std::string& key, int value) { m_numbers[key] = value; }
+
 private:
+    std::map<std::string, int> m_numbers;
     void informServerTaskFinishBack(engine::Object* reply);
 
     int m_tableTagDrops = 0;

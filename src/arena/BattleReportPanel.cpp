@@ -1,0 +1,13 @@
+#include "arena/BattleReportPanel.h"
+
+#include "arena/BattleReportControl.h"
+#include "engine/Create.h"
+
+BattleReportPanel* BattleReportPanel::create() {
+    return engine::create<BattleReportPanel>();
+}
+
+void BattleReportPanel::initView() {
+    engine::Array* reports = Singleton<BattleReportControl>::instance()->getReports();
+    m_reportCount = reports ? reports->count() : 0;
+}
