@@ -1,10 +1,11 @@
 // NewCityLayer: the city map, a scrollable and zoomable picture of the player's city (or of a friend's
 // city during a visit, made with the main-city flag off) on which the buildings stand.
 //
-// Built from "NewCityLayer.ccbi" ("CCB1024_768/NewCityLayer.ccbi" on a tablet): a background layer
+// Built from "NewCityLayer.ccbi" ("CCB1024_768/NewCityLayer.ccbi" on a tablet): a background layer,
+// anchored at its bottom-left corner (its position is that corner, which the scroll arithmetic assumes),
 // "m_pLayerBg" carrying seventeen building slots, ten gift-box positions "m_pNodeGive1".."10", eight
 // fountains "pengquan1".."8", five waterfalls "pubu1".."5" and the visit box holder "m_pGiveBX". A
-// member the layout lacks is logged (assertion) and left null; every use of a member checks it, so a
+// member the layout lacks is logged and left null (a null or ill-typed one also as an assertion); every use of a member checks it, so a
 // broken layout shows less but never crashes.
 //
 // Touch: a standard (multi-touch) receiver at priority 110. The first finger decides what is hit (own

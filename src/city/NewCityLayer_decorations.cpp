@@ -287,7 +287,7 @@ void NewCityLayer::addGoodWineBtn(int generalId) {
     DianJiangTai* platform = getDianJiangTai(generalId);
     if (!platform) return;
     XSpriteButton* button =
-        XSpriteButton::create("goodWineIcon.png", 1, Singleton<PathManager>::instance()->getPListFilePath("MainUI.plist"),
+        XSpriteButton::create("goodWineIcon.png", 1, "MainUI.plist",
                               this, callfuncO_selector(NewCityLayer::clickGoodWineBtn), false, 0.2f);
     if (!button) return;
     const engine::Rect rect = platform->getBuildRect();
@@ -324,7 +324,7 @@ void NewCityLayer::initTalkBtn() {
 void NewCityLayer::showAchieveIcon(engine::Object*) {
     if (!m_bMainCity || !m_pIconLayer || m_pIconLayer->getChildByTag(kAchieveIconTag)) return;
     XSpriteButton* icon =
-        XSpriteButton::create("achieveIcon.png", 1, Singleton<PathManager>::instance()->getPListFilePath("MainUI.plist"),
+        XSpriteButton::create("achieveIcon.png", 1, "MainUI.plist",
                               this, callfuncO_selector(NewCityLayer::toClickAchieveIcon), false, 0.2f);
     if (!icon) return;
     NewBuilding* mansion = getBuildingByType(1, 1);
@@ -355,7 +355,7 @@ void NewCityLayer::onShowClubBossFlag(engine::Object*) {
     NewBuilding* hall = getBuildingByType(15, 1);
     if (!hall) return;
     XSpriteButton* entry =
-        XSpriteButton::create("bossEntry.png", 1, Singleton<PathManager>::instance()->getPListFilePath("MainUI.plist"),
+        XSpriteButton::create("bossEntry.png", 1, "MainUI.plist",
                               this, callfuncO_selector(NewCityLayer::toClickArmyGroupLogo), false, 0.2f);
     if (!entry) return;
     placeIcon(entry, hall->getParent(), engine::Point(0, hall->getContentSize().height * 0.5f));
@@ -416,7 +416,7 @@ void NewCityLayer::initBox() {
     }
     XAnimationButton* button = XAnimationButton::create();
     const int priority = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 150;
-    button->setAnimationButton(Singleton<PathManager>::instance()->getPListFilePath("baoxingLightEffect.plist"),
+    button->setAnimationButton("baoxingLightEffect.plist",
                                "baoxiangEffect_", 10, 0.08f, priority, callfuncO_selector(NewCityLayer::toOpenBox),
                                this, nullptr);
     if (!hasFrame("openBaoxiang_1.png")) {
