@@ -8,6 +8,7 @@ BattleReportPanel* BattleReportPanel::create() {
 }
 
 void BattleReportPanel::initView() {
+    setContentSize(engine::Size(kPageWidth, kPageHeight));
     engine::Array* reports = Singleton<BattleReportControl>::instance()->getReports();
     m_reportCount = reports ? reports->count() : 0;
 }

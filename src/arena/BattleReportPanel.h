@@ -8,6 +8,10 @@
 
 class BattleReportPanel : public BaseView {
 public:
+    // The page's size inside its framed window.
+    static constexpr float kPageWidth = 800;
+    static constexpr float kPageHeight = 480;
+
     static BattleReportPanel* create();
     void initView();
     unsigned int getReportCount() const { return m_reportCount; }

@@ -11,7 +11,9 @@
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
+#include "engine/Application.h"
 #include "engine/Array.h"
+#include "engine/Log.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -323,4 +325,71 @@ TEST_F(VisitBoxTest, TheBoxGoesAwayWhenItsShowTimeRunsOut) {
     EXPECT_NE(map->getBoxHolder()->getChildByTag(101), nullptr);
     stepSeconds(1.0);
     EXPECT_EQ(map->getBoxHolder()->getChildrenCount(), 0u);
+}
+
+TEST_F(CityMapDecorationsTest, AGoodWineTapOpensView310ForItsGeneralThenClearsEveryButton) {
+    builds()->setGeneralsInfo(records({{{"PosId", "1"}, {"GeneralId", "11"}, {"GeneralType", "1"}},
+                                       {{"PosId", "3"}, {"GeneralId", "12"}, {"GeneralType", "1"}}}));
+    Array* gids = Array::create();
+    gids->addObject(String::create("11"));
+    gids->addObject(String::create("12"));
+    gids->addObject(String::create("13")); // on no platform: no button
+    builds()->setInteractGids(gids);
+    NewCityLayer* map = makeMap(true);
+    Layer* icons = map->getMapIconLayer();
+    ASSERT_NE(icons->getChildByTag(11), nullptr);
+    ASSERT_NE(icons->getChildByTag(12), nullptr);
+    EXPECT_EQ(icons->getChildByTag(13), nullptr);
+    map->addGoodWineBtn(11);
+    EXPECT_EQ(childrenWithTag(icons, 11), 1);
+
+    int general = 0;
+    BuildLayerController::setViewOpener(310, [&](BuildLayerController*, int, int first, int, Object*) {
+        general = first;
+    });
+    map->clickGoodWineBtn(icons->getChildByTag(12));
+    EXPECT_EQ(general, 12);
+    EXPECT_EQ(icons->getChildByTag(11), nullptr);
+    EXPECT_EQ(icons->getChildByTag(12), nullptr);
+    EXPECT_TRUE(builds()->getInteractGids().empty());
+}
+
+TEST_F(CityMapDecorationsTest, AVisitedCityShowsTheTalkButtonOverItsTalkingGeneral) {
+    visit()->setGeneralList(records({{{"PosId", "4"}, {"GeneralId", "61"}, {"GeneralType", "2"}}}));
+    visit()->setTalkGeneral(61, 9);
+    NewCityLayer* map = makeMap(false);
+    EXPECT_EQ(map->getGeneralId(4), 61);
+    Node* talk = map->getMapIconLayer()->getChildByTag(32);
+    ASSERT_NE(talk, nullptr);
+    EXPECT_FLOAT_EQ(talk->getPositionX(), map->getSlotNode(14)->getPositionX());
+    EXPECT_FLOAT_EQ(talk->getPositionY(), map->getSlotNode(14)->getPositionY() + 20);
+    // No good wine in a visited city.
+    map->addGoodWineBtn(61);
+    EXPECT_EQ(map->getMapIconLayer()->getChildByTag(61), nullptr);
+}
+
+TEST_F(CityMapDecorationsTest, ADestroyedMapTakesItsHubAndIconLayerOutOfGlobal) {
+    Global* global = Singleton<Global>::instance();
+    {
+        RefPtr<NewCityLayer> map(NewCityLayer::create(true));
+        ASSERT_NE(global->getBuildLayerController(), nullptr);
+        ASSERT_NE(global->getMapIconLayer(), nullptr);
+        settle(1);
+    }
+    settle(1);
+    EXPECT_EQ(global->getBuildLayerController(), nullptr);
+    EXPECT_EQ(global->getMapIconLayer(), nullptr);
+    // Its subscriptions went with it: the pushes reach nothing.
+    ASSERT_TRUE(game.push(103));
+    ASSERT_TRUE(game.push(115, "{\"NickName\":\"A\"}"));
+    settle();
+}
+
+TEST_F(CityMapDecorationsTest, ATabletReadsItsOwnLayout) {
+    Application::setTargetPlatform(kTargetIpad);
+    NewCityLayer* map = makeMap(true);
+    Application::setTargetPlatform(kTargetAndroid);
+    ASSERT_NE(map->getBackground(), nullptr);
+    EXPECT_EQ(map->getBgSize(), Size(2048, 1536));
+    EXPECT_NE(map->getSlotNode(0), nullptr);
 }

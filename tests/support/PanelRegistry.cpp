@@ -11,6 +11,8 @@ const PanelRegistry::Table& PanelRegistry::all() {
         registerPromptPanels(t);
         registerServerPanels(t);
         registerAccountPanels(t);
+        // The city map's panels.
+        registerCityMapPanels(t);
         return t;
     }();
     return table;

@@ -40,5 +40,7 @@ void registerPromptPanels(PanelRegistry::Table& table);
 void registerServerPanels(PanelRegistry::Table& table);
 // The account windows: 231, 232.
 void registerAccountPanels(PanelRegistry::Table& table);
+// The city map's battle report: 400.
+void registerCityMapPanels(PanelRegistry::Table& table);
 
 } // namespace testsupport
