@@ -2,10 +2,10 @@
 
 #include "buildings/NewBuilding.h"
 #include "core/Global.h"
-#include "engine/Dictionary.h"
-#include "engine/String.h"
 #include "engine/Create.h"
+#include "engine/Dictionary.h"
 #include "engine/Log.h"
+#include "engine/String.h"
 
 #include <map>
 

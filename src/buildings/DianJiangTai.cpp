@@ -16,7 +16,8 @@ void DianJiangTai::showGeneral(int generalType, int generalId, bool show) {
     m_generalId = show ? generalId : 0;
     // The map this platform stands on; before it is placed, the running city's.
     NewCityLayer* map = nullptr;
-    for (engine::Node* n = getParent(); n && !map; n = n->getParent()) map = dynamic_cast<NewCityLayer*>(n);
+    for (engine::Node* n = getParent(); n && !map; n = n->getParent())
+        map = dynamic_cast<NewCityLayer*>(n);
     if (!map) map = Singleton<Global>::instance()->getCityMapLayer();
     if (map) map->setGeneralId(m_number, m_generalId);
 }

@@ -8,8 +8,8 @@
 #include "core/scenes/TransitionScene.h"
 #include "engine/Log.h"
 #include "engine/String.h"
-#include "engine/Value.h"
 #include "engine/TextureCache.h"
+#include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
@@ -34,6 +34,12 @@ void closeLoading() {
     Singleton<LoadingView>::instance()->closeLoading();
 }
 
+// A battle through the cloud scene from an accepted reply; the spinner is closed in every case.
+void toCloudAndCloseLoading(engine::Object* reply, BattleServiceSceneType type, const char* what) {
+    if (accepted(asReply(reply), what)) CloudScene::transToCloudScene(type, asReply(reply), true);
+    closeLoading();
+}
+
 void toTransition(engine::Object* data, engine::SEL_CallFuncO selector) {
     TransitionScene* scene = TransitionScene::create();
     if (!scene) return;
@@ -48,8 +54,8 @@ void CityScene::loginDefenseScene(engine::Object*) {
 }
 
 void CityScene::enterDefenseScene(engine::Object*) {
-    Singleton<CitySocket>::instance()->sendWithType(kDefenceInfoRequest, this,
-                                                    callfuncO_selector(CityScene::onGetDEFinfo), nullptr, nullptr);
+    Singleton<CitySocket>::instance()->sendWithType(
+        kDefenceInfoRequest, this, callfuncO_selector(CityScene::onGetDEFinfo), nullptr, nullptr);
 }
 
 void CityScene::onGetDEFinfo(engine::Object* reply) {
@@ -65,15 +71,13 @@ void CityScene::enterBattlePVCScene(engine::Object* params) {
         closeLoading();
         return;
     }
-    CAsyncSocket::GetInstance()->sendWithType(kPvcRequest, this, callfuncO_selector(CityScene::onGetPVCinfo), dict,
-                                              nullptr);
+    CAsyncSocket::GetInstance()->sendWithType(kPvcRequest, this, callfuncO_selector(CityScene::onGetPVCinfo),
+                                              dict, nullptr);
 }
 
 void CityScene::onGetPVCinfo(engine::Object* reply) {
     engine::RefPtr<CityScene> hold(this);
-    if (accepted(asReply(reply), "player-versus-city battle"))
-        CloudScene::transToCloudScene(kBattleServiceScenePVC, asReply(reply), true);
-    closeLoading();
+    toCloudAndCloseLoading(reply, kBattleServiceScenePVC, "player-versus-city battle");
 }
 
 void CityScene::loginBattlePVCScene(engine::Object*) {
@@ -85,15 +89,13 @@ void CityScene::enterBattleCorpsScene(engine::Object* loginReply) {
         closeLoading();
         return;
     }
-    CAsyncSocket::GetInstance()->sendWithType(kCorpsRequest, this, callfuncO_selector(CityScene::onGetCorpsinfo),
-                                              nullptr, nullptr);
+    CAsyncSocket::GetInstance()->sendWithType(
+        kCorpsRequest, this, callfuncO_selector(CityScene::onGetCorpsinfo), nullptr, nullptr);
 }
 
 void CityScene::onGetCorpsinfo(engine::Object* reply) {
     engine::RefPtr<CityScene> hold(this);
-    if (accepted(asReply(reply), "legion boss battle"))
-        CloudScene::transToCloudScene(kBattleServiceSceneLegionBoss, asReply(reply), true);
-    closeLoading();
+    toCloudAndCloseLoading(reply, kBattleServiceSceneLegionBoss, "legion boss battle");
 }
 
 void CityScene::loginBattleReport(engine::Object*) {
@@ -102,8 +104,8 @@ void CityScene::loginBattleReport(engine::Object*) {
 
 void CityScene::enterBattleReport(engine::Object* loginReply) {
     if (loginReply && !accepted(asReply(loginReply), "battle login")) return;
-    Singleton<CitySocket>::instance()->sendWithType(kBattleReportRequest, this,
-                                                    callfuncO_selector(CityScene::onGetBRinfo), nullptr, nullptr);
+    Singleton<CitySocket>::instance()->sendWithType(
+        kBattleReportRequest, this, callfuncO_selector(CityScene::onGetBRinfo), nullptr, nullptr);
 }
 
 void CityScene::onGetBRinfo(engine::Object* reply) {
@@ -119,7 +121,8 @@ void CityScene::onGetBRinfo(engine::Object* reply) {
 }
 
 void CityScene::loginBattlePVPScene(int arenaType) {
-    CAsyncSocket::GetInstance()->loginPVP(this, callfuncO_selector(CityScene::enterBattlePVPScene), arenaType);
+    CAsyncSocket::GetInstance()->loginPVP(this, callfuncO_selector(CityScene::enterBattlePVPScene),
+                                          arenaType);
 }
 
 void CityScene::enterBattlePVPScene(engine::Object* loginReply) {
@@ -127,8 +130,8 @@ void CityScene::enterBattlePVPScene(engine::Object* loginReply) {
     if (!accepted(reply, "player-versus-player login")) return;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(reply->valueForKey("XcustomData")->intValue()), "ArenaType");
-    CAsyncSocket::GetInstance()->sendWithType(kPvpRequest, this, callfuncO_selector(CityScene::onGetPVPinfo), params,
-                                              nullptr);
+    CAsyncSocket::GetInstance()->sendWithType(kPvpRequest, this, callfuncO_selector(CityScene::onGetPVPinfo),
+                                              params, nullptr);
 }
 
 void CityScene::onGetPVPinfo(engine::Object* reply) {

@@ -61,16 +61,17 @@ NewCityLayer* NewCityLayer::create() {
 }
 
 NewCityLayer* NewCityLayer::create(bool mainCity) {
-    return engine::create<NewCityLayer>([mainCity](NewCityLayer* map) { return map->initWithFlag(mainCity); });
+    return engine::create<NewCityLayer>(
+        [mainCity](NewCityLayer* map) { return map->initWithFlag(mainCity); });
 }
 
 NewCityLayer::NewCityLayer() : m_pTouches(engine::RefPtr<engine::Array>::adopt(new engine::Array())) {
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     bus->addEventListener(this, callfuncO_selector(NewCityLayer::showAchieveIcon), "103", nullptr);
-    bus->addEventListener(this, callfuncO_selector(NewCityLayer::removeAchieveIcon), "REMOVE_ACHIEVEMENT_ICON",
-                          nullptr);
-    bus->addEventListener(this, callfuncO_selector(NewCityLayer::onOpenJubaoCountDown), "OPEN_JUBAO_COUNT_DOWN",
-                          nullptr);
+    bus->addEventListener(this, callfuncO_selector(NewCityLayer::removeAchieveIcon),
+                          "REMOVE_ACHIEVEMENT_ICON", nullptr);
+    bus->addEventListener(this, callfuncO_selector(NewCityLayer::onOpenJubaoCountDown),
+                          "OPEN_JUBAO_COUNT_DOWN", nullptr);
     bus->addEventListener(this, callfuncO_selector(NewCityLayer::showFollow), "115", nullptr);
 }
 
@@ -220,7 +221,8 @@ void NewCityLayer::moveToPoint(const engine::Point& p, float duration, const eng
     stopAutoMove();
     if (!m_pLayerBg) return;
     const engine::Point target(m_winSize.width * ratio.x - p.x, m_winSize.height * ratio.y - p.y);
-    const engine::Point clamped = CityMapMath::clampScroll(target, m_winSize, m_bgSize, m_pLayerBg->getScale());
+    const engine::Point clamped =
+        CityMapMath::clampScroll(target, m_winSize, m_bgSize, m_pLayerBg->getScale());
     m_pLayerBg->stopAllActions();
     if (duration > 0)
         m_pLayerBg->runAction(engine::MoveTo::create(duration, clamped));
@@ -284,7 +286,8 @@ void NewCityLayer::resetBuildName() {
     }
     for (int p = 1; p <= kGiveCount; ++p)
         if (engine::Node* node = getGiveNode(p))
-            if (auto* box = dynamic_cast<NewBuilding*>(node->getChildByTag(kBuildingTag))) box->setBuildName(nullptr);
+            if (auto* box = dynamic_cast<NewBuilding*>(node->getChildByTag(kBuildingTag)))
+                box->setBuildName(nullptr);
 }
 
 void NewCityLayer::stopAutoMove() {
@@ -405,7 +408,8 @@ void NewCityLayer::pinchStep() {
     };
     const engine::Point a1 = a->getLocation(), b1 = b->getLocation();
     float s = 0;
-    if (!CityMapMath::pinchScale(m_pLayerBg->getScale(), distance(a1, b1), distance(previous(a), previous(b)), &s))
+    if (!CityMapMath::pinchScale(m_pLayerBg->getScale(), distance(a1, b1), distance(previous(a), previous(b)),
+                                 &s))
         return;
     if (!m_bPinchCentreSet) {
         const engine::Point centre((a1.x + b1.x) / 2, (a1.y + b1.y) / 2);
@@ -430,7 +434,8 @@ void NewCityLayer::ccTouchesEnded(engine::Set*, engine::Event*) {
             tapBuilding(buildingOfSlot(m_touchedSlot), true);
         } else if (!m_bMoved && m_touchedGive >= 0) {
             engine::Node* node = m_pGive[m_touchedGive].get();
-            tapBuilding(node ? dynamic_cast<NewBuilding*>(node->getChildByTag(kBuildingTag)) : nullptr, false);
+            tapBuilding(node ? dynamic_cast<NewBuilding*>(node->getChildByTag(kBuildingTag)) : nullptr,
+                        false);
         } else if (!m_bMoved) {
             emptyTap();
         } else if (m_pLayerBg) {

@@ -5,8 +5,8 @@
 // anchored at its bottom-left corner (its position is that corner, which the scroll arithmetic assumes),
 // "m_pLayerBg" carrying seventeen building slots, ten gift-box positions "m_pNodeGive1".."10", eight
 // fountains "pengquan1".."8", five waterfalls "pubu1".."5" and the visit box holder "m_pGiveBX". A
-// member the layout lacks is logged and left null (a null or ill-typed one also as an assertion); every use of a member checks it, so a
-// broken layout shows less but never crashes.
+// member the layout lacks is logged and left null (a null or ill-typed one also as an assertion); every use
+// of a member checks it, so a broken layout shows less but never crashes.
 //
 // Touch: a standard (multi-touch) receiver at priority 110. The first finger decides what is hit (own
 // city only: buildings by their rectangle and pixels, falling through transparent parts to the next

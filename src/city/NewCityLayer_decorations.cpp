@@ -17,13 +17,13 @@
 #include "engine/CallFuncAction.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
-#include "engine/Value.h"
 #include "engine/Log.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "engine/Value.h"
 #include "friends/FriendListPanel.h"
 #include "friends/TalkButton.h"
 #include "friends/VisitsController.h"
@@ -38,6 +38,7 @@
 #include "widgets/XSpriteButton.h"
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 namespace {
@@ -78,9 +79,17 @@ engine::Sprite* loopingSprite(const std::string& pattern, int last) {
         return nullptr;
     }
     engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName(first);
-    if (engine::ActionInterval* loop = CommonFunc::createAnimate(pattern.c_str(), 1, last, 0, kDecorationDelay))
+    if (engine::ActionInterval* loop =
+            CommonFunc::createAnimate(pattern.c_str(), 1, last, 0, kDecorationDelay))
         sprite->runAction(loop);
     return sprite;
+}
+
+// Every dictionary of a list (null: none).
+void forEachRecord(engine::Array* list, const std::function<void(engine::Dictionary*)>& visit) {
+    if (!list) return;
+    for (engine::Object* o : *list)
+        if (auto* record = dynamic_cast<engine::Dictionary*>(o)) visit(record);
 }
 
 std::string intText(int n) {
@@ -133,17 +142,15 @@ void NewCityLayer::initPubu() {
 // --- generals on the platforms -----------------------------------------------------------------------
 
 void NewCityLayer::initGenerals() {
-    engine::Array* list = m_bMainCity ? Singleton<BuildListModel>::instance()->getGeneralsInfo()
-                                      : Singleton<VisitsController>::instance()->getVisitsModel()->getGeneralList();
-    if (!list) return;
-    for (engine::Object* o : *list) {
-        auto* info = dynamic_cast<engine::Dictionary*>(o);
-        if (!info) continue;
+    engine::Array* list = m_bMainCity
+                              ? Singleton<BuildListModel>::instance()->getGeneralsInfo()
+                              : Singleton<VisitsController>::instance()->getVisitsModel()->getGeneralList();
+    forEachRecord(list, [this](engine::Dictionary* info) {
         const int position = info->valueForKey("PosId")->intValue();
-        if (position < 1) continue;
-        showGeneralLogo(info->valueForKey("GeneralType")->intValue(), info->valueForKey("GeneralId")->intValue(),
-                        position, true);
-    }
+        if (position < 1) return;
+        showGeneralLogo(info->valueForKey("GeneralType")->intValue(),
+                        info->valueForKey("GeneralId")->intValue(), position, true);
+    });
 }
 
 DianJiangTai* NewCityLayer::getPlatform(int platform) const {
@@ -216,18 +223,16 @@ bool NewCityLayer::showGeneralLogo(int generalType, int generalId, int position,
 // --- gift boxes --------------------------------------------------------------------------------------
 
 void NewCityLayer::initGive() {
-    engine::Array* list = m_bMainCity ? Singleton<BuildListModel>::instance()->getGiveInfo()
-                                      : Singleton<VisitsController>::instance()->getVisitsModel()->getGiveInfo();
-    if (!list) return;
-    for (engine::Object* o : *list) {
-        auto* info = dynamic_cast<engine::Dictionary*>(o);
-        if (!info) continue;
+    engine::Array* list = m_bMainCity
+                              ? Singleton<BuildListModel>::instance()->getGiveInfo()
+                              : Singleton<VisitsController>::instance()->getVisitsModel()->getGiveInfo();
+    forEachRecord(list, [this](engine::Dictionary* info) {
         const engine::String* nick = dynamic_cast<const engine::String*>(info->objectForKey("NickName"));
         addGiveBox(info->valueForKey("PosId")->intValue(),
                    static_cast<BuildType>(info->valueForKey("SendType")->intValue() + kGiftBoxTypeBase),
                    info->valueForKey("EndTime")->intValue(), nick ? nick->getCString() : nullptr,
                    info->valueForKey("UserId")->intValue());
-    }
+    });
 }
 
 void NewCityLayer::addGiveBox(int position, BuildType type, int endTime, const char* nickName, int userId) {
@@ -279,7 +284,8 @@ void NewCityLayer::placeIcon(engine::Node* icon, engine::Node* slot, const engin
 }
 
 void NewCityLayer::initIconLayer() {
-    for (int id : std::vector<int>(Singleton<BuildListModel>::instance()->getInteractGids())) addGoodWineBtn(id);
+    for (int id : std::vector<int>(Singleton<BuildListModel>::instance()->getInteractGids()))
+        addGoodWineBtn(id);
 }
 
 void NewCityLayer::addGoodWineBtn(int generalId) {
@@ -287,8 +293,8 @@ void NewCityLayer::addGoodWineBtn(int generalId) {
     DianJiangTai* platform = getDianJiangTai(generalId);
     if (!platform) return;
     XSpriteButton* button =
-        XSpriteButton::create("goodWineIcon.png", 1, "MainUI.plist",
-                              this, callfuncO_selector(NewCityLayer::clickGoodWineBtn), false, 0.2f);
+        XSpriteButton::create("goodWineIcon.png", 1, "MainUI.plist", this,
+                              callfuncO_selector(NewCityLayer::clickGoodWineBtn), false, 0.2f);
     if (!button) return;
     const engine::Rect rect = platform->getBuildRect();
     placeIcon(button, platform->getParent(), engine::Point(0, rect.size.height * 0.5f));
@@ -324,8 +330,8 @@ void NewCityLayer::initTalkBtn() {
 void NewCityLayer::showAchieveIcon(engine::Object*) {
     if (!m_bMainCity || !m_pIconLayer || m_pIconLayer->getChildByTag(kAchieveIconTag)) return;
     XSpriteButton* icon =
-        XSpriteButton::create("achieveIcon.png", 1, "MainUI.plist",
-                              this, callfuncO_selector(NewCityLayer::toClickAchieveIcon), false, 0.2f);
+        XSpriteButton::create("achieveIcon.png", 1, "MainUI.plist", this,
+                              callfuncO_selector(NewCityLayer::toClickAchieveIcon), false, 0.2f);
     if (!icon) return;
     NewBuilding* mansion = getBuildingByType(1, 1);
     const engine::Rect rect = mansion ? mansion->getBuildRect() : engine::Rect(0, 0, 0, 0);
@@ -355,8 +361,8 @@ void NewCityLayer::onShowClubBossFlag(engine::Object*) {
     NewBuilding* hall = getBuildingByType(15, 1);
     if (!hall) return;
     XSpriteButton* entry =
-        XSpriteButton::create("bossEntry.png", 1, "MainUI.plist",
-                              this, callfuncO_selector(NewCityLayer::toClickArmyGroupLogo), false, 0.2f);
+        XSpriteButton::create("bossEntry.png", 1, "MainUI.plist", this,
+                              callfuncO_selector(NewCityLayer::toClickArmyGroupLogo), false, 0.2f);
     if (!entry) return;
     placeIcon(entry, hall->getParent(), engine::Point(0, hall->getContentSize().height * 0.5f));
     m_pIconLayer->addChild(entry, 0, kBossEntryTag);
@@ -373,7 +379,8 @@ void NewCityLayer::showFollow(engine::Object* push) {
     auto* message = dynamic_cast<engine::Dictionary*>(push);
     auto* body = message ? dynamic_cast<engine::Dictionary*>(message->objectForKey("body")) : nullptr;
     m_followNickName = body ? body->valueForKey("NickName")->getCString() : "";
-    Singleton<ParticleController>::instance()->showFollow(this, callfunc_selector(NewCityLayer::showFollowCallBack));
+    Singleton<ParticleController>::instance()->showFollow(
+        this, callfunc_selector(NewCityLayer::showFollowCallBack));
 }
 
 void NewCityLayer::showFollowCallBack() {
@@ -389,7 +396,8 @@ void NewCityLayer::toastAtCentre(const std::string& text, float fade) {
 }
 
 void NewCityLayer::toOpenJubaoCountDown() {
-    Singleton<TimerManager>::instance()->addTimerObjectForKey(this, callfuncO_selector(NewCityLayer::jubaoCountDown));
+    Singleton<TimerManager>::instance()->addTimerObjectForKey(
+        this, callfuncO_selector(NewCityLayer::jubaoCountDown));
     m_bJubaoTimer = true;
 }
 
@@ -401,8 +409,8 @@ void NewCityLayer::jubaoCountDown(engine::Object*) {
     const long time = Singleton<BuildListModel>::instance()->getJubaoTime();
     if (time != 0 && Singleton<TimerManager>::instance()->getServerTime() < time) return;
     engine::RefPtr<NewCityLayer> hold(this);
-    Singleton<TimerManager>::instance()->removeTimerObjectForKey(this,
-                                                                 callfuncO_selector(NewCityLayer::jubaoCountDown));
+    Singleton<TimerManager>::instance()->removeTimerObjectForKey(
+        this, callfuncO_selector(NewCityLayer::jubaoCountDown));
     m_bJubaoTimer = false;
     GameEventListener::shareGameEventListener()->dispatcherEvent("ISCHESTMARK", nullptr);
 }
@@ -415,15 +423,16 @@ void NewCityLayer::initBox() {
         return;
     }
     XAnimationButton* button = XAnimationButton::create();
-    const int priority = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 150;
-    button->setAnimationButton("baoxingLightEffect.plist",
-                               "baoxiangEffect_", 10, 0.08f, priority, callfuncO_selector(NewCityLayer::toOpenBox),
-                               this, nullptr);
+    const int priority =
+        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 150;
+    button->setAnimationButton("baoxingLightEffect.plist", "baoxiangEffect_", 10, 0.08f, priority,
+                               callfuncO_selector(NewCityLayer::toOpenBox), this, nullptr);
     if (!hasFrame("openBaoxiang_1.png")) {
         engine::log("NewCityLayer: no frame openBaoxiang_1.png; the visit box is not shown");
         return;
     }
-    button->setPosition(engine::Point(button->getPosition().x, button->getPosition().y + 30 / contentScale()));
+    button->setPosition(
+        engine::Point(button->getPosition().x, button->getPosition().y + 30 / contentScale()));
     m_pGiveBX->addChild(engine::Sprite::createWithSpriteFrameName("openBaoxiang_1.png"), 100, kBoxPictureTag);
     m_pGiveBX->addChild(button, 100, kBoxButtonTag);
     m_boxShowTime = Singleton<VisitsController>::instance()->getVisitsModel()->getBoxShowTime();
@@ -476,7 +485,8 @@ void NewCityLayer::onOpenBox(engine::Object* reply) {
         name = texts->getCoinNameByType(goodsId);
     } else if (rewardType == kRewardContribution) {
         name = texts->getLanguageByKey("giftTypeCon", nullptr, nullptr);
-    } else if (AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(rewardType, goodsId)) {
+    } else if (AwardConfig* award =
+                   Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(rewardType, goodsId)) {
         name = award->getAwardName();
     }
     engine::Array* values = engine::Array::create();

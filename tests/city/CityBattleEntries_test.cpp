@@ -44,7 +44,8 @@ protected:
     }
     bool stillInCity() {
         settle();
-        return Director::sharedDirector()->getRunningScene() == outgoing && Singleton<Global>::instance()->getAcceptPush();
+        return Director::sharedDirector()->getRunningScene() == outgoing &&
+               Singleton<Global>::instance()->getAcceptPush();
     }
     static bool isCloud(Scene* s, BattleServiceSceneType type) {
         auto* cloud = dynamic_cast<CloudScene*>(s);
@@ -146,7 +147,9 @@ TEST_F(CityBattleEntriesTest, AMatchCarriesTheArenaTypeAndItsBroadcastStartsTheB
 }
 
 TEST_F(CityBattleEntriesTest, AnAcceptedMatchWaitsForTheBroadcastAndIgnoresOtherTypes) {
-    pvp.setScript(98001, [](const WirePeer::Message& m) { return std::vector<std::string>{WirePeer::replyJson(m, 1)}; });
+    pvp.setScript(98001, [](const WirePeer::Message& m) {
+        return std::vector<std::string>{WirePeer::replyJson(m, 1)};
+    });
     city->loginBattlePVPScene(3);
     ASSERT_TRUE(pumpUntil([&] { return city->isAwaitingPvpBroadcast(); }));
     EXPECT_TRUE(stillInCity());

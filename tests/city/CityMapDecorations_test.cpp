@@ -13,10 +13,10 @@
 #include "core/views/CustomTip.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
-#include "engine/Log.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/String.h"
@@ -39,13 +39,15 @@ using Fields = std::initializer_list<std::pair<const char*, const char*>>;
 
 Dictionary* record(Fields fields) {
     Dictionary* d = Dictionary::create();
-    for (const auto& f : fields) d->setObject(String::create(f.second), f.first);
+    for (const auto& f : fields)
+        d->setObject(String::create(f.second), f.first);
     return d;
 }
 
 Array* records(std::initializer_list<Fields> rows) {
     Array* a = Array::create();
-    for (const Fields& row : rows) a->addObject(record(row));
+    for (const Fields& row : rows)
+        a->addObject(record(row));
     return a;
 }
 
@@ -145,16 +147,17 @@ TEST_F(CityMapDecorationsTest, AutomaticPlacementTakesTheHighestFreePlatformAndY
     EXPECT_TRUE(map->showGeneralLogo(2, 31, 7, false));
     EXPECT_EQ(map->getGeneralId(3), 0);
     // With every platform taken there is no room: the general stays hidden.
-    for (int p = 1; p <= 6; ++p) map->showGeneralLogo(1, 50 + p, p, true);
+    for (int p = 1; p <= 6; ++p)
+        map->showGeneralLogo(1, 50 + p, p, true);
     EXPECT_FALSE(map->showGeneralLogo(1, 70, 7, true));
     EXPECT_EQ(map->getDianJiangTai(70), nullptr);
 }
 
 TEST_F(CityMapDecorationsTest, GiftBoxesComeFromTheGiftListAndAreReplacedByPosition) {
-    builds()->setGiveInfo(records(
-        {{{"PosId", "3"}, {"SendType", "3"}, {"EndTime", "0"}, {"NickName", "Li"}, {"UserId", "77"}},
-         {{"PosId", "5"}, {"SendType", "1"}, {"EndTime", "1700000100"}, {"UserId", "78"}},
-         {{"PosId", "11"}, {"SendType", "1"}, {"EndTime", "0"}, {"UserId", "79"}}}));
+    builds()->setGiveInfo(
+        records({{{"PosId", "3"}, {"SendType", "3"}, {"EndTime", "0"}, {"NickName", "Li"}, {"UserId", "77"}},
+                 {{"PosId", "5"}, {"SendType", "1"}, {"EndTime", "1700000100"}, {"UserId", "78"}},
+                 {{"PosId", "11"}, {"SendType", "1"}, {"EndTime", "0"}, {"UserId", "79"}}}));
     NewCityLayer* map = makeMap(true);
     auto* box = dynamic_cast<CdBuilding*>(map->getGiveNode(3)->getChildByTag(1));
     ASSERT_NE(box, nullptr);
@@ -198,13 +201,13 @@ TEST_F(CityMapDecorationsTest, TheAchievementIconFollowsPush103AndItsRemovalAndO
     ASSERT_TRUE(pumpUntil([&] { return childrenWithTag(icons, 42) == 1; }));
 
     int opened = 0, building = -1, index = -1;
-    BuildLayerController::setViewOpener(172, [&](BuildLayerController*, int operation, int first, int second,
-                                                 Object*) {
-        ++opened;
-        EXPECT_EQ(operation, 4);
-        building = first;
-        index = second;
-    });
+    BuildLayerController::setViewOpener(
+        172, [&](BuildLayerController*, int operation, int first, int second, Object*) {
+            ++opened;
+            EXPECT_EQ(operation, 4);
+            building = first;
+            index = second;
+        });
     map->toClickAchieveIcon(icons->getChildByTag(42));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(building, 0);
@@ -217,7 +220,8 @@ TEST_F(CityMapDecorationsTest, FlowersFromAFriendEndInAToastWithTheSendersName) 
     ASSERT_TRUE(pumpUntil([&] { return map->getFollowNickName() == "Zhao"; }));
     stepSeconds(2.0, 0.1f);
     bool found = false;
-    for (CustomTip* tip : runningToasts()) found = found || tip->getText().find("Zhao") != std::string::npos;
+    for (CustomTip* tip : runningToasts())
+        found = found || tip->getText().find("Zhao") != std::string::npos;
     EXPECT_TRUE(found);
 }
 
@@ -289,7 +293,8 @@ TEST_F(VisitBoxTest, OpeningTwiceQuicklySendsOneRequestAndAFlowerRewardAddsFlowe
     EXPECT_EQ(visit()->getFlowerNum(), 13);
     EXPECT_EQ(flowers.count, 1);
     bool toast = false;
-    for (CustomTip* tip : runningToasts()) toast = toast || tip->getText().find("Zhang") != std::string::npos;
+    for (CustomTip* tip : runningToasts())
+        toast = toast || tip->getText().find("Zhang") != std::string::npos;
     EXPECT_TRUE(toast);
     EXPECT_EQ(holder->getChildByTag(101), nullptr);
     EXPECT_NE(holder->getChildByTag(98), nullptr);
@@ -344,9 +349,8 @@ TEST_F(CityMapDecorationsTest, AGoodWineTapOpensView310ForItsGeneralThenClearsEv
     EXPECT_EQ(childrenWithTag(icons, 11), 1);
 
     int general = 0;
-    BuildLayerController::setViewOpener(310, [&](BuildLayerController*, int, int first, int, Object*) {
-        general = first;
-    });
+    BuildLayerController::setViewOpener(
+        310, [&](BuildLayerController*, int, int first, int, Object*) { general = first; });
     map->clickGoodWineBtn(icons->getChildByTag(12));
     EXPECT_EQ(general, 12);
     EXPECT_EQ(icons->getChildByTag(11), nullptr);

@@ -18,8 +18,8 @@ TEST(CityMapMath, ADragStartsOnlyPastFivePointsOnEitherAxis) {
         bool drags;
     };
     const Case cases[] = {
-        {{100, 100}, {100, 100}, false}, {{100, 100}, {105, 105}, false}, {{100, 100}, {95, 95}, false},
-        {{100, 100}, {105.5f, 100}, true}, {{100, 100}, {100, 94}, true},  {{100, 100}, {106, 101}, true},
+        {{100, 100}, {100, 100}, false},   {{100, 100}, {105, 105}, false}, {{100, 100}, {95, 95}, false},
+        {{100, 100}, {105.5f, 100}, true}, {{100, 100}, {100, 94}, true},   {{100, 100}, {106, 101}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.location.x << "," << c.location.y);
@@ -34,12 +34,12 @@ TEST(CityMapMath, ADragClampsToTheEdgesInWholePoints) {
         Point expected;
     };
     const Case cases[] = {
-        {{150, 40}, 1, {0, 0}},                  // past the left and bottom edges
-        {{-5000, -5000}, 1, {-1040, -860}},      // past the right and top edges: window - extent
-        {{-10.7f, -3.2f}, 1, {-10, -3}},         // truncated toward zero
-        {{-5000, -5000}, 0.75f, {-540, -485}},   // window - integer(2000 x 0.75), - integer(1500 x 0.75)
+        {{150, 40}, 1, {0, 0}},                   // past the left and bottom edges
+        {{-5000, -5000}, 1, {-1040, -860}},       // past the right and top edges: window - extent
+        {{-10.7f, -3.2f}, 1, {-10, -3}},          // truncated toward zero
+        {{-5000, -5000}, 0.75f, {-540, -485}},    // window - integer(2000 x 0.75), - integer(1500 x 0.75)
         {{-5000, -5000}, 0.53125f, {-102, -156}}, // the extents truncated: 1062.5 and 796.875
-        {{-5000, -5000}, 0.333f, {294, 141}},    // a map smaller than the window: the far bound wins
+        {{-5000, -5000}, 0.333f, {294, 141}},     // a map smaller than the window: the far bound wins
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.position.x << " scale " << c.scale);
@@ -81,10 +81,10 @@ TEST(CityMapMath, AThrowNeedsTimeAndMoreThanFivePoints) {
         float speed;
     };
     const Case cases[] = {
-        {1000, 1000, {200, 100}, {100, 100}, false, 0}, // no time between the steps
-        {1100, 1000, {105, 100}, {100, 100}, false, 0}, // exactly 5 points
+        {1000, 1000, {200, 100}, {100, 100}, false, 0},  // no time between the steps
+        {1100, 1000, {105, 100}, {100, 100}, false, 0},  // exactly 5 points
         {1100, 1000, {100, 130}, {100, 100}, true, 300}, // slow: not capped
-        {1100, 1000, {103, 104}, {100, 100}, false, 0}, // 5 points on a slant
+        {1100, 1000, {103, 104}, {100, 100}, false, 0},  // 5 points on a slant
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.last.x << "," << c.last.y);
@@ -104,11 +104,11 @@ TEST(CityMapMath, APinchStopsAtTheCap) {
         float expected;
     };
     const Case cases[] = {
-        {1.15f, 300, 250, false, 0},    // would reach 1.25 from below the cap: nothing
-        {1.2f, 300, 250, true, 1.2f},   // at the cap it stays there
-        {1.0f, 300, 250, true, 1.1f},   // within range
-        {1.0f, 250, 300, true, 0.9f},   // pinching in
-        {1.15f, 275, 250, true, 1.2f},  // exactly reaching the cap
+        {1.15f, 300, 250, false, 0},   // would reach 1.25 from below the cap: nothing
+        {1.2f, 300, 250, true, 1.2f},  // at the cap it stays there
+        {1.0f, 300, 250, true, 1.1f},  // within range
+        {1.0f, 250, 300, true, 0.9f},  // pinching in
+        {1.15f, 275, 250, true, 1.2f}, // exactly reaching the cap
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.scale << " " << c.current - c.previous);

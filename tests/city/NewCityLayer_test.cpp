@@ -61,7 +61,8 @@ TEST_F(NewCityLayerTest, BindsEveryMemberAndPublishesItsHubAndIconLayer) {
         ASSERT_NE(building, nullptr);
         EXPECT_EQ(building->getBuildType(), NewCityLayer::kSlots[i].type);
     }
-    for (int p = 1; p <= 10; ++p) EXPECT_NE(map->getGiveNode(p), nullptr);
+    for (int p = 1; p <= 10; ++p)
+        EXPECT_NE(map->getGiveNode(p), nullptr);
     EXPECT_EQ(map->getGiveNode(0), nullptr);
     EXPECT_EQ(map->getGiveNode(11), nullptr);
     EXPECT_NE(map->getBoxHolder(), nullptr);
@@ -88,8 +89,8 @@ TEST_F(NewCityLayerTest, FindsBuildingsBySlotTypeAndPlatformNumber) {
         int n;
         int slot; // -1: none
     };
-    const Case cases[] = {{18, 3, 13}, {1, 5, 0}, {15, 0, 10}, {18, 1, 11}, {18, 6, 16},
-                          {18, 0, -1}, {18, 7, -1}, {3, 1, -1}, {500, 1, -1}};
+    const Case cases[] = {{18, 3, 13}, {1, 5, 0},   {15, 0, 10}, {18, 1, 11}, {18, 6, 16},
+                          {18, 0, -1}, {18, 7, -1}, {3, 1, -1},  {500, 1, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.type << "/" << c.n);
         if (c.slot < 0) {
@@ -102,8 +103,10 @@ TEST_F(NewCityLayerTest, FindsBuildingsBySlotTypeAndPlatformNumber) {
         }
     }
     EXPECT_EQ(map->getBuildSize(1, 1), Size(100, 80));
-    for (BuildType t : {1, 15, 13, 7, 10, 14, 6, 18}) EXPECT_TRUE(NewCityLayer::chackCanTouch(t)) << t;
-    for (BuildType t : {2, 4, 5, 11, 3, 503}) EXPECT_FALSE(NewCityLayer::chackCanTouch(t)) << t;
+    for (BuildType t : {1, 15, 13, 7, 10, 14, 6, 18})
+        EXPECT_TRUE(NewCityLayer::chackCanTouch(t)) << t;
+    for (BuildType t : {2, 4, 5, 11, 3, 503})
+        EXPECT_FALSE(NewCityLayer::chackCanTouch(t)) << t;
 }
 
 TEST_F(NewCityLayerTest, StartsAtScale065AroundItsStartPointAndNeverZoomsBelowTheWindow) {
@@ -245,14 +248,15 @@ TEST_F(NewCityLayerTest, InAVisitedCityEveryTapIsAnEmptyTap) {
 }
 
 TEST_F(NewCityLayerTest, ABrokenLayoutIsReportedAndTheMapStillWorksWithWhatItHas) {
-    writeTempFile("1024_768/CCB960_640/NewCityLayer.ccbi",
-                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
-                  "<key>class</key><string>Node</string><key>size</key><string>{960,640}</string>"
-                  "<key>children</key><array>"
-                  "<dict><key>class</key><string>Node</string><key>member</key><string>m_pLayerBg</string></dict>"
-                  "<dict><key>class</key><string>Node</string><key>member</key><string>jiangjunfu</string>"
-                  "<key>position</key><string>{100,100}</string></dict>"
-                  "</array></dict></plist>");
+    writeTempFile(
+        "1024_768/CCB960_640/NewCityLayer.ccbi",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict>"
+        "<key>class</key><string>Node</string><key>size</key><string>{960,640}</string>"
+        "<key>children</key><array>"
+        "<dict><key>class</key><string>Node</string><key>member</key><string>m_pLayerBg</string></dict>"
+        "<dict><key>class</key><string>Node</string><key>member</key><string>jiangjunfu</string>"
+        "<key>position</key><string>{100,100}</string></dict>"
+        "</array></dict></plist>");
     expectAssertions(1); // the background that is not a layer
     LogCapture log;
     NewCityLayer* map = makeMap(true);

@@ -19,14 +19,15 @@ inline void addBuildingPicture(const std::string& name, int w, int h, bool leftH
     if (leftHalfClear)
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w / 2; ++x)
-                for (int c = 0; c < 4; ++c) pixels[(static_cast<std::size_t>(y) * w + x) * 4 + c] = 0;
+                for (int c = 0; c < 4; ++c)
+                    pixels[(static_cast<std::size_t>(y) * w + x) * 4 + c] = 0;
     auto* texture = new engine::Texture2D();
     texture->initWithData(pixels.data(), pixels.size(), engine::Texture2D::PixelFormat::RGBA8888, w, h,
                           engine::Size(static_cast<float>(w), static_cast<float>(h)));
     texture->autorelease();
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-        engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, static_cast<float>(w),
-                                                                     static_cast<float>(h))),
+        engine::SpriteFrame::createWithTexture(
+            texture, engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h))),
         name);
 }
 

@@ -6,11 +6,12 @@
 namespace CityMapMath {
 
 bool passedDragThreshold(const engine::Point& start, const engine::Point& location) {
-    return std::fabs(location.x - start.x) > kDragThreshold || std::fabs(location.y - start.y) > kDragThreshold;
+    return std::fabs(location.x - start.x) > kDragThreshold ||
+           std::fabs(location.y - start.y) > kDragThreshold;
 }
 
-engine::Point clampScroll(const engine::Point& target, const engine::Size& window, const engine::Size& background,
-                          float scale) {
+engine::Point clampScroll(const engine::Point& target, const engine::Size& window,
+                          const engine::Size& background, float scale) {
     float x = std::min(target.x, 0.0f);
     x = std::max(x, window.width - background.width * scale);
     float y = std::min(target.y, 0.0f);
@@ -18,8 +19,8 @@ engine::Point clampScroll(const engine::Point& target, const engine::Size& windo
     return engine::Point(x, y);
 }
 
-engine::Point clampDrag(const engine::Point& position, const engine::Size& window, const engine::Size& background,
-                        float scale) {
+engine::Point clampDrag(const engine::Point& position, const engine::Size& window,
+                        const engine::Size& background, float scale) {
     int x = static_cast<int>(std::min(position.x, 0.0f));
     int y = static_cast<int>(std::min(position.y, 0.0f));
     const int minX = static_cast<int>(window.width - static_cast<int>(background.width * scale));

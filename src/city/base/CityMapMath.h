@@ -10,7 +10,8 @@
 //   a programmatic scroll keeps fractions.
 // - A throw's speed is capped at kInertiaMaxSpeed points a second and it decelerates at
 //   kInertiaDecelerationFactor x speed, so it lasts at most 1/2.6 s and travels speed / 5.2 points.
-// - A pinch changes the scale by the change of the finger distance / kPinchDivisor, never above kPinchMaxScale.
+// - A pinch changes the scale by the change of the finger distance / kPinchDivisor, never above
+// kPinchMaxScale.
 #pragma once
 
 #include "engine/Geometry.h"
@@ -31,11 +32,11 @@ constexpr float kPinchMaxScale = 1.2f;
 bool passedDragThreshold(const engine::Point& start, const engine::Point& location);
 
 // A programmatic scroll target clamped into range, x first then y.
-engine::Point clampScroll(const engine::Point& target, const engine::Size& window, const engine::Size& background,
-                          float scale);
+engine::Point clampScroll(const engine::Point& target, const engine::Size& window,
+                          const engine::Size& background, float scale);
 // A drag or inertia position clamped into range in whole points.
-engine::Point clampDrag(const engine::Point& position, const engine::Size& window, const engine::Size& background,
-                        float scale);
+engine::Point clampDrag(const engine::Point& position, const engine::Size& window,
+                        const engine::Size& background, float scale);
 
 // The throw that a finger lifting after a drag starts.
 struct Inertia {
