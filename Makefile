@@ -35,7 +35,8 @@ TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:Tr
   */GameControllerUpdateTest.*:RechargeOrderTest.*:*/RechargeReplyTest.*:RegisterAccountModelTest.*:$\
   QuickSdkLoginTest.*:*/RechargePushTest.*:HeadlessRunTest.TheAutoLogin*:LoginControllerTest.*:$\
   ServerViewTest.*:*/ServerViewFailTest.*:SelectServerViewTest.*:NoticePanelsTest.*:$\
-  */MaintenancePanelTest.*:ResetCityDataTest.*
+  */MaintenancePanelTest.*:ResetCityDataTest.*:$\
+  CityMapDecorationsTest.*:VisitBoxTest.*:CityBattleEntriesTest.*
 TSAN_ENV = TSAN_OPTIONS=second_deadlock_stack=1:history_size=4
 
 .PHONY: all deps run test tsan format format-check bench fuzz clean

@@ -456,6 +456,13 @@ void NewCityLayer::ccTouchesEnded(engine::Set*, engine::Event*) {
     m_bPinchCentreSet = false;
 }
 
+void NewCityLayer::ccTouchesCancelled(engine::Set*, engine::Event*) {
+    m_pTouches->removeAllObjects();
+    m_bPinchCentreSet = false;
+    m_lastMoveTime = 0;
+    m_prevMoveTime = 0;
+}
+
 void NewCityLayer::tapBuilding(NewBuilding* building, bool choose) {
     FriendListPanel::closeFriendPanel();
     if (!building) return;

@@ -152,6 +152,8 @@ public:
     void ccTouchesBegan(engine::Set* touches, engine::Event* event) override;
     void ccTouchesMoved(engine::Set* touches, engine::Event* event) override;
     void ccTouchesEnded(engine::Set* touches, engine::Event* event) override;
+    // A cancelled gesture is dropped (no tap, no throw), so that its touches do not stay tracked.
+    void ccTouchesCancelled(engine::Set* touches, engine::Event* event) override;
     // engine::LayoutMemberAssigner
     bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
 

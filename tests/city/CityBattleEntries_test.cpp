@@ -3,6 +3,7 @@
 // broadcast starts a battle only after an accepted match.
 #include "arena/BattleReportPanel.h"
 #include "city/CityScene.h"
+#include "city/NewCityLayer.h"
 #include "core/Global.h"
 #include "core/scenes/CloudScene.h"
 #include "core/scenes/TransitionScene.h"
@@ -176,4 +177,14 @@ TEST_F(CityBattleEntriesTest, ARankFightReplyStartsThePvgBattleOnlyWhenAccepted)
     EXPECT_TRUE(stillInCity());
     city->onGetPVGinfo(reply(1));
     ASSERT_TRUE(switchedTo([](Scene* s) { return isCloud(s, kBattleServiceScenePVG); }));
+}
+
+TEST_F(CityBattleEntriesTest, TheLegionBossEntryOfTheMapLogsInAndEntersTheBossBattle) {
+    RefPtr<NewCityLayer> map(NewCityLayer::create(true));
+    loading()->showLoading();
+    map->toClickArmyGroupLogo(nullptr);
+    ASSERT_TRUE(switchedTo([](Scene* s) { return isCloud(s, kBattleServiceSceneLegionBoss); }));
+    EXPECT_EQ(battle.countOf(10008), 1u);
+    EXPECT_EQ(battle.countOf(96001), 1u);
+    EXPECT_FALSE(loading()->isLoading());
 }

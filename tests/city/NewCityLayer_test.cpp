@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/TouchDispatcher.h"
 #include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "support/CityMapFixture.h"
 #include "support/CoreTest.h"
 #include "support/Touches.h"
@@ -275,4 +276,70 @@ TEST_F(NewCityLayerTest, ABrokenLayoutIsReportedAndTheMapStillWorksWithWhatItHas
     touchEnded(1, Point(300, 100));
     tap(1, Point(400, 400));
     EXPECT_EQ(hub()->getRoleMenuShows(), 1);
+}
+
+TEST_F(NewCityLayerTest, TheGuideStepsAndTheBarracksTaskHoldTheMapStill) {
+    struct Case {
+        int guideStep;
+        int markflag, buildtype, tag;
+        bool moves;
+    };
+    const Case cases[] = {
+        {1, 1, 0, 0, false}, {2, 1, 0, 0, false}, {7, 1, 0, 0, false}, {3, 1, 0, 0, true},
+        {0, 0, 6, 2, false}, {0, 1, 6, 2, true},  {0, 0, 6, 3, true},  {0, 0, 7, 2, true},
+    };
+    NewCityLayer* map = makeMap(true);
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.guideStep << " " << c.markflag << c.buildtype << c.tag);
+        Singleton<NewIndexController>::instance()->updateNewTask(c.guideStep, 0);
+        task->setNumbyTag("markflag", c.markflag);
+        task->setNumbyTag("t_buildtype", c.buildtype);
+        task->setNumbyTag("t_tag", c.tag);
+        map->moveToPoint(Point(700, 888), 0, Point(0.5f, 0.5f));
+        const Point before = bgPos(map);
+        touchBegan(1, Point(500, 100));
+        touchMoved(1, Point(560, 100));
+        touchEnded(1, Point(560, 100));
+        EXPECT_EQ(bgPos(map) != before, c.moves);
+        map->stopAutoMove();
+    }
+}
+
+TEST_F(NewCityLayerTest, NamesAndOpenSwitchesGoToTheFirstBuildingOfATypeInTheOwnCityOnly) {
+    NewCityLayer* map = makeMap(true);
+    map->addGiveBox(2, 501, 0, "Li", 3);
+    NewBuilding* mansion = map->getBuildingByType(1, 1);
+    auto* box = dynamic_cast<NewBuilding*>(map->getGiveNode(2)->getChildByTag(1));
+    ASSERT_NE(box, nullptr);
+    mansion->setBuildName("x");
+    box->setBuildName("y");
+    map->resetBuildName();
+    EXPECT_EQ(mansion->getBuildName(), "主城");
+    EXPECT_EQ(box->getBuildName(), "buildName501");
+    map->setBuildOpen(1, false);
+    EXPECT_FALSE(mansion->isBuildOpen());
+    map->setBuildOpen(3, false); // no such slot: nothing
+
+    NewCityLayer* visited = makeMap(false);
+    NewBuilding* theirs = visited->getBuildingByType(1, 1);
+    theirs->setBuildName("x");
+    visited->resetBuildName();
+    EXPECT_EQ(theirs->getBuildName(), "x");
+}
+
+TEST_F(NewCityLayerTest, ACancelledGestureIsDroppedAndTheNextTouchStartsAfresh) {
+    NewCityLayer* map = makeMap(true);
+    auto* dispatcher = TouchDispatcher::sharedDispatcher();
+    dispatcher->injectTouchesBegan({{1, toView(Point(400, 320))}, {2, toView(Point(560, 320))}});
+    dispatcher->injectTouchesCancelled({{1, toView(Point(400, 320))}, {2, toView(Point(560, 320))}});
+    EXPECT_EQ(hub()->getRoleMenuShows(), 0);
+    // A plain drag afterwards moves the map as one finger, not as half of the old pinch.
+    const float scale = map->getBackground()->getScale();
+    const Point before = bgPos(map);
+    touchBegan(3, Point(500, 300));
+    touchMoved(3, Point(540, 300));
+    EXPECT_FLOAT_EQ(bgPos(map).x, before.x + 40);
+    EXPECT_FLOAT_EQ(map->getBackground()->getScale(), scale);
+    touchEnded(3, Point(540, 300));
 }
