@@ -37,7 +37,8 @@ TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:Tr
   ServerViewTest.*:*/ServerViewFailTest.*:SelectServerViewTest.*:NoticePanelsTest.*:$\
   */MaintenancePanelTest.*:ResetCityDataTest.*:$\
   MainUIEntriesNetTest.*:*/BossEntryTest.*:$\
-  PingLuanIconTest.*:FunctionTipTest.*:LoginRoadTest.*:BuffPushTest.*
+  PingLuanIconTest.*:FunctionTipTest.*:LoginRoadTest.*:BuffPushTest.*:$\
+  CityMapDecorationsTest.*:VisitBoxTest.*:CityBattleEntriesTest.*
 TSAN_ENV = TSAN_OPTIONS=second_deadlock_stack=1:history_size=4
 
 .PHONY: all deps run test tsan format format-check bench fuzz clean

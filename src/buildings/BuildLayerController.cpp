@@ -149,7 +149,8 @@ void BuildLayerController::openView(engine::Dictionary* params, int, int, engine
         engine::log("BuildLayerController: operation %d opens no panel yet", operation);
         return;
     }
-    openViewByViewId(operation, viewId, params->valueForKey("buildingId")->intValue(), 0, params);
+    openViewByViewId(operation, viewId, params->valueForKey("buildingId")->intValue(),
+                     params->valueForKey("viewindex")->intValue(), params);
 }
 
 // --- quick menu: the treasure panel ------------------------------------------------------------------------

@@ -76,6 +76,8 @@ public:
     // Removes the building menu this hub made (by its own pointer), when it is still there.
     void removeBuildButtomMenuItem();
     NewCityBottomBtn* getBuildButtomMenu() const { return m_pBuildMenu.get(); }
+    // The building last touched on the city map (held weakly).
+    NewBuilding* getSelectedBuilding() const { return m_pSelectedBuilding.get(); }
     // Opens the city panel of params "operateType" through openViewByViewId (first = "buildingId");
     // an operation without a panel is logged.
     void openView(engine::Dictionary* params, int, int, engine::SEL_CallFuncO selector);

@@ -21,12 +21,13 @@
 #include "engine/Callback.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "net/CAsyncSocketDelegate.h"
 
 namespace engine {
 class Dictionary;
 }
 
-class CityScene : public engine::Layer {
+class CityScene : public engine::Layer, public CAsyncSocketDelegate {
 public:
     // A new auto-released scene holding a new CityScene, which becomes Global's city scene; background
     // music 2 loops.
@@ -89,6 +90,41 @@ public:
     static constexpr int kTargetSystemViewId = 330;
     static constexpr int kTaskViewId = 162;
 
+    // --- city battle entries (CityScene_battle.cpp) ------------------------------------------------------
+    // Each entry sends one request; its handler goes on only when the reply's "flag" is 1, handing the
+    // reply to the scene switch or opening the battle report. A refused or malformed reply changes
+    // nothing (the handlers of 93001 and 96001 and the corps entry close the loading indicator in every
+    // case). Battle broadcasts count only after a flag-1 98001, and only type 98006 starts a battle.
+    enum CityBattleRequest {
+        kDefenceInfoRequest = 92004,
+        kBattleReportRequest = 92009,
+        kPvcRequest = 93001,
+        kCorpsRequest = 96001,
+        kPvpRequest = 98001,
+        kPvpBroadcast = 98006,
+    };
+    // The cloud the transition shows when it leaves the city for a battle.
+    enum CloudKind { kCloudFight = 1 };
+    static constexpr unsigned int kBattleReportViewId = 400;
+    void loginDefenseScene(engine::Object* obj);
+    void enterDefenseScene(engine::Object* obj);
+    void onGetDEFinfo(engine::Object* reply);
+    void enterBattlePVCScene(engine::Object* params);
+    void onGetPVCinfo(engine::Object* reply);
+    void loginBattlePVCScene(engine::Object* obj);
+    void enterBattleCorpsScene(engine::Object* loginReply);
+    void onGetCorpsinfo(engine::Object* reply);
+    void loginBattleReport(engine::Object* obj);
+    void enterBattleReport(engine::Object* obj);
+    void onGetBRinfo(engine::Object* reply);
+    void loginBattlePVPScene(int arenaType);
+    void enterBattlePVPScene(engine::Object* loginReply);
+    void onGetPVPinfo(engine::Object* reply);
+    void onGetPVGinfo(engine::Object* reply);
+    void broadcastCallBack(int type, engine::Object* data) override;
+    // Whether a flag-1 98001 reply has made this layer the receiver of the match's broadcast.
+    bool isAwaitingPvpBroadcast() const { return m_bAwaitingPvpBroadcast; }
+
 private:
     void initUI();
     // Builds the overlay layers and subscribes the pushes.
@@ -108,4 +144,5 @@ private:
     engine::Layer* m_pBottomMenuLayer = nullptr; // children
     cityLeaveState m_cityLeaveState = kCityLeaveBattle;
     bool m_bStarted = false;
+    bool m_bAwaitingPvpBroadcast = false; // city battle entries
 };

@@ -21,6 +21,8 @@ const PanelRegistry::Table& PanelRegistry::all() {
         registerCityPanelsBuffsQuick(t);
         // The city scene's panels.
         registerCityScenePanels(t);
+        // The city map's panels.
+        registerCityMapPanels(t);
         return t;
     }();
     return table;

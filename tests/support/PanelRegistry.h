@@ -53,5 +53,7 @@ void registerCityMenusPromptsPanels(PanelRegistry::Table& table);
 void registerCityPanelsBuffsQuick(PanelRegistry::Table& table);
 // The city scene's panels: 79, 240, 331, 353.
 void registerCityScenePanels(PanelRegistry::Table& table);
+// The city map's battle report: 400.
+void registerCityMapPanels(PanelRegistry::Table& table);
 
 } // namespace testsupport
