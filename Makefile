@@ -35,7 +35,10 @@ TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:Tr
   */GameControllerUpdateTest.*:RechargeOrderTest.*:*/RechargeReplyTest.*:RegisterAccountModelTest.*:$\
   QuickSdkLoginTest.*:*/RechargePushTest.*:HeadlessRunTest.TheAutoLogin*:LoginControllerTest.*:$\
   ServerViewTest.*:*/ServerViewFailTest.*:SelectServerViewTest.*:NoticePanelsTest.*:$\
-  */MaintenancePanelTest.*:ResetCityDataTest.*:LoginRoadTest.*
+  */MaintenancePanelTest.*:ResetCityDataTest.*:$\
+  MainUIEntriesNetTest.*:*/BossEntryTest.*:$\
+  PingLuanIconTest.*:FunctionTipTest.*:LoginRoadTest.*:BuffPushTest.*:$\
+  CityMapDecorationsTest.*:VisitBoxTest.*:CityBattleEntriesTest.*
 TSAN_ENV = TSAN_OPTIONS=second_deadlock_stack=1:history_size=4
 
 .PHONY: all deps run test tsan format format-check bench fuzz clean

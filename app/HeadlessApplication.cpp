@@ -3,6 +3,7 @@
 #include "core/Global.h"
 
 #include "app/DataFolder.h"
+#include "core/base/GameEventListener.h"
 
 #include "bridge/AppDelegate.h"
 #include "bridge/LogMgr.h"
@@ -60,6 +61,23 @@ std::string className(const std::type_info& type) {
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
 } // namespace
+
+// Events are printed with the frame's report, after the scene and the views they happened in.
+class HeadlessApplication::EventPrinter : public Object {
+public:
+    static constexpr const char* kGameStart = "GAME_START_EVENT";
+    void heard(Object*) { ++m_pending; }
+    void print() {
+        for (; m_pending > 0; --m_pending)
+            std::printf("  event: %s\n", kGameStart);
+    }
+
+private:
+    int m_pending = 0;
+};
+
+HeadlessApplication::HeadlessApplication(const HostOptions& options) : m_options(options) {}
+HeadlessApplication::~HeadlessApplication() = default;
 
 bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOptions& out,
                                        std::string& error) {
@@ -172,6 +190,7 @@ void HeadlessApplication::reportSceneChange() {
         m_lastMusic = music;
         if (!music.empty()) std::printf("  music: %s\n", music.c_str());
     }
+    if (m_pEvents) m_pEvents->print();
     std::fflush(stdout);
 }
 
@@ -297,7 +316,13 @@ int HeadlessApplication::run() {
             }
         });
         app.setAfterFrame([this] { reportSceneChange(); });
+        m_pEvents = RefPtr<EventPrinter>::adopt(new EventPrinter());
+        GameEventListener::shareGameEventListener()->addEventListener(
+            m_pEvents.get(), callfuncO_selector(EventPrinter::heard), EventPrinter::kGameStart, nullptr);
         code = app.run(m_options.seconds);
+        GameEventListener::shareGameEventListener()->removeEventListener(m_pEvents.get(),
+                                                                         EventPrinter::kGameStart);
+        m_pEvents = nullptr;
     }
 
     platform::QuickSdk::shared()->joinAnswer();

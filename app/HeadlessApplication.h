@@ -21,10 +21,12 @@
 // space is refused); --loopback-http: the test setting, plain http to 127.0.0.1 for the loopback peers.
 // --auto-login: once the channel login screen shows, its login button is touched; the channel SDK
 // stand-in answers with a test account from its own thread. Each panel the panel manager opens prints
-// "  panel: <view id> <class name>"; requests log "http: FUNC STATUS FLAG" and "tcp: TYPE FLAG".
+// "  panel: <view id> <class name>"; requests log "http: FUNC STATUS FLAG" and "tcp: TYPE FLAG". The start
+// of the game in the city prints "  event: GAME_START_EVENT".
 #pragma once
 
 #include "engine/Application.h"
+#include "engine/Object.h"
 
 #include <cstdio>
 #include <functional>
@@ -57,7 +59,8 @@ public:
     static bool parseOptions(int argc, const char* const* argv, HostOptions& out, std::string& error);
     static void printUsage(std::FILE* to);
 
-    explicit HeadlessApplication(const HostOptions& options) : m_options(options) {}
+    explicit HeadlessApplication(const HostOptions& options);
+    ~HeadlessApplication();
     // How the loop waits for the next frame (default: the thread sleeps); tests drive a virtual clock.
     void setSleeper(engine::Application::Sleeper sleeper) { m_sleeper = std::move(sleeper); }
     // Called with the host stand-in after the loop, before it goes (tests read what it was asked).
@@ -75,6 +78,9 @@ private:
     // The data folder, made and proven writable, as an absolute path; false (reported) when unusable.
     bool prepareDataFolder(std::string& dir) const;
 
+    // Prints the bus events a run reports (the game's start).
+    class EventPrinter;
+
     HostOptions m_options;
     engine::Application::Sleeper m_sleeper;
     std::function<void(platform::AndroidHost&)> m_inspectHost;
@@ -83,4 +89,5 @@ private:
     std::set<unsigned long long> m_shownPanels;
     bool m_loginTouched = false;
     std::string m_lastMusic;
+    engine::RefPtr<EventPrinter> m_pEvents;
 };

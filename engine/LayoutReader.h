@@ -10,6 +10,7 @@
 //                   with colour and opacity: "opacity" integer 0-255 (clamped), "color" {r,g,b}
 //   "Sprite"        "frame" (a frame name of the sprite-frame cache) or "file" (a picture file)
 //   "LabelTTF"      "text", "font", "fontSize", "dimensions", "hAlign", "vAlign" (engine/LabelTTFLoader.h)
+//   "LabelBMFont"   "text", "fntFile" (engine/LabelBMFontLoader.h)
 //   "Scale9Sprite"  "frame" or "file", "insets" {{x,y},{w,h}}, "preferredSize" (engine/Scale9SpriteLoader.h)
 //   binding         "member" a name given to the owner's member assigner; "selector" a menu item's
 //                   selector name; "ccControl" a control's selector name with "controlEvents" (an

@@ -1,5 +1,7 @@
 #include "engine/NodeLoaderLibrary.h"
 
+#include "engine/LabelBMFont.h"
+#include "engine/LabelBMFontLoader.h"
 #include "engine/LabelTTF.h"
 #include "engine/LabelTTFLoader.h"
 #include "engine/LayerColor.h"
@@ -27,6 +29,8 @@ NodeLoader* loaderOfKind(const Loaders& builtIns, const Node* node) {
         kind = "LabelTTF";
     else if (dynamic_cast<const Sprite*>(node))
         kind = "Sprite";
+    else if (dynamic_cast<const LabelBMFont*>(node))
+        kind = "LabelBMFont";
     else if (dynamic_cast<const LayerColor*>(node))
         kind = "LayerColor";
     else if (dynamic_cast<const Layer*>(node))
@@ -69,6 +73,7 @@ NodeLoaderLibrary::NodeLoaderLibrary() {
     m_builtIns["Sprite"] = SpriteLoader::create();
     m_builtIns["LabelTTF"] = LabelTTFLoader::create();
     m_builtIns["Scale9Sprite"] = Scale9SpriteLoader::create();
+    m_builtIns["LabelBMFont"] = LabelBMFontLoader::create();
     registerBuiltIns();
 }
 

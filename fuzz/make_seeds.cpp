@@ -802,6 +802,31 @@ void pictureSeeds() {
     seed(t, "header_only.tif", Bytes{'I', 'I', '*', 0, 8, 0, 0, 0, 0, 0});
 }
 
+// The city's push bodies. The target picks the push by the first byte over the pushes the started city
+// subscribed (their order is the subscription order), so each body goes out under several first bytes.
+void cityPushSeeds() {
+    const std::string t = "city_push";
+    startTarget(t);
+    const std::pair<const char*, std::string> bodies[] = {
+        {"new_tasks", R"({"MT":1,"MIDS":["1001","1"]})"},
+        {"finished_tasks", R"({"MT":2,"MIDS":["2005","1999"]})"},
+        {"finished_numbers", R"({"MT":"2","MIDS":[3000,1001]})"},
+        {"items", R"({"4001":"5","4002":7,"x":"-1"})"},
+        {"guide_step", R"({"GuideProcessId":"12"})"},
+        {"match", R"({"opUser":{"UserLevel":"31","NickName":"Lu Bu","UserIcon":"4"}})"},
+        {"buffs", R"({"BuffInfo":[{"BuffId":"1","EndTime":"1700003600","Type":"1"}]})"},
+        {"empty", "{}"},
+    };
+    for (const auto& [name, body] : bodies) {
+        for (unsigned char pick = 0; pick < 4; ++pick) {
+            Bytes bytes{pick};
+            const Bytes text = bytesOf(body);
+            bytes.insert(bytes.end(), text.begin(), text.end());
+            seed(t, std::string(name) + "_" + std::to_string(pick), bytes);
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -823,6 +848,7 @@ int main(int argc, char** argv) {
     configSeeds();
     plistSeeds();
     pictureSeeds();
+    cityPushSeeds();
     engine::AutoreleasePool::current().drain();
     std::printf("fuzz_seeds: %d files, %zu bytes in %s\n", g_files, g_total, g_out.string().c_str());
     return 0;

@@ -3,11 +3,10 @@
 #include "engine/Create.h"
 
 RankingEntrance* RankingEntrance::create() {
-    return engine::create<RankingEntrance>(&RankingEntrance::init);
-}
-
-bool RankingEntrance::init() {
-    if (!BaseView::init()) return false;
-    setContentSize(engine::Size(800, 480));
-    return true;
+    return engine::create<RankingEntrance>([](RankingEntrance* panel) {
+        if (!panel->init()) return false;
+        // Nothing to show until the boards join.
+        panel->setContentSize(engine::Size(0, 0));
+        return true;
+    });
 }

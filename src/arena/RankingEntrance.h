@@ -1,12 +1,14 @@
-// RankingEntrance: the leaderboard list panel.
+// RankingEntrance: the leaderboard list panel (view 79), opened from the game menu and the main
+// interface; closing it returns to the game menu (RankingPanel::callBackFun).
 //
-// So far the panel itself; its list of rankings joins this same class. Main thread only.
+// So far the panel itself; its list of boards joins this same class. Main thread only.
 #pragma once
 
-#include "ui/BaseView.h"
+#include "arena/RankingPanel.h"
 
-class RankingEntrance : public BaseView {
+class RankingEntrance : public RankingPanel {
 public:
+    static constexpr unsigned int kViewId = 79;
+    // Null when init fails.
     static RankingEntrance* create();
-    bool init() override;
 };

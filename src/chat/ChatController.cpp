@@ -9,3 +9,8 @@ void ChatController::receiveProcess(engine::Dictionary* message) {
     ++m_received;
     m_lastMsg = body ? body->valueForKey("Msg")->getString() : std::string();
 }
+
+void ChatController::initChatView(bool entryBar, bool) {
+    ++m_chatViewInits;
+    m_bEntryBar = entryBar;
+}

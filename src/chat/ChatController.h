@@ -20,6 +20,11 @@ public:
     // Detaches the chat window, banners and entry bar before a scene change.
     void changeSceneBefore() { ++m_sceneChanges; }
     int getSceneChangeCount() const { return m_sceneChanges; }
+    // Recreates the chat window and, with entryBar, the entry bar; counted with the flag until the chat
+    // window joins.
+    void initChatView(bool entryBar, bool);
+    int getChatViewInits() const { return m_chatViewInits; }
+    bool hasEntryBar() const { return m_bEntryBar; }
 
     // Chat messages taken so far and the text of the last one.
     int getReceivedCount() const { return m_received; }
@@ -35,5 +40,7 @@ private:
     int m_chatShows = 0;
     int m_received = 0;
     int m_sceneChanges = 0;
+    int m_chatViewInits = 0;
+    bool m_bEntryBar = false;
     std::string m_lastMsg;
 };

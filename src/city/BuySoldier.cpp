@@ -1,10 +1,268 @@
 #include "city/BuySoldier.h"
 
+#include "config/BuildCfgListModel.h"
 #include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/views/CustomTip.h"
+#include "engine/Application.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "resources/LanguageManager.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/xSlider.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+constexpr const char* kLayout = "BuySoldierView.ccbi";
+constexpr const char* kFont = "FZZhunYuan-M02S";
+constexpr const char* kEvent = "UPDATA_SHIBINGSHU";
+constexpr int kSliderPlaceTag = 5;
+constexpr int kOkPlaceTag = 8;
+constexpr int kCancelPlaceTag = 9;
+constexpr float kSliderHeight = 55;
+constexpr double kSliderUnit = 10;
+constexpr double kFullPrice = 500;
+
+LanguageManager* texts() {
+    return Singleton<LanguageManager>::instance();
+}
+
+std::string text(const char* key) {
+    return texts()->getLanguageByKey(key, nullptr, nullptr);
+}
+
+bool onPad() {
+    return Application::getTargetPlatform() == SystemStyle::kIPad;
+}
+
+void toast(const char* key) {
+    CustomTip::showTip(text(key).c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+}
+
+LabelTTF* labelIn(Node* parent, int tag) {
+    auto* label = parent ? dynamic_cast<LabelTTF*>(parent->getChildByTag(tag)) : nullptr;
+    if (!label) engine::log("BuySoldier: label %d is missing from %s", tag, kLayout);
+    return label;
+}
+
+float widthOf(const Node* node) {
+    return node ? node->getContentSize().width : 0;
+}
+} // namespace
 
 void BuySoldier::showPanel() {
-    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
-    if (!popup) return;
-    if (BuySoldier* panel = engine::create<BuySoldier>(&BuySoldier::init)) popup->addChild(panel, 0, kTag);
+    CityModalPanel::show(create());
+}
+
+BuySoldier* BuySoldier::create() {
+    return engine::create<BuySoldier>(&BuySoldier::initView);
+}
+
+BuySoldier::~BuySoldier() {
+    GameEventListener::shareGameEventListener()->removeEventListener(this, kEvent);
+}
+
+int BuySoldier::priceFor(double n, double room, int limit) {
+    if (!(room > 0) || limit <= 0) return 0;
+    const double raw = std::ceil(n / static_cast<double>(limit) * kFullPrice);
+    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(raw)));
+}
+
+int BuySoldier::rowWidthFor(float countWidth, float priceWidth, float caption1Width, float caption3Width,
+                            bool tablet) {
+    const float minCount = tablet ? 120 : 160;
+    const float a = countWidth > minCount ? countWidth + 10 : minCount;
+    const float b = priceWidth > 30 ? priceWidth + 10 : 30;
+    return static_cast<int>(caption1Width + b + caption3Width + a);
+}
+
+double BuySoldier::roomNow() {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    const double room = static_cast<double>(player->getSoldierLimit()) - player->getSoldierNum();
+    return room > 0 ? room : 0;
+}
+
+double BuySoldier::clampChosen(double value) const {
+    if (!(value > 0)) return 0;
+    return std::min(value, m_room);
+}
+
+bool BuySoldier::initView() {
+    if (!BaseView::init()) return false;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        this, callfuncO_selector(BuySoldier::updateAll), kEvent, nullptr);
+    Node* root = loadLayout(kLayout);
+    if (!root) return false;
+
+    m_pSliderPlace = root->getChildByTag(kSliderPlaceTag);
+    m_pRow = root->getChildByTag(kRowTag);
+    if (!m_pRow) engine::log("BuySoldier: the row %d is missing from %s", kRowTag, kLayout);
+    m_pCaption1 = labelIn(m_pRow, 1);
+    m_pPriceLabel = labelIn(m_pRow, 2);
+    m_pCaption3 = labelIn(m_pRow, 3);
+    m_pCountLabel = labelIn(m_pRow, 4);
+    m_pSpeedCaption = labelIn(root, 20);
+    m_pSpeedLabel = labelIn(root, 21);
+    m_pCountCaption = labelIn(root, 22);
+    m_pSoldiersLabel = labelIn(root, 23);
+
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    const float size = static_cast<float>(style->getFontSize16());
+    const struct {
+        LabelTTF* label;
+        DEFCOLOR colour;
+        const char* key;
+    } looks[] = {
+        {m_pCaption1, 26, "maishibingXYHJ"},  {m_pCaption3, 26, "maishibingGMSL"},
+        {m_pCountLabel, 28, nullptr},         {m_pPriceLabel, 28, nullptr},
+        {m_pSpeedCaption, 26, "maibingMBSD"}, {m_pSpeedLabel, 28, nullptr},
+        {m_pCountCaption, 26, "maibingTBSL"}, {m_pSoldiersLabel, 28, nullptr},
+    };
+    for (const auto& look : looks) {
+        if (!look.label) continue;
+        style->setDefaultFont(look.label, size, look.colour, kFont);
+        if (look.key) look.label->setString(text(look.key).c_str());
+    }
+    if (m_pCaption3) m_pCaption3->setPositionX(0);
+    setBaseInfo();
+
+    if (!m_pSlider && m_pSliderPlace) {
+        m_pSlider = xSlider::create();
+        if (m_pSlider) {
+            m_pSlider->setSize(widthOf(m_pSliderPlace), kSliderHeight);
+            m_pSlider->setPosition(m_pSliderPlace->getPosition());
+            m_pSlider->setCallBack(this, slider_selector(BuySoldier::changeConValue),
+                                   slider_selector(BuySoldier::updateConValue));
+            m_pSlider->setUnit(kSliderUnit);
+            addChild(m_pSlider);
+        }
+    }
+    m_chosen = 0;
+    refreshRoom();
+
+    m_pOkBtn = addButton(root->getChildByTag(kOkPlaceTag), callfunc_selector(BuySoldier::buyTip),
+                         "tipsurebtn.png", "tipsurebtnOver.png");
+    m_pCancelBtn =
+        addButton(root->getChildByTag(kCancelPlaceTag), callfunc_selector(BuySoldier::cancelHandel),
+                  "tipconcalbtn.png", "tipconcalbtnOver.png");
+    return true;
+}
+
+void BuySoldier::refreshRoom() {
+    m_room = roomNow();
+    m_chosen = clampChosen(m_chosen);
+    if (m_pSlider) {
+        m_pSlider->setValue(m_chosen, m_room);
+        m_pSlider->setRealMaxValue(m_room);
+    }
+    setContributionValue(m_chosen, m_room);
+}
+
+void BuySoldier::setContributionValue(double chosen, double room) {
+    const bool tablet = onPad();
+    if (m_pCountLabel) {
+        const std::string count = std::to_string(static_cast<long long>(chosen)) + "/" +
+                                  std::to_string(static_cast<long long>(room));
+        m_pCountLabel->setString(count.c_str());
+        m_pCountLabel->setPositionX((m_pCaption3 ? m_pCaption3->getPositionX() : 0) + widthOf(m_pCaption3));
+    }
+    if (m_pPriceLabel) m_pPriceLabel->setString(std::to_string(getCost()).c_str());
+    const float countWidth = widthOf(m_pCountLabel);
+    const float minCount = tablet ? 120 : 160;
+    const float a = countWidth > minCount ? countWidth + 10 : minCount;
+    const float countX = m_pCountLabel ? m_pCountLabel->getPositionX() : 0;
+    if (m_pCaption1) m_pCaption1->setPositionX(countX + a);
+    if (m_pPriceLabel)
+        m_pPriceLabel->setPositionX((m_pCaption1 ? m_pCaption1->getPositionX() : countX + a) +
+                                    widthOf(m_pCaption1));
+    m_rowWidth =
+        rowWidthFor(countWidth, widthOf(m_pPriceLabel), widthOf(m_pCaption1), widthOf(m_pCaption3), tablet);
+    if (m_pRow) m_pRow->setPositionX((getContentSize().width - static_cast<float>(m_rowWidth)) / 2);
+}
+
+void BuySoldier::setBaseInfo() {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (m_pSpeedLabel) {
+        const int speed = Singleton<BuildCfgListModel>::instance()->getSoldierSpeed();
+        m_pSpeedLabel->setString(
+            texts()->getLanguageByKey("mubingSD", nullptr, textValues({std::to_string(speed)})).c_str());
+    }
+    if (m_pSoldiersLabel) {
+        m_pSoldiersLabel->setString(
+            texts()
+                ->getLanguageByKey("xingdongliSX", nullptr,
+                                   textValues({std::to_string(player->getSoldierNum()),
+                                               std::to_string(player->getSoldierLimit())}))
+                .c_str());
+    }
+}
+
+int BuySoldier::getCost() const {
+    return priceFor(m_chosen, m_room, Singleton<PlayerInfo>::instance()->getSoldierLimit());
+}
+
+void BuySoldier::changeConValue(Object* object, void*) {
+    auto* value = dynamic_cast<SizeValue*>(object);
+    if (!value) return;
+    m_chosen = clampChosen(value->getValue().width);
+    setContributionValue(m_chosen, m_room);
+    if (m_pSlider) m_pSlider->setRealMaxValue(m_room);
+}
+
+void BuySoldier::updateConValue(Object* object, void* flag) {
+    auto* value = dynamic_cast<SizeValue*>(object);
+    if (value) {
+        m_chosen = clampChosen(value->getValue().width);
+        setContributionValue(m_chosen, m_room);
+    }
+    if (flag) *static_cast<int*>(flag) = 1;
+    if (m_pSlider) m_pSlider->setRealMaxValue(m_room);
+}
+
+void BuySoldier::updateAll(Object*) {
+    refreshRoom();
+    setBaseInfo();
+}
+
+void BuySoldier::buyTip() {
+    if (isRequestPending()) return;
+    if (!(m_chosen > 0)) {
+        toast("maishibingGMSLBNDY");
+        return;
+    }
+    if (!goldCovers(getCost())) return;
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(static_cast<int>(m_chosen)), "BuyNum");
+    sendOnce(kBuyType, callfuncO_selector(BuySoldier::onDonationBack), params, m_pOkBtn);
+}
+
+void BuySoldier::cancelHandel() {
+    closeSelf();
+}
+
+void BuySoldier::onDonationBack(Object* object) {
+    endRequest();
+    Dictionary* reply = accepted(object);
+    if (!reply) return;
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    auto* body = dynamic_cast<Dictionary*>(reply->objectForKey("body"));
+    m_chosen = 0;
+    // Soldiers first: its announcement refreshes the room, the slider and the row.
+    if (body && body->objectForKey("Soldiers"))
+        player->setSoldierNum(body->valueForKey("Soldiers")->intValue());
+    refreshRoom();
+    if (body && body->objectForKey("Coin1")) player->setGold(body->valueForKey("Coin1")->intValue());
+    toast("maishibingGMCG");
+    setBaseInfo();
 }

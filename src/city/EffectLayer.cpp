@@ -8,6 +8,10 @@ EffectLayer* EffectLayer::create() {
     return engine::create<EffectLayer>(&EffectLayer::init);
 }
 
+EffectLayer::~EffectLayer() {
+    removeAllChildrenWithCleanup(true);
+}
+
 void EffectLayer::registerWithTouchDispatcher() {
     const int priority = PanelTouch::priority() - 65535;
     engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);

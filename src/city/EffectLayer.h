@@ -2,8 +2,8 @@
 // handling is on: a targeted handler at (menu priority of grade 1) - 65535 that claims every touch that
 // begins and ignores moves and ends. The loading spinner switches it on and off.
 //
-// So far only what the login screens and the loading spinner need; the city's use joins this same class.
-// Main thread only.
+// The city's top layer (z 8) and role creation's. Its destructor removes its children, with clean-up,
+// before the layer goes. Main thread only.
 #pragma once
 
 #include "engine/Layer.h"
@@ -11,6 +11,8 @@
 class EffectLayer : public engine::Layer {
 public:
     static EffectLayer* create();
+    // Removes every child, with clean-up, before the layer goes.
+    ~EffectLayer() override;
 
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;

@@ -1,8 +1,34 @@
 #include "city/GameMainMenuPanel.h"
 
+#include "city/GameMainMenuPanelCell.h"
 #include "engine/Create.h"
+#include "engine/Log.h"
+#include "engine/TableViewCell.h"
+#include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kCellTag = 0;
+constexpr int kGuideHandKind = 6;
+// More entries than this scroll the row.
+constexpr int kEntriesWithoutScroll = 8;
+} // namespace
+
+GameMainMenuPanel::GameMainMenuPanel() : m_pShownCells(engine::Dictionary::create()) {
+    init();
+    initView();
+    updateCell();
+}
+
+GameMainMenuPanel::~GameMainMenuPanel() {
+    m_pShownCells->removeAllObjects();
+    m_upper.clear();
+    m_lower.clear();
+}
 
 GameMainMenuPanel* GameMainMenuPanel::create() {
     return engine::create<GameMainMenuPanel>();
@@ -15,4 +41,84 @@ void GameMainMenuPanel::open() {
         menu,
         Singleton<LanguageManager>::instance()->getLanguageByKey("gamemenuMainMenuTile", nullptr, nullptr),
         kViewId, nullptr, 0, 0, 0, nullptr, true, 45, false, false);
+}
+
+void GameMainMenuPanel::initView() {
+    m_pLayoutRoot =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile("GameMenuPanel.ccbi", "", nullptr, nullptr);
+    if (m_pLayoutRoot) {
+        m_pListArea = m_pLayoutRoot->getChildByTag(1);
+        setContentSize(m_pLayoutRoot->getContentSize());
+        addChild(m_pLayoutRoot);
+    }
+    m_upper = {10, 6, 3, 0};
+    m_lower = {0, 0, 0, 0};
+    m_upperCount = static_cast<int>(m_upper.size());
+    m_lowerCount = static_cast<int>(m_lower.size());
+    if (m_pLayoutRoot && m_upperCount + m_lowerCount <= kEntriesWithoutScroll) {
+        for (int tag : {2, 3})
+            if (engine::Node* mark = m_pLayoutRoot->getChildByTag(tag)) mark->setVisible(false);
+    }
+}
+
+void GameMainMenuPanel::updateCell() {
+    if (!m_pLayoutRoot || !m_pListArea) {
+        engine::log("GameMainMenuPanel: GameMenuPanel.ccbi has no list area");
+        return;
+    }
+    const engine::Point offset =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(m_pLayoutRoot->getContentSize());
+    const engine::Point area = m_pListArea->getPosition();
+    const engine::Size size = m_pListArea->getContentSize();
+    m_pTable =
+        ZZ_TableView::createTable(engine::Rect(area.x, area.y, size.width, size.height),
+                                  engine::Point(offset.x + area.x, offset.y + area.y),
+                                  engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    if (!m_pTable) return;
+    m_pTable->setDelegate(this);
+    m_pTable->setRowNumber(m_upperCount);
+    m_pTable->setIsScroll(m_upperCount + m_lowerCount > kEntriesWithoutScroll);
+    m_pTable->setRowHight(size.width / kColumns);
+    m_pTable->reloadData();
+    addChild(m_pTable);
+}
+
+void GameMainMenuPanel::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
+    if (!cell) return;
+    GameMainMenuPanelCell* column = nullptr;
+    if (isNew) {
+        column = GameMainMenuPanelCell::create(index, 0);
+        if (column) cell->addChild(column, 0, kCellTag);
+    } else {
+        column = dynamic_cast<GameMainMenuPanelCell*>(cell->getChildByTag(kCellTag));
+    }
+    if (!column) return;
+    column->setInfo(index, m_upper, m_lower);
+    m_pShownCells->setObject(column, index);
+}
+
+GameMainMenuPanelCell* GameMainMenuPanel::getShownCell(int column) const {
+    return dynamic_cast<GameMainMenuPanelCell*>(m_pShownCells->objectForKey(column));
+}
+
+void GameMainMenuPanel::resetUnReadNum(engine::Object*) {
+    if (m_pTable) m_pTable->reloadData();
+}
+
+void GameMainMenuPanel::PosToCell() {
+    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    if (tasks->getNumbyTag("markflag") != GameMainMenuPanelCell::kGuideMarkFlag) return;
+    const int entry = tasks->getNumbyTag("t_tag");
+    if (entry < 1) return;
+    for (int column = 0; column < kColumns; ++column) {
+        GameMainMenuPanelCell* cell = getShownCell(column);
+        if (!cell) continue;
+        const int which = cell->getUpperId() == entry ? 1 : cell->getLowerId() == entry ? 2 : 0;
+        if (which == 0) continue;
+        engine::Node* icon = cell->getlogo(which);
+        if (!icon || !icon->getParent()) return;
+        tasks->setButtonPos(icon->getParent()->convertToWorldSpace(icon->getPosition()), 0, kGuideHandKind,
+                            nullptr);
+        return;
+    }
 }

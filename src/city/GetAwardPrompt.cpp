@@ -1,9 +1,363 @@
 #include "city/GetAwardPrompt.h"
 
-GetAwardPrompt* GetAwardPrompt::shareGetAwardPrompt() {
-    return Singleton<GetAwardPrompt>::instance();
+#include "activities/TargetSystemView.h"
+#include "arena/PlayPorceView.h"
+#include "arena/model/RankFightModel.h"
+#include "arena/RankRewardView.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/views/CommonFunc.h"
+#include "engine/Application.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/RepeatForever.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "legion/LegionController.h"
+#include "net/CitySocket.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "rewards/GrowUpReward.h"
+#include "shop/HonorStoreController.h"
+#include "ui/LoadingView.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/xTab.h"
+
+#include <cstdlib>
+
+using namespace engine;
+
+namespace {
+constexpr const char* kLayout = "GetAwardPrompt.ccbi";
+constexpr const char* kFont = "FZZhunYuan-M02S";
+constexpr DEFCOLOR kTextColour = 32;
+constexpr int kButtonPriority = 10;
+constexpr int kEffectFrames = 11;
+constexpr float kEffectDelay = 0.1f;
+constexpr float kEffectScale = 1.2f;
+constexpr float kMaxPushDelay = 3.0f;
+
+LanguageManager* texts() {
+    return Singleton<LanguageManager>::instance();
 }
 
-void GetAwardPrompt::chackCanGet() {
+bool addSheet(const char* name) {
+    const char* path = Singleton<PathManager>::instance()->getPListFilePath(name);
+    return path && SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path);
+}
+
+// Retains node in place of what member held.
+template <class T> void keep(T*& member, T* node) {
+    if (node) node->retain();
+    if (member) member->release();
+    member = node;
+}
+} // namespace
+
+GetAwardPrompt* GetAwardPrompt::shareGetAwardPrompt() {
+    if (hasInstance()) return instance();
+    GetAwardPrompt* prompt = instance();
+    if (!prompt->initPrompt()) {
+        releaseInstance();
+        return nullptr;
+    }
+    return prompt;
+}
+
+void GetAwardPrompt::unShareGetAwardPrompt() {
+    if (!hasInstance()) return;
+    GetAwardPrompt* prompt = instance();
+    RefPtr<GetAwardPrompt> hold(prompt);
+    prompt->removeFromParentAndCleanup(false);
+    releaseInstance();
+}
+
+GetAwardPrompt::GetAwardPrompt() {
+    GameEventListener::shareGameEventListener()->addEventListener(
+        this, callfuncO_selector(GetAwardPrompt::haveYWCAward), kPush, nullptr);
+}
+
+GetAwardPrompt::~GetAwardPrompt() {
+    GameEventListener::shareGameEventListener()->removeEventListener(this, kPush);
+    for (Node* member : {static_cast<Node*>(m_pText), static_cast<Node*>(m_pLogo), m_pButtonNode, m_pEffect})
+        if (member) member->release();
+    m_pText = nullptr;
+    m_pLogo = nullptr;
+    m_pButtonNode = nullptr;
+    m_pEffect = nullptr;
+    m_pExtra = nullptr;
+}
+
+bool GetAwardPrompt::onAssignCCBMemberVariable(Object*, const char* name, Node* node) {
+    const std::string member = name ? name : "";
+    if (member == "lblText") {
+        auto* label = dynamic_cast<LabelTTF*>(node);
+        ENGINE_ASSERT(label, "GetAwardPrompt: lblText is not a label");
+        keep(m_pText, label);
+        return true;
+    }
+    if (member == "sprLogo") {
+        auto* sprite = dynamic_cast<Sprite*>(node);
+        ENGINE_ASSERT(sprite, "GetAwardPrompt: sprLogo is not a sprite");
+        keep(m_pLogo, sprite);
+        return true;
+    }
+    if (member == "nodeBtn") {
+        keep(m_pButtonNode, node);
+        return true;
+    }
+    if (member == "nodeEff") {
+        keep(m_pEffect, node);
+        return true;
+    }
+    return false;
+}
+
+bool GetAwardPrompt::initPrompt() {
+    if (!Layer::init()) return false;
+    if (Node* root = Singleton<PopUpViewManager>::instance()->openCCBIFile(kLayout, this)) {
+        addChild(root);
+        setContentSize(root->getContentSize());
+    } else {
+        engine::log("GetAwardPrompt: %s cannot be read, the prompt has no members", kLayout);
+    }
+    addSheet("ActivitiesEntrance.plist");
+    if (m_pLogo) {
+        showLogoFrame("ActivitiesEntrance.plist", "Activities_3.png");
+        m_logoY = m_pLogo->getPositionY();
+    }
+    if (m_pText) {
+        Singleton<SystemStyle>::instance()->setDefaultFont(m_pText, m_pText->getFontSize(), kTextColour,
+                                                           kFont);
+        setText(texts()->getLanguageByKey("yanwuchangAward", nullptr, nullptr));
+    }
+    if (m_pButtonNode) {
+        m_pButton =
+            XCustomButton::create(this, callfunc_selector(GetAwardPrompt::callbackBtn), "awardPrompt_btn.png",
+                                  "awardPrompt_btn.png", "awardPrompt_btn.png", "MainUI.plist", -25);
+        if (m_pButton) {
+            m_pButton->setButtonPriority(kButtonPriority, true);
+            m_pButton->setAnchorPoint(Point(0.5f, 0.19f));
+            m_pButtonNode->addChild(m_pButton);
+        }
+    }
+    return true;
+}
+
+void GetAwardPrompt::setText(const std::string& text) {
+    if (m_pText) m_pText->setString(text.c_str());
+}
+
+void GetAwardPrompt::showLogoFrame(const char* sheet, const char* frame) {
+    if (!m_pLogo) return;
+    addSheet(sheet);
+    if (SpriteFrame* f = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame))
+        m_pLogo->setDisplayFrame(f);
+    else
+        engine::log("GetAwardPrompt: frame %s is not loaded", frame);
+}
+
+bool GetAwardPrompt::chackCanGet() {
     ++m_checkCount;
+    Global* global = Singleton<Global>::instance();
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    const int targetType = global->getTodyTargetType();
+    const int targetValue = global->getTodyTargetValue();
+    bool reached = false;
+    if (targetType == kTargetLevel)
+        reached = player->getLevel() >= targetValue;
+    else if (targetType == kTargetFightPower)
+        reached = player->getFightPower() >= targetValue;
+    bool answer = false;
+    if (reached) {
+        setType(kAwardTodayTarget);
+        answer = true;
+    } else if (global->getYWCAward() == 1) {
+        setType(kAwardYanWuChang);
+        answer = true;
+    } else if (Dictionary* awards = global->getGrowUpAward()) {
+        for (DictElement* e : *awards) {
+            if (awards->valueForKey(e->getStrKey())->intValue() != 1) continue;
+            m_growLevel = std::atoi(e->getStrKey().c_str());
+            setType(kAwardGrowUp);
+            answer = true;
+            break;
+        }
+    }
+    setShow(answer);
+    return answer;
+}
+
+void GetAwardPrompt::setType(TYPE_AWARD kind) {
+    m_type = kind;
+    switch (kind) {
+    case kAwardYanWuChang:
+        if (m_pExtra) m_pExtra->removeFromParentAndCleanup(true);
+        m_pExtra = nullptr;
+        showLogoFrame("fightPanel.plist", "fighticon3.png");
+        if (m_pLogo) m_pLogo->setPositionY(m_logoY);
+        setText(texts()->getLanguageByKey("yanwuchangAward", nullptr, nullptr));
+        break;
+    case kAwardGrowUp:
+        if (m_pExtra) m_pExtra->removeFromParentAndCleanup(true);
+        m_pExtra = nullptr;
+        showLogoFrame("ActivitiesEntrance.plist", "Activities_3.png");
+        if (m_pLogo) m_pLogo->setPositionY(m_logoY);
+        setText(texts()->getOnespellLanguage(m_growLevel, "levelAward"));
+        break;
+    case kAwardTodayTarget:
+        addSheet("MainUI.plist");
+        if (!m_pExtra && m_pLogo && m_pLogo->getParent()) {
+            m_pExtra = Sprite::createWithSpriteFrameName("mainAbilityUpgrade2.png");
+            if (m_pExtra) {
+                m_pExtra->setPosition(Point(m_pLogo->getPositionX(), m_logoY + 10));
+                m_pLogo->getParent()->addChild(m_pExtra);
+                m_pLogo->setPositionY(m_logoY - 15);
+            }
+        }
+        showLogoFrame("MainUI.plist", "mainAbilityUpgrade1.png");
+        setText(texts()->getOnespellLanguage(m_growLevel, "Tip_Mubiaodacheng"));
+        break;
+    case kAwardNone:
+        break;
+    }
+}
+
+void GetAwardPrompt::setShow(bool show) {
+    setVisible(show);
+    if (m_pButton) m_pButton->setEnabled(show);
+    if (!show) {
+        if (m_pEffect) m_pEffect->removeAllChildrenWithCleanup(true);
+        return;
+    }
+    if (m_pEffect) {
+        m_pEffect->removeAllChildrenWithCleanup(true);
+        addSheet("LotteryOL.plist");
+        if (Sprite* glow = Sprite::createWithSpriteFrameName("LotteryOLEffect_1.png")) {
+            glow->setScale(kEffectScale);
+            m_pEffect->addChild(glow);
+            if (ActionInterval* animate =
+                    CommonFunc::createAnimate("LotteryOLEffect_%d.png", 1, kEffectFrames, 0, kEffectDelay))
+                glow->runAction(animate);
+        }
+    }
+    changePointX(Singleton<LegionController>::instance()->getClubBossOpen());
+}
+
+void GetAwardPrompt::changePointX(bool legionBossOpen) {
+    if (Application::getTargetPlatform() == SystemStyle::kIPad) return;
+    setPositionX(legionBossOpen ? m_firstX : m_secondX);
+}
+
+void GetAwardPrompt::setTwoPointX(float first, float second) {
+    m_firstX = first;
+    m_secondX = second;
+}
+
+void GetAwardPrompt::setButtonPriority(int priority, bool flag) {
+    if (m_pButton) m_pButton->setButtonPriority(priority, flag);
+}
+
+void GetAwardPrompt::callbackBtn() {
+    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    switch (m_type) {
+    case kAwardGrowUp:
+        manager->removeViewById(kGrowUpCloseViewId, false, true, true);
+        if (GrowUpReward* panel = GrowUpReward::create())
+            manager->PopUpView(panel, texts()->getLanguageByKey("ActivitiesName3", nullptr, nullptr),
+                               GrowUpReward::kViewId, nullptr);
+        break;
+    case kAwardYanWuChang:
+        if (m_bClaimPending) break;
+        Singleton<LoadingView>::instance()->showLoading();
+        m_bClaimPending =
+            !Singleton<CitySocket>::instance()
+                 ->sendWithType(kYWCOpenType, this, callfuncO_selector(GetAwardPrompt::openYanWuChang),
+                                nullptr, nullptr)
+                 .empty();
+        if (m_bClaimPending)
+            scheduleOnce(schedule_selector(GetAwardPrompt::onClaimTimeout), kClaimTimeout);
+        else
+            Singleton<LoadingView>::instance()->closeLoading();
+        break;
+    case kAwardTodayTarget: {
+        manager->removeAllView();
+        RefPtr<TargetSystemView> view = RefPtr<TargetSystemView>::adopt(new TargetSystemView());
+        manager->PopUpView(view.get(), texts()->getLanguageByKey("TargetSystemName", nullptr, nullptr),
+                           TargetSystemView::kViewId, nullptr);
+        break;
+    }
+    case kAwardNone:
+        break;
+    }
+}
+
+void GetAwardPrompt::endClaim() {
+    m_bClaimPending = false;
+    unschedule(schedule_selector(GetAwardPrompt::onClaimTimeout));
+    Singleton<LoadingView>::instance()->closeLoading();
+}
+
+void GetAwardPrompt::onClaimTimeout(float) {
+    engine::log("GetAwardPrompt: no answer to the drill-ground claim, it may be pressed again");
+    endClaim();
+}
+
+void GetAwardPrompt::openYanWuChang(Object* object) {
+    endClaim();
+    auto* reply = dynamic_cast<Dictionary*>(object);
+    if (!reply || reply->valueForKey("flag")->intValue() != 1) {
+        if (reply) texts()->printMessageByServerMsg(reply);
+        return;
+    }
+    Singleton<RankFightModel>::instance()->getModelInfo(reply);
+    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    manager->removeAllView();
+    xTab* tab = xTab::create(Director::sharedDirector()->getWinSize(), 2);
+    PlayPorceView* drill = PlayPorceView::create();
+    RankRewardView* ranking = RankRewardView::create();
+    if (!tab || !drill || !ranking) return;
+    // The tab takes over one reference of each page.
+    drill->retain();
+    ranking->retain();
+    auto* store = new HonorStoreController(kHonorStoreDrillGround, true);
+    tab->initWithLayers(drill, ranking, store, nullptr);
+    const std::string titles[] = {texts()->getLanguageByKey("ywcTitle", nullptr, nullptr),
+                                  texts()->getLanguageByKey("pmjlTitle", nullptr, nullptr),
+                                  texts()->getLanguageByKey("Quartermaster", nullptr, nullptr)};
+    tab->intiLabel(titles[0].c_str(), titles[1].c_str(), titles[2].c_str(), nullptr);
+    tab->addFun(drill, callfuncO_selector(PlayPorceView::refresh), nullptr);
+    tab->addFun(store, callfuncO_selector(HonorStoreController::refreshCoinValue), nullptr);
+    tab->addFun(ranking, callfuncO_selector(RankRewardView::refresh), nullptr);
+    tab->switchTo(1);
+    ranking->refresh(nullptr);
+    manager->PopUpView(tab, "", kDrillGroundViewId, nullptr, 0, 0, 7);
+}
+
+void GetAwardPrompt::haveYWCAward(Object*) {
+    const double delay = static_cast<double>(Random::shared().nextLong()) / 2147483648.0 * kMaxPushDelay;
+    engine::log("Random:%f", delay);
+    scheduleOnce(schedule_selector(GetAwardPrompt::sendAward), static_cast<float>(delay));
+}
+
+void GetAwardPrompt::sendAward(float) {
+    if (!hasInstance() || instance() != this) return;
+    Singleton<CitySocket>::instance()->sendWithType(
+        kYWCCheckType, this, callfuncO_selector(GetAwardPrompt::callbackYWCAward), nullptr, nullptr);
+}
+
+void GetAwardPrompt::callbackYWCAward(Object* object) {
+    auto* reply = dynamic_cast<Dictionary*>(object);
+    if (!reply || !hasInstance() || reply->valueForKey("flag")->intValue() != 1) return;
+    auto* body = dynamic_cast<Dictionary*>(reply->objectForKey("body"));
+    if (!body) return;
+    Singleton<Global>::instance()->setYWCAward(body->valueForKey("CheckState")->intValue());
+    chackCanGet();
 }

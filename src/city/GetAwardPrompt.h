@@ -1,40 +1,99 @@
-// GetAwardPrompt: the one shared award prompt of the city (today's target, the rank-fight award, the
-// first grow-up award marked "1").
+// GetAwardPrompt: the one shared award prompt of the main interface. It tells the player that something
+// can be claimed now and opens the place to claim it: today's target reached (kind 3), the drill-ground
+// award ready (kind 1), a growth award ready (kind 2), checked in that order.
 //
-// So far only the re-check that the player state asks for, counted so that the prompt, when it is
-// built, decides what it shows on each one. Main thread only.
+// Rules:
+// - One shared prompt, owned by this class (shareGetAwardPrompt / unShareGetAwardPrompt). A missing
+//   layout leaves the prompt without its members; every use of a member checks for it.
+// - chackCanGet may be called at any time; it reads only Global and the player and updates in place.
+// - Push "1100" (haveYWCAward) asks the server after a random 0-3 s delay with 24004; only a reply
+//   whose "body" is a dictionary stores its "CheckState". A request or push after the prompt was
+//   destroyed sends nothing.
+// - The drill-ground claim (24001) opens its tabs only on a reply with "flag" 1; any other reply shows
+//   the server's message and opens nothing. One claim at a time: a press while one is under way sends
+//   nothing, until its reply or kClaimTimeout seconds.
+// - The main interface adds the prompt with tag 32222, gives its button its touch priority and the two
+//   x positions (left of the legion-boss entry while it is open, its normal place otherwise).
+// Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
-#include "engine/Node.h"
+#include "engine/Layer.h"
+#include "engine/LayoutMemberAssigner.h"
 
-class GetAwardPrompt : public engine::Node, public Singleton<GetAwardPrompt> {
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+class XCustomButton;
+
+enum TYPE_AWARD { kAwardNone = 0, kAwardYanWuChang = 1, kAwardGrowUp = 2, kAwardTodayTarget = 3 };
+
+class GetAwardPrompt : public engine::Layer,
+                       public engine::LayoutMemberAssigner,
+                       public Singleton<GetAwardPrompt> {
 public:
-    static GetAwardPrompt* shareGetAwardPrompt();
+    static constexpr int kTag = 32222;
+    static constexpr int kYWCOpenType = 24001;
+    static constexpr int kYWCCheckType = 24004;
+    static constexpr const char* kPush = "1100";
+    static constexpr int kTargetLevel = 146;
+    static constexpr int kTargetFightPower = 145;
+    static constexpr unsigned int kGrowUpCloseViewId = 330;
+    static constexpr unsigned int kDrillGroundViewId = 401;
+    static constexpr float kClaimTimeout = 30.0f;
 
-    void chackCanGet();
+    // The shared prompt, made and initialised on first use; null when that fails.
+    static GetAwardPrompt* shareGetAwardPrompt();
+    // Takes the shared prompt off its parent (without clean-up) and destroys it.
+    static void unShareGetAwardPrompt();
+
+    GetAwardPrompt();
+    ~GetAwardPrompt() override;
+    bool initPrompt();
+
+    bool chackCanGet();
+    void setType(TYPE_AWARD kind);
+    void setShow(bool show);
+    void changePointX(bool legionBossOpen);
+    void setTwoPointX(float first, float second);
+    void setButtonPriority(int priority, bool flag);
+    void callbackBtn();
+    void haveYWCAward(engine::Object* push);
+    void sendAward(float dt);
+    void callbackYWCAward(engine::Object* reply);
+    void openYanWuChang(engine::Object* reply);
+    bool isClaimPending() const { return m_bClaimPending; }
+
+    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
+
+    TYPE_AWARD getType() const { return m_type; }
+    int getGrowLevel() const { return m_growLevel; }
+    engine::LabelTTF* getTextLabel() const { return m_pText; }
+    engine::Sprite* getLogo() const { return m_pLogo; }
+    engine::Sprite* getExtraSprite() const { return m_pExtra; }
+    engine::Node* getEffectNode() const { return m_pEffect; }
+    XCustomButton* getButton() const { return m_pButton; }
+    // How often chackCanGet ran.
     int getCheckCount() const { return m_checkCount; }
 
-    // The main interface's placing: the prompt's x beside its neighbour entry and its normal x, its
-    // button's touch priority, and the unsharing when the interface goes.
-    static constexpr int kTag = 32222;
-    void setTwoPointX(float asideX, float normalX) {
-        m_asideX = asideX;
-        m_normalX = normalX;
-    }
-    float getAsideX() const { return m_asideX; }
-    float getNormalX() const { return m_normalX; }
-    void setButtonPriority(int priority, bool relative) {
-        m_buttonPriority = priority;
-        m_bRelativePriority = relative;
-    }
-    int getButtonPriority() const { return m_buttonPriority; }
-    static void unShareGetAwardPrompt() { Singleton<GetAwardPrompt>::releaseInstance(); }
-
 private:
-    float m_asideX = 0;
-    float m_normalX = 0;
-    int m_buttonPriority = 0;
-    bool m_bRelativePriority = true;
+    void showLogoFrame(const char* sheet, const char* frame);
+    void setText(const std::string& text);
+    void endClaim();
+    void onClaimTimeout(float dt);
+
+    engine::LabelTTF* m_pText = nullptr; // retained members of the layout
+    engine::Sprite* m_pLogo = nullptr;
+    engine::Node* m_pButtonNode = nullptr;
+    XCustomButton* m_pButton = nullptr; // child of the button node
+    engine::Node* m_pEffect = nullptr;
+    float m_logoY = 0;
+    engine::Sprite* m_pExtra = nullptr; // child of the logo's parent
+    TYPE_AWARD m_type = kAwardNone;
+    int m_growLevel = 0;
+    float m_firstX = 0;
+    float m_secondX = 0;
     int m_checkCount = 0;
+    bool m_bClaimPending = false;
 };

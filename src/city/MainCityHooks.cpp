@@ -44,7 +44,7 @@ void MainCityHooks::flashingGround(MainUI& mainUI, int icon, bool on) {
 }
 
 void MainCityHooks::chackCanGet() {
-    GetAwardPrompt::shareGetAwardPrompt()->chackCanGet();
+    if (GetAwardPrompt* prompt = GetAwardPrompt::shareGetAwardPrompt()) prompt->chackCanGet();
 }
 
 void MainCityHooks::setUpgradeEffectType(int kind) {

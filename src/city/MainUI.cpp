@@ -149,7 +149,6 @@ MainUI::~MainUI() {
         bus->removeEventListener(this, s.name);
     bus->removeEventListener(this, "CHANGE_UNREAD_NUM");
     if (Singleton<UpdatePacksTime>::hasInstance()) Singleton<UpdatePacksTime>::releaseInstance();
-    if (m_pTopUI) m_pTopUI->release();
     if (m_pChatSprite) {
         m_pChatSprite->stopAllActions();
         m_pChatSprite->release();
@@ -217,8 +216,7 @@ void MainUI::initLayer() {
     addChild(m_pLayoutRoot);
 
     // 3. The top bar.
-    m_pTopUI = new TopUI(true);
-    addChild(m_pTopUI);
+    initTopUI();
 
     // 4, 5. The action-point and soldier boxes.
     buildStatusBoxes(win);
@@ -667,31 +665,10 @@ Point MainUI::getShoppingBtnPos() const {
     return p;
 }
 
-Node* MainUI::getUserHead() const {
-    return m_pTopUI ? m_pTopUI->getUserHead() : nullptr;
-}
-
-Node* MainUI::getCopperLabel() const {
-    return m_pTopUI ? m_pTopUI->getCopperLabel() : nullptr;
-}
-
-Node* MainUI::getGoldLabel() const {
-    return m_pTopUI ? m_pTopUI->getGoldLabel() : nullptr;
-}
-
 int MainUI::getBtnPriority() const {
     return Singleton<Global>::instance()->getMainUIPriority();
 }
 
 void MainUI::refreshGantanhao() {
     if (m_pTopUI) m_pTopUI->refreshGantanhao();
-}
-
-void MainUI::callfunctionTips() {
-    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
-    if (!m_hasFunctionTip || !popup) return;
-    // The tip's own look joins with the feature unlock; the manager needs only its tag.
-    engine::Node* tip = engine::Node::create();
-    popup->addChild(tip, 0, PopUpViewManager::kFunctionTipTag);
-    Singleton<PopUpViewManager>::instance()->setShowFunTip(true);
 }

@@ -26,6 +26,7 @@ namespace engine {
 class Action;
 class Animation;
 class Array;
+class Dictionary;
 class Integer;
 class LabelTTF;
 class Sprite;
@@ -113,8 +114,8 @@ public:
     engine::Size getBoxSize() const;
     engine::Point getShoppingBtnPos() const;
     engine::Node* getUserHead() const;
-    engine::Node* getCopperLabel() const;
-    engine::Node* getGoldLabel() const;
+    engine::LabelTTF* getCopperLabel() const;
+    engine::LabelTTF* getGoldLabel() const;
     int getBtnPriority() const;
     void refreshGantanhao();
     // Called by the layer itself, the city scene and the target panel; they do nothing.
@@ -143,11 +144,12 @@ public:
     void stopTargSysAction();
     void setCharPoint(engine::Object* value);
 
-    // Whether the player has a new-function tip waiting (set by the feature that unlocks it).
-    void setHasFunctionTip(bool pending) { m_hasFunctionTip = pending; }
     // With a tip waiting: puts the function tip (tag -12345) into the popup layer and tells the panel
     // manager, which removes it when the next panel opens. Nothing without a popup layer.
     void callfunctionTips();
+    // Whether a feature tip may be shown again: cleared by callfunctionTips, set when a tip closes.
+    bool getCanShowFunTip() const { return m_bCanShowFunTip; }
+    void setCanShowFunTip(bool can) { m_bCanShowFunTip = can; }
 
     // --- read by tests and by the entries' owners -----------------------------------------------------
     TopUI* getTopUI() const { return m_pTopUI; }
@@ -173,29 +175,6 @@ public:
     int getFunTipMode() const { return m_nFunTipMode; }
     bool isFunTipFirst() const { return m_bFunTipFirst; }
 
-    // Task icon, treasure box, welfare (9.112) and boss entries (9.113): the least forms that this layer
-    // calls and subscribes, until their owners' forms join (MainUI_linked.cpp).
-    void openTaskPanel();
-    void initTreasureBox();
-    void callFuncBackBox(engine::Object* sender);
-    void getDictionaryVal(engine::Object* push);
-    void getChestMark(engine::Object* mark);
-    void showFuliPanel(engine::Object* unused);
-    void closeFuliPanel(engine::Object* unused);
-    void refrechFuli(engine::Object* unused);
-    void flashingGround(int icon, bool on);
-    bool isGroundFlashing(int icon) const;
-    void toWorldBossOpen(engine::Object* push);
-    void toWorldBossClose(engine::Object* push);
-    void resetWorldBossBtn(engine::Object* unused);
-    void toLegionBossOpen(engine::Object* push);
-    void toLegionBossClose(engine::Object* push);
-    void resetLegionBossBtn(engine::Object* unused);
-    void toTouchWorldBossBtn(engine::Object* sender);
-    void starLegionWar(engine::Object* push);
-    void endLegionWar(engine::Object* push);
-    void createLegionWarBtn(bool show);
-
 private:
     // The zoom buttons hand their data object to their selector.
     void onTargetSysBtn(engine::Object*) { openTargetSystem(); }
@@ -217,8 +196,10 @@ private:
     XCustomButton* makeButton(const char* frame, engine::SEL_CallFunc selector, engine::SEL_CallFuncO sender,
                               int priority);
 
+    // The top bar (MainUI_topUI.cpp).
+    void initTopUI();
     int m_nTaskIconState = 0;
-    TopUI* m_pTopUI = nullptr; // one reference owned
+    TopUI* m_pTopUI = nullptr; // child
     bool m_bCanShowFunTip = false;
     XCustomButton* m_pQuickMenuBtn = nullptr; // nodes of the layer's tree
     ZoomEffectButton* m_pTaskIcon = nullptr;
@@ -263,6 +244,75 @@ private:
 
     std::string m_name;
     int m_camp = 0;
-    bool m_hasFunctionTip = false;
-    std::map<int, bool> m_flashing;
+
+    // --- task icon, treasure box, welfare entries and boss entries (MainUI_tasks.cpp) ---------------
+public:
+    static constexpr int kTaskViewId = 162;
+    static constexpr int kActivitiesViewId = 330;
+    static constexpr int kLegionWarViewId = 510;
+    static constexpr int kTreasureRequest = 23001;
+    static constexpr int kBossRoomRequest = 96001;
+
+    // The task panel (the task icon's and the hidden task button's action).
+    void openTaskPanel(engine::Object* sender);
+    void openTaskPanel() { openTaskPanel(nullptr); }
+    void clicktaskHD(engine::Object* sender);
+    // State 1 the task look, any other the reward look; the still form stops the animation.
+    void removeNewTaskIcon(int state);
+    void iconAction(int state);
+    void StopTaskVissual(bool show, int state);
+    bool endRecordMgr();
+    int getTaskIconState() const { return m_nTaskIconState; }
+
+    void UpdateGiftNum();
+    void callTreasureChest(engine::Object* reply);
+    int getGiftNum() const { return m_nGiftNum; }
+    void initTreasureBox();
+    void getChestMark(engine::Object* sender);
+    // Push "109": {"body": {"GiftNum", "GiftInfo"}}.
+    void getDictionaryVal(engine::Object* push);
+    // sender: an engine integer, the tab of the activities hub (anything else asks for tab 0).
+    void callFuncBackBox(engine::Object* sender);
+
+    void showFuliPanel(engine::Object* sender);
+    void closeFuliPanel(engine::Object* sender);
+    void refrechFuli(engine::Object* sender);
+    // The entry icon of that type glows (on) or stops; nothing without the entry row.
+    void flashingGround(int type, bool on);
+    bool isGroundFlashing(int type) const;
+
+    void toWorldBossOpen(engine::Object* push);
+    void toWorldBossClose(engine::Object* push);
+    void resetWorldBossBtn(engine::Object* sender);
+    void toTouchWorldBossBtn(engine::Object* sender);
+    void toLegionBossOpen(engine::Object* push);
+    void toLegionBossClose(engine::Object* push);
+    void resetLegionBossBtn(engine::Object* sender);
+    void starLegionWar(engine::Object* push);
+    void endLegionWar(engine::Object* push);
+    void createLegionWarBtn(bool show);
+
+    void createWorldBossLogo();
+    void onTouchWorldBossBtn(engine::Object* reply);
+    void onEnterWorldBossRoom(engine::Object* reply);
+    void toTouchLegionBossBtn(engine::Object* sender);
+    void enterBattleCorpsScene(engine::Object* reply);
+    void onGetCorpsinfo(engine::Object* reply);
+    void ResponseLegionWar();
+
+    engine::Sprite* getTaskPromptBox() const { return m_pTaskPromptBox; }
+    engine::Sprite* getGetTaskSprite() const { return m_pGetTaskSprite; }
+    engine::Sprite* getTaskTextSprite() const { return m_pTaskTextSprite; }
+    engine::Sprite* getRoundPromptBox() const { return m_pRoundPromptBox; }
+    XCustomButton* getWorldBossBtn() const { return m_pWorldBossBtn; }
+    XCustomButton* getLegionBossBtn() const { return m_pLegionBossBtn; }
+    XCustomButton* getLegionWarBtn() const { return m_pLegionWarBtn; }
+
+private:
+    void applyTaskLook(bool taskLook);
+    // The sender selector, or the argument-less one when given.
+    XCustomButton* createEntryButton(const char* frame, engine::SEL_CallFuncO selector,
+                                     engine::SEL_CallFunc plain = nullptr);
+    void enterBossRoom(engine::Object* reply, engine::SEL_CallFuncO next, engine::Dictionary* params);
+    void startBossBattle(engine::Object* reply, int sceneType);
 };

@@ -1,7 +1,192 @@
 #include "city/PingLuanIcon.h"
 
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/base/TimerManager.h"
 #include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
+#include "net/NetMessage.h"
+#include "resources/LanguageManager.h"
+#include "tower/LimitTimeWarView.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/ZoomEffectButton.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+using namespace engine;
+
+namespace {
+constexpr const char* kPush = "219";
+constexpr const char* kReset = "PINGLUAN_RESTETSTATE";
+constexpr const char* kFont = "FZZhunYuan-M02S";
+constexpr int kButtonHolderTag = 1;
+constexpr int kLabelTag = 2;
+constexpr int kPacificationFunction = 8;
+constexpr int kTaskViewToClose = 349;
+constexpr int kOnColour = 41;
+constexpr int kOffColour = 1006;
+
+Dictionary* bodyOf(Object* message) {
+    auto* dict = dynamic_cast<Dictionary*>(message);
+    return dict ? dynamic_cast<Dictionary*>(dict->objectForKey("body")) : nullptr;
+}
+
+PlayerInfo* player() {
+    return Singleton<PlayerInfo>::instance();
+}
+
+int serverTime() {
+    return Singleton<TimerManager>::instance()->getServerTime();
+}
+} // namespace
 
 PingLuanIcon* PingLuanIcon::create() {
     return engine::create<PingLuanIcon>(&PingLuanIcon::init);
+}
+
+PingLuanIcon::PingLuanIcon() {
+    GameEventListener* bus = GameEventListener::shareGameEventListener();
+    bus->addEventListener(this, callfuncO_selector(PingLuanIcon::lister), kPush, nullptr);
+    bus->addEventListener(this, callfuncO_selector(PingLuanIcon::resetState), kReset, nullptr);
+}
+
+PingLuanIcon::~PingLuanIcon() {
+    GameEventListener* bus = GameEventListener::shareGameEventListener();
+    bus->removeEventListener(this, kPush);
+    bus->removeEventListener(this, kReset);
+}
+
+bool PingLuanIcon::init() {
+    if (!BaseView::init()) return false;
+    Node* root = Singleton<PopUpViewManager>::instance()->openCCBIFile("PingLuanIcon.ccbi", nullptr);
+    if (root) {
+        addChild(root);
+        setContentSize(root->getContentSize());
+        m_pLabel = dynamic_cast<LabelTTF*>(root->getChildByTag(kLabelTag));
+        if (!m_pLabel) engine::log("PingLuanIcon: the layout has no text label (tag %d)", kLabelTag);
+    } else {
+        engine::log("PingLuanIcon: PingLuanIcon.ccbi cannot be read");
+    }
+    m_pButton = ZoomEffectButton::create();
+    m_pButton->setTarGet(callfuncO_selector(PingLuanIcon::openView), this, "mainUIDaojishi.png",
+                         "MainUI.plist", Singleton<Global>::instance()->getMainUIPriority(), nullptr);
+    m_pButton->setClickSize(10, 10, Color4B(180, 180, 180, 0));
+    Node* holder = root ? root->getChildByTag(kButtonHolderTag) : nullptr;
+    if (holder) {
+        holder->addChild(m_pButton);
+    } else {
+        engine::log("PingLuanIcon: the layout has no button holder (tag %d)", kButtonHolderTag);
+        m_pButton = nullptr;
+    }
+    setVisible(false);
+    return true;
+}
+
+void PingLuanIcon::setVisible(bool visible) {
+    BaseView::setVisible(visible);
+    if (m_pButton) m_pButton->setEnable(visible);
+}
+
+void PingLuanIcon::requestInfo() {
+    m_bPending = true;
+    send(kRequestType, this, callfuncO_selector(PingLuanIcon::onRequestInfo), nullptr, nullptr);
+}
+
+void PingLuanIcon::onRequestInfo(Object* reply) {
+    m_bReceived = true;
+    m_bPending = false;
+    auto* message = dynamic_cast<Dictionary*>(reply);
+    if (!message || !NetMessage::isSuccess(message)) {
+        // Refused: nothing is known, so the next refresh asks again.
+        m_bReceived = false;
+        return;
+    }
+    Dictionary* body = bodyOf(reply);
+    const int rest = NetMessage::intOf(body, "RestTime");
+    const int fighting = NetMessage::intOf(body, "Fighting");
+    const int finish = NetMessage::intOf(body, "Finish");
+    PlayerInfo* p = player();
+    p->setPingLuanIsPassGuide(
+        p->getGuideProcessId() >
+        Singleton<NewIndexController>::instance()->getFrighGuideProcessID(kPacificationFunction));
+    p->setPingLuanFinish(finish == 1);
+    p->setPingLuanFight(fighting);
+    p->setPingLuanCD(static_cast<int>(std::clamp<int64_t>(int64_t{rest} + serverTime(), INT_MIN, INT_MAX)));
+    if (rest < 0) p->setPingLuanFight(2);
+}
+
+void PingLuanIcon::lister(Object* message) {
+    PlayerInfo* p = player();
+    p->setPingLuanFinish(false);
+    p->setPingLuanFight(1);
+    p->setPingLuanCD(NetMessage::intOf(bodyOf(message), "EndTime"));
+}
+
+void PingLuanIcon::resetState(Object*) {
+    m_bPending = false;
+    m_bReceived = false;
+}
+
+void PingLuanIcon::showText(const char* key, int colour) {
+    if (!m_pLabel) return;
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    style->setDefaultFont(m_pLabel, static_cast<float>(style->getFontSize16()), colour, kFont);
+    m_pLabel->setString(
+        Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr).c_str());
+}
+
+void PingLuanIcon::updateTime() {
+    if (!m_bReceived) {
+        if (!m_bPending) requestInfo();
+        return;
+    }
+    PlayerInfo* p = player();
+    if (p->getLevel() <= kGuideLevel) {
+        showText(p->getPingLuanIsPassGuide() ? "PingLUanZhanWPL" : "PingLuanIconTime", kOnColour);
+        return;
+    }
+    const int64_t remaining = int64_t{p->getPingLuanCD()} - serverTime();
+    if (remaining > 0 || m_bPending) {
+        switch (p->getPingLuanFight()) {
+        case 1:
+            if (m_pButton && !m_pButton->isRuningAct()) m_pButton->runAction(ZoomEffectButton::kZoom, 0);
+            showText(p->getPingLuanFinish() ? "PINGLUANyiPingDing" : "PingLuanIconTime", kOnColour);
+            break;
+        case 2:
+            showText("PINGLUANJJKS", kOnColour);
+            break;
+        default:
+            if (m_pButton) m_pButton->stopAction();
+            showText("PINGLUANJJKS", kOffColour);
+            break;
+        }
+        setVisible(remaining <= kShowWithin);
+        return;
+    }
+    if (p->getPingLuanFight() == 1)
+        requestInfo();
+    else if (p->getPingLuanFight() == 0)
+        p->setPingLuanFight(2);
+    if (p->getPingLuanFight() == 2) showText("PINGLUANJJKS", kOnColour);
+}
+
+void PingLuanIcon::openView(Object*) {
+    if (!isVisible()) return;
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    manager->removeViewById(kTaskViewToClose, false, true, true);
+    LimitTimeWarView* view = LimitTimeWarView::create();
+    if (!view) return;
+    view->updateView();
+    manager->PopUpView(
+        view, Singleton<LanguageManager>::instance()->getLanguageByKey("scouring_title", nullptr, nullptr),
+        LimitTimeWarView::kViewId, nullptr, 0, 0, 0, nullptr, true, 45, false, false);
 }

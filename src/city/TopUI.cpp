@@ -1,88 +1,345 @@
 #include "city/TopUI.h"
 
+#include "city/MainUI.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
+#include "engine/Application.h"
+#include "engine/CallFuncNAction.h"
+#include "engine/Create.h"
+#include "engine/DelayTime.h"
 #include "engine/Director.h"
+#include "engine/FadeTo.h"
+#include "engine/JumpBy.h"
+#include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sequence.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/Value.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/ParticleController.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+
+using namespace engine;
+
+int TopUI::m_nTotalModuleWidth = 0;
 
 namespace {
-int value(engine::Integer* n) {
-    return n ? n->getValue() : 0;
+constexpr const char* kLayout = "topUI.ccbi";
+constexpr const char* kSheet = "MainUI.plist";
+constexpr const char* kFont = "FZZhunYuan-M02S";
+constexpr const char* kRiseFont = "fnt/fntIconEffect.fnt";
+constexpr int kCopperPlainBelow = 100000;
+
+// Left block tags.
+constexpr int kNameTag = 1, kCampTag = 3, kVipTag = 5, kJianHunTag = 6, kLevelTag = 8, kHiddenTag = 9,
+              kFightTag = 10, kHeadFrameTag = 11, kBuffAnchorTag = 12, kFightGlowTag = 21;
+// Right block tags.
+constexpr int kCopperTag = 1, kGoldTag = 2, kProtectTag = 4, kChargeAnchorTag = 5, kProtectBgTag = 6;
+
+bool isTablet() {
+    return Application::getTargetPlatform() == kTargetIpad;
+}
+
+// The child of parent with tag as a T; null, logged, when there is none or it is another kind.
+template <class T> T* child(Node* parent, int tag, const char* what) {
+    Node* node = parent ? parent->getChildByTag(tag) : nullptr;
+    auto* typed = dynamic_cast<T*>(node);
+    if (!typed) engine::log("TopUI: %s has no %s (tag %d); skipped", kLayout, what, tag);
+    return typed;
+}
+
+bool loadSheet() {
+    return SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath(kSheet));
+}
+
+template <class Label> void setText(Label* label, const std::string& text) {
+    if (label) label->setString(text.c_str());
+}
+
+std::string decimal(Integer* value) {
+    return StringUtils::intToString(value->getValue());
+}
+
+MainUI* mainUI() {
+    return Singleton<Global>::instance()->getMainUI();
 }
 } // namespace
 
-TopUI::TopUI(bool) {
-    init();
-    s_totalModuleWidth = 0;
-    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    m_pUserHead = engine::Sprite::create();
-    m_pUserHead->setPosition(engine::Point(50, win.height - 50));
-    addChild(m_pUserHead);
-    for (int tag = kName; tag <= kProtect; ++tag) {
-        engine::LabelTTF* label = engine::LabelTTF::create("", "FZZhunYuan-M02S", 18);
-        label->setPosition(engine::Point(100 + 60 * tag, win.height - 30));
-        addChild(label, 0, tag);
-    }
-    m_pGoldLabel = getLabel(kGold);
-    m_pCopperLabel = getLabel(kCopper);
-    getLabel(kProtect)->setVisible(false);
+TopUI* TopUI::create(bool enabled) {
+    return engine::create<TopUI>([enabled](TopUI* bar) { return bar->init(enabled); });
 }
 
-void TopUI::setGlobalScaleByCCNode(engine::Node* node) {
+TopUI::TopUI() {
+    m_nTotalModuleWidth = 0;
+}
+
+TopUI::~TopUI() = default;
+
+bool TopUI::init(bool enabled) {
+    if (!Layer::init()) return false;
+    m_nTotalModuleWidth = 0;
+    m_nFightIncrease = 0;
+    const Size win = Director::sharedDirector()->getWinSize();
+
+    loadSheet(); // the layout names frames of the sheet
+    const std::string tabletDir = isTablet() ? ResourcePath::resourcePath("CCB1024_768/") : std::string();
+    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile(
+        kLayout, nullptr, nullptr, tabletDir.empty() ? nullptr : tabletDir.c_str());
+    if (!m_pRoot) {
+        engine::log("TopUI: %s cannot be read; the bar stays empty", kLayout);
+        return true;
+    }
+    m_pRoot->setAnchorPoint(Point(0, 0));
+    m_pRoot->setPosition(Point(0, 0));
+    addChild(m_pRoot);
+
+    m_pLeft = child<Node>(m_pRoot, kLeftTag, "left block");
+    m_pRight = child<Node>(m_pRoot, kRightTag, "right block");
+    for (Node* block : {m_pLeft, m_pRight})
+        if (block)
+            m_nTotalModuleWidth = static_cast<int>(m_nTotalModuleWidth + block->getContentSize().width);
+
+    if (m_pLeft) {
+        setGlobalScaleByCCNode(m_pLeft);
+        m_pNameLabel = child<LabelTTF>(m_pLeft, kNameTag, "name label");
+        m_pCampSprite = child<Sprite>(m_pLeft, kCampTag, "camp picture");
+        m_pVipLabel = child<LabelBMFont>(m_pLeft, kVipTag, "VIP label");
+        m_pJianHunLabel = child<LabelTTF>(m_pLeft, kJianHunTag, "general-soul label");
+        m_pLevelLabel = child<LabelBMFont>(m_pLeft, kLevelTag, "level label");
+        m_pHeadFrame = child<Node>(m_pLeft, kHeadFrameTag, "head frame");
+        m_pLeft->setAnchorPoint(Point(0, 1));
+        m_pLeft->setPosition(Point(0, win.height));
+        m_pFightLabel = child<LabelBMFont>(m_pLeft, kFightTag, "fight-power label");
+        m_pFightGlow = child<Sprite>(m_pLeft, kFightGlowTag, "fight-power glow");
+    }
+    if (m_pRight) {
+        setGlobalScaleByCCNode(m_pRight);
+        m_pCopperLabel = child<LabelTTF>(m_pRight, kCopperTag, "copper label");
+        m_pGoldLabel = child<LabelTTF>(m_pRight, kGoldTag, "gold label");
+        m_pProtectLabel = child<LabelBMFont>(m_pRight, kProtectTag, "protection countdown");
+        m_pChargePos = child<Node>(m_pRight, kChargeAnchorTag, "recharge-button anchor");
+        m_pProtectBg = child<Node>(m_pRight, kProtectBgTag, "protection background");
+        m_pRight->setAnchorPoint(Point(1, 1));
+        m_pRight->setPosition(Point(win.width, win.height));
+    }
+    if (Node* hidden = child<Node>(m_pLeft, kHiddenTag, "hidden node")) hidden->setVisible(false);
+
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    const float size = static_cast<float>(static_cast<int>(style->getLabelDefaultFontSize()));
+    for (LabelTTF* label : {m_pGoldLabel, m_pCopperLabel, m_pJianHunLabel})
+        if (label)
+            style->setDefaultFontEx(label, size, Color3B(123, 255, 253), Color3B(0, 34, 32), 3.0f, 2.0f,
+                                    kFont);
+    if (m_pNameLabel) {
+        const float nameSize =
+            static_cast<float>(isTablet() ? style->getFontSize17() : style->getFontSize16());
+        style->setDefaultFontEx(m_pNameLabel, nameSize, Color3B(255, 243, 140), Color3B(56, 22, 0), 3.0f,
+                                2.0f, kFont);
+    }
+    for (LabelTTF* label : {m_pNameLabel, m_pGoldLabel})
+        if (label) label->enableShadow(Size(0, -3), 1.0f, 1.0f);
+
+    initButtons(enabled);
+    refreshGantanhao();
+    if (!enabled) hideProtectTime();
+    m_pBuffBtnPos = child<Node>(m_pLeft, kBuffAnchorTag, "buff-button anchor");
+    return true;
+}
+
+void TopUI::initButtons(bool enabled) {
+    const int priority = std::abs(Singleton<Global>::instance()->getMainUIPriority());
+    const std::string head = Singleton<PlayerInfo>::instance()->getHeadPicUrl();
+    m_pHeadBtn =
+        XCustomButton::createWithFilePath(this, callfuncO_selector(TopUI::clickHeadHD), head, head, head, 10);
+    if (m_pHeadBtn && m_pHeadFrame) {
+        const float scale = isTablet() ? 0.7f : 0.78f;
+        m_pHeadBtn->setScale(scale);
+        m_pHeadBtn->setDefaultScale(scale);
+        m_pHeadBtn->setZoomOutScale(0.95f);
+        m_pHeadBtn->setButtonPriority(priority, false);
+        m_pHeadFrame->addChild(m_pHeadBtn);
+    } else {
+        engine::log("TopUI: no head button (picture %s)", head.c_str());
+        m_pHeadBtn = nullptr;
+    }
+
+    m_pChargeBtn = XCustomButton::create(this, callfuncO_selector(TopUI::clickChargeHD), "recharge_icon.png",
+                                         "recharge_icon.png", "recharge_icon.png", kSheet, 10);
+    if (m_pChargeBtn && m_pRight) {
+        if (isTablet()) {
+            m_pChargeBtn->setScale(0.98f);
+            m_pChargeBtn->setDefaultScale(0.98f);
+        }
+        m_pChargeBtn->setZoomOutScale(0.95f);
+        m_pChargeBtn->setButtonPriority(priority, false);
+        if (m_pChargePos) m_pChargeBtn->setPosition(m_pChargePos->getPosition());
+        m_pRight->addChild(m_pChargeBtn);
+    } else {
+        engine::log("TopUI: no recharge button");
+        m_pChargeBtn = nullptr;
+    }
+    if (!enabled) {
+        if (m_pHeadBtn) m_pHeadBtn->setEnabled(false);
+        if (m_pChargeBtn) m_pChargeBtn->setEnabled(false);
+    }
+}
+
+void TopUI::refreshGantanhao() {
+    Node* frame = m_pLeft ? m_pLeft->getChildByTag(kHeadFrameTag) : nullptr;
+    if (!frame) return;
+    const Size box = m_pHeadBtn ? m_pHeadBtn->boundingBox().size : Size();
+    showGantanhao(frame, Point(box.width * 0.4f, box.height * 0.4f),
+                  Singleton<Global>::instance()->getUnReadMailNum() > 0);
+}
+
+void TopUI::hideProtectTime() {
+    if (m_pProtectLabel) m_pProtectLabel->setVisible(false);
+    if (m_pProtectBg) m_pProtectBg->setVisible(false);
+}
+
+void TopUI::setGlobalScaleByCCNode(Node* node) {
     if (!node) return;
-    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    if (static_cast<float>(s_totalModuleWidth) < win.width) return;
-    const engine::Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
+    const float width = Director::sharedDirector()->getWinSize().width;
+    if (static_cast<float>(m_nTotalModuleWidth) < width) return;
+    const Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
     node->setScaleX(scale.x);
     node->setScaleY(scale.y);
 }
 
-engine::LabelTTF* TopUI::getLabel(int tag) const {
-    return dynamic_cast<engine::LabelTTF*>(getChildByTag(tag));
+void TopUI::showGantanhao(Node* node, const Point& position, bool show) {
+    if (!node) return;
+    if (!show) {
+        node->removeChildByTag(kBadgeTag, true);
+        return;
+    }
+    if (node->getChildByTag(kBadgeTag)) return;
+    loadSheet();
+    Sprite* badge = Sprite::createWithSpriteFrameName("mainRoundPromptBox.png");
+    if (!badge) {
+        engine::log("TopUI: no badge picture");
+        return;
+    }
+    if (Sprite* mark = Sprite::createWithSpriteFrameName("mainRoundPromptBoxTask.png")) {
+        const Size size = badge->getContentSize();
+        mark->setPosition(Point(size.width / 2, size.height / 2));
+        badge->addChild(mark);
+    }
+    badge->setTag(kBadgeTag);
+    badge->setPosition(position);
+    node->addChild(badge, 1);
 }
 
-void TopUI::setText(int tag, const std::string& text) {
-    if (engine::LabelTTF* label = getLabel(tag)) label->setString(text.c_str());
+std::string TopUI::copperText(int value) {
+    if (value < kCopperPlainBelow) return StringUtils::intToString(value);
+    const int tenThousands = static_cast<int>(static_cast<double>(value) / 10000.0);
+    return Singleton<LanguageManager>::instance()->getOnespellStringByLanguage(
+        StringUtils::floatToString(static_cast<float>(tenThousands)), "howwan");
 }
 
 void TopUI::setName(const char* name) {
-    setText(kName, name ? name : "");
+    if (m_pNameLabel) m_pNameLabel->setString(name ? name : "");
 }
 
-void TopUI::setLevel(engine::Integer* level) {
-    setText(kLevel, StringUtils::intToString(value(level)));
+void TopUI::setLevel(Integer* level) {
+    if (level) setText(m_pLevelLabel, decimal(level));
 }
 
-void TopUI::setGold(engine::Integer* gold) {
-    setText(kGold, StringUtils::intToString(value(gold)));
+void TopUI::setGold(Integer* gold) {
+    if (gold) setText(m_pGoldLabel, decimal(gold));
 }
 
-void TopUI::setCopper(engine::Integer* copper) {
-    setText(kCopper, StringUtils::intToString(value(copper)));
+void TopUI::setJianHun(Integer* scoin) {
+    if (scoin) setText(m_pJianHunLabel, decimal(scoin));
 }
 
-void TopUI::setJianHun(engine::Integer* soul) {
-    setText(kSoul, StringUtils::intToString(value(soul)));
+void TopUI::setVip(Integer* vip) {
+    if (vip) setText(m_pVipLabel, "V" + decimal(vip));
 }
 
-void TopUI::setVip(engine::Integer* vip) {
-    setText(kVip, "V" + StringUtils::intToString(value(vip)));
+void TopUI::setCamp(Integer* camp) {
+    if (!camp || !m_pCampSprite) return;
+    loadSheet();
+    const std::string name = "MainUI_Camp_" + decimal(camp) + ".png";
+    if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
+        m_pCampSprite->setDisplayFrame(frame);
 }
 
-void TopUI::setCamp(engine::Integer* camp) {
-    m_camp = value(camp);
+void TopUI::setCopper(Integer* copper) {
+    if (copper) setText(m_pCopperLabel, copperText(copper->getValue()));
 }
 
-void TopUI::updataFightPower(int power, bool) {
-    m_fightPower = power;
-    setText(kFightPower, StringUtils::intToString(power));
+void TopUI::updataFightPower(int value, bool animate) {
+    if (!m_pFightLabel) return;
+    const int current = std::atoi(m_pFightLabel->getString());
+    if (current >= value || !animate) {
+        setText(m_pFightLabel, StringUtils::intToString(value));
+        return;
+    }
+    m_nFightIncrease = static_cast<int>(std::min<int64_t>(int64_t{value} - current, INT_MAX));
+    setText(m_pFightLabel, std::to_string(value));
+    m_pFightLabel->setOpacity(0);
+    m_pFightLabel->runAction(
+        Sequence::createWithTwoActions(DelayTime::create(0.45f), FadeTo::create(0.5f, 255)));
+    if (m_pFightGlow) {
+        m_pFightGlow->setOpacity(0);
+        m_pFightGlow->runAction(
+            Sequence::createWithTwoActions(DelayTime::create(0.35f), FadeTo::create(0.5f, 255)));
+    }
+
+    LabelBMFont* rise =
+        LabelBMFont::create("+" + std::to_string(m_nFightIncrease), ResourcePath::resourcePath(kRiseFont));
+    if (rise) {
+        const Point at = m_pFightLabel->getParent()->convertToWorldSpace(m_pFightLabel->getPosition());
+        rise->setPosition(
+            Point(at.x + m_pFightLabel->getContentSize().width + 10, at.y - (isTablet() ? 30 : 22)));
+        rise->setScale(isTablet() ? 0.5f : 0.6f);
+        rise->setOpacity(0);
+        rise->setAnchorPoint(Point(0, 0.5f));
+        addChild(rise);
+        rise->runAction(Sequence::create(std::vector<FiniteTimeAction*>{
+            DelayTime::create(0.6f), FadeTo::create(0.01f, 255), JumpBy::create(0.4f, Point(0, 30), 20, 1),
+            DelayTime::create(0.3f), JumpBy::create(0.1f, Point(0, 15), 15, 1),
+            CallFuncNAction::create(this, callfuncN_selector(TopUI::finishFightCallBack))}));
+    } else {
+        engine::log("TopUI: no rise number font %s", kRiseFont);
+    }
+    Singleton<ParticleController>::instance()->showFightPowerEffect(
+        this, callfunc_selector(TopUI::fightPowerCallBack), m_pFightLabel, value);
+}
+
+void TopUI::finishFightCallBack(Node* node) {
+    if (!node) return;
+    node->stopAllActions();
+    node->removeFromParentAndCleanup(true);
 }
 
 void TopUI::updataProtectTime(int seconds) {
-    m_protectSeconds = seconds;
-    engine::LabelTTF* label = getLabel(kProtect);
-    label->setVisible(seconds > 0);
-    label->setString(StringUtils::formatTime(seconds).c_str());
+    if (seconds < 1) {
+        hideProtectTime();
+        return;
+    }
+    setText(m_pProtectLabel, StringUtils::formatTime(seconds));
+    if (m_pProtectLabel) m_pProtectLabel->setVisible(true);
+    if (m_pProtectBg) m_pProtectBg->setVisible(true);
+}
+
+void TopUI::clickHeadHD(Object* sender) {
+    if (MainUI* ui = mainUI()) ui->clickHeadHD(sender);
+}
+
+void TopUI::clickChargeHD(Object* sender) {
+    if (MainUI* ui = mainUI()) ui->clickChargeHD(sender);
 }

@@ -1,15 +1,12 @@
-// FriendListPanel: the friend list.
+// FriendListPanel: the friend list on the city's friend panel layer.
 //
-// So far the close that other entries ask for before they open their own panel, counted; the list
+// So far the least the main interface needs: closing the open list, which is whatever stands on
+// Global's friend panel layer, with or without showing the lord's bottom menu again. The list itself
 // joins this same class. Main thread only.
 #pragma once
 
 class FriendListPanel {
 public:
-    // Closes the open friend list without showing the bottom menu again.
-    static void closeFriendPanelNoShowBottom() { ++s_closes; }
-    static int closesForTests() { return s_closes; }
-
-private:
-    inline static int s_closes = 0;
+    static void closeFriendPanel();
+    static void closeFriendPanelNoShowBottom();
 };

@@ -40,6 +40,7 @@ public:
     void closeMyself();
 
     BigTipModelType getModelType() const { return m_type; }
+    int getGroupNumber() const { return m_groupNumber; }
     engine::Node* getLayoutRoot() const { return m_pRoot; }
     engine::LabelTTF* getTitleLabel() const { return m_pTitle; }
     engine::LabelTTF* getDescLabel() const { return m_pDesc; }

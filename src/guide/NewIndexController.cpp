@@ -2,6 +2,7 @@
 
 #include "engine/UserDefault.h"
 
+#include "config/TaskCfg.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
@@ -10,9 +11,18 @@
 #include "engine/Node.h"
 #include "engine/PropertyList.h"
 #include "engine/String.h"
+#include "engine/Value.h"
+#include "net/CitySocket.h"
+#include "guide/TaskIndexController.h"
+#include "guide/TaskDialog.h"
+#include "guide/TaskIndexController.h"
+#include "guide/model/TaskListModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/Shade.h"
+
+#include <string>
 
 engine::Dictionary* NewIndexController::guideRows() {
     if (!m_pGuideRows) {
@@ -117,9 +127,104 @@ void NewIndexController::UpdateUserdefault() {
     settings->flush();
 }
 
-// The main interface's entries.
+// --- the main interface's task icon ---------------------------------------------------------------------
+
 void NewIndexController::removeClipAndNewindexCell() {
     if (!Singleton<Global>::instance()->getGuideLayer()) return;
     removeGuideChild(kGuideMaskTag);
     removeNewIndex();
 }
+
+std::string NewIndexController::informServerbyIndex(int step) {
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(step), "GuideProcessId");
+    return Singleton<CitySocket>::instance()->sendWithType(kGuideStepRequest, this, nullptr, params, nullptr);
+}
+
+
+// --- the feature tip's follow-up -------------------------------------------------------------------
+
+void NewIndexController::finishdlgCallBack10(engine::Object*) {
+    if (Singleton<PlayerInfo>::instance()->getLevel() > kLeftoverPointerMaxLevel) return;
+    if (Singleton<TaskIndexController>::instance()->getFistDlalogue()) return;
+    ++m_taskIconPointings;
+}
+
+bool NewIndexController::checkFunIsOpen(int feature) {
+    engine::Dictionary* rows = guideRows();
+    if (!rows) return false;
+    const int progress = Singleton<PlayerInfo>::instance()->getGuideProcessId();
+    for (engine::DictElement* e : *rows) {
+        auto* row = dynamic_cast<engine::Dictionary*>(e->getObject());
+        if (row && row->valueForKey("OpenFunc")->intValue() == feature)
+            return row->valueForKey("GuideProcessId")->intValue() <= progress;
+    }
+    return false;
+}
+
+void NewIndexController::setNewIndexPos1(const engine::Point& point, const char*, engine::Object*,
+                                         int direction, int textNumber, int, int) {
+    engine::Layer* layer = Singleton<Global>::instance()->getGuideLayer();
+    if (!layer) return;
+    removeNewIndex();
+    engine::Node* pointer = engine::Node::create();
+    pointer->setPosition(point);
+    layer->addChild(pointer, 1, kGuidePointerTag);
+    m_pointerDirection = direction;
+    m_pointerTipId = textNumber;
+}
+
+// --- quick menu: which guide-opened entries show, and taking the guide's marks off ------------------------
+
+std::vector<int> NewIndexController::getQuickOpenList(const std::vector<int>& candidates) {
+    std::vector<int> open;
+    engine::Dictionary* rows = guideRows();
+    if (!rows) return open;
+    const int progress = Singleton<PlayerInfo>::instance()->getGuideProcessId();
+    for (int candidate : candidates) {
+        for (engine::DictElement* e : *rows) {
+            auto* row = dynamic_cast<engine::Dictionary*>(e->getObject());
+            if (!row || row->valueForKey("OpenFunc")->intValue() != candidate) continue;
+            if (row->valueForKey("GuideProcessId")->intValue() <= progress) open.push_back(candidate);
+            break;
+        }
+    }
+    return open;
+}
+TaskCfg* NewIndexController::getActivityNew(int step, int state) {
+    engine::Dictionary* rows = guideRows();
+    if (!rows) return nullptr;
+    const int wanted = state == 1 ? step + 1 : step;
+    auto* row = dynamic_cast<engine::Dictionary*>(rows->objectForKey(std::to_string(wanted)));
+    if (!row) return nullptr;
+    if (row->valueForKey("TriggerType")->intValue() != 0 || row->valueForKey("TriggerValue")->intValue() != 0)
+        return nullptr;
+    auto* record = new TaskCfg();
+    record->autorelease();
+    record->setTaskCfg(row);
+    return record;
+}
+
+void NewIndexController::resetNewIndex(int step, int state) {
+    updateNewTask(step, state);
+    const int dialogueStep = state == 1 ? step + 1 : step;
+    if (Singleton<TaskListModel>::instance()->getNewIndexDlgById(dialogueStep)->count() > 0)
+        TaskDialog::create();
+}
+
+void NewIndexController::updateUserDefault(int) {
+    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    for (const char* flag : {"hand1", "hand2", "hand3", "hand4", "hand5", "hand6", "isCompleted"})
+        settings->setIntegerForKey((prefix + flag).c_str(), 1);
+    settings->flush();
+}
+
+void NewIndexController::removeAllTaskandNew() {
+    Singleton<PopUpViewManager>::instance()->removeAllView();
+    removeGuideChild(kGuideMaskTag);
+    removeNewIndex();
+    Singleton<TaskIndexController>::instance()->removeTaskHand();
+    resetNewIndex(m_newTaskProcessid, m_newTaskProcessidStare);
+}
+

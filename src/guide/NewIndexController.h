@@ -5,7 +5,8 @@
 // ("config/city/tb_cfg_guide.plist", rows by step with "GuideProcessId" and "OpenFunc"), loaded on first
 // need and kept; the current guide step and its state; and taking the guide's mask (tag 999), pointer
 // (tag 111) and pointer text (tag 113) off Global's guide layer, which a completed button click asks
-// for; the reset of the hand-shown flags at login. Placing them and the rest of the guide join this same
+// for; the reset of the hand-shown flags at login; whether a guide-gated feature is open and the
+// pointer placed by the per-building menu. Placing them and the rest of the guide join this same
 // class. Reached as Singleton<NewIndexController>::instance(). Main thread only.
 #pragma once
 
@@ -13,10 +14,14 @@
 #include "engine/Geometry.h"
 #include "engine/Object.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Dictionary;
 class Node;
 } // namespace engine
+class TaskCfg;
 
 class NewIndexController : public Singleton<NewIndexController>, public engine::Object {
 public:
@@ -56,8 +61,48 @@ public:
     void removeClipAndNewindexCellByGuid();
     // For players up to level 15 who finished the guide, with a guide layer: takes the leftover pointer.
     void removeTaskIndex();
-    // The main interface's entries: takes the mask, then the pointer off the guide layer, at any step.
+    // The main interface's task icon: the mask with the pointer, the step report and its stored flag.
+    // Takes the mask (tag 999) and then the pointer off the guide layer, when there is one, at any step.
+    static constexpr int kGuideStepRequest = 13006;
     void removeClipAndNewindexCell();
+    // Reports a finished guide step to the game server (13006 {"GuideProcessId": step}); the reply is
+    // not read. Returns the request key ("" when nothing was sent).
+    std::string informServerbyIndex(int step);
+
+    // Feature tip: the guide's follow-up after a dialog closes. A player of level 15 or less whose task
+    // guide is not in its first dialogue is to be pointed at the main interface's task icon; counted
+    // until the pointing hand joins.
+    void finishdlgCallBack10(engine::Object* object);
+    int getTaskIconPointings() const { return m_taskIconPointings; }
+
+    // --- the per-building menu's guide calls ---
+    // Whether feature number feature is open: a guide row opens it ("OpenFunc") at a "GuideProcessId" at
+    // or below the player's guide progress. No row or no guide file: closed.
+    bool checkFunIsOpen(int feature);
+    // With a guide layer: replaces the pointer (tag 111) by one at point (world space) pointing in
+    // direction with guide text textNumber. The pointer's look joins with the rest of the guide.
+    void setNewIndexPos1(const engine::Point& point, const char* text, engine::Object* target, int direction,
+                         int textNumber, int, int);
+    int getPointerDirection() const { return m_pointerDirection; }
+
+    // Quick menu: which guide-opened entries show, and taking the guide's marks off.
+    // Those candidates, in their order, whose function the guide file opens ("OpenFunc") at a step
+    // ("GuideProcessId") the player's guide progress has reached.
+    std::vector<int> getQuickOpenList(const std::vector<int>& candidates);
+
+    // --- the city's start (what the city scene asks of the guide) ------------------------------------
+    // The guide row of the step (of step + 1 for state 1) as a new auto-released record, when the row
+    // exists and both its "TriggerType" and "TriggerValue" are 0; else null.
+    TaskCfg* getActivityNew(int step, int state);
+    // Stores the step and state, then opens the new-task dialogue (on the dialogue layer) when the
+    // step's dialogue rows (of step + 1 for state 1) are not empty.
+    void resetNewIndex(int step, int state);
+    // Marks the hand hints done: 1 under the account prefix followed by "hand1" to "hand6" and
+    // "isCompleted", flushed. The step does not change what is written.
+    void updateUserDefault(int step);
+    // Closes every panel, takes the guide's mask, pointers and the task hand away and resumes the
+    // current guide step.
+    void removeAllTaskandNew();
 
 private:
     engine::Dictionary* guideRows();
@@ -67,4 +112,6 @@ private:
     int m_newTaskProcessidStare = 0;
     int m_pointerKind = 0;
     int m_pointerTipId = 0;
+    int m_taskIconPointings = 0;
+    int m_pointerDirection = 0;
 };

@@ -31,3 +31,35 @@ void TaskIndexController::removeTaskHand() {
     engine::Layer* guide = global->getGuideLayer();
     if (guide && guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
 }
+
+int TaskIndexController::getNumbyTag(const std::string& key) const {
+    auto it = m_marks.find(key);
+    return it == m_marks.end() ? 0 : it->second;
+}
+
+// --- quick menu: the task guide's state ---------------------------------------------------------------------
+
+void TaskIndexController::updateTaskData(int flag, int buildType, int tag, int tabTag, int markFlag,
+                                         int buildId, int zhanyiTag) {
+    m_marks = {{"t_flag", flag},        {"t_buildtype", buildType}, {"t_tag", tag},
+               {"tabtag", tabTag},      {"markflag", markFlag},     {"BuildId", buildId},
+               {"zhanyitag", zhanyiTag}};
+}
+
+void TaskIndexController::setButtonPos(const engine::Point& point, int buildType, int handKind,
+                                       engine::Node*) {
+    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    if (!guide) return;
+    if (guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
+    engine::Node* hand = engine::Node::create();
+    hand->setPosition(guide->convertToNodeSpace(point));
+    guide->addChild(hand, 1, kTaskHandTag);
+    m_handBuildType = buildType;
+    m_handKind = handKind;
+}
+
+void TaskIndexController::removeAndUpdate() {
+    ++m_updates;
+    removeTaskHand();
+    m_marks.clear();
+}

@@ -2,14 +2,22 @@
 //
 // So far the report of a finished task event to the game server (type 22004), taking the task hand
 // off the guide layers, which a completed picture-button click asks for, and the panel close
-// notices. The task guide's hand placement and scratch values join this same class. Reached as
+// notices; the task guide's marks ("markflag", "t_buildtype", "t_tag") and its hand placed at a
+// point. The rest of the task guide joins this same class. Reached as
 // Singleton<TaskIndexController>::instance(). Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "engine/Geometry.h"
 #include "engine/Object.h"
 
+#include <map>
+
 #include <string>
+
+namespace engine {
+class Node;
+}
 
 class TaskIndexController : public Singleton<TaskIndexController>, public engine::Object {
 public:
@@ -22,7 +30,7 @@ public:
     // The panel frame asks the guide to drop its tab marker when a panel closes; the manager asks for a
     // refresh when one of the task guide's panels closes. Counted until the task guide's hand joins.
     void removeTableTag() { ++m_tableTagDrops; }
-    void removeAndUpdate() { ++m_updates; }
+    void removeAndUpdate();
     int getTableTagDrops() const { return m_tableTagDrops; }
     int getUpdates() const { return m_updates; }
 
@@ -35,11 +43,36 @@ public:
     // The first-dialogue flag, set by the main interface's target and feature-tip entries.
     void setFistDlalogue(int flag) { m_fistDlalogue = flag; }
     int getFistDlalogue() const { return m_fistDlalogue; }
+    // The task guide's marks that panels read ("markflag", "t_buildtype", "t_tag", ...): 0 when unset.
+    // The task panel writes them when it leads the player somewhere.
+    int getNumbyTag(const std::string& key) const;
+    void setNumbyTag(const std::string& key, int value) { m_marks[key] = value; }
+    // --- the per-building menu's task-guide calls ---
+    // With a guide layer: replaces the task hand (tag 201) by one at point (world space) of that kind
+    // for buildType. The hand's look joins with the rest of the task guide.
+    void setButtonPos(const engine::Point& point, int buildType, int handKind, engine::Node* parent);
+    int getHandBuildType() const { return m_handBuildType; }
+    // Quick menu: the task guide's state and its pointing hand.
+    // Writes all seven state values; seven zeros clear the guided task.
+    void updateTaskData(int flag, int buildType, int tag, int tabTag, int markFlag, int buildId,
+                        int zhanyiTag);
+    void setTempValue(int value) { m_tempValue = value; }
+    int getTempValue() const { return m_tempValue; }
+    void setRequire(int value) { m_require = value; }
+    int getRequire() const { return m_require; }
+    int getHandKind() const { return m_handKind; }
 
 private:
     int m_fistDlalogue = 0;
     void informServerTaskFinishBack(engine::Object* reply);
 
+    int m_handKind = 0;
+
     int m_tableTagDrops = 0;
     int m_updates = 0;
+    std::map<std::string, int> m_marks;
+    int m_handBuildType = 0;
+    // Quick menu: the task guide's state and its pointing hand.
+    int m_tempValue = 0;
+    int m_require = 0;
 };

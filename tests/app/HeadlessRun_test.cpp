@@ -324,7 +324,7 @@ TEST_F(HeadlessRunTest,
 }
 
 // The whole login road by itself against the loopback peers: the intro, the login screen and its
-// button touched, the SDK's test account, the platform login, 10009 and the city. The virtual clock
+// button touched, the SDK's test account, the platform login, 10009 and the started city. The virtual clock
 // waits while a platform or game-server reply is under way, so real network time never decides how
 // far the run got; no log line holds the auto-login token or the server token.
 TEST_F(HeadlessRunTest, TheAutoLoginGoesFromTheIntroIntoTheCityByItself) {
@@ -365,8 +365,8 @@ TEST_F(HeadlessRunTest, TheAutoLoginGoesFromTheIntroIntoTheCityByItself) {
 
     std::size_t at = out.find("  view: IntroLayer");
     ASSERT_NE(at, std::string::npos) << out;
-    for (const char* next :
-         {"  view: QuickLoginView", "  touch: login button", "scene: LoginLayer", "  view: CityScene"}) {
+    for (const char* next : {"  view: QuickLoginView", "  touch: login button", "scene: LoginLayer",
+                             "  view: CityScene", "  event: GAME_START_EVENT"}) {
         at = out.find(next, at);
         ASSERT_NE(at, std::string::npos) << next << "\n" << out;
     }

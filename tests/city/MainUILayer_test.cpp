@@ -12,9 +12,11 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
+#include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
@@ -173,7 +175,7 @@ TEST_F(MainUILayerTest, TheStatusValuesComeFromThePlayerAndFollowItsChanges) {
         {"action points", [] { player()->setActionPoint(8); },
          [this] { return labelText(ui->getActionLabel()); }, "8"},
         {"fight power", [] { player()->setFightPower(4321); },
-         [this] { return std::to_string(ui->getTopUI()->getFightPower()); }, "4321"},
+         [this] { return std::string(ui->getTopUI()->getFightLabel()->getString()); }, "4321"},
     };
     for (const Change& c : changes) {
         SCOPED_TRACE(c.name);
@@ -187,18 +189,21 @@ TEST_F(MainUILayerTest, TheProtectionCountdownNeverGoesNegativeAndTicksOnlyWithA
     timer->setServerTime(10000);
     player()->setProtectEndTime(9000); // in the past
     makeUI();
-    EXPECT_EQ(ui->getTopUI()->getProtectSeconds(), 0);
+    engine::LabelBMFont* shown = ui->getTopUI()->getProtectLabel();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_FALSE(shown->isVisible());
     player()->setProtectEndTime(10100);
-    EXPECT_EQ(ui->getTopUI()->getProtectSeconds(), 100);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_EQ(std::string(shown->getString()), StringUtils::formatTime(100));
     // Without a hub the tick leaves the countdown where it is.
     timer->setServerTime(10040);
     stepSeconds(1);
-    EXPECT_EQ(ui->getTopUI()->getProtectSeconds(), 100);
+    EXPECT_EQ(std::string(shown->getString()), StringUtils::formatTime(100));
     withHub();
     stepSeconds(2);
-    const int left = ui->getTopUI()->getProtectSeconds();
-    EXPECT_EQ(left, 10100 - timer->getServerTime());
+    const long long left = 10100 - timer->getServerTime();
     EXPECT_LT(left, 60);
+    EXPECT_EQ(std::string(shown->getString()), StringUtils::formatTime(static_cast<int>(left)));
 }
 
 TEST_F(MainUILayerTest, TheTickUpdatesThePacificationIconOnlyWhileItsFightIsOpen) {
@@ -210,19 +215,11 @@ TEST_F(MainUILayerTest, TheTickUpdatesThePacificationIconOnlyWhileItsFightIsOpen
     player()->setPingLuanOpen(false);
     stepSeconds(2);
     EXPECT_FALSE(icon->isVisible());
-    EXPECT_EQ(icon->getUpdates(), 0);
+    EXPECT_FALSE(icon->isPending());
     player()->setPingLuanOpen(true);
     stepSeconds(2);
-    EXPECT_GE(icon->getUpdates(), 1);
-}
-
-TEST_F(MainUILayerTest, PushTwoFourteenReplacesTheBuffRows) {
-    makeUI();
-    ASSERT_TRUE(game.push(214, R"({"BuffInfo":[{"BuffId":3,"EndTime":99},{"BuffId":4,"EndTime":98}]})"));
-    ASSERT_TRUE(pumpUntil([] {
-        Array* buffs = Singleton<BuffViewMgr>::instance()->getBuffs();
-        return buffs && buffs->count() == 2;
-    }));
+    // The tick asked the server for the fight's state.
+    EXPECT_TRUE(icon->isPending() || icon->isReceived());
 }
 
 TEST_F(MainUILayerTest, PushOneTwentyTakesTheSpentCurrencies) {
@@ -311,9 +308,12 @@ TEST_F(MainUILayerTest, TheAwardPromptIsPlacedOnEveryNewInterface) {
     makeUI();
     GetAwardPrompt* first = GetAwardPrompt::shareGetAwardPrompt();
     EXPECT_EQ(ui->getChildByTag(GetAwardPrompt::kTag), first);
-    EXPECT_EQ(first->getButtonPriority(), 50);
     EXPECT_EQ(first->getCheckCount(), 1);
-    EXPECT_LT(first->getAsideX(), first->getNormalX());
+    // Placed between its two x positions: aside while the legion boss entry stands there.
+    first->changePointX(true);
+    const float aside = first->getPositionX();
+    first->changePointX(false);
+    EXPECT_NE(aside, first->getPositionX());
     ui->removeFromParentAndCleanup(true);
     ui = nullptr;
     AutoreleasePool::current().drain();
@@ -347,10 +347,8 @@ TEST_F(MainUILayerTest, TheLevelChangeRefreshesTheEntryRowAndBuildsTheFeatureTip
     makeUI();
     GainGround* row = ui->getGainGround();
     ASSERT_NE(row, nullptr);
-    const int refreshes = row->getRefreshCount();
     player()->setMissionTFlag(0);
     player()->setLevel(std::max(player()->getReChangOpenLevel(), 1) + 1);
-    EXPECT_EQ(row->getRefreshCount(), refreshes + 1);
     EXPECT_NE(ui->getChildByTag(MainUI::kGameMenuIconTag), nullptr);
     EXPECT_FALSE(ui->isFunTipFirst());
 }

@@ -1,4 +1,4 @@
-// The main interface's new-function tip: put into the popup layer under its tag only while one is
+// The main interface's feature tip: put into the popup layer under its tag only while one is
 // waiting, and taken away by the panel manager when the next panel opens.
 #include "city/MainUI.h"
 #include "core/Global.h"
@@ -42,7 +42,7 @@ TEST_F(MainUITest, TheFunctionTipShowsOnlyWhenOneIsWaitingAndThereIsAPopupLayer)
         SCOPED_TRACE(testing::Message() << c.waiting << c.popup);
         SingletonRegistry::releaseAllForTests();
         Layer* popup = c.popup ? withPopup() : nullptr;
-        ui->setHasFunctionTip(c.waiting);
+        Singleton<Global>::instance()->setTipsId(c.waiting ? 3 : 0);
         ui->callfunctionTips();
         EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getShowFunTip(), c.shown);
         if (popup) {
@@ -53,7 +53,7 @@ TEST_F(MainUITest, TheFunctionTipShowsOnlyWhenOneIsWaitingAndThereIsAPopupLayer)
 
 TEST_F(MainUITest, TheNextPanelTakesTheFunctionTipAway) {
     Layer* popup = withPopup();
-    ui->setHasFunctionTip(true);
+    Singleton<Global>::instance()->setTipsId(3);
     ui->callfunctionTips();
     ASSERT_NE(popup->getChildByTag(PopUpViewManager::kFunctionTipTag), nullptr);
     auto* panel = new BaseView();

@@ -53,6 +53,8 @@ const CityCase kCityCases[] = {
      }},
     {"DailyRewardFlash",
      [](MainUI& ui) {
+         // The interface's entry row, whose daily-task icon (3) glows.
+         if (!ui.getGainGround()) return false;
          player()->setRewardDailyNum(1);
          return ui.isGroundFlashing(3);
      }},

@@ -295,3 +295,19 @@ TEST_F(GameEventListenerTest, DisarmedMonitorCallsNothingAndAsserts) {
 }
 
 } // namespace
+
+TEST_F(GameEventListenerTest, SubscribedNamesAreEachLiveNameOnceInTheOrderFirstSubscribed) {
+    Listener* p = make("p");
+    Listener* q = make("q");
+    bus()->addEventListener(p, kA, "102", nullptr);
+    bus()->addEventListener(q, kA, "218", nullptr);
+    bus()->addEventListener(q, kB, "102", nullptr);
+    bus()->addEventListener(p, kB, "901", nullptr);
+    EXPECT_EQ(bus()->subscribedNames(), (std::vector<std::string>{"102", "218", "901"}));
+    bus()->removeEventListener(p, "901");
+    bus()->removeEventListener(p, "102");
+    EXPECT_EQ(bus()->subscribedNames(), (std::vector<std::string>{"218", "102"}));
+    // A target that died without unsubscribing names nothing.
+    m_listeners[1].reset();
+    EXPECT_TRUE(bus()->subscribedNames().empty());
+}

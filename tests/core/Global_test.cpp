@@ -7,6 +7,8 @@
 #include "city/NewCityLayer.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
+#include "core/scenes/GameHooks.h"
+#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -529,6 +531,8 @@ TEST_F(GlobalTest, PlatformIsHttpsButForLoopbackUnderTheTestSetting) {
 
 TEST_F(GlobalTest, ShoppingMallGoesThroughTheLiveInterface) {
     engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_ASSETS) + "/");
+    // The city's answers, as start-up installs them (a test before this one may have taken them out).
+    installGameHooks();
     runEmptyScene();
     global()->openShoppingMall(); // no interface: nothing happens
     engine::RefPtr<MainUI> mainUI = MainUI::create();

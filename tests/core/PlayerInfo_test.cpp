@@ -308,24 +308,20 @@ TEST_F(PlayerInfoTest, HoldDecidesTheSlaveFlagAndTheGiveRatio) {
 
 // --- the interface ---------------------------------------------------------------------------------
 
-TEST_F(PlayerInfoTest, NameCampAndDailyRewardsReachOnlyALiveInterface) {
+TEST_F(PlayerInfoTest, NameAndCampReachOnlyALiveInterface) {
+    // (The daily reward's glow needs the interface's entry row, built from its layout: the entry-row
+    // tests cover it.)
     player()->setNickName("Zhang Fei");
     player()->setUserCamp(2);
-    player()->setRewardDailyNum(3);
     engine::RefPtr<MainUI> mainUI = MainUI::create();
     // A new interface shows the state as it is; only the live one follows the changes.
     EXPECT_EQ(mainUI->getName(), "Zhang Fei");
     EXPECT_EQ(mainUI->getCamp(), 2);
-    EXPECT_FALSE(mainUI->isGroundFlashing(3));
     global()->setMainUI(mainUI);
     player()->setNickName("Liu Bei");
     player()->setUserCamp(3);
-    player()->setRewardDailyNum(2);
     EXPECT_EQ(mainUI->getName(), "Liu Bei");
     EXPECT_EQ(mainUI->getCamp(), 3);
-    EXPECT_TRUE(mainUI->isGroundFlashing(3));
-    player()->setRewardDailyNum(0);
-    EXPECT_FALSE(mainUI->isGroundFlashing(3));
     EXPECT_EQ(player()->getNickName(), "Liu Bei");
     EXPECT_EQ(player()->getUserCamp(), 3);
 }

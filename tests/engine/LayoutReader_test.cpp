@@ -1,5 +1,6 @@
 #include "engine/Array.h"
 #include "engine/FileUtils.h"
+#include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/LayerColor.h"
 #include "engine/LayoutReader.h"
@@ -181,6 +182,32 @@ TEST_F(LayoutLoaderTest, LabelsAreBuiltFromTheirKeys) {
         capture.contains("labels.ccbi: LabelTTF \"fontSize\" is not a number (\"big\"); default kept"));
     EXPECT_TRUE(capture.contains("LabelTTF \"hAlign\" is not 0, 1, 2, left, center or right (\"middle\")"));
     EXPECT_TRUE(capture.contains("LabelTTF \"dimensions\" has a negative side"));
+}
+
+TEST_F(LayoutLoaderTest, BitmapFontLabelsTakeTheirFontAndKeepTheirTextWithoutOne) {
+    const std::string fnt = writeTempFile("digits.fnt", "common lineHeight=20\n"
+                                                        "char id=49 x=0 y=0 width=8 height=20 xadvance=9\n"
+                                                        "char id=50 x=8 y=0 width=8 height=20 xadvance=11\n");
+    const std::string path = layout("bm.ccbi", key("size", "{400,300}"),
+                                    "<dict>" + key("class", "LabelBMFont") + key("tag", "1") +
+                                        key("text", "12") + key("fntFile", fnt) + key("opacity", "100") +
+                                        "</dict>" + "<dict>" + key("class", "LabelBMFont") + key("tag", "2") +
+                                        key("text", "21") + key("fntFile", "none.fnt") + "</dict>");
+    LogCapture capture;
+    Node* root = LayoutReader::readNodeGraphFromFile(path);
+    ASSERT_NE(root, nullptr);
+    auto* label = dynamic_cast<LabelBMFont*>(root->getChildByTag(1));
+    ASSERT_NE(label, nullptr);
+    EXPECT_STREQ(label->getString(), "12");
+    EXPECT_EQ(label->getContentSize(), Size(20, 20));
+    EXPECT_EQ(label->getOpacity(), 100);
+    auto* bare = dynamic_cast<LabelBMFont*>(root->getChildByTag(2));
+    ASSERT_NE(bare, nullptr);
+    EXPECT_STREQ(bare->getString(), "21");
+    EXPECT_EQ(bare->getContentSize(), Size(0, 0));
+    bare->setString("7");
+    EXPECT_STREQ(bare->getString(), "7");
+    EXPECT_TRUE(capture.contains("bm.ccbi: LabelBMFont \"fntFile\" names no readable font description"));
 }
 
 TEST_F(LayoutLoaderTest, NineSliceSpritesTakeAFrameInsetsAndAPreferredSize) {

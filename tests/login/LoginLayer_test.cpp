@@ -244,12 +244,13 @@ TEST_F(LoginLayerTest, ALoginWithoutACampOpensTheCampChoice) {
 TEST_F(LoginLayerTest, TheSceneChangeCrossFadesThroughTheCloudsOnce) {
     startLogin();
     ASSERT_TRUE(driveUntil([] { return onStage<CityScene>() != nullptr; }));
-    CityScene* before = onStage<CityScene>();
+    // Weak: the old city is destroyed on the way, and a new one may come at its address.
+    engine::WeakPtr<CityScene> before(onStage<CityScene>());
     controller()->changeSceen(nullptr);
     controller()->changeSceen(nullptr); // a second request during the re-login does nothing
     EXPECT_TRUE(controller()->isSceneChanging());
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(13009) == 1; }));
-    ASSERT_TRUE(driveUntil([&] { return onStage<CityScene>() && onStage<CityScene>() != before; }));
+    ASSERT_TRUE(driveUntil([&] { return onStage<CityScene>() && onStage<CityScene>() != before.get(); }));
     EXPECT_EQ(game.countOf(13009), 1u);
     EXPECT_FALSE(controller()->isSceneChanging());
 }
@@ -302,13 +303,14 @@ TEST_F(LoginLayerTest, TheDelayedSceneChangeSendsThirteenThousandNineAndPostsThe
     SDKPlatformAndroid bridge;
     startLogin();
     ASSERT_TRUE(driveUntil([] { return onStage<CityScene>() != nullptr; }));
-    CityScene* before = onStage<CityScene>();
+    // Weak: the old city is destroyed on the way, and a new one may come at its address.
+    engine::WeakPtr<CityScene> before(onStage<CityScene>());
     const int posts = controller()->getPostCount();
     controller()->changeSceenEx();
     controller()->changeSceenEx();
     EXPECT_EQ(controller()->getPostCount(), posts + 1);
     EXPECT_EQ(controller()->getLastPostMode(), 1);
-    ASSERT_TRUE(driveUntil([&] { return onStage<CityScene>() && onStage<CityScene>() != before; }));
+    ASSERT_TRUE(driveUntil([&] { return onStage<CityScene>() && onStage<CityScene>() != before.get(); }));
     EXPECT_EQ(game.countOf(13009), 1u);
     EXPECT_FALSE(controller()->isSceneChanging());
 }

@@ -392,7 +392,7 @@ TEST_F(LoginRoadTest, FeaturesGoBeforeABattleAndARelogInAndTheCityBuildsThemAgai
     ASSERT_TRUE(driveUntil([&] { return game.countOf(13009) == 1; }));
     ASSERT_TRUE(
         driveUntil([] { return onStage<CityScene>() != nullptr && !controller()->isSceneChanging(); }));
-    controller()->registeredModel();
+    // The new city initialised the features again when it was made.
     EXPECT_TRUE(Singleton<BarracksController>::instance()->isInitialized());
     EXPECT_EQ(Singleton<AcademyController>::instance()->getInitializationCount(), 1);
     EXPECT_TRUE(Singleton<MailController>::instance()->isInitialized());

@@ -19,5 +19,9 @@ bool BattlePeer::push(long long type, const std::string& body, int connection) {
 }
 
 std::vector<std::string> BattlePeer::defaultAnswer(const Message& message) {
+    // A match: its reply, then the broadcast that starts the battle.
+    if (message.optId == 98001)
+        return {replyJson(message, 1), "{\"opt_id\":98006,\"flag\":1,\"body\":{\"ArenaType\":" +
+                                           std::to_string(message.paraNumber("ArenaType")) + "}}"};
     return {replyJson(message, 1)};
 }

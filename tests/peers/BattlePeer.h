@@ -1,5 +1,6 @@
 // The loopback battle server: answers every request with "flag" 1 (the battle login 10008 and the
-// PVP login 9901 included); broadcasts 98006 and pushes on demand.
+// PVP login 9901 included); broadcasts 98006 and pushes on demand. A match request (98001) is
+// answered, then followed by its battle broadcast 98006 {"ArenaType"}, as a match found.
 #pragma once
 
 #include "peers/WirePeer.h"

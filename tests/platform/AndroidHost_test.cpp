@@ -20,6 +20,11 @@ using platform::HostConfig;
 namespace {
 class AndroidHostTest : public EngineTest {
 protected:
+    // The stand-in SDK outlives every test: start from a fresh one whatever ran before.
+    void SetUp() override {
+        EngineTest::SetUp();
+        platform::QuickSdk::resetForTests();
+    }
     void TearDown() override {
         platform::QuickSdk::resetForTests();
         EngineTest::TearDown();

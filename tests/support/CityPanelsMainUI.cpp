@@ -35,9 +35,6 @@ void registerMainUIPanels(PanelRegistry::Table& table) {
     const Row rows[] = {
         {MainUI::kBattleEntryViewId, "battle entry tabs", [](MainUI& ui) { ui.clickAttackHD(nullptr); },
          false},
-        {MainUI::kQuickMenuViewId, "quick menu", [](MainUI& ui) { ui.clickBuildHD(nullptr); }, false},
-        {MainUI::kTargetViewId, "target system", [](MainUI& ui) { ui.openTargetSystem(); }, false},
-        {MainUI::kRankingViewId, "leaderboard", [](MainUI& ui) { ui.openGanmePanel(nullptr); }, false},
         {MainUI::kVipViewId, "vip", [](MainUI& ui) { ui.clickVipHD(nullptr); }, true},
     };
     for (const Row& row : rows) {

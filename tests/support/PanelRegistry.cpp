@@ -13,6 +13,16 @@ const PanelRegistry::Table& PanelRegistry::all() {
         registerAccountPanels(t);
         // The main interface's entries.
         registerMainUIPanels(t);
+        registerCityPanelsEntries(t);
+        // The top bar's neighbours.
+        registerCityPanelsTopUI(t);
+        registerCityMenusPromptsPanels(t);
+        // Quick menu and buffs.
+        registerCityPanelsBuffsQuick(t);
+        // The city scene's panels.
+        registerCityScenePanels(t);
+        // The city map's panels.
+        registerCityMapPanels(t);
         return t;
     }();
     return table;

@@ -42,5 +42,18 @@ void registerServerPanels(PanelRegistry::Table& table);
 void registerAccountPanels(PanelRegistry::Table& table);
 // The main interface's entries: 79, 234, 349, 355, 600.
 void registerMainUIPanels(PanelRegistry::Table& table);
+// The main interface's entries: 162, 169, 330, 331, 336, 346, 356, 357, 359, 510.
+void registerCityPanelsEntries(PanelRegistry::Table& table);
+// The top bar's neighbours: the pacification panel and the feature tip's panels: 100005, 562, 170, 346,
+// 401.
+void registerCityPanelsTopUI(PanelRegistry::Table& table);
+// The award prompt's panels: 334, 355, 401.
+void registerCityMenusPromptsPanels(PanelRegistry::Table& table);
+// Quick menu and buffs: the quick menu, 600.
+void registerCityPanelsBuffsQuick(PanelRegistry::Table& table);
+// The city scene's panels: 79, 240, 331, 353.
+void registerCityScenePanels(PanelRegistry::Table& table);
+// The city map's battle report: 400.
+void registerCityMapPanels(PanelRegistry::Table& table);
 
 } // namespace testsupport

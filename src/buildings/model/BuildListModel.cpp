@@ -80,3 +80,10 @@ void BuildListModel::setGeneralsInfo(engine::Array* generals) {
 void BuildListModel::setGiveInfo(engine::Array* gifts) {
     m_pGiveInfo = gifts && gifts->count() > 0 ? gifts->copy() : nullptr;
 }
+
+// City map: the interacting generals.
+bool BuildListModel::haveInteractGids(int id) const {
+    for (int gid : m_interactGids)
+        if (gid == id) return true;
+    return false;
+}

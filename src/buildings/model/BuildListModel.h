@@ -25,6 +25,9 @@ public:
     // The general ids that can interact, from an array of number texts.
     void setInteractGids(engine::Array* gids);
     const std::vector<int>& getInteractGids() const { return m_interactGids; }
+    // City map: whether that general can interact, and emptying the list once the good wine was opened.
+    bool haveInteractGids(int id) const;
+    void clearInteractGids() { m_interactGids.clear(); }
     // The earliest treasure-gathering time; 0 resets it. A time set dispatches "OPEN_JUBAO_COUNT_DOWN".
     void setJubaoTime(long time);
     long getJubaoTime() const { return m_jubaoTime; }

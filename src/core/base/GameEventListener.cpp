@@ -3,6 +3,7 @@
 #include "core/base/Monitor.h"
 #include "core/base/SingletonRegistry.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -82,6 +83,16 @@ std::size_t GameEventListener::subscriptionCount() const {
     for (const Monitor* m : m_subscriptions)
         if (m->getTarget()) ++n;
     return n;
+}
+
+std::vector<std::string> GameEventListener::subscribedNames() const {
+    std::vector<std::string> names;
+    for (const Monitor* m : m_subscriptions) {
+        if (!m->getTarget()) continue;
+        const std::string name = m->getName();
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    return names;
 }
 
 void GameEventListener::dispatcherEvent(const char* name, engine::Object* object) {

@@ -17,6 +17,7 @@
 #include "engine/Callback.h"
 #include "engine/Object.h"
 
+#include <string>
 #include <vector>
 
 class Monitor;
@@ -33,6 +34,9 @@ public:
 
     // Armed subscriptions whose target is alive (tests and diagnostics).
     std::size_t subscriptionCount() const;
+    // The names with an armed subscription of a live target, each once, in the order first subscribed
+    // (tests, diagnostics and the fuzz targets that feed every handler of a name).
+    std::vector<std::string> subscribedNames() const;
     // Removed subscriptions waiting for the outermost delivery to end.
     std::size_t retiredCount() const { return m_retired.size(); }
 

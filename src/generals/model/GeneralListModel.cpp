@@ -26,3 +26,10 @@ void GeneralListModel::setEmbattleGeneral(engine::Dictionary* formation) {
     for (engine::DictElement* e : *formation)
         m_pEmbattle->setObject(e->getObject(), e->getStrKey());
 }
+
+void GeneralListModel::setResistInfo(engine::Dictionary* reply) {
+    m_pResist = nullptr;
+    if (!reply || reply->valueForKey("flag")->intValue() != 1) return;
+    auto* body = dynamic_cast<engine::Dictionary*>(reply->objectForKey("body"));
+    if (body) m_pResist = dynamic_cast<engine::Array*>(body->objectForKey("Revenge"));
+}

@@ -26,7 +26,13 @@ public:
     void setEmbattleGeneral(engine::Dictionary* formation);
     engine::Dictionary* getEmbattleGeneral() const { return m_pEmbattle.get(); }
 
+    // The vassal building's resistance list: keeps body "Revenge" of a 15126 reply with "flag" 1 (an
+    // array; anything else keeps none).
+    void setResistInfo(engine::Dictionary* reply);
+    engine::Array* getResistInfo() const { return m_pResist.get(); }
+
 private:
     std::map<int, engine::RefPtr<GeneralModel>> m_generals;
+    engine::RefPtr<engine::Array> m_pResist;
     engine::RefPtr<engine::Dictionary> m_pEmbattle;
 };

@@ -1,0 +1,32 @@
+#include "engine/LabelBMFontLoader.h"
+#include "engine/Create.h"
+
+#include "engine/LabelBMFont.h"
+#include "engine/LayoutProperties.h"
+
+namespace engine {
+
+LabelBMFontLoader* LabelBMFontLoader::create() {
+    return engine::create<LabelBMFontLoader>();
+}
+
+Node* LabelBMFontLoader::createNode(Node*, LayoutReader*) {
+    auto* label = engine::create<LabelBMFont>();
+    label->init();
+    return label;
+}
+
+void LabelBMFontLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader* reader) {
+    if (auto* label = dynamic_cast<LabelBMFont*>(node)) {
+        std::string text;
+        std::string fnt;
+        p.readString("text", text);
+        if (!p.readString("fntFile", fnt) || !label->initWithString(text, fnt)) {
+            p.warn("fntFile", "names no readable font description (\"" + fnt.substr(0, 64) + "\")");
+            label->setString(text.c_str());
+        }
+    }
+    NodeLoader::onHandleProperties(node, p, reader);
+}
+
+} // namespace engine

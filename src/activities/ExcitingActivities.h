@@ -1,0 +1,14 @@
+// ExcitingActivities: the exciting-activities panel.
+//
+// So far the least the city's main interface needs: the panel, made and opened under its view id. Its
+// content joins this same class. Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+class ExcitingActivities : public BaseView {
+public:
+    static ExcitingActivities* create();
+    // Without content yet the panel has no size of its own.
+    bool init() override;
+};

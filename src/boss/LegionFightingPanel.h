@@ -1,0 +1,14 @@
+// LegionFightingPanel: the legion-war city list.
+//
+// So far the least the city's main interface needs: the panel, made and opened under its view id. Its
+// content joins this same class. Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+class LegionFightingPanel : public BaseView {
+public:
+    static LegionFightingPanel* create();
+    // Without content yet the panel has no size of its own.
+    bool init() override;
+};

@@ -1,0 +1,156 @@
+// The city's battle entries: each sends one request and, on a flag-1 reply, hands the reply to the
+// scene switch (CloudScene, TransitionScene) or opens the battle report.
+#include "arena/BattleReportControl.h"
+#include "arena/BattleReportPanel.h"
+#include "city/CityScene.h"
+#include "city/cityLeaveState.h"
+#include "core/scenes/CloudScene.h"
+#include "core/scenes/TransitionScene.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/TextureCache.h"
+#include "engine/Value.h"
+#include "net/CAsyncSocket.h"
+#include "net/CitySocket.h"
+#include "resources/LanguageManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PopUpViewManager.h"
+
+namespace {
+engine::Dictionary* asReply(engine::Object* o) {
+    return dynamic_cast<engine::Dictionary*>(o);
+}
+
+// Only "flag" 1 is success; anything else (2 is the server's refusal, a missing flag, no reply) is
+// logged and goes no further.
+bool accepted(engine::Dictionary* reply, const char* what) {
+    const int flag = reply ? reply->valueForKey("flag")->intValue() : 0;
+    if (flag == 1) return true;
+    engine::log("CityScene: %s refused (flag %d)", what, flag);
+    return false;
+}
+
+void closeLoading() {
+    Singleton<LoadingView>::instance()->closeLoading();
+}
+
+// A battle through the cloud scene from an accepted reply; the spinner is closed in every case.
+void toCloudAndCloseLoading(engine::Object* reply, BattleServiceSceneType type, const char* what) {
+    if (accepted(asReply(reply), what)) CloudScene::transToCloudScene(type, asReply(reply), true);
+    closeLoading();
+}
+
+void toTransition(engine::Object* data, engine::SEL_CallFuncO selector) {
+    TransitionScene* scene = TransitionScene::create();
+    if (!scene) return;
+    scene->setData(data);
+    scene->setSelector(selector);
+    scene->changeSceen(nullptr, CityScene::kCloudFight, kCityLeaveBattle);
+}
+} // namespace
+
+void CityScene::loginDefenseScene(engine::Object*) {
+    enterDefenseScene(nullptr);
+}
+
+void CityScene::enterDefenseScene(engine::Object*) {
+    Singleton<CitySocket>::instance()->sendWithType(
+        kDefenceInfoRequest, this, callfuncO_selector(CityScene::onGetDEFinfo), nullptr, nullptr);
+}
+
+void CityScene::onGetDEFinfo(engine::Object* reply) {
+    if (!accepted(asReply(reply), "defence battle")) return;
+    engine::TextureCache::sharedTextureCache()->removeUnusedTextures();
+    toTransition(reply, callfuncO_selector(TransitionScene::defCallBack));
+}
+
+void CityScene::enterBattlePVCScene(engine::Object* params) {
+    auto* dict = asReply(params);
+    // As the battle login's handler the parameters are its reply: a refused login sends nothing.
+    if (dict && dict->objectForKey("flag") && !accepted(dict, "battle login")) {
+        closeLoading();
+        return;
+    }
+    CAsyncSocket::GetInstance()->sendWithType(kPvcRequest, this, callfuncO_selector(CityScene::onGetPVCinfo),
+                                              dict, nullptr);
+}
+
+void CityScene::onGetPVCinfo(engine::Object* reply) {
+    engine::RefPtr<CityScene> hold(this);
+    toCloudAndCloseLoading(reply, kBattleServiceScenePVC, "player-versus-city battle");
+}
+
+void CityScene::loginBattlePVCScene(engine::Object*) {
+    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(CityScene::enterBattlePVCScene));
+}
+
+void CityScene::enterBattleCorpsScene(engine::Object* loginReply) {
+    if (!accepted(asReply(loginReply), "battle login")) {
+        closeLoading();
+        return;
+    }
+    CAsyncSocket::GetInstance()->sendWithType(
+        kCorpsRequest, this, callfuncO_selector(CityScene::onGetCorpsinfo), nullptr, nullptr);
+}
+
+void CityScene::onGetCorpsinfo(engine::Object* reply) {
+    engine::RefPtr<CityScene> hold(this);
+    toCloudAndCloseLoading(reply, kBattleServiceSceneLegionBoss, "legion boss battle");
+}
+
+void CityScene::loginBattleReport(engine::Object*) {
+    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(CityScene::enterBattleReport));
+}
+
+void CityScene::enterBattleReport(engine::Object* loginReply) {
+    if (loginReply && !accepted(asReply(loginReply), "battle login")) return;
+    Singleton<CitySocket>::instance()->sendWithType(
+        kBattleReportRequest, this, callfuncO_selector(CityScene::onGetBRinfo), nullptr, nullptr);
+}
+
+void CityScene::onGetBRinfo(engine::Object* reply) {
+    engine::Dictionary* dict = asReply(reply);
+    if (!accepted(dict, "battle report")) return;
+    Singleton<BattleReportControl>::instance()->getBattleReportFromService(dict);
+    BattleReportPanel* panel = BattleReportPanel::create();
+    if (!panel) return;
+    panel->initView();
+    Singleton<PopUpViewManager>::instance()->PopUpView(
+        panel, Singleton<LanguageManager>::instance()->getLanguageByKey("battleReport", nullptr, nullptr),
+        kBattleReportViewId, nullptr, 0, 0, 0, nullptr, true, 45, false, false);
+}
+
+void CityScene::loginBattlePVPScene(int arenaType) {
+    CAsyncSocket::GetInstance()->loginPVP(this, callfuncO_selector(CityScene::enterBattlePVPScene),
+                                          arenaType);
+}
+
+void CityScene::enterBattlePVPScene(engine::Object* loginReply) {
+    engine::Dictionary* reply = asReply(loginReply);
+    if (!accepted(reply, "player-versus-player login")) return;
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(reply->valueForKey("XcustomData")->intValue()), "ArenaType");
+    CAsyncSocket::GetInstance()->sendWithType(kPvpRequest, this, callfuncO_selector(CityScene::onGetPVPinfo),
+                                              params, nullptr);
+}
+
+void CityScene::onGetPVPinfo(engine::Object* reply) {
+    if (!accepted(asReply(reply), "player-versus-player match")) return;
+    m_bAwaitingPvpBroadcast = true;
+    CAsyncSocket::GetInstance()->setDelegate(this);
+}
+
+void CityScene::onGetPVGinfo(engine::Object* reply) {
+    if (!accepted(asReply(reply), "rank fight")) return;
+    CloudScene::transToCloudScene(kBattleServiceScenePVG, asReply(reply), true);
+}
+
+void CityScene::broadcastCallBack(int type, engine::Object* data) {
+    if (type != kPvpBroadcast) return;
+    if (!m_bAwaitingPvpBroadcast) {
+        engine::log("CityScene: battle broadcast without an accepted match, ignored");
+        return;
+    }
+    m_bAwaitingPvpBroadcast = false;
+    toTransition(data, callfuncO_selector(TransitionScene::pvpCallBack));
+}

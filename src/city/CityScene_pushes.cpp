@@ -1,0 +1,129 @@
+// The city scene's pushes: the table the start subscribes and the three handlers of this layer. A push
+// whose body is not what its handler reads changes nothing.
+#include "buildings/BuildLayerController.h"
+#include "city/CityScene.h"
+#include "city/MainUI.h"
+#include "config/GoodsConfig.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/UserDefault.h"
+#include "engine/Value.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskDialog.h"
+#include "guide/TaskView.h"
+#include "guide/model/TaskListModel.h"
+#include "resources/LanguageManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+engine::Dictionary* bodyOf(engine::Object* push) {
+    auto* message = dynamic_cast<engine::Dictionary*>(push);
+    return message ? dynamic_cast<engine::Dictionary*>(message->objectForKey("body")) : nullptr;
+}
+
+// A text or a number read as a decimal integer (0 for anything else).
+long long decimalOf(engine::Object* value) {
+    if (auto* text = dynamic_cast<engine::String*>(value))
+        return std::strtoll(text->getCString(), nullptr, 10);
+    if (auto* number = dynamic_cast<engine::Integer*>(value)) return number->getValue();
+    return 0;
+}
+
+bool guideHoldsTaskPushes() {
+    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    return settings->getIntegerForKey((prefix + "hand5").c_str()) == 1 &&
+           settings->getIntegerForKey((prefix + "hand6").c_str()) == 0;
+}
+
+// The task panel under its shared id: a TaskView below the daily-task level, a tab view whose first page
+// is one from that level on; null when the open panel is neither.
+TaskView* openTaskView() {
+    BaseView* panel = Singleton<PopUpViewManager>::instance()->getPanelById(CityScene::kTaskViewId);
+    if (!panel) return nullptr;
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (player->getLevel() < player->getMissionDailyOpen()) return dynamic_cast<TaskView*>(panel);
+    auto* tabs = dynamic_cast<xTab*>(panel);
+    return tabs ? dynamic_cast<TaskView*>(tabs->getViewByIndex(0)) : nullptr;
+}
+} // namespace
+
+const CityScene::Push* CityScene::pushes(int& count) {
+    static const Push table[] = {
+        {"102", callfuncO_selector(CityScene::showtaskDialog), false},
+        {"218", callfuncO_selector(CityScene::ItemNumPushCallBack), false},
+        {"123", callfuncO_selector(CityScene::showActivityNewIndex), false},
+        {"901", callfuncO_selector(BuildLayerController::MatchPushCallBack), true},
+    };
+    count = static_cast<int>(sizeof table / sizeof table[0]);
+    return table;
+}
+
+void CityScene::showtaskDialog(engine::Object* push) {
+    if (guideHoldsTaskPushes()) return;
+    engine::Dictionary* body = bodyOf(push);
+    if (!body) return;
+    const long long mt = decimalOf(body->objectForKey("MT"));
+    if (mt != 1 && mt != 2) return;
+    auto* mids = dynamic_cast<engine::Array*>(body->objectForKey("MIDS"));
+    if (!mids) {
+        engine::log("CityScene: task push %lld without MIDS", mt);
+        return;
+    }
+    if (mt == 1) {
+        TaskListModel* tasks = Singleton<TaskListModel>::instance();
+        tasks->setnewTasklistArr(mids);
+        if (tasks->getNewTasklist()->count() == 0) return;
+        tasks->setNewTaskMark(1);
+        LoadingView* loading = Singleton<LoadingView>::instance();
+        if (loading->isLoading()) loading->closeLoading();
+        if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == 0) TaskDialog::create();
+        return;
+    }
+    if (mids->count() > 0) {
+        MainUI* mainUI = Singleton<Global>::instance()->getMainUI();
+        switch (decimalOf(mids->objectAtIndex(0)) / 1000) {
+        case 1:
+            if (mainUI) mainUI->iconAction(2);
+            break;
+        case 2: {
+            PlayerInfo* player = Singleton<PlayerInfo>::instance();
+            player->setRewardDailyNum(player->getRewardDailyNum() + 1);
+            if (mainUI) mainUI->flashingGround(3, true);
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (TaskView* view = openTaskView()) view->updateTaskList(mids);
+}
+
+void CityScene::ItemNumPushCallBack(engine::Object* push) {
+    engine::Dictionary* body = bodyOf(push);
+    if (!body) return;
+    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    for (engine::DictElement* entry : *body) {
+        const long long id = std::strtoll(entry->getStrKey().c_str(), nullptr, 10);
+        const long long count = decimalOf(entry->getObject());
+        goods->setPropNumByitemId(static_cast<int>(id), static_cast<int>(count));
+    }
+}
+
+void CityScene::showActivityNewIndex(engine::Object* push) {
+    engine::Dictionary* body = bodyOf(push);
+    if (!body) return;
+    const int step = static_cast<int>(decimalOf(body->objectForKey("GuideProcessId")));
+    Singleton<PlayerInfo>::instance()->setGuideProcessId(static_cast<unsigned short>(step));
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    guide->updateNewTask(step, 0);
+    guide->removeAllTaskandNew();
+}

@@ -1,0 +1,185 @@
+// The city's start on "CITY_SCENE_SWITCH_OVER" and the panels that follow a login.
+#include "activities/SignIn_New.h"
+#include "buildings/BuildLayerController.h"
+#include "city/CityScene.h"
+#include "city/FunctionTip.h"
+#include "city/MainUI.h"
+#include "config/TaskCfg.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
+#include "guide/model/TaskListModel.h"
+#include "login/AnnouncementPanel.h"
+#include "net/CitySocket.h"
+#include "resources/LanguageManager.h"
+#include "rewards/ImproveAbilityTip.h"
+#include "rewards/RewardByMonth.h"
+#include "shop/WellRecieved.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
+
+namespace {
+Global* global() {
+    return Singleton<Global>::instance();
+}
+PlayerInfo* player() {
+    return Singleton<PlayerInfo>::instance();
+}
+NewIndexController* guide() {
+    return Singleton<NewIndexController>::instance();
+}
+PopUpViewManager* panels() {
+    return Singleton<PopUpViewManager>::instance();
+}
+std::string text(const char* key) {
+    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+}
+// The lord's and the building's bottom menus make way for a tip.
+void removeBottomMenus() {
+    if (BuildLayerController* hub = global()->getBuildLayerController()) {
+        hub->removeRoleButtomMenuItem();
+        hub->removeButtomMenuItem();
+    }
+}
+} // namespace
+
+bool CityScene::noticePending() {
+    return player()->getHasNotice() && !player()->getNoticeShown();
+}
+
+bool CityScene::noGuideTask() {
+    return guide()->getNewTaskProcessid() == 0;
+}
+
+void CityScene::onEnterCity(engine::Object*) {
+    if (m_bStarted) return;
+    m_bStarted = true;
+    resumeGuide();
+    GameEventListener::shareGameEventListener()->removeEventListener(this, "CITY_SCENE_SWITCH_OVER");
+    initCityScene();
+    if (BuildLayerController* hub = global()->getBuildLayerController()) hub->addSlaveTime();
+    Singleton<CitySocket>::instance()->openPant();
+    engine::log("CityScene: GAME_START_EVENT");
+    GameEventListener::shareGameEventListener()->dispatcherEvent("GAME_START_EVENT", nullptr);
+    initPlayerMaxInfo();
+    showFirstLoginPanel();
+    if (!showTargetSystemEveryDayFirstLogin() && !noticePending()) showImproveAbilityTipPanel();
+    if (noGuideTask() && player()->getLevel() <= 15) guide()->finishdlgCallBack10(nullptr);
+    if (noticePending()) showLoginNotice();
+    if (player()->getIsOepnTargetSystemFlag() == 1 && noGuideTask() && player()->getLevel() >= 16)
+        showSignInTabs();
+    isShowAntiAddiction();
+}
+
+void CityScene::resumeGuide() {
+    const int p = player()->getGuideProcessId();
+    const int s = player()->getGuideState();
+    guide()->updateNewTask(p, s);
+    const bool activity = guide()->getActivityNew(p, s) != nullptr;
+    if (activity && s == 0) return;
+    if (activity && s == 1) {
+        if (Singleton<TaskListModel>::instance()->getNewIndexDlgById(p + 1)->count() > 0)
+            guide()->updateNewTask(p + 1, 0);
+        return;
+    }
+    guide()->updateNewTask(p == 3 && s == 1 ? 4 : 0, 0);
+}
+
+void CityScene::showFirstLoginPanel() {
+    if (global()->getShowWellRecievedFlag() == 1) {
+        if (CityScene* city = global()->getCityScene()) city->showWellRecievedPanel();
+        return;
+    }
+    Global* g = global();
+    const bool tipDue = player()->getLevel() >= 20 && noGuideTask() && player()->getGuideAbilityFlag() == 0 &&
+                        !g->getHideTip() && g->getTipsId() >= 1 && !noticePending();
+    engine::Layer* popup = g->getPopupLayer();
+    if (!tipDue || !popup) return;
+    removeBottomMenus();
+    FunctionTip* tip = FunctionTip::create(nullptr);
+    if (!tip) return;
+    tip->setMsg(g->getTipsType(), g->getTipsId());
+    popup->addChild(tip, 0, PopUpViewManager::kFunctionTipTag);
+    panels()->setShowFunTip(true);
+    player()->setFunctionTipsState(false);
+    Singleton<TaskIndexController>::instance()->setFistDlalogue(0);
+}
+
+void CityScene::showWellRecievedPanel() {
+    Global* g = global();
+    WellRecieved* prompt = WellRecieved::create(g->getWellRecievedAward());
+    if (!prompt) return;
+    const engine::Point centre = g->getScreenCenter();
+    const engine::Size size = prompt->getContentSize();
+    prompt->setPosition(engine::Point(centre.x - size.width / 2, centre.y - size.height / 2));
+    addChild(prompt);
+    g->setShowWellRecievedFlag(0);
+}
+
+bool CityScene::showTargetSystemEveryDayFirstLogin() {
+    PlayerInfo* p = player();
+    const bool due = (p->getIsOepnTargetSystemFlag() == 1 && p->getMissionTFlag() > 0) ||
+                     p->getIsHasRewardToOpenTargetSysFlag() >= 1;
+    if (!due) return false;
+    if (p->getLevel() >= 16 && noGuideTask() && !noticePending()) {
+        Singleton<TaskIndexController>::instance()->setFistDlalogue(0);
+        if (MainUI* mainUI = global()->getMainUI()) mainUI->openTargetSystem();
+    }
+    return true;
+}
+
+void CityScene::showImproveAbilityTipPanel() {
+    if (player()->getGuideAbilityFlag() != 1 || player()->getLevel() < 16 || !noGuideTask()) return;
+    removeBottomMenus();
+    auto* tip = new ImproveAbilityTip();
+    panels()->PopUpView(tip, text("ImpAbility_PageTitle"), ImproveAbilityTip::kViewId, nullptr, 0, 0, 0,
+                        nullptr, true, 45, false, false);
+    tip->release();
+    Singleton<TaskIndexController>::instance()->setFistDlalogue(0);
+}
+
+void CityScene::initPlayerMaxInfo() {
+    global()->setCommonCfg();
+}
+
+void CityScene::showLoginNotice() {
+    PlayerInfo* p = player();
+    AnnouncementPanel* notice =
+        AnnouncementPanel::create(p->getNoticeTitle(), p->getNoticeContent(), p->getNoticeButton());
+    engine::Layer* popup = global()->getPopupLayer();
+    if (!notice || !popup) return;
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    const engine::Size size = notice->getContentSize();
+    notice->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
+    popup->addChild(notice);
+    p->setNoticeShown(true);
+}
+
+void CityScene::showSignInTabs() {
+    panels()->removeViewById(kTargetSystemViewId, false, true, true);
+    engine::RefPtr<SignIn_New> signIn(SignIn_New::create());
+    engine::RefPtr<RewardByMonth> monthly(RewardByMonth::create());
+    if (!signIn || !monthly) return;
+    xTab* tabs = xTab::create(signIn->getContentSize(), 2);
+    if (!tabs) return;
+    tabs->intiLabel(text("ActivitiesName2").c_str(), text("ActivitiesName18").c_str(), nullptr);
+    // The tab takes over one reference of each page.
+    signIn->retain();
+    monthly->retain();
+    tabs->initWithLayers(signIn.get(), monthly.get(), nullptr);
+    tabs->switchTo(0);
+    signIn->setTouchEnabled(true);
+    panels()->PopUpView(tabs, "", kSignInTabsViewId, nullptr, 0, 0, 4, nullptr, true, 45, false, false);
+}
+
+bool CityScene::isShowAntiAddiction() {
+    return player()->getVerifyInfo() != nullptr;
+}
+
+void CityScene::ontaskCallBack(engine::Object*) {
+    engine::log("CityScene: task reply");
+}

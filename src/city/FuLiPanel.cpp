@@ -1,0 +1,132 @@
+#include "city/FuLiPanel.h"
+
+#include "city/GainGroundCell.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
+#include "ui/PopUpViewManager.h"
+
+namespace {
+constexpr const char* kRefreshEvent = "REFRECH_FULI_ICON";
+constexpr int kUpperRowCount = 3;
+} // namespace
+
+FuLiPanel::SignIn FuLiPanel::signInState() {
+    engine::Dictionary* stored = Singleton<Global>::instance()->getSigninInfo();
+    auto* signin = stored ? dynamic_cast<engine::Dictionary*>(stored->objectForKey("signin")) : nullptr;
+    auto* info = signin ? dynamic_cast<engine::Dictionary*>(signin->objectForKey("SignInfo")) : nullptr;
+    // A record without the day's entry says nothing about it.
+    if (!info) return kSignInUnknown;
+    return info->valueForKey("IsGet")->intValue() == 1 ? kSignInTaken : kSignInWaiting;
+}
+
+FuLiPanel* FuLiPanel::create() {
+    return engine::create<FuLiPanel>(&FuLiPanel::init);
+}
+
+FuLiPanel::~FuLiPanel() {
+    GameEventListener::shareGameEventListener()->removeEventListener(this, kRefreshEvent);
+}
+
+bool FuLiPanel::init() {
+    if (!BaseView::init()) return false;
+    setTouchEnabled(true);
+    m_pLayoutRoot =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile("FuLiPannel.ccbi", "", nullptr, nullptr);
+    if (m_pLayoutRoot) {
+        addChild(m_pLayoutRoot);
+        setContentSize(m_pLayoutRoot->getContentSize());
+    } else {
+        engine::log("FuLiPanel: no layout FuLiPannel.ccbi");
+    }
+    GameEventListener::shareGameEventListener()->addEventListener(
+        this, callfuncO_selector(FuLiPanel::refrechFuli), kRefreshEvent, nullptr);
+    return true;
+}
+
+engine::Node* FuLiPanel::getGrid() const {
+    return m_pLayoutRoot ? m_pLayoutRoot->getChildByTag(kGridTag) : nullptr;
+}
+
+GainGroundCell* FuLiPanel::getIcon(int type) const {
+    engine::Node* grid = getGrid();
+    return grid ? dynamic_cast<GainGroundCell*>(grid->getChildByTag(type)) : nullptr;
+}
+
+void FuLiPanel::initData(std::vector<int> types) {
+    engine::Node* grid = getGrid();
+    if (!grid) {
+        engine::log("FuLiPanel: the layout has no grid area (tag 1)");
+        return;
+    }
+    const engine::Size area = grid->getContentSize();
+    const engine::Size cell(area.width / 3, area.height / 2);
+    float x = 0;
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        GainGroundCell* icon = GainGroundCell::create(cell);
+        if (!icon) continue;
+        icon->setData(types[i], false, GainGroundCell::kGlowBox);
+        grid->addChild(icon, 0, types[i]);
+        const engine::Size size = icon->getContentSize();
+        const float y = (cell.height - size.height) / 2 + (i < kUpperRowCount ? cell.height : 0);
+        icon->setPosition(engine::Point(x + (cell.width - size.width) / 2, y));
+        x += cell.width;
+        if (i + 1 == kUpperRowCount) x = 0;
+    }
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    const SignIn signIn = signInState();
+    for (int type : types) {
+        GainGroundCell* icon = getIcon(type);
+        if (!icon) continue;
+        switch (type) {
+        case 1:
+            icon->showShanShuo(player->getFuliYueKa());
+            break;
+        case 2:
+            if (signIn != kSignInUnknown) icon->showShanShuo(signIn == kSignInWaiting);
+            break;
+        case 4:
+            icon->showShanShuo(player->getFuliHongYun() > 0);
+            break;
+        case 8:
+            icon->showShanShuo(player->getCanOpenBaiXiang());
+            break;
+        case 9:
+            icon->showShanShuo(player->getLotteryCanTime() > 0);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void FuLiPanel::flashingIcon(int type, bool on) {
+    if (GainGroundCell* icon = getIcon(type)) icon->showShanShuo(on);
+}
+
+void FuLiPanel::refrechFuli(engine::Object* object) {
+    auto* d = dynamic_cast<engine::Dictionary*>(object);
+    if (!d) return;
+    flashingIcon(d->valueForKey("type")->intValue(), d->valueForKey("flag")->intValue() == 1);
+}
+
+void FuLiPanel::registerWithTouchDispatcher() {
+    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
+        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel), true);
+}
+
+bool FuLiPanel::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    engine::Node* parent = getParent();
+    if (!touch || !parent) return false;
+    if (boundingBox().containsPoint(parent->convertTouchToNodeSpace(touch))) return true;
+    // Held until this call returns: the removal may drop the last reference.
+    engine::RefPtr<FuLiPanel> hold(this);
+    removeFromParentAndCleanup(true);
+    return false;
+}

@@ -1,0 +1,57 @@
+// FunctionTip: the feature tip, an invisible panel (tag -12345 on Global's popup layer) that knows which
+// tip to show and what its button does; its dialog (FunctionTipCallFunc, child tag 1) shows the text.
+//
+// Kind 1 tips come from "tips_dialog_cn" and lead to a feature by tip id (1-9); kind 2 notices come
+// from "common_dialog_cn" and only close. The main interface asks the server which tip to show
+// (callServer, 13011); the city scene gives the tip announced at login (setMsg(kind, id)).
+//
+// Rules:
+// - Only "flag" 1 counts as success for 13011 and 24001; a refusal shows the server's message.
+// - A tip left without a dialog and without a request of its own under way (a refused 13011, no tip to
+//   show, an outside touch, an action done) removes itself from its parent, and the panel manager's
+//   mark goes with it, so no empty tip stays on the popup layer raising the menu priority.
+// - Requests go through the panel base, so a tip that is gone gets no late reply.
+// Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+#include <string>
+
+class MainUI;
+
+class FunctionTip : public BaseView {
+public:
+    static constexpr int kAskType = 13011;
+    static constexpr int kRankFightType = 24001;
+    static constexpr int kDialogTag = 1;
+    static constexpr int kRankViewId = 401;
+
+    // mainUI: the main interface that asked (null from the city scene).
+    static FunctionTip* create(MainUI* mainUI);
+    bool init(MainUI* mainUI);
+
+    void callServer();
+    void getServer(engine::Object* reply);
+    void setMsg(int kind, int id);
+    void setMsg();
+    // The text of a tip: kind 2 from "common_dialog_cn", kind 1 from "tips_dialog_cn", by decimal id;
+    // "" for a missing entry or any other kind.
+    static std::string tipText(int kind, int id);
+    void initDate(const std::string& text);
+    void callFunc(engine::Object* sender);
+    void onGetRankFightInfo(engine::Object* reply);
+    void initRankFightView();
+
+    // Takes this tip off its parent when it has no dialog and waits for no reply.
+    void removeIfEmpty();
+
+    int getTipsId() const { return m_nTipsId; }
+    int getTipsType() const { return m_nTipsType; }
+
+private:
+    int m_nTipsId = 0;
+    int m_nTipsType = 0;
+    bool m_bWaitingRank = false;
+    engine::WeakPtr<MainUI> m_pMainUI;
+};

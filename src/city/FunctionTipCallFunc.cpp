@@ -1,0 +1,154 @@
+#include "city/FunctionTipCallFunc.h"
+
+#include "buildings/BuildLayerController.h"
+#include "city/FunctionTip.h"
+#include "city/MainUI.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
+#include "engine/Application.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/RGBAProtocol.h"
+#include "engine/Touch.h"
+#include "guide/NewIndexController.h"
+#include "net/CitySocket.h"
+#include "net/NetMessage.h"
+#include "resources/LanguageManager.h"
+#include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kLayout = "SystemTip.ccbi";
+constexpr const char* kFont = "FZZhunYuan-M02S";
+constexpr int kMessageTag = 1, kButtonMarkerTag = 2, kBoxTag = 3, kShadeTag = 4;
+constexpr int kMessageColour = 41;
+constexpr int kButtonColour = 36;
+constexpr float kShareToastSeconds = 10.0f;
+
+void showRoleMenu() {
+    if (BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController())
+        hub->showRoleButtomMenuItem();
+}
+} // namespace
+
+FunctionTipCallFunc* FunctionTipCallFunc::create() {
+    return engine::create<FunctionTipCallFunc>(&FunctionTipCallFunc::init);
+}
+
+bool FunctionTipCallFunc::init() {
+    return Layer::init();
+}
+
+void FunctionTipCallFunc::setMainUiObj(MainUI* mainUI) {
+    m_pMainUI = mainUI;
+}
+
+void FunctionTipCallFunc::showFuntionTip(const std::string& text, Object* target, SEL_CallFuncO handler,
+                                         Object* argument, const std::string& buttonText) {
+    initView(text, target, handler, argument, buttonText);
+}
+
+void FunctionTipCallFunc::initView(const std::string& text, Object* target, SEL_CallFuncO handler,
+                                   Object* argument, const std::string& buttonText) {
+    m_callback = CallFuncO(target, handler);
+    m_pArgument = argument;
+    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile(kLayout, nullptr, nullptr, nullptr);
+    if (m_pRoot) {
+        const Size win = Director::sharedDirector()->getWinSize();
+        const Size size = m_pRoot->getContentSize();
+        m_pRoot->setPosition(Point((win.width - size.width) / 2, (win.height - size.height) / 2));
+        if (auto* shade = dynamic_cast<RGBAProtocol*>(m_pRoot->getChildByTag(kShadeTag)))
+            shade->setOpacity(0);
+        if (auto* message = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(kMessageTag))) {
+            SystemStyle* style = Singleton<SystemStyle>::instance();
+            // Other platforms than the phone take the style's default label size.
+            const float fontSize = Application::getTargetPlatform() == kTargetAndroid
+                                       ? static_cast<float>(style->getFontSize17())
+                                       : -1.0f;
+            style->setDefaultFont(message, fontSize, kMessageColour, kFont);
+            message->setFontFillColor(Color3B(121, 254, 177));
+            message->enableStroke(Color3B(0, 34, 32), 3);
+            message->enableShadow(Size(0, -2), 255, 3);
+            message->setString(text.c_str());
+        } else {
+            engine::log("FunctionTipCallFunc: %s has no message label (tag %d)", kLayout, kMessageTag);
+        }
+        addChild(m_pRoot);
+        setContentSize(size);
+    } else {
+        engine::log("FunctionTipCallFunc: %s cannot be read", kLayout);
+    }
+
+    if (target && m_pRoot) {
+        m_pButton = XButton::create(buttonText, this, callfunc_selector(FunctionTipCallFunc::runCallBack), 0,
+                                    110, 38, 2, 0);
+        if (m_pButton) {
+            m_pButton->setLabelColor(Singleton<SystemStyle>::instance()->getColorValue(kButtonColour));
+            m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
+            m_pButton->ignoreAnchorPointForPosition(false);
+            m_pButton->setButtonPriority(PanelTouch::priority(kButtonPriorityOffset));
+            if (Node* marker = m_pRoot->getChildByTag(kButtonMarkerTag))
+                m_pButton->setPosition(marker->getPosition());
+            m_pRoot->addChild(m_pButton);
+        }
+    }
+    setTouchEnabled(true);
+
+    if (Singleton<PlayerInfo>::instance()->getWXShaerState())
+        Singleton<CitySocket>::instance()->sendWithType(
+            kShareType, this, callfuncO_selector(FunctionTipCallFunc::WXshareSuccess), nullptr, nullptr);
+}
+
+void FunctionTipCallFunc::letMainUIShowTips() {
+    if (MainUI* ui = m_pMainUI.get()) ui->setCanShowFunTip(true);
+}
+
+void FunctionTipCallFunc::runCallBack() {
+    RefPtr<FunctionTipCallFunc> hold(this);
+    if (m_pButton) m_pButton->setEnabled(false);
+    m_callback.invoke(m_pArgument.get());
+    letMainUIShowTips();
+}
+
+void FunctionTipCallFunc::WXshareSuccess(Object* reply) {
+    if (!NetMessage::isSuccess(dynamic_cast<Dictionary*>(reply))) return;
+    Global* global = Singleton<Global>::instance();
+    const std::string text =
+        Singleton<LanguageManager>::instance()->getLanguageByKey("shareSuccess", nullptr, nullptr);
+    CustomTip::showTip(text.c_str(), global->getScreenCenter(), kShareToastSeconds, 0);
+    Singleton<PlayerInfo>::instance()->setWXShaerState(false);
+}
+
+void FunctionTipCallFunc::registerWithTouchDispatcher() {
+    PanelTouch::registerTargeted(this, kLayerPriorityOffset, true);
+}
+
+bool FunctionTipCallFunc::ccTouchBegan(Touch* touch, Event*) {
+    // Without a box in the layout the whole dialog counts as the box.
+    Node* box = m_pRoot ? m_pRoot->getChildByTag(kBoxTag) : nullptr;
+    if (!box) box = m_pRoot;
+    m_bInside = box && box->getParent() &&
+                box->boundingBox().containsPoint(box->getParent()->convertTouchToNodeSpace(touch));
+    if (m_bInside) return true;
+
+    RefPtr<FunctionTipCallFunc> hold(this);
+    letMainUIShowTips();
+    showRoleMenu();
+    RefPtr<Node> holder(getParent());
+    removeFromParentAndCleanup(true);
+    Singleton<NewIndexController>::instance()->finishdlgCallBack10(nullptr);
+    if (auto* tip = dynamic_cast<FunctionTip*>(holder.get())) tip->removeIfEmpty();
+    return true;
+}
+
+void FunctionTipCallFunc::ccTouchMoved(Touch*, Event*) {}
+
+void FunctionTipCallFunc::ccTouchEnded(Touch*, Event*) {}

@@ -1,0 +1,182 @@
+#include "city/GameMainMenuPanelCell.h"
+
+#include "arena/RankingEntrance.h"
+#include "city/GameMainMenuPanel.h"
+#include "city/MainUI.h"
+#include "core/Global.h"
+#include "core/MusicController.h"
+#include "core/views/MusicVolumeControl.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
+#include "guide/TaskIndexController.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+
+#include <string>
+
+namespace {
+constexpr const char* kFont = "FZZhunYuan-M02S";
+constexpr int kClickSound = 22;
+constexpr float kPressedScale = 1.2f;
+
+std::string text(const std::string& key) {
+    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+}
+
+// Opens a sub-panel of the menu the way the menu's entries all do.
+void openEntry(BaseView* panel, const std::string& title, unsigned int viewId, engine::SEL_CallFunc back) {
+    if (!panel) return;
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, title, viewId, back, 0, 0, 0, nullptr, true, 45,
+                                                       false, false);
+}
+} // namespace
+
+GameMainMenuPanelCell* GameMainMenuPanelCell::create(int index, int unused) {
+    return engine::create<GameMainMenuPanelCell>(&GameMainMenuPanelCell::initView, index, unused);
+}
+
+bool GameMainMenuPanelCell::initView(int, int unused) {
+    if (!init()) return false;
+    m_unused = unused;
+    setTouchEnabled(true);
+    m_pLayoutRoot =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile("GameMenuPanelCell.ccbi", "", nullptr, nullptr);
+    if (!m_pLayoutRoot) return false;
+    addChild(m_pLayoutRoot);
+    setContentSize(m_pLayoutRoot->getContentSize());
+    m_pUpperEntry = m_pLayoutRoot->getChildByTag(1);
+    m_pLowerEntry = m_pLayoutRoot->getChildByTag(2);
+    m_pCountLabel = dynamic_cast<engine::LabelTTF*>(m_pLayoutRoot->getChildByTag(3));
+    m_pCountMark = m_pLayoutRoot->getChildByTag(4);
+    if (m_pUpperEntry) {
+        m_pUpperName = dynamic_cast<engine::LabelTTF*>(m_pUpperEntry->getChildByTag(1));
+        m_pUpperIcon = dynamic_cast<engine::Sprite*>(m_pUpperEntry->getChildByTag(2));
+    }
+    if (m_pLowerEntry) {
+        m_pLowerName = dynamic_cast<engine::LabelTTF*>(m_pLowerEntry->getChildByTag(1));
+        m_pLowerIcon = dynamic_cast<engine::Sprite*>(m_pLowerEntry->getChildByTag(2));
+    }
+    if (!m_pUpperName || !m_pUpperIcon || !m_pLowerName || !m_pLowerIcon || !m_pCountLabel || !m_pCountMark)
+        engine::log("GameMainMenuPanelCell: GameMenuPanelCell.ccbi lacks a node; those parts stay empty");
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    const float nameSize = static_cast<float>(style->getFontSize16());
+    if (m_pUpperName) style->setDefaultFont(m_pUpperName, nameSize, 28, kFont);
+    if (m_pLowerName) style->setDefaultFont(m_pLowerName, nameSize, 28, kFont);
+    if (m_pCountLabel)
+        style->setDefaultFont(m_pCountLabel, static_cast<float>(style->getFontSize18()), 1005, kFont);
+    return true;
+}
+
+void GameMainMenuPanelCell::registerWithTouchDispatcher() {
+    const int priority =
+        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 100;
+    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
+}
+
+void GameMainMenuPanelCell::showEntry(engine::Node* entry, engine::Sprite* icon, engine::LabelTTF* name,
+                                      int id) {
+    if (id < 1) {
+        if (icon) icon->init();
+        if (name) name->setString("");
+        if (entry) entry->setVisible(false);
+        return;
+    }
+    const std::string frame = "GameMenu_" + std::to_string(id) + ".png";
+    engine::SpriteFrame* picture =
+        engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame);
+    if (icon && picture) icon->setDisplayFrame(picture);
+    if (name) name->setString(text("GameMenuName_" + std::to_string(id)).c_str());
+    if (entry) entry->setVisible(true);
+}
+
+void GameMainMenuPanelCell::setInfo(int index, std::vector<int> upper, std::vector<int> lower) {
+    const char* sheet = Singleton<PathManager>::instance()->getPListFilePath("gameMenu.plist");
+    if (!engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet)) {
+        engine::log("GameMainMenuPanelCell: no sheet gameMenu.plist");
+        return;
+    }
+    const bool inRange = index >= 0;
+    m_upperId = inRange && static_cast<std::size_t>(index) < upper.size() ? upper[index] : 0;
+    if (m_upperId == kEntryMail) {
+        if (m_pCountLabel)
+            m_pCountLabel->setString(
+                std::to_string(Singleton<Global>::instance()->getUnReadMailNum()).c_str());
+    } else {
+        if (m_pCountLabel) m_pCountLabel->setString("");
+        if (m_pCountMark) m_pCountMark->setVisible(false);
+    }
+    showEntry(m_pUpperEntry, m_pUpperIcon, m_pUpperName, m_upperId);
+    m_lowerId = inRange && static_cast<std::size_t>(index) < lower.size() ? lower[index] : 0;
+    showEntry(m_pLowerEntry, m_pLowerIcon, m_pLowerName, m_lowerId);
+}
+
+engine::Sprite* GameMainMenuPanelCell::getlogo(int which) const {
+    return which == 1 ? m_pUpperIcon : m_pLowerIcon;
+}
+
+bool GameMainMenuPanelCell::hits(engine::Touch* touch, engine::Node* entry, engine::Sprite* icon) const {
+    // A hidden entry has nothing to tap.
+    if (!entry || !icon || !icon->getParent() || !entry->isVisible()) return false;
+    return icon->boundingBox().containsPoint(icon->getParent()->convertTouchToNodeSpace(touch));
+}
+
+bool GameMainMenuPanelCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    if (tasks->getNumbyTag("markflag") == kGuideMarkFlag && tasks->getNumbyTag("t_tag") > 0)
+        tasks->removeAndUpdate();
+    const bool upper = hits(touch, m_pUpperEntry, m_pUpperIcon);
+    const bool lower = hits(touch, m_pLowerEntry, m_pLowerIcon);
+    m_bPressed = upper || lower;
+    if (upper) m_pUpperIcon->setScale(kPressedScale);
+    if (lower) m_pLowerIcon->setScale(kPressedScale);
+    return m_bPressed;
+}
+
+void GameMainMenuPanelCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
+    const bool upper = hits(touch, m_pUpperEntry, m_pUpperIcon);
+    const bool lower = hits(touch, m_pLowerEntry, m_pLowerIcon);
+    if (m_pUpperIcon) m_pUpperIcon->setScale(1.0f);
+    if (m_pLowerIcon) m_pLowerIcon->setScale(1.0f);
+    if (!m_bPressed) return;
+    m_bPressed = false;
+    // The menu and this cell go with the first call.
+    engine::RefPtr<GameMainMenuPanelCell> hold(this);
+    if (upper)
+        showPanel(m_upperId);
+    else if (lower)
+        showPanel(m_lowerId);
+}
+
+void GameMainMenuPanelCell::showPanel(int id) {
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    panels->removeViewById(GameMainMenuPanel::kViewId, false, true, true);
+    MusicController* music = Singleton<MusicController>::instance();
+    music->playEffect(kClickSound);
+    switch (id) {
+    case kEntryLeaderboard:
+        openEntry(RankingEntrance::create(), text("GameMenuName_3"), RankingEntrance::kViewId,
+                  callfunc_selector(RankingEntrance::callBackFun));
+        break;
+    case kEntryVolume: {
+        music->playEffect(kClickSound);
+        auto* volume = new MusicVolumeControl();
+        openEntry(volume, text("musicControl"), MusicVolumeControl::kViewId,
+                  callfunc_selector(MusicVolumeControl::callBackFun));
+        volume->release();
+        break;
+    }
+    case kEntryFeatureTip:
+        Singleton<TaskIndexController>::instance()->setFistDlalogue(1);
+        if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI()) mainUI->callfunctionTips();
+        break;
+    default:
+        break;
+    }
+}

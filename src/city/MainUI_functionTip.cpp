@@ -1,0 +1,21 @@
+// The main interface's feature tip: asked of the server and put on the popup layer under its tag.
+#include "city/FunctionTip.h"
+#include "city/MainUI.h"
+
+#include "core/Global.h"
+#include "engine/Layer.h"
+#include "guide/TaskIndexController.h"
+#include "ui/PopUpViewManager.h"
+
+void MainUI::callfunctionTips() {
+    Global* global = Singleton<Global>::instance();
+    engine::Layer* popup = global->getPopupLayer();
+    if (global->getTipsId() <= 0 || !popup) return;
+    FunctionTip* tip = FunctionTip::create(this);
+    if (!tip) return;
+    m_bCanShowFunTip = false;
+    Singleton<TaskIndexController>::instance()->setFistDlalogue(1);
+    tip->callServer();
+    popup->addChild(tip, 0, PopUpViewManager::kFunctionTipTag);
+    Singleton<PopUpViewManager>::instance()->setShowFunTip(true);
+}

@@ -1,0 +1,100 @@
+#include "city/QuickFunCell.h"
+
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "resources/LanguageManager.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
+
+namespace {
+constexpr const char* kFont = "FZZhunYuan-M02S";
+constexpr DEFCOLOR kNameColour = 28;
+constexpr int kPictureTag = 0;
+constexpr int kNameTag = 1;
+
+engine::Sprite* pictureOf(engine::Node* entry) {
+    engine::Node* holder = entry ? entry->getChildByTag(kPictureTag) : nullptr;
+    return holder ? dynamic_cast<engine::Sprite*>(holder->getChildByTag(kPictureTag)) : nullptr;
+}
+} // namespace
+
+QuickFunCell* QuickFunCell::create() {
+    return engine::create<QuickFunCell>([](QuickFunCell* cell) { return cell->init(); });
+}
+
+bool QuickFunCell::init() {
+    m_pRoot = Singleton<PopUpViewManager>::instance()->openCCBIFile(kLayoutFile, nullptr);
+    if (!m_pRoot) return false;
+    m_pUpper = m_pRoot->getChildByTag(kUpperTag);
+    m_pLower = m_pRoot->getChildByTag(kLowerTag);
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    for (int which : {0, 1}) {
+        if (!getEntry(which))
+            engine::log("QuickFunCell: %s has no entry with tag %d", kLayoutFile,
+                        which == 0 ? kUpperTag : kLowerTag);
+        style->setDefaultFont(getNameLabel(which), -1, kNameColour, kFont);
+    }
+    const engine::Size size = m_pRoot->getContentSize();
+    addChild(m_pRoot, 0, kRootTag);
+    if (m_pUpper) m_pUpper->setVisible(false);
+    if (m_pLower) m_pLower->setVisible(false);
+    if (!BaseView::init()) return false;
+    setContentSize(size);
+    return true;
+}
+
+engine::LabelTTF* QuickFunCell::getNameLabel(int which) const {
+    engine::Node* entry = getEntry(which);
+    return entry ? dynamic_cast<engine::LabelTTF*>(entry->getChildByTag(kNameTag)) : nullptr;
+}
+
+engine::Sprite* QuickFunCell::getLogoSpr(int which) const {
+    return pictureOf(getEntry(which));
+}
+
+int QuickFunCell::getPictureNumber(int id) {
+    int index = -1;
+    if (id < 0)
+        return -1;
+    else if (id <= 99)
+        index = id + 2;
+    else if (id >= 101 && id <= 199)
+        index = id - 101;
+    else if (id >= 201)
+        index = id - 201;
+    if (index < 0 || index >= static_cast<int>(kPictures.size())) return -1;
+    return kPictures[static_cast<size_t>(index)];
+}
+
+std::string QuickFunCell::getPicturePath(int number) {
+    return ResourcePath::getResourcePath(("buildfunction/func_" + std::to_string(number) + ".png").c_str());
+}
+
+void QuickFunCell::setData(int upperId, int lowerId) {
+    fillEntry(m_pUpper, upperId);
+    fillEntry(m_pLower, lowerId);
+}
+
+void QuickFunCell::fillEntry(engine::Node* entry, int id) {
+    if (!entry) return;
+    const int number = getPictureNumber(id);
+    if (number < 0) {
+        entry->setVisible(false);
+        return;
+    }
+    entry->setVisible(true);
+    if (engine::Sprite* picture = pictureOf(entry)) {
+        if (!picture->initWithFile(getPicturePath(number)))
+            engine::log("QuickFunCell: no picture %d for entry %d", number, id);
+    } else {
+        engine::log("QuickFunCell: entry %d has no picture node", id);
+    }
+    if (engine::LabelTTF* name = dynamic_cast<engine::LabelTTF*>(entry->getChildByTag(kNameTag))) {
+        const std::string key = "quickFun" + std::to_string(id - 1);
+        name->setString(
+            Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr).c_str());
+    }
+}

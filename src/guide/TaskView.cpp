@@ -1,0 +1,21 @@
+#include "guide/TaskView.h"
+
+#include "engine/Create.h"
+
+TaskView* TaskView::create() {
+    return engine::create<TaskView>(&TaskView::init);
+}
+
+void TaskView::refresh() {
+    send(kTaskListRequest, this, callfuncO_selector(TaskView::onTaskList), nullptr, nullptr);
+}
+
+bool TaskView::init() {
+    if (!BaseView::init()) return false;
+    setContentSize(engine::Size());
+    return true;
+}
+
+void TaskView::updateTaskList(engine::Array* ids) {
+    m_pFinished = ids ? static_cast<engine::Array*>(ids->copy()) : engine::Array::create();
+}

@@ -1,0 +1,65 @@
+#include "guide/model/TaskListModel.h"
+
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "guide/model/TaskcfgInfo.h"
+#include "resources/LanguageManager.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+int idOf(engine::Object* object) {
+    if (auto* text = dynamic_cast<engine::String*>(object)) return text->intValue();
+    if (auto* number = dynamic_cast<engine::Integer*>(object)) return number->getValue();
+    return 0;
+}
+
+TaskcfgInfo* dialogueRow(int mid, const std::string& title, const std::string& text) {
+    auto* row = new TaskcfgInfo();
+    row->autorelease();
+    row->setDlgMid(mid);
+    row->setdlgName(title);
+    row->setDlgStr(text);
+    return row;
+}
+} // namespace
+
+TaskListModel::TaskListModel() : m_pNewTaskList(engine::Array::create()) {}
+
+void TaskListModel::setnewTasklistArr(engine::Array* ids) {
+    m_pNewTaskList->removeAllObjects();
+    if (!ids) return;
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    for (engine::Object* id : *ids) {
+        const int mid = idOf(id);
+        const std::string d = std::to_string(mid);
+        const std::string title = texts->gettaskLanguageByKey("MIssionName_" + d, nullptr, nullptr);
+        for (const char* line : {"Dialog1_", "Dialog2_", "Dialog3_"}) {
+            const std::string text = texts->gettaskLanguageByKey(line + d, nullptr, nullptr);
+            if (!text.empty()) m_pNewTaskList->addObject(dialogueRow(mid, title, text));
+        }
+    }
+}
+
+engine::Array* TaskListModel::getNewTasklist() const {
+    engine::Array* rows = engine::Array::create();
+    for (engine::Object* row : *m_pNewTaskList)
+        rows->addObject(row);
+    return rows;
+}
+
+engine::Array* TaskListModel::getNewIndexDlgById(int step) const {
+    engine::Array* rows = engine::Array::create();
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    for (int line = 1; line <= 3; ++line) {
+        // The guide section answers a missing line with its key: no line, no row.
+        // Steps above the last guide (18) read the last one's texts.
+        const std::string key =
+            "Guide" + std::to_string(std::min(step, 18)) + "_Dialog" + std::to_string(line);
+        const std::string text = texts->getGuideDlgById(step, line);
+        if (text.empty() || text == key) continue;
+        rows->addObject(dialogueRow(0, texts->getGuideDlgTitleById(step), text));
+    }
+    return rows;
+}

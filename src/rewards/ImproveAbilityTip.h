@@ -1,0 +1,13 @@
+// ImproveAbilityTip: the improve-ability tip panel (view 353), constructed directly.
+//
+// So far the panel itself; its advice rows join this same class. Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+class ImproveAbilityTip : public BaseView {
+public:
+    static constexpr unsigned int kViewId = 353;
+    // The caller holds the one reference.
+    ImproveAbilityTip();
+};

@@ -1,0 +1,14 @@
+// RewardByMonth: the monthly-card reward panel.
+//
+// So far the least the city's main interface needs: the panel, made and opened under its view id. Its
+// content joins this same class. Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+class RewardByMonth : public BaseView {
+public:
+    static RewardByMonth* create();
+    // Without content yet the panel has no size of its own.
+    bool init() override;
+};

@@ -1,0 +1,192 @@
+// The city's battle entries over loopback: each request goes out once, a flag-1 reply hands over to the
+// scene switch (or opens the battle report), a refused one changes nothing, and the player-versus-player
+// broadcast starts a battle only after an accepted match.
+#include "arena/BattleReportPanel.h"
+#include "city/CityScene.h"
+#include "city/NewCityLayer.h"
+#include "core/Global.h"
+#include "core/scenes/CloudScene.h"
+#include "core/scenes/TransitionScene.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Scene.h"
+#include "engine/String.h"
+#include "engine/TransitionScene.h"
+#include "engine/Value.h"
+#include "support/PanelNetTest.h"
+#include "ui/LoadingView.h"
+#include "ui/PopUpViewManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+class CityBattleEntriesTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        std::vector<std::string> paths = FileUtils::sharedFileUtils()->getSearchPaths();
+        paths.push_back(std::string(VELMO_TEST_DATA) + "/scenes/");
+        FileUtils::sharedFileUtils()->setSearchPaths(paths);
+        Singleton<Global>::instance()->setAcceptPush(true);
+        city = CityScene::create();
+        Director::sharedDirector()->getRunningScene()->addChild(city.get());
+        // As CityScene::scene publishes it.
+        Singleton<Global>::instance()->setCityScene(city.get());
+        outgoing = Director::sharedDirector()->getRunningScene();
+    }
+    // The scene being entered: the running one, or the one a cross-fade brings in.
+    static Scene* incoming() {
+        Scene* running = Director::sharedDirector()->getRunningScene();
+        if (auto* t = dynamic_cast<engine::TransitionScene*>(running)) return t->getInScene();
+        return running;
+    }
+    bool switchedTo(const std::function<bool(Scene*)>& kind) {
+        return pumpUntil([&] { return kind(incoming()); });
+    }
+    bool stillInCity() {
+        settle();
+        return Director::sharedDirector()->getRunningScene() == outgoing &&
+               Singleton<Global>::instance()->getAcceptPush();
+    }
+    static bool isCloud(Scene* s, BattleServiceSceneType type) {
+        auto* cloud = dynamic_cast<CloudScene*>(s);
+        return cloud && cloud->getNextSceneType() == type;
+    }
+    static bool isTransition(Scene* s) { return dynamic_cast<::TransitionScene*>(s) != nullptr; }
+    static Dictionary* reply(int flag) {
+        Dictionary* d = Dictionary::create();
+        d->setObject(Integer::create(flag), "flag");
+        d->setObject(Dictionary::create(), "body");
+        return d;
+    }
+    static WirePeer::Script refused() {
+        return [](const WirePeer::Message& m) { return std::vector<std::string>{WirePeer::replyJson(m, 2)}; };
+    }
+    LoadingView* loading() { return Singleton<LoadingView>::instance(); }
+
+    RefPtr<CityScene> city;
+    Scene* outgoing = nullptr;
+};
+} // namespace
+
+TEST_F(CityBattleEntriesTest, AnAcceptedDefenceInfoLeavesForTheDefenceBattle) {
+    city->loginDefenseScene(nullptr);
+    ASSERT_TRUE(switchedTo(isTransition));
+    EXPECT_EQ(game.countOf(92004), 1u);
+    EXPECT_FALSE(Singleton<Global>::instance()->getAcceptPush());
+}
+
+TEST_F(CityBattleEntriesTest, ARefusedDefenceInfoStaysInTheCity) {
+    game.refuse(92004, "{\"e\":\"no\"}");
+    city->loginDefenseScene(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(92004) == 1; }));
+    EXPECT_TRUE(stillInCity());
+}
+
+TEST_F(CityBattleEntriesTest, APvcBattleCarriesTheCallersParametersAndClosesTheSpinner) {
+    loading()->showLoading();
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(5), "EnemyId");
+    city->enterBattlePVCScene(params);
+    ASSERT_TRUE(switchedTo([](Scene* s) { return isCloud(s, kBattleServiceScenePVC); }));
+    ASSERT_EQ(battle.countOf(93001), 1u);
+    EXPECT_EQ(battle.messagesOfType(93001)[0].paraNumber("EnemyId"), 5);
+    EXPECT_FALSE(loading()->isLoading());
+}
+
+TEST_F(CityBattleEntriesTest, ARefusedPvcBattleLeavesThePlayerInTheCityWithTheSpinnerClosed) {
+    battle.setScript(93001, refused());
+    loading()->showLoading();
+    city->enterBattlePVCScene(Dictionary::create());
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93001) == 1 && !loading()->isLoading(); }));
+    EXPECT_TRUE(stillInCity());
+}
+
+TEST_F(CityBattleEntriesTest, TheLegionBossBattleStartsOnlyFromAnAcceptedLogin) {
+    loading()->showLoading();
+    city->enterBattleCorpsScene(reply(2));
+    EXPECT_FALSE(loading()->isLoading());
+    settle();
+    EXPECT_EQ(battle.countOf(96001), 0u);
+
+    city->enterBattleCorpsScene(reply(1));
+    ASSERT_TRUE(switchedTo([](Scene* s) { return isCloud(s, kBattleServiceSceneLegionBoss); }));
+    EXPECT_EQ(battle.countOf(96001), 1u);
+}
+
+TEST_F(CityBattleEntriesTest, ARefusedLegionBossBattleStaysInTheCity) {
+    battle.setScript(96001, refused());
+    city->enterBattleCorpsScene(reply(1));
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(96001) == 1; }));
+    EXPECT_TRUE(stillInCity());
+}
+
+TEST_F(CityBattleEntriesTest, TheBattleReportLogsInThenOpensView400WithTheReports) {
+    game.accept(92009, "[{\"Id\":1},{\"Id\":2}]");
+    city->loginBattleReport(nullptr);
+    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    ASSERT_TRUE(pumpUntil([&] { return manager->getPanelById(CityScene::kBattleReportViewId) != nullptr; }));
+    EXPECT_EQ(battle.countOf(10008), 1u);
+    auto* panel = dynamic_cast<BattleReportPanel*>(manager->getPanelById(CityScene::kBattleReportViewId));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getReportCount(), 2u);
+}
+
+TEST_F(CityBattleEntriesTest, ARefusedBattleReportOpensNothing) {
+    game.refuse(92009, "{\"e\":\"no\"}");
+    city->enterBattleReport(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(92009) == 1; }));
+    settle();
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(CityScene::kBattleReportViewId), nullptr);
+}
+
+TEST_F(CityBattleEntriesTest, AMatchCarriesTheArenaTypeAndItsBroadcastStartsTheBattle) {
+    city->loginBattlePVPScene(7);
+    ASSERT_TRUE(switchedTo(isTransition));
+    ASSERT_EQ(pvp.countOf(98001), 1u);
+    EXPECT_EQ(pvp.messagesOfType(98001)[0].paraNumber("ArenaType"), 7);
+}
+
+TEST_F(CityBattleEntriesTest, AnAcceptedMatchWaitsForTheBroadcastAndIgnoresOtherTypes) {
+    pvp.setScript(98001, [](const WirePeer::Message& m) {
+        return std::vector<std::string>{WirePeer::replyJson(m, 1)};
+    });
+    city->loginBattlePVPScene(3);
+    ASSERT_TRUE(pumpUntil([&] { return city->isAwaitingPvpBroadcast(); }));
+    EXPECT_TRUE(stillInCity());
+    city->broadcastCallBack(98007, Dictionary::create());
+    EXPECT_TRUE(stillInCity());
+    ASSERT_TRUE(pvp.broadcast("{}"));
+    ASSERT_TRUE(switchedTo(isTransition));
+    EXPECT_FALSE(city->isAwaitingPvpBroadcast());
+}
+
+TEST_F(CityBattleEntriesTest, ABroadcastAfterARefusedMatchCountsForNothing) {
+    pvp.setScript(98001, refused());
+    city->loginBattlePVPScene(3);
+    ASSERT_TRUE(pumpUntil([&] { return pvp.countOf(98001) == 1; }));
+    settle();
+    EXPECT_FALSE(city->isAwaitingPvpBroadcast());
+    city->broadcastCallBack(CityScene::kPvpBroadcast, Dictionary::create());
+    EXPECT_TRUE(stillInCity());
+}
+
+TEST_F(CityBattleEntriesTest, ARankFightReplyStartsThePvgBattleOnlyWhenAccepted) {
+    city->onGetPVGinfo(reply(0));
+    city->onGetPVGinfo(nullptr);
+    EXPECT_TRUE(stillInCity());
+    city->onGetPVGinfo(reply(1));
+    ASSERT_TRUE(switchedTo([](Scene* s) { return isCloud(s, kBattleServiceScenePVG); }));
+}
+
+TEST_F(CityBattleEntriesTest, TheLegionBossEntryOfTheMapLogsInAndEntersTheBossBattle) {
+    RefPtr<NewCityLayer> map(NewCityLayer::create(true));
+    loading()->showLoading();
+    map->toClickArmyGroupLogo(nullptr);
+    ASSERT_TRUE(switchedTo([](Scene* s) { return isCloud(s, kBattleServiceSceneLegionBoss); }));
+    EXPECT_EQ(battle.countOf(10008), 1u);
+    EXPECT_EQ(battle.countOf(96001), 1u);
+    EXPECT_FALSE(loading()->isLoading());
+}

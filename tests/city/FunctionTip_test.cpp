@@ -1,0 +1,303 @@
+// The feature tip against the loopback game server: asked for by the main interface (13011 accepted,
+// refused or empty), its texts by kind and id, what its button does for each tip id, the drill-ground
+// request (24001), outside and inside touches, and the WeChat share report (23027).
+#include "arena/model/RankFightModel.h"
+#include "buildings/BuildLayerController.h"
+#include "buildings/TrainingPanel.h"
+#include "city/FunctionTip.h"
+#include "city/FunctionTipCallFunc.h"
+#include "city/MainUI.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "friends/InteractionPanel.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
+#include "resources/LanguageManager.h"
+#include "rewards/Gallery.h"
+#include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
+#include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
+#include "widgets/xTab.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class FunctionTipTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        Singleton<PlayerInfo>::instance()->setLevel(30);
+        ui = MainUI::create();
+        Director::sharedDirector()->getRunningScene()->addChild(ui.get());
+        Singleton<Global>::instance()->setMainUI(ui.get());
+        hub = BuildLayerController::create();
+        Director::sharedDirector()->getRunningScene()->addChild(hub.get());
+        Singleton<Global>::instance()->setBuildLayerController(hub.get());
+    }
+    static PopUpViewManager* manager() { return Singleton<PopUpViewManager>::instance(); }
+    static std::string text(const char* key) {
+        return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+    }
+    FunctionTip* shownTip() const {
+        return dynamic_cast<FunctionTip*>(popup->getChildByTag(PopUpViewManager::kFunctionTipTag));
+    }
+    static FunctionTipCallFunc* dialogOf(FunctionTip* tip) {
+        return tip ? dynamic_cast<FunctionTipCallFunc*>(tip->getChildByTag(FunctionTip::kDialogTag))
+                   : nullptr;
+    }
+    // A tip as the city scene puts one up: no main interface, the tip of kind and id.
+    FunctionTip* cityTip(int kind, int id) {
+        FunctionTip* tip = FunctionTip::create(nullptr);
+        tip->setMsg(kind, id);
+        popup->addChild(tip, 0, PopUpViewManager::kFunctionTipTag);
+        manager()->setShowFunTip(true);
+        stepFrames(1, 0);
+        return tip;
+    }
+    void expectGone() {
+        EXPECT_EQ(shownTip(), nullptr);
+        EXPECT_FALSE(manager()->getShowFunTip());
+    }
+    RefPtr<MainUI> ui;
+    RefPtr<BuildLayerController> hub;
+};
+
+} // namespace
+
+TEST_F(FunctionTipTest, TipTextsComeFromTheSectionOfTheirKindByDecimalId) {
+    Dictionary* language = Singleton<LanguageManager>::instance()->getLanguageDict();
+    ASSERT_NE(language, nullptr);
+    auto entry = [&](const char* section, const char* id) {
+        return static_cast<Dictionary*>(language->objectForKey(section))->valueForKey(id)->getString();
+    };
+    struct Case {
+        int kind, id;
+        std::string text;
+    };
+    const Case cases[] = {{1, 5, entry("tips_dialog_cn", "5")},
+                          {2, 1, entry("common_dialog_cn", "1")},
+                          {1, 99, ""},
+                          {2, 99, ""},
+                          {3, 1, ""},
+                          {0, 1, ""},
+                          {1, -1, ""}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(FunctionTip::tipText(c.kind, c.id), c.text) << c.kind << "/" << c.id;
+        if (c.kind == 1 && c.id == 5) {
+            EXPECT_FALSE(c.text.empty());
+        }
+    }
+}
+
+TEST_F(FunctionTipTest, TheMainInterfaceAsksTheServerAndShowsTheTipItNames) {
+    Singleton<Global>::instance()->setTipsId(3);
+    game.accept(FunctionTip::kAskType, "{\"TipsId\":4,\"TipsType\":1}");
+    ui->callfunctionTips();
+    FunctionTip* tip = shownTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(manager()->getShowFunTip());
+    EXPECT_FALSE(ui->getCanShowFunTip());
+    EXPECT_EQ(Singleton<TaskIndexController>::instance()->getFistDlalogue(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return dialogOf(tip) != nullptr; }));
+    EXPECT_EQ(game.countOf(FunctionTip::kAskType), 1u);
+    FunctionTipCallFunc* dialog = dialogOf(tip);
+    auto* message = dynamic_cast<LabelTTF*>(dialog->getRoot()->getChildByTag(1));
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->getString(), FunctionTip::tipText(1, 4));
+    ASSERT_NE(dialog->getButton(), nullptr);
+    EXPECT_EQ(dialog->getButton()->getButtonText()->getString(), text("goto"));
+    EXPECT_EQ(dialog->getRoot()->getChildByTag(4)->getParent(), dialog->getRoot());
+}
+
+TEST_F(FunctionTipTest, WithoutAnAnnouncedTipNothingIsAsked) {
+    Singleton<Global>::instance()->setTipsId(0);
+    ui->callfunctionTips();
+    EXPECT_EQ(shownTip(), nullptr);
+    EXPECT_TRUE(ui->getCanShowFunTip());
+    settle();
+    EXPECT_EQ(game.countOf(FunctionTip::kAskType), 0u);
+}
+
+TEST_F(FunctionTipTest, ARefusedOrEmptyAnswerLeavesNoEmptyTipBehind) {
+    struct Case {
+        bool refused;
+        const char* body;
+        size_t toasts;
+    };
+    const Case cases[] = {{true, "{\"m\":\"no tip today\"}", 1}, {false, "{\"TipsId\":0,\"TipsType\":1}", 0}};
+    Singleton<Global>::instance()->setTipsId(3);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        if (c.refused)
+            game.refuse(FunctionTip::kAskType, c.body);
+        else
+            game.accept(FunctionTip::kAskType, c.body);
+        const size_t before = runningToasts().size();
+        ui->callfunctionTips();
+        ASSERT_NE(shownTip(), nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return shownTip() == nullptr; }));
+        expectGone();
+        EXPECT_EQ(runningToasts().size() - before, c.toasts);
+        if (c.toasts) {
+            EXPECT_EQ(runningToasts().back()->getText(), "no tip today");
+        }
+    }
+}
+
+namespace {
+struct ActionCase {
+    int kind, id;
+    int viewId;   // the panel opened (the task panel 162, the activities hub 330), 0: none
+    int roleMenu; // lord's bottom menu shown again
+};
+} // namespace
+
+TEST_F(FunctionTipTest, TheButtonLeadsToTheFeatureOfTheTipId) {
+    const ActionCase cases[] = {
+        {1, 6, 330, 0}, {1, 4, 562, 0}, {1, 7, 170, 0},
+        {1, 8, 170, 0}, {1, 9, 346, 0}, {1, 10, 0, 0},  {2, 4, 0, 1},   {2, 1, 0, 1}, {1, 1, 162, 0},
+    };
+    for (const ActionCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " id " << c.id);
+        manager()->removeAllView();
+        Singleton<Global>::instance()->setSelectGenInfo(5);
+        const int roleMenu = hub->getRoleMenuShows();
+        FunctionTip* tip = cityTip(c.kind, c.id);
+        FunctionTipCallFunc* dialog = dialogOf(tip);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->getButton()->getButtonText()->getString(), text(c.kind == 2 ? "IKnow" : "goto"));
+        WeakPtr<FunctionTipCallFunc> weakDialog(dialog);
+        testsupport::tap(1, testsupport::centreOf(dialog->getButton()));
+        stepFrames(1, 0);
+        EXPECT_EQ(weakDialog.get(), nullptr) << "the dialog went in its own callback";
+        expectGone();
+        EXPECT_EQ(hub->getRoleMenuShows() - roleMenu, c.roleMenu);
+        EXPECT_EQ(manager()->getIsShowView(), c.viewId);
+        if (c.viewId == 562) {
+            EXPECT_NE(dynamic_cast<InteractionPanel*>(manager()->getPanelById(562)), nullptr);
+        }
+        if (c.viewId == 346) {
+            EXPECT_NE(dynamic_cast<Gallery*>(manager()->getPanelById(346)), nullptr);
+        }
+        if (c.viewId == 170) {
+            auto* training = dynamic_cast<TrainingPanel*>(manager()->getPanelById(170));
+            ASSERT_NE(training, nullptr);
+            EXPECT_EQ(training->getRefreshes(), 1);
+            EXPECT_EQ(Singleton<Global>::instance()->getSelectGenInfo(), 0);
+        }
+    }
+}
+
+TEST_F(FunctionTipTest, TheCampaignTipOpensTheWorldMapThroughTheHub) {
+    int opened = 0;
+    RefPtr<Dictionary> params;
+    BuildLayerController::setViewOpener(241, [&](BuildLayerController*, int, int, int, Object* obj) {
+        ++opened;
+        params = dynamic_cast<Dictionary*>(obj);
+    });
+    FunctionTip* tip = cityTip(1, 3);
+    dialogOf(tip)->runCallBack();
+    BuildLayerController::removeAllViewOpeners();
+    EXPECT_EQ(opened, 1);
+    ASSERT_NE(params.get(), nullptr);
+    for (const char* key : {"mapId", "storyId", "hideReturn"})
+        EXPECT_EQ(params->valueForKey(key)->intValue(), 1) << key;
+    expectGone();
+}
+
+TEST_F(FunctionTipTest, TheDrillGroundTipOpensItsRankingOnlyOnASuccessfulReply) {
+    game.accept(FunctionTip::kRankFightType, "{\"Rank\":12}");
+    FunctionTip* tip = cityTip(1, 5);
+    dialogOf(tip)->runCallBack();
+    EXPECT_NE(shownTip(), nullptr) << "the tip waits for its reply";
+    ASSERT_TRUE(pumpUntil([&] { return manager()->getPanelById(FunctionTip::kRankViewId) != nullptr; }));
+    auto* tab = dynamic_cast<xTab*>(manager()->getPanelById(FunctionTip::kRankViewId));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_NE(tab->getViewByIndex(0), nullptr);
+    EXPECT_NE(tab->getViewByIndex(1), nullptr);
+    ASSERT_NE(Singleton<RankFightModel>::instance()->getInfo(), nullptr);
+    EXPECT_EQ(game.countOf(FunctionTip::kRankFightType), 1u);
+    expectGone();
+
+    manager()->removeAllView();
+    game.refuse(FunctionTip::kRankFightType, "{\"m\":\"closed\"}");
+    const size_t toasts = runningToasts().size();
+    tip = cityTip(1, 5);
+    dialogOf(tip)->runCallBack();
+    ASSERT_TRUE(pumpUntil([&] { return shownTip() == nullptr; }));
+    EXPECT_EQ(manager()->getPanelById(FunctionTip::kRankViewId), nullptr);
+    EXPECT_EQ(runningToasts().size(), toasts + 1);
+    expectGone();
+}
+
+TEST_F(FunctionTipTest, ATouchOutsideTheBoxClosesWithoutTheActionAndOneInsideDoesNothing) {
+    Singleton<Global>::instance()->setTipsId(3);
+    game.accept(FunctionTip::kAskType, "{\"TipsId\":4,\"TipsType\":1}");
+    ui->callfunctionTips();
+    FunctionTip* tip = shownTip();
+    ASSERT_TRUE(pumpUntil([&] { return dialogOf(tip) != nullptr; }));
+    stepFrames(1, 0);
+    FunctionTipCallFunc* dialog = dialogOf(tip);
+    Node* box = dialog->getRoot()->getChildByTag(3);
+    ASSERT_NE(box, nullptr);
+    // Inside the box, away from the button.
+    testsupport::tap(1, box->convertToWorldSpace(Point(5, box->getContentSize().height - 5)));
+    EXPECT_TRUE(dialog->isInside());
+    EXPECT_EQ(dialogOf(shownTip()), dialog);
+    EXPECT_FALSE(ui->getCanShowFunTip());
+
+    Singleton<PlayerInfo>::instance()->setLevel(10);
+    const int roleMenu = hub->getRoleMenuShows();
+    const int pointings = Singleton<NewIndexController>::instance()->getTaskIconPointings();
+    Singleton<TaskIndexController>::instance()->setFistDlalogue(0);
+    testsupport::tap(1, Point(2, 2));
+    stepFrames(1, 0);
+    expectGone();
+    EXPECT_TRUE(ui->getCanShowFunTip());
+    EXPECT_EQ(hub->getRoleMenuShows(), roleMenu + 1);
+    EXPECT_EQ(Singleton<NewIndexController>::instance()->getTaskIconPointings(), pointings + 1);
+    EXPECT_EQ(manager()->getIsShowView(), 0) << "no action ran";
+}
+
+TEST_F(FunctionTipTest, TheButtonIsServedBeforeTheDialog) {
+    // The priority is read when the dialog is built, before the tip joins the popup layer.
+    const int menu = PanelTouch::priority();
+    FunctionTip* tip = cityTip(1, 4);
+    FunctionTipCallFunc* dialog = dialogOf(tip);
+    EXPECT_EQ(dialog->getButton()->getButtonPriority(), menu + FunctionTipCallFunc::kButtonPriorityOffset);
+    EXPECT_LT(dialog->getButton()->getButtonPriority(), menu + FunctionTipCallFunc::kLayerPriorityOffset);
+}
+
+TEST_F(FunctionTipTest, APendingWeChatShareIsReportedUntilTheServerTakesIt) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    cityTip(2, 1);
+    settle();
+    EXPECT_EQ(game.countOf(FunctionTipCallFunc::kShareType), 0u) << "no share waits";
+    manager()->removeAllView();
+    popup->removeAllChildrenWithCleanup(true);
+
+    player->setWXShaerState(true);
+    game.refuse(FunctionTipCallFunc::kShareType, "{\"m\":\"later\"}");
+    cityTip(2, 1);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(FunctionTipCallFunc::kShareType) == 1; }));
+    settle();
+    EXPECT_TRUE(player->getWXShaerState());
+    popup->removeAllChildrenWithCleanup(true);
+
+    game.accept(FunctionTipCallFunc::kShareType, "{}");
+    const size_t toasts = runningToasts().size();
+    cityTip(2, 1);
+    ASSERT_TRUE(pumpUntil([&] { return !player->getWXShaerState(); }));
+    EXPECT_EQ(game.countOf(FunctionTipCallFunc::kShareType), 2u);
+    ASSERT_EQ(runningToasts().size(), toasts + 1);
+    EXPECT_EQ(runningToasts().back()->getText(), text("shareSuccess"));
+}

@@ -1,0 +1,50 @@
+// A city scene as the login road brings it up, for the tests, the city benchmark and the city fuzz
+// target: runCity replaces (or runs) the scene with a new city and steps one frame (dt 0); startCity
+// also gives its map a building hub when the map has none (the hub joins the map later) and
+// announces that the outgoing scene has left, which starts the city. Header only. Main thread only.
+#pragma once
+
+#include "buildings/BuildLayerController.h"
+#include "city/CityScene.h"
+#include "city/NewCityLayer.h"
+#include "core/Global.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+
+namespace testsupport {
+
+// The new city's layer (null when it cannot be made).
+inline CityScene* runCity() {
+    engine::Director* director = engine::Director::sharedDirector();
+    engine::Scene* scene = CityScene::scene();
+    if (director->getRunningScene())
+        director->replaceScene(scene);
+    else
+        director->runWithScene(scene);
+    director->step(0);
+    return Singleton<Global>::instance()->getCityScene();
+}
+
+inline void giveMapAHub() {
+    Global* global = Singleton<Global>::instance();
+    NewCityLayer* map = global->getCityMapLayer();
+    if (!map || global->getBuildLayerController()) return;
+    BuildLayerController* hub = BuildLayerController::create();
+    map->addChild(hub);
+    global->setBuildLayerController(hub);
+}
+
+// What the outgoing scene announces when it has left the stage.
+inline void switchOver() {
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CITY_SCENE_SWITCH_OVER", nullptr);
+}
+
+inline CityScene* startCity(bool withHub = true) {
+    CityScene* city = runCity();
+    if (withHub) giveMapAHub();
+    switchOver();
+    return city;
+}
+
+} // namespace testsupport
