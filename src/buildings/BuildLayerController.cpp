@@ -14,9 +14,9 @@
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
 
-#include <map>
 #include "city/SiegeCountdown.h"
 #include "core/base/TimerManager.h"
+#include <map>
 
 namespace {
 std::map<int, BuildLayerController::ViewOpener>& openers() {

@@ -89,6 +89,7 @@ private:
 
     engine::WeakPtr<NewBuilding> m_pSelectedBuilding;
     engine::WeakPtr<NewCityBottomBtn> m_pBuildMenu;
+
 public:
     // --- the city scene's calls --------------------------------------------------------------------
     static constexpr int kMatchConfirmType = 91069;

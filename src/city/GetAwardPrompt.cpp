@@ -2,8 +2,8 @@
 
 #include "activities/TargetSystemView.h"
 #include "arena/PlayPorceView.h"
-#include "arena/model/RankFightModel.h"
 #include "arena/RankRewardView.h"
+#include "arena/model/RankFightModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"

@@ -12,11 +12,10 @@
 #include "engine/PropertyList.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "net/CitySocket.h"
-#include "guide/TaskIndexController.h"
 #include "guide/TaskDialog.h"
 #include "guide/TaskIndexController.h"
 #include "guide/model/TaskListModel.h"
+#include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PopUpViewManager.h"
@@ -141,7 +140,6 @@ std::string NewIndexController::informServerbyIndex(int step) {
     return Singleton<CitySocket>::instance()->sendWithType(kGuideStepRequest, this, nullptr, params, nullptr);
 }
 
-
 // --- the feature tip's follow-up -------------------------------------------------------------------
 
 void NewIndexController::finishdlgCallBack10(engine::Object*) {
@@ -227,4 +225,3 @@ void NewIndexController::removeAllTaskandNew() {
     Singleton<TaskIndexController>::instance()->removeTaskHand();
     resetNewIndex(m_newTaskProcessid, m_newTaskProcessidStare);
 }
-

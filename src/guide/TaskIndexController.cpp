@@ -37,7 +37,8 @@ int TaskIndexController::getNumbyTag(const std::string& key) const {
     return it == m_marks.end() ? 0 : it->second;
 }
 
-// --- quick menu: the task guide's state ---------------------------------------------------------------------
+// --- quick menu: the task guide's state
+// ---------------------------------------------------------------------
 
 void TaskIndexController::updateTaskData(int flag, int buildType, int tag, int tabTag, int markFlag,
                                          int buildId, int zhanyiTag) {

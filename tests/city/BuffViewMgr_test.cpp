@@ -1,8 +1,8 @@
 // The buff manager: the buff tree from "BuffInfo", the one-second tick with expiry and pruning, the
 // buff button and the open panel it drives, the queries other features ask, push "214" over the
 // loopback game connection, and its release with the city.
-#include "city/BuffViewMgr.h"
 #include "city/BuffAssetsTest.h"
+#include "city/BuffViewMgr.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "engine/Director.h"

@@ -1,10 +1,10 @@
 // The buff list panel on the sample assets: blocks per child group from the top down, their lines and
 // titles, the live countdowns and the time texts, the background and scrolling, touches, and the
 // rebuilds and self-removal the manager's tick drives.
+#include "city/BuffAssetsTest.h"
 #include "city/BuffView.h"
 #include "city/BuffViewGroup.h"
 #include "city/BuffViewMgr.h"
-#include "city/BuffAssetsTest.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"

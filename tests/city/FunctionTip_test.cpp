@@ -163,8 +163,8 @@ struct ActionCase {
 
 TEST_F(FunctionTipTest, TheButtonLeadsToTheFeatureOfTheTipId) {
     const ActionCase cases[] = {
-        {1, 6, 330, 0}, {1, 4, 562, 0}, {1, 7, 170, 0},
-        {1, 8, 170, 0}, {1, 9, 346, 0}, {1, 10, 0, 0},  {2, 4, 0, 1},   {2, 1, 0, 1}, {1, 1, 162, 0},
+        {1, 6, 330, 0}, {1, 4, 562, 0}, {1, 7, 170, 0}, {1, 8, 170, 0}, {1, 9, 346, 0},
+        {1, 10, 0, 0},  {2, 4, 0, 1},   {2, 1, 0, 1},   {1, 1, 162, 0},
     };
     for (const ActionCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "kind " << c.kind << " id " << c.id);

@@ -4,8 +4,8 @@
 #include "city/GetAwardPrompt.h"
 
 #include "activities/TargetSystemView.h"
-#include "arena/model/RankFightModel.h"
 #include "arena/RankRewardView.h"
+#include "arena/model/RankFightModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"

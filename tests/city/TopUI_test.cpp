@@ -1,11 +1,9 @@
 // The top status bar on the sample assets: every tag of "topUI.ccbi" bound, its blocks placed and
 // scaled, the copper and countdown texts, the values and their escaping, the fight-power rise, the
 // badges and the two buttons.
-#include "city/MainUI.h"
 #include "activities/RechargeMgr.h"
+#include "city/MainUI.h"
 #include "city/TopUI.h"
-#include "resources/LanguageManager.h"
-#include "engine/UserDefault.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
@@ -18,7 +16,9 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "resources/LanguageManager.h"
 #include "support/CoreTest.h"
 #include "support/TouchTap.h"
 #include "ui/base/SystemStyle.h"
@@ -331,7 +331,8 @@ TEST_F(TopUITest, TheMainInterfaceOwnsTheBarAndItsNodesAreWhereGoodsFly) {
 
     // The recharge button reaches the main interface Global holds, at the interface's priority.
     EXPECT_EQ(own->getChargeButton()->getBtnTouchPriority(), 50);
-    const std::string guideDone = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+    const std::string guideDone =
+        Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
     engine::UserDefault::sharedUserDefault()->setIntegerForKey(guideDone.c_str(), 1);
     const int before = RechargeMgr::entranceCallsForTests();
     stepFrames(1, 0);

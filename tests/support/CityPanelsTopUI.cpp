@@ -42,8 +42,7 @@ void registerCityPanelsTopUI(PanelRegistry::Table& table) {
         int tipId;
         const char* name;
     };
-    const Row rows[] = {
-        {562, 4, "friends' interaction panel"}, {170, 7, "training panel"}};
+    const Row rows[] = {{562, 4, "friends' interaction panel"}, {170, 7, "training panel"}};
     for (const Row& row : rows) {
         PanelEntry entry;
         entry.name = row.name;
