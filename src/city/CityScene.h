@@ -125,6 +125,10 @@ public:
     // Whether a flag-1 98001 reply has made this layer the receiver of the match's broadcast.
     bool isAwaitingPvpBroadcast() const { return m_bAwaitingPvpBroadcast; }
 
+    // Closes the target panel (330) and opens the sign-in and monthly-card tabs as view 331 (the start
+    // of a qualifying login, and the re-login after a return to the foreground).
+    static void showSignInTabs();
+
 private:
     void initUI();
     // Builds the overlay layers and subscribes the pushes.
@@ -132,7 +136,6 @@ private:
     // The first post-login panel: the well-received prompt or the feature tip.
     void showFirstLoginPanel();
     void showLoginNotice();
-    void showSignInTabs();
     void subscribePushes();
     void unsubscribePushes();
     // Whether a login notice waits to be shown.

@@ -279,6 +279,8 @@ public:
     void setChargeAddress(const std::string& address) { m_chargeAddress = address; }
 
 private:
+    // After a flag-1 re-login reply: the city's refresh (GameController_reset.cpp).
+    void refreshCityAfterReset();
     // Stops the game-server connection and disconnects the battle connection with its callbacks.
     static void cutConnections();
     void showBox(const std::string& text, engine::SEL_CallFuncO action, engine::Node* parent,

@@ -1,10 +1,15 @@
 // GameController: the data reset after a return to the foreground in the city: the game-server login
 // again, and its reply.
+#include "city/CityScene.h"
+#include "city/MainUI.h"
+#include "city/NewCityLayer.h"
 #include "core/Global.h"
+#include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "guide/NewIndexController.h"
 #include "login/GameController.h"
 #include "login/LoginLayer.h"
 #include "net/CitySocket.h"
@@ -16,6 +21,24 @@ void GameController::resetCityData() {
     ++m_resetCityDataCount;
     Singleton<LoadingView>::instance()->showLoading();
     Singleton<CitySocket>::instance()->login(this, callfuncO_selector(GameController::callbackResetData));
+}
+
+// The city shows the refilled state: the main interface's target tips, the map's gift boxes, the
+// sign-in tabs for a qualifying account, and the guide's current step again.
+void GameController::refreshCityAfterReset() {
+    Global* global = Singleton<Global>::instance();
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    MainUI* mainUI = global->getMainUI();
+    if (mainUI) mainUI->toRefreshTarger(player->getMissionTFlag());
+    Singleton<LoadingView>::instance()->closeLoading();
+    if (NewCityLayer* map = global->getCityMapLayer()) map->resetAllGiveBox();
+    const bool noGuideStep = guide->getNewTaskProcessid() == 0;
+    if (player->getIsOepnTargetSystemFlag() == 1 && noGuideStep && player->getLevel() >= 16)
+        CityScene::showSignInTabs();
+    guide->resetNewIndex(guide->getNewTaskProcessid(), guide->getNewTaskProcessidStare());
+    if (guide->getNewTaskProcessid() == 0 && player->getLevel() <= 15 && mainUI)
+        guide->finishdlgCallBack10(nullptr);
 }
 
 void GameController::callbackResetData(engine::Object* object) {
@@ -33,7 +56,7 @@ void GameController::callbackResetData(engine::Object* object) {
     CJsonPrintObject::Print(reply);
     if (reply->valueForKey("flag")->intValue() == 1) {
         LoginLayer::saveLoginInfo(reply);
-        spinner->closeLoading();
+        refreshCityAfterReset();
         return;
     }
     engine::log("Login fail");

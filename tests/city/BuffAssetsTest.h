@@ -1,29 +1,19 @@
-// Fixture for the city's buff and quick-menu suites: the game-core fixture on the sample assets (the
-// search path is assets/ alone), with a running scene holding a popup layer and a guide layer that
-// Global keeps. Header only: it reads VELMO_ASSETS, which only the test program defines.
+// Fixture for the city's buff and quick-menu suites: the city interface fixture (the sample assets,
+// a running scene with Global's popup layer) with a guide layer (z 10) that Global keeps too.
 #pragma once
 
-#include "core/Global.h"
+#include "city/CityAssetsTest.h"
 #include "engine/Dictionary.h"
-#include "engine/FileUtils.h"
-#include "engine/Layer.h"
-#include "engine/Scene.h"
 #include "net/base/CJsonReader.h"
-#include "support/CoreTest.h"
 
 #include <string>
 
-class BuffAssetsTest : public CoreTest {
+class BuffAssetsTest : public CityAssetsTest {
 protected:
     void SetUp() override {
-        CoreTest::SetUp();
-        engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
-        scene = runEmptyScene();
-        popup = engine::Layer::create();
-        scene->addChild(popup, 7);
+        CityAssetsTest::SetUp();
         guide = engine::Layer::create();
         scene->addChild(guide, 10);
-        Singleton<Global>::instance()->setPopupLayer(popup);
         Singleton<Global>::instance()->setGuideLayer(guide);
     }
 
@@ -32,7 +22,5 @@ protected:
         return dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(text.c_str()));
     }
 
-    engine::Scene* scene = nullptr;
-    engine::Layer* popup = nullptr;
     engine::Layer* guide = nullptr;
 };

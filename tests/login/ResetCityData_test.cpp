@@ -1,5 +1,6 @@
 // The data reset after a return to the foreground: the game-server login again over the loopback
 // game peer, and what its reply does.
+#include "city/CityScene.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
 #include "engine/Director.h"
@@ -8,6 +9,7 @@
 #include "resources/LanguageManager.h"
 #include "support/NetTest.h"
 #include "ui/LoadingView.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/SystemTip.h"
 
 #include <gtest/gtest.h>
@@ -65,6 +67,35 @@ TEST_F(ResetCityDataTest, AReplyThatIsNoDictionaryShowsTheRestartBox) {
     EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
     EXPECT_NE(SystemTip::findOn(nullptr), nullptr);
     EXPECT_EQ(Singleton<PlayerInfo>::instance()->getNickName(), "before");
+}
+
+// The success reply's body with the player's level and today's first login set.
+std::string bodyWithLevel(const GamePeer& game, int level) {
+    std::string text = game.replyText("success");
+    const std::string key = "\"UserLevel\":\"12\"";
+    const size_t at = text.find(key);
+    if (at != std::string::npos)
+        text.replace(at, key.size(), "\"UserLevel\":\"" + std::to_string(level) + "\"");
+    // {"flag", "message", "body": {...}}: the body runs to the outer object's closing brace.
+    const size_t body = text.find("\"body\":");
+    const size_t end = text.rfind('}');
+    if (body == std::string::npos || end == std::string::npos || end < body + 7) return "{}";
+    return text.substr(body + 7, end - body - 7);
+}
+
+TEST_F(ResetCityDataTest, AQualifyingAccountGetsTheSignInTabsAgainAfterTheReLogin) {
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    for (int level : {12, 16}) {
+        SCOPED_TRACE(level);
+        panels->removeAllView();
+        game.accept(10009, bodyWithLevel(game, level));
+        const int before = logins();
+        controller()->resetCityData();
+        ASSERT_TRUE(pumpUntil(
+            [&] { return logins() == before + 1 && !Singleton<LoadingView>::instance()->isLoading(); }));
+        ASSERT_EQ(Singleton<PlayerInfo>::instance()->getLevel(), level);
+        EXPECT_EQ(panels->getPanelById(CityScene::kSignInTabsViewId) != nullptr, level >= 16);
+    }
 }
 
 } // namespace
