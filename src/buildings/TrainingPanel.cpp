@@ -3,7 +3,9 @@
 #include "engine/Create.h"
 
 TrainingPanel* TrainingPanel::create(long buildingId, long generalId) {
-    return engine::create<TrainingPanel>(&TrainingPanel::init, buildingId, generalId);
+    return engine::create<TrainingPanel>(
+        [](TrainingPanel* panel, long building, long general) { return panel->init(building, general); },
+        buildingId, generalId);
 }
 
 bool TrainingPanel::init(long buildingId, long generalId) {

@@ -11,6 +11,7 @@ public:
     static constexpr int kViewId = 170;
 
     static TrainingPanel* create(long buildingId, long generalId);
+    using BaseView::init;
     bool init(long buildingId, long generalId);
     void ShowfreshInfo(int generalId);
 

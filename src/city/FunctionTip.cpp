@@ -58,7 +58,7 @@ void showRoleMenu() {
 } // namespace
 
 FunctionTip* FunctionTip::create(MainUI* mainUI) {
-    return engine::create<FunctionTip>(&FunctionTip::init, mainUI);
+    return engine::create<FunctionTip>([](FunctionTip* tip, MainUI* ui) { return tip->init(ui); }, mainUI);
 }
 
 bool FunctionTip::init(MainUI* mainUI) {

@@ -29,6 +29,7 @@ public:
 
     // mainUI: the main interface that asked (null from the city scene).
     static FunctionTip* create(MainUI* mainUI);
+    using BaseView::init;
     bool init(MainUI* mainUI);
 
     void callServer();
