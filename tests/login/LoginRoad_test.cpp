@@ -195,7 +195,10 @@ protected:
     // From the intro to the game-server login: the login button touched, the SDK's answer, the
     // platform login and its 10000 reply.
     void touchLoginButton() {
-        ASSERT_TRUE(driveUntil([] { return onStage<QuickLoginView>() != nullptr; }));
+        // A spinner up (a reply of the start still on its way, as under load) would swallow the touch.
+        ASSERT_TRUE(driveUntil([] {
+            return onStage<QuickLoginView>() != nullptr && !Singleton<LoadingView>::instance()->isLoading();
+        }));
         ASSERT_NE(onStage<IntroLayer>(), nullptr); // the login screen sits on the intro scene
         XCustomButton* button = onStage<QuickLoginView>()->getLoginButton();
         ASSERT_NE(button, nullptr);
