@@ -14,6 +14,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
+#include "ui/LayoutNodes.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/xSlider.h"
@@ -51,9 +52,7 @@ void toast(const char* key) {
 }
 
 LabelTTF* labelIn(Node* parent, int tag) {
-    auto* label = parent ? dynamic_cast<LabelTTF*>(parent->getChildByTag(tag)) : nullptr;
-    if (!label) engine::log("BuySoldier: label %d is missing from %s", tag, kLayout);
-    return label;
+    return layoutChild<LabelTTF>(parent, tag, "BuySoldier (BuySoldierView.ccbi)");
 }
 
 float widthOf(const Node* node) {

@@ -28,6 +28,7 @@
 #include "legion/LegionController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/LayoutNodes.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -159,9 +160,7 @@ MainUI::~MainUI() {
 // --- building -----------------------------------------------------------------------------------------
 
 Node* MainUI::layoutNode(int tag) const {
-    Node* node = m_pLayoutRoot ? m_pLayoutRoot->getChildByTag(tag) : nullptr;
-    if (!node) engine::log("MainUI: the layout has no node %d", tag);
-    return node;
+    return layoutChild(m_pLayoutRoot, tag, "MainUI (MainUI.ccbi)");
 }
 
 float MainUI::layoutY(int tag) const {

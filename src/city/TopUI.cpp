@@ -20,6 +20,7 @@
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/LayoutNodes.h"
 #include "ui/ParticleController.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
@@ -50,14 +51,6 @@ constexpr int kCopperTag = 1, kGoldTag = 2, kProtectTag = 4, kChargeAnchorTag = 
 
 bool isTablet() {
     return Application::getTargetPlatform() == kTargetIpad;
-}
-
-// The child of parent with tag as a T; null, logged, when there is none or it is another kind.
-template <class T> T* child(Node* parent, int tag, const char* what) {
-    Node* node = parent ? parent->getChildByTag(tag) : nullptr;
-    auto* typed = dynamic_cast<T*>(node);
-    if (!typed) engine::log("TopUI: %s has no %s (tag %d); skipped", kLayout, what, tag);
-    return typed;
 }
 
 bool loadSheet() {
@@ -106,36 +99,36 @@ bool TopUI::init(bool enabled) {
     m_pRoot->setPosition(Point(0, 0));
     addChild(m_pRoot);
 
-    m_pLeft = child<Node>(m_pRoot, kLeftTag, "left block");
-    m_pRight = child<Node>(m_pRoot, kRightTag, "right block");
+    m_pLeft = layoutChild<Node>(m_pRoot, kLeftTag, "TopUI left block");
+    m_pRight = layoutChild<Node>(m_pRoot, kRightTag, "TopUI right block");
     for (Node* block : {m_pLeft, m_pRight})
         if (block)
             m_nTotalModuleWidth = static_cast<int>(m_nTotalModuleWidth + block->getContentSize().width);
 
     if (m_pLeft) {
         setGlobalScaleByCCNode(m_pLeft);
-        m_pNameLabel = child<LabelTTF>(m_pLeft, kNameTag, "name label");
-        m_pCampSprite = child<Sprite>(m_pLeft, kCampTag, "camp picture");
-        m_pVipLabel = child<LabelBMFont>(m_pLeft, kVipTag, "VIP label");
-        m_pJianHunLabel = child<LabelTTF>(m_pLeft, kJianHunTag, "general-soul label");
-        m_pLevelLabel = child<LabelBMFont>(m_pLeft, kLevelTag, "level label");
-        m_pHeadFrame = child<Node>(m_pLeft, kHeadFrameTag, "head frame");
+        m_pNameLabel = layoutChild<LabelTTF>(m_pLeft, kNameTag, "TopUI name label");
+        m_pCampSprite = layoutChild<Sprite>(m_pLeft, kCampTag, "TopUI camp picture");
+        m_pVipLabel = layoutChild<LabelBMFont>(m_pLeft, kVipTag, "TopUI VIP label");
+        m_pJianHunLabel = layoutChild<LabelTTF>(m_pLeft, kJianHunTag, "TopUI general-soul label");
+        m_pLevelLabel = layoutChild<LabelBMFont>(m_pLeft, kLevelTag, "TopUI level label");
+        m_pHeadFrame = layoutChild<Node>(m_pLeft, kHeadFrameTag, "TopUI head frame");
         m_pLeft->setAnchorPoint(Point(0, 1));
         m_pLeft->setPosition(Point(0, win.height));
-        m_pFightLabel = child<LabelBMFont>(m_pLeft, kFightTag, "fight-power label");
-        m_pFightGlow = child<Sprite>(m_pLeft, kFightGlowTag, "fight-power glow");
+        m_pFightLabel = layoutChild<LabelBMFont>(m_pLeft, kFightTag, "TopUI fight-power label");
+        m_pFightGlow = layoutChild<Sprite>(m_pLeft, kFightGlowTag, "TopUI fight-power glow");
     }
     if (m_pRight) {
         setGlobalScaleByCCNode(m_pRight);
-        m_pCopperLabel = child<LabelTTF>(m_pRight, kCopperTag, "copper label");
-        m_pGoldLabel = child<LabelTTF>(m_pRight, kGoldTag, "gold label");
-        m_pProtectLabel = child<LabelBMFont>(m_pRight, kProtectTag, "protection countdown");
-        m_pChargePos = child<Node>(m_pRight, kChargeAnchorTag, "recharge-button anchor");
-        m_pProtectBg = child<Node>(m_pRight, kProtectBgTag, "protection background");
+        m_pCopperLabel = layoutChild<LabelTTF>(m_pRight, kCopperTag, "TopUI copper label");
+        m_pGoldLabel = layoutChild<LabelTTF>(m_pRight, kGoldTag, "TopUI gold label");
+        m_pProtectLabel = layoutChild<LabelBMFont>(m_pRight, kProtectTag, "TopUI protection countdown");
+        m_pChargePos = layoutChild<Node>(m_pRight, kChargeAnchorTag, "TopUI recharge-button anchor");
+        m_pProtectBg = layoutChild<Node>(m_pRight, kProtectBgTag, "TopUI protection background");
         m_pRight->setAnchorPoint(Point(1, 1));
         m_pRight->setPosition(Point(win.width, win.height));
     }
-    if (Node* hidden = child<Node>(m_pLeft, kHiddenTag, "hidden node")) hidden->setVisible(false);
+    if (Node* hidden = layoutChild<Node>(m_pLeft, kHiddenTag, "TopUI hidden node")) hidden->setVisible(false);
 
     SystemStyle* style = Singleton<SystemStyle>::instance();
     const float size = static_cast<float>(static_cast<int>(style->getLabelDefaultFontSize()));
@@ -155,7 +148,7 @@ bool TopUI::init(bool enabled) {
     initButtons(enabled);
     refreshGantanhao();
     if (!enabled) hideProtectTime();
-    m_pBuffBtnPos = child<Node>(m_pLeft, kBuffAnchorTag, "buff-button anchor");
+    m_pBuffBtnPos = layoutChild<Node>(m_pLeft, kBuffAnchorTag, "TopUI buff-button anchor");
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/TouchDispatcher.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/LayoutNodes.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -36,19 +37,13 @@ std::string replaced(const char* key) {
     return Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray(key, nullptr);
 }
 
-engine::Node* tagged(engine::Node* parent, int tag) {
-    engine::Node* node = parent ? parent->getChildByTag(tag) : nullptr;
-    if (parent && !node)
-        engine::log("MessagePrompt: %s has no node with tag %d", MessagePrompt::kLayoutFile, tag);
-    return node;
+// A node missing under a missing parent is not logged again.
+template <class T = engine::Node> T* taggedAs(engine::Node* parent, int tag) {
+    return parent ? layoutChild<T>(parent, tag, MessagePrompt::kLayoutFile) : nullptr;
 }
 
-template <class T> T* taggedAs(engine::Node* parent, int tag) {
-    engine::Node* node = tagged(parent, tag);
-    T* typed = dynamic_cast<T*>(node);
-    if (node && !typed)
-        engine::log("MessagePrompt: node %d of %s is of another class", tag, MessagePrompt::kLayoutFile);
-    return typed;
+engine::Node* tagged(engine::Node* parent, int tag) {
+    return taggedAs(parent, tag);
 }
 
 void hide(engine::Node* node) {

@@ -14,6 +14,7 @@
 #include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
 #include "ui/BaseView.h"
+#include "ui/LayoutNodes.h"
 #include "ui/PanelHooks.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -43,9 +44,7 @@ bool loadComponentSheet() {
 }
 
 engine::Node* tagged(engine::Node* parent, int tag, const char* what) {
-    engine::Node* node = parent ? parent->getChildByTag(tag) : nullptr;
-    if (!node) engine::log("StyleCommon: %s has no node with tag %d", what, tag);
-    return node;
+    return layoutChild(parent, tag, what);
 }
 
 engine::Node* openLayout(const char* file, const char* directory) {

@@ -1,0 +1,19 @@
+// The tagged nodes of a layout, as the panels read them: a node the layout lacks (or of another class
+// than the one asked for) is logged, naming what was read, and read as null, so that its step is
+// skipped rather than used.
+#pragma once
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+
+// The child of parent with tag, as a T; null, logged with what (the layout or panel being read), when
+// parent is null, has no such child, or the child is of another class.
+template <class T = engine::Node> T* layoutChild(engine::Node* parent, int tag, const char* what) {
+    engine::Node* node = parent ? parent->getChildByTag(tag) : nullptr;
+    auto* typed = dynamic_cast<T*>(node);
+    if (!node)
+        engine::log("%s: no node with tag %d", what, tag);
+    else if (!typed)
+        engine::log("%s: the node with tag %d is of another class", what, tag);
+    return typed;
+}
