@@ -375,6 +375,7 @@ struct RoundTripCase {
     std::string userNameXml; // the element's text as it stands in the file
     bool reads;
     std::string userName; // what it reads as
+    friend void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.label; }
 };
 } // namespace
 
