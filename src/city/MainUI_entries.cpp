@@ -62,8 +62,8 @@ BuildLayerController* hub() {
 
 // Every entry opens its panel the same way; only the panel, the title and the view id differ.
 void popUp(BaseView* panel, const std::string& title, unsigned int viewId) {
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, title, viewId, nullptr, 0, 0, 0, nullptr, true,
-                                                       kTitleColour, false, false);
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, viewId,
+                                                       {.title = title, .titleColor = kTitleColour});
 }
 
 // Removes a node that may be running one of its own callbacks: it is kept alive until the frame ends.
@@ -106,7 +106,10 @@ void MainUI::clickAttackHD(engine::Object*) {
     guide->removeNewIndex();
     removeRoleMenu();
     removeBuildMenus();
+    Singleton<PopUpViewManager>::instance()->open(kBattleEntryViewId);
+}
 
+void MainUI::openBattleEntryTabs() {
     auto* fight = new FightPanel();
     auto* reports = new BattleReportPanel();
     reports->initView();
@@ -177,11 +180,7 @@ void MainUI::openGanmePanel(engine::Object*) {
 
 void MainUI::clickVipHD(engine::Object*) {
     if (!guideCompleted()) return;
-    VipPanel* vip = VipPanel::create();
-    if (!vip) return;
-    popUp(vip, text("legionIconVip"), kVipViewId);
-    vip->sendVipInfo();
-    vip->setTouchEnabled(true);
+    Singleton<PopUpViewManager>::instance()->open(kVipViewId);
 }
 
 void MainUI::clickHeadHD(engine::Object*) {

@@ -255,6 +255,10 @@ void MessagePrompt::useProp() {
 
 void MessagePrompt::purchaseRes() {
     engine::RefPtr<MessagePrompt> hold(this);
+    openResourcePurchase();
+}
+
+void MessagePrompt::openResourcePurchase() {
     manager()->removeAllView();
     const auto make = PanelHooks::get().makeResourcePurchasePages;
     PanelHooks::ShopPage props, resources;
@@ -279,8 +283,7 @@ void MessagePrompt::purchaseRes() {
     tab->addFun(props.view, props.refresh, nullptr);
     tab->addFun(resources.view, resources.refresh, nullptr);
     tab->switchTo(1);
-    manager()->PopUpView(tab, "", PopUpViewManager::kResourcePurchaseViewId, nullptr, 0, 0, 0, nullptr, true,
-                         45, false, false);
+    manager()->PopUpView(tab, PopUpViewManager::kResourcePurchaseViewId, {});
 }
 
 int MessagePrompt::getBuyWorkerCost(int total) const {
