@@ -20,6 +20,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <utility>
 
 VerifyMgr* VerifyMgr::m_pMyself = nullptr;
@@ -69,34 +70,24 @@ bool isXmlSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
+// The five named references, which the writer writes and the reader decodes.
+const std::pair<const char*, char> kNamed[] = {
+    {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&apos;", '\''}, {"&quot;", '"'}};
+
 // A value as element text. The reader drops text of white space only, so such a value goes out as
 // character references; a zero byte has no form in XML and is left out.
 void appendValue(std::string& out, std::string v) {
     v.erase(std::remove(v.begin(), v.end(), '\0'), v.end());
     const bool blank = !v.empty() && std::all_of(v.begin(), v.end(), isXmlSpace);
     for (char c : v) {
-        switch (c) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        default:
-            if (blank)
-                out += "&#" + std::to_string(static_cast<unsigned char>(c)) + ";";
-            else
-                out += c;
-        }
+        const auto named = std::find_if(std::begin(kNamed), std::end(kNamed),
+                                        [c](const auto& entry) { return entry.second == c; });
+        if (named != std::end(kNamed))
+            out += named->first;
+        else if (blank)
+            out += "&#" + std::to_string(static_cast<unsigned char>(c)) + ";";
+        else
+            out += c;
     }
 }
 
@@ -149,8 +140,6 @@ bool takeCharacterReference(const std::string& text, std::size_t& i, std::string
 // Any other "&" stays as it stands (the writer escapes it, so it reads back the same); a bad character
 // reference makes the file damaged.
 bool textOf(rapidxml::xml_node<>* node, std::string& out) {
-    static const std::pair<const char*, char> kNamed[] = {
-        {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&apos;", '\''}, {"&quot;", '"'}};
     const std::string text(node->value(), node->value_size());
     out.clear();
     for (std::size_t i = 0; i < text.size();) {
