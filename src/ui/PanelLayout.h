@@ -60,6 +60,11 @@ struct PanelLayout {
     Load load = Load::Plain;
 };
 
+// Reads the layout into owner: the root added to it at its layout position, owner taking the root's size,
+// then every row bound as BaseView::build does (panels use build; other nodes call this). Null (logged)
+// when the file cannot be read.
+engine::Node* buildLayout(engine::Node* owner, const PanelLayout& layout);
+
 // Row makers. The member is filled by build(); it stays null when the row cannot be bound.
 template <class T> PanelRow node(T*& member, std::string path) {
     PanelRow row;
