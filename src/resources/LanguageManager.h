@@ -245,9 +245,13 @@ public:
     static std::string replaceNamed(std::string text, engine::Array* placeholders, engine::Array* values);
 
 private:
-    // The text of a key in one section, or null when the section or key is missing or not a text.
+    // The text of a key in one section, or null when the section or key is missing or not a text; a
+    // miss is recorded as the asset miss "section/key".
     const engine::String* sectionText(const char* section, const std::string& key) const;
-    // General lookup without substitution; found is false for a key missing from both sections.
+    // The same for a text that may be absent: nothing is recorded.
+    const engine::String* optionalSectionText(const char* section, const std::string& key) const;
+    // General lookup without substitution; found is false for a key missing from both sections, and
+    // that miss is recorded as the asset miss of the key alone.
     std::string generalText(const std::string& key, bool& found) const;
     // Stores text as the buffer's content and returns the buffer.
     const std::string& buffer(std::string text);
