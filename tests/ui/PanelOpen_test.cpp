@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "net/CitySocket.h"
+#include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
 #include "support/PanelRegistry.h"
 #include "ui/PopUpViewManager.h"
@@ -72,6 +73,7 @@ TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
     CitySocket* socket = Singleton<CitySocket>::instance();
     const int assertions = assertionCount();
+    AssetMisses misses;
 
     entry.open(id);
     StyleCommon* frame = manager->getViewById(id);
@@ -113,6 +115,7 @@ TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
     // The reply may come in later: it reaches nobody, and nothing asserts.
     settle();
     EXPECT_EQ(assertionCount(), assertions) << entry.name;
+    EXPECT_TRUE(testsupport::noAssetMisses(misses)) << entry.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRegisteredPanel, PanelOpenTest, ::testing::ValuesIn(registeredIds()),
