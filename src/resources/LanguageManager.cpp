@@ -81,6 +81,11 @@ const String* LanguageManager::sectionText(const char* section, const std::strin
     return text;
 }
 
+std::string LanguageManager::optionalText(const char* section, const std::string& key) const {
+    const String* text = optionalSectionText(section ? section : "", key);
+    return text ? text->getString() : std::string();
+}
+
 std::string LanguageManager::generalText(const std::string& key, bool& found) const {
     found = true;
     const String* first = optionalSectionText("language", key);

@@ -60,6 +60,17 @@ TEST_F(LanguageSectionsTest, AMissingSectionTextIsRecordedWithItsSection) {
                                  "language key absentSection/c1\n");
 }
 
+TEST_F(LanguageSectionsTest, LinesThatCallersProbeForAreNoMissButTheTitleIs) {
+    engine::AssetMisses misses;
+    EXPECT_EQ(lang()->getGuideDlgById(2, 1), "Guide2_Dialog1");
+    EXPECT_EQ(lang()->optionalText("task", "Dialog1_7"), "");
+    EXPECT_EQ(lang()->optionalText("task", "t1"), "Beat {S0}");
+    EXPECT_EQ(lang()->optionalText(nullptr, "t1"), "");
+    EXPECT_TRUE(misses.empty()) << misses.describe();
+    EXPECT_EQ(lang()->getGuideDlgTitleById(2), "Guide2_Title");
+    EXPECT_EQ(misses.describe(), "language key guide_cn/Guide2_Title\n");
+}
+
 TEST_F(LanguageSectionsTest, SystemTextsOfAMissingKeySayTheTextIsMissing) {
     EXPECT_EQ(lang()->getSystemLanguage("m1", texts({"7"})), "Mail 7");
     EXPECT_EQ(lang()->getSystemLanguage("m2", texts({"7"})), "语言包没有该语言");
