@@ -255,6 +255,10 @@ void MessagePrompt::useProp() {
 
 void MessagePrompt::purchaseRes() {
     engine::RefPtr<MessagePrompt> hold(this);
+    openResourcePurchase();
+}
+
+void MessagePrompt::openResourcePurchase() {
     manager()->removeAllView();
     const auto make = PanelHooks::get().makeResourcePurchasePages;
     PanelHooks::ShopPage props, resources;
