@@ -1,6 +1,6 @@
 // Buying soldiers on the sample assets against the loopback game peer: the price formula, the row's
-// widths, the chosen number kept within the free room, the gold check by the formula's price, and 15146
-// accepted, refused and pressed again while under way.
+// widths and the row laid out from them, the chosen number kept within the free room, the gold check by the
+// formula's price, and 15146 accepted, refused and pressed again while under way.
 #include "city/BuySoldier.h"
 
 #include "core/Global.h"
@@ -108,9 +108,33 @@ TEST_F(BuySoldierTest, ShowsTheRoomSpeedAndSoldiers) {
     EXPECT_EQ(textOf(panel->getSoldiersLabel()), "100/500");
     ASSERT_NE(panel->getSlider(), nullptr);
     EXPECT_EQ(panel->getSlider()->getRealMaxValue(), 400);
-    EXPECT_EQ(panel->getRow()->getPositionX(),
-              (panel->getContentSize().width - static_cast<float>(panel->getRowWidth())) / 2);
     EXPECT_EQ(assertionCount(), 0);
+}
+
+// The row of "BuySoldierView.ccbi" (a 500-wide panel) at size 16, where an ASCII character is 8 wide and
+// any other 16: the captions "购买数量" and "需要花费" are 64 each, "0/400" 40 and "400/400" 56 (both
+// under the count's 160), "0" 8 and "400" 24 (both under the price's 30). The row is 64 + 160 + 64 + 30
+// = 318 wide, centred at (500 - 318) / 2 = 91; left to right: caption at 0, count at 64, caption at
+// 64 + 160 = 224, price at 224 + 64 = 288.
+TEST_F(BuySoldierTest, TheRowIsLaidOutFromTheLabelWidths) {
+    BuySoldier* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getRow(), nullptr);
+    LabelTTF* countCaption = dynamic_cast<LabelTTF*>(panel->getRow()->getChildByTag(3));
+    LabelTTF* priceCaption = dynamic_cast<LabelTTF*>(panel->getRow()->getChildByTag(1));
+    ASSERT_NE(countCaption, nullptr);
+    ASSERT_NE(priceCaption, nullptr);
+    for (double chosen : {0.0, 400.0}) {
+        SCOPED_TRACE(chosen);
+        slide(panel, chosen);
+        EXPECT_EQ(panel->getContentSize().width, 500);
+        EXPECT_EQ(panel->getRowWidth(), 318);
+        EXPECT_EQ(panel->getRow()->getPositionX(), 91);
+        EXPECT_EQ(countCaption->getPositionX(), 0);
+        EXPECT_EQ(panel->getCountLabel()->getPositionX(), 64);
+        EXPECT_EQ(priceCaption->getPositionX(), 224);
+        EXPECT_EQ(panel->getPriceLabel()->getPositionX(), 288);
+    }
 }
 
 TEST_F(BuySoldierTest, AtTheLimitTheRoomAndPriceAreZero) {
