@@ -111,11 +111,12 @@ TEST_F(BuySoldierTest, ShowsTheRoomSpeedAndSoldiers) {
     EXPECT_EQ(assertionCount(), 0);
 }
 
-// The row of "BuySoldierView.ccbi" (a 500-wide panel) at size 16, where an ASCII character is 8 wide and
-// any other 16: the captions "购买数量" and "需要花费" are 64 each, "0/400" 40 and "400/400" 56 (both
-// under the count's 160), "0" 8 and "400" 24 (both under the price's 30). The row is 64 + 160 + 64 + 30
-// = 318 wide, centred at (500 - 318) / 2 = 91; left to right: caption at 0, count at 64, caption at
-// 64 + 160 = 224, price at 224 + 64 = 288.
+// The row of "BuySoldierView.ccbi" (a 500-wide panel), its labels at nominal size 16, which the phone
+// shows at 23: an ASCII character 11.5 wide, any other 23, widths rounded up. The captions "购买数量" and
+// "需要花费" are 92 each; "0/400" (58) and "400/400" (81) stay under the count's 160; "0" (12) under the
+// price's 30, "400" (35) over it, taking 35 + 10. Left to right: caption at 0, count at 92, caption at
+// 92 + 160 = 252, price at 252 + 92 = 344; the row is 92 + 160 + 92 + 30 = 374 wide (centred at 63) or
+// with "400" 389 (at 55.5).
 TEST_F(BuySoldierTest, TheRowIsLaidOutFromTheLabelWidths) {
     BuySoldier* panel = open();
     ASSERT_NE(panel, nullptr);
@@ -124,16 +125,21 @@ TEST_F(BuySoldierTest, TheRowIsLaidOutFromTheLabelWidths) {
     LabelTTF* priceCaption = dynamic_cast<LabelTTF*>(panel->getRow()->getChildByTag(1));
     ASSERT_NE(countCaption, nullptr);
     ASSERT_NE(priceCaption, nullptr);
-    for (double chosen : {0.0, 400.0}) {
-        SCOPED_TRACE(chosen);
-        slide(panel, chosen);
-        EXPECT_EQ(panel->getContentSize().width, 500);
-        EXPECT_EQ(panel->getRowWidth(), 318);
-        EXPECT_EQ(panel->getRow()->getPositionX(), 91);
+    EXPECT_EQ(panel->getContentSize().width, 500);
+    const struct {
+        double chosen;
+        int width;
+        float rowX;
+    } cases[] = {{0, 374, 63}, {400, 389, 55.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        slide(panel, c.chosen);
+        EXPECT_EQ(panel->getRowWidth(), c.width);
+        EXPECT_EQ(panel->getRow()->getPositionX(), c.rowX);
         EXPECT_EQ(countCaption->getPositionX(), 0);
-        EXPECT_EQ(panel->getCountLabel()->getPositionX(), 64);
-        EXPECT_EQ(priceCaption->getPositionX(), 224);
-        EXPECT_EQ(panel->getPriceLabel()->getPositionX(), 288);
+        EXPECT_EQ(panel->getCountLabel()->getPositionX(), 92);
+        EXPECT_EQ(priceCaption->getPositionX(), 252);
+        EXPECT_EQ(panel->getPriceLabel()->getPositionX(), 344);
     }
 }
 
