@@ -60,9 +60,9 @@ struct PanelLayout {
     Load load = Load::Plain;
 };
 
-// Reads the layout into owner: the root added to it at its layout position, owner taking the root's size,
-// then every row bound as BaseView::build does (panels use build; other nodes call this). Null (logged)
-// when the file cannot be read.
+// BaseView::build for a layer that is not a panel (a bar, a scene's layer, a cell): the same reading,
+// sizing, binding and styling, its buttons calling their handlers on owner. Null (logged) when the file
+// cannot be read or there is no owner.
 engine::Node* buildLayout(engine::Node* owner, const PanelLayout& layout);
 
 // Row makers. The member is filled by build(); it stays null when the row cannot be bound.
