@@ -24,8 +24,9 @@ class CitySocketLoginTimeOutTest : public NetTest {
 protected:
     // Sends the login and waits until the peer has it (and has answered as told).
     void sendLogin() {
+        const std::size_t before = game.countOf(10009);
         city()->login(&probe, callfuncO_selector(ReplyProbe::onReply));
-        ASSERT_TRUE(pumpUntil([&] { return game.countOf(10009) == 1; }));
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(10009) == before + 1; }));
         settle();
     }
     // After seconds more on the clock, whether the login was given up.
