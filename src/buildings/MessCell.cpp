@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "engine/Create.h"
+#include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

@@ -8,6 +8,7 @@
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
 #include "widgets/xSlider.h"
 
 #include <cstdlib>
