@@ -1,5 +1,7 @@
 #include "engine/NodeLoaderLibrary.h"
 
+#include "engine/ControlButton.h"
+#include "engine/ControlButtonLoader.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelBMFontLoader.h"
 #include "engine/LabelTTF.h"
@@ -8,9 +10,17 @@
 #include "engine/LayerColorLoader.h"
 #include "engine/LayerLoader.h"
 #include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/MenuItemImageLoader.h"
+#include "engine/MenuLoader.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystemQuad.h"
+#include "engine/ParticleSystemQuadLoader.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Scale9SpriteLoader.h"
+#include "engine/ScrollView.h"
+#include "engine/ScrollViewLoader.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteLoader.h"
 
@@ -33,6 +43,16 @@ NodeLoader* loaderOfKind(const Loaders& builtIns, const Node* node) {
         kind = "LabelBMFont";
     else if (dynamic_cast<const LayerColor*>(node))
         kind = "LayerColor";
+    else if (dynamic_cast<const ControlButton*>(node))
+        kind = "ControlButton";
+    else if (dynamic_cast<const ScrollView*>(node))
+        kind = "ScrollView";
+    else if (dynamic_cast<const Menu*>(node))
+        kind = "Menu";
+    else if (dynamic_cast<const MenuItemSprite*>(node))
+        kind = "MenuItemImage";
+    else if (dynamic_cast<const ParticleSystemQuad*>(node))
+        kind = "ParticleSystemQuad";
     else if (dynamic_cast<const Layer*>(node))
         kind = "Layer";
     return builtIns.at(kind).get();
@@ -47,6 +67,9 @@ public:
     Node* createNode(Node*, LayoutReader*) override { return m_factory(); }
     void onHandleProperties(Node* node, const LayoutProperties& properties, LayoutReader* reader) override {
         loaderOfKind(m_builtIns, node)->onHandleProperties(node, properties, reader);
+    }
+    Node* parentForChildren(Node* node) override {
+        return loaderOfKind(m_builtIns, node)->parentForChildren(node);
     }
 
 private:
@@ -74,6 +97,11 @@ NodeLoaderLibrary::NodeLoaderLibrary() {
     m_builtIns["LabelTTF"] = LabelTTFLoader::create();
     m_builtIns["Scale9Sprite"] = Scale9SpriteLoader::create();
     m_builtIns["LabelBMFont"] = LabelBMFontLoader::create();
+    m_builtIns["Menu"] = MenuLoader::create();
+    m_builtIns["MenuItemImage"] = MenuItemImageLoader::create();
+    m_builtIns["ControlButton"] = ControlButtonLoader::create();
+    m_builtIns["ScrollView"] = ScrollViewLoader::create();
+    m_builtIns["ParticleSystemQuad"] = ParticleSystemQuadLoader::create();
     registerBuiltIns();
 }
 
