@@ -29,11 +29,14 @@ LayoutCache::~LayoutCache() = default;
 
 void LayoutCache::purge() {
     m_kept.clear();
+    std::vector<unsigned char>().swap(m_scratch);
 }
 
 Dictionary* LayoutCache::documentFromFile(const std::string& fullPath) {
     FileUtils* files = FileUtils::sharedFileUtils();
-    std::vector<unsigned char> bytes;
+    // Read into the same memory each time: a layout is large enough that a fresh buffer for every open
+    // costs the allocator more than the read.
+    std::vector<unsigned char>& bytes = m_scratch;
     if (!files->getFileData(fullPath, bytes)) {
         log("PropertyList: cannot read %s", fullPath.c_str());
         return Dictionary::create();
@@ -44,12 +47,12 @@ Dictionary* LayoutCache::documentFromFile(const std::string& fullPath) {
         std::rotate(m_kept.begin(), it, it + 1);
         return m_kept.front().document.get();
     }
-    std::vector<unsigned char> kept = bytes; // the parse works in place
+    // The parse works in place on a copy; the bytes are kept as they were.
     bool clean = false;
-    Dictionary* document = PropertyList::dictionaryFromBytes(std::move(bytes), fullPath, clean);
+    Dictionary* document = PropertyList::dictionaryFromBytes(bytes, fullPath, clean);
     std::erase_if(m_kept, [&fullPath](const Kept& k) { return k.fullPath == fullPath; });
     if (!clean || document->count() == 0) return document;
-    m_kept.insert(m_kept.begin(), Kept{fullPath, std::move(kept), RefPtr<Dictionary>(document)});
+    m_kept.insert(m_kept.begin(), Kept{fullPath, bytes, RefPtr<Dictionary>(document)});
     if (m_kept.size() > kKept) m_kept.pop_back();
     return document;
 }

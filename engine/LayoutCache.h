@@ -44,6 +44,7 @@ private:
         RefPtr<Dictionary> document;
     };
     std::vector<Kept> m_kept; // the last used first
+    std::vector<unsigned char> m_scratch;
 };
 
 } // namespace engine

@@ -47,8 +47,20 @@ bool parseInt(std::string_view s, int& out) {
     return true;
 }
 
-// The parts of "{a,b,...}" split at top-level commas; false when the braces do not close the text.
-bool splitBraces(std::string_view s, std::vector<std::string_view>& parts) {
+// The parts of "{a,b,...}" split at top-level commas: at most kMaxParts are kept, all are counted (a
+// value of too many parts is refused by its count). No allocation: values are read on every build.
+struct Parts {
+    static constexpr std::size_t kMaxParts = 4;
+    std::string_view part[kMaxParts];
+    std::size_t count = 0;
+    void add(std::string_view p) {
+        if (count < kMaxParts) part[count] = p;
+        ++count;
+    }
+};
+
+// false when the braces do not close the text.
+bool splitBraces(std::string_view s, Parts& parts) {
     s = trim(s);
     if (s.size() < 2 || s.front() != '{' || s.back() != '}') return false;
     s = s.substr(1, s.size() - 2);
@@ -58,12 +70,12 @@ bool splitBraces(std::string_view s, std::vector<std::string_view>& parts) {
         if (s[i] == '{') ++depth;
         if (s[i] == '}' && --depth < 0) return false;
         if (s[i] == ',' && depth == 0) {
-            parts.push_back(s.substr(start, i - start));
+            parts.add(s.substr(start, i - start));
             start = i + 1;
         }
     }
     if (depth != 0) return false;
-    parts.push_back(s.substr(start));
+    parts.add(s.substr(start));
     return true;
 }
 
@@ -164,7 +176,7 @@ public:
     std::size_t find(const char* key, std::size_t length) const {
         if (length >= kLongest) return kNotKnown;
         for (uint8_t i : m_byLength[length])
-            if (std::memcmp(kKeyNames[i], key, length) == 0) return i;
+            if (kKeyNames[i][0] == key[0] && std::memcmp(kKeyNames[i], key, length) == 0) return i;
         return kNotKnown;
     }
     static const KeyTable& shared() {
@@ -354,10 +366,11 @@ bool LayoutProperties::readPair(Object* value, const char* key, float out[2], bo
                                 const char* shape) const {
     const std::string* s = text(value, key);
     if (!s) return false;
-    std::vector<std::string_view> parts;
+    Parts parts;
     float a = 0, b = 0;
-    if (splitBraces(*s, parts) && parts.size() == 2 && parsePart(parts[0], relative, m_parentSize.width, a) &&
-        parsePart(parts[1], relative, m_parentSize.height, b)) {
+    if (splitBraces(*s, parts) && parts.count == 2 &&
+        parsePart(parts.part[0], relative, m_parentSize.width, a) &&
+        parsePart(parts.part[1], relative, m_parentSize.height, b)) {
         out[0] = a;
         out[1] = b;
         return true;
@@ -385,12 +398,12 @@ bool LayoutProperties::readSize(Object* value, const char* key, Size& out, bool 
 bool LayoutProperties::readRect(Object* value, const char* key, Rect& out) const {
     const std::string* s = text(value, key);
     if (!s) return false;
-    std::vector<std::string_view> halves, origin, size;
+    Parts halves, origin, size;
     float v[4];
-    if (splitBraces(*s, halves) && halves.size() == 2 && splitBraces(halves[0], origin) &&
-        origin.size() == 2 && splitBraces(halves[1], size) && size.size() == 2 &&
-        parseNumber(origin[0], v[0]) && parseNumber(origin[1], v[1]) && parseNumber(size[0], v[2]) &&
-        parseNumber(size[1], v[3])) {
+    if (splitBraces(*s, halves) && halves.count == 2 && splitBraces(halves.part[0], origin) &&
+        origin.count == 2 && splitBraces(halves.part[1], size) && size.count == 2 &&
+        parseNumber(origin.part[0], v[0]) && parseNumber(origin.part[1], v[1]) &&
+        parseNumber(size.part[0], v[2]) && parseNumber(size.part[1], v[3])) {
         out = Rect(v[0], v[1], v[2], v[3]);
         return true;
     }
@@ -401,10 +414,10 @@ bool LayoutProperties::readRect(Object* value, const char* key, Rect& out) const
 bool LayoutProperties::readColor(Object* value, const char* key, Color3B& out) const {
     const std::string* s = text(value, key);
     if (!s) return false;
-    std::vector<std::string_view> parts;
+    Parts parts;
     int c[3];
-    if (splitBraces(*s, parts) && parts.size() == 3 && parseInt(parts[0], c[0]) && parseInt(parts[1], c[1]) &&
-        parseInt(parts[2], c[2])) {
+    if (splitBraces(*s, parts) && parts.count == 3 && parseInt(parts.part[0], c[0]) &&
+        parseInt(parts.part[1], c[1]) && parseInt(parts.part[2], c[2])) {
         auto byte = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
         out = Color3B(byte(c[0]), byte(c[1]), byte(c[2]));
         return true;
