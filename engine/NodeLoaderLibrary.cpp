@@ -31,31 +31,33 @@ NodeLoaderLibrary* s_shared = nullptr;
 
 using Loaders = std::map<std::string, RefPtr<NodeLoader>>;
 
+template <class T> bool isA(const Node* node) {
+    return dynamic_cast<const T*>(node) != nullptr;
+}
+
+// The built-in kinds, nearest first: the first a node is decides its keys.
+struct Kind {
+    bool (*is)(const Node*);
+    const char* name;
+};
+constexpr Kind kKinds[] = {
+    {isA<Scale9Sprite>, "Scale9Sprite"},
+    {isA<LabelTTF>, "LabelTTF"},
+    {isA<Sprite>, "Sprite"},
+    {isA<LabelBMFont>, "LabelBMFont"},
+    {isA<LayerColor>, "LayerColor"},
+    {isA<ControlButton>, "ControlButton"},
+    {isA<ScrollView>, "ScrollView"},
+    {isA<Menu>, "Menu"},
+    {isA<Layer>, "Layer"},
+    {isA<MenuItemSprite>, "MenuItemImage"},
+    {isA<ParticleSystemQuad>, "ParticleSystemQuad"},
+};
+
 NodeLoader* loaderOfKind(const Loaders& builtIns, const Node* node) {
-    const char* kind = "Node";
-    if (dynamic_cast<const Scale9Sprite*>(node))
-        kind = "Scale9Sprite";
-    else if (dynamic_cast<const LabelTTF*>(node))
-        kind = "LabelTTF";
-    else if (dynamic_cast<const Sprite*>(node))
-        kind = "Sprite";
-    else if (dynamic_cast<const LabelBMFont*>(node))
-        kind = "LabelBMFont";
-    else if (dynamic_cast<const LayerColor*>(node))
-        kind = "LayerColor";
-    else if (dynamic_cast<const ControlButton*>(node))
-        kind = "ControlButton";
-    else if (dynamic_cast<const ScrollView*>(node))
-        kind = "ScrollView";
-    else if (dynamic_cast<const Menu*>(node))
-        kind = "Menu";
-    else if (dynamic_cast<const MenuItemSprite*>(node))
-        kind = "MenuItemImage";
-    else if (dynamic_cast<const ParticleSystemQuad*>(node))
-        kind = "ParticleSystemQuad";
-    else if (dynamic_cast<const Layer*>(node))
-        kind = "Layer";
-    return builtIns.at(kind).get();
+    for (const Kind& kind : kKinds)
+        if (kind.is(node)) return builtIns.at(kind.name).get();
+    return builtIns.at("Node").get();
 }
 
 // A registered factory: makes the game's node, which then takes the keys of its kind. It holds the
