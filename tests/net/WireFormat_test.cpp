@@ -83,57 +83,6 @@ TEST(WireFormatTest, GzipWrapperIsAcceptedAsWellAsZlib) {
     EXPECT_EQ(out, json);
 }
 
-// Decodes one after another share the thread's inflate stream: whatever the message before (a gzip
-// one, a cut one, garbage, one over the bound), the next decodes as if alone.
-TEST(WireFormatTest, DecodesInARowForgetTheMessageBefore) {
-    const std::string json = R"({"opt_id":10009,"flag":1,"body":{"name":"a"}})";
-    const std::string big = randomText(9000);
-    auto zlibFrame = [](const std::string& text) {
-        KData frame(32);
-        EXPECT_TRUE(WireFormat::encodeFrame(text, kKey, WireFormat::kGamePayloadLimit, frame));
-        return payloadOf(frame);
-    };
-    auto gzipped = [](const std::string& text) {
-        auto payload = gzipOf(text);
-        StringUtils::unsignedCharEncode(payload.data(), payload.size(), kKey.c_str());
-        return payload;
-    };
-    auto cut = zlibFrame(big);
-    cut.resize(cut.size() / 2);
-    struct Step {
-        const char* what;
-        std::vector<unsigned char> payload;
-        std::size_t limit;
-        WireFormat::Decode want;
-        std::string text;
-    };
-    const std::vector<Step> steps = {
-        {"zlib", zlibFrame(json), WireFormat::kInflateLimit, WireFormat::Decode::Ok, json},
-        {"gzip", gzipped(big), WireFormat::kInflateLimit, WireFormat::Decode::Ok, big},
-        {"zlib after gzip", zlibFrame(big), WireFormat::kInflateLimit, WireFormat::Decode::Ok, big},
-        {"cut", cut, WireFormat::kInflateLimit, WireFormat::Decode::NotInflatable, ""},
-        {"zlib after a cut one", zlibFrame(json), WireFormat::kInflateLimit, WireFormat::Decode::Ok, json},
-        {"over the bound", zlibFrame(big), 100, WireFormat::Decode::TooLarge, ""},
-        {"gzip after one over the bound", gzipped(json), WireFormat::kInflateLimit, WireFormat::Decode::Ok,
-         json},
-        {"garbage",
-         {9, 8, 7, 6, 5, 4, 3, 2},
-         WireFormat::kInflateLimit,
-         WireFormat::Decode::NotInflatable,
-         ""},
-        {"empty stream", zlibFrame(""), WireFormat::kInflateLimit, WireFormat::Decode::Empty, ""},
-        {"zlib last", zlibFrame(big), WireFormat::kInflateLimit, WireFormat::Decode::Ok, big},
-    };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        auto payload = step.payload;
-        std::string out = "left over";
-        EXPECT_EQ(WireFormat::decodePayload(payload.data(), payload.size(), kKey, out, step.limit),
-                  step.want);
-        EXPECT_EQ(out, step.text);
-    }
-}
-
 TEST(WireFormatTest, InflateStopsAtItsBoundAndDropsTheMessage) {
     // 20 MiB of spaces deflate to about 20 KB: a frame well inside the game limit.
     const std::string bomb(20u * 1024u * 1024u, ' ');

@@ -8,39 +8,6 @@
 #include <cstring>
 #include <zlib.h>
 
-namespace {
-// One inflate stream per thread (both zlib and gzip headers), reset between messages, so that a
-// reply's decode does not set up and free zlib's state each time. Never shared between threads.
-class ThreadInflater {
-public:
-    ThreadInflater() = default;
-    ThreadInflater(const ThreadInflater&) = delete;
-    ThreadInflater& operator=(const ThreadInflater&) = delete;
-    ~ThreadInflater() {
-        if (m_ready) inflateEnd(&m_zs);
-    }
-
-    z_stream* acquire() {
-        if (m_ready) {
-            if (inflateReset(&m_zs) == Z_OK) return &m_zs;
-            inflateEnd(&m_zs);
-            m_ready = false;
-        }
-        m_zs = z_stream{};
-        // 15-bit window; +32 lets zlib detect a zlib or a gzip header.
-        if (inflateInit2(&m_zs, 15 + 32) != Z_OK) return nullptr;
-        m_ready = true;
-        return &m_zs;
-    }
-
-private:
-    z_stream m_zs{};
-    bool m_ready = false;
-};
-
-thread_local ThreadInflater t_inflater;
-} // namespace
-
 bool WireFormat::encodeFrame(const std::string& json, const std::string& key, unsigned long maxCompressed,
                              KData& frame) {
     unsigned char* compressed = nullptr;
@@ -74,22 +41,23 @@ WireFormat::Decode WireFormat::inflateBounded(const unsigned char* data, std::si
                                               std::size_t limit) {
     out.clear();
     if (!data || n == 0 || n > UINT_MAX) return Decode::NotInflatable;
-    z_stream* zs = t_inflater.acquire();
-    if (!zs) return Decode::NotInflatable;
-    zs->next_in = const_cast<unsigned char*>(data);
-    zs->avail_in = static_cast<uInt>(n);
+    z_stream zs{};
+    // 15-bit window; +32 lets zlib detect a zlib or a gzip header.
+    if (inflateInit2(&zs, 15 + 32) != Z_OK) return Decode::NotInflatable;
+    zs.next_in = const_cast<unsigned char*>(data);
+    zs.avail_in = static_cast<uInt>(n);
     // Replies are mostly a few kilobytes: start near the likely size and double up to the bound.
     std::size_t size = std::min<std::size_t>(std::max<std::size_t>(n * 8, 4096), 256 * 1024);
     size = std::min(size, limit + 1);
     out.resize(size);
     int rc = Z_OK;
     for (;;) {
-        zs->next_out = reinterpret_cast<unsigned char*>(out.data()) + zs->total_out;
-        zs->avail_out = static_cast<uInt>(out.size() - zs->total_out);
-        rc = inflate(zs, Z_NO_FLUSH);
+        zs.next_out = reinterpret_cast<unsigned char*>(out.data()) + zs.total_out;
+        zs.avail_out = static_cast<uInt>(out.size() - zs.total_out);
+        rc = inflate(&zs, Z_NO_FLUSH);
         if (rc == Z_STREAM_END) break;
         if (rc != Z_OK && rc != Z_BUF_ERROR) break;
-        if (zs->avail_out > 0) {
+        if (zs.avail_out > 0) {
             // No progress possible: the input ended inside the stream.
             rc = Z_DATA_ERROR;
             break;
@@ -100,12 +68,8 @@ WireFormat::Decode WireFormat::inflateBounded(const unsigned char* data, std::si
         }
         out.resize(std::min(out.size() * 2, limit + 1));
     }
-    const std::size_t produced = zs->total_out;
-    // The stream keeps no pointer into the caller's buffers past this call.
-    zs->next_in = nullptr;
-    zs->avail_in = 0;
-    zs->next_out = nullptr;
-    zs->avail_out = 0;
+    const std::size_t produced = zs.total_out;
+    inflateEnd(&zs);
     if (rc == Z_MEM_ERROR || produced > limit) {
         out.clear();
         return Decode::TooLarge;

@@ -8,7 +8,7 @@
 // - payloads below FrameCutter::kMinPayload bytes never reach here (the cutter breaks the stream);
 // - inflating stops at kInflateLimit: a small frame must not expand without bound, and the message
 //   is dropped.
-// Any thread: nothing here touches shared state (each thread keeps its own zlib streams).
+// Any thread: nothing here touches shared state.
 #pragma once
 
 #include "net/base/KData.h"
