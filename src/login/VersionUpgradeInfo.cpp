@@ -36,7 +36,7 @@ bool VersionUpgradeInfo::initView(const std::string& description, bool skippable
     if (m_pVersionLabel) {
         SystemStyle* style = Singleton<SystemStyle>::instance();
         style->setDefaultFont(m_pVersionLabel, static_cast<float>(style->getFontSize20()), 41,
-                              "FZZhunYuan-M02S");
+                              style->getDefFontName().c_str());
         m_pVersionLabel->enableStroke(engine::Color3B(3, 36, 49), 3);
         m_pVersionLabel->enableShadow(engine::Size(0, -2), 255, 3);
     }
