@@ -51,7 +51,6 @@ public:
     };
     static constexpr int kPriorityOffset = -65535;
     static constexpr const char* kLayoutFile = "MessageBox.ccbi";
-    static constexpr const char* kFace = "FZZhunYuan-M02S";
 
     static MessagePrompt* create(message type, int value, engine::Object* target,
                                  engine::SEL_CallFunc okSelector, engine::SEL_CallFunc cancelSelector,

@@ -22,7 +22,6 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kFace = "FZZhunYuan-M02S";
 constexpr DEFCOLOR kNameColour = 32;
 constexpr DEFCOLOR kDescriptionColour = 28;
 constexpr DEFCOLOR kExtraColour = 1003;
@@ -80,11 +79,13 @@ bool ZoomTip::initView() {
     m_pFrameBox = m_pRoot->getChildByTag(15);
 
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    style->setDefaultFont(m_pName, static_cast<float>(style->getFontSize16()), kNameColour, kFace);
+    style->setDefaultFont(m_pName, static_cast<float>(style->getFontSize16()), kNameColour,
+                          style->getDefFontName().c_str());
     style->setDefaultFont(m_pDescription, static_cast<float>(style->getFontSize15()), kDescriptionColour,
-                          kFace);
+                          style->getDefFontName().c_str());
     for (LabelTTF* extra : m_pExtra)
-        style->setDefaultFont(extra, static_cast<float>(style->getFontSize15()), kExtraColour, kFace);
+        style->setDefaultFont(extra, static_cast<float>(style->getFontSize15()), kExtraColour,
+                              style->getDefFontName().c_str());
     return true;
 }
 
@@ -148,10 +149,11 @@ void ZoomTip::setSkillInfo(int skillId, GeneralModel* general) {
     setText(m_pDescription, description);
 
     if (m_pName && !m_pTypeLine) {
-        m_pTypeLine = LabelTTF::create("", kFace, static_cast<float>(style->getFontSize14()));
+        m_pTypeLine =
+            LabelTTF::create("", style->getDefFontName().c_str(), static_cast<float>(style->getFontSize14()));
         if (m_pTypeLine) {
             style->setDefaultFont(m_pTypeLine, static_cast<float>(style->getFontSize14()), kTypeLineColour,
-                                  kFace);
+                                  style->getDefFontName().c_str());
             m_pName->addChild(m_pTypeLine);
             m_pTypeLine->ignoreAnchorPointForPosition(false);
             m_pTypeLine->setAnchorPoint(Point(0, 0));
