@@ -147,7 +147,7 @@ void MessagePrompt::bindNodes() {
     SystemStyle* style = Singleton<SystemStyle>::instance();
     for (engine::LabelTTF* label : {useText.get(), goldText.get(), buyText.get(), copperText.get()}) {
         if (!label) continue;
-        style->setDefaultFont(label, -1, kTextColour, style->getDefFontName().c_str());
+        style->setDefaultFont(label, -1, kTextColour, kFace);
         label->setString("");
     }
     GoldSprite = taggedAs<engine::Sprite>(box, 4);
@@ -192,7 +192,6 @@ void MessagePrompt::initPromptText() {
     const float rootWidth = m_pRootNode->getContentSize().width;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     Global* global = Singleton<Global>::instance();
-    SystemStyle* style = Singleton<SystemStyle>::instance();
     std::string coinName = text("coin1");
     const std::string useLabel = text("useLabel");
     m_bGoldEnough = false;
@@ -264,7 +263,8 @@ void MessagePrompt::initPromptText() {
 
     setText(goldText.get(), std::to_string(m_nGoldCost));
     if (player->getGold() >= m_nGoldCost) {
-        if (goldText) style->setDefaultFont(goldText.get(), -1, kTextColour, style->getDefFontName().c_str());
+        if (goldText)
+            Singleton<SystemStyle>::instance()->setDefaultFont(goldText.get(), -1, kTextColour, kFace);
         m_bGoldEnough = true;
     } else if (m_nType == kPayCopper) {
         // Its copper is checked on OK.
@@ -287,8 +287,9 @@ void MessagePrompt::initPromptText() {
     if (label) label->setHorizontalAlignment(engine::kTextAlignmentCenter);
     hide(container.get());
     if (label)
-        style->setDefaultFont(label, static_cast<float>(style->getFontSize17()), kTextColour,
-                              style->getDefFontName().c_str());
+        Singleton<SystemStyle>::instance()->setDefaultFont(
+            label, static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize17()), kTextColour,
+            kFace);
 
     std::string message = useText ? useText->getString() : "";
     for (engine::LabelTTF* part : {goldText.get(), buyText.get(), copperText.get()})
