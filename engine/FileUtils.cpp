@@ -159,7 +159,8 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) {
     std::string found = resolveUncached(filename);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (found.empty()) {
-        if (m_bPopupNotify) log("FileUtils: no file found for %s", filename.c_str());
+        // Once per name: a missing file is often looked up every frame.
+        if (m_bPopupNotify) logOnce(LogLevel::Warn, "FileUtils: no file found for %s", filename.c_str());
         return filename;
     }
     // An answer found across a purge may be stale: hand it out but do not keep it.

@@ -203,8 +203,8 @@ void setClock(Dictionary* body) {
     Singleton<CitySocket>::instance()->setTimeOffect(CitySocket::getLocalTime() -
                                                      static_cast<int>(serverTime));
     timer->openTimer();
-    engine::log("ServerTime===%d", static_cast<int>(serverTime));
-    engine::log("TimezoneDif===%d", timer->getTimezoneDif());
+    engine::logDebug("ServerTime===%d", static_cast<int>(serverTime));
+    engine::logDebug("TimezoneDif===%d", timer->getTimezoneDif());
 }
 } // namespace
 
