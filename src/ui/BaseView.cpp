@@ -1,8 +1,10 @@
 #include "ui/BaseView.h"
 
+#include "core/base/GameEventListener.h"
 #include "engine/String.h"
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelRequest.h"
 #include "ui/PopUpViewManager.h"
 
 namespace {
@@ -20,6 +22,9 @@ BaseView::BaseView() : m_pViewBaseInfo(engine::RefPtr<ViewBase>::adopt(new ViewB
 BaseView::~BaseView() {
     m_pViewBaseInfo = nullptr;
     close();
+    GameEventListener* bus = GameEventListener::shareGameEventListener();
+    for (const std::string& event : m_events)
+        bus->removeEventListener(this, event.c_str());
 }
 
 bool BaseView::init() {
