@@ -4,7 +4,6 @@
 
 #include "app/DataFolder.h"
 #include "app/FolderPackage.h"
-#include "buildings/BuildLayerController.h"
 #include "core/base/GameEventListener.h"
 
 #include "bridge/AppDelegate.h"
@@ -16,8 +15,8 @@
 
 #include "engine/Application.h"
 #include "engine/Array.h"
-#include "engine/Clock.h"
 #include "engine/AudioEngine.h"
+#include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/EngineShutdown.h"
 #include "engine/FileUtils.h"
@@ -148,8 +147,8 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
         }
         const bool known = option == "--assets" || option == "--data" || option == "--seconds" ||
                            option == "--width" || option == "--height" || option == "--background-at" ||
-                           option == "--foreground-at" || option == "--host-config" || option == "--package" ||
-                           option == "--play";
+                           option == "--foreground-at" || option == "--host-config" ||
+                           option == "--package" || option == "--play";
         if (!known) {
             error = "unknown option " + option;
             return false;
@@ -159,8 +158,8 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
             return false;
         }
         const char* value = argv[++i];
-        if (option == "--assets" || option == "--data" || option == "--host-config" || option == "--package" ||
-            option == "--play") {
+        if (option == "--assets" || option == "--data" || option == "--host-config" ||
+            option == "--package" || option == "--play") {
             const bool file = option == "--host-config" || option == "--package" || option == "--play";
             if (!*value) {
                 error = option + (file ? " needs a file" : " needs a folder");
@@ -238,7 +237,8 @@ void HeadlessApplication::reportSceneChange() {
     }
     for (const auto& [object, viewId] : shown) {
         if (!m_shownPanels.count(object))
-            m_log.hostLine("  panel: " + std::to_string(viewId) + " " + classOf(panels->getPanelById(viewId)));
+            m_log.hostLine("  panel: " + std::to_string(viewId) + " " +
+                           classOf(panels->getPanelById(viewId)));
     }
     m_shownPanels = std::move(shown);
     const std::string& music = AudioEngine::sharedEngine()->getBackgroundMusicPath();
@@ -265,7 +265,8 @@ Node* HeadlessApplication::touchTarget(const std::string& name) const {
     Node* node = root == "scene" ? scene : findByClass(scene, root);
     for (std::size_t at = slash; node && at != std::string::npos;) {
         const std::size_t next = name.find('/', at + 1);
-        const std::string part = name.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+        const std::string part =
+            name.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
         const bool tag = part.find_first_not_of("-0123456789") == std::string::npos;
         Node* parent = node;
         node = tag ? parent->getChildByTag(std::atoi(part.c_str())) : nullptr;
@@ -285,15 +286,19 @@ bool HeadlessApplication::holds(const Road::Step& step) {
     Scene* scene = Director::sharedDirector()->getRunningScene();
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
     switch (step.kind) {
-    case Road::Kind::Scene: return scene && classOf(scene) == step.name;
+    case Road::Kind::Scene:
+        return scene && classOf(scene) == step.name;
     case Road::Kind::View:
         if (!scene) return false;
         for (Object* child : *scene->getChildren())
             if (classOf(child) == step.name) return true;
         return false;
-    case Road::Kind::Panel: return panels->getPanelById(step.number) != nullptr;
-    case Road::Kind::Closed: return panels->getPanelById(step.number) == nullptr;
-    default: return false;
+    case Road::Kind::Panel:
+        return panels->getPanelById(step.number) != nullptr;
+    case Road::Kind::Closed:
+        return panels->getPanelById(step.number) == nullptr;
+    default:
+        return false;
     }
 }
 
@@ -307,21 +312,19 @@ RoadPlayer::Act HeadlessApplication::act(const Road::Step& step, std::string& re
         }
         // A spinner swallows every touch: wait for it to go.
         Node* node = touchTarget(step.name);
-        if (!visibleOnStage(node) || Singleton<LoadingView>::instance()->isLoading()) return RoadPlayer::Act::NotYet;
+        if (!visibleOnStage(node) || Singleton<LoadingView>::instance()->isLoading())
+            return RoadPlayer::Act::NotYet;
         m_log.hostLine("  touch: " + step.name + " (" + classOf(node) + ")");
         touchAtCentre(node);
         return RoadPlayer::Act::Done;
     }
-    case Road::Kind::Open: {
-        BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController();
-        if (!hub) {
-            reason = "no city hub to open view ids (open works in the city)";
+    case Road::Kind::Open:
+        m_log.hostLine("  open: " + std::to_string(step.number));
+        if (!panels->open(static_cast<int>(step.number))) {
+            reason = "the panel catalog does not open view id " + std::to_string(step.number);
             return RoadPlayer::Act::Refused;
         }
-        m_log.hostLine("  open: " + std::to_string(step.number));
-        hub->openViewByViewId(0, static_cast<int>(step.number), 0, 0, nullptr);
         return RoadPlayer::Act::Done;
-    }
     case Road::Kind::Close:
         if (!panels->getPanelById(step.number)) {
             reason = "panel " + std::to_string(step.number) + " is not open";
@@ -329,7 +332,9 @@ RoadPlayer::Act HeadlessApplication::act(const Road::Step& step, std::string& re
         }
         panels->closeView(step.number, true, false);
         return RoadPlayer::Act::Done;
-    default: reason = "not an action"; return RoadPlayer::Act::Refused;
+    default:
+        reason = "not an action";
+        return RoadPlayer::Act::Refused;
     }
 }
 
@@ -419,7 +424,8 @@ int HeadlessApplication::run() {
     if (m_options.package.empty()) {
         std::error_code ec;
         if (!std::filesystem::is_directory(m_options.assets, ec)) {
-            logWarn("velmo-headless: asset folder %s not found; running without assets", m_options.assets.c_str());
+            logWarn("velmo-headless: asset folder %s not found; running without assets",
+                    m_options.assets.c_str());
         } else {
             // A first start installs from a package archive: the folder becomes one, as the build zips it.
             const std::string made = host.hostDir() + "/folder-package.zip";
@@ -487,8 +493,8 @@ int HeadlessApplication::run() {
         GameEventListener* bus = GameEventListener::shareGameEventListener();
         for (const std::string& name : names) {
             m_events.push_back(RefPtr<EventPrinter>::adopt(new EventPrinter(name)));
-            bus->addEventListener(m_events.back().get(), callfuncO_selector(EventPrinter::heard), name.c_str(),
-                                  nullptr);
+            bus->addEventListener(m_events.back().get(), callfuncO_selector(EventPrinter::heard),
+                                  name.c_str(), nullptr);
         }
         double elapsed = 0;
         const double start = monotonicSeconds();

@@ -60,10 +60,10 @@ struct Keyword {
     Road::Kind kind;
 };
 constexpr Keyword kKeywords[] = {
-    {"scene", Road::Kind::Scene}, {"view", Road::Kind::View},   {"panel", Road::Kind::Panel},
-    {"closed", Road::Kind::Closed}, {"tcp", Road::Kind::Tcp},   {"http", Road::Kind::Http},
-    {"event", Road::Kind::Event}, {"touch", Road::Kind::Touch}, {"open", Road::Kind::Open},
-    {"close", Road::Kind::Close}, {"wait", Road::Kind::Wait},
+    {"scene", Road::Kind::Scene},   {"view", Road::Kind::View},   {"panel", Road::Kind::Panel},
+    {"closed", Road::Kind::Closed}, {"tcp", Road::Kind::Tcp},     {"http", Road::Kind::Http},
+    {"event", Road::Kind::Event},   {"touch", Road::Kind::Touch}, {"open", Road::Kind::Open},
+    {"close", Road::Kind::Close},   {"wait", Road::Kind::Wait},
 };
 
 } // namespace
@@ -120,7 +120,8 @@ bool Road::parseLine(const std::string& body, Step& step, std::string& error) {
     case Kind::Event:
     case Kind::Touch:
         if (args != 1) {
-            error = keyword + (step.kind == Kind::Event ? " needs one event name" : " needs a control or a path");
+            error =
+                keyword + (step.kind == Kind::Event ? " needs one event name" : " needs a control or a path");
             return false;
         }
         if (step.kind == Kind::Touch && words[1].find('/') != std::string::npos && !isTagPath(words[1])) {
@@ -140,7 +141,8 @@ bool Road::parseLine(const std::string& body, Step& step, std::string& error) {
         return true;
     case Kind::Tcp: {
         long flag = 0;
-        if (args != 2 || !readWhole(words[1], step.number) || step.number <= 0 || !readWhole(words[2], flag)) {
+        if (args != 2 || !readWhole(words[1], step.number) || step.number <= 0 ||
+            !readWhole(words[2], flag)) {
             error = "tcp needs a reply type and a whole-number flag";
             return false;
         }

@@ -11,7 +11,7 @@
 //   touch ROOT/TAG/TAG...    touches a node by tag path from the first node of class ROOT on the stage
 //                            ("scene" for the running scene); a step may be a class name in place of a
 //                            tag, the first child of that class (a button added without a tag)
-//   open ID                  opens view id ID through the city hub, then waits for its panel
+//   open ID                  opens view id ID through the panel manager's catalog, then waits for its panel
 //   close ID                 closes view id ID through the panel manager, then waits for it to go
 //   wait SECONDS             lets that much run time pass
 //
@@ -30,13 +30,13 @@ public:
 
     struct Step {
         Kind kind = Kind::Wait;
-        std::string name;  // scene, view, event, control, function or tag path
-        long number = 0;   // view id, reply type
-        std::string flag;  // tcp and http: the flag as it is printed
+        std::string name;   // scene, view, event, control, function or tag path
+        long number = 0;    // view id, reply type
+        std::string flag;   // tcp and http: the flag as it is printed
         double seconds = 0; // wait
         double timeout = kDefaultTimeout;
-        int line = 0;      // in the file, from 1
-        std::string text;  // the line without its comment, for reports
+        int line = 0;     // in the file, from 1
+        std::string text; // the line without its comment, for reports
     };
 
     // Reads a road; false with "LINE: reason" in error for the first line that does not read.

@@ -27,18 +27,25 @@ bool RoadPlayer::matches(const Road::Step& step, const std::string& line) {
     if (w.empty()) return false;
     const std::string id = std::to_string(step.number);
     switch (step.kind) {
-    case Road::Kind::Scene: return w.size() == 2 && w[0] == "scene:" && w[1] == step.name;
-    case Road::Kind::View: return w.size() == 2 && w[0] == "view:" && w[1] == step.name;
+    case Road::Kind::Scene:
+        return w.size() == 2 && w[0] == "scene:" && w[1] == step.name;
+    case Road::Kind::View:
+        return w.size() == 2 && w[0] == "view:" && w[1] == step.name;
     case Road::Kind::Panel:
-    case Road::Kind::Open: return w.size() >= 2 && w[0] == "panel:" && w[1] == id;
+    case Road::Kind::Open:
+        return w.size() >= 2 && w[0] == "panel:" && w[1] == id;
     case Road::Kind::Closed:
-    case Road::Kind::Close: return w.size() == 2 && w[0] == "closed:" && w[1] == id;
-    case Road::Kind::Event: return w.size() == 2 && w[0] == "event:" && w[1] == step.name;
-    case Road::Kind::Tcp: return w.size() == 3 && w[0] == "tcp:" && w[1] == id && w[2] == step.flag;
+    case Road::Kind::Close:
+        return w.size() == 2 && w[0] == "closed:" && w[1] == id;
+    case Road::Kind::Event:
+        return w.size() == 2 && w[0] == "event:" && w[1] == step.name;
+    case Road::Kind::Tcp:
+        return w.size() == 3 && w[0] == "tcp:" && w[1] == id && w[2] == step.flag;
     case Road::Kind::Http:
         return w.size() == 4 && w[0] == "http:" && w[1] == step.name && w[3] == step.flag;
     case Road::Kind::Touch:
-    case Road::Kind::Wait: return false;
+    case Road::Kind::Wait:
+        return false;
     }
     return false;
 }
@@ -67,11 +74,15 @@ bool RoadPlayer::play(const Road::Step& step, Stage& stage) {
     case Road::Kind::Touch:
         switch (stage.act(step, reason)) {
         case Act::Done:
-            // What the touch sets off comes after it.
+            // What the touch sets off comes after it, from the next frame on.
             m_lines.clear();
+            m_yield = true;
             return true;
-        case Act::NotYet: return false;
-        case Act::Refused: fail(reason); return false;
+        case Act::NotYet:
+            return false;
+        case Act::Refused:
+            fail(reason);
+            return false;
         }
         return false;
     case Road::Kind::Open:
@@ -79,16 +90,16 @@ bool RoadPlayer::play(const Road::Step& step, Stage& stage) {
         if (!m_acted) {
             m_acted = true;
             m_lines.clear();
-            if (stage.act(step, reason) == Act::Refused) {
-                fail(reason);
-                return false;
-            }
+            if (stage.act(step, reason) == Act::Refused) fail(reason);
+            // The panel shows or goes in the frame that follows.
+            return false;
         }
         Road::Step shown = step;
         shown.kind = step.kind == Road::Kind::Open ? Road::Kind::Panel : Road::Kind::Closed;
         return consume(step) || stage.holds(shown);
     }
-    case Road::Kind::Wait: return false; // timed by advance
+    case Road::Kind::Wait:
+        return false; // timed by advance
     }
     return false;
 }
@@ -115,10 +126,14 @@ RoadPlayer::State RoadPlayer::advance(double now, Stage& stage) {
         if (m_report) {
             char when[32];
             std::snprintf(when, sizeof when, " (%.2f s)", now);
-            m_report("  road: " + std::to_string(m_index + 1) + "/" + std::to_string(m_road.steps().size()) + " " +
-                     step.text + when);
+            m_report("  road: " + std::to_string(m_index + 1) + "/" + std::to_string(m_road.steps().size()) +
+                     " " + step.text + when);
         }
         if (++m_index == m_road.steps().size()) m_state = State::Done;
+        if (m_yield) {
+            m_yield = false;
+            break;
+        }
     }
     return m_state;
 }
@@ -133,7 +148,8 @@ void RoadPlayer::stop(double now) {
 
 std::string RoadPlayer::describeStep() const {
     if (m_road.steps().empty()) return "road " + m_road.name() + ": no steps";
-    const Road::Step& step = m_road.steps()[m_index < m_road.steps().size() ? m_index : m_road.steps().size() - 1];
+    const Road::Step& step =
+        m_road.steps()[m_index < m_road.steps().size() ? m_index : m_road.steps().size() - 1];
     return "road " + m_road.name() + ": step " + std::to_string(m_index + 1) + "/" +
            std::to_string(m_road.steps().size()) + ", line " + std::to_string(step.line) + " \"" + step.text +
            "\"";

@@ -4,8 +4,9 @@
 //   "closed: ID", "event: NAME", "http: FUNC STATUS FLAG", "tcp: TYPE FLAG"). A waiting step is met by
 //   the first such line after the one that met the step before it (so lines of the same frame count
 //   in order), or, for a scene, a view or a panel, by what the stage shows now.
-// - An action (touch, open, close) is asked of the stage; open and close then wait for the panel to show
-//   or go. A touch the stage cannot make yet is asked again next frame.
+// - An action (touch, open, close) is asked of the stage, and a frame runs before anything else is
+//   played; open and close then wait for the panel to show or go. A touch the stage cannot make yet is
+//   asked again next frame.
 // - A step not met within its time-out, or one the stage refuses, fails the road: failure() names it.
 // Main thread only.
 #pragma once
@@ -66,6 +67,7 @@ private:
     std::size_t m_index = 0;
     double m_stepStart = -1;
     bool m_acted = false;
+    bool m_yield = false;             // an action was taken: the next step starts after a frame
     std::vector<std::string> m_lines; // the host's lines not yet used by a step
     std::string m_failure;
     std::function<void(const std::string&)> m_report;

@@ -38,8 +38,8 @@ bool RunLog::open(const std::string& dir, bool echo, std::string& reason) {
     }
     // Lines reach stdout and the file through the listener; the default printing to stderr stops.
     m_previousSink = engine::setLogSink([](const std::string&) {});
-    m_pListener =
-        std::make_unique<engine::LogListener>([this](engine::LogLevel l, const std::string& s) { hear(l, s); });
+    m_pListener = std::make_unique<engine::LogListener>(
+        [this](engine::LogLevel l, const std::string& s) { hear(l, s); });
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_pFile) {
         reason = "cannot write " + path;

@@ -131,11 +131,12 @@ TEST(HeadlessApplicationTest, ReadsTheRoadOptions) {
         bool verbose;
         const char* errorPart;
     };
-    for (const Case& c : {Case{{"--play", "scripts/roads/tour.road"}, true, "scripts/roads/tour.road", false, false, ""},
-                          Case{{"--auto-login", "--verbose"}, true, "", true, true, ""},
-                          Case{{"--play", ""}, false, "", false, false, "--play needs a file"},
-                          Case{{"--play"}, false, "", false, false, "needs a value"},
-                          Case{{"--auto-login", "--play", "a.road"}, false, "a.road", true, false, "not both"}}) {
+    for (const Case& c :
+         {Case{{"--play", "scripts/roads/tour.road"}, true, "scripts/roads/tour.road", false, false, ""},
+          Case{{"--auto-login", "--verbose"}, true, "", true, true, ""},
+          Case{{"--play", ""}, false, "", false, false, "--play needs a file"},
+          Case{{"--play"}, false, "", false, false, "needs a value"},
+          Case{{"--auto-login", "--play", "a.road"}, false, "a.road", true, false, "not both"}}) {
         HostOptions o;
         std::string error;
         EXPECT_EQ(parse(c.args, o, error), c.ok) << error;

@@ -15,7 +15,9 @@
 #include "peers/PlatformPeer.h"
 #include "platform/AndroidHost.h"
 #include "support/CoreTest.h"
+#include "support/FrameTestPanels.h"
 #include "support/TempDir.h"
+#include "ui/PanelCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -433,17 +435,41 @@ struct RoadCase {
     std::vector<std::string> out; // in order
 };
 const RoadCase kRoadCases[] = {
-    {"ToItsEnd", kLoginRoad + "wait 0.5\n", 60, 0,
+    {"ToItsEnd",
+     kLoginRoad + "wait 0.5\n",
+     60,
+     0,
      {"road: 1/7 view QuickLoginView", "  touch: login (XCustomButton)", "road: 2/7 touch login",
       "http: LoginUI.MoveLoginUser 200 10000", "road: 3/7 http", "tcp: 10009 1", "road: 4/7 tcp 10009 1",
       "  view: CityScene", "  event: GAME_START_EVENT", "road: 5/7", "road: 6/7", "road: 7/7 wait 0.5",
       "road.road: done, 7 steps"}},
-    {"ATimeOut", kLoginRoad + "panel 999 within 2\nwait 1\n", 60, 1,
+    {"ATimeOut",
+     kLoginRoad + "panel 999 within 2\nwait 1\n",
+     60,
+     1,
      {"road: 6/8", "road.road: step 7/8, line 8 \"panel 999 within 2\": timed out after 2 s",
       "the last lines before it", "  | ", "event: GAME_START_EVENT"}},
-    {"ARefusal", kLoginRoad + "close 600\n", 60, 1,
+    {"ARefusal",
+     kLoginRoad + "close 600\n",
+     60,
+     1,
      {"road: 6/7", "step 7/7, line 8 \"close 600\": panel 600 is not open"}},
-    {"AReplyThatNeverComes", "view QuickLoginView within 60\ntcp 10009 1 within 5\n", 60, 1,
+    {"OpenAndCloseByViewId",
+     kLoginRoad + "open 9100\nclose 9100\nopen 9100 within 1\npanel 9100\nclose 9100\n",
+     60,
+     0,
+     {"road: 6/11", "  open: 9100", "  panel: 9100 testsupport::FrameTestPanel", "road: 7/11 open 9100",
+      "  closed: 9100", "road: 8/11 close 9100", "  panel: 9100", "road: 9/11", "road: 10/11 panel 9100",
+      "  closed: 9100", "road: 11/11 close 9100", "done, 11 steps"}},
+    {"AViewIdWithoutACatalogRow",
+     kLoginRoad + "open 9101\n",
+     60,
+     1,
+     {"  open: 9101", "step 7/7, line 8 \"open 9101\": the panel catalog does not open view id 9101"}},
+    {"AReplyThatNeverComes",
+     "view QuickLoginView within 60\ntcp 10009 1 within 5\n",
+     60,
+     1,
      {"step 2/2, line 2 \"tcp 10009 1 within 5\": timed out after 5 s"}},
     {"TheCap", kLoginRoad, 0.5, 1, {"road.road: step ", "\": the run's time was up after "}},
 };
@@ -455,6 +481,14 @@ class HeadlessRoadTest : public HeadlessRunTest, public testing::WithParamInterf
 
 TEST_P(HeadlessRoadTest, ARoadPlaysToItsEndOrExitsOneNamingTheStepThatFailed) {
     const RoadCase& c = GetParam();
+    // A catalog row for the open and close steps, as a feature registers its panels.
+    PanelEntry row;
+    row.viewId = 9100;
+    row.name = "FrameTestPanel";
+    row.make = [](const PanelArgs&) -> BaseView* {
+        return testsupport::FrameTestPanel::create(engine::Size(400, 300));
+    };
+    PanelCatalog::Scoped scoped(row);
     Sandbox box;
     ASSERT_TRUE(box.root.ok());
     HostOptions options = packageRun(box.root.file("data"), c.cap);
@@ -472,7 +506,9 @@ TEST_P(HeadlessRoadTest, ARoadPlaysToItsEndOrExitsOneNamingTheStepThatFailed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, HeadlessRoadTest, testing::ValuesIn(kRoadCases),
-                         [](const testing::TestParamInfo<RoadCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<RoadCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The whole log goes to velmo.log in the data folder, each line with its level; the run before is kept
 // as velmo.log.1 and older ones go. stdout has the host's lines and no debug line; --verbose puts the
@@ -484,18 +520,21 @@ TEST(HeadlessProgramTest, TheLogGoesToTheDataFolderAndTheLastTwoRunsAreKept) {
     std::vector<std::string> logs;
     for (const char* width : {"961", "962", "963"}) {
         const bool verbose = std::string(width) == "963";
-        std::vector<std::string> args{"--assets", VELMO_ASSETS, "--seconds", "0", "--data", data, "--width", width};
+        std::vector<std::string> args{"--assets", VELMO_ASSETS, "--seconds", "0",
+                                      "--data",   data,         "--width",   width};
         if (verbose) args.push_back("--verbose");
         HostRun run = runProgram(args, box.work, nullptr, box.home.c_str(), box.root);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         logs.push_back(contentOf(data + "/velmo.log"));
-        EXPECT_NE(logs.back().find(std::string("info  AppDelegate: frame ") + width + "x640"), std::string::npos)
+        EXPECT_NE(logs.back().find(std::string("info  AppDelegate: frame ") + width + "x640"),
+                  std::string::npos)
             << logs.back();
         EXPECT_NE(logs.back().find("debug "), std::string::npos) << logs.back();
         EXPECT_NE(run.out.find("velmo-headless: data folder " + data), std::string::npos) << run.out;
         EXPECT_EQ(run.out.find("AppDelegate: frame"), std::string::npos) << run.out;
         if (verbose) {
-            EXPECT_NE(run.err.find(std::string("info  AppDelegate: frame ") + width), std::string::npos) << run.err;
+            EXPECT_NE(run.err.find(std::string("info  AppDelegate: frame ") + width), std::string::npos)
+                << run.err;
             EXPECT_NE(run.err.find("debug "), std::string::npos) << run.err;
         } else {
             EXPECT_EQ(run.err, "");
@@ -518,7 +557,8 @@ TEST(HeadlessProgramTest, ARoadThatDoesNotReadStopsTheProgramWithCode2) {
     for (const Case& c : {Case{{"--play", bad}, "velmo-headless: road " + bad + ":2: touch needs a control"},
                           Case{{"--play", box.root.file("none.road")}, "cannot read"},
                           Case{{"--play", bad, "--auto-login"}, "not both"}}) {
-        std::vector<std::string> args{"--assets", VELMO_ASSETS, "--seconds", "0", "--data", box.root.file("data")};
+        std::vector<std::string> args{"--assets", VELMO_ASSETS, "--seconds",
+                                      "0",        "--data",     box.root.file("data")};
         args.insert(args.end(), c.args.begin(), c.args.end());
         HostRun run = runProgram(args, box.work, nullptr, box.home.c_str(), box.root);
         EXPECT_EQ(run.exitCode, 2);

@@ -107,7 +107,8 @@ TEST(RoadTest, BadLinesAreRefusedNamingTheirLine) {
         SCOPED_TRACE(c.line);
         Road road;
         std::string error;
-        EXPECT_FALSE(Road::parse(std::string("view QuickLoginView\n# two\n") + c.line + "\nwait 1\n", road, error));
+        EXPECT_FALSE(
+            Road::parse(std::string("view QuickLoginView\n# two\n") + c.line + "\nwait 1\n", road, error));
         EXPECT_EQ(error.rfind("3: ", 0), 0u) << error;
         EXPECT_NE(error.find(c.reason), std::string::npos) << error;
         // A road that does not read is not half kept.

@@ -50,9 +50,9 @@ TEST(RunLogTest, TheFileHoldsEveryLevelAndStdoutTheHostsLinesAndEachWarningOnceC
                    "  1x broken\n");
     EXPECT_EQ(queued, (std::vector<std::string>{"scene: CityScene", "tcp: 10009 1"}));
     const std::string file = contentOf(dir.file("velmo.log"));
-    for (const char* line : {"host  scene: CityScene", "debug trace 1", "info  tcp: 10009 1", "info  plain info",
-                             "warn  no file found for a.plist", "debug no file found for a.plist",
-                             "warn  the tower ran out", "error broken"}) {
+    for (const char* line : {"host  scene: CityScene", "debug trace 1", "info  tcp: 10009 1",
+                             "info  plain info", "warn  no file found for a.plist",
+                             "debug no file found for a.plist", "warn  the tower ran out", "error broken"}) {
         EXPECT_NE(file.find(line), std::string::npos) << line << "\n" << file;
     }
     // The capture saw every line at its level.
