@@ -12,6 +12,7 @@
 #include "engine/PropertyList.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelHooks.h"
@@ -190,7 +191,7 @@ void MessagePrompt::tipBtn2Callback() {
 void MessagePrompt::onRequest(engine::Object* object) {
     engine::RefPtr<MessagePrompt> hold(this);
     engine::Dictionary* reply = dictionaryOf(object);
-    if (!reply || reply->valueForKey("flag")->intValue() != 1) {
+    if (!NetReply::succeeded(reply)) {
         Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
         if (m_pOkButton) m_pOkButton->setEnabled(true);
         return;
@@ -255,6 +256,10 @@ void MessagePrompt::useProp() {
 
 void MessagePrompt::purchaseRes() {
     engine::RefPtr<MessagePrompt> hold(this);
+    openResourcePurchase();
+}
+
+void MessagePrompt::openResourcePurchase() {
     manager()->removeAllView();
     const auto make = PanelHooks::get().makeResourcePurchasePages;
     PanelHooks::ShopPage props, resources;
