@@ -2,11 +2,11 @@
 //
 // Options: --assets DIR (the package root, default "assets"), --data DIR (the settings file and the
 // storage; default in the user's data directory, app/DataFolder.h), --seconds N (run time, then exit 0;
-// without it the run lasts until the director ends), --width W --height H (frame size in pixels, default
-// 960 x 640), --background-at S and --foreground-at S (send the application to the background and bring
-// it back at these seconds of run time). Prints "scene: <class name>" whenever the running scene changes,
-// "  view: <class name>" for each node that joins the running scene and "  music: <path>" when the
-// background music changes.
+// with a road only a cap; without it the run lasts until the director ends or the road is done),
+// --width W --height H (frame size in pixels, default 960 x 640), --background-at S and --foreground-at S
+// (send the application to the background and bring it back at these seconds of run time). Prints "scene:
+// <class name>" whenever the running scene changes, "  view: <class name>" for each node that joins the
+// running scene and "  music: <path>" when the background music changes.
 // --host-config FILE: the Android host stand-in's answers (platform/HostConfig.h); a file that does not
 // read stops the run with exit code 2. The data folder holds the settings file, storage/ (the store
 // path the host reports, into which resources unpack) and host/ (the stand-in's own files).
