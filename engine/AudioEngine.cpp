@@ -67,7 +67,8 @@ std::string AudioEngine::pathToPlay(const char* path) const {
     if (!stored.empty()) return stored;
     FileUtils* files = FileUtils::sharedFileUtils();
     const std::string full = files->fullPathForFilename(name);
-    if (name.empty() || !files->isFileExist(full)) logOnce(LogLevel::Warn, "AudioEngine: sound file %s not found", name.c_str());
+    if (name.empty() || !files->isFileExist(full))
+        logOnce(LogLevel::Warn, "AudioEngine: sound file %s not found", name.c_str());
     return full;
 }
 

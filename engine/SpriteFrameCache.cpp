@@ -113,7 +113,8 @@ std::shared_ptr<const SpriteFrameCache::ParsedSheet> SpriteFrameCache::readSheet
     FileUtils* files = FileUtils::sharedFileUtils();
     fullPath = files->fullPathForFilename(plist);
     if (!files->isFileExist(fullPath)) {
-        logOnce(LogLevel::Debug, "SpriteFrameCache: sheet %s not found", plist.c_str()); // the file's miss warns
+        logOnce(LogLevel::Debug, "SpriteFrameCache: sheet %s not found",
+                plist.c_str()); // the file's miss warns
         return nullptr;
     }
     // The property-list file read: the bytes, then the content filter.

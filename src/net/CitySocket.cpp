@@ -243,7 +243,7 @@ void CitySocket::handleReply(engine::Dictionary* message, int optId) {
     if (success && retime >= 1) {
         TimerManager* timer = Singleton<TimerManager>::instance();
         engine::logDebug("serverTime = %d  sTimerManager->getServerTime() = %ld", retime,
-                    static_cast<long>(timer->getServerTime()));
+                         static_cast<long>(timer->getServerTime()));
         if (timer->getServerTime() < retime) timer->setServerTime(retime);
     }
     if (!success) {

@@ -248,9 +248,9 @@ TEST_F(LogTest, EveryLineHasItsLevelAndLogIsInfo) {
     logError("broken %s", "frame");
     logAt(LogLevel::Warn, "at %s", "warn");
     ENGINE_ASSERT(false, "the tower ran out");
-    EXPECT_EQ(capture.lines(), (std::vector<std::string>{"plain 1", "trace 2", "missing a.plist", "broken frame",
-                                                         "at warn", "Assert failed: the tower ran out",
-                                                         capture.lines().back()}));
+    EXPECT_EQ(capture.lines(),
+              (std::vector<std::string>{"plain 1", "trace 2", "missing a.plist", "broken frame", "at warn",
+                                        "Assert failed: the tower ran out", capture.lines().back()}));
     EXPECT_EQ(capture.lines(LogLevel::Info), std::vector<std::string>{"plain 1"});
     EXPECT_EQ(capture.lines(LogLevel::Debug), std::vector<std::string>{"trace 2"});
     EXPECT_EQ(capture.lines(LogLevel::Warn), (std::vector<std::string>{"missing a.plist", "at warn"}));
@@ -302,6 +302,6 @@ TEST_F(LogTest, AListenerHearsEveryLineWhateverTheCapturesAndTheSinkIsReplacedAn
     setLogSink(nullptr);
     EXPECT_EQ(heard, (std::vector<std::string>{"info alone", "warn under a capture", "debug to the second",
                                                "info to the first again"}));
-    EXPECT_EQ(printed, (std::vector<std::string>{"first alone", "second to the second", "first to the first again",
-                                                 "first no listener"}));
+    EXPECT_EQ(printed, (std::vector<std::string>{"first alone", "second to the second",
+                                                 "first to the first again", "first no listener"}));
 }
