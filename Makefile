@@ -25,7 +25,7 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stack
 # (TCPClientCore, the game and battle connections, and every suite on the NetTest fixture); the HTTP
 # client's worker and the platform web-service suites against the loopback platform. A suite that
 # starts threads belongs here.
-TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:TransitionToVisitTest.*:$\
+TSAN_TESTS = LogTest.*:AssetMissesTest.RecordsFromOtherThreads*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:TransitionToVisitTest.*:$\
   PropertyListTest.Threads*:FileUtilsTest.Threads*:GethostBynameTest.*:PngFileMgrTest.*:$\
   PictureLoadingHooksTest.*:TCPClientCoreTest.*:*/TCPClientBrokenTest.*:CAsyncSocketTest.*:$\
   CitySocketTest.*:NetNeighboursTest.*:TaskIndexControllerTest.*:HttpTransferTest.*:HttpPeerTest.*:$\
@@ -91,7 +91,7 @@ fuzz:
 	@# Each target starts from a fresh copy of its seeds (fuzz/corpus/NAME); what it finds stays in build/.
 	@for f in build/fuzz/fuzz/*_fuzz; do t=$$(basename $$f _fuzz); c=build/fuzz/corpus/$$t; \
 	  rm -rf $$c; mkdir -p $$c; if [ -d fuzz/corpus/$$t ]; then cp -R fuzz/corpus/$$t/. $$c/; fi; \
-	  echo "== $$f ($$c)"; $$f -runs=$(FUZZ_RUNS) -max_len=4096 $$c || exit 1; done
+	  echo "== $$f ($$c)"; $(SAN_ENV) $$f -runs=$(FUZZ_RUNS) -max_len=4096 $$c || exit 1; done
 
 format:
 	@scripts/install-deps --format

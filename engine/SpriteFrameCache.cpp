@@ -1,6 +1,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include "engine/Array.h"
+#include "engine/AssetMisses.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -115,6 +116,7 @@ std::shared_ptr<const SpriteFrameCache::ParsedSheet> SpriteFrameCache::readSheet
     if (!files->isFileExist(fullPath)) {
         logOnce(LogLevel::Debug, "SpriteFrameCache: sheet %s not found",
                 plist.c_str()); // the file's miss warns
+        recordAssetMiss(AssetKind::Sheet, plist);
         return nullptr;
     }
     // The property-list file read: the bytes, then the content filter.
@@ -268,6 +270,7 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
     }
     if (it == m_frames.end()) {
         logOnce(LogLevel::Warn, "SpriteFrameCache: frame '%s' not found", name.c_str());
+        recordAssetMiss(AssetKind::Frame, name);
         return nullptr;
     }
     return it->second.get();

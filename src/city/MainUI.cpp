@@ -170,9 +170,10 @@ float MainUI::layoutY(int tag) const {
 
 XCustomButton* MainUI::makeButton(const char* frame, engine::SEL_CallFunc selector,
                                   engine::SEL_CallFuncO sender, int priority) {
+    // The argument-less form takes its names as they stand: the disabled picture is named too.
     XCustomButton* button = selector
-                                ? XCustomButton::create(this, selector, frame, frame, "", kSheet, priority)
-                                : XCustomButton::create(this, sender, frame, frame, "", kSheet, priority);
+                                ? XCustomButton::create(this, selector, frame, frame, frame, kSheet, priority)
+                                : XCustomButton::create(this, sender, frame, frame, frame, kSheet, priority);
     if (!button) {
         engine::log("MainUI: no button of %s", frame);
         return nullptr;
