@@ -211,16 +211,19 @@ TEST(HeadlessProgramTest, AHostConfigurationOrAPackageThatDoesNotReadStopsThePro
     }
 }
 
-// The install writes past the limit at once, and so does the program's own stderr: the writes fail and
-// the program runs on to its end rather than dying of SIGXFSZ.
+// The install writes past the limit at once, and so do the program's own log file and stdout: the writes
+// fail and the program runs on to its end rather than dying of SIGXFSZ.
 TEST(HeadlessProgramTest, AFileSizeLimitFailsWritesButNeverKillsTheProgram) {
     Sandbox box;
     ASSERT_TRUE(box.root.ok());
     HostRun run = runProgram({"--package", VELMO_PACKAGE, "--seconds", "1", "--data", box.root.file("data")},
                              box.work, nullptr, box.home.c_str(), box.root, 1024);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_FALSE(run.err.empty());
-    EXPECT_LE(run.err.size(), 1024u);
+    EXPECT_FALSE(run.out.empty());
+    EXPECT_LE(run.out.size(), 1024u);
+    const std::string log = contentOf(box.root.file("data/velmo.log"));
+    EXPECT_FALSE(log.empty());
+    EXPECT_LE(log.size(), 1024u);
 }
 
 // Changes the working folder for one scope.
