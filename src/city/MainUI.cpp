@@ -145,10 +145,6 @@ MainUI::~MainUI() {
         GetAwardPrompt::unShareGetAwardPrompt();
     Singleton<TimerManager>::instance()->removeTimerObjectForKey(this,
                                                                  callfuncO_selector(MainUI::updateTime));
-    GameEventListener* bus = GameEventListener::shareGameEventListener();
-    for (const Subscription& s : kSubscriptions)
-        bus->removeEventListener(this, s.name);
-    bus->removeEventListener(this, "CHANGE_UNREAD_NUM");
     if (Singleton<UpdatePacksTime>::hasInstance()) Singleton<UpdatePacksTime>::releaseInstance();
     if (m_pChatSprite) {
         m_pChatSprite->stopAllActions();

@@ -660,11 +660,14 @@ TEST_F(MessagePromptTest, ResourcePurchaseClosesEveryPanelAndOpensTheShopTabsOnT
 }
 
 TEST_F(MessagePromptTest, ResourcePurchaseWithoutAShopOpensNothing) {
-    PanelHooks hooks = PanelHooks::get();
+    const PanelHooks saved = PanelHooks::get();
+    PanelHooks hooks = saved;
     hooks.makeResourcePurchasePages = nullptr;
     PanelHooks::install(hooks);
     RefPtr<MessagePrompt> prompt(make(MessagePrompt::kPlainMessage, 0));
     prompt->purchaseRes();
+    // The game's shop comes back for the tests that follow in the same process.
+    PanelHooks::install(saved);
     EXPECT_EQ(manager()->getViewById(PopUpViewManager::kResourcePurchaseViewId), nullptr);
     EXPECT_EQ(manager()->getIsShowView(), 0);
 }
