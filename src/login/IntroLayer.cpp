@@ -46,7 +46,7 @@ constexpr float kPetalLife = 8;
 } // namespace
 
 Scene* IntroLayer::scene() {
-    log("IntroLayer::scene");
+    logDebug("IntroLayer::scene");
     Scene* scene = Scene::create();
     if (IntroLayer* layer = IntroLayer::create()) scene->addChild(layer, 0, kLayerTag);
     return scene;
@@ -57,7 +57,7 @@ IntroLayer* IntroLayer::create() {
 }
 
 bool IntroLayer::init() {
-    log("IntroLayer::init");
+    logDebug("IntroLayer::init");
     if (!Layer::init()) return false;
     setTouchMode(kTouchesOneByOne);
     setTouchEnabled(true);
