@@ -39,6 +39,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <typeinfo>
 
 using namespace engine;
@@ -137,6 +138,10 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
             out.verbose = true;
             continue;
         }
+        if (option == "--fail-on-miss") {
+            out.failOnMiss = true;
+            continue;
+        }
         if (option == "--platform-host") {
             if (i + 1 >= argc || !Global::isPlatformHostAllowed(argv[i + 1])) {
                 error = "--platform-host needs a host, HOST[:PORT], without \"/\", \"@\" or spaces";
@@ -208,7 +213,7 @@ void HeadlessApplication::printUsage(std::FILE* to) {
                  "usage: velmo-headless [--assets DIR] [--data DIR] [--seconds N] [--width W] [--height H]\n"
                  "                      [--background-at S] [--foreground-at S] [--host-config FILE]\n"
                  "                      [--package FILE] [--platform-host HOST[:PORT]] [--loopback-http]\n"
-                 "                      [--auto-login | --play FILE] [--verbose]\n");
+                 "                      [--auto-login | --play FILE] [--verbose] [--fail-on-miss]\n");
 }
 
 void HeadlessApplication::reportSceneChange() {
@@ -396,6 +401,7 @@ int HeadlessApplication::run() {
         }
     }
     if (!loadRoad(m_pRoad)) return 2;
+    if (m_options.failOnMiss) m_pMisses = std::make_unique<engine::AssetMisses>();
     // The channel SDK stand-in answers a road's login with a test account from its own thread.
     if (m_pRoad)
         platform::QuickSdk::shared()->setLoginAnswer(
@@ -523,6 +529,15 @@ int HeadlessApplication::finishRoad(double elapsed) {
     for (const std::string& line : m_log.takeHostLines())
         m_pRoad->note(line);
     m_pRoad->stop(elapsed);
+    if (m_pRoad->state() == RoadPlayer::State::Done && m_pMisses && !m_pMisses->empty()) {
+        m_log.hostLine("road " + m_pRoad->road().name() +
+                       ": done, but the assets lack what the run asked for:");
+        std::string line;
+        std::istringstream missed(m_pMisses->describe());
+        while (std::getline(missed, line))
+            m_log.hostLine("  " + line);
+        return 1;
+    }
     if (m_pRoad->state() == RoadPlayer::State::Done) {
         char done[96];
         std::snprintf(done, sizeof done, "road %s: done, %zu steps in %.2f s", m_pRoad->road().name().c_str(),

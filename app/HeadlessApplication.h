@@ -30,6 +30,8 @@
 // distinct warning once, with the counts at exit; --verbose echoes the whole log to stderr.
 #pragma once
 
+#include "engine/AssetMisses.h"
+
 #include "app/RoadPlayer.h"
 #include "app/RunLog.h"
 #include "engine/Application.h"
@@ -66,6 +68,8 @@ struct HostOptions {
     bool autoLogin = false;
     std::string play; // a road file; empty: none (or the auto-login road)
     bool verbose = false;
+    // A road that ends with a language key, file, layout, sheet or frame missing fails (exit 1).
+    bool failOnMiss = false;
     bool help = false;
 };
 
@@ -116,4 +120,5 @@ private:
     std::vector<engine::RefPtr<EventPrinter>> m_events;
     RunLog m_log;
     std::unique_ptr<RoadPlayer> m_pRoad;
+    std::unique_ptr<engine::AssetMisses> m_pMisses; // --fail-on-miss: what the run looked for in vain
 };
