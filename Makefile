@@ -24,7 +24,8 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stack
 # worker and the hooks that feed it; the connections' receive threads against the loopback peers
 # (TCPClientCore, the game and battle connections, and every suite on the NetTest fixture); the HTTP
 # client's worker and the platform web-service suites against the loopback platform. A suite that
-# starts threads belongs here.
+# starts threads belongs here. After the "-": the test that forks a child to write under a file-size
+# limit, which ThreadSanitizer cannot follow into a child of a process with threads (it runs in make test).
 TSAN_TESTS = LogTest.*:AssetMissesTest.RecordsFromOtherThreads*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:TransitionToVisitTest.*:$\
   PropertyListTest.Threads*:FileUtilsTest.Threads*:GethostBynameTest.*:PngFileMgrTest.*:$\
   PictureLoadingHooksTest.*:TCPClientCoreTest.*:*/TCPClientBrokenTest.*:CAsyncSocketTest.*:$\
@@ -43,7 +44,8 @@ TSAN_TESTS = LogTest.*:AssetMissesTest.RecordsFromOtherThreads*:DirectorTest.Tas
   */MaintenancePanelTest.*:ResetCityDataTest.*:$\
   MainUIEntriesNetTest.*:*/BossEntryTest.*:$\
   PingLuanIconTest.*:FunctionTipTest.*:LoginRoadTest.*:BuffPushTest.*:$\
-  CityMapDecorationsTest.*:VisitBoxTest.*:CityBattleEntriesTest.*
+  CityMapDecorationsTest.*:VisitBoxTest.*:CityBattleEntriesTest.*$\
+  -UnZipResMgrTest.AWriteThatDoesNotFitIsAnErrorWithTheSystemsReason
 TSAN_ENV = TSAN_OPTIONS=second_deadlock_stack=1:history_size=4
 
 .PHONY: all deps run test tsan format format-check bench fuzz clean

@@ -46,6 +46,8 @@ public:
     void sureHandler();
     void cancelHandler();
     void closeHandler();
+    // The selector form beside the panel's own close.
+    using BaseView::closePanel;
     void closePanel(engine::Object* unused);
     // The guide's hook: masks all but the confirm button and points at it; the cancel button goes off.
     void PointSureBtn();
