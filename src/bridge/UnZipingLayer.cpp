@@ -1,7 +1,6 @@
 #include "bridge/UnZipingLayer.h"
 
 #include "bridge/UnZipResMgr.h"
-#include "bridge/UpdateFlow.h"
 #include "bridge/VerifyMgr.h"
 #include "bridge/xloadingBar.h"
 #include "engine/Create.h"
@@ -9,6 +8,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
+#include "net/LoginPort.h"
 #include "resources/LanguageManager.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
@@ -166,7 +166,7 @@ void UnZipingLayer::unZipSuccess(const char* format, ...) {
     VerifyMgr::endIsFirstTimeStartGame();
     releaseTextureMap();
     engine::log("VerifyMgr::checkUserInfoFile Create UserInfo File success!");
-    updateFlow().restartGame();
+    loginPort().restartGame();
 }
 
 void UnZipingLayer::startMixRes(const char* format, ...) {
@@ -181,7 +181,7 @@ void UnZipingLayer::startMixRes(const char* format, ...) {
 void UnZipingLayer::endMixRes(const char*, ...) {
     releaseTextureMap();
     VerifyMgr::setIsMixingRes(false);
-    updateFlow().restartGame();
+    loginPort().restartGame();
 }
 
 void UnZipingLayer::offerRetry() {

@@ -1,12 +1,12 @@
 #include "bridge/UnZipingScene.h"
 
 #include "bridge/UnZipResMgr.h"
-#include "bridge/UpdateFlow.h"
 #include "bridge/VerifyMgr.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "net/LoginPort.h"
 #include "resources/LanguageManager.h"
 
 #include <cstdio>
@@ -106,6 +106,6 @@ void UnZipingScene::unZipSuccess(const char* format, ...) {
     VerifyMgr::setCurrentVerNum(VerifyMgr::kResVersion);
     VerifyMgr::endIsFirstTimeStartGame();
     m_pPercentLabel->setString("100%");
-    updateFlow().restartGame();
+    loginPort().restartGame();
     engine::log("VerifyMgr::checkUserInfoFile Create UserInfo File success!");
 }

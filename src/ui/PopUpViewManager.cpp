@@ -1,6 +1,8 @@
 #include "ui/PopUpViewManager.h"
 
+#include "core/CityPort.h"
 #include "core/Global.h"
+#include "core/GuidePort.h"
 #include "core/MusicController.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Director.h"
@@ -11,7 +13,6 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/MessagePrompt.h"
-#include "ui/PanelHooks.h"
 #include "ui/StyleCommon.h"
 #include "ui/base/SystemStyle.h"
 
@@ -137,7 +138,7 @@ void PopUpViewManager::PopUpView(BaseView* view, const std::string& title, unsig
         popup->removeChildByTag(kFunctionTipTag, true);
         setShowFunTip(false);
     }
-    if (auto clear = PanelHooks::get().removeAllButtomMenuItem) clear();
+    cityPort().removeAllButtomMenuItem();
 
     PopUpViewManagerEx* stack = Singleton<PopUpViewManagerEx>::instance();
     stack->pushView(view, static_cast<int>(viewId));
@@ -227,7 +228,7 @@ void PopUpViewManager::removeViewById(long viewId, bool restoreToolBar, bool cle
     }
     m_isShowView = 0;
     if (restoreToolBar) {
-        if (auto show = PanelHooks::get().showSelectedBuildToolBar) show();
+        cityPort().showSelectedBuildToolBar();
     }
     if (clearCache) Singleton<Global>::instance()->clearUnusedCache();
 }
@@ -245,7 +246,7 @@ void PopUpViewManager::closeCurView(long viewId, bool restoreToolBar, bool clear
 
 void PopUpViewManager::PanelcloseCallBack(long viewId) {
     if (!isTaskGuideView(viewId)) return;
-    if (auto refresh = PanelHooks::get().removeAndUpdate) refresh();
+    guidePort().removeAndUpdate();
 }
 
 void PopUpViewManager::runCallBack(long viewId) {
