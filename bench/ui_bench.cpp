@@ -222,7 +222,7 @@ std::size_t countNodes(const engine::Node* node) {
 // Open, one frame, close as the close button does; the panel and its frame are gone once the pool drains.
 void openStepClose() {
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    manager->PopUpView(LayoutPanel::create(), "bench", kViewId, nullptr, 0, 0, 0);
+    manager->PopUpView(LayoutPanel::create(), kViewId, {.title = "bench"});
     engine::Director::sharedDirector()->step(1.0f / 60);
     manager->closeView(kViewId, true, true);
     engine::AutoreleasePool::current().drain();
@@ -234,7 +234,7 @@ void BM_PanelOpen500Nodes(benchmark::State& state) {
     {
         // An open that misses a frame, layout or member would measure the wrong road.
         engine::LogCapture lines;
-        manager->PopUpView(LayoutPanel::create(), "bench", kViewId, nullptr, 0, 0, 0);
+        manager->PopUpView(LayoutPanel::create(), kViewId, {.title = "bench"});
         auto* panel = dynamic_cast<LayoutPanel*>(manager->getPanelById(kViewId));
         if (!panel || panel->getChildrenCount() != 1 || panel->rows.size() != 83 || !panel->title) {
             state.SkipWithError("the panel did not open from the layout");

@@ -13,44 +13,20 @@
 #include "guide/TaskIndexController.h"
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PopUpViewManager.h"
 
 #include "city/SiegeCountdown.h"
 #include "core/base/TimerManager.h"
-#include <map>
-
-namespace {
-std::map<int, BuildLayerController::ViewOpener>& openers() {
-    static std::map<int, BuildLayerController::ViewOpener> table;
-    return table;
-}
-} // namespace
 
 BuildLayerController* BuildLayerController::create() {
     return engine::create<BuildLayerController>(&BuildLayerController::init);
 }
 
-void BuildLayerController::setViewOpener(int viewId, ViewOpener opener) {
-    if (opener)
-        openers()[viewId] = std::move(opener);
-    else
-        openers().erase(viewId);
-}
-
-void BuildLayerController::removeAllViewOpeners() {
-    openers().clear();
-}
-
 void BuildLayerController::openViewByViewId(int operation, int viewId, int first, int second,
                                             engine::Object* obj) {
-    auto it = openers().find(viewId);
-    if (it == openers().end()) {
-        engine::log("BuildLayerController: no panel for view %d", viewId);
-        return;
-    }
-    // A copy: the opener may replace its own entry.
-    ViewOpener open = it->second;
     engine::RefPtr<BuildLayerController> hold(this);
-    open(this, operation, first, second, obj);
+    Singleton<PopUpViewManager>::instance()->open(viewId, PanelArgs{operation, first, second, obj});
 }
 
 void BuildLayerController::removeAllButtomMenuItem() {

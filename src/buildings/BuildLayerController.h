@@ -1,7 +1,7 @@
 // BuildLayerController: the city's building hub, which opens city panels by operation and by view id.
 //
-// So far the hub opens panels through a table of openers by view id, which the features fill as their
-// panels join (an id without an opener is logged and opens nothing); it counts the panel manager's
+// The hub opens panels by view id through the panel catalog (PanelCatalog; an id without a row is logged
+// and opens nothing); it counts the panel manager's
 // requests to show the selected building's tool bar, and makes the building menu of a touched building
 // (one at a time), whose operations it maps to view ids. Global keeps a weak pointer to the hub of the
 // running city. Main thread only.
@@ -20,15 +20,7 @@ class NewCityBottomBtn;
 
 class BuildLayerController : public engine::Layer {
 public:
-    // Opens the panel of one view id from the hub's arguments (see openViewByViewId).
-    using ViewOpener = std::function<void(BuildLayerController* hub, int operation, int first, int second,
-                                          engine::Object* obj)>;
-
     static BuildLayerController* create();
-
-    // Replaces the opener of viewId; an empty one removes it.
-    static void setViewOpener(int viewId, ViewOpener opener);
-    static void removeAllViewOpeners();
 
     // Opens the panel of viewId, built from first (for several views a building id) and second (for
     // example a general id); obj goes to the panel's road where that view needs one.

@@ -8,7 +8,9 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 
@@ -18,18 +20,6 @@ using namespace engine;
 
 namespace {
 constexpr const char* kLayout = "buyActionView.ccbi";
-constexpr const char* kFont = "FZZhunYuan-M02S";
-constexpr int kPriceTag = 5;
-constexpr int kOkPlaceTag = 6;
-constexpr int kCancelPlaceTag = 7;
-
-// Label tags 1 to 5 and their colour roles.
-constexpr DEFCOLOR kColours[] = {26, 28, 26, 28, 28};
-
-LanguageManager* texts() {
-    return Singleton<LanguageManager>::instance();
-}
-
 } // namespace
 
 void BuyActionPoint::showPanel() {
@@ -48,48 +38,44 @@ std::string BuyActionPoint::speedText(float speed) {
 
 bool BuyActionPoint::init() {
     if (!BaseView::init()) return false;
-    Node* root = loadLayout(kLayout);
-    if (!root) return false;
-
-    for (int i = 0; i < 4; ++i)
-        m_pLabels[i] = dynamic_cast<LabelTTF*>(root->getChildByTag(i + 1));
-    m_pPriceLabel = dynamic_cast<LabelTTF*>(root->getChildByTag(kPriceTag));
-    m_pOkBtn = addButton(root->getChildByTag(kOkPlaceTag), callfunc_selector(BuyActionPoint::clickOKHandler),
-                         "tipsurebtn.png", "tipsurebtnOver.png");
-    m_pCancelBtn =
-        addButton(root->getChildByTag(kCancelPlaceTag), callfunc_selector(BuyActionPoint::clickCancelHandler),
-                  "tipconcalbtn.png", "tipconcalbtnOver.png");
-
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    const float size = static_cast<float>(style->getFontSize16());
-    for (int tag = 1; tag <= 5; ++tag) {
-        if (LabelTTF* label = getLabel(tag))
-            style->setDefaultFont(label, size, kColours[tag - 1], kFont);
-        else
-            engine::log("BuyActionPoint: label %d is missing from %s", tag, kLayout);
-    }
-
+    setPanelTouch(PanelTouchMode::Modal);
+    const LabelLook caption{16, 26};
+    const LabelLook value{16, 28};
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (!build({"BuyActionPoint",
+                kLayout,
+                {
+                    label(m_pLabels[0], "1", "xingdongliHF", caption),
+                    label(m_pLabels[1], "2", nullptr, value),
+                    label(m_pLabels[2], "3", "xingdongXY", caption),
+                    label(m_pLabels[3], "4", nullptr, value),
+                    label(m_pPriceLabel, "5", nullptr, value),
+                    button(m_pOkBtn, "6", callfunc_selector(BuyActionPoint::clickOKHandler),
+                           ButtonSkins::kConfirm),
+                    button(m_pCancelBtn, "7", callfunc_selector(BuyActionPoint::clickCancelHandler),
+                           ButtonSkins::kCancel),
+                }}))
+        return false;
+
     Global* global = Singleton<Global>::instance();
-    const std::string lines[] = {
-        texts()->getLanguageByKey("xingdongliHF", nullptr, nullptr),
-        texts()->getLanguageByKey("huifuSD", nullptr, textValues({speedText(player->getActionSpeed())})),
-        texts()->getLanguageByKey("xingdongXY", nullptr, nullptr),
-        texts()->getLanguageByKey("xingdongliSX", nullptr,
-                                  textValues({std::to_string(player->getActionPoint()),
-                                              std::to_string(player->getActionPointLimit())})),
-        texts()->getLanguageByKeyReplaceArray(
-            "yaohuafeijinbeigoumai",
-            textValues({std::to_string(global->getBuyActionCost(player->getBuyActionCount() + 1)),
-                        std::to_string(global->getBuyActionPre())})),
-    };
-    for (int tag = 1; tag <= 5; ++tag)
-        if (LabelTTF* label = getLabel(tag)) label->setString(lines[tag - 1].c_str());
+    if (m_pLabels[1]) m_pLabels[1]->setString(text("huifuSD", {speedText(player->getActionSpeed())}).c_str());
+    if (m_pLabels[3])
+        m_pLabels[3]->setString(text("xingdongliSX", {std::to_string(player->getActionPoint()),
+                                                      std::to_string(player->getActionPointLimit())})
+                                    .c_str());
+    if (m_pPriceLabel)
+        m_pPriceLabel->setString(
+            Singleton<LanguageManager>::instance()
+                ->getLanguageByKeyReplaceArray(
+                    "yaohuafeijinbeigoumai",
+                    textValues({std::to_string(global->getBuyActionCost(player->getBuyActionCount() + 1)),
+                                std::to_string(global->getBuyActionPre())}))
+                .c_str());
     return true;
 }
 
 LabelTTF* BuyActionPoint::getLabel(int tag) const {
-    if (tag == kPriceTag) return m_pPriceLabel;
+    if (tag == 5) return m_pPriceLabel;
     return tag >= 1 && tag <= 4 ? m_pLabels[tag - 1] : nullptr;
 }
 
@@ -98,28 +84,28 @@ void BuyActionPoint::clickOKHandler() {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     const int price = Singleton<Global>::instance()->getBuyActionCost(player->getBuyActionCount() + 1);
     if (!goldCovers(price)) return;
-    sendOnce(kBuyType, callfuncO_selector(BuyActionPoint::onInfoBack), nullptr, m_pOkBtn);
+    request(kBuyType, nullptr, callfuncO_selector(BuyActionPoint::onInfoBack),
+            {.button = m_pOkBtn, .refused = callfuncO_selector(BuyActionPoint::onRefused)});
 }
 
 void BuyActionPoint::clickCancelHandler() {
-    closeSelf();
+    closePanel();
+}
+
+void BuyActionPoint::onRefused(Object* object) {
+    // The server's message; the player's values stay as they are.
+    if (auto* refused = dynamic_cast<Dictionary*>(object))
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
 }
 
 void BuyActionPoint::onInfoBack(Object* object) {
-    endRequest();
-    Dictionary* reply = accepted(object);
-    if (!reply) {
-        // Refused: the server's message; the player's values stay as they are.
-        if (auto* refused = dynamic_cast<Dictionary*>(object)) texts()->printMessageByServerMsg(refused);
-        return;
-    }
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    auto* body = dynamic_cast<Dictionary*>(reply->objectForKey("body"));
+    Dictionary* body = NetReply::body(object);
     if (body && body->objectForKey("RestPoint"))
         player->setActionPoint(body->valueForKey("RestPoint")->intValue());
     const int count = player->getBuyActionCount();
     const int price = Singleton<Global>::instance()->getBuyActionCost(count + 1);
     player->setBuyActionCount(count + 1);
     player->setGoldSub(price);
-    closeSelf();
+    closePanel();
 }

@@ -13,8 +13,9 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
-#include "ui/LayoutNodes.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/xSlider.h"
@@ -26,33 +27,13 @@ using namespace engine;
 
 namespace {
 constexpr const char* kLayout = "BuySoldierView.ccbi";
-constexpr const char* kFont = "FZZhunYuan-M02S";
 constexpr const char* kEvent = "UPDATA_SHIBINGSHU";
-constexpr int kSliderPlaceTag = 5;
-constexpr int kOkPlaceTag = 8;
-constexpr int kCancelPlaceTag = 9;
 constexpr float kSliderHeight = 55;
 constexpr double kSliderUnit = 10;
 constexpr double kFullPrice = 500;
 
-LanguageManager* texts() {
-    return Singleton<LanguageManager>::instance();
-}
-
-std::string text(const char* key) {
-    return texts()->getLanguageByKey(key, nullptr, nullptr);
-}
-
 bool onPad() {
     return Application::getTargetPlatform() == SystemStyle::kIPad;
-}
-
-void toast(const char* key) {
-    CustomTip::showTip(text(key).c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
-}
-
-LabelTTF* labelIn(Node* parent, int tag) {
-    return layoutChild<LabelTTF>(parent, tag, "BuySoldier (BuySoldierView.ccbi)");
 }
 
 float widthOf(const Node* node) {
@@ -66,10 +47,6 @@ void BuySoldier::showPanel() {
 
 BuySoldier* BuySoldier::create() {
     return engine::create<BuySoldier>(&BuySoldier::initView);
-}
-
-BuySoldier::~BuySoldier() {
-    GameEventListener::shareGameEventListener()->removeEventListener(this, kEvent);
 }
 
 int BuySoldier::priceFor(double n, double room, int limit) {
@@ -99,44 +76,32 @@ double BuySoldier::clampChosen(double value) const {
 
 bool BuySoldier::initView() {
     if (!BaseView::init()) return false;
-    GameEventListener::shareGameEventListener()->addEventListener(
-        this, callfuncO_selector(BuySoldier::updateAll), kEvent, nullptr);
-    Node* root = loadLayout(kLayout);
-    if (!root) return false;
-
-    m_pSliderPlace = root->getChildByTag(kSliderPlaceTag);
-    m_pRow = root->getChildByTag(kRowTag);
-    if (!m_pRow) engine::log("BuySoldier: the row %d is missing from %s", kRowTag, kLayout);
-    m_pCaption1 = labelIn(m_pRow, 1);
-    m_pPriceLabel = labelIn(m_pRow, 2);
-    m_pCaption3 = labelIn(m_pRow, 3);
-    m_pCountLabel = labelIn(m_pRow, 4);
-    m_pSpeedCaption = labelIn(root, 20);
-    m_pSpeedLabel = labelIn(root, 21);
-    m_pCountCaption = labelIn(root, 22);
-    m_pSoldiersLabel = labelIn(root, 23);
-
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    const float size = static_cast<float>(style->getFontSize16());
-    const struct {
-        LabelTTF* label;
-        DEFCOLOR colour;
-        const char* key;
-    } looks[] = {
-        {m_pCaption1, 26, "maishibingXYHJ"},  {m_pCaption3, 26, "maishibingGMSL"},
-        {m_pCountLabel, 28, nullptr},         {m_pPriceLabel, 28, nullptr},
-        {m_pSpeedCaption, 26, "maibingMBSD"}, {m_pSpeedLabel, 28, nullptr},
-        {m_pCountCaption, 26, "maibingTBSL"}, {m_pSoldiersLabel, 28, nullptr},
-    };
-    for (const auto& look : looks) {
-        if (!look.label) continue;
-        style->setDefaultFont(look.label, size, look.colour, kFont);
-        if (look.key) look.label->setString(text(look.key).c_str());
-    }
+    on(kEvent, callfuncO_selector(BuySoldier::updateAll));
+    setPanelTouch(PanelTouchMode::Modal);
+    const LabelLook caption{16, 26};
+    const LabelLook value{16, 28};
+    if (!build(
+            {"BuySoldier",
+             kLayout,
+             {
+                 node(m_pSliderPlace, "5"),
+                 node(m_pRow, "13"),
+                 label(m_pCaption1, "13/1", "maishibingXYHJ", caption),
+                 label(m_pPriceLabel, "13/2", nullptr, value),
+                 label(m_pCaption3, "13/3", "maishibingGMSL", caption),
+                 label(m_pCountLabel, "13/4", nullptr, value),
+                 label(m_pSpeedCaption, "20", "maibingMBSD", caption),
+                 label(m_pSpeedLabel, "21", nullptr, value),
+                 label(m_pCountCaption, "22", "maibingTBSL", caption),
+                 label(m_pSoldiersLabel, "23", nullptr, value),
+                 button(m_pOkBtn, "8", callfunc_selector(BuySoldier::buyTip), ButtonSkins::kConfirm),
+                 button(m_pCancelBtn, "9", callfunc_selector(BuySoldier::cancelHandel), ButtonSkins::kCancel),
+             }}))
+        return false;
     if (m_pCaption3) m_pCaption3->setPositionX(0);
     setBaseInfo();
 
-    if (!m_pSlider && m_pSliderPlace) {
+    if (m_pSliderPlace) {
         m_pSlider = xSlider::create();
         if (m_pSlider) {
             m_pSlider->setSize(widthOf(m_pSliderPlace), kSliderHeight);
@@ -149,12 +114,6 @@ bool BuySoldier::initView() {
     }
     m_chosen = 0;
     refreshRoom();
-
-    m_pOkBtn = addButton(root->getChildByTag(kOkPlaceTag), callfunc_selector(BuySoldier::buyTip),
-                         "tipsurebtn.png", "tipsurebtnOver.png");
-    m_pCancelBtn =
-        addButton(root->getChildByTag(kCancelPlaceTag), callfunc_selector(BuySoldier::cancelHandel),
-                  "tipconcalbtn.png", "tipconcalbtnOver.png");
     return true;
 }
 
@@ -194,17 +153,12 @@ void BuySoldier::setBaseInfo() {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     if (m_pSpeedLabel) {
         const int speed = Singleton<BuildCfgListModel>::instance()->getSoldierSpeed();
-        m_pSpeedLabel->setString(
-            texts()->getLanguageByKey("mubingSD", nullptr, textValues({std::to_string(speed)})).c_str());
+        m_pSpeedLabel->setString(text("mubingSD", {std::to_string(speed)}).c_str());
     }
-    if (m_pSoldiersLabel) {
-        m_pSoldiersLabel->setString(
-            texts()
-                ->getLanguageByKey("xingdongliSX", nullptr,
-                                   textValues({std::to_string(player->getSoldierNum()),
-                                               std::to_string(player->getSoldierLimit())}))
-                .c_str());
-    }
+    if (m_pSoldiersLabel)
+        m_pSoldiersLabel->setString(text("xingdongliSX", {std::to_string(player->getSoldierNum()),
+                                                          std::to_string(player->getSoldierLimit())})
+                                        .c_str());
 }
 
 int BuySoldier::getCost() const {
@@ -243,19 +197,16 @@ void BuySoldier::buyTip() {
     if (!goldCovers(getCost())) return;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(static_cast<int>(m_chosen)), "BuyNum");
-    sendOnce(kBuyType, callfuncO_selector(BuySoldier::onDonationBack), params, m_pOkBtn);
+    request(kBuyType, params, callfuncO_selector(BuySoldier::onDonationBack), {.button = m_pOkBtn});
 }
 
 void BuySoldier::cancelHandel() {
-    closeSelf();
+    closePanel();
 }
 
 void BuySoldier::onDonationBack(Object* object) {
-    endRequest();
-    Dictionary* reply = accepted(object);
-    if (!reply) return;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    auto* body = dynamic_cast<Dictionary*>(reply->objectForKey("body"));
+    Dictionary* body = NetReply::body(object);
     m_chosen = 0;
     // Soldiers first: its announcement refreshes the room, the slider and the row.
     if (body && body->objectForKey("Soldiers"))

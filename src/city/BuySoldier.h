@@ -28,7 +28,6 @@ public:
 
     static void showPanel();
     static BuySoldier* create();
-    ~BuySoldier() override;
     bool initView();
 
     void updateAll(engine::Object* object);

@@ -116,8 +116,9 @@ void CityScene::onGetBRinfo(engine::Object* reply) {
     if (!panel) return;
     panel->initView();
     Singleton<PopUpViewManager>::instance()->PopUpView(
-        panel, Singleton<LanguageManager>::instance()->getLanguageByKey("battleReport", nullptr, nullptr),
-        kBattleReportViewId, nullptr, 0, 0, 0, nullptr, true, 45, false, false);
+        panel, kBattleReportViewId,
+        {.title =
+             Singleton<LanguageManager>::instance()->getLanguageByKey("battleReport", nullptr, nullptr)});
 }
 
 void CityScene::loginBattlePVPScene(int arenaType) {

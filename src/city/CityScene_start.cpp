@@ -136,8 +136,7 @@ void CityScene::showImproveAbilityTipPanel() {
     if (player()->getGuideAbilityFlag() != 1 || player()->getLevel() < 16 || !noGuideTask()) return;
     removeBottomMenus();
     auto* tip = new ImproveAbilityTip();
-    panels()->PopUpView(tip, text("ImpAbility_PageTitle"), ImproveAbilityTip::kViewId, nullptr, 0, 0, 0,
-                        nullptr, true, 45, false, false);
+    panels()->PopUpView(tip, ImproveAbilityTip::kViewId, {.title = text("ImpAbility_PageTitle")});
     tip->release();
     Singleton<TaskIndexController>::instance()->setFistDlalogue(0);
 }
@@ -173,7 +172,7 @@ void CityScene::showSignInTabs() {
     tabs->initWithLayers(signIn.get(), monthly.get(), nullptr);
     tabs->switchTo(0);
     signIn->setTouchEnabled(true);
-    panels()->PopUpView(tabs, "", kSignInTabsViewId, nullptr, 0, 0, 4, nullptr, true, 45, false, false);
+    panels()->PopUpView(tabs, kSignInTabsViewId, {.style = 4});
 }
 
 bool CityScene::isShowAntiAddiction() {

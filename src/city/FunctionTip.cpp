@@ -46,9 +46,9 @@ std::string text(const char* key) {
 // A panel opened the way every action of the tip opens one: no close callback, frame style 0.
 void popUp(BaseView* view, const char* titleKey, int viewId, bool showToolBar) {
     if (!view) return;
-    Singleton<PopUpViewManager>::instance()->PopUpView(view, text(titleKey),
-                                                       static_cast<unsigned int>(viewId), nullptr, 0, 0, 0,
-                                                       nullptr, showToolBar, kTitleColour, false, false);
+    Singleton<PopUpViewManager>::instance()->PopUpView(
+        view, static_cast<unsigned int>(viewId),
+        {.title = text(titleKey), .showToolBar = showToolBar, .titleColor = kTitleColour});
 }
 
 void showRoleMenu() {
@@ -199,8 +199,8 @@ void FunctionTip::initRankFightView() {
     tab->switchTo(0);
     // The drill-ground page's return handler runs when the window closes.
     tab->setCloseCallBackFun(play.get(), callfunc_selector(PlayPorceView::returnfightPanel));
-    Singleton<PopUpViewManager>::instance()->PopUpView(tab, "", kRankViewId, nullptr, 0, 0, 3, nullptr, true,
-                                                       kTitleColour, false, false);
+    Singleton<PopUpViewManager>::instance()->PopUpView(tab, kRankViewId,
+                                                       {.style = 3, .titleColor = kTitleColour});
 }
 
 void FunctionTip::removeIfEmpty() {

@@ -206,8 +206,7 @@ void GainGroundCell::onClick(engine::Object*) {
         *row->titleKey
             ? Singleton<LanguageManager>::instance()->getLanguageByKey(row->titleKey, nullptr, nullptr)
             : std::string();
-    manager->PopUpView(panel, title, row->viewId, nullptr, 0, 0, row->frameKind, nullptr, true, 45, false,
-                       false);
+    manager->PopUpView(panel, row->viewId, {.title = title, .style = row->frameKind});
     if (m_nType == kDailyTaskType) {
         if (auto* daily = dynamic_cast<DailyTask*>(manager->getPanelById(row->viewId))) daily->refresh();
     }

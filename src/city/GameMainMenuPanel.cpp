@@ -38,9 +38,9 @@ void GameMainMenuPanel::open() {
     GameMainMenuPanel* menu = create();
     if (!menu) return;
     Singleton<PopUpViewManager>::instance()->PopUpView(
-        menu,
-        Singleton<LanguageManager>::instance()->getLanguageByKey("gamemenuMainMenuTile", nullptr, nullptr),
-        kViewId, nullptr, 0, 0, 0, nullptr, true, 45, false, false);
+        menu, kViewId,
+        {.title = Singleton<LanguageManager>::instance()->getLanguageByKey("gamemenuMainMenuTile", nullptr,
+                                                                           nullptr)});
 }
 
 void GameMainMenuPanel::initView() {

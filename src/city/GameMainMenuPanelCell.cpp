@@ -16,6 +16,7 @@
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 
@@ -26,15 +27,10 @@ constexpr const char* kFont = "FZZhunYuan-M02S";
 constexpr int kClickSound = 22;
 constexpr float kPressedScale = 1.2f;
 
-std::string text(const std::string& key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
-}
-
 // Opens a sub-panel of the menu the way the menu's entries all do.
 void openEntry(BaseView* panel, const std::string& title, unsigned int viewId, engine::SEL_CallFunc back) {
     if (!panel) return;
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, title, viewId, back, 0, 0, 0, nullptr, true, 45,
-                                                       false, false);
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, viewId, {.title = title, .openCallback = back});
 }
 } // namespace
 
@@ -92,7 +88,7 @@ void GameMainMenuPanelCell::showEntry(engine::Node* entry, engine::Sprite* icon,
     engine::SpriteFrame* picture =
         engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame);
     if (icon && picture) icon->setDisplayFrame(picture);
-    if (name) name->setString(text("GameMenuName_" + std::to_string(id)).c_str());
+    if (name) name->setString(panelText("GameMenuName_" + std::to_string(id)).c_str());
     if (entry) entry->setVisible(true);
 }
 
@@ -161,13 +157,13 @@ void GameMainMenuPanelCell::showPanel(int id) {
     music->playEffect(kClickSound);
     switch (id) {
     case kEntryLeaderboard:
-        openEntry(RankingEntrance::create(), text("GameMenuName_3"), RankingEntrance::kViewId,
+        openEntry(RankingEntrance::create(), panelText("GameMenuName_3"), RankingEntrance::kViewId,
                   callfunc_selector(RankingEntrance::callBackFun));
         break;
     case kEntryVolume: {
         music->playEffect(kClickSound);
         auto* volume = new MusicVolumeControl();
-        openEntry(volume, text("musicControl"), MusicVolumeControl::kViewId,
+        openEntry(volume, panelText("musicControl"), MusicVolumeControl::kViewId,
                   callfunc_selector(MusicVolumeControl::callBackFun));
         volume->release();
         break;

@@ -271,8 +271,8 @@ void GetAwardPrompt::callbackBtn() {
     case kAwardGrowUp:
         manager->removeViewById(kGrowUpCloseViewId, false, true, true);
         if (GrowUpReward* panel = GrowUpReward::create())
-            manager->PopUpView(panel, texts()->getLanguageByKey("ActivitiesName3", nullptr, nullptr),
-                               GrowUpReward::kViewId, nullptr);
+            manager->PopUpView(panel, GrowUpReward::kViewId,
+                               {.title = texts()->getLanguageByKey("ActivitiesName3", nullptr, nullptr)});
         break;
     case kAwardYanWuChang:
         if (m_bClaimPending) break;
@@ -290,8 +290,8 @@ void GetAwardPrompt::callbackBtn() {
     case kAwardTodayTarget: {
         manager->removeAllView();
         RefPtr<TargetSystemView> view = RefPtr<TargetSystemView>::adopt(new TargetSystemView());
-        manager->PopUpView(view.get(), texts()->getLanguageByKey("TargetSystemName", nullptr, nullptr),
-                           TargetSystemView::kViewId, nullptr);
+        manager->PopUpView(view.get(), TargetSystemView::kViewId,
+                           {.title = texts()->getLanguageByKey("TargetSystemName", nullptr, nullptr)});
         break;
     }
     case kAwardNone:
@@ -338,7 +338,7 @@ void GetAwardPrompt::openYanWuChang(Object* object) {
     tab->addFun(ranking, callfuncO_selector(RankRewardView::refresh), nullptr);
     tab->switchTo(1);
     ranking->refresh(nullptr);
-    manager->PopUpView(tab, "", kDrillGroundViewId, nullptr, 0, 0, 7);
+    manager->PopUpView(tab, kDrillGroundViewId, {.style = 7});
 }
 
 void GetAwardPrompt::haveYWCAward(Object*) {

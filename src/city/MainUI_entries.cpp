@@ -62,8 +62,8 @@ BuildLayerController* hub() {
 
 // Every entry opens its panel the same way; only the panel, the title and the view id differ.
 void popUp(BaseView* panel, const std::string& title, unsigned int viewId) {
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, title, viewId, nullptr, 0, 0, 0, nullptr, true,
-                                                       kTitleColour, false, false);
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, viewId,
+                                                       {.title = title, .titleColor = kTitleColour});
 }
 
 // Removes a node that may be running one of its own callbacks: it is kept alive until the frame ends.

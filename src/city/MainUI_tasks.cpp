@@ -99,8 +99,7 @@ std::string text(const char* key) {
 }
 
 void popUp(BaseView* view, const std::string& title, unsigned int viewId) {
-    Singleton<PopUpViewManager>::instance()->PopUpView(view, title, viewId, nullptr, 0, 0, 0, nullptr, true,
-                                                       45, false, false);
+    Singleton<PopUpViewManager>::instance()->PopUpView(view, viewId, {.title = title});
 }
 
 // The task icon's attention: the zoom tuned as the task icon wants it, forever.

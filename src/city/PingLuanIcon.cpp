@@ -186,7 +186,7 @@ void PingLuanIcon::openView(Object*) {
     LimitTimeWarView* view = LimitTimeWarView::create();
     if (!view) return;
     view->updateView();
-    manager->PopUpView(
-        view, Singleton<LanguageManager>::instance()->getLanguageByKey("scouring_title", nullptr, nullptr),
-        LimitTimeWarView::kViewId, nullptr, 0, 0, 0, nullptr, true, 45, false, false);
+    manager->PopUpView(view, LimitTimeWarView::kViewId,
+                       {.title = Singleton<LanguageManager>::instance()->getLanguageByKey("scouring_title",
+                                                                                          nullptr, nullptr)});
 }

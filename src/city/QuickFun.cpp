@@ -60,8 +60,7 @@ QuickFun* QuickFun::create() {
 QuickFun* QuickFun::openQuickFun() {
     QuickFun* menu = create();
     if (!menu) return nullptr;
-    panels()->PopUpView(menu, menu->getLanguage(kTitleKey, nullptr, nullptr), kViewId, nullptr, 0, 0, 0,
-                        nullptr, true, 45, false, false);
+    panels()->PopUpView(menu, kViewId, {.title = menu->getLanguage(kTitleKey, nullptr, nullptr)});
     menu->NewindexTask();
     return menu;
 }
@@ -196,7 +195,7 @@ void QuickFun::toClickEntry(int column, int entryTag) {
 void QuickFun::popUp(BaseView* view, const char* titleKey, unsigned int viewId) {
     if (!view) return;
     const std::string title = titleKey ? getLanguage(titleKey, nullptr, nullptr) : std::string();
-    panels()->PopUpView(view, title, viewId, nullptr, 0, 0, 0, nullptr, true, 45, false, false);
+    panels()->PopUpView(view, viewId, {.title = title});
 }
 
 void QuickFun::runEntry(int id) {

@@ -46,8 +46,8 @@ constexpr const char* kChangeSceneEx = "CHANGE_SCENE_EX";
 void openWindow(BaseView* view, const char* titleKey, unsigned int viewId, engine::SEL_CallFuncO back) {
     if (!view) return;
     panels()->PopUpView(
-        view, Singleton<LanguageManager>::instance()->getCCStringByKeyChar(titleKey, nullptr, nullptr),
-        viewId, nullptr, 0, 0, 0, nullptr, true, 45, false, false);
+        view, viewId,
+        {.title = Singleton<LanguageManager>::instance()->getCCStringByKeyChar(titleKey, nullptr, nullptr)});
     if (back) panels()->setBackFun(viewId, Singleton<LoginController>::instance(), back, nullptr);
 }
 

@@ -1,9 +1,11 @@
 #include "ui/BaseView.h"
 
 #include "core/CityPort.h"
+#include "core/base/GameEventListener.h"
 #include "engine/String.h"
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelRequest.h"
 #include "ui/PopUpViewManager.h"
 
 BaseView::BaseView() : m_pViewBaseInfo(engine::RefPtr<ViewBase>::adopt(new ViewBase())) {
@@ -13,6 +15,9 @@ BaseView::BaseView() : m_pViewBaseInfo(engine::RefPtr<ViewBase>::adopt(new ViewB
 BaseView::~BaseView() {
     m_pViewBaseInfo = nullptr;
     close();
+    GameEventListener* bus = GameEventListener::shareGameEventListener();
+    for (const std::string& event : m_events)
+        bus->removeEventListener(this, event.c_str());
 }
 
 bool BaseView::init() {

@@ -11,7 +11,18 @@
 //   asks the city hub for the return target: (0, returnViewId, returnArg1, 1, no object) when returnArg1
 //   is 1 or more, else (0, returnViewId, returnArg1, returnArg2, obj). The hub sits above this layer;
 //   it is asked through its port (cityPort().openViewByViewId, core/CityPort.h).
-// The panel manager opens and closes panels; a BaseView never adds or removes itself. Main thread only.
+// The panel toolkit (BaseView_toolkit.cpp), the one way panels do what they all do:
+// - build(layout): reads the layout file, sizes the panel, binds and styles the rows (ui/PanelLayout.h).
+// - setPanelTouch(mode): none, modal at the panel's priority (every touch that begins is claimed), or
+//   modal with a touch outside the panel closing it (closePanel).
+// - on(event, handler): a bus subscription owned by the panel, dropped when it goes.
+// - request(type, params, handler, options): one request at a time; the button (if any) is off until the
+//   reply, a refusal or the time-out (requestTimeout(), 30 s unless VELMO_REQUEST_TIMEOUT says otherwise);
+//   the handler runs only on success (NetReply), options.refused on any other reply. A reply after the
+//   time-out is still handled: the request was real.
+// - text(key, values) and toast(key, values): the language table's text with "{S0}", "{S1}"... filled.
+// - closePanel(): through the panel manager when it tracks this panel, else off its parent.
+// The panel manager opens and closes panels; a BaseView never adds itself. Main thread only.
 #pragma once
 
 #include "engine/Callback.h"
@@ -19,12 +30,23 @@
 #include "engine/Layer.h"
 #include "ui/ViewBase.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 namespace engine {
 class Array;
 }
+class PanelRequest;
+class XCustomButton;
+struct PanelLayout;
+
+enum class PanelTouchMode { None, Modal, ModalCloseOutside };
+
+struct RequestOptions {
+    XCustomButton* button = nullptr;         // off until the request ends
+    engine::SEL_CallFuncO refused = nullptr; // called with any reply that is not a success
+};
 
 class BaseView : public engine::Layer {
 public:
@@ -59,7 +81,37 @@ public:
 
     const std::vector<std::string>& getPendingKeys() const { return m_pendingKeys; }
 
+    // --- the toolkit ---------------------------------------------------------------------------------
+    // The layout's root, added at (0, 0) with the panel taking its size; null (logged) when the file
+    // cannot be read.
+    engine::Node* build(const PanelLayout& layout);
+    void setPanelTouch(PanelTouchMode mode, int priorityOffset = 0);
+    PanelTouchMode getPanelTouch() const { return m_touchMode; }
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void on(const char* event, engine::SEL_CallFuncO handler);
+    // False (nothing sent) while a request is under way or when nothing could leave.
+    bool request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
+                 const RequestOptions& options = {});
+    bool isRequestPending() const { return m_pRequest != nullptr; }
+    std::string text(const std::string& key, std::initializer_list<std::string> values = {}) const;
+    void toast(const std::string& key, std::initializer_list<std::string> values = {}) const;
+    virtual void closePanel();
+
+    static float requestTimeout();
+    // Tests; 0 or less restores the setting.
+    static void setRequestTimeout(float seconds);
+
 private:
+    friend class PanelRequest;
+    void endRequest(PanelRequest* request);
+    void onRequestTimeout(float dt);
+
     engine::RefPtr<ViewBase> m_pViewBaseInfo;
     std::vector<std::string> m_pendingKeys;
+    PanelTouchMode m_touchMode = PanelTouchMode::None;
+    int m_touchOffset = 0;
+    std::vector<std::string> m_events;
+    engine::RefPtr<PanelRequest> m_pRequest;              // the one under way
+    std::vector<engine::RefPtr<PanelRequest>> m_requests; // every one not yet answered
 };

@@ -29,10 +29,6 @@ constexpr const char* kSheet = "component.plist";
 constexpr int kTextColour = 28;
 constexpr int kMessageLabelTag = 6;
 
-std::string text(const char* key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
-}
-
 std::string replaced(const char* key) {
     return Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray(key, nullptr);
 }

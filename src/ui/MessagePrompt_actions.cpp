@@ -279,8 +279,7 @@ void MessagePrompt::purchaseRes() {
     tab->addFun(props.view, props.refresh, nullptr);
     tab->addFun(resources.view, resources.refresh, nullptr);
     tab->switchTo(1);
-    manager()->PopUpView(tab, "", PopUpViewManager::kResourcePurchaseViewId, nullptr, 0, 0, 0, nullptr, true,
-                         45, false, false);
+    manager()->PopUpView(tab, PopUpViewManager::kResourcePurchaseViewId, {});
 }
 
 int MessagePrompt::getBuyWorkerCost(int total) const {

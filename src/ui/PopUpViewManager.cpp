@@ -13,6 +13,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/MessagePrompt.h"
+#include "ui/PanelCatalog.h"
 #include "ui/StyleCommon.h"
 #include "ui/base/SystemStyle.h"
 
@@ -112,10 +113,47 @@ engine::Point PopUpViewManager::getTargetRelativeViewOffset(const engine::Size& 
 
 // --- showing -------------------------------------------------------------------------------------------
 
-void PopUpViewManager::PopUpView(BaseView* view, const std::string& title, unsigned int viewId,
-                                 engine::SEL_CallFunc openCallback, int returnViewId, int returnArg1,
-                                 int style, engine::Object* target, bool showToolBar, int titleColor,
-                                 bool touchOutClose, bool hideReturn) {
+bool PopUpViewManager::open(int viewId) {
+    return open(viewId, PanelArgs{});
+}
+
+bool PopUpViewManager::open(int viewId, const PanelArgs& args) {
+    const PanelEntry* row = PanelCatalog::shared().find(viewId);
+    if (!row) {
+        engine::log("PopUpViewManager: no panel for view %d", viewId);
+        return false;
+    }
+    // Copies: the row may be replaced while its panel opens.
+    const PanelEntry entry = *row;
+    if (entry.open) {
+        entry.open(args);
+        return true;
+    }
+    BaseView* panel = entry.make(args);
+    if (!panel) {
+        engine::log("PopUpViewManager: the panel of view %d (%s) cannot be made", viewId, entry.name);
+        return false;
+    }
+    PopUpOptions options;
+    if (entry.titleKey)
+        options.title =
+            Singleton<LanguageManager>::instance()->getLanguageByKey(entry.titleKey, nullptr, nullptr);
+    options.style = entry.frameStyle;
+    options.touchOutClose = (entry.flags & PanelEntry::kTouchOutClose) != 0;
+    options.hideReturn = (entry.flags & PanelEntry::kHideReturn) != 0;
+    options.showToolBar = (entry.flags & PanelEntry::kNoToolBar) == 0;
+    PopUpView(panel, static_cast<unsigned int>(viewId), options);
+    return true;
+}
+
+void PopUpViewManager::PopUpView(BaseView* view, unsigned int viewId, const PopUpOptions& options) {
+    const std::string& title = options.title;
+    const engine::SEL_CallFunc openCallback = options.openCallback;
+    const int returnViewId = options.returnViewId;
+    const int returnArg1 = options.returnArg1;
+    const int style = options.style;
+    engine::Object* const target = options.target;
+    const int titleColor = options.titleColor;
     const long id = static_cast<long>(viewId);
     if (static_cast<int>(viewId) == m_isShowView) return;
     if (!view) {
@@ -142,7 +180,7 @@ void PopUpViewManager::PopUpView(BaseView* view, const std::string& title, unsig
 
     PopUpViewManagerEx* stack = Singleton<PopUpViewManagerEx>::instance();
     stack->pushView(view, static_cast<int>(viewId));
-    bool showReturn = !hideReturn && stack->getViewCount() > 1;
+    bool showReturn = !options.hideReturn && stack->getViewCount() > 1;
     Singleton<MusicController>::instance()->playEffect(kShowSound);
 
     engine::RefPtr<StyleCommon> frame(StyleCommon::create());
@@ -171,7 +209,7 @@ void PopUpViewManager::PopUpView(BaseView* view, const std::string& title, unsig
         stack->removeCurView();
         return;
     }
-    frame->setTouchOutClose(touchOutClose);
+    frame->setTouchOutClose(options.touchOutClose);
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
     const engine::Size size = frame->getContentSize();
     frame->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
@@ -183,18 +221,28 @@ void PopUpViewManager::PopUpView(BaseView* view, const std::string& title, unsig
     m_frames[id] = frame;
     m_shown[id] = Shown{title, style};
     m_isShowView = static_cast<int>(viewId);
-    frame->setShowToolBar(showToolBar);
+    frame->setShowToolBar(options.showToolBar);
 }
 
 void PopUpViewManager::PopUpFullScreen(BaseView* view, unsigned int viewId, int style, bool showToolBar,
                                        bool hideReturn) {
-    PopUpView(view, "", viewId, nullptr, 0, 0, style, nullptr, showToolBar, 45, false, hideReturn);
+    PopUpOptions options;
+    options.style = style;
+    options.showToolBar = showToolBar;
+    options.hideReturn = hideReturn;
+    PopUpView(view, viewId, options);
 }
 
 void PopUpViewManager::PopUpBattleView(BaseView* view, const std::string& title, unsigned int viewId,
                                        int returnViewId, engine::Object* target,
                                        engine::SEL_CallFunc openCallback) {
-    PopUpView(view, title, viewId, openCallback, returnViewId, 0, 1, target, true, 45, false, false);
+    PopUpOptions options;
+    options.title = title;
+    options.openCallback = openCallback;
+    options.returnViewId = returnViewId;
+    options.style = 1;
+    options.target = target;
+    PopUpView(view, viewId, options);
 }
 
 // --- closing -------------------------------------------------------------------------------------------
@@ -353,8 +401,11 @@ void PopUpViewManager::showStandardPrompt(MessagePrompt* prompt, unsigned int vi
         engine::log("PopUpViewManager: the prompt of view %u cannot be built", viewId);
         return;
     }
-    PopUpView(prompt, Singleton<LanguageManager>::instance()->getLanguageByKey("tipTitle", nullptr, nullptr),
-              viewId, nullptr, 0, 0, 2, nullptr, true, 45, touchOutClose, false);
+    PopUpView(
+        prompt, viewId,
+        {.title = Singleton<LanguageManager>::instance()->getLanguageByKey("tipTitle", nullptr, nullptr),
+         .style = 2,
+         .touchOutClose = touchOutClose});
 }
 
 void PopUpViewManager::showGoldNotEnough() {

@@ -32,6 +32,22 @@
 
 class StyleCommon;
 class XCustomButton;
+struct PanelArgs;
+
+// How a panel is shown: its title, the open callback (the return button's), its return target, the
+// caller's frame style and the frame's switches.
+struct PopUpOptions {
+    std::string title;
+    engine::SEL_CallFunc openCallback = nullptr;
+    int returnViewId = 0;
+    int returnArg1 = 0;
+    int style = 0;
+    engine::Object* target = nullptr;
+    bool showToolBar = true;
+    int titleColor = 45;
+    bool touchOutClose = false;
+    bool hideReturn = false;
+};
 
 class PopUpViewManager : public Singleton<PopUpViewManager> {
 public:
@@ -66,10 +82,11 @@ public:
     engine::Point getTargetRelativeViewOffset(const engine::Size& size) const;
 
     // --- showing ---------------------------------------------------------------------------------------
-    void PopUpView(BaseView* view, const std::string& title, unsigned int viewId,
-                   engine::SEL_CallFunc openCallback, int returnViewId = 0, int returnArg1 = 0, int style = 0,
-                   engine::Object* target = nullptr, bool showToolBar = true, int titleColor = 45,
-                   bool touchOutClose = false, bool hideReturn = false);
+    // Opens the catalog's panel of viewId (PanelCatalog) with args; false (logged) when the id has no
+    // row or its panel cannot be made.
+    bool open(int viewId, const PanelArgs& args);
+    bool open(int viewId);
+    void PopUpView(BaseView* view, unsigned int viewId, const PopUpOptions& options);
     void PopUpFullScreen(BaseView* view, unsigned int viewId, int style, bool showToolBar, bool hideReturn);
     void PopUpBattleView(BaseView* view, const std::string& title, unsigned int viewId, int returnViewId,
                          engine::Object* target, engine::SEL_CallFunc openCallback);

@@ -1,4 +1,4 @@
-// The city hub's least form: panels opened by view id through its openers, the return road of a panel
+// The city hub's least form: panels opened by view id through the panel catalog, the return road of a panel
 // reaching it through the hook start-up installs, and the bottom menu cleared.
 #include "buildings/BuildLayerController.h"
 
@@ -8,17 +8,18 @@
 #include "engine/Log.h"
 #include "support/CoreTest.h"
 #include "ui/BaseView.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 using namespace engine;
 
 namespace {
 struct Opened {
-    BuildLayerController* hub;
     int operation, first, second;
     Object* obj;
 };
@@ -32,26 +33,25 @@ protected:
         installGameHooks();
     }
     void TearDown() override {
-        BuildLayerController::removeAllViewOpeners();
+        row.reset();
         CoreTest::TearDown();
     }
     void recordOpens(int viewId) {
-        BuildLayerController::setViewOpener(
-            viewId, [this](BuildLayerController* hub, int operation, int first, int second, Object* obj) {
-                opened.push_back({hub, operation, first, second, obj});
-            });
+        row = std::make_unique<PanelCatalog::Scoped>(viewId, [this](const PanelArgs& args) {
+            opened.push_back({args.operation, args.first, args.second, args.obj});
+        });
     }
     std::vector<Opened> opened;
+    std::unique_ptr<PanelCatalog::Scoped> row;
 };
 } // namespace
 
-TEST_F(BuildLayerControllerTest, OpensByViewIdThroughItsOpenersAndLogsAnUnknownId) {
+TEST_F(BuildLayerControllerTest, OpensByViewIdThroughTheCatalogAndLogsAnUnknownId) {
     BuildLayerController* hub = BuildLayerController::create();
     recordOpens(30);
     RefPtr<Object> o = RefPtr<Object>::adopt(new Object());
     hub->openViewByViewId(0, 30, 4, 9, o.get());
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].hub, hub);
     EXPECT_EQ(opened[0].first, 4);
     EXPECT_EQ(opened[0].second, 9);
     EXPECT_EQ(opened[0].obj, o.get());
@@ -63,7 +63,7 @@ TEST_F(BuildLayerControllerTest, OpensByViewIdThroughItsOpenersAndLogsAnUnknownI
     }
     EXPECT_EQ(opened.size(), 1u);
 
-    BuildLayerController::setViewOpener(30, nullptr);
+    row.reset();
     hub->openViewByViewId(0, 30, 4, 9, nullptr);
     EXPECT_EQ(opened.size(), 1u);
 }
@@ -72,7 +72,7 @@ TEST_F(BuildLayerControllerTest, APanelsReturnRoadReachesTheHubOfTheRunningCity)
     recordOpens(30);
     auto* panel = new BaseView();
     panel->autorelease();
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, "", 12, nullptr);
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, 12, {});
     panel->setReturnViewId(12, 30, 0, 7, nullptr);
     panel->returnPreView(); // no city hub yet: the panel closes, nothing opens
     EXPECT_TRUE(opened.empty());
@@ -82,7 +82,6 @@ TEST_F(BuildLayerControllerTest, APanelsReturnRoadReachesTheHubOfTheRunningCity)
     Singleton<Global>::instance()->setBuildLayerController(hub);
     panel->returnPreView();
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].hub, hub);
     EXPECT_EQ(opened[0].operation, 0);
     EXPECT_EQ(opened[0].first, 0);
     EXPECT_EQ(opened[0].second, 7);

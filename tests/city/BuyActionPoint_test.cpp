@@ -169,7 +169,7 @@ TEST_F(BuyActionPointTest, ASecondPressWhileUnderWaySendsNothingUntilTheTimeOut)
     settle();
     EXPECT_EQ(game.countOf(BuyActionPoint::kBuyType), 1u);
     EXPECT_FALSE(panel->getOkButton()->getEnabled());
-    stepSeconds(CityModalPanel::kRequestTimeout + 1);
+    stepSeconds(BaseView::requestTimeout() + 1);
     EXPECT_TRUE(panel->getOkButton()->getEnabled());
     panel->clickOKHandler();
     EXPECT_TRUE(pumpUntil([&] { return game.countOf(BuyActionPoint::kBuyType) == 2; }));

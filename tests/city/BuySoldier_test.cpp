@@ -225,7 +225,7 @@ TEST_F(BuySoldierTest, ASecondPressWhileUnderWaySendsNothingUntilTheTimeOut) {
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(BuySoldier::kBuyType) == 1; }));
     settle();
     EXPECT_EQ(game.countOf(BuySoldier::kBuyType), 1u);
-    stepSeconds(CityModalPanel::kRequestTimeout + 1);
+    stepSeconds(BaseView::requestTimeout() + 1);
     EXPECT_TRUE(panel->getOkButton()->getEnabled());
     panel->buyTip();
     EXPECT_TRUE(pumpUntil([&] { return game.countOf(BuySoldier::kBuyType) == 2; }));

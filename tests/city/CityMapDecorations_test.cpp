@@ -25,6 +25,8 @@
 #include "support/PanelNetTest.h"
 #include "support/TouchCounter.h"
 
+#include "ui/PanelCatalog.h"
+
 #include <gtest/gtest.h>
 
 #include <initializer_list>
@@ -70,10 +72,7 @@ protected:
         scene->addChild(top);
         Singleton<Global>::instance()->setTopLayer(top);
     }
-    void TearDown() override {
-        BuildLayerController::removeAllViewOpeners();
-        PanelNetTest::TearDown();
-    }
+    void TearDown() override { PanelNetTest::TearDown(); }
     NewCityLayer* makeMap(bool mainCity) {
         NewCityLayer* map = NewCityLayer::create(mainCity);
         scene->addChild(map);
@@ -201,13 +200,12 @@ TEST_F(CityMapDecorationsTest, TheAchievementIconFollowsPush103AndItsRemovalAndO
     ASSERT_TRUE(pumpUntil([&] { return childrenWithTag(icons, 42) == 1; }));
 
     int opened = 0, building = -1, index = -1;
-    BuildLayerController::setViewOpener(
-        172, [&](BuildLayerController*, int operation, int first, int second, Object*) {
-            ++opened;
-            EXPECT_EQ(operation, 4);
-            building = first;
-            index = second;
-        });
+    PanelCatalog::Scoped row(172, [&](const PanelArgs& args) {
+        ++opened;
+        EXPECT_EQ(args.operation, 4);
+        building = args.first;
+        index = args.second;
+    });
     map->toClickAchieveIcon(icons->getChildByTag(42));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(building, 0);
@@ -349,8 +347,7 @@ TEST_F(CityMapDecorationsTest, AGoodWineTapOpensView310ForItsGeneralThenClearsEv
     EXPECT_EQ(childrenWithTag(icons, 11), 1);
 
     int general = 0;
-    BuildLayerController::setViewOpener(
-        310, [&](BuildLayerController*, int, int first, int, Object*) { general = first; });
+    PanelCatalog::Scoped row(310, [&](const PanelArgs& args) { general = args.first; });
     map->clickGoodWineBtn(icons->getChildByTag(12));
     EXPECT_EQ(general, 12);
     EXPECT_EQ(icons->getChildByTag(11), nullptr);

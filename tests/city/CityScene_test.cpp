@@ -299,7 +299,7 @@ TEST_F(CityPushTest, TaskPushesThatTheGuideHoldsOrThatCarryNoTaskChangeNothing) 
 TEST_F(CityPushTest, FinishedTasksReachAnOpenTaskPanel) {
     player()->setMissionDailyOpen(99);
     TaskView* view = TaskView::create();
-    Singleton<PopUpViewManager>::instance()->PopUpView(view, "", TaskView::kViewId, nullptr);
+    Singleton<PopUpViewManager>::instance()->PopUpView(view, TaskView::kViewId, {});
     ASSERT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(TaskView::kViewId), view);
     push("102", R"({"opt_id":102,"body":{"MT":2,"MIDS":["1004","1005"]}})");
     ASSERT_NE(view->getFinishedIds(), nullptr);

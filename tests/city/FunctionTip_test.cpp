@@ -25,6 +25,8 @@
 #include "widgets/XButton.h"
 #include "widgets/xTab.h"
 
+#include "ui/PanelCatalog.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -200,13 +202,14 @@ TEST_F(FunctionTipTest, TheButtonLeadsToTheFeatureOfTheTipId) {
 TEST_F(FunctionTipTest, TheCampaignTipOpensTheWorldMapThroughTheHub) {
     int opened = 0;
     RefPtr<Dictionary> params;
-    BuildLayerController::setViewOpener(241, [&](BuildLayerController*, int, int, int, Object* obj) {
-        ++opened;
-        params = dynamic_cast<Dictionary*>(obj);
-    });
-    FunctionTip* tip = cityTip(1, 3);
-    dialogOf(tip)->runCallBack();
-    BuildLayerController::removeAllViewOpeners();
+    {
+        PanelCatalog::Scoped worldMap(241, [&](const PanelArgs& args) {
+            ++opened;
+            params = dynamic_cast<Dictionary*>(args.obj);
+        });
+        FunctionTip* tip = cityTip(1, 3);
+        dialogOf(tip)->runCallBack();
+    }
     EXPECT_EQ(opened, 1);
     ASSERT_NE(params.get(), nullptr);
     for (const char* key : {"mapId", "storyId", "hideReturn"})

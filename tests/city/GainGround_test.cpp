@@ -203,7 +203,7 @@ TEST_F(EntryIconTest, GalleryAndLotteryCloseTheActivitiesHubFirst) {
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
     for (int type : {8, 9}) {
         SCOPED_TRACE(type);
-        manager->PopUpView(RechargeGifts::create(), "", 330, nullptr);
+        manager->PopUpView(RechargeGifts::create(), 330, {});
         ASSERT_NE(manager->getPanelById(330), nullptr);
         cell(type)->onClick(nullptr);
         EXPECT_EQ(manager->getPanelById(330), nullptr);

@@ -59,7 +59,7 @@ TEST_F(MainUITest, TheNextPanelTakesTheFunctionTipAway) {
     auto* panel = new BaseView();
     panel->init();
     panel->autorelease();
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, "", 10, nullptr);
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, 10, {});
     EXPECT_EQ(popup->getChildByTag(PopUpViewManager::kFunctionTipTag), nullptr);
     EXPECT_FALSE(Singleton<PopUpViewManager>::instance()->getShowFunTip());
 }

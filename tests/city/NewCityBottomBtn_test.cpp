@@ -27,7 +27,11 @@
 #include "support/TouchTap.h"
 #include "ui/base/SystemStyle.h"
 
+#include "ui/PanelCatalog.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace engine;
 
@@ -64,14 +68,16 @@ protected:
         player()->setLevel(10);
         global()->setbuildValue(0);
         Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
-        for (int viewId : {100, 101, 103, 170, 172, 156, 158, 553})
-            BuildLayerController::setViewOpener(
-                viewId, [this, viewId](BuildLayerController*, int operation, int, int, Object* obj) {
-                    opened.push_back({operation, viewId, RefPtr<Dictionary>(dynamic_cast<Dictionary*>(obj))});
-                });
+        for (int viewId : {100, 101, 103, 170, 172, 156, 158, 553}) {
+            rows.push_back(
+                std::make_unique<PanelCatalog::Scoped>(viewId, [this, viewId](const PanelArgs& args) {
+                    opened.push_back(
+                        {args.operation, viewId, RefPtr<Dictionary>(dynamic_cast<Dictionary*>(args.obj))});
+                }));
+        }
     }
     void TearDown() override {
-        BuildLayerController::removeAllViewOpeners();
+        rows.clear();
         PanelNetTest::TearDown();
     }
     // A menu for a building of type, made as the hub makes it, its opening movement run.
@@ -98,6 +104,7 @@ protected:
     Layer* guide = nullptr;
     RefPtr<BuildLayerController> hub;
     std::vector<Opened> opened;
+    std::vector<std::unique_ptr<PanelCatalog::Scoped>> rows;
 };
 
 } // namespace

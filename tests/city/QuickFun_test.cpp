@@ -22,6 +22,8 @@
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
+#include "ui/PanelCatalog.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -153,9 +155,8 @@ TEST_F(QuickFunTest, EachEntryClosesTheMenuAndOpensItsPanel) {
     scene->addChild(hub);
     Singleton<Global>::instance()->setBuildLayerController(hub);
     int treasureOpens = 0;
-    BuildLayerController::setViewOpener(
-        BuildLayerController::kTreasureViewId,
-        [&](BuildLayerController*, int, int, int, Object*) { ++treasureOpens; });
+    PanelCatalog::Scoped treasure(BuildLayerController::kTreasureViewId,
+                                  [&](const PanelArgs&) { ++treasureOpens; });
     struct Case {
         int column, tag;
         int viewId; // 0: no panel of the manager
@@ -190,7 +191,6 @@ TEST_F(QuickFunTest, EachEntryClosesTheMenuAndOpensItsPanel) {
     EXPECT_EQ(taskGuide()->getTempValue(), 5); // the last case was not the sealed books
     EXPECT_EQ(GeneralsInfoControl::instance()->getOpenRequests(), 1);
     EXPECT_EQ(GeneralsInfoControl::instance()->getOpenedType(), kOpenPanelDetailAndSkill);
-    BuildLayerController::removeAllViewOpeners();
 }
 
 TEST_F(QuickFunTest, TouchesOutsideTheEntriesDoNothing) {

@@ -33,9 +33,9 @@ protected:
     MusicVolumeControl* popUpPanel() {
         auto* panel = new MusicVolumeControl();
         panel->autorelease();
-        manager()->PopUpView(panel, "音量设置", MusicVolumeControl::kViewId,
-                             callfunc_selector(MusicVolumeControl::callBackFun), 0, 0, 0, nullptr, true, 45,
-                             false, false);
+        manager()->PopUpView(
+            panel, MusicVolumeControl::kViewId,
+            {.title = "音量设置", .openCallback = callfunc_selector(MusicVolumeControl::callBackFun)});
         return panel;
     }
 };

@@ -202,7 +202,7 @@ TEST_F(AccountFormsTest, TheWindowLogsInWithoutAServerAndRemembersOnlyOnSuccess)
     VerifyMgr::saveUserName("old01");
     AccountLoginView* view = AccountLoginView::create();
     ASSERT_NE(view, nullptr);
-    Singleton<PopUpViewManager>::instance()->PopUpView(view, "", AccountLoginView::kViewId, nullptr);
+    Singleton<PopUpViewManager>::instance()->PopUpView(view, AccountLoginView::kViewId, {});
     view->getRememberBox()->setSelected(false);
     view->setDefAccountAddPassWard("player01", kPassword);
     controller()->setLoginServerId(9);
@@ -222,13 +222,13 @@ TEST_F(AccountFormsTest, ClosingTheWindowRemindsOfTheLockUnlessItHandsOver) {
     controller()->showLockError(3, "", nullptr);
     capture->clear();
 
-    manager->PopUpView(AccountLoginView::create(), "", AccountLoginView::kViewId, nullptr);
+    manager->PopUpView(AccountLoginView::create(), AccountLoginView::kViewId, {});
     manager->removeViewById(AccountLoginView::kViewId, false, false, true);
     EXPECT_TRUE(capture->contains("GameController::showLockError 3"));
 
     capture->clear();
     auto* view = AccountLoginView::create();
-    manager->PopUpView(view, "", AccountLoginView::kViewId, nullptr);
+    manager->PopUpView(view, AccountLoginView::kViewId, {});
     view->clickRegisteredHandler();
     EXPECT_FALSE(capture->contains("GameController::showLockError"));
     EXPECT_EQ(manager->getPanelById(AccountLoginView::kViewId), nullptr);

@@ -30,7 +30,7 @@ protected:
     RegisteredView* openWindow(bool binding) {
         RegisteredView* view = RegisteredView::create();
         if (!view) return nullptr;
-        Singleton<PopUpViewManager>::instance()->PopUpView(view, "", RegisteredView::kViewId, nullptr);
+        Singleton<PopUpViewManager>::instance()->PopUpView(view, RegisteredView::kViewId, {});
         view->createEditBox();
         view->setBingding(binding);
         return view;

@@ -12,8 +12,8 @@ namespace {
 void show(BaseView* view, const char* titleKey, int viewId) {
     const std::string title =
         Singleton<LanguageManager>::instance()->getCCStringByKeyChar(titleKey, nullptr, nullptr);
-    Singleton<PopUpViewManager>::instance()->PopUpView(view, title, static_cast<unsigned int>(viewId),
-                                                       nullptr, 0, 0, 0, nullptr, true, 45);
+    Singleton<PopUpViewManager>::instance()->PopUpView(view, static_cast<unsigned int>(viewId),
+                                                       {.title = title});
 }
 } // namespace
 

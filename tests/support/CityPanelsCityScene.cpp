@@ -34,16 +34,15 @@ void registerCityScenePanels(PanelRegistry::Table& table) {
     PanelRegistry::add(table, GameMainMenuPanel::kViewId,
                        entryOf("game menu", 0, [](int) { GameMainMenuPanel::open(); }));
     PanelRegistry::add(table, RankingEntrance::kViewId, entryOf("leaderboard list", 0, [](int viewId) {
-                           panels()->PopUpView(RankingEntrance::create(), text("GameMenuName_3"),
-                                               static_cast<unsigned int>(viewId),
-                                               callfunc_selector(RankingEntrance::callBackFun), 0, 0, 0,
-                                               nullptr, true, 45, false, false);
+                           panels()->PopUpView(
+                               RankingEntrance::create(), static_cast<unsigned int>(viewId),
+                               {.title = text("GameMenuName_3"),
+                                .openCallback = callfunc_selector(RankingEntrance::callBackFun)});
                        }));
     PanelRegistry::add(table, ImproveAbilityTip::kViewId, entryOf("improve-ability tip", 0, [](int viewId) {
                            auto* tip = new ImproveAbilityTip();
-                           panels()->PopUpView(tip, text("ImpAbility_PageTitle"),
-                                               static_cast<unsigned int>(viewId), nullptr, 0, 0, 0, nullptr,
-                                               true, 45, false, false);
+                           panels()->PopUpView(tip, static_cast<unsigned int>(viewId),
+                                               {.title = text("ImpAbility_PageTitle")});
                            tip->release();
                        }));
     PanelRegistry::add(table, 331, entryOf("sign-in tabs", 4, [](int viewId) {
@@ -56,8 +55,7 @@ void registerCityScenePanels(PanelRegistry::Table& table) {
                            monthly->retain();
                            tabs->initWithLayers(signIn.get(), monthly.get(), nullptr);
                            tabs->switchTo(0);
-                           panels()->PopUpView(tabs, "", static_cast<unsigned int>(viewId), nullptr, 0, 0, 4,
-                                               nullptr, true, 45, false, false);
+                           panels()->PopUpView(tabs, static_cast<unsigned int>(viewId), {.style = 4});
                        }));
 }
 

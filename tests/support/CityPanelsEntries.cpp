@@ -73,9 +73,8 @@ void registerCityPanelsEntries(PanelRegistry::Table& table) {
                 *r.titleKey
                     ? Singleton<LanguageManager>::instance()->getLanguageByKey(r.titleKey, nullptr, nullptr)
                     : std::string();
-            Singleton<PopUpViewManager>::instance()->PopUpView(panel, title,
-                                                               static_cast<unsigned int>(viewId), nullptr, 0,
-                                                               0, r.kind, nullptr, true, 45, false, false);
+            Singleton<PopUpViewManager>::instance()->PopUpView(panel, static_cast<unsigned int>(viewId),
+                                                               {.title = title, .style = r.kind});
         };
         PanelRegistry::add(table, row.viewId, std::move(entry));
     }

@@ -46,9 +46,9 @@ void registerFrameTestPanels(PanelRegistry::Table& table) {
         entry.open = [row, name = entry.name](int viewId) {
             const engine::Size size =
                 row.size.width > 0 ? row.size : engine::Director::sharedDirector()->getWinSize();
-            Singleton<PopUpViewManager>::instance()->PopUpView(FrameTestPanel::create(size), name,
-                                                               static_cast<unsigned int>(viewId), nullptr, 0,
-                                                               0, row.callerStyle);
+            Singleton<PopUpViewManager>::instance()->PopUpView(FrameTestPanel::create(size),
+                                                               static_cast<unsigned int>(viewId),
+                                                               {.title = name, .style = row.callerStyle});
         };
         PanelRegistry::add(table, FrameTestPanel::kFirstViewId + row.frameStyle, std::move(entry));
     }

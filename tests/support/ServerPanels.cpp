@@ -19,8 +19,8 @@ void registerServerPanels(PanelRegistry::Table& table) {
         if (!view) return;
         const std::string title = Singleton<LanguageManager>::instance()->getLanguageByKey(
             "loginSelectServerTile", nullptr, nullptr);
-        Singleton<PopUpViewManager>::instance()->PopUpView(view, title, static_cast<unsigned int>(viewId),
-                                                           nullptr);
+        Singleton<PopUpViewManager>::instance()->PopUpView(view, static_cast<unsigned int>(viewId),
+                                                           {.title = title});
         engine::RefPtr<engine::Object> reply = CJsonReader::CJsonToObject(
             R"({"flag":1,"body":{"ServerList":[{"ServerId":"1","ServerName":"One","ServerState":"1"},)"
             R"({"ServerId":"2","ServerName":"Two","ServerState":"2"},{"ServerId":"3","ServerName":"Three",)"

@@ -184,7 +184,7 @@ TEST_F(BaseViewTest, ReturnRoadClosesThePanelAndAsksTheHubForItsTarget) {
         g_hubCalls.clear();
         RefPtr<Panel> panel = RefPtr<Panel>::adopt(new Panel());
         panel->veto = c.veto;
-        manager->PopUpView(panel.get(), "", 12, nullptr);
+        manager->PopUpView(panel.get(), 12, {});
         panel->setReturnViewId(12, c.returnViewId, c.returnArg1, 7, o.get());
         EXPECT_EQ(panel->getViewBaseInfo()->viewId, 12);
         EXPECT_EQ(panel->getReturnViewId(), c.returnViewId);
@@ -199,7 +199,7 @@ TEST_F(BaseViewTest, ReturnRoadClosesThePanelAndAsksTheHubForItsTarget) {
 TEST_F(BaseViewTest, WithoutAHubRoadTheReturnOnlyClosesThePanel) {
     installCityPort(nullptr);
     RefPtr<Panel> panel = RefPtr<Panel>::adopt(new Panel());
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel.get(), "", 14, nullptr);
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel.get(), 14, {});
     panel->setReturnViewId(14, 30, 2, 1, nullptr);
     panel->returnPreView();
     EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(14), nullptr);

@@ -84,7 +84,7 @@ protected:
 
 TEST_F(PopUpViewManagerTest, ShowsAPanelFramedAndCentredUnderItsViewIdOnce) {
     testsupport::CountingPanel* panel = Panel::make();
-    manager()->PopUpView(panel, "标题", 12, nullptr);
+    manager()->PopUpView(panel, 12, {.title = "标题"});
     StyleCommon* frame = manager()->getViewById(12);
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(manager()->getPanelById(12), panel);
@@ -101,7 +101,7 @@ TEST_F(PopUpViewManagerTest, ShowsAPanelFramedAndCentredUnderItsViewIdOnce) {
     EXPECT_EQ(stack(), std::vector<int>{12});
 
     const std::size_t sounds = AudioEngine::sharedEngine()->getRequests().size();
-    manager()->PopUpView(Panel::make(), "again", 12, nullptr); // the id on top: ignored
+    manager()->PopUpView(Panel::make(), 12, {.title = "again"}); // the id on top: ignored
     EXPECT_EQ(manager()->getPanelById(12), panel);
     EXPECT_EQ(AudioEngine::sharedEngine()->getRequests().size(), sounds);
     EXPECT_EQ(stack(), std::vector<int>{12});
@@ -110,7 +110,7 @@ TEST_F(PopUpViewManagerTest, ShowsAPanelFramedAndCentredUnderItsViewIdOnce) {
 TEST_F(PopUpViewManagerTest, FramesGoOnThePopupLayerWhenThereIsOne) {
     Layer* popup = withPopup();
     testsupport::CountingPanel* panel = Panel::make();
-    manager()->PopUpView(panel, "", 5, nullptr);
+    manager()->PopUpView(panel, 5, {});
     EXPECT_EQ(manager()->getViewById(5)->getParent(), popup);
 }
 
@@ -130,9 +130,12 @@ TEST_F(PopUpViewManagerTest, TheFrameStyleFollowsTheCallersStyleAndTheRoad) {
         for (int road = 0; road < 3; ++road) {
             SCOPED_TRACE(testing::Message() << "style " << c.style << " road " << road);
             testsupport::CountingPanel* panel = Panel::make();
-            manager()->PopUpView(panel, "T", 40,
-                                 road == 0 ? callfunc_selector(testsupport::CountingPanel::back) : nullptr,
-                                 road == 2 ? 30 : 0, 0, c.style);
+            manager()->PopUpView(
+                panel, 40,
+                {.title = "T",
+                 .openCallback = road == 0 ? callfunc_selector(testsupport::CountingPanel::back) : nullptr,
+                 .returnViewId = road == 2 ? 30 : 0,
+                 .style = c.style});
             StyleCommon* frame = manager()->getViewById(40);
             if (expected[road] < 0) {
                 EXPECT_EQ(frame, nullptr);
@@ -154,36 +157,38 @@ TEST_F(PopUpViewManagerTest, TheFrameStyleFollowsTheCallersStyleAndTheRoad) {
 TEST_F(PopUpViewManagerTest, AReturnTargetIsRecordedInThePanelByStyle) {
     RefPtr<Object> target = RefPtr<Object>::adopt(new Object());
     testsupport::CountingPanel* framed = Panel::make();
-    manager()->PopUpView(framed, "", 41, nullptr, 30, 6, 0, target.get());
+    manager()->PopUpView(framed, 41, {.returnViewId = 30, .returnArg1 = 6, .target = target.get()});
     EXPECT_EQ(framed->getViewBaseInfo()->returnArg1, 6);
     EXPECT_EQ(framed->getViewBaseInfo()->returnArg2, 1);
     EXPECT_EQ(framed->getViewBaseInfo()->getObj(), nullptr);
     testsupport::CountingPanel* battle = Panel::make();
-    manager()->PopUpView(battle, "", 42, nullptr, 31, 7, 1, target.get());
+    manager()->PopUpView(battle, 42,
+                         {.returnViewId = 31, .returnArg1 = 7, .style = 1, .target = target.get()});
     EXPECT_EQ(battle->getViewBaseInfo()->returnViewId, 31);
     EXPECT_EQ(battle->getViewBaseInfo()->returnArg2, 0);
     EXPECT_EQ(battle->getViewBaseInfo()->getObj(), target.get());
 }
 
 TEST_F(PopUpViewManagerTest, TheSecondPanelOnTheStackHasAReturnButton) {
-    manager()->PopUpView(Panel::make(), "", 10, nullptr);
-    manager()->PopUpView(Panel::make(), "", 20, nullptr);
-    manager()->PopUpView(Panel::make(), "", 30, nullptr, 0, 0, 0, nullptr, true, 45, false, true);
+    manager()->PopUpView(Panel::make(), 10, {});
+    manager()->PopUpView(Panel::make(), 20, {});
+    manager()->PopUpView(Panel::make(), 30, {.hideReturn = true});
     EXPECT_EQ(stack(), (std::vector<int>{10, 20, 30}));
     EXPECT_FALSE(manager()->getViewById(10)->getReturnBtn()->getEnabled());
     EXPECT_TRUE(manager()->getViewById(20)->getReturnBtn()->getEnabled());
     EXPECT_FALSE(manager()->getViewById(30)->getReturnBtn()->getEnabled()); // hidden by the caller
     // Style 4 with an open callback always shows it.
     manager()->removeAllView();
-    manager()->PopUpView(Panel::make(), "", 11, callfunc_selector(testsupport::CountingPanel::back), 0, 0, 4);
+    manager()->PopUpView(Panel::make(), 11,
+                         {.openCallback = callfunc_selector(testsupport::CountingPanel::back), .style = 4});
     EXPECT_NE(manager()->getViewById(11)->getReturnBtn(), nullptr);
 }
 
 TEST_F(PopUpViewManagerTest, TheReturnButtonWalksBackAlongTheStack) {
     withHub();
-    manager()->PopUpView(Panel::make(), "", 10, nullptr);
+    manager()->PopUpView(Panel::make(), 10, {});
     RefPtr<testsupport::CountingPanel> top(Panel::make());
-    manager()->PopUpView(top.get(), "", 20, nullptr);
+    manager()->PopUpView(top.get(), 20, {});
     manager()->getViewById(20)->toClickReturnBtn();
     EXPECT_TRUE(stack().empty());
     EXPECT_EQ(manager()->getViewById(20), nullptr);
@@ -193,9 +198,9 @@ TEST_F(PopUpViewManagerTest, TheReturnButtonWalksBackAlongTheStack) {
 }
 
 TEST_F(PopUpViewManagerTest, AnOpenCallbackReplacesTheWalkBack) {
-    manager()->PopUpView(Panel::make(), "", 10, nullptr);
+    manager()->PopUpView(Panel::make(), 10, {});
     testsupport::CountingPanel* top = Panel::make();
-    manager()->PopUpView(top, "", 20, callfunc_selector(testsupport::CountingPanel::back));
+    manager()->PopUpView(top, 20, {.openCallback = callfunc_selector(testsupport::CountingPanel::back)});
     manager()->runCallBack(20);
     EXPECT_EQ(top->backs, 1);
     EXPECT_TRUE(stack().empty());
@@ -206,9 +211,9 @@ TEST_F(PopUpViewManagerTest, AnOpenCallbackReplacesTheWalkBack) {
 }
 
 TEST_F(PopUpViewManagerTest, ThePanelsOwnReturnTargetComesBeforeTheStack) {
-    manager()->PopUpView(Panel::make(), "", 10, nullptr);
+    manager()->PopUpView(Panel::make(), 10, {});
     RefPtr<testsupport::CountingPanel> top(Panel::make());
-    manager()->PopUpView(top.get(), "", 20, nullptr, 33, 2, 0);
+    manager()->PopUpView(top.get(), 20, {.returnViewId = 33, .returnArg1 = 2});
     manager()->runCallBack(20);
     EXPECT_TRUE(stack().empty());
     EXPECT_EQ(manager()->getPanelById(20), nullptr);
@@ -217,7 +222,7 @@ TEST_F(PopUpViewManagerTest, ThePanelsOwnReturnTargetComesBeforeTheStack) {
 
 TEST_F(PopUpViewManagerTest, WithOneIdOnTheStackTheReturnPopsItAndReopensNothing) {
     RefPtr<testsupport::CountingPanel> only(Panel::make());
-    manager()->PopUpView(only.get(), "", 10, nullptr);
+    manager()->PopUpView(only.get(), 10, {});
     manager()->runCallBack(10);
     EXPECT_TRUE(stack().empty());
     EXPECT_TRUE(g_hubCalls.empty());
@@ -228,7 +233,8 @@ TEST_F(PopUpViewManagerTest, WithOneIdOnTheStackTheReturnPopsItAndReopensNothing
 TEST_F(PopUpViewManagerTest, RemovingClosesThePanelUnlessItVetoes) {
     BuildLayerController* city = withHub();
     RefPtr<testsupport::CountingPanel> stays(Panel::make(1));
-    manager()->PopUpView(stays.get(), "", 7, callfunc_selector(testsupport::CountingPanel::back));
+    manager()->PopUpView(stays.get(), 7,
+                         {.openCallback = callfunc_selector(testsupport::CountingPanel::back)});
     RefPtr<Counter> record = RefPtr<Counter>::adopt(new Counter());
     manager()->addCloseViewCallBack(7, record.get(), callfuncO_selector(Counter::hit), nullptr);
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
@@ -246,7 +252,7 @@ TEST_F(PopUpViewManagerTest, RemovingClosesThePanelUnlessItVetoes) {
     EXPECT_EQ(closed->n, 0);
 
     RefPtr<testsupport::CountingPanel> goes(Panel::make());
-    manager()->PopUpView(goes.get(), "", 8, nullptr);
+    manager()->PopUpView(goes.get(), 8, {});
     WeakPtr<StyleCommon> frame(manager()->getViewById(8));
     manager()->removeViewById(8, true, false, true);
     EXPECT_EQ(manager()->getPanelById(8), nullptr);
@@ -265,7 +271,8 @@ TEST_F(PopUpViewManagerTest, RemovingRunsTheCloseRecordAndErasesTheOpenCallbackU
     RefPtr<Counter> record = RefPtr<Counter>::adopt(new Counter());
     RefPtr<Object> data = RefPtr<Object>::adopt(new Object());
     RefPtr<testsupport::CountingPanel> panel(Panel::make());
-    manager()->PopUpView(panel.get(), "", 9, callfunc_selector(testsupport::CountingPanel::back));
+    manager()->PopUpView(panel.get(), 9,
+                         {.openCallback = callfunc_selector(testsupport::CountingPanel::back)});
     manager()->addCloseViewCallBack(9, record.get(), callfuncO_selector(Counter::hit), data.get());
     manager()->removeViewById(9, false, false, false);
     EXPECT_EQ(record->n, 1);
@@ -274,13 +281,13 @@ TEST_F(PopUpViewManagerTest, RemovingRunsTheCloseRecordAndErasesTheOpenCallbackU
     EXPECT_FALSE(manager()->hasOpenCallBack(9));
     ASSERT_NE(manager()->getCloseViewCallBack(9), nullptr); // kept when not dropped
 
-    manager()->PopUpView(Panel::make(), "", 9, nullptr);
+    manager()->PopUpView(Panel::make(), 9, {});
     manager()->removeViewById(9, false, false, true);
     EXPECT_EQ(record->n, 2);
     EXPECT_EQ(manager()->getCloseViewCallBack(9), nullptr);
 
     // A record without a function is skipped.
-    manager()->PopUpView(Panel::make(), "", 9, nullptr);
+    manager()->PopUpView(Panel::make(), 9, {});
     manager()->addCloseViewCallBack(9, record.get(), nullptr, nullptr);
     manager()->removeViewById(9, false, false, true);
     EXPECT_EQ(record->n, 2);
@@ -290,8 +297,8 @@ TEST_F(PopUpViewManagerTest, RemoveAllClosesEveryPanelWithoutTheEventOrTheRecord
     RefPtr<Counter> record = RefPtr<Counter>::adopt(new Counter());
     RefPtr<testsupport::CountingPanel> a(Panel::make());
     RefPtr<testsupport::CountingPanel> b(Panel::make());
-    manager()->PopUpView(a.get(), "", 1, nullptr);
-    manager()->PopUpView(b.get(), "", 2, callfunc_selector(testsupport::CountingPanel::back));
+    manager()->PopUpView(a.get(), 1, {});
+    manager()->PopUpView(b.get(), 2, {.openCallback = callfunc_selector(testsupport::CountingPanel::back)});
     manager()->addCloseViewCallBack(1, record.get(), callfuncO_selector(Counter::hit), nullptr);
     manager()->addCloseViewCallBack(2, record.get(), callfuncO_selector(Counter::hit), nullptr);
     manager()->removeAllView();
@@ -312,11 +319,11 @@ TEST_F(PopUpViewManagerTest, RemoveAllClosesEveryPanelWithoutTheEventOrTheRecord
 TEST_F(PopUpViewManagerTest, AnIdOpenBelowTheTopIsClosedBeforeItOpensAgain) {
     RefPtr<Counter> record = RefPtr<Counter>::adopt(new Counter());
     RefPtr<testsupport::CountingPanel> first(Panel::make());
-    manager()->PopUpView(first.get(), "", 10, nullptr);
+    manager()->PopUpView(first.get(), 10, {});
     manager()->addCloseViewCallBack(10, record.get(), callfuncO_selector(Counter::hit), nullptr);
-    manager()->PopUpView(Panel::make(), "", 20, nullptr);
+    manager()->PopUpView(Panel::make(), 20, {});
     testsupport::CountingPanel* again = Panel::make();
-    manager()->PopUpView(again, "", 10, nullptr);
+    manager()->PopUpView(again, 10, {});
     EXPECT_EQ(first->closes, 1);
     EXPECT_FALSE(first->isRunning());
     EXPECT_EQ(record->n, 1);
@@ -327,10 +334,10 @@ TEST_F(PopUpViewManagerTest, AnIdOpenBelowTheTopIsClosedBeforeItOpensAgain) {
 
 TEST_F(PopUpViewManagerTest, AVetoBelowTheTopRefusesTheNewOpen) {
     RefPtr<testsupport::CountingPanel> stays(Panel::make(1));
-    manager()->PopUpView(stays.get(), "", 10, nullptr);
-    manager()->PopUpView(Panel::make(), "", 20, nullptr);
+    manager()->PopUpView(stays.get(), 10, {});
+    manager()->PopUpView(Panel::make(), 20, {});
     const std::size_t sounds = AudioEngine::sharedEngine()->getRequests().size();
-    manager()->PopUpView(Panel::make(), "", 10, nullptr);
+    manager()->PopUpView(Panel::make(), 10, {});
     EXPECT_EQ(manager()->getPanelById(10), stays.get());
     EXPECT_TRUE(stays->isRunning());
     EXPECT_EQ(stack(), (std::vector<int>{10, 20}));
@@ -350,8 +357,8 @@ TEST_F(PopUpViewManagerTest, ClosingForGoodEmptiesTheStackAndRefreshesTheTaskGui
     };
     for (const Case& c : cases) {
         const int before = guide->getUpdates();
-        manager()->PopUpView(Panel::make(), "", 10, nullptr);
-        manager()->PopUpView(Panel::make(), "", static_cast<unsigned int>(c.viewId), nullptr);
+        manager()->PopUpView(Panel::make(), 10, {});
+        manager()->PopUpView(Panel::make(), static_cast<unsigned int>(c.viewId), {});
         if (c.forGood)
             manager()->closeView(c.viewId, false, false);
         else
@@ -364,8 +371,8 @@ TEST_F(PopUpViewManagerTest, ClosingForGoodEmptiesTheStackAndRefreshesTheTaskGui
 }
 
 TEST_F(PopUpViewManagerTest, TheFramesButtonsAreReachedById) {
-    manager()->PopUpView(Panel::make(), "", 10, nullptr);
-    manager()->PopUpView(Panel::make(), "", 20, nullptr);
+    manager()->PopUpView(Panel::make(), 10, {});
+    manager()->PopUpView(Panel::make(), 20, {});
     XCustomButton* close = manager()->getSystemCloseBtn(20);
     ASSERT_NE(close, nullptr);
     manager()->setCloseBtnEntouchByViewId(20, false);
@@ -390,7 +397,7 @@ TEST_F(PopUpViewManagerTest, AFrameThatCannotBeBuiltIsNeitherAddedNorRegistered)
     FileUtils::sharedFileUtils()->setSearchPaths({tempDir()}); // no sheet, no layouts
     Layer* popup = withPopup();
     testsupport::CountingPanel* panel = Panel::make();
-    manager()->PopUpView(panel, "", 10, callfunc_selector(testsupport::CountingPanel::back));
+    manager()->PopUpView(panel, 10, {.openCallback = callfunc_selector(testsupport::CountingPanel::back)});
     EXPECT_EQ(manager()->getViewById(10), nullptr);
     EXPECT_EQ(manager()->getViewCount(), 0u);
     EXPECT_EQ(popup->getChildrenCount(), 0u);
@@ -409,7 +416,7 @@ TEST_F(PopUpViewManagerTest, OpeningAPanelTakesAwayTheFunctionTipAndTheBottomMen
     bottom->addChild(Node::create());
     popup->addChild(Node::create(), 0, PopUpViewManager::kFunctionTipTag);
     manager()->setShowFunTip(true);
-    manager()->PopUpView(Panel::make(), "", 10, nullptr);
+    manager()->PopUpView(Panel::make(), 10, {});
     EXPECT_EQ(popup->getChildByTag(PopUpViewManager::kFunctionTipTag), nullptr);
     EXPECT_FALSE(manager()->getShowFunTip());
     EXPECT_EQ(bottom->getChildrenCount(), 0u);

@@ -255,8 +255,7 @@ TEST_F(StyleCommonTest, ATouchOutsideTheBackgroundClosesOnlyWhenAsked) {
     for (bool outClose : {false, true}) {
         SCOPED_TRACE(outClose);
         RefPtr<Panel> p(Panel::make(Size(500, 300)));
-        Singleton<PopUpViewManager>::instance()->PopUpView(p.get(), "", 60, nullptr, 0, 0, 0, nullptr, true,
-                                                           45, outClose);
+        Singleton<PopUpViewManager>::instance()->PopUpView(p.get(), 60, {.touchOutClose = outClose});
         StyleCommon* f = Singleton<PopUpViewManager>::instance()->getViewById(60);
         ASSERT_NE(f, nullptr);
         EXPECT_EQ(f->getTouchOutClose(), outClose);
@@ -312,7 +311,7 @@ TEST_F(StyleCommonTest, TheCloseButtonClosesThroughTheManager) {
     const int drops = guide->getTableTagDrops();
     RefPtr<Panel> p(Panel::make(Size(500, 300)));
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    manager->PopUpView(p.get(), "", 61, nullptr);
+    manager->PopUpView(p.get(), 61, {});
     StyleCommon* f = manager->getViewById(61);
     ASSERT_NE(f, nullptr);
     testsupport::tap(1, f->getCloseBtn()->convertToWorldSpace(Point(5, 5)));
@@ -332,7 +331,7 @@ TEST_F(StyleCommonTest, TheReturnButtonFallsBackToTheManagerWithoutASelector) {
     start();
     RefPtr<Panel> p(Panel::make(Size(500, 300)));
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    manager->PopUpView(p.get(), "", 62, callfunc_selector(Panel::back));
+    manager->PopUpView(p.get(), 62, {.openCallback = callfunc_selector(Panel::back)});
     StyleCommon* f = manager->getViewById(62);
     ASSERT_NE(f, nullptr);
     RefPtr<Object> target = RefPtr<Object>::adopt(new Object());

@@ -84,6 +84,7 @@ void SystemStyle::initVal() {
     m_chatExpreePicW = v.chatExpreePicW;
 
     const int offset = fontOffset(platform);
+    m_fontOffset = offset;
     int* const nominal[] = {&m_fontSize12, &m_fontSize13, &m_fontSize14, &m_fontSize15, &m_fontSize16,
                             &m_fontSize17, &m_fontSize18, &m_fontSize19, &m_fontSize20, &m_fontSize21,
                             &m_fontSize22, &m_fontSize23, &m_fontSize24, &m_fontSize25, &m_fontSize26,

@@ -67,6 +67,8 @@ public:
     int getFontSize27() const { return m_fontSize27; }
     int getFontSize28() const { return m_fontSize28; }
     int getFontSize30() const { return m_fontSize30; }
+    // The size of nominal size n on this device (n + the platform's offset), for any n.
+    int getFontSizeOf(int nominal) const { return nominal + m_fontOffset; }
 
     // --- font sizes and metrics by role --------------------------------------------------------------
     float getDefaultButtonFontSize() const { return static_cast<float>(m_fontSize19); }
@@ -161,6 +163,7 @@ private:
     int m_fontSize27 = 27;
     int m_fontSize28 = 28;
     int m_fontSize30 = 30;
+    int m_fontOffset = 0;
     int m_tabMenuFontSize = 20;
     int m_labelFontSize = 16;
     int m_nameLabelFontSize = 18;

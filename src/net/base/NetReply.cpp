@@ -1,0 +1,24 @@
+#include "net/base/NetReply.h"
+
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+
+bool NetReply::succeeded(const engine::Object* reply) {
+    const auto* dictionary = dynamic_cast<const engine::Dictionary*>(reply);
+    if (!dictionary) return false;
+    const engine::Object* flag = dictionary->objectForKey("flag");
+    if (const auto* number = dynamic_cast<const engine::Integer*>(flag)) return number->getValue() == 1;
+    if (const auto* text = dynamic_cast<const engine::String*>(flag))
+        return text->getCString() == std::string("1");
+    return false;
+}
+
+engine::Dictionary* NetReply::accepted(engine::Object* reply) {
+    return succeeded(reply) ? static_cast<engine::Dictionary*>(reply) : nullptr;
+}
+
+engine::Dictionary* NetReply::body(engine::Object* reply) {
+    engine::Dictionary* dictionary = accepted(reply);
+    return dictionary ? dynamic_cast<engine::Dictionary*>(dictionary->objectForKey("body")) : nullptr;
+}

@@ -1,0 +1,207 @@
+// The panel toolkit's half of BaseView: layouts, touch modes, owned subscriptions, the request helper,
+// texts and toasts.
+#include "ui/BaseView.h"
+
+#include "core/base/GameEventListener.h"
+#include "engine/Geometry.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Touch.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelRequest.h"
+#include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+#include <utility>
+
+namespace {
+constexpr float kDefaultRequestTimeout = 30.0f;
+float g_requestTimeout = 0; // 0: the setting
+
+// The node at a tag path ("13/4") below root; null when a step is missing or the path does not read.
+engine::Node* nodeAtPath(engine::Node* root, const std::string& path) {
+    engine::Node* node = root;
+    std::size_t at = 0;
+    while (node && at < path.size()) {
+        const std::size_t slash = std::min(path.find('/', at), path.size());
+        const std::string step = path.substr(at, slash - at);
+        char* end = nullptr;
+        const long tag = std::strtol(step.c_str(), &end, 10);
+        if (step.empty() || *end != '\0') return nullptr;
+        node = node->getChildByTag(static_cast<int>(tag));
+        at = slash + 1;
+    }
+    return node;
+}
+
+// Logs a row that could not be bound, once per panel and path for the whole process.
+void logUnbound(const char* panel, const char* file, const std::string& path, bool missing) {
+    static std::set<std::pair<std::string, std::string>> logged;
+    if (!logged.emplace(panel, path).second) return;
+    engine::log("%s (%s): %s at tag path \"%s\"", panel, file,
+                missing ? "no node" : "the node is of another class", path.c_str());
+}
+
+void styleLabel(engine::LabelTTF* label, const PanelRow& row) {
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    if (row.look.size > 0)
+        style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(row.look.size)), row.look.colour,
+                              style->getDefFontName().c_str());
+    if (row.textKey) label->setString(panelText(row.textKey).c_str());
+}
+} // namespace
+
+PanelRow label(engine::LabelTTF*& member, std::string path, const char* textKey, LabelLook look) {
+    PanelRow row = node(member, std::move(path));
+    row.kind = PanelRow::Kind::Label;
+    row.textKey = textKey;
+    row.look = look;
+    return row;
+}
+
+PanelRow button(XCustomButton*& member, std::string placePath, engine::SEL_CallFunc handler,
+                const ButtonSkin& skin) {
+    PanelRow row;
+    row.kind = PanelRow::Kind::Button;
+    row.path = std::move(placePath);
+    row.bind = [](engine::Node* place) { return place != nullptr; };
+    row.handler = handler;
+    row.skin = skin;
+    row.button = &member;
+    return row;
+}
+
+engine::Node* BaseView::build(const PanelLayout& layout) {
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    engine::Node* root = layout.load == PanelLayout::Load::Owned
+                             ? panels->openCCBIFile(layout.file, this)
+                             : panels->openCcbiFile(layout.file, "", nullptr, nullptr);
+    if (!root) {
+        engine::log("%s: the layout %s cannot be read", layout.panel, layout.file);
+        return nullptr;
+    }
+    addChild(root);
+    setContentSize(root->getContentSize());
+    setAnchorPoint(engine::Point(0, 0));
+    setPosition(engine::Point(0, 0));
+    for (const PanelRow& row : layout.rows) {
+        engine::Node* found = nodeAtPath(root, row.path);
+        if (!row.bind(found)) {
+            logUnbound(layout.panel, layout.file, row.path, found == nullptr);
+            if (row.button) *row.button = nullptr;
+            continue;
+        }
+        if (row.kind == PanelRow::Kind::Label) styleLabel(static_cast<engine::LabelTTF*>(found), row);
+        if (row.kind != PanelRow::Kind::Button) continue;
+        XCustomButton* made = XCustomButton::create(this, row.handler, row.skin.normal, row.skin.selected,
+                                                    row.skin.disabled, row.skin.sheet, row.skin.priority);
+        *row.button = made;
+        if (!made) continue;
+        made->setPosition(found->getPosition());
+        addChild(made);
+    }
+    return root;
+}
+
+void BaseView::setPanelTouch(PanelTouchMode mode, int priorityOffset) {
+    const bool changed = mode != m_touchMode || priorityOffset != m_touchOffset;
+    m_touchMode = mode;
+    m_touchOffset = priorityOffset;
+    if (changed && isTouchEnabled()) setTouchEnabled(false);
+    setTouchEnabled(mode != PanelTouchMode::None);
+}
+
+void BaseView::registerWithTouchDispatcher() {
+    if (m_touchMode == PanelTouchMode::None) {
+        Layer::registerWithTouchDispatcher();
+        return;
+    }
+    PanelTouch::registerTargeted(this, m_touchOffset, true);
+}
+
+bool BaseView::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (m_touchMode == PanelTouchMode::ModalCloseOutside && touch) {
+        const engine::Point at = convertToNodeSpace(touch->getLocation());
+        const engine::Size size = getContentSize();
+        if (!engine::Rect(0, 0, size.width, size.height).containsPoint(at)) closePanel();
+    }
+    return m_touchMode != PanelTouchMode::None;
+}
+
+void BaseView::on(const char* event, engine::SEL_CallFuncO handler) {
+    if (!event) return;
+    GameEventListener::shareGameEventListener()->addEventListener(this, handler, event, nullptr);
+    if (std::find(m_events.begin(), m_events.end(), event) == m_events.end()) m_events.emplace_back(event);
+}
+
+bool BaseView::request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
+                       const RequestOptions& options) {
+    if (m_pRequest) return false;
+    auto made =
+        engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, handler, options.refused, options.button));
+    m_pRequest = made;
+    send(type, made.get(), callfuncO_selector(PanelRequest::onReply), params, nullptr);
+    if (m_pendingKeys.back().empty()) {
+        // Nothing went out (the connection said why): the button works again.
+        endRequest(made.get());
+        return false;
+    }
+    m_requests.push_back(made);
+    scheduleOnce(schedule_selector(BaseView::onRequestTimeout), requestTimeout());
+    return true;
+}
+
+void BaseView::endRequest(PanelRequest* request) {
+    request->unlock();
+    m_requests.erase(std::remove(m_requests.begin(), m_requests.end(), request), m_requests.end());
+    if (m_pRequest != request) return;
+    m_pRequest = nullptr;
+    unschedule(schedule_selector(BaseView::onRequestTimeout));
+}
+
+void BaseView::onRequestTimeout(float) {
+    if (!m_pRequest) return;
+    engine::log("panel request: no answer within %.0f s, the panel takes requests again",
+                static_cast<double>(requestTimeout()));
+    m_pRequest->unlock();
+    m_pRequest = nullptr;
+}
+
+std::string BaseView::text(const std::string& key, std::initializer_list<std::string> values) const {
+    return panelText(key, values);
+}
+
+void BaseView::toast(const std::string& key, std::initializer_list<std::string> values) const {
+    panelToast(key, values);
+}
+
+void BaseView::closePanel() {
+    engine::RefPtr<BaseView> hold(this);
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    const int viewId = m_pViewBaseInfo ? m_pViewBaseInfo->viewId : 0;
+    if (viewId > 0 && panels->getPanelById(viewId) == this) {
+        panels->removeViewById(viewId, false, true, true);
+        return;
+    }
+    removeFromParentAndCleanup(true);
+}
+
+float BaseView::requestTimeout() {
+    if (g_requestTimeout > 0) return g_requestTimeout;
+    static const float setting = [] {
+        const char* value = std::getenv("VELMO_REQUEST_TIMEOUT");
+        const float seconds = value ? std::strtof(value, nullptr) : 0;
+        return seconds > 0 && seconds < 3600 ? seconds : kDefaultRequestTimeout;
+    }();
+    return setting;
+}
+
+void BaseView::setRequestTimeout(float seconds) {
+    g_requestTimeout = seconds > 0 ? seconds : 0;
+}

@@ -1,0 +1,79 @@
+// PanelCatalog: every panel the game opens by view id, one row an id: how it is made, the frame style
+// and title it opens in, and its flags. The panel manager opens by id through it (PopUpViewManager::open),
+// and so do the city hub and every return road.
+//
+// Rules:
+// - Rows come from one registration function per subsystem (registerXxxPanels), all called once at
+//   start-up by the game (registerGamePanels); a second row for an id is refused and logged, so two
+//   panels never share an id silently. Nothing registers itself.
+// - A row either makes the panel (make), which the manager then frames with the row's style, title and
+//   flags, or opens it by its own road (open), for the panels shown outside a frame or as tabs.
+// - make() hands back an auto-released panel, null when it cannot be built (logged by the row).
+// Main thread only.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace engine {
+class Object;
+}
+class BaseView;
+
+// What the opener of a view id passes on: the city hub's operation, its two arguments (a building id,
+// a general id...) and an object some panels take.
+struct PanelArgs {
+    int operation = 0;
+    int first = 0;
+    int second = 0;
+    engine::Object* obj = nullptr;
+};
+
+struct PanelEntry {
+    enum Flags : unsigned {
+        kTouchOutClose = 1u << 0, // a touch outside the frame closes it
+        kHideReturn = 1u << 1,    // no return button, whatever the back stack holds
+        kNoToolBar = 1u << 2,     // the tool bar stays hidden
+    };
+
+    int viewId = 0;
+    const char* name = ""; // the panel's class, for logs and tests
+    std::function<BaseView*(const PanelArgs& args)> make;
+    std::function<void(const PanelArgs& args)> open;
+    int frameStyle = 0;             // the panel manager's caller style
+    const char* titleKey = nullptr; // null: no title
+    unsigned flags = 0;
+};
+
+class PanelCatalog {
+public:
+    // The process's catalog. Rows are plain data, so it lives for the process and is not reset with the
+    // singletons between tests.
+    static PanelCatalog& shared();
+
+    // False (logged) when the id already has a row or the row can neither make nor open a panel.
+    bool add(const PanelEntry& entry);
+    const PanelEntry* find(int viewId) const;
+    const std::map<int, PanelEntry>& all() const { return m_rows; }
+    void remove(int viewId) { m_rows.erase(viewId); }
+
+    // A row for the life of a test, the row it replaced (if any) put back at the end.
+    class Scoped {
+    public:
+        explicit Scoped(const PanelEntry& entry);
+        // A row that opens by the given road.
+        Scoped(int viewId, std::function<void(const PanelArgs& args)> open);
+        ~Scoped();
+        Scoped(const Scoped&) = delete;
+        Scoped& operator=(const Scoped&) = delete;
+
+    private:
+        int m_viewId;
+        bool m_hadRow;
+        PanelEntry m_previous;
+    };
+
+private:
+    std::map<int, PanelEntry> m_rows;
+};

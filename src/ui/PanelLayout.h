@@ -1,0 +1,77 @@
+// PanelLayout: a panel's layout file and the table of what it takes from it. BaseView::build reads the
+// file, sizes the panel to the layout's root, then binds every row: the node at the row's tag path goes
+// into the row's member (a node, a label, a sprite) or, for a button row, a picture button of the row's
+// skin is made at that node's position and added to the panel. Labels take the row's text and look.
+//
+// Rules:
+// - A tag path is tags separated by '/', from the layout's root ("13/4": the child tagged 4 of the root's
+//   child tagged 13); an empty path is the root itself.
+// - A row whose node is missing, or of another class than its member, leaves the member null and is
+//   logged once per panel name and path for the whole process, so reopening a panel does not repeat it.
+// - A label's look comes from the style sheet: the default face, the device size of the nominal size
+//   and the colour id; a row without a size keeps the layout's look. A text key is looked up in the
+//   language table (the key itself when it has no text).
+// Main thread only.
+#pragma once
+
+#include "engine/Callback.h"
+#include "ui/base/ButtonSkin.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class LabelTTF;
+class Node;
+class Sprite;
+} // namespace engine
+class XCustomButton;
+
+// A label's look: a nominal font size (0 keeps the layout's look) and a colour id of the style sheet.
+struct LabelLook {
+    int size = 0;
+    int colour = 0;
+};
+
+struct PanelRow {
+    enum class Kind { Node, Label, Button };
+
+    Kind kind = Kind::Node;
+    std::string path;
+    // Takes the node found at the path; false when it is of the wrong class.
+    std::function<bool(engine::Node*)> bind;
+    // Labels.
+    const char* textKey = nullptr;
+    LabelLook look;
+    // Buttons: made at the place node's position.
+    engine::SEL_CallFunc handler = nullptr;
+    ButtonSkin skin{};
+    XCustomButton** button = nullptr;
+};
+
+struct PanelLayout {
+    // How the file is read: plainly, or with the panel as the owner of its member bindings.
+    enum class Load { Plain, Owned };
+
+    const char* panel; // the panel's name, for the log
+    const char* file;  // in the layout folder
+    std::vector<PanelRow> rows;
+    Load load = Load::Plain;
+};
+
+// Row makers. The member is filled by build(); it stays null when the row cannot be bound.
+template <class T> PanelRow node(T*& member, std::string path) {
+    PanelRow row;
+    row.path = std::move(path);
+    row.bind = [&member](engine::Node* found) {
+        member = dynamic_cast<T*>(found);
+        return member != nullptr;
+    };
+    return row;
+}
+PanelRow label(engine::LabelTTF*& member, std::string path, const char* textKey = nullptr,
+               LabelLook look = {});
+// A picture button of skin at the place node's position, calling handler on the panel.
+PanelRow button(XCustomButton*& member, std::string placePath, engine::SEL_CallFunc handler,
+                const ButtonSkin& skin);

@@ -1,0 +1,26 @@
+#include "ui/PanelText.h"
+
+#include "core/Global.h"
+#include "core/views/CustomTip.h"
+#include "engine/Array.h"
+#include "engine/String.h"
+#include "resources/LanguageManager.h"
+
+namespace {
+constexpr float kToastFade = 0.2f;
+} // namespace
+
+std::string panelText(const std::string& key, std::initializer_list<std::string> values) {
+    engine::Array* filled = nullptr;
+    if (values.size() != 0) {
+        filled = engine::Array::create();
+        for (const std::string& value : values)
+            filled->addObject(engine::String::create(value));
+    }
+    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, filled);
+}
+
+void panelToast(const std::string& key, std::initializer_list<std::string> values) {
+    CustomTip::showTip(panelText(key, values).c_str(), Singleton<Global>::instance()->getScreenCenter(),
+                       kToastFade, 0);
+}
