@@ -12,6 +12,7 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/scenes/GameHooks.h"
+#include "core/scenes/GamePanels.h"
 #include "core/scenes/SystemGlobal.h"
 #include "engine/AudioEngine.h"
 #include "engine/DesignResolution.h"
@@ -63,6 +64,7 @@ AppDelegate::~AppDelegate() = default;
 
 bool AppDelegate::applicationDidFinishLaunching() {
     installGameHooks();
+    registerGamePanels();
     // What the host program has not answered itself, the Java host answers.
     installJavaHost();
     UserInfoMgr* info = UserInfoMgr::shareUserInfoMgr();

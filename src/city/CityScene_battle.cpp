@@ -112,13 +112,7 @@ void CityScene::onGetBRinfo(engine::Object* reply) {
     engine::Dictionary* dict = asReply(reply);
     if (!accepted(dict, "battle report")) return;
     Singleton<BattleReportControl>::instance()->getBattleReportFromService(dict);
-    BattleReportPanel* panel = BattleReportPanel::create();
-    if (!panel) return;
-    panel->initView();
-    Singleton<PopUpViewManager>::instance()->PopUpView(
-        panel, kBattleReportViewId,
-        {.title =
-             Singleton<LanguageManager>::instance()->getLanguageByKey("battleReport", nullptr, nullptr)});
+    Singleton<PopUpViewManager>::instance()->open(kBattleReportViewId);
 }
 
 void CityScene::loginBattlePVPScene(int arenaType) {

@@ -318,6 +318,10 @@ void GetAwardPrompt::openYanWuChang(Object* object) {
         return;
     }
     Singleton<RankFightModel>::instance()->getModelInfo(reply);
+    Singleton<PopUpViewManager>::instance()->open(kDrillGroundViewId);
+}
+
+void GetAwardPrompt::openDrillGroundTabs() {
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
     manager->removeAllView();
     xTab* tab = xTab::create(Director::sharedDirector()->getWinSize(), 2);

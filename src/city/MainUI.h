@@ -125,6 +125,8 @@ public:
 
     // --- entries (MainUI_entries.cpp) ---------------------------------------------------------------
     void clickAttackHD(engine::Object* sender);
+    // The battle entry tabs (view 349): the battle modes and the battle reports.
+    static void openBattleEntryTabs();
     void clickBuildHD(engine::Object* sender);
     void clickChatenter(engine::Object* sender);
     void toBuyActionPoint();

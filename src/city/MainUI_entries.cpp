@@ -106,7 +106,10 @@ void MainUI::clickAttackHD(engine::Object*) {
     guide->removeNewIndex();
     removeRoleMenu();
     removeBuildMenus();
+    Singleton<PopUpViewManager>::instance()->open(kBattleEntryViewId);
+}
 
+void MainUI::openBattleEntryTabs() {
     auto* fight = new FightPanel();
     auto* reports = new BattleReportPanel();
     reports->initView();
@@ -177,11 +180,7 @@ void MainUI::openGanmePanel(engine::Object*) {
 
 void MainUI::clickVipHD(engine::Object*) {
     if (!guideCompleted()) return;
-    VipPanel* vip = VipPanel::create();
-    if (!vip) return;
-    popUp(vip, text("legionIconVip"), kVipViewId);
-    vip->sendVipInfo();
-    vip->setTouchEnabled(true);
+    Singleton<PopUpViewManager>::instance()->open(kVipViewId);
 }
 
 void MainUI::clickHeadHD(engine::Object*) {

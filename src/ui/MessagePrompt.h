@@ -87,6 +87,8 @@ public:
     void useProp();
     // Closes every panel and opens the resource purchase tabs (161): the props of the super shop and the
     // resource purchase page, the second shown first.
+    // Closes every panel and opens the resource purchase tabs (view 161): the props and the resources.
+    static void openResourcePurchase();
     void purchaseRes();
     // The gold price of hiring the next worker when the player has total workers ("HireWorkerPrice" of
     // the common configuration); 0 without a price.

@@ -256,6 +256,10 @@ void MessagePrompt::useProp() {
 
 void MessagePrompt::purchaseRes() {
     engine::RefPtr<MessagePrompt> hold(this);
+    openResourcePurchase();
+}
+
+void MessagePrompt::openResourcePurchase() {
     manager()->removeAllView();
     ShopPort::Page props, resources;
     if (!shopPort().makeResourcePurchasePages(props, resources) || !props.view || !resources.view) {

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace engine {
 class Object;
@@ -45,6 +46,13 @@ struct PanelEntry {
     const char* titleKey = nullptr; // null: no title
     unsigned flags = 0;
 };
+
+// A panel made with new (the caller's one reference), handed back auto-released as create() does.
+template <class T, class... Args> BaseView* newPanel(Args&&... args) {
+    T* panel = new T(std::forward<Args>(args)...);
+    panel->autorelease();
+    return panel;
+}
 
 class PanelCatalog {
 public:

@@ -26,7 +26,6 @@
 #include "peers/HttpPeer.h"
 #include "peers/PlatformPeer.h"
 #include "support/PanelNetTest.h"
-#include "support/PanelRegistry.h"
 #include "support/PlatformLoginTest.h"
 #include "support/TouchTap.h"
 #include "ui/HTMLLabelTTF.h"
@@ -378,8 +377,4 @@ TEST_F(SelectServerViewTest, TheAccountButtonRestartsTheGame) {
     ASSERT_TRUE(Singleton<CitySocket>::instance()->checkConnect());
     view->clickBtnHandler();
     EXPECT_FALSE(Singleton<CitySocket>::instance()->checkConnect());
-}
-
-TEST(ServerPanelRegistryTest, HoldsTheServerSwitch) {
-    EXPECT_EQ(testsupport::PanelRegistry::all().count(SelectServerView::kViewId), 1u);
 }

@@ -176,6 +176,30 @@ void WirePeer::onFrame(int connection, const unsigned char* payload, uint32_t le
     }
     if (!message.root) return;
     const std::vector<std::string> answers = script ? script(message) : defaultAnswer(message);
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        if (m_hold) {
+            for (const auto& a : answers)
+                m_held.emplace_back(connection, a);
+            return;
+        }
+    }
     for (const auto& a : answers)
         writeFromPeer(connection, frameOfJson(a));
+}
+
+void WirePeer::holdReplies(bool hold) {
+    std::lock_guard<std::mutex> lock(m_stateMutex);
+    m_hold = hold;
+}
+
+std::size_t WirePeer::releaseHeld() {
+    std::vector<std::pair<int, std::string>> held;
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        held.swap(m_held);
+    }
+    for (const auto& [connection, answer] : held)
+        writeFromPeer(connection, frameOfJson(answer));
+    return held.size();
 }

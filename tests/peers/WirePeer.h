@@ -47,6 +47,11 @@ public:
     void setSilent(long long type);
     void clearScript(long long type);
 
+    // test thread. While held, every answer waits (in order) until releaseHeld sends them all; answers
+    // the number sent.
+    void holdReplies(bool hold);
+    std::size_t releaseHeld();
+
     std::vector<Message> messages() const;
     std::vector<Message> messagesOfType(long long type) const;
     std::size_t countOf(long long type) const;
@@ -72,7 +77,9 @@ protected:
     virtual std::vector<std::string> defaultAnswer(const Message& message) = 0;
 
 private:
-    std::map<long long, Script> m_scripts; // m_stateMutex
-    std::vector<Message> m_messages;       // m_stateMutex
-    std::size_t m_undecoded = 0;           // m_stateMutex
+    std::map<long long, Script> m_scripts;           // m_stateMutex
+    std::vector<Message> m_messages;                 // m_stateMutex
+    std::size_t m_undecoded = 0;                     // m_stateMutex
+    bool m_hold = false;                             // m_stateMutex
+    std::vector<std::pair<int, std::string>> m_held; // m_stateMutex: connection, answer
 };

@@ -1,5 +1,6 @@
 // A test panel per frame style: a BaseView of a size that fits its frame, which sends one request when
-// it is shown so that closing it has a key to drop. Registered under 9000 + frame style.
+// it is shown so that closing it has a key to drop. In the catalog under 9000 + frame style
+// (registerTestPanels).
 #pragma once
 
 #include "engine/Geometry.h"

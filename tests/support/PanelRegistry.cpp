@@ -1,36 +1,124 @@
 #include "support/PanelRegistry.h"
 
-#include <stdexcept>
+#include "buildings/model/BuildListModel.h"
+#include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/String.h"
+#include "guide/DailyTask.h"
+#include "guide/TaskView.h"
+#include "login/SelectServerView.h"
+#include "net/base/CJsonReader.h"
+#include "support/FrameTestPanels.h"
+#include "ui/MessagePrompt.h"
+#include "ui/PopUpViewManager.h"
 
 namespace testsupport {
 
-const PanelRegistry::Table& PanelRegistry::all() {
-    static const Table table = [] {
-        Table t;
-        registerFrameTestPanels(t);
-        registerPromptPanels(t);
-        registerServerPanels(t);
-        registerAccountPanels(t);
-        // The main interface's entries.
-        registerMainUIPanels(t);
-        registerCityPanelsEntries(t);
-        // The top bar's neighbours.
-        registerCityPanelsTopUI(t);
-        registerCityMenusPromptsPanels(t);
-        // Quick menu and buffs.
-        registerCityPanelsBuffsQuick(t);
-        // The city scene's panels.
-        registerCityScenePanels(t);
-        // The city map's panels.
-        registerCityMapPanels(t);
-        return t;
-    }();
-    return table;
+namespace {
+
+// Enough gold for any prompt, and a building being built with no free worker.
+void ableToPay() {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setGold(1000000);
+    player->setCopper(0);
+    player->setWorkerTotal(2);
+    player->setFreeWorker(0);
+    auto* building = new BuildingModel();
+    building->autorelease();
+    building->setBuildId(7);
+    building->setCreatingFlag(true);
+    building->setCreateEndTime(
+        static_cast<uint32_t>(Singleton<TimerManager>::instance()->getServerTime() + 600));
+    Singleton<BuildListModel>::instance()->insertBuildInfo(building);
 }
 
-void PanelRegistry::add(Table& table, int viewId, PanelEntry entry) {
-    if (!table.emplace(viewId, std::move(entry)).second)
-        throw std::logic_error("panel registry: view id " + std::to_string(viewId) + " registered twice");
+void pressOk(BaseView* panel) {
+    if (auto* prompt = dynamic_cast<MessagePrompt*>(panel)) prompt->toClickOk();
+}
+
+void fillServerList(BaseView* panel) {
+    engine::RefPtr<engine::Object> reply = CJsonReader::CJsonToObject(
+        R"({"flag":1,"body":{"ServerList":[{"ServerId":"1","ServerName":"One","ServerState":"1"},)"
+        R"({"ServerId":"2","ServerName":"Two","ServerState":"2"},{"ServerId":"3","ServerName":"Three",)"
+        R"("ServerState":"1"}],"isBing":"1","UserName":"player","LoginServer":"1"}})");
+    if (auto* view = dynamic_cast<SelectServerView*>(panel))
+        view->setInfo(dynamic_cast<engine::Dictionary*>(reply.get()));
+}
+
+std::map<int, PanelScenario> makeScenarios() {
+    std::map<int, PanelScenario> s;
+    // The standard prompts open in the tip frame; the purchase prompts are pressed OK on with the player
+    // able to pay, so that each has its request under way when it closes.
+    for (int id : {1, 4, 54, 55})
+        s[id] = {.prepare = ableToPay, .frameStyle = 2, .sendsRequest = false};
+    s[2] = {.prepare = ableToPay,
+            .args = {.first = 3, .second = 500},
+            .act = pressOk,
+            .frameStyle = 2,
+            .sendsRequest = true};
+    for (int id : {50, 53})
+        s[id] = {.prepare = ableToPay, .act = pressOk, .frameStyle = 2, .sendsRequest = true};
+    s[230] = {.act = fillServerList, .sendsRequest = false};
+    s[TaskView::kViewId] = {.act = [](BaseView* p) { static_cast<TaskView*>(p)->refresh(); },
+                            .sendsRequest = true};
+    s[DailyTask::kViewId] = {.act = [](BaseView* p) { static_cast<DailyTask*>(p)->refresh(); },
+                             .sendsRequest = true};
+    s[234] = {.sendsRequest = true};
+    for (int id : {331, 356, 357, 359})
+        s[id] = {.frameStyle = 4, .sendsRequest = false};
+    s[401] = {.frameStyle = 5, .sendsRequest = false};
+    // The quick menu for a player whose guide has opened every entry.
+    s[600] = {.prepare =
+                  [] {
+                      PlayerInfo* player = Singleton<PlayerInfo>::instance();
+                      player->setLevel(20);
+                      player->setGuideProcessId(99);
+                  },
+              .sendsRequest = false};
+    for (int style = 0; style <= 5; ++style)
+        s[FrameTestPanel::kFirstViewId + style] = {.frameStyle = style, .sendsRequest = true};
+    return s;
+}
+
+} // namespace
+
+void registerTestPanels() {
+    // The caller's style that gives each frame style when there is no callback and no return target,
+    // and a panel size that fits inside the frame's background or the window.
+    struct Row {
+        int frameStyle;
+        int callerStyle;
+        float width, height; // zero: the window
+    };
+    static const Row rows[] = {{0, 0, 800, 480}, {1, 1, 700, 440}, {2, 2, 560, 360},
+                               {3, 3, 0, 0},     {4, 4, 0, 0},     {5, 7, 0, 0}};
+    for (const Row& row : rows) {
+        PanelEntry entry;
+        entry.viewId = FrameTestPanel::kFirstViewId + row.frameStyle;
+        entry.name = "frame test panel";
+        entry.frameStyle = row.callerStyle;
+        entry.make = [row](const PanelArgs&) -> BaseView* {
+            const engine::Size size = row.width > 0 ? engine::Size(row.width, row.height)
+                                                    : engine::Director::sharedDirector()->getWinSize();
+            return FrameTestPanel::create(size);
+        };
+        PanelCatalog::shared().add(entry);
+    }
+}
+
+const std::map<int, PanelScenario>& panelScenarios() {
+    static const std::map<int, PanelScenario> scenarios = makeScenarios();
+    return scenarios;
+}
+
+const std::map<int, std::string>& omittedPanels() {
+    static const std::map<int, std::string> omitted = {
+        {152, "the treasure panel is not built yet; its hub opener comes with the equipment panels"},
+    };
+    return omitted;
 }
 
 } // namespace testsupport

@@ -1,59 +1,38 @@
-// The panel-open test's registry: view id -> how the game makes and shows that panel.
-//
-// Each entry's open() builds the panel as the game does and shows it through the panel manager under
-// its view id. Panels join by adding a registration function to the list in PanelRegistry.cpp.
+// What the panel-open test knows beyond the panel catalog: the test's own frame panels (rows 9000 to
+// 9005, one per frame style), the state some panels need before they open and what the player does on
+// them, and the view ids of panel classes that are deliberately not in the catalog, each with its reason.
 #pragma once
 
+#include "ui/PanelCatalog.h"
+
 #include <functional>
+#include <map>
+#include <optional>
+#include <string>
 
 class BaseView;
-#include <map>
-#include <string>
 
 namespace testsupport {
 
-struct PanelEntry {
-    std::string name;
-    // Shows the panel under viewId; the panel is then the manager's getPanelById(viewId).
-    std::function<void(int viewId)> open;
+// Adds the frame test panels to the catalog (once; the test program's main calls it).
+void registerTestPanels();
+
+struct PanelScenario {
+    // The state the panel needs, set before it opens.
+    std::function<void()> prepare;
+    // What the opener passes.
+    PanelArgs args;
+    // What the player does on the open panel (so that it sends its request).
+    std::function<void(BaseView* panel)> act;
     // The frame style the panel is expected in (0 to 5).
     int frameStyle = 0;
-    // Whether the panel has a request under way once open (and act, when given, has run).
-    bool sendsRequest = true;
-    // What the player does on the open panel so that it sends its request; null: it sends on opening.
-    std::function<void(BaseView* panel)> act;
+    // Whether a request is under way once open and acted on; not checked when unset.
+    std::optional<bool> sendsRequest;
 };
 
-class PanelRegistry {
-public:
-    using Table = std::map<int, PanelEntry>;
-    static const Table& all();
-    // Fails (throws std::logic_error) on an id registered twice: two panels cannot share a test row.
-    static void add(Table& table, int viewId, PanelEntry entry);
-};
-
-// The registration functions, one per group of panels.
-void registerFrameTestPanels(PanelRegistry::Table& table);
-// The standard prompts: 1, 2, 4, 50, 53, 54, 55.
-void registerPromptPanels(PanelRegistry::Table& table);
-// The server switch panel: 230.
-void registerServerPanels(PanelRegistry::Table& table);
-// The account windows: 231, 232.
-void registerAccountPanels(PanelRegistry::Table& table);
-// The main interface's entries: 79, 234, 349, 355, 600.
-void registerMainUIPanels(PanelRegistry::Table& table);
-// The main interface's entries: 162, 169, 330, 331, 336, 346, 356, 357, 359, 510.
-void registerCityPanelsEntries(PanelRegistry::Table& table);
-// The top bar's neighbours: the pacification panel and the feature tip's panels: 100005, 562, 170, 346,
-// 401.
-void registerCityPanelsTopUI(PanelRegistry::Table& table);
-// The award prompt's panels: 334, 355, 401.
-void registerCityMenusPromptsPanels(PanelRegistry::Table& table);
-// Quick menu and buffs: the quick menu, 600.
-void registerCityPanelsBuffsQuick(PanelRegistry::Table& table);
-// The city scene's panels: 79, 240, 331, 353.
-void registerCityScenePanels(PanelRegistry::Table& table);
-// The city map's battle report: 400.
-void registerCityMapPanels(PanelRegistry::Table& table);
+// By view id; an id of the catalog without a scenario opens with none (frame style 0 expected).
+const std::map<int, PanelScenario>& panelScenarios();
+// View id -> why its panel class is not in the catalog.
+const std::map<int, std::string>& omittedPanels();
 
 } // namespace testsupport

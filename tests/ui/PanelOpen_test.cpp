@@ -1,21 +1,27 @@
-// Opens every registered panel by view id, headless on the sample assets, connected to a loopback game
-// server: the panel is tracked, its frame is in the popup layer, it lies inside its frame's background
-// (or the window), no assertion fired, and closing it by id drops its request keys and, once the pool
-// drains, destroys it.
+// Opens every panel of the catalog by view id, headless on the sample assets, connected to a loopback
+// game server: the panel is tracked, its frame is in the popup layer, it lies inside its frame's
+// background (or the window), no assertion fired, and closing it by id drops its request keys and, once
+// the pool drains, destroys it; a reply the server sends after the close reaches nobody. A panel class
+// that declares a view id must be in the catalog or on the omitted list with its reason.
 #include "core/Global.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "net/CitySocket.h"
 #include "support/PanelNetTest.h"
 #include "support/PanelRegistry.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
 #include <vector>
 
 using namespace engine;
@@ -34,10 +40,27 @@ bool inside(const Rect& outer, const Rect& inner) {
            inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
 }
 
-std::vector<int> registeredIds() {
+std::vector<int> catalogIds() {
     std::vector<int> ids;
-    for (const auto& [id, entry] : testsupport::PanelRegistry::all())
+    for (const auto& [id, entry] : PanelCatalog::shared().all())
         ids.push_back(id);
+    return ids;
+}
+
+// The view ids the sources declare for panels: "static constexpr [unsigned] int k...ViewId = N".
+std::set<int> declaredViewIds() {
+    const std::filesystem::path src = std::filesystem::path(VELMO_ASSETS).parent_path() / "src";
+    const std::regex declaration(R"(static constexpr (?:unsigned )?int k\w*ViewId = (\d+);)");
+    std::set<int> ids;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(src)) {
+        if (file.path().extension() != ".h") continue;
+        std::ifstream in(file.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string s = text.str();
+        for (std::sregex_iterator it(s.begin(), s.end(), declaration), end; it != end; ++it)
+            ids.insert(std::stoi((*it)[1]));
+    }
     return ids;
 }
 
@@ -45,52 +68,59 @@ class PanelOpenTest : public PanelNetTest, public ::testing::WithParamInterface<
 
 } // namespace
 
-TEST(PanelRegistryTest, HoldsTheStandardPrompts) {
-    const auto& all = testsupport::PanelRegistry::all();
-    for (int id : {1, 2, 4, 50, 53, 54, 55}) {
-        auto it = all.find(id);
-        ASSERT_NE(it, all.end()) << id;
-        EXPECT_EQ(it->second.frameStyle, 2) << id;
+TEST(PanelCatalogCoverageTest, EveryDeclaredViewIdIsInTheCatalogOrOmittedWithAReason) {
+    const std::set<int> declared = declaredViewIds();
+    ASSERT_GT(declared.size(), 20u); // the scan itself works
+    const auto& omitted = testsupport::omittedPanels();
+    for (int id : declared) {
+        const bool listed = PanelCatalog::shared().find(id) != nullptr;
+        const bool left = omitted.count(id) != 0;
+        EXPECT_TRUE(listed || left) << "view " << id << " has a panel but no catalog row";
+        EXPECT_FALSE(listed && left) << "view " << id << " is in the catalog and on the omitted list";
     }
-}
-
-TEST(PanelRegistryTest, HoldsATestPanelPerFrameStyle) {
-    const auto& all = testsupport::PanelRegistry::all();
-    for (int style = 0; style <= 5; ++style) {
-        auto it = all.find(9000 + style);
-        ASSERT_NE(it, all.end()) << style;
-        EXPECT_EQ(it->second.frameStyle, style);
+    for (const auto& [id, reason] : omitted) {
+        EXPECT_FALSE(reason.empty()) << id;
+        EXPECT_TRUE(declared.count(id)) << "view " << id << " is omitted but no source declares it";
     }
-    testsupport::PanelRegistry::Table table;
-    testsupport::PanelRegistry::add(table, 7, {});
-    EXPECT_THROW(testsupport::PanelRegistry::add(table, 7, {}), std::logic_error);
+    for (const auto& [id, scenario] : testsupport::panelScenarios())
+        EXPECT_NE(PanelCatalog::shared().find(id), nullptr) << "scenario for view " << id << " has no row";
 }
 
 TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
     const int id = GetParam();
-    const testsupport::PanelEntry& entry = testsupport::PanelRegistry::all().at(id);
+    const PanelEntry& entry = *PanelCatalog::shared().find(id);
+    const auto& scenarios = testsupport::panelScenarios();
+    const auto found = scenarios.find(id);
+    const testsupport::PanelScenario scenario =
+        found == scenarios.end() ? testsupport::PanelScenario{} : found->second;
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
     CitySocket* socket = Singleton<CitySocket>::instance();
     const int assertions = assertionCount();
 
-    entry.open(id);
+    if (scenario.prepare) scenario.prepare();
+    game.holdReplies(true);
+    ASSERT_TRUE(manager->open(id, scenario.args)) << entry.name;
     StyleCommon* frame = manager->getViewById(id);
     ASSERT_NE(frame, nullptr) << entry.name;
     BaseView* panel = manager->getPanelById(id);
     ASSERT_NE(panel, nullptr) << entry.name;
     EXPECT_EQ(frame->getParent(), popup);
-    EXPECT_EQ(frame->getStyleType(), entry.frameStyle);
+    EXPECT_EQ(frame->getStyleType(), scenario.frameStyle) << entry.name;
     EXPECT_TRUE(panel->isRunning());
     EXPECT_EQ(manager->getIsShowView(), id);
-    if (entry.act) entry.act(panel);
+    if (scenario.act) scenario.act(panel);
     // Checked before any frame: a reply is taken in only during one.
     const std::vector<std::string> keys = panel->getPendingKeys();
-    ASSERT_EQ(!keys.empty(), entry.sendsRequest) << entry.name;
-    for (const std::string& key : keys)
+    if (scenario.sendsRequest) {
+        ASSERT_EQ(!keys.empty(), *scenario.sendsRequest) << entry.name;
+    }
+    for (const std::string& key : keys) {
+        if (key.empty()) continue;
         EXPECT_NE(socket->getCallBack(key), nullptr) << key;
+    }
 
     const Size win = Director::sharedDirector()->getWinSize();
-    const bool hasBackground = entry.frameStyle == 0 || entry.frameStyle == 2;
+    const bool hasBackground = scenario.frameStyle == 0 || scenario.frameStyle == 2;
     ASSERT_EQ(frame->getPanelBg() != nullptr, hasBackground) << entry.name;
     const Rect outer = hasBackground ? worldBox(frame->getPanelBg()) : Rect(0, 0, win.width, win.height);
     EXPECT_TRUE(inside(outer, worldBox(panel))) << entry.name;
@@ -110,12 +140,19 @@ TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
     AutoreleasePool::current().drain();
     EXPECT_EQ(weakPanel.get(), nullptr) << entry.name;
     EXPECT_EQ(weakFrame.get(), nullptr) << entry.name;
-    // The reply may come in later: it reaches nobody, and nothing asserts.
-    settle();
+
+    // The held replies come in only now, after the close; a probe request sent behind them is answered
+    // after them on the same connection, so once it is back they have all been taken in.
+    game.holdReplies(false);
+    game.releaseHeld();
+    ReplyProbe late;
+    Singleton<CitySocket>::instance()->sendWithType(20001, &late, callfuncO_selector(ReplyProbe::onReply),
+                                                    nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !late.replies.empty(); })) << entry.name;
     EXPECT_EQ(assertionCount(), assertions) << entry.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryRegisteredPanel, PanelOpenTest, ::testing::ValuesIn(registeredIds()),
+INSTANTIATE_TEST_SUITE_P(EveryCatalogPanel, PanelOpenTest, ::testing::ValuesIn(catalogIds()),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "view" + std::to_string(info.param);
                          });

@@ -1,0 +1,11 @@
+#include "barracks/BarracksPanels.h"
+
+#include "barracks/EmbattleView.h"
+#include "ui/PanelCatalog.h"
+
+void registerBarracksPanels(PanelCatalog& catalog) {
+    // The formation opened from the city (mode 1) unless the opener names another mode.
+    catalog.add({.viewId = EmbattleView::kViewId, .name = "EmbattleView", .make = [](const PanelArgs& args) {
+                     return newPanel<EmbattleView>(args.first > 0 ? static_cast<long>(args.first) : 1L);
+                 }});
+}

@@ -1,0 +1,6 @@
+// The buildings' panels in the panel catalog, by view id.
+#pragma once
+
+class PanelCatalog;
+
+void registerBuildingsPanels(PanelCatalog& catalog);

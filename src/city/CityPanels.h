@@ -1,0 +1,6 @@
+// The city's panels in the panel catalog, by view id.
+#pragma once
+
+class PanelCatalog;
+
+void registerCityPanels(PanelCatalog& catalog);

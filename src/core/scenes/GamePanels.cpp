@@ -1,0 +1,40 @@
+#include "core/scenes/GamePanels.h"
+
+#include "activities/ActivitiesPanels.h"
+#include "arena/ArenaPanels.h"
+#include "barracks/BarracksPanels.h"
+#include "boss/BossPanels.h"
+#include "buildings/BuildingsPanels.h"
+#include "city/CityPanels.h"
+#include "core/views/CoreViewPanels.h"
+#include "friends/FriendsPanels.h"
+#include "guide/GuidePanels.h"
+#include "login/LoginPanels.h"
+#include "recruit/RecruitPanels.h"
+#include "rewards/RewardsPanels.h"
+#include "shop/ShopPanels.h"
+#include "tower/TowerPanels.h"
+#include "ui/PanelCatalog.h"
+#include "ui/UiPanels.h"
+
+void registerGamePanels() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    PanelCatalog& catalog = PanelCatalog::shared();
+    registerUiPanels(catalog);
+    registerCoreViewPanels(catalog);
+    registerLoginPanels(catalog);
+    registerCityPanels(catalog);
+    registerBuildingsPanels(catalog);
+    registerBarracksPanels(catalog);
+    registerRecruitPanels(catalog);
+    registerGuidePanels(catalog);
+    registerFriendsPanels(catalog);
+    registerArenaPanels(catalog);
+    registerBossPanels(catalog);
+    registerTowerPanels(catalog);
+    registerActivitiesPanels(catalog);
+    registerRewardsPanels(catalog);
+    registerShopPanels(catalog);
+}

@@ -1,0 +1,6 @@
+// The task guide's panels in the panel catalog, by view id.
+#pragma once
+
+class PanelCatalog;
+
+void registerGuidePanels(PanelCatalog& catalog);

@@ -1,0 +1,38 @@
+#include "rewards/RewardsPanels.h"
+
+#include "rewards/Fortune.h"
+#include "rewards/Gallery.h"
+#include "rewards/GrowUpReward.h"
+#include "rewards/ImproveAbilityTip.h"
+#include "rewards/LotteryOL.h"
+#include "rewards/RewardByMonth.h"
+#include "ui/PanelCatalog.h"
+
+void registerRewardsPanels(PanelCatalog& catalog) {
+    catalog.add({.viewId = GrowUpReward::kViewId,
+                 .name = "GrowUpReward",
+                 .make = [](const PanelArgs&) -> BaseView* { return GrowUpReward::create(); },
+                 .titleKey = "ActivitiesName3"});
+    catalog.add({.viewId = 336,
+                 .name = "LotteryOL",
+                 .make = [](const PanelArgs&) -> BaseView* { return LotteryOL::create(); },
+                 .titleKey = "fulimianban"});
+    catalog.add({.viewId = 346,
+                 .name = "Gallery",
+                 .make = [](const PanelArgs&) -> BaseView* { return Gallery::create(); },
+                 .titleKey = "ActivitiesName10"});
+    catalog.add({.viewId = ImproveAbilityTip::kViewId,
+                 .name = "ImproveAbilityTip",
+                 .make = [](const PanelArgs&) { return newPanel<ImproveAbilityTip>(); },
+                 .titleKey = "ImpAbility_PageTitle"});
+    catalog.add({.viewId = 356,
+                 .name = "RewardByMonth",
+                 .make = [](const PanelArgs&) -> BaseView* { return RewardByMonth::create(); },
+                 .frameStyle = 4,
+                 .titleKey = "gainGroundT1"});
+    catalog.add({.viewId = 357,
+                 .name = "Fortune",
+                 .make = [](const PanelArgs&) -> BaseView* { return Fortune::create(); },
+                 .frameStyle = 4,
+                 .titleKey = "ActivitiesName22"});
+}
