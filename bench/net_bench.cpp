@@ -52,15 +52,38 @@ std::vector<unsigned char> frameOf(const std::string& json) {
     return std::vector<unsigned char>(frame.GetDatas(), frame.GetDatas() + frame.GetLength());
 }
 
-// The reply as one zlib stream, for the bare inflate calls.
-std::vector<unsigned char> zlibOf(const std::string& text) {
-    std::vector<unsigned char> compressed(compressBound(text.size()));
-    uLongf size = compressed.size();
-    compress2(compressed.data(), &size, reinterpret_cast<const Bytef*>(text.data()), text.size(),
-              Z_DEFAULT_COMPRESSION);
-    compressed.resize(size);
-    return compressed;
+// The text as one zlib stream, as the bare deflate call makes it.
+std::vector<unsigned char> deflated(const char* text, std::size_t size) {
+    std::vector<unsigned char> out(compressBound(size));
+    uLongf outSize = out.size();
+    compress2(out.data(), &outSize, reinterpret_cast<const Bytef*>(text), size, Z_DEFAULT_COMPRESSION);
+    out.resize(outSize);
+    return out;
 }
+
+// The bare inflate call into a buffer of the text's size; the size it filled.
+uLongf inflated(const std::vector<unsigned char>& compressed, std::vector<char>& out) {
+    uLongf outSize = out.size();
+    uncompress(reinterpret_cast<Bytef*>(out.data()), &outSize, compressed.data(), compressed.size());
+    return outSize;
+}
+
+// The connection's receive side for one reply's frame: cut it from the buffer and decode its payload.
+struct FrameReader {
+    explicit FrameReader(const std::string& text) : frame(frameOf(text)) {}
+    const std::string& read() {
+        buffer.appendData(frame.data(), static_cast<int>(frame.size()));
+        cutter.next(buffer);
+        WireFormat::decodePayload(const_cast<unsigned char*>(cutter.payload()), cutter.payloadLength(), key,
+                                  json);
+        return json;
+    }
+    const std::vector<unsigned char> frame;
+    const std::string key = ScrambleKeys::payloadKey();
+    FrameCutter cutter{WireFormat::kGamePayloadLimit};
+    KData buffer{1024};
+    std::string json;
+};
 
 void label(benchmark::State& state, std::size_t bytes) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes));
@@ -87,10 +110,7 @@ void BM_BareEncode(benchmark::State& state) {
     cJSON* root = cJSON_ParseWithLength(text.data(), text.size());
     for (auto _ : state) {
         char* printed = cJSON_Print(root);
-        const uLong size = static_cast<uLong>(std::strlen(printed));
-        std::vector<unsigned char> out(compressBound(size));
-        uLongf outSize = out.size();
-        compress2(out.data(), &outSize, reinterpret_cast<const Bytef*>(printed), size, Z_DEFAULT_COMPRESSION);
+        const std::vector<unsigned char> out = deflated(printed, std::strlen(printed));
         cJSON_free(printed);
         benchmark::DoNotOptimize(out.data());
     }
@@ -100,16 +120,9 @@ void BM_BareEncode(benchmark::State& state) {
 
 void BM_PipelineDecode(benchmark::State& state) {
     const std::string& text = reply(static_cast<int>(state.range(0)));
-    const std::vector<unsigned char> frame = frameOf(text);
-    const std::string key = ScrambleKeys::payloadKey();
-    FrameCutter cutter(WireFormat::kGamePayloadLimit);
-    KData buffer(1024);
-    std::string json;
+    FrameReader reader(text);
     for (auto _ : state) {
-        buffer.appendData(frame.data(), static_cast<int>(frame.size()));
-        cutter.next(buffer);
-        WireFormat::decodePayload(const_cast<unsigned char*>(cutter.payload()), cutter.payloadLength(), key,
-                                  json);
+        const std::string& json = reader.read();
         benchmark::DoNotOptimize(CJsonReader::CJsonToObject(json.data(), json.size()));
         engine::AutoreleasePool::current().drain();
     }
@@ -118,12 +131,10 @@ void BM_PipelineDecode(benchmark::State& state) {
 
 void BM_BareDecode(benchmark::State& state) {
     const std::string& text = reply(static_cast<int>(state.range(0)));
-    const std::vector<unsigned char> compressed = zlibOf(text);
-    const uLong compressedSize = compressed.size();
+    const std::vector<unsigned char> compressed = deflated(text.data(), text.size());
     for (auto _ : state) {
         std::vector<char> out(text.size());
-        uLongf outSize = out.size();
-        uncompress(reinterpret_cast<Bytef*>(out.data()), &outSize, compressed.data(), compressedSize);
+        const uLongf outSize = inflated(compressed, out);
         cJSON* root = cJSON_ParseWithLength(out.data(), outSize);
         benchmark::DoNotOptimize(root);
         cJSON_Delete(root);
@@ -145,41 +156,25 @@ void BM_WireEncode(benchmark::State& state) {
 
 void BM_BareDeflate(benchmark::State& state) {
     const std::string& text = reply(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        std::vector<unsigned char> out(compressBound(text.size()));
-        uLongf outSize = out.size();
-        compress2(out.data(), &outSize, reinterpret_cast<const Bytef*>(text.data()), text.size(),
-                  Z_DEFAULT_COMPRESSION);
-        benchmark::DoNotOptimize(out.data());
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(deflated(text.data(), text.size()).data());
     label(state, text.size());
 }
 
 void BM_WireDecode(benchmark::State& state) {
     const std::string& text = reply(static_cast<int>(state.range(0)));
-    const std::vector<unsigned char> frame = frameOf(text);
-    const std::string key = ScrambleKeys::payloadKey();
-    FrameCutter cutter(WireFormat::kGamePayloadLimit);
-    KData buffer(1024);
-    std::string json;
-    for (auto _ : state) {
-        buffer.appendData(frame.data(), static_cast<int>(frame.size()));
-        cutter.next(buffer);
-        WireFormat::decodePayload(const_cast<unsigned char*>(cutter.payload()), cutter.payloadLength(), key,
-                                  json);
-        benchmark::DoNotOptimize(json.data());
-    }
+    FrameReader reader(text);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(reader.read().data());
     label(state, text.size());
 }
 
 void BM_BareInflate(benchmark::State& state) {
     const std::string& text = reply(static_cast<int>(state.range(0)));
-    const std::vector<unsigned char> compressed = zlibOf(text);
-    const uLong compressedSize = compressed.size();
+    const std::vector<unsigned char> compressed = deflated(text.data(), text.size());
     for (auto _ : state) {
         std::vector<char> out(text.size());
-        uLongf outSize = out.size();
-        uncompress(reinterpret_cast<Bytef*>(out.data()), &outSize, compressed.data(), compressedSize);
+        inflated(compressed, out);
         benchmark::DoNotOptimize(out.data());
     }
     label(state, text.size());

@@ -89,16 +89,7 @@ void Dictionary::copyEntriesFrom(const Dictionary& other) {
 
 Dictionary::~Dictionary() {
     // Values go after the dictionary reads as empty: their destructors may look into it.
-    std::vector<Entry> old;
-    old.swap(m_entries);
-    m_slots.reset();
-    m_slotMask = 0;
-    m_slotsUsed = 0;
-    m_count = 0;
-    m_removed = 0;
-    m_first = 0;
-    for (Entry& e : old)
-        e.object = nullptr;
+    removeAllObjects();
 }
 
 Dictionary* Dictionary::create() {

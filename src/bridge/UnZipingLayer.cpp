@@ -1,5 +1,6 @@
 #include "bridge/UnZipingLayer.h"
 
+#include "bridge/UnZipOutcome.h"
 #include "bridge/UnZipResMgr.h"
 #include "bridge/VerifyMgr.h"
 #include "bridge/xloadingBar.h"
@@ -82,15 +83,8 @@ bool UnZipingLayer::init() {
     Singleton<SystemStyle>::instance()->setDefaultFont(
         m_pDescLabel, static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize22()), 44,
         "FZZhunYuan-M02S");
-    m_pDescLabel->setString(lang("initDataUnZipDescr").c_str());
-    m_pDescLabel->setPosition(win.width / 2, win.height / 2);
     m_pPercentLabel = engine::LabelTTF::create("", "Arial", 22);
-    m_pPercentLabel->setString("0%");
-    m_pPercentLabel->setPosition(win.width / 2, m_pDescLabel->getPosition().y -
-                                                    m_pDescLabel->getContentSize().height / 2 -
-                                                    m_pPercentLabel->getContentSize().height / 2);
-    addChild(m_pDescLabel);
-    addChild(m_pPercentLabel);
+    UnZipOutcome::placeTexts(this, m_pDescLabel, m_pPercentLabel);
     return true;
 }
 
@@ -123,50 +117,33 @@ void UnZipingLayer::updateUnzipProcessByStr(int index) {
     m_pPercentLabel->setString(it->second->getString());
 }
 
+UnZipOutcome UnZipingLayer::outcome() {
+    return UnZipOutcome("UnZipingLayer", m_pDescLabel, m_pPercentLabel, [this] { releaseTextureMap(); });
+}
+
 void UnZipingLayer::unZipError(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = formatText(format, args);
+    outcome().error(formatText(format, args));
     va_end(args);
-    engine::log("UnZipingLayer::unZipError strError=%s", text.c_str());
-    m_pDescLabel->setString(lang("errorInUnZiping").c_str());
-    releaseTextureMap();
     offerRetry();
 }
 
 void UnZipingLayer::unZipFailed(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = formatText(format, args);
+    outcome().failed(formatText(format, args));
     va_end(args);
-    engine::log("UnZipingLayer::unZipFailed strFailed=%s", text.c_str());
-    m_pDescLabel->setString(text.c_str());
-    m_pPercentLabel->setString("");
-    releaseTextureMap();
     offerRetry();
 }
 
 void UnZipingLayer::unZipSuccess(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = formatText(format, args);
+    const bool installed = outcome().success(formatText(format, args));
     va_end(args);
-    engine::log("UnZipingLayer::unZipSuccess strSuccess=%s", text.c_str());
-    m_pPercentLabel->setString("100%");
-    if (m_pLoadingBar) m_pLoadingBar->setPercentage(100);
-    if (!VerifyMgr::createUserInfoFile()) {
-        engine::log("VerifyMgr::checkUserInfoFile Create UserInfo File failed!");
-        m_pDescLabel->setString(lang("errorCreateUserInfoConfig").c_str());
-        releaseTextureMap();
-        offerRetry();
-        return;
-    }
-    VerifyMgr::decodeUserInfoFile();
-    VerifyMgr::setCurrentVerNum(VerifyMgr::kResVersion);
-    VerifyMgr::endIsFirstTimeStartGame();
-    releaseTextureMap();
-    engine::log("VerifyMgr::checkUserInfoFile Create UserInfo File success!");
-    loginPort().restartGame();
+    // On success the intro replaces this screen: nothing more of it is touched.
+    if (!installed) offerRetry();
 }
 
 void UnZipingLayer::startMixRes(const char* format, ...) {

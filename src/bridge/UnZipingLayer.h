@@ -15,6 +15,7 @@
 namespace engine {
 class LabelTTF;
 }
+class UnZipOutcome;
 class xloadingBar;
 
 class UnZipingLayer : public engine::Layer, public UnZipResProcessDelegate {
@@ -45,6 +46,7 @@ public:
     std::size_t preRenderedCount() const { return m_mapTexture.size(); }
 
 private:
+    UnZipOutcome outcome();
     void offerRetry();
 
     int m_nTotalFilesCount = 0;

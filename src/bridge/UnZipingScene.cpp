@@ -1,12 +1,9 @@
 #include "bridge/UnZipingScene.h"
 
+#include "bridge/UnZipOutcome.h"
 #include "bridge/UnZipResMgr.h"
-#include "bridge/VerifyMgr.h"
 #include "engine/Create.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
-#include "net/LoginPort.h"
 #include "resources/LanguageManager.h"
 
 #include <cstdio>
@@ -40,16 +37,9 @@ engine::Scene* UnZipingScene::CreateScene() {
 bool UnZipingScene::init() {
     if (!engine::Scene::init()) return false;
     m_nTotalFilesCount = 0;
-    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
     m_pDescLabel = engine::LabelTTF::create("", "Arial", 22);
-    m_pDescLabel->setString(lang("initDataUnZipDescr").c_str());
-    m_pDescLabel->setPosition(win.width / 2, win.height / 2);
     m_pPercentLabel = engine::LabelTTF::create("0%", "Arial", 22);
-    m_pPercentLabel->setPosition(win.width / 2, m_pDescLabel->getPosition().y -
-                                                    m_pDescLabel->getContentSize().height / 2 -
-                                                    m_pPercentLabel->getContentSize().height / 2);
-    addChild(m_pDescLabel);
-    addChild(m_pPercentLabel);
+    UnZipOutcome::placeTexts(this, m_pDescLabel, m_pPercentLabel);
     return true;
 }
 
@@ -68,44 +58,27 @@ void UnZipingScene::updateUnzipProcess(int value) {
     m_pPercentLabel->setString(buf);
 }
 
+UnZipOutcome UnZipingScene::outcome() {
+    return UnZipOutcome("UnZipingScene", m_pDescLabel, m_pPercentLabel, [this] { releaseManager(this); });
+}
+
 void UnZipingScene::unZipError(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = formatText(format, args);
+    outcome().error(formatText(format, args));
     va_end(args);
-    engine::log("UnZipingScene::unZipError strError=%s", text.c_str());
-    m_pDescLabel->setString(lang("errorInUnZiping").c_str());
-    releaseManager(this);
 }
 
 void UnZipingScene::unZipFailed(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = formatText(format, args);
+    outcome().failed(formatText(format, args));
     va_end(args);
-    engine::log("UnZipingScene::unZipFailed strFailed=%s", text.c_str());
-    m_pDescLabel->setString(text.c_str());
-    m_pPercentLabel->setString("");
-    releaseManager(this);
 }
 
 void UnZipingScene::unZipSuccess(const char* format, ...) {
     va_list args;
     va_start(args, format);
-    const std::string text = formatText(format, args);
+    outcome().success(formatText(format, args));
     va_end(args);
-    engine::log("UnZipingScene::unZipSuccess strSuccess=%s", text.c_str());
-    const bool created = VerifyMgr::createUserInfoFile();
-    releaseManager(this);
-    if (!created) {
-        engine::log("VerifyMgr::checkUserInfoFile Create UserInfo File failed!");
-        m_pDescLabel->setString(lang("errorCreateUserInfoConfig").c_str());
-        return;
-    }
-    VerifyMgr::decodeUserInfoFile();
-    VerifyMgr::setCurrentVerNum(VerifyMgr::kResVersion);
-    VerifyMgr::endIsFirstTimeStartGame();
-    m_pPercentLabel->setString("100%");
-    loginPort().restartGame();
-    engine::log("VerifyMgr::checkUserInfoFile Create UserInfo File success!");
 }

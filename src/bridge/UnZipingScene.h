@@ -9,6 +9,7 @@
 namespace engine {
 class LabelTTF;
 }
+class UnZipOutcome;
 
 class UnZipingScene : public engine::Scene, public UnZipResProcessDelegate {
 public:
@@ -28,6 +29,8 @@ public:
     engine::LabelTTF* getPercentLabel() const { return m_pPercentLabel; }
 
 private:
+    UnZipOutcome outcome();
+
     int m_nTotalFilesCount = 0;
     engine::LabelTTF* m_pPercentLabel = nullptr;
     engine::LabelTTF* m_pDescLabel = nullptr;

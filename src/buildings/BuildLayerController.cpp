@@ -12,6 +12,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/CitySocket.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
@@ -73,7 +74,7 @@ void BuildLayerController::showBuildButtomMenuItem(NewBuilding* building) {
 void BuildLayerController::lifanyuanCallBack(engine::Object* object) {
     auto* reply = dynamic_cast<engine::Dictionary*>(object);
     Singleton<GeneralListModel>::instance()->setResistInfo(reply);
-    if (!reply || reply->valueForKey("flag")->intValue() != 1) {
+    if (!NetReply::succeeded(reply)) {
         if (reply) Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
         return;
     }

@@ -12,6 +12,7 @@
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
@@ -24,9 +25,8 @@ engine::Dictionary* asReply(engine::Object* o) {
 // Only "flag" 1 is success; anything else (2 is the server's refusal, a missing flag, no reply) is
 // logged and goes no further.
 bool accepted(engine::Dictionary* reply, const char* what) {
-    const int flag = reply ? reply->valueForKey("flag")->intValue() : 0;
-    if (flag == 1) return true;
-    engine::log("CityScene: %s refused (flag %d)", what, flag);
+    if (NetReply::succeeded(reply)) return true;
+    engine::log("CityScene: %s refused (flag %d)", what, NetReply::flagOf(reply));
     return false;
 }
 

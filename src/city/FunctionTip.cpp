@@ -1,4 +1,5 @@
 #include "city/FunctionTip.h"
+#include "net/base/NetReply.h"
 
 #include "arena/PlayPorceView.h"
 #include "arena/RankRewardView.h"
@@ -73,7 +74,7 @@ void FunctionTip::callServer() {
 
 void FunctionTip::getServer(Object* reply) {
     auto* message = dynamic_cast<Dictionary*>(reply);
-    if (NetMessage::isSuccess(message)) {
+    if (NetReply::succeeded(message)) {
         auto* body = dynamic_cast<Dictionary*>(message->objectForKey("body"));
         m_nTipsId = NetMessage::intOf(body, "TipsId");
         m_nTipsType = NetMessage::intOf(body, "TipsType");
@@ -173,7 +174,7 @@ void FunctionTip::onGetRankFightInfo(Object* reply) {
     RefPtr<FunctionTip> hold(this);
     m_bWaitingRank = false;
     auto* message = dynamic_cast<Dictionary*>(reply);
-    if (!NetMessage::isSuccess(message)) {
+    if (!NetReply::succeeded(message)) {
         texts()->printMessageByServerMsg(message);
     } else {
         Singleton<RankFightModel>::instance()->getModelInfo(message);

@@ -1,4 +1,5 @@
 #include "city/FunctionTipCallFunc.h"
+#include "net/base/NetReply.h"
 
 #include "buildings/BuildLayerController.h"
 #include "city/FunctionTip.h"
@@ -119,7 +120,7 @@ void FunctionTipCallFunc::runCallBack() {
 }
 
 void FunctionTipCallFunc::WXshareSuccess(Object* reply) {
-    if (!NetMessage::isSuccess(dynamic_cast<Dictionary*>(reply))) return;
+    if (!NetReply::succeeded(dynamic_cast<Dictionary*>(reply))) return;
     Global* global = Singleton<Global>::instance();
     const std::string text =
         Singleton<LanguageManager>::instance()->getLanguageByKey("shareSuccess", nullptr, nullptr);

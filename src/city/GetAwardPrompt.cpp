@@ -20,6 +20,7 @@
 #include "engine/String.h"
 #include "legion/LegionController.h"
 #include "net/CitySocket.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "rewards/GrowUpReward.h"
@@ -313,7 +314,7 @@ void GetAwardPrompt::onClaimTimeout(float) {
 void GetAwardPrompt::openYanWuChang(Object* object) {
     endClaim();
     auto* reply = dynamic_cast<Dictionary*>(object);
-    if (!reply || reply->valueForKey("flag")->intValue() != 1) {
+    if (!NetReply::succeeded(reply)) {
         if (reply) texts()->printMessageByServerMsg(reply);
         return;
     }
@@ -359,7 +360,7 @@ void GetAwardPrompt::sendAward(float) {
 
 void GetAwardPrompt::callbackYWCAward(Object* object) {
     auto* reply = dynamic_cast<Dictionary*>(object);
-    if (!reply || !hasInstance() || reply->valueForKey("flag")->intValue() != 1) return;
+    if (!hasInstance() || !NetReply::succeeded(reply)) return;
     auto* body = dynamic_cast<Dictionary*>(reply->objectForKey("body"));
     if (!body) return;
     Singleton<Global>::instance()->setYWCAward(body->valueForKey("CheckState")->intValue());

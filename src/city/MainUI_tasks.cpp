@@ -39,6 +39,7 @@
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonPrintObject.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
@@ -91,7 +92,7 @@ engine::Dictionary* asReply(engine::Object* object) {
 
 // Only "flag" 1 is a success.
 bool succeeded(engine::Dictionary* reply) {
-    return reply && reply->valueForKey("flag")->intValue() == 1;
+    return NetReply::succeeded(reply);
 }
 
 std::string text(const char* key) {

@@ -30,6 +30,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
@@ -464,7 +465,7 @@ void NewCityLayer::toOpenBox(engine::Object*) {
 void NewCityLayer::onOpenBox(engine::Object* reply) {
     m_bOpeningBox = false;
     auto* message = dynamic_cast<engine::Dictionary*>(reply);
-    if (!message || message->valueForKey("flag")->intValue() != 1) return;
+    if (!NetReply::succeeded(message)) return;
     auto* body = dynamic_cast<engine::Dictionary*>(message->objectForKey("body"));
     if (!body) return;
     LanguageManager* texts = Singleton<LanguageManager>::instance();

@@ -1,4 +1,5 @@
 #include "city/PingLuanIcon.h"
+#include "net/base/NetReply.h"
 
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -104,7 +105,7 @@ void PingLuanIcon::onRequestInfo(Object* reply) {
     m_bReceived = true;
     m_bPending = false;
     auto* message = dynamic_cast<Dictionary*>(reply);
-    if (!message || !NetMessage::isSuccess(message)) {
+    if (!message || !NetReply::succeeded(message)) {
         // Refused: nothing is known, so the next refresh asks again.
         m_bReceived = false;
         return;

@@ -1,4 +1,5 @@
 #include "login/CountrySelectPanel.h"
+#include "net/base/NetReply.h"
 
 #include "core/Global.h"
 #include "core/MusicController.h"
@@ -271,7 +272,7 @@ void CountrySelectPanel::OnLoginBack(engine::Object* object) {
     m_bJoining = false;
     auto* reply = dynamic_cast<engine::Dictionary*>(object);
     CJsonPrintObject::Print(reply);
-    const int flag = reply ? reply->valueForKey("flag")->intValue() : 0;
+    const int flag = NetReply::flagOf(reply);
     if (flag == 2) {
         engine::log("CountrySelectPanel::OnLoginBack error");
         return;

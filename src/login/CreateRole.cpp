@@ -1,4 +1,5 @@
 #include "login/CreateRole.h"
+#include "net/base/NetReply.h"
 
 #include "city/EffectLayer.h"
 #include "core/Global.h"
@@ -48,7 +49,7 @@ engine::Dictionary* bodyOf(engine::Dictionary* reply) {
     return reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("body")) : nullptr;
 }
 int flagOf(engine::Dictionary* reply) {
-    return reply ? reply->valueForKey("flag")->intValue() : 0;
+    return NetReply::flagOf(reply);
 }
 engine::Dictionary* nameParams() {
     engine::Dictionary* params = engine::Dictionary::create();

@@ -39,6 +39,7 @@
 #include "mail/MailController.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
+#include "net/base/NetReply.h"
 #include "platform/QuickSdk.h"
 #include "tower/MushoudenController.h"
 #include "ui/LoadingView.h"
@@ -280,8 +281,7 @@ void GameController::onUserLogin(engine::Object* reply) {
     auto* message = dynamic_cast<engine::Dictionary*>(reply);
     LoginLayer::loginEx(message);
     // Only a successful reply leads into the city; loginEx has shown what refused it.
-    if (message && message->valueForKey("flag")->intValue() == 1)
-        CloudScene::transToCloudScene(kBattleServiceSceneCity, message, false);
+    if (NetReply::succeeded(message)) CloudScene::transToCloudScene(kBattleServiceSceneCity, message, false);
     m_bSceneChanging = false;
 }
 

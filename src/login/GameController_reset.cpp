@@ -14,6 +14,7 @@
 #include "login/LoginLayer.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonPrintObject.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 
@@ -54,7 +55,7 @@ void GameController::callbackResetData(engine::Object* object) {
         return;
     }
     CJsonPrintObject::Print(reply);
-    if (reply->valueForKey("flag")->intValue() == 1) {
+    if (NetReply::succeeded(reply)) {
         LoginLayer::saveLoginInfo(reply);
         refreshCityAfterReset();
         return;

@@ -1,4 +1,5 @@
 #include "login/LoginLayer.h"
+#include "net/base/NetReply.h"
 
 #include "activities/UpdatePacksTime.h"
 #include "battle/scenes/BattleNewIndexScene.h"
@@ -60,7 +61,7 @@ GameEventListener* bus() {
     return GameEventListener::shareGameEventListener();
 }
 int flagOf(engine::Dictionary* reply) {
-    return reply ? reply->valueForKey("flag")->intValue() : 0;
+    return NetReply::flagOf(reply);
 }
 // A non-empty entry of the reply's "message" dictionary, or null.
 engine::String* messageEntry(engine::Dictionary* reply, const char* code) {

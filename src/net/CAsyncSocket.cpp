@@ -1,4 +1,5 @@
 #include "net/CAsyncSocket.h"
+#include "net/base/NetReply.h"
 
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -166,7 +167,7 @@ void CAsyncSocket::reconnect() {
 void CAsyncSocket::onReconnect(engine::Object* replyObject) {
     m_bReconnecting = false;
     auto* reply = dynamic_cast<engine::Dictionary*>(replyObject);
-    if (!NetMessage::isSuccess(reply)) {
+    if (!NetReply::succeeded(reply)) {
         Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
         return;
     }
@@ -309,7 +310,7 @@ void CAsyncSocket::handleReply(engine::Dictionary* message) {
         engine::log("CAsyncSocket: reply %d does not answer request %s, dropped", optId, key.c_str());
         return;
     }
-    const bool success = NetMessage::isSuccess(message);
+    const bool success = NetReply::succeeded(message);
     if (!success) {
         auto* messages = dynamic_cast<engine::Dictionary*>(message->objectForKey("message"));
         const std::string text =

@@ -1,4 +1,5 @@
 #include "net/CitySocket.h"
+#include "net/base/NetReply.h"
 
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -239,7 +240,7 @@ void CitySocket::handleReply(engine::Dictionary* message, int optId) {
         hideLoading();
         return;
     }
-    const bool success = NetMessage::isSuccess(message);
+    const bool success = NetReply::succeeded(message);
     engine::log("tcp: %d %d", optId, NetMessage::intOf(message, "flag"));
     if (success && retime >= 1) {
         TimerManager* timer = Singleton<TimerManager>::instance();

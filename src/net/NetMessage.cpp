@@ -62,11 +62,6 @@ void NetMessage::applyBattleResult(engine::Dictionary* para, int type) {
         para->removeObjectForKey("asynResult");
 }
 
-bool NetMessage::isSuccess(engine::Dictionary* message) {
-    const std::string* flag = textOf(message, "flag");
-    return flag && *flag == "1";
-}
-
 int NetMessage::intOf(engine::Dictionary* message, const char* key) {
     return message ? message->valueForKey(key)->intValue() : 0;
 }

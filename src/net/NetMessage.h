@@ -34,8 +34,6 @@ public:
     // object; otherwise makes sure para carries none.
     static void applyBattleResult(engine::Dictionary* para, int type);
 
-    // Whether "flag" is exactly 1 (a reply succeeds only then).
-    static bool isSuccess(engine::Dictionary* message);
     // The integer of a member read as text (0 when missing).
     static int intOf(engine::Dictionary* message, const char* key);
     // The text of a member when it is a string; null otherwise.

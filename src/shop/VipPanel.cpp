@@ -3,6 +3,7 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/NetReply.h"
 
 VipPanel* VipPanel::create() {
     return engine::create<VipPanel>(&VipPanel::init);
@@ -27,7 +28,7 @@ void VipPanel::sendVipInfoBack(engine::Object* reply) {
     m_bAsking = false;
     unschedule(schedule_selector(VipPanel::askTimedOut));
     auto* dict = dynamic_cast<engine::Dictionary*>(reply);
-    if (dict && dict->valueForKey("flag")->intValue() == 1) ++m_infoReplies;
+    if (NetReply::succeeded(dict)) ++m_infoReplies;
 }
 
 void VipPanel::askTimedOut(float) {

@@ -13,6 +13,7 @@
 #include "engine/PropertyList.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PopUpViewManager.h"
@@ -191,7 +192,7 @@ void MessagePrompt::tipBtn2Callback() {
 void MessagePrompt::onRequest(engine::Object* object) {
     engine::RefPtr<MessagePrompt> hold(this);
     engine::Dictionary* reply = dictionaryOf(object);
-    if (!reply || reply->valueForKey("flag")->intValue() != 1) {
+    if (!NetReply::succeeded(reply)) {
         Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
         if (m_pOkButton) m_pOkButton->setEnabled(true);
         return;

@@ -59,6 +59,9 @@ TEST_F(ZipExtractorTest, ExistingFileIsReplacedAndEmptyEntryGivesEmptyFile) {
 struct RefusedCase {
     const char* label;
     std::vector<ZipEntry> entries;
+    // The last entry's data is this many zero bytes, made when the test runs: every process builds
+    // the parameters at start, whichever tests it runs.
+    std::size_t zeros = 0;
 };
 
 class ZipExtractorRefusalTest : public ZipExtractorTest, public ::testing::WithParamInterface<RefusedCase> {};
@@ -67,6 +70,7 @@ TEST_P(ZipExtractorRefusalTest, WholeArchiveRefusedBeforeAnythingIsWritten) {
     std::vector<ZipEntry> entries = {{"first.txt", "written first?"}};
     for (const auto& e : GetParam().entries)
         entries.push_back(e);
+    if (GetParam().zeros) entries.back().data.assign(GetParam().zeros, '\0');
     auto r = ZipExtractor::extract(zip(entries), out());
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, ExtractError::Refused);
@@ -74,20 +78,20 @@ TEST_P(ZipExtractorRefusalTest, WholeArchiveRefusedBeforeAnythingIsWritten) {
     EXPECT_FALSE(fs::exists(tempPath("evil")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ZipExtractorRefusalTest,
-    ::testing::Values(RefusedCase{"absolute", {{"/tmp/evil", "x"}}},
-                      RefusedCase{"dotdot", {{"../evil", "x"}}},
-                      RefusedCase{"dotdotInside", {{"a/../../evil", "x"}}},
-                      RefusedCase{"backslash", {{"a\\..\\evil", "x"}}},
-                      RefusedCase{"drive", {{"C:evil", "x"}}}, RefusedCase{"dot", {{"./evil", "x"}}},
-                      RefusedCase{"doubleSlash", {{"a//evil", "x"}}},
-                      RefusedCase{"symlink", {{"link", "/etc", true, true}}},
-                      RefusedCase{"longName", {{std::string(512, 'n'), "x"}}},
-                      RefusedCase{"reservedSuffix", {{"a.velmo-part", "x"}}},
-                      RefusedCase{"reservedSuffixDir", {{"d.velmo-part/", ""}}},
-                      RefusedCase{"bomb", {{"bomb", std::string(4 * 1024 * 1024, '\0')}}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Names, ZipExtractorRefusalTest,
+                         ::testing::Values(RefusedCase{"absolute", {{"/tmp/evil", "x"}}},
+                                           RefusedCase{"dotdot", {{"../evil", "x"}}},
+                                           RefusedCase{"dotdotInside", {{"a/../../evil", "x"}}},
+                                           RefusedCase{"backslash", {{"a\\..\\evil", "x"}}},
+                                           RefusedCase{"drive", {{"C:evil", "x"}}},
+                                           RefusedCase{"dot", {{"./evil", "x"}}},
+                                           RefusedCase{"doubleSlash", {{"a//evil", "x"}}},
+                                           RefusedCase{"symlink", {{"link", "/etc", true, true}}},
+                                           RefusedCase{"longName", {{std::string(512, 'n'), "x"}}},
+                                           RefusedCase{"reservedSuffix", {{"a.velmo-part", "x"}}},
+                                           RefusedCase{"reservedSuffixDir", {{"d.velmo-part/", ""}}},
+                                           RefusedCase{"bomb", {{"bomb", ""}}, 4 * 1024 * 1024}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ZipExtractorTest, NameOf511BytesIsAccepted) {
     // The file system caps a single step at 255 bytes; steps that fit.

@@ -46,6 +46,7 @@
 #include "platform/QuickSdk.h"
 #include "resources/LanguageManager.h"
 #include "support/PlatformLoginTest.h"
+#include "support/StepUntil.h"
 #include "support/TouchTap.h"
 #include "ui/LoadingView.h"
 #include "ui/SystemTip.h"
@@ -175,13 +176,7 @@ protected:
     }
     // Frames of 0.05 s on the virtual clock until pred holds (false after 20 s of real time).
     bool driveUntil(const std::function<bool()>& pred) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (std::chrono::steady_clock::now() < until) {
-            frame();
-            if (pred()) return true;
-            std::this_thread::yield();
-        }
-        return false;
+        return testsupport::stepUntil([this] { frame(); }, pred, std::chrono::seconds(20));
     }
     // One frame; a new running scene that is the first battle or holds the city is counted.
     void frame() {

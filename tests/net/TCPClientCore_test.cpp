@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "peers/LoopbackPeer.h"
 #include "support/EngineTest.h"
+#include "support/StepUntil.h"
 
 #include <gtest/gtest.h>
 
@@ -48,14 +49,8 @@ void stepFrame() {
 }
 
 // Steps frames until pred holds; the bound is on real time, since bytes cross threads.
-template <typename Pred> bool pump(ProbeClient&, Pred pred) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < until) {
-        stepFrame();
-        if (pred()) return true;
-        std::this_thread::yield();
-    }
-    return false;
+bool pump(ProbeClient&, const std::function<bool()>& pred) {
+    return testsupport::stepUntil(stepFrame, pred, std::chrono::seconds(10));
 }
 
 std::vector<unsigned char> frame(const std::string& payload) {

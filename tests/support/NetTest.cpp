@@ -9,6 +9,7 @@
 #include "login/GameController.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonPrintObject.h"
+#include "support/StepUntil.h"
 
 #include <chrono>
 #include <thread>
@@ -68,23 +69,12 @@ void NetTest::TearDown() {
 }
 
 bool NetTest::pumpUntil(const std::function<bool()>& pred) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < until) {
-        engine::Director::sharedDirector()->step(0);
-        if (pred()) return true;
-        std::this_thread::yield();
-    }
-    return false;
+    return testsupport::stepUntil([] { engine::Director::sharedDirector()->step(0); }, pred,
+                                  std::chrono::seconds(10));
 }
 
 bool NetTest::driveUntil(const std::function<bool()>& pred) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (std::chrono::steady_clock::now() < until) {
-        stepFrames(1, 0.05f);
-        if (pred()) return true;
-        std::this_thread::yield();
-    }
-    return false;
+    return testsupport::stepUntil([this] { stepFrames(1, 0.05f); }, pred, std::chrono::seconds(10));
 }
 
 void NetTest::stepSeconds(double seconds, float dt) {

@@ -2,6 +2,7 @@
 
 #include "engine/Array.h"
 #include "engine/String.h"
+#include "net/base/NetReply.h"
 
 void GeneralListModel::setGeneralListInfo(engine::Array* generals) {
     if (!generals) return;
@@ -29,7 +30,7 @@ void GeneralListModel::setEmbattleGeneral(engine::Dictionary* formation) {
 
 void GeneralListModel::setResistInfo(engine::Dictionary* reply) {
     m_pResist = nullptr;
-    if (!reply || reply->valueForKey("flag")->intValue() != 1) return;
+    if (!NetReply::succeeded(reply)) return;
     auto* body = dynamic_cast<engine::Dictionary*>(reply->objectForKey("body"));
     if (body) m_pResist = dynamic_cast<engine::Array*>(body->objectForKey("Revenge"));
 }

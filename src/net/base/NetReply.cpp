@@ -14,6 +14,16 @@ bool NetReply::succeeded(const engine::Object* reply) {
     return false;
 }
 
+int NetReply::flagOf(const engine::Object* reply) {
+    if (succeeded(reply)) return 1;
+    const auto* dictionary = dynamic_cast<const engine::Dictionary*>(reply);
+    const engine::Object* flag = dictionary ? dictionary->objectForKey("flag") : nullptr;
+    int code = 0;
+    if (const auto* number = dynamic_cast<const engine::Integer*>(flag)) code = number->getValue();
+    if (const auto* text = dynamic_cast<const engine::String*>(flag)) code = text->intValue();
+    return code == 1 ? 0 : code;
+}
+
 engine::Dictionary* NetReply::accepted(engine::Object* reply) {
     return succeeded(reply) ? static_cast<engine::Dictionary*>(reply) : nullptr;
 }

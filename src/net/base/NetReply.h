@@ -15,6 +15,9 @@ public:
     static bool succeeded(const engine::Object* reply);
     // The reply as a dictionary when it succeeded, else null.
     static engine::Dictionary* accepted(engine::Object* reply);
+    // The flag as a code for telling refusals apart: 1 exactly when the reply succeeded, else the flag's
+    // integer (0 when missing or not a number; never 1, so "1x" or 1.0 read as 0).
+    static int flagOf(const engine::Object* reply);
     // The "body" dictionary of a reply that succeeded; null when it failed or has no dictionary body.
     static engine::Dictionary* body(engine::Object* reply);
 };

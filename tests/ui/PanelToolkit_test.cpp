@@ -1,0 +1,352 @@
+// The panel toolkit on the sample assets against the loopback game server: the one reading of a reply's
+// success, layout tables (paths, wrong classes and misses logged once, label looks and texts, buttons at
+// their places), touch modes, owned subscriptions, the one-request-at-a-time helper with its time-out,
+// texts and toasts, and the catalog's rows opened by id.
+#include "core/base/GameEventListener.h"
+#include "core/views/CustomTip.h"
+#include "engine/Array.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Touch.h"
+#include "engine/Value.h"
+#include "net/base/NetReply.h"
+#include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
+#include "ui/BaseView.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/StyleCommon.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+constexpr int kType = 15146;
+
+class ToolkitPanel : public BaseView {
+public:
+    static ToolkitPanel* create() { return engine::create<ToolkitPanel>(&ToolkitPanel::init); }
+    bool init() override { return BaseView::init(); }
+
+    Node* buildRows(const char* panelName) {
+        return root = build(
+                   {panelName,
+                    "BuySoldierView.ccbi",
+                    {
+                        node(place, "5"),
+                        label(nested, "13/4", "maishibingGMSL", {16, 26}),
+                        label(caption, "20", "mubingSD"),
+                        label(wrongClass, "5"),
+                        node(missing, "13/99"),
+                        node(badPath, "13/x"),
+                        button(ok, "8", callfunc_selector(ToolkitPanel::pressed), ButtonSkins::kConfirm),
+                        button(lost, "77", callfunc_selector(ToolkitPanel::pressed), ButtonSkins::kCancel),
+                    }});
+    }
+    void pressed() { ++presses; }
+    void onSuccess(Object* reply) {
+        ++successes;
+        EXPECT_TRUE(NetReply::succeeded(reply));
+    }
+    void onRefused(Object* reply) {
+        ++refusals;
+        EXPECT_FALSE(NetReply::succeeded(reply));
+    }
+    void onEvent(Object*) { ++events; }
+
+    Node* root = nullptr;
+    Node* place = nullptr;
+    Node* missing = nullptr;
+    Node* badPath = nullptr;
+    LabelTTF* nested = nullptr;
+    LabelTTF* caption = nullptr;
+    LabelTTF* wrongClass = nullptr;
+    XCustomButton* ok = nullptr;
+    XCustomButton* lost = nullptr;
+    int presses = 0, successes = 0, refusals = 0, events = 0;
+};
+
+class PanelToolkitTest : public PanelNetTest {
+protected:
+    ToolkitPanel* shown(const char* name = "ToolkitPanel") {
+        ToolkitPanel* panel = ToolkitPanel::create();
+        if (!panel->buildRows(name)) return nullptr;
+        popup->addChild(panel);
+        return panel;
+    }
+    bool requestOn(ToolkitPanel* panel) {
+        return panel->request(kType, nullptr, callfuncO_selector(ToolkitPanel::onSuccess),
+                              {.button = panel->ok, .refused = callfuncO_selector(ToolkitPanel::onRefused)});
+    }
+    void replyWith(const std::string& flagJson) {
+        game.setScript(kType, [flagJson](const WirePeer::Message& m) {
+            return std::vector<std::string>{R"({"opt_id":)" + std::to_string(m.optId) + R"(,"opt_key":")" +
+                                            m.optKey + R"(","flag":)" + flagJson +
+                                            R"(,"body":{},"message":{}})"};
+        });
+    }
+};
+
+} // namespace
+
+TEST(NetReplyTest, OnlyAFlagOfOneSucceedsAsANumberOrAsText) {
+    const struct {
+        const char* name;
+        Object* flag; // null: no flag
+        bool success;
+    } cases[] = {
+        {"integer 1", Integer::create(1), true},  {"text 1", String::create("1"), true},
+        {"integer 0", Integer::create(0), false}, {"integer 2", Integer::create(2), false},
+        {"text 01", String::create("01"), false}, {"text 1.0", String::create("1.0"), false},
+        {"text 1a", String::create("1a"), false}, {"bool true", Bool::create(true), false},
+        {"double 1", Double::create(1.0), false}, {"no flag", nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Dictionary* reply = Dictionary::create();
+        if (c.flag) reply->setObject(c.flag, "flag");
+        Dictionary* body = Dictionary::create();
+        reply->setObject(body, "body");
+        EXPECT_EQ(NetReply::succeeded(reply), c.success);
+        EXPECT_EQ(NetReply::accepted(reply), c.success ? reply : nullptr);
+        EXPECT_EQ(NetReply::body(reply), c.success ? body : nullptr);
+    }
+    EXPECT_FALSE(NetReply::succeeded(nullptr));
+    EXPECT_FALSE(NetReply::succeeded(String::create("1")));
+    Dictionary* textBody = Dictionary::create();
+    textBody->setObject(String::create("1"), "flag");
+    textBody->setObject(String::create("x"), "body");
+    EXPECT_EQ(NetReply::body(textBody), nullptr);
+}
+
+TEST_F(PanelToolkitTest, ALayoutTableBindsStylesAndMakesButtonsAndLogsEachMissOnce) {
+    // A name of this run's own: a miss is logged once per name for the whole process.
+    static int run = 0;
+    const std::string name = "LoggingPanel" + std::to_string(++run);
+    ToolkitPanel* panel = nullptr;
+    {
+        LogCapture log;
+        panel = shown(name.c_str());
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(log.count(name + " (BuySoldierView.ccbi): no node at tag path \"13/99\""), 1);
+        EXPECT_EQ(log.count("no node at tag path \"13/x\""), 1);
+        EXPECT_EQ(log.count("no node at tag path \"77\""), 1);
+        EXPECT_EQ(log.count("the node is of another class at tag path \"5\""), 1);
+    }
+    EXPECT_EQ(panel->getContentSize(), Size(500, 330));
+    ASSERT_NE(panel->place, nullptr);
+    EXPECT_EQ(panel->missing, nullptr);
+    EXPECT_EQ(panel->badPath, nullptr);
+    EXPECT_EQ(panel->wrongClass, nullptr);
+    EXPECT_EQ(panel->lost, nullptr);
+    ASSERT_NE(panel->nested, nullptr);
+    EXPECT_EQ(panel->nested->getParent()->getTag(), 13);
+    EXPECT_EQ(panel->nested->getTag(), 4);
+    // The look of nominal size 16 on this device and the text of the key.
+    EXPECT_EQ(panel->nested->getFontSize(),
+              static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize16()));
+    EXPECT_EQ(panel->nested->getString(), panel->text("maishibingGMSL"));
+    EXPECT_NE(panel->nested->getString(), "maishibingGMSL");
+    ASSERT_NE(panel->caption, nullptr);
+    EXPECT_EQ(panel->caption->getFontSize(), 16.0f); // no look: the layout's
+    ASSERT_NE(panel->ok, nullptr);
+    EXPECT_EQ(panel->ok->getParent(), panel);
+    Node* okPlace = panel->root->getChildByTag(8);
+    ASSERT_NE(okPlace, nullptr);
+    EXPECT_EQ(panel->ok->getPosition(), okPlace->getPosition());
+    testsupport::tap(1, testsupport::centreOf(panel->ok));
+    EXPECT_EQ(panel->presses, 1);
+
+    // The same panel again logs nothing new.
+    LogCapture again;
+    ToolkitPanel* second = shown(name.c_str());
+    ASSERT_NE(second, nullptr);
+    EXPECT_FALSE(again.contains("tag path"));
+}
+
+TEST_F(PanelToolkitTest, AnUnreadableLayoutBuildsNothing) {
+    ToolkitPanel* panel = ToolkitPanel::create();
+    LogCapture log;
+    Node* member = nullptr;
+    EXPECT_EQ(panel->build({"ToolkitPanel", "NoSuchLayout.ccbi", {node(member, "1")}}), nullptr);
+    EXPECT_TRUE(log.contains("ToolkitPanel: the layout NoSuchLayout.ccbi cannot be read"));
+    EXPECT_EQ(panel->getChildrenCount(), 0u);
+}
+
+TEST_F(PanelToolkitTest, TouchModesClaimOrCloseOnATouchOutside) {
+    const struct {
+        PanelTouchMode mode;
+        bool claimsInside, claimsOutside, closesOutside;
+    } cases[] = {
+        {PanelTouchMode::None, false, false, false},
+        {PanelTouchMode::Modal, true, true, false},
+        {PanelTouchMode::ModalCloseOutside, true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        ToolkitPanel* panel = shown();
+        ASSERT_NE(panel, nullptr);
+        panel->setPosition(Point(100, 100));
+        panel->setPanelTouch(c.mode);
+        EXPECT_EQ(panel->isTouchEnabled(), c.mode != PanelTouchMode::None);
+        const float height = Director::sharedDirector()->getWinSize().height;
+        Touch inside, outside;
+        inside.setTouchInfo(1, Point(150, height - 150), height);
+        outside.setTouchInfo(2, Point(5, height - 5), height);
+        EXPECT_EQ(panel->ccTouchBegan(&inside, nullptr), c.claimsInside);
+        EXPECT_EQ(panel->getParent(), popup);
+        RefPtr<ToolkitPanel> hold(panel);
+        EXPECT_EQ(panel->ccTouchBegan(&outside, nullptr), c.claimsOutside);
+        EXPECT_EQ(panel->getParent() == nullptr, c.closesOutside);
+        panel->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(PanelToolkitTest, SubscriptionsAreOwnedByThePanel) {
+    GameEventListener* bus = GameEventListener::shareGameEventListener();
+    const std::size_t before = bus->subscriptionCount();
+    WeakPtr<ToolkitPanel> weak;
+    {
+        RefPtr<ToolkitPanel> panel(ToolkitPanel::create());
+        weak = panel.get();
+        panel->on("TOOLKIT_EVENT", callfuncO_selector(ToolkitPanel::onEvent));
+        panel->on("TOOLKIT_EVENT", callfuncO_selector(ToolkitPanel::onEvent)); // once only
+        bus->dispatcherEvent("TOOLKIT_EVENT", nullptr);
+        EXPECT_EQ(panel->events, 1);
+        EXPECT_EQ(bus->subscriptionCount(), before + 1);
+    }
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(weak.get(), nullptr);
+    EXPECT_EQ(bus->subscriptionCount(), before);
+    EXPECT_FALSE(bus->checkMonitorExist(weak.raw(), "TOOLKIT_EVENT"));
+    bus->dispatcherEvent("TOOLKIT_EVENT", nullptr); // reaches nobody
+}
+
+TEST_F(PanelToolkitTest, ARequestRunsItsHandlerOnlyOnSuccessAndUnlocksOnEveryReply) {
+    const struct {
+        const char* flag;
+        int successes, refusals;
+    } cases[] = {{"1", 1, 0}, {R"("1")", 1, 0}, {"0", 0, 1}, {"2", 0, 1}, {R"("1x")", 0, 1}, {"1.5", 0, 1}};
+    ToolkitPanel* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    int successes = 0, refusals = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.flag);
+        replyWith(c.flag);
+        ASSERT_TRUE(requestOn(panel));
+        EXPECT_TRUE(panel->isRequestPending());
+        EXPECT_FALSE(panel->ok->getEnabled());
+        EXPECT_FALSE(requestOn(panel)); // one at a time
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        successes += c.successes;
+        refusals += c.refusals;
+        EXPECT_EQ(panel->successes, successes);
+        EXPECT_EQ(panel->refusals, refusals);
+        EXPECT_TRUE(panel->ok->getEnabled());
+    }
+    EXPECT_EQ(game.countOf(kType), std::size(cases));
+}
+
+TEST_F(PanelToolkitTest, ARequestTimesOutOnTheVirtualClockAndALateReplyIsStillHandled) {
+    ToolkitPanel* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    game.holdReplies(true);
+    ASSERT_TRUE(requestOn(panel));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 1; }));
+    stepSeconds(BaseView::requestTimeout() - 1);
+    EXPECT_TRUE(panel->isRequestPending());
+    EXPECT_FALSE(panel->ok->getEnabled());
+    stepSeconds(2);
+    EXPECT_FALSE(panel->isRequestPending());
+    EXPECT_TRUE(panel->ok->getEnabled());
+    EXPECT_EQ(panel->successes, 0);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return panel->successes == 1; }));
+    EXPECT_TRUE(panel->ok->getEnabled());
+    // A shorter setting takes effect; 0 restores it.
+    BaseView::setRequestTimeout(5);
+    EXPECT_EQ(BaseView::requestTimeout(), 5.0f);
+    BaseView::setRequestTimeout(0);
+    EXPECT_EQ(BaseView::requestTimeout(), 30.0f);
+}
+
+TEST_F(PanelToolkitTest, AReplyToAPanelThatWentReachesNobody) {
+    game.holdReplies(true);
+    WeakPtr<ToolkitPanel> weak;
+    {
+        ToolkitPanel* panel = shown();
+        ASSERT_NE(panel, nullptr);
+        weak = panel;
+        ASSERT_TRUE(requestOn(panel));
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 1; }));
+        panel->closePanel();
+    }
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(weak.get(), nullptr);
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+}
+
+TEST_F(PanelToolkitTest, TextsFillPlaceholdersAndToastsShowThem) {
+    ToolkitPanel* panel = ToolkitPanel::create();
+    const std::string filled = panel->text("mubingSD", {"42"});
+    EXPECT_NE(filled.find("42"), std::string::npos);
+    EXPECT_EQ(filled.find("{S0}"), std::string::npos);
+    EXPECT_EQ(panel->text("noSuchKeyAnywhere"), "noSuchKeyAnywhere");
+    panel->toast("mubingSD", {"7"});
+    settle(2);
+    bool seen = false;
+    for (CustomTip* tip : runningToasts())
+        seen = seen || tip->getText() == panel->text("mubingSD", {"7"});
+    EXPECT_TRUE(seen);
+}
+
+TEST_F(PanelToolkitTest, TheCatalogOpensARowByIdWithItsStyleTitleAndFlagsAndRefusesASecondRow) {
+    PanelEntry row;
+    row.viewId = 9900;
+    row.name = "ToolkitPanel";
+    row.make = [](const PanelArgs& args) -> BaseView* {
+        ToolkitPanel* panel = ToolkitPanel::create();
+        panel->setContentSize(Size(300, 200));
+        panel->presses = args.first;
+        return panel;
+    };
+    row.frameStyle = 2;
+    row.titleKey = "tipTitle";
+    row.flags = PanelEntry::kTouchOutClose;
+    {
+        PanelCatalog::Scoped scoped(row);
+        {
+            LogCapture log;
+            EXPECT_FALSE(PanelCatalog::shared().add(row));
+            EXPECT_TRUE(log.contains("view 9900 is ToolkitPanel already"));
+        }
+        PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+        ASSERT_TRUE(manager->open(9900, {.first = 3}));
+        auto* panel = dynamic_cast<ToolkitPanel*>(manager->getPanelById(9900));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->presses, 3);
+        EXPECT_EQ(manager->getStyleById(9900), 2);
+        EXPECT_EQ(manager->getTitleById(9900), panel->text("tipTitle"));
+        EXPECT_TRUE(manager->getViewById(9900)->getTouchOutClose());
+        manager->removeViewById(9900, false, true, true);
+    }
+    LogCapture log;
+    EXPECT_FALSE(Singleton<PopUpViewManager>::instance()->open(9900));
+    EXPECT_TRUE(log.contains("no panel for view 9900"));
+    PanelEntry neither;
+    neither.viewId = 9901;
+    EXPECT_FALSE(PanelCatalog::shared().add(neither));
+    EXPECT_EQ(PanelCatalog::shared().find(9901), nullptr);
+}
