@@ -88,7 +88,7 @@ fuzz:
 	@# Each target starts from a fresh copy of its seeds (fuzz/corpus/NAME); what it finds stays in build/.
 	@for f in build/fuzz/fuzz/*_fuzz; do t=$$(basename $$f _fuzz); c=build/fuzz/corpus/$$t; \
 	  rm -rf $$c; mkdir -p $$c; if [ -d fuzz/corpus/$$t ]; then cp -R fuzz/corpus/$$t/. $$c/; fi; \
-	  echo "== $$f ($$c)"; $$f -runs=$(FUZZ_RUNS) -max_len=4096 $$c || exit 1; done
+	  echo "== $$f ($$c)"; $(SAN_ENV) $$f -runs=$(FUZZ_RUNS) -max_len=4096 $$c || exit 1; done
 
 format:
 	@scripts/install-deps --format

@@ -1,10 +1,12 @@
 // velmo-headless: runs the engine's frame loop on the sample assets without a window.
 #include "app/HeadlessApplication.h"
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
 int main(int argc, char** argv) {
+    std::signal(SIGXFSZ, SIG_IGN); // a file-size limit fails the write (reported), never kills the host
     HostOptions options;
     std::string error;
     if (!HeadlessApplication::parseOptions(argc, argv, options, error)) {

@@ -4,6 +4,7 @@
 #include "engine/ZipFile.h"
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -384,33 +385,87 @@ bool FileUtils::isPackageZip() const {
     return m_bZipMode;
 }
 
+namespace {
+constexpr char kTemporaryMark[] = ".tmp-";
+constexpr std::size_t kTemporaryTail = 6; // mkstemp's "XXXXXX"
+
+// Makes a rename in dir last through a power cut.
+bool syncFolder(const std::string& dir) {
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && ok;
+}
+
+std::string folderOf(const std::string& fullPath) {
+    const std::size_t slash = fullPath.rfind('/');
+    return slash == std::string::npos ? std::string() : fullPath.substr(0, slash == 0 ? 1 : slash);
+}
+} // namespace
+
 bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::string& data) {
-    std::string tmpl = fullPath + ".tmp-XXXXXX";
+    std::string tmpl = fullPath + kTemporaryMark + std::string(kTemporaryTail, 'X');
     int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
-        log("FileUtils: cannot create a temporary file for %s", fullPath.c_str());
+        const int error = errno;
+        log("FileUtils: cannot create a temporary file for %s (%s)", fullPath.c_str(), std::strerror(error));
         return false;
     }
     std::size_t done = 0;
     bool ok = true;
+    int error = 0;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
+            error = errno;
             ok = false;
             break;
         }
         done += static_cast<std::size_t>(n);
     }
     // mkstemp makes the file private; give it the usual mode.
-    if (ok) ok = ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    if (ok) ok = ::rename(tmpl.c_str(), fullPath.c_str()) == 0;
-    if (!ok) {
-        log("FileUtils: cannot write %s", fullPath.c_str());
-        ::unlink(tmpl.c_str());
+    if (ok && (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0)) {
+        error = errno;
+        ok = false;
     }
-    return ok;
+    if (::close(fd) != 0 && ok) {
+        error = errno;
+        ok = false;
+    }
+    if (ok && ::rename(tmpl.c_str(), fullPath.c_str()) != 0) {
+        error = errno;
+        ok = false;
+    }
+    if (!ok) {
+        log("FileUtils: cannot write %s (%s)", fullPath.c_str(), std::strerror(error));
+        ::unlink(tmpl.c_str());
+        return false;
+    }
+    // The new name is on disk only once its folder is.
+    if (!syncFolder(folderOf(fullPath))) log("FileUtils: cannot flush the folder of %s", fullPath.c_str());
+    return true;
+}
+
+int FileUtils::removeStaleTemporaries(const std::string& fullPath) {
+    namespace fs = std::filesystem;
+    const fs::path file(fullPath);
+    const std::string prefix = file.filename().string() + kTemporaryMark;
+    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    std::error_code ec;
+    int removed = 0;
+    // The error-code forms throughout: a folder that changes meanwhile ends the sweep, never throws.
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& e = *it;
+        const std::string name = e.path().filename().string();
+        if (name.size() != prefix.size() + kTemporaryTail || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        std::error_code kind;
+        if (e.symlink_status(kind).type() != fs::file_type::regular) continue;
+        if (fs::remove(e.path(), kind)) ++removed;
+    }
+    if (removed > 0) log("FileUtils: removed %d unfinished writes of %s", removed, fullPath.c_str());
+    return removed;
 }
 
 } // namespace engine

@@ -110,7 +110,11 @@ public:
 
     // Writes the file through a temporary file in the same folder, flushed to disk, then renamed over
     // it, so readers see the old content or the new, never a part. False (nothing left behind) on failure.
+    // The folder is flushed after the rename; a failure is logged with its reason.
     static bool writeFileAtomically(const std::string& fullPath, const std::string& data);
+    // Removes what writes of fullPath cut short by a crash left beside it (its name + ".tmp-" and six
+    // characters, regular files only); returns how many. Call before the file is first written.
+    static int removeStaleTemporaries(const std::string& fullPath);
 
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }
     static bool isPackagePath(const std::string& path);

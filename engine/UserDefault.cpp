@@ -49,6 +49,8 @@ UserDefault::UserDefault(const std::string& filePath) : m_filePath(filePath) {
 }
 
 void UserDefault::load() {
+    // Writes that a crash cut short would otherwise pile up beside the file.
+    FileUtils::removeStaleTemporaries(m_filePath);
     std::vector<unsigned char> bytes;
     if (!FileUtils::sharedFileUtils()->getFileData(m_filePath, bytes)) return; // no settings yet
     Dictionary* dict = PropertyList::dictionaryFromDataOrNull(bytes.data(), bytes.size(), m_filePath);

@@ -9,8 +9,9 @@
 //   flush that would replace it first renames it to the same name + ".bad" (replacing an older one),
 //   and writes nothing while that rename fails, so stored values never vanish without a trace.
 // - flush() writes the whole table as an XML property list through a temporary file and a rename, and
-//   does nothing when no value changed since the last write. A failed write is logged and retried by the
-//   next flush. Nothing is written without flush.
+//   does nothing when no value changed since the last write. A failed write (a full disk, a file-size
+//   limit) is logged with its reason and retried by the next flush; the old file stays. Nothing is
+//   written without flush. Temporary files that a crash left beside the file go when it is read.
 // Main thread only.
 #pragma once
 

@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace engine {
@@ -17,17 +18,19 @@ namespace {
 constexpr uint64_t kRatioFloor = 64 * 1024;
 constexpr unsigned int kChunk = 64 * 1024;
 
-ExtractResult fail(ExtractResult r, ExtractError e, const std::string& detail) {
+ExtractResult fail(ExtractResult r, ExtractError e, const std::string& detail, int systemError = 0) {
     r.ok = false;
     r.error = e;
     r.detail = detail;
-    log("ZipExtractor: %s (%s)",
+    r.systemError = systemError;
+    log("ZipExtractor: %s (%s)%s%s",
         e == ExtractError::Refused        ? "archive refused"
         : e == ExtractError::CannotOpen   ? "cannot open archive"
         : e == ExtractError::CannotCreate ? "cannot create"
+        : e == ExtractError::CannotWrite  ? "cannot write"
         : e == ExtractError::Cancelled    ? "cancelled"
                                           : "bad entry data",
-        detail.c_str());
+        detail.c_str(), systemError ? ": " : "", systemError ? std::strerror(systemError) : "");
     return r;
 }
 
@@ -147,7 +150,7 @@ ExtractResult ZipExtractor::extract(const std::string& zipPath, const std::strin
     if (root.empty() || root[0] != '/')
         return fail(r, ExtractError::CannotCreate, "destination not absolute");
     if (root.back() != '/') root += '/';
-    if (!makeRoot(root)) return fail(r, ExtractError::CannotCreate, root);
+    if (!makeRoot(root)) return fail(r, ExtractError::CannotCreate, root, errno);
 
     // Pass 2: write.
     std::vector<char> buffer(kChunk);
@@ -162,7 +165,7 @@ ExtractResult ZipExtractor::extract(const std::string& zipPath, const std::strin
         if (relativeName(info.name, options, rel)) {
             std::string failed;
             if (!makeParents(root, rel, info.isDirectory, r.directoriesMade, failed))
-                return fail(r, ExtractError::CannotCreate, failed);
+                return fail(r, ExtractError::CannotCreate, failed, errno);
             if (!info.isDirectory) {
                 const std::string target = root + rel;
                 struct stat st;
@@ -172,27 +175,36 @@ ExtractResult ZipExtractor::extract(const std::string& zipPath, const std::strin
                 if (!zip.openCurrentEntry()) return fail(r, ExtractError::BadData, info.name);
                 FILE* out = std::fopen(part.c_str(), "wb");
                 if (!out) {
+                    const int error = errno;
                     zip.closeCurrentEntry();
-                    return fail(r, ExtractError::CannotCreate, target);
+                    return fail(r, ExtractError::CannotWrite, target, error);
                 }
-                bool good = true;
+                int writeError = 0;
                 int n;
                 while ((n = zip.readCurrentEntry(buffer.data(), kChunk)) > 0) {
                     if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) !=
                         static_cast<size_t>(n)) {
-                        good = false;
+                        writeError = errno ? errno : EIO;
                         break;
                     }
                 }
                 bool dataOk = n == 0 && zip.closeCurrentEntry();
                 if (n != 0) zip.closeCurrentEntry();
-                good = std::fclose(out) == 0 && good;
+                // A buffered write fails only here when the last block does not fit.
+                if (std::fclose(out) != 0 && !writeError) writeError = errno ? errno : EIO;
+                if (!dataOk || writeError) {
+                    std::remove(part.c_str());
+                    // A write that failed stopped the read short: that, not the data, is the fault.
+                    return writeError ? fail(r, ExtractError::CannotWrite, target, writeError)
+                                      : fail(r, ExtractError::BadData, info.name);
+                }
                 // The old file goes first: a rename over an existing file makes ext4 flush the new
                 // one at once (its replace-by-rename safeguard), which costs more than the unpack.
-                if (dataOk && good) ::unlink(target.c_str());
-                if (!dataOk || !good || std::rename(part.c_str(), target.c_str()) != 0) {
+                ::unlink(target.c_str());
+                if (std::rename(part.c_str(), target.c_str()) != 0) {
+                    const int error = errno;
                     std::remove(part.c_str());
-                    return fail(r, dataOk ? ExtractError::CannotCreate : ExtractError::BadData, info.name);
+                    return fail(r, ExtractError::CannotWrite, target, error);
                 }
                 ++r.filesWritten;
                 if (options.onFileWritten) options.onFileWritten(target);

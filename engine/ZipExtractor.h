@@ -51,6 +51,7 @@ enum class ExtractError {
     CannotOpen,   // not a readable archive
     Refused,      // a name or a limit refused the archive; nothing written
     CannotCreate, // a directory or a file could not be made
+    CannotWrite,  // a file's data could not be written in full (a full disk, a file-size limit)
     BadData,      // corrupt entry or CRC mismatch
     Cancelled,
 };
@@ -58,7 +59,8 @@ enum class ExtractError {
 struct ExtractResult {
     bool ok = false;
     ExtractError error = ExtractError::None;
-    std::string detail; // the entry or directory concerned; logs only
+    std::string detail;  // the entry or directory concerned; logs only
+    int systemError = 0; // errno of the failed system call (CannotCreate, CannotWrite), 0 when none
     uint64_t entryCount = 0;
     uint64_t filesWritten = 0;
     uint64_t directoriesMade = 0;

@@ -37,29 +37,43 @@ std::string HostConfig::sdkJson() const {
 }
 
 namespace {
-// A JSON string, or the decimal text of a number, or "1"/"0" of a boolean.
+// Where a value was out of range; the first one fails the whole text.
+struct Reading {
+    std::string badKey;
+    void refuse(const char* key) {
+        if (badKey.empty()) badKey = key;
+    }
+};
+
+// A JSON string, the decimal text of a number (its whole part), or "1"/"0" of a boolean into out;
+// false only for a number whose whole part long long cannot hold. Other kinds leave out as it was.
 bool asText(const cJSON* item, std::string& out) {
-    if (cJSON_IsString(item))
+    if (cJSON_IsString(item)) {
         out = item->valuestring;
-    else if (cJSON_IsBool(item))
+    } else if (cJSON_IsBool(item)) {
         out = cJSON_IsTrue(item) ? "1" : "0";
-    else if (cJSON_IsNumber(item))
-        out = std::to_string(static_cast<long long>(item->valuedouble));
-    else
-        return false;
+    } else if (cJSON_IsNumber(item)) {
+        // The conversion is only defined inside long long's range (and never for inf or NaN).
+        const double v = item->valuedouble;
+        if (!(v >= -9223372036854775808.0 && v < 9223372036854775808.0)) return false;
+        out = std::to_string(static_cast<long long>(v));
+    }
     return true;
 }
-void readText(const cJSON* obj, const char* key, std::string& out) {
-    asText(cJSON_GetObjectItemCaseSensitive(obj, key), out);
+void readText(const cJSON* obj, const char* key, std::string& out, Reading& reading) {
+    if (!asText(cJSON_GetObjectItemCaseSensitive(obj, key), out)) reading.refuse(key);
 }
 void readBool(const cJSON* obj, const char* key, bool& out) {
     const cJSON* item = cJSON_GetObjectItemCaseSensitive(obj, key);
     if (cJSON_IsBool(item)) out = cJSON_IsTrue(item);
 }
-void readInt(const cJSON* obj, const char* key, int& out) {
+void readInt(const cJSON* obj, const char* key, int& out, Reading& reading) {
     const cJSON* item = cJSON_GetObjectItemCaseSensitive(obj, key);
-    if (cJSON_IsNumber(item) && item->valuedouble >= -2147483648.0 && item->valuedouble <= 2147483647.0)
+    if (!cJSON_IsNumber(item)) return;
+    if (item->valuedouble >= -2147483648.0 && item->valuedouble <= 2147483647.0)
         out = static_cast<int>(item->valuedouble);
+    else
+        reading.refuse(key);
 }
 } // namespace
 
@@ -70,28 +84,36 @@ bool HostConfig::read(const std::string& text, std::string& error) {
         error = "not a JSON object";
         return false;
     }
+    // Read into a copy: a refused text changes nothing.
+    HostConfig next = *this;
+    Reading reading;
     if (const cJSON* s = cJSON_GetObjectItemCaseSensitive(root, "sdk"); cJSON_IsObject(s))
         for (const char* key : kSdkKeys)
-            readText(s, key, sdk[key]);
+            readText(s, key, next.sdk[key], reading);
     if (const cJSON* d = cJSON_GetObjectItemCaseSensitive(root, "device"); cJSON_IsObject(d)) {
-        readText(d, "mac", macAddress);
-        readText(d, "model", phoneModel);
-        readText(d, "sysVersion", phoneSysVersion);
-        readText(d, "androidId", androidId);
-        readText(d, "imei", imei);
-        readInt(d, "dpi", dpi);
+        readText(d, "mac", next.macAddress, reading);
+        readText(d, "model", next.phoneModel, reading);
+        readText(d, "sysVersion", next.phoneSysVersion, reading);
+        readText(d, "androidId", next.androidId, reading);
+        readText(d, "imei", next.imei, reading);
+        readInt(d, "dpi", next.dpi, reading);
     }
-    readText(root, "storePath", storePath);
-    readBool(root, "firstStart", firstStart);
-    readBool(root, "network", network);
-    readBool(root, "wifi", wifi);
+    readText(root, "storePath", next.storePath, reading);
+    readBool(root, "firstStart", next.firstStart);
+    readBool(root, "network", next.network);
+    readBool(root, "wifi", next.wifi);
     if (const cJSON* c = cJSON_GetObjectItemCaseSensitive(root, "sdcard"); cJSON_IsObject(c)) {
-        readBool(c, "exists", sdcardExists);
-        readInt(c, "available", sdcardAvailable);
-        readInt(c, "total", sdcardTotal);
+        readBool(c, "exists", next.sdcardExists);
+        readInt(c, "available", next.sdcardAvailable, reading);
+        readInt(c, "total", next.sdcardTotal, reading);
     }
-    readText(root, "payInfo", payInfo);
+    readText(root, "payInfo", next.payInfo, reading);
     cJSON_Delete(root);
+    if (!reading.badKey.empty()) {
+        error = "\"" + reading.badKey + "\": number out of range";
+        return false;
+    }
+    *this = std::move(next);
     return true;
 }
 

@@ -4,7 +4,8 @@
 //   {"sdk": {"PlatformID": "7", ...}, "device": {"mac": ..., "model": ..., "sysVersion": ...,
 //    "androidId": ..., "imei": ..., "dpi": 240}, "storePath": "...", "firstStart": true, "network": true,
 //    "wifi": true, "sdcard": {"exists": true, "available": 4096, "total": 8192}, "payInfo": "{...}"}
-// Unknown keys are ignored; a file that does not read or parse leaves the defaults and says why.
+// Unknown keys are ignored; a file that does not read or parse, or holds a number out of its field's
+// range (an int field, or the whole part of a number given for a text), leaves the defaults and says why.
 #pragma once
 
 #include <map>
@@ -34,7 +35,8 @@ struct HostConfig {
     static const char* const kSdkKeys[9];
     // The SDK configuration as the host hands it over.
     std::string sdkJson() const;
-    // Overrides from JSON text; false with error set when it is not a JSON object.
+    // Overrides from JSON text; false with error set, and nothing changed, when it is not a JSON object
+    // or a number is out of range.
     bool read(const std::string& text, std::string& error);
     bool readFile(const std::string& path, std::string& error);
 };

@@ -22,6 +22,8 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/TextureCache.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "login/GameController.h"
 #include "login/QuickSdkController.h"
 #include "net/CAsyncSocket.h"
@@ -36,7 +38,7 @@
 using namespace engine;
 
 namespace {
-// The pop-up child that outlives going to the background.
+// The pop-up child that outlives going to the background (the chat window).
 constexpr int kKeptPopUpTag = 4321;
 // The pending schedules of a return to the foreground.
 constexpr float kForegroundDelay = 1.5f;
@@ -116,18 +118,7 @@ void AppDelegate::applicationDidEnterBackground() {
         director->getScheduler()->unscheduleSelector(schedule_selector(AppDelegate::onScheduleReLoading),
                                                      this);
     GameEventListener::shareGameEventListener()->dispatcherEvent("GO_TO_SYSTEM_BACKGROUND", nullptr);
-    Tip::closTip();
-    if (scene == kSceneCity) {
-        Singleton<PopUpViewManager>::instance()->removeAllView();
-        if (Layer* popUps = Singleton<Global>::instance()->getTopLayer()) {
-            std::vector<RefPtr<Node>> doomed;
-            for (Object* child : *popUps->getChildren())
-                if (auto* node = dynamic_cast<Node*>(child); node && node->getTag() != kKeptPopUpTag)
-                    doomed.emplace_back(node);
-            for (RefPtr<Node>& node : doomed)
-                popUps->removeChild(node.get(), true);
-        }
-    }
+    if (scene == kSceneCity) clearCityForBackground();
     if (Singleton<CitySocket>::hasInstance()) Singleton<CitySocket>::instance()->stopAllAction();
     if (Singleton<CAsyncSocket>::hasInstance()) {
         CAsyncSocket* battle = Singleton<CAsyncSocket>::instance();
@@ -143,6 +134,23 @@ void AppDelegate::applicationDidEnterBackground() {
         director->purgeCachedData();
         Singleton<GameController>::instance()->minimizeReset();
     }
+}
+
+void AppDelegate::clearCityForBackground() {
+    Singleton<PopUpViewManager>::instance()->removeAllView();
+    if (Layer* popUps = Singleton<Global>::instance()->getPopupLayer()) {
+        std::vector<RefPtr<Node>> doomed;
+        for (Object* child : *popUps->getChildren())
+            if (auto* node = dynamic_cast<Node*>(child); node && node->getTag() != kKeptPopUpTag)
+                doomed.emplace_back(node);
+        for (RefPtr<Node>& node : doomed)
+            popUps->removeChild(node.get(), true);
+    }
+    Tip::closTip();
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    guide->removeClipAndNewindexCell();
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    guide->removeGetFunc();
 }
 
 void AppDelegate::applicationWillEnterForeground() {

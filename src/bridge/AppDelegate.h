@@ -15,9 +15,11 @@
 // background flag of VerifyMgr is set and cleared, and a first-start unpack, a picture mix or a
 // resource download stops them there.
 // Background: the music pauses; a cancelled channel login on platform 7 stops there; otherwise a
-// pending re-login is cancelled, "GO_TO_SYSTEM_BACKGROUND" goes out, the city's panels and pop-ups go
-// (the child tagged 4321 stays), both connections are cut and the frame loop stops; outside the city the
-// caches are purged and the controller's reconnect state reset (no blocking wait on the main thread).
+// pending re-login is cancelled, "GO_TO_SYSTEM_BACKGROUND" goes out; in the city its panels, the
+// children of Global's pop-up layer (but the chat window, tagged 4321), the open tip, the guide's mask,
+// pointer and function-unlock layer and the task pointers go; both connections are cut and the frame
+// loop stops; outside the city the caches are purged and the controller's reconnect state reset (no
+// blocking wait on the main thread).
 // Foreground: the music resumes; the cancelled-login flag is cleared and stops there; otherwise the
 // frame loop restarts, an open web page closes, the network state becomes 0, and by scene: the login
 // progress logs in again 1.5 s later, the city at once, the intro nothing, any other restarts the game
@@ -48,6 +50,8 @@ public:
     SDKPlatformAndroid* getSDKPlatform() const { return m_pSDKPlatform.get(); }
 
 private:
+    void clearCityForBackground();
+
     std::string m_resPkgName;
     std::unique_ptr<SDKPlatformAndroid> m_pSDKPlatform;
 };

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 UnZipResMgr* UnZipResMgr::m_pMyslef = nullptr;
 
@@ -231,12 +232,17 @@ void UnZipResMgr::work() {
     };
     engine::ExtractResult r = engine::ZipExtractor::extract(m_packagePath, m_strResDir, options);
     if (!r.ok) {
+        // The system's reason (no space left, a file-size limit, ...) follows what could not be made.
+        const std::string reason = r.systemError ? std::string(": ") + std::strerror(r.systemError) : "";
         switch (r.error) {
         case engine::ExtractError::CannotOpen:
             sendErrorMessage("UnZipResMgr::unZipAssets can not open zip file=" + m_packagePath);
             break;
         case engine::ExtractError::CannotCreate:
-            sendErrorMessage("can not create directory DirName=" + r.detail);
+            sendErrorMessage("can not create directory DirName=" + r.detail + reason);
+            break;
+        case engine::ExtractError::CannotWrite:
+            sendErrorMessage("UnZipResMgr::unZipAssets can not write destination file " + r.detail + reason);
             break;
         case engine::ExtractError::BadData:
             sendErrorMessage("UnZipResMgr::unZipAssets can not read zip file Path=" + r.detail);

@@ -12,14 +12,16 @@
 #include "engine/Log.h"
 
 #include <rapidxml.hpp>
-#include <rapidxml_print.hpp>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
+#include <utility>
 
 VerifyMgr* VerifyMgr::m_pMyself = nullptr;
 VerifyMgr::Fields VerifyMgr::s;
@@ -64,9 +66,104 @@ void scramble(unsigned char* bytes, std::size_t n, bool encode) {
     }
 }
 
-// The text of an element; RapidXML's default parse leaves white-space-only text out.
-std::string textOf(rapidxml::xml_node<>* node) {
-    return std::string(node->value(), node->value_size());
+bool isXmlSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The five named references, which the writer writes and the reader decodes.
+const std::pair<const char*, char> kNamed[] = {
+    {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&apos;", '\''}, {"&quot;", '"'}};
+
+// A value as element text. The reader drops text of white space only, so such a value goes out as
+// character references; a zero byte has no form in XML and is left out.
+void appendValue(std::string& out, std::string v) {
+    v.erase(std::remove(v.begin(), v.end(), '\0'), v.end());
+    const bool blank = !v.empty() && std::all_of(v.begin(), v.end(), isXmlSpace);
+    for (char c : v) {
+        const auto named = std::find_if(std::begin(kNamed), std::end(kNamed),
+                                        [c](const auto& entry) { return entry.second == c; });
+        if (named != std::end(kNamed))
+            out += named->first;
+        else if (blank)
+            out += "&#" + std::to_string(static_cast<unsigned char>(c)) + ";";
+        else
+            out += c;
+    }
+}
+
+void appendUtf8(std::string& out, unsigned long code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// A character reference at text[i] ("&#" digits ";" or "&#x" hex digits ";"), appended as UTF-8 with i
+// moved past it; false when it is malformed or names no XML character (zero, a surrogate, beyond U+10FFFF).
+bool takeCharacterReference(const std::string& text, std::size_t& i, std::string& out) {
+    std::size_t j = i + 2;
+    const bool hex = j < text.size() && text[j] == 'x';
+    if (hex) ++j;
+    const std::size_t digitsAt = j;
+    unsigned long code = 0;
+    for (; j < text.size() && j - digitsAt < 8; ++j) {
+        const char c = text[j];
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (hex && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (hex && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0) break;
+        code = code * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
+    }
+    if (j == digitsAt || j >= text.size() || text[j] != ';') return false;
+    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    appendUtf8(out, code);
+    i = j + 1;
+    return true;
+}
+
+// The text of an element with its references decoded: the five named ones and character references.
+// Any other "&" stays as it stands (the writer escapes it, so it reads back the same); a bad character
+// reference makes the file damaged.
+bool textOf(rapidxml::xml_node<>* node, std::string& out) {
+    const std::string text(node->value(), node->value_size());
+    out.clear();
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] != '&') {
+            out += text[i++];
+            continue;
+        }
+        if (text.compare(i, 2, "&#") == 0) {
+            if (!takeCharacterReference(text, i, out)) return false;
+            continue;
+        }
+        bool named = false;
+        for (const auto& [entity, c] : kNamed) {
+            const std::size_t n = std::strlen(entity);
+            if (text.compare(i, n, entity) == 0) {
+                out += c;
+                i += n;
+                named = true;
+                break;
+            }
+        }
+        if (!named) out += text[i++];
+    }
+    return true;
 }
 
 } // namespace
@@ -90,6 +187,7 @@ bool VerifyMgr::init() {
     const std::string pkg = host.appPackageName ? host.appPackageName() : std::string();
     m_strSaveUserInfoFilePath =
         engine::FileUtils::sharedFileUtils()->getStorePath() + pkg + "/" + "UserInfo.config";
+    engine::FileUtils::removeStaleTemporaries(m_strSaveUserInfoFilePath);
     s.confirmFlag = "0";
     s.activeFlag = "false";
     m_bIsBackGroundState.store(false);
@@ -129,22 +227,22 @@ int VerifyMgr::integerValue(const std::string& text) {
 }
 
 std::string VerifyMgr::encodeFile(const Fields& f, const std::string& passwordText) {
-    rapidxml::xml_document<> doc;
-    auto* root = doc.allocate_node(rapidxml::node_element, "Config");
-    doc.append_node(root);
-    rapidxml::xml_node<>* group = nullptr;
+    // RapidXML's printed form: tab indents, an empty element as "<Name/>", a blank line at the end.
+    std::string text = "<Config>\n";
+    const char* group = nullptr;
     for (const Slot& slot : kSlots) {
-        if (!group || std::string(group->name()) != slot.group) {
-            group = doc.allocate_node(rapidxml::node_element, slot.group);
-            root->append_node(group);
+        if (!group || std::strcmp(group, slot.group) != 0) {
+            if (group) text += "\t</" + std::string(group) + ">\n";
+            group = slot.group;
+            text += "\t<" + std::string(group) + ">\n";
         }
         const std::string& v = slot.field == &Fields::pwd ? passwordText : f.*(slot.field);
-        group->append_node(doc.allocate_node(rapidxml::node_element, slot.name,
-                                             doc.allocate_string(v.c_str(), v.size()), 0, v.size()));
+        std::string value;
+        appendValue(value, v);
+        text += "\t\t<" + std::string(slot.name);
+        text += value.empty() ? "/>\n" : ">" + value + "</" + slot.name + ">\n";
     }
-    std::string text;
-    rapidxml::print(std::back_inserter(text), doc);
-    if (text.size() < 4) text.resize(4, '\0');
+    text += "\t</" + std::string(group) + ">\n</Config>\n\n";
     scramble(reinterpret_cast<unsigned char*>(text.data()), text.size(), true);
     return std::string(kMarker) + text;
 }
@@ -166,7 +264,8 @@ bool VerifyMgr::decodeFile(const std::vector<unsigned char>& bytes, Fields& f) {
     text.push_back('\0');
     rapidxml::xml_document<> doc;
     try {
-        doc.parse<0>(text.data());
+        // References are decoded by textOf, strictly.
+        doc.parse<rapidxml::parse_no_entity_translation>(text.data());
     } catch (const rapidxml::parse_error&) {
         engine::log("VerifyMgr: the settings file does not read; no value taken from it");
         return false;
@@ -178,7 +277,11 @@ bool VerifyMgr::decodeFile(const std::vector<unsigned char>& bytes, Fields& f) {
         rapidxml::xml_node<>* group = root->first_node(slot.group);
         if (!group) continue;
         rapidxml::xml_node<>* node = group->first_node(slot.name);
-        if (node) out.*(slot.field) = textOf(node);
+        if (node && !textOf(node, out.*(slot.field))) {
+            engine::log(
+                "VerifyMgr: the settings file holds a bad character reference; no value taken from it");
+            return false;
+        }
     }
     f = out;
     return true;

@@ -2,14 +2,18 @@
 // "UserInfo.config" (store path + application package name + "/"), and the install-state flags.
 //
 // The file is "VENC" followed by the XML document (RapidXML's printed form) scrambled with the
-// settings-file key (ScrambleKeys::settingsFileKey). Every change of a stored value rewrites the
-// whole file, through a temporary file renamed into place, after making its directory; a failed write
-// returns false and leaves the old file. The reader takes "VENC" files and plain XML; a damaged file
-// (short payload, bad XML) changes no field. The password is kept only in its sealed form
-// (PasswordSeal, under the credential store's key): a plain legacy text is taken as the password and
-// sealed at the next write, a sealed text that does not open reads empty; without a key no password is
-// written. Neither the document nor any value is ever logged. Whether the file exists and the first-start
-// flag are published for the host's install-state query (HostFlags) whenever either changes.
+// settings-file key (ScrambleKeys::settingsFileKey). What the reader takes, the writer writes so that it
+// reads back the same: values are escaped (a value of white space only as character references; a zero
+// byte, which XML cannot hold, is left out), and the reader decodes the five named references and
+// character references, refusing a malformed one or one naming no XML character. Every change of a
+// stored value rewrites the whole file, through a temporary file renamed into place (what a crash left
+// of one goes at init), after making its directory; a failed write returns false and leaves the old
+// file. The reader takes "VENC" files and plain XML; a damaged file (short payload, bad XML, a refused
+// reference) changes no field. The password is kept only in its sealed form (PasswordSeal, under the
+// credential store's key): a plain legacy text is taken as the password and sealed at the next write, a
+// sealed text that does not open reads empty; without a key no password is written. Neither the
+// document nor any value is ever logged. Whether the file exists and the first-start flag are published
+// for the host's install-state query (HostFlags) whenever either changes.
 //
 // Main thread, except getCurrentVerNum and IsEnterBackGroundState, which the first-start worker reads
 // (the background flag is atomic).

@@ -134,6 +134,11 @@ void NewIndexController::removeClipAndNewindexCell() {
     removeNewIndex();
 }
 
+void NewIndexController::removeGetFunc() {
+    removeGuideChild(kFunctionUnlockTag);
+    removeGuideChild(kGuidePointerTextTag);
+}
+
 std::string NewIndexController::informServerbyIndex(int step) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(step), "GuideProcessId");

@@ -65,6 +65,10 @@ public:
     // Takes the mask (tag 999) and then the pointer off the guide layer, when there is one, at any step.
     static constexpr int kGuideStepRequest = 13006;
     void removeClipAndNewindexCell();
+    // Takes the function-unlock layer (tag 998) and the pointer text (tag 113) off the guide layer, each
+    // when present.
+    static constexpr int kFunctionUnlockTag = 998;
+    void removeGetFunc();
     // Reports a finished guide step to the game server (13006 {"GuideProcessId": step}); the reply is
     // not read. Returns the request key ("" when nothing was sent).
     std::string informServerbyIndex(int step);

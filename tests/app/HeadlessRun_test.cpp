@@ -29,6 +29,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,9 +51,11 @@ struct HostRun {
 };
 
 // Runs the built program in cwd with HOME and XDG_DATA_HOME replaced (null: unset); its output is kept
-// in files under scratch, so that cwd sees only what the program writes.
+// in files under scratch, so that cwd sees only what the program writes. fileSizeLimit sets
+// RLIMIT_FSIZE for the program, with SIGXFSZ at its default (a kill) unless the program itself changes it.
 HostRun runProgram(const std::vector<std::string>& args, const std::string& cwd, const char* xdgDataHome,
-                   const char* home, const testsupport::TempDir& scratch) {
+                   const char* home, const testsupport::TempDir& scratch,
+                   rlim_t fileSizeLimit = RLIM_INFINITY) {
     std::vector<std::string> strings{VELMO_HEADLESS};
     strings.insert(strings.end(), args.begin(), args.end());
     std::vector<char*> argv;
@@ -81,6 +84,10 @@ HostRun runProgram(const std::vector<std::string>& args, const std::string& cwd,
     if (pid == 0) {
         // Only calls that are safe after a fork, until exec.
         if (::dup2(outFd, 1) < 0 || ::dup2(errFd, 2) < 0 || ::chdir(cwd.c_str()) != 0) ::_exit(126);
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        if (fileSizeLimit != RLIM_INFINITY &&
+            (std::signal(SIGXFSZ, SIG_DFL) == SIG_ERR || ::setrlimit(RLIMIT_FSIZE, &limit) != 0))
+            ::_exit(126);
         ::execve(argv[0], argv.data(), envp.data());
         ::_exit(127);
     }
@@ -188,7 +195,9 @@ TEST(HeadlessProgramTest, AHostConfigurationOrAPackageThatDoesNotReadStopsThePro
         EXPECT_EQ(run.out, "");
     }
     for (const Case& c : {Case{box.root.write("bad.json", "[1, 2]"), "not a JSON object"},
-                          Case{box.root.file("missing.json"), "cannot read"}}) {
+                          Case{box.root.file("missing.json"), "cannot read"},
+                          Case{box.root.write("huge.json", R"({"sdk": {"PlatformID": 1e300}})"),
+                               "\"PlatformID\": number out of range"}}) {
         HostRun run = runProgram({"--assets", VELMO_ASSETS, "--seconds", "0", "--data", box.root.file("data"),
                                   "--host-config", c.file},
                                  box.work, nullptr, box.home.c_str(), box.root);
@@ -197,6 +206,18 @@ TEST(HeadlessProgramTest, AHostConfigurationOrAPackageThatDoesNotReadStopsThePro
         EXPECT_NE(run.err.find(c.messagePart), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
+}
+
+// The install writes past the limit at once, and so does the program's own stderr: the writes fail and
+// the program runs on to its end rather than dying of SIGXFSZ.
+TEST(HeadlessProgramTest, AFileSizeLimitFailsWritesButNeverKillsTheProgram) {
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    HostRun run = runProgram({"--package", VELMO_PACKAGE, "--seconds", "1", "--data", box.root.file("data")},
+                             box.work, nullptr, box.home.c_str(), box.root, 1024);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(run.err.empty());
+    EXPECT_LE(run.err.size(), 1024u);
 }
 
 // Changes the working folder for one scope.

@@ -11,9 +11,12 @@
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/LabelBMFont.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/TextureCache.h"
+#include "guide/TaskIndexController.h"
 #include "login/GameController.h"
 #include "login/QuickSdkController.h"
 #include "support/HostTest.h"
@@ -22,6 +25,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 using namespace engine;
 
@@ -123,34 +129,87 @@ TEST_F(AppDelegateLifecycleTest, ASecondBackgroundCancelsThePendingReLogin) {
     EXPECT_EQ(game()->getLoginAccountCount(), 1);
 }
 
-TEST_F(AppDelegateLifecycleTest, TheCityKeepsOnlyThePopUpTagged4321) {
-    inScene(kSceneCity);
-    Layer* popUps = Layer::create();
-    Director::sharedDirector()->getRunningScene()->addChild(popUps);
-    for (int tag : {1, 4321, 2}) {
+namespace {
+// A layer on the running scene with children of these tags, kept as Global's layer by set.
+Layer* layerWith(std::initializer_list<int> tags) {
+    Layer* layer = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(layer);
+    for (int tag : tags) {
         Node* child = Node::create();
         child->setTag(tag);
-        popUps->addChild(child);
+        layer->addChild(child);
     }
-    Singleton<Global>::instance()->setTopLayer(popUps);
-    delegate->applicationDidEnterBackground();
-    ASSERT_EQ(popUps->getChildrenCount(), 1u);
-    EXPECT_EQ(static_cast<Node*>(popUps->getChildren()->objectAtIndex(0))->getTag(), 4321);
+    return layer;
+}
+std::vector<int> tagsOf(Layer* layer) {
+    std::vector<int> tags;
+    for (Object* child : *layer->getChildren())
+        tags.push_back(static_cast<Node*>(child)->getTag());
+    return tags;
+}
+} // namespace
+
+// In the city the pop-up layer keeps only the chat window (4321); the tip goes from the top layer, the
+// guide's mask (999), pointer (111), pointer text (113) and function-unlock layer (998) and the task hand
+// (201) from the guide layer, the task pointer (1001) from the upper layer. Outside the city all stay.
+TEST_F(AppDelegateLifecycleTest, TheCityClearsPopUpsTipGuideAndTaskPointersAndOtherScenesKeepThem) {
+    for (enumSceneType scene : {kSceneCity, kSceneLogin, kSceneBattle, kSceneIntro}) {
+        SCOPED_TRACE(scene);
+        Global* global = Singleton<Global>::instance();
+        Layer* popUps = layerWith({1, 4321, 2});
+        global->setPopupLayer(popUps);
+        Layer* top = layerWith({Tip::kTag, 7, Tip::kTag});
+        global->setTopLayer(top);
+        Layer* guide = layerWith({999, 111, 113, 998, 201, 5});
+        global->setGuideLayer(guide);
+        Layer* upper = layerWith({1001, 6});
+        global->setUpperLayer(upper);
+        TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+        tasks->setNumbyTag("markflag", 3);
+        const int updates = tasks->getUpdates();
+        inScene(scene);
+        delegate->applicationDidEnterBackground();
+        const bool city = scene == kSceneCity;
+        using Tags = std::vector<int>;
+        EXPECT_EQ(tagsOf(popUps), city ? Tags{4321} : Tags({1, 4321, 2}));
+        EXPECT_EQ(tagsOf(top), city ? Tags{7} : Tags({Tip::kTag, 7, Tip::kTag}));
+        EXPECT_EQ(tagsOf(guide), city ? Tags{5} : Tags({999, 111, 113, 998, 201, 5}));
+        EXPECT_EQ(tagsOf(upper), city ? Tags{6} : Tags({1001, 6}));
+        EXPECT_EQ(tasks->getUpdates(), updates + (city ? 1 : 0));
+        EXPECT_EQ(tasks->getNumbyTag("markflag"), city ? 0 : 3);
+        delegate->applicationWillEnterForeground();
+        for (Layer* layer : {popUps, top, guide, upper})
+            layer->removeFromParentAndCleanup(true);
+    }
 }
 
-TEST_F(AppDelegateLifecycleTest, OutsideTheCityTheBackgroundStillClosesEveryConfirmationTip) {
-    inScene(kSceneLogin);
-    Layer* top = Layer::create();
-    Director::sharedDirector()->getRunningScene()->addChild(top);
-    Singleton<Global>::instance()->setTopLayer(top);
-    for (int tag : {Tip::kTag, 7, Tip::kTag}) {
-        Node* child = Node::create();
-        child->setTag(tag);
-        top->addChild(child);
+// Outside the city going to the background drops the unused textures, the resolved file paths and the
+// font descriptions; the city keeps them.
+TEST_F(AppDelegateLifecycleTest, OutsideTheCityTheBackgroundPurgesTheCaches) {
+    const char* picture = "1024_768/logo/mainUIzhezhao.png";
+    const char* font = "1024_768/fnt/fntIconEffect.fnt";
+    // A file found in the resource directory, which goes before the next look-up.
+    const std::string probeDir =
+        FileUtils::sharedFileUtils()->getStorePath() + "com.dornavi.velmo/Resources/";
+    for (enumSceneType scene : {kSceneCity, kSceneLogin, kSceneBattle, kSceneTransition, kSceneIntro}) {
+        SCOPED_TRACE(scene);
+        const bool purges = scene != kSceneCity;
+        TextureCache* textures = TextureCache::sharedTextureCache();
+        ASSERT_NE(textures->addImage(picture), nullptr);
+        const auto description = LabelBMFont::configurationFor(font);
+        ASSERT_NE(description, nullptr);
+        std::filesystem::create_directories(probeDir);
+        std::ofstream(probeDir + "probe.txt") << "p";
+        FileUtils* files = FileUtils::sharedFileUtils();
+        ASSERT_EQ(files->fullPathForFilename("probe.txt"), probeDir + "probe.txt");
+        std::filesystem::remove(probeDir + "probe.txt");
+        inScene(scene);
+        delegate->applicationDidEnterBackground();
+        EXPECT_EQ(textures->textureForKey(picture) == nullptr, purges);
+        EXPECT_EQ(LabelBMFont::configurationFor(font) != description, purges);
+        EXPECT_EQ(files->fullPathForFilename("probe.txt") != probeDir + "probe.txt", purges);
+        delegate->applicationWillEnterForeground();
     }
-    delegate->applicationDidEnterBackground();
-    ASSERT_EQ(top->getChildrenCount(), 1u);
-    EXPECT_EQ(static_cast<Node*>(top->getChildren()->objectAtIndex(0))->getTag(), 7);
 }
 
 TEST_F(AppDelegateLifecycleTest, ACancelledLoginOnPlatform7OnlyPausesAndResumesTheMusic) {

@@ -8,6 +8,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "support/EngineTest.h"
+#include "support/FileSizeLimit.h"
 #include "support/Pump.h"
 #include "support/RecordingLoginPort.h"
 #include "support/TempDir.h"
@@ -15,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -153,6 +156,26 @@ TEST_F(UnZipResMgrTest, MissingPackageAndRefusedEntriesAreErrors) {
     ASSERT_EQ(refused.outcomes.size(), 1u);
     EXPECT_EQ(refused.outcomes[0].rfind("error", 0), 0u);
     EXPECT_FALSE(fs::exists(resDir + "/ok.txt"));
+}
+
+// Out of room while copying (a file-size limit here, as a full disk would be): the error says why.
+TEST_F(UnZipResMgrTest, AWriteThatDoesNotFitIsAnErrorWithTheSystemsReason) {
+    ASSERT_TRUE(
+        testsupport::makeZip(apk, {{"assets/small.txt", "s"}, {"assets/big.bin", std::string(60000, 'b')}}));
+    const testsupport::ChildRun run = testsupport::runUnderFileSizeLimit(4096, [this] {
+        Screen screen;
+        runWith(screen);
+        std::string outcomes;
+        for (const std::string& o : screen.outcomes)
+            outcomes += o + "\n";
+        return outcomes;
+    });
+    ASSERT_TRUE(run.exited) << "signal " << run.signal;
+    EXPECT_EQ(run.report, "error UnZipResMgr::unZipAssets can not write destination file " + resDir +
+                              "/big.bin: " + std::strerror(EFBIG) + "\n");
+    EXPECT_EQ(readAll(resDir + "/small.txt"), "s");
+    EXPECT_FALSE(fs::exists(resDir + "/big.bin"));
+    EXPECT_FALSE(fs::exists(resDir + "/big.bin.velmo-part"));
 }
 
 TEST_F(UnZipResMgrTest, NoProgressInTheBackgroundButTotalAndOutcome) {

@@ -129,6 +129,7 @@ TEST_F(VerifyMgrTest, EveryFieldSurvivesAWriteAndARead) {
     ASSERT_TRUE(VerifyMgr::setCurrentVerNum("102"));
     const std::string doc = documentOf(readAll(path));
     EXPECT_NE(doc.find("zhang &amp; &lt;wei&gt; &quot;q&quot; &apos;a&apos;"), std::string::npos);
+    EXPECT_NE(doc.find("<2ndChannel>&#32;&#32;&#32;</2ndChannel>"), std::string::npos);
     EXPECT_EQ(doc.find("s3cret"), std::string::npos);
 
     VerifyMgr::resetForTests();
@@ -141,7 +142,7 @@ TEST_F(VerifyMgrTest, EveryFieldSurvivesAWriteAndARead) {
     EXPECT_TRUE(VerifyMgr::getConfirmFlag());
     EXPECT_TRUE(VerifyMgr::getActiveFlag());
     EXPECT_EQ(VerifyMgr::get1stChannel(), "12");
-    EXPECT_EQ(VerifyMgr::get2ndChannel(), ""); // white space only comes back empty
+    EXPECT_EQ(VerifyMgr::get2ndChannel(), "   "); // written as references, so the reader keeps it
     EXPECT_EQ(VerifyMgr::getCurrentUpResAimNum(), "7");
     EXPECT_TRUE(VerifyMgr::IsFinishTraining());
     EXPECT_TRUE(VerifyMgr::getIsPkgCompleteFlag());
@@ -366,4 +367,72 @@ TEST(PasswordSealTest, RoundTripAndTamperAndWrongKeys) {
     ASSERT_TRUE(PasswordSeal::seal("", kKey, sealed));
     EXPECT_TRUE(PasswordSeal::open(sealed, kKey, plain));
     EXPECT_EQ(plain, "");
+}
+
+namespace {
+struct RoundTripCase {
+    const char* label;
+    std::string userNameXml; // the element's text as it stands in the file
+    bool reads;
+    std::string userName; // what it reads as
+    friend void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.label; }
+};
+} // namespace
+
+class VerifyMgrRoundTripTest : public VerifyMgrTest, public ::testing::WithParamInterface<RoundTripCase> {};
+
+// What the reader takes, the writer writes back so that it reads the same; a bad reference is a
+// damaged file, which changes no field.
+TEST_P(VerifyMgrRoundTripTest, WhatIsReadIsWrittenSoThatItReadsTheSame) {
+    const RoundTripCase& c = GetParam();
+    const std::string doc = "<Config><UserInfo><UserName>" + c.userNameXml +
+                            "</UserName><1stChannel>12</1stChannel></UserInfo></Config>";
+    const std::string file = marked(doc);
+    VerifyMgr::Fields read;
+    read.userName = "before";
+    ASSERT_EQ(VerifyMgr::decodeFile(std::vector<unsigned char>(file.begin(), file.end()), read), c.reads);
+    if (!c.reads) {
+        EXPECT_EQ(read.userName, "before");
+        EXPECT_EQ(read.firstChannel, "");
+        return;
+    }
+    EXPECT_EQ(read.userName, c.userName);
+    EXPECT_EQ(read.firstChannel, "12");
+    const std::string again = VerifyMgr::encodeFile(read, read.pwd);
+    VerifyMgr::Fields back;
+    ASSERT_TRUE(VerifyMgr::decodeFile(std::vector<unsigned char>(again.begin(), again.end()), back));
+    EXPECT_EQ(back.userName, c.userName);
+    EXPECT_EQ(back.firstChannel, "12");
+    EXPECT_EQ(back.currentVerNum, read.currentVerNum);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, VerifyMgrRoundTripTest,
+    ::testing::Values(RoundTripCase{"emptyReference", "a&#;b", false, ""},
+                      RoundTripCase{"zero", "&#0;", false, ""}, RoundTripCase{"hexZero", "x&#x0;", false, ""},
+                      RoundTripCase{"emptyHex", "&#x;", false, ""},
+                      RoundTripCase{"unclosed", "&#65", false, ""},
+                      RoundTripCase{"surrogate", "&#xD800;", false, ""},
+                      RoundTripCase{"beyondUnicode", "&#1114112;", false, ""},
+                      RoundTripCase{"overflowing", "&#18446744073709551681;", false, ""},
+                      RoundTripCase{"upperX", "&#X41;", false, ""},
+                      RoundTripCase{"decimalAndHex", "&#65;&#x42;&#x10FFFF;", true, "AB\xF4\x8F\xBF\xBF"},
+                      RoundTripCase{"named", "&lt;&gt;&amp;&apos;&quot;", true, "<>&'\""},
+                      RoundTripCase{"unknownNamed", "&foo; &amp &", true, "&foo; &amp &"},
+                      RoundTripCase{"spaceReference", "&#32;", true, " "},
+                      RoundTripCase{"blankMix", " &#9;&#10;&#13; ", true, " \t\n\r "},
+                      RoundTripCase{"rawBlank", " \t ", true, ""},
+                      RoundTripCase{"spacesAround", "  a b\r ", true, "  a b\r "},
+                      RoundTripCase{"control", "&#1;\x02", true, "\x01\x02"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(VerifyMgrTest, AZeroByteInAValueIsLeftOutAndTheFileStillReads) {
+    VerifyMgr::Fields f;
+    f.userName = std::string("a\0b", 3);
+    f.identification = std::string(" \0 ", 3);
+    const std::string file = VerifyMgr::encodeFile(f, "");
+    VerifyMgr::Fields back;
+    ASSERT_TRUE(VerifyMgr::decodeFile(std::vector<unsigned char>(file.begin(), file.end()), back));
+    EXPECT_EQ(back.userName, "ab");
+    EXPECT_EQ(back.identification, "  ");
 }

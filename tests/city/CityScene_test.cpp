@@ -1,5 +1,6 @@
 // The city scene: its layer stack and what Global holds of it, the start on the switch-over, the guide's
 // resume, the pushes, the panels after a login and the destructor's clearing.
+#include "activities/SignIn_New.h"
 #include "buildings/BuildLayerController.h"
 #include "city/BuffViewMgr.h"
 #include "city/CityScene.h"
@@ -22,9 +23,11 @@
 #include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
+#include "rewards/RewardByMonth.h"
 #include "shop/WellRecieved.h"
 #include "support/CityTest.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -476,5 +479,14 @@ TEST_F(CityLoginPanelsTest, TheImproveAbilityTipOrTheTargetSystemFollowTheFlags)
         EXPECT_EQ(panelOpen(353), c.abilityTip);
         EXPECT_EQ((panelOpen(MainUI::kTargetViewId) ? 1 : 0), c.targetOpens);
         EXPECT_EQ(panelOpen(CityScene::kSignInTabsViewId), c.signInTabs);
+        if (c.signInTabs) {
+            // The tabs of the sign-in and the monthly card, in the framed window style.
+            PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+            auto* tabs = dynamic_cast<xTab*>(panels->getPanelById(CityScene::kSignInTabsViewId));
+            ASSERT_NE(tabs, nullptr);
+            EXPECT_NE(dynamic_cast<SignIn_New*>(tabs->getViewByIndex(0)), nullptr);
+            EXPECT_NE(dynamic_cast<RewardByMonth*>(tabs->getViewByIndex(1)), nullptr);
+            EXPECT_EQ(panels->getStyleById(CityScene::kSignInTabsViewId), 4);
+        }
     }
 }

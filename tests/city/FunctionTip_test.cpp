@@ -183,6 +183,8 @@ TEST_F(FunctionTipTest, TheButtonLeadsToTheFeatureOfTheTipId) {
         EXPECT_EQ(weakDialog.get(), nullptr) << "the dialog went in its own callback";
         expectGone();
         EXPECT_EQ(hub->getRoleMenuShows() - roleMenu, c.roleMenu);
+        // Some panels open on a reply from the loopback peer (the activities hub on the treasure reply).
+        EXPECT_TRUE(driveUntil([&] { return manager()->getIsShowView() == c.viewId; }));
         EXPECT_EQ(manager()->getIsShowView(), c.viewId);
         if (c.viewId == 562) {
             EXPECT_NE(dynamic_cast<InteractionPanel*>(manager()->getPanelById(562)), nullptr);

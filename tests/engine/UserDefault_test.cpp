@@ -3,6 +3,7 @@
 #include "engine/Object.h"
 #include "engine/UserDefault.h"
 #include "support/EngineTest.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <cerrno>
+#include <cstring>
 
 #include <sys/stat.h>
 
@@ -215,4 +219,49 @@ TEST_F(UserDefaultTest, AFailedFlushKeepsTheValuesAndRetries) {
     std::filesystem::create_directories(tempPath("gone"));
     other.flush();
     EXPECT_EQ(UserDefault(UserDefault::getXMLFilePath()).getStringForKey("b"), "2");
+}
+
+TEST_F(UserDefaultTest, WritesACrashCutShortAreRemovedWhenTheFileIsRead) {
+    UserDefault* ud = UserDefault::sharedUserDefault();
+    ud->setStringForKey("kept", "yes");
+    ud->flush();
+    // What a write killed before its rename leaves, beside two files that only look alike.
+    writeTempFile("UserDefault.xml.tmp-a1B2c3", "<plist><dict><key>kept</key><str");
+    writeTempFile("UserDefault.xml.tmp-Zz9999", std::string(4096, 'x'));
+    writeTempFile("UserDefault.xml.tmp-short", "not one of them");
+    writeTempFile("Other.xml.tmp-a1B2c3", "another file's");
+    std::filesystem::create_directories(tempPath("UserDefault.xml.tmp-folder"));
+    LogCapture cap;
+    ud = reopen();
+    EXPECT_EQ(ud->getStringForKey("kept"), "yes");
+    std::vector<std::string> names = filesInDir();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Other.xml.tmp-a1B2c3", "UserDefault.xml",
+                                               "UserDefault.xml.tmp-folder", "UserDefault.xml.tmp-short"}));
+    EXPECT_TRUE(cap.contains("removed 2 unfinished writes of " + UserDefault::getXMLFilePath()));
+}
+
+// A file-size limit fails the write, which is reported and keeps the old file, once SIGXFSZ is ignored
+// as the host does.
+TEST_F(UserDefaultTest, AWriteOverAFileSizeLimitFailsIsReportedAndKeepsTheOldFile) {
+    const std::string path = UserDefault::getXMLFilePath();
+    UserDefault* ud = UserDefault::sharedUserDefault();
+    ud->setStringForKey("kept", "yes");
+    ud->flush();
+    const std::string before = contentOf(path);
+    ASSERT_LT(before.size(), 4096u);
+    const testsupport::ChildRun run = testsupport::runUnderFileSizeLimit(4096, [ud] {
+        LogCapture cap;
+        ud->setStringForKey("big", std::string(64 * 1024, 'x'));
+        ud->flush();
+        std::string lines;
+        for (const std::string& line : cap.lines())
+            lines += line + "\n";
+        return lines;
+    });
+    ASSERT_TRUE(run.exited) << "signal " << run.signal;
+    EXPECT_NE(run.report.find("cannot write " + path + " (" + std::strerror(EFBIG) + ")"), std::string::npos)
+        << run.report;
+    EXPECT_EQ(contentOf(path), before);
+    EXPECT_EQ(filesInDir(), std::vector<std::string>{"UserDefault.xml"});
 }

@@ -56,6 +56,7 @@ TEST_F(GameControllerPlatformTest, ChannelLoginSendsTheAccountTheServerAndTheKey
     EXPECT_EQ(lastParam("LoginMode"), "1");
     EXPECT_EQ(lastParam("Lan"), "1");
     EXPECT_EQ(lastParam("Version"), "102");
+    EXPECT_EQ(lastParam("IosVersion"), "13.000000"); // the host's "13" as "%f": six decimals
     EXPECT_EQ(lastParam("QuickUid"), "quid-1");
     EXPECT_EQ(lastParam("QuickToken"), kChannelToken);
     EXPECT_EQ(lastParam("ClientKey"), "210001");

@@ -95,6 +95,9 @@ TEST_F(ResetCityDataTest, AQualifyingAccountGetsTheSignInTabsAgainAfterTheReLogi
             [&] { return logins() == before + 1 && !Singleton<LoadingView>::instance()->isLoading(); }));
         ASSERT_EQ(Singleton<PlayerInfo>::instance()->getLevel(), level);
         EXPECT_EQ(panels->getPanelById(CityScene::kSignInTabsViewId) != nullptr, level >= 16);
+        if (level >= 16) {
+            EXPECT_EQ(panels->getStyleById(CityScene::kSignInTabsViewId), 4);
+        }
     }
 }
 

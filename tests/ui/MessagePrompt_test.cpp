@@ -301,23 +301,35 @@ TEST_F(MessagePromptTest, EachWrapperShowsItsPromptFramedUnderItsId) {
 }
 
 TEST_F(MessagePromptTest, ATitledButtonRunsItsSelectorAndClosesTheMessage) {
-    manager()->showTitleBtnMessage("甲", nullptr, "text", caller.get(), callfunc_selector(Caller::first),
-                                   callfunc_selector(Caller::second));
-    MessagePrompt* prompt = shown(4);
-    ASSERT_NE(prompt, nullptr);
-    EXPECT_FALSE(prompt->getOkButton()->isVisible());
-    EXPECT_FALSE(prompt->getCancelButton()->isVisible());
-    ASSERT_NE(prompt->getTipButton1(), nullptr);
-    EXPECT_EQ(prompt->getTipButton2(), nullptr);
-    EXPECT_EQ(std::string(prompt->getMessageLabel()->getString()), "text");
-    const float width = prompt->getTipButton1()->getContentSize().width;
-    EXPECT_FLOAT_EQ(prompt->getTipButton1()->getPositionX(),
-                    prompt->getNodeGiveOk()->getPositionX() - 0.5f * width - 10);
-    press(prompt->getTipButton1());
-    EXPECT_EQ(caller->firsts, 1);
-    EXPECT_EQ(caller->seconds, 0);
-    EXPECT_EQ(manager()->getViewById(4), nullptr);
-    EXPECT_EQ(roleMenuShows(), 1);
+    struct Row {
+        const char* title2; // null: one button only
+        bool pressSecond;
+    };
+    for (const Row& row : {Row{nullptr, false}, Row{"乙", false}, Row{"乙", true}}) {
+        SCOPED_TRACE(testing::Message() << (row.title2 ? "two buttons" : "one button") << ", pressing "
+                                        << (row.pressSecond ? 2 : 1));
+        caller->firsts = caller->seconds = 0;
+        const int shows = roleMenuShows();
+        manager()->showTitleBtnMessage("甲", row.title2, "text", caller.get(),
+                                       callfunc_selector(Caller::first), callfunc_selector(Caller::second));
+        MessagePrompt* prompt = shown(4);
+        ASSERT_NE(prompt, nullptr);
+        EXPECT_FALSE(prompt->getOkButton()->isVisible());
+        EXPECT_FALSE(prompt->getCancelButton()->isVisible());
+        ASSERT_NE(prompt->getTipButton1(), nullptr);
+        EXPECT_EQ(prompt->getTipButton2() != nullptr, row.title2 != nullptr);
+        EXPECT_EQ(std::string(prompt->getMessageLabel()->getString()), "text");
+        if (!row.title2) {
+            const float width = prompt->getTipButton1()->getContentSize().width;
+            EXPECT_FLOAT_EQ(prompt->getTipButton1()->getPositionX(),
+                            prompt->getNodeGiveOk()->getPositionX() - 0.5f * width - 10);
+        }
+        press(row.pressSecond ? prompt->getTipButton2() : prompt->getTipButton1());
+        EXPECT_EQ(caller->firsts, row.pressSecond ? 0 : 1);
+        EXPECT_EQ(caller->seconds, row.pressSecond ? 1 : 0);
+        EXPECT_EQ(manager()->getViewById(4), nullptr);
+        EXPECT_EQ(roleMenuShows(), shows + 1) << "either button shows the role menu again";
+    }
 }
 
 // --- OK, cancel and the purchases ----------------------------------------------------------------------
