@@ -22,10 +22,11 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stack
 # (TCPClientCore, the game and battle connections, and every suite on the NetTest fixture); the HTTP
 # client's worker and the platform web-service suites against the loopback platform. A suite that
 # starts threads belongs here.
-TSAN_TESTS = LogTest.*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:TransitionToVisitTest.*:$\
+TSAN_TESTS = LogTest.*:AssetMissesTest.RecordsFromOtherThreads*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:TransitionToVisitTest.*:$\
   PropertyListTest.Threads*:FileUtilsTest.Threads*:GethostBynameTest.*:PngFileMgrTest.*:$\
   PictureLoadingHooksTest.*:TCPClientCoreTest.*:*/TCPClientBrokenTest.*:CAsyncSocketTest.*:$\
   CitySocketTest.*:NetNeighboursTest.*:TaskIndexControllerTest.*:HttpTransferTest.*:HttpPeerTest.*:$\
+  CitySocketLoginTimeOutTest.*:*/CitySocketHeldLoginTest.*:$\
   MessageQueueTest.*:UpdateOnlineMgrTest.*:UpdateResMgrTest.*:UnZipResMgrTest.*:*UnZipResMgrCheckTest.*:$\
   JniHelperTest.AnyThread*:JavaVirtualMachineTest.Threads*:JniExportsTest.*:HostWiringTest.*:$\
   TestUpdateLayerTest.*:HeadlessRunTest.AFreshDataFolder*:$\

@@ -1,5 +1,6 @@
 #include "engine/FileUtils.h"
 
+#include "engine/AssetMisses.h"
 #include "engine/Log.h"
 #include "engine/ZipFile.h"
 
@@ -160,7 +161,10 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) {
     std::string found = resolveUncached(filename);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (found.empty()) {
-        if (m_bPopupNotify) log("FileUtils: no file found for %s", filename.c_str());
+        if (m_bPopupNotify) {
+            log("FileUtils: no file found for %s", filename.c_str());
+            recordAssetMiss(AssetKind::File, filename);
+        }
         return filename;
     }
     // An answer found across a purge may be stale: hand it out but do not keep it.

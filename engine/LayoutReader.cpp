@@ -1,6 +1,7 @@
 #include "engine/LayoutReader.h"
 
 #include "engine/Array.h"
+#include "engine/AssetMisses.h"
 #include "engine/Callback.h"
 #include "engine/ControlEvent.h"
 #include "engine/Dictionary.h"
@@ -78,6 +79,7 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Object* owner
     std::string path = files->fullPathForFilename(file);
     if (!files->isFileExist(path)) {
         log("LayoutReader: no layout file %s", file.c_str());
+        recordAssetMiss(AssetKind::Layout, file);
         return nullptr;
     }
     Dictionary* document = PropertyList::dictionaryFromFile(path);

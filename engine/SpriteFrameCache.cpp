@@ -1,6 +1,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include "engine/Array.h"
+#include "engine/AssetMisses.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -114,6 +115,7 @@ std::shared_ptr<const SpriteFrameCache::ParsedSheet> SpriteFrameCache::readSheet
     fullPath = files->fullPathForFilename(plist);
     if (!files->isFileExist(fullPath)) {
         log("SpriteFrameCache: sheet %s not found", plist.c_str());
+        recordAssetMiss(AssetKind::Sheet, plist);
         return nullptr;
     }
     // The property-list file read: the bytes, then the content filter.
@@ -267,6 +269,7 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
     }
     if (it == m_frames.end()) {
         log("SpriteFrameCache: frame '%s' not found", name.c_str());
+        recordAssetMiss(AssetKind::Frame, name);
         return nullptr;
     }
     return it->second.get();

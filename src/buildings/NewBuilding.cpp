@@ -21,7 +21,9 @@ bool NewBuilding::initBuilding(BuildType type, bool open) {
     m_bMainCity = open;
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
     const std::string frame = pictureFrame();
-    if (!frames->spriteFrameByName(frame)) frames->addSpriteFramesWithFile(pictureSheet());
+    // Adding a sheet that is in the cache already costs a look-up; asking for the frame first would
+    // report a miss for every building whose sheet is not loaded yet.
+    frames->addSpriteFramesWithFile(pictureSheet());
     if (frames->spriteFrameByName(frame)) {
         engine::Sprite* picture = engine::Sprite::createWithSpriteFrameName(frame);
         picture->setAnchorPoint(engine::Point(0.5f, 0));

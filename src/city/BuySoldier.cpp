@@ -55,12 +55,19 @@ int BuySoldier::priceFor(double n, double room, int limit) {
     return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(raw)));
 }
 
+float BuySoldier::countSpan(float countWidth, bool tablet) {
+    const float minCount = tablet ? 120 : 160;
+    return countWidth > minCount ? countWidth + 10 : minCount;
+}
+
+float BuySoldier::priceSpan(float priceWidth) {
+    return priceWidth > 30 ? priceWidth + 10 : 30;
+}
+
 int BuySoldier::rowWidthFor(float countWidth, float priceWidth, float caption1Width, float caption3Width,
                             bool tablet) {
-    const float minCount = tablet ? 120 : 160;
-    const float a = countWidth > minCount ? countWidth + 10 : minCount;
-    const float b = priceWidth > 30 ? priceWidth + 10 : 30;
-    return static_cast<int>(caption1Width + b + caption3Width + a);
+    return static_cast<int>(caption1Width + priceSpan(priceWidth) + caption3Width +
+                            countSpan(countWidth, tablet));
 }
 
 double BuySoldier::roomNow() {
@@ -137,8 +144,7 @@ void BuySoldier::setContributionValue(double chosen, double room) {
     }
     if (m_pPriceLabel) m_pPriceLabel->setString(std::to_string(getCost()).c_str());
     const float countWidth = widthOf(m_pCountLabel);
-    const float minCount = tablet ? 120 : 160;
-    const float a = countWidth > minCount ? countWidth + 10 : minCount;
+    const float a = countSpan(countWidth, tablet);
     const float countX = m_pCountLabel ? m_pCountLabel->getPositionX() : 0;
     if (m_pCaption1) m_pCaption1->setPositionX(countX + a);
     if (m_pPriceLabel)

@@ -45,8 +45,11 @@ public:
 
     // The price formula for n soldiers with this room and soldier limit.
     static int priceFor(double n, double room, int limit);
-    // The row's width from its label widths: the count takes at least minCount (160, 120 on a tablet)
-    // or its width + 10, the price at least 30 or its width + 10.
+    // The room the count takes in the row: at least 160 (120 on a tablet), else its width + 10.
+    static float countSpan(float countWidth, bool tablet);
+    // The room the price takes: at least 30, else its width + 10.
+    static float priceSpan(float priceWidth);
+    // The row's width from its label widths: both captions, the count's span and the price's span.
     static int rowWidthFor(float countWidth, float priceWidth, float caption1Width, float caption3Width,
                            bool tablet);
 

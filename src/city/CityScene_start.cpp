@@ -19,6 +19,7 @@
 #include "rewards/ImproveAbilityTip.h"
 #include "rewards/RewardByMonth.h"
 #include "shop/WellRecieved.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
 
@@ -34,9 +35,6 @@ NewIndexController* guide() {
 }
 PopUpViewManager* panels() {
     return Singleton<PopUpViewManager>::instance();
-}
-std::string text(const char* key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
 }
 // The lord's and the building's bottom menus make way for a tip.
 void removeBottomMenus() {
@@ -136,7 +134,7 @@ void CityScene::showImproveAbilityTipPanel() {
     if (player()->getGuideAbilityFlag() != 1 || player()->getLevel() < 16 || !noGuideTask()) return;
     removeBottomMenus();
     auto* tip = new ImproveAbilityTip();
-    panels()->PopUpView(tip, ImproveAbilityTip::kViewId, {.title = text("ImpAbility_PageTitle")});
+    panels()->PopUpView(tip, ImproveAbilityTip::kViewId, {.title = panelText("ImpAbility_PageTitle")});
     tip->release();
     Singleton<TaskIndexController>::instance()->setFistDlalogue(0);
 }
@@ -165,7 +163,7 @@ void CityScene::showSignInTabs() {
     if (!signIn || !monthly) return;
     xTab* tabs = xTab::create(signIn->getContentSize(), 2);
     if (!tabs) return;
-    tabs->intiLabel(text("ActivitiesName2").c_str(), text("ActivitiesName18").c_str(), nullptr);
+    tabs->intiLabel(panelText("ActivitiesName2").c_str(), panelText("ActivitiesName18").c_str(), nullptr);
     // The tab takes over one reference of each page.
     signIn->retain();
     monthly->retain();

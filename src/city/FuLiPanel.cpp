@@ -3,14 +3,12 @@
 #include "city/GainGroundCell.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/base/GameEventListener.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
-#include "ui/PopUpViewManager.h"
+#include "ui/PanelLayout.h"
 
 namespace {
 constexpr const char* kRefreshEvent = "REFRECH_FULI_ICON";
@@ -30,28 +28,17 @@ FuLiPanel* FuLiPanel::create() {
     return engine::create<FuLiPanel>(&FuLiPanel::init);
 }
 
-FuLiPanel::~FuLiPanel() {
-    GameEventListener::shareGameEventListener()->removeEventListener(this, kRefreshEvent);
-}
-
 bool FuLiPanel::init() {
     if (!BaseView::init()) return false;
-    setTouchEnabled(true);
-    m_pLayoutRoot =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("FuLiPannel.ccbi", "", nullptr, nullptr);
-    if (m_pLayoutRoot) {
-        addChild(m_pLayoutRoot);
-        setContentSize(m_pLayoutRoot->getContentSize());
-    } else {
-        engine::log("FuLiPanel: no layout FuLiPannel.ccbi");
-    }
-    GameEventListener::shareGameEventListener()->addEventListener(
-        this, callfuncO_selector(FuLiPanel::refrechFuli), kRefreshEvent, nullptr);
+    // Modal at the panel priority; a touch outside closes it without being claimed (ccTouchBegan).
+    setPanelTouch(PanelTouchMode::Modal);
+    build({"FuLiPanel", "FuLiPannel.ccbi", {node(m_pGrid, std::to_string(kGridTag))}});
+    on(kRefreshEvent, callfuncO_selector(FuLiPanel::refrechFuli));
     return true;
 }
 
 engine::Node* FuLiPanel::getGrid() const {
-    return m_pLayoutRoot ? m_pLayoutRoot->getChildByTag(kGridTag) : nullptr;
+    return m_pGrid;
 }
 
 GainGroundCell* FuLiPanel::getIcon(int type) const {
@@ -114,11 +101,6 @@ void FuLiPanel::refrechFuli(engine::Object* object) {
     auto* d = dynamic_cast<engine::Dictionary*>(object);
     if (!d) return;
     flashingIcon(d->valueForKey("type")->intValue(), d->valueForKey("flag")->intValue() == 1);
-}
-
-void FuLiPanel::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel), true);
 }
 
 bool FuLiPanel::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -25,7 +25,6 @@ public:
     static SignIn signInState();
 
     static FuLiPanel* create();
-    ~FuLiPanel() override;
     bool init() override;
 
     void initData(std::vector<int> types);
@@ -35,11 +34,10 @@ public:
     GainGroundCell* getIcon(int type) const;
     engine::Node* getGrid() const;
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override {}
 
 private:
-    engine::Node* m_pLayoutRoot = nullptr; // child
+    engine::Node* m_pGrid = nullptr; // of the layout
 };

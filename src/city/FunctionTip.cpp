@@ -22,6 +22,7 @@
 #include "net/NetMessage.h"
 #include "resources/LanguageManager.h"
 #include "rewards/Gallery.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
 
@@ -40,16 +41,12 @@ LanguageManager* texts() {
     return Singleton<LanguageManager>::instance();
 }
 
-std::string text(const char* key) {
-    return texts()->getCCStringByKeyChar(key, nullptr, nullptr);
-}
-
 // A panel opened the way every action of the tip opens one: no close callback, frame style 0.
 void popUp(BaseView* view, const char* titleKey, int viewId, bool showToolBar) {
     if (!view) return;
     Singleton<PopUpViewManager>::instance()->PopUpView(
         view, static_cast<unsigned int>(viewId),
-        {.title = text(titleKey), .showToolBar = showToolBar, .titleColor = kTitleColour});
+        {.title = panelText(titleKey), .showToolBar = showToolBar, .titleColor = kTitleColour});
 }
 
 void showRoleMenu() {
@@ -113,7 +110,7 @@ void FunctionTip::initDate(const std::string& message) {
     if (!dialog) return;
     dialog->setMainUiObj(m_pMainUI.get());
     dialog->showFuntionTip(message, this, callfuncO_selector(FunctionTip::callFunc), nullptr,
-                           text(m_nTipsType == kNotice ? "IKnow" : "goto"));
+                           panelText(m_nTipsType == kNotice ? "IKnow" : "goto"));
     addChild(dialog, 1, kDialogTag);
 }
 
@@ -192,8 +189,8 @@ void FunctionTip::initRankFightView() {
     play->retain();
     rank->retain();
     tab->initWithLayers(play.get(), rank.get(), nullptr);
-    const std::string drill = text("ywcTitle");
-    const std::string rewards = text("pmjlTitle");
+    const std::string drill = panelText("ywcTitle");
+    const std::string rewards = panelText("pmjlTitle");
     tab->intiLabel(drill.c_str(), rewards.c_str(), nullptr);
     tab->addFun(play.get(), callfuncO_selector(PlayPorceView::refresh), nullptr);
     tab->addFun(rank.get(), callfuncO_selector(RankRewardView::refresh), nullptr);

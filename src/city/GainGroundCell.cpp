@@ -24,6 +24,7 @@
 #include "rewards/LotteryOL.h"
 #include "rewards/RewardByMonth.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
 
@@ -35,7 +36,7 @@ constexpr const char* kSheet = "MainUI.plist";
 constexpr int kActivitiesHubViewId = 330;
 
 // The panels the icons open: type, how the panel is made, view id, frame kind, title key ("" none).
-struct PanelRow {
+struct EntryPanel {
     int type;
     BaseView* (*make)();
     unsigned int viewId;
@@ -45,7 +46,7 @@ struct PanelRow {
     bool closesHub;
 };
 
-const PanelRow kPanels[] = {
+const EntryPanel kPanels[] = {
     {0, [] { return static_cast<BaseView*>(RechargeGifts::create()); }, 161, 6, "", false},
     {1, [] { return static_cast<BaseView*>(RewardByMonth::create()); }, 356, 4, "gainGroundT1", false},
     {2, [] { return static_cast<BaseView*>(SignIn_New::create()); }, 331, 4, "gainGroundT2", false},
@@ -63,8 +64,8 @@ const PanelRow kPanels[] = {
     {10, [] { return static_cast<BaseView*>(CombatPackage::create()); }, 356, 4, "gainGroundT4", false},
 };
 
-const PanelRow* panelRow(int type) {
-    for (const PanelRow& row : kPanels)
+const EntryPanel* entryPanel(int type) {
+    for (const EntryPanel& row : kPanels)
         if (row.type == type) return &row;
     return nullptr;
 }
@@ -90,15 +91,10 @@ GainGroundCell* GainGroundCell::create(const engine::Size& size) {
 bool GainGroundCell::initWithSize(const engine::Size& size) {
     if (!BaseView::init()) return false;
     m_cellSize = size;
-    m_pLayoutRoot = Singleton<PopUpViewManager>::instance()->openCCBIFile("GainGroundCell.ccbi", nullptr);
-    if (!m_pLayoutRoot) {
-        engine::log("GainGroundCell: no layout GainGroundCell.ccbi");
-        setContentSize(size);
-        return true;
-    }
-    if (!isTablet()) m_pLayoutRoot->setContentSize(size);
-    setContentSize(m_pLayoutRoot->getContentSize());
-    addChild(m_pLayoutRoot);
+    m_pLayoutRoot = build({"GainGroundCell", "GainGroundCell.ccbi", {}, PanelLayout::Load::Owned});
+    // A phone cell takes the size it is given; a tablet's keeps the layout's.
+    if (!m_pLayoutRoot || !isTablet()) setContentSize(size);
+    if (m_pLayoutRoot && !isTablet()) m_pLayoutRoot->setContentSize(size);
     return true;
 }
 
@@ -196,7 +192,7 @@ void GainGroundCell::onClick(engine::Object*) {
         bus->dispatcherEvent("SHOW_FULI_PANEL", nullptr);
         return;
     }
-    const PanelRow* row = panelRow(m_nType);
+    const EntryPanel* row = entryPanel(m_nType);
     if (!row) return;
     if (m_nType == kDailyTaskType) FriendListPanel::closeFriendPanelNoShowBottom();
     if (row->closesHub) manager->removeViewById(kActivitiesHubViewId, false, true, true);

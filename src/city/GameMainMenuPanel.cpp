@@ -5,7 +5,8 @@
 #include "engine/Log.h"
 #include "engine/TableViewCell.h"
 #include "guide/TaskIndexController.h"
-#include "resources/LanguageManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -37,20 +38,12 @@ GameMainMenuPanel* GameMainMenuPanel::create() {
 void GameMainMenuPanel::open() {
     GameMainMenuPanel* menu = create();
     if (!menu) return;
-    Singleton<PopUpViewManager>::instance()->PopUpView(
-        menu, kViewId,
-        {.title = Singleton<LanguageManager>::instance()->getLanguageByKey("gamemenuMainMenuTile", nullptr,
-                                                                           nullptr)});
+    Singleton<PopUpViewManager>::instance()->PopUpView(menu, kViewId,
+                                                       {.title = panelText("gamemenuMainMenuTile")});
 }
 
 void GameMainMenuPanel::initView() {
-    m_pLayoutRoot =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("GameMenuPanel.ccbi", "", nullptr, nullptr);
-    if (m_pLayoutRoot) {
-        m_pListArea = m_pLayoutRoot->getChildByTag(1);
-        setContentSize(m_pLayoutRoot->getContentSize());
-        addChild(m_pLayoutRoot);
-    }
+    m_pLayoutRoot = build({"GameMainMenuPanel", "GameMenuPanel.ccbi", {node(m_pListArea, "1")}});
     m_upper = {10, 6, 3, 0};
     m_lower = {0, 0, 0, 0};
     m_upperCount = static_cast<int>(m_upper.size());

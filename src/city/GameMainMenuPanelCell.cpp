@@ -16,6 +16,7 @@
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -23,7 +24,6 @@
 #include <string>
 
 namespace {
-constexpr const char* kFont = "FZZhunYuan-M02S";
 constexpr int kClickSound = 22;
 constexpr float kPressedScale = 1.2f;
 
@@ -42,31 +42,20 @@ bool GameMainMenuPanelCell::initView(int, int unused) {
     if (!init()) return false;
     m_unused = unused;
     setTouchEnabled(true);
-    m_pLayoutRoot =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("GameMenuPanelCell.ccbi", "", nullptr, nullptr);
+    const LabelLook name{16, 28};
+    m_pLayoutRoot = build({"GameMainMenuPanelCell",
+                           "GameMenuPanelCell.ccbi",
+                           {
+                               node(m_pUpperEntry, "1"),
+                               node(m_pLowerEntry, "2"),
+                               label(m_pCountLabel, "3", nullptr, {18, 1005}),
+                               node(m_pCountMark, "4"),
+                               label(m_pUpperName, "1/1", nullptr, name),
+                               node(m_pUpperIcon, "1/2"),
+                               label(m_pLowerName, "2/1", nullptr, name),
+                               node(m_pLowerIcon, "2/2"),
+                           }});
     if (!m_pLayoutRoot) return false;
-    addChild(m_pLayoutRoot);
-    setContentSize(m_pLayoutRoot->getContentSize());
-    m_pUpperEntry = m_pLayoutRoot->getChildByTag(1);
-    m_pLowerEntry = m_pLayoutRoot->getChildByTag(2);
-    m_pCountLabel = dynamic_cast<engine::LabelTTF*>(m_pLayoutRoot->getChildByTag(3));
-    m_pCountMark = m_pLayoutRoot->getChildByTag(4);
-    if (m_pUpperEntry) {
-        m_pUpperName = dynamic_cast<engine::LabelTTF*>(m_pUpperEntry->getChildByTag(1));
-        m_pUpperIcon = dynamic_cast<engine::Sprite*>(m_pUpperEntry->getChildByTag(2));
-    }
-    if (m_pLowerEntry) {
-        m_pLowerName = dynamic_cast<engine::LabelTTF*>(m_pLowerEntry->getChildByTag(1));
-        m_pLowerIcon = dynamic_cast<engine::Sprite*>(m_pLowerEntry->getChildByTag(2));
-    }
-    if (!m_pUpperName || !m_pUpperIcon || !m_pLowerName || !m_pLowerIcon || !m_pCountLabel || !m_pCountMark)
-        engine::log("GameMainMenuPanelCell: GameMenuPanelCell.ccbi lacks a node; those parts stay empty");
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    const float nameSize = static_cast<float>(style->getFontSize16());
-    if (m_pUpperName) style->setDefaultFont(m_pUpperName, nameSize, 28, kFont);
-    if (m_pLowerName) style->setDefaultFont(m_pLowerName, nameSize, 28, kFont);
-    if (m_pCountLabel)
-        style->setDefaultFont(m_pCountLabel, static_cast<float>(style->getFontSize18()), 1005, kFont);
     return true;
 }
 

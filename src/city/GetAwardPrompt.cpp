@@ -26,6 +26,8 @@
 #include "rewards/GrowUpReward.h"
 #include "shop/HonorStoreController.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -37,7 +39,6 @@ using namespace engine;
 
 namespace {
 constexpr const char* kLayout = "GetAwardPrompt.ccbi";
-constexpr const char* kFont = "FZZhunYuan-M02S";
 constexpr DEFCOLOR kTextColour = 32;
 constexpr int kButtonPriority = 10;
 constexpr int kEffectFrames = 11;
@@ -86,7 +87,6 @@ GetAwardPrompt::GetAwardPrompt() {
 }
 
 GetAwardPrompt::~GetAwardPrompt() {
-    GameEventListener::shareGameEventListener()->removeEventListener(this, kPush);
     for (Node* member : {static_cast<Node*>(m_pText), static_cast<Node*>(m_pLogo), m_pButtonNode, m_pEffect})
         if (member) member->release();
     m_pText = nullptr;
@@ -123,21 +123,17 @@ bool GetAwardPrompt::onAssignCCBMemberVariable(Object*, const char* name, Node* 
 
 bool GetAwardPrompt::initPrompt() {
     if (!Layer::init()) return false;
-    if (Node* root = Singleton<PopUpViewManager>::instance()->openCCBIFile(kLayout, this)) {
-        addChild(root);
-        setContentSize(root->getContentSize());
-    } else {
-        engine::log("GetAwardPrompt: %s cannot be read, the prompt has no members", kLayout);
-    }
+    // The members come through onAssignCCBMemberVariable.
+    buildLayout(this, {"GetAwardPrompt", kLayout, {}, PanelLayout::Load::Owned});
     addSheet("ActivitiesEntrance.plist");
     if (m_pLogo) {
         showLogoFrame("ActivitiesEntrance.plist", "Activities_3.png");
         m_logoY = m_pLogo->getPositionY();
     }
     if (m_pText) {
-        Singleton<SystemStyle>::instance()->setDefaultFont(m_pText, m_pText->getFontSize(), kTextColour,
-                                                           kFont);
-        setText(texts()->getLanguageByKey("yanwuchangAward", nullptr, nullptr));
+        SystemStyle* style = Singleton<SystemStyle>::instance();
+        style->setDefaultFont(m_pText, m_pText->getFontSize(), kTextColour, style->getDefFontName().c_str());
+        setText(panelText("yanwuchangAward"));
     }
     if (m_pButtonNode) {
         m_pButton =
@@ -204,7 +200,7 @@ void GetAwardPrompt::setType(TYPE_AWARD kind) {
         m_pExtra = nullptr;
         showLogoFrame("fightPanel.plist", "fighticon3.png");
         if (m_pLogo) m_pLogo->setPositionY(m_logoY);
-        setText(texts()->getLanguageByKey("yanwuchangAward", nullptr, nullptr));
+        setText(panelText("yanwuchangAward"));
         break;
     case kAwardGrowUp:
         if (m_pExtra) m_pExtra->removeFromParentAndCleanup(true);
@@ -272,8 +268,7 @@ void GetAwardPrompt::callbackBtn() {
     case kAwardGrowUp:
         manager->removeViewById(kGrowUpCloseViewId, false, true, true);
         if (GrowUpReward* panel = GrowUpReward::create())
-            manager->PopUpView(panel, GrowUpReward::kViewId,
-                               {.title = texts()->getLanguageByKey("ActivitiesName3", nullptr, nullptr)});
+            manager->PopUpView(panel, GrowUpReward::kViewId, {.title = panelText("ActivitiesName3")});
         break;
     case kAwardYanWuChang:
         if (m_bClaimPending) break;
@@ -291,8 +286,7 @@ void GetAwardPrompt::callbackBtn() {
     case kAwardTodayTarget: {
         manager->removeAllView();
         RefPtr<TargetSystemView> view = RefPtr<TargetSystemView>::adopt(new TargetSystemView());
-        manager->PopUpView(view.get(), TargetSystemView::kViewId,
-                           {.title = texts()->getLanguageByKey("TargetSystemName", nullptr, nullptr)});
+        manager->PopUpView(view.get(), TargetSystemView::kViewId, {.title = panelText("TargetSystemName")});
         break;
     }
     case kAwardNone:
@@ -334,9 +328,7 @@ void GetAwardPrompt::openDrillGroundTabs() {
     ranking->retain();
     auto* store = new HonorStoreController(kHonorStoreDrillGround, true);
     tab->initWithLayers(drill, ranking, store, nullptr);
-    const std::string titles[] = {texts()->getLanguageByKey("ywcTitle", nullptr, nullptr),
-                                  texts()->getLanguageByKey("pmjlTitle", nullptr, nullptr),
-                                  texts()->getLanguageByKey("Quartermaster", nullptr, nullptr)};
+    const std::string titles[] = {panelText("ywcTitle"), panelText("pmjlTitle"), panelText("Quartermaster")};
     tab->intiLabel(titles[0].c_str(), titles[1].c_str(), titles[2].c_str(), nullptr);
     tab->addFun(drill, callfuncO_selector(PlayPorceView::refresh), nullptr);
     tab->addFun(store, callfuncO_selector(HonorStoreController::refreshCoinValue), nullptr);

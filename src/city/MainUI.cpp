@@ -145,10 +145,6 @@ MainUI::~MainUI() {
         GetAwardPrompt::unShareGetAwardPrompt();
     Singleton<TimerManager>::instance()->removeTimerObjectForKey(this,
                                                                  callfuncO_selector(MainUI::updateTime));
-    GameEventListener* bus = GameEventListener::shareGameEventListener();
-    for (const Subscription& s : kSubscriptions)
-        bus->removeEventListener(this, s.name);
-    bus->removeEventListener(this, "CHANGE_UNREAD_NUM");
     if (Singleton<UpdatePacksTime>::hasInstance()) Singleton<UpdatePacksTime>::releaseInstance();
     if (m_pChatSprite) {
         m_pChatSprite->stopAllActions();
@@ -170,9 +166,10 @@ float MainUI::layoutY(int tag) const {
 
 XCustomButton* MainUI::makeButton(const char* frame, engine::SEL_CallFunc selector,
                                   engine::SEL_CallFuncO sender, int priority) {
+    // The argument-less form takes its names as they stand: the disabled picture is named too.
     XCustomButton* button = selector
-                                ? XCustomButton::create(this, selector, frame, frame, "", kSheet, priority)
-                                : XCustomButton::create(this, sender, frame, frame, "", kSheet, priority);
+                                ? XCustomButton::create(this, selector, frame, frame, frame, kSheet, priority)
+                                : XCustomButton::create(this, sender, frame, frame, frame, kSheet, priority);
     if (!button) {
         engine::log("MainUI: no button of %s", frame);
         return nullptr;

@@ -33,6 +33,7 @@
 #include "resources/PathManager.h"
 #include "shop/SuperShop.h"
 #include "shop/VipPanel.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/SystemTip.h"
 #include "widgets/XCustomButton.h"
@@ -47,10 +48,6 @@ namespace {
 
 constexpr const char* kSheet = "MainUI.plist";
 constexpr int kTitleColour = 45;
-
-std::string text(const char* key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
-}
 
 bool guideCompleted() {
     return Singleton<LanguageManager>::instance()->isCompletedIndex();
@@ -120,8 +117,8 @@ void MainUI::openBattleEntryTabs() {
         return;
     }
     tab->initWithLayers(fight, reports, nullptr);
-    const std::string first = text("zhangyizhandoubtn");
-    const std::string second = text("battleReport");
+    const std::string first = panelText("zhangyizhandoubtn");
+    const std::string second = panelText("battleReport");
     tab->intiLabel(first.c_str(), second.c_str(), nullptr);
     tab->addFun(fight, callfuncO_selector(FightPanel::toUpdataEntryState), nullptr);
     tab->addFun(reports, callfuncO_selector(BattleReportPanel::callBattleReportFromService), nullptr);
@@ -141,7 +138,7 @@ void MainUI::clickBuildHD(engine::Object*) {
     removeBuildMenus();
     auto* quick = new QuickFun();
     quick->autorelease();
-    popUp(quick, text("quickFunTile"), kQuickMenuViewId);
+    popUp(quick, panelText("quickFunTile"), kQuickMenuViewId);
     quick->NewindexTask();
 }
 
@@ -168,14 +165,14 @@ void MainUI::openTargetSystem() {
     task->setFistDlalogue(1);
     auto* target = new TargetSystemView();
     target->autorelease();
-    popUp(target, text("TargetSystemName"), kTargetViewId);
+    popUp(target, panelText("TargetSystemName"), kTargetViewId);
     if (ZoomEffectButton* button = m_pTargetSysBtn.get()) button->stopAction();
 }
 
 void MainUI::openGanmePanel(engine::Object*) {
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
     if (RankingEntrance* ranking = RankingEntrance::create())
-        popUp(ranking, text("GameMenuName_3"), kRankingViewId);
+        popUp(ranking, panelText("GameMenuName_3"), kRankingViewId);
 }
 
 void MainUI::clickVipHD(engine::Object*) {
@@ -212,8 +209,8 @@ void MainUI::otherMoney(engine::Object*) {
     }
     vip->retain(); // the tab takes over one reference of every page
     tab->initWithLayers(shop, vip, nullptr);
-    const std::string first = text("addMoney");
-    const std::string second = text("legionIconVip");
+    const std::string first = panelText("addMoney");
+    const std::string second = panelText("legionIconVip");
     tab->intiLabel(first.c_str(), second.c_str(), nullptr);
     tab->switchTo(0);
     tab->addFun(vip, callfuncO_selector(VipPanel::sendVipInfo), nullptr);
@@ -226,7 +223,8 @@ void MainUI::clickChargeHD(engine::Object*) {
     if (!guideCompleted()) return;
     FriendListPanel::closeFriendPanelNoShowBottom();
     if (Singleton<Global>::instance()->getHideRecharge()) {
-        SystemTip::showSystemTip(text("stopRecharge"), nullptr, nullptr, nullptr, nullptr, "loginsureBtn", 0);
+        SystemTip::showSystemTip(panelText("stopRecharge"), nullptr, nullptr, nullptr, nullptr,
+                                 "loginsureBtn", 0);
         return;
     }
     engine::RefPtr<RechargeMgr> recharge(new RechargeMgr());

@@ -43,6 +43,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/model/WarCostInfo.h"
@@ -93,10 +94,6 @@ engine::Dictionary* asReply(engine::Object* object) {
 // Only "flag" 1 is a success.
 bool succeeded(engine::Dictionary* reply) {
     return NetReply::succeeded(reply);
-}
-
-std::string text(const char* key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
 }
 
 void popUp(BaseView* view, const std::string& title, unsigned int viewId) {
@@ -153,7 +150,7 @@ void MainUI::clicktaskHD(engine::Object*) {
     if (MainUI* mainUI = global->getMainUI()) mainUI->removeNewTaskIcon(mainUI->m_nTaskIconState);
     TaskView* view = TaskView::create();
     if (!view) return;
-    popUp(view, text("taskTitle"), kTaskViewId);
+    popUp(view, panelText("taskTitle"), kTaskViewId);
     if (manager->getPanelById(kTaskViewId) == view) view->refresh();
 }
 
@@ -279,8 +276,8 @@ void MainUI::callTreasureChest(engine::Object* object) {
             reward->retain();
             entrance->retain();
             pages->initWithLayers(reward, entrance, nullptr);
-            const std::string rewardTitle = text("Reward");
-            const std::string hubTitle = text("huodonggongneng");
+            const std::string rewardTitle = panelText("Reward");
+            const std::string hubTitle = panelText("huodonggongneng");
             pages->intiLabel(rewardTitle.c_str(), hubTitle.c_str(), nullptr);
             if (markflag == 104) tab = 1;
             // Only the two pages exist.
@@ -289,7 +286,7 @@ void MainUI::callTreasureChest(engine::Object* object) {
             entrance->PointToIconByType();
         }
     } else if (ActivitiesEntrance_New* entrance = ActivitiesEntrance_New::create(true, reply)) {
-        popUp(entrance, text("huodonggongneng"), kActivitiesViewId);
+        popUp(entrance, panelText("huodonggongneng"), kActivitiesViewId);
         entrance->PointToIconByType();
     }
     global->setChestMark(0);
@@ -396,7 +393,7 @@ void MainUI::toTouchWorldBossBtn(engine::Object*) {
     if (Singleton<PlayerInfo>::instance()->getLevel() < openLevel) {
         LanguageManager* texts = Singleton<LanguageManager>::instance();
         engine::Array* values = engine::Array::create();
-        values->addObject(engine::String::create(text("worldBossTitle")));
+        values->addObject(engine::String::create(panelText("worldBossTitle")));
         values->addObject(engine::String::createWithFormat("%d", openLevel));
         const std::string tip = texts->getLanguageByKeyReplaceArray("openLevel", values);
         CustomTip::showTip(tip.c_str(), global->getScreenCenter(), 0.2f, 0);

@@ -76,9 +76,6 @@ NewCityLayer::NewCityLayer() : m_pTouches(engine::RefPtr<engine::Array>::adopt(n
 }
 
 NewCityLayer::~NewCityLayer() {
-    GameEventListener* bus = GameEventListener::shareGameEventListener();
-    for (const char* name : {"103", "REMOVE_ACHIEVEMENT_ICON", "OPEN_JUBAO_COUNT_DOWN", "115"})
-        bus->removeEventListener(this, name);
     Global* global = Singleton<Global>::instance();
     if (m_pController && global->getBuildLayerController() == m_pController.get())
         global->setBuildLayerController(nullptr);

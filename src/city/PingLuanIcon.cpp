@@ -3,7 +3,6 @@
 
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
@@ -12,8 +11,8 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/NetMessage.h"
-#include "resources/LanguageManager.h"
 #include "tower/LimitTimeWarView.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/ZoomEffectButton.h"
@@ -27,7 +26,6 @@ using namespace engine;
 namespace {
 constexpr const char* kPush = "219";
 constexpr const char* kReset = "PINGLUAN_RESTETSTATE";
-constexpr const char* kFont = "FZZhunYuan-M02S";
 constexpr int kButtonHolderTag = 1;
 constexpr int kLabelTag = 2;
 constexpr int kPacificationFunction = 8;
@@ -53,40 +51,23 @@ PingLuanIcon* PingLuanIcon::create() {
     return engine::create<PingLuanIcon>(&PingLuanIcon::init);
 }
 
-PingLuanIcon::PingLuanIcon() {
-    GameEventListener* bus = GameEventListener::shareGameEventListener();
-    bus->addEventListener(this, callfuncO_selector(PingLuanIcon::lister), kPush, nullptr);
-    bus->addEventListener(this, callfuncO_selector(PingLuanIcon::resetState), kReset, nullptr);
-}
-
-PingLuanIcon::~PingLuanIcon() {
-    GameEventListener* bus = GameEventListener::shareGameEventListener();
-    bus->removeEventListener(this, kPush);
-    bus->removeEventListener(this, kReset);
-}
-
 bool PingLuanIcon::init() {
     if (!BaseView::init()) return false;
-    Node* root = Singleton<PopUpViewManager>::instance()->openCCBIFile("PingLuanIcon.ccbi", nullptr);
-    if (root) {
-        addChild(root);
-        setContentSize(root->getContentSize());
-        m_pLabel = dynamic_cast<LabelTTF*>(root->getChildByTag(kLabelTag));
-        if (!m_pLabel) engine::log("PingLuanIcon: the layout has no text label (tag %d)", kLabelTag);
-    } else {
-        engine::log("PingLuanIcon: PingLuanIcon.ccbi cannot be read");
-    }
+    on(kPush, callfuncO_selector(PingLuanIcon::lister));
+    on(kReset, callfuncO_selector(PingLuanIcon::resetState));
+    Node* holder = nullptr;
+    build({"PingLuanIcon",
+           "PingLuanIcon.ccbi",
+           {label(m_pLabel, std::to_string(kLabelTag)), node(holder, std::to_string(kButtonHolderTag))},
+           PanelLayout::Load::Owned});
     m_pButton = ZoomEffectButton::create();
     m_pButton->setTarGet(callfuncO_selector(PingLuanIcon::openView), this, "mainUIDaojishi.png",
                          "MainUI.plist", Singleton<Global>::instance()->getMainUIPriority(), nullptr);
     m_pButton->setClickSize(10, 10, Color4B(180, 180, 180, 0));
-    Node* holder = root ? root->getChildByTag(kButtonHolderTag) : nullptr;
-    if (holder) {
+    if (holder)
         holder->addChild(m_pButton);
-    } else {
-        engine::log("PingLuanIcon: the layout has no button holder (tag %d)", kButtonHolderTag);
+    else
         m_pButton = nullptr;
-    }
     setVisible(false);
     return true;
 }
@@ -139,9 +120,9 @@ void PingLuanIcon::resetState(Object*) {
 void PingLuanIcon::showText(const char* key, int colour) {
     if (!m_pLabel) return;
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    style->setDefaultFont(m_pLabel, static_cast<float>(style->getFontSize16()), colour, kFont);
-    m_pLabel->setString(
-        Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr).c_str());
+    style->setDefaultFont(m_pLabel, static_cast<float>(style->getFontSize16()), colour,
+                          style->getDefFontName().c_str());
+    m_pLabel->setString(text(key).c_str());
 }
 
 void PingLuanIcon::updateTime() {
@@ -187,7 +168,5 @@ void PingLuanIcon::openView(Object*) {
     LimitTimeWarView* view = LimitTimeWarView::create();
     if (!view) return;
     view->updateView();
-    manager->PopUpView(view, LimitTimeWarView::kViewId,
-                       {.title = Singleton<LanguageManager>::instance()->getLanguageByKey("scouring_title",
-                                                                                          nullptr, nullptr)});
+    manager->PopUpView(view, LimitTimeWarView::kViewId, {.title = text("scouring_title")});
 }

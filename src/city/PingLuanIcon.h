@@ -29,8 +29,6 @@ public:
     static constexpr int kGuideLevel = 14;
 
     static PingLuanIcon* create();
-    PingLuanIcon();
-    ~PingLuanIcon() override;
     bool init() override;
     void setVisible(bool visible) override;
 

@@ -16,6 +16,7 @@
 #include "guide/TaskIndexController.h"
 #include "recruit/GeneralsRecruited.h"
 #include "recruit/sealedNewBook.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
@@ -91,12 +92,13 @@ int QuickFun::lowerRowOffset(int entries) {
 
 bool QuickFun::initView() {
     if (!BaseView::init()) return false;
-    m_pRoot = panels()->openCCBIFile(kLayoutFile, nullptr);
+    m_pRoot = build(
+        {"QuickFun",
+         kLayoutFile,
+         {node(m_pListArea, std::to_string(kListAreaTag)), node(m_pTemplate, std::to_string(kTemplateTag))},
+         PanelLayout::Load::Owned});
     if (!m_pRoot) return false;
-    m_pListArea = m_pRoot->getChildByTag(kListAreaTag);
-    m_pTemplate = m_pRoot->getChildByTag(kTemplateTag);
     const int columns = columnCount(static_cast<int>(m_entries.size()));
-    setContentSize(m_pRoot->getContentSize());
     if (m_pListArea && m_pTemplate) {
         const engine::Size area = m_pListArea->getContentSize();
         const engine::Point position =
@@ -116,7 +118,6 @@ bool QuickFun::initView() {
         engine::log("QuickFun: %s lacks its list area (tag %d) or column template (tag %d)", kLayoutFile,
                     kListAreaTag, kTemplateTag);
     }
-    addChild(m_pRoot);
     return true;
 }
 

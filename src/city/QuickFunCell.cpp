@@ -4,13 +4,11 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "resources/LanguageManager.h"
-#include "ui/PopUpViewManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 
 namespace {
-constexpr const char* kFont = "FZZhunYuan-M02S";
 constexpr DEFCOLOR kNameColour = 28;
 constexpr int kPictureTag = 0;
 constexpr int kNameTag = 1;
@@ -26,23 +24,18 @@ QuickFunCell* QuickFunCell::create() {
 }
 
 bool QuickFunCell::init() {
-    m_pRoot = Singleton<PopUpViewManager>::instance()->openCCBIFile(kLayoutFile, nullptr);
+    if (!BaseView::init()) return false;
+    m_pRoot = build({"QuickFunCell",
+                     kLayoutFile,
+                     {node(m_pUpper, std::to_string(kUpperTag)), node(m_pLower, std::to_string(kLowerTag))},
+                     PanelLayout::Load::Owned});
     if (!m_pRoot) return false;
-    m_pUpper = m_pRoot->getChildByTag(kUpperTag);
-    m_pLower = m_pRoot->getChildByTag(kLowerTag);
+    m_pRoot->setTag(kRootTag);
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    for (int which : {0, 1}) {
-        if (!getEntry(which))
-            engine::log("QuickFunCell: %s has no entry with tag %d", kLayoutFile,
-                        which == 0 ? kUpperTag : kLowerTag);
-        style->setDefaultFont(getNameLabel(which), -1, kNameColour, kFont);
-    }
-    const engine::Size size = m_pRoot->getContentSize();
-    addChild(m_pRoot, 0, kRootTag);
+    for (int which : {0, 1})
+        style->setDefaultFont(getNameLabel(which), -1, kNameColour, style->getDefFontName().c_str());
     if (m_pUpper) m_pUpper->setVisible(false);
     if (m_pLower) m_pLower->setVisible(false);
-    if (!BaseView::init()) return false;
-    setContentSize(size);
     return true;
 }
 
@@ -94,7 +87,6 @@ void QuickFunCell::fillEntry(engine::Node* entry, int id) {
     }
     if (engine::LabelTTF* name = dynamic_cast<engine::LabelTTF*>(entry->getChildByTag(kNameTag))) {
         const std::string key = "quickFun" + std::to_string(id - 1);
-        name->setString(
-            Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr).c_str());
+        name->setString(text(key).c_str());
     }
 }

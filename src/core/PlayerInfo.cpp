@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/ProductPort.h"
 #include "core/base/GameEventListener.h"
+#include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -32,17 +33,6 @@ constexpr const char* kBattleSpeedKey = "battleHasSpeed";
 constexpr const char* kAutoUsePSKey = "autoUsePS";
 // The longest protection the client extends to.
 constexpr int kMaxProtectAhead = 28800;
-
-// An id for the log: every character but the last two as '*' (UTF-8 aware), an id of two characters
-// or fewer entirely, so that no id is ever logged in full.
-std::string maskedId(const std::string& id) {
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < id.size(); ++i)
-        if ((static_cast<unsigned char>(id[i]) & 0xC0) != 0x80) starts.push_back(i);
-    const std::size_t count = starts.size();
-    if (count <= 2) return std::string(count, '*');
-    return std::string(count - 2, '*') + id.substr(starts[count - 2]);
-}
 
 void announce(const char* event, int value) {
     GameEventListener::shareGameEventListener()->dispatcherEvent(event, engine::Integer::create(value));
@@ -340,7 +330,7 @@ int PlayerInfo::updateStockLimit() {
 
 void PlayerInfo::setUserId(const std::string& id) {
     m_strUserId = id;
-    engine::log("strUserId = %s", maskedId(m_strUserId).c_str());
+    engine::log("strUserId = %s", StringUtils::maskedId(m_strUserId).c_str());
 }
 
 void PlayerInfo::setBlessingCost(Dictionary* costs) {

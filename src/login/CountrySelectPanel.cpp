@@ -29,6 +29,7 @@
 #include "net/base/CJsonPrintObject.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -52,9 +53,6 @@ constexpr float kPulseTime = 0.15f;
 const char* const kFont = "FZZhunYuan-M02S";
 const char* const kSheet = "CountrySelectPanel.plist";
 
-std::string text(const char* key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
-}
 bool loadSheet(const char* name) {
     return engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath(name));
@@ -103,7 +101,7 @@ bool CountrySelectPanel::initUI() {
     if (auto* title =
             titleHolder ? dynamic_cast<engine::LabelTTF*>(titleHolder->getChildByTag(1)) : nullptr) {
         style->setDefaultFont(title, static_cast<float>(style->getFontSize28()), kTitleColour, kFont);
-        title->setString(text("SelectCamp").c_str());
+        title->setString(panelText("SelectCamp").c_str());
     }
     if (!loadSheet(kSheet)) {
         engine::log("CountrySelectPanel: the sheet %s does not load", kSheet);
@@ -169,7 +167,7 @@ void CountrySelectPanel::initTipDesc() {
     style->setDefaultFont(m_pTipFirst, size, kTipFirstColour, kFont);
     style->setDefaultFont(m_pTipSecond, size, kTipSecondColour, kFont);
     engine::Array* parts =
-        Singleton<LanguageManager>::instance()->componentsSeparatedByString(text("JoinText"), "|");
+        Singleton<LanguageManager>::instance()->componentsSeparatedByString(panelText("JoinText"), "|");
     auto part = [parts](unsigned i) -> std::string {
         auto* s =
             parts && i < parts->count() ? dynamic_cast<engine::String*>(parts->objectAtIndex(i)) : nullptr;
@@ -240,8 +238,8 @@ void CountrySelectPanel::callGift() {
     gift->setPosition(engine::Point(std::trunc(window.width / 2 - size.width / 2),
                                     std::trunc(window.height / 2 - size.height / 2)));
     gift->setIconByPath(ResourcePath::resourcePath("login/gift.png"), 1.0f);
-    gift->setTitle(text("ChooseForcePacks2"), kGiftTitleColour);
-    gift->setDesc(text("ChooseForcePacks1"));
+    gift->setTitle(panelText("ChooseForcePacks2"), kGiftTitleColour);
+    gift->setDesc(panelText("ChooseForcePacks1"));
     m_bGiftOpen = true;
 }
 

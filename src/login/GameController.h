@@ -33,6 +33,7 @@ class LoginLayer;
 class XCustomButton;
 
 namespace engine {
+class Array;
 class Dictionary;
 class HttpResponse;
 } // namespace engine
@@ -53,6 +54,8 @@ public:
     // layer on the running scene as Global's top layer (touch off), and a new channel login screen on
     // the running scene. Each call adds a new layer and screen.
     void welcomeToGameSelect();
+    // The button form of welcomeToGameSelect.
+    void welcomeToGameSelectAction(engine::Object*) { welcomeToGameSelect(); }
 
     // --- the first login screens (GameController_views.cpp) -------------------------------------------
     // Tags on the running scene: the choice view, the account form, the registration form; under the
@@ -230,7 +233,7 @@ public:
     void setPlatformToken(const std::string& token) { m_strPlatformToken = token; }
 
     // The reply: cut, parsed and handed to analysisData; a failed exchange or a body without a reply
-    // object closes the spinner and changes nothing.
+    // object closes the spinner, changes nothing and shows the failure (showPlatformFailure).
     void onGetData(engine::Node* sender, engine::HttpResponse* response);
     // 10000 stores the connection data, points both connections at the game server and goes on to
     // the update prompt or loginAccount; every other flag is shown and changes no stored data.
@@ -318,7 +321,12 @@ private:
     int m_lastPostMode = -1;
     int m_postCount = 0;
     void showPlatformError(int flag, engine::Dictionary* body);
-    void showPlatformSystemTip(const std::string& key);
+    // The system message box of a platform reply: the text of key (its placeholders filled from
+    // values) and the "reconnentBtn" button back to the channel login screen.
+    void showPlatformSystemTip(const std::string& key, engine::Array* values = nullptr);
+    // A platform exchange that gave no usable reply (failed, cut, stalled, too large, no JSON object,
+    // a success without "body"): the box of "connentErroeLabel" naming the current server.
+    void showPlatformFailure();
     int m_iLoginServerId = 0;
     std::string m_strAccount;
     std::string m_strPassword; // a secret: never logged

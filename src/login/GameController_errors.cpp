@@ -10,15 +10,12 @@
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelText.h"
 #include "ui/SystemTip.h"
 
 namespace {
 constexpr const char* kReconnect = "reconnentBtn";
 constexpr const char* kReLogin = "reLoginGame";
-
-std::string text(const char* key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
-}
 
 struct LockRow {
     const char* textKey; // null: the given text itself
@@ -94,21 +91,21 @@ void GameController::showSystemConnentError(int state, engine::Node* node) {
         break;
     }
     case 3:
-        showBox(text("systemLoginBan"), restart, nullptr, kReLogin, 0);
+        showBox(panelText("systemLoginBan"), restart, nullptr, kReLogin, 0);
         break;
     case 4:
         m_bReLoginState = true;
-        showBox(text("repeatLogin"), restart, node, kReconnect, SystemTip::kTypeLoggedInElsewhere);
+        showBox(panelText("repeatLogin"), restart, node, kReconnect, SystemTip::kTypeLoggedInElsewhere);
         break;
     case 5:
-        showBox(text("close"), nullptr, node, kReconnect, 0);
+        showBox(panelText("close"), nullptr, node, kReconnect, 0);
         break;
     case 6:
-        showBox(text("battleConnentErroeLabel"), callfuncO_selector(GameController::changeSceenAction), node,
-                kReconnect, 0);
+        showBox(panelText("battleConnentErroeLabel"), callfuncO_selector(GameController::changeSceenAction),
+                node, kReconnect, 0);
         break;
     default:
-        showBox(text(m_lastErrorText.c_str()), restart, node, kReconnect, 0);
+        showBox(panelText(m_lastErrorText.c_str()), restart, node, kReconnect, 0);
         break;
     }
 }
@@ -119,12 +116,12 @@ void GameController::showLockError(int kind, const std::string& message, engine:
     engine::log("GameController::showLockError %d", kind);
     if (kind < 1 || kind > static_cast<int>(std::size(kLockRows))) {
         // Both connections are down: the restart is the only way on.
-        showBox(text("serverDisconnect"), callfuncO_selector(GameController::reStartGame), nullptr,
+        showBox(panelText("serverDisconnect"), callfuncO_selector(GameController::reStartGame), nullptr,
                 kReconnect, 0);
         return;
     }
     const LockRow& row = kLockRows[kind - 1];
-    showBox(row.textKey ? text(row.textKey) : message, row.action, nullptr, row.buttonKey, 0);
+    showBox(row.textKey ? panelText(row.textKey) : message, row.action, nullptr, row.buttonKey, 0);
 }
 
 void GameController::showLoginRefusal(const std::string& message) {

@@ -9,6 +9,7 @@
 #include "core/base/GethostByname.h"
 #include "core/views/CustomTip.h"
 #include "engine/Application.h"
+#include "engine/Array.h"
 #include "engine/Clock.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -42,6 +43,7 @@ constexpr const char* kVersionKey = "current-version-code";
 constexpr const char* kResVersion = "102";
 constexpr int kResVersionNum = 102;
 constexpr int kLoginSuccess = 10000;
+constexpr const char* kReconnectButton = "reconnentBtn";
 
 // What travels with a login request: its mode and the account pair to store on success.
 class PendingLogin : public engine::Object {
@@ -180,9 +182,9 @@ void GameController::onGetData(engine::Node*, engine::HttpResponse* response) {
     Singleton<Global>::instance()->printMillisecs();
     if (!response) return;
     Dictionary* reply = PlatformRequest::receive(response, true, m_pDelegate->getLoginFunc().c_str());
-    // No reply object, or a success without "body": dropped, nothing stored.
+    // No reply object, or a success without "body": dropped, nothing stored, the failure shown.
     if (!reply || (PlatformReply::flag(reply) == kLoginSuccess && !PlatformReply::body(reply))) {
-        closeSpinner();
+        showPlatformFailure();
         return;
     }
     engine::RefPtr<Dictionary> hold(reply);
@@ -205,7 +207,7 @@ void GameController::analysisData(Dictionary* reply) {
         return;
     }
     if (!body) {
-        closeSpinner();
+        showPlatformFailure();
         return;
     }
     setToken(textOf(body, "ServerToken"));
@@ -276,11 +278,20 @@ const std::string& GameController::getUpResAimNumOnServer() const {
     return m_strUpResAimNumOnServer;
 }
 
-void GameController::showPlatformSystemTip(const std::string& key) {
+void GameController::showPlatformSystemTip(const std::string& key, engine::Array* values) {
     closeSpinner();
     m_notice.systemTipKey = key;
     ++m_notice.count;
     engine::log("GameController: system tip %s", key.c_str());
+    // Back to the channel login screen: the player tries again from there.
+    showBox(Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray(key, values),
+            callfuncO_selector(GameController::welcomeToGameSelectAction), nullptr, kReconnectButton, 0);
+}
+
+void GameController::showPlatformFailure() {
+    engine::Array* values = engine::Array::create();
+    values->addObject(engine::String::create(m_curServerName));
+    showPlatformSystemTip("connentErroeLabel", values);
 }
 
 void GameController::showPlatformError(int flag, Dictionary* body) {

@@ -12,6 +12,7 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/String.h"
 #include "generals/model/GeneralListModel.h"
 #include "login/CountrySelectPanel.h"
 #include "login/CreateRoleModel.h"
@@ -20,6 +21,10 @@
 #include "login/LoginReplyReader.h"
 #include "login/QuickSdkController.h"
 #include "net/CitySocket.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 
 namespace {
 using R = LoginReplyReader;
@@ -196,14 +201,28 @@ void readCurrencies(Dictionary* body) {
     player->setMissionFinish(R::uintOf(body, "MissionFinish"));
 }
 
+// The device clock minus the server's, held within the 32-bit range the offset is kept in.
+int clockOffset(long long local, long long server) {
+    return static_cast<int>(std::clamp<long long>(local - server, INT32_MIN, INT32_MAX));
+}
+
 void setClock(Dictionary* body) {
     TimerManager* timer = Singleton<TimerManager>::instance();
-    const unsigned int serverTime = R::uintOf(body, "ServerTime");
-    timer->setServerTime(static_cast<long>(serverTime));
-    Singleton<CitySocket>::instance()->setTimeOffect(CitySocket::getLocalTime() -
-                                                     static_cast<int>(serverTime));
+    const long long local = CitySocket::getLocalTime();
+    // Read whole: a time past the signed 32-bit clock (or before 1970) would wrap into a wrong date.
+    const long long serverTime = body->valueForKey("ServerTime")->int64Value();
+    if (serverTime < 0 || serverTime > INT32_MAX) {
+        engine::log("LoginLayer::saveLoginInfo: ServerTime %lld is outside the clock's range, the device "
+                    "clock stands in",
+                    serverTime);
+        timer->setServerTime(static_cast<long>(local));
+        Singleton<CitySocket>::instance()->setTimeOffect(0);
+    } else {
+        timer->setServerTime(static_cast<long>(serverTime));
+        Singleton<CitySocket>::instance()->setTimeOffect(clockOffset(local, serverTime));
+        engine::log("ServerTime===%d", static_cast<int>(serverTime));
+    }
     timer->openTimer();
-    engine::log("ServerTime===%d", static_cast<int>(serverTime));
     engine::log("TimezoneDif===%d", timer->getTimezoneDif());
 }
 } // namespace

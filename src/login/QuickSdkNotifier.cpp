@@ -1,5 +1,6 @@
 #include "login/QuickSdkNotifier.h"
 
+#include "core/base/StringUtils.h"
 #include "core/scenes/SystemGlobal.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -29,7 +30,7 @@ void log(const char* text) {
 void QuickSdkNotifier::acceptAccount(const char* logPrefix, const platform::QuickSdkUser& user) {
     onMainThread([prefix = std::string(logPrefix), user] {
         engine::log("-----------------------------------%s uid:%s, uname:%s, token:%s", prefix.c_str(),
-                    user.uid.c_str(), user.userName.c_str(), "<hidden>");
+                    StringUtils::maskedId(user.uid).c_str(), user.userName.c_str(), "<hidden>");
         QuickSdkController* sdk = Singleton<QuickSdkController>::instance();
         sdk->setUserInfo(user.uid, user.userName, user.token);
         Singleton<LoadingView>::instance()->showLoading();

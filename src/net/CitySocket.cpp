@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/String.h"
+#include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "net/ChatPort.h"
@@ -111,7 +112,42 @@ void CitySocket::login(engine::Object* target, engine::SEL_CallFuncO selector) {
     parameters->setObject(engine::String::create(""), "token");
     parameters->setObject(engine::Integer::create(loginPort().restartGameFlag()), "NewProcess");
     const std::string key = sendWithType(kLoginType, target, selector, parameters, nullptr);
-    if (!key.empty()) GameEventListener::shareGameEventListener()->dispatcherEvent("START_LOGIN", nullptr);
+    if (key.empty()) return;
+    watchLogin(key);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("START_LOGIN", nullptr);
+}
+
+int CitySocket::loginTimeOut() {
+    const int stored = engine::UserDefault::sharedUserDefault()->getIntegerForKey(kLoginTimeOutKey, 0);
+    return stored >= 1 && stored <= kMaxLoginTimeOut ? stored : kDefaultLoginTimeOut;
+}
+
+void CitySocket::watchLogin(const std::string& key) {
+    m_loginKey = key;
+    m_loginSentMonotonic = engine::monotonicSeconds();
+    m_loginLimit = loginTimeOut();
+    scheduler()->unscheduleSelector(schedule_selector(CitySocket::checkLogin), this);
+    scheduler()->scheduleSelector(schedule_selector(CitySocket::checkLogin), this, 1.0f, false);
+}
+
+void CitySocket::stopLoginWatch() {
+    scheduler()->unscheduleSelector(schedule_selector(CitySocket::checkLogin), this);
+    m_loginKey.clear();
+}
+
+void CitySocket::checkLogin(float) {
+    // Answered, or its callback dropped with the others: nothing left to wait for.
+    if (m_loginKey.empty() || !m_registry.hasKey(m_loginKey)) {
+        stopLoginWatch();
+        return;
+    }
+    if (engine::monotonicSeconds() - m_loginSentMonotonic < m_loginLimit) return;
+    engine::log("CitySocket: login %s had no answer in %d s, the connection is given up", m_loginKey.c_str(),
+                m_loginLimit);
+    stopLoginWatch();
+    stopAllAction();
+    connectionLost();
+    reportError(7);
 }
 
 void CitySocket::changeScene(engine::Object* target, engine::SEL_CallFuncO selector, engine::Dictionary*) {
@@ -138,6 +174,7 @@ void CitySocket::removeAllCallBack() {
 }
 
 void CitySocket::stopAllAction() {
+    stopLoginWatch();
     Disconnect();
     removeAllCallBack();
     closePant();
@@ -236,6 +273,7 @@ void CitySocket::handleReply(engine::Dictionary* message, int optId) {
         return;
     }
     const std::string key = *keyText;
+    if (key == m_loginKey && optId == kLoginType) stopLoginWatch();
     if (!keyMatches(key, optId)) {
         hideLoading();
         return;

@@ -20,6 +20,10 @@
 //   retried with a doubling pause (1, 2, 4 ... 32 s) while the silence lasts.
 // - The peer's close (outside battle), a broken stream and a failed write report error 2; in battle
 //   the peer's close only stops the connection.
+// - A login (10009) unanswered after the login time-out (the stored setting "loginTimeOut", whole
+//   seconds from 1 to 600, else 30), measured on the monotonic clock at one-second ticks, gives the
+//   connection up: logged, stopped, error 7. The heartbeat watch starts only after a login, so without
+//   this a server that accepts and says nothing, or sends part of a frame, would hold the login for ever.
 // Main thread only.
 #pragma once
 
@@ -40,6 +44,9 @@ public:
     static constexpr int kNoLoadingType = 91005;
     static constexpr float kLoadingDelay = 1.5f;
     static constexpr int kMaxBattleRetryPause = 32;
+    static constexpr const char* kLoginTimeOutKey = "loginTimeOut";
+    static constexpr int kDefaultLoginTimeOut = 30;
+    static constexpr int kMaxLoginTimeOut = 600;
 
     CitySocket();
     ~CitySocket() override;
@@ -68,6 +75,12 @@ public:
     // Silence limit in seconds: pant rate x 3 + 5.
     static int pantLimit();
     int getLastHeard() const { return m_lastHeard; }
+
+    // The login's answer time limit in seconds (see above).
+    static int loginTimeOut();
+    void checkLogin(float dt);
+    // Whether a sent login is waiting for its answer under the time limit.
+    bool isLoginWatched() const { return !m_loginKey.empty(); }
 
     void removeCallBack(const std::string& key);
     void removeAllCallBack();
@@ -101,6 +114,8 @@ private:
     void reportError(int state, engine::Node* node = nullptr);
     void handleReply(engine::Dictionary* message, int optId);
     bool keyMatches(const std::string& key, int optId) const;
+    void watchLogin(const std::string& key);
+    void stopLoginWatch();
 
     bool m_bConnect = false;
     NetCallbackRegistry m_registry;
@@ -116,4 +131,7 @@ private:
     int m_timeOffset = 0;
     bool m_bLoadingShown = false;
     engine::CallFuncO m_login;
+    std::string m_loginKey; // the login waiting for its answer; empty when none
+    double m_loginSentMonotonic = 0;
+    int m_loginLimit = kDefaultLoginTimeOut;
 };

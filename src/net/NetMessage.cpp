@@ -22,7 +22,12 @@ NetMessage::Read NetMessage::readPayload(const char* connection, unsigned char* 
                     WireFormat::kInflateLimit);
         return Read::Dropped;
     }
-    if (decoded != WireFormat::Decode::Ok) return Read::Dropped;
+    if (decoded != WireFormat::Decode::Ok) {
+        // Only the size: the bytes may be anything, secrets included.
+        engine::log("%s: a message of %d bytes does not decode (%s), dropped", connection, length,
+                    decoded == WireFormat::Decode::Empty ? "nothing inflated" : "not a compressed stream");
+        return Read::Dropped;
+    }
     engine::Object* object = CJsonReader::CJsonToObject(json.data(), json.size());
     auto* message = dynamic_cast<engine::Dictionary*>(object);
     if (!message) return Read::NotAnObject;

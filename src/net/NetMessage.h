@@ -1,7 +1,8 @@
 // Helpers both server connections use to build requests and read messages.
 //
 // - readPayload: the incoming pipeline (unscramble, inflate with its bound, JSON to engine
-//   containers); only a dictionary is a message.
+//   containers); only a dictionary is a message. A payload that does not decode is dropped with a
+//   line naming its size and why, never its bytes.
 // - encodeRequest: the outgoing pipeline of a request envelope into a frame, refusing a compressed
 //   form over 10,240 bytes.
 // - Every message is logged as one line carrying only its direction, type, request key, flag and

@@ -3,6 +3,7 @@
 #include "core/base/PlayerPort.h"
 #include "core/base/StringUtils.h"
 #include "core/base/TipPort.h"
+#include "engine/AssetMisses.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
@@ -68,21 +69,33 @@ const std::string& LanguageManager::buffer(std::string text) {
     return m_textBuffer;
 }
 
-const String* LanguageManager::sectionText(const char* section, const std::string& key) const {
+const String* LanguageManager::optionalSectionText(const char* section, const std::string& key) const {
     auto* sec = dynamic_cast<Dictionary*>(m_pLanguage->objectForKey(section));
     if (!sec) return nullptr;
     return dynamic_cast<String*>(sec->objectForKey(key));
 }
 
+const String* LanguageManager::sectionText(const char* section, const std::string& key) const {
+    const String* text = optionalSectionText(section, key);
+    if (!text) engine::recordAssetMiss(engine::AssetKind::LanguageKey, std::string(section) + "/" + key);
+    return text;
+}
+
+std::string LanguageManager::optionalText(const char* section, const std::string& key) const {
+    const String* text = optionalSectionText(section ? section : "", key);
+    return text ? text->getString() : std::string();
+}
+
 std::string LanguageManager::generalText(const std::string& key, bool& found) const {
     found = true;
-    const String* first = sectionText("language", key);
+    const String* first = optionalSectionText("language", key);
     if (first && first->length() > 0) return first->getString();
     // The second section answers with any entry it has, even an empty one.
     if (auto* more = dynamic_cast<Dictionary*>(m_pLanguage->objectForKey("language1"))) {
         if (engine::Object* entry = more->objectForKey(key)) return textOf(entry);
     }
     found = false;
+    engine::recordAssetMiss(engine::AssetKind::LanguageKey, key);
     return key;
 }
 

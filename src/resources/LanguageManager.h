@@ -149,6 +149,9 @@ public:
     // Missing: "".
     const char* gettaskLanguageByKey(const std::string& key, engine::Array* placeholders,
                                      engine::Array* values);
+    // The text of a key that may be absent by design (a task's optional dialogue lines), or "" without
+    // recording an asset miss; no substitution.
+    std::string optionalText(const char* section, const std::string& key) const;
     const char* getNewNpcLanguageByKey(const std::string& key, engine::Array* placeholders,
                                        engine::Array* values);
     // "NewNpc": first fills "{S0}", second "{S1}"; the key comes last. Missing: "".
@@ -218,7 +221,8 @@ public:
     // The player's camp, then the number, then "UnlockDesc" in "pub_desc_cn".
     std::string getJobsMuseumDesc(int number);
     std::string getGeneralCareer(int number);
-    // Guide numbers of 18 and above read guide 18.
+    // Guide numbers of 18 and above read guide 18. A step has up to three lines and callers probe for
+    // them, so a missing line is no asset miss (the title is).
     std::string getGuideDlgById(int guide, int step);
     std::string getGuideDlgTitleById(int guide);
 
@@ -243,9 +247,13 @@ public:
     static std::string replaceNamed(std::string text, engine::Array* placeholders, engine::Array* values);
 
 private:
-    // The text of a key in one section, or null when the section or key is missing or not a text.
+    // The text of a key in one section, or null when the section or key is missing or not a text; a
+    // miss is recorded as the asset miss "section/key".
     const engine::String* sectionText(const char* section, const std::string& key) const;
-    // General lookup without substitution; found is false for a key missing from both sections.
+    // The same for a text that may be absent: nothing is recorded.
+    const engine::String* optionalSectionText(const char* section, const std::string& key) const;
+    // General lookup without substitution; found is false for a key missing from both sections, and
+    // that miss is recorded as the asset miss of the key alone.
     std::string generalText(const std::string& key, bool& found) const;
     // Stores text as the buffer's content and returns the buffer.
     const std::string& buffer(std::string text);

@@ -178,7 +178,8 @@ std::string LanguageManager::getGeneralCareer(int number) {
 
 std::string LanguageManager::getGuideDlgById(int guide, int step) {
     const std::string key = "Guide" + dec(std::min(guide, kLastGuide)) + "_Dialog" + dec(step);
-    return sectionTextOr("guide_cn", key, key);
+    const String* text = optionalSectionText("guide_cn", key);
+    return text ? text->getString() : key;
 }
 
 std::string LanguageManager::getGuideDlgTitleById(int guide) {

@@ -179,7 +179,7 @@ void LanguageManager::showNoEnoughTip(int goodsType) {
     if (AwardConfig* record = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(2, goodsType))
         text = getOnespellStringByLanguage(record->getAwardName(), "EvolutGoodsNotEnough");
     if (const String* lack =
-            sectionText("GoodsNameDes", "goodsLackTip" + StringUtils::intToString(goodsType)))
+            optionalSectionText("GoodsNameDes", "goodsLackTip" + StringUtils::intToString(goodsType)))
         text += "," + lack->getString();
     tipPort().showCentreTip(text, 0.2f);
 }

@@ -77,19 +77,20 @@ PanelRow button(XCustomButton*& member, std::string placePath, engine::SEL_CallF
     return row;
 }
 
-engine::Node* BaseView::build(const PanelLayout& layout) {
+engine::Node* buildLayout(engine::Node* owner, const PanelLayout& layout) {
+    if (!owner) return nullptr;
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
     engine::Node* root = layout.load == PanelLayout::Load::Owned
-                             ? panels->openCCBIFile(layout.file, this)
+                             ? panels->openCCBIFile(layout.file, owner)
                              : panels->openCcbiFile(layout.file, "", nullptr, nullptr);
     if (!root) {
         engine::log("%s: the layout %s cannot be read", layout.panel, layout.file);
         return nullptr;
     }
-    addChild(root);
-    setContentSize(root->getContentSize());
-    setAnchorPoint(engine::Point(0, 0));
-    setPosition(engine::Point(0, 0));
+    owner->addChild(root);
+    owner->setContentSize(root->getContentSize());
+    owner->setAnchorPoint(engine::Point(0, 0));
+    owner->setPosition(engine::Point(0, 0));
     for (const PanelRow& row : layout.rows) {
         engine::Node* found = nodeAtPath(root, row.path);
         if (!row.bind(found)) {
@@ -99,14 +100,18 @@ engine::Node* BaseView::build(const PanelLayout& layout) {
         }
         if (row.kind == PanelRow::Kind::Label) styleLabel(static_cast<engine::LabelTTF*>(found), row);
         if (row.kind != PanelRow::Kind::Button) continue;
-        XCustomButton* made = XCustomButton::create(this, row.handler, row.skin.normal, row.skin.selected,
+        XCustomButton* made = XCustomButton::create(owner, row.handler, row.skin.normal, row.skin.selected,
                                                     row.skin.disabled, row.skin.sheet, row.skin.priority);
         *row.button = made;
         if (!made) continue;
         made->setPosition(found->getPosition());
-        addChild(made);
+        owner->addChild(made);
     }
     return root;
+}
+
+engine::Node* BaseView::build(const PanelLayout& layout) {
+    return buildLayout(this, layout);
 }
 
 void BaseView::setPanelTouch(PanelTouchMode mode, int priorityOffset) {

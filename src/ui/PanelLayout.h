@@ -60,6 +60,11 @@ struct PanelLayout {
     Load load = Load::Plain;
 };
 
+// BaseView::build for a layer that is not a panel (a bar, a scene's layer, a cell): the same reading,
+// sizing, binding and styling, its buttons calling their handlers on owner. Null (logged) when the file
+// cannot be read or there is no owner.
+engine::Node* buildLayout(engine::Node* owner, const PanelLayout& layout);
+
 // Row makers. The member is filled by build(); it stays null when the row cannot be bound.
 template <class T> PanelRow node(T*& member, std::string path) {
     PanelRow row;

@@ -173,6 +173,8 @@ bool StyleCommon::buildFramedWindow(const std::string& title, bool showReturn) {
 }
 
 bool StyleCommon::buildBattleWindow(const std::string& title, bool showReturn) {
+    // The layout's background and the buttons are frames of the component sheet.
+    if (!loadComponentSheet()) return false;
     engine::Node* layout = openLayout("battleWindow.ccbi", nullptr);
     if (!layout) return false;
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();

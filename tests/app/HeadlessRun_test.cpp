@@ -15,6 +15,7 @@
 #include "peers/PlatformPeer.h"
 #include "platform/AndroidHost.h"
 #include "support/CoreTest.h"
+#include "support/NoAssetMisses.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -376,6 +377,7 @@ TEST_F(HeadlessRunTest, TheAutoLoginGoesFromTheIntroIntoTheCityByItself) {
         toNextFrame(until);
     });
     engine::LogCapture capture;
+    engine::AssetMisses misses;
     testing::internal::CaptureStdout();
     const int code = host.run();
     const std::string out = testing::internal::GetCapturedStdout();
@@ -383,6 +385,7 @@ TEST_F(HeadlessRunTest, TheAutoLoginGoesFromTheIntroIntoTheCityByItself) {
     battle.stop();
     game.stop();
     EXPECT_EQ(code, 0);
+    EXPECT_TRUE(testsupport::noAssetMisses(misses));
 
     std::size_t at = out.find("  view: IntroLayer");
     ASSERT_NE(at, std::string::npos) << out;

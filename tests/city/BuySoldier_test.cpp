@@ -1,6 +1,6 @@
 // Buying soldiers on the sample assets against the loopback game peer: the price formula, the row's
-// widths, the chosen number kept within the free room, the gold check by the formula's price, and 15146
-// accepted, refused and pressed again while under way.
+// widths and the row laid out from them, the chosen number kept within the free room, the gold check by the
+// formula's price, and 15146 accepted, refused and pressed again while under way.
 #include "city/BuySoldier.h"
 
 #include "core/Global.h"
@@ -108,9 +108,39 @@ TEST_F(BuySoldierTest, ShowsTheRoomSpeedAndSoldiers) {
     EXPECT_EQ(textOf(panel->getSoldiersLabel()), "100/500");
     ASSERT_NE(panel->getSlider(), nullptr);
     EXPECT_EQ(panel->getSlider()->getRealMaxValue(), 400);
-    EXPECT_EQ(panel->getRow()->getPositionX(),
-              (panel->getContentSize().width - static_cast<float>(panel->getRowWidth())) / 2);
     EXPECT_EQ(assertionCount(), 0);
+}
+
+// The row of "BuySoldierView.ccbi" (a 500-wide panel), its labels at nominal size 16, which the phone
+// shows at 23: an ASCII character 11.5 wide, any other 23, widths rounded up. The captions "购买数量" and
+// "需要花费" are 92 each; "0/400" (58) and "400/400" (81) stay under the count's 160; "0" (12) under the
+// price's 30, "400" (35) over it, taking 35 + 10. Left to right: caption at 0, count at 92, caption at
+// 92 + 160 = 252, price at 252 + 92 = 344; the row is 92 + 160 + 92 + 30 = 374 wide (centred at 63) or
+// with "400" 389 (at 55.5).
+TEST_F(BuySoldierTest, TheRowIsLaidOutFromTheLabelWidths) {
+    BuySoldier* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getRow(), nullptr);
+    LabelTTF* countCaption = dynamic_cast<LabelTTF*>(panel->getRow()->getChildByTag(3));
+    LabelTTF* priceCaption = dynamic_cast<LabelTTF*>(panel->getRow()->getChildByTag(1));
+    ASSERT_NE(countCaption, nullptr);
+    ASSERT_NE(priceCaption, nullptr);
+    EXPECT_EQ(panel->getContentSize().width, 500);
+    const struct {
+        double chosen;
+        int width;
+        float rowX;
+    } cases[] = {{0, 374, 63}, {400, 389, 55.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        slide(panel, c.chosen);
+        EXPECT_EQ(panel->getRowWidth(), c.width);
+        EXPECT_EQ(panel->getRow()->getPositionX(), c.rowX);
+        EXPECT_EQ(countCaption->getPositionX(), 0);
+        EXPECT_EQ(panel->getCountLabel()->getPositionX(), 92);
+        EXPECT_EQ(priceCaption->getPositionX(), 252);
+        EXPECT_EQ(panel->getPriceLabel()->getPositionX(), 344);
+    }
 }
 
 TEST_F(BuySoldierTest, AtTheLimitTheRoomAndPriceAreZero) {

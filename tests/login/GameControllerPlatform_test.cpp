@@ -2,16 +2,22 @@
 #include "bridge/CMD5Checksum.h"
 #include "bridge/GameControllerDelegate.h"
 #include "bridge/VerifyMgr.h"
+#include "core/views/CustomTip.h"
 #include "engine/Application.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "login/GameController.h"
+#include "login/QuickLoginView.h"
 #include "login/QuickSdkController.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
+#include "support/NetTest.h"
 #include "support/PlatformLoginTest.h"
 #include "ui/LoadingView.h"
+#include "ui/SystemTip.h"
 
 #include <gtest/gtest.h>
 
@@ -184,45 +190,114 @@ INSTANTIATE_TEST_SUITE_P(Prefixes, GameControllerPrefixTest,
                                            PrefixCase{"notice", "Notice: server busy <br>\n"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+namespace {
+
+// The system message box on the running scene, or null.
+SystemTip* shownBox() {
+    return SystemTip::findOn(nullptr);
+}
+
+int loginScreens() {
+    int n = 0;
+    for (Object* child : *Director::sharedDirector()->getRunningScene()->getChildren())
+        n += dynamic_cast<QuickLoginView*>(child) ? 1 : 0;
+    return n;
+}
+
+// The box shows text with the "Reconnect" button, whose press opens the channel login screen again.
+void expectRetryBox(const std::string& text) {
+    SystemTip* box = shownBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getText(), text);
+    EXPECT_EQ(box->getButtonText(), "Reconnect");
+    EXPECT_EQ(box->getSystemTipType(), 0);
+    const int screens = loginScreens();
+    box->runCallBack();
+    EXPECT_EQ(loginScreens(), screens + 1);
+    EXPECT_EQ(shownBox(), nullptr);
+}
+
+} // namespace
+
 struct DropCase {
     const char* name;
-    const char* body;
+    std::string body;
     int status;
+    HttpPeer::Mode mode;
+    const char* logged; // the reason in the log
+    friend void PrintTo(const DropCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class GameControllerDropTest : public GameControllerPlatformTest,
                                public ::testing::WithParamInterface<DropCase> {};
 
-TEST_P(GameControllerDropTest, ABrokenReplyIsDroppedWithTheSpinnerClosed) {
-    http.serve(PlatformPeer::kPath, GetParam().body, GetParam().status);
+// A reply that cannot be used changes nothing and shows the failure naming the current server.
+TEST_P(GameControllerDropTest, ABrokenReplyChangesNothingAndShowsTheFailure) {
+    const DropCase& c = GetParam();
+    useTestPackage();
+    runEmptyScene();
+    switch (c.mode) {
+    case HttpPeer::Mode::Stall:
+        http.stall(PlatformPeer::kPath, c.body, 10);
+        break;
+    case HttpPeer::Mode::Cut:
+        http.cut(PlatformPeer::kPath, c.body, 10);
+        break;
+    default:
+        http.serve(PlatformPeer::kPath, c.body, c.status);
+    }
     auto observer = RefPtr<Observer>::adopt(new Observer());
     controller()->setPostCallBack(observer.get(), callfuncO_selector(Observer::onReply));
     controller()->setToken("old-token");
+    controller()->setCurServerName("Loopback 7");
     Singleton<LoadingView>::instance()->showLoading();
     login(4);
+    if (c.mode == HttpPeer::Mode::Stall) {
+        // Nothing more arrives: the request ends once the stall time (60 s) has passed on the clock,
+        // which moves on while the frames run (the worker reads it when the bytes come in).
+        ASSERT_TRUE(http.waitForStalled(1));
+        const double start = virtualClock().monotonic();
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            virtualClock().advance(0.25);
+            return HttpClient::getInstance()->pending() == 0;
+        }));
+        EXPECT_GE(virtualClock().monotonic() - start, 60.0);
+    }
     ASSERT_TRUE(testsupport::pumpUntil([&] {
         return http.requestCount(PlatformPeer::kPath) == 1 && HttpClient::getInstance()->pending() == 0;
     }));
+    EXPECT_TRUE(capture->contains(c.logged)) << c.logged;
     EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
     EXPECT_EQ(observer->calls, 0);
     EXPECT_EQ(controller()->getToken(), "old-token");
     EXPECT_EQ(controller()->getLoginAccountCount(), 0);
-    EXPECT_EQ(controller()->getPlatformNotice().count, 0);
+    EXPECT_EQ(UserDefault::sharedUserDefault()->getStringForKey("server-name", "none"), "none");
+    expectRetryBox("Cannot reach Loopback 7");
 }
 
-INSTANTIATE_TEST_SUITE_P(Bodies, GameControllerDropTest,
-                         ::testing::Values(DropCase{"noMarker", "<html>busy</html>", 200},
-                                           DropCase{"notJson", "{\"flag\":10000,\"body\":", 200},
-                                           DropCase{"noBody", "{\"flag\":10000}", 200},
-                                           DropCase{"bodyNotObject", "{\"flag\":10000,\"body\":\"x\"}", 200},
-                                           DropCase{"httpError", "{\"flag\":10000,\"body\":{}}", 500}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, GameControllerDropTest,
+    ::testing::Values(
+        DropCase{"noMarker", "<html>busy</html>", 200, HttpPeer::Mode::Serve, "(no reply object)"},
+        DropCase{"notJson", "{\"flag\":10000,\"body\":", 200, HttpPeer::Mode::Serve, "(no reply object)"},
+        DropCase{"empty", "", 200, HttpPeer::Mode::Serve, "(no reply object)"},
+        DropCase{"noBody", "{\"flag\":10000}", 200, HttpPeer::Mode::Serve, "http: LoginUI.MoveLoginUser 200"},
+        DropCase{"bodyNotObject", "{\"flag\":10000,\"body\":\"x\"}", 200, HttpPeer::Mode::Serve,
+                 "http: LoginUI.MoveLoginUser 200"},
+        DropCase{"httpError", "{\"flag\":10000,\"body\":{}}", 500, HttpPeer::Mode::Serve, "response failed"},
+        DropCase{"tooLarge", "{\"flag\":10000,\"body\":{\"pad\":\"" + std::string(9u << 20, 'a') + "\"}}",
+                 200, HttpPeer::Mode::Serve, "error buffer: Maximum file size exceeded"},
+        DropCase{"reset", "{\"flag\":10000,\"body\":{}}", 200, HttpPeer::Mode::Cut, "response failed"},
+        DropCase{"neverEnding", "{\"flag\":10000,\"body\":{}}", 200, HttpPeer::Mode::Stall,
+                 "error buffer: stalled"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct FlagCase {
     int flag;
     const char* tipKey;
     int lockKind;
     bool maintenance;
+    const char* shown; // the text of the retry box, null when the flag shows none
 };
 
 class GameControllerFlagTest : public GameControllerPlatformTest,
@@ -230,6 +305,9 @@ class GameControllerFlagTest : public GameControllerPlatformTest,
 
 TEST_P(GameControllerFlagTest, EveryErrorFlagIsShownAndChangesNoData) {
     const FlagCase& c = GetParam();
+    useTestPackage();
+    runEmptyScene();
+    controller()->setCurServerName("Loopback 7");
     platform->setLoginFlag(c.flag);
     login(4);
     ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
@@ -246,25 +324,54 @@ TEST_P(GameControllerFlagTest, EveryErrorFlagIsShownAndChangesNoData) {
     if (c.flag == -10008) {
         EXPECT_EQ(controller()->getDownloadPageUrl(), "https://example.com/download");
     }
+    if (c.shown) {
+        expectRetryBox(c.shown);
+        // The box leaves the connections alone: no lock, no connection error.
+        EXPECT_EQ(controller()->getLockType(), 0);
+        EXPECT_EQ(controller()->getConnentErrorCount(), 0);
+    } else if (c.lockKind == 0) {
+        EXPECT_EQ(shownBox(), nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Flags, GameControllerFlagTest,
-    ::testing::Values(FlagCase{-10000, "e-10000", 0, false}, FlagCase{-10001, "e-10001", 0, false},
-                      FlagCase{-10002, "e-10002", 0, false}, FlagCase{-10004, "e-10004", 0, false},
-                      FlagCase{-10003, "", 0, true}, FlagCase{-10005, "", 1, false},
-                      FlagCase{-10006, "", 4, false}, FlagCase{-10007, "", 2, false},
-                      FlagCase{-10008, "", 6, false}, FlagCase{-10201, "", 0, false},
-                      FlagCase{-10406, "", 0, false}, FlagCase{-20000, "connentErroeLabel", 0, false},
-                      FlagCase{1, "connentErroeLabel", 0, false}));
+    ::testing::Values(FlagCase{-10000, "e-10000", 0, false, "Login service busy"},
+                      FlagCase{-10001, "e-10001", 0, false, "Login refused"},
+                      FlagCase{-10002, "e-10002", 0, false, "Account unknown"},
+                      FlagCase{-10004, "e-10004", 0, false, "Server full"},
+                      FlagCase{-10003, "", 0, true, nullptr}, FlagCase{-10005, "", 1, false, nullptr},
+                      FlagCase{-10006, "", 4, false, nullptr}, FlagCase{-10007, "", 2, false, nullptr},
+                      FlagCase{-10008, "", 6, false, nullptr}, FlagCase{-10201, "", 0, false, nullptr},
+                      FlagCase{-10406, "", 0, false, nullptr},
+                      // An unlisted flag: the placeholder stays unfilled.
+                      FlagCase{-20000, "connentErroeLabel", 0, false, "Cannot reach {S0}"},
+                      FlagCase{1, "connentErroeLabel", 0, false, "Cannot reach {S0}"}));
+
+TEST_F(GameControllerPlatformTest, MaintenanceWithoutABodyShowsItsRetryBox) {
+    useTestPackage();
+    runEmptyScene();
+    http.serve(PlatformPeer::kPath, "{\"flag\":-10003}");
+    login(4);
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        return http.requestCount(PlatformPeer::kPath) == 1 && HttpClient::getInstance()->pending() == 0;
+    }));
+    EXPECT_FALSE(controller()->getPlatformNotice().maintenance);
+    expectRetryBox("Down for maintenance");
+}
 
 TEST_F(GameControllerPlatformTest, AToastFlagShowsItsTextAtTheCentre) {
+    useTestPackage();
     runEmptyScene();
     platform->setLoginFlag(-10201);
     login(4);
     ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
     EXPECT_EQ(controller()->getPlatformNotice().count, 0);
     EXPECT_TRUE(capture->contains("http: LoginUI.MoveLoginUser 200 -10201"));
+    const std::vector<CustomTip*> toasts = runningToasts();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0]->getText(), "Wrong password");
+    EXPECT_EQ(shownBox(), nullptr);
 }
 
 struct UpdateCase {

@@ -11,6 +11,7 @@
 #include "core/base/TimerManager.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/String.h"
 #include "generals/model/GeneralListModel.h"
@@ -29,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cstdint>
 #include <functional>
 
 using engine::Dictionary;
@@ -186,6 +189,41 @@ TEST_F(LoginReaderTest, ScalarRulesByCase) {
         }));
         EXPECT_FLOAT_EQ(static_cast<float>(c.read()), static_cast<float>(c.expected))
             << c.key << "=" << c.value;
+    }
+}
+
+// "ServerTime" sets the server clock and the connection's clock offset (device minus server). One that
+// does not fit the signed 32-bit clock is refused: the device clock stands in, with no offset.
+TEST_F(LoginReaderTest, TheServerTimeSetsTheClockAndOffsetWithinRange) {
+    struct Case {
+        long long device;
+        const char* serverTime;
+        int clock;
+        int offset;
+        bool refused;
+    };
+    const Case cases[] = {
+        {1400000000, "0", 0, 1400000000, false},
+        {1400000000, "1700000000", 1700000000, -300000000, false},
+        {1400000000, "2147483647", 2147483647, -747483647, false},
+        {-2147483648LL, "2147483647", 2147483647, INT32_MIN, false}, // the offset is held in range
+        {1400000000, "2147483648", 1400000000, 0, true},
+        {1400000000, "3000000000", 1400000000, 0, true},
+        {1400000000, "4294967295", 1400000000, 0, true},
+        {1400000000, "4294967296", 1400000000, 0, true}, // would read 0 as unsigned
+        {1400000000, "99999999999999", 1400000000, 0, true},
+        {1400000000, "-1", 1400000000, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.serverTime);
+        restart();
+        virtualClock().setWall(c.device);
+        engine::LogCapture capture;
+        ASSERT_TRUE(readSuccess([&](Dictionary* b) { setText(b, "ServerTime", c.serverTime); }));
+        EXPECT_EQ(Singleton<TimerManager>::instance()->getServerTime(), c.clock);
+        EXPECT_EQ(Singleton<CitySocket>::instance()->getTimeOffect(), c.offset);
+        EXPECT_EQ(capture.contains("is outside the clock's range"), c.refused);
+        EXPECT_EQ(capture.contains("ServerTime===" + std::to_string(c.clock)), !c.refused);
     }
 }
 

@@ -45,6 +45,7 @@
 #include "peers/GamePeer.h"
 #include "platform/QuickSdk.h"
 #include "resources/LanguageManager.h"
+#include "support/NoAssetMisses.h"
 #include "support/PlatformLoginTest.h"
 #include "support/StepUntil.h"
 #include "support/TouchTap.h"
@@ -131,9 +132,8 @@ protected:
         PlatformLoginTest::SetUp();
         ScrambleKeys::resetForTests();
         platform::QuickSdk::resetForTests();
-        // The sample package, with the test package's component sheet in front.
+        // The sample package alone: the road meets what the game ships.
         FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
-        useTestPackage();
         // The login replies, with the guide of a new role at its start (the first battle's condition).
         const std::string replies = tempPath("replies");
         std::filesystem::create_directories(replies);
@@ -157,6 +157,7 @@ protected:
         launch();
     }
     void TearDown() override {
+        EXPECT_TRUE(testsupport::noAssetMisses(misses));
         standIn()->joinAnswer();
         delegate = nullptr;
         PlatformLoginTest::TearDown();
@@ -209,6 +210,8 @@ protected:
         ASSERT_TRUE(driveUntil([] { return onStage<CityScene>() && onStage<CityScene>()->isStarted(); }));
     }
 
+    // Every road from the launch on meets only what the assets hold.
+    AssetMisses misses;
     GamePeer game;
     BattlePeer battle;
     RefPtr<AppDelegate> delegate;

@@ -84,7 +84,11 @@ TEST_F(QuickSdkLoginTest, ALoginAnsweredFromTheSdkThreadReachesTheGameOnTheMainT
     EXPECT_EQ(lastParam("QuickToken"), kChannelToken);
     EXPECT_EQ(lastParam("UserName"), "qk7001");
     EXPECT_EQ(lastParam("UserPwd"), kPlaceholderPassword);
-    EXPECT_TRUE(capture->contains("-----------------------------------111 uid:uid-1, uname:name of uid-1"));
+    // The channel user id keeps its last two characters in the log, like the game user id.
+    EXPECT_TRUE(capture->contains("-----------------------------------111 uid:***-1, uname:name of uid-1"));
+    EXPECT_FALSE(capture->contains("uid:uid-1"));
+    // The request dump (on in this suite) hides it whole.
+    EXPECT_TRUE(capture->contains("QuickUid = ***;"));
 }
 
 TEST_F(QuickSdkLoginTest, TheSdkLoginButtonIsAnsweredByTheStandInsThread) {
@@ -109,7 +113,8 @@ TEST_F(QuickSdkLoginTest, TwoLoginsAndASwitchEachPostTheirOwnAccount) {
     EXPECT_EQ(lastParam("QuickUid"), "uid-c");
     EXPECT_EQ(lastParam("LoginType"), "4");
     EXPECT_EQ(sdk()->getUserId(), "uid-c");
-    EXPECT_TRUE(capture->contains("-----------------------------------222 uid:uid-c"));
+    EXPECT_TRUE(capture->contains("-----------------------------------222 uid:***-c,"));
+    EXPECT_FALSE(capture->contains("uid:uid-"));
 }
 
 TEST_F(QuickSdkLoginTest, EveryPlatformAnswerClosesTheSpinnerTheLoginShowed) {

@@ -100,8 +100,9 @@ TEST_F(CJsonPrintObjectTest, TheEnvironmentIsReadOnceUntilTheReset) {
 // Every secret key, at the top, nested in a dictionary, inside an array, and holding a container.
 TEST_F(CJsonPrintObjectTest, SecretValuesNeverReachTheLog) {
     CJsonPrintObject::setDebugDump(true);
-    const char* secrets[] = {"UserPwd", "Pwd",  "Token",   "QuickToken", "ServerToken", "PSign",     "Sign",
-                             "pyKey",   "Code", "LockKey", "VK",         "PaymentKey",  "OrdersNum", "token"};
+    const char* secrets[] = {"UserPwd",   "Pwd",   "Token",    "QuickToken", "ServerToken", "PSign",
+                             "Sign",      "pyKey", "Code",     "LockKey",    "VK",          "PaymentKey",
+                             "OrdersNum", "token", "QuickUid", "AccountId",  "RCKey"};
     int n = 0;
     for (const char* key : secrets) {
         SCOPED_TRACE(key);

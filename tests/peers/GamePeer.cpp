@@ -24,6 +24,8 @@ const char* fileOf(GamePeer::LoginAnswer answer) {
     case GamePeer::LoginAnswer::NoCamp:
         return "camp0";
     case GamePeer::LoginAnswer::Success:
+    case GamePeer::LoginAnswer::Silent:
+    case GamePeer::LoginAnswer::HalfFrame:
         break;
     }
     return "success";
@@ -135,9 +137,17 @@ std::vector<std::string> GamePeer::defaultAnswer(const Message& message) {
     case 10009:
     case 13009: {
         const LoginAnswer answer = message.optId == 13009 ? LoginAnswer::Success : m_loginAnswer.load();
-        const std::string stored = storedReply(message, fileOf(answer));
-        if (!stored.empty()) return {stored};
-        return {replyJson(message, 1, R"({"UserId":"812","NickName":"peer"})", "{}", retime)};
+        if (answer == LoginAnswer::Silent) return {};
+        std::string reply = storedReply(message, fileOf(answer));
+        if (reply.empty())
+            reply = replyJson(message, 1, R"({"UserId":"812","NickName":"peer"})", "{}", retime);
+        if (answer == LoginAnswer::HalfFrame) {
+            std::vector<unsigned char> half = frameOfJson(reply);
+            half.resize(half.size() / 2);
+            writeFromPeer(message.connection, half);
+            return {};
+        }
+        return {reply};
     }
     case 10003:
         return {replyJson(message, 1, R"({"MN":["Zhao Yun","Ma Chao"],"WN":["Diao Chan","Xiao Qiao"]})", "{}",

@@ -3,7 +3,9 @@
 //
 // The login road, from the reply files of a folder (loadLoginReplies: success.json, no_role.json,
 // locked.json, message_lock.json, refused.json, camp0.json; each {"flag", "body", "message"}):
-// - 10009 answers by the chosen login answer (setLoginAnswer), 13009 with the success reply;
+// - 10009 answers by the chosen login answer (setLoginAnswer), 13009 with the success reply; the
+//   answers Silent (nothing) and HalfFrame (the first half of the success reply's frame, the rest
+//   never) hold a login that the server accepted;
 // - 10003 random names ("MN", "WN"); 10006 creates the role ("RCKey", "RC"; an empty or "taken" name
 //   is refused with flag 2), after which the login answer is NoCamp; 13007 joins the camp: the success
 //   reply with the request's camp, name and portrait, after which the login answer is Success;
@@ -20,7 +22,7 @@
 
 class GamePeer : public WirePeer {
 public:
-    enum class LoginAnswer { Success, NoRole, Locked, MessageLock, Refused, NoCamp };
+    enum class LoginAnswer { Success, NoRole, Locked, MessageLock, Refused, NoCamp, Silent, HalfFrame };
 
     GamePeer();
     ~GamePeer() override;

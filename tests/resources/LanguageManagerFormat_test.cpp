@@ -1,6 +1,7 @@
 // Text formatting: UTF-8 split and clip, the spell formatters, strengthening levels, ten thousands,
 // percentages, the random tip and the goods shortage toast.
 #include "core/views/CustomTip.h"
+#include "engine/AssetMisses.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -222,6 +223,10 @@ TEST_F(LanguageFormatTest, ShortageToastWithoutItsTip) {
                   section("GoodsNameDes", {{"goodsName8", "Iron"}}));
     useTestSheets();
     runEmptyScene();
+    engine::AssetMisses misses;
     lang()->showNoEnoughTip(8);
     EXPECT_EQ(toasts(), std::vector<std::string>{"Iron lacking"});
+    // The tip is optional: its absence is no miss (the fixture lacks tables, so only texts count).
+    for (const engine::AssetMisses::Miss& miss : misses.list())
+        EXPECT_NE(miss.kind, engine::AssetKind::LanguageKey) << miss.name;
 }

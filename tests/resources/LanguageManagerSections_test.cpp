@@ -1,6 +1,7 @@
 // Section texts with placeholders: each getter reads its own section and answers a missing key its own
 // way.
 #include "core/PlayerInfo.h"
+#include "engine/AssetMisses.h"
 #include "engine/Log.h"
 #include "resources/TextsTest.h"
 
@@ -43,6 +44,31 @@ TEST_F(LanguageSectionsTest, NicknameHoldingTheMarkerIsInsertedOnce) {
 TEST_F(LanguageSectionsTest, StoryDialogueOfAMissingKeyIsTheKey) {
     EXPECT_EQ(lang()->getLanguagePVEDialogueByKeyReplaceArray("nope", texts({"v"})), "nope");
     EXPECT_EQ(lang()->getStoryTalkLanguage(nullptr, nullptr), "");
+}
+
+TEST_F(LanguageSectionsTest, AMissingSectionTextIsRecordedWithItsSection) {
+    engine::AssetMisses misses;
+    EXPECT_EQ(lang()->getSystemLanguage("m1", nullptr), "Mail {S0}");
+    EXPECT_EQ(lang()->getSystemLanguage("m2", nullptr), "语言包没有该语言");
+    EXPECT_EQ(lang()->getLanguagePVEDialogueByKeyReplaceArray("only_general", nullptr), "only_general");
+    EXPECT_STREQ(lang()->gettaskLanguageByKey("t1", nullptr, nullptr), "Beat {S0}");
+    EXPECT_EQ(lang()->getCommonLanguageByKeyFromTag("c1", "absentSection", nullptr), "");
+    // The general text of a key the general sections hold is no miss, whatever other sections lack.
+    EXPECT_EQ(lang()->getLanguageByKey("k", nullptr, nullptr), "general k");
+    EXPECT_EQ(misses.describe(), "language key email/m2\n"
+                                 "language key pve_dailog_cn/only_general\n"
+                                 "language key absentSection/c1\n");
+}
+
+TEST_F(LanguageSectionsTest, LinesThatCallersProbeForAreNoMissButTheTitleIs) {
+    engine::AssetMisses misses;
+    EXPECT_EQ(lang()->getGuideDlgById(2, 1), "Guide2_Dialog1");
+    EXPECT_EQ(lang()->optionalText("task", "Dialog1_7"), "");
+    EXPECT_EQ(lang()->optionalText("task", "t1"), "Beat {S0}");
+    EXPECT_EQ(lang()->optionalText(nullptr, "t1"), "");
+    EXPECT_TRUE(misses.empty()) << misses.describe();
+    EXPECT_EQ(lang()->getGuideDlgTitleById(2), "Guide2_Title");
+    EXPECT_EQ(misses.describe(), "language key guide_cn/Guide2_Title\n");
 }
 
 TEST_F(LanguageSectionsTest, SystemTextsOfAMissingKeySayTheTextIsMissing) {

@@ -4,6 +4,7 @@
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
+#include "engine/AssetMisses.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -64,11 +65,15 @@ class GeneralLookup : public LanguageManagerTest, public ::testing::WithParamInt
 TEST_P(GeneralLookup, LanguageThenLanguage1ThenTheKey) {
     const LookupCase& c = GetParam();
     engine::LogCapture log;
+    engine::AssetMisses misses;
     EXPECT_EQ(lang()->getLanguageByKey(c.key, nullptr, nullptr), c.expected);
     EXPECT_EQ(lang()->getCCStringByKeyChar(c.key, nullptr, nullptr), c.expected);
     EXPECT_EQ(lang()->getLanguageByKeyReplaceArray(c.key, nullptr), c.expected);
     EXPECT_EQ(log.contains(std::string("没有发现语言包 ") + c.key), c.missing);
     EXPECT_EQ(log.count("没有发现语言包"), c.missing ? 3 : 0);
+    // Recorded by the key alone, once a lookup; a key that "language1" answers is no miss.
+    EXPECT_EQ(misses.count(engine::AssetKind::LanguageKey, c.key), c.missing ? 3 : 0);
+    EXPECT_EQ(misses.list().size(), c.missing ? 1u : 0u) << misses.describe();
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/Global.h"
+#include "core/PlayerInfo.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
@@ -21,6 +22,9 @@ protected:
         engine::Director::sharedDirector()->getRunningScene()->addChild(popup);
         Singleton<Global>::instance()->setPopupLayer(popup);
         ASSERT_NE(loginGame(probe), nullptr);
+        // A player with a role, as the login reply makes one: a head picture and a camp.
+        Singleton<PlayerInfo>::instance()->setHeadID(1);
+        Singleton<PlayerInfo>::instance()->setUserCamp(1);
     }
 
     ReplyProbe probe;

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "net/CitySocket.h"
+#include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
 #include "support/PanelRegistry.h"
 #include "ui/PanelCatalog.h"
@@ -96,6 +97,7 @@ TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
     CitySocket* socket = Singleton<CitySocket>::instance();
     const int assertions = assertionCount();
+    AssetMisses misses;
 
     if (scenario.prepare) scenario.prepare();
     game.holdReplies(true);
@@ -150,6 +152,7 @@ TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
                                                     nullptr, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !late.replies.empty(); })) << entry.name;
     EXPECT_EQ(assertionCount(), assertions) << entry.name;
+    EXPECT_TRUE(testsupport::noAssetMisses(misses)) << entry.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCatalogPanel, PanelOpenTest, ::testing::ValuesIn(catalogIds()),

@@ -2,6 +2,7 @@
 // running, with no assertion logged, and goes again by its own road, destroyed once the pool drains.
 // (Tips are not panels with view ids, so they are not in the panel registry.)
 #include "engine/Log.h"
+#include "support/NoAssetMisses.h"
 #include "ui/GoodsFlyEffectCell.h"
 #include "ui/ParticleController.h"
 #include "ui/Shade.h"
@@ -149,6 +150,7 @@ const Road kRoads[] = {
 TEST_P(TipRoadsTest, OpensWhereShownWithoutAssertionAndGoesByItsOwnRoad) {
     const Road& road = GetParam();
     const int assertions = assertionCount();
+    AssetMisses misses;
     Node* holder = nullptr;
     Node* shown = road.open(*this, holder);
     ASSERT_NE(shown, nullptr) << road.name;
@@ -161,6 +163,7 @@ TEST_P(TipRoadsTest, OpensWhereShownWithoutAssertionAndGoesByItsOwnRoad) {
     AutoreleasePool::current().drain();
     EXPECT_EQ(handle.get(), nullptr) << road.name;
     EXPECT_EQ(assertionCount(), assertions) << road.name;
+    EXPECT_TRUE(testsupport::noAssetMisses(misses)) << road.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoad, TipRoadsTest, ::testing::ValuesIn(kRoads),

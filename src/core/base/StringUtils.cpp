@@ -11,6 +11,7 @@
 #include <cstring>
 #include <openssl/evp.h>
 #include <regex.h>
+#include <vector>
 #include <zlib.h>
 
 namespace {
@@ -112,6 +113,15 @@ std::string StringUtils::Base64Encode(const unsigned char* bytes, std::size_t co
         out += '=';
     }
     return out;
+}
+
+std::string StringUtils::maskedId(const std::string& id) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < id.size(); ++i)
+        if ((static_cast<unsigned char>(id[i]) & 0xC0) != 0x80) starts.push_back(i);
+    const std::size_t count = starts.size();
+    if (count <= 2) return std::string(count, '*');
+    return std::string(count - 2, '*') + id.substr(starts[count - 2]);
 }
 
 bool StringUtils::regUtil(const char* pattern, const char* text) {

@@ -41,6 +41,10 @@ public:
     // passwords go through here.
     static bool regUtil(const char* pattern, const char* text);
 
+    // An id for the log: every character but the last two as '*' (UTF-8 aware), an id of two
+    // characters or fewer entirely, so that no id is ever logged in full.
+    static std::string maskedId(const std::string& id);
+
     // The size a label needs for text (centred, unconstrained), in whole points.
     static engine::Size getStringSize(const char* text, const char* fontName, float fontSize);
 

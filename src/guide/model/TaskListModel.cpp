@@ -36,7 +36,8 @@ void TaskListModel::setnewTasklistArr(engine::Array* ids) {
         const std::string d = std::to_string(mid);
         const std::string title = texts->gettaskLanguageByKey("MIssionName_" + d, nullptr, nullptr);
         for (const char* line : {"Dialog1_", "Dialog2_", "Dialog3_"}) {
-            const std::string text = texts->gettaskLanguageByKey(line + d, nullptr, nullptr);
+            // A task may have fewer lines, or none: probed without counting a miss.
+            const std::string text = texts->optionalText("task", line + d);
             if (!text.empty()) m_pNewTaskList->addObject(dialogueRow(mid, title, text));
         }
     }

@@ -27,9 +27,9 @@ bool envSwitch() {
 }
 
 // Lower-case: keys are compared without regard to case.
-const char* const kSecretKeys[] = {"userpwd", "pwd",        "token",    "quicktoken", "servertoken",
-                                   "psign",   "sign",       "pykey",    "code",       "lockkey",
-                                   "vk",      "paymentkey", "ordersnum"};
+const char* const kSecretKeys[] = {
+    "userpwd", "pwd",     "token", "quicktoken", "servertoken", "psign",    "sign",      "pykey",
+    "code",    "lockkey", "vk",    "paymentkey", "ordersnum",   "quickuid", "accountid", "rckey"};
 
 std::string number(const char* fmt, double v) {
     char buf[400];

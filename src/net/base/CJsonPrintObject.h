@@ -4,7 +4,8 @@
 //   1/true/on/yes in the environment; off by default.
 // - The values of secret keys are written as "***" at any depth, whatever the value (a text, a
 //   number or a whole container): UserPwd, Pwd, Token, QuickToken, ServerToken, PSign, Sign, pyKey,
-//   Code, LockKey, VK, PaymentKey, OrdersNum, compared without regard to case ("token" too).
+//   Code, LockKey, VK, PaymentKey, OrdersNum, QuickUid, AccountId, RCKey, compared without regard to
+//   case ("token" too).
 // - The tree: "JSON_LOG:" then each dictionary as "   {" ... "}" and each array as "   (" ... ")",
 //   four spaces of indentation per level, entries as "key = value;" (a container value on the lines
 //   after "key =") and array elements as "value;".
