@@ -53,7 +53,8 @@ bool TestUpdateLayer::init() {
     engine::LabelTTF* label = engine::LabelTTF::create("", "Arial", 16);
     if (label) {
         SystemStyle* style = Singleton<SystemStyle>::instance();
-        style->setDefaultFont(label, static_cast<float>(style->getFontSize16()), 44, "FZZhunYuan-M02S");
+        style->setDefaultFont(label, static_cast<float>(style->getFontSize16()), 44,
+                              SystemStyle::kDefFontName);
         label->setString("在线更新中，请稍后...");
         label->setAnchorPoint(engine::Point(0, 0));
         label->setPosition(0, 0);

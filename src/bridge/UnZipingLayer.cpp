@@ -56,7 +56,7 @@ bool UnZipingLayer::init() {
         layout->setPosition((win.width - layout->getContentSize().width) / 2,
                             (win.height - layout->getContentSize().height) / 2);
         if (auto* version = dynamic_cast<engine::LabelTTF*>(layout->getChildByTag(6))) {
-            Singleton<SystemStyle>::instance()->setDefaultFont(version, -1, 28, "FZZhunYuan-M02S");
+            Singleton<SystemStyle>::instance()->setDefaultFont(version, -1, 28, SystemStyle::kDefFontName);
             char buf[64];
             std::snprintf(buf, sizeof buf, "version: %s", "1.0.1");
             version->setString(buf);
@@ -82,7 +82,7 @@ bool UnZipingLayer::init() {
     m_pDescLabel = engine::LabelTTF::create("", "Arial", 22);
     Singleton<SystemStyle>::instance()->setDefaultFont(
         m_pDescLabel, static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize22()), 44,
-        "FZZhunYuan-M02S");
+        SystemStyle::kDefFontName);
     m_pPercentLabel = engine::LabelTTF::create("", "Arial", 22);
     UnZipOutcome::placeTexts(this, m_pDescLabel, m_pPercentLabel);
     return true;

@@ -105,7 +105,7 @@ bool xloadingBar::init() {
     m_pLabel->setPosition(0, 0);
     Singleton<SystemStyle>::instance()->setDefaultFont(
         m_pLabel, static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize16()), 44,
-        "FZZhunYuan-M02S");
+        SystemStyle::kDefFontName);
     return true;
 }
 

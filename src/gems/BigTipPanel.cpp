@@ -11,7 +11,7 @@
 namespace {
 constexpr int kTitleColour = 44;
 constexpr int kDescColour = 1002;
-const char* const kFont = "FZZhunYuan-M02S";
+const char* const kFont = SystemStyle::kDefFontName;
 } // namespace
 
 BigTipPanel::BigTipPanel(BigTipModelType type, int groupNumber, engine::Dictionary*, engine::Object* target,

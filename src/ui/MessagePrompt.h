@@ -30,6 +30,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "ui/BaseView.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
@@ -51,7 +52,7 @@ public:
     };
     static constexpr int kPriorityOffset = -65535;
     static constexpr const char* kLayoutFile = "MessageBox.ccbi";
-    static constexpr const char* kFace = "FZZhunYuan-M02S";
+    static constexpr const char* kFace = SystemStyle::kDefFontName;
 
     static MessagePrompt* create(message type, int value, engine::Object* target,
                                  engine::SEL_CallFunc okSelector, engine::SEL_CallFunc cancelSelector,

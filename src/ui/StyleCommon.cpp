@@ -26,7 +26,7 @@ namespace {
 constexpr int kShowSound = 24;
 constexpr int kReturnSound = 22;
 constexpr const char* kSheet = "component.plist";
-constexpr const char* kFace = "FZZhunYuan-M02S";
+constexpr const char* kFace = SystemStyle::kDefFontName;
 
 bool isPad() {
     return engine::Application::getTargetPlatform() == SystemStyle::kIPad;

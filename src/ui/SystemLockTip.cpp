@@ -52,7 +52,7 @@ bool SystemLockTip::initTip(const std::string& message, Object* target, SEL_Call
     SystemStyle* style = Singleton<SystemStyle>::instance();
     if (auto* label = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(kMessageTag))) {
         style->setDefaultFont(label, static_cast<float>(style->getFontSize20()), kMessageColour,
-                              "FZZhunYuan-M02S");
+                              SystemStyle::kDefFontName);
         label->setString(message.c_str());
     }
     addChild(m_pRoot);

@@ -82,7 +82,7 @@ bool SystemTip::initTip(const std::string& text, Object* target, SEL_CallFuncO s
     SystemStyle* style = Singleton<SystemStyle>::instance();
     if (auto* message = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(kMessageTag))) {
         style->setDefaultFontEx(message, static_cast<float>(style->getFontSize20()), Color3B(112, 255, 112),
-                                Color3B(0, 34, 32), 3.0f, 2.0f, "FZZhunYuan-M02S");
+                                Color3B(0, 34, 32), 3.0f, 2.0f, SystemStyle::kDefFontName);
         message->setString(text.c_str());
     }
     const std::string buttonText = Singleton<LanguageManager>::instance()->getLanguageByKey(

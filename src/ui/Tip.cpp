@@ -108,7 +108,7 @@ bool Tip::initTip(const std::string& text, Object* target, SEL_CallFunc sureSele
         m_pRichLabel->setString(text.c_str());
     } else if (m_pMessage) {
         style->setDefaultFont(m_pMessage, static_cast<float>(style->getFontSize17()), kMessageColour,
-                              "FZZhunYuan-M02S");
+                              SystemStyle::kDefFontName);
         m_pMessage->setString(text.c_str());
     }
     m_sure = CallFunc(target, sureSelector);

@@ -13,6 +13,7 @@
 #include "generals/model/GeneralModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -22,7 +23,7 @@
 using namespace engine;
 
 namespace {
-constexpr const char* kFace = "FZZhunYuan-M02S";
+constexpr const char* kFace = SystemStyle::kDefFontName;
 constexpr DEFCOLOR kNameColour = 32;
 constexpr DEFCOLOR kDescriptionColour = 28;
 constexpr DEFCOLOR kExtraColour = 1003;
@@ -64,28 +65,22 @@ bool ZoomTip::init() {
 
 bool ZoomTip::initView() {
     setTouchEnabled(true);
-    m_pRoot =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("skilldes.ccbi", nullptr, nullptr, nullptr);
-    if (!m_pRoot) return false;
-    setContentSize(m_pRoot->getContentSize());
-    addChild(m_pRoot);
-
-    m_pIcon = dynamic_cast<Sprite*>(m_pRoot->getChildByTag(1));
-    m_pName = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(2));
-    m_pDescription = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(3));
-    for (int i = 0; i < 4; ++i)
-        m_pExtra[i] = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(4 + i));
-    m_pIconBox = m_pRoot->getChildByTag(10);
-    m_pQualityFrame = dynamic_cast<Sprite*>(m_pRoot->getChildByTag(12));
-    m_pFrameBox = m_pRoot->getChildByTag(15);
-
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    style->setDefaultFont(m_pName, static_cast<float>(style->getFontSize16()), kNameColour, kFace);
-    style->setDefaultFont(m_pDescription, static_cast<float>(style->getFontSize15()), kDescriptionColour,
-                          kFace);
-    for (LabelTTF* extra : m_pExtra)
-        style->setDefaultFont(extra, static_cast<float>(style->getFontSize15()), kExtraColour, kFace);
-    return true;
+    const LabelLook extra{15, kExtraColour};
+    m_pRoot = buildLayout(this, {"ZoomTip",
+                                 "skilldes.ccbi",
+                                 {
+                                     node(m_pIcon, "1"),
+                                     label(m_pName, "2", nullptr, {16, kNameColour}),
+                                     label(m_pDescription, "3", nullptr, {15, kDescriptionColour}),
+                                     label(m_pExtra[0], "4", nullptr, extra),
+                                     label(m_pExtra[1], "5", nullptr, extra),
+                                     label(m_pExtra[2], "6", nullptr, extra),
+                                     label(m_pExtra[3], "7", nullptr, extra),
+                                     node(m_pIconBox, "10"),
+                                     node(m_pQualityFrame, "12"),
+                                     node(m_pFrameBox, "15"),
+                                 }});
+    return m_pRoot != nullptr;
 }
 
 void ZoomTip::scaleIcon() {

@@ -67,7 +67,7 @@ bool xTextInput::initInput(const char* placeholder, const Size& size, TextHAlign
     m_alignment = alignment;
     if (fontSize <= 0) fontSize = static_cast<float>(style.getFontSize15());
     if (!initWithPlaceHolder("", fontName, fontSize)) return false;
-    style.setDefaultFont(this, fontSize, 28, "FZZhunYuan-M02S");
+    style.setDefaultFont(this, fontSize, 28, SystemStyle::kDefFontName);
     if (placeholder) setPlaceHolder(placeholder);
     m_content.clear();
     setAnchorPoint(Point(0, 0));

@@ -17,7 +17,7 @@
 #include <cstdio>
 
 namespace {
-constexpr const char* kLabelFace = "FZZhunYuan-M02S";
+constexpr const char* kLabelFace = SystemStyle::kDefFontName;
 constexpr int kLabelColour = 33;
 
 // d written with as many decimals as the text of its fraction f (a positive fraction) has.

@@ -15,7 +15,7 @@
 #include "ui/base/SystemStyle.h"
 
 namespace {
-constexpr const char* kFace = "FZZhunYuan-M02S";
+constexpr const char* kFace = SystemStyle::kDefFontName;
 }
 
 CircleProgress* CircleProgress::create(std::string fillFrame, std::string bgFrame, float duration,

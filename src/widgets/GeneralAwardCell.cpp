@@ -18,7 +18,7 @@
 #include <cstdlib>
 
 namespace {
-constexpr const char* kFace = "FZZhunYuan-M02S";
+constexpr const char* kFace = SystemStyle::kDefFontName;
 
 int field(engine::Dictionary* row, const char* key) {
     if (!row) return 0;

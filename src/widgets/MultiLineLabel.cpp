@@ -207,7 +207,8 @@ void MultiLineLabel::setData(const std::string& text, float width) {
         for (unsigned int j = 0; j < line->count(); ++j) {
             labelNodeMode* segment = line->segmentAt(j);
             engine::LabelTTF* label = engine::LabelTTF::create(segment->getText().c_str(), "Arial", 20);
-            style->setDefaultFont(label, static_cast<float>(style->getFontSize20()), 1000, "FZZhunYuan-M02S");
+            style->setDefaultFont(label, static_cast<float>(style->getFontSize20()), 1000,
+                                  SystemStyle::kDefFontName);
             engine::Color3B color;
             if (colorForCode(segment->getCode(), color)) label->setColor(color);
             label->setAnchorPoint(engine::Point(0, 0));

@@ -19,6 +19,7 @@
 #include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
 #include "ui/PanelTouch.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XScale9Sprite.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@
 namespace {
 
 constexpr DEFCOLOR kDisabledColorId = 43;
-constexpr const char* kLabelFace = "FZZhunYuan-M02S";
+constexpr const char* kLabelFace = SystemStyle::kDefFontName;
 constexpr int kClickSound = 22;
 constexpr float kPressScale = 0.9f;
 constexpr float kBounceScale = 1.1f;

@@ -23,7 +23,7 @@
 #include <cstdio>
 
 namespace {
-constexpr const char* kFace = "FZZhunYuan-M02S";
+constexpr const char* kFace = SystemStyle::kDefFontName;
 constexpr int kPlainColour = 1001;
 constexpr int kNumberColour = 41;
 constexpr int kPriorityOffset = 25;

@@ -53,7 +53,7 @@ bool XRadioButton::initRadio(const char* text, RadioButtonState state) {
     SystemStyle& style = *Singleton<SystemStyle>::instance();
     const float size = static_cast<float>(style.getFontSize16());
     m_pLabel = engine::LabelTTF::create("", style.getDefaultFont(), size);
-    style.setDefaultFont(m_pLabel, -1, 28, "FZZhunYuan-M02S");
+    style.setDefaultFont(m_pLabel, -1, 28, SystemStyle::kDefFontName);
     const char* shown = text ? text : "";
     const float measured = StringUtils::getStringSize(shown, style.getDefaultFont(), size).width;
     m_pLabel->setDimensions(engine::Size(measured + 10, pic.height));

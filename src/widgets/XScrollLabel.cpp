@@ -2,13 +2,14 @@
 
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XScrollView.h"
 
 using namespace engine;
 
 namespace {
 constexpr DEFCOLOR kTextColour = 28;
-const char* const kFace = "FZZhunYuan-M02S";
+const char* const kFace = SystemStyle::kDefFontName;
 } // namespace
 
 XScrollLabel* XScrollLabel::create(const Size& size, const std::string& text) {

@@ -30,7 +30,7 @@
 #include <cstdio>
 
 namespace {
-constexpr const char* kFace = "FZZhunYuan-M02S";
+constexpr const char* kFace = SystemStyle::kDefFontName;
 constexpr int kTextColour = 28;
 constexpr int kPriorityOffset = 65535;
 

@@ -3,9 +3,10 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "ui/base/SystemStyle.h"
 
 namespace {
-constexpr const char* kTitleFace = "FZZhunYuan-M02S";
+constexpr const char* kTitleFace = SystemStyle::kDefFontName;
 constexpr DEFCOLOR kTitleColor = 28;
 
 SystemStyle& style() {

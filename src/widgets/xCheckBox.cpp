@@ -44,7 +44,7 @@ bool xCheckBox::init() {
     addChild(m_pTextLabel);
     m_pTextLabel->setAnchorPoint(engine::Point(0, 0.5f));
     m_pTextLabel->setPosition(engine::Point(m_pMark->getContentSize().width / 2 + 10, 0));
-    style.setDefaultFont(m_pTextLabel, size, 28, "FZZhunYuan-M02S");
+    style.setDefaultFont(m_pTextLabel, size, 28, SystemStyle::kDefFontName);
     setContentSize(m_pMark->getContentSize());
     return true;
 }

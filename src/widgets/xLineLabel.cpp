@@ -26,7 +26,8 @@ bool xLineLabel::init() {
     m_pLabel->setAnchorPoint(engine::Point(0, 0.5f));
     m_pLabel->setPosition(engine::Point(0, 0));
     addChild(m_pLabel);
-    style->setDefaultFont(m_pLabel, static_cast<float>(style->getFontSize15()), kColor, "FZZhunYuan-M02S");
+    style->setDefaultFont(m_pLabel, static_cast<float>(style->getFontSize15()), kColor,
+                          SystemStyle::kDefFontName);
     return true;
 }
 

@@ -21,7 +21,7 @@ namespace {
 constexpr int kPriorityOffset = -1001;
 constexpr int kEnabledColor = 35;
 constexpr int kDisabledColor = 43;
-constexpr const char* kFace = "FZZhunYuan-M02S";
+constexpr const char* kFace = SystemStyle::kDefFontName;
 
 SystemStyle& style() {
     return *Singleton<SystemStyle>::instance();

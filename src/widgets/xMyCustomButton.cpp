@@ -8,12 +8,13 @@
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XScale9Sprite.h"
 
 #include <cmath>
 
 namespace {
-constexpr const char* kLabelFace = "FZZhunYuan-M02S";
+constexpr const char* kLabelFace = SystemStyle::kDefFontName;
 }
 
 xMyCustomButton* xMyCustomButton::create(std::string text, engine::Object* target, int width, int height,

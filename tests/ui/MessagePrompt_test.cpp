@@ -663,6 +663,8 @@ TEST_F(MessagePromptTest, ResourcePurchaseWithoutAShopOpensNothing) {
     installShopPort(nullptr);
     RefPtr<MessagePrompt> prompt(make(MessagePrompt::kPlainMessage, 0));
     prompt->purchaseRes();
+    // The game's shop comes back for the tests that follow in the same process.
+    installGameHooks();
     EXPECT_EQ(manager()->getViewById(PopUpViewManager::kResourcePurchaseViewId), nullptr);
     EXPECT_EQ(manager()->getIsShowView(), 0);
 }

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 constexpr DEFCOLOR kTextColour = 28;
-constexpr const char* kTipFont = "FZZhunYuan-M02S";
+constexpr const char* kTipFont = SystemStyle::kDefFontName;
 } // namespace
 
 GeneralTipCell* GeneralTipCell::create(const std::string& text, float width) {

@@ -45,7 +45,9 @@ public:
     int getTagPlatform();
 
     // --- font names ----------------------------------------------------------------------------------
-    std::string getDefFontName() const { return "FZZhunYuan-M02S"; }
+    // The face of styled labels, named here once.
+    static constexpr const char* kDefFontName = "FZZhunYuan-M02S";
+    std::string getDefFontName() const { return kDefFontName; }
     const char* getDefaultFont() const { return "Arial"; }
 
     // --- font sizes by nominal size ------------------------------------------------------------------

@@ -120,7 +120,7 @@ const StyleRow& styleOf(DEFCOLOR id) {
     return kOtherIds;
 }
 
-constexpr const char* kStyledFace = "FZZhunYuan-M02S";
+constexpr const char* kStyledFace = SystemStyle::kDefFontName;
 
 int hexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
