@@ -25,6 +25,7 @@ SAN_ENV = ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stack
 TSAN_TESTS = LogTest.*:AssetMissesTest.RecordsFromOtherThreads*:DirectorTest.TasksFromOtherThreads*:TextureCacheTest.*:TransitionToVisitTest.*:$\
   PropertyListTest.Threads*:FileUtilsTest.Threads*:GethostBynameTest.*:PngFileMgrTest.*:$\
   PictureLoadingHooksTest.*:TCPClientCoreTest.*:*/TCPClientBrokenTest.*:CAsyncSocketTest.*:$\
+  StringUtilsTest.ZlibStreamsOfThreads*:$\
   CitySocketTest.*:NetNeighboursTest.*:TaskIndexControllerTest.*:HttpTransferTest.*:HttpPeerTest.*:$\
   CitySocketLoginTimeOutTest.*:*/CitySocketHeldLoginTest.*:$\
   MessageQueueTest.*:UpdateOnlineMgrTest.*:UpdateResMgrTest.*:UnZipResMgrTest.*:*UnZipResMgrCheckTest.*:$\

@@ -1,6 +1,7 @@
 // Loading every configuration table of the sample package from cold (fresh singletons, every file read and
-// parsed, every row record the first look-ups build), against a bare RapidXML parse of the same files
-// (read from disk and parsed in place, no containers). The goal is at most 1.5 times the bare parse.
+// parsed, every row record the first look-ups build), against a bare RapidXML parse of the same files,
+// the ones the tables load (read from disk and parsed in place, no containers). The goal is at most 1.5
+// times the bare parse.
 #include "../tests/config/AllTables.h"
 #include "config/base/TableFile.h"
 #include "core/base/SingletonRegistry.h"
@@ -10,27 +11,44 @@
 #include <benchmark/benchmark.h>
 #include <rapidxml/rapidxml.hpp>
 
-#include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-std::vector<std::string> packageTables() {
-    std::vector<std::string> files;
-    for (const auto& e :
-         std::filesystem::recursive_directory_iterator(std::string(VELMO_ASSETS) + "/1024_768"))
-        if (e.path().extension() == ".plist") files.push_back(e.path().string());
-    return files;
-}
-
 void usePackage() {
     engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
 }
 
+// The files the tables load, like for like with the bare parse: every file that one cold load of all
+// tables resolves through the search paths (the package also holds sprite sheets and the language
+// table, which no table reads), recorded once, in order.
+const std::vector<std::string>& packageTables() {
+    static const std::vector<std::string> files = [] {
+        engine::LogCapture quiet;
+        usePackage();
+        engine::FileUtils* fu = engine::FileUtils::sharedFileUtils();
+        std::vector<std::string> seen;
+        fu->setDirectoryResolver([fu, &seen](const std::string& dir, const std::string& name) {
+            std::string path = fu->defaultDirectoryResolve(dir, name);
+            if (!path.empty() && std::find(seen.begin(), seen.end(), path) == seen.end())
+                seen.push_back(path);
+            return path;
+        });
+        loadAllTables();
+        fu->setDirectoryResolver(nullptr);
+        engine::AutoreleasePool::current().drain();
+        SingletonRegistry::releaseAllForTests();
+        engine::AutoreleasePool::current().drain();
+        return seen;
+    }();
+    return files;
+}
+
 void BM_BareRapidXmlOfPackageTables(benchmark::State& state) {
-    const std::vector<std::string> files = packageTables();
+    const std::vector<std::string>& files = packageTables();
     std::size_t bytes = 0;
     for (auto _ : state) {
         for (const std::string& path : files) {
@@ -51,8 +69,8 @@ BENCHMARK(BM_BareRapidXmlOfPackageTables)->Unit(benchmark::kMillisecond);
 // The engine's property-list reader alone over the same files, for where the time goes.
 void BM_PropertyListOfPackageTables(benchmark::State& state) {
     engine::LogCapture quiet;
+    const std::vector<std::string>& files = packageTables();
     usePackage();
-    const std::vector<std::string> files = packageTables();
     for (auto _ : state) {
         for (const std::string& path : files)
             benchmark::DoNotOptimize(TableFile::read(path));
@@ -60,6 +78,7 @@ void BM_PropertyListOfPackageTables(benchmark::State& state) {
         engine::AutoreleasePool::current().drain();
         state.ResumeTiming();
     }
+    state.counters["files"] = static_cast<double>(files.size());
 }
 BENCHMARK(BM_PropertyListOfPackageTables)->Unit(benchmark::kMillisecond);
 

@@ -26,6 +26,9 @@
 #include <webp/decode.h>
 #include <webp/encode.h>
 
+#include <png.h>
+#include <zlib.h>
+
 namespace {
 
 constexpr int kSide = 1024;
@@ -149,10 +152,69 @@ void BM_RebuildQng(benchmark::State& state) {
     }
 }
 
+// Flat-shaded art: the same shapes without grain, in 16 steps a channel, with the transparent corners;
+// long runs, the other end from the grainy picture for the match finder.
+Bytes flatArt() {
+    Bytes rgba(static_cast<std::size_t>(kSide) * kSide * 4);
+    for (int y = 0; y < kSide; ++y) {
+        for (int x = 0; x < kSide; ++x) {
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
+            const double r = std::hypot(x - 512.0, y - 512.0);
+            p[0] = static_cast<unsigned char>(static_cast<int>(128 + 100 * std::sin(x / 40.0)) & 0xF0);
+            p[1] = static_cast<unsigned char>(static_cast<int>(128 + 100 * std::cos(y / 55.0)) & 0xF0);
+            p[2] = static_cast<unsigned char>(static_cast<int>(std::clamp(255 - r / 3, 0.0, 255.0)) & 0xF0);
+            p[3] = static_cast<unsigned char>(r < 400 ? 255 : (r < 480 ? 255 - (r - 400) * 3 : 0));
+        }
+    }
+    return rgba;
+}
+
+// The PNG encoding of a rebuilt picture alone, in memory, over zlib levels, strategies and libpng's
+// row filters, for the choice the rebuild makes (PngFileMgr). Arguments: picture (0: the recombined
+// grainy one, 1: flat art), level (-1: libpng's 6), strategy (-1: libpng's, Z_FILTERED for filtered
+// rows), filters (-1: libpng's adaptive choice of all five). The counter "kb" is the written size.
+void BM_QngEncode(benchmark::State& state) {
+    static Bytes grainy;
+    static const Bytes flat = flatArt();
+    int w = kSide, h = kSide;
+    if (grainy.empty() && !PngFileMgr::getPngPixelDataByMixJpegs(s_dir + "big.png", grainy, w, h)) {
+        state.SkipWithError("recombine");
+        return;
+    }
+    const Bytes& pixels = state.range(0) == 0 ? grainy : flat;
+    engine::ImageCodec::PngCompression c;
+    c.level = static_cast<int>(state.range(1));
+    c.strategy = static_cast<int>(state.range(2));
+    c.filters = static_cast<int>(state.range(3));
+    Bytes out;
+    for (auto _ : state) {
+        if (!engine::ImageCodec::encodePng(pixels.data(), kSide, kSide, 4, c, out)) {
+            state.SkipWithError("encode");
+            break;
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["kb"] = static_cast<double>(out.size()) / 1024.0;
+}
+
+void qngGrid(benchmark::internal::Benchmark* b) {
+    for (int picture : {0, 1}) {
+        b->Args({picture, -1, -1, -1}); // libpng's defaults, what the rebuild used before
+        for (int level : {1, 2, 3, 6})
+            for (int strategy : {Z_FILTERED, Z_RLE})
+                for (int filters :
+                     {PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_PAETH, PNG_ALL_FILTERS})
+                    b->Args({picture, level, strategy, filters});
+        b->Args({picture, 1, Z_DEFAULT_STRATEGY, PNG_FILTER_UP});
+        b->Args({picture, 1, Z_HUFFMAN_ONLY, PNG_FILTER_UP});
+    }
+}
+
 BENCHMARK(BM_BareDecoders)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Recombine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadThroughHooks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildQng)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QngEncode)->Apply(qngGrid)->Unit(benchmark::kMillisecond);
 
 // Prints the runs as usual and keeps their times for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
@@ -180,6 +242,10 @@ public:
             if (it != m_times.end())
                 std::printf("%-22s %.3f x the bare decoders\n", name, it->second / bare->second);
         }
+        auto recombine = m_times.find("BM_Recombine");
+        auto rebuild = m_times.find("BM_RebuildQng");
+        if (recombine != m_times.end() && rebuild != m_times.end() && recombine->second > 0)
+            std::printf("%-22s %.2f x the recombine\n", "BM_RebuildQng", rebuild->second / recombine->second);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/Control.h"
 
 #include "engine/Create.h"
+#include "engine/Log.h"
 #include "engine/Touch.h"
 
 #include <algorithm>
@@ -90,6 +91,14 @@ bool Control::hasVisibleParents() const {
 
 void Control::registerWithTouchDispatcher() {
     TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, true);
+}
+
+void Control::setLayoutMenuCallback(const CallFuncO&) {
+    log("Control: a control takes no menu selector; dropped");
+}
+
+void Control::addLayoutControlCallback(const ControlCallback& callback, unsigned int controlEvents) {
+    addTargetWithActionForControlEvents(callback.target(), callback.selector(), controlEvents);
 }
 
 } // namespace engine

@@ -6,18 +6,21 @@
 //   the same event is kept once. Sending an event calls, in registration order, every target registered
 //   for it, with the control and that single event. Targets are held weakly: a gone one is skipped.
 // - isTouchInside: the touch in the parent's space lies in the bounding box (edges included).
+// - A layout's control selector (engine/LayoutReader.h) registers its target for the entry's events; a
+//   menu selector means nothing to a control (logged, dropped).
 // Main thread only.
 #pragma once
 
 #include "engine/Callback.h"
 #include "engine/ControlEvent.h"
 #include "engine/Layer.h"
+#include "engine/LayoutCallbackReceiver.h"
 
 #include <vector>
 
 namespace engine {
 
-class Control : public Layer {
+class Control : public Layer, public LayoutCallbackReceiver {
 public:
     enum State : unsigned int {
         kStateNormal = 1u << 0,
@@ -49,6 +52,9 @@ public:
     virtual void needsLayout() {}
 
     void registerWithTouchDispatcher() override;
+
+    void setLayoutMenuCallback(const CallFuncO& callback) override;
+    void addLayoutControlCallback(const ControlCallback& callback, unsigned int controlEvents) override;
 
 private:
     struct Target {

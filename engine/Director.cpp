@@ -3,6 +3,7 @@
 #include "engine/ActionManager.h"
 #include "engine/FileUtils.h"
 #include "engine/LabelBMFont.h"
+#include "engine/LayoutCache.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -188,6 +189,7 @@ void Director::purgeCachedData() {
     TextureCache::sharedTextureCache()->removeUnusedTextures();
     FileUtils::sharedFileUtils()->purgeCachedEntries();
     LabelBMFont::purgeCachedData();
+    LayoutCache::shared()->purge();
 }
 
 bool Director::isRunningSceneTransition() const {

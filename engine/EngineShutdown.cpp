@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/HttpClient.h"
+#include "engine/LayoutCache.h"
 #include "engine/NodeLoaderLibrary.h"
 #include "engine/NotificationCenter.h"
 #include "engine/Object.h"
@@ -28,6 +29,7 @@ void shutdown() {
     Scissor::reset();
     NotificationCenter::resetShared();
     NodeLoaderLibrary::resetShared();
+    LayoutCache::resetShared();
     AutoreleasePool::current().drain();
     AudioEngine::end();
     UserDefault::closeShared();

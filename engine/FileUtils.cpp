@@ -50,13 +50,14 @@ bool readDiskFile(const std::string& path, std::vector<unsigned char>& out) {
         return false;
     }
     // One byte of room past the size: the read that sees the end needs it, and a caller that parses in
-    // place can add its terminator without moving the bytes.
-    std::vector<unsigned char> data(static_cast<std::size_t>(st.st_size) + 1);
+    // place can add its terminator without moving the bytes. Into out's own memory, so that a caller
+    // reading a large file again and again into one vector does not allocate each time.
+    out.resize(static_cast<std::size_t>(st.st_size) + 1);
     std::size_t done = 0;
     bool ok = true;
     while (true) {
-        if (done == data.size()) data.resize(data.size() + 64 * 1024); // the file has grown
-        ssize_t n = ::read(fd, data.data() + done, data.size() - done);
+        if (done == out.size()) out.resize(out.size() + 64 * 1024); // the file has grown
+        ssize_t n = ::read(fd, out.data() + done, out.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
             ok = false;
@@ -66,9 +67,11 @@ bool readDiskFile(const std::string& path, std::vector<unsigned char>& out) {
         done += static_cast<std::size_t>(n);
     }
     ::close(fd);
-    if (!ok) return false;
-    data.resize(done);
-    out = std::move(data);
+    if (!ok) {
+        out.clear();
+        return false;
+    }
+    out.resize(done);
     return true;
 }
 

@@ -194,7 +194,9 @@ void pngFlushNothing(png_structp) {}
 // The libpng calls, behind a recovery point; only pointers cross it, so nothing can be clobbered.
 __attribute__((noinline)) bool writePngCore(FILE* file, std::vector<unsigned char>* mem,
                                             const unsigned char* pixels, int width, int height, int channels,
-                                            png_text* chunks, int chunkCount, PngErrorContext* ctx) {
+                                            png_text* chunks, int chunkCount,
+                                            const ImageCodec::PngCompression* compression,
+                                            PngErrorContext* ctx) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, ctx, pngError, pngWarning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -214,6 +216,9 @@ __attribute__((noinline)) bool writePngCore(FILE* file, std::vector<unsigned cha
     png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
                  channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    if (compression->level >= 0) png_set_compression_level(png, compression->level);
+    if (compression->strategy >= 0) png_set_compression_strategy(png, compression->strategy);
+    if (compression->filters >= 0) png_set_filter(png, PNG_FILTER_TYPE_BASE, compression->filters);
     if (chunkCount > 0) png_set_text(png, info, chunks, chunkCount);
     png_write_info(png, info);
     const std::size_t rowBytes = static_cast<std::size_t>(width) * channels;
@@ -226,7 +231,8 @@ __attribute__((noinline)) bool writePngCore(FILE* file, std::vector<unsigned cha
 }
 
 bool writePngImpl(FILE* file, std::vector<unsigned char>* mem, const unsigned char* pixels, int width,
-                  int height, int channels, const ImageCodec::PngTexts& texts, std::string* error) {
+                  int height, int channels, const ImageCodec::PngTexts& texts,
+                  const ImageCodec::PngCompression& compression, std::string* error) {
     auto fail = [error](const char* why) {
         if (error) *error = why;
         return false;
@@ -246,7 +252,7 @@ bool writePngImpl(FILE* file, std::vector<unsigned char>* mem, const unsigned ch
     PngErrorContext ctx;
     std::snprintf(ctx.message, sizeof ctx.message, "cannot create the PNG writer");
     if (!writePngCore(file, mem, pixels, width, height, channels, chunks.data(),
-                      static_cast<int>(chunks.size()), &ctx)) {
+                      static_cast<int>(chunks.size()), &compression, &ctx)) {
         return fail(ctx.message);
     }
     return true;
@@ -474,18 +480,28 @@ bool ImageCodec::decodeWebp(const unsigned char* data, std::size_t size, Decoded
 
 bool ImageCodec::writePng(FILE* file, const unsigned char* pixels, int width, int height, int channels,
                           const PngTexts& texts, std::string* error) {
+    return writePng(file, pixels, width, height, channels, texts, PngCompression{}, error);
+}
+
+bool ImageCodec::writePng(FILE* file, const unsigned char* pixels, int width, int height, int channels,
+                          const PngTexts& texts, const PngCompression& compression, std::string* error) {
     if (!file) {
         if (error) *error = "no file";
         return false;
     }
-    return writePngImpl(file, nullptr, pixels, width, height, channels, texts, error);
+    return writePngImpl(file, nullptr, pixels, width, height, channels, texts, compression, error);
 }
 
 bool ImageCodec::encodePng(const unsigned char* pixels, int width, int height, int channels,
                            std::vector<unsigned char>& out) {
+    return encodePng(pixels, width, height, channels, PngCompression{}, out);
+}
+
+bool ImageCodec::encodePng(const unsigned char* pixels, int width, int height, int channels,
+                           const PngCompression& compression, std::vector<unsigned char>& out) {
     out.clear();
     std::string error;
-    if (!writePngImpl(nullptr, &out, pixels, width, height, channels, {}, &error)) {
+    if (!writePngImpl(nullptr, &out, pixels, width, height, channels, {}, compression, &error)) {
         log("ImageCodec: PNG encode failed: %s", error.c_str());
         out.clear();
         return false;

@@ -65,12 +65,25 @@ public:
     // compression and filtering. On failure the reason is in error (when given).
     static bool writePng(FILE* file, const unsigned char* pixels, int width, int height, int channels,
                          const PngTexts& texts, std::string* error = nullptr);
+    // zlib level (0-9) and strategy (Z_FILTERED, Z_RLE, ...) and libpng's row filters (PNG_FILTER_*
+    // bits); -1 keeps the library's default for that one.
+    struct PngCompression {
+        int level = -1;
+        int strategy = -1;
+        int filters = -1;
+    };
+    // The same with chosen compression; any choice decodes to the same pixels.
+    static bool writePng(FILE* file, const unsigned char* pixels, int width, int height, int channels,
+                         const PngTexts& texts, const PngCompression& compression,
+                         std::string* error = nullptr);
     // Writes RGBA (4), RGB (3) or grey (1) pixels as a baseline JPEG; alpha is dropped.
     static bool writeJpeg(FILE* file, const unsigned char* pixels, int width, int height, int channels,
                           int quality);
     // In-memory encodings of the same.
     static bool encodePng(const unsigned char* pixels, int width, int height, int channels,
                           std::vector<unsigned char>& out);
+    static bool encodePng(const unsigned char* pixels, int width, int height, int channels,
+                          const PngCompression& compression, std::vector<unsigned char>& out);
     static bool encodeJpeg(const unsigned char* pixels, int width, int height, int channels, int quality,
                            std::vector<unsigned char>& out);
 

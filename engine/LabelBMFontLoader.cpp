@@ -20,9 +20,9 @@ void LabelBMFontLoader::onHandleProperties(Node* node, const LayoutProperties& p
     if (auto* label = dynamic_cast<LabelBMFont*>(node)) {
         std::string text;
         std::string fnt;
-        p.readString("text", text);
-        if (!p.readString("fntFile", fnt) || !label->initWithString(text, fnt)) {
-            p.warn("fntFile", "names no readable font description (\"" + fnt.substr(0, 64) + "\")");
+        p.readString(LayoutKey::Text, text);
+        if (!p.readString(LayoutKey::FntFile, fnt) || !label->initWithString(text, fnt)) {
+            p.warn(LayoutKey::FntFile, "names no readable font description (\"" + fnt.substr(0, 64) + "\")");
             label->setString(text.c_str());
         }
     }

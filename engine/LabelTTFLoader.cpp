@@ -10,7 +10,7 @@ namespace engine {
 
 namespace {
 // An alignment as 0, 1, 2 or by name; false (warned) for anything else.
-bool readAlignment(const LayoutProperties& p, const char* key, const char* const names[3], int& out) {
+bool readAlignment(const LayoutProperties& p, LayoutKey key, const char* const names[3], int& out) {
     std::string text;
     if (!p.readString(key, text)) return false;
     for (int i = 0; i < 3; ++i) {
@@ -41,26 +41,26 @@ void LabelTTFLoader::onHandleProperties(Node* node, const LayoutProperties& p, L
         Size dimensions = label->getDimensions();
         int h = label->getHorizontalAlignment();
         int v = label->getVerticalAlignment();
-        p.readString("text", text);
-        p.readString("font", font);
+        p.readString(LayoutKey::Text, text);
+        p.readString(LayoutKey::Font, font);
         float size = 0;
-        if (p.readFloat("fontSize", size)) {
+        if (p.readFloat(LayoutKey::FontSize, size)) {
             if (size > 0)
                 fontSize = size;
             else
-                p.warn("fontSize", "is not above 0 (" + std::to_string(size) + ")");
+                p.warn(LayoutKey::FontSize, "is not above 0 (" + std::to_string(size) + ")");
         }
         Size box;
-        if (p.readSize("dimensions", box, true)) {
+        if (p.readSize(LayoutKey::Dimensions, box, true)) {
             if (box.width >= 0 && box.height >= 0)
                 dimensions = box;
             else
-                p.warn("dimensions", "has a negative side");
+                p.warn(LayoutKey::Dimensions, "has a negative side");
         }
         static const char* const kHorizontal[3] = {"left", "center", "right"};
         static const char* const kVertical[3] = {"top", "center", "bottom"};
-        readAlignment(p, "hAlign", kHorizontal, h);
-        readAlignment(p, "vAlign", kVertical, v);
+        readAlignment(p, LayoutKey::HAlign, kHorizontal, h);
+        readAlignment(p, LayoutKey::VAlign, kVertical, v);
         // One build for all of them, as the label measures itself on every change.
         label->initWithString(text.c_str(), font.c_str(), fontSize, dimensions,
                               static_cast<TextHAlignment>(h), static_cast<TextVAlignment>(v));

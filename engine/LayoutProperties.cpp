@@ -5,8 +5,10 @@
 #include "engine/String.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <string_view>
 #include <strings.h>
@@ -45,8 +47,20 @@ bool parseInt(std::string_view s, int& out) {
     return true;
 }
 
-// The parts of "{a,b,...}" split at top-level commas; false when the braces do not close the text.
-bool splitBraces(std::string_view s, std::vector<std::string_view>& parts) {
+// The parts of "{a,b,...}" split at top-level commas: at most kMaxParts are kept, all are counted (a
+// value of too many parts is refused by its count). No allocation: values are read on every build.
+struct Parts {
+    static constexpr std::size_t kMaxParts = 4;
+    std::string_view part[kMaxParts];
+    std::size_t count = 0;
+    void add(std::string_view p) {
+        if (count < kMaxParts) part[count] = p;
+        ++count;
+    }
+};
+
+// false when the braces do not close the text.
+bool splitBraces(std::string_view s, Parts& parts) {
     s = trim(s);
     if (s.size() < 2 || s.front() != '{' || s.back() != '}') return false;
     s = s.substr(1, s.size() - 2);
@@ -56,12 +70,12 @@ bool splitBraces(std::string_view s, std::vector<std::string_view>& parts) {
         if (s[i] == '{') ++depth;
         if (s[i] == '}' && --depth < 0) return false;
         if (s[i] == ',' && depth == 0) {
-            parts.push_back(s.substr(start, i - start));
+            parts.add(s.substr(start, i - start));
             start = i + 1;
         }
     }
     if (depth != 0) return false;
-    parts.push_back(s.substr(start));
+    parts.add(s.substr(start));
     return true;
 }
 
@@ -83,58 +97,253 @@ std::string quoted(const std::string& s) {
     return "\"" + (s.size() > kShown ? s.substr(0, kShown) + "..." : s) + "\"";
 }
 
+// In LayoutKey's order.
+constexpr const char* kKeyNames[] = {
+    "class",
+    "children",
+    "member",
+    "selector",
+    "ccControl",
+    "controlEvents",
+    "target",
+    "tag",
+    "z",
+    "position",
+    "anchor",
+    "size",
+    "ignoreAnchor",
+    "visible",
+    "scale",
+    "scaleX",
+    "scaleY",
+    "rotation",
+    "opacity",
+    "color",
+    "frame",
+    "file",
+    "text",
+    "font",
+    "fontSize",
+    "dimensions",
+    "hAlign",
+    "vAlign",
+    "fntFile",
+    "insets",
+    "preferredSize",
+    "priority",
+    "enabled",
+    "normalFrame",
+    "normalFile",
+    "selectedFrame",
+    "selectedFile",
+    "disabledFrame",
+    "disabledFile",
+    "title",
+    "titleHighlighted",
+    "titleDisabled",
+    "titleSelected",
+    "background",
+    "backgroundHighlighted",
+    "backgroundDisabled",
+    "backgroundSelected",
+    "zoomOnTouchDown",
+    "viewSize",
+    "direction",
+    "bounce",
+    "totalParticles",
+    "duration",
+    "life",
+    "lifeVar",
+    "emissionRate",
+    "texture",
+    "blendAdditive",
+    "autoRemoveOnFinish",
+};
+constexpr std::size_t kKeyCount = static_cast<std::size_t>(LayoutKey::Count);
+static_assert(std::size(kKeyNames) == kKeyCount, "a name for every key");
+
+// The known keys by length, so that finding one is a few comparisons of equal-length texts.
+class KeyTable {
+public:
+    static constexpr std::size_t kNotKnown = kKeyCount;
+
+    KeyTable() {
+        for (std::size_t i = 0; i < kKeyCount; ++i) {
+            const std::size_t length = std::strlen(kKeyNames[i]);
+            if (length < kLongest) m_byLength[length].push_back(static_cast<uint8_t>(i));
+        }
+    }
+    std::size_t find(const char* key, std::size_t length) const {
+        if (length >= kLongest) return kNotKnown;
+        for (uint8_t i : m_byLength[length])
+            if (kKeyNames[i][0] == key[0] && std::memcmp(kKeyNames[i], key, length) == 0) return i;
+        return kNotKnown;
+    }
+    static const KeyTable& shared() {
+        static const KeyTable table;
+        return table;
+    }
+
+private:
+    static constexpr std::size_t kLongest = 32;
+    std::array<std::vector<uint8_t>, kLongest> m_byLength;
+};
+
 } // namespace
+
+const char* layoutKeyName(LayoutKey key) {
+    const auto i = static_cast<std::size_t>(key);
+    return i < kKeyCount ? kKeyNames[i] : "";
+}
 
 LayoutProperties::LayoutProperties(Dictionary* entry, std::string file, std::string className,
                                    const Size& parentSize)
-    : m_pEntry(entry), m_file(std::move(file)), m_className(std::move(className)), m_parentSize(parentSize) {}
+    : m_pEntry(entry), m_ownFile(std::move(file)), m_ownClassName(std::move(className)), m_pFile(&m_ownFile),
+      m_pClassName(&m_ownClassName), m_parentSize(parentSize) {
+    gather();
+}
+
+LayoutProperties::LayoutProperties(Dictionary* entry, const std::string* file, const std::string* className,
+                                   const Size& parentSize)
+    : m_pEntry(entry), m_pFile(file), m_pClassName(className), m_parentSize(parentSize) {
+    gather();
+}
+
+LayoutProperties::LayoutProperties(const LayoutProperties& other)
+    : m_pEntry(other.m_pEntry), m_ownFile(other.m_ownFile), m_ownClassName(other.m_ownClassName),
+      m_pFile(other.m_pFile == &other.m_ownFile ? &m_ownFile : other.m_pFile),
+      m_pClassName(other.m_pClassName == &other.m_ownClassName ? &m_ownClassName : other.m_pClassName),
+      m_parentSize(other.m_parentSize) {
+    std::copy(std::begin(other.m_values), std::end(other.m_values), m_values);
+}
+
+LayoutProperties& LayoutProperties::operator=(const LayoutProperties& other) {
+    if (this == &other) return *this;
+    m_pEntry = other.m_pEntry;
+    m_ownFile = other.m_ownFile;
+    m_ownClassName = other.m_ownClassName;
+    m_pFile = other.m_pFile == &other.m_ownFile ? &m_ownFile : other.m_pFile;
+    m_pClassName = other.m_pClassName == &other.m_ownClassName ? &m_ownClassName : other.m_pClassName;
+    m_parentSize = other.m_parentSize;
+    std::copy(std::begin(other.m_values), std::end(other.m_values), m_values);
+    return *this;
+}
+
+void LayoutProperties::gather() {
+    // Only a dictionary of text keys answers a look-up by text.
+    if (!m_pEntry || m_pEntry->keyKind() != Dictionary::KeyKind::String) return;
+    const KeyTable& table = KeyTable::shared();
+    for (DictElement* element : *m_pEntry) {
+        const std::string& key = element->getStrKey();
+        const std::size_t i = table.find(key.data(), key.size());
+        if (i != KeyTable::kNotKnown) m_values[i] = element->getObject();
+    }
+}
 
 bool LayoutProperties::has(const char* key) const {
     return object(key) != nullptr;
 }
 
 Object* LayoutProperties::object(const char* key) const {
+    const std::size_t i = KeyTable::shared().find(key, std::strlen(key));
+    if (i != KeyTable::kNotKnown) return m_values[i];
     return m_pEntry ? m_pEntry->objectForKey(key) : nullptr;
 }
 
 void LayoutProperties::warn(const char* key, const std::string& problem) const {
-    log("LayoutReader: %s: %s \"%s\" %s; default kept", m_file.c_str(), m_className.c_str(), key,
+    log("LayoutReader: %s: %s \"%s\" %s; default kept", m_pFile->c_str(), m_pClassName->c_str(), key,
         problem.c_str());
 }
 
-const std::string* LayoutProperties::text(const char* key) const {
-    Object* o = object(key);
+const std::string* LayoutProperties::text(Object* o, const char* key) const {
     if (!o) return nullptr;
     if (auto* s = dynamic_cast<const String*>(o)) return &s->getString();
     warn(key, "is not a text");
     return nullptr;
 }
 
+// Reads by name and by key find the value, then read it the one way.
 bool LayoutProperties::readString(const char* key, std::string& out) const {
-    const std::string* s = text(key);
+    return readString(object(key), key, out);
+}
+bool LayoutProperties::readString(LayoutKey key, std::string& out) const {
+    return readString(object(key), layoutKeyName(key), out);
+}
+
+bool LayoutProperties::readInt(const char* key, int& out) const {
+    return readInt(object(key), key, out);
+}
+bool LayoutProperties::readInt(LayoutKey key, int& out) const {
+    return readInt(object(key), layoutKeyName(key), out);
+}
+
+bool LayoutProperties::readFloat(const char* key, float& out) const {
+    return readFloat(object(key), key, out);
+}
+bool LayoutProperties::readFloat(LayoutKey key, float& out) const {
+    return readFloat(object(key), layoutKeyName(key), out);
+}
+
+bool LayoutProperties::readBool(const char* key, bool& out) const {
+    return readBool(object(key), key, out);
+}
+bool LayoutProperties::readBool(LayoutKey key, bool& out) const {
+    return readBool(object(key), layoutKeyName(key), out);
+}
+
+bool LayoutProperties::readRect(const char* key, Rect& out) const {
+    return readRect(object(key), key, out);
+}
+bool LayoutProperties::readRect(LayoutKey key, Rect& out) const {
+    return readRect(object(key), layoutKeyName(key), out);
+}
+
+bool LayoutProperties::readColor(const char* key, Color3B& out) const {
+    return readColor(object(key), key, out);
+}
+bool LayoutProperties::readColor(LayoutKey key, Color3B& out) const {
+    return readColor(object(key), layoutKeyName(key), out);
+}
+
+bool LayoutProperties::readPoint(const char* key, Point& out, bool relative) const {
+    return readPoint(object(key), key, out, relative);
+}
+bool LayoutProperties::readPoint(LayoutKey key, Point& out, bool relative) const {
+    return readPoint(object(key), layoutKeyName(key), out, relative);
+}
+
+bool LayoutProperties::readSize(const char* key, Size& out, bool relative) const {
+    return readSize(object(key), key, out, relative);
+}
+bool LayoutProperties::readSize(LayoutKey key, Size& out, bool relative) const {
+    return readSize(object(key), layoutKeyName(key), out, relative);
+}
+
+bool LayoutProperties::readString(Object* value, const char* key, std::string& out) const {
+    const std::string* s = text(value, key);
     if (!s) return false;
     out = *s;
     return true;
 }
 
-bool LayoutProperties::readInt(const char* key, int& out) const {
-    const std::string* s = text(key);
+bool LayoutProperties::readInt(Object* value, const char* key, int& out) const {
+    const std::string* s = text(value, key);
     if (!s) return false;
     if (parseInt(*s, out)) return true;
     warn(key, "is not an integer (" + quoted(*s) + ")");
     return false;
 }
 
-bool LayoutProperties::readFloat(const char* key, float& out) const {
-    const std::string* s = text(key);
+bool LayoutProperties::readFloat(Object* value, const char* key, float& out) const {
+    const std::string* s = text(value, key);
     if (!s) return false;
     if (parseNumber(*s, out)) return true;
     warn(key, "is not a number (" + quoted(*s) + ")");
     return false;
 }
 
-bool LayoutProperties::readBool(const char* key, bool& out) const {
-    const std::string* s = text(key);
+bool LayoutProperties::readBool(Object* value, const char* key, bool& out) const {
+    const std::string* s = text(value, key);
     if (!s) return false;
     const std::string v(trim(*s));
     auto isOneOf = [&v](std::initializer_list<const char*> words) {
@@ -153,13 +362,15 @@ bool LayoutProperties::readBool(const char* key, bool& out) const {
     return false;
 }
 
-bool LayoutProperties::pair(const char* key, float out[2], bool relative, const char* shape) const {
-    const std::string* s = text(key);
+bool LayoutProperties::readPair(Object* value, const char* key, float out[2], bool relative,
+                                const char* shape) const {
+    const std::string* s = text(value, key);
     if (!s) return false;
-    std::vector<std::string_view> parts;
+    Parts parts;
     float a = 0, b = 0;
-    if (splitBraces(*s, parts) && parts.size() == 2 && parsePart(parts[0], relative, m_parentSize.width, a) &&
-        parsePart(parts[1], relative, m_parentSize.height, b)) {
+    if (splitBraces(*s, parts) && parts.count == 2 &&
+        parsePart(parts.part[0], relative, m_parentSize.width, a) &&
+        parsePart(parts.part[1], relative, m_parentSize.height, b)) {
         out[0] = a;
         out[1] = b;
         return true;
@@ -168,30 +379,31 @@ bool LayoutProperties::pair(const char* key, float out[2], bool relative, const 
     return false;
 }
 
-bool LayoutProperties::readPoint(const char* key, Point& out, bool relative) const {
+bool LayoutProperties::readPoint(Object* value, const char* key, Point& out, bool relative) const {
     float v[2];
-    if (!pair(key, v, relative, relative ? "a point {x,y} of points or shares" : "a point {x,y}"))
+    if (!readPair(value, key, v, relative, relative ? "a point {x,y} of points or shares" : "a point {x,y}"))
         return false;
     out = Point(v[0], v[1]);
     return true;
 }
 
-bool LayoutProperties::readSize(const char* key, Size& out, bool relative) const {
+bool LayoutProperties::readSize(Object* value, const char* key, Size& out, bool relative) const {
     float v[2];
-    if (!pair(key, v, relative, relative ? "a size {w,h} of points or shares" : "a size {w,h}")) return false;
+    if (!readPair(value, key, v, relative, relative ? "a size {w,h} of points or shares" : "a size {w,h}"))
+        return false;
     out = Size(v[0], v[1]);
     return true;
 }
 
-bool LayoutProperties::readRect(const char* key, Rect& out) const {
-    const std::string* s = text(key);
+bool LayoutProperties::readRect(Object* value, const char* key, Rect& out) const {
+    const std::string* s = text(value, key);
     if (!s) return false;
-    std::vector<std::string_view> halves, origin, size;
+    Parts halves, origin, size;
     float v[4];
-    if (splitBraces(*s, halves) && halves.size() == 2 && splitBraces(halves[0], origin) &&
-        origin.size() == 2 && splitBraces(halves[1], size) && size.size() == 2 &&
-        parseNumber(origin[0], v[0]) && parseNumber(origin[1], v[1]) && parseNumber(size[0], v[2]) &&
-        parseNumber(size[1], v[3])) {
+    if (splitBraces(*s, halves) && halves.count == 2 && splitBraces(halves.part[0], origin) &&
+        origin.count == 2 && splitBraces(halves.part[1], size) && size.count == 2 &&
+        parseNumber(origin.part[0], v[0]) && parseNumber(origin.part[1], v[1]) &&
+        parseNumber(size.part[0], v[2]) && parseNumber(size.part[1], v[3])) {
         out = Rect(v[0], v[1], v[2], v[3]);
         return true;
     }
@@ -199,13 +411,13 @@ bool LayoutProperties::readRect(const char* key, Rect& out) const {
     return false;
 }
 
-bool LayoutProperties::readColor(const char* key, Color3B& out) const {
-    const std::string* s = text(key);
+bool LayoutProperties::readColor(Object* value, const char* key, Color3B& out) const {
+    const std::string* s = text(value, key);
     if (!s) return false;
-    std::vector<std::string_view> parts;
+    Parts parts;
     int c[3];
-    if (splitBraces(*s, parts) && parts.size() == 3 && parseInt(parts[0], c[0]) && parseInt(parts[1], c[1]) &&
-        parseInt(parts[2], c[2])) {
+    if (splitBraces(*s, parts) && parts.count == 3 && parseInt(parts.part[0], c[0]) &&
+        parseInt(parts.part[1], c[1]) && parseInt(parts.part[2], c[2])) {
         auto byte = [](int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); };
         out = Color3B(byte(c[0]), byte(c[1]), byte(c[2]));
         return true;

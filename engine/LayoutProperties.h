@@ -12,12 +12,17 @@
 //     relative points and sizes: each part may be "N%", that share of the parent size (width for x and
 //              w, height for y and h)
 //     colour   "{r,g,b}", integers clamped to 0-255
+// - Keys: the built-in loaders' keys (LayoutKey) are gathered in one pass over the entry's own keys when
+//   the properties are made, so a read of one is an array look-up, and a missing one costs nothing;
+//   reads by name find those the same way, and any other name (a game loader's own key) in the entry.
+//   The entry is taken as it is then: change it before making its properties, not after.
 // Main thread only.
 #pragma once
 
 #include "engine/Color.h"
 #include "engine/Geometry.h"
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -25,19 +30,88 @@ namespace engine {
 class Dictionary;
 class Object;
 
+// The keys the reader and the built-in loaders read; layoutKeyName gives each one's text.
+enum class LayoutKey : uint8_t {
+    Class,
+    Children,
+    Member,
+    Selector,
+    CcControl,
+    ControlEvents,
+    Target,
+    Tag,
+    Z,
+    Position,
+    Anchor,
+    Size,
+    IgnoreAnchor,
+    Visible,
+    Scale,
+    ScaleX,
+    ScaleY,
+    Rotation,
+    Opacity,
+    Color,
+    Frame,
+    File,
+    Text,
+    Font,
+    FontSize,
+    Dimensions,
+    HAlign,
+    VAlign,
+    FntFile,
+    Insets,
+    PreferredSize,
+    Priority,
+    Enabled,
+    NormalFrame,
+    NormalFile,
+    SelectedFrame,
+    SelectedFile,
+    DisabledFrame,
+    DisabledFile,
+    Title,
+    TitleHighlighted,
+    TitleDisabled,
+    TitleSelected,
+    Background,
+    BackgroundHighlighted,
+    BackgroundDisabled,
+    BackgroundSelected,
+    ZoomOnTouchDown,
+    ViewSize,
+    Direction,
+    Bounce,
+    TotalParticles,
+    Duration,
+    Life,
+    LifeVar,
+    EmissionRate,
+    Texture,
+    BlendAdditive,
+    AutoRemoveOnFinish,
+    Count
+};
+const char* layoutKeyName(LayoutKey key);
+
 class LayoutProperties {
 public:
     LayoutProperties(Dictionary* entry, std::string file, std::string className, const Size& parentSize);
+    LayoutProperties(const LayoutProperties& other);
+    LayoutProperties& operator=(const LayoutProperties& other);
 
     Dictionary* getEntry() const { return m_pEntry; }
-    const std::string& getFile() const { return m_file; }
-    const std::string& getClassName() const { return m_className; }
+    const std::string& getFile() const { return *m_pFile; }
+    const std::string& getClassName() const { return *m_pClassName; }
     // The parent's content size, or the size given to the read for the root.
     const Size& getParentSize() const { return m_parentSize; }
 
     bool has(const char* key) const;
+    bool has(LayoutKey key) const { return object(key) != nullptr; }
     // The raw value (null when missing).
     Object* object(const char* key) const;
+    Object* object(LayoutKey key) const { return m_values[static_cast<std::size_t>(key)]; }
 
     bool readString(const char* key, std::string& out) const;
     bool readInt(const char* key, int& out) const;
@@ -49,18 +123,46 @@ public:
     bool readRect(const char* key, Rect& out) const;
     bool readColor(const char* key, Color3B& out) const;
 
+    bool readString(LayoutKey key, std::string& out) const;
+    bool readInt(LayoutKey key, int& out) const;
+    bool readFloat(LayoutKey key, float& out) const;
+    bool readBool(LayoutKey key, bool& out) const;
+    bool readPoint(LayoutKey key, Point& out, bool relative) const;
+    bool readSize(LayoutKey key, Size& out, bool relative) const;
+    bool readRect(LayoutKey key, Rect& out) const;
+    bool readColor(LayoutKey key, Color3B& out) const;
+
     // Logs "<file>: <class> "<key>" <problem>; default kept".
     void warn(const char* key, const std::string& problem) const;
+    void warn(LayoutKey key, const std::string& problem) const { warn(layoutKeyName(key), problem); }
 
 private:
+    friend class LayoutReader;
+    // The reader's own: file and class name are its strings, which outlive the properties.
+    LayoutProperties(Dictionary* entry, const std::string* file, const std::string* className,
+                     const Size& parentSize);
+    void setClassName(const std::string* className) { m_pClassName = className; }
+    void gather();
+
     // The key's text, or null (a warning when present but not a text).
-    const std::string* text(const char* key) const;
-    bool pair(const char* key, float out[2], bool relative, const char* shape) const;
+    const std::string* text(Object* value, const char* key) const;
+    bool readString(Object* value, const char* key, std::string& out) const;
+    bool readInt(Object* value, const char* key, int& out) const;
+    bool readFloat(Object* value, const char* key, float& out) const;
+    bool readBool(Object* value, const char* key, bool& out) const;
+    bool readPair(Object* value, const char* key, float out[2], bool relative, const char* shape) const;
+    bool readPoint(Object* value, const char* key, Point& out, bool relative) const;
+    bool readSize(Object* value, const char* key, Size& out, bool relative) const;
+    bool readRect(Object* value, const char* key, Rect& out) const;
+    bool readColor(Object* value, const char* key, Color3B& out) const;
 
     Dictionary* m_pEntry;
-    std::string m_file;
-    std::string m_className;
+    std::string m_ownFile;
+    std::string m_ownClassName;
+    const std::string* m_pFile;
+    const std::string* m_pClassName;
     Size m_parentSize;
+    Object* m_values[static_cast<std::size_t>(LayoutKey::Count)] = {};
 };
 
 } // namespace engine

@@ -7,6 +7,7 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/LayoutCache.h"
 #include "engine/LayoutCallbackReceiver.h"
 #include "engine/LayoutMemberAssigner.h"
 #include "engine/LayoutNodeLoaderListener.h"
@@ -16,7 +17,6 @@
 #include "engine/Node.h"
 #include "engine/NodeLoader.h"
 #include "engine/NodeLoaderLibrary.h"
-#include "engine/PropertyList.h"
 #include "engine/String.h"
 
 #include <utility>
@@ -82,7 +82,7 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Object* owner
         recordAssetMiss(AssetKind::Layout, file);
         return nullptr;
     }
-    Dictionary* document = PropertyList::dictionaryFromFile(path);
+    Dictionary* document = LayoutCache::shared()->documentFromFile(path);
     if (!document || document->count() == 0) {
         log("LayoutReader: layout file %s is empty or unreadable", file.c_str());
         return nullptr;
@@ -140,8 +140,11 @@ Node* LayoutReader::read(Dictionary* document, const std::string& name, Object* 
 
 Node* LayoutReader::build(Read& r, Dictionary* entry, Node* parent, const Size& parentSize, int depth,
                           RefPtr<NodeLoader>* loaderOut) {
+    static const std::string kEntry = "entry";
+    // One pass over the entry's keys serves every read below.
+    LayoutProperties properties(entry, &r.file, &kEntry, parentSize);
     std::string className = "Node";
-    LayoutProperties(entry, r.file, "entry", parentSize).readString("class", className);
+    properties.readString(LayoutKey::Class, className);
     NodeLoader* loader = m_pLibrary->getNodeLoader(className);
     if (!loader) {
         log("LayoutReader: %s: no loader for class %s; skipped with its children", r.file.c_str(),
@@ -157,26 +160,26 @@ Node* LayoutReader::build(Read& r, Dictionary* entry, Node* parent, const Size& 
         return nullptr;
     }
     RefPtr<Node> holdNode(node);
-    const LayoutProperties properties(entry, r.file, className, parentSize);
+    properties.setClassName(&className);
     loader->onHandleProperties(node, properties, this);
 
     Read::Named named;
-    properties.readString("member", named.member);
-    properties.readString("selector", named.selector);
-    properties.readString("ccControl", named.control);
+    properties.readString(LayoutKey::Member, named.member);
+    properties.readString(LayoutKey::Selector, named.selector);
+    properties.readString(LayoutKey::CcControl, named.control);
     int events = 0;
-    if (properties.readInt("controlEvents", events)) {
+    if (properties.readInt(LayoutKey::ControlEvents, events)) {
         if (events > 0)
             named.controlEvents = static_cast<unsigned int>(events);
         else
-            properties.warn("controlEvents", "is not a mask of events");
+            properties.warn(LayoutKey::ControlEvents, "is not a mask of events");
     }
     std::string target;
-    if (properties.readString("target", target)) {
+    if (properties.readString(LayoutKey::Target, target)) {
         if (target == "root")
             named.rootTarget = true;
         else if (target != "owner")
-            properties.warn("target", "is not owner or root (\"" + target.substr(0, 64) + "\")");
+            properties.warn(LayoutKey::Target, "is not owner or root (\"" + target.substr(0, 64) + "\")");
     }
     if (!named.member.empty() || !named.selector.empty() || !named.control.empty()) {
         named.node = node;
@@ -184,25 +187,28 @@ Node* LayoutReader::build(Read& r, Dictionary* entry, Node* parent, const Size& 
         r.named.push_back(std::move(named));
     }
 
-    Object* children = properties.object("children");
+    Object* children = properties.object(LayoutKey::Children);
     if (!children) return node;
     auto* list = dynamic_cast<Array*>(children);
     if (!list) {
-        properties.warn("children", "is not an array");
+        properties.warn(LayoutKey::Children, "is not an array");
         return node;
     }
     if (depth + 1 >= kMaxDepth) {
         log("LayoutReader: %s: nodes deeper than %d levels are skipped", r.file.c_str(), kMaxDepth);
         return node;
     }
+    Node* into = loader->parentForChildren(node);
+    if (!into) into = node;
+    RefPtr<Node> holdInto(into);
     unsigned int index = 0;
     for (Object* o : *list) {
         auto* childEntry = dynamic_cast<Dictionary*>(o);
         if (!childEntry) {
             log("LayoutReader: %s: child %u of a %s is not a dictionary; skipped", r.file.c_str(), index,
                 className.c_str());
-        } else if (Node* child = build(r, childEntry, node, node->getContentSize(), depth + 1, nullptr)) {
-            node->addChild(child, child->getZOrder(), child->getTag());
+        } else if (Node* child = build(r, childEntry, into, node->getContentSize(), depth + 1, nullptr)) {
+            into->addChild(child, child->getZOrder(), child->getTag());
         }
         ++index;
     }

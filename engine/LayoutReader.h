@@ -2,7 +2,8 @@
 //
 // Layout files keep the names the game gives them ("bgpanel.ccbi") and are found through the search
 // paths. Their content is our own text format: an XML property list whose root dictionary is the root
-// node. A node's dictionary ("entry") may hold:
+// node. A file read again with the same bytes builds from its parsed document (engine/LayoutCache.h). A
+// node's dictionary ("entry") may hold:
 //   "class"         the loader's name in the NodeLoaderLibrary; "Node" when absent
 //   "children"      an array of entries, built and added in order (each with its own "z" and "tag")
 //   every node      "tag", "z" integers; "position" relative point; "anchor" point; "size" relative size;
@@ -12,6 +13,15 @@
 //   "LabelTTF"      "text", "font", "fontSize", "dimensions", "hAlign", "vAlign" (engine/LabelTTFLoader.h)
 //   "LabelBMFont"   "text", "fntFile" (engine/LabelBMFontLoader.h)
 //   "Scale9Sprite"  "frame" or "file", "insets" {{x,y},{w,h}}, "preferredSize" (engine/Scale9SpriteLoader.h)
+//   "Menu"          "priority", "enabled"; its children are its items (engine/MenuLoader.h)
+//   "MenuItemImage" "normalFrame"/"normalFile", the same for "selected" and "disabled", "enabled"
+//                   (engine/MenuItemImageLoader.h)
+//   "ControlButton" "title", "font", "fontSize", "background", per-state titles and backgrounds,
+//                   "preferredSize", "zoomOnTouchDown", "enabled", "priority" (engine/ControlButtonLoader.h)
+//   "ScrollView"    "viewSize", "direction", "bounce", "priority"; its children go into its container
+//                   (engine/ScrollViewLoader.h)
+//   "ParticleSystemQuad" "file" or "totalParticles", "duration", "life", "lifeVar", "emissionRate",
+//                   "texture", "blendAdditive", "autoRemoveOnFinish" (engine/ParticleSystemQuadLoader.h)
 //   binding         "member" a name given to the owner's member assigner; "selector" a menu item's
 //                   selector name; "ccControl" a control's selector name with "controlEvents" (an
 //                   integer mask of engine::ControlEvent bits; touch up inside when absent); "target"

@@ -21,6 +21,14 @@ void MenuItem::setTarget(Object* target, SEL_MenuHandler selector) {
     m_callback = Callback<SEL_MenuHandler>(target, selector);
 }
 
+void MenuItem::setLayoutMenuCallback(const CallFuncO& callback) {
+    setTarget(callback.target(), callback.selector());
+}
+
+void MenuItem::addLayoutControlCallback(const ControlCallback&, unsigned int) {
+    log("MenuItem: a menu item takes no control selector; dropped");
+}
+
 void MenuItem::activate() {
     if (!m_bEnabled) return;
     RefPtr<MenuItem> hold(this);

@@ -1,8 +1,9 @@
 // Menu items: what a Menu (engine/Menu.h) selects and activates.
 //
 // - MenuItem: a node (anchor (0.5, 0.5), counted for positioning) with a target and a menu selector,
-//   both settable later; enabled (true), selected. activate() calls the target with the item when it
-//   is enabled; the target is held weakly. rect() is the item's box in its parent's space.
+//   both settable later (a layout's "selector" sets them too); enabled (true), selected. activate()
+//   calls the target with the item when it is enabled; the target is held weakly. rect() is the item's
+//   box in its parent's space. A layout's control selector means nothing to an item (logged, dropped).
 // - MenuItemSprite: three pictures (normal, selected, disabled; children) of which one shows: disabled
 //   when disabled, else selected while selected, else normal; a missing selected or disabled picture
 //   shows the normal one. The item's content size is the normal picture's.
@@ -12,13 +13,14 @@
 #pragma once
 
 #include "engine/Callback.h"
+#include "engine/LayoutCallbackReceiver.h"
 #include "engine/Node.h"
 
 #include <string>
 
 namespace engine {
 
-class MenuItem : public Node {
+class MenuItem : public Node, public LayoutCallbackReceiver {
 public:
     static MenuItem* create(Object* target, SEL_MenuHandler selector);
     bool initWithTarget(Object* target, SEL_MenuHandler selector);
@@ -32,6 +34,9 @@ public:
     virtual void setEnabled(bool enabled);
     bool isEnabled() const { return m_bEnabled; }
     Rect rect() const;
+
+    void setLayoutMenuCallback(const CallFuncO& callback) override;
+    void addLayoutControlCallback(const ControlCallback& callback, unsigned int controlEvents) override;
 
 private:
     Callback<SEL_MenuHandler> m_callback;

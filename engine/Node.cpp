@@ -11,6 +11,7 @@
 #include "engine/Touch.h"
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <vector>
 
@@ -24,14 +25,35 @@ float radians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180.0f;
 }
 
-// Children as they are now, held, so that notifications may change the tree.
-std::vector<RefPtr<Node>> snapshot(const Array* children) {
-    std::vector<RefPtr<Node>> out;
-    out.reserve(children->count());
-    for (Object* o : *children)
-        out.emplace_back(static_cast<Node*>(o));
-    return out;
-}
+// Children as they are now, held, so that notifications may change the tree. Every enter, exit and
+// clean-up of every parent makes one: most hold a few children, kept without allocating.
+class Snapshot {
+public:
+    explicit Snapshot(const Array* children) : m_count(children->count()) {
+        if (m_count > kInline) m_heap = std::make_unique<Node*[]>(m_count);
+        m_nodes = m_heap ? m_heap.get() : m_inline;
+        for (std::size_t i = 0; i < m_count; ++i) {
+            m_nodes[i] = static_cast<Node*>(children->objectAtIndex(static_cast<unsigned int>(i)));
+            m_nodes[i]->retain();
+        }
+    }
+    ~Snapshot() {
+        for (std::size_t i = 0; i < m_count; ++i)
+            m_nodes[i]->release();
+    }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    Node* const* begin() const { return m_nodes; }
+    Node* const* end() const { return m_nodes + m_count; }
+
+private:
+    static constexpr std::size_t kInline = 16;
+    std::size_t m_count;
+    Node* m_inline[kInline];
+    std::unique_ptr<Node*[]> m_heap;
+    Node** m_nodes;
+};
 
 } // namespace
 
@@ -237,10 +259,10 @@ void Node::removeAllChildren() {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
-    for (const RefPtr<Node>& child : snapshot(m_pChildren.get())) {
+    for (Node* child : Snapshot(m_pChildren.get())) {
         if (child->m_pParent != this) continue;
-        detachChild(child.get(), cleanup);
-        m_pChildren->removeObject(child.get());
+        detachChild(child, cleanup);
+        m_pChildren->removeObject(child);
     }
 }
 
@@ -248,32 +270,32 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
 
 void Node::onEnter() {
     m_bRunning = true;
-    for (const RefPtr<Node>& child : snapshot(m_pChildren.get()))
+    for (Node* child : Snapshot(m_pChildren.get()))
         if (child->m_pParent == this && !child->m_bRunning) child->onEnter();
     resumeSchedulerAndActions();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    for (const RefPtr<Node>& child : snapshot(m_pChildren.get()))
+    for (Node* child : Snapshot(m_pChildren.get()))
         if (child->m_pParent == this) child->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
-    for (const RefPtr<Node>& child : snapshot(m_pChildren.get()))
+    for (Node* child : Snapshot(m_pChildren.get()))
         if (child->m_pParent == this) child->onExitTransitionDidStart();
 }
 
 void Node::onExit() {
     pauseSchedulerAndActions();
     m_bRunning = false;
-    for (const RefPtr<Node>& child : snapshot(m_pChildren.get()))
+    for (Node* child : Snapshot(m_pChildren.get()))
         if (child->m_pParent == this && child->m_bRunning) child->onExit();
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllSelectors();
-    for (const RefPtr<Node>& child : snapshot(m_pChildren.get()))
+    for (Node* child : Snapshot(m_pChildren.get()))
         if (child->m_pParent == this) child->cleanup();
 }
 

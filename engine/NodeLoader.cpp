@@ -23,22 +23,22 @@ void NodeLoader::onHandleProperties(Node* node, const LayoutProperties& p, Layou
     bool b = false;
     Point point;
     Size size;
-    if (p.readInt("tag", i)) node->setTag(i);
-    if (p.readSize("size", size, true)) node->setContentSize(size);
-    if (p.readPoint("anchor", point, false)) node->setAnchorPoint(point);
-    if (p.readBool("ignoreAnchor", b)) node->ignoreAnchorPointForPosition(b);
-    if (p.readPoint("position", point, true)) node->setPosition(point);
-    if (p.readFloat("scale", f)) node->setScale(f);
-    if (p.readFloat("scaleX", f)) node->setScaleX(f);
-    if (p.readFloat("scaleY", f)) node->setScaleY(f);
-    if (p.readFloat("rotation", f)) node->setRotation(f);
-    if (p.readBool("visible", b)) node->setVisible(b);
+    if (p.readInt(LayoutKey::Tag, i)) node->setTag(i);
+    if (p.readSize(LayoutKey::Size, size, true)) node->setContentSize(size);
+    if (p.readPoint(LayoutKey::Anchor, point, false)) node->setAnchorPoint(point);
+    if (p.readBool(LayoutKey::IgnoreAnchor, b)) node->ignoreAnchorPointForPosition(b);
+    if (p.readPoint(LayoutKey::Position, point, true)) node->setPosition(point);
+    if (p.readFloat(LayoutKey::Scale, f)) node->setScale(f);
+    if (p.readFloat(LayoutKey::ScaleX, f)) node->setScaleX(f);
+    if (p.readFloat(LayoutKey::ScaleY, f)) node->setScaleY(f);
+    if (p.readFloat(LayoutKey::Rotation, f)) node->setRotation(f);
+    if (p.readBool(LayoutKey::Visible, b)) node->setVisible(b);
     if (auto* rgba = dynamic_cast<RGBAProtocol*>(node)) {
-        if (p.readInt("opacity", i)) rgba->setOpacity(static_cast<uint8_t>(std::clamp(i, 0, 255)));
+        if (p.readInt(LayoutKey::Opacity, i)) rgba->setOpacity(static_cast<uint8_t>(std::clamp(i, 0, 255)));
         Color3B color;
-        if (p.readColor("color", color)) rgba->setColor(color);
+        if (p.readColor(LayoutKey::Color, color)) rgba->setColor(color);
     }
-    if (p.readInt("z", i)) node->setZOrder(i);
+    if (p.readInt(LayoutKey::Z, i)) node->setZOrder(i);
 }
 
 } // namespace engine

@@ -7,6 +7,7 @@
 //   "color" for nodes with colour and opacity, then "z". Loaders of other classes apply their own keys and
 //   call this one (before or after theirs, as their class needs). A missing key leaves the node's value;
 //   an ill-typed one is warned about and leaves it too.
+// - parentForChildren: where the entry's children are added (the node itself; a scroll view's container).
 // Game classes get a loader of their own deriving from the loader of their base class (a popup layer's
 // loader from LayerLoader), overriding createNode.
 // Main thread only.
@@ -27,6 +28,7 @@ public:
     // parent: the node the new one will be added to (null for the root); reader: the reader reading.
     virtual Node* createNode(Node* parent, LayoutReader* reader);
     virtual void onHandleProperties(Node* node, const LayoutProperties& properties, LayoutReader* reader);
+    virtual Node* parentForChildren(Node* node) { return node; }
 };
 
 } // namespace engine

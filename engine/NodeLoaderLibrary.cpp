@@ -1,5 +1,7 @@
 #include "engine/NodeLoaderLibrary.h"
 
+#include "engine/ControlButton.h"
+#include "engine/ControlButtonLoader.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelBMFontLoader.h"
 #include "engine/LabelTTF.h"
@@ -8,9 +10,17 @@
 #include "engine/LayerColorLoader.h"
 #include "engine/LayerLoader.h"
 #include "engine/Log.h"
+#include "engine/Menu.h"
+#include "engine/MenuItem.h"
+#include "engine/MenuItemImageLoader.h"
+#include "engine/MenuLoader.h"
 #include "engine/Node.h"
+#include "engine/ParticleSystemQuad.h"
+#include "engine/ParticleSystemQuadLoader.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Scale9SpriteLoader.h"
+#include "engine/ScrollView.h"
+#include "engine/ScrollViewLoader.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteLoader.h"
 
@@ -21,21 +31,33 @@ NodeLoaderLibrary* s_shared = nullptr;
 
 using Loaders = std::map<std::string, RefPtr<NodeLoader>>;
 
+template <class T> bool isA(const Node* node) {
+    return dynamic_cast<const T*>(node) != nullptr;
+}
+
+// The built-in kinds, nearest first: the first a node is decides its keys.
+struct Kind {
+    bool (*is)(const Node*);
+    const char* name;
+};
+constexpr Kind kKinds[] = {
+    {isA<Scale9Sprite>, "Scale9Sprite"},
+    {isA<LabelTTF>, "LabelTTF"},
+    {isA<Sprite>, "Sprite"},
+    {isA<LabelBMFont>, "LabelBMFont"},
+    {isA<LayerColor>, "LayerColor"},
+    {isA<ControlButton>, "ControlButton"},
+    {isA<ScrollView>, "ScrollView"},
+    {isA<Menu>, "Menu"},
+    {isA<Layer>, "Layer"},
+    {isA<MenuItemSprite>, "MenuItemImage"},
+    {isA<ParticleSystemQuad>, "ParticleSystemQuad"},
+};
+
 NodeLoader* loaderOfKind(const Loaders& builtIns, const Node* node) {
-    const char* kind = "Node";
-    if (dynamic_cast<const Scale9Sprite*>(node))
-        kind = "Scale9Sprite";
-    else if (dynamic_cast<const LabelTTF*>(node))
-        kind = "LabelTTF";
-    else if (dynamic_cast<const Sprite*>(node))
-        kind = "Sprite";
-    else if (dynamic_cast<const LabelBMFont*>(node))
-        kind = "LabelBMFont";
-    else if (dynamic_cast<const LayerColor*>(node))
-        kind = "LayerColor";
-    else if (dynamic_cast<const Layer*>(node))
-        kind = "Layer";
-    return builtIns.at(kind).get();
+    for (const Kind& kind : kKinds)
+        if (kind.is(node)) return builtIns.at(kind.name).get();
+    return builtIns.at("Node").get();
 }
 
 // A registered factory: makes the game's node, which then takes the keys of its kind. It holds the
@@ -47,6 +69,9 @@ public:
     Node* createNode(Node*, LayoutReader*) override { return m_factory(); }
     void onHandleProperties(Node* node, const LayoutProperties& properties, LayoutReader* reader) override {
         loaderOfKind(m_builtIns, node)->onHandleProperties(node, properties, reader);
+    }
+    Node* parentForChildren(Node* node) override {
+        return loaderOfKind(m_builtIns, node)->parentForChildren(node);
     }
 
 private:
@@ -74,6 +99,11 @@ NodeLoaderLibrary::NodeLoaderLibrary() {
     m_builtIns["LabelTTF"] = LabelTTFLoader::create();
     m_builtIns["Scale9Sprite"] = Scale9SpriteLoader::create();
     m_builtIns["LabelBMFont"] = LabelBMFontLoader::create();
+    m_builtIns["Menu"] = MenuLoader::create();
+    m_builtIns["MenuItemImage"] = MenuItemImageLoader::create();
+    m_builtIns["ControlButton"] = ControlButtonLoader::create();
+    m_builtIns["ScrollView"] = ScrollViewLoader::create();
+    m_builtIns["ParticleSystemQuad"] = ParticleSystemQuadLoader::create();
     registerBuiltIns();
 }
 

@@ -1,12 +1,14 @@
 // The layout reader's loaders: a node loader (engine/NodeLoader.h) per class name, making the node a
 // layout entry names and applying its keys.
 //
-// Built-in: "Node", "Layer", "LayerColor", "Sprite", "LabelTTF", "LabelBMFont", "Scale9Sprite". Game code
-// registers its own classes, either with a loader object (retained; usually deriving from the loader of
-// its base class) or with a factory that returns a new, initialised, auto-released node, or null; a
-// factory's node takes the keys of the built-in loader of its kind (the nearest of Scale9Sprite, LabelTTF,
-// Sprite, LayerColor, Layer, Node). Registering a name again replaces its loader; purge() drops the
-// registered ones and puts the built-ins back. Main thread only.
+// Built-in: "Node", "Layer", "LayerColor", "Sprite", "LabelTTF", "LabelBMFont", "Scale9Sprite", "Menu",
+// "MenuItemImage", "ControlButton", "ScrollView", "ParticleSystemQuad". Game code registers its own
+// classes, either with a loader object (retained; usually deriving from the loader of its base class) or
+// with a factory that returns a new, initialised, auto-released node, or null; a factory's node takes the
+// keys of the built-in loader of its kind (the nearest of Scale9Sprite, LabelTTF, Sprite, LabelBMFont,
+// LayerColor, ControlButton, ScrollView, Menu, Layer, MenuItemImage for any image or sprite item,
+// ParticleSystemQuad, Node) and puts its children where that loader does. Registering a name again replaces
+// its loader; purge() drops the registered ones and puts the built-ins back. Main thread only.
 #pragma once
 
 #include "engine/NodeLoader.h"

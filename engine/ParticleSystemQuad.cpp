@@ -26,7 +26,14 @@ bool ParticleSystemQuad::initWithTotalParticles(unsigned int count) {
         return false;
     }
     m_uTotalParticles = count;
+    return start();
+}
+
+bool ParticleSystemQuad::start() {
     m_bActive = true;
+    m_fElapsed = 0;
+    m_fStoppedFor = 0;
+    scheduleUpdate();
     return true;
 }
 
@@ -47,17 +54,31 @@ bool ParticleSystemQuad::initWithFile(const std::string& plistFile) {
     }
     m_plistFile = plistFile;
     m_pDescription = description;
-    m_bActive = true;
-    return true;
+    return start();
 }
 
 void ParticleSystemQuad::resetSystem() {
     m_bActive = true;
+    m_fElapsed = 0;
+    m_fStoppedFor = 0;
     ++m_uResets;
 }
 
 void ParticleSystemQuad::stopSystem() {
+    if (m_bActive) m_fStoppedFor = 0;
     m_bActive = false;
+}
+
+void ParticleSystemQuad::update(float dt) {
+    if (m_bActive) {
+        m_fElapsed += dt;
+        if (m_fDuration >= 0 && m_fElapsed >= m_fDuration) stopSystem();
+        return;
+    }
+    m_fStoppedFor += dt;
+    if (!m_bAutoRemoveOnFinish || !getParent() || m_fStoppedFor < m_fLife + m_fLifeVar) return;
+    RefPtr<Node> hold(this);
+    removeFromParentAndCleanup(true);
 }
 
 } // namespace engine

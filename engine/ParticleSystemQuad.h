@@ -5,6 +5,13 @@
 // Made active. A system made for a count has the defaults below until they are set; a count below 1
 // fails. resetSystem starts emitting afresh; stopSystem stops emitting (particles already out would
 // finish their lives). A file that is missing or holds no dictionary fails: create gives null (logged).
+//
+// Time: the system's own per-frame update, which runs while it is in a running scene, counts how long it
+// has emitted. A duration of 0 or more (finite) stops emitting once that much has passed since it was
+// made or reset; a negative one (kDurationInfinity) never does.
+// Auto-remove (off until set): once the system has stopped emitting and the longest particle life since
+// (life + life variance) has passed, it removes itself from its parent with clean-up, as a finished
+// effect does.
 // Main thread only.
 #pragma once
 
@@ -76,6 +83,8 @@ public:
     void setStartSpinVar(float degrees) { m_fStartSpinVar = degrees; }
     bool isBlendAdditive() const { return m_bBlendAdditive; }
     void setBlendAdditive(bool additive) { m_bBlendAdditive = additive; }
+    bool isAutoRemoveOnFinish() const { return m_bAutoRemoveOnFinish; }
+    void setAutoRemoveOnFinish(bool remove) { m_bAutoRemoveOnFinish = remove; }
 
     void resetSystem();
     void stopSystem();
@@ -84,8 +93,14 @@ public:
     unsigned int getResetCount() const { return m_uResets; }
     const std::string& getPlistFile() const { return m_plistFile; }
     Dictionary* getDescription() const { return m_pDescription.get(); }
+    // Seconds emitted since made or reset, as the update counts them.
+    float getElapsed() const { return m_fElapsed; }
+
+    void update(float dt) override;
 
 private:
+    bool start();
+
     unsigned int m_uTotalParticles = 0;
     RefPtr<Object> m_pTexture; // a Texture2D
     float m_fDuration = kDurationInfinity;
@@ -109,10 +124,13 @@ private:
     float m_fStartSpin = 0;
     float m_fStartSpinVar = 0;
     bool m_bBlendAdditive = false;
+    bool m_bAutoRemoveOnFinish = false;
     std::string m_plistFile;
     RefPtr<Dictionary> m_pDescription;
     bool m_bActive = false;
     unsigned int m_uResets = 0;
+    float m_fElapsed = 0;
+    float m_fStoppedFor = 0; // seconds since emission stopped
 };
 
 } // namespace engine

@@ -492,7 +492,9 @@ bool PropertyList::nestingWithin(const char* p, int maxDepth) {
     }
 }
 
-Object* PropertyList::parseInPlace(char* text, std::size_t size, const std::string& nameForLog, Root kind) {
+Object* PropertyList::parseInPlace(char* text, std::size_t size, const std::string& nameForLog, Root kind,
+                                   bool* clean) {
+    if (clean) *clean = false;
     bool wantDictionary = kind == Root::Dictionary;
     if (size == 0) {
         log("PropertyList: %s is empty", nameForLog.c_str());
@@ -522,14 +524,15 @@ Object* PropertyList::parseInPlace(char* text, std::size_t size, const std::stri
     Builder b;
     Object* result = wantDictionary ? static_cast<Object*>(b.dictionary(root)) : b.array(root);
     if (b.skipped) log("PropertyList: %s: skipped %d stray elements", nameForLog.c_str(), b.skipped);
+    if (clean) *clean = b.skipped == 0;
     return result;
 }
 
-Object* PropertyList::parseBytes(std::vector<unsigned char>& bytes, const std::string& nameForLog,
-                                 Root kind) {
+Object* PropertyList::parseBytes(std::vector<unsigned char>& bytes, const std::string& nameForLog, Root kind,
+                                 bool* clean) {
     std::size_t size = bytes.size();
     bytes.push_back(0);
-    return parseInPlace(reinterpret_cast<char*>(bytes.data()), size, nameForLog, kind);
+    return parseInPlace(reinterpret_cast<char*>(bytes.data()), size, nameForLog, kind, clean);
 }
 
 Object* PropertyList::orEmpty(Object* o, Root kind) {
@@ -562,8 +565,14 @@ Array* PropertyList::arrayFromFile(const std::string& path) {
 
 Dictionary* PropertyList::dictionaryFromBytes(std::vector<unsigned char> bytes,
                                               const std::string& nameForLog) {
-    auto* d =
-        static_cast<Dictionary*>(orEmpty(parseBytes(bytes, nameForLog, Root::Dictionary), Root::Dictionary));
+    bool clean = false;
+    return dictionaryFromBytes(std::move(bytes), nameForLog, clean);
+}
+
+Dictionary* PropertyList::dictionaryFromBytes(std::vector<unsigned char> bytes, const std::string& nameForLog,
+                                              bool& clean) {
+    auto* d = static_cast<Dictionary*>(
+        orEmpty(parseBytes(bytes, nameForLog, Root::Dictionary, &clean), Root::Dictionary));
     d->autorelease();
     return d;
 }

@@ -39,6 +39,10 @@ public:
                                                 const std::string& nameForLog);
     // The bytes as given, parsed in place in their own buffer (no copy when it has a spare byte).
     static Dictionary* dictionaryFromBytes(std::vector<unsigned char> bytes, const std::string& nameForLog);
+    // The same; clean tells whether the bytes held a dictionary at the root and nothing was skipped, so
+    // that a caller may keep the result for the same bytes read again.
+    static Dictionary* dictionaryFromBytes(std::vector<unsigned char> bytes, const std::string& nameForLog,
+                                           bool& clean);
     // What a file read does once it has the bytes: the content filter for fullPath, then the parse.
     static Dictionary* dictionaryFromFileBytes(const std::string& fullPath, std::vector<unsigned char> bytes);
 
@@ -57,9 +61,12 @@ private:
     enum class Root { Dictionary, Array };
     // Parses text[0, size) in place; text[size] must be 0. Returns a new (count 1) container of the kind,
     // or null (logged) when the text does not parse as one.
-    static Object* parseInPlace(char* text, std::size_t size, const std::string& nameForLog, Root kind);
+    // clean, when given, tells whether a container came back and nothing was skipped.
+    static Object* parseInPlace(char* text, std::size_t size, const std::string& nameForLog, Root kind,
+                                bool* clean = nullptr);
     static Object* parseFile(const std::string& path, Root kind);
-    static Object* parseBytes(std::vector<unsigned char>& bytes, const std::string& nameForLog, Root kind);
+    static Object* parseBytes(std::vector<unsigned char>& bytes, const std::string& nameForLog, Root kind,
+                              bool* clean = nullptr);
     // o, or a new empty container of the kind when o is null.
     static Object* orEmpty(Object* o, Root kind);
 };

@@ -57,17 +57,25 @@ bool place(const Node* node, const AffineTransform& base, float contentScale, Pl
     return true;
 }
 
-// The pixel range a node-space rectangle covers, clipped to the canvas.
-bool pixelBounds(const Placement& p, const Rect& quad, int w, int h, int& x0, int& y0, int& x1, int& y1) {
+// The pixel range a node-space rectangle covers, cut to the range [lo, hi) the canvas lets draws touch.
+bool pixelBounds(const Placement& p, const Rect& quad, const int lo[2], const int hi[2], int& x0, int& y0,
+                 int& x1, int& y1) {
     Rect box = p.toPixels.apply(quad);
     float minX = box.getMinX(), minY = box.getMinY(), maxX = box.getMaxX(), maxY = box.getMaxY();
     if (!std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX) || !std::isfinite(maxY))
         return false;
-    x0 = static_cast<int>(std::max(0.0f, std::floor(minX)));
-    y0 = static_cast<int>(std::max(0.0f, std::floor(minY)));
-    x1 = static_cast<int>(std::min(static_cast<float>(w), std::ceil(maxX)));
-    y1 = static_cast<int>(std::min(static_cast<float>(h), std::ceil(maxY)));
+    x0 = static_cast<int>(std::max(static_cast<float>(lo[0]), std::floor(minX)));
+    y0 = static_cast<int>(std::max(static_cast<float>(lo[1]), std::floor(minY)));
+    x1 = static_cast<int>(std::min(static_cast<float>(hi[0]), std::ceil(maxX)));
+    y1 = static_cast<int>(std::min(static_cast<float>(hi[1]), std::ceil(maxY)));
     return x0 < x1 && y0 < y1;
+}
+
+// The first pixel whose centre is at or past v, kept within [0, limit].
+int firstCentreFrom(float v, int limit) {
+    if (std::isnan(v)) return 0;
+    const float first = std::ceil(v - 0.5f);
+    return static_cast<int>(std::clamp(first, 0.0f, static_cast<float>(limit)));
 }
 
 } // namespace
@@ -83,6 +91,26 @@ void RenderCanvas::clear(const Color4F& color) {
     const uint8_t rgba[4] = {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
     for (std::size_t i = 0; i < m_pixels.size(); i += 4)
         std::copy(rgba, rgba + 4, m_pixels.begin() + i);
+}
+
+void RenderCanvas::setClip(const Rect& rect) {
+    m_bClipped = true;
+    m_clip[0] = firstCentreFrom(rect.getMinX(), m_width);
+    m_clip[1] = firstCentreFrom(rect.getMinY(), m_height);
+    m_clip[2] = firstCentreFrom(rect.getMaxX(), m_width);
+    m_clip[3] = firstCentreFrom(rect.getMaxY(), m_height);
+}
+
+void RenderCanvas::clearClip() {
+    m_bClipped = false;
+}
+
+bool RenderCanvas::bounds(int& x0, int& y0, int& x1, int& y1) const {
+    x0 = m_bClipped ? m_clip[0] : 0;
+    y0 = m_bClipped ? m_clip[1] : 0;
+    x1 = m_bClipped ? m_clip[2] : m_width;
+    y1 = m_bClipped ? m_clip[3] : m_height;
+    return x0 < x1 && y0 < y1;
 }
 
 bool RenderCanvas::readPixel(int x, int y, uint8_t rgba[4]) const {
@@ -103,14 +131,15 @@ void RenderCanvas::blendPixel(int x, int y, const float src[4], const BlendFunc&
 }
 
 void RenderCanvas::drawNode(const Node* node, const AffineTransform& base, float contentScale) {
-    if (!node || m_pixels.empty()) return;
+    int lo[2], hi[2];
+    if (!node || m_pixels.empty() || !bounds(lo[0], lo[1], hi[0], hi[1])) return;
     if (const auto* layer = dynamic_cast<const LayerColor*>(node)) {
         Placement p;
         if (!place(node, base, contentScale, p)) return;
         Size size = layer->getContentSize();
         Rect quad(0, 0, size.width, size.height);
         int x0, y0, x1, y1;
-        if (!pixelBounds(p, quad, m_width, m_height, x0, y0, x1, y1)) return;
+        if (!pixelBounds(p, quad, lo, hi, x0, y0, x1, y1)) return;
         const Color3B& c = layer->getColor();
         const float src[4] = {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, layer->getOpacity() / 255.0f};
         const BlendFunc blend{kBlendSrcAlpha, kBlendOneMinusSrcAlpha};
@@ -136,7 +165,7 @@ void RenderCanvas::drawNode(const Node* node, const AffineTransform& base, float
     Rect quad(offset.x + (content.width - rect.size.width) / 2,
               offset.y + (content.height - rect.size.height) / 2, rect.size.width, rect.size.height);
     int x0, y0, x1, y1;
-    if (!pixelBounds(p, quad, m_width, m_height, x0, y0, x1, y1)) return;
+    if (!pixelBounds(p, quad, lo, hi, x0, y0, x1, y1)) return;
 
     const Size& texPoints = texture->getContentSize();
     const float texScaleX = texPoints.width > 0 ? texture->getPixelsWide() / texPoints.width : 1.0f;

@@ -10,7 +10,9 @@
 // - a colour layer: its colour and opacity over its content size, blended (770, 771);
 // - anything else (labels, plain nodes) draws nothing.
 // Blend factors: 0, 1, 768-775 (source/destination colour and alpha and their complements); an unknown
-// factor counts as 0. Clipping and scissors are not applied. Main thread only.
+// factor counts as 0.
+// A clip (setClip) limits every draw to the pixels whose centres lie inside it, as a scissor does; the
+// render texture sets it from the scissor in force. Stencils are not applied. Main thread only.
 #pragma once
 
 #include "engine/Color.h"
@@ -29,6 +31,9 @@ public:
     void reset(int w, int h);
     void clear(const Color4F& color);
     void drawNode(const Node* node, const AffineTransform& base, float contentScale);
+    // rect in pixels; an empty one lets nothing draw. clearClip lets draws touch every pixel again.
+    void setClip(const Rect& rect);
+    void clearClip();
     // false outside the canvas (rgba left alone).
     bool readPixel(int x, int y, uint8_t rgba[4]) const;
 
@@ -39,8 +44,13 @@ public:
 private:
     void blendPixel(int x, int y, const float src[4], const BlendFunc& blend);
 
+    // The pixel range draws may touch, [x0, x1) x [y0, y1).
+    bool bounds(int& x0, int& y0, int& x1, int& y1) const;
+
     int m_width = 0;
     int m_height = 0;
+    bool m_bClipped = false;
+    int m_clip[4] = {0, 0, 0, 0}; // x0, y0, x1, y1
     std::vector<uint8_t> m_pixels;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Scissor.h"
 
 #include <algorithm>
 
@@ -102,7 +103,17 @@ void RenderTexture::visitBegins(Node* node) {
 
 void RenderTexture::nodeDraws(const Node* node) {
     if (!s_pCurrent || s_nStencilDepth > 0) return;
-    s_pCurrent->m_canvas.drawNode(node, s_visitBase, Director::sharedDirector()->getContentScaleFactor());
+    const float scale = Director::sharedDirector()->getContentScaleFactor();
+    RenderCanvas& canvas = s_pCurrent->m_canvas;
+    if (Scissor::isEnabled()) {
+        // The scissor is in world points, as node transforms are: it goes through the same base.
+        const Rect points = s_visitBase.apply(Scissor::getRect());
+        canvas.setClip(Rect(points.origin.x * scale, points.origin.y * scale, points.size.width * scale,
+                            points.size.height * scale));
+    } else {
+        canvas.clearClip();
+    }
+    canvas.drawNode(node, s_visitBase, scale);
 }
 
 void RenderTexture::visitEnds() {

@@ -7,6 +7,9 @@
 // visited at the top level between begin and end (a node and its subtree count once, under the node
 // visited; hidden nodes draw nothing and are not recorded), and the clear colour of the last
 // beginWithClear. A new begin starts a new record; only beginWithClear clears the pixels.
+// The scissor in force when a node draws (engine/Scissor.h: a clipping rectangle node or a scroll view
+// around it) limits what it touches; the rectangle, in world points, goes through the same transform as
+// the node, so it clips what is drawn where it would clip it on screen. Stencils mask nothing.
 // One render texture is begun at a time. Main thread only.
 #pragma once
 

@@ -19,13 +19,13 @@ void Scale9SpriteLoader::onHandleProperties(Node* node, const LayoutProperties& 
     auto* sprite = dynamic_cast<Scale9Sprite*>(node);
     if (sprite) {
         Rect insets;
-        p.readRect("insets", insets);
+        p.readRect(LayoutKey::Insets, insets);
         std::string name;
         bool pictured = false;
-        if (p.readString("frame", name)) {
+        if (p.readString(LayoutKey::Frame, name)) {
             pictured = sprite->initWithSpriteFrameName(name, insets);
             if (!pictured) log("LayoutReader: %s: no sprite frame %s", p.getFile().c_str(), name.c_str());
-        } else if (p.readString("file", name)) {
+        } else if (p.readString(LayoutKey::File, name)) {
             pictured = sprite->initWithFile(name, insets);
             if (!pictured) log("LayoutReader: %s: no picture %s", p.getFile().c_str(), name.c_str());
         }
@@ -33,11 +33,11 @@ void Scale9SpriteLoader::onHandleProperties(Node* node, const LayoutProperties& 
     }
     NodeLoader::onHandleProperties(node, p, reader);
     Size preferred;
-    if (sprite && p.readSize("preferredSize", preferred, true)) {
+    if (sprite && p.readSize(LayoutKey::PreferredSize, preferred, true)) {
         if (preferred.width >= 0 && preferred.height >= 0)
             sprite->setPreferredSize(preferred);
         else
-            p.warn("preferredSize", "has a negative side");
+            p.warn(LayoutKey::PreferredSize, "has a negative side");
     }
 }
 

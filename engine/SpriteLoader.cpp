@@ -18,10 +18,10 @@ Node* SpriteLoader::createNode(Node*, LayoutReader*) {
 void SpriteLoader::onHandleProperties(Node* node, const LayoutProperties& p, LayoutReader* reader) {
     if (auto* sprite = dynamic_cast<Sprite*>(node)) {
         std::string name;
-        if (p.readString("frame", name)) {
+        if (p.readString(LayoutKey::Frame, name)) {
             if (!sprite->initWithSpriteFrameName(name))
                 log("LayoutReader: %s: no sprite frame %s", p.getFile().c_str(), name.c_str());
-        } else if (p.readString("file", name)) {
+        } else if (p.readString(LayoutKey::File, name)) {
             if (!sprite->initWithFile(name))
                 log("LayoutReader: %s: no picture %s", p.getFile().c_str(), name.c_str());
         }

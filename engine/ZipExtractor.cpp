@@ -116,10 +116,29 @@ bool ZipExtractor::relativeName(const std::string& name, const ExtractOptions& o
 
 ExtractResult ZipExtractor::extract(const std::string& zipPath, const std::string& destination,
                                     const ExtractOptions& options) {
+    ZipFile zip;
+    if (!zip.open(zipPath)) {
+        ExtractResult r;
+        return fail(r, ExtractError::CannotOpen, zipPath);
+    }
+    return extractOpened(zip, destination, options);
+}
+
+ExtractResult ZipExtractor::extractBytes(std::vector<unsigned char> archive, const std::string& name,
+                                         const std::string& destination, const ExtractOptions& options) {
+    ZipFile zip;
+    if (!zip.openBytes(std::move(archive), name)) {
+        ExtractResult r;
+        return fail(r, ExtractError::CannotOpen, name);
+    }
+    return extractOpened(zip, destination, options);
+}
+
+ExtractResult ZipExtractor::extractOpened(ZipFile& zip, const std::string& destination,
+                                          const ExtractOptions& options) {
     ExtractResult r;
     const ExtractLimits& lim = options.limits;
-    ZipFile zip;
-    if (!zip.open(zipPath)) return fail(r, ExtractError::CannotOpen, zipPath);
+    const std::string& zipPath = zip.path();
     r.entryCount = zip.getEntryCount();
     if (r.entryCount > lim.maxEntries) return fail(r, ExtractError::Refused, "too many entries");
     zip.setMaxEntrySize(lim.maxEntryBytes);

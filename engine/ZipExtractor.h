@@ -23,8 +23,11 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace engine {
+
+class ZipFile;
 
 struct ExtractLimits {
     uint64_t maxEntries = 200000;
@@ -71,8 +74,16 @@ public:
     // Unpacks zipPath under destination (made with its parents; "/" appended when missing).
     static ExtractResult extract(const std::string& zipPath, const std::string& destination,
                                  const ExtractOptions& options = ExtractOptions());
+    // The same for an archive held in memory; name stands for it in reasons and logs.
+    static ExtractResult extractBytes(std::vector<unsigned char> archive, const std::string& name,
+                                      const std::string& destination,
+                                      const ExtractOptions& options = ExtractOptions());
     // The name below the destination after the prefix rules, or false when the entry is skipped.
     static bool relativeName(const std::string& name, const ExtractOptions& options, std::string& out);
+
+private:
+    static ExtractResult extractOpened(ZipFile& zip, const std::string& destination,
+                                       const ExtractOptions& options);
 };
 
 } // namespace engine

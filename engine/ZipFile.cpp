@@ -25,6 +25,64 @@ bool currentInfo(unzFile h, unz_file_info64& info, std::string& name) {
     name.resize(std::char_traits<char>::length(name.c_str()));
     return true;
 }
+// An archive in memory behind minizip's file functions: reads copy, seeks move a position.
+struct MemoryArchive {
+    std::vector<unsigned char> bytes;
+    uint64_t position = 0;
+};
+
+voidpf ZCALLBACK memoryOpen(voidpf opaque, const void*, int mode) {
+    if ((mode & ZLIB_FILEFUNC_MODE_READWRITEFILTER) != ZLIB_FILEFUNC_MODE_READ) return nullptr;
+    static_cast<MemoryArchive*>(opaque)->position = 0;
+    return opaque;
+}
+
+uLong ZCALLBACK memoryRead(voidpf, voidpf stream, void* buf, uLong size) {
+    auto* m = static_cast<MemoryArchive*>(stream);
+    if (m->position >= m->bytes.size()) return 0;
+    const uLong n = static_cast<uLong>(std::min<uint64_t>(size, m->bytes.size() - m->position));
+    std::copy_n(m->bytes.data() + m->position, n, static_cast<unsigned char*>(buf));
+    m->position += n;
+    return n;
+}
+
+uLong ZCALLBACK memoryWrite(voidpf, voidpf, const void*, uLong) {
+    return 0;
+}
+
+ZPOS64_T ZCALLBACK memoryTell(voidpf, voidpf stream) {
+    return static_cast<MemoryArchive*>(stream)->position;
+}
+
+long ZCALLBACK memorySeek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+    auto* m = static_cast<MemoryArchive*>(stream);
+    const uint64_t size = m->bytes.size();
+    uint64_t base = 0;
+    switch (origin) {
+    case ZLIB_FILEFUNC_SEEK_SET:
+        break;
+    case ZLIB_FILEFUNC_SEEK_CUR:
+        base = m->position;
+        break;
+    case ZLIB_FILEFUNC_SEEK_END:
+        base = size;
+        break;
+    default:
+        return -1;
+    }
+    // Past the end is refused: nothing is there to read.
+    if (offset > size || base > size - offset) return -1;
+    m->position = base + offset;
+    return 0;
+}
+
+int ZCALLBACK memoryClose(voidpf, voidpf) {
+    return 0;
+}
+
+int ZCALLBACK memoryError(voidpf, voidpf) {
+    return 0;
+}
 } // namespace
 
 ZipFile::~ZipFile() {
@@ -33,9 +91,31 @@ ZipFile::~ZipFile() {
 
 bool ZipFile::open(const std::string& path) {
     close();
-    unzFile h = unzOpen64(path.c_str());
+    return openHandle(unzOpen64(path.c_str()), path);
+}
+
+bool ZipFile::openBytes(std::vector<unsigned char> bytes, const std::string& name) {
+    close();
+    auto memory = std::make_shared<MemoryArchive>();
+    memory->bytes = std::move(bytes);
+    zlib_filefunc64_def functions{};
+    functions.zopen64_file = memoryOpen;
+    functions.zread_file = memoryRead;
+    functions.zwrite_file = memoryWrite;
+    functions.ztell64_file = memoryTell;
+    functions.zseek64_file = memorySeek;
+    functions.zclose_file = memoryClose;
+    functions.zerror_file = memoryError;
+    functions.opaque = memory.get();
+    m_pMemory = memory;
+    return openHandle(unzOpen2_64(name.c_str(), &functions), name);
+}
+
+bool ZipFile::openHandle(void* handle, const std::string& path) {
+    unzFile h = handleOf(handle);
     if (!h) {
         log("ZipFile: cannot open %s", path.c_str());
+        m_pMemory.reset();
         return false;
     }
     m_handle = h;
@@ -78,6 +158,7 @@ void ZipFile::close() {
     if (m_entryOpen) unzCloseCurrentFile(handleOf(m_handle));
     unzClose(handleOf(m_handle));
     m_handle = nullptr;
+    m_pMemory.reset();
     m_entryOpen = false;
     m_entryCount = 0;
     m_index.clear();

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -41,6 +42,8 @@ public:
 
     // False (and closed) when the file is missing or not a readable zip archive.
     bool open(const std::string& path);
+    // The same over an archive held in memory (kept until close); name is for logs and path() only.
+    bool openBytes(std::vector<unsigned char> bytes, const std::string& name);
     void close();
     bool isOpen() const { return m_handle != nullptr; }
     const std::string& path() const { return m_path; }
@@ -81,8 +84,11 @@ private:
         uint64_t entryNumber;
     };
     bool buildIndex();
+    // Reads the directory of the archive minizip has just opened (or not) into h.
+    bool openHandle(void* h, const std::string& name);
 
-    void* m_handle = nullptr; // unzFile
+    void* m_handle = nullptr;        // unzFile
+    std::shared_ptr<void> m_pMemory; // the archive's bytes and read position, when opened from memory
     std::string m_path;
     uint64_t m_entryCount = 0;
     uint64_t m_maxEntrySize = kDefaultMaxEntrySize;

@@ -1,5 +1,5 @@
-// Arbitrary bytes as a zip archive into the one extractor, under tight caps. Whatever the archive,
-// everything written must lie inside the destination as plain files and directories within the caps,
+// Arbitrary bytes as a zip archive (read from memory) into the one extractor, under tight caps. Whatever the
+// archive, everything written must lie inside the destination as plain files and directories within the caps,
 // and nothing may appear beside it.
 #include "engine/ZipExtractor.h"
 
@@ -7,10 +7,12 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -19,10 +21,26 @@ void check(bool ok) {
     if (!ok) __builtin_trap();
 }
 
+// The archive is read from memory, and the files go to a memory file system where the machine has one:
+// what is checked is where the extractor puts files, not how a disk takes them. Removed at exit.
+char s_workDir[64];
+
+void removeWorkDir() {
+    std::error_code ec;
+    fs::remove_all(s_workDir, ec);
+}
+
 const std::string& workDir() {
-    static std::string dir = [] {
-        std::string t = "/tmp/velmo-zipfuzz-XXXXXX";
-        check(::mkdtemp(t.data()) != nullptr);
+    static const std::string dir = [] {
+        struct stat st;
+        const char* base =
+            ::stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) && ::access("/dev/shm", W_OK) == 0
+                ? "/dev/shm"
+                : "/tmp";
+        std::string t = std::string(base) + "/velmo-zipfuzz-XXXXXX";
+        check(::mkdtemp(t.data()) != nullptr && t.size() < sizeof s_workDir);
+        std::memcpy(s_workDir, t.c_str(), t.size() + 1);
+        std::atexit(removeWorkDir);
         return t;
     }();
     return dir;
@@ -31,21 +49,17 @@ const std::string& workDir() {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string root = workDir();
-    const std::string zip = root + "/in.zip";
     const std::string dest = root + "/out/";
     std::error_code ec;
     fs::remove_all(dest, ec);
-    FILE* f = std::fopen(zip.c_str(), "wb");
-    check(f != nullptr);
-    if (size) check(std::fwrite(data, 1, size, f) == size);
-    std::fclose(f);
 
     engine::ExtractOptions o;
     o.limits.maxEntries = 64;
     o.limits.maxEntryBytes = 1 << 20;
     o.limits.maxTotalBytes = 2 << 20;
     o.dropLeading = "Resources/";
-    engine::ExtractResult r = engine::ZipExtractor::extract(zip, dest, o);
+    engine::ExtractResult r =
+        engine::ZipExtractor::extractBytes(std::vector<unsigned char>(data, data + size), "in.zip", dest, o);
 
     uint64_t total = 0;
     uint64_t files = 0;
@@ -65,12 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     check(total <= o.limits.maxTotalBytes);
     if (r.ok) check(files <= r.filesWritten);
-    // Only the archive and the destination exist in the work folder.
+    // Only the destination exists in the work folder.
     int entries = 0;
     for (auto& e : fs::directory_iterator(root, ec)) {
         (void)e;
         ++entries;
     }
-    check(entries <= 2);
+    check(entries <= 1);
     return 0;
 }

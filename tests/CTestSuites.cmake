@@ -3,7 +3,8 @@
 # checks from the suites' own result files that every test ran exactly once.
 #
 # Set by the including file: VELMO_TESTS_EXE (the test program), VELMO_TESTS_DIR (its build folder),
-# VELMO_CMAKE (cmake itself).
+# VELMO_CMAKE (cmake itself), VELMO_SOURCE_DIR (the repository: suites run there, as the shuffled run of
+# `make test` does, so that both runs resolve relative search paths alike).
 # The suite list is cached beside the program and read again only when the program is newer.
 
 set(list_file "${VELMO_TESTS_DIR}/velmo_tests.list")
@@ -40,7 +41,7 @@ set(index 0)
 foreach(suite IN LISTS suites)
     add_test("${suite}" "${VELMO_TESTS_EXE}" "--gtest_filter=${suite}.*"
              "--gtest_output=json:${results}/${index}.json")
-    set_tests_properties("${suite}" PROPERTIES WORKING_DIRECTORY "${VELMO_TESTS_DIR}" TIMEOUT 300
+    set_tests_properties("${suite}" PROPERTIES WORKING_DIRECTORY "${VELMO_SOURCE_DIR}" TIMEOUT 300
                                                FIXTURES_REQUIRED velmo_suites)
     math(EXPR index "${index} + 1")
 endforeach()

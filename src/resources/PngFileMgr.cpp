@@ -5,7 +5,9 @@
 #include "engine/Log.h"
 
 #include <cstdio>
+#include <png.h>
 #include <system_error>
+#include <zlib.h>
 
 using engine::ImageCodec;
 
@@ -16,6 +18,11 @@ namespace {
 const char* const kRgbTail = "_RGB.kpg";
 const char* const kAlphaTail = "_Alpha.kpg";
 constexpr int32_t kTallestPng = 0x3FFFFFFF;
+// The ".qng" is a cache of the parts, written once in the background: zlib's fastest level over the
+// "up" row filter is about ten times quicker than libpng's defaults (level 6, all five filters tried
+// per row) and, on grainy art, no larger; flat art comes out about 1.7 times larger
+// (bench/picture_bench.cpp, BM_QngEncode). At level 1 the strategy makes no difference.
+const engine::ImageCodec::PngCompression kQngCompression = {1, Z_DEFAULT_STRATEGY, PNG_FILTER_UP};
 
 std::mutex s_authorMutex;
 std::string s_authorText = "dornavi.com";
@@ -357,8 +364,8 @@ int PngFileMgr::generatePngByImgDataInfo(const std::string& path, tSMALL_IMG_HEA
     }
     std::string error;
     const ImageCodec::PngTexts texts = {{"Author", getAuthorText()}, {"Description", "png"}};
-    bool ok =
-        ImageCodec::writePng(file, record->data.data(), record->width, record->height, 4, texts, &error);
+    bool ok = ImageCodec::writePng(file, record->data.data(), record->width, record->height, 4, texts,
+                                   kQngCompression, &error);
     if (std::fclose(file) != 0) ok = false;
     if (!ok) {
         engine::log("[write_png_file] Error during write of %s: %s", path.c_str(), error.c_str());

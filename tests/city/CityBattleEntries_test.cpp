@@ -36,6 +36,12 @@ protected:
         Singleton<Global>::instance()->setCityScene(city.get());
         outgoing = Director::sharedDirector()->getRunningScene();
     }
+    // The city goes before the engine is reset: its destructor would otherwise build Global and the
+    // stored settings again after the test, and they would leak at exit.
+    void TearDown() override {
+        city = nullptr;
+        PanelNetTest::TearDown();
+    }
     // The scene being entered: the running one, or the one a cross-fade brings in.
     static Scene* incoming() {
         Scene* running = Director::sharedDirector()->getRunningScene();

@@ -5,9 +5,11 @@
 #include "engine/Log.h"
 #include "support/CoreTest.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <functional>
 #include <random>
+#include <thread>
 #include <vector>
 #include <zlib.h>
 
@@ -302,6 +304,98 @@ TEST_F(StringUtilsTest, ZlibReportsAStreamThatDoesNotFit) {
     unsigned char* out = nullptr;
     EXPECT_EQ(StringUtils::zLibCompress(nullptr, 10, &out, 4096), Z_STREAM_ERROR);
     EXPECT_EQ(out, nullptr);
+}
+
+namespace {
+// compress2 at zlib's default level: what a fresh stream writes for src.
+Bytes freshStreamOf(const Bytes& src) {
+    Bytes whole(compressBound(static_cast<uLong>(src.size())));
+    uLongf wholeLen = static_cast<uLongf>(whole.size());
+    EXPECT_EQ(
+        compress2(whole.data(), &wholeLen, src.data(), static_cast<uLong>(src.size()), Z_DEFAULT_COMPRESSION),
+        Z_OK);
+    whole.resize(wholeLen);
+    return whole;
+}
+
+Bytes compressedOf(const Bytes& src, unsigned long outSize, long& rc) {
+    unsigned char* out = nullptr;
+    rc = StringUtils::zLibCompress(src.data(), src.size(), &out, outSize);
+    Bytes bytes = rc > 0 ? Bytes(out, out + rc) : Bytes();
+    delete[] out;
+    return bytes;
+}
+
+Bytes patterned(std::size_t n, unsigned seed, bool noise) {
+    std::mt19937 rng(seed);
+    Bytes b(n);
+    for (std::size_t i = 0; i < n; ++i)
+        b[i] =
+            noise ? static_cast<unsigned char>(rng()) : static_cast<unsigned char>("{\"k\":[1,2]}"[i % 11]);
+    return b;
+}
+} // namespace
+
+// The stream kept between calls must forget everything of the message before, also one that did not fit
+// and stopped half-way: every stream is byte for byte what a fresh stream writes.
+TEST_F(StringUtilsTest, ZlibStreamsInARowEachMatchAFreshStream) {
+    struct Step {
+        const char* what;
+        Bytes src;
+        unsigned long outSize;
+        bool fits;
+    };
+    const Step steps[] = {
+        {"text", patterned(6000, 1, false), 10240, true},
+        {"noise that does not fit", patterned(3000, 2, true), 512, false},
+        {"text after a stream cut short", patterned(6000, 1, false), 10240, true},
+        {"empty", Bytes(), 64, true},
+        {"noise", patterned(3000, 3, true), 4096, true},
+        {"large text", patterned(200000, 4, false), 10240, true},
+        {"one byte", Bytes(1, 'x'), 64, true},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.what);
+            engine::LogCapture quiet;
+            long rc = 0;
+            const Bytes got = compressedOf(step.src, step.outSize, rc);
+            if (!step.fits) {
+                EXPECT_EQ(rc, Z_BUF_ERROR);
+                continue;
+            }
+            ASSERT_GT(rc, 0);
+            EXPECT_EQ(got, freshStreamOf(step.src));
+            EXPECT_EQ(inflateAll(got.data(), static_cast<long>(got.size()), step.src.size()), step.src);
+        }
+    }
+}
+
+// Each thread has its own stream: threads compressing at once never mix their messages.
+TEST_F(StringUtilsTest, ZlibStreamsOfThreadsAtOnceStayApart) {
+    constexpr int kThreads = 4;
+    constexpr int kMessages = 60;
+    std::vector<Bytes> sources;
+    std::vector<Bytes> expected;
+    for (int t = 0; t < kThreads; ++t) {
+        sources.push_back(patterned(1500 + 700 * t, 10 + t, t % 2 == 1));
+        expected.push_back(freshStreamOf(sources.back()));
+    }
+    std::atomic<int> mismatches{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < kMessages; ++i) {
+                unsigned char* out = nullptr;
+                const long n = StringUtils::zLibCompress(sources[t].data(), sources[t].size(), &out, 10240);
+                if (n <= 0 || Bytes(out, out + n) != expected[t]) ++mismatches;
+                delete[] out;
+            }
+        });
+    }
+    for (auto& th : threads)
+        th.join();
+    EXPECT_EQ(mismatches.load(), 0);
 }
 
 TEST_F(StringUtilsTest, BattleVerificationKeyAndNothingOfItLogged) {

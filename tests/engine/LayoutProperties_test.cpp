@@ -25,24 +25,32 @@ struct ReadCase {
 
 class LayoutPropertiesTest : public EngineTest {
 protected:
-    // An entry with one key "k" holding text.
-    LayoutProperties entry(const std::string& text) {
+    // An entry with one key holding text, among keys the reads do not ask for.
+    static LayoutProperties entry(const std::string& key, const std::string& text) {
         Dictionary* d = Dictionary::create();
-        d->setObject(String::create(text), "k");
+        d->setObject(String::create("1"), "tagged");
+        d->setObject(String::create(text), key);
+        d->setObject(String::create("2"), "Text");
         return LayoutProperties(d, "panel.ccbi", "Sprite", Size(200, 80));
     }
 
-    // Each case read from key "k": whether it reads, whether it warns, and the value it leaves.
-    template <typename T, typename Print>
-    void check(const char* what, const std::vector<ReadCase>& cases,
-               std::function<bool(const LayoutProperties&, T&)> read, Print print, const T& initial) {
+    // Each case read three ways: a key of a game loader by name ("k"), a built-in key by name ("text")
+    // and the same by its LayoutKey; each checks whether it reads, whether it warns, and the value left.
+    template <typename T, typename Read, typename Print>
+    void check(const char* what, const std::vector<ReadCase>& cases, Read read, Print print,
+               const T& initial) {
         for (const ReadCase& c : cases) {
-            LogCapture capture;
-            T value = initial;
-            const bool ok = read(entry(c.text), value);
-            EXPECT_EQ(ok, c.ok) << what << " " << c.text;
-            EXPECT_EQ(capture.contains("panel.ccbi: Sprite \"k\""), !c.ok) << what << " " << c.text;
-            EXPECT_EQ(print(value), c.ok ? c.expected : print(initial)) << what << " " << c.text;
+            for (int way = 0; way < 3; ++way) {
+                SCOPED_TRACE(std::string(what) + " " + c.text + " way " + std::to_string(way));
+                LogCapture capture;
+                T value = initial;
+                const char* name = way == 0 ? "k" : "text";
+                const LayoutProperties p = entry(name, c.text);
+                const bool ok = way == 2 ? read(p, LayoutKey::Text, value) : read(p, name, value);
+                EXPECT_EQ(ok, c.ok);
+                EXPECT_EQ(capture.contains(std::string("panel.ccbi: Sprite \"") + name + "\""), !c.ok);
+                EXPECT_EQ(print(value), c.ok ? c.expected : print(initial));
+            }
         }
     }
 };
@@ -65,7 +73,7 @@ TEST_F(LayoutPropertiesTest, NumbersAndSwitches) {
          {"12abc", false, ""},
          {"", false, ""},
          {"99999999999", false, ""}},
-        [](const LayoutProperties& p, int& v) { return p.readInt("k", v); },
+        [](const LayoutProperties& p, auto key, int& v) { return p.readInt(key, v); },
         [](int v) { return std::to_string(v); }, -1);
     check<float>(
         "number",
@@ -76,7 +84,7 @@ TEST_F(LayoutPropertiesTest, NumbersAndSwitches) {
          {"inf", false, ""},
          {"nan", false, ""},
          {"1.5x", false, ""}},
-        [](const LayoutProperties& p, float& v) { return p.readFloat("k", v); },
+        [](const LayoutProperties& p, auto key, float& v) { return p.readFloat(key, v); },
         [](float v) { return std::to_string(v); }, 7.0f);
     check<bool>(
         "bool",
@@ -88,7 +96,7 @@ TEST_F(LayoutPropertiesTest, NumbersAndSwitches) {
          {"No", true, "0"},
          {"2", false, ""},
          {"maybe", false, ""}},
-        [](const LayoutProperties& p, bool& v) { return p.readBool("k", v); },
+        [](const LayoutProperties& p, auto key, bool& v) { return p.readBool(key, v); },
         [](bool v) { return std::to_string(v); }, false);
 }
 
@@ -104,18 +112,18 @@ TEST_F(LayoutPropertiesTest, PointsSizesRectanglesAndColours) {
          {"10,20", false, ""},
          {"{a,b}", false, ""},
          {"{%,1}", false, ""}},
-        [](const LayoutProperties& p, Point& v) { return p.readPoint("k", v, true); },
+        [](const LayoutProperties& p, auto key, Point& v) { return p.readPoint(key, v, true); },
         [](const Point& v) { return show(v); }, Point(-1, -1));
     check<Point>(
         "plain point", {{"{0.5,1}", true, show(Point(0.5f, 1))}, {"{50%,1}", false, ""}},
-        [](const LayoutProperties& p, Point& v) { return p.readPoint("k", v, false); },
+        [](const LayoutProperties& p, auto key, Point& v) { return p.readPoint(key, v, false); },
         [](const Point& v) { return show(v); }, Point(-1, -1));
     check<Size>(
         "relative size",
         {{"{300,40}", true, show(Size(300, 40))},
          {"{100%,100%}", true, show(Size(200, 80))},
          {"{{1,2}}", false, ""}},
-        [](const LayoutProperties& p, Size& v) { return p.readSize("k", v, true); },
+        [](const LayoutProperties& p, auto key, Size& v) { return p.readSize(key, v, true); },
         [](const Size& v) { return show(v); }, Size(-1, -1));
     check<Rect>(
         "rectangle",
@@ -124,7 +132,7 @@ TEST_F(LayoutPropertiesTest, PointsSizesRectanglesAndColours) {
          {"{{1,2},{3}}", false, ""},
          {"{1,2,3,4}", false, ""},
          {"{{1,2},{3,4}", false, ""}},
-        [](const LayoutProperties& p, Rect& v) { return p.readRect("k", v); },
+        [](const LayoutProperties& p, auto key, Rect& v) { return p.readRect(key, v); },
         [](const Rect& r) {
             char text[64];
             std::snprintf(text, sizeof text, "%g,%g,%g,%g", static_cast<double>(r.origin.x),
@@ -140,7 +148,7 @@ TEST_F(LayoutPropertiesTest, PointsSizesRectanglesAndColours) {
          {"{1,2}", false, ""},
          {"{1.5,2,3}", false, ""},
          {"#ff0000", false, ""}},
-        [](const LayoutProperties& p, Color3B& v) { return p.readColor("k", v); },
+        [](const LayoutProperties& p, auto key, Color3B& v) { return p.readColor(key, v); },
         [](const Color3B& c) {
             return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
         },
@@ -164,6 +172,73 @@ TEST_F(LayoutPropertiesTest, AMissingKeyIsSilentAndAContainerIsNoText) {
     EXPECT_EQ(i, 4);
     EXPECT_TRUE(capture.contains("panel.ccbi: LabelTTF \"list\" is not a text; default kept"));
     EXPECT_EQ(p.getParentSize(), Size(1, 1));
+}
+
+// The one pass that gathers the built-in keys must find what a look-up by name finds, for every key.
+TEST_F(LayoutPropertiesTest, EveryBuiltInKeyReadsAsItsNameDoes) {
+    for (int k = 0; k < static_cast<int>(LayoutKey::Count); ++k) {
+        const auto key = static_cast<LayoutKey>(k);
+        const std::string name = layoutKeyName(key);
+        SCOPED_TRACE(name);
+        ASSERT_FALSE(name.empty());
+        Dictionary* d = Dictionary::create();
+        d->setObject(String::create("x"), name + "x");
+        d->setObject(String::create("7"), name);
+        d->setObject(String::create("y"), name.substr(0, name.size() - 1));
+        const LayoutProperties p(d, "panel.ccbi", "Node", Size());
+        std::string byKey, byName;
+        EXPECT_TRUE(p.readString(key, byKey));
+        EXPECT_TRUE(p.readString(name.c_str(), byName));
+        EXPECT_EQ(byKey, "7");
+        EXPECT_EQ(byName, "7");
+        EXPECT_EQ(p.object(key), d->objectForKey(name));
+        // Only this key is there.
+        for (int other = 0; other < static_cast<int>(LayoutKey::Count); ++other) {
+            const std::string otherName = layoutKeyName(static_cast<LayoutKey>(other));
+            if (other == k || otherName == name.substr(0, name.size() - 1)) continue;
+            EXPECT_FALSE(p.has(static_cast<LayoutKey>(other))) << otherName;
+        }
+    }
+}
+
+TEST_F(LayoutPropertiesTest, GameKeysAndOddEntriesReadAsBefore) {
+    Dictionary* d = Dictionary::create();
+    d->setObject(String::create("5"), "tag");
+    d->setObject(String::create("9"), "TAG");
+    d->setObject(String::create("{1,2}"), "gameOffset");
+    d->setObject(Dictionary::create(), "position");
+    LayoutProperties p(d, "panel.ccbi", "GameLayer", Size(10, 10));
+    LogCapture capture;
+    int tag = 0;
+    EXPECT_TRUE(p.readInt(LayoutKey::Tag, tag));
+    EXPECT_EQ(tag, 5) << "keys are case-sensitive";
+    EXPECT_TRUE(p.readInt("TAG", tag));
+    EXPECT_EQ(tag, 9);
+    Point offset;
+    EXPECT_TRUE(p.readPoint("gameOffset", offset, false)) << "a game loader's own key";
+    EXPECT_EQ(offset, Point(1, 2));
+    Point position(3, 3);
+    EXPECT_FALSE(p.readPoint(LayoutKey::Position, position, true));
+    EXPECT_EQ(position, Point(3, 3));
+    EXPECT_TRUE(capture.contains("panel.ccbi: GameLayer \"position\" is not a text; default kept"));
+
+    // A copy reads the same and names the same file and class, whatever becomes of the original.
+    LayoutProperties copy = p;
+    p = LayoutProperties(Dictionary::create(), "other.ccbi", "Node", Size());
+    EXPECT_EQ(copy.getFile(), "panel.ccbi");
+    EXPECT_EQ(copy.getClassName(), "GameLayer");
+    EXPECT_TRUE(copy.readInt(LayoutKey::Tag, tag));
+    EXPECT_FALSE(p.has(LayoutKey::Tag));
+
+    // A dictionary of integer keys has no text keys to read.
+    Dictionary* numbered = Dictionary::create();
+    numbered->setObject(String::create("5"), intptr_t{12});
+    const LayoutProperties none(numbered, "panel.ccbi", "Node", Size());
+    EXPECT_FALSE(none.has("12"));
+    EXPECT_FALSE(none.has(LayoutKey::Tag));
+    const LayoutProperties null(nullptr, "panel.ccbi", "Node", Size());
+    EXPECT_FALSE(null.has(LayoutKey::Tag));
+    EXPECT_FALSE(null.has("tag"));
 }
 
 } // namespace

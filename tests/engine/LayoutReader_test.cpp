@@ -11,6 +11,7 @@
 #include "engine/SpriteFrameCache.h"
 
 #include "support/EngineTest.h"
+#include "support/LayoutLoaderTest.h"
 
 #include <string>
 #include <typeinfo>
@@ -105,32 +106,6 @@ TEST_F(LayoutReaderTest, RegisteredLoadersMakeGameClassesUntilPurged) {
 } // namespace
 
 namespace {
-
-// Frames "box.png" (30 x 12) and "dot.png" (4 x 4) in the frame cache.
-class LayoutLoaderTest : public EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        std::vector<unsigned char> pixels(64 * 64 * 4, 0xff);
-        texture = RefPtr<Texture2D>::adopt(new Texture2D());
-        ASSERT_TRUE(texture->initWithData(pixels.data(), pixels.size(), Texture2D::PixelFormat::RGBA8888, 64,
-                                          64, Size(64, 64)));
-        SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-            SpriteFrame::createWithTexture(texture.get(), Rect(0, 0, 30, 12)), "box.png");
-        SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(
-            SpriteFrame::createWithTexture(texture.get(), Rect(32, 0, 4, 4)), "dot.png");
-    }
-    // A layout of one root entry whose children are the given entries.
-    std::string layout(const std::string& name, const std::string& rootKeys, const std::string& children) {
-        return writeTempFile(name, "<plist version=\"1.0\"><dict>" + rootKeys + "<key>children</key><array>" +
-                                       children + "</array></dict></plist>");
-    }
-    RefPtr<Texture2D> texture;
-};
-
-std::string key(const std::string& k, const std::string& v) {
-    return "<key>" + k + "</key><string>" + v + "</string>";
-}
 
 TEST_F(LayoutLoaderTest, LabelsAreBuiltFromTheirKeys) {
     const std::string path = layout(

@@ -1,3 +1,4 @@
+#include "engine/Log.h"
 #include "engine/ZipExtractor.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
@@ -11,6 +12,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <string>
+#include <vector>
 
 using namespace engine;
 using testsupport::makeZip;
@@ -184,4 +188,65 @@ TEST_F(ZipExtractorTest, OutsidePrefixEntriesAreNotCheckedForNamesButInsideOnesA
     o.onlyUnder = "assets/";
     auto r = ZipExtractor::extract(zip({{"assets/../../evil", "x"}}), out(), o);
     EXPECT_EQ(r.error, ExtractError::Refused);
+}
+
+namespace {
+// Every regular file under dir, by its path below dir, with its content.
+std::map<std::string, std::string> treeOf(const std::string& dir) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) return files;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const std::string rel = fs::relative(it->path(), dir).string();
+        files[rel] = it->is_directory() ? std::string("<dir>") : readAll(it->path().string());
+    }
+    return files;
+}
+} // namespace
+
+// An archive held in memory unpacks exactly as the same bytes in a file do: the same outcome, counts
+// and files, for good archives, refused ones, corrupt ones and every cut of one.
+TEST_F(ZipExtractorTest, AnArchiveInMemoryUnpacksAsTheSameFileDoes) {
+    std::vector<std::pair<std::string, std::string>> archives;
+    auto add = [&](const char* label, const std::vector<ZipEntry>& entries) {
+        archives.emplace_back(label, readAll(zip(entries)));
+    };
+    add("files and directories", {{"dir/", ""}, {"dir/sub/x.txt", "x"}, {"top", std::string(5000, 't')}});
+    add("stored entry", {{"raw", std::string(300, 'r'), false}, {"z", "zz"}});
+    add("refused name", {{"ok", "1"}, {"../up", "2"}});
+    add("empty archive", {});
+    std::string corrupt = readAll(zip({{"good", "fine"}, {"bad", std::string(3000, 'q'), false}}));
+    corrupt[corrupt.find(std::string(3000, 'q')) + 1500] = 'Z';
+    archives.emplace_back("corrupt entry", corrupt);
+    archives.emplace_back("not an archive", "PK this is not a zip");
+    archives.emplace_back("no bytes", "");
+    const std::string whole = archives[0].second;
+    for (std::size_t cut = 0; cut < whole.size(); cut += 37)
+        archives.emplace_back("cut at " + std::to_string(cut), whole.substr(0, cut));
+
+    ExtractOptions o;
+    o.limits.maxEntries = 16;
+    for (const auto& [label, bytes] : archives) {
+        SCOPED_TRACE(label);
+        engine::LogCapture quiet;
+        const std::string file = tempPath("m.zip");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        fs::remove_all(tempPath("from-file"));
+        fs::remove_all(tempPath("from-memory"));
+        const ExtractResult a = ZipExtractor::extract(file, tempPath("from-file/"), o);
+        const ExtractResult b = ZipExtractor::extractBytes(
+            std::vector<unsigned char>(bytes.begin(), bytes.end()), "m.zip", tempPath("from-memory/"), o);
+        EXPECT_EQ(a.ok, b.ok);
+        EXPECT_EQ(a.error, b.error);
+        EXPECT_EQ(a.entryCount, b.entryCount);
+        EXPECT_EQ(a.filesWritten, b.filesWritten);
+        EXPECT_EQ(a.directoriesMade, b.directoriesMade);
+        EXPECT_EQ(treeOf(tempPath("from-file")), treeOf(tempPath("from-memory")));
+    }
+    // The good ones did unpack: the comparison is not between two failures.
+    const ExtractResult r = ZipExtractor::extractBytes(std::vector<unsigned char>(whole.begin(), whole.end()),
+                                                       "m.zip", tempPath("check/"), o);
+    ASSERT_TRUE(r.ok) << r.detail;
+    EXPECT_EQ(readAll(tempPath("check/top")), std::string(5000, 't'));
 }

@@ -9,7 +9,9 @@
 
 #include <csetjmp>
 #include <png.h>
+#include <set>
 #include <thread>
+#include <zlib.h>
 
 using namespace testsupport;
 
@@ -230,6 +232,98 @@ TEST_F(PngFileMgrTest, OpaqueAlphaGivesTheColourPixelsAndTheWrittenPngIsRgbaWith
                                                                     {"Description", "png"}};
     EXPECT_EQ(info.texts, texts);
     EXPECT_EQ(decodeRgba(written), mixed->data);
+}
+
+namespace {
+// Pictures whose rows the PNG filters and zlib's match finder treat differently: noise (nothing to
+// find), flat runs with a transparent border (long matches), a gradient (filtered rows near zero) and
+// a picture wider than zlib's window of rows.
+Bytes kindOfPicture(int kind, int w, int h) {
+    Bytes rgba(static_cast<std::size_t>(w) * h * 4);
+    uint32_t x = 77u + static_cast<uint32_t>(kind);
+    for (int y = 0; y < h; ++y) {
+        for (int i = 0; i < w; ++i) {
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * w + i) * 4];
+            x = x * 1664525u + 1013904223u;
+            switch (kind) {
+            case 0:
+                for (int c = 0; c < 4; ++c)
+                    p[c] = static_cast<unsigned char>(x >> (8 * c));
+                break;
+            case 1: {
+                const bool border = i < 3 || y < 3 || i >= w - 3 || y >= h - 3;
+                p[0] = static_cast<unsigned char>(40 * (i / 16 % 4));
+                p[1] = 200;
+                p[2] = static_cast<unsigned char>(y / 8);
+                p[3] = border ? 0 : 255;
+                break;
+            }
+            default:
+                p[0] = static_cast<unsigned char>(i);
+                p[1] = static_cast<unsigned char>(y);
+                p[2] = static_cast<unsigned char>((i + y) / 2 + ((x >> 28) & 3));
+                p[3] = static_cast<unsigned char>(255 - i / 4);
+                break;
+            }
+        }
+    }
+    return rgba;
+}
+} // namespace
+
+// The rebuild writes with its own compression choice: whatever it is, the ".qng" decodes to exactly
+// the pixels it was given, for every kind of picture and odd sizes.
+TEST_F(PngFileMgrTest, TheWrittenQngDecodesToTheSamePixels) {
+    struct Case {
+        const char* what;
+        int kind, w, h;
+    };
+    const Case cases[] = {{"noise", 0, 301, 257}, {"flat runs", 1, 640, 200}, {"gradient", 2, 255, 300},
+                          {"one pixel", 0, 1, 1}, {"one column", 2, 1, 700},  {"wide rows", 1, 4000, 9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes rgba = kindOfPicture(c.kind, c.w, c.h);
+        auto record = PngFileMgr::createImgDataInfoByInfo(Bytes(rgba), tempPath("k.png"), "", c.w, c.h);
+        record->kind = tSMALL_IMG_HEADER::kKindRGBA;
+        ASSERT_EQ(PngFileMgr::generatePngByImgDataInfo(tempPath("k.qng"), record.get()), 1);
+        const Bytes written = readBytes(tempPath("k.qng"));
+        engine::ImageCodec::Decoded d;
+        ASSERT_TRUE(engine::ImageCodec::decodePng(written.data(), written.size(), d));
+        EXPECT_EQ(d.width, c.w);
+        EXPECT_EQ(d.height, c.h);
+        EXPECT_EQ(d.pixels, rgba);
+    }
+}
+
+// Every compression the writer can be asked for gives the same pixels back, and the defaults are
+// libpng's own (what an unchosen write gives).
+TEST_F(PngFileMgrTest, EveryPngCompressionChoiceRoundTrips) {
+    using C = engine::ImageCodec::PngCompression;
+    const int w = 97, h = 61;
+    const Bytes rgba = kindOfPicture(2, w, h);
+    Bytes unchosen;
+    ASSERT_TRUE(engine::ImageCodec::encodePng(rgba.data(), w, h, 4, unchosen));
+    Bytes defaults;
+    ASSERT_TRUE(engine::ImageCodec::encodePng(rgba.data(), w, h, 4, C{}, defaults));
+    EXPECT_EQ(defaults, unchosen);
+    std::set<Bytes> distinct;
+    for (int level : {0, 1, 3, 6, 9}) {
+        for (int strategy : {-1, Z_DEFAULT_STRATEGY, Z_FILTERED, Z_HUFFMAN_ONLY, Z_RLE}) {
+            for (int filters : {-1, PNG_FILTER_NONE, PNG_FILTER_SUB, PNG_FILTER_UP, PNG_FILTER_AVG,
+                                PNG_FILTER_PAETH, PNG_ALL_FILTERS}) {
+                SCOPED_TRACE(testing::Message() << level << " " << strategy << " " << filters);
+                Bytes png;
+                ASSERT_TRUE(
+                    engine::ImageCodec::encodePng(rgba.data(), w, h, 4, C{level, strategy, filters}, png));
+                engine::ImageCodec::Decoded d;
+                ASSERT_TRUE(engine::ImageCodec::decodePng(png.data(), png.size(), d));
+                EXPECT_EQ(d.pixels, rgba);
+                distinct.insert(png);
+            }
+        }
+    }
+    // The choices reach the writer: they do not all give the same file.
+    EXPECT_GT(distinct.size(), 20u);
 }
 
 TEST_F(PngFileMgrTest, MixingRecordsRefusesMismatchedOrShortBuffers) {

@@ -126,6 +126,7 @@ TEST(NetReplyTest, OnlyAFlagOfOneSucceedsAsANumberOrAsText) {
     textBody->setObject(String::create("1"), "flag");
     textBody->setObject(String::create("x"), "body");
     EXPECT_EQ(NetReply::body(textBody), nullptr);
+    AutoreleasePool::current().drain();
 }
 
 TEST_F(PanelToolkitTest, ALayoutTableBindsStylesAndMakesButtonsAndLogsEachMissOnce) {

@@ -176,6 +176,42 @@ void StringUtils::unsignedCharDecode(unsigned char* bytes, std::size_t count, co
     bytes[0] ^= k[0];
 }
 
+namespace {
+// One deflate stream per thread, reset between messages: its set-up (about a quarter megabyte of state,
+// allocated and cleared) is paid once per thread instead of once per message. A reset stream writes the
+// same bytes as a fresh one at the same settings. Never shared: each thread owns its own.
+class ThreadDeflater {
+public:
+    ThreadDeflater() = default;
+    ThreadDeflater(const ThreadDeflater&) = delete;
+    ThreadDeflater& operator=(const ThreadDeflater&) = delete;
+    ~ThreadDeflater() {
+        if (m_ready) deflateEnd(&m_zs);
+    }
+
+    // The stream, ready for a new message; null with rc set when zlib cannot set one up.
+    z_stream* acquire(int& rc) {
+        if (m_ready) {
+            rc = deflateReset(&m_zs);
+            if (rc == Z_OK) return &m_zs;
+            deflateEnd(&m_zs);
+            m_ready = false;
+        }
+        m_zs = z_stream{};
+        rc = deflateInit(&m_zs, Z_DEFAULT_COMPRESSION);
+        if (rc != Z_OK) return nullptr;
+        m_ready = true;
+        return &m_zs;
+    }
+
+private:
+    z_stream m_zs{};
+    bool m_ready = false;
+};
+
+thread_local ThreadDeflater t_deflater;
+} // namespace
+
 long StringUtils::zLibCompress(const unsigned char* source, unsigned long count, unsigned char** out,
                                unsigned long outSize) {
     if (!out) return Z_STREAM_ERROR;
@@ -184,43 +220,44 @@ long StringUtils::zLibCompress(const unsigned char* source, unsigned long count,
         engine::log("deflate error: %d", outSize == 0 ? Z_BUF_ERROR : Z_STREAM_ERROR);
         return outSize == 0 ? Z_BUF_ERROR : Z_STREAM_ERROR;
     }
-    z_stream zs{};
-    int rc = deflateInit(&zs, Z_DEFAULT_COMPRESSION);
-    if (rc != Z_OK) {
+    int rc = Z_OK;
+    z_stream* zs = t_deflater.acquire(rc);
+    if (!zs) {
         engine::log("deflateInit error: %d", rc);
         return rc;
     }
     auto* buffer = new unsigned char[outSize];
-    zs.next_out = buffer;
+    zs->next_out = buffer;
     // zlib counts in 32 bits: feed and drain in slices.
     unsigned long inLeft = count, outLeft = outSize;
     const unsigned char* next = source;
     for (;;) {
-        if (zs.avail_in == 0 && inLeft > 0) {
-            zs.next_in = const_cast<unsigned char*>(next);
-            zs.avail_in = static_cast<uInt>(std::min<unsigned long>(inLeft, UINT_MAX));
-            next += zs.avail_in;
-            inLeft -= zs.avail_in;
+        if (zs->avail_in == 0 && inLeft > 0) {
+            zs->next_in = const_cast<unsigned char*>(next);
+            zs->avail_in = static_cast<uInt>(std::min<unsigned long>(inLeft, UINT_MAX));
+            next += zs->avail_in;
+            inLeft -= zs->avail_in;
         }
-        if (zs.avail_out == 0 && outLeft > 0) {
-            zs.avail_out = static_cast<uInt>(std::min<unsigned long>(outLeft, UINT_MAX));
-            outLeft -= zs.avail_out;
+        if (zs->avail_out == 0 && outLeft > 0) {
+            zs->avail_out = static_cast<uInt>(std::min<unsigned long>(outLeft, UINT_MAX));
+            outLeft -= zs->avail_out;
         }
         int flush = (inLeft == 0) ? Z_FINISH : Z_NO_FLUSH;
-        rc = deflate(&zs, flush);
+        rc = deflate(zs, flush);
         if (rc == Z_STREAM_END) break;
-        if (rc == Z_OK && zs.avail_out == 0 && outLeft == 0) rc = Z_BUF_ERROR; // does not fit
+        if (rc == Z_OK && zs->avail_out == 0 && outLeft == 0) rc = Z_BUF_ERROR; // does not fit
         if (rc != Z_OK) break;
     }
-    long written = static_cast<long>(zs.total_out);
-    int endRc = deflateEnd(&zs);
-    if (rc != Z_STREAM_END || endRc != Z_OK) {
-        if (rc != Z_STREAM_END)
-            engine::log("deflate error: %d", rc);
-        else
-            engine::log("deflateEnd error: %d", endRc);
+    const long written = static_cast<long>(zs->total_out);
+    // The stream keeps no pointer into the caller's buffers past this call.
+    zs->next_in = nullptr;
+    zs->avail_in = 0;
+    zs->next_out = nullptr;
+    zs->avail_out = 0;
+    if (rc != Z_STREAM_END) {
+        engine::log("deflate error: %d", rc);
         delete[] buffer;
-        return rc != Z_STREAM_END ? rc : endRc;
+        return rc;
     }
     *out = buffer;
     return written;

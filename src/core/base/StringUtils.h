@@ -57,7 +57,8 @@ public:
                                    unsigned char** out = nullptr);
 
     // One zlib stream (level 6, 15-bit window, memory level 8) of count source bytes, written into a
-    // new buffer of outSize bytes stored in *out; the caller frees it with delete[].
+    // new buffer of outSize bytes stored in *out; the caller frees it with delete[]. Any thread: each
+    // thread keeps one stream of its own and resets it per call (the bytes are those of a fresh stream).
     // Returns the compressed length (> 0) on success. On failure returns a negative zlib code
     // (Z_BUF_ERROR when the stream does not fit in outSize, Z_STREAM_ERROR for bad arguments,
     // Z_MEM_ERROR, Z_VERSION_ERROR) and sets *out to null: nothing to free, never a cut stream.

@@ -1,0 +1,129 @@
+// Layout files read again: the same bytes build from the kept document, other bytes are parsed anew, and
+// what cannot be kept logs as a fresh read does every time.
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/LabelTTF.h"
+#include "engine/LayoutCache.h"
+#include "engine/LayoutReader.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+
+#include "support/LayoutLoaderTest.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class LayoutCacheTest : public LayoutLoaderTest {
+protected:
+    std::string labelLayout(const std::string& name, const std::string& text) {
+        return layout(name, key("size", "{100,100}"),
+                      "<dict>" + key("class", "LabelTTF") + key("tag", "1") + key("text", text) + "</dict>");
+    }
+    static std::string labelText(Node* root) {
+        auto* label = root ? dynamic_cast<LabelTTF*>(root->getChildByTag(1)) : nullptr;
+        return label ? label->getString() : "(none)";
+    }
+};
+
+TEST_F(LayoutCacheTest, TheSameBytesShareOneDocumentAndChangedBytesAreParsedAgain) {
+    const std::string path = labelLayout("a.ccbi", "first");
+    LayoutCache* cache = LayoutCache::shared();
+    Dictionary* document = cache->documentFromFile(path);
+    EXPECT_EQ(cache->documentFromFile(path), document) << "kept with its bytes";
+    EXPECT_EQ(cache->keptCount(), 1u);
+
+    Node* first = LayoutReader::readNodeGraphFromFile(path);
+    Node* again = LayoutReader::readNodeGraphFromFile(path);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(first, again) << "each read builds its own tree";
+    EXPECT_EQ(labelText(first), "first");
+    EXPECT_EQ(labelText(again), "first");
+
+    labelLayout("a.ccbi", "second");
+    EXPECT_EQ(labelText(LayoutReader::readNodeGraphFromFile(path)), "second")
+        << "a replaced file is read anew";
+    EXPECT_NE(cache->documentFromFile(path), document);
+    EXPECT_EQ(cache->keptCount(), 1u) << "one kept read per file";
+
+    Director::sharedDirector()->purgeCachedData();
+    EXPECT_EQ(cache->keptCount(), 0u);
+    EXPECT_EQ(labelText(LayoutReader::readNodeGraphFromFile(path)), "second");
+}
+
+TEST_F(LayoutCacheTest, TheContentFilterRunsOnEveryReadAndItsResultIsWhatIsCompared) {
+    const std::string path = labelLayout("f.ccbi", "plain");
+    std::string replacement = "filtered";
+    int calls = 0;
+    FileUtils::sharedFileUtils()->setContentFilter([&](const std::string&, std::vector<unsigned char> bytes) {
+        ++calls;
+        std::string text(bytes.begin(), bytes.end());
+        const std::size_t at = text.find("plain");
+        if (at != std::string::npos) text.replace(at, 5, replacement);
+        return std::vector<unsigned char>(text.begin(), text.end());
+    });
+    EXPECT_EQ(labelText(LayoutReader::readNodeGraphFromFile(path)), "filtered");
+    replacement = "changed";
+    EXPECT_EQ(labelText(LayoutReader::readNodeGraphFromFile(path)), "changed");
+    EXPECT_EQ(labelText(LayoutReader::readNodeGraphFromFile(path)), "changed");
+    EXPECT_EQ(calls, 3);
+    FileUtils::sharedFileUtils()->setContentFilter(nullptr);
+}
+
+TEST_F(LayoutCacheTest, BrokenOrUntidyFilesAreNotKeptAndLogEachRead) {
+    const std::string broken = writeTempFile("broken.ccbi", "<plist><dict><key>");
+    const std::string stray = writeTempFile(
+        "stray.ccbi", "<plist><dict><key>class</key><string>Node</string><bogus/></dict></plist>");
+    const std::string empty = writeTempFile("empty.ccbi", "<plist><dict></dict></plist>");
+    LogCapture capture;
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(LayoutReader::readNodeGraphFromFile(broken), nullptr);
+        EXPECT_NE(LayoutReader::readNodeGraphFromFile(stray), nullptr);
+        EXPECT_EQ(LayoutReader::readNodeGraphFromFile(empty), nullptr);
+    }
+    EXPECT_EQ(capture.count("broken.ccbi is malformed"), 2);
+    EXPECT_EQ(capture.count("stray.ccbi: skipped 1 stray elements"), 2);
+    EXPECT_EQ(capture.count("empty.ccbi is empty or unreadable"), 2);
+    EXPECT_EQ(LayoutCache::shared()->keptCount(), 0u);
+}
+
+TEST_F(LayoutCacheTest, OnlyTheLastReadFilesAreKept) {
+    std::vector<std::string> paths;
+    for (std::size_t i = 0; i <= LayoutCache::kKept; ++i)
+        paths.push_back(labelLayout("n" + std::to_string(i) + ".ccbi", "n" + std::to_string(i)));
+    LayoutCache* cache = LayoutCache::shared();
+    Dictionary* oldest = cache->documentFromFile(paths[0]);
+    RefPtr<Dictionary> hold(oldest);
+    Dictionary* second = cache->documentFromFile(paths[1]);
+    for (std::size_t i = 2; i < paths.size(); ++i)
+        cache->documentFromFile(paths[i]);
+    EXPECT_EQ(cache->keptCount(), LayoutCache::kKept);
+    EXPECT_NE(cache->documentFromFile(paths[0]), oldest) << "the oldest was dropped";
+    EXPECT_NE(cache->documentFromFile(paths[1]), second) << "and then the next oldest";
+    EXPECT_EQ(labelText(LayoutReader::readNodeGraphFromFile(paths[5])), "n5");
+}
+
+// A key given twice in a file keeps its last value, as a fresh parse gives it, on every read.
+TEST_F(LayoutCacheTest, ARepeatedKeyKeepsItsLastValueOnEveryRead) {
+    const std::string path =
+        layout("twice.ccbi", key("size", "{100,100}"),
+               "<dict>" + key("class", "LabelTTF") + key("tag", "1") + key("text", "old") + key("tag", "x") +
+                   key("tag", "2") + key("text", "new") + "</dict>");
+    for (int i = 0; i < 2; ++i) {
+        Node* root = LayoutReader::readNodeGraphFromFile(path);
+        ASSERT_NE(root, nullptr);
+        EXPECT_EQ(root->getChildByTag(1), nullptr);
+        auto* label = dynamic_cast<LabelTTF*>(root->getChildByTag(2));
+        ASSERT_NE(label, nullptr) << i;
+        EXPECT_STREQ(label->getString(), "new");
+    }
+}
+
+} // namespace
