@@ -1,11 +1,14 @@
-# make run           build and run the headless host on the sample package, beside the loopback peers
+# make run           build the headless host and play a road (ROAD=tour) on the sample package, beside
+#                    the loopback peers
 # make test          build with AddressSanitizer and UBSan, run every test through CTest, then the whole
 #                    test program once in one process in shuffled order (SEED=N repeats an order)
 # make tsan          build with ThreadSanitizer and run the suites that use threads
 # make format-check  fail when a file differs from what clang-format makes of it
 # make bench  build and run the benchmarks     make fuzz   build and run the libFuzzer targets
 JOBS ?= $(shell nproc)
-RUN_SECONDS ?= 5
+# make run plays scripts/roads/$(ROAD).road; RUN_SECONDS caps the run (a road not done by then fails).
+ROAD ?= tour
+RUN_SECONDS ?= 120
 FUZZ_RUNS ?= 1000000
 # Seed of the shuffled run; printed, so that a failing order can be run again.
 ifndef SEED
@@ -56,7 +59,7 @@ run: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target velmo-headless velmo-peers velmo-package
 	scripts/run-loopback --build build/release -- sh -c 'exec build/release/app/velmo-headless \
 	  --package build/release/velmo-package.zip --seconds $(RUN_SECONDS) \
-	  --platform-host 127.0.0.1:$$VELMO_HTTP_PORT --loopback-http --auto-login'
+	  --platform-host 127.0.0.1:$$VELMO_HTTP_PORT --loopback-http --play scripts/roads/$(ROAD).road'
 
 test: deps
 	cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELMO_SANITIZE=ON -DVELMO_TESTS=ON

@@ -3,6 +3,7 @@
 #include "core/Global.h"
 
 #include "app/DataFolder.h"
+#include "app/FolderPackage.h"
 #include "core/base/GameEventListener.h"
 
 #include "bridge/AppDelegate.h"
@@ -15,6 +16,7 @@
 #include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/AudioEngine.h"
+#include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/EngineShutdown.h"
 #include "engine/FileUtils.h"
@@ -26,6 +28,7 @@
 #include "platform/AndroidHost.h"
 #include "platform/CredentialStore.h"
 #include "platform/QuickSdk.h"
+#include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
 
@@ -36,6 +39,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <typeinfo>
 
 using namespace engine;
@@ -54,25 +58,60 @@ bool parseNumber(const char* text, double& out) {
     return true;
 }
 
+constexpr const char* kGameStart = "GAME_START_EVENT";
+
 std::string className(const std::type_info& type) {
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                 std::free);
     return status == 0 && name ? std::string(name.get()) : std::string(type.name());
 }
+
+std::string classOf(Object* object) {
+    return className(typeid(*object));
+}
+
+bool visibleOnStage(Node* node) {
+    if (!node || !node->isRunning()) return false;
+    for (Node* n = node; n; n = n->getParent())
+        if (!n->isVisible()) return false;
+    return true;
+}
+
+// The first node of the class in the tree under node, node itself included, depth first.
+Node* findByClass(Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    if (classOf(node) == name) return node;
+    if (!node->getChildren()) return nullptr;
+    for (Object* child : *node->getChildren()) {
+        if (Node* found = findByClass(dynamic_cast<Node*>(child), name)) return found;
+    }
+    return nullptr;
+}
+
+void touchAtCentre(Node* node) {
+    const Size size = node->getContentSize();
+    const Point world = node->convertToWorldSpace(Point(size.width / 2, size.height / 2));
+    TouchDispatcher* touches = TouchDispatcher::sharedDispatcher();
+    const Point view(world.x, touches->getWindowHeight() - world.y);
+    touches->injectTouchBegan(1, view);
+    touches->injectTouchEnded(1, view);
+}
 } // namespace
 
 // Events are printed with the frame's report, after the scene and the views they happened in.
 class HeadlessApplication::EventPrinter : public Object {
 public:
-    static constexpr const char* kGameStart = "GAME_START_EVENT";
+    explicit EventPrinter(std::string name) : m_name(std::move(name)) {}
+    const std::string& name() const { return m_name; }
     void heard(Object*) { ++m_pending; }
-    void print() {
+    void print(RunLog& log) {
         for (; m_pending > 0; --m_pending)
-            std::printf("  event: %s\n", kGameStart);
+            log.hostLine("  event: " + m_name);
     }
 
 private:
+    std::string m_name;
     int m_pending = 0;
 };
 
@@ -95,6 +134,14 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
             out.autoLogin = true;
             continue;
         }
+        if (option == "--verbose") {
+            out.verbose = true;
+            continue;
+        }
+        if (option == "--fail-on-miss") {
+            out.failOnMiss = true;
+            continue;
+        }
         if (option == "--platform-host") {
             if (i + 1 >= argc || !Global::isPlatformHostAllowed(argv[i + 1])) {
                 error = "--platform-host needs a host, HOST[:PORT], without \"/\", \"@\" or spaces";
@@ -105,7 +152,8 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
         }
         const bool known = option == "--assets" || option == "--data" || option == "--seconds" ||
                            option == "--width" || option == "--height" || option == "--background-at" ||
-                           option == "--foreground-at" || option == "--host-config" || option == "--package";
+                           option == "--foreground-at" || option == "--host-config" ||
+                           option == "--package" || option == "--play";
         if (!known) {
             error = "unknown option " + option;
             return false;
@@ -116,8 +164,8 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
         }
         const char* value = argv[++i];
         if (option == "--assets" || option == "--data" || option == "--host-config" ||
-            option == "--package") {
-            const bool file = option == "--host-config" || option == "--package";
+            option == "--package" || option == "--play") {
+            const bool file = option == "--host-config" || option == "--package" || option == "--play";
             if (!*value) {
                 error = option + (file ? " needs a file" : " needs a folder");
                 return false;
@@ -125,7 +173,8 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
             (option == "--assets"        ? out.assets
              : option == "--data"        ? out.data
              : option == "--host-config" ? out.hostConfig
-                                         : out.package) = value;
+             : option == "--package"     ? out.package
+                                         : out.play) = value;
             continue;
         }
         double number = 0;
@@ -152,6 +201,10 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
                 out.foregroundAt = number;
         }
     }
+    if (out.autoLogin && !out.play.empty()) {
+        error = "--auto-login is a road of its own: give it or --play, not both";
+        return false;
+    }
     return true;
 }
 
@@ -160,7 +213,7 @@ void HeadlessApplication::printUsage(std::FILE* to) {
                  "usage: velmo-headless [--assets DIR] [--data DIR] [--seconds N] [--width W] [--height H]\n"
                  "                      [--background-at S] [--foreground-at S] [--host-config FILE]\n"
                  "                      [--package FILE] [--platform-host HOST[:PORT]] [--loopback-http]\n"
-                 "                      [--auto-login]\n");
+                 "                      [--auto-login | --play FILE] [--verbose] [--fail-on-miss]\n");
 }
 
 void HeadlessApplication::reportSceneChange() {
@@ -169,49 +222,152 @@ void HeadlessApplication::reportSceneChange() {
     if (id != m_lastSceneId) {
         m_lastSceneId = id;
         m_shownViews.clear();
-        if (scene) std::printf("scene: %s\n", className(typeid(*scene)).c_str());
+        if (scene) m_log.hostLine("scene: " + classOf(scene));
     }
     if (scene) {
         // Screens that open on the running scene without a scene change (the login screen on the intro).
         for (Object* child : *scene->getChildren()) {
             if (!m_shownViews.insert(child->getObjectId()).second) continue;
-            std::printf("  view: %s\n", className(typeid(*child)).c_str());
+            m_log.hostLine("  view: " + classOf(child));
         }
     }
-    // Panels the panel manager opened since the last frame.
+    // Panels the panel manager opened or closed since the last frame.
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    std::map<unsigned long long, long> shown;
     for (long viewId : panels->getViewIds()) {
-        BaseView* panel = panels->getPanelById(viewId);
-        if (!panel || !m_shownPanels.insert(panel->getObjectId()).second) continue;
-        std::printf("  panel: %ld %s\n", viewId, className(typeid(*panel)).c_str());
+        if (BaseView* panel = panels->getPanelById(viewId)) shown[panel->getObjectId()] = viewId;
     }
+    for (const auto& [object, viewId] : m_shownPanels) {
+        if (!shown.count(object)) m_log.hostLine("  closed: " + std::to_string(viewId));
+    }
+    for (const auto& [object, viewId] : shown) {
+        if (!m_shownPanels.count(object))
+            m_log.hostLine("  panel: " + std::to_string(viewId) + " " +
+                           classOf(panels->getPanelById(viewId)));
+    }
+    m_shownPanels = std::move(shown);
     const std::string& music = AudioEngine::sharedEngine()->getBackgroundMusicPath();
     if (music != m_lastMusic) {
         m_lastMusic = music;
-        if (!music.empty()) std::printf("  music: %s\n", music.c_str());
+        if (!music.empty()) m_log.hostLine("  music: " + music);
     }
-    if (m_pEvents) m_pEvents->print();
-    std::fflush(stdout);
+    for (const auto& printer : m_events)
+        printer->print(m_log);
 }
 
-void HeadlessApplication::touchLoginButton() {
-    if (!m_options.autoLogin || m_loginTouched) return;
+Node* HeadlessApplication::touchTarget(const std::string& name) const {
     Scene* scene = Director::sharedDirector()->getRunningScene();
-    if (!scene) return;
-    for (Object* child : *scene->getChildren()) {
-        auto* screen = dynamic_cast<QuickLoginView*>(child);
-        XCustomButton* button = screen ? screen->getLoginButton() : nullptr;
-        if (!button || !button->isRunning()) continue;
-        m_loginTouched = true;
-        const Size size = button->getContentSize();
-        const Point world = button->convertToWorldSpace(Point(size.width / 2, size.height / 2));
-        TouchDispatcher* touches = TouchDispatcher::sharedDispatcher();
-        const Point view(world.x, touches->getWindowHeight() - world.y);
-        std::printf("  touch: login button\n");
-        touches->injectTouchBegan(1, view);
-        touches->injectTouchEnded(1, view);
-        return;
+    if (!scene) return nullptr;
+    if (name == "login") {
+        for (Object* child : *scene->getChildren()) {
+            if (auto* screen = dynamic_cast<QuickLoginView*>(child)) return screen->getLoginButton();
+        }
+        return nullptr;
     }
+    const std::size_t slash = name.find('/');
+    if (slash == std::string::npos) return nullptr;
+    const std::string root = name.substr(0, slash);
+    Node* node = root == "scene" ? scene : findByClass(scene, root);
+    for (std::size_t at = slash; node && at != std::string::npos;) {
+        const std::size_t next = name.find('/', at + 1);
+        const std::string part =
+            name.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+        const bool tag = part.find_first_not_of("-0123456789") == std::string::npos;
+        Node* parent = node;
+        node = tag ? parent->getChildByTag(std::atoi(part.c_str())) : nullptr;
+        if (!tag && parent->getChildren()) {
+            for (Object* child : *parent->getChildren()) {
+                if (classOf(child) != part) continue;
+                node = dynamic_cast<Node*>(child);
+                break;
+            }
+        }
+        at = next;
+    }
+    return node;
+}
+
+bool HeadlessApplication::holds(const Road::Step& step) {
+    Scene* scene = Director::sharedDirector()->getRunningScene();
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    switch (step.kind) {
+    case Road::Kind::Scene:
+        return scene && classOf(scene) == step.name;
+    case Road::Kind::View:
+        if (!scene) return false;
+        for (Object* child : *scene->getChildren())
+            if (classOf(child) == step.name) return true;
+        return false;
+    case Road::Kind::Panel:
+        return panels->getPanelById(step.number) != nullptr;
+    case Road::Kind::Closed:
+        return panels->getPanelById(step.number) == nullptr;
+    default:
+        return false;
+    }
+}
+
+RoadPlayer::Act HeadlessApplication::act(const Road::Step& step, std::string& reason) {
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    switch (step.kind) {
+    case Road::Kind::Touch: {
+        if (step.name.find('/') == std::string::npos && step.name != "login") {
+            reason = "no control named \"" + step.name + "\"";
+            return RoadPlayer::Act::Refused;
+        }
+        // A spinner swallows every touch: wait for it to go.
+        Node* node = touchTarget(step.name);
+        if (!visibleOnStage(node) || Singleton<LoadingView>::instance()->isLoading())
+            return RoadPlayer::Act::NotYet;
+        m_log.hostLine("  touch: " + step.name + " (" + classOf(node) + ")");
+        touchAtCentre(node);
+        return RoadPlayer::Act::Done;
+    }
+    case Road::Kind::Open:
+        m_log.hostLine("  open: " + std::to_string(step.number));
+        if (!panels->open(static_cast<int>(step.number))) {
+            reason = "the panel catalog does not open view id " + std::to_string(step.number);
+            return RoadPlayer::Act::Refused;
+        }
+        return RoadPlayer::Act::Done;
+    case Road::Kind::Close:
+        if (!panels->getPanelById(step.number)) {
+            reason = "panel " + std::to_string(step.number) + " is not open";
+            return RoadPlayer::Act::Refused;
+        }
+        panels->closeView(step.number, true, false);
+        return RoadPlayer::Act::Done;
+    default:
+        reason = "not an action";
+        return RoadPlayer::Act::Refused;
+    }
+}
+
+bool HeadlessApplication::loadRoad(std::unique_ptr<RoadPlayer>& player) {
+    Road road;
+    std::string error;
+    if (!m_options.play.empty()) {
+        if (!Road::readFile(m_options.play, road, error)) {
+            std::fprintf(stderr, "velmo-headless: road %s\n", error.c_str());
+            return false;
+        }
+    } else if (m_options.autoLogin) {
+        Road::parse(Road::autoLoginText(), road, error);
+        road.setName("--auto-login");
+    } else {
+        return true;
+    }
+    player = std::make_unique<RoadPlayer>(std::move(road));
+    player->setReporter([this](const std::string& line) { m_log.hostLine(line); });
+    return true;
+}
+
+void HeadlessApplication::playRoad(double elapsed, engine::Application& app) {
+    if (!m_pRoad) return;
+    for (const std::string& line : m_log.takeHostLines())
+        m_pRoad->note(line);
+    if (m_pRoad->state() != RoadPlayer::State::Playing) return;
+    if (m_pRoad->advance(elapsed, *this) != RoadPlayer::State::Playing) app.quit();
 }
 
 bool HeadlessApplication::prepareDataFolder(std::string& dir) const {
@@ -244,8 +400,10 @@ int HeadlessApplication::run() {
             return 2;
         }
     }
-    // The channel SDK stand-in answers a login with a test account from its own thread.
-    if (m_options.autoLogin)
+    if (!loadRoad(m_pRoad)) return 2;
+    if (m_options.failOnMiss) m_pMisses = std::make_unique<engine::AssetMisses>();
+    // The channel SDK stand-in answers a road's login with a test account from its own thread.
+    if (m_pRoad)
         platform::QuickSdk::shared()->setLoginAnswer(
             platform::QuickSdkUser{"velmo-auto-1", "velmo tester", kAutoLoginToken});
     // The host stand-in answers the core's Java calls and outlives the delegate.
@@ -261,11 +419,28 @@ int HeadlessApplication::run() {
             std::fprintf(stderr, "velmo-headless: cannot open the package %s\n", package.c_str());
             return 2;
         }
-    } else {
+    }
+    // From here on the whole log goes to the data folder's log file.
+    {
+        std::string reason;
+        if (!m_log.open(dataDir, m_options.verbose, reason))
+            std::fprintf(stderr, "velmo-headless: no log file: %s\n", reason.c_str());
+    }
+    m_log.hostLine("velmo-headless: data folder " + dataDir + ", the whole log in " + RunLog::kFileName);
+    if (m_options.package.empty()) {
         std::error_code ec;
-        if (!std::filesystem::is_directory(m_options.assets, ec))
-            log("velmo-headless: asset folder %s not found; running without assets",
-                m_options.assets.c_str());
+        if (!std::filesystem::is_directory(m_options.assets, ec)) {
+            logWarn("velmo-headless: asset folder %s not found; running without assets",
+                    m_options.assets.c_str());
+        } else {
+            // A first start installs from a package archive: the folder becomes one, as the build zips it.
+            const std::string made = host.hostDir() + "/folder-package.zip";
+            std::string reason;
+            if (FolderPackage::make(m_options.assets, made, reason))
+                package = made;
+            else
+                logWarn("velmo-headless: no package of the asset folder: %s", reason.c_str());
+        }
         files->setPackageRoot(m_options.assets);
     }
     // The host program's answers to the updaters: the package file and the credential store's key;
@@ -284,7 +459,6 @@ int HeadlessApplication::run() {
     // Settings and downloads go to the data folder, never the working folder.
     files->setWritablePath(dataDir);
     files->setStorePath(host.storePath() + "/");
-    log("velmo-headless: data folder %s", dataDir.c_str());
     Director* director = Director::sharedDirector();
     director->setFrameSize(static_cast<float>(m_options.width), static_cast<float>(m_options.height));
 
@@ -304,7 +478,7 @@ int HeadlessApplication::run() {
                 global->setLoopbackHttp(m_options.loopbackHttp);
                 if (SDKPlatformAndroid* bridge = delegate->getSDKPlatform()) bridge->appFinishLaunching();
             }
-            touchLoginButton();
+            playRoad(elapsed, app);
             if (!sentBackground && m_options.backgroundAt >= 0 && elapsed >= m_options.backgroundAt) {
                 sentBackground = true;
                 app.enterBackground();
@@ -316,13 +490,26 @@ int HeadlessApplication::run() {
             }
         });
         app.setAfterFrame([this] { reportSceneChange(); });
-        m_pEvents = RefPtr<EventPrinter>::adopt(new EventPrinter());
-        GameEventListener::shareGameEventListener()->addEventListener(
-            m_pEvents.get(), callfuncO_selector(EventPrinter::heard), EventPrinter::kGameStart, nullptr);
+        // The game's start, and every event the road waits for.
+        std::set<std::string> names{kGameStart};
+        if (m_pRoad) {
+            for (const Road::Step& step : m_pRoad->road().steps())
+                if (step.kind == Road::Kind::Event) names.insert(step.name);
+        }
+        GameEventListener* bus = GameEventListener::shareGameEventListener();
+        for (const std::string& name : names) {
+            m_events.push_back(RefPtr<EventPrinter>::adopt(new EventPrinter(name)));
+            bus->addEventListener(m_events.back().get(), callfuncO_selector(EventPrinter::heard),
+                                  name.c_str(), nullptr);
+        }
+        double elapsed = 0;
+        const double start = monotonicSeconds();
         code = app.run(m_options.seconds);
-        GameEventListener::shareGameEventListener()->removeEventListener(m_pEvents.get(),
-                                                                         EventPrinter::kGameStart);
-        m_pEvents = nullptr;
+        elapsed = monotonicSeconds() - start;
+        for (const auto& printer : m_events)
+            bus->removeEventListener(printer.get(), printer->name().c_str());
+        m_events.clear();
+        if (m_pRoad && code == 0) code = finishRoad(elapsed);
     }
 
     platform::QuickSdk::shared()->joinAnswer();
@@ -332,5 +519,36 @@ int HeadlessApplication::run() {
     installUpdateHost(UpdateHost());
     // The running scene leaves, the settings reach the disk and every shared facility goes.
     shutdown();
+    m_log.summary();
+    m_log.close();
+    m_pRoad.reset();
     return code;
+}
+
+int HeadlessApplication::finishRoad(double elapsed) {
+    for (const std::string& line : m_log.takeHostLines())
+        m_pRoad->note(line);
+    m_pRoad->stop(elapsed);
+    if (m_pRoad->state() == RoadPlayer::State::Done && m_pMisses && !m_pMisses->empty()) {
+        m_log.hostLine("road " + m_pRoad->road().name() +
+                       ": done, but the assets lack what the run asked for:");
+        std::string line;
+        std::istringstream missed(m_pMisses->describe());
+        while (std::getline(missed, line))
+            m_log.hostLine("  " + line);
+        return 1;
+    }
+    if (m_pRoad->state() == RoadPlayer::State::Done) {
+        char done[96];
+        std::snprintf(done, sizeof done, "road %s: done, %zu steps in %.2f s", m_pRoad->road().name().c_str(),
+                      m_pRoad->road().steps().size(), elapsed);
+        m_log.hostLine(done);
+        return 0;
+    }
+    const std::vector<std::string> tail = m_log.tail();
+    m_log.hostLine(m_pRoad->failure());
+    m_log.hostLine("the last lines before it (all in " + std::string(RunLog::kFileName) + "):");
+    for (const std::string& line : tail)
+        m_log.hostLine("  | " + line);
+    return 1;
 }

@@ -2,11 +2,11 @@
 //
 // Options: --assets DIR (the package root, default "assets"), --data DIR (the settings file and the
 // storage; default in the user's data directory, app/DataFolder.h), --seconds N (run time, then exit 0;
-// without it the run lasts until the director ends), --width W --height H (frame size in pixels, default
-// 960 x 640), --background-at S and --foreground-at S (send the application to the background and bring
-// it back at these seconds of run time). Prints "scene: <class name>" whenever the running scene changes,
-// "  view: <class name>" for each node that joins the running scene and "  music: <path>" when the
-// background music changes.
+// with a road only a cap; without it the run lasts until the director ends or the road is done),
+// --width W --height H (frame size in pixels, default 960 x 640), --background-at S and --foreground-at S
+// (send the application to the background and bring it back at these seconds of run time). Prints "scene:
+// <class name>" whenever the running scene changes, "  view: <class name>" for each node that joins the
+// running scene and "  music: <path>" when the background music changes.
 // --host-config FILE: the Android host stand-in's answers (platform/HostConfig.h); a file that does not
 // read stops the run with exit code 2. The data folder holds the settings file, storage/ (the store
 // path the host reports, into which resources unpack) and host/ (the stand-in's own files).
@@ -19,19 +19,35 @@
 // naming the folder and the reason, exit code 2.
 // --platform-host HOST[:PORT]: the platform web service's host for this run (a host with "/", "@" or a
 // space is refused); --loopback-http: the test setting, plain http to 127.0.0.1 for the loopback peers.
-// --auto-login: once the channel login screen shows, its login button is touched; the channel SDK
-// stand-in answers with a test account from its own thread. Each panel the panel manager opens prints
-// "  panel: <view id> <class name>"; requests log "http: FUNC STATUS FLAG" and "tcp: TYPE FLAG". The start
-// of the game in the city prints "  event: GAME_START_EVENT".
+// --play FILE: plays the road in FILE (app/Road.h), then exits 0; a step that times out (or a run whose
+// --seconds cap comes first) exits 1 with the step and the last log lines. A road that does not read stops
+// the run with exit code 2. The channel SDK stand-in answers a login with a test account from its own
+// thread. --auto-login plays the short road Road::autoLoginText (the login button, then the city).
+// Each panel the panel manager opens prints "  panel: <view id> <class name>" and "  closed: <view id>"
+// when it goes; requests log "http: FUNC STATUS FLAG" and "tcp: TYPE FLAG"; the bus events the road
+// waits for and the game's start print "  event: NAME"; each step met prints "  road: K/N TEXT".
+// The whole log goes to velmo.log in the data folder (RunLog); stdout carries the host's lines and each
+// distinct warning once, with the counts at exit; --verbose echoes the whole log to stderr.
 #pragma once
 
+#include "engine/AssetMisses.h"
+
+#include "app/RoadPlayer.h"
+#include "app/RunLog.h"
 #include "engine/Application.h"
 #include "engine/Object.h"
 
 #include <cstdio>
 #include <functional>
+#include <map>
+#include <memory>
 #include <set>
 #include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
 
 namespace platform {
 class AndroidHost;
@@ -50,10 +66,14 @@ struct HostOptions {
     std::string platformHost; // empty: the stored setting or the default
     bool loopbackHttp = false;
     bool autoLogin = false;
+    std::string play; // a road file; empty: none (or the auto-login road)
+    bool verbose = false;
+    // A road that ends with a language key, file, layout, sheet or frame missing fails (exit 1).
+    bool failOnMiss = false;
     bool help = false;
 };
 
-class HeadlessApplication {
+class HeadlessApplication : private RoadPlayer::Stage {
 public:
     // False with a reason in error for an unknown option, a missing value or a value out of range.
     static bool parseOptions(int argc, const char* const* argv, HostOptions& out, std::string& error);
@@ -72,13 +92,22 @@ public:
 
 private:
     void reportSceneChange();
-    // With --auto-login: touches the channel login screen's button once it is on the stage.
-    void touchLoginButton();
+    // The road's stage: what the running game shows, and the touches, opens and closes it asks for.
+    bool holds(const Road::Step& step) override;
+    RoadPlayer::Act act(const Road::Step& step, std::string& reason) override;
+    // The node a touch step names (a named control or a tag path), when it is on the stage.
+    engine::Node* touchTarget(const std::string& name) const;
+    // The road to play, if any; false (reported) when the --play file does not read.
+    bool loadRoad(std::unique_ptr<RoadPlayer>& player);
+    // Hands the host's lines since the last frame to the player and plays on.
+    void playRoad(double elapsed, engine::Application& app);
+    // After the loop: 0 when the road was played to its end, else 1 with the step and the last lines.
+    int finishRoad(double elapsed);
 
     // The data folder, made and proven writable, as an absolute path; false (reported) when unusable.
     bool prepareDataFolder(std::string& dir) const;
 
-    // Prints the bus events a run reports (the game's start).
+    // Prints the bus events a run reports (the game's start, those a road waits for).
     class EventPrinter;
 
     HostOptions m_options;
@@ -86,8 +115,10 @@ private:
     std::function<void(platform::AndroidHost&)> m_inspectHost;
     unsigned long long m_lastSceneId = 0;
     std::set<unsigned long long> m_shownViews;
-    std::set<unsigned long long> m_shownPanels;
-    bool m_loginTouched = false;
+    std::map<unsigned long long, long> m_shownPanels; // panel object id -> view id
     std::string m_lastMusic;
-    engine::RefPtr<EventPrinter> m_pEvents;
+    std::vector<engine::RefPtr<EventPrinter>> m_events;
+    RunLog m_log;
+    std::unique_ptr<RoadPlayer> m_pRoad;
+    std::unique_ptr<engine::AssetMisses> m_pMisses; // --fail-on-miss: what the run looked for in vain
 };

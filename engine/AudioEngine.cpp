@@ -57,7 +57,7 @@ std::string AudioEngine::getFilePathInSDcard(const char* file) const {
         return "";
     }
     std::fclose(f);
-    log("Device Model: downloaded copy %s", path.c_str());
+    logDebug("Device Model: downloaded copy %s", path.c_str());
     return path;
 }
 
@@ -67,7 +67,8 @@ std::string AudioEngine::pathToPlay(const char* path) const {
     if (!stored.empty()) return stored;
     FileUtils* files = FileUtils::sharedFileUtils();
     const std::string full = files->fullPathForFilename(name);
-    if (name.empty() || !files->isFileExist(full)) log("AudioEngine: sound file %s not found", name.c_str());
+    if (name.empty() || !files->isFileExist(full))
+        logOnce(LogLevel::Warn, "AudioEngine: sound file %s not found", name.c_str());
     return full;
 }
 

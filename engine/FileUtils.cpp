@@ -164,8 +164,9 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) {
     std::string found = resolveUncached(filename);
     std::lock_guard<std::mutex> lock(m_mutex);
     if (found.empty()) {
+        // Once per name: a missing file is often looked up every frame.
         if (m_bPopupNotify) {
-            log("FileUtils: no file found for %s", filename.c_str());
+            logOnce(LogLevel::Warn, "FileUtils: no file found for %s", filename.c_str());
             recordAssetMiss(AssetKind::File, filename);
         }
         return filename;

@@ -78,7 +78,7 @@ Node* LayoutReader::readNodeGraphFromFile(const std::string& file, Object* owner
     FileUtils* files = FileUtils::sharedFileUtils();
     std::string path = files->fullPathForFilename(file);
     if (!files->isFileExist(path)) {
-        log("LayoutReader: no layout file %s", file.c_str());
+        logOnce(LogLevel::Debug, "LayoutReader: no layout file %s", file.c_str()); // the file's miss warns
         recordAssetMiss(AssetKind::Layout, file);
         return nullptr;
     }

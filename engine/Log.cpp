@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <unordered_set>
 
 namespace engine {
 
@@ -15,11 +16,18 @@ struct LogCaptures {
         static auto* captures = new std::vector<LogCapture*>();
         return *captures;
     }
+    static std::vector<LogListener*>& listeners() {
+        static auto* all = new std::vector<LogListener*>();
+        return *all;
+    }
     // Caller holds s_logMutex. False when a live capture keeps the line from being printed.
-    static bool recordLocked(const std::string& line) {
+    static bool recordLocked(LogLevel level, const std::string& line) {
+        for (LogListener* l : listeners())
+            l->m_hear(level, line);
         bool print = live().empty();
         for (LogCapture* c : live()) {
             c->m_lines.push_back(line);
+            c->m_levels.push_back(level);
             print = print || c->m_echo;
         }
         return print;
@@ -30,10 +38,13 @@ namespace {
 std::mutex s_logMutex;
 std::function<void(const std::string&)> s_sink;
 std::atomic<int> s_assertions{0};
+// The lines logOnce has seen, guarded by s_logMutex; past the cap every line keeps its own level.
+constexpr std::size_t kMaxOnceLines = 10000;
+std::unordered_set<std::string>* s_onceSeen = new std::unordered_set<std::string>();
 
 // Caller holds s_logMutex.
-void emitLocked(std::string line) {
-    if (!LogCaptures::recordLocked(line)) return;
+void emitLocked(LogLevel level, std::string line) {
+    if (!LogCaptures::recordLocked(level, line)) return;
     if (s_sink) {
         s_sink(line);
     } else {
@@ -74,17 +85,67 @@ std::string formatLine(const char* format, ...) {
 }
 } // namespace
 
-void logv(const char* format, va_list args) {
-    std::string line = formatLineV(format, args);
-    std::lock_guard<std::mutex> lock(s_logMutex);
-    emitLocked(std::move(line));
+const char* logLevelName(LogLevel level) {
+    switch (level) {
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warn:
+        return "warn";
+    case LogLevel::Error:
+        return "error";
+    }
+    return "info";
 }
 
+void logvAt(LogLevel level, const char* format, va_list args) {
+    std::string line = formatLineV(format, args);
+    std::lock_guard<std::mutex> lock(s_logMutex);
+    emitLocked(level, std::move(line));
+}
+
+void logv(const char* format, va_list args) {
+    logvAt(LogLevel::Info, format, args);
+}
+
+#define VELMO_LOG_AT(level)                                                                                  \
+    va_list args;                                                                                            \
+    va_start(args, format);                                                                                  \
+    logvAt((level), format, args);                                                                           \
+    va_end(args)
+
 void log(const char* format, ...) {
+    VELMO_LOG_AT(LogLevel::Info);
+}
+void logDebug(const char* format, ...) {
+    VELMO_LOG_AT(LogLevel::Debug);
+}
+void logWarn(const char* format, ...) {
+    VELMO_LOG_AT(LogLevel::Warn);
+}
+void logError(const char* format, ...) {
+    VELMO_LOG_AT(LogLevel::Error);
+}
+void logAt(LogLevel level, const char* format, ...) {
+    VELMO_LOG_AT(level);
+}
+#undef VELMO_LOG_AT
+
+void logOnce(LogLevel level, const char* format, ...) {
     va_list args;
     va_start(args, format);
-    logv(format, args);
+    std::string line = formatLineV(format, args);
     va_end(args);
+    std::lock_guard<std::mutex> lock(s_logMutex);
+    const bool seen = s_onceSeen->count(line) != 0;
+    if (!seen && s_onceSeen->size() < kMaxOnceLines) s_onceSeen->insert(line);
+    emitLocked(seen ? LogLevel::Debug : level, std::move(line));
+}
+
+void resetLogOnce() {
+    std::lock_guard<std::mutex> lock(s_logMutex);
+    s_onceSeen->clear();
 }
 
 void assertFailed(const char* message, const char* file, const char* function, int line) {
@@ -94,8 +155,8 @@ void assertFailed(const char* message, const char* file, const char* function, i
     // Both lines together, so another thread's line cannot fall between them.
     std::lock_guard<std::mutex> lock(s_logMutex);
     ++s_assertions;
-    emitLocked(std::move(first));
-    emitLocked(std::move(second));
+    emitLocked(LogLevel::Error, std::move(first));
+    emitLocked(LogLevel::Error, std::move(second));
 }
 
 int assertionCount() {
@@ -125,6 +186,22 @@ std::vector<std::string> LogCapture::lines() const {
     return m_lines;
 }
 
+std::vector<std::string> LogCapture::lines(LogLevel level) const {
+    std::lock_guard<std::mutex> lock(s_logMutex);
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+        if (m_levels[i] == level) out.push_back(m_lines[i]);
+    return out;
+}
+
+int LogCapture::count(const std::string& fragment, LogLevel level) const {
+    std::lock_guard<std::mutex> lock(s_logMutex);
+    int n = 0;
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+        if (m_levels[i] == level && m_lines[i].find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
 bool LogCapture::contains(const std::string& fragment) const {
     return count(fragment) > 0;
 }
@@ -140,11 +217,24 @@ int LogCapture::count(const std::string& fragment) const {
 void LogCapture::clear() {
     std::lock_guard<std::mutex> lock(s_logMutex);
     m_lines.clear();
+    m_levels.clear();
 }
 
-void setLogSink(std::function<void(const std::string&)> sink) {
+LogListener::LogListener(Hear hear) : m_hear(std::move(hear)) {
     std::lock_guard<std::mutex> lock(s_logMutex);
-    s_sink = std::move(sink);
+    if (m_hear) LogCaptures::listeners().push_back(this);
+}
+
+LogListener::~LogListener() {
+    std::lock_guard<std::mutex> lock(s_logMutex);
+    auto& all = LogCaptures::listeners();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+std::function<void(const std::string&)> setLogSink(std::function<void(const std::string&)> sink) {
+    std::lock_guard<std::mutex> lock(s_logMutex);
+    std::swap(s_sink, sink);
+    return sink;
 }
 
 } // namespace engine

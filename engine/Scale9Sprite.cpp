@@ -137,7 +137,7 @@ bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets
 bool Scale9Sprite::initWithSpriteFrameName(const std::string& frameName, const Rect& capInsets) {
     SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
     if (!frame) {
-        log("Scale9Sprite: no sprite frame named %s", frameName.c_str());
+        logDebug("Scale9Sprite: no sprite frame named %s", frameName.c_str()); // the frame cache warns
         return false;
     }
     return initWithSpriteFrame(frame, capInsets);

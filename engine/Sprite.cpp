@@ -101,7 +101,7 @@ bool Sprite::initWithSpriteFrame(SpriteFrame* frame) {
 bool Sprite::initWithSpriteFrameName(const std::string& frameName) {
     SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName);
     if (!frame) {
-        log("Sprite: no sprite frame named %s", frameName.c_str());
+        logDebug("Sprite: no sprite frame named %s", frameName.c_str()); // the frame cache warns
         return false;
     }
     return initWithSpriteFrame(frame);

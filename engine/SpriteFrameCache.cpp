@@ -114,7 +114,8 @@ std::shared_ptr<const SpriteFrameCache::ParsedSheet> SpriteFrameCache::readSheet
     FileUtils* files = FileUtils::sharedFileUtils();
     fullPath = files->fullPathForFilename(plist);
     if (!files->isFileExist(fullPath)) {
-        log("SpriteFrameCache: sheet %s not found", plist.c_str());
+        logOnce(LogLevel::Debug, "SpriteFrameCache: sheet %s not found",
+                plist.c_str()); // the file's miss warns
         recordAssetMiss(AssetKind::Sheet, plist);
         return nullptr;
     }
@@ -268,7 +269,7 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
         if (alias != m_aliases.end()) it = m_frames.find(alias->second);
     }
     if (it == m_frames.end()) {
-        log("SpriteFrameCache: frame '%s' not found", name.c_str());
+        logOnce(LogLevel::Warn, "SpriteFrameCache: frame '%s' not found", name.c_str());
         recordAssetMiss(AssetKind::Frame, name);
         return nullptr;
     }
@@ -322,7 +323,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
         }
     }
     // One line, not one a frame: every close with cache clearing comes here.
-    if (removed) log("SpriteFrameCache: removed %zu unused frames", removed);
+    if (removed) logDebug("SpriteFrameCache: removed %zu unused frames", removed);
 }
 
 void SpriteFrameCache::removeSpriteFrames() {

@@ -195,7 +195,7 @@ void TextureCache::removeTextureForKey(const std::string& key) {
 void TextureCache::removeUnusedTextures() {
     for (auto it = m_textures.begin(); it != m_textures.end();) {
         if (it->second->retainCount() == 1) {
-            log("TextureCache: removing unused texture %s", it->first.c_str());
+            logDebug("TextureCache: removing unused texture %s", it->first.c_str());
             it = m_textures.erase(it);
         } else {
             ++it;

@@ -81,9 +81,9 @@ bool AppDelegate::applicationDidFinishLaunching() {
     paths.insert(paths.begin(), {"assets/phone/", resourceDir, resourceDir + "phone/"});
     files->setSearchPaths(paths);
     log("AppDelegate: resources in %s", resourceDir.c_str());
-    log("SDK_TYPE＝%d", info->m_nPlatformID);
-    log("DLG_JNI_CLASS_NAME_FUN=%s", "Java_com_dornavi_velmo_common_WXEntryActivity_nativeWXcallBack");
-    log("ShowDefaultLogo=%d", info->m_nShowDefaultLogo);
+    logDebug("SDK_TYPE＝%d", info->m_nPlatformID);
+    logDebug("DLG_JNI_CLASS_NAME_FUN=%s", "Java_com_dornavi_velmo_common_WXEntryActivity_nativeWXcallBack");
+    logDebug("ShowDefaultLogo=%d", info->m_nShowDefaultLogo);
     // Split and second-named pictures load like plain ones; scrambled tables read like plain ones.
     PictureLoadingHooks::install();
     TableFile::installContentFilter();

@@ -50,7 +50,7 @@ LogMgr::~LogMgr() {
 }
 
 bool LogMgr::InitCrashReport() {
-    log("1 LogMgr::InitCrashReport");
+    logDebug("1 LogMgr::InitCrashReport");
     if (m_bInstalled) return true;
     if (pipe2(m_crashPipe, O_CLOEXEC) != 0) return false;
     if (pipe2(m_ackPipe, O_CLOEXEC) != 0) {

@@ -44,7 +44,7 @@ void UnZipResMgr::releaseSelf() {
 UnZipResMgr::UnZipResMgr() = default;
 
 UnZipResMgr::~UnZipResMgr() {
-    engine::log("UnZipResMgr::~UnZipResMgr");
+    engine::logDebug("UnZipResMgr::~UnZipResMgr");
     // The worker only posts; it ends on its own and is joined before the queue goes.
     if (m_thread.joinable()) m_thread.join();
     m_pProcessDelegate = nullptr;

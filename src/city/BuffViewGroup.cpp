@@ -13,7 +13,6 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* kFont = "FZZhunYuan-M02S";
 constexpr DEFCOLOR kTitleColour = 41;
 constexpr DEFCOLOR kLineColour = 26;
 
@@ -29,8 +28,10 @@ BuffViewGroup* BuffViewGroup::create() {
 bool BuffViewGroup::init() {
     if (!engine::Sprite::init()) return false;
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    m_pTitleLabel = engine::LabelTTF::create("", kFont, static_cast<float>(style->getFontSize14()));
-    style->setDefaultFont(m_pTitleLabel, static_cast<float>(style->getFontSize14()), kTitleColour, kFont);
+    m_pTitleLabel = engine::LabelTTF::create("", style->getDefFontName().c_str(),
+                                             static_cast<float>(style->getFontSize14()));
+    style->setDefaultFont(m_pTitleLabel, static_cast<float>(style->getFontSize14()), kTitleColour,
+                          style->getDefFontName().c_str());
     m_pTitleLabel->setAnchorPoint(engine::Point(0, 0));
     addChild(m_pTitleLabel);
     m_pSeparator = engine::Scale9Sprite::createWithSpriteFrameName(kSeparatorFrame);
@@ -75,8 +76,8 @@ engine::LabelTTF* BuffViewGroup::initLabTTF(BuffInfoModel* record) {
     SystemStyle* style = Singleton<SystemStyle>::instance();
     const float size = static_cast<float>(style->getFontSize12());
     const std::string text = manager()->getDescriptionByBuffId(record->getBuffId());
-    engine::LabelTTF* label = engine::LabelTTF::create("", kFont, size);
-    style->setDefaultFont(label, size, kLineColour, kFont);
+    engine::LabelTTF* label = engine::LabelTTF::create("", style->getDefFontName().c_str(), size);
+    style->setDefaultFont(label, size, kLineColour, style->getDefFontName().c_str());
     label->setAnchorPoint(engine::Point(0, 0));
     label->setDimensions(engine::measureText(text, style->getDefaultFont(), size, engine::kTextAlignmentLeft,
                                              engine::Size(kWidth, 0)));

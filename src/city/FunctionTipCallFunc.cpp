@@ -28,7 +28,6 @@ using namespace engine;
 
 namespace {
 constexpr const char* kLayout = "SystemTip.ccbi";
-constexpr const char* kFont = "FZZhunYuan-M02S";
 constexpr int kMessageTag = 1, kButtonMarkerTag = 2, kBoxTag = 3, kShadeTag = 4;
 constexpr int kMessageColour = 41;
 constexpr int kButtonColour = 36;
@@ -74,7 +73,7 @@ void FunctionTipCallFunc::initView(const std::string& text, Object* target, SEL_
             const float fontSize = Application::getTargetPlatform() == kTargetAndroid
                                        ? static_cast<float>(style->getFontSize17())
                                        : -1.0f;
-            style->setDefaultFont(message, fontSize, kMessageColour, kFont);
+            style->setDefaultFont(message, fontSize, kMessageColour, style->getDefFontName().c_str());
             message->setFontFillColor(Color3B(121, 254, 177));
             message->enableStroke(Color3B(0, 34, 32), 3);
             message->enableShadow(Size(0, -2), 255, 3);

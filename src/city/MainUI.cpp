@@ -44,7 +44,6 @@ using engine::Size;
 namespace {
 
 constexpr const char* kSheet = "MainUI.plist";
-constexpr const char* kFont = "FZZhunYuan-M02S";
 // The bus names this layer subscribes, in subscription order, with their handlers.
 struct Subscription {
     const char* name;
@@ -100,7 +99,8 @@ void styleStatusLabel(engine::LabelTTF* label) {
     SystemStyle* style = Singleton<SystemStyle>::instance();
     const engine::Color3B fill(123, 255, 253);
     const engine::Color3B outline(0, 34, 32);
-    style->setDefaultFontEx(label, style->getLabelDefaultFontSize(), fill, outline, 3.0f, 2.0f, kFont);
+    style->setDefaultFontEx(label, style->getLabelDefaultFontSize(), fill, outline, 3.0f, 2.0f,
+                            style->getDefFontName().c_str());
     label->enableStroke(outline, 4.0f);
     label->enableShadow(Size(0, -3), 1.0f, 1.0f);
 }

@@ -33,7 +33,6 @@ using namespace engine;
 
 namespace {
 constexpr const char* kLayout = "UpLevelDialog.ccbi";
-constexpr const char* kFont = "FZZhunYuan-M02S";
 constexpr int kNameTag = 1;
 constexpr int kSecondTag = 2;
 constexpr int kFirstSlotTag = 4;
@@ -120,12 +119,13 @@ int itemIdOf(Object* object) {
 void styleLabel(LabelTTF* label, bool pad, bool name) {
     if (!label) return;
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    style->setDefaultFont(label, static_cast<float>(style->getFontSize22()), 36, kFont);
+    style->setDefaultFont(label, static_cast<float>(style->getFontSize22()), 36,
+                          style->getDefFontName().c_str());
     if (pad) {
         style->setDefaultFontEx(label, static_cast<float>(style->getFontSize25()), Color3B(255, 243, 140),
-                                kOutline, 3.0f, 2.0f, kFont);
+                                kOutline, 3.0f, 2.0f, style->getDefFontName().c_str());
     } else {
-        style->setDefaultFont(label, 34, 1, kFont);
+        style->setDefaultFont(label, 34, 1, style->getDefFontName().c_str());
         label->setPosition(label->getPosition() + (name ? Point(0, 5) : Point(-5, 5)));
     }
     label->enableStroke(kOutline, 3.0f, false);

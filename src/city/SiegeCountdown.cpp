@@ -54,7 +54,8 @@ void SiegeCountdown::callTimer(int seconds, const std::string& attackerName) {
                     m_pBackground != nullptr, m_pPanel != nullptr, m_pCountLabel != nullptr,
                     m_pTipLabel != nullptr);
     if (m_pTipLabel) {
-        Singleton<SystemStyle>::instance()->setDefaultFont(m_pTipLabel, 28, -1, "FZZhunYuan-M02S");
+        SystemStyle* style = Singleton<SystemStyle>::instance();
+        style->setDefaultFont(m_pTipLabel, 28, -1, style->getDefFontName().c_str());
         engine::Array* values = engine::Array::create();
         values->addObject(engine::String::create(LanguageManager::escapeMarkup(attackerName)));
         const std::string tip =

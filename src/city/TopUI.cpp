@@ -39,7 +39,6 @@ int TopUI::m_nTotalModuleWidth = 0;
 namespace {
 constexpr const char* kLayout = "topUI.ccbi";
 constexpr const char* kSheet = "MainUI.plist";
-constexpr const char* kFont = "FZZhunYuan-M02S";
 constexpr const char* kRiseFont = "fnt/fntIconEffect.fnt";
 constexpr int kCopperPlainBelow = 100000;
 
@@ -135,12 +134,12 @@ bool TopUI::init(bool enabled) {
     for (LabelTTF* label : {m_pGoldLabel, m_pCopperLabel, m_pJianHunLabel})
         if (label)
             style->setDefaultFontEx(label, size, Color3B(123, 255, 253), Color3B(0, 34, 32), 3.0f, 2.0f,
-                                    kFont);
+                                    style->getDefFontName().c_str());
     if (m_pNameLabel) {
         const float nameSize =
             static_cast<float>(isTablet() ? style->getFontSize17() : style->getFontSize16());
         style->setDefaultFontEx(m_pNameLabel, nameSize, Color3B(255, 243, 140), Color3B(56, 22, 0), 3.0f,
-                                2.0f, kFont);
+                                2.0f, style->getDefFontName().c_str());
     }
     for (LabelTTF* label : {m_pNameLabel, m_pGoldLabel})
         if (label) label->enableShadow(Size(0, -3), 1.0f, 1.0f);

@@ -385,7 +385,7 @@ int64_t Global::printCurrentTime() const {
 void Global::printMillisecs() const {
     engine::TimeValue now = engine::clock().now();
     double ms = static_cast<double>(now.seconds) * 1000.0 + static_cast<double>(now.microseconds) / 1000.0;
-    engine::log("Global::printMillisecs  ------------   %lf", ms);
+    engine::logDebug("Global::printMillisecs  ------------   %lf", ms);
 }
 
 void Global::closeGame() {

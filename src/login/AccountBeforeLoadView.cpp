@@ -44,7 +44,6 @@ AccountBeforeLoadView* AccountBeforeLoadView::create() {
 AccountBeforeLoadView::AccountBeforeLoadView() = default;
 
 AccountBeforeLoadView::~AccountBeforeLoadView() {
-    GameEventListener::shareGameEventListener()->removeEventListener(this, kServerEvent);
     if (XCustomButton* back = m_pBackButton.get()) {
         back->setVisible(false);
         back->setEnabled(false);
@@ -86,7 +85,7 @@ bool AccountBeforeLoadView::initialization() {
     SystemStyle* style = Singleton<SystemStyle>::instance();
     const float size = static_cast<float>(style->getFontSize16());
     if (auto* caption = dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(kServerCaptionTag))) {
-        style->setDefaultFont(caption, size, 26, "FZZhunYuan-M02S");
+        style->setDefaultFont(caption, size, 26, style->getDefFontName().c_str());
         caption->setString(language()->getCCStringByKeyChar("xQQQFUQ", nullptr, nullptr).c_str());
     }
     m_pChangeLink = xLineLabel::create();
@@ -99,7 +98,8 @@ bool AccountBeforeLoadView::initialization() {
         m_pChangeLink->setClickFun(this, callfunc_selector(AccountBeforeLoadView::selSrver));
     }
     m_pServerLabel = dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(kServerLabelTag));
-    if (m_pServerLabel) style->setDefaultFont(m_pServerLabel, size, kServerNameColour, "FZZhunYuan-M02S");
+    if (m_pServerLabel)
+        style->setDefaultFont(m_pServerLabel, size, kServerNameColour, style->getDefFontName().c_str());
     chooseServer(m_iServerId, m_iServerId >= 1 ? ServerModel::storedName() : std::string());
     return true;
 }

@@ -30,8 +30,9 @@ constexpr int kLoginSuccess = 10000;
 
 xTextField* makeField(const std::string& placeholder, Node* place, int inputType) {
     if (!place) return nullptr;
-    xTextField* field = xTextField::create(placeholder.c_str(), place->getContentSize(), kTextAlignmentLeft,
-                                           "FZZhunYuan-M02S", -1, true);
+    xTextField* field =
+        xTextField::create(placeholder.c_str(), place->getContentSize(), kTextAlignmentLeft,
+                           Singleton<SystemStyle>::instance()->getDefFontName().c_str(), -1, true);
     if (!field) return nullptr;
     field->getInput()->setKeyboardType(xTextInput::kKeyBoardASCIICapable);
     field->setMaxChar(AccountForm::kMaxChars);
@@ -51,7 +52,7 @@ LabelTTF* AccountForm::styleCaption(int tag, const char* key) {
     if (!label) return nullptr;
     SystemStyle* style = Singleton<SystemStyle>::instance();
     style->setDefaultFont(label, static_cast<float>(style->getFontSize16()), kCaptionColour,
-                          "FZZhunYuan-M02S");
+                          style->getDefFontName().c_str());
     label->setString(getLanguage(key, nullptr, nullptr).c_str());
     return label;
 }

@@ -50,7 +50,6 @@ constexpr int kGiftTitleColour = 45;
 constexpr float kJoinScale = 0.8f;
 constexpr float kPulseScale = 1.05f;
 constexpr float kPulseTime = 0.15f;
-const char* const kFont = "FZZhunYuan-M02S";
 const char* const kSheet = "CountrySelectPanel.plist";
 
 bool loadSheet(const char* name) {
@@ -100,7 +99,8 @@ bool CountrySelectPanel::initUI() {
     engine::Node* titleHolder = m_pRoot->getChildByTag(8);
     if (auto* title =
             titleHolder ? dynamic_cast<engine::LabelTTF*>(titleHolder->getChildByTag(1)) : nullptr) {
-        style->setDefaultFont(title, static_cast<float>(style->getFontSize28()), kTitleColour, kFont);
+        style->setDefaultFont(title, static_cast<float>(style->getFontSize28()), kTitleColour,
+                              style->getDefFontName().c_str());
         title->setString(panelText("SelectCamp").c_str());
     }
     if (!loadSheet(kSheet)) {
@@ -164,8 +164,8 @@ void CountrySelectPanel::initTipDesc() {
     if (!m_pTipFirst || !m_pTipSecond) return;
     SystemStyle* style = Singleton<SystemStyle>::instance();
     const float size = static_cast<float>(style->getFontSize16());
-    style->setDefaultFont(m_pTipFirst, size, kTipFirstColour, kFont);
-    style->setDefaultFont(m_pTipSecond, size, kTipSecondColour, kFont);
+    style->setDefaultFont(m_pTipFirst, size, kTipFirstColour, style->getDefFontName().c_str());
+    style->setDefaultFont(m_pTipSecond, size, kTipSecondColour, style->getDefFontName().c_str());
     engine::Array* parts =
         Singleton<LanguageManager>::instance()->componentsSeparatedByString(panelText("JoinText"), "|");
     auto part = [parts](unsigned i) -> std::string {

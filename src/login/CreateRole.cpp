@@ -40,7 +40,6 @@ constexpr int kFreeAreaTag = 3;
 constexpr int kNameColour = 28;
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseTime = 0.2f;
-const char* const kFont = "FZZhunYuan-M02S";
 
 CitySocket* city() {
     return Singleton<CitySocket>::instance();
@@ -123,7 +122,7 @@ bool CreateRole::initUI() {
     m_pNameField->setInputType(kInputTypeUserName);
     m_pNameField->setMaxChar(kMaxNameChars);
     style->setDefaultFont(m_pNameField->getTextInput(), static_cast<float>(style->getFontSize21()),
-                          kNameColour, kFont);
+                          kNameColour, style->getDefFontName().c_str());
     m_pNameField->setTextColor(engine::Color3B(255, 245, 102));
     m_pNameField->enableStroke(engine::Color3B(44, 20, 0), 4);
     m_pNameFrame->addChild(m_pNameField);

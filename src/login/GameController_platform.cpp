@@ -104,7 +104,7 @@ void GameController::postClicked(int mode) {
     global->printMillisecs();
     m_lastPostMode = mode;
     ++m_postCount;
-    engine::log("GameController::postClicked mode=%d", mode);
+    engine::logDebug("GameController::postClicked mode=%d", mode);
     GameControllerDelegate* delegate = m_pDelegate.get();
     if (!delegate->hasNetwork()) {
         showSystemConnentError(10, nullptr);
@@ -173,7 +173,7 @@ void GameController::postClicked(int mode) {
     setText(param, "UserMacEmptyKey", key);
     delegate->setLoginSpecialParam(param);
 
-    engine::log("GameController::postClicked print jsonLog");
+    engine::logDebug("GameController::postClicked print jsonLog");
     PlatformRequest::send(delegate->getLoginFunc(), param, this,
                           httpresponse_selector(GameController::onGetData), pending.get());
 }

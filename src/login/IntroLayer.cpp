@@ -30,7 +30,6 @@ using namespace engine;
 
 namespace {
 constexpr float kHandOverDelay = 0.01f;
-constexpr const char* kFont = "FZZhunYuan-M02S";
 constexpr const char* kVersion = "1.0.1";
 constexpr DEFCOLOR kTipColour = 41;
 constexpr DEFCOLOR kVersionColour = 28;
@@ -47,7 +46,7 @@ constexpr float kPetalLife = 8;
 } // namespace
 
 Scene* IntroLayer::scene() {
-    log("IntroLayer::scene");
+    logDebug("IntroLayer::scene");
     Scene* scene = Scene::create();
     if (IntroLayer* layer = IntroLayer::create()) scene->addChild(layer, 0, kLayerTag);
     return scene;
@@ -58,7 +57,7 @@ IntroLayer* IntroLayer::create() {
 }
 
 bool IntroLayer::init() {
-    log("IntroLayer::init");
+    logDebug("IntroLayer::init");
     if (!Layer::init()) return false;
     setTouchMode(kTouchesOneByOne);
     setTouchEnabled(true);
@@ -75,14 +74,14 @@ bool IntroLayer::init() {
             if (Node* child = layout->getChildByTag(tag)) child->setVisible(false);
         if (auto* tip = dynamic_cast<LabelTTF*>(layout->getChildByTag(kTipTag))) {
             style->setDefaultFont(tip, static_cast<float>(static_cast<int>(style->getLabelDefaultFontSize())),
-                                  kTipColour, kFont);
+                                  kTipColour, style->getDefFontName().c_str());
             tip->setString(Singleton<LanguageManager>::instance()
                                ->getLanguageByKeyReplaceArray("loadingTip", nullptr)
                                .c_str());
         }
         addChild(layout, 0);
         if (auto* version = dynamic_cast<LabelTTF*>(layout->getChildByTag(kVersionTag))) {
-            style->setDefaultFont(version, -1, kVersionColour, kFont);
+            style->setDefaultFont(version, -1, kVersionColour, style->getDefFontName().c_str());
             char text[32];
             std::snprintf(text, sizeof text, "version: %s", kVersion);
             version->setString(text);

@@ -43,7 +43,6 @@
 #include <cstdio>
 
 namespace {
-constexpr const char* kFont = "FZZhunYuan-M02S";
 constexpr const char* kNoRole = "-10001001";
 constexpr const char* kMessageLock = "-10001003";
 constexpr const char* kAccountLock = "-10001004";
@@ -84,8 +83,6 @@ LoginLayer* LoginLayer::create(bool first, bool noSelectView) {
 }
 
 LoginLayer::~LoginLayer() {
-    bus()->removeEventListener(this, "START_LOGIN");
-    bus()->removeEventListener(this, "GO_TO_SYSTEM_BACKGROUND");
     if (Singleton<GameController>::hasInstance() && controller()->getLoginScene() == this)
         controller()->setLoginScene(nullptr);
 }
@@ -149,7 +146,7 @@ void LoginLayer::showProgressBar() {
         engine::Point((win.width - rootSize.width) / 2, (win.height - rootSize.height) / 2));
     const bool ipad = engine::Application::getTargetPlatform() == engine::kTargetIpad;
     if (auto* version = dynamic_cast<engine::LabelTTF*>(m_pLayoutRoot->getChildByTag(6))) {
-        style->setDefaultFont(version, -1, 28, kFont);
+        style->setDefaultFont(version, -1, 28, style->getDefFontName().c_str());
         char text[32];
         std::snprintf(text, sizeof text, "version: %s", "1.0.1");
         version->setString(text);
@@ -166,9 +163,10 @@ void LoginLayer::showProgressBar() {
     if (auto* tip = dynamic_cast<engine::LabelTTF*>(m_pLayoutRoot->getChildByTag(2))) {
         if (ipad)
             style->setDefaultFontEx(tip, static_cast<float>(style->getFontSize18()),
-                                    engine::Color3B(112, 255, 112), engine::Color3B(0, 34, 32), 3, 2, kFont);
+                                    engine::Color3B(112, 255, 112), engine::Color3B(0, 34, 32), 3, 2,
+                                    style->getDefFontName().c_str());
         else
-            style->setDefaultFont(tip, 26, 8, kFont);
+            style->setDefaultFont(tip, 26, 8, style->getDefFontName().c_str());
         tip->setFontFillColor(engine::Color3B(121, 254, 177));
         tip->enableStroke(engine::Color3B(0, 34, 32), 3);
         tip->enableShadow(engine::Size(0, -2), 255, 3);
@@ -226,7 +224,7 @@ void LoginLayer::toStartLogin(engine::Object*) {
     if (!m_pBarContainer) return;
     SystemStyle* style = Singleton<SystemStyle>::instance();
     m_pPercentLabel = engine::LabelTTF::create("", style->getDefaultFont(), 16);
-    style->setDefaultFont(m_pPercentLabel, -1, 28, kFont);
+    style->setDefaultFont(m_pPercentLabel, -1, 28, style->getDefFontName().c_str());
     const engine::Size size = m_pBarContainer->getContentSize();
     m_pPercentLabel->setPosition(engine::Point(size.width / 2, size.height / 2));
     m_pBarContainer->addChild(m_pPercentLabel);

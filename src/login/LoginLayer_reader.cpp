@@ -212,18 +212,18 @@ void setClock(Dictionary* body) {
     // Read whole: a time past the signed 32-bit clock (or before 1970) would wrap into a wrong date.
     const long long serverTime = body->valueForKey("ServerTime")->int64Value();
     if (serverTime < 0 || serverTime > INT32_MAX) {
-        engine::log("LoginLayer::saveLoginInfo: ServerTime %lld is outside the clock's range, the device "
-                    "clock stands in",
-                    serverTime);
+        engine::logWarn("LoginLayer::saveLoginInfo: ServerTime %lld is outside the clock's range, the device "
+                        "clock stands in",
+                        serverTime);
         timer->setServerTime(static_cast<long>(local));
         Singleton<CitySocket>::instance()->setTimeOffect(0);
     } else {
         timer->setServerTime(static_cast<long>(serverTime));
         Singleton<CitySocket>::instance()->setTimeOffect(clockOffset(local, serverTime));
-        engine::log("ServerTime===%d", static_cast<int>(serverTime));
+        engine::logDebug("ServerTime===%d", static_cast<int>(serverTime));
     }
     timer->openTimer();
-    engine::log("TimezoneDif===%d", timer->getTimezoneDif());
+    engine::logDebug("TimezoneDif===%d", timer->getTimezoneDif());
 }
 } // namespace
 

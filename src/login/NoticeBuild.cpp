@@ -19,7 +19,8 @@ int menuPriority() {
 void styleTitle(engine::LabelTTF* label) {
     if (!label) return;
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    style->setDefaultFont(label, static_cast<float>(style->getFontSize28()), 1013, "FZZhunYuan-M02S");
+    style->setDefaultFont(label, static_cast<float>(style->getFontSize28()), 1013,
+                          style->getDefFontName().c_str());
     label->enableStroke(engine::Color3B(56, 22, 0), 3);
     label->enableShadow(engine::Size(0, -3), 255, 3);
 }

@@ -2,23 +2,20 @@
 
 #include "engine/LabelTTF.h"
 #include "login/NoticeBuild.h"
-#include "ui/PopUpViewManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XScrollLabel.h"
 
 bool NoticePanel::build(const Look& look, const std::string& title, const std::string& content,
                         const std::string& buttonText, engine::SEL_CallFunc action) {
     if (!Layer::init()) return false;
-    engine::Node* layout =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile(look.file, "", nullptr, nullptr);
-    if (!layout) return false;
-    m_pRoot = layout->getChildByTag(0);
-    if (!m_pRoot) return false;
-    auto* titleLabel = dynamic_cast<engine::LabelTTF*>(m_pRoot->getChildByTag(0));
+    engine::LabelTTF* titleLabel = nullptr;
+    if (!buildLayout(this, {"NoticePanel", look.file, {node(m_pRoot, "0"), label(titleLabel, "0/0")}}) ||
+        !m_pRoot)
+        return false;
     NoticeBuild::styleTitle(titleLabel);
     if (titleLabel) titleLabel->setString(title.c_str());
-    setContentSize(layout->getContentSize());
-    addChild(layout);
     setTouchEnabled(true);
     m_pButton = NoticeBuild::addButton(m_pRoot, m_pRoot->getChildByTag(2), buttonText, this, action, 110,
                                        look.buttonLayout3, NoticeBuild::menuPriority() + look.buttonPriority);

@@ -78,7 +78,7 @@ engine::Dictionary* PlatformRequest::receive(engine::HttpResponse* response, boo
     engine::HttpRequest* request = response->getHttpRequest();
     if (request && !request->getTag().empty()) engine::log("%s completed", request->getTag().c_str());
     const long status = response->getResponseCode();
-    engine::log("response code: %ld", status);
+    engine::logDebug("response code: %ld", status);
     if (!response->isSucceed()) {
         engine::log("response failed");
         engine::log("error buffer: %s", response->getErrorBuffer().c_str());

@@ -73,7 +73,7 @@ bool QuickLoginView::init() {
     m_serverNameLabel = dynamic_cast<LabelTTF*>(layout->getChildByTag(kServerNameTag));
     if (m_serverNameLabel) {
         style->setDefaultFont(m_serverNameLabel, static_cast<float>(style->getFontSize16()),
-                              kServerNameColour, "FZZhunYuan-M02S");
+                              kServerNameColour, style->getDefFontName().c_str());
         m_serverNameLabel->setString(ServerModel::labelText(ServerModel::storedName()).c_str());
     }
 
@@ -92,10 +92,6 @@ bool QuickLoginView::init() {
 
 void QuickLoginView::clickAccountHandler(Object*) {
     Singleton<QuickSdkController>::instance()->login();
-}
-
-QuickLoginView::~QuickLoginView() {
-    GameEventListener::shareGameEventListener()->removeEventListener(this, ServerView::kSelectEvent);
 }
 
 void QuickLoginView::selSrver() {

@@ -65,7 +65,8 @@ bool RegisterForm::buildForm(const char* layout, int fontSize) {
         {1, "loginshuruzhanghao"}, {2, "loginshurumima"}, {3, "loginquerenmima"}};
     for (const auto& [tag, key] : captions) {
         if (auto* label = dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(tag))) {
-            style->setDefaultFont(label, static_cast<float>(fontSize), kCaptionColour, "FZZhunYuan-M02S");
+            style->setDefaultFont(label, static_cast<float>(fontSize), kCaptionColour,
+                                  style->getDefFontName().c_str());
             label->setString(getLanguage(key, nullptr, nullptr).c_str());
         }
     }

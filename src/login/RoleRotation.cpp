@@ -22,7 +22,6 @@
 #include <cmath>
 
 namespace {
-const char* const kFont = "FZZhunYuan-M02S";
 constexpr int kNameColour = 45;
 constexpr int kTalentColour = 26;
 constexpr float kFrontMargin = 20.0f;
@@ -108,10 +107,11 @@ void RoleRotation::initDesc(int role) {
     const int h = static_cast<int>(box->getContentSize().height);
     SystemStyle* style = Singleton<SystemStyle>::instance();
     auto makeLabel = [&](const std::string& text, int size, int colour) {
-        engine::LabelTTF* label = engine::LabelTTF::create(
-            text.c_str(), kFont, static_cast<float>(size), engine::Size(w * 0.9f, h * 0.85f),
-            engine::kTextAlignmentCenter, engine::kVerticalTextAlignmentTop);
-        style->setDefaultFont(label, static_cast<float>(size), colour, kFont);
+        engine::LabelTTF* label =
+            engine::LabelTTF::create(text.c_str(), style->getDefFontName().c_str(), static_cast<float>(size),
+                                     engine::Size(w * 0.9f, h * 0.85f), engine::kTextAlignmentCenter,
+                                     engine::kVerticalTextAlignmentTop);
+        style->setDefaultFont(label, static_cast<float>(size), colour, style->getDefFontName().c_str());
         box->addChild(label);
         return label;
     };

@@ -10,26 +10,18 @@
 #include "resources/LanguageManager.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 
 namespace {
-constexpr const char* kFont = "FZZhunYuan-M02S";
 constexpr int kVisibleRows = 3;
 
 LanguageManager* language() {
     return Singleton<LanguageManager>::instance();
 }
 
-engine::LabelTTF* styledLabel(engine::Node* layout, int tag, DEFCOLOR colour) {
-    auto* label = layout ? dynamic_cast<engine::LabelTTF*>(layout->getChildByTag(tag)) : nullptr;
-    if (!label) return nullptr;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    style->setDefaultFont(label, static_cast<float>(style->getFontSize18()), colour, kFont);
-    label->setString("");
-    return label;
-}
 } // namespace
 
 SelectServerView* SelectServerView::create() {
@@ -51,21 +43,21 @@ SelectServerView::~SelectServerView() = default;
 bool SelectServerView::initialization() {
     if (!BaseView::init()) return false;
     setItemList(engine::Array::create());
-    engine::Node* layout =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("ServerListView.ccbi", "", nullptr, nullptr);
-    if (!layout) return false;
-    addChild(layout);
-    setContentSize(layout->getContentSize());
-    setAnchorPoint(engine::Point(0, 0));
-    setPosition(0, 0);
-    m_pLabel4 = styledLabel(layout, 4, 32);
-    m_pLabel5 = styledLabel(layout, 5, 32);
-    m_pLabel3 = styledLabel(layout, 3, 26);
-    m_pLabel1 = styledLabel(layout, 1, 26);
-    if (m_pLabel1)
-        m_pLabel1->setString(getLanguage("loginbiaosigaifuyichuagnjian", nullptr, nullptr).c_str());
-    m_pButtonPlace = layout->getChildByTag(2);
-    m_pListArea = layout->getChildByTag(6);
+    const LabelLook names{18, 32};
+    const LabelLook captions{18, 26};
+    if (!build({"SelectServerView",
+                "ServerListView.ccbi",
+                {
+                    label(m_pLabel4, "4", nullptr, names),
+                    label(m_pLabel5, "5", nullptr, names),
+                    label(m_pLabel3, "3", nullptr, captions),
+                    label(m_pLabel1, "1", "loginbiaosigaifuyichuagnjian", captions),
+                    node(m_pButtonPlace, "2"),
+                    node(m_pListArea, "6"),
+                }}))
+        return false;
+    for (engine::LabelTTF* label : {m_pLabel4, m_pLabel5, m_pLabel3})
+        if (label) label->setString("");
     return true;
 }
 

@@ -11,12 +11,12 @@
 #include "engine/Scene.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "login/GameController.h"
 #include "login/PlatformRequest.h"
 #include "login/model/PlatformReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 
 namespace {
@@ -50,21 +50,13 @@ ServerView* ServerView::showOnPopupLayer() {
 
 bool ServerView::init() {
     if (!BaseView::init()) return false;
-    setTouchEnabled(true);
+    // Modal at the panel priority; a touch outside closes it through closeWithLayer (ccTouchBegan).
+    setPanelTouch(PanelTouchMode::Modal);
     m_visibleRows = engine::Application::getTargetPlatform() == engine::kTargetIpad ? 4 : 3;
-    engine::Node* layout =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("ServerView.ccbi", "", nullptr, nullptr);
-    if (!layout) return false;
-    addChild(layout);
-    setContentSize(layout->getContentSize());
-    m_pListArea = layout->getChildByTag(kListAreaTag);
+    if (!build({"ServerView", "ServerView.ccbi", {node(m_pListArea, std::to_string(kListAreaTag))}}))
+        return false;
     requestServerInfo();
     return true;
-}
-
-void ServerView::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel), true);
 }
 
 bool ServerView::ccTouchBegan(engine::Touch* touch, engine::Event*) {

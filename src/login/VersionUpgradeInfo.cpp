@@ -8,7 +8,8 @@
 #include "engine/TouchDispatcher.h"
 #include "login/NoticeBuild.h"
 #include "resources/LanguageManager.h"
-#include "ui/PopUpViewManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "widgets/XButton.h"
 #include "widgets/XScrollLabel.h"
 
@@ -24,19 +25,19 @@ VersionUpgradeInfo* VersionUpgradeInfo::create(const std::string& description, b
 
 bool VersionUpgradeInfo::initView(const std::string& description, bool skippable) {
     if (!Layer::init()) return false;
-    engine::Node* layout =
-        Singleton<PopUpViewManager>::instance()->openCCBIFile("versionUpgradeInfo.ccbi", nullptr);
-    if (!layout) return false;
-    m_pRoot = layout->getChildByTag(0);
-    if (!m_pRoot) return false;
-    auto* title = dynamic_cast<engine::LabelTTF*>(m_pRoot->getChildByTag(0));
+    engine::LabelTTF* title = nullptr;
+    if (!buildLayout(this, {"VersionUpgradeInfo",
+                            "versionUpgradeInfo.ccbi",
+                            {node(m_pRoot, "0"), label(title, "0/0"), label(m_pVersionLabel, "0/1")},
+                            PanelLayout::Load::Owned}) ||
+        !m_pRoot)
+        return false;
     NoticeBuild::styleTitle(title);
-    if (title) title->setString(language()->getLanguageByKey("versionUpdataLable", nullptr, nullptr).c_str());
-    m_pVersionLabel = dynamic_cast<engine::LabelTTF*>(m_pRoot->getChildByTag(1));
+    if (title) title->setString(panelText("versionUpdataLable").c_str());
     if (m_pVersionLabel) {
         SystemStyle* style = Singleton<SystemStyle>::instance();
         style->setDefaultFont(m_pVersionLabel, static_cast<float>(style->getFontSize20()), 41,
-                              "FZZhunYuan-M02S");
+                              style->getDefFontName().c_str());
         m_pVersionLabel->enableStroke(engine::Color3B(3, 36, 49), 3);
         m_pVersionLabel->enableShadow(engine::Size(0, -2), 255, 3);
     }
@@ -56,8 +57,6 @@ bool VersionUpgradeInfo::initView(const std::string& description, bool skippable
     } else if (m_pUpdateButton) {
         m_pUpdateButton->setPositionX(m_pRoot->getContentSize().width / 2);
     }
-    setContentSize(layout->getContentSize());
-    addChild(layout);
     setTouchEnabled(true);
     return true;
 }

@@ -290,7 +290,7 @@ void CAsyncSocket::OnReceive(const unsigned char* data, int length) {
     }
     if (optId == 98004 || optId == 1) return;
     CJsonPrintObject::Print(message);
-    engine::log(">>>>>CAsyncSocket::OnReceive>>>>>>>");
+    engine::logDebug(">>>>>CAsyncSocket::OnReceive>>>>>>>");
     if (optId >= 99 && optId <= 999) {
         if (Singleton<Global>::instance()->getAcceptPush() || optId == 902)
             GameEventListener::shareGameEventListener()->dispatcherEvent(std::to_string(optId).c_str(),

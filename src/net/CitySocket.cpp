@@ -63,7 +63,7 @@ std::string CitySocket::sendWithType(int type, engine::Object* target, engine::S
     }
     engine::RefPtr<engine::Dictionary> hold(params);
     ++m_sequence;
-    engine::log("发送了数据");
+    engine::logDebug("发送了数据");
     const std::string key = std::to_string(type) + "_" + std::to_string(m_sequence);
 
     engine::RefPtr<engine::Dictionary> para(params ? params : engine::Dictionary::create());
@@ -231,7 +231,7 @@ void CitySocket::OnReceive(const unsigned char* data, int length) {
     const NetMessage::Read read =
         NetMessage::readPayload("CitySocket", const_cast<unsigned char*>(data), length, &message);
     if (read == NetMessage::Read::Dropped) return;
-    engine::log(">>>>>CitySocket::OnReceive>>>>>>>ddddd");
+    engine::logDebug(">>>>>CitySocket::OnReceive>>>>>>>ddddd");
     if (read == NetMessage::Read::NotAnObject || !message->objectForKey("opt_id")) {
         engine::log("后台反回数据有错，要检测");
         return;
@@ -282,8 +282,8 @@ void CitySocket::handleReply(engine::Dictionary* message, int optId) {
     engine::log("tcp: %d %d", optId, NetMessage::intOf(message, "flag"));
     if (success && retime >= 1) {
         TimerManager* timer = Singleton<TimerManager>::instance();
-        engine::log("serverTime = %d  sTimerManager->getServerTime() = %ld", retime,
-                    static_cast<long>(timer->getServerTime()));
+        engine::logDebug("serverTime = %d  sTimerManager->getServerTime() = %ld", retime,
+                         static_cast<long>(timer->getServerTime()));
         if (timer->getServerTime() < retime) timer->setServerTime(retime);
     }
     if (!success) {
@@ -308,7 +308,7 @@ void CitySocket::openPant() {
     m_lastHeardMonotonic = engine::monotonicSeconds();
     m_battleRetryPause = 1;
     m_nextBattleRetry = 0;
-    engine::log("CitySocket::openPant %d", pantLimit());
+    engine::logDebug("CitySocket::openPant %d", pantLimit());
     scheduler()->scheduleSelector(schedule_selector(CitySocket::checkPant), this, 1.0f, false);
 }
 

@@ -10,10 +10,10 @@ CitySocketTCPClient::CitySocketTCPClient()
 
 bool CitySocketTCPClient::Connect(const char* host, unsigned short port) {
     const bool ok = TCPClientCore::Connect(host, port);
-    engine::log("4444444444444444444");
+    engine::logDebug("4444444444444444444");
     if (ok) {
-        engine::log("2222222222");
-        engine::log("11111111111");
+        engine::logDebug("2222222222");
+        engine::logDebug("11111111111");
         Singleton<Global>::instance()->setNetState(Global::kNetOk);
     } else {
         engine::log("33333333333333");

@@ -124,7 +124,7 @@ std::string LanguageManager::getLanguageByKey(const std::string& key, Array*, Ar
     bool found = false;
     std::string text = generalText(key, found);
     if (!found) {
-        engine::log("没有发现语言包 %s", key.c_str());
+        engine::logOnce(engine::LogLevel::Warn, "没有发现语言包 %s", key.c_str());
         return key;
     }
     return buffer(replaceIndexed(std::move(text), values));
@@ -143,7 +143,7 @@ std::string LanguageManager::getCCStringByKeyChar(const char* key, Array* placeh
     bool found = false;
     std::string text = generalText(k, found);
     if (!found) {
-        engine::log("没有发现语言包");
+        engine::logOnce(engine::LogLevel::Warn, "没有发现语言包");
         return k;
     }
     return buffer(replaceNamed(std::move(text), placeholders, values));

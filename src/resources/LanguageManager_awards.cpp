@@ -170,7 +170,7 @@ std::string LanguageManager::getGeneralCareer(int number) {
     bool found = false;
     std::string text = generalText(key, found);
     if (!found) {
-        engine::log("没有发现语言包");
+        engine::logOnce(engine::LogLevel::Warn, "没有发现语言包");
         return key;
     }
     return text;

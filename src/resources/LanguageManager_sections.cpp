@@ -15,7 +15,7 @@ const char* const kNoSuchText = "语言包没有该语言";
 std::string LanguageManager::getLanguagePVEDialogueByKeyReplaceArray(const std::string& key, Array* values) {
     const String* text = sectionText("pve_dailog_cn", key);
     if (!text) {
-        engine::log("没有发现语言包 %s", key.c_str());
+        engine::logOnce(engine::LogLevel::Warn, "没有发现语言包 %s", key.c_str());
         return key;
     }
     return replaceIndexed(text->getString(), values);
@@ -51,7 +51,7 @@ const char* LanguageManager::getgeneralNameLanguageByKey(const std::string& key,
                                                          Array* values) {
     const String* text = sectionText("generalName", key);
     if (!text) {
-        engine::log("没有发现语言包 %s", key.c_str());
+        engine::logOnce(engine::LogLevel::Warn, "没有发现语言包 %s", key.c_str());
         return buffer(key).c_str();
     }
     return buffer(replaceNamed(text->getString(), placeholders, values)).c_str();
@@ -99,7 +99,7 @@ std::string LanguageManager::getBookSkillSubLanguageByKey(const char* key, Array
 std::string LanguageManager::getNewIndexTextTipLanguageByKey(const std::string& key) {
     const String* text = sectionText("newIndex", key);
     if (!text) {
-        engine::log("没有发现语言包 %s", key.c_str());
+        engine::logOnce(engine::LogLevel::Warn, "没有发现语言包 %s", key.c_str());
         return key;
     }
     return text->getString();

@@ -121,3 +121,30 @@ TEST(HeadlessApplicationTest, ReadsThePlatformHostAndTheLoopbackSwitch) {
         }
     }
 }
+
+TEST(HeadlessApplicationTest, ReadsTheRoadOptions) {
+    struct Case {
+        std::vector<std::string> args;
+        bool ok;
+        const char* play;
+        bool autoLogin;
+        bool verbose;
+        const char* errorPart;
+    };
+    for (const Case& c :
+         {Case{{"--play", "scripts/roads/tour.road"}, true, "scripts/roads/tour.road", false, false, ""},
+          Case{{"--auto-login", "--verbose"}, true, "", true, true, ""},
+          Case{{"--auto-login", "--fail-on-miss"}, true, "", true, false, ""},
+          Case{{"--play", ""}, false, "", false, false, "--play needs a file"},
+          Case{{"--play"}, false, "", false, false, "needs a value"},
+          Case{{"--auto-login", "--play", "a.road"}, false, "a.road", true, false, "not both"}}) {
+        HostOptions o;
+        std::string error;
+        EXPECT_EQ(parse(c.args, o, error), c.ok) << error;
+        EXPECT_EQ(o.play, c.play);
+        EXPECT_EQ(o.autoLogin, c.autoLogin);
+        EXPECT_EQ(o.verbose, c.verbose);
+        EXPECT_EQ(o.failOnMiss, c.args.size() == 2 && c.args[1] == "--fail-on-miss");
+        EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
+    }
+}

@@ -15,8 +15,10 @@
 #include "peers/PlatformPeer.h"
 #include "platform/AndroidHost.h"
 #include "support/CoreTest.h"
+#include "support/FrameTestPanels.h"
 #include "support/NoAssetMisses.h"
 #include "support/TempDir.h"
+#include "ui/PanelCatalog.h"
 
 #include <gtest/gtest.h>
 
@@ -138,7 +140,7 @@ TEST(HeadlessProgramTest, TheDataFolderComesFromTheOptionThenXdgDataHomeThenHome
         EXPECT_EQ(run.exitCode, 0) << run.err;
         const std::string expected = box.root.file(c.expected);
         EXPECT_TRUE(fs::is_directory(expected)) << expected;
-        EXPECT_NE(run.err.find("data folder " + expected), std::string::npos) << run.err;
+        EXPECT_NE(run.out.find("data folder " + expected), std::string::npos) << run.out;
         // No other candidate was made, and nothing went into the working folder.
         for (const char* other : {"xdg/velmo-headless", "home/.local/share/velmo-headless", "mine/data"}) {
             if (std::strcmp(other, c.expected) != 0) {
@@ -209,16 +211,19 @@ TEST(HeadlessProgramTest, AHostConfigurationOrAPackageThatDoesNotReadStopsThePro
     }
 }
 
-// The install writes past the limit at once, and so does the program's own stderr: the writes fail and
-// the program runs on to its end rather than dying of SIGXFSZ.
+// The install writes past the limit at once, and so do the program's own log file and stdout: the writes
+// fail and the program runs on to its end rather than dying of SIGXFSZ.
 TEST(HeadlessProgramTest, AFileSizeLimitFailsWritesButNeverKillsTheProgram) {
     Sandbox box;
     ASSERT_TRUE(box.root.ok());
     HostRun run = runProgram({"--package", VELMO_PACKAGE, "--seconds", "1", "--data", box.root.file("data")},
                              box.work, nullptr, box.home.c_str(), box.root, 1024);
     EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_FALSE(run.err.empty());
-    EXPECT_LE(run.err.size(), 1024u);
+    EXPECT_FALSE(run.out.empty());
+    EXPECT_LE(run.out.size(), 1024u);
+    const std::string log = contentOf(box.root.file("data/velmo.log"));
+    EXPECT_FALSE(log.empty());
+    EXPECT_LE(log.size(), 1024u);
 }
 
 // Changes the working folder for one scope.
@@ -257,6 +262,47 @@ protected:
             const double now = virtualClock().monotonic();
             if (until > now) virtualClock().advance(until - now);
         };
+    }
+    // Two runs on one fresh data folder: the first installs, the second goes straight to the login.
+    void freshDataFolderRuns(bool folder);
+    // A run against loopback peers of its own; the sleeper waits while a reply is under way, so that
+    // real network time never decides how far the run got.
+    struct PeerRun {
+        int code = -1;
+        std::string out;
+        int platformLogins = 0;
+    };
+    PeerRun runAgainstPeers(HostOptions options) {
+        PeerRun result;
+        GamePeer game;
+        EXPECT_TRUE(game.loadLoginReplies(std::string(VELMO_TEST_DATA) + "/login"));
+        BattlePeer battle;
+        HttpPeer http;
+        EXPECT_TRUE(game.start() && battle.start() && http.start());
+        PlatformPeer platformPeer(http);
+        platformPeer.setGame("127.0.0.1", game.port(), battle.port());
+        options.platformHost = "127.0.0.1:" + std::to_string(http.port());
+        options.loopbackHttp = true;
+        HeadlessApplication host(options);
+        const engine::Application::Sleeper toNextFrame = sleeper();
+        host.setSleeper([&](double until) {
+            const bool waiting = engine::HttpClient::getInstance()->pending() > 0 ||
+                                 (Singleton<CitySocket>::hasInstance() &&
+                                  Singleton<CitySocket>::instance()->pendingCallbackCount() > 0);
+            if (waiting) {
+                std::this_thread::yield();
+                return;
+            }
+            toNextFrame(until);
+        });
+        testing::internal::CaptureStdout();
+        result.code = host.run();
+        result.out = testing::internal::GetCapturedStdout();
+        http.stop();
+        battle.stop();
+        game.stop();
+        result.platformLogins = platformPeer.callCount("LoginUI.MoveLoginUser");
+        return result;
     }
 };
 
@@ -315,12 +361,26 @@ TEST_F(HeadlessRunTest, TheHostConfigurationNamesThePackage) {
 
 TEST_F(HeadlessRunTest,
        AFreshDataFolderInstallsThenRestartsIntoTheLoginScreenAndTheNextRunGoesStraightThere) {
+    freshDataFolderRuns(false);
+}
+
+// The asset folder the package is made of installs as the zip does.
+TEST_F(HeadlessRunTest, AFreshDataFolderInstallsFromAnAssetFolderAsFromThePackage) {
+    freshDataFolderRuns(true);
+}
+
+void HeadlessRunTest::freshDataFolderRuns(bool folder) {
     Sandbox box;
     ASSERT_TRUE(box.root.ok());
     const std::string data = box.root.file("data");
     InFolder inWork(box.work);
     const auto once = [&] {
-        HeadlessApplication host(packageRun(data, 3));
+        HostOptions options = packageRun(data, 3);
+        if (folder) {
+            options.package.clear();
+            options.assets = VELMO_ASSETS;
+        }
+        HeadlessApplication host(options);
         host.setSleeper(sleeper());
         testing::internal::CaptureStdout();
         const int code = host.run();
@@ -352,54 +412,186 @@ TEST_F(HeadlessRunTest,
 TEST_F(HeadlessRunTest, TheAutoLoginGoesFromTheIntroIntoTheCityByItself) {
     Sandbox box;
     ASSERT_TRUE(box.root.ok());
-    GamePeer game;
-    ASSERT_TRUE(game.loadLoginReplies(std::string(VELMO_TEST_DATA) + "/login"));
-    BattlePeer battle;
-    HttpPeer http;
-    ASSERT_TRUE(game.start() && battle.start() && http.start());
-    PlatformPeer platformPeer(http);
-    platformPeer.setGame("127.0.0.1", game.port(), battle.port());
-
-    HostOptions options = packageRun(box.root.file("data"), 8);
-    options.platformHost = "127.0.0.1:" + std::to_string(http.port());
-    options.loopbackHttp = true;
+    // The cap is far: the road ends the run once the city has started.
+    HostOptions options = packageRun(box.root.file("data"), 60);
     options.autoLogin = true;
-    HeadlessApplication host(options);
-    const engine::Application::Sleeper toNextFrame = sleeper();
-    host.setSleeper([&](double until) {
-        const bool waiting = engine::HttpClient::getInstance()->pending() > 0 ||
-                             (Singleton<CitySocket>::hasInstance() &&
-                              Singleton<CitySocket>::instance()->pendingCallbackCount() > 0);
-        if (waiting) {
-            std::this_thread::yield();
-            return;
-        }
-        toNextFrame(until);
-    });
     engine::LogCapture capture;
     engine::AssetMisses misses;
-    testing::internal::CaptureStdout();
-    const int code = host.run();
-    const std::string out = testing::internal::GetCapturedStdout();
-    http.stop();
-    battle.stop();
-    game.stop();
-    EXPECT_EQ(code, 0);
+    const PeerRun run = runAgainstPeers(options);
+    const std::string& out = run.out;
+    EXPECT_EQ(run.code, 0) << out;
+    EXPECT_NE(out.find("road --auto-login: done, 3 steps"), std::string::npos) << out;
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
 
     std::size_t at = out.find("  view: IntroLayer");
     ASSERT_NE(at, std::string::npos) << out;
-    for (const char* next : {"  view: QuickLoginView", "  touch: login button", "scene: LoginLayer",
+    for (const char* next : {"  view: QuickLoginView", "  touch: login", "scene: LoginLayer",
                              "  view: CityScene", "  event: GAME_START_EVENT"}) {
         at = out.find(next, at);
         ASSERT_NE(at, std::string::npos) << next << "\n" << out;
     }
-    EXPECT_EQ(platformPeer.callCount("LoginUI.MoveLoginUser"), 1);
+    EXPECT_EQ(run.platformLogins, 1);
     EXPECT_TRUE(capture.contains("http: LoginUI.MoveLoginUser 200 10000"));
     EXPECT_TRUE(capture.contains("tcp: 10009 1"));
     for (const std::string& line : capture.lines()) {
         EXPECT_EQ(line.find("velmo-auto-token"), std::string::npos) << line;
         EXPECT_EQ(line.find(PlatformPeer::kServerToken), std::string::npos) << line;
+    }
+    // The log file holds what the capture saw, and no secret either.
+    const std::string file = contentOf(box.root.file("data/velmo.log"));
+    EXPECT_NE(file.find("info  tcp: 10009 1"), std::string::npos);
+    EXPECT_EQ(file.find("velmo-auto-token"), std::string::npos);
+    EXPECT_EQ(file.find(PlatformPeer::kServerToken), std::string::npos);
+}
+
+// Roads played through the host against the loopback peers: one that ends exits 0 with each step met in
+// order; one whose step is not met within its time-out, or is refused, or outlasts the run's cap, exits
+// 1 naming that step and showing the last lines of the log. Each case is a test of its own: a host run
+// on a fresh data folder starts from fresh process state.
+const std::string kLoginRoad = "# the login road\n"
+                               "view QuickLoginView within 60\n"
+                               "touch login within 30\n"
+                               "http LoginUI.MoveLoginUser 10000\n"
+                               "tcp 10009 1\n"
+                               "view CityScene\n"
+                               "event GAME_START_EVENT\n";
+struct RoadCase {
+    const char* name;
+    std::string road;
+    double cap;
+    int code;
+    std::vector<std::string> out; // in order
+};
+const RoadCase kRoadCases[] = {
+    {"ToItsEnd",
+     kLoginRoad + "wait 0.5\n",
+     60,
+     0,
+     {"road: 1/7 view QuickLoginView", "  touch: login (XCustomButton)", "road: 2/7 touch login",
+      "http: LoginUI.MoveLoginUser 200 10000", "road: 3/7 http", "tcp: 10009 1", "road: 4/7 tcp 10009 1",
+      "  view: CityScene", "  event: GAME_START_EVENT", "road: 5/7", "road: 6/7", "road: 7/7 wait 0.5",
+      "road.road: done, 7 steps"}},
+    {"ATimeOut",
+     kLoginRoad + "panel 999 within 2\nwait 1\n",
+     60,
+     1,
+     {"road: 6/8", "road.road: step 7/8, line 8 \"panel 999 within 2\": timed out after 2 s",
+      "the last lines before it", "  | ", "event: GAME_START_EVENT"}},
+    {"ARefusal",
+     kLoginRoad + "close 600\n",
+     60,
+     1,
+     {"road: 6/7", "step 7/7, line 8 \"close 600\": panel 600 is not open"}},
+    {"OpenAndCloseByViewId",
+     kLoginRoad + "open 9100\nclose 9100\nopen 9100 within 1\npanel 9100\nclose 9100\n",
+     60,
+     0,
+     {"road: 6/11", "  open: 9100", "  panel: 9100 testsupport::FrameTestPanel", "road: 7/11 open 9100",
+      "  closed: 9100", "road: 8/11 close 9100", "  panel: 9100", "road: 9/11", "road: 10/11 panel 9100",
+      "  closed: 9100", "road: 11/11 close 9100", "done, 11 steps"}},
+    {"AViewIdWithoutACatalogRow",
+     kLoginRoad + "open 9101\n",
+     60,
+     1,
+     {"  open: 9101", "step 7/7, line 8 \"open 9101\": the panel catalog does not open view id 9101"}},
+    {"AReplyThatNeverComes",
+     "view QuickLoginView within 60\ntcp 10009 1 within 5\n",
+     60,
+     1,
+     {"step 2/2, line 2 \"tcp 10009 1 within 5\": timed out after 5 s"}},
+    {"TheCap", kLoginRoad, 0.5, 1, {"road.road: step ", "\": the run's time was up after "}},
+};
+void PrintTo(const RoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HeadlessRoadTest : public HeadlessRunTest, public testing::WithParamInterface<RoadCase> {};
+
+TEST_P(HeadlessRoadTest, ARoadPlaysToItsEndOrExitsOneNamingTheStepThatFailed) {
+    const RoadCase& c = GetParam();
+    // A catalog row for the open and close steps, as a feature registers its panels.
+    PanelEntry row;
+    row.viewId = 9100;
+    row.name = "FrameTestPanel";
+    row.make = [](const PanelArgs&) -> BaseView* {
+        return testsupport::FrameTestPanel::create(engine::Size(400, 300));
+    };
+    PanelCatalog::Scoped scoped(row);
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    HostOptions options = packageRun(box.root.file("data"), c.cap);
+    options.play = box.root.write("road.road", c.road);
+    const PeerRun run = runAgainstPeers(options);
+    EXPECT_EQ(run.code, c.code) << run.out;
+    std::size_t at = 0;
+    for (const std::string& next : c.out) {
+        at = run.out.find(next, at);
+        ASSERT_NE(at, std::string::npos) << next << "\n" << run.out;
+    }
+    if (c.code == 0) {
+        EXPECT_EQ(run.out.find("the last lines"), std::string::npos) << run.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, HeadlessRoadTest, testing::ValuesIn(kRoadCases),
+                         [](const testing::TestParamInfo<RoadCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The whole log goes to velmo.log in the data folder, each line with its level; the run before is kept
+// as velmo.log.1 and older ones go. stdout has the host's lines and no debug line; --verbose puts the
+// whole log on stderr too.
+TEST(HeadlessProgramTest, TheLogGoesToTheDataFolderAndTheLastTwoRunsAreKept) {
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    const std::string data = box.root.file("data");
+    std::vector<std::string> logs;
+    for (const char* width : {"961", "962", "963"}) {
+        const bool verbose = std::string(width) == "963";
+        std::vector<std::string> args{"--assets", VELMO_ASSETS, "--seconds", "0",
+                                      "--data",   data,         "--width",   width};
+        if (verbose) args.push_back("--verbose");
+        HostRun run = runProgram(args, box.work, nullptr, box.home.c_str(), box.root);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        logs.push_back(contentOf(data + "/velmo.log"));
+        EXPECT_NE(logs.back().find(std::string("info  AppDelegate: frame ") + width + "x640"),
+                  std::string::npos)
+            << logs.back();
+        EXPECT_NE(logs.back().find("debug "), std::string::npos) << logs.back();
+        EXPECT_NE(run.out.find("velmo-headless: data folder " + data), std::string::npos) << run.out;
+        EXPECT_EQ(run.out.find("AppDelegate: frame"), std::string::npos) << run.out;
+        if (verbose) {
+            EXPECT_NE(run.err.find(std::string("info  AppDelegate: frame ") + width), std::string::npos)
+                << run.err;
+            EXPECT_NE(run.err.find("debug "), std::string::npos) << run.err;
+        } else {
+            EXPECT_EQ(run.err, "");
+        }
+    }
+    EXPECT_EQ(contentOf(data + "/velmo.log.1"), logs[1]);
+    EXPECT_FALSE(fs::exists(data + "/velmo.log.2"));
+    EXPECT_TRUE(fs::is_empty(box.work));
+}
+
+// A road that does not read, or a road given twice, stops the program before it starts.
+TEST(HeadlessProgramTest, ARoadThatDoesNotReadStopsTheProgramWithCode2) {
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    const std::string bad = box.root.write("bad.road", "view QuickLoginView\ntouch\n");
+    struct Case {
+        std::vector<std::string> args;
+        std::string messagePart;
+    };
+    for (const Case& c : {Case{{"--play", bad}, "velmo-headless: road " + bad + ":2: touch needs a control"},
+                          Case{{"--play", box.root.file("none.road")}, "cannot read"},
+                          Case{{"--play", bad, "--auto-login"}, "not both"}}) {
+        std::vector<std::string> args{"--assets", VELMO_ASSETS, "--seconds",
+                                      "0",        "--data",     box.root.file("data")};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        HostRun run = runProgram(args, box.work, nullptr, box.home.c_str(), box.root);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.err.find(c.messagePart), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
     }
 }
 

@@ -239,3 +239,69 @@ TEST_F(LogTest, LoggingFromSeveralThreadsKeepsEveryLineWhole) {
     EXPECT_EQ(seen.size(), static_cast<std::size_t>(kThreads * kLines - kLines / 50));
     EXPECT_EQ(assertionCount(), kLines / 50);
 }
+
+TEST_F(LogTest, EveryLineHasItsLevelAndLogIsInfo) {
+    LogCapture capture;
+    log("plain %d", 1);
+    logDebug("trace %d", 2);
+    logWarn("missing %s", "a.plist");
+    logError("broken %s", "frame");
+    logAt(LogLevel::Warn, "at %s", "warn");
+    ENGINE_ASSERT(false, "the tower ran out");
+    EXPECT_EQ(capture.lines(),
+              (std::vector<std::string>{"plain 1", "trace 2", "missing a.plist", "broken frame", "at warn",
+                                        "Assert failed: the tower ran out", capture.lines().back()}));
+    EXPECT_EQ(capture.lines(LogLevel::Info), std::vector<std::string>{"plain 1"});
+    EXPECT_EQ(capture.lines(LogLevel::Debug), std::vector<std::string>{"trace 2"});
+    EXPECT_EQ(capture.lines(LogLevel::Warn), (std::vector<std::string>{"missing a.plist", "at warn"}));
+    EXPECT_EQ(capture.lines(LogLevel::Error).size(), 3u); // the failure and the assertion's two lines
+    EXPECT_EQ(capture.count("a", LogLevel::Warn), 2);
+    EXPECT_EQ(capture.count("a", LogLevel::Info), 1);
+    EXPECT_STREQ(logLevelName(LogLevel::Warn), "warn");
+    EXPECT_STREQ(logLevelName(LogLevel::Debug), "debug");
+}
+
+TEST_F(LogTest, LogOnceLogsAtItsLevelTheFirstTimeAndAtDebugAfter) {
+    resetLogOnce();
+    LogCapture capture;
+    for (int i = 0; i < 3; ++i) {
+        logOnce(LogLevel::Warn, "no file found for %s", "a.plist");
+        logOnce(LogLevel::Warn, "no file found for %s", "b.plist");
+    }
+    EXPECT_EQ(capture.lines(LogLevel::Warn),
+              (std::vector<std::string>{"no file found for a.plist", "no file found for b.plist"}));
+    EXPECT_EQ(capture.count("a.plist", LogLevel::Debug), 2);
+    EXPECT_EQ(capture.count("b.plist", LogLevel::Debug), 2);
+    // Every call is a line: the capture keeps them all.
+    EXPECT_EQ(capture.lines().size(), 6u);
+    resetLogOnce();
+    logOnce(LogLevel::Warn, "no file found for %s", "a.plist");
+    EXPECT_EQ(capture.count("a.plist", LogLevel::Warn), 2);
+    resetLogOnce();
+}
+
+TEST_F(LogTest, AListenerHearsEveryLineWhateverTheCapturesAndTheSinkIsReplacedAndGivenBack) {
+    std::vector<std::string> heard, printed;
+    auto first = [&](const std::string& l) { printed.push_back("first " + l); };
+    setLogSink(first);
+    {
+        LogListener listener([&](LogLevel level, const std::string& l) {
+            heard.push_back(std::string(logLevelName(level)) + " " + l);
+        });
+        log("alone");
+        {
+            LogCapture quiet;
+            logWarn("under a capture");
+        }
+        auto previous = setLogSink([&](const std::string& l) { printed.push_back("second " + l); });
+        logDebug("to the second");
+        setLogSink(previous);
+        log("to the first again");
+    }
+    log("no listener");
+    setLogSink(nullptr);
+    EXPECT_EQ(heard, (std::vector<std::string>{"info alone", "warn under a capture", "debug to the second",
+                                               "info to the first again"}));
+    EXPECT_EQ(printed, (std::vector<std::string>{"first alone", "second to the second",
+                                                 "first to the first again", "first no listener"}));
+}

@@ -20,7 +20,7 @@ TimerManager::~TimerManager() {
 void TimerManager::openTimer() {
     if (m_bTimerOpen) return;
     m_bTimerOpen = true;
-    engine::log("TimerManager::openTimer");
+    engine::logDebug("TimerManager::openTimer");
     engine::Scheduler* scheduler = engine::Director::sharedDirector()->getScheduler();
     m_pScheduler = scheduler;
     scheduler->scheduleSelector(schedule_selector(TimerManager::updateSchedule), this, 1.0f,

@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -55,13 +56,13 @@ bool ServerListItem::init() {
     const char* sheet = Singleton<PathManager>::instance()->getPListFilePath("icon.plist");
     if (!engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet))
         engine::log("icon.plist 加载有问题");
+    engine::Node* left = nullptr;
+    engine::Node* right = nullptr;
     m_pRoot =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("ServerListItem.ccbi", "", nullptr, nullptr);
+        buildLayout(this, {"ServerListItem", "ServerListItem.ccbi", {node(left, "1"), node(right, "2")}});
     if (!m_pRoot) return false;
-    addChild(m_pRoot);
-    setContentSize(m_pRoot->getContentSize());
-    bindHalf(m_half[0], m_pRoot->getChildByTag(1), callfuncO_selector(ServerListItem::clickLeft));
-    bindHalf(m_half[1], m_pRoot->getChildByTag(2), callfuncO_selector(ServerListItem::clickRight));
+    bindHalf(m_half[0], left, callfuncO_selector(ServerListItem::clickLeft));
+    bindHalf(m_half[1], right, callfuncO_selector(ServerListItem::clickRight));
     return true;
 }
 
@@ -73,8 +74,10 @@ void ServerListItem::bindHalf(Half& half, engine::Node* node, engine::SEL_CallFu
     half.name = dynamic_cast<engine::LabelTTF*>(node->getChildByTag(3));
     half.isIn = node->getChildByTag(4);
     half.state = dynamic_cast<engine::Sprite*>(node->getChildByTag(5));
-    if (half.name)
-        Singleton<SystemStyle>::instance()->setDefaultFont(half.name, -1, kNameColour, "FZZhunYuan-M02S");
+    if (half.name) {
+        SystemStyle* style = Singleton<SystemStyle>::instance();
+        style->setDefaultFont(half.name, -1, kNameColour, style->getDefFontName().c_str());
+    }
     if (!half.buttonHolder) return;
     half.button = XCustomButton::create(this, action, "serverListNormal.png", "serverListSelected.png",
                                         "serverListDisable.png", "icon.plist", 0);

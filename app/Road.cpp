@@ -1,0 +1,215 @@
+#include "app/Road.h"
+
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace {
+
+constexpr double kLongestTimeout = 24 * 3600;
+
+bool readNumber(const std::string& text, double& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const double v = std::strtod(text.c_str(), &end);
+    if (errno != 0 || *end != '\0' || !std::isfinite(v)) return false;
+    out = v;
+    return true;
+}
+
+bool readWhole(const std::string& text, long& out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0') return false;
+    out = v;
+    return true;
+}
+
+// A class name as the host prints it, namespaces allowed.
+bool isClassName(const std::string& name) {
+    if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0]))) return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != ':') return false;
+    return true;
+}
+
+// ROOT/STEP/STEP...: a class name (or "scene"), then at least one step, a whole-number tag or a class name.
+bool isTagPath(const std::string& path) {
+    std::stringstream parts(path);
+    std::string part;
+    std::getline(parts, part, '/');
+    if (!isClassName(part)) return false;
+    int steps = 0;
+    while (std::getline(parts, part, '/')) {
+        long tag = 0;
+        if (!readWhole(part, tag) && !isClassName(part)) return false;
+        ++steps;
+    }
+    return steps > 0 && path.back() != '/';
+}
+
+struct Keyword {
+    const char* word;
+    Road::Kind kind;
+};
+constexpr Keyword kKeywords[] = {
+    {"scene", Road::Kind::Scene},   {"view", Road::Kind::View},   {"panel", Road::Kind::Panel},
+    {"closed", Road::Kind::Closed}, {"tcp", Road::Kind::Tcp},     {"http", Road::Kind::Http},
+    {"event", Road::Kind::Event},   {"touch", Road::Kind::Touch}, {"open", Road::Kind::Open},
+    {"close", Road::Kind::Close},   {"wait", Road::Kind::Wait},
+};
+
+} // namespace
+
+const char* Road::autoLoginText() {
+    return "# --auto-login: the channel login screen's button, then the city's start.\n"
+           "view QuickLoginView within 60\n"
+           "touch login within 30\n"
+           "event GAME_START_EVENT within 60\n";
+}
+
+bool Road::parseLine(const std::string& body, Step& step, std::string& error) {
+    std::vector<std::string> words;
+    {
+        std::istringstream in(body);
+        for (std::string w; in >> w;)
+            words.push_back(w);
+    }
+    const std::string& keyword = words.front();
+    bool known = false;
+    for (const Keyword& k : kKeywords) {
+        if (keyword == k.word) {
+            step.kind = k.kind;
+            known = true;
+        }
+    }
+    if (!known) {
+        error = "unknown step \"" + keyword + "\"";
+        return false;
+    }
+    if (words.size() >= 2 && words[words.size() - 2] == "within") {
+        if (step.kind == Kind::Wait) {
+            error = "wait takes no time-out";
+            return false;
+        }
+        double timeout = 0;
+        if (!readNumber(words.back(), timeout) || timeout <= 0 || timeout > kLongestTimeout) {
+            error = "within needs seconds above 0 and at most a day";
+            return false;
+        }
+        step.timeout = timeout;
+        words.resize(words.size() - 2);
+    }
+    const std::size_t args = words.size() - 1;
+    switch (step.kind) {
+    case Kind::Scene:
+    case Kind::View:
+        if (args != 1 || !isClassName(words[1])) {
+            error = keyword + " needs one class name";
+            return false;
+        }
+        step.name = words[1];
+        return true;
+    case Kind::Event:
+    case Kind::Touch:
+        if (args != 1) {
+            error =
+                keyword + (step.kind == Kind::Event ? " needs one event name" : " needs a control or a path");
+            return false;
+        }
+        if (step.kind == Kind::Touch && words[1].find('/') != std::string::npos && !isTagPath(words[1])) {
+            error = "a tag path is a class name, then tags or class names: ROOT/TAG/TAG...";
+            return false;
+        }
+        step.name = words[1];
+        return true;
+    case Kind::Panel:
+    case Kind::Closed:
+    case Kind::Open:
+    case Kind::Close:
+        if (args != 1 || !readWhole(words[1], step.number) || step.number <= 0) {
+            error = keyword + " needs one view id above 0";
+            return false;
+        }
+        return true;
+    case Kind::Tcp: {
+        long flag = 0;
+        if (args != 2 || !readWhole(words[1], step.number) || step.number <= 0 ||
+            !readWhole(words[2], flag)) {
+            error = "tcp needs a reply type and a whole-number flag";
+            return false;
+        }
+        step.flag = std::to_string(flag);
+        return true;
+    }
+    case Kind::Http: {
+        long flag = 0;
+        if (args != 2 || (words[2] != "-" && !readWhole(words[2], flag))) {
+            error = "http needs a function and a whole-number flag or \"-\"";
+            return false;
+        }
+        step.name = words[1];
+        step.flag = words[2] == "-" ? "-" : std::to_string(flag);
+        return true;
+    }
+    case Kind::Wait:
+        if (args != 1 || !readNumber(words[1], step.seconds) || step.seconds < 0 ||
+            step.seconds > kLongestTimeout) {
+            error = "wait needs seconds from 0 to a day";
+            return false;
+        }
+        step.timeout = step.seconds;
+        return true;
+    }
+    return false;
+}
+
+bool Road::parse(const std::string& text, Road& out, std::string& error) {
+    std::vector<Step> steps;
+    std::istringstream in(text);
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++number;
+        std::string body = line.substr(0, line.find('#'));
+        while (!body.empty() && std::isspace(static_cast<unsigned char>(body.back())))
+            body.pop_back();
+        std::size_t start = 0;
+        while (start < body.size() && std::isspace(static_cast<unsigned char>(body[start])))
+            ++start;
+        body.erase(0, start);
+        if (body.empty()) continue;
+        Step step;
+        step.line = number;
+        step.text = body;
+        std::string reason;
+        if (!parseLine(body, step, reason)) {
+            error = std::to_string(number) + ": " + reason;
+            return false;
+        }
+        steps.push_back(std::move(step));
+    }
+    out.m_steps = std::move(steps);
+    return true;
+}
+
+bool Road::readFile(const std::string& path, Road& out, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read " + path;
+        return false;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!parse(text, out, error)) {
+        error = path + ":" + error;
+        return false;
+    }
+    out.setName(path);
+    return true;
+}

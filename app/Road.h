@@ -1,0 +1,57 @@
+// Road: a script the headless host plays, one step a line; "#" starts a comment, blank lines are skipped.
+//
+//   scene NAME               the running scene is of class NAME (or one of that class began)
+//   view NAME                a node of class NAME is on the running scene
+//   panel ID                 the panel manager shows view id ID
+//   closed ID                the panel manager no longer shows view id ID
+//   tcp TYPE FLAG            a game-server reply of TYPE came with "flag" FLAG
+//   http FUNC FLAG           a platform reply to FUNC came with flag FLAG ("-" for none)
+//   event NAME               the bus dispatched NAME
+//   touch NAME               touches a named control ("login": the channel login screen's button)
+//   touch ROOT/TAG/TAG...    touches a node by tag path from the first node of class ROOT on the stage
+//                            ("scene" for the running scene); a step may be a class name in place of a
+//                            tag, the first child of that class (a button added without a tag)
+//   open ID                  opens view id ID through the panel manager's catalog, then waits for its panel
+//   close ID                 closes view id ID through the panel manager, then waits for it to go
+//   wait SECONDS             lets that much run time pass
+//
+// Any step may end with "within SECONDS", its time-out (default kDefaultTimeout). A touch waits, within
+// its time-out, for its control to be on the stage and for no spinner to be up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Road {
+public:
+    static constexpr double kDefaultTimeout = 10;
+
+    enum class Kind { Scene, View, Panel, Closed, Tcp, Http, Event, Touch, Open, Close, Wait };
+
+    struct Step {
+        Kind kind = Kind::Wait;
+        std::string name;   // scene, view, event, control, function or tag path
+        long number = 0;    // view id, reply type
+        std::string flag;   // tcp and http: the flag as it is printed
+        double seconds = 0; // wait
+        double timeout = kDefaultTimeout;
+        int line = 0;     // in the file, from 1
+        std::string text; // the line without its comment, for reports
+    };
+
+    // Reads a road; false with "LINE: reason" in error for the first line that does not read.
+    static bool parse(const std::string& text, Road& out, std::string& error);
+    static bool readFile(const std::string& path, Road& out, std::string& error);
+    // The road that --auto-login plays: the login screen, its button, the city's start.
+    static const char* autoLoginText();
+
+    const std::vector<Step>& steps() const { return m_steps; }
+    const std::string& name() const { return m_name; }
+    void setName(const std::string& name) { m_name = name; }
+
+private:
+    static bool parseLine(const std::string& body, Step& step, std::string& error);
+
+    std::vector<Step> m_steps;
+    std::string m_name;
+};

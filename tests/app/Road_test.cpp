@@ -1,0 +1,184 @@
+// The road format: a table of lines that read and of lines that do not, with the reason's line number,
+// and how a host line meets a waiting step.
+#include "app/Road.h"
+#include "app/RoadPlayer.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+namespace {
+
+TEST(RoadTest, GoodLinesReadIntoTheirSteps) {
+    struct Case {
+        const char* line;
+        Road::Kind kind;
+        const char* name;
+        long number;
+        const char* flag;
+        double seconds;
+        double timeout;
+    };
+    const double d = Road::kDefaultTimeout;
+    const Case cases[] = {
+        {"scene CityScene", Road::Kind::Scene, "CityScene", 0, "", 0, d},
+        {"scene engine::Scene within 2.5", Road::Kind::Scene, "engine::Scene", 0, "", 0, 2.5},
+        {"  view   QuickLoginView   # the login screen", Road::Kind::View, "QuickLoginView", 0, "", 0, d},
+        {"panel 349", Road::Kind::Panel, "", 349, "", 0, d},
+        {"closed 600 within 1", Road::Kind::Closed, "", 600, "", 0, 1},
+        {"tcp 10009 1", Road::Kind::Tcp, "", 10009, "1", 0, d},
+        {"tcp 15004 -3 within 20", Road::Kind::Tcp, "", 15004, "-3", 0, 20},
+        {"http LoginUI.MoveLoginUser 10000", Road::Kind::Http, "LoginUI.MoveLoginUser", 0, "10000", 0, d},
+        {"http LoginUI.MoveLoginUser -", Road::Kind::Http, "LoginUI.MoveLoginUser", 0, "-", 0, d},
+        {"event GAME_START_EVENT within 60", Road::Kind::Event, "GAME_START_EVENT", 0, "", 0, 60},
+        {"touch login", Road::Kind::Touch, "login", 0, "", 0, d},
+        {"touch MainUI/8/-3", Road::Kind::Touch, "MainUI/8/-3", 0, "", 0, d},
+        {"touch scene/5", Road::Kind::Touch, "scene/5", 0, "", 0, d},
+        {"touch MainUI/7/XCustomButton", Road::Kind::Touch, "MainUI/7/XCustomButton", 0, "", 0, d},
+        {"open 161", Road::Kind::Open, "", 161, "", 0, d},
+        {"close 161\r", Road::Kind::Close, "", 161, "", 0, d},
+        {"wait 0.5", Road::Kind::Wait, "", 0, "", 0.5, 0.5},
+        {"wait 0", Road::Kind::Wait, "", 0, "", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Road road;
+        std::string error;
+        ASSERT_TRUE(Road::parse(std::string("# a road\n\n") + c.line + "\n", road, error)) << error;
+        ASSERT_EQ(road.steps().size(), 1u);
+        const Road::Step& step = road.steps()[0];
+        EXPECT_EQ(step.kind, c.kind);
+        EXPECT_EQ(step.name, c.name);
+        EXPECT_EQ(step.number, c.number);
+        EXPECT_EQ(step.flag, c.flag);
+        EXPECT_DOUBLE_EQ(step.seconds, c.seconds);
+        EXPECT_DOUBLE_EQ(step.timeout, c.timeout);
+        EXPECT_EQ(step.line, 3);
+        // The text for reports: the line without its comment and its outer blanks.
+        EXPECT_EQ(step.text.find('#'), std::string::npos);
+        EXPECT_NE(step.text.front(), ' ');
+        EXPECT_FALSE(std::isspace(static_cast<unsigned char>(step.text.back())));
+    }
+}
+
+TEST(RoadTest, BadLinesAreRefusedNamingTheirLine) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"walk 3", "unknown step \"walk\""},
+        {"Scene CityScene", "unknown step"},
+        {"scene", "scene needs one class name"},
+        {"scene City Scene", "scene needs one class name"},
+        {"scene 9Lives", "scene needs one class name"},
+        {"view Quick-Login", "view needs one class name"},
+        {"panel", "panel needs one view id"},
+        {"panel 0", "panel needs one view id"},
+        {"panel -4", "panel needs one view id"},
+        {"panel 34x", "panel needs one view id"},
+        {"open 99999999999999999999", "open needs one view id"},
+        {"close", "close needs one view id"},
+        {"tcp 10009", "tcp needs a reply type"},
+        {"tcp 10009 one", "tcp needs a reply type"},
+        {"tcp 0 1", "tcp needs a reply type"},
+        {"http LoginUI.MoveLoginUser", "http needs a function"},
+        {"http LoginUI.MoveLoginUser ok", "http needs a function"},
+        {"event", "event needs one event name"},
+        {"touch", "touch needs a control"},
+        {"touch MainUI/", "a tag path"},
+        {"touch MainUI/x-1", "a tag path"},
+        {"touch MainUI/3.5", "a tag path"},
+        {"touch /3", "a tag path"},
+        {"touch MainUI//3", "a tag path"},
+        {"wait", "wait needs seconds"},
+        {"wait -1", "wait needs seconds"},
+        {"wait soon", "wait needs seconds"},
+        {"wait 1 within 2", "wait takes no time-out"},
+        {"scene CityScene within 0", "within needs seconds"},
+        {"scene CityScene within -2", "within needs seconds"},
+        {"scene CityScene within nan", "within needs seconds"},
+        {"scene CityScene within 1e9", "within needs seconds"},
+        {"scene CityScene within", "scene needs one class name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        Road road;
+        std::string error;
+        EXPECT_FALSE(
+            Road::parse(std::string("view QuickLoginView\n# two\n") + c.line + "\nwait 1\n", road, error));
+        EXPECT_EQ(error.rfind("3: ", 0), 0u) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        // A road that does not read is not half kept.
+        EXPECT_TRUE(road.steps().empty());
+    }
+}
+
+TEST(RoadTest, AFileReadsWithItsNameAndAMissingOneSaysSo) {
+    testsupport::TempDir dir;
+    ASSERT_TRUE(dir.ok());
+    Road road;
+    std::string error;
+    const std::string path = dir.write("login.road", "view QuickLoginView\ntouch login within 30\n");
+    ASSERT_TRUE(Road::readFile(path, road, error)) << error;
+    EXPECT_EQ(road.name(), path);
+    ASSERT_EQ(road.steps().size(), 2u);
+    EXPECT_EQ(road.steps()[1].line, 2);
+    EXPECT_EQ(road.steps()[1].text, "touch login within 30");
+
+    const std::string bad = dir.write("bad.road", "touch login\nopen three\n");
+    EXPECT_FALSE(Road::readFile(bad, road, error));
+    EXPECT_EQ(error, bad + ":2: open needs one view id above 0");
+    EXPECT_FALSE(Road::readFile(dir.file("none.road"), road, error));
+    EXPECT_NE(error.find("cannot read"), std::string::npos);
+}
+
+TEST(RoadTest, TheAutoLoginRoadReads) {
+    Road road;
+    std::string error;
+    ASSERT_TRUE(Road::parse(Road::autoLoginText(), road, error)) << error;
+    ASSERT_FALSE(road.steps().empty());
+    EXPECT_EQ(road.steps().front().kind, Road::Kind::View);
+    EXPECT_EQ(road.steps().back().kind, Road::Kind::Event);
+}
+
+TEST(RoadTest, AHostLineMeetsOnlyItsStep) {
+    struct Case {
+        const char* step;
+        const char* line;
+        bool meets;
+    };
+    const Case cases[] = {
+        {"scene LoginLayer", "scene: LoginLayer", true},
+        {"scene LoginLayer", "scene: LoginLayerX", false},
+        {"scene LoginLayer", "view: LoginLayer", false},
+        {"view CityScene", "view: CityScene", true},
+        {"panel 349", "panel: 349 xTab", true},
+        {"panel 34", "panel: 349 xTab", false},
+        {"open 349", "panel: 349 xTab", true},
+        {"closed 349", "closed: 349", true},
+        {"close 349", "closed: 349", true},
+        {"closed 349", "panel: 349 xTab", false},
+        {"tcp 10009 1", "tcp: 10009 1", true},
+        {"tcp 10009 1", "tcp: 10009 0", false},
+        {"tcp 10009 1", "tcp: 100091 1", false},
+        {"http LoginUI.MoveLoginUser 10000", "http: LoginUI.MoveLoginUser 200 10000", true},
+        {"http LoginUI.MoveLoginUser 10000", "http: LoginUI.MoveLoginUser 200 -10001", false},
+        {"http LoginUI.MoveLoginUser -", "http: LoginUI.MoveLoginUser 502 -", true},
+        {"http LoginUI.Other 10000", "http: LoginUI.MoveLoginUser 200 10000", false},
+        {"event GAME_START_EVENT", "event: GAME_START_EVENT", true},
+        {"event GAME_START", "event: GAME_START_EVENT", false},
+        {"touch login", "touch: login (XCustomButton)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.step) + " / " + c.line);
+        Road road;
+        std::string error;
+        ASSERT_TRUE(Road::parse(c.step, road, error)) << error;
+        EXPECT_EQ(RoadPlayer::matches(road.steps()[0], c.line), c.meets);
+    }
+}
+
+} // namespace
