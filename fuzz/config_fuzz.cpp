@@ -29,7 +29,10 @@ long long readRows(const engine::Dictionary* table, int depth) {
         sum += TableRow::toInt(e->getStrKey());
         if (!row) continue;
         for (engine::DictElement* f : *row.dictionary()) {
-            sum += row.integer(f->getStrKey()) + row.truncated(f->getStrKey()) + row.flag(f->getStrKey());
+            // Each in 64 bits: the table's integers may be anything an int holds.
+            sum += static_cast<long long>(row.integer(f->getStrKey()));
+            sum += static_cast<long long>(row.truncated(f->getStrKey()));
+            sum += static_cast<long long>(row.flag(f->getStrKey()));
             sum += static_cast<long long>(row.real64(f->getStrKey()) != 0.0);
             sum += row.list(f->getStrKey())->count();
         }

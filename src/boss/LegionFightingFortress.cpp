@@ -10,10 +10,8 @@ LegionFightingFortress::LegionFightingFortress(int cityId, int afterWin)
         "LEGION_BATTLE_SCENE_CHANGE_COMPLETE", nullptr);
 }
 
-LegionFightingFortress::~LegionFightingFortress() {
-    GameEventListener::shareGameEventListener()->removeEventListener(this,
-                                                                     "LEGION_BATTLE_SCENE_CHANGE_COMPLETE");
-}
+// The bus holds its targets weakly: nothing to unsubscribe when the form goes.
+LegionFightingFortress::~LegionFightingFortress() = default;
 
 void LegionFightingFortress::onSceneChangeComplete(engine::Object*) {
     m_bSceneChangeComplete = true;

@@ -11,7 +11,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "net/LoginPort.h"
 #include "resources/LanguageManager.h"
-#include "ui/PopUpViewManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 
@@ -48,14 +48,17 @@ bool UnZipingLayer::init() {
         m_mapTexture[text] = label;
     }
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    engine::Node* layout =
-        PopUpViewManager::instance()->openCcbiFile("Loading.ccbi", nullptr, nullptr, nullptr);
+    // The screen keeps its own size; the layout sits at its centre.
+    const engine::Size screen = getContentSize();
     engine::Node* holder = nullptr;
+    engine::LabelTTF* version = nullptr;
+    engine::Node* layout =
+        buildLayout(this, {"UnZipingLayer", "Loading.ccbi", {label(version, "6"), node(holder, "1")}});
+    setContentSize(screen);
     if (layout) {
-        addChild(layout);
         layout->setPosition((win.width - layout->getContentSize().width) / 2,
                             (win.height - layout->getContentSize().height) / 2);
-        if (auto* version = dynamic_cast<engine::LabelTTF*>(layout->getChildByTag(6))) {
+        if (version) {
             Singleton<SystemStyle>::instance()->setDefaultFont(version, -1, 28, SystemStyle::kDefFontName);
             char buf[64];
             std::snprintf(buf, sizeof buf, "version: %s", "1.0.1");
@@ -64,7 +67,6 @@ bool UnZipingLayer::init() {
         if (engine::Node* n = layout->getChildByTag(5)) n->setVisible(false);
         for (int tag : {2, 3, 4})
             if (engine::Node* n = layout->getChildByTag(tag)) n->setVisible(true);
-        holder = layout->getChildByTag(1);
     } else {
         engine::log("UnZipingLayer: no layout Loading.ccbi; the screen shows its texts only");
     }

@@ -2,8 +2,8 @@
 
 #include "core/Global.h"
 #include "engine/Create.h"
+#include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
@@ -11,13 +11,10 @@
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
-#include "resources/LanguageManager.h"
-#include "ui/PopUpViewManager.h"
+#include "ui/PanelLayout.h"
 
 namespace {
 constexpr const char* kLayout = "messcell.ccbi";
-constexpr int kLabelTag = 1;
-constexpr int kIconTag = 2;
 } // namespace
 
 MessCell* MessCell::create(const char* textKey, int itemId, engine::Object* target,
@@ -30,25 +27,13 @@ bool MessCell::initCell(const char* textKey, int itemId, engine::Object* target,
     if (!Layer::init()) return false;
     m_itemId = itemId;
     m_callback = engine::CallFuncO(target, callback);
-    engine::Node* root = Singleton<PopUpViewManager>::instance()->openCcbiFile(kLayout, "", nullptr, nullptr);
-    if (!root) return false;
-    addChild(root);
-    setContentSize(root->getContentSize());
-    m_pLabel = dynamic_cast<engine::LabelTTF*>(root->getChildByTag(kLabelTag));
-    m_pIcon = dynamic_cast<engine::Sprite*>(root->getChildByTag(kIconTag));
-    if (m_pLabel)
-        m_pLabel->setString(Singleton<LanguageManager>::instance()
-                                ->getLanguageByKey(textKey ? textKey : "", nullptr, nullptr)
-                                .c_str());
-    else
-        engine::log("MessCell: the label is missing from %s", kLayout);
+    if (!buildLayout(this, {"MessCell", kLayout, {label(m_pLabel, "1", textKey), node(m_pIcon, "2")}}))
+        return false;
     if (m_pIcon) {
         const std::string frame = "messcell_" + std::to_string(itemId) + ".png";
         if (engine::SpriteFrame* f =
                 engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame))
             m_pIcon->setDisplayFrame(f);
-    } else {
-        engine::log("MessCell: the icon is missing from %s", kLayout);
     }
     setTouchEnabled(true);
     return true;

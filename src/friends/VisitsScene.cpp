@@ -7,9 +7,7 @@ VisitsScene* VisitsScene::create() {
     return engine::create<VisitsScene>(&VisitsScene::init);
 }
 
-VisitsScene::~VisitsScene() {
-    GameEventListener::shareGameEventListener()->removeEventListener(this, "FRIEND_SCENE_SWITCH_OVER");
-}
+VisitsScene::~VisitsScene() = default;
 
 void VisitsScene::onEnter() {
     engine::Scene::onEnter();

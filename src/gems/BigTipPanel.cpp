@@ -4,37 +4,33 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
-#include "ui/PopUpViewManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
 namespace {
 constexpr int kTitleColour = 44;
 constexpr int kDescColour = 1002;
-const char* const kFont = SystemStyle::kDefFontName;
 } // namespace
 
 BigTipPanel::BigTipPanel(BigTipModelType type, int groupNumber, engine::Dictionary*, engine::Object* target,
                          engine::SEL_CallFunc selector)
     : m_type(type), m_groupNumber(groupNumber), m_close(target, selector) {
     engine::Layer::init();
+    setTouchEnabled(true);
+    m_pRoot = buildLayout(this, {"BigTipPanel",
+                                 "rewardPanel1.ccbi",
+                                 {
+                                     node(m_pListArea, "6"),
+                                     node(m_pIcon, "5"),
+                                     label(m_pTitle, "2", nullptr, {16, kTitleColour}),
+                                     label(m_pDesc, "3", nullptr, {16, kDescColour}),
+                                     node(m_pBackground, "7"),
+                                 }});
     // No size of its own: the layout sits at the panel's origin, so a caller that anchors the panel at
     // its centre places the layout by its own position.
     setContentSize(engine::Size());
-    setTouchEnabled(true);
-    m_pRoot =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("rewardPanel1.ccbi", "", nullptr, nullptr);
-    if (!m_pRoot) return;
-    m_pRoot->setTag(1);
-    addChild(m_pRoot);
-    m_pListArea = m_pRoot->getChildByTag(6);
-    m_pIcon = dynamic_cast<engine::Sprite*>(m_pRoot->getChildByTag(5));
-    m_pTitle = dynamic_cast<engine::LabelTTF*>(m_pRoot->getChildByTag(2));
-    m_pDesc = dynamic_cast<engine::LabelTTF*>(m_pRoot->getChildByTag(3));
-    m_pBackground = dynamic_cast<engine::Sprite*>(m_pRoot->getChildByTag(7));
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    if (m_pTitle) style->setDefaultFont(m_pTitle, style->getFontSize16(), kTitleColour, kFont);
-    if (m_pDesc) style->setDefaultFont(m_pDesc, style->getFontSize16(), kDescColour, kFont);
+    if (m_pRoot) m_pRoot->setTag(1);
 }
 
 void BigTipPanel::setTitle(const std::string& text, int colour) {

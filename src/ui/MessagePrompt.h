@@ -79,7 +79,7 @@ public:
     // --- buttons, requests and closing (MessagePrompt_actions.cpp) ------------------------------------
     void toClickOk();
     void toClickCancel();
-    void closePanel();
+    void closePanel() override;
     void tipBtn1Callback();
     void tipBtn2Callback();
     // Reply of 20001, 15004 or 13001.

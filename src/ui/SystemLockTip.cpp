@@ -6,15 +6,14 @@
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 
 using namespace engine;
 
 namespace {
-constexpr int kMessageTag = 1;
 constexpr int kLeaveMarkerTag = 2;
 constexpr int kConfirmMarkerTag = 3;
 constexpr DEFCOLOR kMessageColour = 41;
@@ -46,17 +45,11 @@ bool SystemLockTip::initTip(const std::string& message, Object* target, SEL_Call
     m_leave = CallFuncO(target, leaveSelector);
     m_pArgument = argument;
 
-    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("SystemLockTip.ccbi", nullptr, nullptr,
-                                                                    nullptr);
+    LabelTTF* text = nullptr;
+    m_pRoot = buildLayout(
+        this, {"SystemLockTip", "SystemLockTip.ccbi", {label(text, "1", nullptr, {20, kMessageColour})}});
     if (!m_pRoot) return false;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    if (auto* label = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(kMessageTag))) {
-        style->setDefaultFont(label, static_cast<float>(style->getFontSize20()), kMessageColour,
-                              SystemStyle::kDefFontName);
-        label->setString(message.c_str());
-    }
-    addChild(m_pRoot);
-    setContentSize(m_pRoot->getContentSize());
+    if (text) text->setString(message.c_str());
     if (target) {
         const int priority = menuPriority() + kButtonPriorityOffset;
         m_pConfirmBtn = makeButton(confirmKey, callfunc_selector(SystemLockTip::runCallBack),

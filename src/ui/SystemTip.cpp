@@ -7,17 +7,12 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 
 using namespace engine;
-
-namespace {
-constexpr int kMessageTag = 1;
-constexpr int kButtonMarkerTag = 2;
-} // namespace
 
 void SystemTip::showSystemTip(const std::string& text, Object* target, SEL_CallFuncO selector,
                               Object* argument, Node* parent, const char* buttonKey, int type) {
@@ -72,15 +67,17 @@ bool SystemTip::initTip(const std::string& text, Object* target, SEL_CallFuncO s
     m_callback = CallFuncO(target, selector);
     m_pButton = nullptr;
 
-    m_pRoot =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("SystemTip.ccbi", nullptr, nullptr, nullptr);
+    LabelTTF* message = nullptr;
+    Node* marker = nullptr;
+    m_pRoot = buildLayout(this, {"SystemTip", "SystemTip.ccbi", {label(message, "1"), node(marker, "2")}});
     if (!m_pRoot) return false;
+    // The notice sits at the screen's centre.
     const Size win = Director::sharedDirector()->getWinSize();
     const Size layout = m_pRoot->getContentSize();
     m_pRoot->setPosition(Point(win.width / 2 - layout.width / 2, win.height / 2 - layout.height / 2));
 
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    if (auto* message = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(kMessageTag))) {
+    if (message) {
         style->setDefaultFontEx(message, static_cast<float>(style->getFontSize20()), Color3B(112, 255, 112),
                                 Color3B(0, 34, 32), 3.0f, 2.0f, SystemStyle::kDefFontName);
         message->setString(text.c_str());
@@ -88,8 +85,6 @@ bool SystemTip::initTip(const std::string& text, Object* target, SEL_CallFuncO s
     const std::string buttonText = Singleton<LanguageManager>::instance()->getLanguageByKey(
         buttonKey ? buttonKey : "", nullptr, nullptr);
     m_buttonText = buttonText;
-    addChild(m_pRoot);
-    setContentSize(layout);
 
     if (target) {
         m_pButton =
@@ -99,8 +94,7 @@ bool SystemTip::initTip(const std::string& text, Object* target, SEL_CallFuncO s
             const int menu = PanelTouch::priority();
             m_pButton->setButtonPriority(menu + kPriorityOffset - 1);
             m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
-            if (Node* marker = m_pRoot->getChildByTag(kButtonMarkerTag))
-                m_pButton->setPosition(marker->getPosition());
+            if (marker) m_pButton->setPosition(marker->getPosition());
             m_pRoot->addChild(m_pButton);
         }
     }

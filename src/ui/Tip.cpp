@@ -9,8 +9,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
 #include "ui/HTMLLabelTTF.h"
-#include "ui/PanelTouch.h"
-#include "ui/PopUpViewManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/XScale9Sprite.h"
@@ -18,10 +17,7 @@
 using namespace engine;
 
 namespace {
-constexpr int kBackgroundTag = 1;
-constexpr int kMessageTag = 1;
-constexpr int kSureMarkerTag = 3;
-constexpr int kCancelMarkerTag = 4;
+constexpr int kMaskZOrder = -1;
 constexpr DEFCOLOR kMessageColour = 28;
 // The guide's pointer on the confirm button: kind 1, text 82.
 constexpr int kGuidePointKind = 1;
@@ -54,39 +50,32 @@ Tip::~Tip() {
 
 bool Tip::init() {
     if (!BaseView::init()) return false;
-    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("TipBg.ccbi", nullptr, nullptr, nullptr);
-    if (!m_pRoot) return false;
-    m_pBackground = m_pRoot->getChildByTag(kBackgroundTag);
-    if (!m_pBackground) return false;
-    setContentSize(m_pRoot->getContentSize());
-    setAnchorPoint(Point(0, 0));
-    setPosition(Point(0, 0));
-
-    m_pMessage = dynamic_cast<LabelTTF*>(m_pBackground->getChildByTag(kMessageTag));
-    m_pSureMarker = m_pBackground->getChildByTag(kSureMarkerTag);
-    m_pCancelMarker = m_pBackground->getChildByTag(kCancelMarkerTag);
+    m_pRoot = build({"Tip",
+                     "TipBg.ccbi",
+                     {
+                         node(m_pBackground, "1"),
+                         label(m_pMessage, "1/1"),
+                         node(m_pSureMarker, "1/3"),
+                         node(m_pCancelMarker, "1/4"),
+                     }});
+    if (!m_pRoot || !m_pBackground) return false;
     if (m_pSureMarker) m_pSureMarker->setVisible(false);
     if (m_pCancelMarker) m_pCancelMarker->setVisible(false);
-    setTouchEnabled(true);
+    setPanelTouch(PanelTouchMode::Modal, kPriorityOffset);
 
-    const std::string sheet = Singleton<PathManager>::instance()->getComponentSkinFile();
+    // The framed message sits at the screen's centre.
     const Size win = Director::sharedDirector()->getWinSize();
-    if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet)) {
-        // The tip still shows its plain label and buttons above the layout, unmasked.
-        addChild(m_pRoot);
-        m_pRoot->setPosition(Point((win.width - m_pRoot->getContentSize().width) / 2,
-                                   (win.height - m_pRoot->getContentSize().height) / 2));
-        return false;
-    }
+    const Size layout = m_pRoot->getContentSize();
+    m_pRoot->setPosition(Point((win.width - layout.width) / 2, (win.height - layout.height) / 2));
+    const std::string sheet = Singleton<PathManager>::instance()->getComponentSkinFile();
+    // Without the sheet the tip still shows its plain label and buttons above the layout, unmasked.
+    if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet)) return false;
     if (XScale9Sprite* mask = XScale9Sprite::createWithSpriteFrameName("mask.png")) {
         mask->setPreferredSize(win);
         mask->ignoreAnchorPointForPosition(false);
         mask->setAnchorPoint(Point(0, 0));
-        addChild(mask);
+        addChild(mask, kMaskZOrder); // under the layout
     }
-    addChild(m_pRoot);
-    const Size layout = m_pRoot->getContentSize();
-    m_pRoot->setPosition(Point((win.width - layout.width) / 2, (win.height - layout.height) / 2));
 
     m_pRichLabel = HTMLLabelTTF::create();
     if (m_pRichLabel) {
@@ -163,15 +152,3 @@ void Tip::PointSureBtn() {
                                        kGuideTipId, 0);
     if (m_pCancelBtn) m_pCancelBtn->setEnabled(false);
 }
-
-void Tip::registerWithTouchDispatcher() {
-    PanelTouch::registerTargeted(this, kPriorityOffset, true);
-}
-
-bool Tip::ccTouchBegan(Touch*, Event*) {
-    return true;
-}
-
-void Tip::ccTouchMoved(Touch*, Event*) {}
-
-void Tip::ccTouchEnded(Touch*, Event*) {}

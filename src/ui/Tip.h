@@ -50,11 +50,6 @@ public:
     // The guide's hook: masks all but the confirm button and points at it; the cancel button goes off.
     void PointSureBtn();
 
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
-
     engine::LabelTTF* getMessageLabel() const { return m_pMessage; }
     HTMLLabelTTF* getRichLabel() const { return m_pRichLabel; }
     XCustomButton* getSureButton() const { return m_pSureBtn; }

@@ -5,9 +5,8 @@
 
 engine::WeakPtr<engine::Touch> BaseButton::m_lastTouch;
 
-BaseButton::~BaseButton() {
-    GameEventListener::shareGameEventListener()->removeEventListener(this, kTouchExitEvent);
-}
+// The bus holds its targets weakly: nothing to unsubscribe when the button goes.
+BaseButton::~BaseButton() = default;
 
 bool BaseButton::init() {
     if (!engine::Layer::init()) return false;

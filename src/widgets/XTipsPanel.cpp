@@ -21,6 +21,7 @@
 #include "inventory/model/WarbookModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XItemIcon.h"
@@ -39,9 +40,6 @@ SystemStyle& style() {
 }
 LanguageManager& texts() {
     return *Singleton<LanguageManager>::instance();
-}
-std::string text(const char* key) {
-    return texts().getCCStringByKeyChar(key, nullptr, nullptr);
 }
 bool loadSheet(const char* name) {
     const char* path = Singleton<PathManager>::instance()->getPListFilePath(name);
@@ -216,15 +214,15 @@ void XTipsPanel::showText(const std::string& value) {
 void XTipsPanel::initWithEquip(EquipConfig* equip) {
     if (!equip) return setVisible(false);
     showName(m_pMultiName, 1, equip->getEquipType());
-    if (m_pKind) m_pKind->setString(text("equipBtn").c_str());
+    if (m_pKind) m_pKind->setString(panelText("equipBtn").c_str());
     const std::string level = std::to_string(equip->getRequireLevel());
     if (m_pRequire)
         m_pRequire->setString(
             texts().getCCStringByKeyCharEx("equipExplanation", level.c_str(), nullptr).c_str());
-    setDesByIndex(0, text("friendForceLabel"), format("+%d", equip->getAddForce()));
-    setDesByIndex(1, text("friendWitLabel"), format("+%d", equip->getAddWit()));
-    setDesByIndex(2, text("friendLeaderLabel"), format("+%d", equip->getAddLeader()));
-    setDesByIndex(3, text("friendSpeedLabel"), format("+%d", equip->getAddSpeed()));
+    setDesByIndex(0, panelText("friendForceLabel"), format("+%d", equip->getAddForce()));
+    setDesByIndex(1, panelText("friendWitLabel"), format("+%d", equip->getAddWit()));
+    setDesByIndex(2, panelText("friendLeaderLabel"), format("+%d", equip->getAddLeader()));
+    setDesByIndex(3, panelText("friendSpeedLabel"), format("+%d", equip->getAddSpeed()));
     if (m_pPrice) m_pPrice->setString("");
     if (m_pCorner) m_pCorner->setString("");
 }
@@ -241,16 +239,16 @@ void XTipsPanel::initWithWarbook(WarBookConfig* book) {
     transToMulDes();
     showName(m_pMultiName, 4, book->getWarBookType());
     const int soldier = book->getSoldierType();
-    if (m_pKind) m_pKind->setString(text(soldier == 0 ? "warBookSort2" : "warbook").c_str());
-    if (m_pCorner) m_pCorner->setString(soldier == 0 ? text("getNumerousExp").c_str() : "");
+    if (m_pKind) m_pKind->setString(panelText(soldier == 0 ? "warBookSort2" : "warbook").c_str());
+    if (m_pCorner) m_pCorner->setString(soldier == 0 ? panelText("getNumerousExp").c_str() : "");
     const std::string level = std::to_string(book->getRequireLevel());
     if (m_pRequire)
         m_pRequire->setString(
             texts().getCCStringByKeyCharEx("equipExplanation", level.c_str(), nullptr).c_str());
-    setDesByIndex(0, text(("soldierTypeDes" + std::to_string(soldier)).c_str()), "");
-    setDesByIndex(1, text("warBookLife"), percent(book->getBaseLife()));
-    setDesByIndex(2, text("warBookAttack"), percent(book->getBaseAttack()));
-    setDesByIndex(3, text("warBookDefense"), percent(book->getBaseDefense()));
+    setDesByIndex(0, panelText(("soldierTypeDes" + std::to_string(soldier)).c_str()), "");
+    setDesByIndex(1, panelText("warBookLife"), percent(book->getBaseLife()));
+    setDesByIndex(2, panelText("warBookAttack"), percent(book->getBaseAttack()));
+    setDesByIndex(3, panelText("warBookDefense"), percent(book->getBaseDefense()));
     if (m_pPrice) m_pPrice->setString(std::to_string(book->getPrice()).c_str());
 }
 

@@ -15,8 +15,8 @@
 #include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
 #include "ui/BaseView.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 
 #include <cmath>
@@ -61,14 +61,16 @@ bool CloubGone::init() {
     m_pData = nullptr;
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("changeSceen.plist"));
-    m_pLayoutNode =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("ChangeSceenAni.ccbi", "", nullptr, nullptr);
-    if (m_pLayoutNode) {
-        setContentSize(m_pLayoutNode->getContentSize());
-        addChild(m_pLayoutNode.get());
-        m_pBackground = m_pLayoutNode->getChildByTag(CloudAnimation::kBackgroundTag);
-        m_pMarker = m_pLayoutNode->getChildByTag(CloudAnimation::kMarkerTag);
-    }
+    engine::Node* background = nullptr;
+    engine::Node* marker = nullptr;
+    m_pLayoutNode = buildLayout(this, {"CloubGone",
+                                       "ChangeSceenAni.ccbi",
+                                       {
+                                           node(background, std::to_string(CloudAnimation::kBackgroundTag)),
+                                           node(marker, std::to_string(CloudAnimation::kMarkerTag)),
+                                       }});
+    m_pBackground = background;
+    m_pMarker = marker;
     const auto clouds = CloudAnimation::clouds(m_pLayoutNode.get());
     for (std::size_t i = 0; i < clouds.size(); ++i)
         m_clouds[i] = clouds[i];

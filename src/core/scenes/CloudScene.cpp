@@ -43,6 +43,7 @@
 #include "resources/PathManager.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 
@@ -128,12 +129,13 @@ bool CloudScene::init() {
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("changeSceen.plist"));
 
-    m_pLayoutNode =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("ChangeSceenAni.ccbi", "", nullptr, nullptr);
-    if (m_pLayoutNode)
-        addChild(m_pLayoutNode.get());
-    else
-        engine::log("CloudScene: no cloud layout; the clouds stay away");
+    // The scene keeps its own size and pivot; only the layout is read.
+    const engine::Size size = getContentSize();
+    const engine::Point anchor = getAnchorPoint();
+    m_pLayoutNode = buildLayout(this, {"CloudScene", "ChangeSceenAni.ccbi", {}});
+    setContentSize(size);
+    setAnchorPoint(anchor);
+    if (!m_pLayoutNode) engine::log("CloudScene: no cloud layout; the clouds stay away");
 
     m_pAnimationSprite = engine::Sprite::create();
     m_pAnimationSprite->setPosition(Singleton<Global>::instance()->getScreenCenter());

@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/xSlider.h"
 
@@ -50,11 +51,13 @@ engine::Node* MusicVolumeControl::buildLayout() {
 
 bool MusicVolumeControl::initView() {
     if (!Layer::init()) return false;
-    engine::Node* layout =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("musiccontrol.ccbi", "", nullptr, nullptr);
-    if (!layout) layout = buildLayout();
-    setContentSize(layout->getContentSize());
-    addChild(layout);
+    engine::Node* layout = ::buildLayout(this, {"MusicVolumeControl", "musiccontrol.ccbi", {}});
+    if (!layout) {
+        // No layout file: the built-in places of the two sliders.
+        layout = buildLayout();
+        setContentSize(layout->getContentSize());
+        addChild(layout);
+    }
     m_pEffectSlider = makeSlider(layout, kEffectsSliderTag, "volume", false);
     m_pMusicSlider = makeSlider(layout, kMusicSliderTag, "musicVolume", true);
     return m_pEffectSlider && m_pMusicSlider;
