@@ -1,10 +1,10 @@
 #include "bridge/UnZipOutcome.h"
 
-#include "bridge/UpdateFlow.h"
 #include "bridge/VerifyMgr.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "net/LoginPort.h"
 #include "resources/LanguageManager.h"
 
 #include <utility>
@@ -57,7 +57,7 @@ bool UnZipOutcome::success(const std::string& text) const {
     VerifyMgr::endIsFirstTimeStartGame();
     m_pPercentLabel->setString("100%");
     // The intro replaces the install screen; nothing of the screen is touched after this.
-    updateFlow().restartGame();
+    loginPort().restartGame();
     engine::log("VerifyMgr::checkUserInfoFile Create UserInfo File success!");
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "bridge/UnZipOutcome.h"
 #include "bridge/UnZipResMgr.h"
-#include "bridge/UpdateFlow.h"
 #include "bridge/VerifyMgr.h"
 #include "bridge/xloadingBar.h"
 #include "engine/Create.h"
@@ -10,6 +9,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
+#include "net/LoginPort.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
@@ -160,7 +160,7 @@ void UnZipingLayer::startMixRes(const char* format, ...) {
 void UnZipingLayer::endMixRes(const char*, ...) {
     releaseTextureMap();
     VerifyMgr::setIsMixingRes(false);
-    updateFlow().restartGame();
+    loginPort().restartGame();
 }
 
 void UnZipingLayer::offerRetry() {

@@ -1,7 +1,6 @@
 #include "bridge/UpdateResMgr.h"
 
 #include "bridge/CommonUserMgr.h"
-#include "bridge/UpdateFlow.h"
 #include "bridge/UpdateHost.h"
 #include "bridge/VerifyMgr.h"
 #include "core/Global.h"
@@ -9,6 +8,7 @@
 #include "engine/FileUtils.h"
 #include "engine/HttpTransfer.h"
 #include "engine/Log.h"
+#include "net/LoginPort.h"
 #include "resources/LanguageManager.h"
 
 #include <sys/stat.h>
@@ -60,7 +60,7 @@ void QuietDwnLoadDelegate::onUpResSuccess(const std::string& number) {
 
 void QuietDwnLoadDelegate::onUpResExit() {
     engine::log("xloadingBar::onUpResExit 退出在线更新");
-    updateFlow().restartGame();
+    loginPort().restartGame();
 }
 
 UpdateResMgr::UpdateResMgr() : m_alive(std::make_shared<std::atomic<bool>>(true)) {

@@ -1,6 +1,5 @@
 #include "bridge/xloadingBar.h"
 
-#include "bridge/UpdateFlow.h"
 #include "bridge/VerifyMgr.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
@@ -13,6 +12,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
+#include "net/LoginPort.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/base/SystemStyle.h"
@@ -170,7 +170,7 @@ void xloadingBar::recordVersionNum(const std::string& version) {
 
 void xloadingBar::onError(int code) {
     if (*errorText(code)) engine::log("%s", errorText(code));
-    updateFlow().showLockError(7, "");
+    loginPort().showLockError(7, "");
 }
 
 void xloadingBar::onProgress(int percent) {
@@ -185,7 +185,7 @@ void xloadingBar::onSuccess(const std::string& version) {
     recordVersionNum(version);
     LanguageManager::instance()->updateLanguageDict();
     engine::log("xloadingBar::onSuccess() Func Success!!");
-    if (!updateFlow().loginAgain()) engine::log("xloadingBar::onSuccess failed!");
+    if (!loginPort().loginAgain()) engine::log("xloadingBar::onSuccess failed!");
 }
 
 void xloadingBar::onUpResError(int code) {
@@ -208,10 +208,10 @@ void xloadingBar::onUpResSuccess(const std::string& number) {
     VerifyMgr::setCurrentUpResAimNum(number);
     VerifyMgr::setPkgCompleteFlag();
     engine::log("xloadingBar::onUpResSuccess() Func Success!!");
-    if (!updateFlow().loginAgain()) engine::log("xloadingBar::onUpResSuccess failed!");
+    if (!loginPort().loginAgain()) engine::log("xloadingBar::onUpResSuccess failed!");
 }
 
 void xloadingBar::onUpResExit() {
     engine::log("xloadingBar::onUpResExit 退出在线更新");
-    updateFlow().restartGame();
+    loginPort().restartGame();
 }

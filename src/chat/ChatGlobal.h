@@ -16,7 +16,7 @@ public:
     // Creates the chat controller when there is none.
     void init();
     ChatController* getChatController() const { return m_pChatController.get(); }
-    // A chat message that answers no request, from the game-server connection (net/ConnectionHooks.h).
+    // A chat message that answers no request, from the game-server connection (net/ChatPort.h).
     static void deliverChat(engine::Dictionary* message);
 
 private:

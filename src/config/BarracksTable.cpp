@@ -2,7 +2,7 @@
 
 #include "config/base/TableFile.h"
 #include "config/base/TableRow.h"
-#include "core/base/PlayerFacts.h"
+#include "core/base/PlayerPort.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
 
@@ -88,7 +88,7 @@ std::vector<int> BarracksTable::getYongBinByType(int sort) {
 }
 
 std::pair<int, int> BarracksTable::otherCamps() {
-    switch (playerFacts().getUserCamp()) {
+    switch (playerPort().getUserCamp()) {
     case 1:
         return {2, 3};
     case 2:

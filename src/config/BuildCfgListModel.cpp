@@ -3,7 +3,7 @@
 #include "config/BuildingCfgModel.h"
 #include "config/base/TableFile.h"
 #include "config/base/TableRow.h"
-#include "core/base/PlayerFacts.h"
+#include "core/base/PlayerPort.h"
 #include "engine/Log.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ BuildCfgListModel::BuildCfgListModel()
 }
 
 BuildingCfgModel* BuildCfgListModel::getConfigByLevel(int level) {
-    if (level < 1) level = playerFacts().getShugunLevel();
+    if (level < 1) level = playerPort().getShugunLevel();
     if (level > m_maxLevel) level = m_maxLevel;
     engine::Dictionary* row = TableRow::child(m_pLevels.get(), level);
     if (!row) {

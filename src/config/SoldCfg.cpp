@@ -1,7 +1,7 @@
 #include "config/SoldCfg.h"
 
 #include "config/base/TableRow.h"
-#include "core/base/PlayerFacts.h"
+#include "core/base/PlayerPort.h"
 #include "engine/Create.h"
 
 SoldCfg* SoldCfg::create(const engine::Dictionary* row) {
@@ -11,7 +11,7 @@ SoldCfg* SoldCfg::create(const engine::Dictionary* row) {
 bool SoldCfg::initCfg(const engine::Dictionary* row) {
     TableRow r(row);
     m_currencyType = r.integer("CoinType");
-    const PlayerFacts& player = playerFacts();
+    const PlayerPort& player = playerPort();
     int limit = 0;
     if (m_currencyType == 2)
         limit = player.getJCoinLimit();

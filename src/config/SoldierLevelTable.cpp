@@ -1,7 +1,7 @@
 #include "config/SoldierLevelTable.h"
 
+#include "config/BarracksPort.h"
 #include "config/BarracksTable.h"
-#include "config/SoldierUnitHook.h"
 #include "config/base/TableFile.h"
 #include "config/base/TableRow.h"
 #include "resources/LanguageManager.h"
@@ -72,7 +72,7 @@ int SoldierLevelTable::getCostByIDLevel(int id, int level) {
 
 int SoldierLevelTable::getCostBuIDLevelNum(int id, int level, int count) {
     const tagSOLDIERSLEVELSIMPLEINFO* info = find(id, level);
-    const float unit = soldierUnitNum();
+    const float unit = barracksPort().getUnitNum();
     if (!info || !(unit > 0)) return 0;
     const float units = std::ceil(static_cast<float>(count) / unit);
     return TableRow::truncate(units * info->makeCost);

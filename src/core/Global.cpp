@@ -1,7 +1,7 @@
 #include "core/Global.h"
 
-#include "core/CityHooks.h"
-#include "core/FeatureHooks.h"
+#include "core/CityPort.h"
+#include "core/GuidePort.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
@@ -159,8 +159,7 @@ engine::Point Global::getBuildLayerOffset() const {
 }
 
 int Global::getUiBtnPriority() const {
-    MainUI* mainUI = getMainUI();
-    return mainUI ? cityHooks().getBtnPriority(*mainUI) : 0;
+    return cityPort().getBtnPriority();
 }
 
 int16_t Global::getCCMenuHandlerPriority(MenuHandlerPriorityGrade grade) {
@@ -345,15 +344,15 @@ bool Global::isNewIndex() {
 }
 
 void Global::openShoppingMall() {
-    if (MainUI* mainUI = getMainUI()) cityHooks().clickChargeHD(*mainUI);
+    cityPort().clickChargeHD();
 }
 
 void Global::otherMoney() {
-    if (MainUI* mainUI = getMainUI()) cityHooks().otherMoney(*mainUI);
+    cityPort().otherMoney();
 }
 
 void Global::infromSeverFinishTask(int a, int b, int c, int d) {
-    featureHooks().informServerTaskFinish(a, b, c, d);
+    guidePort().informServerTaskFinish(a, b, c, d);
 }
 
 void Global::clearUnusedCache() {

@@ -12,8 +12,8 @@
 // - Network state: 0 no fault, 1 the last connect failed, 2 the connection was lost.
 // - The gold discount list is replaced at each login, never appended.
 // - Missing tables, rows and keys read as 0, empty or null; nothing is reported.
-// - What it asks of the city and the features above it goes through their hooks (core/CityHooks.h,
-//   core/FeatureHooks.h), which start-up installs.
+// - What it asks of the city and the features above it goes through their ports (core/CityPort.h,
+//   core/GuidePort.h, core/LegionPort.h), which start-up installs.
 // Reached as Singleton<Global>::instance(). Main thread only; nothing is locked.
 #pragma once
 

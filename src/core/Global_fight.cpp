@@ -2,7 +2,7 @@
 // "OpenLevel", or at a guide step), the next opening level, and the sorted list of mode records.
 #include "core/Global.h"
 
-#include "core/FeatureHooks.h"
+#include "core/GuidePort.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -19,7 +19,7 @@ int intOf(const Dictionary* d, const char* key) {
 }
 
 bool guideReached(int mode) {
-    int step = featureHooks().getFrighGuideProcessID(mode);
+    int step = guidePort().getFrighGuideProcessID(mode);
     return step <= Singleton<PlayerInfo>::instance()->getGuideProcessId();
 }
 

@@ -4,7 +4,7 @@
 // The client only shows these prices; the server charges the real one.
 #include "core/Global.h"
 
-#include "core/FeatureHooks.h"
+#include "core/LegionPort.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -188,8 +188,8 @@ void Global::attaptAttachment(int type, int kind, int value) {
         player->setHonorAdd(value);
         break;
     case 6: {
-        FeatureHooks& features = featureHooks();
-        features.setCurContribution(saturatedAdd(features.getCurContribution(), value));
+        LegionPort& legion = legionPort();
+        legion.setCurContribution(saturatedAdd(legion.getCurContribution(), value));
         break;
     }
     case 7:

@@ -1,9 +1,9 @@
 #include "core/PlayerInfo.h"
 
 #include "config/BuildCfgListModel.h"
-#include "core/CityHooks.h"
-#include "core/FeatureHooks.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
+#include "core/ProductPort.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
@@ -13,6 +13,7 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "net/LoginPort.h"
 #include "net/base/CJsonWriter.h"
 #include "ui/base/ResourcePath.h"
 
@@ -134,7 +135,7 @@ void PlayerInfo::setLevel(int level) {
     announce("BROADCAST_PLAYER_LEVEL_CHANGE", m_info.level);
     Global* global = Singleton<Global>::instance();
     setPingLuanOpen(global->checkFightIsOpen(8));
-    if (global->getHaveTodyTarget()) cityHooks().chackCanGet();
+    if (global->getHaveTodyTarget()) cityPort().chackCanGet();
 }
 
 void PlayerInfo::setVipLevel(int level) {
@@ -254,7 +255,7 @@ void PlayerInfo::setFreeWorker(unsigned short free) {
 
 void PlayerInfo::setUserCamp(int camp) {
     m_info.userCamp = camp;
-    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI()) cityHooks().setCamp(*mainUI, camp);
+    cityPort().setCamp(camp);
 }
 
 void PlayerInfo::setGuideProcessId(unsigned short step) {
@@ -291,8 +292,7 @@ float PlayerInfo::getGiveRatio() const {
 
 void PlayerInfo::setRewardDailyNum(unsigned int n) {
     m_info.rewardDailyNum = n;
-    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI())
-        cityHooks().flashingGround(*mainUI, 3, n != 0);
+    cityPort().flashingGround(3, n != 0);
 }
 
 // --- own fields ------------------------------------------------------------------------------------
@@ -304,7 +304,7 @@ void PlayerInfo::setVerifyInfo(Dictionary* info) {
 
 void PlayerInfo::setNickName(const std::string& name) {
     m_NickName = name;
-    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI()) cityHooks().setName(*mainUI, m_NickName);
+    cityPort().setName(m_NickName);
 }
 
 void PlayerInfo::setPvpOpenTime(Dictionary* dict) {
@@ -353,7 +353,7 @@ void PlayerInfo::setRechargeDoubleInfo(Array* prices) {
 }
 
 bool PlayerInfo::isRechargeDouble(int shopIndex) const {
-    const std::optional<float> cash = featureHooks().getProductPrice(shopIndex + 1);
+    const std::optional<float> cash = productPort().getProductPrice(shopIndex + 1);
     if (!cash) return false;
     const int price = static_cast<int>(*cash);
     return std::find(m_rechargedPrices.begin(), m_rechargedPrices.end(), price) == m_rechargedPrices.end();
@@ -367,7 +367,7 @@ void PlayerInfo::setActionPoint(int n) {
 void PlayerInfo::setFightPower(int n) {
     m_FightPower = n;
     announce("UPDATA_PLAYER_FIGHT_POWER", m_FightPower);
-    if (Singleton<Global>::instance()->getHaveTodyTarget()) cityHooks().chackCanGet();
+    if (Singleton<Global>::instance()->getHaveTodyTarget()) cityPort().chackCanGet();
 }
 
 void PlayerInfo::setRechargeTimes(int n) {
@@ -402,7 +402,7 @@ std::string PlayerInfo::getHeadPicUrl() const {
 
 int PlayerInfo::getSoldierLimit() const {
     double limit = Singleton<BuildCfgListModel>::instance()->getCurSoldierLimit();
-    return static_cast<int>(featureHooks().soldierLimitWithBonus(limit));
+    return static_cast<int>(cityPort().soldierLimitWithBonus(limit));
 }
 
 void PlayerInfo::updateRes(int type, int a, int b, bool) {
@@ -416,15 +416,15 @@ void PlayerInfo::updateLevelByEvent(engine::Object* reply) {
     const int level = intOf(body, "UserLevel");
     setLevel(level);
     if (m_CurrScene == MAIN_CITY_SCENE) {
-        cityHooks().setUpgradeEffectType(6);
+        cityPort().setUpgradeEffectType(6);
         Dictionary* growUp = Singleton<Global>::instance()->getGrowUpAward();
         const std::string key = std::to_string(level);
         if (growUp && growUp->objectForKey(key)) {
             growUp->setObject(String::create("1"), key);
-            cityHooks().chackCanGet();
+            cityPort().chackCanGet();
         }
     }
-    featureHooks().updateRoleInfo(false);
+    loginPort().updateRoleInfo(false);
 }
 
 void PlayerInfo::toUpdatePlayerInfo(engine::Object* reply) {

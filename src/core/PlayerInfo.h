@@ -7,8 +7,8 @@
 // Rules:
 // - Setters of values the interface shows store first, then announce the stored value on the event bus
 //   (an engine integer unless said otherwise). Setters reaching the interface do so only while Global
-//   holds a live MainUI, through the city's hooks (core/CityHooks.h); the features above are asked
-//   through theirs (core/FeatureHooks.h).
+//   holds a live MainUI, through the city's port (core/CityPort.h); the features above are asked
+//   through theirs (core/ProductPort.h, net/LoginPort.h).
 // - Currency arithmetic saturates at the 32-bit range instead of overflowing. Copper and JCoin are
 //   capped at their limits (the largest int, so in effect never); their "Sub" forms floor at 0; gold
 //   and honour have no floor.

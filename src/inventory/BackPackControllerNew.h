@@ -1,7 +1,10 @@
 // BackPackControllerNew: the backpack panel's controller.
 //
-// So far only the singleton that the login controller builds and releases with the city; the panel
-// joins this same class. Reached as Singleton<BackPackControllerNew>::instance(). Main thread only.
+// Built and released by the login controller with the city. Its constructor subscribes openPanel to
+// "OPEN_BACKPACK" (the city hub's view 180 and menus, the shortage prompt's "use a prop"); the bus holds
+// it weakly, so the subscription goes with the instance. So far the least form: the request is read
+// and counted, and "operateType" 34 is the only one that opens; the backpack panel joins this class.
+// Reached as Singleton<BackPackControllerNew>::instance(). Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
@@ -9,6 +12,16 @@
 
 class BackPackControllerNew : public Singleton<BackPackControllerNew>, public engine::Object {
 public:
-    // Nothing to set up.
+    BackPackControllerNew();
+    // Nothing more to set up.
     BackPackControllerNew* init() { return this; }
+
+    // Bus handler of "OPEN_BACKPACK": a dictionary of the integers "operateType", "viewindex" and
+    // "GoodsType"; only "operateType" 34 opens the backpack ("viewindex" and "GoodsType" are not used).
+    void openPanel(engine::Object* request);
+    // How many requests asked to open the backpack (operateType 34) since the instance was built.
+    int getOpenRequests() const { return m_openRequests; }
+
+private:
+    int m_openRequests = 0;
 };

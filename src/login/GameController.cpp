@@ -27,23 +27,6 @@ LoginLayer* GameController::getLoginLayer() const {
     return dynamic_cast<LoginLayer*>(m_loginScene.get());
 }
 
-ConnectionHooks::Login GameController::connectionHooks() {
-    ConnectionHooks::Login login;
-    login.serverIP = [] { return instance()->getServerIP(); };
-    login.battlePort = [] { return instance()->getBattlePort(); };
-    login.serverPvpIP = [] { return instance()->getServerPvpIP(); };
-    login.serverPvpPort = [] { return instance()->getServerPvpPort(); };
-    login.token = [] { return instance()->getToken(); };
-    login.loginScene = [] { return instance()->getLoginScene(); };
-    login.reConnectPending = [] { return instance()->checkReConnect(); };
-    login.clearReConnect = [] { instance()->setReConnect(false); };
-    login.restartGameFlag = [] { return instance()->getRestartGameFlag(); };
-    login.connectionError = [](int state, engine::Node* node) {
-        instance()->showSystemConnentError(state, node);
-    };
-    return login;
-}
-
 void GameController::welcomeToGameSelect() {
     Singleton<MusicController>::instance()->playBackgroundMusic(1, true);
     engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();

@@ -19,7 +19,6 @@
 #include "engine/Callback.h"
 #include "engine/Node.h"
 #include "engine/Object.h"
-#include "net/ConnectionHooks.h"
 
 #include <map>
 #include <memory>
@@ -86,10 +85,6 @@ public:
     void openFirstViewByEvent(engine::Object*);
     XCustomButton* getReturnBackBtn() const { return m_pReturnBackBtn.get(); }
     XCustomButton* getHasAccountBtn() const { return m_pHasAccountBtn.get(); }
-
-    // What the server connections ask of the login controller (net/ConnectionHooks.h): each answer
-    // reads the current instance, so it holds across a release of the controller.
-    static ConnectionHooks::Login connectionHooks();
 
     // --- lifecycle (GameController_lifecycle.cpp) ----------------------------------------------------
     // The bus subscriptions ("114", "117", "99", and the platform SDK's three, replaced), then the

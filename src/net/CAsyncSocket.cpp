@@ -8,11 +8,11 @@
 #include "core/base/SingletonRegistry.h"
 #include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
-#include "core/base/TipHook.h"
+#include "core/base/TipPort.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "net/ConnectionHooks.h"
+#include "net/LoginPort.h"
 #include "net/NetMessage.h"
 #include "net/ReconnectModel.h"
 #include "net/base/CJsonPrintObject.h"
@@ -120,7 +120,7 @@ void CAsyncSocket::sendWithType(int type, engine::Object* target, engine::SEL_Ca
     addCallBack(target, selector, extra, key);
     if (Send(frame.GetDatas(), frame.GetLength()) < 0) {
         m_registry.removeCallBack(key);
-        ConnectionHooks::reportConnectionError(2, nullptr);
+        loginPort().reportConnectionError(2, nullptr);
     }
 }
 
@@ -147,12 +147,12 @@ void CAsyncSocket::login(engine::Object* target, engine::SEL_CallFuncO selector)
     if (m_bConnect) Disconnect();
     m_login = engine::CallFuncO(target, selector);
     Create();
-    m_host = ConnectionHooks::serverIP();
-    m_port = ConnectionHooks::battlePort();
+    m_host = loginPort().serverIP();
+    m_port = loginPort().battlePort();
     Connect(m_host.c_str(), m_port);
     if (m_bConnect) {
         engine::Dictionary* parameters = engine::Dictionary::create();
-        parameters->setObject(engine::String::create(ConnectionHooks::token()), "pyKey");
+        parameters->setObject(engine::String::create(loginPort().token()), "pyKey");
         sendWithType(kLoginType, target, selector, parameters, nullptr);
     } else if (m_bReconnecting) {
         m_bReconnecting = false;
@@ -197,8 +197,8 @@ void CAsyncSocket::dropPvpQueue() {
 void CAsyncSocket::loginPVP(engine::Object* target, engine::SEL_CallFuncO selector, int arenaType) {
     if (m_bConnect) Disconnect();
     Create();
-    m_host = ConnectionHooks::serverPvpIP();
-    m_port = ConnectionHooks::serverPvpPort();
+    m_host = loginPort().serverPvpIP();
+    m_port = loginPort().serverPvpPort();
     Connect(m_host.c_str(), m_port);
 
     const int lockTime = Singleton<TimerManager>::instance()->getServerTime();
@@ -270,7 +270,7 @@ void CAsyncSocket::OnPeerClosed() {
 }
 
 void CAsyncSocket::OnStreamBroken() {
-    ConnectionHooks::reportConnectionError(2, nullptr);
+    loginPort().reportConnectionError(2, nullptr);
 }
 
 void CAsyncSocket::OnReceive(const unsigned char* data, int length) {
@@ -315,7 +315,7 @@ void CAsyncSocket::handleReply(engine::Dictionary* message) {
         auto* messages = dynamic_cast<engine::Dictionary*>(message->objectForKey("message"));
         const std::string text =
             Singleton<LanguageManager>::instance()->getMessageByServerMsg(messages, nullptr, nullptr);
-        showCentreTip(text, kFailedReplyFade);
+        tipPort().showCentreTip(text, kFailedReplyFade);
     }
     m_registry.answer(key, message);
     if (!success && Singleton<PlayerInfo>::instance()->getCurrScene() == PlayerInfo::kSceneCity) {

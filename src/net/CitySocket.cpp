@@ -5,7 +5,7 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
-#include "core/base/TipHook.h"
+#include "core/base/TipPort.h"
 #include "engine/Clock.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
@@ -15,8 +15,10 @@
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
-#include "net/ConnectionHooks.h"
+#include "net/ChatPort.h"
+#include "net/LoginPort.h"
 #include "net/NetMessage.h"
+#include "net/SpinnerPort.h"
 #include "net/base/WireFormat.h"
 #include "resources/LanguageManager.h"
 
@@ -55,7 +57,7 @@ std::string CitySocket::sendWithType(int type, engine::Object* target, engine::S
         if (type != kLoginType) {
             reportError(2);
         } else if (Singleton<Global>::instance()->getNetState() == Global::kNetConnectFailed) {
-            if (engine::Node* scene = ConnectionHooks::loginScene()) reportError(1, scene);
+            if (engine::Node* scene = loginPort().loginScene()) reportError(1, scene);
         }
         return std::string();
     }
@@ -98,17 +100,17 @@ std::string CitySocket::sendWithType(int type, engine::Object* target, engine::S
 
 void CitySocket::login(engine::Object* target, engine::SEL_CallFuncO selector) {
     m_login = engine::CallFuncO(target, selector);
-    if (!m_bConnect || ConnectionHooks::reConnectPending()) {
+    if (!m_bConnect || loginPort().reConnectPending()) {
         Disconnect();
         Create();
         Connect(m_host.c_str(), m_port);
-        ConnectionHooks::clearReConnect();
+        loginPort().clearReConnect();
     }
     engine::Dictionary* parameters = engine::Dictionary::create();
     parameters->setObject(engine::String::create(m_serverToken), "pyKey");
     // The device push token of the engine's application object; nothing sets one on this platform.
     parameters->setObject(engine::String::create(""), "token");
-    parameters->setObject(engine::Integer::create(ConnectionHooks::restartGameFlag()), "NewProcess");
+    parameters->setObject(engine::Integer::create(loginPort().restartGameFlag()), "NewProcess");
     const std::string key = sendWithType(kLoginType, target, selector, parameters, nullptr);
     if (key.empty()) return;
     watchLogin(key);
@@ -195,7 +197,7 @@ void CitySocket::connectionLost() {
 }
 
 void CitySocket::reportError(int state, engine::Node* node) {
-    ConnectionHooks::reportConnectionError(state, node);
+    loginPort().reportConnectionError(state, node);
 }
 
 void CitySocket::OnPeerClosed() {
@@ -247,7 +249,7 @@ void CitySocket::OnReceive(const unsigned char* data, int length) {
         if (key && !key->empty()) {
             if (keyMatches(*key, optId)) m_registry.answer(*key, message);
         } else if (!message->objectForKey("opt_key")) {
-            ConnectionHooks::deliverChat(message);
+            chatPort().deliverChat(message);
         }
         hideLoading();
         return;
@@ -292,7 +294,7 @@ void CitySocket::handleReply(engine::Dictionary* message, int optId) {
             shown->setObject(messages->objectForKey(kShownMessage), kShownMessage);
             const std::string text =
                 Singleton<LanguageManager>::instance()->getMessageByServerMsg(shown, nullptr, nullptr);
-            showCentreTip(text, kShownMessageFade);
+            tipPort().showCentreTip(text, kShownMessageFade);
         }
     }
     m_registry.answer(key, message);
@@ -340,14 +342,14 @@ void CitySocket::checkPant(float) {
 
 void CitySocket::showLoading(float) {
     scheduler()->unscheduleSelector(schedule_selector(CitySocket::showLoading), this);
-    if (ConnectionHooks::isSpinnerShown() || m_bLoadingShown) return;
+    if (spinnerPort().isShown() || m_bLoadingShown) return;
     m_bLoadingShown = true;
-    ConnectionHooks::showSpinner();
+    spinnerPort().show();
 }
 
 void CitySocket::hideLoading() {
     scheduler()->unscheduleSelector(schedule_selector(CitySocket::showLoading), this);
     if (!m_bLoadingShown) return;
     m_bLoadingShown = false;
-    ConnectionHooks::closeSpinner();
+    spinnerPort().close();
 }

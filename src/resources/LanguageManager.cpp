@@ -1,8 +1,8 @@
 #include "resources/LanguageManager.h"
 
-#include "core/base/PlayerFacts.h"
+#include "core/base/PlayerPort.h"
 #include "core/base/StringUtils.h"
-#include "core/base/TipHook.h"
+#include "core/base/TipPort.h"
 #include "engine/AssetMisses.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -179,7 +179,7 @@ const char* LanguageManager::getMessageByServerMsg(Dictionary* message, Array* p
 void LanguageManager::printMessageByServerMsg(Dictionary* reply) {
     Dictionary* message = reply ? dynamic_cast<Dictionary*>(reply->objectForKey("message")) : nullptr;
     const std::string text = getMessageByServerMsg(message, nullptr, nullptr);
-    showCentreTip(text, 0.2f);
+    tipPort().showCentreTip(text, 0.2f);
 }
 
 std::string LanguageManager::getMessageKey(Dictionary* message) {
@@ -188,7 +188,7 @@ std::string LanguageManager::getMessageKey(Dictionary* message) {
 }
 
 std::string LanguageManager::getServerIdAndUserId() {
-    const PlayerFacts& player = playerFacts();
+    const PlayerPort& player = playerPort();
     return "N" + StringUtils::intToString(player.getID()) + "_" +
            StringUtils::intToString(player.getSerVerId()) + "_";
 }

@@ -25,9 +25,9 @@
 #include <string>
 
 class GeneralModel;
-class HTMLLabelTTF;
 namespace engine {
 class LabelTTF;
+class Sprite;
 class String;
 } // namespace engine
 
@@ -127,12 +127,10 @@ public:
                                int size);
     std::string SpellHTMlLabelByTwoSpell(const std::string& first, int colour, const std::string& second,
                                          int secondColour, int size);
-    // Empties the label and hangs a new outlined, shadowed rich-text label under it, at its anchor
-    // (HTMLLabelTTF::createUnder). The label belongs to the ui, above the texts, so start-up installs
-    // its maker; without one, or without a label, null and the label is left as it was.
-    using HTMLMakerFn = HTMLLabelTTF* (*)(engine::LabelTTF* label);
-    static void installHTMLMaker(HTMLMakerFn make);
-    HTMLLabelTTF* createHTML(engine::LabelTTF* label);
+    // Empties the label and hangs a new outlined, shadowed rich-text label under it, at its anchor,
+    // through the markup port (resources/MarkupPort.h); without a label, or without the port's answer,
+    // null and the label is left as it was.
+    engine::Sprite* createHTML(engine::LabelTTF* label);
 
     // Section texts with placeholders (LanguageManager_sections.cpp). A missing key gives what each line
     // says; C-string results point into the text buffer.

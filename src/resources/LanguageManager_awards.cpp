@@ -1,7 +1,7 @@
 // Award names by class and type, inventory item names, and the texts read by a number from one section
 // each: buffs, war books and gems, battles, equipment effects, missions, stages, talents, the pub's
 // unlock descriptions, careers and the task guide's dialogues.
-#include "core/base/PlayerFacts.h"
+#include "core/base/PlayerPort.h"
 #include "core/base/StringUtils.h"
 #include "engine/Log.h"
 #include "engine/String.h"
@@ -157,7 +157,7 @@ std::string LanguageManager::getclubTechByReplaceArray(const char* key, Array* p
 std::string LanguageManager::getJobsMuseumDesc(int number) {
     auto* pub = dynamic_cast<Dictionary*>(m_pLanguage->objectForKey("pub_desc_cn"));
     if (!pub) return std::string();
-    auto* camp = dynamic_cast<Dictionary*>(pub->objectForKey(dec(playerFacts().getUserCamp())));
+    auto* camp = dynamic_cast<Dictionary*>(pub->objectForKey(dec(playerPort().getUserCamp())));
     if (!camp) return std::string();
     auto* entry = dynamic_cast<Dictionary*>(camp->objectForKey(dec(number)));
     if (!entry) return std::string();

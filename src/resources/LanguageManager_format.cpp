@@ -3,7 +3,7 @@
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "core/base/StringUtils.h"
-#include "core/base/TipHook.h"
+#include "core/base/TipPort.h"
 #include "engine/Clock.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
@@ -181,5 +181,5 @@ void LanguageManager::showNoEnoughTip(int goodsType) {
     if (const String* lack =
             optionalSectionText("GoodsNameDes", "goodsLackTip" + StringUtils::intToString(goodsType)))
         text += "," + lack->getString();
-    showCentreTip(text, 0.2f);
+    tipPort().showCentreTip(text, 0.2f);
 }

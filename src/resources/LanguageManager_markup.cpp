@@ -1,11 +1,12 @@
 // Rich-text markup for HTMLLabelTTF: font elements in the style sheet's colours, the two-colour form
-// that sets values apart, and the hook through which the ui hangs a rich-text label under a text label.
+// that sets values apart, and the port through which the ui hangs a rich-text label under a text label.
 #include "core/base/StringUtils.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "net/base/CJsonPrintObject.h"
 #include "resources/LanguageManager.h"
+#include "resources/MarkupPort.h"
 #include "ui/base/SystemStyle.h"
 
 #include <cstdio>
@@ -93,22 +94,10 @@ std::string LanguageManager::SpellHTMlLabelByTwoSpell(const std::string& first, 
     return markup + getHTMLText(escapeMarkup(second), secondColour, size);
 }
 
-namespace {
-LanguageManager::HTMLMakerFn g_makeHTML = nullptr;
-}
-
-void LanguageManager::installHTMLMaker(HTMLMakerFn make) {
-    g_makeHTML = make;
-}
-
-HTMLLabelTTF* LanguageManager::createHTML(engine::LabelTTF* label) {
+engine::Sprite* LanguageManager::createHTML(engine::LabelTTF* label) {
     if (!label) {
         engine::log("LanguageManager: no label to hang a rich-text label under");
         return nullptr;
     }
-    if (!g_makeHTML) {
-        engine::log("LanguageManager: no rich-text label maker installed");
-        return nullptr;
-    }
-    return g_makeHTML(label);
+    return markupPort().createHTML(label);
 }

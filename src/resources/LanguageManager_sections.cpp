@@ -1,6 +1,6 @@
 // Section texts with placeholders: story dialogues, system mails and channel messages, tasks, the guide's
 // characters and city dialogues, war treasures, skill names and guide tips, each from its own section.
-#include "core/base/PlayerFacts.h"
+#include "core/base/PlayerPort.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "resources/LanguageManager.h"
@@ -24,7 +24,7 @@ std::string LanguageManager::getLanguagePVEDialogueByKeyReplaceArray(const std::
 std::string LanguageManager::getStoryTalkLanguage(const char* key, Array* values) {
     std::string text = getLanguagePVEDialogueByKeyReplaceArray(key ? key : "", values);
     const std::string marker = "{:player}";
-    const std::string name = playerFacts().getNickName();
+    const std::string name = playerPort().getNickName();
     for (std::size_t at = text.find(marker); at != std::string::npos;
          at = text.find(marker, at + name.size()))
         text.replace(at, marker.size(), name);

@@ -1,19 +1,12 @@
 #include "ui/BaseView.h"
 
+#include "core/CityPort.h"
 #include "core/base/GameEventListener.h"
 #include "engine/String.h"
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelRequest.h"
 #include "ui/PopUpViewManager.h"
-
-namespace {
-BaseView::OpenViewFn g_openView = nullptr;
-}
-
-void BaseView::installOpenViewHook(OpenViewFn open) {
-    g_openView = open;
-}
 
 BaseView::BaseView() : m_pViewBaseInfo(engine::RefPtr<ViewBase>::adopt(new ViewBase())) {
     init();
@@ -82,9 +75,9 @@ void BaseView::returnPreView() {
     if (!info || info->returnViewId < 1) return;
     engine::RefPtr<BaseView> hold(this);
     Singleton<PopUpViewManager>::instance()->removeViewById(info->viewId, false, true, true);
-    if (!g_openView) return;
     if (info->returnArg1 >= 1)
-        g_openView(0, info->returnViewId, info->returnArg1, 1, nullptr);
+        cityPort().openViewByViewId(0, info->returnViewId, info->returnArg1, 1, nullptr);
     else
-        g_openView(0, info->returnViewId, info->returnArg1, info->returnArg2, info->getObj());
+        cityPort().openViewByViewId(0, info->returnViewId, info->returnArg1, info->returnArg2,
+                                    info->getObj());
 }

@@ -10,7 +10,7 @@
 // - returnPreView() with a return view id of 1 or more closes this panel through the panel manager and
 //   asks the city hub for the return target: (0, returnViewId, returnArg1, 1, no object) when returnArg1
 //   is 1 or more, else (0, returnViewId, returnArg1, returnArg2, obj). The hub sits above this layer;
-//   start-up installs the road to it (installOpenViewHook); until then the request goes nowhere.
+//   it is asked through its port (cityPort().openViewByViewId, core/CityPort.h).
 // The panel toolkit (BaseView_toolkit.cpp), the one way panels do what they all do:
 // - build(layout): reads the layout file, sizes the panel, binds and styles the rows (ui/PanelLayout.h).
 // - setPanelTouch(mode): none, modal at the panel's priority (every touch that begins is claimed), or
@@ -50,11 +50,6 @@ struct RequestOptions {
 
 class BaseView : public engine::Layer {
 public:
-    // The city hub's "open the panel of viewId" (operation, view id, first, second, object).
-    using OpenViewFn = void (*)(int operation, int viewId, int first, int second, engine::Object* obj);
-    // Replaces the road to the hub; null: return targets are asked of nobody.
-    static void installOpenViewHook(OpenViewFn open);
-
     BaseView();
     ~BaseView() override;
     bool init() override;

@@ -32,7 +32,7 @@ public:
                                 engine::TextVAlignment vAlignment);
     static HTMLLabelTTF* createWithFontDefinition(const char* text, const engine::FontDefinition& definition);
     // Empties label and hangs a new outlined, shadowed rich-text label under it, at its anchor; null
-    // without a label. LanguageManager::createHTML reaches it through the hook start-up installs.
+    // without a label. LanguageManager::createHTML reaches it through the markup port.
     static HTMLLabelTTF* createUnder(engine::LabelTTF* label);
 
     HTMLLabelTTF();

@@ -150,11 +150,3 @@ void LoadingView::registerWithTouchDispatcher() {
 bool LoadingView::ccTouchBegan(Touch*, Event*) {
     return true;
 }
-
-ConnectionHooks::Spinner LoadingView::connectionSpinner() {
-    ConnectionHooks::Spinner spinner;
-    spinner.isShown = [] { return instance()->loadingIsShow(); };
-    spinner.show = [] { instance()->showLoading(); };
-    spinner.close = [] { instance()->closeLoading(); };
-    return spinner;
-}

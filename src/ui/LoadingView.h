@@ -19,7 +19,6 @@
 #include "core/base/Singleton.h"
 #include "engine/Array.h"
 #include "engine/Layer.h"
-#include "net/ConnectionHooks.h"
 
 namespace engine {
 class Sprite;
@@ -54,9 +53,6 @@ public:
 
     void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-
-    // The spinner as the game-server connection sees it (net/ConnectionHooks.h), on the current instance.
-    static ConnectionHooks::Spinner connectionSpinner();
 
 private:
     class SpinnerSprite;

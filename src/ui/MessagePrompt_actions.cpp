@@ -3,6 +3,7 @@
 #include "ui/MessagePrompt.h"
 
 #include "buildings/model/BuildListModel.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -15,8 +16,8 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/PanelHooks.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/ShopPort.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/xTab.h"
 
@@ -70,7 +71,7 @@ void MessagePrompt::run(engine::SEL_CallFunc sel) const {
 }
 
 void MessagePrompt::restoreRoleMenu() const {
-    if (auto show = PanelHooks::get().showRoleButtomMenuItem) show();
+    cityPort().showRoleButtomMenuItem();
 }
 
 // --- OK and cancel -------------------------------------------------------------------------------------
@@ -261,9 +262,8 @@ void MessagePrompt::purchaseRes() {
 
 void MessagePrompt::openResourcePurchase() {
     manager()->removeAllView();
-    const auto make = PanelHooks::get().makeResourcePurchasePages;
-    PanelHooks::ShopPage props, resources;
-    if (!make || !make(props, resources) || !props.view || !resources.view) {
+    ShopPort::Page props, resources;
+    if (!shopPort().makeResourcePurchasePages(props, resources) || !props.view || !resources.view) {
         engine::log("MessagePrompt: no shop to open the resource purchase in");
         if (props.view) props.view->release();
         if (resources.view) resources.view->release();

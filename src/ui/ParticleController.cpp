@@ -1,6 +1,6 @@
 #include "ui/ParticleController.h"
 
-#include "core/CityHooks.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
@@ -121,12 +121,10 @@ void ParticleController::goodsFlyEffectCallBack(Node* node) {
 }
 
 Node* ParticleController::flyTarget(int awardClass, int awardId, float& endScale) const {
-    MainUI* mainUI = Singleton<Global>::instance()->getMainUI();
-    if (!mainUI) return nullptr;
-    if (awardClass == 3 && awardId == 1) return cityHooks().getGoldLabel(*mainUI);
-    if (awardClass == 3 && awardId == 3) return cityHooks().getCopperLabel(*mainUI);
+    if (awardClass == 3 && awardId == 1) return cityPort().getGoldLabel();
+    if (awardClass == 3 && awardId == 3) return cityPort().getCopperLabel();
     endScale = 0.8f;
-    return cityHooks().getUserHead(*mainUI);
+    return cityPort().getUserHead();
 }
 
 void ParticleController::showGoodsFlyMovie(int awardClass, int awardId, const Point& from, Object* target,

@@ -1,6 +1,8 @@
 #include "ui/PopUpViewManager.h"
 
+#include "core/CityPort.h"
 #include "core/Global.h"
+#include "core/GuidePort.h"
 #include "core/MusicController.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Director.h"
@@ -12,7 +14,6 @@
 #include "resources/PathManager.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PanelCatalog.h"
-#include "ui/PanelHooks.h"
 #include "ui/StyleCommon.h"
 #include "ui/base/SystemStyle.h"
 
@@ -175,7 +176,7 @@ void PopUpViewManager::PopUpView(BaseView* view, unsigned int viewId, const PopU
         popup->removeChildByTag(kFunctionTipTag, true);
         setShowFunTip(false);
     }
-    if (auto clear = PanelHooks::get().removeAllButtomMenuItem) clear();
+    cityPort().removeAllButtomMenuItem();
 
     PopUpViewManagerEx* stack = Singleton<PopUpViewManagerEx>::instance();
     stack->pushView(view, static_cast<int>(viewId));
@@ -275,7 +276,7 @@ void PopUpViewManager::removeViewById(long viewId, bool restoreToolBar, bool cle
     }
     m_isShowView = 0;
     if (restoreToolBar) {
-        if (auto show = PanelHooks::get().showSelectedBuildToolBar) show();
+        cityPort().showSelectedBuildToolBar();
     }
     if (clearCache) Singleton<Global>::instance()->clearUnusedCache();
 }
@@ -293,7 +294,7 @@ void PopUpViewManager::closeCurView(long viewId, bool restoreToolBar, bool clear
 
 void PopUpViewManager::PanelcloseCallBack(long viewId) {
     if (!isTaskGuideView(viewId)) return;
-    if (auto refresh = PanelHooks::get().removeAndUpdate) refresh();
+    guidePort().removeAndUpdate();
 }
 
 void PopUpViewManager::runCallBack(long viewId) {

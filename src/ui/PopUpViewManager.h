@@ -12,7 +12,8 @@
 //   and runs the close record; removeAllView runs none and dispatches no "CLOSE_PANEL".
 // - A few ids are shared by several panel classes (170, 172, 280, 102, 160, 161): the manager treats
 //   them like any other id; callers check the class of what getPanelById gives.
-// The city hub and the guide are reached through PanelHooks. Main thread only.
+// The city hub and the guide are reached through their ports (core/CityPort.h, core/GuidePort.h). Main thread
+// only.
 #pragma once
 
 #include "core/base/Singleton.h"

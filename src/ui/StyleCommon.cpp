@@ -1,6 +1,7 @@
 #include "ui/StyleCommon.h"
 
 #include "core/Global.h"
+#include "core/GuidePort.h"
 #include "core/MusicController.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
@@ -15,7 +16,6 @@
 #include "resources/PathManager.h"
 #include "ui/BaseView.h"
 #include "ui/LayoutNodes.h"
-#include "ui/PanelHooks.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
@@ -328,7 +328,7 @@ void StyleCommon::isCloseWin(bool enabled) {
 
 void StyleCommon::closeView() {
     engine::RefPtr<StyleCommon> hold(this);
-    if (auto drop = PanelHooks::get().removeTableTag) drop();
+    guidePort().removeTableTag();
     if (m_view) m_view->close();
     removeFromParentAndCleanup(true);
 }
@@ -349,8 +349,7 @@ engine::Point StyleCommon::getCloseButtonPos() const {
     if (isPad()) return engine::Point(293, 225);
     if (!m_closeBtn) return engine::Point();
     engine::Node* face = m_closeBtn->getFace();
-    auto objPoint = PanelHooks::get().getObjPoint;
-    engine::Point p = objPoint ? objPoint(face, const_cast<StyleCommon*>(this)) : face->getPosition();
+    engine::Point p = guidePort().getObjPoint(face, const_cast<StyleCommon*>(this));
     const engine::Point scale = style()->getGlobalScaleSize();
     const float d = scale.x < 1 ? 2.0f : 4.0f;
     const engine::Size size = m_closeBtn->getContentSize();

@@ -1,6 +1,7 @@
 #include "ui/Tip.h"
 
 #include "core/Global.h"
+#include "core/GuidePort.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -8,7 +9,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
 #include "ui/HTMLLabelTTF.h"
-#include "ui/PanelHooks.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -148,7 +148,7 @@ void Tip::PointSureBtn() {
     if (!m_pSureBtn) return;
     const Point point = m_pSureBtn->convertToWorldSpaceAR(Point(0, 0));
     const Size size = m_pSureBtn->getContentSize();
-    if (auto clip = PanelHooks::get().createClipNewindexCell)
-        clip(point, Size(size.width + 5, size.height + 5), kGuidePointKind, kGuideTipId, 0);
+    guidePort().createClipNewindexCell(point, Size(size.width + 5, size.height + 5), kGuidePointKind,
+                                       kGuideTipId, 0);
     if (m_pCancelBtn) m_pCancelBtn->setEnabled(false);
 }

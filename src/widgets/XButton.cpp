@@ -1,6 +1,7 @@
 #include "widgets/XButton.h"
 
 #include "core/Global.h"
+#include "core/GuidePort.h"
 #include "core/MusicController.h"
 #include "core/base/DefaultStyle.h"
 #include "core/base/StringUtils.h"
@@ -19,7 +20,6 @@
 #include "resources/PathManager.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
-#include "widgets/ButtonGuideHooks.h"
 #include "widgets/XScale9Sprite.h"
 
 #include <algorithm>
@@ -294,7 +294,7 @@ void XButton::ccTouchCancelled(engine::Touch*, engine::Event*) {
 }
 
 void XButton::fireClick() {
-    guideRemoveClipAndNewindexCellByGuid();
+    guidePort().removeClipAndNewindexCellByGuid();
     engine::Object* target = m_pTarget.get();
     if (target && m_selector) engine::CallFunc(target, m_selector).invoke();
     Singleton<MusicController>::instance()->playEffect(kClickSound);

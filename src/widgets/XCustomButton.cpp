@@ -1,6 +1,7 @@
 #include "widgets/XCustomButton.h"
 
 #include "core/Global.h"
+#include "core/GuidePort.h"
 #include "core/MusicController.h"
 #include "engine/CallFuncNAction.h"
 #include "engine/Create.h"
@@ -13,7 +14,6 @@
 #include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
 #include "ui/PanelTouch.h"
-#include "widgets/ButtonGuideHooks.h"
 
 namespace {
 constexpr float kBounceTime = 0.1f;
@@ -204,9 +204,9 @@ void XCustomButton::dropPress() {
 }
 
 void XCustomButton::fireClick() {
-    guideRemoveTaskIndex();
-    guideRemoveTaskHand();
-    guideRemoveClipAndNewindexCellByGuid();
+    guidePort().removeTaskIndex();
+    guidePort().removeTaskHand();
+    guidePort().removeClipAndNewindexCellByGuid();
     engine::Object* target = m_pTarget.get();
     if (target && m_selector)
         engine::CallFunc(target, m_selector).invoke();

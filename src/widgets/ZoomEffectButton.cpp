@@ -1,5 +1,6 @@
 #include "widgets/ZoomEffectButton.h"
 
+#include "core/GuidePort.h"
 #include "engine/Create.h"
 #include "engine/LayerColor.h"
 #include "engine/Log.h"
@@ -13,7 +14,6 @@
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
-#include "widgets/ButtonGuideHooks.h"
 
 namespace {
 // The pair n times, or forever for n = 0.
@@ -140,7 +140,7 @@ void ZoomEffectButton::ccTouchMoved(engine::Touch*, engine::Event*) {}
 void ZoomEffectButton::ccTouchEnded(engine::Touch* touch, engine::Event*) {
     if (!isLastTouch(touch)) return;
     if (hitTest(touch) && m_bPressed) {
-        guideRemoveTaskIndex();
+        guidePort().removeTaskIndex();
         m_callback.invoke(m_pData.get());
     }
     m_bPressed = false;

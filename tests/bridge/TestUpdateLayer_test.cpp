@@ -1,7 +1,6 @@
 // The trial update scene against the loopback HTTP peer: its four fixed packages unpacked in version
 // order up to version 10, which its bar records; an unreachable update host ends on the update lock.
 #include "bridge/TestUpdateLayer.h"
-#include "bridge/UpdateFlow.h"
 #include "bridge/VerifyMgr.h"
 #include "bridge/xloadingBar.h"
 #include "core/Global.h"
@@ -15,6 +14,7 @@
 #include "support/CoreTest.h"
 #include "support/PictureFixtures.h"
 #include "support/Pump.h"
+#include "support/RecordingLoginPort.h"
 #include "support/ZipMaker.h"
 
 #include <gtest/gtest.h>
@@ -38,9 +38,6 @@ protected:
         ASSERT_TRUE(testsupport::writeBytes(tempPath("pics/1024_768/loading/ui_loading.png"), png));
         files->addSearchPath(tempPath("pics/"), true);
         Singleton<Global>::instance()->setLoopbackHttp(true);
-        UpdateFlow flow;
-        flow.showLockError = [this](int kind, const std::string&) { locks.push_back(kind); };
-        installUpdateFlow(flow);
         VerifyMgr::sharedVerifyMgr();
         ASSERT_TRUE(peer.start());
     }
@@ -58,7 +55,8 @@ protected:
         return engine::UserDefault::sharedUserDefault()->getStringForKey("current-version-code");
     }
     HttpPeer peer;
-    std::vector<int> locks;
+    testsupport::RecordingLoginPort login;
+    std::vector<int>& locks = login.locks;
 };
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "bridge/UnZipResMgr.h"
 #include "bridge/UnZipingLayer.h"
 #include "bridge/UnZipingScene.h"
-#include "bridge/UpdateFlow.h"
 #include "bridge/UpdateHost.h"
 #include "bridge/VerifyMgr.h"
 #include "engine/Director.h"
@@ -11,6 +10,7 @@
 #include "support/EngineTest.h"
 #include "support/FileSizeLimit.h"
 #include "support/Pump.h"
+#include "support/RecordingLoginPort.h"
 #include "support/TempDir.h"
 #include "support/ZipMaker.h"
 
@@ -70,15 +70,11 @@ protected:
             return true;
         };
         installUpdateHost(host);
-        UpdateFlow flow;
-        flow.restartGame = [this] { ++restarts; };
-        installUpdateFlow(flow);
         resDir = tempPath("store/com.dornavi.velmo/Resources");
     }
     void TearDown() override {
         UnZipResMgr::releaseSelf();
         installUpdateHost(UpdateHost());
-        installUpdateFlow(UpdateFlow());
         VerifyMgr::resetForTests();
         EngineTest::TearDown();
     }
@@ -95,7 +91,8 @@ protected:
     std::string resDir;
     int space = 1000;
     int ended = 0;
-    int restarts = 0;
+    testsupport::RecordingLoginPort login;
+    int& restarts = login.restarts;
 };
 
 } // namespace

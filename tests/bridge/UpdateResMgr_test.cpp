@@ -1,5 +1,4 @@
 #include "bridge/CMD5Checksum.h"
-#include "bridge/UpdateFlow.h"
 #include "bridge/UpdateHost.h"
 #include "bridge/UpdateResMgr.h"
 #include "bridge/VerifyMgr.h"
@@ -8,6 +7,7 @@
 #include "peers/HttpPeer.h"
 #include "support/EngineTest.h"
 #include "support/Pump.h"
+#include "support/RecordingLoginPort.h"
 #include "support/TempDir.h"
 #include "support/ZipMaker.h"
 
@@ -58,9 +58,6 @@ protected:
         host.isWifi = [this] { return wifi.load(); };
         host.appPackageName = [] { return std::string("com.dornavi.velmo"); };
         installUpdateHost(host);
-        UpdateFlow flow;
-        flow.restartGame = [this] { ++restarts; };
-        installUpdateFlow(flow);
         VerifyMgr::sharedVerifyMgr();
         UpdateResMgr::initChooseCode();
         ASSERT_TRUE(peer.start());
@@ -70,7 +67,6 @@ protected:
         mgr = nullptr;
         Singleton<Global>::instance()->setLoopbackHttp(false);
         installUpdateHost(UpdateHost());
-        installUpdateFlow(UpdateFlow());
         VerifyMgr::resetForTests();
         UpdateResMgr::initChooseCode();
         EngineTest::TearDown();
@@ -97,7 +93,8 @@ protected:
     HttpPeer peer;
     UpdateHost host;
     std::atomic<bool> wifi{true};
-    int restarts = 0;
+    testsupport::RecordingLoginPort login;
+    int& restarts = login.restarts;
     Listener listener;
     std::unique_ptr<UpdateResMgr> mgr;
     std::string root;

@@ -1,4 +1,3 @@
-#include "bridge/UpdateFlow.h"
 #include "bridge/VerifyMgr.h"
 #include "bridge/xloadingBar.h"
 #include "engine/FileUtils.h"
@@ -6,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "engine/UserDefault.h"
 #include "support/EngineTest.h"
+#include "support/RecordingLoginPort.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         useTestPackage();
-        UpdateFlow flow;
-        flow.showLockError = [this](int kind, const std::string&) { locks.push_back(kind); };
-        flow.loginAgain = [this] {
-            ++logins;
-            return loginRunning;
-        };
-        flow.restartGame = [this] { ++restarts; };
-        installUpdateFlow(flow);
         engine::FileUtils::sharedFileUtils()->setStorePath(tempPath("store"));
         VerifyMgr::sharedVerifyMgr();
         bar = xloadingBar::create("1024_768/skin1024_768/component.png");
@@ -33,15 +25,15 @@ protected:
     }
     void TearDown() override {
         bar->release();
-        installUpdateFlow(UpdateFlow());
         VerifyMgr::resetForTests();
         EngineTest::TearDown();
     }
     xloadingBar* bar = nullptr;
-    std::vector<int> locks;
-    int logins = 0;
-    int restarts = 0;
-    bool loginRunning = false;
+    testsupport::RecordingLoginPort login;
+    std::vector<int>& locks = login.locks;
+    int& logins = login.logins;
+    int& restarts = login.restarts;
+    bool& loginRunning = login.loginRunning;
 };
 
 struct PercentCase {

@@ -1,10 +1,10 @@
 #include "barracks/BarracksController.h"
 #include "config/AcademyTable.h"
+#include "config/BarracksPort.h"
 #include "config/BarracksTable.h"
 #include "config/ConfigTest.h"
 #include "config/SoldierBaseCfg.h"
 #include "config/SoldierLevelTable.h"
-#include "config/SoldierUnitHook.h"
 #include "core/PlayerInfo.h"
 #include "core/scenes/GameHooks.h"
 #include "engine/String.h"
@@ -116,16 +116,19 @@ TEST_F(SoldierTablesTest, SoldierLevelTable) {
     EXPECT_EQ(table->getCostBuIDLevelNum(1, 9, 25), 0);
 }
 
-TEST_F(SoldierTablesTest, UnitFactorComesThroughTheHook) {
+TEST_F(SoldierTablesTest, UnitFactorComesThroughThePort) {
     struct Restore {
         ~Restore() { installGameHooks(); }
     } restore;
     SoldierLevelTable table;
-    installSoldierUnit(nullptr);
+    installBarracksPort(nullptr);
     EXPECT_EQ(table.getCostBuIDLevelNum(1, 1, 25), 0);
     EXPECT_FALSE(Singleton<BarracksController>::hasInstance());
 
-    installSoldierUnit([] { return 4.0f; });
+    struct Four final : BarracksPort::Default {
+        float getUnitNum() override { return 4.0f; }
+    } four;
+    installBarracksPort(&four);
     EXPECT_EQ(table.getCostBuIDLevelNum(1, 1, 25), 140); // ceil(25 / 4) units of 20
 
     installGameHooks();

@@ -1,8 +1,8 @@
 // The volume panel: its sliders from the stored volumes, slider moves that apply and store the volume,
 // and its close, which reopens the game menu.
 #include "city/GameMainMenuPanel.h"
+#include "core/CityPort.h"
 #include "core/scenes/GameHooks.h"
-#include "core/views/GameMenuHook.h"
 #include "core/views/MusicVolumeControl.h"
 #include "engine/AudioEngine.h"
 #include "engine/UserDefault.h"
@@ -121,7 +121,7 @@ TEST_F(MusicVolumeControlTest, WithoutTheGameMenuClosingOnlyCloses) {
     struct Reinstall {
         ~Reinstall() { installGameHooks(); }
     } reinstall;
-    installGameMenuOpener(nullptr);
+    installCityPort(nullptr);
     PopUpViewManager* manager = this->manager();
     ASSERT_NE(popUpPanel()->getParent(), nullptr);
     ASSERT_EQ(manager->getViewCount(), 1u);

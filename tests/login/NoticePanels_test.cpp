@@ -2,10 +2,8 @@
 // prompts (forced and skippable), the announcement panel's touches, and a version update that posts
 // the platform login again with login type 0.
 #include "bridge/AndroidGameController.h"
-#include "bridge/UpdateFlow.h"
 #include "bridge/UpdateResMgr.h"
 #include "core/Global.h"
-#include "core/scenes/GameHooks.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -19,6 +17,7 @@
 #include "login/QuickSdkController.h"
 #include "login/VersionUpgradeInfo.h"
 #include "login/maintenancePanel.h"
+#include "net/LoginPort.h"
 #include "support/PlatformLoginTest.h"
 #include "support/TouchCounter.h"
 #include "support/TouchTap.h"
@@ -50,7 +49,6 @@ class NoticePanelsTest : public PlatformLoginTest {
 protected:
     void SetUp() override {
         PlatformLoginTest::SetUp();
-        installGameHooks(); // the update flow was reset with the singletons
         FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
         runEmptyScene();
         Singleton<QuickSdkController>::instance()->setUserInfo("quid-1", "quick user", kChannelToken);
@@ -228,9 +226,9 @@ namespace {
 
 TEST_F(NoticePanelsTest, TheUpdatersRestartAndLockThroughTheGameController) {
     EXPECT_FALSE(controller()->isPlatformInitDone());
-    updateFlow().restartGame();
+    loginPort().restartGame();
     EXPECT_TRUE(controller()->isPlatformInitDone()) << "GameController::reStartGame ran";
-    updateFlow().showLockError(7, "");
+    loginPort().showLockError(7, "");
     EXPECT_EQ(controller()->getLockType(), 7);
     EXPECT_TRUE(capture->contains("GameController::showLockError 7"));
 }

@@ -2,6 +2,7 @@
 // rich-text label under a text label.
 #include "core/scenes/GameHooks.h"
 #include "engine/LabelTTF.h"
+#include "resources/MarkupPort.h"
 #include "resources/TextsTest.h"
 #include "ui/HTMLLabelTTF.h"
 
@@ -99,7 +100,7 @@ TEST_F(LanguageMarkupTest, TwoStringsInTwoColours) {
 TEST_F(LanguageMarkupTest, RichTextLabelHangsUnderTheLabel) {
     engine::LabelTTF* label = engine::LabelTTF::create("old text", "Arial", 20);
     label->setAnchorPoint(engine::Point(0, 1));
-    HTMLLabelTTF* html = lang()->createHTML(label);
+    auto* html = dynamic_cast<HTMLLabelTTF*>(lang()->createHTML(label));
     ASSERT_NE(html, nullptr);
     EXPECT_STREQ(label->getString(), "");
     EXPECT_EQ(html->getParent(), label);
@@ -122,7 +123,7 @@ TEST_F(LanguageMarkupTest, WithoutTheUiNoRichTextAndTheLabelKeepsItsText) {
     struct Restore {
         ~Restore() { installGameHooks(); }
     } restore;
-    LanguageManager::installHTMLMaker(nullptr);
+    installMarkupPort(nullptr);
     engine::LabelTTF* label = engine::LabelTTF::create("old text", "Arial", 20);
     EXPECT_EQ(lang()->createHTML(label), nullptr);
     EXPECT_STREQ(label->getString(), "old text");

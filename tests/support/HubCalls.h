@@ -1,7 +1,8 @@
-// What a panel's return road asked of the city hub, recorded by a hook tests install in its place
-// (BaseView::installOpenViewHook(&testsupport::recordHubCall)).
+// What a panel's return road asked of the city hub, recorded by a city port tests install in place of
+// the game's (testsupport::recordHubCalls(); installGameHooks() puts the game's back).
 #pragma once
 
+#include "city/MainCityPort.h"
 #include "engine/Object.h"
 
 #include <vector>
@@ -22,8 +23,16 @@ inline std::vector<HubCall>& hubCalls() {
     return calls;
 }
 
-inline void recordHubCall(int operation, int viewId, int first, int second, engine::Object* obj) {
-    hubCalls().push_back({operation, viewId, first, second, obj});
+// The game's city port, but for the hub's "open the panel of viewId", which is recorded.
+struct HubRecorder final : MainCityPort {
+    void openViewByViewId(int operation, int viewId, int first, int second, engine::Object* obj) override {
+        hubCalls().push_back({operation, viewId, first, second, obj});
+    }
+};
+
+inline void recordHubCalls() {
+    static HubRecorder recorder;
+    installCityPort(&recorder);
 }
 
 } // namespace testsupport

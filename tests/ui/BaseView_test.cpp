@@ -34,7 +34,6 @@ public:
 };
 
 using testsupport::HubCall;
-using testsupport::recordHubCall;
 std::vector<HubCall>& g_hubCalls = testsupport::hubCalls();
 
 class BaseViewTest : public NetTest {
@@ -150,7 +149,7 @@ TEST_F(BaseViewTest, ARequestNotSentStillKeepsItsEmptyKeyAndCloseIsHarmless) {
 }
 
 TEST_F(BaseViewTest, ANewPanelHasTheDefaultRecordAndNoReturnRoad) {
-    BaseView::installOpenViewHook(&recordHubCall);
+    testsupport::recordHubCalls();
     RefPtr<Panel> panel = RefPtr<Panel>::adopt(new Panel());
     ViewBase* info = panel->getViewBaseInfo();
     ASSERT_NE(info, nullptr);
@@ -165,7 +164,7 @@ TEST_F(BaseViewTest, ANewPanelHasTheDefaultRecordAndNoReturnRoad) {
 }
 
 TEST_F(BaseViewTest, ReturnRoadClosesThePanelAndAsksTheHubForItsTarget) {
-    BaseView::installOpenViewHook(&recordHubCall);
+    testsupport::recordHubCalls();
     RefPtr<Object> o = RefPtr<Object>::adopt(new Object());
     struct Case {
         int returnViewId, returnArg1, veto;
@@ -198,7 +197,7 @@ TEST_F(BaseViewTest, ReturnRoadClosesThePanelAndAsksTheHubForItsTarget) {
 }
 
 TEST_F(BaseViewTest, WithoutAHubRoadTheReturnOnlyClosesThePanel) {
-    BaseView::installOpenViewHook(nullptr);
+    installCityPort(nullptr);
     RefPtr<Panel> panel = RefPtr<Panel>::adopt(new Panel());
     Singleton<PopUpViewManager>::instance()->PopUpView(panel.get(), 14, {});
     panel->setReturnViewId(14, 30, 2, 1, nullptr);

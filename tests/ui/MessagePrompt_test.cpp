@@ -23,8 +23,8 @@
 #include "shop/SuperShop.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
-#include "ui/PanelHooks.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/ShopPort.h"
 #include "ui/StyleCommon.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XmyButton.h"
@@ -57,7 +57,7 @@ class MessagePromptTest : public PanelNetTest {
 protected:
     void SetUp() override {
         PanelNetTest::SetUp();
-        // The city hub, reached through the game's hooks, counts the role menu's returns.
+        // The city hub, reached through the game's ports, counts the role menu's returns.
         installGameHooks();
         hub = BuildLayerController::create();
         Director::sharedDirector()->getRunningScene()->addChild(hub.get());
@@ -660,14 +660,11 @@ TEST_F(MessagePromptTest, ResourcePurchaseClosesEveryPanelAndOpensTheShopTabsOnT
 }
 
 TEST_F(MessagePromptTest, ResourcePurchaseWithoutAShopOpensNothing) {
-    const PanelHooks saved = PanelHooks::get();
-    PanelHooks hooks = saved;
-    hooks.makeResourcePurchasePages = nullptr;
-    PanelHooks::install(hooks);
+    installShopPort(nullptr);
     RefPtr<MessagePrompt> prompt(make(MessagePrompt::kPlainMessage, 0));
     prompt->purchaseRes();
     // The game's shop comes back for the tests that follow in the same process.
-    PanelHooks::install(saved);
+    installGameHooks();
     EXPECT_EQ(manager()->getViewById(PopUpViewManager::kResourcePurchaseViewId), nullptr);
     EXPECT_EQ(manager()->getIsShowView(), 0);
 }

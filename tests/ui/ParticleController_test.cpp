@@ -3,9 +3,7 @@
 // fight-power callbacks, the coin burst and its number, and the scale pulse.
 #include "ui/ParticleController.h"
 
-#include "city/MainCityHooks.h"
 #include "city/MainUI.h"
-#include "core/CityHooks.h"
 #include "core/scenes/GameHooks.h"
 #include "engine/Animate.h"
 #include "engine/LabelBMFont.h"
@@ -102,20 +100,16 @@ class FlyToTopBarTest : public ParticleControllerTest, public ::testing::WithPar
 protected:
     void SetUp() override {
         ParticleControllerTest::SetUp();
-        installCityHooks(&m_city);
         mainUI = MainUI::create();
         scene->addChild(mainUI);
         Singleton<Global>::instance()->setMainUI(mainUI);
     }
     void TearDown() override {
-        // Back to the game's hooks, which the suites after this one rely on.
+        // Back to the game's ports, which the suites after this one rely on.
         installGameHooks();
         ParticleControllerTest::TearDown();
     }
     MainUI* mainUI = nullptr;
-
-private:
-    MainCityHooks m_city;
 };
 
 TEST_P(FlyToTopBarTest, ToTheOriginItLandsOnItsTopBarElement) {

@@ -52,7 +52,7 @@ protected:
         useTestPackage();
         scene = runEmptyScene();
         g_hubCalls.clear();
-        BaseView::installOpenViewHook(&testsupport::recordHubCall);
+        testsupport::recordHubCalls();
         closed = RefPtr<Counter>::adopt(new Counter());
         GameEventListener::shareGameEventListener()->addEventListener(
             closed.get(), callfuncO_selector(Counter::hit), "CLOSE_PANEL", nullptr);

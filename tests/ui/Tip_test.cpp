@@ -2,11 +2,12 @@
 // touch blocking and priorities, rich text and the guide's hook.
 #include "ui/Tip.h"
 
+#include "core/GuidePort.h"
+#include "core/scenes/GameHooks.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "support/TouchCounter.h"
 #include "ui/HTMLLabelTTF.h"
-#include "ui/PanelHooks.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
@@ -183,21 +184,21 @@ TEST_F(TipShowTest, ItSwallowsEveryTouchAtTheMenuPriorityMinus65535) {
 }
 
 TEST_F(TipShowTest, PointSureBtnMasksAllButTheConfirmButtonAndDisablesCancel) {
-    const PanelHooks saved = PanelHooks::get();
-    PanelHooks hooks = saved;
+    struct ClipRecorder final : GuidePort::Default {
+        void createClipNewindexCell(const Point& p, const Size& s, int kind, int tipId, int) override {
+            g_clip.point = p;
+            g_clip.size = s;
+            g_clip.kind = kind;
+            g_clip.tipId = tipId;
+            ++g_clip.calls;
+        }
+    } recorder;
     g_clip = {};
-    hooks.createClipNewindexCell = [](const Point& p, const Size& s, int kind, int tipId, int) {
-        g_clip.point = p;
-        g_clip.size = s;
-        g_clip.kind = kind;
-        g_clip.tipId = tipId;
-        ++g_clip.calls;
-    };
-    PanelHooks::install(hooks);
+    installGuidePort(&recorder);
     Tip* tip = show(callfunc_selector(TipReceiver::onSure), callfunc_selector(TipReceiver::onCancel));
     ASSERT_NE(tip, nullptr);
     tip->PointSureBtn();
-    PanelHooks::install(saved);
+    installGameHooks();
     EXPECT_EQ(g_clip.calls, 1);
     EXPECT_EQ(g_clip.point, screenOf(tip->getSureButton()));
     const Size button = tip->getSureButton()->getContentSize();

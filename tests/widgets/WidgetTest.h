@@ -1,9 +1,11 @@
 // Fixture for the widget suites: the core fixture on the test package (widget sheet, sounds), a running
-// scene with a holder node at (100, 50) for the widgets, a receiver that counts its calls, and guide
-// hooks that record what a click asks of the guide (the game's are put back afterwards).
+// scene with a holder node at (100, 50) for the widgets, a receiver that counts its calls, and a guide
+// port that records what a click asks of the guide (the game's is put back afterwards).
 #pragma once
 
 #include "core/Global.h"
+#include "core/GuidePort.h"
+#include "core/scenes/GameHooks.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -13,7 +15,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "support/CoreTest.h"
 #include "support/Touches.h"
-#include "widgets/ButtonGuideHooks.h"
 
 #include <string>
 #include <vector>
@@ -25,17 +26,19 @@ struct Receiver : engine::Object {
     void onSender(engine::Object* sender) { senders.push_back(sender); }
 };
 
-// Counts the guide hooks a click runs, in order.
-struct GuideCalls {
+// Counts what a click asks of the guide, in order.
+struct GuideCalls final : GuidePort::Default {
     static std::vector<std::string>& calls() {
         static std::vector<std::string> c;
         return c;
     }
-    static const ButtonGuideHooks* hooks() {
-        static const ButtonGuideHooks h{[] { calls().push_back("clip"); }, [] { calls().push_back("index"); },
-                                        [] { calls().push_back("hand"); }};
-        return &h;
+    static GuideCalls* port() {
+        static GuideCalls p;
+        return &p;
     }
+    void removeClipAndNewindexCellByGuid() override { calls().push_back("clip"); }
+    void removeTaskIndex() override { calls().push_back("index"); }
+    void removeTaskHand() override { calls().push_back("hand"); }
 };
 
 class WidgetTest : public CoreTest {
@@ -49,12 +52,11 @@ protected:
         scene->addChild(holder);
         receiver = engine::RefPtr<Receiver>::adopt(new Receiver());
         GuideCalls::calls().clear();
-        m_gameGuide = &buttonGuideHooks();
-        installButtonGuideHooks(GuideCalls::hooks());
+        installGuidePort(GuideCalls::port());
         engine::AudioEngine::sharedEngine()->clearRequests();
     }
     void TearDown() override {
-        installButtonGuideHooks(m_gameGuide);
+        installGameHooks();
         receiver = nullptr;
         CoreTest::TearDown();
     }
@@ -88,7 +90,4 @@ protected:
     engine::Scene* scene = nullptr;
     engine::Node* holder = nullptr;
     engine::RefPtr<Receiver> receiver;
-
-private:
-    const ButtonGuideHooks* m_gameGuide = nullptr;
 };

@@ -30,7 +30,7 @@ public:
     // The server message of a reply (its first "message" entry) at the screen centre, fade 0.2 s, default
     // size. Unlike showTip it does not skip an empty text: an empty message gives a toast without text.
     static void showMessageTip(engine::Dictionary* reply);
-    // A toast at the screen centre with the default size: the lower layers' toast (core/base/TipHook.h).
+    // A toast at the screen centre with the default size: the lower layers' toast (core/base/TipPort.h).
     static void showCentreTip(const std::string& text, float fadeTime);
 
     bool initTip(const char* text, const engine::Point& point, float fadeTime, int fontSize);

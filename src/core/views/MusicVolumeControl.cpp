@@ -1,8 +1,8 @@
 #include "core/views/MusicVolumeControl.h"
 
+#include "core/CityPort.h"
 #include "core/MusicController.h"
 #include "core/base/StringUtils.h"
-#include "core/views/GameMenuHook.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -126,5 +126,5 @@ void MusicVolumeControl::callBackFun() {
     // Held through the close: the manager lets go of this panel.
     engine::RefPtr<MusicVolumeControl> hold(this);
     Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
-    openGameMenu();
+    cityPort().openGameMenu();
 }

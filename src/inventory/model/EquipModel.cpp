@@ -1,7 +1,7 @@
 #include "inventory/model/EquipModel.h"
 
 #include "config/base/TableRow.h"
-#include "core/base/PlayerFacts.h"
+#include "core/base/PlayerPort.h"
 #include "engine/Create.h"
 
 EquipModel* EquipModel::createByConfig(const engine::Dictionary* row, bool discounted) {
@@ -23,7 +23,7 @@ void EquipModel::initInfoByDic(const engine::Dictionary* row, bool discounted) {
     m_ownerId = 0;
     m_generalId = 0;
     m_price = r.real("Price");
-    if (discounted) m_price *= playerFacts().getEquipSaleOff();
+    if (discounted) m_price *= playerPort().getEquipSaleOff();
     m_addForce = r.integer("AddForce");
     m_addWit = r.integer("AddWit");
     m_addLeader = r.integer("AddLeader");

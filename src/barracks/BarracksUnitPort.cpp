@@ -1,0 +1,7 @@
+#include "barracks/BarracksUnitPort.h"
+
+#include "barracks/BarracksController.h"
+
+float BarracksUnitPort::getUnitNum() {
+    return Singleton<BarracksController>::instance()->getUnitNum();
+}

@@ -1,0 +1,7 @@
+#include "chat/ChatGlobalPort.h"
+
+#include "chat/ChatGlobal.h"
+
+void ChatGlobalPort::deliverChat(engine::Dictionary* message) {
+    ChatGlobal::deliverChat(message);
+}

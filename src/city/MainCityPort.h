@@ -1,0 +1,28 @@
+// MainCityPort: the city's answers to what the lower layers ask of it (core/CityPort.h): the main
+// interface and the hub of the running city, found through Global each call (nothing happens without
+// them), the award prompt, the level-up effect, the game menu and the buildings' interior bonus.
+// Stateless.
+#pragma once
+
+#include "core/CityPort.h"
+
+class MainCityPort : public CityPort {
+public:
+    int getBtnPriority() override;
+    void clickChargeHD() override;
+    void otherMoney() override;
+    void setName(const std::string& name) override;
+    void setCamp(int camp) override;
+    void flashingGround(int icon, bool on) override;
+    engine::Node* getGoldLabel() override;
+    engine::Node* getCopperLabel() override;
+    engine::Node* getUserHead() override;
+    void removeAllButtomMenuItem() override;
+    void showSelectedBuildToolBar() override;
+    void showRoleButtomMenuItem() override;
+    void openViewByViewId(int operation, int viewId, int first, int second, engine::Object* obj) override;
+    void chackCanGet() override;
+    void setUpgradeEffectType(int kind) override;
+    void openGameMenu() override;
+    double soldierLimitWithBonus(double limit) override;
+};

@@ -1,0 +1,81 @@
+// CityPort: what the lower layers ask of the city while one is up: its hub (the selected building's
+// menus, opening a panel by view id), its main interface (the name, camp, award icons, button
+// priority, shop entries and the top bar's labels), the award prompt's re-check, the level-up
+// celebration, the game menu and the interior bonus of its buildings. The city's classes live above
+// these layers, so the callers name none of them; the answerer finds the live ones itself.
+//
+// Answered by MainCityPort (city/), installed by installGameHooks. The default (no city): every
+// call does nothing, the button priority reads 0, the labels are null and the soldier limit keeps
+// its value. Main thread only.
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Node;
+class Object;
+} // namespace engine
+
+class CityPort {
+public:
+    class Default;
+
+    // --- the main interface (nothing happens without a live one) ---------------------------------
+    virtual int getBtnPriority() = 0;
+    virtual void clickChargeHD() = 0;
+    virtual void otherMoney() = 0;
+    virtual void setName(const std::string& name) = 0;
+    virtual void setCamp(int camp) = 0;
+    virtual void flashingGround(int icon, bool on) = 0;
+    // The top bar's gold label, copper label and player head; null when there is none.
+    virtual engine::Node* getGoldLabel() = 0;
+    virtual engine::Node* getCopperLabel() = 0;
+    virtual engine::Node* getUserHead() = 0;
+
+    // --- the hub of the running city -------------------------------------------------------------
+    // Clear the selected building's bottom menu; show its tool bar again; put the role menu back.
+    virtual void removeAllButtomMenuItem() = 0;
+    virtual void showSelectedBuildToolBar() = 0;
+    virtual void showRoleButtomMenuItem() = 0;
+    // A panel's return road: reopen its target by view id.
+    virtual void openViewByViewId(int operation, int viewId, int first, int second, engine::Object* obj) = 0;
+
+    // --- the rest of the city --------------------------------------------------------------------
+    // The award prompt looks again at what the player may claim.
+    virtual void chackCanGet() = 0;
+    // A level-up celebration of that kind on the top layer.
+    virtual void setUpgradeEffectType(int kind) = 0;
+    // The game menu, which the volume panel closes back into.
+    virtual void openGameMenu() = 0;
+    // The soldier limit with the interior bonus of the buildings applied.
+    virtual double soldierLimitWithBonus(double limit) = 0;
+
+protected:
+    ~CityPort() = default;
+};
+
+class CityPort::Default : public CityPort {
+public:
+    int getBtnPriority() override { return 0; }
+    void clickChargeHD() override {}
+    void otherMoney() override {}
+    void setName(const std::string&) override {}
+    void setCamp(int) override {}
+    void flashingGround(int, bool) override {}
+    engine::Node* getGoldLabel() override { return nullptr; }
+    engine::Node* getCopperLabel() override { return nullptr; }
+    engine::Node* getUserHead() override { return nullptr; }
+    void removeAllButtomMenuItem() override {}
+    void showSelectedBuildToolBar() override {}
+    void showRoleButtomMenuItem() override {}
+    void openViewByViewId(int, int, int, int, engine::Object*) override {}
+    void chackCanGet() override {}
+    void setUpgradeEffectType(int) override {}
+    void openGameMenu() override {}
+    double soldierLimitWithBonus(double limit) override { return limit; }
+};
+
+// The answerer stays owned by the caller and must outlive its use; null puts the default back.
+void installCityPort(CityPort* port);
+CityPort& cityPort();
+bool cityPortInstalled();

@@ -1,0 +1,34 @@
+#include "core/PlayerInfoPort.h"
+
+#include "core/PlayerInfo.h"
+
+namespace {
+PlayerInfo* player() {
+    return Singleton<PlayerInfo>::instance();
+}
+} // namespace
+
+int PlayerInfoPort::getID() const {
+    return player()->getID();
+}
+int PlayerInfoPort::getSerVerId() const {
+    return player()->getSerVerId();
+}
+std::string PlayerInfoPort::getNickName() const {
+    return player()->getNickName();
+}
+int PlayerInfoPort::getUserCamp() const {
+    return player()->getUserCamp();
+}
+int PlayerInfoPort::getShugunLevel() const {
+    return player()->getShugunLevel();
+}
+float PlayerInfoPort::getEquipSaleOff() const {
+    return player()->getEquipSaleOff();
+}
+int PlayerInfoPort::getCopperLimit() const {
+    return player()->getCopperLimit();
+}
+int PlayerInfoPort::getJCoinLimit() const {
+    return player()->getJCoinLimit();
+}

@@ -1,0 +1,51 @@
+#include "guide/GuideControllersPort.h"
+
+#include "engine/Dictionary.h" // NewIndexController holds one
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
+
+namespace {
+NewIndexController* guide() {
+    return Singleton<NewIndexController>::instance();
+}
+TaskIndexController* tasks() {
+    return Singleton<TaskIndexController>::instance();
+}
+} // namespace
+
+int GuideControllersPort::getFrighGuideProcessID(int fightKind) {
+    return guide()->getFrighGuideProcessID(fightKind);
+}
+
+void GuideControllersPort::informServerTaskFinish(int eid, int buildingType, int techCategory, int techType) {
+    tasks()->informServerTaskFinish(eid, buildingType, techCategory, techType);
+}
+
+void GuideControllersPort::removeClipAndNewindexCellByGuid() {
+    guide()->removeClipAndNewindexCellByGuid();
+}
+
+void GuideControllersPort::removeTaskIndex() {
+    guide()->removeTaskIndex();
+}
+
+void GuideControllersPort::removeTaskHand() {
+    tasks()->removeTaskHand();
+}
+
+void GuideControllersPort::removeTableTag() {
+    tasks()->removeTableTag();
+}
+
+void GuideControllersPort::removeAndUpdate() {
+    tasks()->removeAndUpdate();
+}
+
+engine::Point GuideControllersPort::getObjPoint(engine::Node* node, engine::Node* top) {
+    return NewIndexController::getObjPoint(node, top);
+}
+
+void GuideControllersPort::createClipNewindexCell(const engine::Point& point, const engine::Size& size,
+                                                  int kind, int tipId, int layout) {
+    guide()->CreateClipNewindexCell(point, size, kind, tipId, layout);
+}

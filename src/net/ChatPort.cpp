@@ -1,0 +1,5 @@
+#include "net/ChatPort.h"
+
+#include "core/base/PortRegistry.h"
+
+VELMO_PORT(ChatPort, chatPort)
