@@ -9,6 +9,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
 
@@ -41,7 +42,7 @@ bool BuffView::init() {
     generateLayers();
     m_tStartPoint = engine::Point(0, 0);
     engine::Node* root =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile(kLayoutFile, "", nullptr, nullptr);
+        buildLayout(this, {.panel = "BuffView", .file = kLayoutFile, .attach = PanelLayout::Attach::None});
     if (root) {
         root->setTag(kLayoutRootTag);
         addChild(root);

@@ -19,6 +19,7 @@
 #include "net/CitySocket.h"
 #include "net/NetMessage.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -60,7 +61,8 @@ void FunctionTipCallFunc::initView(const std::string& text, Object* target, SEL_
                                    Object* argument, const std::string& buttonText) {
     m_callback = CallFuncO(target, handler);
     m_pArgument = argument;
-    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile(kLayout, nullptr, nullptr, nullptr);
+    m_pRoot = buildLayout(
+        this, {.panel = "FunctionTipCallFunc", .file = kLayout, .attach = PanelLayout::Attach::None});
     if (m_pRoot) {
         const Size win = Director::sharedDirector()->getWinSize();
         const Size size = m_pRoot->getContentSize();
@@ -83,8 +85,6 @@ void FunctionTipCallFunc::initView(const std::string& text, Object* target, SEL_
         }
         addChild(m_pRoot);
         setContentSize(size);
-    } else {
-        engine::log("FunctionTipCallFunc: %s cannot be read", kLayout);
     }
 
     if (target && m_pRoot) {

@@ -29,6 +29,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LayoutNodes.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -201,8 +202,10 @@ void MainUI::initLayer() {
     // 2. The layout, tablets reading theirs from their own folder.
     const bool tablet = engine::Application::getTargetPlatform() == engine::kTargetIpad;
     const std::string tabletDir = ResourcePath::resourcePath("CCB1024_768/");
-    m_pLayoutRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile(
-        "MainUI.ccbi", "", nullptr, tablet ? tabletDir.c_str() : nullptr);
+    m_pLayoutRoot = buildLayout(this, {.panel = "MainUI",
+                                       .file = "MainUI.ccbi",
+                                       .attach = PanelLayout::Attach::None,
+                                       .directory = tablet ? tabletDir.c_str() : nullptr});
     if (!m_pLayoutRoot) {
         engine::log("MainUI: no layout, the interface stays empty");
         m_pLayoutRoot = Node::create();

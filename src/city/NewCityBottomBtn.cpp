@@ -26,6 +26,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 
@@ -199,11 +200,9 @@ void NewCityBottomBtn::initDialogView() {
 }
 
 void NewCityBottomBtn::updateCCbi() {
-    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile(kLayout, "", nullptr, nullptr);
-    if (!m_pRoot) {
-        engine::log("NewCityBottomBtn: %s cannot be read", kLayout);
-        return;
-    }
+    m_pRoot = buildLayout(
+        this, {.panel = "NewCityBottomBtn", .file = kLayout, .attach = PanelLayout::Attach::None});
+    if (!m_pRoot) return;
     m_pNameLabel = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(kNameTag));
     m_pSecondLabel = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(kSecondTag));
     const bool pad = onPad();

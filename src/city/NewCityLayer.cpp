@@ -21,6 +21,7 @@
 #include "friends/VisitsController.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 
@@ -86,18 +87,21 @@ NewCityLayer::~NewCityLayer() {
 bool NewCityLayer::initWithFlag(bool mainCity) {
     if (!engine::Layer::init()) return false;
     m_bMainCity = mainCity;
-    if (engine::Node* root = readLayout()) addChild(root);
+    readLayout();
     initCity();
     initPengquan();
     return true;
 }
 
 engine::Node* NewCityLayer::readLayout() {
-    if (engine::Application::getTargetPlatform() == engine::kTargetIpad)
-        return engine::LayoutReader::create()->readNodeGraphFromFile(
-            ResourcePath::resourcePath("CCB1024_768/NewCityLayer.ccbi"), this,
-            engine::Director::sharedDirector()->getWinSize());
-    return Singleton<PopUpViewManager>::instance()->openCCBIFile("NewCityLayer.ccbi", this);
+    // Tablets read theirs from their own folder, at the window's size.
+    const bool tablet = engine::Application::getTargetPlatform() == engine::kTargetIpad;
+    const std::string tabletDir = ResourcePath::resourcePath("CCB1024_768/");
+    return buildLayout(this, {.panel = "NewCityLayer",
+                              .file = "NewCityLayer.ccbi",
+                              .load = PanelLayout::Load::Owned,
+                              .attach = PanelLayout::Attach::Add,
+                              .directory = tablet ? tabletDir.c_str() : nullptr});
 }
 
 bool NewCityLayer::onAssignCCBMemberVariable(engine::Object*, const char* name, engine::Node* node) {

@@ -14,6 +14,7 @@
 #include "engine/TouchDispatcher.h"
 #include "login/GameController.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 
@@ -40,7 +41,8 @@ bool SiegeCountdown::ccTouchBegan(engine::Touch*, engine::Event*) {
 }
 
 void SiegeCountdown::callTimer(int seconds, const std::string& attackerName) {
-    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("attacked.ccbi", "", nullptr, nullptr);
+    m_pRoot = buildLayout(
+        this, {.panel = "SiegeCountdown", .file = "attacked.ccbi", .attach = PanelLayout::Attach::None});
     if (m_pRoot) {
         m_pBackground = m_pRoot->getChildByTag(3);
         m_pPanel = m_pRoot->getChildByTag(1);

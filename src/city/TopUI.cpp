@@ -21,6 +21,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LayoutNodes.h"
+#include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
@@ -88,8 +89,10 @@ bool TopUI::init(bool enabled) {
 
     loadSheet(); // the layout names frames of the sheet
     const std::string tabletDir = isTablet() ? ResourcePath::resourcePath("CCB1024_768/") : std::string();
-    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile(
-        kLayout, nullptr, nullptr, tabletDir.empty() ? nullptr : tabletDir.c_str());
+    m_pRoot = buildLayout(this, {.panel = "TopUI",
+                                 .file = kLayout,
+                                 .attach = PanelLayout::Attach::None,
+                                 .directory = tabletDir.empty() ? nullptr : tabletDir.c_str()});
     if (!m_pRoot) {
         engine::log("TopUI: %s cannot be read; the bar stays empty", kLayout);
         return true;

@@ -8,6 +8,7 @@
 #include "login/AccountBeforeLoadView.h"
 #include "login/GameController.h"
 #include "login/RegisterBeforeLoadView.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -63,8 +64,9 @@ void GameController::showSelectView() {
             if (Node* child = entry->getChildByTag(tag)) child->setVisible(false);
         if (Node* child = entry->getChildByTag(4)) child->setVisible(true);
     }
-    Node* view = Singleton<PopUpViewManager>::instance()->openCcbiFile("selectedComeToGame.ccbi", "", nullptr,
-                                                                       nullptr);
+    Node* view = buildLayout(
+        scene,
+        {.panel = "GameController", .file = "selectedComeToGame.ccbi", .attach = PanelLayout::Attach::None});
     if (!view) return;
     centre(view);
     scene->addChild(view, 0, kSelectViewTag);

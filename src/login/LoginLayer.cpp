@@ -35,6 +35,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/SystemTip.h"
 #include "ui/base/ResourcePath.h"
@@ -130,8 +131,8 @@ void LoginLayer::showProgressBar() {
     SystemStyle* style = Singleton<SystemStyle>::instance();
     const engine::Size win = director()->getWinSize();
     if (m_pLayoutRoot) m_pLayoutRoot->removeFromParentAndCleanup(true);
-    m_pLayoutRoot =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("Loading.ccbi", "", nullptr, nullptr);
+    m_pLayoutRoot = buildLayout(
+        this, {.panel = "LoginLayer", .file = "Loading.ccbi", .attach = PanelLayout::Attach::None});
     if (!m_pLayoutRoot) {
         // Without the layout the login still runs, behind a bare bar container.
         engine::log("LoginLayer::showProgressBar: no loading layout");

@@ -3,8 +3,10 @@
 #include "ui/BaseView.h"
 
 #include "core/base/GameEventListener.h"
+#include "engine/Director.h"
 #include "engine/Geometry.h"
 #include "engine/LabelTTF.h"
+#include "engine/LayoutReader.h"
 #include "engine/Log.h"
 #include "engine/Touch.h"
 #include "ui/PanelLayout.h"
@@ -77,20 +79,30 @@ PanelRow button(XCustomButton*& member, std::string placePath, engine::SEL_CallF
     return row;
 }
 
+namespace {
+engine::Node* readLayoutRoot(engine::Node* owner, const PanelLayout& layout) {
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    if (layout.load == PanelLayout::Load::Plain)
+        return panels->openCcbiFile(layout.file, "", nullptr, layout.directory);
+    if (!layout.directory) return panels->openCCBIFile(layout.file, owner);
+    return engine::LayoutReader::create()->readNodeGraphFromFile(
+        std::string(layout.directory) + layout.file, owner, engine::Director::sharedDirector()->getWinSize());
+}
+} // namespace
+
 engine::Node* buildLayout(engine::Node* owner, const PanelLayout& layout) {
     if (!owner) return nullptr;
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    engine::Node* root = layout.load == PanelLayout::Load::Owned
-                             ? panels->openCCBIFile(layout.file, owner)
-                             : panels->openCcbiFile(layout.file, "", nullptr, nullptr);
+    engine::Node* root = readLayoutRoot(owner, layout);
     if (!root) {
         engine::log("%s: the layout %s cannot be read", layout.panel, layout.file);
         return nullptr;
     }
-    owner->addChild(root);
-    owner->setContentSize(root->getContentSize());
-    owner->setAnchorPoint(engine::Point(0, 0));
-    owner->setPosition(engine::Point(0, 0));
+    if (layout.attach != PanelLayout::Attach::None) owner->addChild(root);
+    if (layout.attach == PanelLayout::Attach::Fit) {
+        owner->setContentSize(root->getContentSize());
+        owner->setAnchorPoint(engine::Point(0, 0));
+        owner->setPosition(engine::Point(0, 0));
+    }
     for (const PanelRow& row : layout.rows) {
         engine::Node* found = nodeAtPath(root, row.path);
         if (!row.bind(found)) {

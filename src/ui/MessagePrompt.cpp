@@ -14,6 +14,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LayoutNodes.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -111,7 +112,8 @@ void MessagePrompt::initView() {
     m_nPriority = PanelTouch::priority() + kPriorityOffset;
     // The layout's icons are frames of the component sheet.
     Singleton<PathManager>::instance()->getComponentSkinFile();
-    m_pRootNode = Singleton<PopUpViewManager>::instance()->openCcbiFile(kLayoutFile, "", nullptr, nullptr);
+    m_pRootNode = buildLayout(
+        this, {.panel = "MessagePrompt", .file = kLayoutFile, .attach = PanelLayout::Attach::None});
     if (!m_pRootNode) {
         engine::log("MessagePrompt: no layout %s", kLayoutFile);
         return;

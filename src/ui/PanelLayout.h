@@ -53,16 +53,23 @@ struct PanelRow {
 struct PanelLayout {
     // How the file is read: plainly, or with the panel as the owner of its member bindings.
     enum class Load { Plain, Owned };
+    // Where the root goes: added with the owner taking its size at (0, 0) with anchor (0, 0); added at
+    // its layout position with the owner left as it is; or not added (the caller places it).
+    enum class Attach { Fit, Add, None };
 
     const char* panel; // the panel's name, for the log
-    const char* file;  // in the layout folder
+    const char* file;  // in the layout folder, or in directory
     std::vector<PanelRow> rows;
     Load load = Load::Plain;
+    Attach attach = Attach::Fit;
+    // A folder of its own (the tablets' layouts); null: the layout folder. An owned read from a folder
+    // of its own takes the window as the parent size and is not stretched.
+    const char* directory = nullptr;
 };
 
 // BaseView::build for a layer that is not a panel (a bar, a scene's layer, a cell): the same reading,
-// sizing, binding and styling, its buttons calling their handlers on owner. Null (logged) when the file
-// cannot be read or there is no owner.
+// binding and styling, the root attached as layout.attach says, its buttons calling their handlers on
+// owner. Null (logged) when the file cannot be read or there is no owner.
 engine::Node* buildLayout(engine::Node* owner, const PanelLayout& layout);
 
 // Row makers. The member is filled by build(); it stays null when the row cannot be bound.

@@ -4,10 +4,16 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 
-bool NetReply::succeeded(const engine::Object* reply) {
+namespace {
+// The one place the flag is read: the reply's "flag" member, null without a dictionary or a flag.
+const engine::Object* flagMember(const engine::Object* reply) {
     const auto* dictionary = dynamic_cast<const engine::Dictionary*>(reply);
-    if (!dictionary) return false;
-    const engine::Object* flag = dictionary->objectForKey("flag");
+    return dictionary ? dictionary->objectForKey("flag") : nullptr;
+}
+} // namespace
+
+bool NetReply::succeeded(const engine::Object* reply) {
+    const engine::Object* flag = flagMember(reply);
     if (const auto* number = dynamic_cast<const engine::Integer*>(flag)) return number->getValue() == 1;
     if (const auto* text = dynamic_cast<const engine::String*>(flag))
         return text->getCString() == std::string("1");
@@ -16,8 +22,7 @@ bool NetReply::succeeded(const engine::Object* reply) {
 
 int NetReply::flagOf(const engine::Object* reply) {
     if (succeeded(reply)) return 1;
-    const auto* dictionary = dynamic_cast<const engine::Dictionary*>(reply);
-    const engine::Object* flag = dictionary ? dictionary->objectForKey("flag") : nullptr;
+    const engine::Object* flag = flagMember(reply);
     int code = 0;
     if (const auto* number = dynamic_cast<const engine::Integer*>(flag)) code = number->getValue();
     if (const auto* text = dynamic_cast<const engine::String*>(flag)) code = text->intValue();
