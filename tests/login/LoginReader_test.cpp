@@ -124,7 +124,9 @@ TEST_F(LoginReaderTest, TheSuccessReplyFillsThePlayerRecord) {
 
 TEST_F(LoginReaderTest, TheSuccessReplyFillsTheFeatureModels) {
     ASSERT_TRUE(readSuccess());
-    EXPECT_EQ(Singleton<BarracksController>::instance()->getSoldierCount(2), 150);
+    // The total comes from "Soldier0"; no reply fills the counts by type.
+    EXPECT_EQ(Singleton<BarracksController>::instance()->getAllSoldierNum(), 250);
+    EXPECT_EQ(Singleton<BarracksController>::instance()->getSoldiersNumByID(2), 0);
     EXPECT_EQ(global()->getCastleCdValue(), 1700000000 + 60);
     EXPECT_EQ(global()->getArmsCdValue(), 1700000000); // "CdRank" 0: the current server time
     EXPECT_EQ(global()->getIsOpenShop(), 1);
