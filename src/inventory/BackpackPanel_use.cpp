@@ -2,12 +2,14 @@
 #include "inventory/BackpackPanel.h"
 
 #include "barracks/AssistFight.h"
+#include "barracks/BarracksController.h"
 #include "barracks/BarracksNewScience.h"
 #include "barracks/EmbattleView.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/NewBuilding.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
+#include "city/CityContext.h"
 #include "city/NewCityLayer.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
@@ -59,10 +61,10 @@ PlayerInfo* player() {
     return Singleton<PlayerInfo>::instance();
 }
 BuildLayerController* hub() {
-    return Singleton<Global>::instance()->getBuildLayerController();
+    return Singleton<CityContext>::instance()->getBuildLayerController();
 }
 bool buildingOpen(int type) {
-    NewCityLayer* map = Singleton<Global>::instance()->getCityMapLayer();
+    NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
     NewBuilding* building = map ? map->getBuildingByType(static_cast<BuildType>(type), 1) : nullptr;
     return building && building->getBuildOpen();
 }
@@ -118,7 +120,7 @@ void BackpackPanel::onBtnUse() {
     if (entry->getGoodsType() == kProp) {
         if (id == 701) {
             panels()->removeAllView();
-            if (Singleton<GeneralListModel>::instance()->getGeneralCount() == 0) {
+            if (Singleton<GeneralListModel>::instance()->getGeneralSum() == 0) {
                 toast("notGeneral");
                 return;
             }
@@ -310,7 +312,12 @@ void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string
             for (engine::DictElement* e : *equips)
                 Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
                     intOf(e->getObject()), engine::String::create(e->getStrKey())->intValue());
-        if (info) m_nGainedGeneral = info->valueForKey("GeneralType")->intValue();
+        if (info) {
+            m_nGainedGeneral = info->valueForKey("GeneralType")->intValue();
+            Singleton<GeneralListModel>::instance()->addGeneralMess(
+                m_nGainedGeneral, gained ? gained->valueForKey("GeneralId")->intValue() : 0,
+                info->valueForKey("Location")->intValue());
+        }
         if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == kGuideProcess) {
             Singleton<NewIndexController>::instance()->informServerbyIndex(kGuideProcess);
             Singleton<NewIndexController>::instance()->updateNewTask(12, 0);
@@ -320,6 +327,9 @@ void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string
     case 9:
         if (info) {
             const int soldiers = info->valueForKey("SoldierNum")->intValue();
+            BarracksController* barracks = Singleton<BarracksController>::instance();
+            barracks->setAllSoldierNum(
+                clampToInt(static_cast<long long>(barracks->getAllSoldierNum()) + soldiers));
             player()->setSoldierNum(clampToInt(static_cast<long long>(player()->getSoldierNum()) + soldiers));
         }
         break;

@@ -2,11 +2,13 @@
 // re-request that shows the peer's changed bag; the quantity pane's bounds.
 #include "inventory/BackpackPanel.h"
 
+#include "barracks/BarracksController.h"
 #include "core/base/TimerManager.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Value.h"
 #include "gems/BigTipPanel.h"
+#include "generals/model/GeneralListModel.h"
 #include "inventory/BackpackTest.h"
 #include "inventory/NumInputPanel.h"
 #include "inventory/model/EquipListModel.h"
@@ -133,6 +135,7 @@ TEST_F(BackpackActionsTest, EveryUseResultKindChangesItsStateOnceAndAsksForTheBa
         {2004, [] { return player()->getMcoin(); }, 100},
         {2006, [] { return player()->getHonor(); }, 100},
         {2009, [] { return player()->getSoldierNum(); }, 50},
+        {2009, [] { return Singleton<BarracksController>::instance()->getAllSoldierNum(); }, 50},
         {2010, [] { return bag()->getSize(); }, 4},
         {2012, [] { return player()->getScoin(); }, 100},
         {2013, [] { return player()->getActionPoint(); }, 100},
@@ -162,7 +165,9 @@ TEST_F(BackpackActionsTest, GainedEquipmentIsRecordedFromItsIdsAndARewardListSho
     player()->setGold(0);
     BackpackPanel* panel = open();
     ASSERT_NE(panel, nullptr);
+    const int generals = Singleton<GeneralListModel>::instance()->getGeneralSum();
     ASSERT_TRUE(act(panel, [&] { panel->useItem(1); }));
+    EXPECT_EQ(Singleton<GeneralListModel>::instance()->getGeneralSum(), generals + 1);
     EXPECT_EQ(equips->getEquipTypeById(7001), 1001);
     EXPECT_EQ(equips->getEquipTypeById(7003), 1003);
     EXPECT_EQ(panel->getGainedGeneral(), 0); // the bag reply after it played and cleared it
