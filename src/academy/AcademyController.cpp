@@ -3,6 +3,7 @@
 #include "academy/AcademyPanel.h"
 #include "academy/AcademyTechInfoPanel.h"
 #include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
@@ -102,7 +103,7 @@ void AcademyController::openLists(int tab) {
 }
 
 void AcademyController::openInterior() {
-    BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController();
+    BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController();
     if (!hub) {
         engine::logWarn("AcademyController: no city hub for the interior panel");
         return;
