@@ -1,5 +1,6 @@
 #include "core/scenes/GamePanels.h"
 
+#include "academy/AcademyPanels.h"
 #include "activities/ActivitiesPanels.h"
 #include "arena/ArenaPanels.h"
 #include "barracks/BarracksPanels.h"
@@ -30,6 +31,7 @@ void registerGamePanels() {
     registerBuildingsPanels(catalog);
     registerBarracksPanels(catalog);
     registerRecruitPanels(catalog);
+    registerAcademyPanels(catalog);
     registerGuidePanels(catalog);
     registerFriendsPanels(catalog);
     registerArenaPanels(catalog);
