@@ -36,7 +36,13 @@ bool BattleDriver::start(const std::string& setupJson, int64_t startMillis, floa
                          std::vector<BattleButton> replay) {
     auto* setup =
         dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(setupJson.c_str(), setupJson.size()));
+    return start(setup, startMillis, dt, std::move(replay));
+}
+
+bool BattleDriver::start(engine::Dictionary* setup, int64_t startMillis, float dt,
+                         std::vector<BattleButton> replay) {
     if (!setup) return false;
+    engine::RefPtr<engine::Dictionary> keep(setup);
     m_clock.setWall(startMillis / 1000, (startMillis % 1000) * 1000);
     m_dt = dt;
     m_frame = 0;
