@@ -10,6 +10,7 @@
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "net/base/CJsonReader.h"
 
@@ -130,4 +131,16 @@ TEST_F(BattleRunTest, EveryArmyDiesAtMostOnceAndTheBattleEndsWithACode) {
     EXPECT_GT(dead, 0) << "the armies fought";
     EXPECT_EQ(engine::Director::sharedDirector()->getScheduler()->getTimeScale(), 1.0f)
         << "endFight restores speed";
+}
+
+TEST_F(BattleRunTest, WithTheBattleSheetsInTheSearchPathTheRecordingsStillReplay) {
+    engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_TEST_DATA) + "/battle/sheets/",
+                                                        true);
+    expectReplays("recorded_small.json");
+    EXPECT_NE(engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("jianFankui1.png"),
+              nullptr)
+        << "the arrows' sheet was loaded";
+    EXPECT_NE(engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("banyue1_1.png"),
+              nullptr);
+    expectReplays("recorded_large.json");
 }

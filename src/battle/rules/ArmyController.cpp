@@ -53,6 +53,12 @@ ArmyController* ArmyController::initWithArmyModel(ArmyModel* model) {
     m_curHP = m_lastHP = model->getInitBloodNum();
     m_isDead = false;
     m_deathCount = 0;
+    // An army that enters without HP has fallen before the battle: dead, and no death to announce.
+    if (m_curHP <= 0) {
+        m_curHP = m_lastHP = 0;
+        m_isDead = true;
+        m_deathCount = 1;
+    }
     m_face = model->getArmyDirection();
     m_armyType = model->getArmyTypeEx();
     m_time = m_timeRecover = 0;

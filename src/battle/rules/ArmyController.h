@@ -3,8 +3,8 @@
 //
 // Rules kept here: HP at or below 0 kills (type-8 passives and attribute 42 first, which leaves 1 HP);
 // an army dies once, so a hit that lands on a dead army changes nothing and "ARMY_DEAD" goes out once.
-// Healing never raises HP above the starting HP. The view is not owned and held weakly.
-// Main thread only.
+// Healing never raises HP above the starting HP; an army that enters with no HP is dead from the start. The
+// view is not owned and held weakly. Main thread only.
 #pragma once
 
 #include "battle/rules/FormulaParam.h"
