@@ -1,5 +1,6 @@
 #include "core/scenes/GamePanels.h"
 
+#include "academy/AcademyPanels.h"
 #include "activities/ActivitiesPanels.h"
 #include "arena/ArenaPanels.h"
 #include "barracks/BarracksPanels.h"
@@ -9,6 +10,7 @@
 #include "core/views/CoreViewPanels.h"
 #include "friends/FriendsPanels.h"
 #include "guide/GuidePanels.h"
+#include "inventory/InventoryPanels.h"
 #include "login/LoginPanels.h"
 #include "recruit/RecruitPanels.h"
 #include "rewards/RewardsPanels.h"
@@ -29,6 +31,7 @@ void registerGamePanels() {
     registerBuildingsPanels(catalog);
     registerBarracksPanels(catalog);
     registerRecruitPanels(catalog);
+    registerAcademyPanels(catalog);
     registerGuidePanels(catalog);
     registerFriendsPanels(catalog);
     registerArenaPanels(catalog);
@@ -37,4 +40,5 @@ void registerGamePanels() {
     registerActivitiesPanels(catalog);
     registerRewardsPanels(catalog);
     registerShopPanels(catalog);
+    registerInventoryPanels(catalog);
 }
