@@ -33,6 +33,8 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/KWProgressBar.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -156,7 +158,9 @@ bool BuildingInfoPanel::initView(long buildingId) {
 
 void BuildingInfoPanel::showViewInfoPhoto() {
     BuildCfgListModel* levels = Singleton<BuildCfgListModel>::instance();
-    BuildingCfgModel* now = levels->getConfigByLevel(0);
+    // A player state without a mansion level (0) reads the first row, not a missing one.
+    BuildingCfgModel* now =
+        levels->getConfigByLevel(std::max(1, Singleton<PlayerInfo>::instance()->getShugunLevel()));
     BuildingCfgModel* top = levels->getConfigWithMaXLevel();
     if (!now || !top) return;
     for (int i = 0; i < 4; ++i) {
