@@ -92,8 +92,18 @@ protected:
         }
         return reports;
     }
+    void TearDown() override {
+        GameEventListener::shareGameEventListener()->removeEventListener(changes.get(), "CHANGE_SCENE_EX");
+        NetTest::TearDown();
+    }
+    // Counts the requests to leave the battle.
+    void watchSceneChanges() {
+        GameEventListener::shareGameEventListener()->addEventListener(
+            changes.get(), callfuncO_selector(SceneChanges::onChange), "CHANGE_SCENE_EX", nullptr);
+    }
     ReplyProbe probe;
     testsupport::BattleDriver driver{virtualClock()};
+    engine::RefPtr<SceneChanges> changes = engine::RefPtr<SceneChanges>::adopt(new SceneChanges());
 };
 
 TEST_F(BattleNetTest, ABattleFromItsSetUpToTheServersResult) {
@@ -128,9 +138,7 @@ TEST_F(BattleNetTest, ReportsFollowRealTimeAtDoubleSpeed) {
 
 TEST_F(BattleNetTest, ARefusedResultShowsNothingAndStaysOnTheFinishedBattle) {
     battle.setFinalAnswer(BattlePeer::FinalAnswer::Refuse);
-    auto changes = engine::RefPtr<SceneChanges>::adopt(new SceneChanges());
-    GameEventListener::shareGameEventListener()->addEventListener(
-        changes.get(), callfuncO_selector(SceneChanges::onChange), "CHANGE_SCENE_EX", nullptr);
+    watchSceneChanges();
     startBattle("setup_small.json");
     fight();
     ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93009) == 1; }));
@@ -139,14 +147,11 @@ TEST_F(BattleNetTest, ARefusedResultShowsNothingAndStaysOnTheFinishedBattle) {
         driver.step();
     EXPECT_EQ(driver.scene()->getShownResult(), nullptr);
     EXPECT_EQ(changes->count, 0) << "the refusal stopped the timeout";
-    GameEventListener::shareGameEventListener()->removeEventListener(changes.get(), "CHANGE_SCENE_EX");
 }
 
 TEST_F(BattleNetTest, AnUnansweredResultGoesBackToTheCityAfterItsTimeout) {
     battle.setFinalAnswer(BattlePeer::FinalAnswer::Silent);
-    auto changes = engine::RefPtr<SceneChanges>::adopt(new SceneChanges());
-    GameEventListener::shareGameEventListener()->addEventListener(
-        changes.get(), callfuncO_selector(SceneChanges::onChange), "CHANGE_SCENE_EX", nullptr);
+    watchSceneChanges();
     startBattle("setup_small.json");
     fight();
     ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93009) == 1; }));
@@ -159,7 +164,6 @@ TEST_F(BattleNetTest, AnUnansweredResultGoesBackToTheCityAfterItsTimeout) {
         driver.step();
     EXPECT_EQ(changes->count, 1);
     EXPECT_FALSE(controller()->getNetworkManage()->isAwaitingResult());
-    GameEventListener::shareGameEventListener()->removeEventListener(changes.get(), "CHANGE_SCENE_EX");
 }
 
 TEST_F(BattleNetTest, AClientSettledResultTravelsWithTheNextBattleRequest) {

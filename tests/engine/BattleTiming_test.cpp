@@ -30,7 +30,8 @@ protected:
     // 600 steps of 0.3 s (180 s of game time) on one node, stepped at dt under the time scale; answers the
     // frame of every call-back.
     std::vector<int> run(float dt, float scale) {
-        engine::Scene* scene = runEmptyScene();
+        engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
+        if (!scene) scene = runEmptyScene();
         engine::Director::sharedDirector()->getScheduler()->setTimeScale(scale);
         engine::Node* node = engine::Node::create();
         scene->addChild(node);
