@@ -8,6 +8,7 @@
 #include "city/CityPanels.h"
 #include "core/views/CoreViewPanels.h"
 #include "friends/FriendsPanels.h"
+#include "generals/GeneralsPanels.h"
 #include "guide/GuidePanels.h"
 #include "login/LoginPanels.h"
 #include "recruit/RecruitPanels.h"
@@ -28,6 +29,7 @@ void registerGamePanels() {
     registerCityPanels(catalog);
     registerBuildingsPanels(catalog);
     registerBarracksPanels(catalog);
+    registerGeneralsPanels(catalog);
     registerRecruitPanels(catalog);
     registerGuidePanels(catalog);
     registerFriendsPanels(catalog);
