@@ -141,7 +141,7 @@ TEST_F(LoginReaderTest, TheSuccessReplyFillsTheFeatureModels) {
     EXPECT_EQ(Singleton<LegionController>::instance()->getLegionID(), 77);
     EXPECT_TRUE(
         Singleton<LegionController>::instance()->getClubBossOpen()); // "ClubBossOpen" 2 counts as open
-    EXPECT_EQ(Singleton<InteriorBonusController>::instance()->getInteriorTotal(3), 3);
+    EXPECT_EQ(Singleton<InteriorBonusController>::instance()->getTotalBonusByType(3), 3000); // Vip 1 + Tech 2
     EXPECT_EQ(Singleton<GeneralListModel>::instance()->getGeneralCount(), 2u);
     EXPECT_EQ(global()->getActLink(), "https://example.org/act");
     EXPECT_EQ(global()->getUnReadFriendNum(), 2);

@@ -17,6 +17,7 @@
 // recharge, "99" cache.
 #pragma once
 
+#include "peers/BagPeerState.h"
 #include "peers/WirePeer.h"
 
 #include <atomic>
@@ -58,6 +59,9 @@ public:
     void refuseWith(long long type, int flag, const std::string& message);
     void refuse(long long type, const std::string& message);
 
+    // The bag the peer keeps (13061, 13063, 16004, 20004).
+    BagPeerState& bag() { return m_bag; }
+
 protected:
     std::vector<std::string> defaultAnswer(const Message& message) override;
 
@@ -74,4 +78,5 @@ private:
     std::map<std::string, std::string> m_replies;       // m_repliesMutex
     std::map<std::string, std::string> m_featureBodies; // m_repliesMutex; by "<type>" or "<type>_user"
     std::string featureAnswer(const Message& message) const;
+    BagPeerState m_bag;
 };

@@ -1,5 +1,6 @@
 #include "core/scenes/GamePanels.h"
 
+#include "academy/AcademyPanels.h"
 #include "activities/ActivitiesPanels.h"
 #include "arena/ArenaPanels.h"
 #include "barracks/BarracksPanels.h"
@@ -10,6 +11,7 @@
 #include "friends/FriendsPanels.h"
 #include "generals/GeneralsPanels.h"
 #include "guide/GuidePanels.h"
+#include "inventory/InventoryPanels.h"
 #include "login/LoginPanels.h"
 #include "recruit/RecruitPanels.h"
 #include "rewards/RewardsPanels.h"
@@ -31,6 +33,7 @@ void registerGamePanels() {
     registerBarracksPanels(catalog);
     registerGeneralsPanels(catalog);
     registerRecruitPanels(catalog);
+    registerAcademyPanels(catalog);
     registerGuidePanels(catalog);
     registerFriendsPanels(catalog);
     registerArenaPanels(catalog);
@@ -39,4 +42,5 @@ void registerGamePanels() {
     registerActivitiesPanels(catalog);
     registerRewardsPanels(catalog);
     registerShopPanels(catalog);
+    registerInventoryPanels(catalog);
 }
