@@ -1,6 +1,7 @@
 #include "generals/GeneralsPanels.h"
 
 #include "generals/GeneralExclusiveSkill.h"
+#include "generals/GeneralTrain.h"
 #include "generals/GeneralsInfoControl.h"
 #include "ui/PanelCatalog.h"
 
@@ -19,5 +20,9 @@ void registerGeneralsPanels(PanelCatalog& catalog) {
                  .name = "GeneralExclusiveSkill",
                  .open = [](const PanelArgs&) {
                      GeneralsInfoControl::instance()->openPanel(kOpenPanelSkill, 0, false);
+                 }});
+    // The training window of a building: the common and card training tabs.
+    catalog.add({.viewId = GeneralTrain::kViewId, .name = "GeneralTrain", .open = [](const PanelArgs& args) {
+                     GeneralTrain::showWindow(args.first);
                  }});
 }
