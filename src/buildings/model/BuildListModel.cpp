@@ -22,6 +22,13 @@ BuildingModel* BuildListModel::getBuildInfoFromID(long id, bool giftFlag) const 
     return dynamic_cast<BuildingModel*>(list->objectForKey(std::to_string(id)));
 }
 
+BuildingModel* BuildListModel::getBuildinginfoByType(int type) const {
+    for (engine::DictElement* element : *m_pBuildList)
+        if (auto* model = dynamic_cast<BuildingModel*>(element->getObject()); model && model->getBuildType() == type)
+            return model;
+    return nullptr;
+}
+
 engine::Dictionary* BuildListModel::getShortestBuilding() const {
     const int64_t now = Singleton<TimerManager>::instance()->getServerTime();
     int bestId = 0;

@@ -43,6 +43,8 @@ public:
     void insertBuildInfo(BuildingModel* model);
     // The record of that id in the gift list (giftFlag) or the building list; null when there is none.
     BuildingModel* getBuildInfoFromID(long id, bool giftFlag) const;
+    // The first record of the type in the building list; null when there is none.
+    BuildingModel* getBuildinginfoByType(int type) const;
     // {"id", "time"} in decimal: the building being built or upgraded that finishes first (its end time
     // minus the server time); both "0" when none is busy.
     engine::Dictionary* getShortestBuilding() const;
