@@ -5,6 +5,7 @@
 // byte of an input picks the push, the rest is the body's JSON text (a text that does not parse is sent
 // as a push without a body). Whatever the body, nothing crashes, the city stays started and every
 // layer stays published.
+#include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
@@ -52,7 +53,8 @@ City startCity() {
 
 bool layersPublished() {
     Global* g = Singleton<Global>::instance();
-    return g->getCityMapLayer() && g->getMainUI() && g->getLowerLayer() && g->getBottomMenuLayer() &&
+    return Singleton<CityContext>::instance()->getCityMapLayer() &&
+           Singleton<CityContext>::instance()->getMainUI() && g->getLowerLayer() && g->getBottomMenuLayer() &&
            g->getFriendLayer() && g->getChatEntryLayer() && g->getPopupLayer() && g->getTopLayer() &&
            g->getDialogLayer() && g->getGuideLayer() && g->getUpperLayer();
 }
@@ -80,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GameEventListener::shareGameEventListener()->dispatcherEvent(name.c_str(), message);
     engine::Director::sharedDirector()->step(1.0f / 60);
 
-    check(Singleton<Global>::instance()->getCityScene() == city.scene);
+    check(Singleton<CityContext>::instance()->getCityScene() == city.scene);
     check(city.scene->isStarted());
     check(layersPublished());
     // Now and then a new city, as after a battle.

@@ -1,5 +1,6 @@
 #include "buildings/DianJiangTai.h"
 
+#include "city/CityContext.h"
 #include "city/NewCityLayer.h"
 #include "core/Global.h"
 #include "engine/Create.h"
@@ -18,6 +19,6 @@ void DianJiangTai::showGeneral(int generalType, int generalId, bool show) {
     NewCityLayer* map = nullptr;
     for (engine::Node* n = getParent(); n && !map; n = n->getParent())
         map = dynamic_cast<NewCityLayer*>(n);
-    if (!map) map = Singleton<Global>::instance()->getCityMapLayer();
+    if (!map) map = Singleton<CityContext>::instance()->getCityMapLayer();
     if (map) map->setGeneralId(m_number, m_generalId);
 }

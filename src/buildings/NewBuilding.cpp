@@ -1,6 +1,7 @@
 #include "buildings/NewBuilding.h"
 
 #include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/Log.h"
@@ -77,7 +78,7 @@ bool NewBuilding::chackTouch(engine::Touch* touch) const {
 
 void NewBuilding::clickBuild() {
     m_bChoose = true;
-    if (BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController())
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->showBuildButtomMenuItem(this);
 }
 

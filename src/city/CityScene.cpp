@@ -4,6 +4,7 @@
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "city/BuffViewMgr.h"
+#include "city/CityContext.h"
 #include "city/EffectLayer.h"
 #include "city/MainUI.h"
 #include "city/NewCityLayer.h"
@@ -34,6 +35,9 @@ GameEventListener* bus() {
 Global* global() {
     return Singleton<Global>::instance();
 }
+CityContext* cityContext() {
+    return Singleton<CityContext>::instance();
+}
 
 // Whether node is root itself or lies beneath it.
 bool isWithin(const engine::Node* node, const engine::Node* root) {
@@ -54,7 +58,7 @@ engine::Scene* CityScene::scene() {
     engine::Scene* scene = engine::Scene::create();
     if (CityScene* layer = CityScene::create()) {
         scene->addChild(layer);
-        global()->setCityScene(layer);
+        cityContext()->setCityScene(layer);
     }
     Singleton<MusicController>::instance()->playBackgroundMusic(2, true);
     return scene;
@@ -80,14 +84,14 @@ void CityScene::initUI() {
 
     // The map the login prepared is handed over with its one reference: this layer takes it and the
     // cache lets go of it.
-    engine::RefPtr<NewCityLayer> map(global()->getPreparedCityMap());
+    engine::RefPtr<NewCityLayer> map(cityContext()->getPreparedCityMap());
     if (map)
-        global()->setPreparedCityMap(nullptr);
+        cityContext()->setPreparedCityMap(nullptr);
     else
         map = NewCityLayer::create(true);
     if (map) {
         map->setAnchorPoint(engine::Point(0, 0));
-        global()->setCityMapLayer(map.get());
+        cityContext()->setCityMapLayer(map.get());
         addChild(map.get(), 1);
         map->setScale(1.0f);
     }
@@ -95,7 +99,7 @@ void CityScene::initUI() {
 
     if (MainUI* mainUI = MainUI::create()) {
         addChild(mainUI, 3);
-        global()->setMainUI(mainUI);
+        cityContext()->setMainUI(mainUI);
     }
 }
 
@@ -125,7 +129,7 @@ void CityScene::initCityScene() {
     g->setDialogLayer(addLayer(this, 9));
 
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    if (MainUI* mainUI = g->getMainUI()) {
+    if (MainUI* mainUI = cityContext()->getMainUI()) {
         const unsigned int finished = player->getMissionFinish();
         mainUI->glimAction();
         mainUI->iconAction(finished >= 1 ? 2 : 1);
@@ -147,7 +151,7 @@ void CityScene::initCityScene() {
     guide->setPosition(engine::Point(0, 0));
     g->setGuideLayer(guide);
 
-    if (NewCityLayer* map = g->getCityMapLayer()) map->resetBuildName();
+    if (NewCityLayer* map = cityContext()->getCityMapLayer()) map->resetBuildName();
     player->setCurrScene(kSceneCity);
     g->setUpperLayer(addLayer(this, 11));
     Singleton<NewIndexController>::instance()->resetNewIndex(player->getGuideProcessId(),
@@ -164,7 +168,7 @@ void CityScene::subscribePushes() {
             continue;
         }
         // The hub belongs to the city map; without one nothing takes the push.
-        if (BuildLayerController* hub = global()->getBuildLayerController())
+        if (BuildLayerController* hub = cityContext()->getBuildLayerController())
             bus()->addEventListener(hub, push.selector, push.name, nullptr);
         else
             engine::log("CityScene: no building hub for push %s", push.name);
@@ -174,7 +178,7 @@ void CityScene::subscribePushes() {
 void CityScene::unsubscribePushes() {
     int count = 0;
     const Push* table = pushes(count);
-    BuildLayerController* hub = global()->getBuildLayerController();
+    BuildLayerController* hub = cityContext()->getBuildLayerController();
     for (int i = 0; i < count; ++i) {
         if (!table[i].hub)
             bus()->removeEventListener(this, table[i].name);
@@ -193,17 +197,17 @@ CityScene::~CityScene() {
     if (ours(g->getFriendLayer())) g->setFriendLayer(nullptr);
     engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->purge();
     if (ours(g->getPopupLayer())) g->setPopupLayer(nullptr);
-    if (ours(g->getMainUI())) g->setMainUI(nullptr);
+    if (ours(cityContext()->getMainUI())) cityContext()->setMainUI(nullptr);
     g->setSN(0);
     engine::SpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
     engine::TextureCache::sharedTextureCache()->removeUnusedTextures();
     Singleton<PopUpViewManager>::instance()->removeAllView();
-    if (m_cityLeaveState == kCityLeaveRelogin) g->initLayer();
+    if (m_cityLeaveState == kCityLeaveRelogin) cityContext()->initLayer();
     unsubscribePushes();
     bus()->removeEventListener(this, kSwitchOver);
-    if (ours(g->getBuildLayerController())) g->setBuildLayerController(nullptr);
-    if (ours(g->getCityMapLayer())) g->setCityMapLayer(nullptr);
-    if (g->getCityScene() == this) g->setCityScene(nullptr);
+    if (ours(cityContext()->getBuildLayerController())) cityContext()->setBuildLayerController(nullptr);
+    if (ours(cityContext()->getCityMapLayer())) cityContext()->setCityMapLayer(nullptr);
+    if (cityContext()->getCityScene() == this) cityContext()->setCityScene(nullptr);
     if (ours(g->getChatEntryLayer())) g->setChatEntryLayer(nullptr);
     if (ours(g->getTopLayer())) g->setTopLayer(nullptr);
     if (ours(g->getDialogLayer())) g->setDialogLayer(nullptr);

@@ -1,6 +1,7 @@
 // The city scene's pushes: the table the start subscribes and the three handlers of this layer. A push
 // whose body is not what its handler reads changes nothing.
 #include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/MainUI.h"
 #include "config/GoodsConfig.h"
@@ -89,7 +90,7 @@ void CityScene::showtaskDialog(engine::Object* push) {
         return;
     }
     if (mids->count() > 0) {
-        MainUI* mainUI = Singleton<Global>::instance()->getMainUI();
+        MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI();
         switch (decimalOf(mids->objectAtIndex(0)) / 1000) {
         case 1:
             if (mainUI) mainUI->iconAction(2);

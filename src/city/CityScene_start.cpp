@@ -1,6 +1,7 @@
 // The city's start on "CITY_SCENE_SWITCH_OVER" and the panels that follow a login.
 #include "activities/SignIn_New.h"
 #include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/FunctionTip.h"
 #include "city/MainUI.h"
@@ -27,6 +28,9 @@ namespace {
 Global* global() {
     return Singleton<Global>::instance();
 }
+CityContext* cityContext() {
+    return Singleton<CityContext>::instance();
+}
 PlayerInfo* player() {
     return Singleton<PlayerInfo>::instance();
 }
@@ -38,7 +42,7 @@ PopUpViewManager* panels() {
 }
 // The lord's and the building's bottom menus make way for a tip.
 void removeBottomMenus() {
-    if (BuildLayerController* hub = global()->getBuildLayerController()) {
+    if (BuildLayerController* hub = cityContext()->getBuildLayerController()) {
         hub->removeRoleButtomMenuItem();
         hub->removeButtomMenuItem();
     }
@@ -59,7 +63,7 @@ void CityScene::onEnterCity(engine::Object*) {
     resumeGuide();
     GameEventListener::shareGameEventListener()->removeEventListener(this, "CITY_SCENE_SWITCH_OVER");
     initCityScene();
-    if (BuildLayerController* hub = global()->getBuildLayerController()) hub->addSlaveTime();
+    if (BuildLayerController* hub = cityContext()->getBuildLayerController()) hub->addSlaveTime();
     Singleton<CitySocket>::instance()->openPant();
     engine::log("CityScene: GAME_START_EVENT");
     GameEventListener::shareGameEventListener()->dispatcherEvent("GAME_START_EVENT", nullptr);
@@ -89,7 +93,7 @@ void CityScene::resumeGuide() {
 
 void CityScene::showFirstLoginPanel() {
     if (global()->getShowWellRecievedFlag() == 1) {
-        if (CityScene* city = global()->getCityScene()) city->showWellRecievedPanel();
+        if (CityScene* city = cityContext()->getCityScene()) city->showWellRecievedPanel();
         return;
     }
     Global* g = global();
@@ -125,7 +129,7 @@ bool CityScene::showTargetSystemEveryDayFirstLogin() {
     if (!due) return false;
     if (p->getLevel() >= 16 && noGuideTask() && !noticePending()) {
         Singleton<TaskIndexController>::instance()->setFistDlalogue(0);
-        if (MainUI* mainUI = global()->getMainUI()) mainUI->openTargetSystem();
+        if (MainUI* mainUI = cityContext()->getMainUI()) mainUI->openTargetSystem();
     }
     return true;
 }

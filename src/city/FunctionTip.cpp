@@ -1,4 +1,5 @@
 #include "city/FunctionTip.h"
+#include "city/CityContext.h"
 #include "net/base/NetReply.h"
 
 #include "arena/PlayPorceView.h"
@@ -50,7 +51,7 @@ void popUp(BaseView* view, const char* titleKey, int viewId, bool showToolBar) {
 }
 
 void showRoleMenu() {
-    if (BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController())
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->showRoleButtomMenuItem();
 }
 } // namespace
@@ -124,14 +125,14 @@ void FunctionTip::callFunc(Object*) {
     Singleton<PopUpViewManager>::instance()->removeAllView();
     if (m_nTipsType != kNotice) {
         Global* global = Singleton<Global>::instance();
-        MainUI* mainUI = global->getMainUI();
+        MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI();
         switch (m_nTipsId) {
         case 1:
         case 2:
             if (mainUI) mainUI->clicktaskHD(nullptr);
             break;
         case 3:
-            if (BuildLayerController* hub = global->getBuildLayerController()) {
+            if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController()) {
                 Dictionary* params = Dictionary::create();
                 params->setObject(Integer::create(1), "mapId");
                 params->setObject(Integer::create(1), "storyId");

@@ -1,4 +1,5 @@
 #include "city/FunctionTipCallFunc.h"
+#include "city/CityContext.h"
 #include "net/base/NetReply.h"
 
 #include "buildings/BuildLayerController.h"
@@ -35,7 +36,7 @@ constexpr int kButtonColour = 36;
 constexpr float kShareToastSeconds = 10.0f;
 
 void showRoleMenu() {
-    if (BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController())
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->showRoleButtomMenuItem();
 }
 } // namespace

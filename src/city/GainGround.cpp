@@ -1,5 +1,6 @@
 #include "city/GainGround.h"
 
+#include "city/CityContext.h"
 #include "city/GainGroundCell.h"
 #include "city/MainUI.h"
 #include "core/Global.h"
@@ -44,7 +45,8 @@ void GainGround::refrechView(std::vector<int> types) {
             icon->showShanShuo(player->getRewardDailyNum() >= 1);
             break;
         case GainGroundCell::kWelfareType:
-            if (MainUI* mainUI = global->getMainUI()) mainUI->refrechFuli(nullptr);
+            if (MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI())
+                mainUI->refrechFuli(nullptr);
             break;
         case 7:
             icon->showShanShuo(player->getExcitingActivitiesNum() >= 1);

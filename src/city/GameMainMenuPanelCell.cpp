@@ -1,6 +1,7 @@
 #include "city/GameMainMenuPanelCell.h"
 
 #include "arena/RankingEntrance.h"
+#include "city/CityContext.h"
 #include "city/GameMainMenuPanel.h"
 #include "city/MainUI.h"
 #include "core/Global.h"
@@ -159,7 +160,7 @@ void GameMainMenuPanelCell::showPanel(int id) {
     }
     case kEntryFeatureTip:
         Singleton<TaskIndexController>::instance()->setFistDlalogue(1);
-        if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI()) mainUI->callfunctionTips();
+        if (MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI()) mainUI->callfunctionTips();
         break;
     default:
         break;

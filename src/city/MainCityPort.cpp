@@ -2,6 +2,7 @@
 
 #include "buildings/BuildLayerController.h"
 #include "buildings/InteriorBonusController.h"
+#include "city/CityContext.h"
 #include "city/GameMainMenuPanel.h"
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
@@ -13,10 +14,10 @@
 
 namespace {
 MainUI* mainUI() {
-    return Singleton<Global>::instance()->getMainUI();
+    return Singleton<CityContext>::instance()->getMainUI();
 }
 BuildLayerController* hub() {
-    return Singleton<Global>::instance()->getBuildLayerController();
+    return Singleton<CityContext>::instance()->getBuildLayerController();
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "activities/UpdatePacksTime.h"
 #include "city/BaoXiangIcon.h"
 #include "city/BuffViewMgr.h"
+#include "city/CityContext.h"
 #include "city/GainGround.h"
 #include "city/GetAwardPrompt.h"
 #include "city/PingLuanIcon.h"
@@ -601,7 +602,7 @@ void MainUI::onEmbattledEnd(engine::Object* push) {
 }
 
 void MainUI::updateTime(engine::Object*) {
-    if (!Singleton<Global>::instance()->getBuildLayerController()) return;
+    if (!Singleton<CityContext>::instance()->getBuildLayerController()) return;
     setProtectEndTime(nullptr);
     if (m_pPingLuanIcon) {
         if (player()->pingLuanIsOpen()) {

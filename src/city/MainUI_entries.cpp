@@ -13,6 +13,7 @@
 #include "city/BuffViewMgr.h"
 #include "city/BuyActionPoint.h"
 #include "city/BuySoldier.h"
+#include "city/CityContext.h"
 #include "city/MainUI.h"
 #include "city/QuickFun.h"
 #include "city/TopUI.h"
@@ -54,7 +55,7 @@ bool guideCompleted() {
 }
 
 BuildLayerController* hub() {
-    return Singleton<Global>::instance()->getBuildLayerController();
+    return Singleton<CityContext>::instance()->getBuildLayerController();
 }
 
 // Every entry opens its panel the same way; only the panel, the title and the view id differ.

@@ -10,6 +10,7 @@
 #include "bridge/VerifyMgr.h"
 #include "buildings/BuildLayerController.h"
 #include "city/BaoXiangIcon.h"
+#include "city/CityContext.h"
 #include "city/FuLiPanel.h"
 #include "city/GainGround.h"
 #include "city/GetAwardPrompt.h"
@@ -140,14 +141,14 @@ void MainUI::clicktaskHD(engine::Object*) {
     if (manager->getPanelById(kTaskViewId)) return;
     Singleton<TaskIndexController>::instance()->removeTaskHand();
     guide->removeNewIndex();
-    Global* global = Singleton<Global>::instance();
-    if (BuildLayerController* hub = global->getBuildLayerController()) {
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController()) {
         hub->removeBuildButtomMenuItem();
         hub->removeRoleButtomMenuItem();
     }
     FriendListPanel::closeFriendPanelNoShowBottom();
     guide->removeClipAndNewindexCell();
-    if (MainUI* mainUI = global->getMainUI()) mainUI->removeNewTaskIcon(mainUI->m_nTaskIconState);
+    if (MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI())
+        mainUI->removeNewTaskIcon(mainUI->m_nTaskIconState);
     TaskView* view = TaskView::create();
     if (!view) return;
     popUp(view, panelText("taskTitle"), kTaskViewId);

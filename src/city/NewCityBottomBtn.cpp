@@ -3,6 +3,7 @@
 #include "buildings/BuildLayerController.h"
 #include "buildings/MessCell.h"
 #include "buildings/NewBuilding.h"
+#include "city/CityContext.h"
 #include "city/MainUI.h"
 #include "config/BuildCfgListModel.h"
 #include "core/Global.h"
@@ -178,7 +179,8 @@ void NewCityBottomBtn::initDialogView() {
     updateCCbi();
     initinfo();
     float t = 0;
-    if (MainUI* mainUI = Singleton<Global>::instance()->getMainUI()) t = mainUI->getTaskBottmRightPoint().y;
+    if (MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI())
+        t = mainUI->getTaskBottmRightPoint().y;
     const int platform = Application::getTargetPlatform();
     FiniteTimeAction* move = nullptr;
     if (platform == SystemStyle::kAndroid)
@@ -398,7 +400,7 @@ void NewCityBottomBtn::postNotification(int operation) {
     Singleton<MusicController>::instance()->playEffect(kClickSound);
     Dictionary* params = operationFor(operation, m_buildType);
     engine::log("buildTypeId=%d,buildingId=%d", operation, Singleton<Global>::instance()->getbuildValue1());
-    BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController();
+    BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController();
     if (!hub) {
         engine::log("NewCityBottomBtn: no city hub for operation %d", operation);
         return;

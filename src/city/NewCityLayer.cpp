@@ -4,6 +4,7 @@
 #include "buildings/DianJiangTai.h"
 #include "buildings/NewBuilding.h"
 #include "buildings/model/BuildListModel.h"
+#include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -78,8 +79,8 @@ NewCityLayer::NewCityLayer() : m_pTouches(engine::RefPtr<engine::Array>::adopt(n
 
 NewCityLayer::~NewCityLayer() {
     Global* global = Singleton<Global>::instance();
-    if (m_pController && global->getBuildLayerController() == m_pController.get())
-        global->setBuildLayerController(nullptr);
+    if (m_pController && Singleton<CityContext>::instance()->getBuildLayerController() == m_pController.get())
+        Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
     if (m_pIconLayer && global->getMapIconLayer() == m_pIconLayer.get()) global->setMapIconLayer(nullptr);
     m_pAutoPlaced = nullptr;
 }
@@ -174,7 +175,7 @@ void NewCityLayer::initCity() {
     m_pController = BuildLayerController::create();
     if (m_pController) {
         addChild(m_pController.get());
-        Singleton<Global>::instance()->setBuildLayerController(m_pController.get());
+        Singleton<CityContext>::instance()->setBuildLayerController(m_pController.get());
     }
     m_pIconLayer = engine::Layer::create();
     m_pIconLayer->setPosition(engine::Point(0, 0));
@@ -473,7 +474,7 @@ void NewCityLayer::tapBuilding(NewBuilding* building, bool choose) {
 
 void NewCityLayer::emptyTap() {
     FriendListPanel::closeFriendPanel();
-    if (BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController())
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->showRoleButtomMenuItem();
     Singleton<TaskIndexController>::instance()->removeTaskHand();
 }

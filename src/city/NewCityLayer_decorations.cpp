@@ -4,6 +4,7 @@
 #include "buildings/CdBuilding.h"
 #include "buildings/DianJiangTai.h"
 #include "buildings/model/BuildListModel.h"
+#include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/NewCityLayer.h"
 #include "config/AwardConfig.h"
@@ -309,7 +310,7 @@ void NewCityLayer::clickGoodWineBtn(engine::Object* sender) {
     const int generalId = button->getTag();
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
     FriendListPanel::closeFriendPanel();
-    if (BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController())
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->openViewByViewId(0, kGoodWineViewId, generalId, 0, nullptr);
     for (int p = 1; p <= kPlatformCount; ++p)
         if (m_platformGenerals[p - 1] > 0) removeGoodWineBtn(m_platformGenerals[p - 1]);
@@ -347,7 +348,7 @@ void NewCityLayer::removeAchieveIcon(engine::Object*) {
 void NewCityLayer::toClickAchieveIcon(engine::Object*) {
     engine::RefPtr<NewCityLayer> hold(this);
     FriendListPanel::closeFriendPanel();
-    BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController();
+    BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController();
     if (!hub) return;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(0), "buildingId");
@@ -530,6 +531,6 @@ void NewCityLayer::closeBox() {
 void NewCityLayer::toClickArmyGroupLogo(engine::Object*) {
     FriendListPanel::closeFriendPanel();
     Singleton<LoadingView>::instance()->showLoading();
-    if (CityScene* city = Singleton<Global>::instance()->getCityScene())
+    if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
         CAsyncSocket::GetInstance()->login(city, callfuncO_selector(CityScene::enterBattleCorpsScene));
 }

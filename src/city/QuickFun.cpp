@@ -4,6 +4,7 @@
 #include "barracks/BarracksNewScience.h"
 #include "barracks/EmbattleView.h"
 #include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "city/QuickFunCell.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
@@ -209,7 +210,7 @@ void QuickFun::runEntry(int id) {
         openFormation();
         break;
     case kTreasure:
-        if (BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController())
+        if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
             hub->openNewTreasure(0, 0, 0);
         else
             engine::log("QuickFun: no city hub to open the treasure");

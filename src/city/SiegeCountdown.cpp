@@ -1,5 +1,6 @@
 #include "city/SiegeCountdown.h"
 
+#include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "core/Global.h"
 #include "engine/Array.h"
@@ -92,7 +93,7 @@ void SiegeCountdown::removeTimer() {
     engine::RefPtr<SiegeCountdown> hold(this);
     m_pScheduler->unscheduleSelector(schedule_selector(SiegeCountdown::setUpdateCountdown), this);
     removeFromParentAndCleanup(true);
-    if (CityScene* city = Singleton<Global>::instance()->getCityScene())
+    if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
         city->setCityLeaveState(kCityLeaveRelogin);
     Singleton<GameController>::instance()->changeSceen(nullptr);
 }

@@ -1,5 +1,6 @@
 #include "city/TopUI.h"
 
+#include "city/CityContext.h"
 #include "city/MainUI.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -67,7 +68,7 @@ std::string decimal(Integer* value) {
 }
 
 MainUI* mainUI() {
-    return Singleton<Global>::instance()->getMainUI();
+    return Singleton<CityContext>::instance()->getMainUI();
 }
 } // namespace
 

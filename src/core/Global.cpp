@@ -127,8 +127,6 @@ void Global::setFriendLayer(engine::Layer* layer) {
 }
 
 void Global::initLayer() {
-    m_pCityMapLayer.reset();
-    m_pCityScene.reset();
     m_pChatEntryLayer.reset();
     m_pPopupLayer.reset();
     m_pTopLayer.reset();

@@ -8,7 +8,8 @@
 //
 // Rules:
 // - The scene's layers are held weakly: a pointer reads null once its layer is gone, so nothing reads
-//   a dead layer after the scene that owned it was destroyed. Only the prepared city map is retained.
+//   a dead layer after the scene that owned it was destroyed. The city's own layers (its scene, map, main
+//   interface and building hub) are the game layer's CityContext.
 // - Network state: 0 no fault, 1 the last connect failed, 2 the connection was lost.
 // - The gold discount list is replaced at each login, never appended.
 // - Missing tables, rows and keys read as 0, empty or null; nothing is reported.
@@ -23,7 +24,6 @@
 
 #include <cstdint>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace engine {
@@ -32,10 +32,6 @@ class Dictionary;
 class Layer;
 } // namespace engine
 
-class BuildLayerController;
-class CityScene;
-class MainUI;
-class NewCityLayer;
 class WarCostInfo;
 
 // Grade of a menu's touch priority: 0 for the one kind of button that keeps the base priority, 1 for
@@ -62,21 +58,6 @@ public:
     virtual void setSN(int sn) { m_SN = sn; }
 
     // --- the current scene's layers (weak; see the rules above) -------------------------------------
-    // The city's four are classes of a higher layer that this one only declares. Their setters are
-    // templates whose type is fixed (the parameter is never deduced), so the pointer becomes a handle
-    // where the call is compiled, in code that knows the class; call them as plain functions.
-    NewCityLayer* getCityMapLayer() const { return m_pCityMapLayer.get(); }
-    template <class T = NewCityLayer> void setCityMapLayer(std::type_identity_t<T>* layer) {
-        m_pCityMapLayer = layer;
-    }
-    MainUI* getMainUI() const { return m_pMainUI.get(); }
-    template <class T = MainUI> void setMainUI(std::type_identity_t<T>* mainUI) { m_pMainUI = mainUI; }
-    BuildLayerController* getBuildLayerController() const { return m_pBuildLayerController.get(); }
-    template <class T = BuildLayerController> void setBuildLayerController(std::type_identity_t<T>* hub) {
-        m_pBuildLayerController = hub;
-    }
-    CityScene* getCityScene() const { return m_pCityScene.get(); }
-    template <class T = CityScene> void setCityScene(std::type_identity_t<T>* scene) { m_pCityScene = scene; }
     engine::Layer* getChatEntryLayer() const { return m_pChatEntryLayer.get(); }
     void setChatEntryLayer(engine::Layer* layer);
     // The layer on which the current scene opens its panels.
@@ -102,17 +83,11 @@ public:
     void setUpperLayer(engine::Layer* layer);
     engine::Layer* getFriendLayer() const { return m_pFriendLayer.get(); }
     void setFriendLayer(engine::Layer* layer);
-    // A city map built during login, held with one reference until the city scene adopts it. The
-    // reference is held on its engine object, which this layer can release without the city's class.
-    NewCityLayer* getPreparedCityMap() const { return m_pPreparedCityMap; }
-    template <class T = NewCityLayer> void setPreparedCityMap(std::type_identity_t<T>* map) {
-        m_preparedCityMapRef = map;
-        m_pPreparedCityMap = map;
-    }
     // Set when the building hub opens the sealed-book choice; read and cleared by that choice.
     unsigned char getSealedBookFlag() const { return m_sealedBookFlag; }
     void setSealedBookFlag(unsigned char flag) { m_sealedBookFlag = flag; }
-    // Clears the city map, the city scene, the layers from chat entry to lower layer and the guide layer.
+    // Clears the layers from chat entry to lower layer and the guide layer (the city's own layers are
+    // cleared with them by CityContext::initLayer).
     void initLayer();
 
     // --- metrics -----------------------------------------------------------------------------------
@@ -377,10 +352,6 @@ private:
 
     int m_SN = 0;
 
-    engine::WeakPtr<NewCityLayer> m_pCityMapLayer;
-    engine::WeakPtr<MainUI> m_pMainUI;
-    engine::WeakPtr<BuildLayerController> m_pBuildLayerController;
-    engine::WeakPtr<CityScene> m_pCityScene;
     engine::WeakPtr<engine::Layer> m_pChatEntryLayer;
     engine::WeakPtr<engine::Layer> m_pPopupLayer;
     engine::WeakPtr<engine::Layer> m_pTopLayer;
@@ -392,8 +363,6 @@ private:
     engine::WeakPtr<engine::Layer> m_pMapIconLayer;
     engine::WeakPtr<engine::Layer> m_pVisitedMapLayer;
     engine::WeakPtr<engine::Layer> m_pUpperLayer;
-    engine::RefPtr<engine::Object> m_preparedCityMapRef;
-    NewCityLayer* m_pPreparedCityMap = nullptr; // the same object, alive while the reference is held
     engine::WeakPtr<engine::Layer> m_pFriendLayer;
     unsigned char m_sealedBookFlag = 0;
 

@@ -1,6 +1,7 @@
 #include "friends/FriendListPanel.h"
 
 #include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "core/Global.h"
 #include "engine/Layer.h"
 
@@ -21,6 +22,6 @@ void FriendListPanel::closeFriendPanelNoShowBottom() {
 void FriendListPanel::closeFriendPanel() {
     // The bottom menu comes back only when a list that hid it was closed.
     if (!closeOpenList()) return;
-    if (BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController())
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->showRoleButtomMenuItem();
 }

@@ -10,6 +10,7 @@
 #include "buildings/model/BuildListModel.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
+#include "city/CityContext.h"
 #include "config/BuildCfgListModel.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
@@ -193,7 +194,7 @@ void GameController::reStartGame(engine::Object*) {
     cutConnections();
     Global* global = Singleton<Global>::instance();
     if (engine::Layer* top = global->getTopLayer()) top->setTouchEnabled(false);
-    global->initLayer();
+    Singleton<CityContext>::instance()->initLayer();
     Singleton<SystemGlobal>::instance()->reStartGame();
 }
 
@@ -212,14 +213,14 @@ void GameController::registeredModel() {
 
 void GameController::releaseMode() {
     m_bReLoginState = false;
-    Singleton<Global>::instance()->initLayer();
+    Singleton<CityContext>::instance()->initLayer();
     city()->removeAllCallBack();
     for (Release release : kReleaseMode)
         release();
 }
 
 void GameController::releaseModeToBattle() {
-    Singleton<Global>::instance()->initLayer();
+    Singleton<CityContext>::instance()->initLayer();
     chatChangeSceneBefore();
     for (Release release : kReleaseModeToBattle)
         release();

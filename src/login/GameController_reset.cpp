@@ -1,5 +1,6 @@
 // GameController: the data reset after a return to the foreground in the city: the game-server login
 // again, and its reply.
+#include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/MainUI.h"
 #include "city/NewCityLayer.h"
@@ -27,13 +28,13 @@ void GameController::resetCityData() {
 // The city shows the refilled state: the main interface's target tips, the map's gift boxes, the
 // sign-in tabs for a qualifying account, and the guide's current step again.
 void GameController::refreshCityAfterReset() {
-    Global* global = Singleton<Global>::instance();
+    CityContext* city = Singleton<CityContext>::instance();
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     NewIndexController* guide = Singleton<NewIndexController>::instance();
-    MainUI* mainUI = global->getMainUI();
+    MainUI* mainUI = city->getMainUI();
     if (mainUI) mainUI->toRefreshTarger(player->getMissionTFlag());
     Singleton<LoadingView>::instance()->closeLoading();
-    if (NewCityLayer* map = global->getCityMapLayer()) map->resetAllGiveBox();
+    if (NewCityLayer* map = city->getCityMapLayer()) map->resetAllGiveBox();
     const bool noGuideStep = guide->getNewTaskProcessid() == 0;
     if (player->getIsOepnTargetSystemFlag() == 1 && noGuideStep && player->getLevel() >= 16)
         CityScene::showSignInTabs();

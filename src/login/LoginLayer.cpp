@@ -1,4 +1,5 @@
 #include "login/LoginLayer.h"
+#include "city/CityContext.h"
 #include "net/base/NetReply.h"
 
 #include "activities/UpdatePacksTime.h"
@@ -276,7 +277,7 @@ void LoginLayer::onUserLogin(engine::Object* object) {
     auto* base = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("BaseInfo")) : nullptr;
     if (base && base->valueForKey("GuideProcessId")->uintValue() >= 5) {
         if (NewCityLayer* map = NewCityLayer::create(true))
-            Singleton<Global>::instance()->setPreparedCityMap(map);
+            Singleton<CityContext>::instance()->setPreparedCityMap(map);
     }
     if (m_bShowProgress) {
         setProgressValue(m_targetWidth);

@@ -2,6 +2,7 @@
 // reaching it through the hook start-up installs, and the bottom menu cleared.
 #include "buildings/BuildLayerController.h"
 
+#include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/scenes/GameHooks.h"
 #include "engine/Layer.h"
@@ -79,7 +80,7 @@ TEST_F(BuildLayerControllerTest, APanelsReturnRoadReachesTheHubOfTheRunningCity)
     EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(12), nullptr);
 
     BuildLayerController* hub = BuildLayerController::create();
-    Singleton<Global>::instance()->setBuildLayerController(hub);
+    Singleton<CityContext>::instance()->setBuildLayerController(hub);
     panel->returnPreView();
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].operation, 0);

@@ -2,6 +2,7 @@
 // scene switch (or opens the battle report), a refused one changes nothing, and the player-versus-player
 // broadcast starts a battle only after an accepted match.
 #include "arena/BattleReportPanel.h"
+#include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/NewCityLayer.h"
 #include "core/Global.h"
@@ -33,7 +34,7 @@ protected:
         city = CityScene::create();
         Director::sharedDirector()->getRunningScene()->addChild(city.get());
         // As CityScene::scene publishes it.
-        Singleton<Global>::instance()->setCityScene(city.get());
+        Singleton<CityContext>::instance()->setCityScene(city.get());
         outgoing = Director::sharedDirector()->getRunningScene();
     }
     // The city goes before the engine is reset: its destructor would otherwise build Global and the

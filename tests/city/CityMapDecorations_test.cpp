@@ -5,6 +5,7 @@
 #include "buildings/CdBuilding.h"
 #include "buildings/DianJiangTai.h"
 #include "buildings/model/BuildListModel.h"
+#include "city/CityContext.h"
 #include "city/NewCityLayer.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -373,12 +374,12 @@ TEST_F(CityMapDecorationsTest, ADestroyedMapTakesItsHubAndIconLayerOutOfGlobal) 
     Global* global = Singleton<Global>::instance();
     {
         RefPtr<NewCityLayer> map(NewCityLayer::create(true));
-        ASSERT_NE(global->getBuildLayerController(), nullptr);
+        ASSERT_NE(Singleton<CityContext>::instance()->getBuildLayerController(), nullptr);
         ASSERT_NE(global->getMapIconLayer(), nullptr);
         settle(1);
     }
     settle(1);
-    EXPECT_EQ(global->getBuildLayerController(), nullptr);
+    EXPECT_EQ(Singleton<CityContext>::instance()->getBuildLayerController(), nullptr);
     EXPECT_EQ(global->getMapIconLayer(), nullptr);
     // Its subscriptions went with it: the pushes reach nothing.
     ASSERT_TRUE(game.push(103));

@@ -3,6 +3,7 @@
 #include "activities/SignIn_New.h"
 #include "buildings/BuildLayerController.h"
 #include "city/BuffViewMgr.h"
+#include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/EffectLayer.h"
 #include "city/FunctionTip.h"
@@ -40,6 +41,9 @@ namespace {
 
 Global* global() {
     return Singleton<Global>::instance();
+}
+CityContext* cityContext() {
+    return Singleton<CityContext>::instance();
 }
 PlayerInfo* player() {
     return Singleton<PlayerInfo>::instance();
@@ -81,8 +85,8 @@ TEST_F(CitySceneTest, TheStartPublishesTheElevenLayersWithTheirOrderAndTagsBefor
     CityScene* city = runCity();
     ASSERT_NE(city, nullptr);
     // Built at creation: the map and the main interface only.
-    EXPECT_NE(global()->getCityMapLayer(), nullptr);
-    EXPECT_NE(global()->getMainUI(), nullptr);
+    EXPECT_NE(cityContext()->getCityMapLayer(), nullptr);
+    EXPECT_NE(cityContext()->getMainUI(), nullptr);
     EXPECT_EQ(global()->getPopupLayer(), nullptr);
     EXPECT_FALSE(city->isStarted());
 
@@ -91,10 +95,11 @@ TEST_F(CitySceneTest, TheStartPublishesTheElevenLayersWithTheirOrderAndTagsBefor
     } seen;
     RefPtr<EventProbe> probe = RefPtr<EventProbe>::adopt(new EventProbe([&] {
         Global* g = global();
-        seen.allPublished = g->getCityMapLayer() && g->getLowerLayer() && g->getMainUI() &&
-                            g->getBottomMenuLayer() && g->getFriendLayer() && g->getChatEntryLayer() &&
-                            g->getPopupLayer() && g->getTopLayer() && g->getDialogLayer() &&
-                            g->getGuideLayer() && g->getUpperLayer() && g->getCityScene() == city;
+        seen.allPublished = cityContext()->getCityMapLayer() && g->getLowerLayer() &&
+                            cityContext()->getMainUI() && g->getBottomMenuLayer() && g->getFriendLayer() &&
+                            g->getChatEntryLayer() && g->getPopupLayer() && g->getTopLayer() &&
+                            g->getDialogLayer() && g->getGuideLayer() && g->getUpperLayer() &&
+                            cityContext()->getCityScene() == city;
         seen.pushes = bus()->checkMonitorExist(city, "102") && bus()->checkMonitorExist(city, "218") &&
                       bus()->checkMonitorExist(city, "123");
         seen.cityScene = player()->getCurrScene() == kSceneCity;
@@ -115,11 +120,16 @@ TEST_F(CitySceneTest, TheStartPublishesTheElevenLayersWithTheirOrderAndTagsBefor
         int z, tag;
     };
     const Row rows[] = {
-        {"city map", g->getCityMapLayer(), 1, -1},    {"lower strip", g->getLowerLayer(), 2, 66},
-        {"main interface", g->getMainUI(), 3, -1},    {"bottom menu", g->getBottomMenuLayer(), 4, 76},
-        {"friend panel", g->getFriendLayer(), 5, -1}, {"chat entry", g->getChatEntryLayer(), 6, -1},
-        {"popup", g->getPopupLayer(), 7, -1},         {"top", g->getTopLayer(), 8, -1},
-        {"dialogue", g->getDialogLayer(), 9, -1},     {"guide", g->getGuideLayer(), 10, -1},
+        {"city map", cityContext()->getCityMapLayer(), 1, -1},
+        {"lower strip", g->getLowerLayer(), 2, 66},
+        {"main interface", cityContext()->getMainUI(), 3, -1},
+        {"bottom menu", g->getBottomMenuLayer(), 4, 76},
+        {"friend panel", g->getFriendLayer(), 5, -1},
+        {"chat entry", g->getChatEntryLayer(), 6, -1},
+        {"popup", g->getPopupLayer(), 7, -1},
+        {"top", g->getTopLayer(), 8, -1},
+        {"dialogue", g->getDialogLayer(), 9, -1},
+        {"guide", g->getGuideLayer(), 10, -1},
         {"uppermost", g->getUpperLayer(), 11, -1},
     };
     for (const Row& row : rows) {
@@ -137,8 +147,8 @@ TEST_F(CitySceneTest, TheStartPublishesTheElevenLayersWithTheirOrderAndTagsBefor
         EXPECT_EQ(strip->getPosition(), Point(0, 0));
     }
     EXPECT_EQ(g->getGuideLayer()->getContentSize(), city->getContentSize());
-    EXPECT_EQ(g->getCityMapLayer()->getAnchorPoint(), Point(0, 0));
-    EXPECT_EQ(g->getCityMapLayer()->getScale(), 1.0f);
+    EXPECT_EQ(cityContext()->getCityMapLayer()->getAnchorPoint(), Point(0, 0));
+    EXPECT_EQ(cityContext()->getCityMapLayer()->getScale(), 1.0f);
     auto* top = dynamic_cast<EffectLayer*>(g->getTopLayer());
     ASSERT_NE(top, nullptr);
     EXPECT_FALSE(top->isTouchEnabled());
@@ -153,20 +163,20 @@ TEST_F(CitySceneTest, TheStartPublishesTheElevenLayersWithTheirOrderAndTagsBefor
 
 TEST_F(CitySceneTest, TheFirstCityAdoptsTheMapTheLoginPreparedAndALaterCityMakesItsOwn) {
     RefPtr<NewCityLayer> prepared(NewCityLayer::create(true));
-    global()->setPreparedCityMap(prepared.get());
+    cityContext()->setPreparedCityMap(prepared.get());
     AutoreleasePool::current().drain();
     ASSERT_EQ(prepared->retainCount(), 2u);
 
     CityScene* first = runCity();
-    EXPECT_EQ(global()->getCityMapLayer(), prepared.get());
+    EXPECT_EQ(cityContext()->getCityMapLayer(), prepared.get());
     EXPECT_EQ(prepared->getParent(), first);
     EXPECT_EQ(prepared->getZOrder(), 1);
     // The cache kept no reference: once a later city has replaced this one, the test's is the last.
-    EXPECT_EQ(global()->getPreparedCityMap(), nullptr);
+    EXPECT_EQ(cityContext()->getPreparedCityMap(), nullptr);
 
     CityScene* second = runCity();
     ASSERT_NE(second, first);
-    NewCityLayer* map = global()->getCityMapLayer();
+    NewCityLayer* map = cityContext()->getCityMapLayer();
     ASSERT_NE(map, nullptr);
     EXPECT_NE(map, prepared.get());
     EXPECT_EQ(map->getParent(), second);
@@ -216,7 +226,7 @@ protected:
         player()->setMissionFinish(0);
         city = startCity();
         ASSERT_NE(city, nullptr);
-        mainUI = global()->getMainUI();
+        mainUI = cityContext()->getMainUI();
         ASSERT_NE(mainUI, nullptr);
     }
     void push(const char* name, const std::string& json) {
@@ -331,7 +341,7 @@ TEST_F(CityPushTest, ItemCountsAndTheGuideStepComeFromTheirPushes) {
 
 TEST_F(CitySceneTest, TheMatchPushGoesToTheBuildingHubOfTheMap) {
     CityScene* city = testsupport::startCity(true);
-    BuildLayerController* hub = global()->getBuildLayerController();
+    BuildLayerController* hub = cityContext()->getBuildLayerController();
     ASSERT_NE(hub, nullptr);
     ASSERT_TRUE(bus()->checkMonitorExist(hub, "901"));
     RefPtr<Dictionary> message =
@@ -344,8 +354,8 @@ TEST_F(CitySceneTest, TheMatchPushGoesToTheBuildingHubOfTheMap) {
     // Destroyed with the city: the hub's subscription goes with it.
     Director::sharedDirector()->replaceScene(Scene::create());
     Director::sharedDirector()->step(0);
-    EXPECT_EQ(global()->getCityScene(), nullptr);
-    EXPECT_EQ(global()->getBuildLayerController(), nullptr);
+    EXPECT_EQ(cityContext()->getCityScene(), nullptr);
+    EXPECT_EQ(cityContext()->getBuildLayerController(), nullptr);
     (void)city;
 }
 
@@ -364,9 +374,9 @@ TEST_F(CitySceneTest, TheDestructorClearsEveryCityPointerWhateverTheLeaveState) 
         Director::sharedDirector()->step(0);
         ASSERT_TRUE(weak.expired());
         Global* g = global();
-        EXPECT_EQ(g->getCityScene(), nullptr);
-        EXPECT_EQ(g->getCityMapLayer(), nullptr);
-        EXPECT_EQ(g->getMainUI(), nullptr);
+        EXPECT_EQ(cityContext()->getCityScene(), nullptr);
+        EXPECT_EQ(cityContext()->getCityMapLayer(), nullptr);
+        EXPECT_EQ(cityContext()->getMainUI(), nullptr);
         for (Layer* layer : {g->getLowerLayer(), g->getBottomMenuLayer(), g->getFriendLayer(),
                              g->getChatEntryLayer(), g->getPopupLayer(), g->getTopLayer(),
                              g->getDialogLayer(), g->getGuideLayer(), g->getUpperLayer()})
@@ -391,7 +401,7 @@ TEST_F(CitySceneTest, TheDestructorLeavesWhatAnotherSceneHasPublishedSince) {
     global()->setTopLayer(top);
     Director::sharedDirector()->replaceScene(next);
     Director::sharedDirector()->step(0);
-    EXPECT_EQ(global()->getCityScene(), nullptr);
+    EXPECT_EQ(cityContext()->getCityScene(), nullptr);
     EXPECT_EQ(global()->getPopupLayer(), popup);
     EXPECT_EQ(global()->getTopLayer(), top);
 }

@@ -4,6 +4,7 @@
 #include "arena/model/RankFightModel.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/TrainingPanel.h"
+#include "city/CityContext.h"
 #include "city/FunctionTip.h"
 #include "city/FunctionTipCallFunc.h"
 #include "city/MainUI.h"
@@ -40,10 +41,10 @@ protected:
         Singleton<PlayerInfo>::instance()->setLevel(30);
         ui = MainUI::create();
         Director::sharedDirector()->getRunningScene()->addChild(ui.get());
-        Singleton<Global>::instance()->setMainUI(ui.get());
+        Singleton<CityContext>::instance()->setMainUI(ui.get());
         hub = BuildLayerController::create();
         Director::sharedDirector()->getRunningScene()->addChild(hub.get());
-        Singleton<Global>::instance()->setBuildLayerController(hub.get());
+        Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
     }
     static PopUpViewManager* manager() { return Singleton<PopUpViewManager>::instance(); }
     static std::string text(const char* key) {

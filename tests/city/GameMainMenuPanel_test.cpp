@@ -1,6 +1,7 @@
 // The in-city game menu (240) in a started city: its fixed columns, its taps and the roads back to it
 // from the panels it opens.
 #include "arena/RankingEntrance.h"
+#include "city/CityContext.h"
 #include "city/GameMainMenuPanel.h"
 #include "city/GameMainMenuPanelCell.h"
 #include "city/MainUI.h"
@@ -115,7 +116,7 @@ TEST_F(GameMainMenuPanelTest, EachEntryClosesTheMenuOpensItsPanelAndThatPanelRet
 }
 
 TEST_F(GameMainMenuPanelTest, TheFeatureTipEntryAsksTheMainInterfaceForItsTip) {
-    MainUI* mainUI = Singleton<Global>::instance()->getMainUI();
+    MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI();
     ASSERT_NE(mainUI, nullptr);
     // A tip announced by the server.
     Singleton<Global>::instance()->setTipsId(1);

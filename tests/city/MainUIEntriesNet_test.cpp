@@ -2,6 +2,7 @@
 // fights (battle login, 96001), the drill ground (24001), the task panel's requests and the city
 // pushes that open and close the boss and legion-war entries.
 #include "activities/ActivitiesEntrance_New.h"
+#include "city/CityContext.h"
 #include "city/GainGroundCell.h"
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
@@ -40,7 +41,7 @@ protected:
         PanelNetTest::SetUp();
         ui = MainUI::create();
         Director::sharedDirector()->getRunningScene()->addChild(ui.get());
-        global()->setMainUI(ui.get());
+        Singleton<CityContext>::instance()->setMainUI(ui.get());
         global()->setAcceptPush(true);
     }
     void TearDown() override {

@@ -13,6 +13,7 @@
 #include "city/BuffView.h"
 #include "city/BuffViewMgr.h"
 #include "city/BuyActionPoint.h"
+#include "city/CityContext.h"
 #include "city/CityModalPanel.h"
 #include "city/MainUI.h"
 #include "city/QuickFun.h"
@@ -68,11 +69,11 @@ protected:
         Singleton<Global>::instance()->setBottomMenuLayer(bottom);
         hub = BuildLayerController::create();
         scene->addChild(hub.get());
-        Singleton<Global>::instance()->setBuildLayerController(hub.get());
+        Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
         Singleton<ChatGlobal>::instance()->init();
         ui = MainUI::create();
         scene->addChild(ui.get());
-        Singleton<Global>::instance()->setMainUI(ui.get());
+        Singleton<CityContext>::instance()->setMainUI(ui.get());
     }
     Layer* bottom = nullptr;
     RefPtr<BuildLayerController> hub;

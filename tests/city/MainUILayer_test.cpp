@@ -4,6 +4,7 @@
 #include "buildings/BuildLayerController.h"
 #include "city/BaoXiangIcon.h"
 #include "city/BuffViewMgr.h"
+#include "city/CityContext.h"
 #include "city/GainGround.h"
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
@@ -55,14 +56,14 @@ protected:
     MainUI* makeUI() {
         ui = MainUI::create();
         scene->addChild(ui.get());
-        Singleton<Global>::instance()->setMainUI(ui.get());
+        Singleton<CityContext>::instance()->setMainUI(ui.get());
         return ui.get();
     }
     // A hub in Global lets the one-second tick run.
     void withHub() {
         hub = BuildLayerController::create();
         scene->addChild(hub.get());
-        Singleton<Global>::instance()->setBuildLayerController(hub.get());
+        Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
     }
     Scene* scene = nullptr;
     RefPtr<MainUI> ui;

@@ -3,6 +3,7 @@
 #include "activities/UpdatePacksTime.h"
 #include "city/BaoXiangIcon.h"
 #include "city/CityAssetsTest.h"
+#include "city/CityContext.h"
 #include "city/FuLiPanel.h"
 #include "city/GainGround.h"
 #include "city/GetAwardPrompt.h"
@@ -68,7 +69,7 @@ protected:
         CityAssetsTest::SetUp();
         ui = MainUI::create();
         scene->addChild(ui.get(), 3);
-        global()->setMainUI(ui.get());
+        Singleton<CityContext>::instance()->setMainUI(ui.get());
     }
     void withRow(const std::vector<int>& types) {
         // The interface builds its entry row in the layout's strip.

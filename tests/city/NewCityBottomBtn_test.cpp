@@ -1,6 +1,7 @@
 // The per-building menu on the sample assets against the loopback game peer: the item table by
 // building type, the item layout, what a touched item hands to the city hub, the hub's making and
 // replacing of the menu (and the vassal building's 15126), and the guide marks.
+#include "city/CityContext.h"
 #include "city/NewCityBottomBtn.h"
 
 #include "buildings/BuildLayerController.h"
@@ -63,7 +64,7 @@ protected:
         global()->setGuideLayer(guide);
         hub = BuildLayerController::create();
         scene->addChild(hub.get());
-        global()->setBuildLayerController(hub.get());
+        Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
         player()->setShugunLevel(1);
         player()->setLevel(10);
         global()->setbuildValue(0);
@@ -342,7 +343,7 @@ TEST_F(NewCityBottomBtnTest, TheMenuRisesFromTheTaskCornerAndMarksWhenTheMovemen
     ASSERT_NE(mainUI.get(), nullptr);
     mainUI->setPosition(Point(0, 40));
     Director::sharedDirector()->getRunningScene()->addChild(mainUI.get(), 3);
-    global()->setMainUI(mainUI.get());
+    Singleton<CityContext>::instance()->setMainUI(mainUI.get());
     Singleton<NewIndexController>::instance()->updateNewTask(1, 0);
     RefPtr<NewBuilding> tavern(NewBuilding::create(13, true));
     hub->showBuildButtomMenuItem(tavern.get());

@@ -4,6 +4,7 @@
 #include "buildings/CdBuilding.h"
 #include "buildings/DianJiangTai.h"
 #include "buildings/NewBuilding.h"
+#include "city/CityContext.h"
 #include "city/NewCityLayer.h"
 #include "core/Global.h"
 #include "engine/Dictionary.h"
@@ -41,7 +42,7 @@ protected:
         stepFrames(1, 0);
         return map;
     }
-    BuildLayerController* hub() { return Singleton<Global>::instance()->getBuildLayerController(); }
+    BuildLayerController* hub() { return Singleton<CityContext>::instance()->getBuildLayerController(); }
     Point bgPos(NewCityLayer* map) { return map->getBackground()->getPosition(); }
     // The screen point of a point in a slot's own space.
     Point onSlot(NewCityLayer* map, int slot, const Point& local) {
@@ -74,7 +75,7 @@ TEST_F(NewCityLayerTest, BindsEveryMemberAndPublishesItsHubAndIconLayer) {
         EXPECT_EQ(platform->getParent(), map->getSlotNode(10 + n));
     }
     Global* global = Singleton<Global>::instance();
-    EXPECT_EQ(global->getBuildLayerController(), map->getBuildLayerController());
+    EXPECT_EQ(Singleton<CityContext>::instance()->getBuildLayerController(), map->getBuildLayerController());
     EXPECT_EQ(map->getBuildLayerController()->getParent(), map);
     EXPECT_EQ(global->getMapIconLayer(), map->getMapIconLayer());
     EXPECT_EQ(map->getMapIconLayer()->getParent(), map->getBackground());

@@ -5,6 +5,7 @@
 #include "barracks/EmbattleView.h"
 #include "buildings/BuildLayerController.h"
 #include "city/BuffAssetsTest.h"
+#include "city/CityContext.h"
 #include "city/QuickFun.h"
 #include "city/QuickFunCell.h"
 #include "core/PlayerInfo.h"
@@ -153,7 +154,7 @@ TEST_F(QuickFunTest, ATapOpensTheEntryUnderTheFingerAndAHiddenEntryIsNeverHit) {
 TEST_F(QuickFunTest, EachEntryClosesTheMenuAndOpensItsPanel) {
     BuildLayerController* hub = BuildLayerController::create();
     scene->addChild(hub);
-    Singleton<Global>::instance()->setBuildLayerController(hub);
+    Singleton<CityContext>::instance()->setBuildLayerController(hub);
     int treasureOpens = 0;
     PanelCatalog::Scoped treasure(BuildLayerController::kTreasureViewId,
                                   [&](const PanelArgs&) { ++treasureOpens; });

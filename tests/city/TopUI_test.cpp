@@ -2,6 +2,7 @@
 // scaled, the copper and countdown texts, the values and their escaping, the fight-power rise, the
 // badges and the two buttons.
 #include "activities/RechargeMgr.h"
+#include "city/CityContext.h"
 #include "city/MainUI.h"
 #include "city/TopUI.h"
 #include "core/Global.h"
@@ -320,7 +321,7 @@ TEST_F(TopUITest, TheMainInterfaceOwnsTheBarAndItsNodesAreWhereGoodsFly) {
     MainUI* ui = MainUI::create();
     ASSERT_NE(ui, nullptr);
     scene->addChild(ui);
-    Singleton<Global>::instance()->setMainUI(ui);
+    Singleton<CityContext>::instance()->setMainUI(ui);
     TopUI* own = ui->getTopUI();
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->getParent(), ui);

@@ -1,5 +1,6 @@
 // Player state and Global reach the city through the port that start-up installs; without it the
 // state still changes and the city sees nothing, as when no city is up.
+#include "city/CityContext.h"
 #include "core/CityPort.h"
 
 #include "activities/RechargeMgr.h"
@@ -113,7 +114,7 @@ TEST_P(CityPortCaseTest, TheCitySeesTheCallOnlyThroughTheInstalledPort) {
     engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_ASSETS) + "/");
     runEmptyScene();
     engine::RefPtr<MainUI> mainUI = MainUI::create();
-    global()->setMainUI(mainUI);
+    Singleton<CityContext>::instance()->setMainUI(mainUI);
     EXPECT_EQ(c.reached(*mainUI), installed);
 }
 
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CityPortCaseTest,
 TEST_F(CityPortTest, WithoutThePortThePlayerStateStillChanges) {
     installCityPort(nullptr);
     engine::RefPtr<MainUI> mainUI = MainUI::create();
-    global()->setMainUI(mainUI);
+    Singleton<CityContext>::instance()->setMainUI(mainUI);
     player()->setNickName("Ma Chao");
     player()->setUserCamp(2);
     player()->setRewardDailyNum(4);

@@ -1,3 +1,4 @@
+#include "city/CityContext.h"
 #include "city/NewCityLayer.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -240,8 +241,8 @@ TEST_F(TransitionToVisitTest, PushesStayOffUntilTheThirdPictureLoadedAndTheVisit
     TransitionScene* scene = visit();
     EXPECT_FALSE(Singleton<Global>::instance()->getAcceptPush());
     EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCurrScene(), kSceneTransition);
-    ASSERT_NE(Singleton<Global>::instance()->getPreparedCityMap(), nullptr);
-    EXPECT_FALSE(Singleton<Global>::instance()->getPreparedCityMap()->isOwnCity());
+    ASSERT_NE(Singleton<CityContext>::instance()->getPreparedCityMap(), nullptr);
+    EXPECT_FALSE(Singleton<CityContext>::instance()->getPreparedCityMap()->isOwnCity());
     engine::TouchDispatcher::sharedDispatcher()->injectTouchBegan(1, engine::Point(50, 50));
     EXPECT_EQ(below->began, 0) << "the outgoing scene is frozen";
 
@@ -289,7 +290,7 @@ TEST_F(TransitionToVisitTest, AFightCurtainLeavesTheCurrentSceneAndTheCityMapAlo
     scene->setSelector(callfuncO_selector(TransitionScene::defCallBack));
     scene->changeSceen(nullptr, 1, kCityLeaveBattle);
     EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCurrScene(), kSceneCity);
-    EXPECT_EQ(Singleton<Global>::instance()->getPreparedCityMap(), nullptr);
+    EXPECT_EQ(Singleton<CityContext>::instance()->getPreparedCityMap(), nullptr);
     stepFrames(40, 0.1f);
     EXPECT_EQ(director()->getRunningScene(), scene) << "it stays until another scene replaces it";
     EXPECT_EQ(scene->getCurtain()->getMode(), 1);

@@ -1,3 +1,4 @@
+#include "city/CityContext.h"
 #include "core/Global.h"
 
 #include "activities/RechargeMgr.h"
@@ -34,6 +35,9 @@ namespace {
 
 Global* global() {
     return Singleton<Global>::instance();
+}
+CityContext* cityContext() {
+    return Singleton<CityContext>::instance();
 }
 PlayerInfo* player() {
     return Singleton<PlayerInfo>::instance();
@@ -92,28 +96,28 @@ TEST_F(GlobalTest, CityLayersReadNullOnceTheCitySceneIsGone) {
     for (engine::Node* n : std::initializer_list<engine::Node*>{mainUI, popup, top, bottom, map})
         cityLayer->addChild(n);
     map->addChild(hub);
-    global()->setCityScene(cityLayer);
-    global()->setMainUI(mainUI);
+    cityContext()->setCityScene(cityLayer);
+    cityContext()->setMainUI(mainUI);
     global()->setPopupLayer(popup);
     global()->setTopLayer(top);
     global()->setBottomMenuLayer(bottom);
-    global()->setCityMapLayer(map);
-    global()->setBuildLayerController(hub);
+    cityContext()->setCityMapLayer(map);
+    cityContext()->setBuildLayerController(hub);
     engine::Director::sharedDirector()->runWithScene(city);
     stepFrames(1, 0);
-    EXPECT_EQ(global()->getMainUI(), mainUI);
+    EXPECT_EQ(cityContext()->getMainUI(), mainUI);
     EXPECT_EQ(global()->getBottomMenuLayer(), bottom);
 
     engine::Director::sharedDirector()->replaceScene(engine::Scene::create());
     stepFrames(2, 0.1f);
 
-    EXPECT_EQ(global()->getCityScene(), nullptr);
-    EXPECT_EQ(global()->getMainUI(), nullptr);
+    EXPECT_EQ(cityContext()->getCityScene(), nullptr);
+    EXPECT_EQ(cityContext()->getMainUI(), nullptr);
     EXPECT_EQ(global()->getPopupLayer(), nullptr);
     EXPECT_EQ(global()->getTopLayer(), nullptr);
     EXPECT_EQ(global()->getBottomMenuLayer(), nullptr);
-    EXPECT_EQ(global()->getCityMapLayer(), nullptr);
-    EXPECT_EQ(global()->getBuildLayerController(), nullptr);
+    EXPECT_EQ(cityContext()->getCityMapLayer(), nullptr);
+    EXPECT_EQ(cityContext()->getBuildLayerController(), nullptr);
     // Nothing reaches the dead interface either.
     EXPECT_EQ(global()->getUiBtnPriority(), 0);
     EXPECT_EQ(global()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel), -150);
@@ -126,12 +130,12 @@ TEST_F(GlobalTest, PreparedCityMapIsKeptUntilAdopted) {
     {
         NewCityLayer* map = NewCityLayer::create();
         watch = map;
-        global()->setPreparedCityMap(map);
+        cityContext()->setPreparedCityMap(map);
     }
     engine::AutoreleasePool::current().drain();
     ASSERT_NE(watch.get(), nullptr);
-    EXPECT_EQ(global()->getPreparedCityMap(), watch.get());
-    global()->setPreparedCityMap(nullptr);
+    EXPECT_EQ(cityContext()->getPreparedCityMap(), watch.get());
+    cityContext()->setPreparedCityMap(nullptr);
     EXPECT_EQ(watch.get(), nullptr);
 }
 
@@ -141,7 +145,7 @@ TEST_F(GlobalTest, InitLayerClearsTheSceneLayersButNotTheInterfaceOrTheMenus) {
         l = engine::Layer::create();
     engine::RefPtr<MainUI> mainUI = MainUI::create();
     engine::RefPtr<NewCityLayer> map = NewCityLayer::create();
-    global()->setCityMapLayer(map);
+    cityContext()->setCityMapLayer(map);
     global()->setChatEntryLayer(keep[0]);
     global()->setPopupLayer(keep[1]);
     global()->setTopLayer(keep[2]);
@@ -150,11 +154,11 @@ TEST_F(GlobalTest, InitLayerClearsTheSceneLayersButNotTheInterfaceOrTheMenus) {
     global()->setGuideLayer(keep[5]);
     global()->setBottomMenuLayer(keep[6]);
     global()->setUpperLayer(keep[7]);
-    global()->setMainUI(mainUI);
+    cityContext()->setMainUI(mainUI);
 
-    global()->initLayer();
+    cityContext()->initLayer();
 
-    EXPECT_EQ(global()->getCityMapLayer(), nullptr);
+    EXPECT_EQ(cityContext()->getCityMapLayer(), nullptr);
     EXPECT_EQ(global()->getChatEntryLayer(), nullptr);
     EXPECT_EQ(global()->getPopupLayer(), nullptr);
     EXPECT_EQ(global()->getTopLayer(), nullptr);
@@ -163,7 +167,7 @@ TEST_F(GlobalTest, InitLayerClearsTheSceneLayersButNotTheInterfaceOrTheMenus) {
     EXPECT_EQ(global()->getGuideLayer(), nullptr);
     EXPECT_EQ(global()->getBottomMenuLayer(), keep[6].get());
     EXPECT_EQ(global()->getUpperLayer(), keep[7].get());
-    EXPECT_EQ(global()->getMainUI(), mainUI.get());
+    EXPECT_EQ(cityContext()->getMainUI(), mainUI.get());
 }
 
 // --- metrics ---------------------------------------------------------------------------------------
@@ -536,7 +540,7 @@ TEST_F(GlobalTest, ShoppingMallGoesThroughTheLiveInterface) {
     runEmptyScene();
     global()->openShoppingMall(); // no interface: nothing happens
     engine::RefPtr<MainUI> mainUI = MainUI::create();
-    global()->setMainUI(mainUI);
+    cityContext()->setMainUI(mainUI);
     EXPECT_EQ(global()->getUiBtnPriority(), 50);
     const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
     engine::UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), 1);

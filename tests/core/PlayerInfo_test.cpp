@@ -1,3 +1,4 @@
+#include "city/CityContext.h"
 #include "core/PlayerInfo.h"
 
 #include "bridge/ProductManager.h"
@@ -317,7 +318,7 @@ TEST_F(PlayerInfoTest, NameAndCampReachOnlyALiveInterface) {
     // A new interface shows the state as it is; only the live one follows the changes.
     EXPECT_EQ(mainUI->getName(), "Zhang Fei");
     EXPECT_EQ(mainUI->getCamp(), 2);
-    global()->setMainUI(mainUI);
+    Singleton<CityContext>::instance()->setMainUI(mainUI);
     player()->setNickName("Liu Bei");
     player()->setUserCamp(3);
     EXPECT_EQ(mainUI->getName(), "Liu Bei");

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/NewCityLayer.h"
 #include "core/Global.h"
@@ -23,16 +24,16 @@ inline CityScene* runCity() {
     else
         director->runWithScene(scene);
     director->step(0);
-    return Singleton<Global>::instance()->getCityScene();
+    return Singleton<CityContext>::instance()->getCityScene();
 }
 
 inline void giveMapAHub() {
-    Global* global = Singleton<Global>::instance();
-    NewCityLayer* map = global->getCityMapLayer();
-    if (!map || global->getBuildLayerController()) return;
+    CityContext* city = Singleton<CityContext>::instance();
+    NewCityLayer* map = city->getCityMapLayer();
+    if (!map || city->getBuildLayerController()) return;
     BuildLayerController* hub = BuildLayerController::create();
     map->addChild(hub);
-    global->setBuildLayerController(hub);
+    city->setBuildLayerController(hub);
 }
 
 // What the outgoing scene announces when it has left the stage.

@@ -1,6 +1,7 @@
 // The shared prompt on the sample assets, connected to the loopback game peer: what each type shows and
 // costs, the standard wrappers, and OK, cancel and the titled buttons with their purchases accepted or
 // refused by the peer.
+#include "city/CityContext.h"
 #include "ui/MessagePrompt.h"
 
 #include "buildings/BuildLayerController.h"
@@ -61,7 +62,7 @@ protected:
         installGameHooks();
         hub = BuildLayerController::create();
         Director::sharedDirector()->getRunningScene()->addChild(hub.get());
-        global()->setBuildLayerController(hub.get());
+        Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
         caller = RefPtr<Caller>::adopt(new Caller());
         player()->setGold(100000);
     }

@@ -1,6 +1,7 @@
 // The shared effects on the virtual clock: tagged goods flights and their records, the top layer's
 // touch while they run, destinations on the top bar, skipped effects, the looping glows, the follow and
 // fight-power callbacks, the coin burst and its number, and the scale pulse.
+#include "city/CityContext.h"
 #include "ui/ParticleController.h"
 
 #include "city/MainUI.h"
@@ -102,7 +103,7 @@ protected:
         ParticleControllerTest::SetUp();
         mainUI = MainUI::create();
         scene->addChild(mainUI);
-        Singleton<Global>::instance()->setMainUI(mainUI);
+        Singleton<CityContext>::instance()->setMainUI(mainUI);
     }
     void TearDown() override {
         // Back to the game's ports, which the suites after this one rely on.

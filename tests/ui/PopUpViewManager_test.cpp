@@ -2,6 +2,7 @@
 // stack and the return road, closing one (the veto, "CLOSE_PANEL", the close record) or all, ids shown
 // again, frames that cannot be built, and the task guide's and the city hub's notices.
 #include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "core/scenes/GameHooks.h"
@@ -71,7 +72,7 @@ protected:
     BuildLayerController* withHub() {
         hub = BuildLayerController::create();
         scene->addChild(hub.get());
-        Singleton<Global>::instance()->setBuildLayerController(hub.get());
+        Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
         return hub.get();
     }
     PopUpViewManager* manager() { return Singleton<PopUpViewManager>::instance(); }

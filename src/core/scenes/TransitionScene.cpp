@@ -1,5 +1,6 @@
 #include "core/scenes/TransitionScene.h"
 
+#include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/NewCityLayer.h"
 #include "core/Global.h"
@@ -58,7 +59,7 @@ void TransitionScene::changeSceen(engine::Scene*, int mode, cityLeaveState state
     if (m_pCurtain) m_pCurtain->showCloud(mode);
     if (state == kCityLeaveVisit) {
         Singleton<PlayerInfo>::instance()->setCurrScene(kSceneTransition);
-        Singleton<Global>::instance()->setPreparedCityMap(NewCityLayer::create(false));
+        Singleton<CityContext>::instance()->setPreparedCityMap(NewCityLayer::create(false));
     }
 }
 
