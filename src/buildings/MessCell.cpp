@@ -1,5 +1,6 @@
 #include "buildings/MessCell.h"
 
+#include "city/CityContext.h"
 #include "city/MainUI.h"
 #include "core/Global.h"
 #include "engine/Application.h"
@@ -29,8 +30,8 @@ bool onPad() {
 }
 } // namespace
 
-MessCell* MessCell::create(const char* name, int type, Object* target, SEL_CallFuncO handler, int value, int extra,
-                           bool flag) {
+MessCell* MessCell::create(const char* name, int type, Object* target, SEL_CallFuncO handler, int value,
+                           int extra, bool flag) {
     return engine::create<MessCell>(&MessCell::initView, name, type, target, handler, value, extra, flag);
 }
 
@@ -52,18 +53,18 @@ std::string MessCell::iconFileFor(int type, bool flag) {
     return ResourcePath::resourcePath("buildfunction/func_" + std::to_string(number) + ".png");
 }
 
-bool MessCell::initView(const char* name, int type, Object* target, SEL_CallFuncO handler, int value, int extra,
-                        bool flag) {
+bool MessCell::initView(const char* name, int type, Object* target, SEL_CallFuncO handler, int value,
+                        int extra, bool flag) {
     if (!BaseView::init()) return false;
     m_nType = type;
     m_pTarget = target;
     m_pfnSelector = handler;
     m_nExtra = extra;
-    m_pPanel = buildLayout(this, {.panel = "MessCell",
-                                  .file = kLayout,
-                                  .rows = {node(m_pBg, "1"), node(m_pIcon, "2"), label(m_pLabel, "3"),
-                                           node(m_pEffect, "4")},
-                                  .attach = PanelLayout::Attach::None});
+    m_pPanel = buildLayout(
+        this, {.panel = "MessCell",
+               .file = kLayout,
+               .rows = {node(m_pBg, "1"), node(m_pIcon, "2"), label(m_pLabel, "3"), node(m_pEffect, "4")},
+               .attach = PanelLayout::Attach::None});
     if (!m_pPanel) return true;
     m_pButton = XCustomButton::create(this, callfuncO_selector(MessCell::menuCallFun), "box.png", "box.png",
                                       "box.png", "MainUI.plist", -25);
@@ -80,16 +81,16 @@ bool MessCell::initView(const char* name, int type, Object* target, SEL_CallFunc
         if (!onPad())
             style->setDefaultFont(m_pLabel, 27, 2, face.c_str());
         else
-            style->setDefaultFontEx(m_pLabel, static_cast<float>(style->getFontSize21()), Color3B(123, 255, 253),
-                                    Color3B(0, 34, 32), 3.0f, 2.0f, face.c_str());
+            style->setDefaultFontEx(m_pLabel, static_cast<float>(style->getFontSize21()),
+                                    Color3B(123, 255, 253), Color3B(0, 34, 32), 3.0f, 2.0f, face.c_str());
         m_pLabel->enableStroke(kOutline, 3.0f, false);
         m_pLabel->enableShadow(Size(0, -2), 255, 3.0f, false);
         m_pLabel->setPosition(m_pLabel->getPosition() + Point(0, -31));
         const std::string key = captionKeyFor(name, type, flag);
-        m_pLabel->setString(value < 1 ? Singleton<LanguageManager>::instance()
-                                            ->getLanguageByKey(key, nullptr, nullptr)
-                                            .c_str()
-                                      : key.c_str());
+        m_pLabel->setString(
+            value < 1
+                ? Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr).c_str()
+                : key.c_str());
     }
 
     if (m_pIcon) {
@@ -112,7 +113,7 @@ void MessCell::menuCallFun(Object*) {
     Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
     Object* target = m_pTarget.get();
     if (target && m_pfnSelector) (target->*m_pfnSelector)(Integer::create(m_nType));
-    MainUI* mainUI = Singleton<Global>::instance()->getMainUI();
+    MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI();
     if (mainUI && mainUI->IsShowingBuffView()) mainUI->closeBuffViewPanel();
 }
 

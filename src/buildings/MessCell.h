@@ -40,8 +40,8 @@ public:
                             int value = 0, int extra = 0, bool flag = false);
     ~MessCell() override;
     using BaseView::init;
-    bool initView(const char* name, int type, engine::Object* target, engine::SEL_CallFuncO handler, int value,
-                  int extra, bool flag);
+    bool initView(const char* name, int type, engine::Object* target, engine::SEL_CallFuncO handler,
+                  int value, int extra, bool flag);
 
     // The caption key a cell of these arguments shows.
     static std::string captionKeyFor(const char* name, int type, bool flag);

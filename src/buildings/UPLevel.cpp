@@ -166,8 +166,8 @@ void UPLevel::initInfo() {
                                max->getCopperSpeed(), "outNumber", "copperYieldLabel"));
     m_rows->addObject(yieldRow("generalExp.png", cur->getSoldierSpeed(), next->getSoldierSpeed(),
                                max->getSoldierSpeed(), "trainAddSpeedLable", "soldierYieldLabel"));
-    m_rows->addObject(yieldRow("generalTrainSum.png", cur->getTrainExp(), next->getTrainExp(), max->getTrainExp(),
-                               "expSpeedUpgrade", "trainExpLabel"));
+    m_rows->addObject(yieldRow("generalTrainSum.png", cur->getTrainExp(), next->getTrainExp(),
+                               max->getTrainExp(), "expSpeedUpgrade", "trainExpLabel"));
     m_rows->addObject(yieldRow("stationTroopsSum.png", cur->getSoldierStorage(), next->getSoldierStorage(),
                                max->getSoldierStorage(), "rongliang", "soldierStationLabel"));
 }
@@ -182,7 +182,8 @@ int UPLevel::costOfNextLevel(int level) {
 
 void UPLevel::updateInfo() {
     const int level = Singleton<PlayerInfo>::instance()->getShugunLevel();
-    showMansion(m_pBuildLogo, m_pLogoWidth, m_pUpToLevelText, m_pLevelFont, kMansionType, level + 1, level + 1);
+    showMansion(m_pBuildLogo, m_pLogoWidth, m_pUpToLevelText, m_pLevelFont, kMansionType, level + 1,
+                level + 1);
     m_nextLevelRow = Singleton<BuildCfgListModel>::instance()->getConfigByLevel(level + 1);
     m_copper = Singleton<PlayerInfo>::instance()->getCopper();
     const int cost = costOfNextLevel(level);
@@ -216,7 +217,8 @@ void UPLevel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew
         return;
     }
     if (first >= count) return;
-    if (auto* top = dynamic_cast<UpgradeCell*>(cell->getChildByTag(kFirstCellTag))) top->updataCell(rowAt(first));
+    if (auto* top = dynamic_cast<UpgradeCell*>(cell->getChildByTag(kFirstCellTag)))
+        top->updataCell(rowAt(first));
     if (first + 1 >= count) return;
     if (auto* bottom = dynamic_cast<UpgradeCell*>(cell->getChildByTag(kSecondCellTag)))
         bottom->updataCell(rowAt(first + 1));
@@ -231,7 +233,8 @@ void UPLevel::showMansion(Sprite* logo, Node* widthNode, LabelTTF* target, Label
         if (width > 0 && widthNode) logo->setScale(widthOf(widthNode) / width);
     }
     if (target)
-        target->setString(panelText("upbuildToLevel", {panelText("buildName" + std::to_string(type))}).c_str());
+        target->setString(
+            panelText("upbuildToLevel", {panelText("buildName" + std::to_string(type))}).c_str());
     if (!badge || !target) return;
     badge->ignoreAnchorPointForPosition(false);
     badge->setAnchorPoint(Point(0, 0));
@@ -255,8 +258,8 @@ void UPLevel::toUPClick() {
     if (Singleton<PlayerInfo>::instance()->getCopper() < cost) {
         engine::log("UPLevel: copper below the cost %d", cost);
         Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
-            kCopperPrompt, cost, this, callfunc_selector(UPLevel::toUPClick), callfunc_selector(UPLevel::showclose),
-            nullptr);
+            kCopperPrompt, cost, this, callfunc_selector(UPLevel::toUPClick),
+            callfunc_selector(UPLevel::showclose), nullptr);
         return;
     }
     if (m_upgradeButton) m_upgradeButton->setEnabled(false);
@@ -270,7 +273,8 @@ void UPLevel::showclose() {
 void UPLevel::gotoUpgradingView() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(static_cast<int>(requestBuildingId())), "BuildingId");
-    params->setObject(Integer::create(Singleton<TimerManager>::instance()->getServerTime()), "StartTimeStamp");
+    params->setObject(Integer::create(Singleton<TimerManager>::instance()->getServerTime()),
+                      "StartTimeStamp");
     if (!request(kUpgradeType, params, callfuncO_selector(UPLevel::upgradingCallBack),
                  {.refused = callfuncO_selector(UPLevel::onUpgradeRefused)})) {
         showclose();

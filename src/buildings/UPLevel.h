@@ -117,7 +117,7 @@ private:
     short m_layoutKind = 1;
     int m_copper = 0;
     engine::RefPtr<BuildingCfgModel> m_nextLevelRow;
-    XButton* m_upgradeButton = nullptr; // child of the layout
+    XButton* m_upgradeButton = nullptr;  // child of the layout
     ZZ_TableView* m_tableView = nullptr; // child of the table area
     engine::RefPtr<engine::Array> m_rows;
 };

@@ -4,6 +4,7 @@
 #include "buildings/InteriorBonusController.h"
 #include "buildings/UPLevel.h"
 #include "buildings/model/BuildListModel.h"
+#include "city/CityContext.h"
 #include "config/AwardConfig.h"
 #include "config/BuildCfgListModel.h"
 #include "config/BuildingCfgModel.h"
@@ -174,12 +175,12 @@ void UpGrading::initview() {
     if (m_pItemBg) m_itemBgSize = m_pItemBg->getContentSize();
     setShown(m_pHidden, false);
 
-    m_cancelButton = makeButton(this, m_pRoot, text("cancelLabel"), callfunc_selector(UpGrading::toCanceUpgrade),
-                                m_pUpLevelNode, true);
+    m_cancelButton = makeButton(this, m_pRoot, text("cancelLabel"),
+                                callfunc_selector(UpGrading::toCanceUpgrade), m_pUpLevelNode, true);
     m_goldButton = makeButton(this, m_pRoot, text("immediatelyUp"),
                               callfunc_selector(UpGrading::toCompletedUpgrade), m_pCompletedNode, false);
-    m_itemButton =
-        makeButton(this, m_pRoot, text("useLabel"), callfunc_selector(UpGrading::toUseCar), m_itemButtonNode, false);
+    m_itemButton = makeButton(this, m_pRoot, text("useLabel"), callfunc_selector(UpGrading::toUseCar),
+                              m_itemButtonNode, false);
 
     UPLevel::showMansion(m_pBuildLogo, m_pLogoWidth, m_pUpToLevelText, m_pLevelFont, m_mansionType,
                          mansionLevel + 1, mansionLevel);
@@ -196,7 +197,8 @@ void UpGrading::initview() {
     if (m_pCost) m_pCost->setString(std::to_string(UPLevel::costOfNextLevel(mansionLevel)).c_str());
 
     const int left = remaining();
-    m_goldCost = Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(left), kQuickenBuilding);
+    m_goldCost =
+        Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(left), kQuickenBuilding);
     if (m_pCreateGold) {
         if (Singleton<PlayerInfo>::instance()->getGold() < m_goldCost) shortageLook(m_pCreateGold);
         m_pCreateGold->setString(std::to_string(m_goldCost).c_str());
@@ -232,14 +234,16 @@ void UpGrading::updateTime(float) {
         if (m_progressBar)
             m_progressBar->setLabelAndProgress(static_cast<float>(left), static_cast<float>(m_totalTime),
                                                (text("surplusTime") + StringUtils::formatTime(left)).c_str());
-        m_goldCost = Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(left), kQuickenBuilding);
+        m_goldCost =
+            Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(left), kQuickenBuilding);
         if (m_pCreateGold) m_pCreateGold->setString(std::to_string(m_goldCost).c_str());
         record->setUpGradeFlag(true);
         return;
     }
     if (record) record->setUpGradeFlag(false);
     unschedule(schedule_selector(UpGrading::updateTime));
-    if (!record || record->getBuildLevel() == Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel()) return;
+    if (!record || record->getBuildLevel() == Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel())
+        return;
     if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->removeChildByTag(Tip::kTag, true);
     Singleton<TaskIndexController>::instance()->setTempValue(static_cast<int>(m_buildingId));
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
@@ -256,12 +260,13 @@ void UpGrading::endOfUpgrade(Finish how) {
     if (how != Finish::Item && record && record->getBuildType() == kMansionType && hand6 == 0) {
         // The new-player guide takes over from here.
         if (how == Finish::Timer)
-            if (BuildLayerController* hub = Singleton<Global>::instance()->getBuildLayerController())
+            if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
                 hub->removeButtomMenuItem();
         NewIndexController* guide = Singleton<NewIndexController>::instance();
         guide->updateUserDefault(7);
         guide->informServerbyIndex(7);
-        if (Layer* layer = Singleton<Global>::instance()->getGuideLayer()) layer->removeChildByTag(kGuideTextTag, true);
+        if (Layer* layer = Singleton<Global>::instance()->getGuideLayer())
+            layer->removeChildByTag(kGuideTextTag, true);
         return;
     }
     if (next)
@@ -283,7 +288,8 @@ void UpGrading::finishUpgrade(Finish how) {
     }
     Singleton<TaskIndexController>::instance()->setTempValue(static_cast<int>(m_buildingId));
     Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
-    if (!record || record->getBuildLevel() == Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel()) return;
+    if (!record || record->getBuildLevel() == Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel())
+        return;
     endOfUpgrade(how);
 }
 
@@ -296,7 +302,8 @@ void UpGrading::onRequestGone(float) {
 void UpGrading::showServerMessage(Object* reply) const {
     auto* message = dynamic_cast<Dictionary*>(reply);
     if (!message) return;
-    const char* text = Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
+    const char* text =
+        Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
     CustomTip::showTip(text, Singleton<Global>::instance()->getScreenCenter(), 2.0f, 0);
 }
 
@@ -308,8 +315,8 @@ void UpGrading::toCompletedUpgrade() {
     const int price =
         Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(remaining()), kQuickenBuilding);
     if (Singleton<PlayerInfo>::instance()->getGold() < price) {
-        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(kGoldPrompt, price, this, nullptr, nullptr,
-                                                                    nullptr);
+        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(kGoldPrompt, price, this, nullptr,
+                                                                    nullptr, nullptr);
         // The prompt stands over the panel; its answer finds the button back.
         if (m_goldButton) m_goldButton->setEnabled(true);
         return;
@@ -457,7 +464,8 @@ void UpGrading::fillItemSection(int itemId, int count) {
     }
     m_itemCount = count > 0 ? count : 0;
     if (m_pItemCountLabel) m_pItemCountLabel->setString(std::to_string(m_itemCount).c_str());
-    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(kItemsClass, itemId);
+    AwardConfig* award =
+        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(kItemsClass, itemId);
     if (award && m_pItemIcon) {
         m_pItemIcon->initWithFile(award->getAwardIconPath());
         const float width = widthOf(m_pItemIcon);
@@ -502,7 +510,8 @@ void UpGrading::CarCallBack(Object*) {
         if (m_progressBar)
             m_progressBar->setLabelAndProgress(static_cast<float>(left), static_cast<float>(m_totalTime),
                                                (text("surplusTime") + StringUtils::formatTime(left)).c_str());
-        m_goldCost = Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(left), kQuickenBuilding);
+        m_goldCost =
+            Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(left), kQuickenBuilding);
         if (m_pCreateGold) m_pCreateGold->setString(std::to_string(m_goldCost).c_str());
         return;
     }

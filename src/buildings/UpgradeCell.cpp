@@ -26,11 +26,11 @@ UpgradeCell* UpgradeCell::create(Dictionary* row) {
 
 bool UpgradeCell::init(Dictionary* row) {
     if (!Layer::init()) return false;
-    m_pPanel = buildLayout(this, {.panel = "UpgradeCell",
-                                  .file = kLayout,
-                                  .rows = {node(m_pIcon, "0"), node(m_pPlace, "1"),
-                                           label(m_pTitle, "2", nullptr, {16, 26})},
-                                  .attach = PanelLayout::Attach::None});
+    m_pPanel = buildLayout(
+        this, {.panel = "UpgradeCell",
+               .file = kLayout,
+               .rows = {node(m_pIcon, "0"), node(m_pPlace, "1"), label(m_pTitle, "2", nullptr, {16, 26})},
+               .attach = PanelLayout::Attach::None});
     if (!m_pPanel) return false;
     if (m_pIcon) m_iconScale = m_pIcon->getScale();
     if (row) {

@@ -24,7 +24,8 @@ BuildingModel* BuildListModel::getBuildInfoFromID(long id, bool giftFlag) const 
 
 BuildingModel* BuildListModel::getBuildinginfoByType(int type) const {
     for (engine::DictElement* element : *m_pBuildList)
-        if (auto* model = dynamic_cast<BuildingModel*>(element->getObject()); model && model->getBuildType() == type)
+        if (auto* model = dynamic_cast<BuildingModel*>(element->getObject());
+            model && model->getBuildType() == type)
             return model;
     return nullptr;
 }
