@@ -42,6 +42,39 @@ constexpr int kPointerKind = 5;
 constexpr float kEntranceSeconds = 0.2f;
 const Color3B kOutline(56, 22, 0);
 
+// The buttons of the building types that need no state beyond the type, and how many the row shows.
+struct RowCell {
+    const char* key;
+    int function;
+    int slot;
+};
+struct TypeRow {
+    int type;
+    int count;
+    RowCell cells[3];
+};
+constexpr TypeRow kTypeRows[] = {
+    {2, 1, {}},
+    {3, 1, {}},
+    {4, 1, {}},
+    {5, 1, {}},
+    {19, 1, {}},
+    {6, 2, {{"soldiertype", 39, 0}, {"recruiter", 6, 1}}},
+    {7, 2, {{"embattle", 7, 1}}},
+    {8, 2, {{"makelabel", 8, 1}}},
+    {9, 2, {{"mercenary", 9, 1}}},
+    {11, 4, {{"strengthenLable", 12, 1}, {"blacksmithTitle", 13, 2}, {"EquipForge", 43, 3}}},
+    {12, 2, {{"science", 14, 1}}},
+    {13, 3, {{"FamousGeneralSquare", 15, 1}, {"tansuo", 42, 2}}},
+    {14, 4, {{"trainTitle", 20, 1}, {"risingstar", 46, 2}, {"generalforward", 47, 3}}},
+};
+
+const TypeRow* rowOfType(int type) {
+    for (const TypeRow& row : kTypeRows)
+        if (row.type == type) return &row;
+    return nullptr;
+}
+
 bool onPad() {
     return Application::getTargetPlatform() == SystemStyle::kIPad;
 }
@@ -409,41 +442,11 @@ void UPLevelDialog::initinfo() {
     int count = 0;
     switch (m_buildType) {
     case 1:
-        if (belowTop) {
-            makeCell("academyInter", 3, 2);
-            makeCell("achieve", 4, 3);
-            makeCell("junxu", 44, 4);
-            count = 5;
-        } else {
-            makeCell("academyInter", 3, 1);
-            makeCell("achieve", 4, 2);
-            makeCell("junxu", 44, 3);
-            count = 4;
-        }
-        break;
-    case 2:
-    case 3:
-    case 4:
-    case 5:
-    case 19:
-        count = 1;
-        break;
-    case 6:
-        makeCell("soldiertype", 39, 0);
-        makeCell("recruiter", 6, 1);
-        count = 2;
-        break;
-    case 7:
-        makeCell("embattle", 7, 1);
-        count = 2;
-        break;
-    case 8:
-        makeCell("makelabel", 8, 1);
-        count = 2;
-        break;
-    case 9:
-        makeCell("mercenary", 9, 1);
-        count = 2;
+        // Below the highest level the upgrade button keeps slot 1.
+        makeCell("academyInter", 3, belowTop ? 2 : 1);
+        makeCell("achieve", 4, belowTop ? 3 : 2);
+        makeCell("junxu", 44, belowTop ? 4 : 3);
+        count = belowTop ? 5 : 4;
         break;
     case 10:
         makeCell("infoTitle", 1, 0);
@@ -454,44 +457,20 @@ void UPLevelDialog::initinfo() {
             count = 3;
         }
         break;
-    case 11:
-        makeCell("strengthenLable", 12, 1);
-        makeCell("blacksmithTitle", 13, 2);
-        makeCell("EquipForge", 43, 3);
-        count = 4;
-        break;
-    case 12:
-        makeCell("science", 14, 1);
-        count = 2;
-        break;
-    case 13:
-        makeCell("FamousGeneralSquare", 15, 1);
-        makeCell("tansuo", 42, 2);
-        count = 3;
-        break;
-    case 14:
-        makeCell("trainTitle", 20, 1);
-        makeCell("risingstar", 46, 2);
-        makeCell("generalforward", 47, 3);
-        count = 4;
-        break;
     case 15:
         requestLegionInfo();
         return;
-    case 16:
-        if (!Singleton<Global>::instance()->getHideAltarSky()) {
-            makeCell("skyaltar", 32, 1);
-            makeCell("groundaltar", 33, 2);
-            count = 3;
-            if (Singleton<PlayerInfo>::instance()->getLevel() >= 15) {
-                makeCell("jubao", kTreasureFunction, 3);
-                count = 4;
-            }
-        } else {
-            makeCell("groundaltar", 33, 2);
-            count = 3;
+    case 16: {
+        const bool sky = !Singleton<Global>::instance()->getHideAltarSky();
+        if (sky) makeCell("skyaltar", 32, 1);
+        makeCell("groundaltar", 33, 2);
+        count = 3;
+        if (sky && Singleton<PlayerInfo>::instance()->getLevel() >= 15) {
+            makeCell("jubao", kTreasureFunction, 3);
+            count = 4;
         }
         break;
+    }
     case 18:
         // Without generals the building has no buttons; the general placed on it joins with the
         // generals' records.
@@ -499,8 +478,14 @@ void UPLevelDialog::initinfo() {
         makeCell("changeepuip", 18, 0);
         count = 1;
         break;
-    default:
-        return;
+    default: {
+        const TypeRow* row = rowOfType(m_buildType);
+        if (!row) return;
+        for (const RowCell& cell : row->cells)
+            if (cell.key) makeCell(cell.key, cell.function, cell.slot);
+        count = row->count;
+        break;
+    }
     }
     updateMenuItem(count);
 }

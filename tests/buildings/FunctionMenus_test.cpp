@@ -233,7 +233,16 @@ TEST_F(FunctionMenusTest, TheRowBuilderGivesEachBuildingTypeItsButtons) {
         {62, 7, {1, 7}},
         {0, 102, {35}},
         {0, 12, {1, 14}},
+        {0, 2, {1}},
+        {0, 6, {39, 6}},
+        {0, 10, {1, 10}},
+        {0, 13, {1, 15, 42}},
+        {0, 14, {1, 20, 46, 47}},
+        {0, 16, {1, 32, 33}},
+        {0, 17, {}},
     };
+    Singleton<Global>::instance()->setbuildValue(0);
+    Singleton<PlayerInfo>::instance()->setLevel(10);
     for (const auto& c : cases) {
         RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(c.id));
         dialog->updateCCbi();
