@@ -411,3 +411,30 @@ TEST_F(UpgradePanelsTest, TheCountdownEndsTheUpgradeAtZero) {
     EXPECT_FALSE(isOpen(UPLevel::kViewId));
     EXPECT_EQ(record->getBuildLevel(), 3);
 }
+
+TEST_F(UpgradePanelsTest, TheCancelMarkAndTheUpgradeButtonClearOnATimeOut) {
+    BaseView::setRequestTimeout(2);
+    game.setSilent(UpGrading::kCancelType);
+    game.setSilent(UPLevel::kUpgradeType);
+    BuildingModel* barracks = addRecord(5, 2, 2, 3600);
+    UpGrading* progress = openProgress(5);
+    ASSERT_NE(progress, nullptr);
+    progress->sureMessBox();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(UpGrading::kCancelType) == 1; }));
+    EXPECT_TRUE(progress->isCancelling());
+    stepSeconds(3, 0.5f);
+    EXPECT_FALSE(progress->isCancelling());
+    EXPECT_TRUE(barracks->getUpGradeFlag());
+    progress->sureMessBox();
+    EXPECT_TRUE(pumpUntil([&] { return game.countOf(UpGrading::kCancelType) == 2; }));
+    Singleton<PopUpViewManager>::instance()->removeViewById(UpGrading::kViewId, false, true, true);
+
+    UPLevel* upgrade = openUpgrade(41);
+    ASSERT_NE(upgrade, nullptr);
+    upgrade->toUPClick();
+    EXPECT_FALSE(upgrade->getUpgradeButton()->getEnabled());
+    stepSeconds(3, 0.5f);
+    EXPECT_TRUE(upgrade->getUpgradeButton()->getEnabled());
+    EXPECT_EQ(player()->getShugunLevel(), 2);
+    BaseView::setRequestTimeout(0);
+}
