@@ -455,10 +455,14 @@ void UpGrading::fillItemSection(int itemId, int count) {
             m_itemButton->setVisible(false);
         }
         setShown(m_itemPanel, false);
-        moveX(m_pCreateLabel, -200);
-        moveX(m_goldCostNode, -180);
-        moveX(m_pCreateGold, -180);
-        moveX(m_goldButton, -20);
+        // Once: the section stays hidden, so the freed space is taken only once.
+        if (!m_goldMovedLeft) {
+            moveX(m_pCreateLabel, -200);
+            moveX(m_goldCostNode, -180);
+            moveX(m_pCreateGold, -180);
+            moveX(m_goldButton, -20);
+            m_goldMovedLeft = true;
+        }
     } else {
         setShown(m_itemPanel, true);
     }

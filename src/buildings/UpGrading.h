@@ -20,7 +20,7 @@
 //   building's record is upgrading.
 // - Items (15902 {"BuildingId", "GoodsNum": 1}, getPropnNum first fills the section): "flag" 1 takes one
 //   item from the count and 7200 s off; with 0 s or less left the upgrade finishes as with gold. With no
-//   item the section and its button hide and the gold controls move left (200, 180, 180, 20).
+//   item the section and its button hide and the gold controls move left (200, 180, 180, 20), once.
 // - End of an upgrade: with the account's "hand6" set the requirements panel (101) opens for the task
 //   guide's scratch building (tool bar off after the timer, on otherwise); gold and items play the
 //   level-up effect.
@@ -152,4 +152,5 @@ private:
     int m_mansionType = 1;
     engine::Size m_itemBgSize;
     int m_itemCount = 0;
+    bool m_goldMovedLeft = false;
 };

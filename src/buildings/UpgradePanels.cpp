@@ -6,24 +6,46 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+
+namespace {
+// Shows a panel in the standard frame under its title, then lets it do what it does once shown.
+template <class Panel, class Then> void show(Panel* panel, int viewId, const char* titleKey, Then then) {
+    if (!panel) return;
+    engine::RefPtr<Panel> hold(panel);
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, static_cast<unsigned int>(viewId),
+                                                       {.title = panelText(titleKey)});
+    then(panel);
+}
+} // namespace
 
 void registerUpgradePanels(PanelCatalog& catalog) {
-    // The lord's mansion's upgrade; first is the building the hub selected.
+    // The lord's mansion's upgrade; first is the building the hub selected. The task guide points at the
+    // upgrade button once the panel is shown.
     catalog.add({.viewId = UPLevel::kViewId,
                  .name = "UPLevel",
-                 .make = [](const PanelArgs& args) -> BaseView* { return UPLevel::create(args.first); },
+                 .open =
+                     [](const PanelArgs& args) {
+                         show(UPLevel::create(args.first), UPLevel::kViewId, "upTitle", [](UPLevel* panel) {
+                             panel->pointUpgrateBtn();
+                             panel->PointNewUpgradeBtn();
+                         });
+                     },
                  .titleKey = "upTitle"});
-    // The upgrade under way of the building first (0: the one that finishes first); the hub fills the
-    // item section once it is shown.
+    // The upgrade under way of the building first (0: the one that finishes first); its item section is
+    // filled once it is shown.
     catalog.add({.viewId = UpGrading::kViewId,
                  .name = "UpGrading",
-                 .make = [](const PanelArgs& args) -> BaseView* {
-                     long id = args.first;
-                     if (id == 0)
-                         if (engine::Dictionary* shortest =
-                                 Singleton<BuildListModel>::instance()->getShortestBuilding())
-                             id = shortest->valueForKey("id")->intValue();
-                     return UpGrading::create(id);
-                 },
+                 .open =
+                     [](const PanelArgs& args) {
+                         long id = args.first;
+                         if (id == 0)
+                             if (engine::Dictionary* shortest =
+                                     Singleton<BuildListModel>::instance()->getShortestBuilding())
+                                 id = shortest->valueForKey("id")->intValue();
+                         show(UpGrading::create(id), UpGrading::kViewId, "upgrading",
+                              [](UpGrading* panel) { panel->getPropnNum(); });
+                     },
                  .titleKey = "upgrading"});
 }

@@ -380,8 +380,11 @@ TEST_F(UpgradePanelsTest, ARefusedItemKeepsTheCount) {
 TEST_F(UpgradePanelsTest, WithoutItemsTheSectionHidesAndTheGoldControlsMoveLeft) {
     addRecord(5, 2, 3, 9000);
     Singleton<GoodsConfig>::instance()->setPropNumByitemId(UpGrading::kSpeedItemId, 0);
-    UpGrading* panel = openProgress(5);
+    // Built but not yet shown: the layout's places.
+    RefPtr<UpGrading> held(UpGrading::create(5));
+    UpGrading* panel = held.get();
     ASSERT_NE(panel, nullptr);
+    popup->addChild(panel);
     const float label = panel->getCreateLabel()->getPositionX();
     const float node = panel->getGoldCostNode()->getPositionX();
     const float gold = panel->getCreateGold()->getPositionX();
@@ -393,6 +396,10 @@ TEST_F(UpgradePanelsTest, WithoutItemsTheSectionHidesAndTheGoldControlsMoveLeft)
     EXPECT_FLOAT_EQ(panel->getCreateLabel()->getPositionX(), label - 200);
     EXPECT_FLOAT_EQ(panel->getGoldCostNode()->getPositionX(), node - 180);
     EXPECT_FLOAT_EQ(panel->getCreateGold()->getPositionX(), gold - 180);
+    EXPECT_FLOAT_EQ(panel->getGoldButton()->getPositionX(), button - 20);
+    // Filled again (the panel shown twice by its opener), the controls stay where they went.
+    panel->getPropnNum();
+    EXPECT_FLOAT_EQ(panel->getCreateLabel()->getPositionX(), label - 200);
     EXPECT_FLOAT_EQ(panel->getGoldButton()->getPositionX(), button - 20);
 }
 

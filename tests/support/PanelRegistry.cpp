@@ -79,12 +79,7 @@ std::map<int, PanelScenario> makeScenarios() {
                            .sendsRequest = true};
     s[UpGrading::kViewId] = {.prepare = upgradeUnderWay,
                              .args = {.operation = 2, .first = 42},
-                             .act =
-                                 [](BaseView* p) {
-                                     auto* panel = static_cast<UpGrading*>(p);
-                                     panel->getPropnNum();
-                                     panel->toCompletedUpgrade();
-                                 },
+                             .act = [](BaseView* p) { static_cast<UpGrading*>(p)->toCompletedUpgrade(); },
                              .sendsRequest = true};
     // The standard prompts open in the tip frame; the purchase prompts are pressed OK on with the player
     // able to pay, so that each has its request under way when it closes.
