@@ -4,6 +4,7 @@
 #include "buildings/BuildLayerController.h"
 #include "buildings/MainRole.h"
 #include "buildings/MessCell.h"
+#include "buildings/NewBuilding.h"
 #include "buildings/UPLevelDialog.h"
 #include "buildings/model/BuildListModel.h"
 #include "city/CityContext.h"
@@ -17,6 +18,7 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelCatalog.h"
@@ -325,5 +327,36 @@ TEST_F(FunctionMenusTest, TheGeneralsButtonAsksTheHubForOperation100) {
     EXPECT_EQ(opened[0].operation, 100);
     EXPECT_EQ(opened[0].first, 0);
     EXPECT_EQ(opened[0].second, 1);
+    Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+}
+
+TEST_F(FunctionMenusTest, TheVassalBuildingsMenuComesOnlyWithAnAccepted15126) {
+    RefPtr<BuildLayerController> hub(BuildLayerController::create());
+    Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    const struct {
+        const char* name;
+        int flag;
+        bool menu;
+        int stored;
+    } cases[] = {{"accepted", 1, true, 3}, {"refused with flag 2", 2, false, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bottom->removeAllChildrenWithCleanup(true);
+        Singleton<Global>::instance()->setbuildValue(-1);
+        const int flag = c.flag;
+        game.setScript(BuildLayerController::kVassalInfoType, [flag](const GamePeer::Message& m) {
+            return std::vector<std::string>{
+                GamePeer::replyJson(m, flag, R"({"Revenge": [{"UserId": 1}, {"UserId": 2}, {"UserId": 3}]})",
+                                    R"({"-1":"refused"})")};
+        });
+        const std::size_t before = game.countOf(BuildLayerController::kVassalInfoType);
+        RefPtr<NewBuilding> building(NewBuilding::create(BuildLayerController::kVassalBuildType, true));
+        hub->showBuildButtomMenuItem(building.get());
+        ASSERT_TRUE(
+            pumpUntil([&] { return game.countOf(BuildLayerController::kVassalInfoType) == before + 1; }));
+        settle();
+        EXPECT_EQ(bottom->getChildByTag(BuildLayerController::kBuildMenuTag) != nullptr, c.menu);
+        EXPECT_EQ(Singleton<Global>::instance()->getbuildValue(), c.stored);
+    }
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
 }
