@@ -21,10 +21,11 @@ bool Layer::init() {
 
 void Layer::registerWithTouchDispatcher() {
     TouchDispatcher* dispatcher = TouchDispatcher::sharedDispatcher();
+    if (m_touchPriorityFrom) m_nTouchPriority = m_touchPriorityFrom();
     if (m_eTouchMode == kTouchesAllAtOnce)
         dispatcher->addStandardDelegate(this, m_nTouchPriority);
     else
-        dispatcher->addTargetedDelegate(this, m_nTouchPriority, true);
+        dispatcher->addTargetedDelegate(this, m_nTouchPriority, m_bSwallowsTouches);
 }
 
 void Layer::setTouchEnabled(bool enabled) {
@@ -46,6 +47,17 @@ void Layer::setTouchMode(TouchMode mode) {
 void Layer::setTouchPriority(int priority) {
     if (m_nTouchPriority == priority) return;
     m_nTouchPriority = priority;
+    reregister();
+}
+
+void Layer::setTouchPriorityFrom(std::function<int()> priority) {
+    m_touchPriorityFrom = std::move(priority);
+    reregister();
+}
+
+void Layer::setSwallowsTouches(bool swallows) {
+    if (m_bSwallowsTouches == swallows) return;
+    m_bSwallowsTouches = swallows;
     reregister();
 }
 

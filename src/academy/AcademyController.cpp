@@ -1,10 +1,192 @@
 #include "academy/AcademyController.h"
 
+#include "academy/AcademyPanel.h"
+#include "academy/AcademyTechInfoPanel.h"
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
+#include "core/Global.h"
+#include "core/base/GameEventListener.h"
+#include "core/base/TimerManager.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "guide/TaskIndexController.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
+
+using namespace engine;
+
+AcademyController::AcademyController() : m_pModel(AcademyModel::create()) {
+    initialization();
+    m_initializations = 0;
+}
+
+AcademyController::~AcademyController() {
+    if (TimerManager::hasInstance())
+        Singleton<TimerManager>::instance()->removeTimerObjectForKey(
+            this, callfuncO_selector(AcademyController::update));
+}
+
 void AcademyController::initialization() {
-    m_pTechInfo = nullptr;
+    GameEventListener* bus = GameEventListener::shareGameEventListener();
+    bus->addEventListener(this, callfuncO_selector(AcademyController::startExecult), "GAME_START_EVENT",
+                          nullptr);
+    bus->addEventListener(this, callfuncO_selector(AcademyController::startStudent), "ACADEMY_START_STUDENT",
+                          nullptr);
+    bus->addEventListener(this, callfuncO_selector(AcademyController::showListView),
+                          "ACADEMY_SHOW_LISTVIEW_EVENT", nullptr);
+    bus->addEventListener(this, callfuncO_selector(AcademyController::showTechListViewByType),
+                          "ACADEMY_SHOW_LISTVIEW_BY_TYPE_EVENT", nullptr);
+    bus->addEventListener(this, callfuncO_selector(AcademyController::showStudentView),
+                          "ACADEMY_SHOW_STUDENTINFO_EVENT", nullptr);
+    bus->addEventListener(this, callfuncO_selector(AcademyController::showSoldierInfoView),
+                          "ACADEMY_SHOW_SOLDIERINFO", nullptr);
+    bus->addEventListener(this, callfuncO_selector(AcademyController::onStudyFinished),
+                          AcademyItemModel::kFinishedEvent, nullptr);
     ++m_initializations;
 }
 
-void AcademyController::setInitInfo(engine::Dictionary* techInfo) {
+void AcademyController::setInitInfo(Dictionary* techInfo) {
     m_pTechInfo = techInfo ? techInfo->copy() : nullptr;
+}
+
+void AcademyController::initModel(AcademyModel* model) {
+    if (!model) return;
+    m_pModel = model;
+    m_pModel->setInfo(m_pTechInfo.get());
+}
+
+void AcademyController::startExecult(Object*) {
+    Singleton<TimerManager>::instance()->addTimerObjectForKey(this,
+                                                              callfuncO_selector(AcademyController::update));
+}
+
+void AcademyController::startStudent(Object* item) {
+    if (auto* study = dynamic_cast<AcademyItemModel*>(item); study && m_pModel)
+        m_pModel->setStudentModel(study);
+}
+
+void AcademyController::update(Object*) {
+    RefPtr<AcademyController> keep(this);
+    if (m_pModel) m_pModel->update();
+    // A panel closed by the finish has left its parent.
+    AcademyStudentPanel* panel = m_pStudentView.get();
+    if (panel && panel->getParent()) panel->update(nullptr);
+}
+
+void AcademyController::forgetStudentView(AcademyStudentPanel* panel) {
+    if (m_pStudentView.raw() == panel) m_pStudentView.reset();
+}
+
+void AcademyController::openLists(int tab) {
+    const int level = m_pModel->getBuildLevel();
+    auto* soldiers = new AcademyPanel(m_pModel->getModelListByType(kTechSoldier).get(), level);
+    auto* machines = new AcademyPanel(m_pModel->getModelListByType(kTechMachine).get(), level);
+    xTab* tabs = xTab::create(soldiers->getContentSize(), 1);
+    if (!tabs) {
+        soldiers->release();
+        machines->release();
+        return;
+    }
+    tabs->initWithLayers(soldiers, machines, nullptr);
+    const std::string first = panelText("academySoldierTech");
+    const std::string second = panelText("academyMachineTechTile");
+    tabs->intiLabel(first.c_str(), second.c_str(), nullptr);
+    tabs->addFun(soldiers, callfuncO_selector(AcademyPanel::refresh), nullptr);
+    tabs->addFun(machines, callfuncO_selector(AcademyPanel::refresh), nullptr);
+    tabs->switchTo(tab);
+    Singleton<PopUpViewManager>::instance()->PopUpView(tabs, kListViewId, {.title = ""});
+    m_pSoldierList = soldiers;
+    m_pMachineList = machines;
+}
+
+void AcademyController::openInterior() {
+    BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController();
+    if (!hub) {
+        engine::logWarn("AcademyController: no city hub for the interior panel");
+        return;
+    }
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(3), "operateType");
+    params->setObject(Integer::create(m_pModel->getBuildId()), "buildingId");
+    params->setObject(Integer::create(1), "viewindex");
+    hub->openView(params, 0, 0, nullptr);
+}
+
+void AcademyController::showListView(Object* object) {
+    if (!m_pModel) {
+        engine::logWarn("AcademyController: no academy model");
+        return;
+    }
+    AcademyItemModel* study = m_pModel->getStudentModel();
+    if (m_pModel->hadStudenting() && study->getType() != kTechInterior) {
+        showStudentView(study);
+        return;
+    }
+    auto* params = dynamic_cast<Dictionary*>(object);
+    const int index = params ? params->valueForKey("viewindex")->intValue() : 0;
+    if (index < 0 || index > 3) {
+        engine::logWarn("AcademyController: no academy page %d", index);
+        return;
+    }
+    if (index == kTechInterior) {
+        openInterior();
+        return;
+    }
+    openLists(index == kTechMachine ? 1 : 0);
+    const int wanted = index == kTechMachine ? 2 : index;
+    if (Singleton<TaskIndexController>::instance()->getNumbyTag("tabtag") != wanted && m_pSoldierList)
+        m_pSoldierList.get()->pointtabIndex(kListViewId);
+}
+
+void AcademyController::showTechListViewByType(Object* object) {
+    if (!m_pModel) return;
+    auto* tree = dynamic_cast<Integer*>(object);
+    const int type = tree ? tree->getValue() : kTechSoldier;
+    if (type == kTechInterior) {
+        openInterior();
+        return;
+    }
+    openLists(type == kTechMachine ? 1 : 0);
+    Singleton<LoadingView>::instance()->closeLoading();
+}
+
+void AcademyController::showStudentView(Object* object) {
+    RefPtr<Object> keep(object);
+    Singleton<PopUpViewManager>::instance()->removeAllView();
+    auto* item = dynamic_cast<AcademyItemModel*>(object);
+    if (!item) return;
+    auto* panel = new AcademyStudentPanel(item);
+    m_pStudentView = panel;
+    panel->autorelease();
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, kStudyViewId,
+                                                       {.title = panelText("academyStudentViewTile")});
+}
+
+void AcademyController::showSoldierInfoView(Object* object) {
+    auto* item = dynamic_cast<AcademyItemModel*>(object);
+    if (!item) return;
+    if (item->isStudenting()) {
+        showStudentView(item);
+        return;
+    }
+    auto* panel = new AcademyTechInfoPanel(item, m_pModel ? m_pModel->getBuildLevel() : 0);
+    panel->autorelease();
+    m_pDetail = panel;
+    Singleton<PopUpViewManager>::instance()->PopUpView(
+        panel, kDetailViewId,
+        {.title = panelText("academySoldierTechInfoTile"),
+         .openCallback = callfunc_selector(AcademyTechInfoPanel::callBackFun),
+         .target = panel});
+}
+
+void AcademyController::onStudyFinished(Object* object) {
+    auto* item = dynamic_cast<AcademyItemModel*>(object);
+    if (!item) return;
+    if (item->getType() != kTechInterior)
+        Singleton<PopUpViewManager>::instance()->removeViewById(kStudyViewId, false, true, true);
+    Singleton<Global>::instance()->infromSeverFinishTask(3, item->getBuildingId(), item->getType(),
+                                                         item->getId());
 }

@@ -1,5 +1,6 @@
 #include "barracks/BarracksPanels.h"
 
+#include "barracks/BarracksPanel.h"
 #include "barracks/EmbattleView.h"
 #include "ui/PanelCatalog.h"
 
@@ -8,4 +9,8 @@ void registerBarracksPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = EmbattleView::kViewId, .name = "EmbattleView", .make = [](const PanelArgs& args) {
                      return newPanel<EmbattleView>(args.first > 0 ? static_cast<long>(args.first) : 1L);
                  }});
+    // A barracks building's soldier types, titled by its building type.
+    catalog.add({.viewId = BarracksPanel::kViewId,
+                 .name = "BarracksPanel",
+                 .open = [](const PanelArgs& args) { BarracksPanel::showForBuilding(args.first); }});
 }

@@ -5,3 +5,7 @@
 float BarracksUnitPort::getUnitNum() {
     return Singleton<BarracksController>::instance()->getUnitNum();
 }
+
+int BarracksUnitPort::getSoldierLevelByID(int type) {
+    return Singleton<BarracksController>::instance()->getSoldierLevelByID(type);
+}

@@ -7,4 +7,5 @@
 class BarracksUnitPort final : public BarracksPort {
 public:
     float getUnitNum() override;
+    int getSoldierLevelByID(int type) override;
 };

@@ -1,6 +1,8 @@
 #include "recruit/RecruitPanels.h"
 
 #include "recruit/GeneralsRecruited.h"
+#include "recruit/RisingStar.h"
+#include "recruit/UserSkill.h"
 #include "recruit/sealedNewBook.h"
 #include "ui/PanelCatalog.h"
 
@@ -13,4 +15,14 @@ void registerRecruitPanels(PanelCatalog& catalog) {
                  .name = "sealedNewBook",
                  .make = [](const PanelArgs&) { return newPanel<sealedNewBook>(); },
                  .titleKey = "sealedPanelTile"});
+    catalog.add({.viewId = RisingStar::kViewId,
+                 .name = "RisingStar",
+                 .make = [](const PanelArgs&) -> BaseView* { return RisingStar::create(); },
+                 .titleKey = "risingstar"});
+    catalog.add({.viewId = UserSkill::kViewId, .name = "UserSkill", .open = [](const PanelArgs&) {
+                     UserSkill::openSkillTabs();
+                 }});
+    catalog.add({.viewId = UserSkill::kGeneralSkillsViewId,
+                 .name = "UserSkill",
+                 .open = [](const PanelArgs&) { UserSkill::openGeneralSkills(); }});
 }

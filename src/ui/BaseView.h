@@ -87,7 +87,6 @@ public:
     engine::Node* build(const PanelLayout& layout);
     void setPanelTouch(PanelTouchMode mode, int priorityOffset = 0);
     PanelTouchMode getPanelTouch() const { return m_touchMode; }
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void on(const char* event, engine::SEL_CallFuncO handler);
     // False (nothing sent) while a request is under way or when nothing could leave.
@@ -110,7 +109,6 @@ private:
     engine::RefPtr<ViewBase> m_pViewBaseInfo;
     std::vector<std::string> m_pendingKeys;
     PanelTouchMode m_touchMode = PanelTouchMode::None;
-    int m_touchOffset = 0;
     std::vector<std::string> m_events;
     engine::RefPtr<PanelRequest> m_pRequest;              // the one under way
     std::vector<engine::RefPtr<PanelRequest>> m_requests; // every one not yet answered

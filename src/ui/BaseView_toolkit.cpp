@@ -127,19 +127,14 @@ engine::Node* BaseView::build(const PanelLayout& layout) {
 }
 
 void BaseView::setPanelTouch(PanelTouchMode mode, int priorityOffset) {
-    const bool changed = mode != m_touchMode || priorityOffset != m_touchOffset;
     m_touchMode = mode;
-    m_touchOffset = priorityOffset;
-    if (changed && isTouchEnabled()) setTouchEnabled(false);
-    setTouchEnabled(mode != PanelTouchMode::None);
-}
-
-void BaseView::registerWithTouchDispatcher() {
-    if (m_touchMode == PanelTouchMode::None) {
-        Layer::registerWithTouchDispatcher();
+    if (mode == PanelTouchMode::None) {
+        setTouchEnabled(false);
+        setTouchPriorityFrom({});
         return;
     }
-    PanelTouch::registerTargeted(this, m_touchOffset, true);
+    PanelTouch::follow(this, priorityOffset);
+    setTouchEnabled(true);
 }
 
 bool BaseView::ccTouchBegan(engine::Touch* touch, engine::Event*) {

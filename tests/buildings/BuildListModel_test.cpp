@@ -91,10 +91,12 @@ TEST_F(BuildListModelTest, AGiftBoxGoesToItsOwnListUnderItsComputedId) {
     EXPECT_EQ(list()->getBuildInfoFromID(12, false), house);
     EXPECT_EQ(list()->getBuildInfoFromID(13, false), nullptr);
     list()->insertBuildInfo(nullptr);
-    // A friend id at the top of the range does not overflow.
-    BuildingModel* far =
-        BuildingModel::create(building({{"BuildingId", "2147483647"}, {"BuildingType", "516"}}));
-    EXPECT_EQ(far->getFriendId(), 2147483647);
+    // A box id past 32 bits (computed in 64) makes no record instead of a wrapped id.
+    EXPECT_EQ(BuildingModel::create(building({{"BuildingId", "2147483647"}, {"BuildingType", "516"}})),
+              nullptr);
+    EXPECT_EQ(BuildingModel::create(building({{"BuildingId", "-2147483648"}, {"BuildingType", "501"}}))
+                  ->getBuildId(),
+              -2147483648 + 501 * 90000);
 }
 
 TEST_F(BuildListModelTest, ShortestBuildingIsTheBusyOneThatFinishesFirst) {

@@ -144,6 +144,64 @@ TEST_F(LayerTest, ChangingPriorityOrModeWhileRegisteredRegistersAgain) {
     EXPECT_FALSE(dispatcher->isTargetedRegistered(first));
 }
 
+TEST_F(LayerTest, APriorityFunctionIsReadAtEachRegistration) {
+    int state = -10;
+    TouchLayer* follower = layer("follower");
+    TouchLayer* fixed = layer("fixed");
+    fixed->setTouchMode(kTouchesOneByOne);
+    fixed->setTouchPriority(-20);
+    follower->setTouchMode(kTouchesOneByOne);
+    follower->setTouchPriorityFrom([&state] { return state; });
+    follower->setTouchEnabled(true);
+    fixed->setTouchEnabled(true);
+    // Not yet read: the layer is off the stage.
+    EXPECT_EQ(follower->getTouchPriority(), 0);
+    state = -30;
+    scene->addChild(follower);
+    scene->addChild(fixed);
+    EXPECT_EQ(follower->getTouchPriority(), -30);
+    tap(Point(10, 10));
+    EXPECT_EQ(log, (Log{"follower.began", "follower.ended"}));
+
+    // The state moves while it is registered: nothing changes until it registers again.
+    state = 5;
+    log.clear();
+    tap(Point(10, 10));
+    EXPECT_EQ(log, (Log{"follower.began", "follower.ended"}));
+    follower->removeFromParent();
+    scene->addChild(follower);
+    EXPECT_EQ(follower->getTouchPriority(), 5);
+    log.clear();
+    tap(Point(10, 10));
+    EXPECT_EQ(log, (Log{"fixed.began", "fixed.ended"}));
+
+    // Dropping the function keeps the priority last read.
+    follower->setTouchPriorityFrom({});
+    state = -100;
+    follower->removeFromParent();
+    scene->addChild(follower);
+    EXPECT_EQ(follower->getTouchPriority(), 5);
+}
+
+TEST_F(LayerTest, AOneByOneLayerThatDoesNotSwallowLetsTheTouchOn) {
+    TouchLayer* front = layer("front");
+    TouchLayer* back = layer("back");
+    front->setTouchPriority(-10);
+    back->setTouchPriority(0);
+    for (TouchLayer* l : {front, back}) {
+        l->setTouchMode(kTouchesOneByOne);
+        l->setTouchEnabled(true);
+        scene->addChild(l);
+    }
+    tap(Point(10, 10));
+    EXPECT_EQ(log, (Log{"front.began", "front.ended"}));
+    front->setSwallowsTouches(false);
+    EXPECT_TRUE(dispatcher->isTargetedRegistered(front));
+    log.clear();
+    tap(Point(10, 10));
+    EXPECT_EQ(log, (Log{"front.began", "back.began", "front.ended", "back.ended"}));
+}
+
 TEST_F(LayerTest, TheRegistrationHookIsOverridable) {
     struct Custom : Layer {
         void registerWithTouchDispatcher() override {

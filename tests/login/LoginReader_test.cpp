@@ -124,7 +124,9 @@ TEST_F(LoginReaderTest, TheSuccessReplyFillsThePlayerRecord) {
 
 TEST_F(LoginReaderTest, TheSuccessReplyFillsTheFeatureModels) {
     ASSERT_TRUE(readSuccess());
-    EXPECT_EQ(Singleton<BarracksController>::instance()->getSoldierCount(2), 150);
+    // The total comes from "Soldier0"; no reply fills the counts by type.
+    EXPECT_EQ(Singleton<BarracksController>::instance()->getAllSoldierNum(), 250);
+    EXPECT_EQ(Singleton<BarracksController>::instance()->getSoldiersNumByID(2), 0);
     EXPECT_EQ(global()->getCastleCdValue(), 1700000000 + 60);
     EXPECT_EQ(global()->getArmsCdValue(), 1700000000); // "CdRank" 0: the current server time
     EXPECT_EQ(global()->getIsOpenShop(), 1);
@@ -139,7 +141,7 @@ TEST_F(LoginReaderTest, TheSuccessReplyFillsTheFeatureModels) {
     EXPECT_EQ(Singleton<LegionController>::instance()->getLegionID(), 77);
     EXPECT_TRUE(
         Singleton<LegionController>::instance()->getClubBossOpen()); // "ClubBossOpen" 2 counts as open
-    EXPECT_EQ(Singleton<InteriorBonusController>::instance()->getInteriorTotal(3), 3);
+    EXPECT_EQ(Singleton<InteriorBonusController>::instance()->getTotalBonusByType(3), 3000); // Vip 1 + Tech 2
     EXPECT_EQ(Singleton<GeneralListModel>::instance()->getGeneralCount(), 2u);
     EXPECT_EQ(global()->getActLink(), "https://example.org/act");
     EXPECT_EQ(global()->getUnReadFriendNum(), 2);

@@ -14,6 +14,7 @@
 // recharge, "99" cache.
 #pragma once
 
+#include "peers/BagPeerState.h"
 #include "peers/WirePeer.h"
 
 #include <atomic>
@@ -53,6 +54,9 @@ public:
     void accept(long long type, const std::string& body);
     void refuse(long long type, const std::string& message);
 
+    // The bag the peer keeps (13061, 13063, 16004, 20004).
+    BagPeerState& bag() { return m_bag; }
+
 protected:
     std::vector<std::string> defaultAnswer(const Message& message) override;
 
@@ -67,4 +71,5 @@ private:
     std::atomic<LoginAnswer> m_loginAnswer{LoginAnswer::Success};
     mutable std::mutex m_repliesMutex;
     std::map<std::string, std::string> m_replies; // m_repliesMutex
+    BagPeerState m_bag;
 };

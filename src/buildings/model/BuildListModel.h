@@ -1,11 +1,13 @@
 // BuildListModel: the player's city buildings by id, and the friends' gift boxes (types 501 to 516) in a
 // second list, each in insertion order (a record replacing one of the same id counts as inserted last).
 //
-// Filled from the login reply (setBuildListInfo rebuilds the building list, one plain record per
-// server dictionary), with the login's interacting generals, treasure-gathering time, generals' data
-// and gift data; and the look-ups the panels make of the records. Records by building type and the
-// look-ups by type join this same list. Reached as Singleton<BuildListModel>::instance().
-// Main thread only.
+// Filled from the login reply: setBuildListInfo makes one record per server dictionary, of the record
+// class of its type (JunXuSuoModel 2, ZhuBiChangeModel 5, LiFanYuanModel 10, TieJiangPuModel 11, also
+// the smithy link, ZhaoXinGuangModel 13, WallModel 19, also the wall link; a plain record otherwise).
+// A non-empty fill is the whole city and replaces both lists; a null or empty one changes nothing.
+// Then the login's interacting generals, treasure-gathering time, generals' data and gift data, and
+// the look-ups of the panels by id and by type (types compared as 16-bit values; a gift box's type
+// looks in the gift list). Reached as Singleton<BuildListModel>::instance(). Main thread only.
 #pragma once
 
 #include "buildings/model/BuildingModel.h"
@@ -15,20 +17,29 @@
 
 #include <vector>
 
+class TieJiangPuModel;
+class WallModel;
+class LiFanYuanModel;
+
 class BuildListModel : public engine::Object, public Singleton<BuildListModel> {
 public:
     BuildListModel();
+    ~BuildListModel() override;
 
-    // Rebuilds the building list from the server array; returns how many of its buildings are being
-    // built or upgraded (each occupies a worker).
+    // Replaces the lists from the server array (see above); returns how many of its buildings occupy a
+    // worker (BuildingModel::occupiesWorker), never more than the records made. The lord's mansion's
+    // level goes to the player and the stock limit is updated.
     int setBuildListInfo(engine::Array* buildings);
-    // The general ids that can interact, from an array of number texts.
+    // The general ids that can interact, each text's leading integer; an empty or null array keeps the
+    // ids held.
     void setInteractGids(engine::Array* gids);
     const std::vector<int>& getInteractGids() const { return m_interactGids; }
     // City map: whether that general can interact, and emptying the list once the good wine was opened.
     bool haveInteractGids(int id) const;
     void clearInteractGids() { m_interactGids.clear(); }
-    // The earliest treasure-gathering time; 0 resets it. A time set dispatches "OPEN_JUBAO_COUNT_DOWN".
+    void removeInteractGidById(int id);
+    // The earlier of the time held and time wins; 0 clears it. Dispatches "OPEN_JUBAO_COUNT_DOWN" when a
+    // time is held after the call.
     void setJubaoTime(long time);
     long getJubaoTime() const { return m_jubaoTime; }
     // A copy of the generals' data (an empty array for null).
@@ -37,23 +48,63 @@ public:
     // A copy replaces the gift data; an empty or null array clears it.
     void setGiveInfo(engine::Array* gifts);
     engine::Array* getGiveInfo() const { return m_pGiveInfo.get(); }
+    // A copy of the smithy's goods counts, under "PropNum" of the holder getEquipPropDic gives.
+    void setEquipPropDic(engine::Dictionary* goods);
+    engine::Dictionary* getEquipPropDic() const { return m_pEquipProp.get(); }
     std::size_t getBuildCount() const { return m_pBuildList->count(); }
+    engine::Dictionary* getBuildListInfo() const { return m_pBuildList.get(); }
+    engine::Dictionary* getGiveListInfo() const { return m_pGiveList.get(); }
 
     // Into the gift list for a gift box's type, else the building list, under its id in decimal.
     void insertBuildInfo(BuildingModel* model);
+    void removeBuildModel(long id, bool giftFlag);
     // The record of that id in the gift list (giftFlag) or the building list; null when there is none.
     BuildingModel* getBuildInfoFromID(long id, bool giftFlag) const;
-    // The first record of the type in the building list; null when there is none.
+    // The first record of the type; null when none.
     BuildingModel* getBuildinginfoByType(int type) const;
-    // {"id", "time"} in decimal: the building being built or upgraded that finishes first (its end time
-    // minus the server time); both "0" when none is busy.
+    // A new array of every record of the type (empty when none).
+    engine::Array* getBuildsByType(int type) const;
+    int getBuildSumByType(int type) const;
+    // The first record's id of the type; 1 when there is none.
+    int getBuildIDBybuildType(int type) const;
+    // The first record of the type being built (state 1); null when none.
+    BuildingModel* getBuildinginfoCreatingByType(int type) const;
+    // The lord's mansion's level; 1 without one.
+    int getGeneralLevel() const;
+    // 2 when the player's lord's mansion is above level 10, else 1.
+    int getGradebyjiangjunfuLevel() const;
+    // The distinct types other than the lord's mansion, ascending.
+    std::vector<int> getAllBuildType() const;
+    // A new array of the producing buildings (types 2, 5, 4 and 3, in that order).
+    engine::Array* getProductionBuildings() const;
+    LiFanYuanModel* getLiFanYuanModel() const;
+    TieJiangPuModel* getBlacksmithModel() const { return m_pBlacksmith.get(); }
+    WallModel* getWallModel() const { return m_pWall.get(); }
+    int getWallLevel() const;
+    // {"id", "time"} in decimal: of the buildings being built or upgraded with time left, the one that
+    // finishes first (its end time minus the server time; the first of a tie); both "0" when none.
     engine::Dictionary* getShortestBuilding() const;
 
+    // The smithy's counters (0 without a smithy); the count is clamped to 0 .. the maximum.
+    int getCanStrengthenSum() const;
+    void setCanStrengthenSum(int count);
+    int getMaxCanStrengthenSum() const;
+    void setMaxCanStrengthenSum(int count);
+    int getStrengthenMaterialNum() const;
+    void setStrengthenMaterialNum(int num);
+
 private:
+    // The record class of the type, null when the dictionary makes no record.
+    static BuildingModel* makeRecord(int type, engine::Dictionary* info);
+    engine::Dictionary* listOfType(int type) const;
+
+    engine::RefPtr<engine::Dictionary> m_pEquipProp;
     engine::RefPtr<engine::Dictionary> m_pBuildList;
     engine::RefPtr<engine::Dictionary> m_pGiveList;
-    std::vector<int> m_interactGids;
     long m_jubaoTime = 0;
+    std::vector<int> m_interactGids;
+    engine::WeakPtr<TieJiangPuModel> m_pBlacksmith;
+    engine::WeakPtr<WallModel> m_pWall;
     engine::RefPtr<engine::Array> m_pGenerals;
     engine::RefPtr<engine::Array> m_pGiveInfo;
 };

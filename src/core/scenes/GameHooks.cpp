@@ -2,6 +2,7 @@
 
 #include "barracks/BarracksUnitPort.h"
 #include "bridge/ProductManagerPort.h"
+#include "buildings/BuildListPlayerPort.h"
 #include "chat/ChatGlobalPort.h"
 #include "city/MainCityPort.h"
 #include "core/PlayerInfoPort.h"
@@ -46,4 +47,7 @@ void installGameHooks() {
     installLegionPort(&legion);
     static ProductManagerPort product;
     installProductPort(&product);
+    // The building list tells the player its lord's-mansion level and stock limit.
+    static BuildListPlayerPort buildList;
+    installBuildListPort(&buildList);
 }

@@ -1,14 +1,17 @@
 #include "core/scenes/GamePanels.h"
 
+#include "academy/AcademyPanels.h"
 #include "activities/ActivitiesPanels.h"
 #include "arena/ArenaPanels.h"
 #include "barracks/BarracksPanels.h"
 #include "boss/BossPanels.h"
+#include "buildings/BuildingsInfoPanels.h"
 #include "buildings/BuildingsPanels.h"
 #include "city/CityPanels.h"
 #include "core/views/CoreViewPanels.h"
 #include "friends/FriendsPanels.h"
 #include "guide/GuidePanels.h"
+#include "inventory/InventoryPanels.h"
 #include "login/LoginPanels.h"
 #include "recruit/RecruitPanels.h"
 #include "rewards/RewardsPanels.h"
@@ -27,8 +30,10 @@ void registerGamePanels() {
     registerLoginPanels(catalog);
     registerCityPanels(catalog);
     registerBuildingsPanels(catalog);
+    registerBuildingsInfoPanels(catalog);
     registerBarracksPanels(catalog);
     registerRecruitPanels(catalog);
+    registerAcademyPanels(catalog);
     registerGuidePanels(catalog);
     registerFriendsPanels(catalog);
     registerArenaPanels(catalog);
@@ -37,4 +42,5 @@ void registerGamePanels() {
     registerActivitiesPanels(catalog);
     registerRewardsPanels(catalog);
     registerShopPanels(catalog);
+    registerInventoryPanels(catalog);
 }

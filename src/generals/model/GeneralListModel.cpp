@@ -1,36 +1,311 @@
 #include "generals/model/GeneralListModel.h"
 
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
 #include "engine/Array.h"
+#include "engine/Log.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
 
-void GeneralListModel::setGeneralListInfo(engine::Array* generals) {
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <utility>
+
+using engine::Array;
+using engine::Dictionary;
+
+namespace {
+Dictionary* newDictionary() {
+    return new Dictionary();
+}
+
+template <class Fn> void forEachGeneral(Dictionary* generals, Fn&& fn) {
+    for (engine::DictElement* e : *generals)
+        if (auto* general = dynamic_cast<GeneralModel*>(e->getObject())) fn(e->getIntKey(), general);
+}
+} // namespace
+
+GeneralListModel::GeneralListModel()
+    : m_pGenerals(engine::RefPtr<Dictionary>::adopt(newDictionary())),
+      m_pBars(engine::RefPtr<Dictionary>::adopt(newDictionary())), m_pFormationOrder(Array::create()),
+      m_pEmbattle(engine::RefPtr<Dictionary>::adopt(newDictionary())),
+      m_pAdvance(engine::RefPtr<Dictionary>::adopt(newDictionary())) {}
+
+bool GeneralListModel::onGeneralListFromServeBack(engine::Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body) {
+        engine::log("GeneralListModel: general list refused (flag %d), roster kept", NetReply::flagOf(reply));
+        return false;
+    }
+    updateGeneralListInfo(dynamic_cast<Array*>(body->objectForKey("Generals")));
+    engine::log("GeneralListModel: %d generals", getGeneralSum());
+    return true;
+}
+
+void GeneralListModel::updateGeneralListInfo(Array* generals) {
+    if (m_pGenerals->count() > 0) m_pGenerals->removeAllObjects();
+    addRecords(generals);
+}
+
+void GeneralListModel::setGeneralListInfo(Array* generals) {
+    addRecords(generals);
+}
+
+void GeneralListModel::addRecords(Array* generals) {
     if (!generals) return;
     for (engine::Object* item : *generals) {
-        auto* info = dynamic_cast<engine::Dictionary*>(item);
-        if (!info) continue;
-        GeneralModel* general = GeneralModel::create();
-        general->setGeneralId(info->valueForKey("GeneralId")->intValue());
-        general->setGeneralType(info->valueForKey("GeneralType")->intValue());
-        m_generals[general->getGeneralId()] = general;
+        auto* info = dynamic_cast<Dictionary*>(item);
+        if (!info) break;
+        insertGeneralInfo(GeneralModel::create(info));
     }
 }
 
-GeneralModel* GeneralListModel::getGeneralModelById(int id) const {
-    auto it = m_generals.find(id);
-    return it == m_generals.end() ? nullptr : it->second.get();
+void GeneralListModel::insertGeneralInfo(GeneralModel* general) {
+    if (general) m_pGenerals->setObject(general, general->getGeneralId());
 }
 
-void GeneralListModel::setEmbattleGeneral(engine::Dictionary* formation) {
-    if (!m_pEmbattle) m_pEmbattle = engine::RefPtr<engine::Dictionary>::adopt(new engine::Dictionary());
+void GeneralListModel::updateGeneralModelByInfo(Dictionary* info) {
+    if (!info) return;
+    GeneralModel* general = GeneralModel::create(info);
+    if (getGeneralFromID(general->getGeneralId())) insertGeneralInfo(general);
+}
+
+void GeneralListModel::saveEmbattleGeneralInfo(Dictionary* body) {
+    if (!body) return;
+    engine::RefPtr<Dictionary> working = engine::RefPtr<Dictionary>::adopt(newDictionary());
+    if (auto* bases = dynamic_cast<Dictionary*>(body->objectForKey("GeneralBases"))) {
+        for (engine::DictElement* e : *bases) {
+            auto* entry = dynamic_cast<Dictionary*>(e->getObject());
+            if (!entry) continue;
+            const int id = engine::String(e->getStrKey()).intValue();
+            // A general already held keeps what the formation does not send (stats, equipment, skills).
+            GeneralModel* general = getGeneralFromID(id);
+            if (!general) general = GeneralModel::create();
+            general->setBaseDic(entry);
+            general->setGeneralId(id);
+            working->setObject(general, id);
+        }
+    }
+    if (auto* armies = dynamic_cast<Dictionary*>(body->objectForKey("GeneralArmys"))) {
+        for (engine::DictElement* e : *armies) {
+            auto* entry = dynamic_cast<Dictionary*>(e->getObject());
+            if (!entry) continue;
+            const int id = engine::String(e->getStrKey()).intValue();
+            auto* base = dynamic_cast<GeneralModel*>(working->objectForKey(id));
+            if (!base) {
+                // An army without its base entry has no type or level to show: left out.
+                engine::logWarn("GeneralListModel: army entry %d without a base entry", id);
+                continue;
+            }
+            const int position = base->getpoIndex();
+            const int soldierType = base->getTakeType();
+            base->setEmbattleDic(entry);
+            base->setGeneralId(id);
+            base->setGeneralState(GeneralModel::kStateFormation);
+            base->setpoIndex(position);
+            base->setTakeType(soldierType);
+        }
+    }
+    m_pGenerals->removeAllObjects();
+    forEachGeneral(working.get(),
+                   [&](intptr_t key, GeneralModel* general) { m_pGenerals->setObject(general, key); });
+}
+
+void GeneralListModel::addGeneralMess(int type, int id, int location) {
+    GeneralModel* general = GeneralModel::create();
+    general->setGeneralId(id);
+    general->setLocation(location);
+    general->setGeneralType(type);
+    general->setGeneralLevel(1);
+    general->setTakeType(1);
+    general->setTakeNum(0);
+    if (GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type)) {
+        general->setForceValue(row->getForceBaseprop());
+        general->setWitvalue(row->getIntelBaseprop());
+        general->setLeaderValue(row->getComBaseprop());
+        general->setSpeedValue(row->getSpeedBaseprop());
+    }
+    insertGeneralInfo(general);
+}
+
+GeneralModel* GeneralListModel::getGeneralFromID(int id) const {
+    return dynamic_cast<GeneralModel*>(m_pGenerals->objectForKey(id));
+}
+
+GeneralModel* GeneralListModel::getGeneralInfoByGeneralType(int type) const {
+    GeneralModel* found = nullptr;
+    forEachGeneral(m_pGenerals.get(), [&](intptr_t, GeneralModel* general) {
+        if (!found && general->getGeneralType() == type) found = general;
+    });
+    return found;
+}
+
+int GeneralListModel::getGeneralIdByBuildindId(int building) const {
+    int id = 0;
+    forEachGeneral(m_pGenerals.get(), [&](intptr_t key, GeneralModel* general) {
+        if (id == 0 && key > 0 && general->getLocation() == building) id = general->getGeneralId();
+    });
+    return id;
+}
+
+int GeneralListModel::getEmbattleGeneralNum() const {
+    int n = 0;
+    forEachGeneral(m_pGenerals.get(), [&](intptr_t key, GeneralModel* general) {
+        if (key > 0 && general->getGeneralState() == GeneralModel::kStateFormation) ++n;
+    });
+    return n;
+}
+
+int GeneralListModel::getEmbattleSoldierNumSum(int soldierType) const {
+    long long sum = 0;
+    forEachGeneral(m_pGenerals.get(), [&](intptr_t key, GeneralModel* general) {
+        if (key > 0 && general->getTakeType() == soldierType) sum += general->getTakeNum();
+    });
+    return sum > INT32_MAX ? INT32_MAX : (sum < INT32_MIN ? INT32_MIN : static_cast<int>(sum));
+}
+
+int GeneralListModel::qualityOf(int generalType) {
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
+    return row ? row->getQuality() : 0;
+}
+
+Array* GeneralListModel::sortByQualityAndLevel(Array* records, int count, bool qualityOnly) {
+    Array* result = Array::create();
+    if (!records || count <= 0) return result;
+    const unsigned int n = std::min(static_cast<unsigned int>(count), records->count());
+    std::vector<GeneralModel*> list;
+    std::vector<int> quality;
+    for (unsigned int i = 0; i < n; ++i) {
+        auto* general = dynamic_cast<GeneralModel*>(records->objectAtIndex(i));
+        if (!general) continue;
+        list.push_back(general);
+        quality.push_back(qualityOf(general->getGeneralType()));
+    }
+    // A stable bubble pass from the back, as the lists have always been ordered.
+    for (std::size_t i = 1; i < list.size(); ++i)
+        for (std::size_t j = list.size() - 1; j >= i; --j) {
+            const bool swap =
+                quality[j - 1] < quality[j] || (quality[j - 1] == quality[j] && !qualityOnly &&
+                                                list[j - 1]->getGeneralLevel() < list[j]->getGeneralLevel());
+            if (swap) {
+                std::swap(list[j - 1], list[j]);
+                std::swap(quality[j - 1], quality[j]);
+            }
+        }
+    for (GeneralModel* general : list)
+        result->addObject(general);
+    return result;
+}
+
+Array* GeneralListModel::grouped(Array* records, int firstState, int secondState, bool restBetween,
+                                 bool qualityOnly) {
+    Array* first = Array::create();
+    Array* second = Array::create();
+    Array* rest = Array::create();
+    for (engine::Object* item : *records) {
+        auto* general = dynamic_cast<GeneralModel*>(item);
+        if (!general) continue;
+        const int state = general->getGeneralState();
+        (state == firstState ? first : state == secondState ? second : rest)->addObject(general);
+    }
+    Array* result = Array::create();
+    const std::array<Array*, 3> order =
+        restBetween ? std::array<Array*, 3>{first, rest, second} : std::array<Array*, 3>{first, second, rest};
+    for (Array* group : order)
+        result->addObjectsFromArray(
+            sortByQualityAndLevel(group, static_cast<int>(group->count()), qualityOnly));
+    return result;
+}
+
+Array* GeneralListModel::getAllGeneralInfoByState(bool qualityOnly) const {
+    Array* all = Array::create();
+    forEachGeneral(m_pGenerals.get(), [&](intptr_t, GeneralModel* general) { all->addObject(general); });
+    return grouped(all, GeneralModel::kStateFormation, GeneralModel::kStateAssist, false, qualityOnly);
+}
+
+void GeneralListModel::setFistGeneralStareArr(Array* records) {
+    m_pFormationOrder->removeAllObjects();
+    if (!records) return;
+    m_pFormationOrder->addObjectsFromArray(
+        grouped(records, GeneralModel::kStateFormation, GeneralModel::kStateAssist, true, false));
+}
+
+Array* GeneralListModel::getAllGeneralInfoByIndex() const {
+    return Array::createWithArray(m_pFormationOrder.get());
+}
+
+Array* GeneralListModel::getGeneralInfoByUntState() const {
+    Array* high = Array::create();
+    Array* rest = Array::create();
+    forEachGeneral(m_pGenerals.get(), [&](intptr_t, GeneralModel* general) {
+        if (general->getGeneralState() == GeneralModel::kStateFormation) return;
+        (qualityOf(general->getGeneralType()) >= 2 ? high : rest)->addObject(general);
+    });
+    high->addObjectsFromArray(rest);
+    return high;
+}
+
+Array* GeneralListModel::getAdvanceGeneralByStare() const {
+    Array* ready = Array::create();
+    Array* others = Array::create();
+    forEachGeneral(m_pAdvance.get(), [&](intptr_t, GeneralModel* general) {
+        const bool isReady =
+            general->getHGCardNum() >= general->getNextGCardNum() && general->getAdvanceNum() <= 8;
+        (isReady ? ready : others)->addObject(general);
+    });
+    Array* result = sortByQualityAndLevel(ready, static_cast<int>(ready->count()), false);
+    result->addObjectsFromArray(
+        grouped(others, GeneralModel::kStateFormation, GeneralModel::kStateAssist, false, false));
+    return result;
+}
+
+int GeneralListModel::pointToHightQultGeneral() const {
+    Array* all = getAllGeneralInfoByState(false);
+    for (unsigned int i = 0; i < all->count(); ++i)
+        if (qualityOf(static_cast<GeneralModel*>(all->objectAtIndex(i))->getGeneralType()) > 3)
+            return static_cast<int>(i);
+    return 0;
+}
+
+void GeneralListModel::setAdvanceGeneralInfo(Array* infos, int mode) {
+    m_pAdvance->removeAllObjects();
+    if (!infos) return;
+    for (engine::Object* item : *infos) {
+        auto* info = dynamic_cast<Dictionary*>(item);
+        if (!info) continue;
+        GeneralModel* general = GeneralModel::create();
+        general->setAdvaceDic(info);
+        if (mode == 1 && general->getQuality() < 3) continue;
+        m_pAdvance->setObject(general, general->getGeneralId());
+    }
+}
+
+void GeneralListModel::addGenralbar(engine::Object* bar, int index) {
+    if (bar) m_pBars->setObject(bar, index);
+}
+
+engine::Object* GeneralListModel::getGeneralbar(int index) const {
+    return m_pBars->objectForKey(index);
+}
+
+void GeneralListModel::removeGeneralBarByIndex(int index) {
+    m_pBars->removeObjectForKey(index);
+}
+
+void GeneralListModel::removeAllGeneralBar() {
+    m_pBars->removeAllObjects();
+}
+
+void GeneralListModel::setEmbattleGeneral(Dictionary* formation) {
     if (!formation) return;
     for (engine::DictElement* e : *formation)
         m_pEmbattle->setObject(e->getObject(), e->getStrKey());
 }
 
-void GeneralListModel::setResistInfo(engine::Dictionary* reply) {
+void GeneralListModel::setResistInfo(Dictionary* reply) {
     m_pResist = nullptr;
     if (!NetReply::succeeded(reply)) return;
-    auto* body = dynamic_cast<engine::Dictionary*>(reply->objectForKey("body"));
-    if (body) m_pResist = dynamic_cast<engine::Array*>(body->objectForKey("Revenge"));
+    auto* body = dynamic_cast<Dictionary*>(reply->objectForKey("body"));
+    if (body) m_pResist = dynamic_cast<Array*>(body->objectForKey("Revenge"));
 }

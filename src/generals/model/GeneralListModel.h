@@ -1,9 +1,17 @@
-// GeneralListModel: the player's roster of generals by general id, and the formation dictionary.
+// GeneralListModel: the roster of the player's generals by general id, with its look-ups, the grouped and
+// sorted lists the panels show, the formation order and entries, the advancement candidates and the
+// resist list.
 //
-// setGeneralListInfo adds or replaces a record per server dictionary ("GeneralId", "GeneralType") and
-// never removes one; setEmbattleGeneral copies every entry of a formation dictionary under its key.
-// The rest of the record and the roster's look-ups join this same list.
-// Reached as Singleton<GeneralListModel>::instance(). Main thread only.
+// Rules:
+// - One record per general id; every walk follows insertion order, and storing a different record under a
+//   held id moves it to the end (the engine dictionary's rule), which decides the ties of the sorts.
+// - Only a 15013 reply with "flag" 1 replaces the roster; a refused one leaves it as it was. Another
+//   player's list never comes here (the general window keeps it for its own pages).
+// - The formation reply rebuilds the roster from its base and army entries; a general already held keeps
+//   its stats, equipment and skills, only the formation's fields change.
+// - Sorts: descending by the configured quality of the general type, then (unless quality only) by
+//   level; equal records keep their walk order. A type without a configuration row sorts as quality 0.
+// Reached as Singleton<GeneralListModel>::instance(); released with the feature models. Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
@@ -11,7 +19,7 @@
 #include "engine/Object.h"
 #include "generals/model/GeneralModel.h"
 
-#include <map>
+#include <vector>
 
 namespace engine {
 class Array;
@@ -19,9 +27,57 @@ class Array;
 
 class GeneralListModel : public Singleton<GeneralListModel>, public engine::Object {
 public:
+    static constexpr int kListType = 15013;
+    static constexpr const char* kReloadEvent = "UPDATA_GENERALLISTIFNO_FROM_SERVER";
+
+    GeneralListModel();
+
+    // A 15013 reply: only with "flag" 1 does body "Generals" replace the roster. Returns whether it did.
+    bool onGeneralListFromServeBack(engine::Object* reply);
+    // Empties the roster, then adds one full-form record per element up to the first that is no
+    // dictionary.
+    void updateGeneralListInfo(engine::Array* generals);
+    // The same without emptying first: each record adds or replaces its id.
     void setGeneralListInfo(engine::Array* generals);
-    GeneralModel* getGeneralModelById(int id) const;
-    std::size_t getGeneralCount() const { return m_generals.size(); }
+    void insertGeneralInfo(GeneralModel* general);
+    // Replaces the held record of the dictionary's id with a full-form one; an id not held is dropped.
+    void updateGeneralModelByInfo(engine::Dictionary* info);
+    // Rebuilds the roster from a formation reply's body ("GeneralBases", "GeneralArmys").
+    void saveEmbattleGeneralInfo(engine::Dictionary* body);
+    // A new idle general of level 1 with its type's base stats.
+    void addGeneralMess(int type, int id, int location);
+
+    GeneralModel* getGeneralFromID(int id) const;
+    GeneralModel* getGeneralInfo(int id) const { return getGeneralFromID(id); }
+    GeneralModel* getGeneralModelById(int id) const { return getGeneralFromID(id); }
+    engine::Dictionary* getGeneralListInfo() const { return m_pGenerals.get(); }
+    int getGeneralSum() const { return static_cast<int>(m_pGenerals->count()); }
+    std::size_t getGeneralCount() const { return m_pGenerals->count(); }
+    GeneralModel* getGeneralInfoByGeneralType(int type) const;
+    bool IsHaveGeneralType(int type) const { return getGeneralInfoByGeneralType(type) != nullptr; }
+    int getGeneralIdByBuildindId(int building) const;
+    int getEmbattleGeneralNum() const;
+    int getEmbattleSoldierNumSum(int soldierType) const;
+
+    // New arrays of GeneralModel records.
+    static engine::Array* sortByQualityAndLevel(engine::Array* records, int count, bool qualityOnly);
+    engine::Array* getAllGeneralInfoByState(bool qualityOnly) const;
+    void setFistGeneralStareArr(engine::Array* records);
+    engine::Array* getAllGeneralInfoByIndex() const;
+    engine::Array* getGeneralInfoByUntState() const;
+    engine::Array* getAdvanceGeneralByStare() const;
+    int pointToHightQultGeneral() const;
+    static int qualityOf(int generalType);
+
+    // Advancement candidates, separate records; with mode 1 those whose "Quality" is below 3 are left out.
+    void setAdvanceGeneralInfo(engine::Array* infos, int mode);
+    engine::Dictionary* getAdvanceGeneralInfo() const { return m_pAdvance.get(); }
+
+    // Formation panel's bars by index (held).
+    void addGenralbar(engine::Object* bar, int index);
+    engine::Object* getGeneralbar(int index) const;
+    void removeGeneralBarByIndex(int index);
+    void removeAllGeneralBar();
 
     void setEmbattleGeneral(engine::Dictionary* formation);
     engine::Dictionary* getEmbattleGeneral() const { return m_pEmbattle.get(); }
@@ -32,7 +88,16 @@ public:
     engine::Array* getResistInfo() const { return m_pResist.get(); }
 
 private:
-    std::map<int, engine::RefPtr<GeneralModel>> m_generals;
-    engine::RefPtr<engine::Array> m_pResist;
+    void addRecords(engine::Array* generals);
+    // The records split by state into the first state, the second and the rest, each group sorted; the
+    // rest comes between the two when restBetween.
+    static engine::Array* grouped(engine::Array* records, int firstState, int secondState, bool restBetween,
+                                  bool qualityOnly);
+
+    engine::RefPtr<engine::Dictionary> m_pGenerals;
+    engine::RefPtr<engine::Dictionary> m_pBars;
+    engine::RefPtr<engine::Array> m_pFormationOrder;
     engine::RefPtr<engine::Dictionary> m_pEmbattle;
+    engine::RefPtr<engine::Dictionary> m_pAdvance;
+    engine::RefPtr<engine::Array> m_pResist;
 };

@@ -1,0 +1,100 @@
+#include "academy/AcademyItem.h"
+
+#include "academy/TechEffectLines.h"
+#include "academy/model/AcademyItemModel.h"
+#include "config/AcademyTable.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kSelectPriority = -25;
+}
+
+AcademyItem* AcademyItem::create(AcademyItemModel* model, int academyLevel, Object* target,
+                                 SEL_CallFuncO selector) {
+    return engine::create<AcademyItem>(&AcademyItem::initItem, model, academyLevel, target, selector);
+}
+
+bool AcademyItem::initItem(AcademyItemModel* model, int academyLevel, Object* target,
+                           SEL_CallFuncO selector) {
+    if (!model || !Node::init()) return false;
+    m_pModel = model;
+    m_academyLevel = academyLevel;
+    TechEffectLines::loadSheet();
+    if (!buildLayout(this, {"AcademyItem",
+                            "AcademyItem.ccbi",
+                            {
+                                label(m_pName, "4"),
+                                node(m_pFrame, "5"),
+                                node(m_pLevelMark, "2"),
+                                node(m_pIcon, "3"),
+                                node(m_pIconFrame, "6"),
+                            }}))
+        return false;
+    m_pSelect = XCustomButton::create(target, selector, "iconBoxSelected.png", "iconBoxSelected.png", "",
+                                      TechEffectLines::kSheet, kSelectPriority);
+    if (m_pSelect) {
+        const Size frame = m_pFrame ? m_pFrame->getContentSize() : getContentSize();
+        const Point at = m_pFrame ? m_pFrame->getPosition() : Point();
+        const float width = m_pSelect->getContentSize().width;
+        const float scale = width > 0 ? frame.width / width : 1;
+        m_pSelect->setScale(scale);
+        m_pSelect->setDefaultScale(scale);
+        m_pSelect->setAnchorPoint(Point(0.5f, 0.5f));
+        m_pSelect->setPosition(Point(at.x + frame.width / 2, at.y + frame.height / 2));
+        m_pSelect->setVisible(false);
+        addChild(m_pSelect);
+    }
+    setLogo();
+    setLevel();
+    setName();
+    return true;
+}
+
+int AcademyItem::neededAcademyLevel() const {
+    return Singleton<AcademyTable>::instance()
+        ->getTech(m_pModel->getType(), m_pModel->getId(), 1)
+        .bookLevelNeed;
+}
+
+bool AcademyItem::isOpen() const {
+    return m_academyLevel >= neededAcademyLevel();
+}
+
+void AcademyItem::setLogo() {
+    if (!m_pIcon) return;
+    PathManager* paths = Singleton<PathManager>::instance();
+    const bool grey = !isOpen();
+    const char* file = m_pModel->getType() == kTechInterior
+                           ? paths->getInterIconPath(m_pModel->getId(), m_pModel->getCurLevel(), grey)
+                           : paths->getSoldierIconPath(m_pModel->getId(), m_pModel->getCurLevel(), grey);
+    Sprite* picture = Sprite::create(file);
+    if (!picture) return;
+    m_pIcon->setTexture(picture->getTexture());
+    m_pIcon->setTextureRect(picture->getTextureRect());
+    const float width = m_pIcon->getContentSize().width;
+    if (m_pIconFrame && width > 0) m_pIcon->setScale(m_pIconFrame->getContentSize().width / width);
+}
+
+void AcademyItem::setLevel() {
+    if (!m_pLevelMark || m_pModel->getCurLevel() < 0) return;
+    const std::string name = "Level3_" + std::to_string(m_pModel->getCurLevel()) + ".png";
+    if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
+        m_pLevelMark->setDisplayFrame(frame);
+}
+
+void AcademyItem::setName() {
+    if (!m_pName) return;
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    style->setDefaultFont(m_pName, static_cast<float>(style->getFontSize16()), isOpen() ? 26 : 42,
+                          "FZZhunYuan-M02S");
+    m_pName->setString(m_pModel->getItem()->name.c_str());
+}

@@ -1,0 +1,149 @@
+#include "academy/AcademyPanel.h"
+
+#include "academy/model/AcademyItemModel.h"
+#include "config/AcademyTable.h"
+#include "core/Global.h"
+#include "core/base/GameEventListener.h"
+#include "core/views/CustomTip.h"
+#include "engine/Log.h"
+#include "engine/TableViewCell.h"
+#include "guide/TaskIndexController.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kInteriorViewId = 171;
+constexpr int kListViewId = 202;
+constexpr int kVisibleColumns = 5;
+} // namespace
+
+AcademyPanel::AcademyPanel(Dictionary* items, int academyLevel)
+    : m_pModels(items), m_academyLevel(academyLevel) {
+    BaseView::init();
+    build({"AcademyPanel", "AcademyPanel.ccbi", {node(m_pBackground, "1"), node(m_pArea, "2")}});
+    if (m_pBackground) {
+        m_pBackground->setAnchorPoint(Point(0, 0));
+        m_pBackground->setPosition(Point(0, 0));
+    }
+    std::vector<RefPtr<AcademyItem>> made;
+    std::vector<int> needs;
+    if (m_pModels)
+        for (const auto& e : *m_pModels) {
+            auto* model = dynamic_cast<AcademyItemModel*>(e->getObject());
+            AcademyItem* item = model ? AcademyItem::create(model, academyLevel, this,
+                                                            callfuncO_selector(AcademyPanel::clickEvent))
+                                      : nullptr;
+            if (!item) continue;
+            made.emplace_back(item);
+            needs.push_back(item->neededAcademyLevel());
+        }
+    for (int i : sortedOrder(needs))
+        m_items.push_back(made[static_cast<std::size_t>(i)]);
+    initTabelView();
+}
+
+AcademyPanel::~AcademyPanel() {
+    for (auto& item : m_items)
+        item->removeFromParentAndCleanup(true);
+}
+
+std::vector<int> AcademyPanel::sortedOrder(const std::vector<int>& values) {
+    std::vector<int> order(values.size());
+    for (std::size_t i = 0; i < order.size(); ++i)
+        order[i] = static_cast<int>(i);
+    const std::size_t n = order.size();
+    for (std::size_t i = 1; i < n; ++i)
+        for (std::size_t j = n - 1; j >= i; --j)
+            if (values[static_cast<std::size_t>(order[j - 1])] > values[static_cast<std::size_t>(order[j])])
+                std::swap(order[j - 1], order[j]);
+    return order;
+}
+
+void AcademyPanel::refresh(Object*) {
+    initTabelView();
+    Singleton<TaskIndexController>::instance()->removeTableTag();
+}
+
+AcademyItem* AcademyPanel::getItemByIndex(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_items.size()) return nullptr;
+    return m_items[static_cast<std::size_t>(index)].get();
+}
+
+void AcademyPanel::pointtabIndex(int viewId) {
+    // The task guide's tab hand joins with the guide; until then it is only noted.
+    engine::logDebug("AcademyPanel: guide tab of view %d", viewId);
+}
+
+void AcademyPanel::initTabelView() {
+    if (m_pTable) {
+        // The icons move to the new grid's cells.
+        for (auto& item : m_items)
+            item->removeFromParentAndCleanup(false);
+        m_pTable->removeFromParentAndCleanup(true);
+        m_pTable = nullptr;
+    }
+    if (m_items.empty() || !m_pArea) return;
+    const int count = static_cast<int>(m_items.size());
+    m_columns = std::max((count + 1) / 2, kMinColumns);
+    const Point at = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
+                     m_pArea->getPosition();
+    const Size area = m_pArea->getContentSize();
+    m_pTable = ZZ_TableView::createTable(
+        Rect(m_pArea->getPositionX(), m_pArea->getPositionY(), area.width, area.height), at,
+        kScrollViewDirectionHorizontal, kTableViewFillTopDown);
+    if (!m_pTable) return;
+    m_pTable->setDelegate(this);
+    m_pTable->setRowNumber(m_columns);
+    m_pTable->setRowHight(area.width / kVisibleColumns);
+    m_pTable->setIsScroll(count > 2 * kVisibleColumns);
+    m_pTable->reloadData();
+    addChild(m_pTable);
+}
+
+void AcademyPanel::tableListCellWithShowed(TableViewCell* cell, int column, bool isNew) {
+    if (!cell) return;
+    if (isNew) cell->removeAllChildrenWithCleanup(true);
+    auto place = [&](int index, float y) {
+        AcademyItem* item = getItemByIndex(index);
+        if (!item) return;
+        item->setPosition(Point(10, y));
+        if (item->getParent()) item->removeFromParentAndCleanup(false);
+        if (item->getSelectButton()) item->getSelectButton()->setTag(index);
+        cell->addChild(item);
+    };
+    AcademyItem* upper = getItemByIndex(column);
+    if (upper) place(column, upper->getContentSize().height + 10);
+    if (column + m_columns < static_cast<int>(m_items.size())) place(column + m_columns, 5);
+}
+
+void AcademyPanel::clickEvent(Object* sender) {
+    auto* button = dynamic_cast<Node*>(sender);
+    if (button) chooseItem(button->getTag());
+}
+
+void AcademyPanel::chooseItem(int index) {
+    AcademyItem* item = getItemByIndex(index);
+    if (!item) return;
+    AcademyItemModel* model = item->getInfo();
+    AcademyTable* table = Singleton<AcademyTable>::instance();
+    if (item->isOpen()) {
+        if (model->getCurLevel() >= table->getMaxLevel(model->getType(), model->getId())) {
+            toast("shuyuandadaozuigaodengjitip");
+            return;
+        }
+        RefPtr<AcademyItemModel> keep(model);
+        RefPtr<AcademyPanel> self(this);
+        PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
+        views->removeViewById(kListViewId, false, true, true);
+        views->removeViewById(kInteriorViewId, false, true, true);
+        GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_SOLDIERINFO", model);
+        return;
+    }
+    // The level needed follows the caption directly.
+    const std::string caption = text("academyItemNeedAcaLevel") + std::to_string(item->neededAcademyLevel());
+    CustomTip::showTip(caption.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+}

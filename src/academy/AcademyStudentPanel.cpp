@@ -1,0 +1,112 @@
+#include "academy/AcademyStudentPanel.h"
+
+#include "academy/AcademyController.h"
+#include "academy/model/AcademyItemModel.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/base/StringUtils.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/Value.h"
+#include "resources/LanguageManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+
+using namespace engine;
+
+AcademyStudentPanel::AcademyStudentPanel(AcademyItemModel* item) : m_pItem(item) {
+    BaseView::init();
+    TechEffectLines::loadSheet();
+    const LabelLook look{15, 26};
+    build({"AcademyStudentPanel",
+           "AcademyStudentPanel.ccbi",
+           {
+               label(m_pName, "3", nullptr, look),
+               label(m_pPriceCaption, "4", "academySpeedUpCost", look),
+               node(m_pLevel, "5"),
+               label(m_pTimeCaption, "6", "surplusTime", look),
+               label(m_pTime, "7", nullptr, look),
+               node(m_pButtonPlace, "8"),
+               label(m_pPrice, "10", nullptr, look),
+               node(m_pSoldiersNode, "11"),
+               node(m_pInteriorOnly, "12"),
+               node(m_pInterNode, "13"),
+           }});
+    if (!m_pItem) return;
+    if (m_pInteriorOnly) m_pInteriorOnly->setVisible(m_pItem->getType() == kTechInterior);
+    if (m_pName) m_pName->setString(m_pItem->getItem()->name.c_str());
+    m_lines.setLevelMark(m_pItem.get(), m_pLevel);
+    setTime();
+    setGold();
+    m_lines.draw(m_pItem.get(), m_pSoldiersNode, m_pInterNode, false);
+    m_pSpeed = XButton::create(text("speedUpLabel"), this, callfunc_selector(AcademyStudentPanel::speedUp), 0,
+                               50, 49, 1, 0);
+    if (m_pSpeed) {
+        m_pSpeed->setAnchorPoint(Point(0.5f, 0.5f));
+        if (m_pButtonPlace) m_pSpeed->setPosition(m_pButtonPlace->getPosition());
+        addChild(m_pSpeed);
+    }
+}
+
+AcademyStudentPanel::~AcademyStudentPanel() {
+    if (AcademyController::hasInstance()) Singleton<AcademyController>::instance()->forgetStudentView(this);
+}
+
+int AcademyStudentPanel::price() const {
+    const int left = m_pItem ? m_pItem->getEndTime() : 0;
+    return Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(left), kQuickenAcademy);
+}
+
+void AcademyStudentPanel::update(Object*) {
+    setTime();
+    setGold();
+}
+
+void AcademyStudentPanel::setTime() {
+    if (m_pTime && m_pItem) m_pTime->setString(StringUtils::formatTime(m_pItem->getEndTime()).c_str());
+}
+
+void AcademyStudentPanel::setGold() {
+    if (!m_pPrice) return;
+    const int cost = price();
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    style->setDefaultFont(m_pPrice, static_cast<float>(style->getFontSize15()),
+                          Singleton<PlayerInfo>::instance()->getGold() < cost ? 1006 : 26, "FZZhunYuan-M02S");
+    m_pPrice->setString(std::to_string(cost).c_str());
+}
+
+void AcademyStudentPanel::speedUp() {
+    if (!m_pItem) return;
+    if (Singleton<PlayerInfo>::instance()->getGold() < price()) {
+        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        return;
+    }
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(m_pItem->getBuildingId()), "BuildingId");
+    request(kSpeedUpType, params, callfuncO_selector(AcademyStudentPanel::onSpeedUp),
+            {.refused = callfuncO_selector(AcademyStudentPanel::onRefused)});
+}
+
+void AcademyStudentPanel::onSpeedUp(Object*) {
+    RefPtr<AcademyStudentPanel> keep(this);
+    RefPtr<AcademyItemModel> item = m_pItem;
+    const int cost = price();
+    const int building = item->getBuildingId();
+    const int tree = item->getType();
+    item->finishStudent();
+    GameEventListener* bus = GameEventListener::shareGameEventListener();
+    bus->dispatcherEvent("player_update_gold_event", Integer::create(-cost));
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    Dictionary* reopen = Dictionary::create();
+    reopen->setObject(Integer::create(building), "BuildingId");
+    reopen->setObject(Integer::create(tree), "viewindex");
+    bus->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_EVENT", reopen);
+}
+
+void AcademyStudentPanel::onRefused(Object* reply) {
+    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+}

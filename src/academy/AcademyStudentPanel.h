@@ -1,0 +1,60 @@
+// AcademyStudentPanel: the study in progress (view 203, or the first page of the city hub's interior
+// panel; "AcademyStudentPanel.ccbi"): name, level mark, effect lines, the time left and the gold price
+// of finishing now, refreshed by the academy's one-second tick.
+//
+// - Price: Global::getQuickenCostGold(seconds left, 2); shown in colour 1006 when the gold is short.
+// - Speed-up: short of gold, the shortage prompt; else 15053 {"BuildingId"}. On "flag" 1 the study
+//   finishes now, "player_update_gold_event" carries the negative price of the seconds left at the
+//   reply, view 203 closes and the academy reopens on the technology's tree. A refusal shows its message.
+// Main thread only.
+#pragma once
+
+#include "academy/TechEffectLines.h"
+#include "ui/BaseView.h"
+
+class AcademyItemModel;
+class XButton;
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+
+class AcademyStudentPanel : public BaseView {
+public:
+    static constexpr int kViewId = 203;
+    static constexpr int kSpeedUpType = 15053;
+
+    // The caller holds the one reference.
+    explicit AcademyStudentPanel(AcademyItemModel* item);
+    ~AcademyStudentPanel() override;
+
+    void update(engine::Object* sender) override;
+    int price() const;
+    void speedUp();
+    void onSpeedUp(engine::Object* reply);
+    void onRefused(engine::Object* reply);
+
+    AcademyItemModel* getItem() const { return m_pItem.get(); }
+    engine::LabelTTF* getTimeLabel() const { return m_pTime; }
+    engine::LabelTTF* getPriceLabel() const { return m_pPrice; }
+    XButton* getSpeedButton() const { return m_pSpeed; }
+    TechEffectLines& lines() { return m_lines; }
+
+private:
+    void setTime();
+    void setGold();
+
+    engine::RefPtr<AcademyItemModel> m_pItem;
+    TechEffectLines m_lines;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::Sprite* m_pLevel = nullptr;
+    engine::LabelTTF* m_pTime = nullptr;
+    engine::LabelTTF* m_pPrice = nullptr;
+    engine::Node* m_pButtonPlace = nullptr;
+    engine::Node* m_pSoldiersNode = nullptr;
+    engine::Node* m_pInteriorOnly = nullptr;
+    engine::Node* m_pInterNode = nullptr;
+    engine::LabelTTF* m_pPriceCaption = nullptr;
+    engine::LabelTTF* m_pTimeCaption = nullptr;
+    XButton* m_pSpeed = nullptr;
+};

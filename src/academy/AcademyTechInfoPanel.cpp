@@ -1,0 +1,179 @@
+#include "academy/AcademyTechInfoPanel.h"
+
+#include "academy/model/AcademyItemModel.h"
+#include "config/AcademyTable.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/base/StringUtils.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Value.h"
+#include "resources/LanguageManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kJCoin = 2;
+constexpr int kCopper = 3;
+
+void showFrame(Sprite* sprite, const char* name) {
+    if (!sprite) return;
+    if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
+        sprite->setDisplayFrame(frame);
+}
+} // namespace
+
+AcademyTechInfoPanel::AcademyTechInfoPanel(AcademyItemModel* item, int academyLevel)
+    : m_pItem(item), m_academyLevel(academyLevel) {
+    BaseView::init();
+    TechEffectLines::loadSheet();
+    const LabelLook plain{15, 26};
+    const LabelLook value{15, 28};
+    build({"AcademyTechInfoPanel",
+           "AcademyTechInfoPanel.ccbi",
+           {
+               node(m_pLevel, "2"),
+               label(m_pName, "4", nullptr, plain),
+               node(m_pSoldiersNode, "5"),
+               node(m_pInterNode, "6"),
+               node(m_pConditionNode, "7"),
+               label(m_pCondition, "7/9", nullptr, value),
+               label(m_pTimeCaption, "7/1", "academyStudentTime", plain),
+               label(m_pConditionTitle, "7/2", "academyConditiontile", plain),
+               node(m_pButtonPlace, "7/3"),
+               node(m_pTick, "7/4"),
+               label(m_pTime, "7/6", nullptr, value),
+               node(m_pCurrency, "7/7"),
+               label(m_pCost, "7/8", nullptr, value),
+               node(m_pMaxNode, "8"),
+               label(m_pMaxText, "8/1", nullptr, {15, 1006}),
+               node(m_pInteriorOnly, "10"),
+           }});
+    if (!m_pItem) return;
+    if (m_pInteriorOnly) m_pInteriorOnly->setVisible(m_pItem->getType() == kTechInterior);
+    m_lines.setLevelMark(m_pItem.get(), m_pLevel);
+    if (m_pName) m_pName->setString(m_pItem->getItem()->name.c_str());
+    m_lines.draw(m_pItem.get(), m_pSoldiersNode, m_pInterNode, true);
+    showCondition();
+}
+
+bool AcademyTechInfoPanel::isMaxLevel() {
+    if (!m_pItem) return true;
+    const int id = m_pItem->getId();
+    const int highest = m_pItem->getType() == kTechInterior
+                            ? Singleton<AcademyTable>::instance()->getMaxLevel(kTechInterior, id)
+                            : m_lines.table().getMaxLevel(id);
+    return m_pItem->getCurLevel() >= highest;
+}
+
+tagTECHNOLOGYSIMPLEINFO AcademyTechInfoPanel::nextRecord() const {
+    if (!m_pItem) return {};
+    return Singleton<AcademyTable>::instance()->getTech(m_pItem->getType(), m_pItem->getId(),
+                                                        m_pItem->getCurLevel() + 1);
+}
+
+int AcademyTechInfoPanel::held(int costType) const {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (costType == kJCoin) return player->getJCoin();
+    if (costType == kCopper) return player->getCopper();
+    return 0;
+}
+
+void AcademyTechInfoPanel::showCondition() {
+    if (isMaxLevel()) {
+        if (m_pMaxNode) m_pMaxNode->setVisible(true);
+        if (m_pConditionNode) m_pConditionNode->setVisible(false);
+        if (m_pMaxText) m_pMaxText->setString(text("academyMaxTip").c_str());
+        return;
+    }
+    if (m_pMaxNode) m_pMaxNode->setVisible(false);
+    if (m_pConditionNode) m_pConditionNode->setVisible(true);
+    const tagTECHNOLOGYSIMPLEINFO next = nextRecord();
+    if (m_pCondition)
+        m_pCondition->setString(text("academyCondition", {std::to_string(next.bookLevelNeed)}).c_str());
+    if (m_pTime) m_pTime->setString(StringUtils::formatTime(next.learnTime).c_str());
+    if (next.costType == kJCoin || next.costType == kCopper) {
+        if (m_pCost) {
+            Singleton<SystemStyle>::instance()->setColor(m_pCost,
+                                                         held(next.costType) < next.learnCost ? 1006 : 28);
+            m_pCost->setString(std::to_string(next.learnCost).c_str());
+        }
+        showFrame(m_pCurrency, next.costType == kJCoin ? "IconJCoin.png" : "iconCopper.png");
+    }
+    if (m_pStart && m_pStart->getParent()) m_pStart->removeFromParentAndCleanup(false);
+    m_pStart = XButton::create(text("academyTechStartStudent"), this,
+                               callfunc_selector(AcademyTechInfoPanel::clickStudentHD), 0, 50, 49, 1, 0);
+    if (m_pStart && m_pConditionNode) {
+        m_pStart->setAnchorPoint(Point(0.5f, 0.5f));
+        if (m_pButtonPlace) m_pStart->setPosition(m_pButtonPlace->getPosition());
+        m_pConditionNode->addChild(m_pStart);
+    }
+    const bool reached = m_academyLevel >= next.bookLevelNeed;
+    if (m_pStart) {
+        m_pStart->setVisible(reached);
+        m_pStart->setEnabled(reached);
+    }
+    showFrame(m_pTick, reached ? "legiongou.png" : "gou_gray.png");
+    if (m_pTick) m_pTick->setAnchorPoint(Point(0, 0));
+}
+
+bool AcademyTechInfoPanel::checkLevel() {
+    return !isMaxLevel() && m_academyLevel >= nextRecord().bookLevelNeed;
+}
+
+bool AcademyTechInfoPanel::checkGold() {
+    if (isMaxLevel()) return false;
+    const tagTECHNOLOGYSIMPLEINFO next = nextRecord();
+    if (next.costType != kJCoin && next.costType != kCopper) return false;
+    return held(next.costType) >= next.learnCost;
+}
+
+void AcademyTechInfoPanel::clickStudentHD() {
+    if (!m_pItem || !checkLevel()) return;
+    if (checkGold()) {
+        Dictionary* params = Dictionary::create();
+        params->setObject(Integer::create(m_pItem->getBuildingId()), "BuildingId");
+        params->setObject(
+            Integer::create(m_pItem->getType() == kTechMachine ? kTechSoldier : m_pItem->getType()),
+            "TechCategory");
+        params->setObject(Integer::create(m_pItem->getId()), "TechType");
+        request(kStartType, params, callfuncO_selector(AcademyTechInfoPanel::onReturnStudent),
+                {.refused = callfuncO_selector(AcademyTechInfoPanel::onRefused)});
+        return;
+    }
+    const tagTECHNOLOGYSIMPLEINFO next = nextRecord();
+    if (next.costType == kJCoin || next.costType == kCopper)
+        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
+            static_cast<int16_t>(next.costType), next.learnCost, this,
+            callfunc_selector(AcademyTechInfoPanel::clickStudentHD), nullptr, nullptr);
+}
+
+void AcademyTechInfoPanel::onReturnStudent(Object*) {
+    RefPtr<AcademyTechInfoPanel> keep(this);
+    const tagTECHNOLOGYSIMPLEINFO next = nextRecord();
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (next.costType == kJCoin) player->setJCoinSub(next.learnCost);
+    if (next.costType == kCopper) player->setCopperSub(next.learnCost);
+    m_pItem->setEndTime(next.learnTime);
+    GameEventListener* bus = GameEventListener::shareGameEventListener();
+    bus->dispatcherEvent("ACADEMY_START_STUDENT", m_pItem.get());
+    bus->dispatcherEvent("ACADEMY_SHOW_STUDENTINFO_EVENT", m_pItem.get());
+}
+
+void AcademyTechInfoPanel::onRefused(Object* reply) {
+    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+}
+
+void AcademyTechInfoPanel::callBackFun() {
+    RefPtr<AcademyTechInfoPanel> keep(this);
+    const int tree = m_pItem ? m_pItem->getType() : kTechSoldier;
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_BY_TYPE_EVENT",
+                                                                 Integer::create(tree));
+}

@@ -1,0 +1,74 @@
+// AcademyTechInfoPanel: one technology that is not being studied (view 221, "AcademyTechInfoPanel.ccbi"):
+// level mark, name, effect lines, and what the next level needs with a start button, or the
+// highest-level tip.
+//
+// - Start: only when the academy level reaches the next level's need and the player has the cost in
+//   its currency (2 JCoin, 3 copper; any other type cannot start). Short of it: the shortage prompt.
+// - 15052 {"BuildingId", "TechCategory" (machines sent as 1), "TechType"}: on "flag" 1 the cost is
+//   taken, the study's seconds set and "ACADEMY_START_STUDENT" then "ACADEMY_SHOW_STUDENTINFO_EVENT"
+//   announced; a refusal shows its message and changes nothing.
+// - The frame's return closes the panel and reopens the list on the technology's tree.
+// Main thread only.
+#pragma once
+
+#include "academy/TechEffectLines.h"
+#include "config/tagTECHNOLOGYSIMPLEINFO.h"
+#include "ui/BaseView.h"
+
+class AcademyItemModel;
+class XButton;
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+
+class AcademyTechInfoPanel : public BaseView {
+public:
+    static constexpr int kViewId = 221;
+    static constexpr int kStartType = 15052;
+
+    // The caller holds the one reference.
+    AcademyTechInfoPanel(AcademyItemModel* item, int academyLevel);
+
+    bool isMaxLevel();
+    bool checkLevel();
+    bool checkGold();
+    void clickStudentHD();
+    void onReturnStudent(engine::Object* reply);
+    void onRefused(engine::Object* reply);
+    void callBackFun();
+
+    tagTECHNOLOGYSIMPLEINFO nextRecord() const;
+    XButton* getStartButton() const { return m_pStart; }
+    engine::LabelTTF* getConditionText() const { return m_pCondition; }
+    engine::LabelTTF* getCostText() const { return m_pCost; }
+    engine::Node* getMaxLevelNode() const { return m_pMaxNode; }
+    engine::Node* getInterNode() const { return m_pInterNode; }
+    engine::Node* getSoldiersNode() const { return m_pSoldiersNode; }
+    TechEffectLines& lines() { return m_lines; }
+
+private:
+    void showCondition();
+    int held(int costType) const;
+
+    engine::RefPtr<AcademyItemModel> m_pItem;
+    int m_academyLevel = 0;
+    TechEffectLines m_lines;
+    engine::Sprite* m_pLevel = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::Node* m_pSoldiersNode = nullptr;
+    engine::Node* m_pInterNode = nullptr;
+    engine::Node* m_pConditionNode = nullptr;
+    engine::LabelTTF* m_pCondition = nullptr;
+    engine::LabelTTF* m_pTimeCaption = nullptr;
+    engine::LabelTTF* m_pConditionTitle = nullptr;
+    engine::Node* m_pButtonPlace = nullptr;
+    engine::Sprite* m_pTick = nullptr;
+    engine::LabelTTF* m_pTime = nullptr;
+    engine::Sprite* m_pCurrency = nullptr;
+    engine::LabelTTF* m_pCost = nullptr;
+    engine::Node* m_pMaxNode = nullptr;
+    engine::LabelTTF* m_pMaxText = nullptr;
+    engine::Node* m_pInteriorOnly = nullptr;
+    XButton* m_pStart = nullptr;
+};

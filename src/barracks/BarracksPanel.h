@@ -1,0 +1,49 @@
+// BarracksPanel: the soldier types of one barracks building (view 200, "BarracksView.ccbi"), as a grid of
+// soldier items of at most five columns; the soldier hub opens it for a building id and ticks it while it
+// is the hub's current view.
+//
+// Rules:
+// - Items are ordered by their type's open level, ascending; equal levels keep the list's order.
+// - n items lay out in ceil(n / 2) columns of two rows when there are more than ten (scrolling), else in
+//   min(5, n) columns with column c holding item c above item c + columns.
+// - An empty list shows the panel without a grid.
+// Main thread only.
+#pragma once
+
+#include "barracks/model/tagSOLDIERSINFO.h"
+#include "ui/BaseView.h"
+
+#include <memory>
+#include <vector>
+
+class BarracksPanel : public BaseView {
+public:
+    static constexpr int kViewId = 200;
+    static constexpr int kColumnLimit = 5;
+
+    // Takes the records of the building's soldier types; the caller holds the one reference.
+    BarracksPanel(std::vector<std::unique_ptr<tagSOLDIERSINFO>> records, int buildingLevel);
+    ~BarracksPanel() override;
+    // The panel of a registered building (an unknown id gives an empty list), shown framed under its
+    // building type's title.
+    static void showForBuilding(int buildId);
+
+    void update(engine::Object* object = nullptr) override;
+    int getBuildingLevel() const { return m_buildingLevel; }
+    std::size_t getItemCount() const { return m_records.size(); }
+    const tagSOLDIERSINFO* getRecord(std::size_t index) const;
+    int getSoliderIndexByType(int soldierType) const;
+    // Columns of the grid for n items, and the (column, row) of item k.
+    static int columnsFor(int n);
+    static std::pair<int, int> cellOf(int k, int n);
+    static bool scrollsFor(int n) { return n > 2 * kColumnLimit; }
+    void setguide() {}
+
+private:
+    void sortItem();
+
+    std::vector<std::unique_ptr<tagSOLDIERSINFO>> m_records;
+    int m_buildingLevel = 0;
+    engine::Node* m_pBgLayer = nullptr;
+    engine::Node* m_pListLayer = nullptr;
+};

@@ -1,0 +1,5 @@
+#include "buildings/model/BuildListPort.h"
+
+#include "core/base/PortRegistry.h"
+
+VELMO_PORT(BuildListPort, buildListPort)

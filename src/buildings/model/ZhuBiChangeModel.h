@@ -1,0 +1,9 @@
+// ZhuBiChangeModel: the record of the mint (type 5), a producing building.
+#pragma once
+
+#include "buildings/model/YieldBuildingModel.h"
+
+class ZhuBiChangeModel : public YieldBuildingModel {
+public:
+    explicit ZhuBiChangeModel(engine::Dictionary* info) : YieldBuildingModel(info) {}
+};

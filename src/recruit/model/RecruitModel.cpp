@@ -1,0 +1,46 @@
+#include "recruit/model/RecruitModel.h"
+
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+
+using namespace engine;
+
+namespace {
+// An element as its decimal text: a text as it stands, a number boxed by the reader in decimal.
+bool textOf(Object* o, std::string& out) {
+    if (auto* s = dynamic_cast<String*>(o)) {
+        out = s->getString();
+        return true;
+    }
+    if (auto* i = dynamic_cast<Integer*>(o)) {
+        out = std::to_string(i->getValue());
+        return true;
+    }
+    return false;
+}
+} // namespace
+
+RecruitModel* RecruitModel::create(int generalType) {
+    auto* model = new RecruitModel(generalType);
+    model->autorelease();
+    return model;
+}
+
+bool RecruitModel::readOffers(Dictionary* body, RecruitModel* out[kPositions]) {
+    for (int i = 0; i < kPositions; ++i)
+        out[i] = nullptr;
+    auto* generals = body ? dynamic_cast<Array*>(body->objectForKey("Generals")) : nullptr;
+    if (!generals) return false;
+    auto* states = dynamic_cast<Dictionary*>(body->objectForKey("GeneralInfo"));
+    for (unsigned int i = 0; i < generals->count() && i < kPositions; ++i) {
+        std::string type;
+        if (!textOf(generals->objectAtIndex(i), type)) continue;
+        RecruitModel* offer = create(String(type).intValue());
+        if (states && states->keyKind() != Dictionary::KeyKind::Int)
+            offer->setGeneralState(states->valueForKey(type)->intValue());
+        out[i] = offer;
+    }
+    return true;
+}

@@ -1,0 +1,258 @@
+// The academy's panels on the sample assets against the loopback game peer: the list's order and grid,
+// the detail panel's start (15052) and the study panel's speed-up (15053), accepted and refused, and the
+// controller's choice of panel by view index.
+#include "academy/AcademyController.h"
+#include "academy/AcademyPanel.h"
+#include "academy/AcademyStudentPanel.h"
+#include "academy/AcademyTechInfoPanel.h"
+#include "academy/TechEffectLines.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/views/CustomTip.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "net/base/CJsonReader.h"
+#include "support/PanelNetTest.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+PopUpViewManager* views() {
+    return Singleton<PopUpViewManager>::instance();
+}
+AcademyController* academy() {
+    return Singleton<AcademyController>::instance();
+}
+
+class Heard : public Object {
+public:
+    explicit Heard(const char* name) {
+        GameEventListener::shareGameEventListener()->addEventListener(this, callfuncO_selector(Heard::on),
+                                                                      name, nullptr);
+    }
+    void on(Object* o) {
+        ++count;
+        if (auto* i = dynamic_cast<Integer*>(o)) value = i->getValue();
+    }
+    int count = 0;
+    int value = 0;
+};
+
+class AcademyPanelsTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        model = AcademyModel::create(dynamic_cast<Dictionary*>(
+            CJsonReader::CJsonToObject(R"({"BuildingId":"9","BuildingLevel":"3"})")));
+        academy()->initModel(model.get());
+        player()->setVipLevel(0);
+        Singleton<Global>::instance()->setGoldDiscount(nullptr);
+    }
+    static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    AcademyItemModel* item(int tree, int id) { return model->getModelByTypeAddID(tree, id); }
+    template <class T> T* shown(int id) { return dynamic_cast<T*>(views()->getPanelById(id)); }
+    RefPtr<AcademyModel> model;
+};
+} // namespace
+
+TEST(AcademyListOrder, BubbleSortKeepsTiesInModelOrder) {
+    const struct {
+        std::vector<int> needs;
+        std::vector<int> order;
+    } cases[] = {
+        {{}, {}},
+        {{3}, {0}},
+        {{3, 3, 2}, {2, 0, 1}},
+        {{5, 1, 5, 1, 0}, {4, 1, 3, 0, 2}},
+        {{1, 2, 3}, {0, 1, 2}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(AcademyPanel::sortedOrder(c.needs), c.order);
+}
+
+TEST(AcademyEffectLines, TextsAndPercentages) {
+    EXPECT_EQ(TechEffectLines::soldierLine("A", 120, 135), "A120+15");
+    EXPECT_EQ(TechEffectLines::soldierLine("A", 120, 120), "A120");
+    EXPECT_EQ(TechEffectLines::soldierLine("A", 120, 100), "A120");
+    EXPECT_EQ(TechEffectLines::percent(0.05f), "5%");
+    EXPECT_EQ(TechEffectLines::percent(0.035f), "3%");
+    EXPECT_EQ(TechEffectLines::percent(0.08f), "8%");
+    EXPECT_EQ(TechEffectLines::levelURL(7), "Level2_7.png");
+}
+
+TEST_F(AcademyPanelsTest, TheGridHasAtLeastFiveColumnsAndTwoRows) {
+    // Soldier tree of camp 1 in the sample tables: 4 items (ids 1-4 lose the other camps'), machines 2.
+    RefPtr<Dictionary> items = Dictionary::create();
+    for (int i = 0; i < 11; ++i)
+        items->setObject(AcademyItemModel::create(nullptr), i);
+    RefPtr<AcademyPanel> eleven = RefPtr<AcademyPanel>::adopt(new AcademyPanel(items.get(), 3));
+    EXPECT_EQ(eleven->getColumns(), 6);
+    ASSERT_NE(eleven->getTable(), nullptr);
+    EXPECT_TRUE(eleven->getTable()->getIsScroll());
+    for (int i = 0; i < 4; ++i)
+        items->removeObjectForKey(i);
+    RefPtr<AcademyPanel> seven = RefPtr<AcademyPanel>::adopt(new AcademyPanel(items.get(), 3));
+    EXPECT_EQ(seven->getColumns(), 5);
+    EXPECT_FALSE(seven->getTable()->getIsScroll());
+    RefPtr<TableViewCell> cell = RefPtr<TableViewCell>::adopt(new TableViewCell());
+    seven->tableListCellWithShowed(cell.get(), 1, true);
+    // Column 1 holds icons 1 and 6.
+    EXPECT_EQ(seven->getItemByIndex(1)->getParent(), cell.get());
+    EXPECT_EQ(seven->getItemByIndex(6)->getParent(), cell.get());
+    RefPtr<TableViewCell> last = RefPtr<TableViewCell>::adopt(new TableViewCell());
+    seven->tableListCellWithShowed(last.get(), 4, true);
+    EXPECT_EQ(last->getChildrenCount(), 1u);
+}
+
+TEST_F(AcademyPanelsTest, ALockedIconTellsTheLevelAndAnOpenOneOpensItsDetail) {
+    item(kTechSoldier, 1)->getItem()->curLevel = 0;
+    RefPtr<Dictionary> items = Dictionary::create();
+    items->setObject(item(kTechSoldier, 1), 1);
+    RefPtr<AcademyPanel> locked = RefPtr<AcademyPanel>::adopt(new AcademyPanel(items.get(), 0));
+    locked->chooseItem(0);
+    bool said = false;
+    for (CustomTip* tip : runningToasts())
+        said |= tip->getText() == "需要书院等级：1";
+    EXPECT_TRUE(said);
+    EXPECT_EQ(views()->getPanelById(AcademyTechInfoPanel::kViewId), nullptr);
+
+    RefPtr<AcademyPanel> open = RefPtr<AcademyPanel>::adopt(new AcademyPanel(items.get(), 3));
+    open->chooseItem(0);
+    EXPECT_NE(shown<AcademyTechInfoPanel>(AcademyTechInfoPanel::kViewId), nullptr);
+}
+
+TEST_F(AcademyPanelsTest, AnAcceptedStartChargesCopperStartsTheCountdownAndOpensTheStudy) {
+    game.accept(AcademyTechInfoPanel::kStartType, "{}");
+    player()->setCopper(1500);
+    academy()->showSoldierInfoView(item(kTechMachine, 101));
+    auto* panel = shown<AcademyTechInfoPanel>(AcademyTechInfoPanel::kViewId);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getStartButton(), nullptr);
+    EXPECT_TRUE(panel->getStartButton()->isVisible());
+    panel->clickStudentHD();
+    ASSERT_TRUE(pumpUntil([&] { return views()->getPanelById(AcademyStudentPanel::kViewId) != nullptr; }));
+    const auto sent = game.messagesOfType(AcademyTechInfoPanel::kStartType);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].paraNumber("BuildingId"), 9);
+    // Machines go as the soldier category.
+    EXPECT_EQ(sent[0].paraNumber("TechCategory"), 1);
+    EXPECT_EQ(sent[0].paraNumber("TechType"), 101);
+    EXPECT_EQ(player()->getCopper(), 500);
+    EXPECT_EQ(item(kTechMachine, 101)->getEndTime(), 600);
+    EXPECT_EQ(model->getStudentModel(), item(kTechMachine, 101));
+    EXPECT_EQ(views()->getPanelById(AcademyTechInfoPanel::kViewId), nullptr);
+}
+
+TEST_F(AcademyPanelsTest, AStartShortOfCopperPromptsAndARefusedOneChangesNothing) {
+    player()->setCopper(999);
+    academy()->showSoldierInfoView(item(kTechSoldier, 1));
+    auto* panel = shown<AcademyTechInfoPanel>(AcademyTechInfoPanel::kViewId);
+    ASSERT_NE(panel, nullptr);
+    panel->clickStudentHD();
+    settle();
+    EXPECT_EQ(game.countOf(AcademyTechInfoPanel::kStartType), 0u);
+    EXPECT_NE(views()->getPanelById(2), nullptr);
+
+    game.refuse(AcademyTechInfoPanel::kStartType, R"({"-15052001":"研究中"})");
+    player()->setCopper(1000);
+    panel->clickStudentHD();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(AcademyTechInfoPanel::kStartType) == 1 && !panel->isRequestPending(); }));
+    EXPECT_EQ(player()->getCopper(), 1000);
+    EXPECT_EQ(item(kTechSoldier, 1)->getEndTime(), 0);
+    EXPECT_EQ(shown<AcademyTechInfoPanel>(AcademyTechInfoPanel::kViewId), panel);
+}
+
+TEST_F(AcademyPanelsTest, AtTheHighestLevelOnlyTheTipShows) {
+    item(kTechSoldier, 2)->getItem()->curLevel = 5;
+    RefPtr<AcademyTechInfoPanel> panel =
+        RefPtr<AcademyTechInfoPanel>::adopt(new AcademyTechInfoPanel(item(kTechSoldier, 2), 9));
+    EXPECT_TRUE(panel->isMaxLevel());
+    EXPECT_EQ(panel->getStartButton(), nullptr);
+    ASSERT_NE(panel->getMaxLevelNode(), nullptr);
+    EXPECT_TRUE(panel->getMaxLevelNode()->isVisible());
+}
+
+TEST_F(AcademyPanelsTest, TheStudyPanelFollowsTheTickAndASpeedUpFinishesAndReopensTheTree) {
+    game.accept(AcademyStudentPanel::kSpeedUpType, "{}");
+    RefPtr<Heard> gold(new Heard("player_update_gold_event"));
+    gold->release();
+    AcademyItemModel* machine = item(kTechMachine, 101);
+    machine->setEndTime(3661);
+    academy()->startStudent(machine);
+    player()->setGold(1000);
+    academy()->showStudentView(machine);
+    auto* panel = shown<AcademyStudentPanel>(AcademyStudentPanel::kViewId);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(std::string(panel->getTimeLabel()->getString()), "01:01:01");
+    EXPECT_EQ(std::string(panel->getPriceLabel()->getString()), "51");
+    academy()->update(nullptr);
+    EXPECT_EQ(std::string(panel->getTimeLabel()->getString()), "01:01:00");
+    panel->speedUp();
+    ASSERT_TRUE(pumpUntil([&] { return views()->getPanelById(AcademyController::kListViewId) != nullptr; }));
+    EXPECT_EQ(game.messagesOfType(AcademyStudentPanel::kSpeedUpType)[0].paraNumber("BuildingId"), 9);
+    EXPECT_EQ(machine->getCurLevel(), 1);
+    EXPECT_FALSE(model->hadStudenting());
+    EXPECT_EQ(gold->count, 1);
+    EXPECT_EQ(gold->value, -51);
+    EXPECT_EQ(views()->getPanelById(AcademyStudentPanel::kViewId), nullptr);
+}
+
+TEST_F(AcademyPanelsTest, ASpeedUpShortOfGoldSendsNothingAndARefusalKeepsTheStudy) {
+    AcademyItemModel* soldier = item(kTechSoldier, 1);
+    soldier->setEndTime(600);
+    academy()->startStudent(soldier);
+    player()->setGold(10);
+    academy()->showStudentView(soldier);
+    auto* panel = shown<AcademyStudentPanel>(AcademyStudentPanel::kViewId);
+    ASSERT_NE(panel, nullptr);
+    panel->speedUp();
+    settle();
+    EXPECT_EQ(game.countOf(AcademyStudentPanel::kSpeedUpType), 0u);
+    game.refuse(AcademyStudentPanel::kSpeedUpType, R"({"-15053001":"no"})");
+    player()->setGold(11);
+    panel->speedUp();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return !panel->isRequestPending() && game.countOf(AcademyStudentPanel::kSpeedUpType) == 1; }));
+    EXPECT_TRUE(model->hadStudenting());
+    EXPECT_EQ(soldier->getCurLevel(), 0);
+}
+
+TEST_F(AcademyPanelsTest, TheViewIndexChoosesThePanel) {
+    auto ask = [](int index) {
+        Dictionary* params = Dictionary::create();
+        params->setObject(Integer::create(index), "viewindex");
+        GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_EVENT", params);
+    };
+    LogCapture log;
+    ask(7);
+    EXPECT_EQ(views()->getViewCount(), 0u);
+    EXPECT_TRUE(log.contains("no academy page 7"));
+    ask(3);
+    auto* tabs = dynamic_cast<xTab*>(views()->getPanelById(AcademyController::kListViewId));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->getCurrentIndex(), 1);
+    views()->removeAllView();
+    // A soldier study in progress opens the study instead.
+    item(kTechSoldier, 1)->setEndTime(30);
+    academy()->startStudent(item(kTechSoldier, 1));
+    ask(3);
+    EXPECT_NE(views()->getPanelById(AcademyStudentPanel::kViewId), nullptr);
+    EXPECT_EQ(views()->getPanelById(AcademyController::kListViewId), nullptr);
+    // A running study also answers the detail request.
+    views()->removeAllView();
+    academy()->showSoldierInfoView(item(kTechSoldier, 1));
+    EXPECT_NE(views()->getPanelById(AcademyStudentPanel::kViewId), nullptr);
+    EXPECT_EQ(views()->getPanelById(AcademyTechInfoPanel::kViewId), nullptr);
+}
