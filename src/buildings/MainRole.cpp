@@ -62,6 +62,14 @@ void iconBox(MessCell* cell, Point& position, Size& size) {
 }
 } // namespace
 
+// The hub's lord's menu: every bottom menu goes, the lord's menu comes under its tag.
+void BuildLayerController::makeRoleMenu() {
+    Layer* layer = Singleton<Global>::instance()->getBottomMenuLayer();
+    if (!layer) return;
+    layer->removeAllChildrenWithCleanup(true);
+    if (MainRole* menu = MainRole::create()) layer->addChild(menu, 0, MainRole::kTag);
+}
+
 MainRole* MainRole::create() {
     return engine::create<MainRole>(&MainRole::initMenu);
 }
@@ -157,9 +165,11 @@ void MainRole::menuMessCallback1(Object*) {
 }
 
 void MainRole::menuMessCallback2(Object*) {
+    RefPtr<MainRole> hold(this);
     Singleton<PopUpViewManager>::instance()->removeAllView();
     updateTaskIndexData(2);
-    postNotification(48);
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+        hub->openEquipStrenXianlian(0, 0, 0);
 }
 
 void MainRole::menuMessCallback3(Object*) {
@@ -198,9 +208,11 @@ void MainRole::menuMessCallback4(Object* value) {
 }
 
 void MainRole::menuMessCallback5(Object*) {
+    RefPtr<MainRole> hold(this);
     Singleton<PopUpViewManager>::instance()->removeAllView();
     updateTaskIndexData(5);
-    postNotification(101);
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+        hub->openSuperShop(1);
 }
 
 void MainRole::initBtnPaopao() {

@@ -6,9 +6,10 @@
 // Rules:
 // - Every button first tells the task guide its slot: with the guide's "markflag" 101 and its "t_tag"
 //   another slot, the guided task is cleared.
-// - Generals, smithy, backpack and shop hand {"operateType", "buildingId" (the backpack's building id,
-//   0), "viewindex": 1} to the city hub; the smithy and the shop close every panel first, the backpack
-//   takes the guide's shade (113) away.
+// - Generals and backpack hand {"operateType", "buildingId" (the backpack's building id, 0),
+//   "viewindex": 1} to the city hub (the backpack takes the guide's shade, 113, away first); the smithy
+//   and the shop close every panel and open the hub's strengthen window and shop on their first tabs.
+// - The hub makes the menu (BuildLayerController::makeRoleMenu, here): every bottom menu goes first.
 // - Friends close every panel and dispatch "OPEN_FRIENDLIST" {"operateType": 28, "switchID"}: 1 with
 //   unclaimed interactions, else 2 with unread friend messages, else 0; 0 whenever the guide's
 //   "markflag" is 101. The chat bubble adds "openUnReadChat": 1. The menu then leaves its parent.

@@ -11,6 +11,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -326,7 +327,8 @@ TEST_F(FunctionMenusTest, TheGeneralsButtonAsksTheHubForOperation100) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].operation, 100);
     EXPECT_EQ(opened[0].first, 0);
-    EXPECT_EQ(opened[0].second, 1);
+    // The generals window's start tab: the first, with no free training.
+    EXPECT_EQ(opened[0].second, 0);
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
 }
 
@@ -354,7 +356,13 @@ TEST_F(FunctionMenusTest, TheVassalBuildingsMenuComesOnlyWithAnAccepted15126) {
         hub->showBuildButtomMenuItem(building.get());
         ASSERT_TRUE(
             pumpUntil([&] { return game.countOf(BuildLayerController::kVassalInfoType) == before + 1; }));
-        settle();
+        // The reply's mark: the count stored, or the refusal's message as a toast.
+        ASSERT_TRUE(pumpUntil([&] {
+            if (c.menu) return Singleton<Global>::instance()->getbuildValue() != -1;
+            for (CustomTip* tip : runningToasts())
+                if (tip->getText() == "refused") return true;
+            return false;
+        }));
         EXPECT_EQ(bottom->getChildByTag(BuildLayerController::kBuildMenuTag) != nullptr, c.menu);
         EXPECT_EQ(Singleton<Global>::instance()->getbuildValue(), c.stored);
     }
