@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 
 #include <memory>
+#include <vector>
 
 class ArmyAI;
 class ArmyModel;
@@ -128,4 +129,8 @@ protected:
     engine::WeakPtr<ArmyController> m_pSoulArmy;
     bool m_hideHPBar = false;
     int m_deathCount = 0;
+    // The view lists of the last step, kept to reuse their storage.
+    std::vector<int> m_effectIcons;
+    std::vector<int> m_effectSpecials;
+    std::vector<int> m_effectWords;
 };
