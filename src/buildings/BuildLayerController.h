@@ -111,4 +111,11 @@ private:
     int m_matchUserIcon = 0;
     int m_toolBarShows = 0;
     int m_roleMenuShows = 0;
+
+    // --- rivals, pushes and rewards (BuildLayerController_rivals.cpp, BuildLayerController_pushes.cpp) ----
+public:
+    static constexpr int kFightPowerType = 13014;
+    // Asks the fighting power (13014); a flag-1 reply sets it from body "P".
+    void updateFighting();
+    void onUpdateFightCallBack(engine::Object* reply);
 };
