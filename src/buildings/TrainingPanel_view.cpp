@@ -71,7 +71,7 @@ void TrainingPanel::saveGeneralInfos(Array* generals) {
 
 void TrainingPanel::showView() {
     for (const RefPtr<TrGeneral>& cell : m_cells)
-        cell->setSelected(false);
+        cell->updatelightbg(false);
     showGeneralInfo(Singleton<Global>::instance()->getSelectGenInfo());
     unschedule(schedule_selector(TrainingPanel::updateInfo));
     if (m_trainingCount > 0) schedule(schedule_selector(TrainingPanel::updateInfo), 1.0f);
@@ -87,7 +87,7 @@ void TrainingPanel::refresh() {
         if (index < 0 || index >= count) continue;
         cell->setGeneralModel(
             static_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(index))));
-        cell->setSelected(index == selected);
+        cell->updatelightbg(index == selected);
     }
 }
 
@@ -97,7 +97,7 @@ void TrainingPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool
     TrGeneral* item = nullptr;
     if (isNew) {
         cell->removeAllChildrenWithCleanup(true);
-        item = TrGeneral::create(index, general->getGeneralType(), TrGeneral::kTrainingLayout);
+        item = TrGeneral::create(index, general->getGeneralType(), TrGeneral::kTraining);
         if (!item) return;
         item->setTag(kCellTag);
         cell->addChild(item);
@@ -111,16 +111,16 @@ void TrainingPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool
     }
     item->setGeneralModel(general);
     item->setTabelIndex(index);
-    item->setSelected(index == Singleton<Global>::instance()->getSelectGenInfo());
+    item->updatelightbg(index == Singleton<Global>::instance()->getSelectGenInfo());
 }
 
 void TrainingPanel::TableListCellWithSelected(TableViewCell* cell, int index) {
     if (index < 0 || index >= static_cast<int>(m_pGenerals->count())) return;
     Singleton<Global>::instance()->setSelectGenInfo(index);
     for (const RefPtr<TrGeneral>& item : m_cells)
-        item->setSelected(false);
+        item->updatelightbg(false);
     if (auto* item = cell ? dynamic_cast<TrGeneral*>(cell->getChildByTag(kCellTag)) : nullptr)
-        item->setSelected(true);
+        item->updatelightbg(true);
     if (index != m_selectedIndex) {
         m_selectedIndex = index;
         showGeneralInfo(index);
