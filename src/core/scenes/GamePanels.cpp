@@ -6,6 +6,7 @@
 #include "barracks/BarracksPanels.h"
 #include "boss/BossPanels.h"
 #include "buildings/BuildingsPanels.h"
+#include "campaign/CampaignPanels.h"
 #include "city/CityPanels.h"
 #include "core/views/CoreViewPanels.h"
 #include "friends/FriendsPanels.h"
@@ -41,4 +42,5 @@ void registerGamePanels() {
     registerRewardsPanels(catalog);
     registerShopPanels(catalog);
     registerInventoryPanels(catalog);
+    registerCampaignPanels(catalog);
 }
