@@ -15,6 +15,7 @@
 #pragma once
 
 #include "peers/BagPeerState.h"
+#include "peers/CampaignPeerState.h"
 #include "peers/WirePeer.h"
 
 #include <atomic>
@@ -56,6 +57,8 @@ public:
 
     // The bag the peer keeps (13061, 13063, 16004, 20004).
     BagPeerState& bag() { return m_bag; }
+    // The campaign's answers (91005 with its "111" pushes, 91006, 91015, 91024, 91030, 24001, ...).
+    CampaignPeerState& campaign() { return m_campaign; }
 
 protected:
     std::vector<std::string> defaultAnswer(const Message& message) override;
@@ -72,4 +75,5 @@ private:
     mutable std::mutex m_repliesMutex;
     std::map<std::string, std::string> m_replies; // m_repliesMutex
     BagPeerState m_bag;
+    CampaignPeerState m_campaign;
 };
