@@ -67,12 +67,14 @@ int clampToInt(long long v) {
 }
 } // namespace
 
-FightPanel::FightPanel() : m_modes{kCampaign, kSiege, kRank, kTeam, kWorldBoss, kHeroTower, kPacification, kVassals} {
+FightPanel::FightPanel()
+    : m_modes{kCampaign, kSiege, kRank, kTeam, kWorldBoss, kHeroTower, kPacification, kVassals} {
     initView();
 }
 
 FightPanel::~FightPanel() {
-    Singleton<TimerManager>::instance()->removeTimerObjectForKey(this, callfuncO_selector(FightPanel::cdTimer));
+    Singleton<TimerManager>::instance()->removeTimerObjectForKey(this,
+                                                                 callfuncO_selector(FightPanel::cdTimer));
 }
 
 int FightPanel::columnsFor(int entries) {
@@ -81,10 +83,11 @@ int FightPanel::columnsFor(int entries) {
 
 bool FightPanel::initView() {
     if (!BaseView::init()) return false;
-    m_pRoot = build({"FightPanel",
-                     "FightPanel.ccbi",
-                     {label(m_pActionLabel, "0", nullptr, {16, 28}), node(m_pGridFrame, "1"),
-                      label(m_pActionCaption, "2", "actionPointLabel", {16, 26}), node(m_pColumnWidth, "4")}});
+    m_pRoot =
+        build({"FightPanel",
+               "FightPanel.ccbi",
+               {label(m_pActionLabel, "0", nullptr, {16, 28}), node(m_pGridFrame, "1"),
+                label(m_pActionCaption, "2", "actionPointLabel", {16, 26}), node(m_pColumnWidth, "4")}});
     if (!m_pRoot) {
         // The framed page size without its layout.
         setContentSize(engine::Size(800, 480));
@@ -95,7 +98,8 @@ bool FightPanel::initView() {
         const engine::Point at =
             panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pGridFrame->getPosition();
         m_pTable = ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, 1,
-                                                 engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+                                                 engine::kScrollViewDirectionHorizontal,
+                                                 engine::kTableViewFillTopDown);
         if (m_pTable) {
             m_pTable->setRowHight(m_pColumnWidth ? m_pColumnWidth->getContentSize().width : size.width / 4);
             m_pGridFrame->addChild(m_pTable);
@@ -119,9 +123,9 @@ std::vector<FightPanelModel*> FightPanel::entryList() const {
 void FightPanel::onUpdataEntryState(engine::Object*) {
     m_entries.clear();
     if (m_pActionLabel)
-        m_pActionLabel->setString(
-            text("trainNumLabel", {std::to_string(player()->getActionPoint()), std::to_string(player()->getActionPointLimit())})
-                .c_str());
+        m_pActionLabel->setString(text("trainNumLabel", {std::to_string(player()->getActionPoint()),
+                                                         std::to_string(player()->getActionPointLimit())})
+                                      .c_str());
     engine::Array* rows = global()->getWarInfoCgf(m_modes);
     const int now = serverTime();
     for (engine::Object* o : *rows) {
@@ -139,12 +143,14 @@ void FightPanel::onUpdataEntryState(engine::Object*) {
         } else if (mode == kRank) {
             entry->setCdValue(clampToInt(static_cast<long long>(global()->getArmsCdValue()) - now));
             entry->setRemainTimes(global()->getArmsTimesValue());
-        } else if (mode == kPacification && player()->getLevel() >= kPacificationLevel && player()->getPingLuanFight() == 0) {
+        } else if (mode == kPacification && player()->getLevel() >= kPacificationLevel &&
+                   player()->getPingLuanFight() == 0) {
             entry->setCdValue(clampToInt(static_cast<long long>(player()->getPingLuanCD()) - now));
         }
         m_entries.emplace_back(entry);
         if (entry->getCdValue() > 0 && !m_bTicking) {
-            Singleton<TimerManager>::instance()->addTimerObjectForKey(this, callfuncO_selector(FightPanel::cdTimer));
+            Singleton<TimerManager>::instance()->addTimerObjectForKey(
+                this, callfuncO_selector(FightPanel::cdTimer));
             m_bTicking = true;
         }
     }
@@ -174,7 +180,8 @@ void FightPanel::tableListCellWithShowed(engine::TableViewCell* cell, int column
         m_cows.push_back(cow);
     }
     cow->updataCowInfo(column, entryList(), m_columns);
-    if (Singleton<TaskIndexController>::instance()->getNumbyTag("markflag") == 102) removeChildByTag(kTaskHandTag, true);
+    if (Singleton<TaskIndexController>::instance()->getNumbyTag("markflag") == 102)
+        removeChildByTag(kTaskHandTag, true);
 }
 
 void FightPanel::TableListCellWithSelected(engine::TableViewCell* cell, int column) {
@@ -199,7 +206,8 @@ void FightPanel::TableListCellWithSelected(engine::TableViewCell* cell, int colu
             break;
         }
     }
-    if (Singleton<TaskIndexController>::instance()->getNumbyTag("markflag") == 102) removeChildByTag(kTaskHandTag, true);
+    if (Singleton<TaskIndexController>::instance()->getNumbyTag("markflag") == 102)
+        removeChildByTag(kTaskHandTag, true);
 }
 
 void FightPanel::closeHub() {
@@ -234,7 +242,8 @@ void FightPanel::toClickEntry(int column, int row) {
             m_clickedColumn = column;
             m_clickedRow = row;
             WarCostInfo* cost = global()->getWarCostInfoByType(kSiege);
-            const int price = static_cast<int>(global()->getGoldDiscount(static_cast<float>(cost ? cost->getSpeedUpCost() : 0)));
+            const int price = static_cast<int>(
+                global()->getGoldDiscount(static_cast<float>(cost ? cost->getSpeedUpCost() : 0)));
             panels()->showPayGoldMsg(price, this, callfunc_selector(FightPanel::speedUpSiege), nullptr,
                                      text("speedUpSiegeTip"), MessagePrompt::kPayGold);
             return;
@@ -281,7 +290,8 @@ void FightPanel::toClickEntry(int column, int row) {
 
 void FightPanel::clickOkButton() {
     WarCostInfo* cost = global()->getWarCostInfoByType(kSiege);
-    if (player()->getActionPoint() < (cost ? cost->getExpendActionPow() : 0)) return toast("xingdonglibugouTip0");
+    if (player()->getActionPoint() < (cost ? cost->getExpendActionPow() : 0))
+        return toast("xingdonglibugouTip0");
     if (m_bSiegeOpened) return;
     engine::RefPtr<FightPanel> hold(this);
     closeHub();
@@ -291,7 +301,8 @@ void FightPanel::clickOkButton() {
 
 void FightPanel::speedUpSiege() {
     WarCostInfo* cost = global()->getWarCostInfoByType(kSiege);
-    if (player()->getActionPoint() < (cost ? cost->getExpendActionPow() : 0)) return toast("xingdonglibugouTip0");
+    if (player()->getActionPoint() < (cost ? cost->getExpendActionPow() : 0))
+        return toast("xingdonglibugouTip0");
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(2), "CdType");
     request(kSpeedUpType, params, callfuncO_selector(FightPanel::onSpeedUpSiege),
@@ -300,20 +311,23 @@ void FightPanel::speedUpSiege() {
 
 void FightPanel::onSpeedUpSiege(engine::Object*) {
     WarCostInfo* cost = global()->getWarCostInfoByType(kSiege);
-    player()->setGoldSub(static_cast<int>(global()->getGoldDiscount(static_cast<float>(cost ? cost->getSpeedUpCost() : 0))));
-    global()->setCastleCdValue(serverTime());
+    player()->setGoldSub(
+        static_cast<int>(global()->getGoldDiscount(static_cast<float>(cost ? cost->getSpeedUpCost() : 0))));
+    global()->setCastleCdValue(0);
     if (FightPanelModel* siege = getFightPanelModel(kSiege)) siege->setCdValue(0);
     toClickEntry(m_clickedColumn, m_clickedRow);
 }
 
 void FightPanel::onSpeedUpRefused(engine::Object* reply) {
-    if (auto* dict = dynamic_cast<engine::Dictionary*>(reply)) Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+    if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
 }
 
 void FightPanel::onGetRankFightInfo(engine::Object* reply) {
     Singleton<LoadingView>::instance()->closeLoading();
     if (!NetReply::succeeded(reply)) {
-        if (auto* dict = dynamic_cast<engine::Dictionary*>(reply)) Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+        if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
+            Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
         return;
     }
     initRankFightView();
@@ -352,7 +366,8 @@ void FightPanel::cdTimer(engine::Object*) {
 }
 
 void FightPanel::close() {
-    Singleton<TimerManager>::instance()->removeTimerObjectForKey(this, callfuncO_selector(FightPanel::cdTimer));
+    Singleton<TimerManager>::instance()->removeTimerObjectForKey(this,
+                                                                 callfuncO_selector(FightPanel::cdTimer));
     m_bTicking = false;
     BaseView::close();
 }

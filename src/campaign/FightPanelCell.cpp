@@ -31,10 +31,11 @@ FightPanelCell* FightPanelCell::create() {
 
 bool FightPanelCell::initCell() {
     if (!engine::Layer::init()) return false;
-    if (!buildLayout(this, {"FightPanelCell",
-                            "FightPanelCell.ccbi",
-                            {node(m_pIcon, "0/0"), node(m_pBadge, "0/1"), label(m_pTimes, "0/1/1", nullptr, {14, 45}),
-                             label(m_pName, "1", nullptr, {16, 28}), label(m_pState, "2", nullptr, {16, 28})}}))
+    if (!buildLayout(
+            this, {"FightPanelCell",
+                   "FightPanelCell.ccbi",
+                   {node(m_pIcon, "0/0"), node(m_pBadge, "0/1"), label(m_pTimes, "0/1/1", nullptr, {14, 45}),
+                    label(m_pName, "1", nullptr, {16, 28}), label(m_pState, "2", nullptr, {16, 28})}}))
         return false;
     GameEventListener::shareGameEventListener()->addEventListener(
         this, callfuncO_selector(FightPanelCell::updataCdTime), "UPDATA_FIGHT_CD", nullptr);
@@ -74,9 +75,8 @@ void FightPanelCell::updataCellInfo(FightPanelModel* entry) {
     updatePingLuan();
     paintTimes();
     if (m_pName) m_pName->setString(entry->getEntryLable().c_str());
-    if (m_pIcon &&
-        engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
-            Singleton<PathManager>::instance()->getPListFilePath("fightPanel.plist")))
+    if (m_pIcon && engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+                       Singleton<PathManager>::instance()->getPListFilePath("fightPanel.plist")))
         m_pIcon->initWithSpriteFrameName("fighticon" + std::to_string(entry->getFightType()) + ".png");
 }
 

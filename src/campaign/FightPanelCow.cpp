@@ -9,7 +9,8 @@ FightPanelCow* FightPanelCow::create(int) {
 }
 
 bool FightPanelCow::initCow() {
-    m_pLayout = Singleton<PopUpViewManager>::instance()->openCcbiFile("fightPanelCow.ccbi", "", nullptr, nullptr);
+    m_pLayout =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile("fightPanelCow.ccbi", "", nullptr, nullptr);
     if (!m_pLayout) return false;
     addChild(m_pLayout, 0, -1);
     setContentSize(m_pLayout->getContentSize());

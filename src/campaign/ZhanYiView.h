@@ -15,6 +15,7 @@
 // Main thread only.
 #pragma once
 
+#include "engine/Node.h"
 #include "ui/BaseView.h"
 
 namespace engine {
@@ -60,6 +61,8 @@ public:
 
     engine::Node* getBattleNode(int i) const;
     engine::Node* getContainer() const { return m_pContainer; }
+    // The chest while it shows, else null.
+    engine::Node* getChest() const { return m_pLayout ? m_pLayout->getChildByTag(kChestTag) : nullptr; }
     engine::LabelTTF* getPointsLabel() const;
     engine::LabelTTF* getResetLabel() const { return m_pResetLabel; }
     int getCampaignKind() const { return m_campaignKind; }

@@ -15,7 +15,8 @@
 class CampaignPeerState {
 public:
     // peer thread. The answers to a campaign request (pushes first); nothing for the other types.
-    std::optional<std::vector<std::string>> answer(const WirePeer::Message& message, const std::string& extra);
+    std::optional<std::vector<std::string>> answer(const WirePeer::Message& message,
+                                                   const std::string& extra);
     void setBagFull(int full) { m_bagFull.store(full); }
 
 private:
