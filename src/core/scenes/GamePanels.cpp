@@ -5,6 +5,7 @@
 #include "arena/ArenaPanels.h"
 #include "barracks/BarracksPanels.h"
 #include "boss/BossPanels.h"
+#include "buildings/BuildingsInfoPanels.h"
 #include "buildings/BuildingsPanels.h"
 #include "campaign/CampaignPanels.h"
 #include "city/CityPanels.h"
@@ -30,6 +31,7 @@ void registerGamePanels() {
     registerLoginPanels(catalog);
     registerCityPanels(catalog);
     registerBuildingsPanels(catalog);
+    registerBuildingsInfoPanels(catalog);
     registerBarracksPanels(catalog);
     registerRecruitPanels(catalog);
     registerAcademyPanels(catalog);
