@@ -19,7 +19,9 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "guide/NewIndexController.h"
 #include "net/CitySocket.h"
+#include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelCatalog.h"
@@ -367,4 +369,50 @@ TEST_F(FunctionMenusTest, TheVassalBuildingsMenuComesOnlyWithAnAccepted15126) {
         EXPECT_EQ(Singleton<Global>::instance()->getbuildValue(), c.stored);
     }
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+}
+
+TEST_F(FunctionMenusTest, TheLegionAnswerGivesTheLegionHallItsButtons) {
+    const struct {
+        const char* reply;
+        std::vector<int> functions;
+        bool hasLegion;
+    } cases[] = {
+        {R"({"flag":1,"body":{"IsExisted":"1","DevoteCurrent":"35"}})", {1, 21, 22, 23}, true},
+        {R"({"flag":1,"body":{"IsExisted":"0","DevoteCurrent":"0"}})", {1, 21}, false},
+        {R"({"flag":2,"body":{"IsExisted":"1","DevoteCurrent":"35"}})", {}, false},
+    };
+    for (const auto& c : cases) {
+        Singleton<PlayerInfo>::instance()->setHasLegion(false);
+        RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(0));
+        dialog->updateCCbi();
+        RefPtr<Object> reply = CJsonReader::CJsonToObject(c.reply);
+        dialog->LegionInfoBack(dynamic_cast<Dictionary*>(reply.get()));
+        std::vector<int> shown;
+        for (int slot = 0; slot < UPLevelDialog::kSlotCount; ++slot)
+            if (dialog->getSlot(slot)->isVisible() && dialog->getCell(slot))
+                shown.push_back(dialog->getCell(slot)->getType());
+        EXPECT_EQ(shown, c.functions) << c.reply;
+        EXPECT_EQ(Singleton<PlayerInfo>::instance()->getHasLegion(), c.hasLegion) << c.reply;
+    }
+}
+
+TEST_F(FunctionMenusTest, TheGuidesSmithyAndBackpackStepsMaskTheirButtons) {
+    const struct {
+        int step;
+        int tip;
+    } cases[] = {{6, 67}, {11, 75}};
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    Layer* guideLayer = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(guideLayer);
+    Singleton<Global>::instance()->setGuideLayer(guideLayer);
+    for (const auto& c : cases) {
+        guide->updateNewTask(c.step, 0);
+        RefPtr<MainRole> menu(MainRole::create());
+        bottom->addChild(menu.get());
+        menu->NewindexTask();
+        EXPECT_EQ(guide->getPointerTipId(), c.tip) << c.step;
+        EXPECT_EQ(guide->getPointerKind(), 5) << c.step;
+        menu->removeFromParentAndCleanup(true);
+    }
+    guide->updateNewTask(0, 0);
 }
