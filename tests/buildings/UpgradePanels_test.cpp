@@ -21,7 +21,9 @@
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
@@ -411,18 +413,37 @@ TEST_F(UpgradePanelsTest, WithoutItemsTheSectionHidesAndTheGoldControlsMoveLeft)
 
 TEST_F(UpgradePanelsTest, TheCountdownEndsTheUpgradeAtZero) {
     Singleton<TimerManager>::instance()->openTimer();
-    BuildingModel* record = addRecord(5, 2, 3, 3);
-    UpGrading* panel = openProgress(5);
-    ASSERT_NE(panel, nullptr);
-    stepSeconds(2);
-    EXPECT_TRUE(isOpen(UpGrading::kViewId));
-    EXPECT_TRUE(record->getUpGradeFlag());
-    // R = 0 counts as ended; a building other than the mansion opens nothing after it.
-    stepSeconds(2);
-    EXPECT_FALSE(isOpen(UpGrading::kViewId));
-    EXPECT_FALSE(record->getUpGradeFlag());
-    EXPECT_FALSE(isOpen(UPLevel::kViewId));
-    EXPECT_EQ(record->getBuildLevel(), 3);
+    const std::string hand6 = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "hand6";
+    const struct {
+        const char* name;
+        int level;
+        int hand6;
+        bool progressStays;
+        bool upgradeOpens;
+    } cases[] = {
+        // R = 0 counts as ended; without the guide's "hand6" nothing opens after it.
+        {"a barracks", 3, 0, false, false},
+        {"with hand6 the upgrade panel follows", 3, 1, false, true},
+        // At the highest level only the state clears and the timer stops.
+        {"at the highest level", 30, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserDefault::sharedUserDefault()->setIntegerForKey(hand6.c_str(), c.hand6);
+        BuildingModel* record = addRecord(5, 2, c.level, 3);
+        UpGrading* panel = openProgress(5);
+        ASSERT_NE(panel, nullptr);
+        stepSeconds(2);
+        EXPECT_TRUE(isOpen(UpGrading::kViewId));
+        EXPECT_TRUE(record->getUpGradeFlag());
+        stepSeconds(2);
+        EXPECT_EQ(isOpen(UpGrading::kViewId), c.progressStays);
+        EXPECT_FALSE(record->getUpGradeFlag());
+        EXPECT_EQ(isOpen(UPLevel::kViewId), c.upgradeOpens);
+        EXPECT_EQ(record->getBuildLevel(), c.level);
+        Singleton<PopUpViewManager>::instance()->removeAllView();
+    }
+    UserDefault::sharedUserDefault()->setIntegerForKey(hand6.c_str(), 0);
 }
 
 TEST_F(UpgradePanelsTest, TheCancelMarkAndTheUpgradeButtonClearOnATimeOut) {
