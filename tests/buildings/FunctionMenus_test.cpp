@@ -2,6 +2,7 @@
 // number, the lord's quick menu and its button row for one to five buttons, the row builder by building
 // type, and the lord's mansion menu with its friend list switch, chat bubble and blink mark.
 #include "buildings/BuildLayerController.h"
+#include "buildings/FunctionButtonRow.h"
 #include "buildings/MainRole.h"
 #include "buildings/MessCell.h"
 #include "buildings/NewBuilding.h"
@@ -415,4 +416,35 @@ TEST_F(FunctionMenusTest, TheGuidesSmithyAndBackpackStepsMaskTheirButtons) {
         menu->removeFromParentAndCleanup(true);
     }
     guide->updateNewTask(0, 0);
+}
+
+TEST_F(FunctionMenusTest, TheTabletsRowSpacesByTheRelativeScaleAndNarrowsTheFrame) {
+    const Point p[FunctionButtonRow::kMaxButtons] = {Point(60, 90), Point(180, 90), Point(300, 90),
+                                                     Point(420, 90), Point(540, 90)};
+    // Content scale 2, relative scale 1.2.
+    const struct {
+        int count;
+        std::vector<float> xs;
+    } cases[] = {
+        {1, {300}},
+        {2, {276.5f, 323.5f}},
+        {3, {180, 300, 420}},
+        {4, {150, 273, 327, 450}},
+        {5, {60, 180, 300, 420, 540}},
+        {0, {}},
+        {6, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Point> places = FunctionButtonRow::placesFor(c.count, p, true, 2.0f, 1.2f);
+        ASSERT_EQ(places.size(), c.xs.size()) << c.count;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            EXPECT_FLOAT_EQ(places[i].x, c.xs[i]) << c.count << " " << i;
+    }
+    // The frame: the layout's 600 less the whole cell width (90.7 -> 90) x 2.4, moved by 90 x 1.2.
+    RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog());
+    Scale9Sprite* frame = dialog->getBg();
+    const float x = frame->getPositionX();
+    FunctionButtonRow::fitPadFrame(frame, Size(600, 110), 90.7f, 2.4f, 1.2f);
+    EXPECT_FLOAT_EQ(frame->getContentSize().width, 600 - 216);
+    EXPECT_FLOAT_EQ(frame->getPositionX(), x + 108);
 }
