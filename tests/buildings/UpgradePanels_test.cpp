@@ -5,6 +5,7 @@
 #include "buildings/BuildLayerController.h"
 #include "buildings/MessCell.h"
 #include "buildings/NewBuilding.h"
+#include "buildings/TechCell.h"
 #include "buildings/UPLevel.h"
 #include "buildings/UpGrading.h"
 #include "buildings/UpgradeCell.h"
@@ -19,6 +20,8 @@
 #include "engine/Dictionary.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/UserDefault.h"
@@ -523,4 +526,43 @@ TEST_F(UpgradePanelsTest, TheMansionsMenuOpensTheUpgradePanelThroughTheHub) {
     // Whatever the menu handed on, the request names the mansion's record.
     EXPECT_EQ(panel->requestBuildingId(), 41);
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+}
+
+TEST_F(UpgradePanelsTest, AYieldRowMadeWithoutARowGetsItsBarWhenFilledAndHidesForNone) {
+    RefPtr<UpgradeCell> cell(UpgradeCell::create(nullptr));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getBar(), nullptr);
+    Dictionary* row = Dictionary::create();
+    for (const auto& [key, value] :
+         std::vector<std::pair<const char*, const char*>>{{"frameName", "generalExp.png"},
+                                                          {"curValue", "20"},
+                                                          {"nextValue", "30"},
+                                                          {"maxValue", "300"},
+                                                          {"lable", "trainAddSpeedLable"},
+                                                          {"title", "soldierYieldLabel"}})
+        row->setObject(String::create(value), key);
+    cell->updataCell(row);
+    ASSERT_NE(cell->getBar(), nullptr);
+    EXPECT_FLOAT_EQ(cell->getBar()->getMaxValue(), 300);
+    EXPECT_TRUE(cell->getBar()->isVisible());
+    // The bar's text: the value and the gain to the next level.
+    ASSERT_NE(cell->getBar()->getLabel(), nullptr);
+    EXPECT_NE(std::string(cell->getBar()->getLabel()->getString()).find("20"), std::string::npos);
+    EXPECT_NE(std::string(cell->getBar()->getLabel()->getString()).find("+10"), std::string::npos);
+    cell->updataCell(nullptr);
+    EXPECT_FALSE(cell->getBar()->isVisible());
+    EXPECT_FALSE(cell->getIcon()->isVisible());
+}
+
+TEST_F(UpgradePanelsTest, APictureRowScalesItsPictureToItsFrame) {
+    // "techItem.ccbi": a frame 80 wide; the sample logo is 160 wide.
+    RefPtr<TechCell> cell(TechCell::create("1024_768/logo/goods/props_1710.jpg"));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getPicture(), nullptr);
+    EXPECT_FLOAT_EQ(cell->getPicture()->getScale(), 0.5f);
+    // A 32-wide frame of the upgrade sheet: 80 / 32.
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        "1024_768/skin1024_768/upgradeinfo.plist");
+    cell->updataCell("timer.png");
+    EXPECT_FLOAT_EQ(cell->getPicture()->getScale(), 2.5f);
 }
