@@ -26,10 +26,12 @@
 #include "engine/TableViewCell.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "guide/NewIndexController.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Shade.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomProgressBar.h"
@@ -565,4 +567,36 @@ TEST_F(UpgradePanelsTest, APictureRowScalesItsPictureToItsFrame) {
         "1024_768/skin1024_768/upgradeinfo.plist");
     cell->updataCell("timer.png");
     EXPECT_FLOAT_EQ(cell->getPicture()->getScale(), 2.5f);
+}
+
+TEST_F(UpgradePanelsTest, TheGuidesGoldStepShadesAllButTheSpeedUpAndLocksTheCancel) {
+    Layer* guideLayer = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(guideLayer);
+    Singleton<Global>::instance()->setGuideLayer(guideLayer);
+    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    const struct {
+        int hand4;
+        bool shaded;
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& c : cases) {
+        settings->setIntegerForKey((prefix + "hand4").c_str(), c.hand4);
+        settings->setIntegerForKey((prefix + "hand6").c_str(), 0);
+        settings->setIntegerForKey((prefix + "jjf").c_str(), 0);
+        guideLayer->removeAllChildrenWithCleanup(true);
+        addRecord(5, 1, 2, 600);
+        UpGrading* panel = openProgress(5);
+        ASSERT_NE(panel, nullptr);
+        auto* shade = dynamic_cast<Shade*>(guideLayer->getChildByTag(Shade::kTag));
+        EXPECT_EQ(shade != nullptr, c.shaded) << c.hand4;
+        EXPECT_EQ(panel->getCancelButton()->getEnabled(), !c.shaded) << c.hand4;
+        if (shade) {
+            EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerTipId(), 34);
+        }
+        // While the sixth hand is not done the mansion's step is marked.
+        EXPECT_EQ(settings->getIntegerForKey((prefix + "jjf").c_str()), 10) << c.hand4;
+        Singleton<PopUpViewManager>::instance()->removeAllView();
+    }
+    for (const char* key : {"hand4", "hand5", "hand6", "jjf"})
+        settings->setIntegerForKey((prefix + key).c_str(), 0);
 }
