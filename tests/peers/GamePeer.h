@@ -14,6 +14,7 @@
 // recharge, "99" cache.
 #pragma once
 
+#include "peers/RecruitPeer.h"
 #include "peers/WirePeer.h"
 
 #include <atomic>
@@ -51,6 +52,8 @@ public:
     // test thread. From now on requests of type are accepted ("flag" 1) with this body, or refused
     // ("flag" 0) with this message (an object whose first member's value is the text shown).
     void accept(long long type, const std::string& body);
+    // The recruitment, academy and altar state behind their answers.
+    RecruitPeer& recruit() { return m_recruit; }
     void refuse(long long type, const std::string& message);
 
 protected:
@@ -67,4 +70,5 @@ private:
     std::atomic<LoginAnswer> m_loginAnswer{LoginAnswer::Success};
     mutable std::mutex m_repliesMutex;
     std::map<std::string, std::string> m_replies; // m_repliesMutex
+    RecruitPeer m_recruit;
 };
