@@ -34,6 +34,9 @@ public:
     // the entry does nothing.
     void showChat() { ++m_chatShows; }
     void hideChatEntry(engine::Object*) {}
+    // The next chat window opens on the horn (the horn item's use); kept until the window joins.
+    void setShowHorn(bool horn) { m_bShowHorn = horn; }
+    bool getShowHorn() const { return m_bShowHorn; }
     int getChatShows() const { return m_chatShows; }
 
 private:
@@ -42,5 +45,6 @@ private:
     int m_sceneChanges = 0;
     int m_chatViewInits = 0;
     bool m_bEntryBar = false;
+    bool m_bShowHorn = false;
     std::string m_lastMsg;
 };

@@ -35,7 +35,8 @@ bool EquipConfig::init(const engine::Dictionary* row) {
     m_SuitType = r.integer("SuitType");
     m_EvolutionId = r.integer("EvolutionId");
     m_isSuit = m_SuitType > 0;
-    m_CanResolve = 0;
+    // The row may mark the equipment decomposable; without the key it is not.
+    m_CanResolve = r.integer("CanResolve");
     m_pCosts = engine::Array::create();
     for (int i = 1; i <= 2; ++i) {
         EvolutionCostInfo* cost = EvolutionCostInfo::create();

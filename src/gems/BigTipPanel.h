@@ -25,7 +25,8 @@ class Sprite;
 class XCustomButton;
 
 // Preview kinds; the camp packs of camps 1, 2 and 3 are 8, 7 and 6.
-enum BigTipModelType { BigTipCampThree = 6, BigTipCampTwo = 7, BigTipCampOne = 8 };
+// 12 lists the rewards of an item use reply.
+enum BigTipModelType { BigTipCampThree = 6, BigTipCampTwo = 7, BigTipCampOne = 8, BigTipUseReward = 12 };
 
 class BigTipPanel : public engine::Layer {
 public:

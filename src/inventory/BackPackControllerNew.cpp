@@ -4,6 +4,7 @@
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "inventory/BackpackPanel.h"
 
 namespace {
 constexpr int kOpenBackpack = 34;
@@ -18,5 +19,5 @@ void BackPackControllerNew::openPanel(engine::Object* request) {
     auto* values = dynamic_cast<engine::Dictionary*>(request);
     if (!values || values->valueForKey("operateType")->intValue() != kOpenBackpack) return;
     ++m_openRequests;
-    engine::log("BackPackControllerNew: the backpack (view 180) is asked for; its panel is not built yet");
+    BackpackPanel::openBackpack();
 }

@@ -2,8 +2,8 @@
 //
 // Built and released by the login controller with the city. Its constructor subscribes openPanel to
 // "OPEN_BACKPACK" (the city hub's view 180 and menus, the shortage prompt's "use a prop"); the bus holds
-// it weakly, so the subscription goes with the instance. So far the least form: the request is read
-// and counted, and "operateType" 34 is the only one that opens; the backpack panel joins this class.
+// it weakly, so the subscription goes with the instance. "operateType" 34 is the only one that opens the
+// backpack (view 180, through the panel catalog); each such request is counted.
 // Reached as Singleton<BackPackControllerNew>::instance(). Main thread only.
 #pragma once
 

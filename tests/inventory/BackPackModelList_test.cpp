@@ -1,35 +1,224 @@
+// The inventory from bag replies: the sorted bag's group order and tie rules, the props-first view,
+// the look-ups that must tell "index 0" from "none", the merge of gained entries and the owned records.
 #include "inventory/model/BackPackModelList.h"
 
-#include "inventory/model/BackPackModel.h"
-#include "support/CoreTest.h"
+#include "inventory/InventoryTest.h"
+#include "inventory/model/EquipListModel.h"
+#include "inventory/model/TreasureModel.h"
+#include "inventory/model/WarbookModel.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class BackPackModelListTest : public CoreTest {};
+class BackPackModelListTest : public InventoryTest {};
 
-TEST_F(BackPackModelListTest, GoodsAreFoundByGoodsIdAndTypeTogether) {
-    BackPackModelList* list = Singleton<BackPackModelList>::instance();
-    EXPECT_EQ(list->getModelByGoodsId(5, 1), nullptr); // no list yet
-    BackPackModel* first = BackPackModel::create(5, 1, 101);
-    BackPackModel* sameIdOtherType = BackPackModel::create(5, 2, 102);
-    BackPackModel* repeat = BackPackModel::create(5, 1, 103);
-    list->addBackPackModel(first);
-    list->addBackPackModel(sameIdOtherType);
-    list->addBackPackModel(repeat);
-    list->addBackPackModel(nullptr);
+// Bag order deliberately unlike the sorted order: props, equipment of all six slots, gems, war books
+// and a treasure mixed.
+std::string mixedBag() {
+    return "{\"Full\":0,\"Size\":24,\"GS\":{" + gsEntry(1, 2, 1712, 0, 3) + "," + gsEntry(2, 1, 502, 1001) +
+           "," + gsEntry(3, 10, 0, 9) + "," + gsEntry(4, 1, 504, 1003) + "," + gsEntry(5, 4, 71, 3001) + "," +
+           gsEntry(6, 1, 506, 1006) + "," + gsEntry(7, 1, 507, 1002) + "," + gsEntry(8, 1, 508, 1004) + "," +
+           gsEntry(9, 1, 509, 1005) + "," + gsEntry(10, 10, 0, 1) + "," + gsEntry(11, 2, 1710, 0, 12) + "," +
+           gsEntry(12, 5, 88, 4) + "," + gsEntry(13, 4, 72, 3002) + "}," +
+           "\"WBS\":[{\"EquipId\":71,\"EquipType\":3001,\"StrengthenLevel\":2},"
+           "{\"EquipId\":72,\"EquipType\":3002,\"StrengthenLevel\":5}],"
+           "\"TRS\":[{\"EquipId\":88,\"EquipType\":4,\"GeneralId\":3}]}";
+}
 
-    struct Row {
-        int goodsId, goodsType;
-        BackPackModel* expected;
+TEST_F(BackPackModelListTest, SortedBagRunsSlot3125_6ThenGemsWarBooksProps) {
+    bag()->setBackPackListInfo(json(mixedBag()));
+    EXPECT_EQ(bag()->getBackPackListInfo()->count(), 13u);
+    EXPECT_EQ(bag()->getSize(), 24);
+    EXPECT_EQ(bag()->getFull(), 0);
+    // Slots 3, 1, 2, 4, 5, 6; gems by quality (1 before 3); war books by level (5 before 2); props in
+    // bag order. The treasure (kind 5) is in the bag but in no view.
+    EXPECT_EQ(sortedIds(), (std::vector<int>{4, 2, 7, 8, 9, 6, 10, 3, 13, 5, 1, 11}));
+    EXPECT_EQ(bagIds(bag()->getEquipList()), (std::vector<int>{4, 2, 7, 8, 9, 6}));
+    EXPECT_EQ(bagIds(bag()->getPropsListInfo()), (std::vector<int>{1, 11, 4, 2, 7, 8, 9, 6, 10, 3, 13, 5}));
+    EXPECT_EQ(bagIds(bag()->getPropsList()), (std::vector<int>{1, 11}));
+    EXPECT_EQ(bag()->getPropsInfo("11")->getBagId(), 5);
+    EXPECT_EQ(bag()->getPropsInfo("12"), nullptr);
+    EXPECT_EQ(bag()->getPropsInfo("-1"), nullptr);
+    EXPECT_EQ(bag()->getPropsInfo("x"), nullptr);
+    EXPECT_EQ(bag()->getEquipSequenceInfo("12"), nullptr);
+}
+
+TEST_F(BackPackModelListTest, OneSlotSortsByStrengthenLevelThenAscendingQuality) {
+    struct Case {
+        int levelOfQuality4, levelOfQuality1;
+        std::vector<int> order;
+    } cases[] = {
+        {9, 5, {1, 2}}, // the higher level first whatever the quality
+        {5, 9, {2, 1}},
+        {7, 7, {2, 1}}, // equal levels: quality 1 before quality 4, though the bag lists 4 first
+        {0, 0, {2, 1}},
     };
-    const Row rows[] = {{5, 1, first}, {5, 2, sameIdOtherType}, {5, 3, nullptr}, {6, 1, nullptr}};
-    for (const Row& row : rows) {
-        SCOPED_TRACE(testing::Message() << row.goodsId << "/" << row.goodsType);
-        EXPECT_EQ(list->getModelByGoodsId(row.goodsId, row.goodsType), row.expected);
+    for (const Case& c : cases) {
+        own(601, 1007, c.levelOfQuality4); // slot 1, quality 4
+        own(602, 1001, c.levelOfQuality1); // slot 1, quality 1
+        bag()->setBackPackListInfo(
+            json("{\"GS\":{" + gsEntry(1, 1, 601, 1007) + "," + gsEntry(2, 1, 602, 1001) + "}}"));
+        EXPECT_EQ(sortedIds(), c.order) << c.levelOfQuality4 << " vs " << c.levelOfQuality1;
+        EXPECT_EQ(bag()->getBackPackInfo(0)->getStrengthening(), c.levelOfQuality4);
     }
-    EXPECT_EQ(list->getModelByGoodsId(5, 2)->getEquipType(), 102);
+}
+
+TEST_F(BackPackModelListTest, EntriesWithoutSlotQualityOrRecordStayInTheBagButOutOfTheViews) {
+    // Equipment of a type with no row, a gem with no row, a war book nobody owns, a treasure, kind 7.
+    bag()->setBackPackListInfo(json("{\"GS\":{" + gsEntry(1, 1, 700, 99999) + "," + gsEntry(2, 10, 0, 999) +
+                                    "," + gsEntry(3, 4, 404, 3001) + "," + gsEntry(4, 5, 88, 4) + "," +
+                                    gsEntry(5, 7, 1, 1) + "," + gsEntry(6, 2, 1713, 0) + "}}"));
+    EXPECT_EQ(bag()->getBackPackListInfo()->count(), 6u);
+    EXPECT_EQ(sortedIds(), (std::vector<int>{6}));
+    EXPECT_EQ(bagIds(bag()->getPropsListInfo()), (std::vector<int>{6}));
+}
+
+TEST_F(BackPackModelListTest, AnEmptyOrMalformedBodyLeavesEverythingEmpty) {
+    bag()->setBackPackListInfo(json(mixedBag()));
+    for (const char* body :
+         {"{}", "{\"GS\":[1,2],\"TRS\":{\"a\":1},\"WBS\":\"x\",\"Size\":\"big\"}", "{\"GS\":{\"a\":7}}"}) {
+        bag()->setBackPackListInfo(json(body));
+        EXPECT_EQ(bag()->getBackPackListInfo()->count(), 0u) << body;
+        EXPECT_EQ(bag()->getWarBookList()->count(), 0u);
+        EXPECT_EQ(bag()->getTreasureList()->count(), 0u);
+        EXPECT_EQ(bag()->getSize(), 0);
+        EXPECT_EQ(bag()->getFull(), 0);
+        EXPECT_EQ(bag()->getEquipSequenceListInfo()->count(), 0u);
+        EXPECT_EQ(bag()->getPropsListInfo()->count(), 0u);
+    }
+    bag()->setBackPackListInfo(nullptr);
+    EXPECT_EQ(bag()->getBackPackListInfo()->count(), 0u);
+}
+
+TEST_F(BackPackModelListTest, LookUpsByBagIdAndPositionTellTheFirstEntryFromNone) {
+    bag()->setBackPackListInfo(
+        json("{\"GS\":{" + gsEntry(40, 2, 1710, 0, 1, 7) + "," + gsEntry(41, 2, 1711, 0, 1, 8) + "}}"));
+    EXPECT_EQ(bag()->byBagIdGetKey(40), 0);
+    EXPECT_EQ(bag()->byBagIdGetKey(41), 1);
+    EXPECT_EQ(bag()->byBagIdGetKey(99), BackPackModelList::kNone);
+    EXPECT_EQ(bag()->byPositionGetKey(7), 0);
+    EXPECT_EQ(bag()->byPositionGetKey(9), BackPackModelList::kNone);
+    EXPECT_EQ(bag()->byPositionGetBackPackInfo(8)->getBagId(), 41);
+    EXPECT_EQ(bag()->byPositionGetBackPackInfo(9), nullptr);
+    // Removing by a "none" index or one past the end leaves the first entry where it is.
+    bag()->byKeyRemoveBackPackInfo(bag()->byBagIdGetKey(99));
+    bag()->byKeyRemoveBackPackInfo(2);
+    EXPECT_EQ(bagIds(bag()->getBackPackListInfo()), (std::vector<int>{40, 41}));
+    bag()->byKeyRemoveBackPackInfo(bag()->byBagIdGetKey(40));
+    EXPECT_EQ(bagIds(bag()->getBackPackListInfo()), (std::vector<int>{41}));
+    EXPECT_EQ(bag()->getBackPackInfo(1), nullptr);
+    EXPECT_EQ(bag()->getBackPackInfo(-1), nullptr);
+}
+
+TEST_F(BackPackModelListTest, GuidePositionIsOneBasedAndMinusOneWithoutAGuideItem) {
+    EXPECT_EQ(bag()->getTaskposByGoodsId(), -1); // empty bag
+    bag()->setBackPackListInfo(json("{\"GS\":{" + gsEntry(1, 2, 1710, 0) + "," + gsEntry(2, 2, 1100, 0) +
+                                    "," + gsEntry(3, 2, 1105, 0) + "," + gsEntry(4, 2, 1120, 0) + "}}"));
+    EXPECT_EQ(bag()->getTaskposByGoodsId(), 3);
+    EXPECT_EQ(bag()->getposByGoodsId()->getBagId(), 3);
+    bag()->setBackPackListInfo(
+        json("{\"GS\":{" + gsEntry(1, 2, 1100, 0) + "," + gsEntry(2, 2, 1121, 0) + "}}"));
+    EXPECT_EQ(bag()->getTaskposByGoodsId(), -1);
+    EXPECT_EQ(bag()->getposByGoodsId(), nullptr);
+}
+
+TEST_F(BackPackModelListTest, InsertsRemovesAndMergesByGoodsIdAndKind) {
+    bag()->setBackPackListInfo(
+        json("{\"GS\":{" + gsEntry(1, 2, 1710, 0, 5) + "," + gsEntry(2, 2, 1710, 0, 7) + "}}"));
+    EXPECT_EQ(bag()->getPropQuantity(1710), 12);
+    bag()->insertEquip(900);
+    bag()->insertWarBookOrTreasure(71, 4, 3001);
+    bag()->insertWarBookOrTreasure(72, 5, 0);
+    EXPECT_EQ(bag()->getModelByGoodsId(900, 1)->getQuality(), 1);
+    EXPECT_EQ(bag()->getModelByGoodsId(71, 4)->getEquipType(), 3001);
+    EXPECT_EQ(bag()->getModelByGoodsId(72, 5)->getEquipType(), 0);
+    EXPECT_EQ(bag()->getModelByGoodsId(900, 2), nullptr);
+    EXPECT_EQ(bag()->getGoodsInfobyGoodType(2)->count(), 2u);
+    // A merge adds only what the bag has not got by goods id and kind.
+    bag()->setNewEquipOrTreasureData(
+        json("{\"GS\":{" + gsEntry(8, 1, 900, 1001) + "," + gsEntry(9, 1, 901, 1001) + "}}"));
+    bag()->setNewEquipOrTreasureData(json("{\"X\":1}"));
+    bag()->setNewEquipOrTreasureData(nullptr);
+    EXPECT_EQ(bag()->getBackPackListInfo()->count(), 6u);
+    EXPECT_EQ(bag()->getModelByGoodsId(901, 1)->getBagId(), 9);
+    bag()->removeEquip(900);
+    bag()->removeWarBookOrTreasure(71, 5); // wrong kind: stays
+    bag()->removeEquip(12345);
+    EXPECT_EQ(bag()->getModelByGoodsId(900, 1), nullptr);
+    EXPECT_NE(bag()->getModelByGoodsId(71, 4), nullptr);
+    EXPECT_EQ(bag()->getBackPackListInfo()->count(), 5u);
+}
+
+TEST_F(BackPackModelListTest, GainedEquipmentIsRecordedOnlyForAnIdAboveZero) {
+    EquipListModel* equips = Singleton<EquipListModel>::instance();
+    const int before = equips->getEquipCount();
+    EXPECT_TRUE(bag()->insertEquipModelByIdAndType(0, 1001));
+    EXPECT_TRUE(bag()->insertEquipModelByIdAndType(-4, 1001));
+    EXPECT_EQ(equips->getEquipCount(), before);
+    EXPECT_TRUE(bag()->insertEquipModelByIdAndType(77, 1003));
+    EXPECT_EQ(equips->getEquipTypeById(77), 1003);
+    EXPECT_EQ(bag()->getBackPackListInfo()->count(), 0u); // the bag itself is not changed
+}
+
+TEST_F(BackPackModelListTest, DecomposableIndexHoldsEquipmentWhoseRowAllowsIt) {
+    own(801, 1010, 0); // the row allows decomposition
+    own(802, 1001, 0);
+    bag()->setBackPackListInfo(json("{\"GS\":{" + gsEntry(1, 1, 802, 1001) + "," + gsEntry(2, 1, 801, 1010) +
+                                    "," + gsEntry(3, 1, 803, 1010) + "}}"));
+    engine::Dictionary* resolvable = bag()->setEquipPurpleForegoing();
+    ASSERT_EQ(resolvable->count(), 1u);
+    EXPECT_EQ(bag()->getEquipPurpleInfo("0")->getBagId(), 2);
+    EXPECT_EQ(bag()->getEquipPurpleInfo("1"), nullptr);
+}
+
+TEST_F(BackPackModelListTest, OwnedRecordsReadEveryFieldAndSurviveOutOfRangeNumbers) {
+    bag()->setBackPackListInfo(json(
+        R"({"WBS":[{"ObtainTime":5,"UserId":812,"EquipStatus":1,"CurrentExp":30,"StrengthenLevel":4,)"
+        R"("EquipId":71,"EnhanceDefense":"0.25","EnhanceLife":"0.05","EnhanceAttack":1.5,"EquipType":3001,)"
+        R"("GeneralId":12.9},{"EquipId":72,"GeneralId":1e300},7,null],)"
+        R"("TRS":[{"EquipId":88,"EnhanceSpeed":"2.5","EnhanceForce":"x","GeneralId":-1e300,"EquipType":4}]})"));
+    ASSERT_EQ(bag()->getWarBookList()->count(), 2u);
+    WarbookModel* book = bag()->getWarBooKModelByGoodsId(71);
+    ASSERT_NE(book, nullptr);
+    EXPECT_EQ(book->getObtainTime(), 5);
+    EXPECT_EQ(book->getEquipStatus(), 1);
+    EXPECT_EQ(book->getCurrentExp(), 30);
+    EXPECT_EQ(book->getStrengthenLevel(), 4);
+    EXPECT_FLOAT_EQ(book->getEnhanceDefense(), 0.25f);
+    EXPECT_FLOAT_EQ(book->getEnhanceLife(), 0.05f);
+    EXPECT_FLOAT_EQ(book->getEnhanceAttack(), 1.5f);
+    EXPECT_EQ(book->getGeneralId(), 12);
+    EXPECT_EQ(bag()->getWarBooKModelByGoodsId(72)->getGeneralId(), INT32_MAX);
+    EXPECT_EQ(bag()->getWarBooKModelByGeneralId(12), book);
+    EXPECT_EQ(bag()->getWarBooKModelByGeneralId(), book);
+    TreasureModel* treasure = bag()->getTreasuremodelByGoodsId(88);
+    ASSERT_NE(treasure, nullptr);
+    EXPECT_FLOAT_EQ(treasure->getEnhanceSpeed(), 2.5f);
+    EXPECT_FLOAT_EQ(treasure->getEnhanceForce(), 0.0f);
+    EXPECT_EQ(treasure->getGeneralId(), INT32_MIN);
+    EXPECT_EQ(bag()->getTreasuremodelByGeneralId(), nullptr);
+    EXPECT_EQ(WarbookModel::create(nullptr), nullptr);
+    EXPECT_EQ(TreasureModel::create(nullptr), nullptr);
+}
+
+TEST_F(BackPackModelListTest, EntriesReadTheSevenKeysAndCodeMadeOnesStartAtGoodsIdOne) {
+    BackPackModel* made = BackPackModel::create();
+    EXPECT_EQ(made->getGoodsId(), 1);
+    EXPECT_EQ(made->getQuality(), 1);
+    EXPECT_EQ(made->getBagId(), 0);
+    BackPackModel* read = BackPackModel::create(json(
+        R"({"BagId":"9","UserId":812,"Position":3,"GoodsType":2,"GoodsId":1710,"GoodsNum":"12","EquipType":0})"));
+    EXPECT_EQ(read->getBagId(), 9);
+    EXPECT_EQ(read->getUserId(), 812);
+    EXPECT_EQ(read->getPosition(), 3);
+    EXPECT_EQ(read->getGoodsType(), 2);
+    EXPECT_EQ(read->getGoodsId(), 1710);
+    EXPECT_EQ(read->getGoodsNum(), 12);
+    EXPECT_EQ(read->getQuality(), 0);
+    EXPECT_FALSE(read->getIsShowIcon());
+    BackPackModel* empty = BackPackModel::create(nullptr);
+    EXPECT_EQ(empty->getGoodsId(), 0);
 }
 
 } // namespace

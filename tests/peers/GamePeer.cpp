@@ -133,6 +133,7 @@ std::string GamePeer::joinReply(const Message& request) const {
 
 std::vector<std::string> GamePeer::defaultAnswer(const Message& message) {
     const std::string retime = this->retime();
+    if (auto bag = m_bag.answer(message, retime)) return *bag;
     switch (message.optId) {
     case 10009:
     case 13009: {

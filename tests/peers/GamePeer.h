@@ -14,6 +14,7 @@
 // recharge, "99" cache.
 #pragma once
 
+#include "peers/BagPeerState.h"
 #include "peers/RecruitPeer.h"
 #include "peers/WirePeer.h"
 
@@ -56,6 +57,9 @@ public:
     RecruitPeer& recruit() { return m_recruit; }
     void refuse(long long type, const std::string& message);
 
+    // The bag the peer keeps (13061, 13063, 16004, 20004).
+    BagPeerState& bag() { return m_bag; }
+
 protected:
     std::vector<std::string> defaultAnswer(const Message& message) override;
 
@@ -70,5 +74,6 @@ private:
     std::atomic<LoginAnswer> m_loginAnswer{LoginAnswer::Success};
     mutable std::mutex m_repliesMutex;
     std::map<std::string, std::string> m_replies; // m_repliesMutex
+    BagPeerState m_bag;
     RecruitPeer m_recruit;
 };

@@ -7,6 +7,8 @@
 #include "inventory/model/WarbookModel.h"
 #include "resources/TextsTest.h"
 
+#include "net/base/CJsonReader.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -83,8 +85,9 @@ TEST_F(LanguageAwardsTest, UnknownAwardClassIsNotLogged) {
 
 TEST_F(LanguageAwardsTest, InventoryItemNamesByKind) {
     Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(1001, 9);
-    Singleton<BackPackModelList>::instance()->addWarBookModel(WarbookModel::create(2001, 3));
-    Singleton<BackPackModelList>::instance()->addTreasureModel(TreasureModel::create(3001, 4));
+    Singleton<BackPackModelList>::instance()->setBackPackListInfo(
+        dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(
+            R"({"WBS":[{"EquipId":2001,"EquipType":3}],"TRS":[{"EquipId":3001,"EquipType":4}]})")));
     EXPECT_EQ(lang()->getGoodsName(1, 1001), "Spear");
     EXPECT_EQ(lang()->getGoodsName(1, 1002), "");
     EXPECT_EQ(lang()->getGoodsName(2, 7), "Jade");

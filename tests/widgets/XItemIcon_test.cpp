@@ -16,6 +16,8 @@
 #include "widgets/ItemWidgetTest.h"
 #include "widgets/XScale9Sprite.h"
 
+#include "net/base/CJsonReader.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -104,8 +106,8 @@ TEST_F(XItemIconTest, CountsAboveTenThousandAreWrittenInTensOfThousands) {
 
 TEST_F(XItemIconTest, GoodsOfEachKindShowTheirLogoFramesAndName) {
     BackPackModelList* inventory = Singleton<BackPackModelList>::instance();
-    inventory->addWarBookModel(WarbookModel::create(55, 7));
-    inventory->addTreasureModel(TreasureModel::create(66, 3));
+    inventory->setBackPackListInfo(dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(
+        R"({"WBS":[{"EquipId":55,"EquipType":7}],"TRS":[{"EquipId":66,"EquipType":3}]})")));
     const struct {
         int kind, id;
         int awardClass, awardType;

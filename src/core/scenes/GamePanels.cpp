@@ -10,6 +10,7 @@
 #include "core/views/CoreViewPanels.h"
 #include "friends/FriendsPanels.h"
 #include "guide/GuidePanels.h"
+#include "inventory/InventoryPanels.h"
 #include "login/LoginPanels.h"
 #include "recruit/RecruitPanels.h"
 #include "rewards/RewardsPanels.h"
@@ -39,4 +40,5 @@ void registerGamePanels() {
     registerActivitiesPanels(catalog);
     registerRewardsPanels(catalog);
     registerShopPanels(catalog);
+    registerInventoryPanels(catalog);
 }

@@ -1,11 +1,28 @@
 #include "inventory/model/BackPackModel.h"
 
 #include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
 
-BackPackModel* BackPackModel::create(int goodsId, int goodsType, int equipType) {
-    return engine::create<BackPackModel>([&](BackPackModel* model) {
-        model->m_goodsId = goodsId;
-        model->m_goodsType = goodsType;
-        model->m_equipType = equipType;
-    });
+BackPackModel::BackPackModel() : m_GoodsId(1), m_Quality(1) {}
+
+BackPackModel::BackPackModel(const engine::Dictionary* entry) {
+    if (!entry) return;
+    m_BagId = entry->valueForKey("BagId")->intValue();
+    m_UserId = entry->valueForKey("UserId")->intValue();
+    m_Position = entry->valueForKey("Position")->intValue();
+    m_GoodsType = entry->valueForKey("GoodsType")->intValue();
+    m_GoodsId = entry->valueForKey("GoodsId")->intValue();
+    m_GoodsNum = entry->valueForKey("GoodsNum")->intValue();
+    m_EquipType = entry->valueForKey("EquipType")->intValue();
+}
+
+BackPackModel* BackPackModel::create() {
+    return engine::create<BackPackModel>();
+}
+
+BackPackModel* BackPackModel::create(const engine::Dictionary* entry) {
+    auto* model = new BackPackModel(entry);
+    model->autorelease();
+    return model;
 }

@@ -1,14 +1,30 @@
-// BackPackModelList: the inventory.
+// BackPackModelList: the inventory: the bag's entries (BackPackModel), the owned war books and
+// treasures, the bag's capacity ("Size") and whether it can still grow ("Full", 0 while it can), and the
+// derived views the backpack and the smithy show.
 //
-// So far the insertion of equipment that rewards and attachments bring, the goods records looked up by
-// goods id and type, and the war book and gem lists that item names are looked up in (each absent until
-// its first record). Reached as
-// Singleton<BackPackModelList>::instance(). Main thread only.
+// Rules:
+// - setBackPackListInfo replaces the bag, the war books and the treasures wholesale from a 13061 body
+//   ("Full", "Size", "GS": any key to an entry, "TRS", "WBS") and rebuilds every view; missing keys read
+//   as 0 or leave their list empty.
+// - The sorted bag (keys "0", "1", ... without gaps) is equipment by slot 3, 1, 2, 4, 5, 6 (each by
+//   strengthen level, highest first, ties in ascending quality), gems (ascending quality 1 to 5),
+//   war books (by strengthen level, ties in ascending quality, qualities 1 to 5), then props in bag
+//   order. Treasures (kind 5), other kinds, equipment without a slot 1 to 6 and gems or war books of
+//   another quality are left out. The props-first view is the sorted bag's props, then the rest.
+// - Views are stale between a change of the bag and their next rebuild (callers re-request the bag).
+// - byBagIdGetKey and byPositionGetKey answer -1 when nothing matches (index 0 is an entry), and
+//   byKeyRemoveBackPackInfo ignores an index that is not an entry.
+// - insertEquipModelByIdAndType records gained equipment in EquipListModel for an id above 0; the
+//   bag itself does not change; always true.
+// Reached as Singleton<BackPackModelList>::instance(). Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
 #include "engine/Array.h"
+#include "engine/Dictionary.h"
 #include "engine/Object.h"
+
+#include <string>
 
 class BackPackModel;
 class TreasureModel;
@@ -16,20 +32,85 @@ class WarbookModel;
 
 class BackPackModelList : public Singleton<BackPackModelList>, public engine::Object {
 public:
-    // For an id above 0 inserts the equipment of that id and type into the equipment list; always true.
-    bool insertEquipModelByIdAndType(int id, int type);
+    static constexpr int kNone = -1;
 
-    void addBackPackModel(BackPackModel* model);
-    // The goods record with that goods id and goods type; null without one.
+    BackPackModelList();
+    ~BackPackModelList() override;
+
+    engine::Dictionary* setBackPackListInfo(const engine::Dictionary* body);
+    engine::Array* getBackPackListInfo() const { return m_pBagList.get(); }
+    int getFull() const { return m_nFull; }
+    void setFull(int full) { m_nFull = full; }
+    int getSize() const { return m_nSize; }
+    void setSize(int size) { m_nSize = size; }
+
+    engine::Dictionary* getEquipSequenceListInfo();
+    BackPackModel* getEquipSequenceInfo(const std::string& key) const;
+    engine::Array* getPropsListInfo();
+    BackPackModel* getPropsInfo(const std::string& key) const;
+    engine::Array* getEquipList() const { return m_pEquipList.get(); }
+    engine::Array* getPropsList() const { return m_pPropsList.get(); }
+    engine::Dictionary* setEquipPurpleForegoing();
+    BackPackModel* getEquipPurpleInfo(const std::string& key) const;
+
+    BackPackModel* getBackPackInfo(int index) const;
+    void byKeyRemoveBackPackInfo(int index);
+    int byBagIdGetKey(int bagId) const;
+    int byPositionGetKey(int position) const;
+    BackPackModel* byPositionGetBackPackInfo(int position) const;
+    int getLastIndex() const { return static_cast<int>(m_pBagList->count()); }
+
+    void insertEquip(int equipId);
+    void removeEquip(int equipId);
+    void insertWarBookOrTreasure(int id, int kind, int type);
+    void removeWarBookOrTreasure(int id, int kind);
+    engine::Array* getGoodsInfobyGoodType(int kind) const;
     BackPackModel* getModelByGoodsId(int goodsId, int goodsType) const;
-    void addWarBookModel(WarbookModel* book);
-    void addTreasureModel(TreasureModel* gem);
-    // The first record whose goods id is the id; null without a list or a match.
+    BackPackModel* getPropModelByCarType(int id) const;
+    BackPackModel* getposByGoodsId() const;
+    int getTaskposByGoodsId() const;
+    int getPropQuantity(int id) const;
+
     WarbookModel* getWarBooKModelByGoodsId(int id) const;
     TreasureModel* getTreasuremodelByGoodsId(int id) const;
+    WarbookModel* getWarBooKModelByGeneralId(int generalId) const;
+    TreasureModel* getTreasuremodelByGeneralId(int generalId) const;
+    // The first owned one worn by any general (GeneralId 1 or more).
+    WarbookModel* getWarBooKModelByGeneralId() const;
+    TreasureModel* getTreasuremodelByGeneralId() const;
+    engine::Array* getWarBookList() const { return m_pWarBookList.get(); }
+    engine::Array* getTreasureList() const { return m_pTreasureList.get(); }
+    // Records added by code outside a bag reply (a reward, a test).
+    void addWarBookModel(WarbookModel* book);
+    void addTreasureModel(TreasureModel* treasure);
+
+    void setNewEquipOrTreasureData(const engine::Dictionary* dict);
+    bool insertEquipModelByIdAndType(int equipId, int type);
+
+    // The orderings: new auto-released arrays; the input is not changed.
+    static engine::Array* equipQualitySort(const engine::Array* entries);
+    static engine::Array* equipStrengTheningOrderBy(const engine::Array* entries);
+    engine::Array* QualitySort(const engine::Array* entries) const;
+    engine::Array* StrengTheningOrderBy(const engine::Array* entries) const;
+    static bool orderBy(const BackPackModel* a, const BackPackModel* b);
+
+    // The per-kind work list (m_pWorkList), emptied first.
+    engine::Array* getWarOrTreasureBytype(int kind);
+    engine::Array* getWarAndTreasureInfoBytype(int kind);
 
 private:
-    engine::RefPtr<engine::Array> m_pGoods;
-    engine::RefPtr<engine::Array> m_pWarBooks;
-    engine::RefPtr<engine::Array> m_pTreasures;
+    // The quality QualitySort groups by; 0 when the record or row is missing.
+    int qualityOf(const BackPackModel* entry) const;
+
+    int m_nFull = 0;
+    int m_nSize = 0;
+    engine::RefPtr<engine::Array> m_pBagList;
+    engine::RefPtr<engine::Array> m_pWorkList;
+    engine::RefPtr<engine::Dictionary> m_pSortedBag;
+    engine::RefPtr<engine::Array> m_pPropsFirstList;
+    engine::RefPtr<engine::Array> m_pEquipList;
+    engine::RefPtr<engine::Array> m_pPropsList;
+    engine::RefPtr<engine::Dictionary> m_pResolvableDict;
+    engine::RefPtr<engine::Array> m_pWarBookList;
+    engine::RefPtr<engine::Array> m_pTreasureList;
 };

@@ -21,6 +21,8 @@ public:
     void initByBackgroundData(engine::Array* equipments);
     // Inserts (or replaces) the equipment of this id with its type.
     void insertEquipModelByIdAndType(int id, int type);
+    // Drops the record of this id (nothing when there is none).
+    void removeEquipModelById(int id) { m_equips.erase(id); }
     bool hasEquip(int id) const { return m_equips.count(id) != 0; }
     // The record of the equipment of this id, null when the player has none.
     EquipModel* getEquipModelById(int id) const;

@@ -14,6 +14,8 @@ public:
     int getEquipType() const { return m_equipType; }
     int getEquipId() const { return m_equipId; }
     int getStrengthenLevel() const { return m_strengthenLevel; }
+    int getStrengthenLv() const { return m_strengthenLevel; }
+    void setStrengthenLevel(int level) { m_strengthenLevel = static_cast<short>(level); }
     float getPrice() const { return m_price; }
     int getAddForce() const { return m_addForce; }
     int getAddWit() const { return m_addWit; }

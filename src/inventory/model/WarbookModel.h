@@ -1,20 +1,53 @@
-// WarbookModel: one war book in the player's inventory.
-//
-// So far its goods id and its war book type, which the item names read; the rest of the record and its
-// filling from replies join this same class. Main thread only.
+// WarbookModel: one war book the player owns ("WBS" of the bag reply). A bag entry of kind 4 holds its
+// EquipId in GoodsId. The setter of EquipStatus is the second form of getEquipStatus, as its callers
+// name it. Main thread only.
 #pragma once
 
 #include "engine/Object.h"
 
+namespace engine {
+class Dictionary;
+}
+
 class WarbookModel : public engine::Object {
 public:
-    static WarbookModel* create(int goodsId, int equipType);
+    // Null for a missing dictionary.
+    static WarbookModel* create(const engine::Dictionary* info);
+    bool init(const engine::Dictionary* info);
 
-    int getGoodsId() const { return m_goodsId; }
-    // The war book type.
-    int getEquipType() const { return m_equipType; }
+    int getObtainTime() const { return m_ObtainTime; }
+    void setObtainTime(int v) { m_ObtainTime = v; }
+    int getUserId() const { return m_UserId; }
+    void setUserId(int v) { m_UserId = v; }
+    int getEquipStatus() const { return m_EquipStatus; }
+    void getEquipStatus(int v) { m_EquipStatus = v; }
+    int getCurrentExp() const { return m_CurrentExp; }
+    void setCurrentExp(int v) { m_CurrentExp = v; }
+    int getStrengthenLevel() const { return m_StrengthenLevel; }
+    void setStrengthenLevel(int v) { m_StrengthenLevel = v; }
+    int getEquipId() const { return m_EquipId; }
+    void setEquipId(int v) { m_EquipId = v; }
+    float getEnhanceDefense() const { return m_EnhanceDefense; }
+    void setEnhanceDefense(float v) { m_EnhanceDefense = v; }
+    float getEnhanceLife() const { return m_EnhanceLife; }
+    void setEnhanceLife(float v) { m_EnhanceLife = v; }
+    float getEnhanceAttack() const { return m_EnhanceAttack; }
+    void setEnhanceAttack(float v) { m_EnhanceAttack = v; }
+    int getEquipType() const { return m_EquipType; }
+    void setEquipType(int v) { m_EquipType = v; }
+    int getGeneralId() const { return m_GeneralId; }
+    void setGeneralId(int v) { m_GeneralId = v; }
 
 private:
-    int m_goodsId = 0;
-    int m_equipType = 0;
+    int m_ObtainTime = 0;
+    int m_UserId = 0;
+    int m_EquipStatus = 0;
+    int m_CurrentExp = 0;
+    int m_StrengthenLevel = 0;
+    int m_EquipId = 0;
+    float m_EnhanceDefense = 0;
+    float m_EnhanceLife = 0;
+    float m_EnhanceAttack = 0;
+    int m_EquipType = 0;
+    int m_GeneralId = 0;
 };

@@ -1,0 +1,377 @@
+#include "inventory/BackpackPanel.h"
+
+#include "config/EquipConfig.h"
+#include "config/GoodsConfig.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "inventory/model/BackPackModel.h"
+#include "inventory/model/BackPackModelList.h"
+#include "inventory/model/EquipListModel.h"
+#include "inventory/model/EquipModel.h"
+#include "net/base/NetReply.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/XItemIcon.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <algorithm>
+
+using engine::Point;
+
+namespace {
+constexpr const char* kLayout = "backpack_panel.ccbi";
+constexpr const char* kCellLayout = "BackPackGridCell.ccbi";
+constexpr int kEquip = 1;
+constexpr int kProp = 2;
+constexpr int kGem = 10;
+constexpr int kWarBook = 4;
+
+BackPackModelList* bag() {
+    return Singleton<BackPackModelList>::instance();
+}
+PopUpViewManager* panels() {
+    return Singleton<PopUpViewManager>::instance();
+}
+float containerHeight(ZZ_TableView* table) {
+    engine::Node* container = table->getContainer();
+    return container ? container->getContentSize().height : 0;
+}
+bool isSuitEquipment(int equipId) {
+    EquipModel* record = Singleton<EquipListModel>::instance()->getEquipModelById(equipId);
+    EquipConfig* cfg = record && record->getEquipType() > 0
+                           ? Singleton<GoodsConfig>::instance()->getEquipCfgByType(
+                                 static_cast<unsigned int>(record->getEquipType()))
+                           : nullptr;
+    return cfg && cfg->isSuit();
+}
+} // namespace
+
+BackpackPanel* BackpackPanel::create(BackpackTypeE kind) {
+    auto* panel = new BackpackPanel(kind);
+    if (!panel->initView()) {
+        panel->release();
+        return nullptr;
+    }
+    panel->autorelease();
+    return panel;
+}
+
+BackpackPanel* BackpackPanel::openBackpack() {
+    if (!panels()->open(kViewId)) return nullptr;
+    return dynamic_cast<BackpackPanel*>(panels()->getPanelById(kViewId));
+}
+
+BackpackPanel::BackpackPanel(BackpackTypeE kind) : m_kind(kind) {}
+
+BackpackPanel::~BackpackPanel() = default;
+
+bool BackpackPanel::initView() {
+    if (!BaseView::init()) return false;
+    const LabelLook caption{16, 26};
+    const LabelLook value{16, 28};
+    m_pRoot = build({"BackpackPanel",
+                     kLayout,
+                     {
+                         node(m_pNodeTableView, "1"),
+                         label(m_pLabelCapacity, "2", nullptr, {16, 1027}),
+                         node(m_pNodeReferLogo, "3"),
+                         label(m_pLabelName, "4", nullptr, {18, 32}),
+                         node(m_pLabelLeft, "5"),
+                         node(m_pLabelRight, "6"),
+                         label(m_pLabelPrice, "7", nullptr, value),
+                         node(m_pNodeTipBtn, "8"),
+                         node(m_pSellIcon, "9"),
+                         node(m_pLayerEquip, "10"),
+                         label(m_pStaticAttr[0], "10/1", nullptr, caption),
+                         label(m_pStaticAttr[1], "10/2", nullptr, caption),
+                         label(m_pStaticAttr[2], "10/3", nullptr, caption),
+                         label(m_pStaticAttr[3], "10/4", nullptr, caption),
+                         label(m_pAttr[0], "10/5", nullptr, value),
+                         label(m_pAttr[1], "10/6", nullptr, value),
+                         label(m_pAttr[2], "10/7", nullptr, value),
+                         label(m_pAttr[3], "10/8", nullptr, value),
+                         node(m_pLayerProps, "11"),
+                         label(m_pLabelStaticDescribe, "11/1", nullptr, caption),
+                         label(m_pLabelDescribe, "11/2", nullptr, value),
+                     }});
+    if (!m_pRoot) return false;
+    if (m_pNodeTableView) {
+        const engine::Size size = m_pNodeTableView->getContentSize();
+        const Point origin =
+            panels()->getTargetRelativeViewOffset(getContentSize()) + m_pNodeTableView->getPosition();
+        m_pTable =
+            ZZ_TableView::createTable(engine::Rect(m_pNodeTableView->getPosition(), size), origin,
+                                      engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+        if (m_pTable) {
+            m_pTable->setIsScroll(true);
+            m_pTable->setRowHight(size.height / 4);
+            m_pTable->setDelegate(this);
+            addChild(m_pTable);
+        }
+    }
+    m_pItemIcon = XItemIcon::create();
+    if (m_pItemIcon && m_pNodeReferLogo) m_pNodeReferLogo->addChild(m_pItemIcon);
+    m_pUseBtn = XButton::create(text("dressButton"), this, callfunc_selector(BackpackPanel::onBtnUse), 0, 50,
+                                49, 1, 0);
+    m_pSellBtn = XButton::create(text("bagchushou"), this, callfunc_selector(BackpackPanel::onBtnSell), 0, 50,
+                                 49, 1, 0);
+    if (m_pUseBtn && m_pSellBtn) {
+        addChild(m_pUseBtn);
+        addChild(m_pSellBtn);
+        if (m_pLayerProps) {
+            const float useWidth = m_pUseBtn->getContentSize().width;
+            const float sellWidth = m_pSellBtn->getContentSize().width;
+            const float gap = (m_pLayerProps->getContentSize().width - useWidth - sellWidth) / 3;
+            const float y = m_pLayerProps->getPositionY() + m_pSellBtn->getContentSize().height / 2;
+            m_pUseBtn->setPosition(Point(m_pLayerProps->getPositionX() + gap, y));
+            m_pSellBtn->setPosition(Point(m_pUseBtn->getPositionX() + useWidth + gap, y));
+        }
+    }
+    m_pTipBtn = XCustomButton::create(this, callfunc_selector(BackpackPanel::onBtnTip), "lookUpBtn.png",
+                                      "lookUpBtn.png", "lookUpBtn.png", "component.plist", -25);
+    if (m_pTipBtn && m_pNodeTipBtn) {
+        m_pNodeTipBtn->addChild(m_pTipBtn);
+        m_pTipBtn->setVisible(false);
+        m_pTipBtn->setEnabled(false);
+    }
+    setPanelTouch(PanelTouchMode::None);
+    m_nSelectedRow = m_nSelectedCol = -1;
+    return true;
+}
+
+void BackpackPanel::sendMsgGetGoods(bool keep, int row, int col) {
+    m_bKeep = keep;
+    m_nAskedRow = row;
+    m_nAskedCol = col;
+    if (request(kBagType, nullptr, callfuncO_selector(BackpackPanel::onMsgGetGoods),
+                {.refused = callfuncO_selector(BackpackPanel::onMsgGetGoodsRefused)}))
+        Singleton<LoadingView>::instance()->showLoading();
+}
+
+void BackpackPanel::onMsgGetGoods(engine::Object* reply) {
+    bag()->setBackPackListInfo(NetReply::body(reply));
+    refresh(m_bKeep, m_nAskedRow, m_nAskedCol);
+    Singleton<LoadingView>::instance()->closeLoading();
+    if (m_nGainedGeneral != 0) {
+        engine::log("BackpackPanel: general %d joined through an item", m_nGainedGeneral);
+        m_nGainedGeneral = 0;
+    }
+}
+
+void BackpackPanel::onMsgGetGoodsRefused(engine::Object* reply) {
+    engine::log("BackpackPanel: GetGoods info error! error:%d", NetReply::flagOf(reply));
+    Singleton<LoadingView>::instance()->closeLoading();
+}
+
+int BackpackPanel::listedCount() const {
+    switch (m_kind) {
+    case kBackpackSorted:
+        return static_cast<int>(bag()->getEquipSequenceListInfo()->count());
+    case kBackpackPropsFirst:
+        return static_cast<int>(bag()->getPropsListInfo()->count());
+    default:
+        return static_cast<int>(bag()->getBackPackListInfo()->count());
+    }
+}
+
+void BackpackPanel::refresh(bool keep, int row, int col) {
+    if (!m_pTable) return;
+    const float distance = containerHeight(m_pTable) + m_pTable->getContentOffset().y;
+    const int cells = std::max(bag()->getSize(), listedCount());
+    m_nRowCount = std::max(cells, 0) / kColumns + (cells % kColumns ? 1 : 0);
+    if (bag()->getFull() == 0 && m_kind == kBackpackAll) ++m_nRowCount;
+    m_pTable->setIsScroll(true);
+    m_pTable->setRowNumber(m_nRowCount);
+    m_pTable->reloadData();
+    if (keep) m_pTable->setContentOffset(Point(0, distance - containerHeight(m_pTable)), false);
+    setCapacityLabel(static_cast<int>(bag()->getBackPackListInfo()->count()), bag()->getSize());
+    selectGoods(row, col);
+}
+
+void BackpackPanel::setCapacityLabel(int used, int size) {
+    if (m_pLabelCapacity)
+        m_pLabelCapacity->setString(
+            text("capacityLabel", {std::to_string(used), std::to_string(size)}).c_str());
+}
+
+BackPackModel* BackpackPanel::getBackPackModel(int row, int col) const {
+    if (row < 0 || col < 0 || col >= kColumns) return nullptr;
+    const long long index = static_cast<long long>(row) * kColumns + col;
+    if (index > INT32_MAX) return nullptr;
+    switch (m_kind) {
+    case kBackpackSorted:
+        return bag()->getEquipSequenceInfo(std::to_string(index));
+    case kBackpackPropsFirst:
+        return bag()->getPropsInfo(std::to_string(index));
+    default:
+        return bag()->getBackPackInfo(static_cast<int>(index));
+    }
+}
+
+bool BackpackPanel::greyed(const BackPackModel* entry) const {
+    if (!entry) return false;
+    const bool prop = entry->getGoodsType() == kProp;
+    return (m_kind == kBackpackSorted && prop) || (m_kind == kBackpackPropsFirst && !prop);
+}
+
+XItemIcon* BackpackPanel::iconAt(int row, int col) const {
+    if (!m_pTable || row < 0 || col < 0) return nullptr;
+    engine::TableViewCell* cell = m_pTable->cellAtIndex(static_cast<unsigned int>(row));
+    engine::Node* root = cell ? cell->getChildByTag(kCellRootTag) : nullptr;
+    engine::Node* slot = root ? root->getChildByTag(col + 1) : nullptr;
+    return slot ? dynamic_cast<XItemIcon*>(slot->getChildByTag(kIconTag)) : nullptr;
+}
+
+void BackpackPanel::markSelected(int row, int col, bool selected) {
+    if (XItemIcon* icon = iconAt(row, col)) icon->setSelected(selected);
+}
+
+void BackpackPanel::tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) {
+    if (!cell) return;
+    engine::Node* root = isNew ? nullptr : cell->getChildByTag(kCellRootTag);
+    if (!root) {
+        root = panels()->openCcbiFile(kCellLayout, "", nullptr, nullptr);
+        if (!root) return;
+        cell->addChild(root, 0, kCellRootTag);
+    }
+    const bool locked = bag()->getFull() == 0 && row + 1 == m_nRowCount && m_kind == kBackpackAll;
+    const int listed = listedCount();
+    for (int c = 0; c < kColumns; ++c) {
+        engine::Node* slot = root->getChildByTag(c + 1);
+        if (!slot) continue;
+        auto* icon = dynamic_cast<XItemIcon*>(slot->getChildByTag(kIconTag));
+        if (!icon) {
+            icon = XItemIcon::create();
+            if (!icon) continue;
+            slot->addChild(icon, 0, kIconTag);
+        }
+        icon->setGreyable(false);
+        if (locked) {
+            icon->setLock();
+        } else if (row * kColumns + c < listed) {
+            BackPackModel* entry = getBackPackModel(row, c);
+            if (!entry) {
+                icon->setEmpty();
+            } else {
+                icon->setGoods(entry->getGoodsType(), entry->getGoodsId());
+                if (entry->getGoodsType() == kGem) {
+                    icon->setNumberDisable();
+                } else if (entry->getGoodsType() == kProp) {
+                    icon->setNumbeiColorWhite();
+                    icon->setNumber(entry->getGoodsNum(), "x");
+                } else {
+                    icon->setNumberColor(entry->getStrengthening(), entry->getQuality());
+                }
+                if (greyed(entry)) icon->setGreyable(true);
+            }
+        } else {
+            icon->setEmpty();
+        }
+        icon->setSelected(row == m_nSelectedRow && c == m_nSelectedCol);
+    }
+}
+
+void BackpackPanel::TableListCellWithSelected(engine::TableViewCell* cell, int row) {
+    if (!m_pTable) return;
+    engine::Node* container = m_pTable->getContainer();
+    engine::Node* view = container ? container->getParent() : nullptr;
+    const Point touch = m_pTable->getTouchPos();
+    tapRow(cell, view ? view->convertToWorldSpace(touch) : touch);
+}
+
+void BackpackPanel::tapRow(engine::TableViewCell* cell, const Point& world) {
+    engine::Node* root = cell ? cell->getChildByTag(kCellRootTag) : nullptr;
+    if (!root) return;
+    const int row = static_cast<int>(cell->getIdx());
+    for (int c = 0; c < kColumns; ++c) {
+        engine::Node* slot = root->getChildByTag(c + 1);
+        auto* icon = slot ? dynamic_cast<XItemIcon*>(slot->getChildByTag(kIconTag)) : nullptr;
+        if (!icon || !icon->isClickInCell(world)) continue;
+        if (icon->getStatus() == 1) {
+            showExpansionOffer();
+        } else if (icon->getStatus() == 2) {
+            if (!greyed(getBackPackModel(row, c))) selectGoods(row, c);
+        }
+        return;
+    }
+}
+
+void BackpackPanel::selectGoods(int row, int col) {
+    markSelected(m_nSelectedRow, m_nSelectedCol, false);
+    BackPackModel* entry = getBackPackModel(row, col);
+    if (!entry || greyed(entry)) {
+        showEmptyInfo();
+        m_pSelected = nullptr;
+        m_nSelectedRow = m_nSelectedCol = -1;
+        if (m_pTipBtn) {
+            m_pTipBtn->setEnabled(false);
+            m_pTipBtn->setVisible(false);
+        }
+        return;
+    }
+    const bool suit = entry->getGoodsType() == kEquip && isSuitEquipment(entry->getGoodsId());
+    if (suit) m_EquipType = entry->getGoodsId();
+    if (m_pTipBtn) {
+        m_pTipBtn->setEnabled(suit);
+        m_pTipBtn->setVisible(suit);
+    }
+    switch (entry->getGoodsType()) {
+    case kEquip:
+        showEquipInfo(entry);
+        break;
+    case kProp:
+        showPropInfo(entry);
+        break;
+    case kWarBook:
+        showWarbookInfo(entry);
+        break;
+    case kGem:
+        showTreasureInfo(entry);
+        break;
+    default:
+        break;
+    }
+    m_pSelected = entry;
+    if (m_pItemIcon) {
+        m_pItemIcon->setGoods(entry->getGoodsType(), entry->getGoodsId());
+        m_strIconPath = m_pItemIcon->getIconPath();
+        m_strIconBgPath = m_pItemIcon->getIconBgPath();
+    }
+    m_nSelectedRow = row;
+    m_nSelectedCol = col;
+    markSelected(row, col, true);
+}
+
+Point BackpackPanel::reselectAfterRunOut(int row, int col, int listed) {
+    if (row * kColumns + col < listed) return Point(static_cast<float>(row), static_cast<float>(col));
+    if (col >= 1) return Point(static_cast<float>(row), static_cast<float>(col - 1));
+    if (row >= 1) return Point(static_cast<float>(row - 1), static_cast<float>(kColumns - 1));
+    return Point(-1, -1);
+}
+
+void BackpackPanel::askAfterRunOut(int row, int col) {
+    const Point next = reselectAfterRunOut(row, col, countedForKind());
+    if (next.x < 0)
+        sendMsgGetGoods(false, 0, 0);
+    else
+        sendMsgGetGoods(true, static_cast<int>(next.x), static_cast<int>(next.y));
+}
+
+int BackpackPanel::countedForKind() {
+    // The run-out entry is gone from the server's bag: count what the grid will list without it.
+    int listed = listedCount();
+    if (!m_pSelected) return listed;
+    bool stillListed = false;
+    for (int i = 0; i < listed && !stillListed; ++i)
+        stillListed = getBackPackModel(i / kColumns, i % kColumns) == m_pSelected.get();
+    return stillListed ? listed - 1 : listed;
+}

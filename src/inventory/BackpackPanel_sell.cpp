@@ -1,0 +1,205 @@
+// The backpack's sale (16004: props and gems, for currency or by decomposition) and the bag expansion
+// (13063, offered by the locked row).
+#include "inventory/BackpackPanel.h"
+
+#include "config/GoodsConfig.h"
+#include "config/PropConfig.h"
+#include "config/TreasureData.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/base/StringUtils.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "inventory/NumInputPanel.h"
+#include "inventory/model/BackPackModel.h"
+#include "inventory/model/BackPackModelList.h"
+#include "inventory/model/EquipListModel.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kEquip = 1;
+constexpr int kProp = 2;
+constexpr int kGem = 10;
+constexpr int kValuable = 4;
+constexpr int kSaleCurrency = 3;
+constexpr int kSaleDecompose = 2;
+
+struct SaleInfo {
+    bool sellable = false;
+    int quality = 0;
+    int saleType = 0;
+};
+
+SaleInfo saleOf(const BackPackModel* entry) {
+    SaleInfo info;
+    if (!entry) return info;
+    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    if (entry->getGoodsType() == kProp) {
+        if (PropConfig* cfg = goods->getPropConfigByType(entry->getGoodsId()))
+            info = {true, cfg->getQuality(), cfg->getSaleType()};
+    } else if (entry->getGoodsType() == kGem) {
+        if (TreasureData* cfg = goods->getEquipGemCfgBytype(entry->getEquipType()))
+            info = {true, cfg->getGemQuality(), cfg->getSaleType()};
+    }
+    return info;
+}
+
+void sendSale(BackpackPanel* panel, const BackPackModel* entry, int count, XButton* button) {
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(entry->getPosition()), "Position");
+    params->setObject(engine::Integer::create(count), "GoodsNum");
+    if (panel->request(BackpackPanel::kSellType, params, callfuncO_selector(BackpackPanel::onMsgSellItem),
+                       {.refused = callfuncO_selector(BackpackPanel::onMsgSellRefused)})) {
+        Singleton<LoadingView>::instance()->showLoading();
+        if (button) button->setEnabled(false);
+    }
+}
+} // namespace
+
+void BackpackPanel::onBtnSell() {
+    if (!Singleton<LanguageManager>::instance()->isCompletedIndex()) return;
+    const SaleInfo sale = saleOf(m_pSelected.get());
+    if (!sale.sellable || isRequestPending()) return;
+    if (sale.quality < kValuable) {
+        sellSuperiorQualityProp();
+        return;
+    }
+    const char* key = sale.saleType == kSaleCurrency    ? "sellBackPackQualityTile"
+                      : sale.saleType == kSaleDecompose ? "sellBackPackQualityTile1"
+                                                        : nullptr;
+    if (!key) return;
+    Tip::showTip(text(key), this, callfunc_selector(BackpackPanel::sellSuperiorQualityProp), nullptr, nullptr,
+                 false);
+}
+
+void BackpackPanel::sellSuperiorQualityProp() {
+    BackPackModel* entry = m_pSelected.get();
+    if (!entry || isRequestPending()) return;
+    const int count = entry->getGoodsNum();
+    if (entry->getGoodsType() == kProp && count >= 2) {
+        const int mode = saleOf(entry).saleType == kSaleDecompose ? 2 : 0;
+        if (NumInputPanel::showPanel(mode, this, callfuncO_selector(BackpackPanel::onPanelCBEnter),
+                                     callfuncO_selector(BackpackPanel::onPanelCBCancel), 1, count, 0, 0) &&
+            m_pTable)
+            m_pTable->setIsScroll(false);
+        return;
+    }
+    m_nSellNum = 1;
+    sendSale(this, entry, 1, m_pSellBtn);
+}
+
+void BackpackPanel::onPanelCBEnter(engine::Object* quantity) {
+    if (m_pTable) m_pTable->setIsScroll(true);
+    auto* number = dynamic_cast<engine::Integer*>(quantity);
+    BackPackModel* entry = m_pSelected.get();
+    if (!number || !entry || number->getValue() < 1) return;
+    m_nSellNum = number->getValue();
+    sendSale(this, entry, m_nSellNum, m_pSellBtn);
+}
+
+void BackpackPanel::onPanelCBCancel(engine::Object*) {
+    if (m_pTable) m_pTable->setIsScroll(true);
+}
+
+void BackpackPanel::onMsgSellRefused(engine::Object* reply) {
+    if (m_pSellBtn) m_pSellBtn->setEnabled(true);
+    Singleton<LoadingView>::instance()->closeLoading();
+    auto* dict = dynamic_cast<engine::Dictionary*>(reply);
+    if (dict) Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+}
+
+void BackpackPanel::onMsgSellItem(engine::Object* reply) {
+    if (m_pSellBtn) m_pSellBtn->setEnabled(true);
+    Singleton<LoadingView>::instance()->closeLoading();
+    engine::RefPtr<BackPackModel> sold = m_pSelected;
+    if (!sold) return;
+    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    if (sold->getGoodsType() == kGem) {
+        bag->removeWarBookOrTreasure(sold->getGoodsId(), kGem);
+        Singleton<GoodsConfig>::instance()->removeTreasureByGemId(sold->getGoodsId());
+    } else if (sold->getGoodsType() == kEquip) {
+        Singleton<EquipListModel>::instance()->removeEquipModelById(sold->getGoodsId());
+    }
+    engine::Dictionary* body = NetReply::body(reply);
+    auto* gain = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("SaleGain")) : nullptr;
+    auto* gains = gain ? dynamic_cast<engine::Array*>(gain->objectForKey("Gain")) : nullptr;
+    if (gains) {
+        const int goodsId = gain->valueForKey("GoodsId")->intValue();
+        const int rewardType = gain->valueForKey("RewardType")->intValue();
+        const bool mailed = gain->valueForKey("Mailed")->intValue() >= 1;
+        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        LanguageManager* lang = Singleton<LanguageManager>::instance();
+        for (engine::Object* o : *gains) {
+            if (mailed) {
+                toast("Tipbackpack");
+                break;
+            }
+            const engine::String* value = dynamic_cast<engine::String*>(o);
+            const int amount = value ? value->intValue() : 0;
+            if (rewardType == 2) {
+                toast("shopSellTip1", {lang->getPropNameByType(goodsId), std::to_string(amount)});
+            } else if (rewardType == 3) {
+                if (goodsId == 1)
+                    player->setGoldAdd(amount);
+                else
+                    player->setCopperAdd(amount);
+                toast("shopSellTip", {lang->getCoinNameByType(goodsId), std::to_string(amount)});
+            }
+        }
+    }
+    if (sold->getGoodsNum() - m_nSellNum >= 1)
+        sendMsgGetGoods(true, m_nSelectedRow, m_nSelectedCol);
+    else
+        askAfterRunOut(m_nSelectedRow, m_nSelectedCol);
+}
+
+int BackpackPanel::expansionCost() {
+    if (Singleton<PlayerInfo>::instance()->getVipLevel() > 0)
+        return static_cast<int>(
+            Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(kExpansionPrice)));
+    return kExpansionPrice;
+}
+
+void BackpackPanel::showExpansionOffer() {
+    const std::string cost = StringUtils::floatToString(std::ceil(static_cast<float>(expansionCost())));
+    Tip::showTip(text("openBackPackTip", {cost}), this,
+                 callfunc_selector(BackpackPanel::onPanelCBExtensionOK), nullptr, nullptr, false);
+}
+
+void BackpackPanel::onPanelCBExtensionOK() {
+    const int cost = expansionCost();
+    const int gold = Singleton<PlayerInfo>::instance()->getGold();
+    if (cost <= gold) {
+        request(kExpandType, nullptr, callfuncO_selector(BackpackPanel::onMsgExpandBag));
+        return;
+    }
+    Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
+        1, cost - gold, this, callfunc_selector(BackpackPanel::onPanelCBExtensionOK), nullptr, nullptr);
+}
+
+void BackpackPanel::onMsgExpandBag(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    bag->setFull(body->valueForKey("Full")->intValue());
+    bag->setSize(body->valueForKey("Size")->intValue());
+    const long long left = static_cast<long long>(Singleton<PlayerInfo>::instance()->getGold()) -
+                           body->valueForKey("Cost")->intValue();
+    GameEventListener::shareGameEventListener()->dispatcherEvent(
+        "PLAYER_RESET_GOLD_EVENT",
+        engine::Integer::create(static_cast<int>(std::max<long long>(left, INT32_MIN))));
+    refresh(true, m_nSelectedRow, m_nSelectedCol);
+    toast("expandBagTip");
+}

@@ -1,0 +1,419 @@
+// The backpack's use flow: the use button by item, the request 20004 and its reply by result kind.
+#include "inventory/BackpackPanel.h"
+
+#include "barracks/AssistFight.h"
+#include "barracks/BarracksController.h"
+#include "barracks/BarracksNewScience.h"
+#include "barracks/EmbattleView.h"
+#include "buildings/BuildLayerController.h"
+#include "buildings/NewBuilding.h"
+#include "chat/ChatController.h"
+#include "chat/ChatGlobal.h"
+#include "city/CityContext.h"
+#include "city/NewCityLayer.h"
+#include "config/GoodsConfig.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
+#include "core/views/CustomTip.h"
+#include "core/views/UpgradeEffectSing.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "gems/BigTipPanel.h"
+#include "generals/GeneralsInfoControl.h"
+#include "generals/model/GeneralListModel.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
+#include "inventory/NumInputPanel.h"
+#include "inventory/model/BackPackModel.h"
+#include "inventory/model/BackPackModelList.h"
+#include "inventory/model/EquipListModel.h"
+#include "net/base/NetReply.h"
+#include "recruit/GeneralsRecruited.h"
+#include "resources/LanguageManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace {
+constexpr int kEquip = 1;
+constexpr int kProp = 2;
+constexpr int kWarBook = 4;
+constexpr int kGem = 10;
+constexpr int kGuideProcess = 11;
+constexpr int kMostProtection = 28800;
+constexpr int kFormationViewId = 103;
+constexpr int kQuickMenuViewId = 600;
+
+PopUpViewManager* panels() {
+    return Singleton<PopUpViewManager>::instance();
+}
+PlayerInfo* player() {
+    return Singleton<PlayerInfo>::instance();
+}
+BuildLayerController* hub() {
+    return Singleton<CityContext>::instance()->getBuildLayerController();
+}
+bool buildingOpen(int type) {
+    NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
+    NewBuilding* building = map ? map->getBuildingByType(static_cast<BuildType>(type), 1) : nullptr;
+    return building && building->getBuildOpen();
+}
+int protectionOf(int goodsId) {
+    switch (goodsId) {
+    case 901:
+        return 7200;
+    case 902:
+        return 14400;
+    case 903:
+        return 28800;
+    default:
+        return 0;
+    }
+}
+// The amount one pack of 201-203 (gold coin) or 301-303 (copper) brings; 0 for other items.
+int packAmount(int goodsId) {
+    switch (goodsId % 100) {
+    case 1:
+        return goodsId / 100 == 2 || goodsId / 100 == 3 ? 10000 : 0;
+    case 2:
+        return goodsId / 100 == 2 || goodsId / 100 == 3 ? 50000 : 0;
+    case 3:
+        return goodsId / 100 == 2 || goodsId / 100 == 3 ? 200000 : 0;
+    default:
+        return 0;
+    }
+}
+// A reply value as an integer, whether it came as a number or as text.
+int intOf(const engine::Object* value) {
+    if (auto* box = dynamic_cast<const engine::Integer*>(value)) return box->getValue();
+    if (auto* text = dynamic_cast<const engine::String*>(value)) return text->intValue();
+    if (auto* real = dynamic_cast<const engine::Double*>(value)) {
+        const double v = real->getValue();
+        return v == v ? static_cast<int>(
+                            std::clamp(v, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)))
+                      : 0;
+    }
+    return 0;
+}
+int clampToInt(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+} // namespace
+
+void BackpackPanel::onBtnUse() {
+    BackPackModel* entry = m_pSelected.get();
+    if (!entry || isRequestPending()) return;
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    if (task->getNumbyTag("markflag") == 101) task->removeAndUpdate();
+    engine::RefPtr<BackpackPanel> hold(this);
+    const int id = entry->getGoodsId();
+    if (entry->getGoodsType() == kProp) {
+        if (id == 701) {
+            panels()->removeAllView();
+            if (Singleton<GeneralListModel>::instance()->getGeneralSum() == 0) {
+                toast("notGeneral");
+                return;
+            }
+            task->setRequire(0);
+            auto* embattle = new EmbattleView(0);
+            auto* assist = new AssistFight(0);
+            xTab* tab = xTab::create(embattle->getContentSize(), 1);
+            if (!tab) {
+                embattle->release();
+                assist->release();
+                return;
+            }
+            tab->initWithLayers(embattle, assist, nullptr);
+            const std::string first = text("embattle");
+            const std::string second = text("assistfight");
+            tab->intiLabel(first.c_str(), second.c_str(), nullptr);
+            tab->addFun(embattle, callfuncO_selector(EmbattleView::refresh), nullptr);
+            tab->addFun(assist, callfuncO_selector(AssistFight::refresh), nullptr);
+            tab->setCloseCallBackFun(embattle, callfunc_selector(EmbattleView::closeEmbattleview));
+            tab->switchTo(1);
+            panels()->PopUpView(tab, kFormationViewId, {.title = ""});
+            embattle->requipGeneralData();
+            return;
+        }
+        if (id == 801) {
+            panels()->removeAllView();
+            if (ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController()) {
+                chat->setShowHorn(true);
+                chat->showChat();
+            }
+            Singleton<LoadingView>::instance()->closeLoading();
+            return;
+        }
+        if (id == 1701 || id == 1721) {
+            panels()->removeAllView();
+            GeneralsInfoControl::instance()->openPanel(kOpenPanelSkill, 0, true);
+            return;
+        }
+        if (id >= 1702 && id <= 1704) {
+            panels()->removeAllView();
+            panels()->removeViewById(kQuickMenuViewId, false, true, true);
+            if (GeneralsRecruited* recruited = GeneralsRecruited::create())
+                panels()->PopUpView(recruited, GeneralsRecruited::kViewId,
+                                    {.title = text("RecruitGenerals")});
+            return;
+        }
+        if (id == 1705 || id == 1706) {
+            if (!buildingOpen(14)) {
+                toast("notBuildingYet");
+                return;
+            }
+            panels()->removeAllView();
+            panels()->open(178);
+            return;
+        }
+        if ((id >= 1711 && id <= 1715) || id == 1717 || id == 1718 || id == 1719) {
+            panels()->removeAllView();
+            engine::log("BackpackPanel: item %d opens the smithy tabs (view %d)", id, id == 1719 ? 1 : 0);
+            return;
+        }
+        if (id == 1720) {
+            if (!buildingOpen(6)) {
+                toast("notBuildingYet");
+                return;
+            }
+            panels()->removeAllView();
+            auto* science = new BarracksNewScience();
+            science->autorelease();
+            panels()->PopUpView(science, BarracksNewScience::kViewId, {.title = text("buildName6")});
+            return;
+        }
+    }
+    if (m_pLayerEquip && m_pLayerEquip->isVisible()) {
+        const int kind = entry->getGoodsType();
+        panels()->removeViewById(kViewId, false, true, true);
+        // Equipment and war books only close the backpack: their hub target does nothing yet.
+        if (kind == kGem)
+            if (BuildLayerController* h = hub()) h->openNewTreasure(1, 0, 0);
+        return;
+    }
+    if (const int add = protectionOf(id)) {
+        const long long end = static_cast<long long>(player()->getProtectEndTime()) + add -
+                              Singleton<TimerManager>::instance()->getServerTime();
+        if (end <= kMostProtection)
+            onPanelCBEnterUseOne();
+        else
+            Tip::showTip(text("ProtectTimeFull"), this,
+                         callfunc_selector(BackpackPanel::onPanelCBEnterUseOne), nullptr, nullptr, false);
+        return;
+    }
+    engine::Dictionary* table = Singleton<GoodsConfig>::instance()->getbackpackGoods();
+    auto* row = table ? dynamic_cast<engine::Dictionary*>(table->objectForKey(std::to_string(id))) : nullptr;
+    const int used = row ? row->valueForKey("Used")->intValue() : 0;
+    int most = entry->getGoodsNum();
+    if (const int amount = packAmount(id)) {
+        const long long room =
+            id / 100 == 2 ? static_cast<long long>(player()->getJCoinLimit()) - player()->getJCoin()
+                          : static_cast<long long>(player()->getCopperLimit()) - player()->getCopper();
+        most = clampToInt(std::min<long long>(most, std::max<long long>(room, 0) / amount));
+    }
+    if (entry->getGoodsNum() >= 2 && used == 1 && most >= 1) {
+        if (NumInputPanel::showPanel(1, this, callfuncO_selector(BackpackPanel::onPanelCBEnterUse),
+                                     callfuncO_selector(BackpackPanel::onPanelCBCancelUse), 1, most, id, 0) &&
+            m_pTable)
+            m_pTable->setIsScroll(false);
+        return;
+    }
+    if (most >= 1 && !(entry->getGoodsNum() >= 2 && used == 1)) {
+        onPanelCBEnterUseOne();
+        return;
+    }
+    toast(id == 1001 ? "NewSoilderPromit" : "ExceedStockPromit");
+}
+
+void BackpackPanel::onPanelCBEnterUseOne() {
+    useItem(1);
+}
+
+void BackpackPanel::onPanelCBEnterUse(engine::Object* quantity) {
+    if (m_pTable) m_pTable->setIsScroll(true);
+    auto* number = dynamic_cast<engine::Integer*>(quantity);
+    if (number && number->getValue() >= 1) useItem(number->getValue());
+}
+
+void BackpackPanel::onPanelCBCancelUse(engine::Object*) {
+    if (m_pTable) m_pTable->setIsScroll(true);
+}
+
+void BackpackPanel::useItem(int count) {
+    BackPackModel* entry = m_pSelected.get();
+    if (!entry || count < 1) return;
+    m_nUseNum = count;
+    m_nLevelBefore = player()->getLevel();
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(entry->getGoodsId()), "ItemId");
+    params->setObject(engine::Integer::create(count), "ItemNum");
+    params->setObject(engine::Integer::create(entry->getPosition()), "Position");
+    if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == kGuideProcess)
+        params->setObject(engine::Integer::create(kGuideProcess), "GuideProcessId");
+    if (m_pUseBtn) m_pUseBtn->setEnabled(false);
+    if (request(kUseType, params, callfuncO_selector(BackpackPanel::onMsgUseItem),
+                {.refused = callfuncO_selector(BackpackPanel::onMsgUseRefused)}))
+        Singleton<LoadingView>::instance()->showLoading();
+    else if (m_pUseBtn)
+        m_pUseBtn->setEnabled(true);
+}
+
+void BackpackPanel::onMsgUseRefused(engine::Object* reply) {
+    if (m_pUseBtn) m_pUseBtn->setEnabled(true);
+    Singleton<LoadingView>::instance()->closeLoading();
+    if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == kGuideProcess)
+        Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
+    if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+}
+
+void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string& amount) {
+    const int result = body->valueForKey("Result")->intValue();
+    amount = std::to_string(result);
+    auto* info = dynamic_cast<engine::Dictionary*>(body->objectForKey("GeneralInfo"));
+    switch (rt) {
+    case 1:
+        player()->updateGold(engine::Integer::create(result));
+        break;
+    case 3:
+        player()->updateCopper(engine::Integer::create(result));
+        break;
+    case 4:
+        player()->setMcoinAdd(result);
+        break;
+    case 5: {
+        const int id = m_pSelected ? m_pSelected->getGoodsId() : 0;
+        const int each = id == 501 ? 1000 : id == 502 ? 10000 : id == 503 ? 50000 : 0;
+        if (each) amount = std::to_string(static_cast<long long>(m_nUseNum) * each);
+        if (player()->getLevel() > m_nLevelBefore)
+            Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(6);
+        break;
+    }
+    case 6:
+        player()->updateHonor(engine::Integer::create(result));
+        break;
+    case 7:
+        player()->updateProtectEndTime(engine::Integer::create(result));
+        break;
+    case 8: {
+        auto* gained = dynamic_cast<engine::Dictionary*>(body->objectForKey("Result"));
+        auto* equips = gained ? dynamic_cast<engine::Dictionary*>(gained->objectForKey("EquipIds")) : nullptr;
+        if (equips)
+            for (engine::DictElement* e : *equips)
+                Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
+                    intOf(e->getObject()), engine::String::create(e->getStrKey())->intValue());
+        if (info) {
+            m_nGainedGeneral = info->valueForKey("GeneralType")->intValue();
+            Singleton<GeneralListModel>::instance()->addGeneralMess(
+                m_nGainedGeneral, gained ? gained->valueForKey("GeneralId")->intValue() : 0,
+                info->valueForKey("Location")->intValue());
+        }
+        if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == kGuideProcess) {
+            Singleton<NewIndexController>::instance()->informServerbyIndex(kGuideProcess);
+            Singleton<NewIndexController>::instance()->updateNewTask(12, 0);
+        }
+        break;
+    }
+    case 9:
+        if (info) {
+            const int soldiers = info->valueForKey("SoldierNum")->intValue();
+            BarracksController* barracks = Singleton<BarracksController>::instance();
+            barracks->setAllSoldierNum(
+                clampToInt(static_cast<long long>(barracks->getAllSoldierNum()) + soldiers));
+            player()->setSoldierNum(clampToInt(static_cast<long long>(player()->getSoldierNum()) + soldiers));
+        }
+        break;
+    case 10:
+        if (info) {
+            Singleton<BackPackModelList>::instance()->setSize(info->valueForKey("CurNum")->intValue());
+            Singleton<BackPackModelList>::instance()->setFull(info->valueForKey("Full")->intValue());
+        }
+        break;
+    case 12:
+        player()->setScoin(clampToInt(static_cast<long long>(player()->getScoin()) + result));
+        break;
+    case 13:
+        player()->setActionPoint(clampToInt(static_cast<long long>(player()->getActionPoint()) + result));
+        break;
+    default:
+        break;
+    }
+}
+
+void BackpackPanel::onMsgUseItem(engine::Object* reply) {
+    if (m_pUseBtn) m_pUseBtn->setEnabled(true);
+    Singleton<LoadingView>::instance()->closeLoading();
+    engine::RefPtr<BackPackModel> entry = m_pSelected;
+    engine::Dictionary* body = NetReply::body(reply);
+    if (!entry) return;
+    const int rt = body ? body->valueForKey("RT")->intValue() : 0;
+    const int left = entry->getGoodsNum() - m_nUseNum;
+    if (rt == 11) {
+        auto* rewards = body ? dynamic_cast<engine::Array*>(body->objectForKey("Result")) : nullptr;
+        if (rewards)
+            for (engine::Object* o : *rewards) {
+                auto* r = dynamic_cast<engine::Dictionary*>(o);
+                if (!r) continue;
+                const int type = r->valueForKey("GoodsType")->intValue();
+                const int goodsId = r->valueForKey("GoodsId")->intValue();
+                const int num = r->valueForKey("GoodsNum")->intValue();
+                if (type == kEquip) {
+                    if (auto* ids = dynamic_cast<engine::Array*>(r->objectForKey("Gain")))
+                        for (engine::Object* id : *ids)
+                            if (intOf(id) >= 1)
+                                Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
+                                    intOf(id), goodsId);
+                } else if (type == 3 && goodsId == 1) {
+                    player()->updateGold(engine::Integer::create(num));
+                } else if (type == 3 && goodsId == 3) {
+                    player()->updateCopper(engine::Integer::create(num));
+                }
+            }
+        if (engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer()) {
+            auto* tip =
+                new BigTipPanel(BigTipUseReward, 0, dynamic_cast<engine::Dictionary*>(reply), this, nullptr);
+            tip->autorelease();
+            popup->addChild(tip, 0, NumInputPanel::kTag);
+            tip->setDesc(text("BackPackUseReward"));
+            tip->setTitle("X" + std::to_string(m_nUseNum), 44);
+            tip->setIconByPath(m_strIconPath, 0.5f);
+        }
+        if (left < 1)
+            askAfterRunOut(m_nSelectedRow, m_nSelectedCol);
+        else
+            sendMsgGetGoods(true, m_nSelectedRow, m_nSelectedCol);
+        return;
+    }
+    std::string amount;
+    if (body) applyUseResult(rt, body, amount);
+    std::string tipText;
+    if (rt != 8) {
+        engine::Array* placeholders = engine::Array::create();
+        placeholders->addObject(engine::String::create("{S0}"));
+        engine::Array* values = engine::Array::create();
+        values->addObject(engine::String::create(amount));
+        tipText = Singleton<LanguageManager>::instance()->getGoodsTipByGoodsType(entry->getGoodsId(),
+                                                                                 placeholders, values);
+    }
+    if (left >= 1) {
+        entry->setGoodsNum(left);
+        sendMsgGetGoods(true, m_nSelectedRow, m_nSelectedCol);
+    } else {
+        BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+        const int index = bag->byBagIdGetKey(entry->getBagId());
+        BackPackModel* at = bag->getBackPackInfo(index);
+        if (at && at->getBagId() == entry->getBagId()) bag->byKeyRemoveBackPackInfo(index);
+        askAfterRunOut(m_nSelectedRow, m_nSelectedCol);
+    }
+    if (!tipText.empty()) CustomTip::showCentreTip(tipText, 0.2f);
+}

@@ -1,0 +1,288 @@
+// Selling, expanding and using from the backpack over the loopback game peer, each followed by the bag
+// re-request that shows the peer's changed bag; the quantity pane's bounds.
+#include "inventory/BackpackPanel.h"
+
+#include "barracks/BarracksController.h"
+#include "core/base/TimerManager.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Value.h"
+#include "gems/BigTipPanel.h"
+#include "generals/model/GeneralListModel.h"
+#include "inventory/BackpackTest.h"
+#include "inventory/NumInputPanel.h"
+#include "inventory/model/EquipListModel.h"
+#include "ui/Tip.h"
+#include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BackpackActionsTest : public BackpackTest {
+protected:
+    NumInputPanel* pane() const {
+        return dynamic_cast<NumInputPanel*>(popup->getChildByTag(NumInputPanel::kTag));
+    }
+    Tip* tip() const { return dynamic_cast<Tip*>(top->getChildByTag(Tip::kTag)); }
+    // Acts, then waits for the action's reply and the bag request that follows it.
+    bool act(BackpackPanel* panel, const std::function<void()>& action) {
+        const std::size_t bags = game.countOf(BackpackPanel::kBagType);
+        action();
+        return waitForBag(panel, bags);
+    }
+};
+
+TEST_F(BackpackActionsTest, ASingleLowQualityPropSellsAtOnceAndTheNextEntryMovesIntoItsCell) {
+    game.bag().set(20, 1, props({{1712, 1}, {1714, 2}, {1713, 1}}));
+    player()->setCopper(100);
+    BackpackPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->selectGoods(0, 0);
+    ASSERT_TRUE(act(panel, [&] { panel->onBtnSell(); }));
+    const auto sales = game.messagesOfType(BackpackPanel::kSellType);
+    ASSERT_EQ(sales.size(), 1u);
+    EXPECT_EQ(sales[0].paraNumber("Position"), 1);
+    EXPECT_EQ(sales[0].paraNumber("GoodsNum"), 1);
+    EXPECT_EQ(player()->getCopper(), 110); // "Gain" ["10"] of copper
+    EXPECT_EQ(bag()->getBackPackListInfo()->count(), 2u);
+    EXPECT_EQ(panel->getSelectedRow(), 0);
+    EXPECT_EQ(panel->getSelectedCol(), 0);
+    EXPECT_EQ(panel->getSelectedEntry()->getGoodsId(), 1714);
+    EXPECT_TRUE(panel->getSellButton()->getEnabled());
+}
+
+TEST_F(BackpackActionsTest, SellingTheLastEntryWholeMovesTheSelectionBackAndTheOnlyOneClearsIt) {
+    std::vector<std::pair<int, int>> five(5, {1712, 1});
+    game.bag().set(20, 1, props(five));
+    BackpackPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->selectGoods(1, 0); // the fifth, last entry
+    ASSERT_TRUE(act(panel, [&] { panel->onBtnSell(); }));
+    EXPECT_EQ(panel->getSelectedRow(), 0);
+    EXPECT_EQ(panel->getSelectedCol(), 3);
+    game.bag().set(20, 1, props({{1712, 1}}));
+    ASSERT_TRUE(act(panel, [&] { panel->sendMsgGetGoods(false, 0, 0); }));
+    ASSERT_TRUE(act(panel, [&] { panel->onBtnSell(); }));
+    EXPECT_EQ(panel->getSelectedRow(), -1);
+    EXPECT_FALSE(panel->getUseButton()->isVisible());
+    EXPECT_FALSE(panel->getSellButton()->isVisible());
+}
+
+TEST_F(BackpackActionsTest, AValuablePropAsksFirstAndAStackAsksHowManyWithinItsCount) {
+    // 1710: quality 5, decomposed (sale type 2); a stack of 5.
+    game.bag().set(20, 1, props({{1710, 5}}));
+    BackpackPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->onBtnSell();
+    ASSERT_NE(tip(), nullptr);
+    EXPECT_EQ(game.countOf(BackpackPanel::kSellType), 0u);
+    panel->sellSuperiorQualityProp(); // the tip's confirmation
+    NumInputPanel* number = pane();
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(number->getMaximum(), 5);
+    EXPECT_STREQ(number->getPromptLabel()->getString(), "分解数量：");
+    number->ReleaseFinger(engine::SizeValue::create(engine::Size(3.6f, 5)), nullptr);
+    ASSERT_TRUE(act(panel, [&] { number->clickSureBtn(); }));
+    EXPECT_EQ(pane(), nullptr);
+    EXPECT_EQ(game.messagesOfType(BackpackPanel::kSellType)[0].paraNumber("GoodsNum"), 3);
+    EXPECT_EQ(panel->getSelectedEntry()->getGoodsNum(), 2);
+    EXPECT_EQ(panel->getSelectedRow(), 0);
+}
+
+TEST_F(BackpackActionsTest, ARefusedSaleChangesNothingAndEnablesSellAgain) {
+    game.bag().set(20, 1, props({{1712, 1}}));
+    player()->setCopper(100);
+    BackpackPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    game.refuse(BackpackPanel::kSellType, R"({"-16004009":"No"})");
+    panel->onBtnSell();
+    ASSERT_TRUE(waitFor(panel));
+    EXPECT_EQ(player()->getCopper(), 100);
+    EXPECT_EQ(game.countOf(BackpackPanel::kBagType), 1u);
+    EXPECT_TRUE(panel->getSellButton()->getEnabled());
+    EXPECT_EQ(bag()->getBackPackListInfo()->count(), 1u);
+}
+
+TEST_F(BackpackActionsTest, ExpansionNeedsTheGoldAndGrowsTheGridFromTheReply) {
+    game.bag().set(20, 0, props({{1712, 1}}));
+    player()->setVipLevel(0);
+    player()->setGold(150);
+    BackpackPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->onPanelCBExtensionOK();
+    settle();
+    EXPECT_EQ(game.countOf(BackpackPanel::kExpandType), 0u);
+    player()->setGold(250);
+    panel->onPanelCBExtensionOK();
+    ASSERT_TRUE(waitFor(panel));
+    EXPECT_EQ(game.countOf(BackpackPanel::kExpandType), 1u);
+    EXPECT_EQ(player()->getGold(), 50);
+    EXPECT_EQ(bag()->getSize(), 24);
+    EXPECT_EQ(panel->getRowCount(), 7); // six rows and the locked row
+    EXPECT_EQ(panel->getCapacityLabel()->getString(), std::string("容量：1/24"));
+}
+
+TEST_F(BackpackActionsTest, EveryUseResultKindChangesItsStateOnceAndAsksForTheBag) {
+    struct Case {
+        int item;
+        std::function<long long()> read;
+        long long change;
+    } cases[] = {
+        {2001, [] { return player()->getGold(); }, 100},
+        {2003, [] { return player()->getCopper(); }, 100},
+        {2004, [] { return player()->getMcoin(); }, 100},
+        {2006, [] { return player()->getHonor(); }, 100},
+        {2009, [] { return player()->getSoldierNum(); }, 50},
+        {2009, [] { return Singleton<BarracksController>::instance()->getAllSoldierNum(); }, 50},
+        {2010, [] { return bag()->getSize(); }, 4},
+        {2012, [] { return player()->getScoin(); }, 100},
+        {2013, [] { return player()->getActionPoint(); }, 100},
+        {2002, [] { return player()->getGold(); }, 0},
+    };
+    player()->setGold(1000);
+    player()->setCopper(1000);
+    for (const Case& c : cases) {
+        game.bag().set(20, 1, props({{c.item, 2}, {1712, 1}}));
+        BackpackPanel* panel = open();
+        ASSERT_NE(panel, nullptr);
+        const long long before = c.read();
+        ASSERT_TRUE(act(panel, [&] { panel->useItem(1); })) << c.item;
+        EXPECT_EQ(c.read() - before, c.change) << c.item;
+        const auto uses = game.messagesOfType(BackpackPanel::kUseType);
+        EXPECT_EQ(uses.back().paraNumber("ItemId"), c.item);
+        EXPECT_EQ(uses.back().paraNumber("Position"), 1);
+        EXPECT_EQ(panel->getSelectedEntry()->getGoodsNum(), 1) << c.item; // from the bag asked again
+        EXPECT_TRUE(panel->getUseButton()->getEnabled());
+        Singleton<PopUpViewManager>::instance()->removeViewById(180, false, true, true);
+    }
+}
+
+TEST_F(BackpackActionsTest, GainedEquipmentIsRecordedFromItsIdsAndARewardListShowsItsTip) {
+    EquipListModel* equips = Singleton<EquipListModel>::instance();
+    game.bag().set(20, 1, props({{2008, 1}, {2011, 1}}));
+    player()->setGold(0);
+    BackpackPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    const int generals = Singleton<GeneralListModel>::instance()->getGeneralSum();
+    ASSERT_TRUE(act(panel, [&] { panel->useItem(1); }));
+    EXPECT_EQ(Singleton<GeneralListModel>::instance()->getGeneralSum(), generals + 1);
+    EXPECT_EQ(equips->getEquipTypeById(7001), 1001);
+    EXPECT_EQ(equips->getEquipTypeById(7003), 1003);
+    EXPECT_EQ(panel->getGainedGeneral(), 0); // the bag reply after it played and cleared it
+    // The used-up first entry: the reward list moves into its cell.
+    ASSERT_EQ(panel->getSelectedEntry()->getGoodsId(), 2011);
+    ASSERT_TRUE(act(panel, [&] { panel->useItem(1); }));
+    EXPECT_EQ(equips->getEquipTypeById(7005), 1005);
+    EXPECT_EQ(player()->getGold(), 30);
+    EXPECT_NE(dynamic_cast<BigTipPanel*>(popup->getChildByTag(NumInputPanel::kTag)), nullptr);
+    EXPECT_EQ(panel->getSelectedRow(), -1);
+}
+
+TEST_F(BackpackActionsTest, AProtectionItemAsksFirstOnlyWhenItWouldPassEightHours) {
+    const int now = 1700000000;
+    Singleton<TimerManager>::instance()->setServerTime(now);
+    for (int hoursLeft : {3, 5}) {
+        game.bag().set(20, 1, {{1, 1, 2, 902, 2, 0}});
+        player()->setProtectEndTime(now + hoursLeft * 3600);
+        BackpackPanel* panel = open();
+        ASSERT_NE(panel, nullptr);
+        const std::size_t uses = game.countOf(BackpackPanel::kUseType);
+        panel->onBtnUse();
+        settle();
+        EXPECT_EQ(game.countOf(BackpackPanel::kUseType) - uses, hoursLeft == 3 ? 1u : 0u) << hoursLeft;
+        EXPECT_EQ(tip() != nullptr, hoursLeft == 5) << hoursLeft;
+        Tip::closTip();
+        ASSERT_TRUE(waitFor(panel));
+        Singleton<PopUpViewManager>::instance()->removeViewById(180, false, true, true);
+    }
+}
+
+TEST_F(BackpackActionsTest, ARefusedUseChangesNothingAndEnablesUseAgain) {
+    game.bag().set(20, 1, props({{2001, 1}}));
+    player()->setGold(10);
+    BackpackPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    game.refuse(BackpackPanel::kUseType, R"({"-20004009":"No"})");
+    panel->useItem(1);
+    ASSERT_TRUE(waitFor(panel));
+    EXPECT_EQ(player()->getGold(), 10);
+    EXPECT_EQ(bag()->getBackPackListInfo()->count(), 1u);
+    EXPECT_TRUE(panel->getUseButton()->getEnabled());
+}
+
+class NumInputPanelTest : public BackpackTest {
+protected:
+    struct Receiver : engine::Object {
+        std::vector<int> confirmed, cancelled;
+        void onConfirm(engine::Object* n) {
+            confirmed.push_back(static_cast<engine::Integer*>(n)->getValue());
+        }
+        void onCancel(engine::Object* n) {
+            cancelled.push_back(static_cast<engine::Integer*>(n)->getValue());
+        }
+    };
+    NumInputPanel* show(Receiver* r, int kind, int max, int variant = 0) {
+        return NumInputPanel::showPanel(kind, r, callfuncO_selector(Receiver::onConfirm),
+                                        callfuncO_selector(Receiver::onCancel), 1, max, 7, variant);
+    }
+};
+
+TEST_F(NumInputPanelTest, PromptsByKindAndVariant) {
+    engine::RefPtr<Receiver> r(engine::create<Receiver>());
+    const struct {
+        int kind, variant;
+        const char* prompt;
+    } cases[] = {{1, 0, "使用数量："},
+                 {2, 0, "分解数量："},
+                 {0, 0, "出售数量："},
+                 {5, 0, "出售数量："},
+                 {1, 99, "数量："}};
+    for (const auto& c : cases) {
+        NumInputPanel* p = show(r.get(), c.kind, 4, c.variant);
+        ASSERT_NE(p, nullptr);
+        EXPECT_STREQ(p->getPromptLabel()->getString(), c.prompt);
+        EXPECT_EQ(p->getParent(), popup);
+        p->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(NumInputPanelTest, TheNumberStaysWithinOneAndTheMaximumAndCloseHandsTheCurrentOne) {
+    engine::RefPtr<Receiver> r(engine::create<Receiver>());
+    NumInputPanel* p = show(r.get(), 1, 6);
+    p->clickSureBtn(); // unmoved: the start number
+    p = show(r.get(), 1, 6);
+    p->ReleaseFinger(engine::SizeValue::create(engine::Size(0, 6)), nullptr);
+    EXPECT_EQ(p->getNumber(), 1);
+    EXPECT_STREQ(p->getNumberLabel()->getString(), "1");
+    p->ReleaseFinger(engine::SizeValue::create(engine::Size(99, 6)), nullptr);
+    EXPECT_EQ(p->getNumber(), 6);
+    p->ReleaseFinger(engine::SizeValue::create(engine::Size(4.9f, 6)), nullptr);
+    p->clickCloseBtn();
+    EXPECT_EQ(r->confirmed, (std::vector<int>{1}));
+    EXPECT_EQ(r->cancelled, (std::vector<int>{4}));
+    EXPECT_EQ(popup->getChildByTag(NumInputPanel::kTag), nullptr);
+}
+
+TEST_F(NumInputPanelTest, AMaximumOfZeroShowsZeroAndConfirmsNothing) {
+    engine::RefPtr<Receiver> r(engine::create<Receiver>());
+    NumInputPanel* p = show(r.get(), 1, 0);
+    ASSERT_NE(p, nullptr);
+    EXPECT_STREQ(p->getNumberLabel()->getString(), "0");
+    EXPECT_FALSE(p->getSureButton()->getEnabled());
+    p->clickSureBtn();
+    EXPECT_TRUE(r->confirmed.empty());
+    EXPECT_EQ(popup->getChildByTag(NumInputPanel::kTag), p); // still up until closed
+    p->clickCloseBtn();
+    EXPECT_EQ(r->cancelled, (std::vector<int>{0}));
+}
+
+TEST_F(NumInputPanelTest, WithoutATargetEitherButtonOnlyRemovesThePane) {
+    NumInputPanel* p = NumInputPanel::showPanel(0, nullptr, nullptr, nullptr, 1, 3, 0, 0);
+    ASSERT_NE(p, nullptr);
+    p->clickSureBtn();
+    EXPECT_EQ(popup->getChildByTag(NumInputPanel::kTag), nullptr);
+}
+
+} // namespace
