@@ -43,6 +43,18 @@ std::vector<std::string> RecruitPeer::answer(const WirePeer::Message& message, c
                   ",\"GeneralType\":" + std::to_string(type) +
                   ",\"GeneralId\":" + std::to_string(first ? 9000 + pos : 1000 + pos) + "}");
     }
+    case 15006:
+    case 15008: {
+        const bool paid = message.optId == 15008;
+        const char* offers = paid ? "[\"104\",\"105\",\"106\"]" : "[\"101\",\"102\",\"103\"]";
+        return ok(std::string("{\"RemainedTime\":3600,\"NextCostValue\":20,\"CostValue\":10,\"Generals\":") +
+                  offers + ",\"GeneralInfo\":{\"101\":0,\"102\":1,\"103\":0,\"104\":0,\"105\":0,\"106\":0}}");
+    }
+    case 15007: {
+        const long long type = message.paraNumber("GeneralType");
+        return ok("{\"GeneralType\":" + std::to_string(type) +
+                  ",\"GeneralId\":" + std::to_string(7000 + type) + ",\"Location\":1}");
+    }
     case 15052:
         if (m_studying) return {refuse(message, "-15052001", "已有研究", retime)};
         m_studying = true;
