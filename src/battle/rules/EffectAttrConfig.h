@@ -1,11 +1,12 @@
 // EffectAttrConfig: the battle effect attribute table "1024_768/config/battle/effect_attr.plist", read
-// when the table is created and kept.
+// when the table is created and kept; rows by effect type in decimal.
 //
-// So far the least the scene switch needs (it creates the table before a battle); the look-ups join
-// this same class. A missing or unreadable file leaves the table empty (logged by the table reader).
+// A missing or unreadable file leaves the table empty (logged by the table reader); a missing row is
+// logged and reads as the all-zero record.
 // Main thread only.
 #pragma once
 
+#include "battle/rules/EffectAttrInfo.h"
 #include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 
@@ -14,6 +15,7 @@ public:
     EffectAttrConfig();
 
     engine::Dictionary* getEffectAttr() const { return m_pEffectAttr.get(); }
+    EffectAttrInfo getEffectAttrByID(int effectType) const;
 
 private:
     engine::RefPtr<engine::Dictionary> m_pEffectAttr;

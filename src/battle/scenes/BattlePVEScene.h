@@ -1,6 +1,7 @@
 // BattlePVEScene: the campaign battle scene (also the team instance).
 //
-// So far the least the scene switch needs: the scene's create(). Its battle joins this same class.
+// So far: the opponent is the computer, and the end of the fight sends the final verification. Its HUD
+// and dialogues join this same class.
 // Main thread only.
 #pragma once
 
@@ -10,4 +11,7 @@
 class BattlePVEScene : public BattleBaseSceneEx, public BattleDialogDelegate {
 public:
     static BattlePVEScene* create();
+
+    void initBattleData(engine::Dictionary* setup) override;
+    void fightEnd(float dt) override;
 };

@@ -98,3 +98,8 @@ bool BattleResManage::loadBattleResource() {
     m_vecResQueue.clear();
     return m_nAsyncCount <= 0;
 }
+
+void BattleResManage::releaseBattleResource() {
+    m_vecResQueue.clear();
+    m_nLoadIndex = 0;
+}

@@ -25,6 +25,9 @@ public:
     // Loads the next queued sheet and returns false; true once the queue is used up (and after).
     bool loadBattleResource();
 
+    // After the result: the queue is dropped (the sheets stay cached until the scene releases them).
+    void releaseBattleResource();
+
     const std::vector<std::string>& getResQueue() const { return m_vecResQueue; }
     int getLoadIndex() const { return m_nLoadIndex; }
 

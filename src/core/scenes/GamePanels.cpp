@@ -5,6 +5,7 @@
 #include "arena/ArenaPanels.h"
 #include "barracks/BarracksPanels.h"
 #include "boss/BossPanels.h"
+#include "buildings/BuildingsInfoPanels.h"
 #include "buildings/BuildingsPanels.h"
 #include "city/CityPanels.h"
 #include "core/views/CoreViewPanels.h"
@@ -29,6 +30,7 @@ void registerGamePanels() {
     registerLoginPanels(catalog);
     registerCityPanels(catalog);
     registerBuildingsPanels(catalog);
+    registerBuildingsInfoPanels(catalog);
     registerBarracksPanels(catalog);
     registerRecruitPanels(catalog);
     registerAcademyPanels(catalog);

@@ -1,0 +1,222 @@
+#include "battle/rules/BuffManage.h"
+
+#include "battle/rules/ArmyController.h"
+#include "battle/rules/AttackManageEx.h"
+#include "battle/rules/BattleDataConfig.h"
+#include "battle/rules/BattleNumber.h"
+#include "battle/rules/EffectAttrConfig.h"
+#include "config/SkillEffectCfg.h"
+#include "engine/Array.h"
+#include "engine/Value.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The immunity attribute covering a loss on an attribute; 0 for none.
+int immunityOf(int attribute) {
+    switch (attribute) {
+    case 1:
+    case 2:
+        return 49;
+    case 3:
+    case 4:
+        return 50;
+    case 5:
+    case 6:
+        return 52;
+    case 43:
+        return 51;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+void BuffManage::initBuffDelegate(ArmyController* owner) {
+    m_pOwner = owner;
+    m_damageTimer = 0;
+    m_healTimer = 0;
+}
+
+void BuffManage::triggerEffect(ArmyController* caster, ArmyController* target, int effectId, float value,
+                               float time) {
+    if (effectId < 1) return;
+    const SkillEffectInfo row = Singleton<SkillEffectCfg>::instance()->getSkillEffectInfo(effectId);
+    std::vector<engine::RefPtr<ArmyController>> list;
+    AttackManageEx::getBehurtListByType(caster, target, row.effectRangeType, row.effectRange,
+                                        row.effectTarget, list);
+    for (const auto& army : list)
+        army->getBuffManage()->addBuff(caster, target, army.get(), effectId, value, time);
+}
+
+void BuffManage::addBuff(ArmyController* caster, ArmyController* target, ArmyController* holder, int effectId,
+                         float value, float time) {
+    const SkillEffectInfo effect = Singleton<SkillEffectCfg>::instance()->getSkillEffectInfo(effectId);
+    const EffectAttrInfo row = Singleton<EffectAttrConfig>::instance()->getEffectAttrByID(effect.effectType);
+    const int immunity = immunityOf(row.effectAttr);
+    if (row.ml == 2 && effect.effectTime != -99.0f && immunity != 0 && hasAttribute(immunity)) {
+        if (holder) holder->immuneAttack();
+        return;
+    }
+    getBuffsByAttribute(row.effectAttr)
+        .push_back(
+            engine::RefPtr<BuffObj>::adopt(new BuffObj(row, effectId, value, time, holder, caster, target)));
+}
+
+const BuffManage::BuffList* BuffManage::find(int attributeId) const {
+    for (const auto& entry : m_buffs)
+        if (entry.first == attributeId) return &entry.second;
+    return nullptr;
+}
+
+BuffManage::BuffList& BuffManage::getBuffsByAttribute(int attributeId) {
+    for (auto& entry : m_buffs)
+        if (entry.first == attributeId) return entry.second;
+    m_buffs.emplace_back(attributeId, BuffList());
+    return m_buffs.back().second;
+}
+
+bool BuffManage::hasAttribute(int attributeId) const {
+    const BuffList* list = find(attributeId);
+    return list && !list->empty();
+}
+
+float BuffManage::getAttributeValue(int attributeId) {
+    const BuffList* found = find(attributeId);
+    if (!found || found->empty()) return 0;
+    // A value that reads its own attribute (parameter 114 on attribute 43) would never end: deeper
+    // readings count 0.
+    if (m_sumDepth >= kMaxSumDepth) return 0;
+    struct Depth {
+        int& d;
+        explicit Depth(int& depth) : d(depth) { ++d; }
+        ~Depth() { --d; }
+    } depth(m_sumDepth);
+    // Copied: a value function may read other attributes, never this list's storage.
+    const BuffList list = *found;
+    ArmyController* attackTarget =
+        m_pOwner && m_pOwner->getAttackManage() ? m_pOwner->getAttackManage()->getAttackTarget() : nullptr;
+    std::vector<std::pair<int, float>> running; // effect id -> value, in first-seen order
+    for (const auto& buff : list) {
+        if (buff->remainingTime == -99.0f && attackTarget) buff->setTarget(attackTarget);
+        const float v = buff->getValue();
+        auto it = std::find_if(running.begin(), running.end(),
+                               [&](const auto& e) { return e.first == buff->effectId; });
+        if (it == running.end()) {
+            running.emplace_back(buff->effectId, 0.0f);
+            it = running.end() - 1;
+        }
+        if (buff->overlay != 0)
+            it->second = it->second + v;
+        else if (std::fabs(v) > std::fabs(it->second))
+            it->second = v;
+    }
+    float sum = 0;
+    for (const auto& e : running)
+        sum += e.second;
+    return sum;
+}
+
+void BuffManage::update(float dt) {
+    ArmyController* owner = m_pOwner;
+    if (!owner) return;
+    engine::RefPtr<ArmyController> keep(owner);
+    std::vector<engine::RefPtr<BuffObj>> consumed;
+    for (int attribute : {36, 33}) {
+        const BuffList list = getBuffsByAttribute(attribute);
+        for (const auto& buff : list) {
+            const int amount = BattleNumber::toInt(buff->getValue());
+            if (attribute == 36)
+                owner->effectHurt(amount);
+            else
+                owner->recover(amount);
+            consumed.push_back(buff);
+        }
+    }
+    BattleDataConfig* config = Singleton<BattleDataConfig>::instance();
+    m_damageTimer += dt;
+    if (m_damageTimer >= config->getDurEffectDamage().first) {
+        m_damageTimer = 0;
+        const BuffList list = getBuffsByAttribute(37);
+        for (const auto& buff : list)
+            owner->effectHurt(BattleNumber::toInt(buff->getValue()));
+    }
+    m_healTimer += dt;
+    if (m_healTimer >= config->getDurEffectHeal().first) {
+        m_healTimer = 0;
+        const BuffList list = getBuffsByAttribute(34);
+        for (const auto& buff : list)
+            owner->recover(BattleNumber::toInt(buff->getValue()));
+    }
+    for (const auto& buff : consumed)
+        removeBuff(buff.get());
+    for (auto& entry : m_buffs) {
+        if (entry.second.empty()) continue;
+        const bool dispelLoss = hasAttribute(57);
+        const bool dispelGain = hasAttribute(58);
+        BuffList& list = entry.second;
+        std::vector<BuffObj*> gone;
+        for (const auto& buff : list) {
+            if (buff->remainingTime == -99.0f) continue;
+            buff->remainingTime -= dt;
+            if (buff->remainingTime <= 0 || (buff->polarity == 2 && dispelLoss) ||
+                (buff->polarity == 1 && dispelGain))
+                gone.push_back(buff.get());
+        }
+        for (BuffObj* buff : gone)
+            list.erase(
+                std::find_if(list.begin(), list.end(), [&](const auto& b) { return b.get() == buff; }));
+    }
+}
+
+void BuffManage::removeBuff(BuffObj* buff) {
+    if (!buff) return;
+    for (auto& entry : m_buffs) {
+        auto it = std::find_if(entry.second.begin(), entry.second.end(),
+                               [&](const auto& b) { return b.get() == buff; });
+        if (it != entry.second.end()) {
+            entry.second.erase(it);
+            return;
+        }
+    }
+}
+
+void BuffManage::removeBuffByAttribute(int attributeId) {
+    getBuffsByAttribute(attributeId).clear();
+}
+
+void BuffManage::cleanAllBuff() {
+    m_buffs.clear();
+}
+
+std::size_t BuffManage::buffCount() const {
+    std::size_t n = 0;
+    for (const auto& entry : m_buffs)
+        n += entry.second.size();
+    return n;
+}
+
+engine::Dictionary* BuffManage::getBuffEffectList() {
+    engine::Array* icons = engine::Array::create();
+    engine::Array* specials = engine::Array::create();
+    engine::Array* words = engine::Array::create();
+    for (auto& entry : m_buffs) {
+        for (const auto& buff : entry.second) {
+            if (buff->specialEffect > 0) specials->addObject(engine::Integer::create(buff->specialEffect));
+            if (buff->statusIcon > 0) icons->addObject(engine::Integer::create(buff->statusIcon));
+            if (buff->wordTip > 0) {
+                words->addObject(engine::Integer::create(buff->wordTip));
+                buff->wordTip = 0;
+            }
+        }
+    }
+    if (hasAttribute(42)) specials->addObject(engine::Integer::create(10000));
+    engine::Dictionary* list = engine::Dictionary::create();
+    list->setObject(icons, "StatuIcon");
+    list->setObject(specials, "SpecialEffect");
+    list->setObject(words, "WordTips");
+    return list;
+}

@@ -1,0 +1,58 @@
+#include "battle/view/ArmyView.h"
+
+#include "engine/Create.h"
+
+ArmyView* ArmyView::create() {
+    return engine::create<ArmyView>(&ArmyView::init);
+}
+
+void ArmyView::playStand(int face) {
+    m_face = face;
+    if (m_state != kDead) m_state = kStand;
+}
+
+void ArmyView::playMove(int face) {
+    m_face = face;
+    if (m_state != kDead) m_state = kMove;
+}
+
+void ArmyView::playAttack(int face) {
+    m_face = face;
+    if (m_state != kDead) m_state = kAttack;
+}
+
+void ArmyView::playDead() {
+    m_state = kDead;
+}
+
+void ArmyView::playHandUpAction(int face) {
+    m_face = face;
+    if (m_state != kDead) m_state = kHandUp;
+}
+
+void ArmyView::playHandUpEff(int, int face) {
+    m_face = face;
+}
+
+void ArmyView::updateBlood(int current, int maximum) {
+    m_shownHP = current;
+    m_shownMaxHP = maximum;
+}
+
+void ArmyView::showHurtNum(int, int kind, bool) {
+    ++m_hurtNumCount;
+    m_lastHurtKind = kind;
+}
+
+void ArmyView::playTextEff(int id) {
+    m_lastTextId = id;
+    ++m_textCount;
+}
+
+void ArmyView::updateSkillIcon(engine::Array* icons) {
+    m_iconCount = icons ? static_cast<int>(icons->count()) : 0;
+}
+
+void ArmyView::updataSpecialEff(engine::Array* effects) {
+    m_specialCount = effects ? static_cast<int>(effects->count()) : 0;
+}

@@ -1,0 +1,194 @@
+#include "battle/view/ArrowEffect.h"
+
+#include "battle/rules/ArmyController.h"
+#include "battle/view/BattleFrames.h"
+#include "engine/BezierTo.h"
+#include "engine/CallFuncNAction.h"
+#include "engine/Create.h"
+#include "engine/DelayTime.h"
+#include "engine/FadeTo.h"
+#include "engine/MoveTo.h"
+#include "engine/RotateTo.h"
+#include "engine/ScaleTo.h"
+#include "engine/Sequence.h"
+#include "engine/Spawn.h"
+
+#include <algorithm>
+
+namespace {
+
+engine::CallFuncNAction* call(engine::Object* target, void (ArrowEffect::*f)(engine::Node*)) {
+    return engine::CallFuncNAction::create(target, static_cast<engine::SEL_CallFuncN>(f));
+}
+
+} // namespace
+
+ArrowEffect::ArrowEffect() {
+    m_offsets = {{-40, 30}, {-50, -40}, {-10, -10}, {-20, 40}, {10, 10},  {40, 10}, {0, 0},
+                 {50, -30}, {10, -40},  {20, 30},   {30, 40},  {30, -20}, {20, 40}, {10, 20}};
+}
+
+ArrowEffect* ArrowEffect::create() {
+    return engine::create<ArrowEffect>(&ArrowEffect::init);
+}
+
+engine::Point ArrowEffect::volleyOrigin() const {
+    ArmyController* attacker = getParam() ? getParam()->m_pAttacker.get() : nullptr;
+    return attacker ? attacker->getWorldPos() : engine::Point();
+}
+
+engine::Point ArrowEffect::arrowStart() {
+    ArmyController* attacker = getParam() ? getParam()->m_pAttacker.get() : nullptr;
+    engine::Point start = attacker ? attacker->getSoldierWorldPos() : engine::Point();
+    start.x += static_cast<float>(getRandNum() % 30 - 15);
+    start.y += static_cast<float>(getRandNum() % 30 - 15);
+    return start;
+}
+
+int ArrowEffect::sectorOf(int c) const {
+    if (c >= 0 && c <= 44) return 1;
+    if (c >= 45 && c <= 89) return 2;
+    if (c >= 90 && c <= 134) return 3;
+    if (c >= 135) return 4;
+    if (c <= -136) return 5;
+    if (c <= -91) return 6;
+    if (c <= -46) return 7;
+    return 8;
+}
+
+engine::Point ArrowEffect::controlOf(const engine::Point& start, const engine::Point& end) const {
+    return {start.x + (end.x - start.x) * m_arcRatio, end.y + m_arcHeight};
+}
+
+void ArrowEffect::play(AttackEffectParam* param) {
+    setParam(param);
+    if (!param) return;
+    ArmyController* attacker = param->m_pAttacker.get();
+    m_power = std::min(attacker ? attacker->getAttackEffPower() : m_power, kMaxPower);
+    m_finishedArrows = 0;
+    const int perTarget = arrowsPerTarget();
+    m_arrowTotal = static_cast<int>(param->m_hurtArmies.size()) * perTarget;
+    const auto hurt = param->m_hurtArmies;
+    for (const auto& army : hurt) {
+        m_drawCounter = 0;
+        resetArc();
+        m_usedOffsets.clear();
+        const engine::Point target = army->getWorldPos();
+        const engine::Point origin = volleyOrigin();
+        const int c = static_cast<int>(getTwoPointAngle(origin, target));
+        const float d = Distance(target, origin);
+        const int sector = sectorOf(c);
+        for (int i = 0; i < perTarget; ++i) {
+            const engine::Point start = arrowStart();
+            const engine::Point landing = getRandPos(target, -1);
+            const bool slow = sector == 2 || sector == 3 || sector == 6;
+            const float delay = static_cast<float>((getRandNum() % (slow ? 5 : 3)) * 0.1);
+            shoot(sector, c, d, start, landing, delay);
+        }
+    }
+}
+
+void ArrowEffect::shoot(int sector, int, float d, const engine::Point& start, const engine::Point& landing,
+                        float delay) {
+    if (sector == 2) {
+        m_arcHeight = 150;
+        m_arcRatio = 0.3f;
+    } else if (sector == 6) {
+        m_arcHeight = 400;
+        m_arcRatio = 0.4f;
+    }
+    const float straight = getTwoPointAngle(start, landing) - 90;
+    if (d <= 330 || sector == 1 || sector == 4 || sector == 5 || sector == 8) {
+        playArrow1(start, landing, straight, delay);
+        return;
+    }
+    const engine::Point control = controlOf(start, landing);
+    if (sector == 2) {
+        const int k2 = static_cast<int>(getTwoPointAngle(start, control) - 100);
+        if (k2 >= 40 && k2 <= 50)
+            playArrow(start, control, landing, static_cast<float>(k2), static_cast<float>(k2 + 70),
+                      static_cast<float>(k2 + 100), delay);
+        else
+            playArrow(start, control, landing, getTwoPointAngle(start, control) - 90, straight,
+                      getTwoPointAngle(control, landing) - 94, delay);
+    } else if (sector == 3) {
+        const int k = static_cast<int>(getTwoPointAngle(start, landing) - 140);
+        playArrow(start, landing, static_cast<float>(k), static_cast<float>(k + 90), delay);
+    } else if (sector == 6) {
+        playArrow(start, landing, getTwoPointAngle(start, control) - 90,
+                  getTwoPointAngle(control, landing) - 90, delay);
+    } else {
+        const int k = static_cast<int>(getTwoPointAngle(start, landing) - 30);
+        playArrow(start, landing, static_cast<float>(k), static_cast<float>(k - 120), delay);
+    }
+}
+
+engine::Sprite* ArrowEffect::newArrow(const engine::Point& start, float rotation, bool curve,
+                                      const engine::Point& anchor) {
+    BattleFrames::loadAttackSheet("jianEff.plist");
+    engine::Sprite* arrow =
+        BattleFrames::spriteOfFrame(BattleFrames::format("jian_%d.png", pictureNumber(curve)));
+    arrow->setAnchorPoint(anchor);
+    arrow->setScale(0.6f);
+    addChild(arrow, 1);
+    arrow->setPosition(start);
+    arrow->setRotation(rotation);
+    arrow->setOpacity(0);
+    return arrow;
+}
+
+void ArrowEffect::playArrow1(const engine::Point& start, const engine::Point& end, float rotation,
+                             float delay) {
+    engine::Sprite* arrow = newArrow(start, rotation, false, {0.5f, 0.5f});
+    arrow->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::FadeTo::create(0.01f, 255),
+        engine::Spawn::create(engine::MoveTo::create(straightTime(), end),
+                              engine::Sequence::create(engine::ScaleTo::create(0.2f, 1.0f),
+                                                       engine::ScaleTo::create(0.1f, 0.6f), nullptr),
+                              nullptr),
+        call(this, &ArrowEffect::buckleBlood), engine::DelayTime::create(0.5f),
+        call(this, &ArrowEffect::finishPlay), nullptr));
+}
+
+void ArrowEffect::playArrow(const engine::Point& start, const engine::Point& control,
+                            const engine::Point& end, float startRotation, float midRotation,
+                            float endRotation, float delay) {
+    engine::Sprite* arrow = newArrow(start, startRotation, true, {1.0f, 0.5f});
+    engine::BezierConfig path{end, start, control};
+    arrow->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::FadeTo::create(0.01f, 255),
+        engine::Spawn::create(
+            engine::BezierTo::create(m_flightTime, path),
+            engine::Sequence::create(engine::RotateTo::create(0.4f, midRotation),
+                                     engine::RotateTo::create(m_flightTime - 0.4f, endRotation), nullptr),
+            nullptr),
+        call(this, &ArrowEffect::buckleBlood), engine::DelayTime::create(0.5f),
+        call(this, &ArrowEffect::finishPlay), nullptr));
+}
+
+void ArrowEffect::playArrow(const engine::Point& start, const engine::Point& end, float startRotation,
+                            float endRotation, float delay) {
+    engine::Sprite* arrow = newArrow(start, startRotation, true, {1.0f, 0.5f});
+    engine::BezierConfig path{end, start, controlOf(start, end)};
+    arrow->runAction(engine::Sequence::create(
+        engine::DelayTime::create(delay), engine::FadeTo::create(0.01f, 255),
+        engine::Spawn::create(engine::BezierTo::create(m_flightTime, path),
+                              engine::RotateTo::create(m_flightTime, endRotation), nullptr),
+        call(this, &ArrowEffect::buckleBlood), engine::DelayTime::create(0.5f),
+        call(this, &ArrowEffect::finishPlay), nullptr));
+}
+
+void ArrowEffect::buckleBlood(engine::Node* arrow) {
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(arrow))
+        BattleFrames::play(sprite, "jianFankui%d.png", 1, 5, 0.1f, 1);
+    deliverHit(true);
+}
+
+void ArrowEffect::finishPlay(engine::Node* arrow) {
+    engine::RefPtr<ArrowEffect> keep(this);
+    if (arrow) {
+        arrow->stopAllActions();
+        arrow->removeFromParentAndCleanup(true);
+    }
+    if (++m_finishedArrows == m_arrowTotal) finish();
+}

@@ -1,0 +1,56 @@
+// ArrowEffect: the volley of archers (soldier class 2): 2 x power + 2 arrows at every hurt army (power
+// capped at 6), from the archers to distinct landing points around the target, straight or along a curve
+// by direction sector and distance. The first arrow to land delivers the hit; the effect ends when every
+// arrow has ended. TowerEff and TaLouEff change the start point, the sectors and the flights.
+// Main thread only.
+#pragma once
+
+#include "battle/view/AttackEffBase.h"
+#include "engine/Sprite.h"
+
+class ArrowEffect : public AttackEffBase {
+public:
+    static constexpr int kMaxPower = 6;
+
+    ArrowEffect();
+    static ArrowEffect* create();
+    void play(AttackEffectParam* param);
+
+    void playArrow1(const engine::Point& start, const engine::Point& end, float rotation, float delay);
+    void playArrow(const engine::Point& start, const engine::Point& control, const engine::Point& end,
+                   float startRotation, float midRotation, float endRotation, float delay);
+    void playArrow(const engine::Point& start, const engine::Point& end, float startRotation,
+                   float endRotation, float delay);
+    void buckleBlood(engine::Node* arrow);
+    void finishPlay(engine::Node* arrow);
+
+    int getArrowTotal() const { return m_arrowTotal; }
+    int getFinishedArrows() const { return m_finishedArrows; }
+
+protected:
+    // What the volleys differ in.
+    virtual int arrowsPerTarget() const { return 2 * m_power + 2; }
+    virtual void resetArc() {
+        m_arcHeight = 300;
+        m_arcRatio = 0.4f;
+    }
+    // The volley's start for one target (origin of the sector angle) and each arrow's start.
+    virtual engine::Point volleyOrigin() const;
+    virtual engine::Point arrowStart();
+    virtual int sectorOf(int angle) const;
+    // One arrow of a sector (1..8) at distance d.
+    virtual void shoot(int sector, int angle, float d, const engine::Point& start,
+                       const engine::Point& landing, float delay);
+    virtual int pictureNumber(bool curve) const { return curve && m_power == 3 ? 2 : m_power; }
+    virtual float straightTime() const { return 0.4f; }
+    engine::Point controlOf(const engine::Point& start, const engine::Point& end) const;
+    engine::Sprite* newArrow(const engine::Point& start, float rotation, bool curve,
+                             const engine::Point& anchor);
+
+    int m_finishedArrows = 0;
+    int m_arrowTotal = 0;
+    float m_arcHeight = 250;
+    float m_arcRatio = 0.7f;
+    int m_power = 0;
+    float m_flightTime = 0.8f;
+};

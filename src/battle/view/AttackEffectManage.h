@@ -1,0 +1,86 @@
+// AttackEffectManage: the process-wide player of every strike: it picks the animation of an attack
+// description (by soldier class for normal attacks, the cast sequence for skills, arrows for towers),
+// places it on the battle scene's layers, keeps the running effects of each army by army id, and hands
+// the description back through its hit callback at the animation's hit moment.
+//
+// Per battle: the registry empties without callbacks at init and when the scene goes, and the layer
+// pointers clear with the scene. Only a right-side attacker's cancelled skill lowers the right-skill
+// count. Ring placements are capped at 16 rings and random cells at the order table's nine.
+// Main thread only.
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/Layer.h"
+#include "engine/Object.h"
+
+#include <utility>
+#include <vector>
+
+class ArmyController;
+class AttackEffBase;
+class AttackEffectParam;
+
+class AttackEffectManage : public engine::Object {
+public:
+    static constexpr int kMaxRings = 16;
+    static constexpr int kMaxRandomCells = 9;
+
+    static AttackEffectManage* getShare();
+
+    void setEffectLayer(engine::Node* layer) { m_pEffectLayer = layer; }
+    void setResPonseLayer(engine::Node* layer) { m_pResPonseLayer = layer; }
+    void setViewEffectLayer(engine::Node* layer) { m_pViewEffectLayer = layer; }
+    engine::Node* getEffectLayer() const { return m_pEffectLayer.get(); }
+    engine::Node* getResPonseLayer() const { return m_pResPonseLayer.get(); }
+    engine::Node* getViewEffectLayer() const { return m_pViewEffectLayer.get(); }
+    // Empties the registry without any callback and forgets the layers (a new battle, or its scene went).
+    void resetRegistry();
+    void clearLayers();
+
+    void playAttack(AttackEffectParam* param);
+    void playNormalAttack(AttackEffectParam* param);
+    void playSkill(AttackEffectParam* param);
+    void playHalfScreenSkill(AttackEffectParam* param);
+    void insertEffSprite(AttackEffBase* effect, int armyId);
+    void removeEffectSprite(AttackEffectParam* param, AttackEffBase* effect);
+    void delEffectByTar(ArmyController* army);
+    // Effects registered under an army id, and in all.
+    std::size_t effectCount(int armyId) const;
+    std::size_t liveEffectCount() const;
+
+    // Skill steps and sprites.
+    void actionQueue(engine::Node* carrier, void* step);
+    void playSkillAttackEff(AttackEffectParam* param);
+    void playSkillEff(int skillId, const engine::Point& point, float delay, bool playMusic, float width);
+    void playMoveSkillEff(int skillId, const engine::Point& start, const engine::Point& end, bool leftSide,
+                          const std::vector<engine::Point>& points, float duration);
+    void playResPonseEff(const engine::Point& point, int responseId, float delay);
+    void playBurning(const engine::Point& point, float delay, AttackEffectParam* param, bool playMusic);
+
+    // Placement.
+    std::vector<engine::Point> getZpos(const engine::Point& p, bool forward, int n) const;
+    engine::Point getMoveEndPos(const engine::Point& p, bool forward, int n) const;
+    std::vector<engine::Point> getHpos(const engine::Point& p, int lineIndex) const;
+    std::vector<engine::Point> getHengPaiPos(const engine::Point& p, int lineIndex) const {
+        return getHpos(p, lineIndex);
+    }
+    engine::Point getMoveStartPosEx(ArmyController* attacker, ArmyController* target) const;
+    std::vector<engine::Point> getEnemyRandPos(const engine::Point& p, bool forward, int lineIndex,
+                                               int count) const;
+    static engine::Point getAnchorPointByEffectId(int effectId, float& widthFactor);
+
+    int m_nRoundPointNum = 6;
+    float m_fPosSpace = 150.0f;
+
+private:
+    AttackEffectManage() = default;
+    engine::Node* effectParent() const;
+    engine::Point rowStep() const;
+    engine::Point lineStep() const;
+
+    engine::WeakPtr<engine::Node> m_pEffectLayer;
+    engine::WeakPtr<engine::Node> m_pResPonseLayer;
+    engine::WeakPtr<engine::Node> m_pViewEffectLayer;
+    // army id -> running effects, in the order the ids first launched
+    std::vector<std::pair<int, std::vector<engine::RefPtr<AttackEffBase>>>> m_effects;
+};

@@ -1,0 +1,26 @@
+// BattleFrames: how battle effects load and play their pictures without letting pictures time a hit.
+//
+// A frame animation is run on its sprite beside the effect's own timeline, and the timeline waits the
+// animation's full length (frames x delay) as a plain delay, so loading or not loading a sheet never
+// moves a hit. Sheets load with 32-bit RGBA and premultiplied compressed alpha only around the load.
+#pragma once
+
+#include "engine/ActionInterval.h"
+#include "engine/Sprite.h"
+
+#include <string>
+
+class BattleFrames {
+public:
+    // Loads an attack-effect sheet by name (PathManager::getBattleAttackEff); false when missing.
+    static bool loadAttackSheet(const std::string& name);
+    static bool loadResponseSheet(const std::string& name);
+    // A sprite of the named frame, or an empty sprite when the frame is not cached.
+    static engine::Sprite* spriteOfFrame(const std::string& frame);
+    // Starts the animation of frames pattern(first..last) on sprite (loops < 1: for ever) and returns the
+    // delay of one run's length for the caller's timeline.
+    static engine::ActionInterval* play(engine::Sprite* sprite, const char* pattern, int first, int last,
+                                        float delay, int loops);
+    // "%d" of value into pattern.
+    static std::string format(const char* pattern, int value);
+};

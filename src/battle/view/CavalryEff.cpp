@@ -1,0 +1,14 @@
+#include "battle/view/CavalryEff.h"
+
+#include "battle/rules/ArmyController.h"
+#include "engine/Create.h"
+
+CavalryEff* CavalryEff::create() {
+    return engine::create<CavalryEff>(&CavalryEff::init);
+}
+
+void CavalryEff::play(AttackEffectParam* param) {
+    const engine::Point target =
+        param && param->m_pTarget ? param->m_pTarget->getWorldPos() : engine::Point();
+    playSlash(param, target, "shizi%d", 6);
+}

@@ -1,0 +1,11 @@
+// InfantryEff: the melee strike of infantry (soldier class 1): one slash in front of the target; the hit
+// lands as the slash starts.
+#pragma once
+
+#include "battle/view/AttackEffBase.h"
+
+class InfantryEff : public AttackEffBase {
+public:
+    static InfantryEff* create();
+    void play(AttackEffectParam* param);
+};

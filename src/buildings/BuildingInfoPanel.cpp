@@ -1,0 +1,273 @@
+#include "buildings/BuildingInfoPanel.h"
+
+#include "barracks/BarracksController.h"
+#include "buildings/BuildingCell.h"
+#include "buildings/BuildingSoilderCell.h"
+#include "buildings/SoldierCell.h"
+#include "buildings/model/BuildListModel.h"
+#include "buildings/model/BuildingModel.h"
+#include "config/BuildCfgListModel.h"
+#include "config/BuildingCfgModel.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
+#include "engine/Application.h"
+#include "engine/Create.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Texture2D.h"
+#include "engine/Touch.h"
+#include "engine/Value.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
+#include "ui/Tip.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/KWProgressBar.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+constexpr int kBarTags = 30;
+constexpr int kRowTag = 1;
+
+struct BarRow {
+    const char* key;
+    int (BuildingCfgModel::*field)() const;
+};
+constexpr BarRow kBarRows[] = {
+    {"yieldSpeed", &BuildingCfgModel::getCopperSpeed},
+    {"expAddSpeedLable", &BuildingCfgModel::getTrainExp},
+    {"trainSpeedLable", &BuildingCfgModel::getSoldierSpeed},
+    {"newRecruitSum", &BuildingCfgModel::getSoldierStorage},
+};
+
+float widthOf(const Node* node) {
+    return node ? node->getContentSize().width : 0;
+}
+} // namespace
+
+BuildingInfoPanel* BuildingInfoPanel::create(long buildingId) {
+    return engine::create<BuildingInfoPanel>(&BuildingInfoPanel::initView, buildingId);
+}
+
+BuildingInfoPanel::~BuildingInfoPanel() {
+    if (m_pRowData) m_pRowData->removeAllObjects();
+}
+
+const char* BuildingInfoPanel::getCCBIFile(int type) {
+    switch (type) {
+    case 1:
+        return "BuildingInfoView4.ccbi";
+    case 2:
+    case 5:
+    case 7:
+    case 8:
+    case 10:
+    case 14:
+        return "BuildingInfoView1.ccbi";
+    case 3:
+    case 4:
+    case 9:
+    case 11:
+    case 12:
+    case 13:
+    case 15:
+    case 16:
+    case 18:
+        return "BuildingInfoView2.ccbi";
+    case 6:
+        return "BuildingInfoView5.ccbi";
+    case 19:
+        return "BuildingInfoView3.ccbi";
+    default:
+        return nullptr;
+    }
+}
+
+std::string BuildingInfoPanel::amountText(int amount) {
+    if (amount < 100000) return panelText("multiplyLable", {std::to_string(amount)});
+    return panelText("myriadLabel", {std::to_string(amount / 10000)});
+}
+
+bool BuildingInfoPanel::initView(long buildingId) {
+    if (!BaseView::init()) return false;
+    m_buildingId = buildingId;
+    // Claims every touch without swallowing: the frame's own buttons below still work.
+    PanelTouch::follow(this, 0, false);
+    setTouchEnabled(true);
+
+    PathManager* paths = Singleton<PathManager>::instance();
+    SpriteFrameCache* frames = SpriteFrameCache::sharedSpriteFrameCache();
+    frames->addSpriteFramesWithFile(paths->getPListFilePath("upgradeinfo.plist"));
+    frames->addSpriteFramesWithFile(paths->getIconsFile());
+
+    const BuildingModel* record =
+        Singleton<BuildListModel>::instance()->getBuildInfoFromID(buildingId, false);
+    m_type = record ? record->getBuildType() : 1;
+    m_level = (record && m_type != 1) ? record->getBuildLevel()
+                                      : Singleton<PlayerInfo>::instance()->getShugunLevel();
+    const char* file = getCCBIFile(m_type);
+    if (!file) {
+        engine::logWarn("BuildingInfoPanel: no layout for building type %d", m_type);
+        return true;
+    }
+    const std::string typeText = std::to_string(m_type);
+    const std::string nameKey = "buildName" + typeText;
+    const std::string desKey = "buildDes" + typeText;
+    m_pRoot = build({"BuildingInfoPanel",
+                     file,
+                     {
+                         node(m_pLogo, "0"),
+                         label(m_pName, "1", nameKey.c_str(), {18, 32}),
+                         label(m_pDescription, "2", desKey.c_str(), {16, 28}),
+                         node(m_pLogoFrame, "7"),
+                         node(m_pBadge, "21"),
+                     }});
+    if (!m_pRoot) return true;
+
+    if (m_pBadge) {
+        const bool pad = Application::getTargetPlatform() == SystemStyle::kIPad;
+        m_pBadge->setAnchorPoint(Point(0, 0));
+        m_pBadge->setString(("L" + std::to_string(m_level)).c_str());
+        m_pBadge->setScale(pad ? 0.54f : 0.65f);
+        if (m_pName) {
+            const float drop = m_pName->getContentSize().height * (pad ? -0.21f : -0.18f);
+            m_pBadge->setPosition(
+                Point(m_pName->getPositionX() + widthOf(m_pName), m_pBadge->getPositionY() + drop));
+        }
+    }
+    if (m_pLogo && m_pLogo->initWithFile(paths->getBuildingLogoFile(m_type, static_cast<short>(m_level)))) {
+        const Texture2D* texture = m_pLogo->getTexture();
+        if (texture && texture->getPixelsWide() > 0 && m_pLogoFrame)
+            m_pLogo->setScale(widthOf(m_pLogoFrame) / static_cast<float>(texture->getPixelsWide()));
+    }
+    if (m_type == 1) showViewInfoPhoto();
+    return true;
+}
+
+void BuildingInfoPanel::showViewInfoPhoto() {
+    BuildCfgListModel* levels = Singleton<BuildCfgListModel>::instance();
+    // A player state without a mansion level (0) reads the first row, not a missing one.
+    BuildingCfgModel* now =
+        levels->getConfigByLevel(std::max(1, Singleton<PlayerInfo>::instance()->getShugunLevel()));
+    BuildingCfgModel* top = levels->getConfigWithMaXLevel();
+    if (!now || !top) return;
+    for (int i = 0; i < 4; ++i) {
+        Node* place = m_pRoot->getChildByTag(kBarTags + i);
+        if (!place) {
+            engine::logWarn("BuildingInfoPanel: no bar place %d", kBarTags + i);
+            continue;
+        }
+        const BarRow& row = kBarRows[i];
+        KWProgressBar* bar =
+            KWProgressBar::create(static_cast<float>((now->*row.field)()),
+                                  static_cast<float>((top->*row.field)()), widthOf(place), 2, row.key);
+        if (!bar) continue;
+        bar->setPosition(place->getPosition());
+        m_pRoot->addChild(bar);
+        m_bars.push_back(bar);
+    }
+}
+
+void BuildingInfoPanel::setRows(const std::vector<int>& keys, Dictionary* data) {
+    m_rowKeys = keys;
+    m_pRowData = data;
+}
+
+void BuildingInfoPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (!cell || index < 0 || index >= static_cast<int>(m_rowKeys.size())) return;
+    const int key = m_rowKeys[static_cast<std::size_t>(index)];
+    const String* value = m_pRowData ? m_pRowData->valueForKey(std::to_string(key)) : nullptr;
+    Node* row = isNew ? nullptr : cell->getChildByTag(kRowTag);
+    Node* made = nullptr;
+    switch (m_type) {
+    case 1: {
+        auto* data =
+            m_pRowData ? dynamic_cast<Dictionary*>(m_pRowData->objectForKey(std::to_string(key))) : nullptr;
+        const std::string count = data ? data->valueForKey("curSum")->getCString() + std::string("/") +
+                                             data->valueForKey("maxSum")->getCString()
+                                       : std::string("/");
+        if (auto* building = dynamic_cast<BuildingCell*>(row)) {
+            building->setLable(count);
+            building->updataLogo(key);
+        } else if (isNew) {
+            made = BuildingCell::create(key, count);
+        }
+        break;
+    }
+    case 6:
+        if (auto* soldier = dynamic_cast<BuildingSoilderCell*>(row)) {
+            soldier->setLable("");
+            soldier->updataLogo(key);
+        } else if (isNew) {
+            made = BuildingSoilderCell::create(key, "");
+        }
+        break;
+    case 7: {
+        const std::string amount = amountText(value ? value->intValue() : 0);
+        if (auto* soldier = dynamic_cast<SoldierCell*>(row)) {
+            soldier->setLable(amount);
+            soldier->updataLogo(key);
+        } else if (isNew) {
+            made = SoldierCell::create(key, amount, "", this, callfuncO_selector(BuildingInfoPanel::toClick));
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (made) {
+        made->setAnchorPoint(Point(0, 0));
+        made->setPosition(Point(0, 0));
+        made->setTag(kRowTag);
+        cell->addChild(made);
+    }
+}
+
+void BuildingInfoPanel::toClick(Object* soldierType) {
+    auto* type = dynamic_cast<Integer*>(soldierType);
+    if (!type) return;
+    m_hurtType = type->getValue();
+    const String* value = m_pRowData ? m_pRowData->valueForKey(std::to_string(m_hurtType)) : nullptr;
+    const std::string message =
+        text("hurtsoldier", {std::to_string(value ? value->intValue() : 0),
+                             Singleton<LanguageManager>::instance()->getSoldiersNameByType(m_hurtType)});
+    Tip::showTip(message, this, callfunc_selector(BuildingInfoPanel::OkButtonCallBack),
+                 callfunc_selector(BuildingInfoPanel::CancelCallBack), nullptr, false);
+}
+
+void BuildingInfoPanel::OkButtonCallBack() {
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(m_hurtType), "SoldierType");
+    request(kHurtType, params, callfuncO_selector(BuildingInfoPanel::HurtInfoCallBack),
+            {.refused = callfuncO_selector(BuildingInfoPanel::onHurtRefused)});
+}
+
+void BuildingInfoPanel::HurtInfoCallBack(Object*) {
+    Singleton<BarracksController>::instance()->delSoldierByType(m_hurtType);
+}
+
+void BuildingInfoPanel::onHurtRefused(Object* reply) {
+    auto* dict = dynamic_cast<Dictionary*>(reply);
+    auto* message = dict ? dynamic_cast<Dictionary*>(dict->objectForKey("message")) : nullptr;
+    if (!message) return;
+    const char* shown =
+        Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
+    if (shown) CustomTip::showTip(shown, Singleton<Global>::instance()->getScreenCenter(), 2.0f, 0);
+}
+
+bool BuildingInfoPanel::ccTouchBegan(Touch* touch, Event*) {
+    if (touch) m_touchPoint = touch->getLocation();
+    return true;
+}

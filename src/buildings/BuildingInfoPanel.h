@@ -1,0 +1,91 @@
+// BuildingInfoPanel: the building information panel (view 100, "infoTitle") for one building id.
+//
+// Rules:
+// - It shows the building it was given: the type of the city's record of that id (the lord's mansion,
+//   type 1, when the id names none), its name ("buildName" + type), its description ("buildDes" +
+//   type), its level badge "L%d" right after the name (lowered by 18 % of the name's height, 21 % on a
+//   tablet) and its logo at that level, fitted to the width of tag 7.
+// - Layouts by type: 1 "BuildingInfoView4" (four bars of the current lord's-mansion row against the
+//   highest: copper speed, training experience, soldier speed, soldier storage at tags 30 to 33);
+//   2, 5, 7, 8, 10, 14 "BuildingInfoView1"; 3, 4, 9, 11, 12, 13, 15, 16, 18 "BuildingInfoView2";
+//   6 "BuildingInfoView5"; 19 "BuildingInfoView3"; any other type has none and the panel stays empty.
+//   A child missing from the layout is logged and skipped.
+// - Rows (nothing in the city fills them): type 1 a BuildingCell with "cur/max", 6 a
+//   BuildingSoilderCell, 7 a SoldierCell with the amount ("multiplyLable" below 100000, else
+//   "myriadLabel" in ten thousands) whose close button asks to dismiss the wounded (15104); only a
+//   flag-1 reply zeroes that soldier type.
+// - The panel claims every touch at the grade-1 menu priority without swallowing, so the frame's
+//   controls below it still see the touch. Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class LabelBMFont;
+class LabelTTF;
+class Sprite;
+} // namespace engine
+class BuildingSoilderCell;
+class KWProgressBar;
+
+class BuildingInfoPanel : public BaseView, public ZZ_TableViewDelegate {
+public:
+    static constexpr int kViewId = 100;
+    static constexpr int kHurtType = 15104;
+    static constexpr int kTipTag = 100;
+
+    static BuildingInfoPanel* create(long buildingId);
+    ~BuildingInfoPanel() override;
+
+    // The layout of a building type, null for a type without one.
+    static const char* getCCBIFile(int type);
+    // The amount text of a soldier row.
+    static std::string amountText(int amount);
+
+    long getBuildingId() const { return m_buildingId; }
+    int getShownType() const { return m_type; }
+    int getShownLevel() const { return m_level; }
+    engine::Node* getRoot() const { return m_pRoot; }
+    engine::Sprite* getbuildLogo() const { return m_pLogo; }
+    engine::LabelTTF* getbuildLvText() const { return m_pName; }
+    engine::LabelTTF* getbuildDesText() const { return m_pDescription; }
+    engine::LabelBMFont* getLevelBadge() const { return m_pBadge; }
+    const std::vector<KWProgressBar*>& getBars() const { return m_bars; }
+
+    // The rows' keys and their data (dictionary by decimal key); nothing in the city sets them.
+    void setRows(const std::vector<int>& keys, engine::Dictionary* data);
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+
+    // The soldier row's close button: asks to dismiss that type's wounded soldiers.
+    void toClick(engine::Object* soldierType);
+    void OkButtonCallBack();
+    void CancelCallBack() {}
+    void HurtInfoCallBack(engine::Object* reply);
+    void onHurtRefused(engine::Object* reply);
+    int getHurtType() const { return m_hurtType; }
+
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+private:
+    bool initView(long buildingId);
+    void showViewInfoPhoto();
+
+    long m_buildingId = 0;
+    int m_type = 1;
+    int m_level = 0;
+    std::vector<int> m_rowKeys;
+    engine::RefPtr<engine::Dictionary> m_pRowData;
+    engine::Node* m_pRoot = nullptr;
+    engine::Sprite* m_pLogo = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pDescription = nullptr;
+    engine::LabelBMFont* m_pBadge = nullptr;
+    engine::Node* m_pLogoFrame = nullptr;
+    std::vector<KWProgressBar*> m_bars;
+    int m_hurtType = 0;
+    engine::Point m_touchPoint;
+};

@@ -1,0 +1,33 @@
+#include "buildings/model/AchievementModel.h"
+
+#include "config/AchievementConfig.h"
+#include "config/AchievementConfigList.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+
+AchievementModel::AchievementModel(engine::Dictionary* info) {
+    if (!info) return;
+    m_finished = info->valueForKey("Finished")->intValue();
+    m_achieveType = info->valueForKey("AchieveType")->intValue();
+    m_currentAchieve = info->valueForKey("CurrentAchieve")->intValue();
+    m_nextAchieveId = info->valueForKey("NextAchieveId")->intValue();
+}
+
+AchievementModel* AchievementModel::create(engine::Dictionary* info) {
+    auto* model = new AchievementModel(info);
+    model->autorelease();
+    return model;
+}
+
+std::string AchievementModel::configKey() const {
+    return std::to_string(m_achieveType) + "_" + std::to_string(m_nextAchieveId);
+}
+
+AchievementConfig* AchievementModel::config() const {
+    return Singleton<AchievementConfigList>::instance()->getAchievementConfig(configKey());
+}
+
+bool AchievementModel::isReadyToClaim() const {
+    const AchievementConfig* row = config();
+    return row && m_finished == 0 && m_currentAchieve >= row->getAchieveRequire();
+}

@@ -1,0 +1,18 @@
+#include "buildings/model/InternalAffairsModel.h"
+
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+
+InternalAffairsModel::InternalAffairsModel(engine::Dictionary* info) {
+    if (!info) return;
+    m_vip = info->valueForKey("Vip")->floatValue();
+    m_inter = info->valueForKey("Tech")->floatValue();
+    m_general = info->valueForKey("General")->floatValue();
+    m_total = info->valueForKey("Total")->floatValue();
+}
+
+InternalAffairsModel* InternalAffairsModel::create(engine::Dictionary* info) {
+    auto* model = new InternalAffairsModel(info);
+    model->autorelease();
+    return model;
+}

@@ -1,0 +1,331 @@
+// The battle rules' edge cases: formulas, buffs and their value functions, passive triggers, HP and death,
+// the skip settlement and the geometry, on armies of a small set-up (not stepped unless a test says so).
+#include "battle/BattleTest.h"
+#include "battle/rules/ArmyAI.h"
+#include "battle/rules/ArmyController.h"
+#include "battle/rules/ArmyModel.h"
+#include "battle/rules/AttackManageEx.h"
+#include "battle/rules/BattleControllerEx.h"
+#include "battle/rules/BuffFuncManage.h"
+#include "battle/rules/BuffManage.h"
+#include "battle/rules/BuffObj.h"
+#include "battle/rules/FormulaManageEx.h"
+#include "battle/rules/PointCalculate.h"
+#include "battle/rules/SkillManageEx.h"
+#include "engine/Random.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+BattleControllerEx* controller() {
+    return Singleton<BattleControllerEx>::instance();
+}
+
+// An army of the set-up: side, slot, HP, soldier type and skill; placed on the diagonal by slot.
+std::string army(int id, int side, int slot, int hp, int soldierType = 11, int skill = 0,
+                 const std::string& specials = "{}", int x = -1, int y = -1) {
+    const int wx = x >= 0 ? x : 300 + 200 * id;
+    const int wy = y >= 0 ? y : 300 + 140 * id;
+    return "\"" + std::to_string(id) + "\":{\"armyId\":" + std::to_string(id) +
+           ",\"armyType\":" + std::to_string(side) + ",\"generalPosId\":" + std::to_string(slot) +
+           ",\"generalLine\":1,\"cur_armyLife\":" + std::to_string(hp) +
+           ",\"ful_armyLife\":" + std::to_string(hp + 100) +
+           ",\"soldierType\":" + std::to_string(soldierType) + ",\"SkillId\":" + std::to_string(skill) +
+           ",\"SkillHurt\":100,\"armyInitAttack\":100,\"armyDefense\":0," +
+           "\"armyAttackFre\":1,\"generalLevel\":10,\"armyUserId\":\"70001\",\"soldierNum\":1000,"
+           "\"generalId\":" +
+           std::to_string(500 + id) + ",\"face\":2,\"initX\":" + std::to_string(wx) +
+           ",\"initY\":" + std::to_string(wy) + ",\"SpecialEffect\":" + specials + "}";
+}
+
+std::string setup(const std::string& armies, int myPower = 1000, int npcPower = 1000) {
+    return "{\"flag\":1,\"body\":{\"CanSkip\":1,\"myPower\":" + std::to_string(myPower) +
+           ",\"npcPower\":" + std::to_string(npcPower) + ",\"armyInfo\":{" + armies + "}}}";
+}
+
+// Battle constants with neutral matchups: every restrain and resist 1, no base rates, avoid d 10, M 100.
+const char* kNeutralConstants = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>InitData</key><dict><key>critical_rate</key><string>0</string><key>critical_hurt</key><string>0.5</string>
+<key>normal_suck_hp</key><string>0</string><key>dodge</key><string>0</string><key>hurt_back</key><string>0</string>
+<key>skill_suck_hp</key><string>0</string></dict>
+<key>AvoidHurt</key><dict><key>d</key><string>10</string><key>M</key><string>100</string></dict>
+<key>Restrain</key><dict>
+<key>bu</key><dict><key>bu</key><string>1</string><key>gong</key><string>1</string><key>qi</key><string>1</string><key>xie</key><string>1</string></dict>
+<key>gong</key><dict><key>bu</key><string>1</string><key>gong</key><string>1</string><key>qi</key><string>1</string><key>xie</key><string>1</string></dict>
+<key>qi</key><dict><key>bu</key><string>1</string><key>gong</key><string>1</string><key>qi</key><string>1</string><key>xie</key><string>1</string></dict>
+<key>xie</key><dict><key>bu</key><string>1</string><key>gong</key><string>1</string><key>qi</key><string>1</string><key>xie</key><string>1</string></dict>
+</dict>
+<key>Resist</key><dict>
+<key>bu</key><dict><key>bu</key><string>1</string><key>gong</key><string>1</string><key>qi</key><string>1</string><key>xie</key><string>1</string></dict>
+<key>gong</key><dict><key>bu</key><string>1</string><key>gong</key><string>1</string><key>qi</key><string>1</string><key>xie</key><string>1</string></dict>
+<key>qi</key><dict><key>bu</key><string>1</string><key>gong</key><string>1</string><key>qi</key><string>1</string><key>xie</key><string>1</string></dict>
+<key>xie</key><dict><key>bu</key><string>1</string><key>gong</key><string>1</string><key>qi</key><string>1</string><key>xie</key><string>1</string></dict>
+</dict>
+<key>UniqueSkill</key><dict><key>max_pw</key><string>100</string></dict>
+<key>Duration</key><dict><key>effect_heal</key><dict><key>time</key><string>1</string></dict>
+<key>effect_damage</key><dict><key>time</key><string>1</string></dict>
+<key>total_recover</key><dict><key>time</key><string>5</string><key>number</key><string>0</string></dict></dict>
+</dict></plist>
+)";
+
+} // namespace
+
+class BattleRulesTest : public BattleTest {
+protected:
+    void neutral() { shadow("1024_768/battle/config/battle_data_config.plist", kNeutralConstants); }
+    void begin(const std::string& armies, int myPower = 1000, int npcPower = 1000) {
+        ASSERT_TRUE(driver.start(setup(armies, myPower, npcPower), 1400000000000LL, 1.0f / 60));
+    }
+    ArmyController* armyOf(int id) {
+        for (ArmyController* a : controller()->armyList())
+            if (a->getArmyModel()->getArmyId() == id) return a;
+        return nullptr;
+    }
+    // A buff of an effect attribute row, straight on the holder.
+    void addBuff(ArmyController* holder, int attribute, float value, int overlay, int effectId, int fun = 1,
+                 int objA = 0, float paramA = 0, int objB = 0, float paramB = 0) {
+        EffectAttrInfo row;
+        row.effectAttr = attribute;
+        row.effectFun = fun;
+        row.overlay = overlay;
+        row.objA = objA;
+        row.paramA = paramA;
+        row.objB = objB;
+        row.paramB = paramB;
+        holder->getBuffManage()->getBuffsByAttribute(attribute).push_back(
+            engine::RefPtr<BuffObj>::adopt(new BuffObj(row, effectId, value, 5, holder, holder, holder)));
+    }
+};
+
+TEST_F(BattleRulesTest, CurrentValuesAndDamageFollowTheirFormulas) {
+    neutral();
+    begin(army(1, 1, 1, 1000) + "," + army(2, 3, 1, 1000));
+    ArmyController* a = armyOf(1);
+    ArmyController* b = armyOf(2);
+    FormulaParam& p = a->getFormulaParam();
+    p.inspire = 20;
+    EXPECT_FLOAT_EQ(FormulaManageEx::getCurAttack(p), 120.0f) << "inspire is a percentage of the multiplier";
+    p.inspire = 0;
+    // Defence 0, level 10: avoid 0; neutral matchups: the attack itself.
+    EXPECT_FLOAT_EQ(FormulaManageEx::getAttackHurt(p, b->getFormulaParam(), false, false), 100.0f);
+    EXPECT_FLOAT_EQ(FormulaManageEx::getAttackHurt(p, b->getFormulaParam(), true, false), 150.0f)
+        << "critical x1.5";
+    b->getFormulaParam().defense = 100;
+    addBuff(b, 3, -1.5f, 0, 9001);
+    addBuff(b, 4, 30, 0, 9002);
+    EXPECT_FLOAT_EQ(FormulaManageEx::getCurDefense(b->getFormulaParam()), 30.0f)
+        << "a multiplier below -1 counts -1";
+    // Full reduction gives 0; any other zero product gives 1.
+    b->getFormulaParam().defense = 0;
+    b->getBuffManage()->cleanAllBuff();
+    addBuff(b, 15, 1.0f, 0, 9003);
+    EXPECT_FLOAT_EQ(FormulaManageEx::getAttackHurt(p, b->getFormulaParam(), false, false), 0.0f);
+    EXPECT_FLOAT_EQ(FormulaManageEx::getAttackHurt(p, b->getFormulaParam(), false, true), 100.0f)
+        << "unreduced";
+    b->getBuffManage()->cleanAllBuff();
+    addBuff(a, 11, -1.0f, 0, 9004);
+    EXPECT_FLOAT_EQ(FormulaManageEx::getAttackHurt(p, b->getFormulaParam(), false, false), 1.0f);
+    a->getBuffManage()->cleanAllBuff();
+    addBuff(b, 22, 0.5f, 0, 9005);
+    EXPECT_FLOAT_EQ(FormulaManageEx::getSkillHurt(p, b->getFormulaParam(), false), 50.0f);
+}
+
+TEST_F(BattleRulesTest, ARateOfOneNeverDrawsAndARateOfZeroNeverSucceeds) {
+    begin(army(1, 1, 1, 1000) + "," + army(2, 3, 1, 1000));
+    engine::Random::shared().seed(42);
+    EXPECT_TRUE(FormulaManageEx::drawRate(1.0f));
+    EXPECT_FALSE(FormulaManageEx::drawRate(0.0f));
+    EXPECT_FALSE(FormulaManageEx::drawRate(std::nanf("")));
+    const long next = engine::Random::shared().nextLong();
+    engine::Random::shared().seed(42);
+    EXPECT_EQ(engine::Random::shared().nextLong(), next) << "no draw was consumed";
+    FormulaParam p;
+    p.skillTriggerRate = 1.0f;
+    EXPECT_TRUE(FormulaManageEx::hasTriggerSkill(p, true))
+        << "a rate of 1 triggers even when drawing is forbidden";
+    p.skillTriggerRate = 0.5f;
+    EXPECT_FALSE(FormulaManageEx::hasTriggerSkill(p, true));
+}
+
+TEST_F(BattleRulesTest, OneEffectWithoutOverlayCountsItsStrongestBuff) {
+    begin(army(1, 1, 1, 1000) + "," + army(2, 3, 1, 1000));
+    ArmyController* a = armyOf(1);
+    struct Case {
+        int overlay;
+        float expected;
+    } cases[] = {{0, -0.3f}, {1, -0.1f}};
+    for (const Case& c : cases) {
+        a->getBuffManage()->cleanAllBuff();
+        addBuff(a, 1, 0.2f, c.overlay, 7001);
+        addBuff(a, 1, -0.3f, c.overlay, 7001);
+        EXPECT_NEAR(a->getBuffManage()->getAttributeValue(1), c.expected, 1e-6) << "overlay " << c.overlay;
+    }
+    a->getBuffManage()->cleanAllBuff();
+    addBuff(a, 1, 0.2f, 0, 7001);
+    addBuff(a, 1, 0.2f, 0, 7002);
+    EXPECT_NEAR(a->getBuffManage()->getAttributeValue(1), 0.4f, 1e-6) << "different effects add up";
+}
+
+TEST_F(BattleRulesTest, ValueFunctionsAndParameters) {
+    begin(army(1, 1, 1, 1000) + "," + army(2, 3, 1, 1000));
+    ArmyController* a = armyOf(1);
+    struct Case {
+        int fun;
+        float v, a, b, expected;
+    } cases[] = {
+        {3, 2, 5, 5, 2},    {3, 2, 6, 5, 0},  {6, 2, 3, 5, 0},  {6, 2, 5, 3, 4},     {10, 2, 3, 6, 6},
+        {10, 2, 3, 7, 6},   {11, 3, 2, 9, 9}, {11, 3, 3, 9, 0}, {11, 0.5f, 2, 9, 0}, {9, 2, 0, 0, 0},
+        {9, 2, 4, 0, 0.5f}, {7, 2, 1, 1, 1},  {15, 2, 1, 2, 6}, {99, 2, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        a->getBuffManage()->cleanAllBuff();
+        addBuff(a, 2, c.v, 0, 7100, c.fun, -2, c.a, -2, c.b);
+        EXPECT_FLOAT_EQ(a->getBuffManage()->getAttributeValue(2), c.expected)
+            << "function " << c.fun << " A " << c.a;
+    }
+    // Object 3 without an attack target, objects outside -2..3 and 201 on an army read 0.
+    a->getBuffManage()->cleanAllBuff();
+    addBuff(a, 2, 2, 0, 7101, 2, 3, 111);
+    addBuff(a, 2, 2, 0, 7102, 2, 7, 111);
+    addBuff(a, 2, 2, 0, 7103, 2, 2, 201);
+    EXPECT_FLOAT_EQ(a->getBuffManage()->getAttributeValue(2), 0.0f);
+    // Holder's current HP (object 2, id 111) and the battle-wide elapsed time (object -1, id 9).
+    a->getBuffManage()->cleanAllBuff();
+    addBuff(a, 2, 0.5f, 0, 7104, 2, 2, 111);
+    EXPECT_FLOAT_EQ(a->getBuffManage()->getAttributeValue(2), 500.0f);
+    a->getBuffManage()->cleanAllBuff();
+    addBuff(a, 2, 1, 0, 7105, 2, -1, 9);
+    EXPECT_FLOAT_EQ(a->getBuffManage()->getAttributeValue(2), 0.0f) << "180 - 180 at the start";
+}
+
+TEST_F(BattleRulesTest, HpAtOrBelowZeroKillsOnceUnlessAttribute42HoldsIt) {
+    begin(army(1, 1, 1, 1000) + "," + army(2, 3, 1, 1000) + "," + army(3, 3, 2, 1000));
+    ArmyController* a = armyOf(1);
+    a->subHP(1000);
+    EXPECT_TRUE(a->getIsDead()) << "exactly 0 HP kills";
+    EXPECT_EQ(a->getCurHP(), 0);
+    EXPECT_EQ(a->getDeathCount(), 1);
+    a->normalHurt(nullptr, 50, false);
+    a->subHP(10);
+    EXPECT_EQ(a->getDeathCount(), 1) << "a late hit does not kill again";
+    EXPECT_EQ(a->getCurHP(), 0);
+    ArmyController* b = armyOf(2);
+    addBuff(b, 42, 1, 0, 7200);
+    b->subHP(1500);
+    EXPECT_FALSE(b->getIsDead());
+    EXPECT_EQ(b->getCurHP(), 1);
+    EXPECT_EQ(b->getTotalFightHurt(), 999);
+    ArmyController* c = armyOf(3);
+    c->subHP(300);
+    c->addHP(1000);
+    EXPECT_EQ(c->getCurHP(), 1000) << "healing stops at the starting HP, not the maximum";
+}
+
+TEST_F(BattleRulesTest, SkipSettlesByPowerAndHpRatios) {
+    struct Case {
+        int myPower;
+        int ownHp, enemyHp;
+        int code;
+        int ownLeft; // HP of the own army after the skip
+    } cases[] = {
+        {1000, 50, 100, 2, 0},  // k = 1: the own side is wiped
+        {1200, 50, 100, 3, 15}, // k = 1.2: 0.5 - 0.5 / 1.44 of 100
+        {1000, 0, 100, 2, 0},   // no own HP: lost without comparing
+        {1000, 50, 0, 3, 50},   // every enemy dead: won, HP untouched
+    };
+    for (const Case& c : cases) {
+        begin(army(1, 1, 1, 100) + "," + army(2, 3, 1, 200), c.myPower, 1000);
+        ArmyController* own = armyOf(1);
+        ArmyController* enemy = armyOf(2);
+        if (c.ownHp == 0)
+            own->dead();
+        else
+            own->setCurHP(c.ownHp);
+        if (c.enemyHp == 0)
+            enemy->dead();
+        else
+            enemy->setCurHP(c.enemyHp);
+        controller()->skipFight();
+        EXPECT_EQ(controller()->getResultType(), c.code) << c.myPower << " " << c.ownHp << " " << c.enemyHp;
+        EXPECT_EQ(own->getCurHP(), c.ownLeft) << c.myPower << " " << c.ownHp << " " << c.enemyHp;
+    }
+}
+
+TEST_F(BattleRulesTest, ASideWithoutStartingHpEndsTheSkipInsteadOfComparingNan) {
+    begin(army(1, 1, 1, 0) + "," + army(2, 3, 1, 200));
+    controller()->skipFight();
+    EXPECT_EQ(controller()->getResultType(), 2);
+    begin(army(1, 1, 1, 100) + "," + army(2, 3, 1, 0));
+    controller()->skipFight();
+    EXPECT_EQ(controller()->getResultType(), 3);
+}
+
+TEST_F(BattleRulesTest, APassiveRatioWithIntegerPartZeroNeverFires) {
+    // 3003 fires every 3rd attack; a row with ratio 0.5 of the same type never fires.
+    shadow("1024_768/config/battle/tb_cfg_skill.plist",
+           R"(<?xml version="1.0" encoding="UTF-8"?><plist version="1.0"><dict>
+<key>3003</key><dict><key>SkillId</key><integer>3003</integer><key>TriggerType</key><integer>4</integer>
+<key>TriggerRatio</key><real>3</real><key>TriggerTimes</key><integer>-99</integer><key>EffectId</key><string>5103</string></dict>
+<key>3103</key><dict><key>SkillId</key><integer>3103</integer><key>TriggerType</key><integer>4</integer>
+<key>TriggerRatio</key><real>0.5</real><key>TriggerTimes</key><integer>-99</integer><key>EffectId</key><string>5103</string></dict>
+</dict></plist>)");
+    begin(army(1, 1, 1, 1000, 11, 0, "{\"3103\":\"1\"}") + "," +
+          army(2, 3, 1, 1000, 11, 0, "{\"3003\":\"1\"}"));
+    int fired = 0;
+    int firedZero = 0;
+    for (int count = 0; count <= 9; ++count) {
+        fired += armyOf(2)->getSkillManage()->triggerPassivitySkill(4, armyOf(1), static_cast<float>(count),
+                                                                    nullptr);
+        firedZero += armyOf(1)->getSkillManage()->triggerPassivitySkill(4, armyOf(2),
+                                                                        static_cast<float>(count), nullptr);
+    }
+    EXPECT_EQ(fired, 4) << "counts 0, 3, 6, 9";
+    EXPECT_EQ(firedZero, 0);
+}
+
+TEST_F(BattleRulesTest, DirectionsAndArmyCoordinates) {
+    PointCalculate* calc = Singleton<PointCalculate>::instance();
+    const float r = 100;
+    auto at = [&](double degrees) {
+        return engine::Point(static_cast<float>(r * std::cos(degrees * M_PI / 180)),
+                             static_cast<float>(r * std::sin(degrees * M_PI / 180)));
+    };
+    EXPECT_EQ(calc->ppDirection(at(0), {}), 1);
+    EXPECT_EQ(calc->ppDirection(at(45), {}), 2);
+    EXPECT_EQ(calc->ppDirection(at(90), {}), 3);
+    EXPECT_EQ(calc->ppDirection(at(180), {}), 5);
+    EXPECT_EQ(calc->ppDirection(at(-90), {}), 7);
+    EXPECT_EQ(calc->ppDirection(at(-45), {}), 8);
+    EXPECT_EQ(calc->ppDirection({}, {}), 1) << "two equal points";
+    begin(army(1, 1, 1, 100, 11, 0, "{}", 100, 100) + "," + army(2, 3, 1, 100, 11, 0, "{}", 143, 130) + "," +
+          army(3, 3, 2, 100, 11, 0, "{}", 130, 143));
+    const engine::Point diagonal = controller()->transToArmyCoord(armyOf(1), armyOf(2));
+    EXPECT_NEAR(diagonal.x, -18.1f, 0.05f);
+    EXPECT_NEAR(diagonal.y, 49.2f, 0.05f);
+    const engine::Point across = controller()->transToArmyCoord(armyOf(1), armyOf(3));
+    EXPECT_NEAR(across.x, 0.0f, 1e-4);
+    EXPECT_NEAR(across.y, std::sqrt(2749.0f), 1e-3);
+}
+
+TEST_F(BattleRulesTest, AnArmysFirstAttackWaitsForAQuietMomentOfMoreThanAThirdOfASecond) {
+    begin(army(1, 1, 1, 5000, 11, 0, "{}", 300, 300) + "," + army(2, 3, 1, 5000, 11, 0, "{}", 343, 330));
+    ArmyController* a = armyOf(1);
+    ArmyController* b = armyOf(2);
+    a->getAttackManage()->startAttack(b);
+    b->getAttackManage()->startAttack(a);
+    AttackManageEx::g_fAttackInterval = 0.31f;
+    a->getAttackManage()->update(0.01f);
+    b->getAttackManage()->update(0.01f);
+    EXPECT_EQ(a->getAttackManage()->getAttackCount(), 1);
+    EXPECT_EQ(b->getAttackManage()->getAttackCount(), 0) << "the gate closed behind the first attack";
+    AttackManageEx::g_fAttackInterval = 0.29f;
+    b->getAttackManage()->update(0.01f);
+    EXPECT_EQ(b->getAttackManage()->getAttackCount(), 0);
+    // Compared in double precision: the float nearest 0.3 lies above 0.3.
+    AttackManageEx::g_fAttackInterval = 0.3f;
+    b->getAttackManage()->update(0.01f);
+    EXPECT_EQ(b->getAttackManage()->getAttackCount(), 1);
+}

@@ -1,0 +1,133 @@
+// Whole battles on the headless driver: a recorded battle replays byte for byte (twice, after another
+// battle, at both speeds), every army dies at most once, and a battle always ends with a code.
+#include "battle/BattleTest.h"
+#include "battle/rules/ArmyController.h"
+#include "battle/rules/ArmyModel.h"
+#include "battle/rules/AttackManageEx.h"
+#include "battle/rules/BattleControllerEx.h"
+#include "battle/scenes/BattleBaseSceneEx.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Array.h"
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
+#include "engine/String.h"
+#include "net/base/CJsonReader.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <map>
+
+namespace {
+
+struct Recording {
+    std::string setup;
+    int64_t startMillis = 0;
+    int fps = 60;
+    std::vector<testsupport::BattleButton> buttons;
+    int frames = 0;
+    std::string digest;
+    int result = 0;
+};
+
+Recording readRecording(const std::string& json) {
+    Recording r;
+    auto* d = dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(json.c_str(), json.size()));
+    if (!d) return r;
+    r.setup = d->valueForKey("setup")->getCString();
+    r.startMillis = static_cast<int64_t>(d->valueForKey("clockStartMillis")->doubleValue());
+    r.fps = d->valueForKey("fps")->intValue();
+    auto* buttons = dynamic_cast<engine::Array*>(d->objectForKey("buttons"));
+    for (unsigned int i = 0; buttons && i < buttons->count(); ++i)
+        if (auto* b = dynamic_cast<engine::Dictionary*>(buttons->objectAtIndex(i)))
+            r.buttons.push_back({b->valueForKey("frame")->intValue(), b->valueForKey("tag")->intValue()});
+    r.frames = d->valueForKey("frames")->intValue();
+    r.digest = d->valueForKey("digest")->getCString();
+    r.result = d->valueForKey("result")->intValue();
+    return r;
+}
+
+std::string hex(uint64_t v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%016" PRIx64, v);
+    return text;
+}
+
+// Counts "ARMY_DEAD" per army id.
+class DeathCounter : public engine::Object {
+public:
+    void onDead(engine::Object* army) {
+        if (auto* a = dynamic_cast<ArmyController*>(army)) ++deaths[a->getArmyModel()->getArmyId()];
+    }
+    std::map<int, int> deaths;
+};
+
+BattleControllerEx* controller() {
+    return Singleton<BattleControllerEx>::instance();
+}
+
+} // namespace
+
+class BattleRunTest : public BattleTest {
+protected:
+    // Plays a recording; answers the frames run, and the digest and result through the driver.
+    int play(const Recording& r) {
+        EXPECT_TRUE(driver.start(data(r.setup), r.startMillis, 1.0f / static_cast<float>(r.fps), r.buttons));
+        return driver.runToEnd(r.frames + 600);
+    }
+    void expectReplays(const char* file) {
+        const Recording r = readRecording(data(file));
+        ASSERT_FALSE(r.setup.empty()) << file;
+        const int frames = play(r);
+        EXPECT_EQ(frames, r.frames) << file;
+        EXPECT_EQ(hex(driver.digest()), r.digest) << file;
+        EXPECT_EQ(controller()->getResultType(), r.result) << file;
+    }
+};
+
+TEST_F(BattleRunTest, TheRecordedBattleReplaysByteForByteTwiceAndAfterAnotherBattle) {
+    expectReplays("recorded_small.json");
+    const uint64_t first = driver.digest();
+    expectReplays("recorded_large.json");
+    expectReplays("recorded_small.json");
+    EXPECT_EQ(driver.digest(), first);
+}
+
+TEST_F(BattleRunTest, TheRecordedBattleAtDoubleSpeedReplays) {
+    expectReplays("recorded_small_speed2.json");
+    const Recording normal = readRecording(data("recorded_small.json"));
+    const Recording fast = readRecording(data("recorded_small_speed2.json"));
+    EXPECT_NE(normal.digest, fast.digest);
+    // Double speed plays the same game seconds in about half the frames.
+    EXPECT_LT(fast.frames, normal.frames * 3 / 4);
+}
+
+TEST_F(BattleRunTest, AnotherClockStartIsAnotherBattle) {
+    Recording r = readRecording(data("recorded_small.json"));
+    r.startMillis += 1;
+    play(r);
+    EXPECT_NE(hex(driver.digest()), r.digest);
+}
+
+TEST_F(BattleRunTest, EveryArmyDiesAtMostOnceAndTheBattleEndsWithACode) {
+    auto counter = engine::RefPtr<DeathCounter>::adopt(new DeathCounter());
+    GameEventListener::shareGameEventListener()->addEventListener(
+        counter.get(), callfuncO_selector(DeathCounter::onDead), "ARMY_DEAD", nullptr);
+    const Recording r = readRecording(data("recorded_large.json"));
+    play(r);
+    GameEventListener::shareGameEventListener()->removeEventListener(counter.get(), "ARMY_DEAD");
+    ASSERT_TRUE(driver.ended());
+    const int code = controller()->getResultType();
+    EXPECT_TRUE(code == 1 || code == 2 || code == 3) << code;
+    int dead = 0;
+    for (ArmyController* army : controller()->armyList()) {
+        const int id = army->getArmyModel()->getArmyId();
+        EXPECT_LE(counter->deaths[id], 1) << "army " << id;
+        EXPECT_EQ(counter->deaths[id], army->getIsDead() ? 1 : 0) << "army " << id;
+        EXPECT_GE(army->getCurHP(), 0);
+        EXPECT_LE(army->getCurHP(), army->getArmyModel()->getInitBloodNum());
+        dead += army->getIsDead() ? 1 : 0;
+    }
+    EXPECT_GT(dead, 0) << "the armies fought";
+    EXPECT_EQ(engine::Director::sharedDirector()->getScheduler()->getTimeScale(), 1.0f)
+        << "endFight restores speed";
+}

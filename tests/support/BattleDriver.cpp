@@ -1,0 +1,128 @@
+#include "support/BattleDriver.h"
+
+#include "battle/rules/ArmyAI.h"
+#include "battle/rules/ArmyController.h"
+#include "battle/rules/ArmyModel.h"
+#include "battle/rules/BattleControllerEx.h"
+#include "battle/scenes/BattlePVEScene.h"
+#include "battle/view/AttackEffectManage.h"
+#include "engine/Director.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "net/base/CJsonReader.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace testsupport {
+
+namespace {
+
+BattleControllerEx* controller() {
+    return Singleton<BattleControllerEx>::instance();
+}
+
+} // namespace
+
+std::string BattleDriver::readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool BattleDriver::start(const std::string& setupJson, int64_t startMillis, float dt,
+                         std::vector<BattleButton> replay) {
+    auto* setup =
+        dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(setupJson.c_str(), setupJson.size()));
+    if (!setup) return false;
+    m_clock.setWall(startMillis / 1000, (startMillis % 1000) * 1000);
+    m_dt = dt;
+    m_frame = 0;
+    m_hash = 1469598103934665603ull;
+    m_replay = std::move(replay);
+    m_next = 0;
+    m_log.clear();
+    BattlePVEScene* scene = BattlePVEScene::create();
+    m_pScene = scene;
+    engine::Director* director = engine::Director::sharedDirector();
+    if (director->getRunningScene())
+        director->replaceScene(scene);
+    else
+        director->runWithScene(scene);
+    controller()->init(scene, setup, false);
+    controller()->setBattleType(kBattleServiceScenePVE);
+    director->step(0);
+    return true;
+}
+
+void BattleDriver::press(int tag) {
+    m_log.push_back({m_frame, tag});
+    controller()->handleTag(tag);
+}
+
+void BattleDriver::step() {
+    while (m_next < m_replay.size() && m_replay[m_next].frame <= m_frame)
+        press(m_replay[m_next++].tag);
+    m_clock.advance(m_dt);
+    engine::Director::sharedDirector()->step(m_dt);
+    const std::string line = digestLine();
+    for (unsigned char c : line) {
+        m_hash ^= c;
+        m_hash *= 1099511628211ull;
+    }
+    ++m_frame;
+}
+
+bool BattleDriver::ended() const {
+    return m_pScene && m_pScene->hasEnded();
+}
+
+int BattleDriver::runToEnd(int maxFrames) {
+    int n = 0;
+    while (n < maxFrames && !ended()) {
+        step();
+        ++n;
+    }
+    return n;
+}
+
+std::string BattleDriver::digestLine() const {
+    std::string line = std::to_string(m_frame);
+    char part[160];
+    for (ArmyController* army : controller()->armyList()) {
+        const engine::Point p = army->getWorldPos();
+        std::snprintf(part, sizeof part, "|%d:%d,%a,%a,%d,%d", army->getArmyModel()->getArmyId(),
+                      army->getCurHP(), static_cast<double>(p.x), static_cast<double>(p.y),
+                      army->getAI()->getState(), army->getFace());
+        line += part;
+    }
+    std::snprintf(part, sizeof part, "|e%zu|t%a", AttackEffectManage::getShare()->liveEffectCount(),
+                  static_cast<double>(controller()->getRemainingTime()));
+    line += part;
+    return line;
+}
+
+std::string BattleDriver::buttonLogJson() const {
+    std::string json = "[";
+    for (std::size_t i = 0; i < m_log.size(); ++i) {
+        if (i) json += ",";
+        json +=
+            "{\"frame\":" + std::to_string(m_log[i].frame) + ",\"tag\":" + std::to_string(m_log[i].tag) + "}";
+    }
+    return json + "]";
+}
+
+std::vector<BattleButton> BattleDriver::parseButtonLog(const std::string& json) {
+    std::vector<BattleButton> log;
+    auto* list = dynamic_cast<engine::Array*>(CJsonReader::CJsonToObjectHaveInt(json.c_str(), json.size()));
+    for (unsigned int i = 0; list && i < list->count(); ++i) {
+        auto* entry = dynamic_cast<engine::Dictionary*>(list->objectAtIndex(i));
+        if (!entry) continue;
+        log.push_back({entry->valueForKey("frame")->intValue(), entry->valueForKey("tag")->intValue()});
+    }
+    return log;
+}
+
+} // namespace testsupport

@@ -1,0 +1,63 @@
+// The headless battle driver of the tests, the benchmark and the fuzz target.
+//
+// It plays one battle on the least battle scene: init from a set-up reply (JSON text, read as the
+// battle socket reads it), then frames of a fixed dt: the buttons logged for the frame are pressed, the
+// virtual clock moves by the unscaled dt, Director::step(dt) runs, and a digest line of the frame is
+// hashed (every army's HP, position, AI state and face in army order, and the live effects). A battle is
+// fixed by set-up, clock start, dt and button log, so replaying them gives the same digest.
+// Main thread only; the caller installs the clock (engine::setClock) and the search paths.
+#pragma once
+
+#include "support/VirtualClock.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class BattleBaseSceneEx;
+
+namespace testsupport {
+
+struct BattleButton {
+    int frame = 0;
+    int tag = 0;
+};
+
+class BattleDriver {
+public:
+    explicit BattleDriver(VirtualClock& clock) : m_clock(clock) {}
+
+    // Sets the clock to startMillis, builds a campaign battle scene and inits the controller with the set-up
+    // reply; false when the JSON is not an object. replay: the buttons pressed by frame.
+    bool start(const std::string& setupJson, int64_t startMillis, float dt,
+               std::vector<BattleButton> replay = {});
+    // Presses a button now and logs it for this frame.
+    void press(int tag);
+    // One frame.
+    void step();
+    // Frames until the scene's end of fight ran (or maxFrames); answers the frames stepped.
+    int runToEnd(int maxFrames);
+    bool ended() const;
+
+    int frame() const { return m_frame; }
+    uint64_t digest() const { return m_hash; }
+    std::string digestLine() const;
+    const std::vector<BattleButton>& buttonLog() const { return m_log; }
+    std::string buttonLogJson() const;
+    BattleBaseSceneEx* scene() const { return m_pScene; }
+
+    static std::vector<BattleButton> parseButtonLog(const std::string& json);
+    static std::string readFile(const std::string& path);
+
+private:
+    VirtualClock& m_clock;
+    BattleBaseSceneEx* m_pScene = nullptr;
+    float m_dt = 1.0f / 60;
+    int m_frame = 0;
+    uint64_t m_hash = 1469598103934665603ull;
+    std::vector<BattleButton> m_replay;
+    std::size_t m_next = 0;
+    std::vector<BattleButton> m_log;
+};
+
+} // namespace testsupport
