@@ -55,6 +55,46 @@ std::vector<std::string> RecruitPeer::answer(const WirePeer::Message& message, c
         return ok("{\"GeneralType\":" + std::to_string(type) +
                   ",\"GeneralId\":" + std::to_string(7000 + type) + ",\"Location\":1}");
     }
+    case 15023: {
+        const std::string list =
+            m_draws == 0 ? "[]" : "[{\"AwardType\":2,\"AwardId\":1,\"GainNum\":10,\"GainId\":1711}]";
+        return ok("{\"LotteryList\":" + list + ",\"NextLoterryPay\":{\"NextCost\":" +
+                  std::to_string(kOneCost) + ",\"TenCost\":" + std::to_string(kTenCost) + "}}");
+    }
+    case 15024:
+        return ok("{\"NextLoterryPay\":{\"NextCost\":" + std::to_string(kOneCost) + "}}");
+    case 15020:
+        return ok("{\"Count\":1}");
+    case 15021: {
+        const bool sky = message.paraNumber("AltarType") == 1;
+        const long long grade = sky && message.paraNumber("Grade") == 10 ? 10 : 1;
+        const long long cost = grade == 10 ? kTenCost : kOneCost;
+        if (m_mcoin < cost) return {refuse(message, "-15021001", "Mcoin不足", retime)};
+        m_mcoin -= cost;
+        ++m_draws;
+        const std::string pay = "\"NextLoterryPay\":{\"NextCost\":" + std::to_string(kOneCost) +
+                                ",\"TenCost\":" + std::to_string(kTenCost) + "}";
+        if (!sky)
+            return ok("{\"AwardType\":2,\"AwardId\":2,\"Cost\":" + std::to_string(cost) + "," + pay +
+                      ",\"Result\":{\"GainId\":5001,\"AddNum\":20}}");
+        std::string results;
+        for (long long i = 0; i < grade; ++i)
+            results += std::string(i ? "," : "") + "{\"SkyAwardType\":" + std::to_string(2 + i % 2) +
+                       ",\"AwardId\":" + std::to_string(1 + i % 3) +
+                       ",\"GainNum\":1,\"GainId\":" + std::to_string(1711 + i % 3) + "}";
+        return ok("{\"Cost\":" + std::to_string(cost) + "," + pay + ",\"Result\":[" + results + "]}");
+    }
+    case 15022: {
+        const long long page = message.paraNumber("Page");
+        if (page < 1 || page > 2) return {refuse(message, "-15022001", "没有记录", retime)};
+        std::string rank;
+        for (int i = 0; i < 5; ++i)
+            rank += std::string(i ? "," : "") + "{\"AwardType\":2,\"AwardId\":" + std::to_string(1 + i % 3) +
+                    ",\"AwardTime\":1700000000,\"UserId\":" + std::to_string(page * 10 + i) +
+                    ",\"GainId\":1711,\"UserIcon\":1,\"NickName\":\"p" + std::to_string(page * 10 + i) +
+                    "\"}";
+        return ok("{\"TotalPage\":2,\"Page\":" + std::to_string(page) + ",\"Rank\":[" + rank + "]}");
+    }
     case 15052:
         if (m_studying) return {refuse(message, "-15052001", "已有研究", retime)};
         m_studying = true;
