@@ -241,7 +241,8 @@ void AltarLottery::onGetTenAwardCallBack(Object* reply) {
     auto* list = body ? dynamic_cast<Array*>(body->objectForKey("LotteryList")) : nullptr;
     if (list)
         for (Object* o : *list)
-            if (auto* entry = dynamic_cast<Dictionary*>(o)) m_records->addObject(AltarModel::create(entry));
+            if (auto* entry = dynamic_cast<Dictionary*>(o); entry && m_records->count() < kMaxRecords)
+                m_records->addObject(AltarModel::create(entry));
     rebuildList();
 }
 

@@ -24,6 +24,8 @@
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -153,8 +155,9 @@ void LuckNotice::firstPage(Object* reply) {
         return;
     }
     Dictionary* body = NetReply::body(reply);
-    m_totalPage = intOf(body, "TotalPage");
-    m_page = intOf(body, "Page");
+    // A page outside the pages the server counts is not one to stand on.
+    m_totalPage = std::max(intOf(body, "TotalPage"), 0);
+    m_page = std::clamp(intOf(body, "Page"), 0, m_totalPage);
     m_records->removeAllObjects();
     if (auto* rank = body ? dynamic_cast<Array*>(body->objectForKey("Rank")) : nullptr)
         for (Object* o : *rank)
