@@ -1,73 +1,153 @@
 #include "buildings/BuildLayerController.h"
 
 #include "buildings/NewBuilding.h"
+#include "chat/ChatController.h"
+#include "chat/ChatGlobal.h"
+#include "city/CityContext.h"
+#include "city/MainUI.h"
 #include "city/NewCityBottomBtn.h"
+#include "city/NewCityLayer.h"
+#include "city/SiegeCountdown.h"
 #include "core/Global.h"
+#include "core/base/GameEventListener.h"
+#include "core/base/TimerManager.h"
 #include "engine/Array.h"
+#include "engine/CallFuncNAction.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/MoveTo.h"
+#include "engine/Sequence.h"
 #include "engine/String.h"
+#include "engine/UserDefault.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
-#include "net/CitySocket.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
-#include "ui/PanelCatalog.h"
+#include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 
-#include "city/SiegeCountdown.h"
-#include "core/base/TimerManager.h"
+namespace {
+// The bus events the hub answers itself; "104", "105" and "215" join with their handlers.
+constexpr const char* kJubaoEvent = "OPEN_JUBAO_PANEL";
+
+Global* global() {
+    return Singleton<Global>::instance();
+}
+
+bool layerHasChild(engine::Layer* layer, int tag) {
+    return layer && layer->getChildByTag(tag);
+}
+
+void showChatEntry() {
+    if (ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController()) chat->showChatEntry();
+}
+} // namespace
 
 BuildLayerController* BuildLayerController::create() {
     return engine::create<BuildLayerController>(&BuildLayerController::init);
 }
 
-void BuildLayerController::openViewByViewId(int operation, int viewId, int first, int second,
-                                            engine::Object* obj) {
-    engine::RefPtr<BuildLayerController> hold(this);
-    Singleton<PopUpViewManager>::instance()->open(viewId, PanelArgs{operation, first, second, obj});
+BuildLayerController::BuildLayerController() = default;
+
+bool BuildLayerController::init() {
+    if (!BaseView::init()) return false;
+    initListener();
+    return true;
+}
+
+void BuildLayerController::initListener() {
+    GameEventListener::shareGameEventListener()->addEventListener(
+        this, callfuncO_selector(BuildLayerController::toOpenJubao), kJubaoEvent, nullptr);
+}
+
+BuildLayerController::~BuildLayerController() {
+    if (Singleton<TimerManager>::hasInstance()) {
+        TimerManager* timers = Singleton<TimerManager>::instance();
+        timers->removeTimerObjectForKey(this, callfuncO_selector(BuildLayerController::getSlaveRelation));
+        timers->removeTimerObjectForKey(this, callfuncO_selector(BuildLayerController::getArenaRelation));
+    }
+    GameEventListener::shareGameEventListener()->removeEventListener(this, kJubaoEvent);
+    if (m_bStrengthenPending && Singleton<LoadingView>::hasInstance())
+        Singleton<LoadingView>::instance()->closeLoading();
+}
+
+// --- bottom menus -------------------------------------------------------------------------------------
+
+void BuildLayerController::showRoleButtomMenuItem() {
+    ++m_roleMenuShows;
+    if (!Singleton<CityContext>::instance()->getMainUI()) return;
+    m_buttomMenuType = 0;
+    m_pSelectedBuilding = nullptr;
+    engine::Layer* layer = global()->getBottomMenuLayer();
+    if (layer && !layer->getChildByTag(kRoleMenuTag)) {
+        const int shown = Singleton<PopUpViewManager>::instance()->getIsShowView();
+        engine::log("sPopUpViewManager->getIsShowView()2==%d", shown);
+        if (shown == 0) makeRoleMenu();
+    }
+    removeButtomMenuItem();
+}
+
+void BuildLayerController::removeRoleButtomMenuItem() {
+    engine::Layer* layer = global()->getBottomMenuLayer();
+    if (layerHasChild(layer, kRoleMenuTag)) layer->removeAllChildrenWithCleanup(true);
+}
+
+void BuildLayerController::removeBuildButtomMenuItem() {
+    engine::Layer* layer = global()->getBottomMenuLayer();
+    if (layerHasChild(layer, kBuildMenuTag)) layer->removeAllChildrenWithCleanup(true);
+    m_pBuildMenu = nullptr;
 }
 
 void BuildLayerController::removeAllButtomMenuItem() {
-    if (engine::Layer* menu = Singleton<Global>::instance()->getBottomMenuLayer())
-        menu->removeAllChildrenWithCleanup(true);
+    if (engine::Layer* layer = global()->getBottomMenuLayer()) layer->removeAllChildrenWithCleanup(true);
 }
 
-// The main interface's entries.
-namespace {
-void removeBottomMenuChild(int tag) {
-    if (engine::Layer* menu = Singleton<Global>::instance()->getBottomMenuLayer())
-        menu->removeChildByTag(tag, true);
-}
-} // namespace
-
-void BuildLayerController::removeRoleButtomMenuItem() {
-    removeBottomMenuChild(kRoleMenuTag);
+bool BuildLayerController::guideKeepsQuickMenu() {
+    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    auto hand = [&](int n) {
+        return settings->getIntegerForKey((prefix + "hand" + std::to_string(n)).c_str(), 0);
+    };
+    const int h1 = hand(1), h2 = hand(2), h3 = hand(3), h4 = hand(4), h5 = hand(5), h6 = hand(6);
+    return (h1 == 1 && h2 == 0) || (h2 == 1 && h3 == 0) || (h2 == 1 && h4 == 1 && h5 == 0) ||
+           (h3 == 1 && h4 == 0) || (h5 == 1 && h6 == 0);
 }
 
 void BuildLayerController::removeButtomMenuItem() {
-    removeBottomMenuChild(kBuildMenuTag);
+    if (guideKeepsQuickMenu()) return;
+    engine::Layer* layer = global()->getBottomMenuLayer();
+    if (layerHasChild(layer, kQuickMenuTag)) layer->removeAllChildrenWithCleanup(true);
+    showChatEntry();
 }
 
-void BuildLayerController::setButtomBtnType(int type, engine::Node*) {
-    m_buttomBtnType = type;
+void BuildLayerController::setButtomBtnType(TypeButtomMenuItem type, NewBuilding* building) {
+    m_buttomMenuType = type;
+    m_pSelectedBuilding = building;
 }
 
 void BuildLayerController::showBuildButtomMenuItem(NewBuilding* building) {
     if (!building) return;
     m_pSelectedBuilding = building;
+    m_buttomMenuType = 1;
     const int type = building->getBuildType();
     if (type == kVassalBuildType) {
-        Singleton<CitySocket>::instance()->sendWithType(
-            kVassalInfoType, this, callfuncO_selector(BuildLayerController::lifanyuanCallBack), nullptr,
-            nullptr);
+        m_pVassalOfficeBuilding = building;
+        send(kVassalInfoType, this, callfuncO_selector(BuildLayerController::lifanyuanCallBack), nullptr,
+             nullptr);
         return;
     }
-    if (type == kLegionBuildType) return;
-    NewCityBottomBtn* open = m_pBuildMenu.get();
-    if (open && open->getParent() && Singleton<Global>::instance()->getbuildValue1() == type) return;
+    if (type == kLegionBuildType) {
+        m_buttomMenuType = 0;
+        return;
+    }
+    engine::Layer* layer = global()->getBottomMenuLayer();
+    if (layerHasChild(layer, kBuildMenuTag)) {
+        if (global()->getbuildValue1() == type) return;
+        Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+    }
     makeBuildMenu(building);
 }
 
@@ -79,64 +159,98 @@ void BuildLayerController::lifanyuanCallBack(engine::Object* object) {
         return;
     }
     engine::Array* revenge = Singleton<GeneralListModel>::instance()->getResistInfo();
-    Singleton<Global>::instance()->setbuildValue(revenge ? static_cast<int>(revenge->count()) : 0);
-    if (NewBuilding* building = m_pSelectedBuilding.get()) makeBuildMenu(building);
+    global()->setbuildValue(revenge ? static_cast<int>(revenge->count()) : 0);
+    if (NewBuilding* building = m_pVassalOfficeBuilding.get()) makeBuildMenu(building);
 }
 
 void BuildLayerController::makeBuildMenu(NewBuilding* building) {
-    engine::Layer* layer = Singleton<Global>::instance()->getBottomMenuLayer();
+    engine::Layer* layer = global()->getBottomMenuLayer();
     if (!layer) {
         engine::log("BuildLayerController: no bottom menu layer, no building menu");
         return;
     }
-    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
-    Singleton<TaskIndexController>::instance()->removeTaskHand();
-    removeBuildButtomMenuItem();
     removeAllButtomMenuItem();
     NewCityBottomBtn* menu = NewCityBottomBtn::create(building);
     if (!menu) return;
-    layer->addChild(menu, 0, NewCityBottomBtn::kTag);
+    layer->addChild(menu, 0, kBuildMenuTag);
     m_pBuildMenu = menu;
 }
 
-void BuildLayerController::removeBuildButtomMenuItem() {
-    if (NewCityBottomBtn* menu = m_pBuildMenu.get()) menu->removeFromParentAndCleanup(true);
-    m_pBuildMenu = nullptr;
-}
+// The lord's menu joins the bottom menu layer from the menus' own files.
+void BuildLayerController::makeRoleMenu() {}
 
-int BuildLayerController::viewIdOfOperation(int operation) {
-    struct Row {
-        int operation;
-        int viewId;
-    };
-    static constexpr Row kRows[] = {
-        {1, 100},  {2, 101},  {4, 172},  {6, 170},  {8, 170},  {9, 170},  {7, 103},  {10, 156}, {11, 158},
-        {12, 150}, {13, 151}, {15, 102}, {20, 170}, {39, 321}, {43, 182}, {46, 178}, {47, 179}, {100, 553},
-    };
-    for (const Row& row : kRows)
-        if (row.operation == operation) return row.viewId;
-    return 0;
-}
-
-void BuildLayerController::openView(engine::Dictionary* params, int, int, engine::SEL_CallFuncO) {
-    if (!params) return;
-    const int operation = params->valueForKey("operateType")->intValue();
-    const int viewId = viewIdOfOperation(operation);
-    if (viewId == 0) {
-        engine::log("BuildLayerController: operation %d opens no panel yet", operation);
-        return;
+void BuildLayerController::showSelectedBuildToolBar() {
+    ++m_toolBarShows;
+    if (!global()->getBottomMenuLayer()) return;
+    NewBuilding* building = m_pSelectedBuilding.get();
+    if (m_buttomMenuType == 0) {
+        showRoleButtomMenuItem();
+    } else if (m_buttomMenuType == 1 && building) {
+        showBuildButtomMenuItem(building);
+    } else if (MainUI* hud = Singleton<CityContext>::instance()->getMainUI()) {
+        hud->clickHeadHD(nullptr);
     }
-    openViewByViewId(operation, viewId, params->valueForKey("buildingId")->intValue(),
-                     params->valueForKey("viewindex")->intValue(), params);
+    showChatEntry();
 }
 
-// --- quick menu: the treasure panel ------------------------------------------------------------------------
-
-void BuildLayerController::openNewTreasure(int first, int second, int) {
-    openViewByViewId(0, kTreasureViewId, first, second, nullptr);
+void BuildLayerController::CanceBox() {
+    showRoleButtomMenuItem();
 }
 
-// --- the city scene's calls ----------------------------------------------------------------------------
+// --- switches and camera ------------------------------------------------------------------------------
+
+void BuildLayerController::openSchedule() {
+    if (m_openScheduleFlag) return;
+    m_openScheduleFlag = true;
+    Singleton<TimerManager>::instance()->openTimer();
+}
+
+void BuildLayerController::showIconLayer() {
+    if (engine::Layer* icons = global()->getMapIconLayer()) icons->setVisible(true);
+}
+
+void BuildLayerController::hideIconLayer() {
+    if (engine::Layer* icons = global()->getMapIconLayer()) icons->setVisible(false);
+}
+
+engine::Point BuildLayerController::cityCameraTarget(const engine::Point& centre, const engine::Point& p,
+                                                     float s, const engine::Size& map,
+                                                     const engine::Size& win) {
+    engine::Point target(centre.x - p.x * s, centre.y - p.y * s);
+    if (target.x > 0) target.x = 0;
+    if (target.y > 0) target.y = 0;
+    if (target.x + map.width * s < win.width) target.x = win.width - map.width * s;
+    if (target.y + map.height * s < win.height) target.y = win.height - map.height * s;
+    return target;
+}
+
+void BuildLayerController::moveCitySceneByPos(const engine::Point& mapPoint, bool, float seconds,
+                                              bool keepTouches) {
+    engine::Director* director = engine::Director::sharedDirector();
+    const float scale = director->getContentScaleFactor();
+    const engine::Point offset = global()->getBuildLayerOffset();
+    const engine::Point p(offset.x / scale + mapPoint.x, offset.y / scale + mapPoint.y);
+    NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
+    if (!map) return;
+    const engine::Point target = cityCameraTarget(global()->getScreenCenter(), p, global()->getScaling(),
+                                                  map->getContentSize(), director->getWinSize());
+    engine::Sequence* move = engine::Sequence::createWithTwoActions(
+        engine::MoveTo::create(seconds, target),
+        engine::CallFuncNAction::create(this,
+                                        callfuncN_selector(BuildLayerController::toCitySceneMovedCallBack)));
+    engine::Layer* top = global()->getTopLayer();
+    if (!keepTouches && top) top->setTouchEnabled(true);
+    move->setTag(kCameraActionTag);
+    map->runAction(move);
+}
+
+void BuildLayerController::toCitySceneMovedCallBack(engine::Node*) {
+    if (NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer())
+        map->stopActionByTag(kCameraActionTag);
+    if (engine::Layer* top = global()->getTopLayer()) top->setTouchEnabled(false);
+}
+
+// --- the city scene's calls ---------------------------------------------------------------------------
 
 void BuildLayerController::addSlaveTime() {
     if (m_slaveEndTime <= Singleton<TimerManager>::instance()->getServerTime()) return;
@@ -148,9 +262,8 @@ void BuildLayerController::getSlaveRelation(engine::Object*) {
     if (m_slaveEndTime > Singleton<TimerManager>::instance()->getServerTime()) return;
     Singleton<TimerManager>::instance()->removeTimerObjectForKey(
         this, callfuncO_selector(BuildLayerController::getSlaveRelation));
-    Singleton<CitySocket>::instance()->sendWithType(kSlaveRelationType, this,
-                                                    callfuncO_selector(BuildLayerController::onSlaveRelation),
-                                                    nullptr, nullptr);
+    send(kSlaveRelationType, this, callfuncO_selector(BuildLayerController::onSlaveRelation), nullptr,
+         nullptr);
 }
 
 void BuildLayerController::MatchPushCallBack(engine::Object* push) {
@@ -158,15 +271,13 @@ void BuildLayerController::MatchPushCallBack(engine::Object* push) {
     auto* message = dynamic_cast<engine::Dictionary*>(push);
     auto* body = message ? dynamic_cast<engine::Dictionary*>(message->objectForKey("body")) : nullptr;
     if (!body || body->count() == 0) return;
-    auto* user = dynamic_cast<engine::Dictionary*>(body->objectForKey("opUser"));
-    if (user) {
+    if (auto* user = dynamic_cast<engine::Dictionary*>(body->objectForKey("opUser"))) {
         m_matchUserLevel = user->valueForKey("UserLevel")->intValue();
         m_matchNickName = user->valueForKey("NickName")->getString();
         m_matchUserIcon = user->valueForKey("UserIcon")->intValue();
     }
-    Singleton<CitySocket>::instance()->sendWithType(
-        kMatchConfirmType, this, callfuncO_selector(BuildLayerController::UpdatePvpCallBack), nullptr,
-        nullptr);
+    send(kMatchConfirmType, this, callfuncO_selector(BuildLayerController::UpdatePvpCallBack), nullptr,
+         nullptr);
 }
 
 // The confirmation's answer changes nothing here; the match itself arrives from the battle server.
@@ -176,7 +287,7 @@ void BuildLayerController::UpdatePvpCallBack(engine::Object*) {}
 void BuildLayerController::onSlaveRelation(engine::Object*) {}
 
 void BuildLayerController::isCountingDown(int seconds, const std::string& attackerName) {
-    engine::Layer* top = Singleton<Global>::instance()->getTopLayer();
+    engine::Layer* top = global()->getTopLayer();
     if (!top) return;
     SiegeCountdown* countdown = SiegeCountdown::create();
     if (!countdown) return;

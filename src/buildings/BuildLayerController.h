@@ -1,15 +1,24 @@
-// BuildLayerController: the city's building hub, which opens city panels by operation and by view id.
+// BuildLayerController: the city's building hub, one per city map: the city's bottom menus (the lord's
+// menu, tag 77; a building's menu, tag 87; the lord's quick menu, tag 67, made by the main interface),
+// the camera move of the city map, and the one door to the city's panels: by operation type (openView,
+// the request dictionary {"operateType", "buildingId", "viewindex"[, "buildingType"]}) and by view id
+// (openViewByViewId), each through one table of rows.
 //
-// The hub opens panels by view id through the panel catalog (PanelCatalog; an id without a row is logged
-// and opens nothing); it counts the panel manager's
-// requests to show the selected building's tool bar, and makes the building menu of a touched building
-// (one at a time), whose operations it maps to view ids. Global keeps a weak pointer to the hub of the
-// running city. Main thread only.
+// Rules:
+// - An operation acts in the first dispatch (before the chat gate: 34, 36, 37, 39, 40, 45, 51 to 53) or
+//   the second (skipped while the chat window is open); a type without a row logs and does nothing.
+// - Panels open by view id through the panel catalog; a row naming a class (the shared ids 170, 172,
+//   280) opens only when the catalog's row is that class. Start tabs are clamped to the window's pages.
+// - Requests go through BaseView::send with the hub as target, so their keys drop when the hub goes;
+//   the spinner of 16000 closes on its reply or its time-out.
+// - The selected building and the menus are weak handles; the menu kind shown last comes back when a
+//   panel closes with its tool-bar flag (showSelectedBuildToolBar).
+// CityContext keeps a weak handle to the hub of the running city. Main thread only.
 #pragma once
 
-#include "engine/Layer.h"
+#include "engine/Geometry.h"
+#include "ui/BaseView.h"
 
-#include <functional>
 #include <string>
 
 namespace engine {
@@ -18,97 +27,181 @@ class Dictionary;
 class NewBuilding;
 class NewCityBottomBtn;
 
-class BuildLayerController : public engine::Layer {
+// 0 the lord's menu, 1 a building's menu, 2 the lord's quick menu.
+typedef int TypeButtomMenuItem;
+
+class BuildLayerController : public BaseView {
 public:
-    static BuildLayerController* create();
-
-    // Opens the panel of viewId, built from first (for several views a building id) and second (for
-    // example a general id); obj goes to the panel's road where that view needs one.
-    void openViewByViewId(int operation, int viewId, int first, int second, engine::Object* obj);
-    // Removes every item of Global's bottom menu (with clean-up); nothing without one.
-    void removeAllButtomMenuItem();
-    // Shows the selected building's tool bar again after a panel closed; counted until the city map's
-    // building menus join.
-    void showSelectedBuildToolBar() { ++m_toolBarShows; }
-    int getToolBarShows() const { return m_toolBarShows; }
-    // Puts the role menu back after a prompt about workers; counted until the role menu joins.
-    void showRoleButtomMenuItem() { ++m_roleMenuShows; }
-    int getRoleMenuShows() const { return m_roleMenuShows; }
-
-    // The main interface's entries: the lord's menu (tag 77), the building menus (tag 87) and which
-    // bottom menu is shown (2 with no building: the lord's function dialog).
     static constexpr int kRoleMenuTag = 77;
     static constexpr int kBuildMenuTag = 87;
-    void removeRoleButtomMenuItem();
-    void removeButtomMenuItem();
-    void setButtomBtnType(int type, engine::Node* building);
-    int getButtomBtnType() const { return m_buttomBtnType; }
-    // Quick menu: the treasure panel.
+    static constexpr int kQuickMenuTag = 67;
+    static constexpr int kCameraActionTag = 32767;
     static constexpr int kTreasureViewId = 152;
-    // Opens the treasure panel (view 152) through its opener.
-    void openNewTreasure(int first, int second, int third);
-
-private:
-    int m_buttomBtnType = 0;
-
-public:
-    // --- the per-building menu ---
     static constexpr int kVassalBuildType = 10;
     static constexpr int kLegionBuildType = 15;
     static constexpr int kVassalInfoType = 15126;
-    // The hub's answer to a touched building: the vassal building asks 15126 first (its menu follows the
-    // reply); the legion building opens no menu; the menu already open for the same building type stays;
-    // otherwise the guide's highlight and hand go, every bottom menu goes, and a new menu (tag 87) goes
-    // onto Global's bottom menu layer. Nothing without a building or a bottom menu layer.
-    void showBuildButtomMenuItem(NewBuilding* building);
-    // Reply of 15126: the resistance list to the roster; with "flag" 1 the number of its entries is
-    // stored (Global::setbuildValue) and the vassal building's menu is made; otherwise the server's
-    // message.
-    void lifanyuanCallBack(engine::Object* reply);
-    // Removes the building menu this hub made (by its own pointer), when it is still there.
-    void removeBuildButtomMenuItem();
-    NewCityBottomBtn* getBuildButtomMenu() const { return m_pBuildMenu.get(); }
-    // The building last touched on the city map (held weakly).
-    NewBuilding* getSelectedBuilding() const { return m_pSelectedBuilding.get(); }
-    // Opens the city panel of params "operateType" through openViewByViewId (first = "buildingId");
-    // an operation without a panel is logged.
-    void openView(engine::Dictionary* params, int, int, engine::SEL_CallFuncO selector);
-    // The view id of an operation of the building menus; 0 for one that opens no panel.
-    static int viewIdOfOperation(int operation);
-
-private:
-    void makeBuildMenu(NewBuilding* building);
-
-    engine::WeakPtr<NewBuilding> m_pSelectedBuilding;
-    engine::WeakPtr<NewCityBottomBtn> m_pBuildMenu;
-
-public:
-    // --- the city scene's calls --------------------------------------------------------------------
     static constexpr int kMatchConfirmType = 91069;
     static constexpr int kSlaveRelationType = 15128;
-    // The end of the player's hold time (server seconds, 0 for none). While it lies in the future,
-    // addSlaveTime registers the one-second check of the vassal relation with TimerManager; once it is
-    // reached the check unregisters and sends 15128.
+    static constexpr int kVassalSumType = 15123;
+    static constexpr int kDefenceInfoType = 92010;
+    static constexpr int kGeneralsAndBagType = 13061;
+    static constexpr int kStrengthenSumType = 16000;
+
+    static BuildLayerController* create();
+    BuildLayerController();
+    ~BuildLayerController() override;
+    bool init() override;
+    void initListener();
+
+    // --- panels by operation and by view id -----------------------------------------------------------
+    // The operation of params (see above); callback is kept and never called.
+    void openView(engine::Dictionary* params, int, int, engine::SEL_CallFuncO callback);
+    // The panel of viewId: its row of the view table, else the catalog's row of the id.
+    void openViewByViewId(int first, int viewId, int subjectId, int secondId, engine::Object* data);
+    int getOperateType() const { return m_operateType; }
+    int getBuildingId() const { return m_buildingId; }
+    int getViewIndex() const { return m_viewIndex; }
+    // Whether the operation type / view id has a row.
+    static bool hasOperation(int operateType);
+    static bool isFirstDispatch(int operateType);
+    static bool hasViewRow(int viewId);
+    // A tab counted from 0, within pages.
+    static int clampTab(int tab, int pages);
+
+    // --- requests before panels (replies read only on flag 1 where they change data) ----------------
+    void toOpenJubao(engine::Object* userId);
+    void toGetOwnUserGeneralMess(engine::Object* reply);
+    void openEquipStrenXianlian(int startTab, int, int);
+    void onCanStrengthenSum(engine::Object* reply);
+    void openNewTreasure(int, int, int);
+    void openRisingStarPanel(engine::Object* object);
+    void openSuperShop(int tab);
+    void onMyVassalSum(engine::Object* reply);
+    void onGetDefenceInfo(engine::Object* reply);
+
+    // --- bottom menus --------------------------------------------------------------------------------
+    void showRoleButtomMenuItem();
+    void removeRoleButtomMenuItem();
+    void showBuildButtomMenuItem(NewBuilding* building);
+    void removeBuildButtomMenuItem();
+    void removeAllButtomMenuItem();
+    // Removes the lord's quick menu unless a guide step needs it, then shows the chat entry.
+    void removeButtomMenuItem();
+    void setButtomBtnType(TypeButtomMenuItem type, NewBuilding* building);
+    TypeButtomMenuItem getButtomBtnType() const { return m_buttomMenuType; }
+    void showSelectedBuildToolBar();
+    void CanceBox();
+    void sureBox() {}
+    // Whether the per-account guide settings keep the lord's quick menu (the steps between hands).
+    static bool guideKeepsQuickMenu();
+    // 15126's reply: the resistance list to the roster; with "flag" 1 the number of its entries
+    // (Global::setbuildValue) and the vassal office's menu.
+    void lifanyuanCallBack(engine::Object* reply);
+    NewCityBottomBtn* getBuildButtomMenu() const { return m_pBuildMenu.get(); }
+    NewBuilding* getSelectedBuilding() const { return m_pSelectedBuilding.get(); }
+    // How often the lord's menu and the recorded menu were asked for.
+    int getRoleMenuShows() const { return m_roleMenuShows; }
+    int getToolBarShows() const { return m_toolBarShows; }
+
+    // --- switches and camera ---------------------------------------------------------------------------
+    void openSchedule();
+    void closeSchedule() { m_openScheduleFlag = false; }
+    bool getOpenScheduleFlag() const { return m_openScheduleFlag; }
+    void updateSchedule(float) {}
+    void showIconLayer();
+    void hideIconLayer();
+    // Scrolls the city map so mapPoint comes to the screen centre, kept within the map (cityCameraTarget),
+    // over seconds; unless keepTouches, the top layer swallows touches until the move ends.
+    void moveCitySceneByPos(const engine::Point& mapPoint, bool, float seconds, bool keepTouches);
+    void toCitySceneMovedCallBack(engine::Node* node);
+    // The map layer's position that brings p (map space) to centre at scale s, clamped so the map
+    // covers the window: never right of or above 0, never leaving window space uncovered at the far side.
+    static engine::Point cityCameraTarget(const engine::Point& centre, const engine::Point& p, float s,
+                                          const engine::Size& map, const engine::Size& win);
+
+    // --- the city scene's calls ------------------------------------------------------------------------
     void setSlaveEndTime(int serverSeconds) { m_slaveEndTime = serverSeconds; }
     void addSlaveTime();
     void getSlaveRelation(engine::Object* sender);
-    // Push "901", a match found: a push whose body has entries keeps the "opUser" "UserLevel",
-    // "NickName" and "UserIcon" and sends 91069.
+    void getArenaRelation(engine::Object*) {}
     void MatchPushCallBack(engine::Object* push);
     int getMatchUserLevel() const { return m_matchUserLevel; }
     const std::string& getMatchNickName() const { return m_matchNickName; }
     int getMatchUserIcon() const { return m_matchUserIcon; }
-    // The siege countdown of seconds naming the attacker, on Global's top layer; nothing without one.
     void isCountingDown(int seconds, const std::string& attackerName);
 
 private:
+    struct OperationRow;
+    struct ViewRow;
+    static const OperationRow kOperations[];
+    static const ViewRow kViews[];
+    static const OperationRow* operationRow(int type);
+    static const ViewRow* viewRow(int viewId);
+    void runOperation(const OperationRow& row);
+    // Opens viewId through the catalog when its row is panelClass (any row for null); logs otherwise.
+    bool openPanel(int viewId, const char* panelClass, int first, int second);
+    int buildingTypeOf(engine::Dictionary* params) const;
+    void openOperation(int operateType, int buildingId, int viewIndex, engine::SEL_CallFuncO callback);
+
+    // The operations that do more than open their view (BuildLayerController_operations.cpp).
+    void opInfo();
+    void opUpgrade();
+    void opAcademy();
+    void opAchievements();
+    void opNothing() {}
+    void opBarracksScienceGuide();
+    void opFormation();
+    void opVassals();
+    void opStrengthen();
+    void opAcademyList();
+    void opGeneralTraining();
+    void opSmithy();
+    void opTraining();
+    void opLegionTech();
+    void opLegionBox();
+    void opDefence();
+    void opBattleReport();
+    void opBackpack();
+    void opSellDecoration();
+    void opPlayerCard();
+    void opVip();
+    void opWallTraps();
+    void opJubao();
+    void opMail();
+    void opServerList();
+    void opGeneralWindow();
+    void opGeneralContainer();
+    bool needsGeneral();
+    bool needsLegion();
+
+    // The view rows that do more than an operation (BuildLayerController_views.cpp).
+    void viewTreasure(int subjectId);
+    void viewShop();
+    void viewCampaignMap(int viewId, int subjectId, engine::Object* data);
+    void viewChapter(int subjectId, engine::Object* data);
+    void onStrengthenTimeout(float);
+
+    void makeBuildMenu(NewBuilding* building);
+    void makeRoleMenu();
     void UpdatePvpCallBack(engine::Object* reply);
     void onSlaveRelation(engine::Object* reply);
 
-    int m_slaveEndTime = 0;
+    bool m_openScheduleFlag = false;
+    int m_operateType = 0;
+    int m_buildingId = 0;
+    int m_viewIndex = 0;
+    int m_buildType = 0;
+    engine::SEL_CallFuncO m_openCallback = nullptr;
+    engine::RefPtr<engine::Object> m_pOpenData;
     int m_matchUserLevel = 0;
     std::string m_matchNickName;
     int m_matchUserIcon = 0;
-    int m_toolBarShows = 0;
+    TypeButtomMenuItem m_buttomMenuType = 0;
+    engine::WeakPtr<NewBuilding> m_pSelectedBuilding;
+    engine::WeakPtr<NewBuilding> m_pVassalOfficeBuilding;
+    engine::WeakPtr<NewCityBottomBtn> m_pBuildMenu;
+    int m_slaveEndTime = 0;
     int m_roleMenuShows = 0;
+    int m_toolBarShows = 0;
+    bool m_bStrengthenPending = false;
 };

@@ -1,5 +1,6 @@
 #include "buildings/BuildListPlayerPort.h"
 
+#include "barracks/BarracksController.h"
 #include "core/PlayerInfo.h"
 
 void BuildListPlayerPort::setShugunLevel(int level) {
@@ -8,4 +9,8 @@ void BuildListPlayerPort::setShugunLevel(int level) {
 
 void BuildListPlayerPort::updateStockLimit() {
     Singleton<PlayerInfo>::instance()->updateStockLimit();
+}
+
+void BuildListPlayerPort::setBarracksInfo(BarracksModel* model, int buildId) {
+    Singleton<BarracksController>::instance()->setBarracksInfo(model, buildId);
 }

@@ -1,5 +1,5 @@
 // BuildListPlayerPort: the building list's port (buildings/model/BuildListPort.h) answered by
-// Singleton<PlayerInfo>. Holds nothing itself.
+// Singleton<PlayerInfo> and the barracks controller. Holds nothing itself.
 #pragma once
 
 #include "buildings/model/BuildListPort.h"
@@ -8,4 +8,5 @@ class BuildListPlayerPort final : public BuildListPort {
 public:
     void setShugunLevel(int level) override;
     void updateStockLimit() override;
+    void setBarracksInfo(BarracksModel* model, int buildId) override;
 };

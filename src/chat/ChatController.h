@@ -38,8 +38,16 @@ public:
     void setShowHorn(bool horn) { m_bShowHorn = horn; }
     bool getShowHorn() const { return m_bShowHorn; }
     int getChatShows() const { return m_chatShows; }
+    // The city's chat entry bar shown again (counted until the entry bar joins).
+    void showChatEntry() { ++m_entryShows; }
+    int getChatEntryShows() const { return m_entryShows; }
+    // Whether the chat window is open: while it is, the city hub opens only what chat allows.
+    bool getIsOpen() const { return m_bIsOpen; }
+    void setIsOpen(bool open) { m_bIsOpen = open; }
 
 private:
+    int m_entryShows = 0;
+    bool m_bIsOpen = false;
     int m_chatShows = 0;
     int m_received = 0;
     int m_sceneChanges = 0;

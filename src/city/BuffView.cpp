@@ -10,6 +10,7 @@
 #include "engine/Touch.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
 
@@ -35,6 +36,7 @@ BuffView::~BuffView() {
 bool BuffView::init() {
     if (!BaseView::init()) return false;
     m_bShowing = false;
+    PanelTouch::follow(this);
     setTouchEnabled(true);
     m_pLastBlock = nullptr;
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
@@ -160,11 +162,6 @@ void BuffView::updatePartDataView() {
 
 engine::Size BuffView::getPanelSize() const {
     return m_pBackground ? m_pBackground->getContentSize() : engine::Size();
-}
-
-void BuffView::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel), true);
 }
 
 bool BuffView::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -45,7 +45,6 @@ public:
     engine::Size getPanelSize() const;
     bool IsShowingBuffView() const { return m_bShowing; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch*, engine::Event*) override {}

@@ -72,7 +72,6 @@ bool CityScene::init() {
     if (!engine::Layer::init()) return false;
     // From creation on: the outgoing scene leaves the stage before this one starts.
     bus()->addEventListener(this, callfuncO_selector(CityScene::onEnterCity), kSwitchOver, nullptr);
-    setTouchEnabled(true);
     initUI();
     return true;
 }

@@ -37,8 +37,6 @@ public:
     ~CityScene() override;
 
     bool init() override;
-    // The layer registers with no touch dispatcher: it never receives a touch.
-    void registerWithTouchDispatcher() override {}
 
     cityLeaveState getCityLeaveState() const { return m_cityLeaveState; }
     void setCityLeaveState(cityLeaveState state) { m_cityLeaveState = state; }

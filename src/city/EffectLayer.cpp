@@ -4,17 +4,18 @@
 #include "engine/Create.h"
 #include "ui/PanelTouch.h"
 
+bool EffectLayer::init() {
+    if (!Layer::init()) return false;
+    PanelTouch::follow(this, -65535);
+    return true;
+}
+
 EffectLayer* EffectLayer::create() {
     return engine::create<EffectLayer>(&EffectLayer::init);
 }
 
 EffectLayer::~EffectLayer() {
     removeAllChildrenWithCleanup(true);
-}
-
-void EffectLayer::registerWithTouchDispatcher() {
-    const int priority = PanelTouch::priority() - 65535;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
 }
 
 bool EffectLayer::ccTouchBegan(engine::Touch*, engine::Event*) {

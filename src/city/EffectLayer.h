@@ -14,6 +14,6 @@ public:
     // Removes every child, with clean-up, before the layer goes.
     ~EffectLayer() override;
 
-    void registerWithTouchDispatcher() override;
+    bool init() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 };

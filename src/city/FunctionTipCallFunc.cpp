@@ -46,7 +46,9 @@ FunctionTipCallFunc* FunctionTipCallFunc::create() {
 }
 
 bool FunctionTipCallFunc::init() {
-    return Layer::init();
+    if (!Layer::init()) return false;
+    PanelTouch::follow(this, kLayerPriorityOffset);
+    return true;
 }
 
 void FunctionTipCallFunc::setMainUiObj(MainUI* mainUI) {
@@ -126,10 +128,6 @@ void FunctionTipCallFunc::WXshareSuccess(Object* reply) {
         Singleton<LanguageManager>::instance()->getLanguageByKey("shareSuccess", nullptr, nullptr);
     CustomTip::showTip(text.c_str(), global->getScreenCenter(), kShareToastSeconds, 0);
     Singleton<PlayerInfo>::instance()->setWXShaerState(false);
-}
-
-void FunctionTipCallFunc::registerWithTouchDispatcher() {
-    PanelTouch::registerTargeted(this, kLayerPriorityOffset, true);
 }
 
 bool FunctionTipCallFunc::ccTouchBegan(Touch* touch, Event*) {

@@ -13,12 +13,12 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 
@@ -42,6 +42,7 @@ GameMainMenuPanelCell* GameMainMenuPanelCell::create(int index, int unused) {
 bool GameMainMenuPanelCell::initView(int, int unused) {
     if (!init()) return false;
     m_unused = unused;
+    PanelTouch::follow(this, -100);
     setTouchEnabled(true);
     const LabelLook name{16, 28};
     m_pLayoutRoot = build({"GameMainMenuPanelCell",
@@ -58,12 +59,6 @@ bool GameMainMenuPanelCell::initView(int, int unused) {
                            }});
     if (!m_pLayoutRoot) return false;
     return true;
-}
-
-void GameMainMenuPanelCell::registerWithTouchDispatcher() {
-    const int priority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 100;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
 }
 
 void GameMainMenuPanelCell::showEntry(engine::Node* entry, engine::Sprite* icon, engine::LabelTTF* name,

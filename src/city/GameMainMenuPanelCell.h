@@ -42,7 +42,6 @@ public:
     engine::LabelTTF* getCountLabel() const { return m_pCountLabel; }
     engine::Node* getCountMark() const { return m_pCountMark; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -87,6 +87,7 @@ NewCityLayer::~NewCityLayer() {
 
 bool NewCityLayer::initWithFlag(bool mainCity) {
     if (!engine::Layer::init()) return false;
+    setTouchPriority(kTouchPriority);
     m_bMainCity = mainCity;
     readLayout();
     initCity();
@@ -198,10 +199,6 @@ void NewCityLayer::initCity() {
     setTouchEnabled(true);
     setCityScale(kStartScale);
     moveToPoint(engine::Point(700, 888), 0, engine::Point(0.5f, 0.5f));
-}
-
-void NewCityLayer::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addStandardDelegate(this, kTouchPriority);
 }
 
 void NewCityLayer::onExit() {

@@ -12,7 +12,6 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/String.h"
-#include "engine/TouchDispatcher.h"
 #include "login/GameController.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
@@ -28,13 +27,10 @@ SiegeCountdown* SiegeCountdown::create() {
 bool SiegeCountdown::initCountdown() {
     m_pScheduler = engine::Director::sharedDirector()->getScheduler();
     if (!init()) return false;
+    setTouchMode(engine::kTouchesOneByOne);
+    setTouchPriority(INT_MIN);
     setTouchEnabled(true);
     return true;
-}
-
-void SiegeCountdown::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, INT_MIN, true);
-    engine::Layer::registerWithTouchDispatcher();
 }
 
 bool SiegeCountdown::ccTouchBegan(engine::Touch*, engine::Event*) {

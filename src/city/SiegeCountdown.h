@@ -36,7 +36,6 @@ public:
     // The reply's body "FightResTime" (0 when missing).
     static int getTimetoReadthetable(engine::Dictionary* reply);
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     int getSeconds() const { return m_seconds; }

@@ -5,6 +5,7 @@
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
@@ -17,6 +18,7 @@ BigTipPanel::BigTipPanel(BigTipModelType type, int groupNumber, engine::Dictiona
                          engine::SEL_CallFunc selector)
     : m_type(type), m_groupNumber(groupNumber), m_close(target, selector) {
     engine::Layer::init();
+    PanelTouch::follow(this, 1);
     setTouchEnabled(true);
     m_pRoot = buildLayout(this, {"BigTipPanel",
                                  "rewardPanel1.ccbi",
@@ -56,12 +58,6 @@ void BigTipPanel::setOtherBut(const std::vector<engine::Object*>& buttons) {
     m_otherButtons.clear();
     for (engine::Object* object : buttons)
         if (auto* button = dynamic_cast<XCustomButton*>(object)) m_otherButtons.emplace_back(button);
-}
-
-void BigTipPanel::registerWithTouchDispatcher() {
-    const int priority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
 }
 
 bool BigTipPanel::ccTouchBegan(engine::Touch* touch, engine::Event*) {

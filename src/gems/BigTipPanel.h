@@ -47,7 +47,6 @@ public:
     engine::LabelTTF* getDescLabel() const { return m_pDesc; }
     engine::Sprite* getIcon() const { return m_pIcon; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:

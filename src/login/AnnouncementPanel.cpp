@@ -2,7 +2,6 @@
 
 #include "engine/Create.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "login/NoticeBuild.h"
 #include "widgets/XButton.h"
 
@@ -13,12 +12,8 @@ AnnouncementPanel* AnnouncementPanel::create(const std::string& title, const std
 
 bool AnnouncementPanel::initView(const std::string& title, const std::string& content,
                                  const std::string& buttonText) {
-    static const Look look{"AnnouncementPanel.ccbi", 60, -200, true};
+    static const Look look{"AnnouncementPanel.ccbi", 60, -200, true, 0};
     return build(look, title, content, buttonText, callfunc_selector(AnnouncementPanel::toClickBtn));
-}
-
-void AnnouncementPanel::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, NoticeBuild::menuPriority(), true);
 }
 
 bool AnnouncementPanel::ccTouchBegan(engine::Touch* touch, engine::Event*) {

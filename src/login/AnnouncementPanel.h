@@ -12,7 +12,6 @@ public:
                                      const std::string& buttonText);
     bool initView(const std::string& title, const std::string& content, const std::string& buttonText);
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void toClickBtn();
 };

@@ -30,6 +30,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -74,6 +75,7 @@ CountrySelectPanel* CountrySelectPanel::create() {
 
 bool CountrySelectPanel::init() {
     if (!engine::Layer::init()) return false;
+    PanelTouch::follow(this, kLayerPriorityOffset);
     return initUI();
 }
 
@@ -202,14 +204,6 @@ void CountrySelectPanel::OnBtnClick(engine::Object* camp) {
     if (FDPixelSprite* tapped = m_maps[index])
         tapped->runAction(engine::Sequence::create(engine::ScaleTo::create(kPulseTime, kPulseScale),
                                                    engine::ScaleTo::create(kPulseTime, 1.0f), nullptr));
-}
-
-void CountrySelectPanel::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this,
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
-            kLayerPriorityOffset,
-        true);
 }
 
 bool CountrySelectPanel::ccTouchBegan(engine::Touch* touch, engine::Event*) {

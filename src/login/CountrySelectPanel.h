@@ -48,7 +48,6 @@ public:
     // Stores a reply's "RC" and "RCKey" in the role-creation model.
     void OnGetRecommendBack(engine::Object* reply);
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -24,6 +24,7 @@
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
@@ -91,6 +92,7 @@ CreateRole::~CreateRole() {
 
 bool CreateRole::init() {
     if (!engine::Layer::init()) return false;
+    PanelTouch::follow(this);
     if (!initUI()) return false;
     return initRole();
 }
@@ -214,11 +216,6 @@ void CreateRole::SetCurFornt(int index) {
         m_pNameField->setContentText(m_maleNames[m_maleShown].c_str());
     else if (!isMaleRole() && m_femaleShown < m_femaleNames.size())
         m_pNameField->setContentText(m_femaleNames[m_femaleShown].c_str());
-}
-
-void CreateRole::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel), true);
 }
 
 void CreateRole::stepRole(int step) {

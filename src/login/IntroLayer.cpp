@@ -186,10 +186,6 @@ void IntroLayer::onExit() {
     removeFromParentAndCleanup(true);
 }
 
-void IntroLayer::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, 0, true);
-}
-
 bool IntroLayer::ccTouchBegan(Touch*, Event*) {
     return true;
 }

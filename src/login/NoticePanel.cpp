@@ -3,6 +3,7 @@
 #include "engine/LabelTTF.h"
 #include "login/NoticeBuild.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XScrollLabel.h"
@@ -10,6 +11,7 @@
 bool NoticePanel::build(const Look& look, const std::string& title, const std::string& content,
                         const std::string& buttonText, engine::SEL_CallFunc action) {
     if (!Layer::init()) return false;
+    PanelTouch::follow(this, look.panelPriority);
     engine::LabelTTF* titleLabel = nullptr;
     if (!buildLayout(this, {"NoticePanel", look.file, {node(m_pRoot, "0"), label(titleLabel, "0/0")}}) ||
         !m_pRoot)

@@ -26,6 +26,7 @@ protected:
         int buttonLayout3;
         int buttonPriority; // relative to P
         bool styledContent; // the content set through updataText in colour 45 at size 18
+        int panelPriority;  // the panel's own, relative to P
     };
     bool build(const Look& look, const std::string& title, const std::string& content,
                const std::string& buttonText, engine::SEL_CallFunc action);

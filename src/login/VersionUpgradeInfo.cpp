@@ -5,11 +5,11 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
-#include "engine/TouchDispatcher.h"
 #include "login/NoticeBuild.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
 #include "widgets/XButton.h"
 #include "widgets/XScrollLabel.h"
 
@@ -25,6 +25,7 @@ VersionUpgradeInfo* VersionUpgradeInfo::create(const std::string& description, b
 
 bool VersionUpgradeInfo::initView(const std::string& description, bool skippable) {
     if (!Layer::init()) return false;
+    PanelTouch::follow(this, -149);
     engine::LabelTTF* title = nullptr;
     if (!buildLayout(this, {"VersionUpgradeInfo",
                             "versionUpgradeInfo.ccbi",
@@ -72,11 +73,6 @@ void VersionUpgradeInfo::setSkipCallBack(engine::Object* target, engine::SEL_Cal
                                          engine::Object* object) {
     m_skip = engine::CallFuncO(target, selector);
     m_skipObject = object;
-}
-
-void VersionUpgradeInfo::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, NoticeBuild::menuPriority() - 149,
-                                                                     true);
 }
 
 bool VersionUpgradeInfo::ccTouchBegan(engine::Touch*, engine::Event*) {

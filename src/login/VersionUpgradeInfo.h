@@ -32,7 +32,6 @@ public:
     // The description is given at creation.
     void setUpgradeContent(const std::string&) {}
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch*, engine::Event*) override {}

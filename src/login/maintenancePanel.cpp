@@ -1,7 +1,6 @@
 #include "login/maintenancePanel.h"
 
 #include "engine/Create.h"
-#include "engine/TouchDispatcher.h"
 #include "login/NoticeBuild.h"
 
 maintenancePanel* maintenancePanel::create(const std::string& title, const std::string& content,
@@ -11,16 +10,11 @@ maintenancePanel* maintenancePanel::create(const std::string& title, const std::
 
 bool maintenancePanel::initView(const std::string& title, const std::string& content,
                                 const std::string& buttonText, const std::string& link) {
-    static const Look look{"maintenancePanel.ccbi", 30, -151, false};
+    static const Look look{"maintenancePanel.ccbi", 30, -151, false, -149};
     if (!build(look, title, content, buttonText, callfunc_selector(maintenancePanel::toClickBtn)))
         return false;
     m_link = link;
     return true;
-}
-
-void maintenancePanel::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, NoticeBuild::menuPriority() - 149,
-                                                                     true);
 }
 
 bool maintenancePanel::ccTouchBegan(engine::Touch*, engine::Event*) {

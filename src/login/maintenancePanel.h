@@ -15,7 +15,6 @@ public:
     bool initView(const std::string& title, const std::string& content, const std::string& buttonText,
                   const std::string& link);
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void toClickBtn();
 

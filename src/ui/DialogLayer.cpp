@@ -3,7 +3,6 @@
 #include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "ui/DialogTouch.h"
 #include "ui/PanelTouch.h"
 
@@ -13,12 +12,9 @@ DialogLayer* DialogLayer::create() {
 
 bool DialogLayer::init() {
     if (!Layer::init()) return false;
+    PanelTouch::follow(this);
     setTouchEnabled(true);
     return true;
-}
-
-void DialogLayer::registerWithTouchDispatcher() {
-    m_nTouchPriority = PanelTouch::registerTargeted(this, 0, true);
 }
 
 bool DialogLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -10,6 +10,5 @@ public:
     static DialogLayer* create();
     bool init() override;
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 };

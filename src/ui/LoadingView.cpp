@@ -44,6 +44,7 @@ private:
 
 LoadingView::LoadingView() {
     Layer::init();
+    PanelTouch::follow(this, kTouchPriorityOffset);
     setContentSize(Director::sharedDirector()->getWinSize());
 }
 
@@ -141,10 +142,6 @@ void LoadingView::sceneLeft() {
     // Our own closeByAnimation also takes the sprite out; by then it is no longer shown.
     if (!m_bShow) return;
     closeLoading();
-}
-
-void LoadingView::registerWithTouchDispatcher() {
-    PanelTouch::registerTargeted(this, kTouchPriorityOffset, true);
 }
 
 bool LoadingView::ccTouchBegan(Touch*, Event*) {

@@ -51,7 +51,6 @@ public:
     engine::Array* getFrames() const { return m_pFrames.get(); }
     int getFrameIndex() const { return m_frameIndex; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:

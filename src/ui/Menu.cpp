@@ -7,7 +7,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -61,6 +60,7 @@ Menu::~Menu() = default;
 
 bool Menu::init() {
     if (!Layer::init()) return false;
+    PanelTouch::follow(this, kPriorityOffset);
     setTouchEnabled(true);
     return true;
 }
@@ -192,10 +192,6 @@ void Menu::closeMenu() {
     engine::RefPtr<Menu> hold(this);
     removeFromParentAndCleanup(true);
     m_bLoaded = false;
-}
-
-void Menu::registerWithTouchDispatcher() {
-    m_nTouchPriority = PanelTouch::registerTargeted(this, kPriorityOffset, true);
 }
 
 bool Menu::ccTouchBegan(engine::Touch* touch, engine::Event*) {

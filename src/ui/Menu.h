@@ -80,7 +80,6 @@ public:
     // The item width and height: 140 x 44 for the tablet layout, else 162 x 50.
     static engine::Size itemSize();
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:

@@ -10,7 +10,6 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LayoutNodes.h"
@@ -109,7 +108,8 @@ bool MessagePrompt::init(message type, int value, engine::Object* target, engine
 // --- building the view -------------------------------------------------------------------------------
 
 void MessagePrompt::initView() {
-    m_nPriority = PanelTouch::priority() + kPriorityOffset;
+    setTouchMode(engine::kTouchesOneByOne);
+    setTouchPriority(PanelTouch::priority() + kPriorityOffset);
     // The layout's icons are frames of the component sheet.
     Singleton<PathManager>::instance()->getComponentSkinFile();
     m_pRootNode = buildLayout(
@@ -163,7 +163,7 @@ void MessagePrompt::addButtons() {
             engine::log("MessagePrompt: the %s button cannot be built", name);
             return nullptr;
         }
-        button->setButtonPriority(m_nPriority, false);
+        button->setButtonPriority(getTouchPriority(), false);
         button->ignoreAnchorPointForPosition(false);
         button->setAnchorPoint(engine::Point(0.5f, 0.5f));
         if (marker) button->setPosition(marker->getPosition());
@@ -173,11 +173,11 @@ void MessagePrompt::addButtons() {
     if (m_nType != kGoldShortage)
         m_pCancelButton = place(XCustomButton::create(this, callfunc_selector(MessagePrompt::toClickCancel),
                                                       "tipconcalbtn.png", "tipconcalbtn.png",
-                                                      "tipconcalbtn.png", kSheet, m_nPriority),
+                                                      "tipconcalbtn.png", kSheet, getTouchPriority()),
                                 cancelNode.get(), "cancel");
     m_pOkButton =
         place(XCustomButton::create(this, callfunc_selector(MessagePrompt::toClickOk), "tipsurebtn.png",
-                                    "tipsurebtnOver.png", "tipsurebtn.png", kSheet, m_nPriority),
+                                    "tipsurebtnOver.png", "tipsurebtn.png", kSheet, getTouchPriority()),
               okNode.get(), "OK");
 }
 
@@ -359,7 +359,7 @@ void MessagePrompt::showTipBtnMessage(const char* title1, const char* title2, co
             const engine::Point at = anchor->getPosition();
             button->setPosition(engine::Point(at.x - 0.5f * button->getContentSize().width + side, at.y));
         }
-        button->setButtonPriority(m_nPriority);
+        button->setButtonPriority(getTouchPriority());
         m_pRootNode->addChild(button);
         return button;
     };
@@ -372,7 +372,6 @@ void MessagePrompt::showTipBtnMessage(const char* title1, const char* title2, co
 }
 
 void MessagePrompt::notResourcesShowInfo(int coinType) {
-    m_bTouchOn = true;
     setTouchEnabled(true);
     for (XCustomButton* button : {m_pOkButton.get(), m_pCancelButton.get()}) {
         if (!button) continue;
@@ -392,17 +391,12 @@ void MessagePrompt::notResourcesShowInfo(int coinType) {
         engine::log("MessagePrompt: the use-prop button cannot be built");
         return;
     }
-    button->setButtonPriority(m_nPriority);
+    button->setButtonPriority(getTouchPriority());
     m_pTipButton2 = button;
     if (OkPurchase) OkPurchase->addChild(button);
 }
 
 // --- touches (the resource-shortage variant only) --------------------------------------------------------
-
-void MessagePrompt::registerWithTouchDispatcher() {
-    if (!m_bTouchOn) return;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nPriority, true);
-}
 
 bool MessagePrompt::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!m_pFrameNode || !m_pFrameNode->getParent()) return false;

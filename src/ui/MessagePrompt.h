@@ -142,11 +142,9 @@ public:
     XCustomButton* getCancelButton() const { return m_pCancelButton.get(); }
     XButton* getTipButton1() const { return m_pTipButton1.get(); }
     XButton* getTipButton2() const { return m_pTipButton2.get(); }
-    int getTouchPriority() const { return m_nPriority; }
     // Rounded up to a whole hundred (towards plus infinity).
     static int64_t roundUpToHundred(int64_t amount);
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -205,6 +203,4 @@ private:
     engine::WeakPtr<engine::Object> m_pTipTarget;
     engine::SEL_CallFunc m_tipSelector1 = nullptr;
     engine::SEL_CallFunc m_tipSelector2 = nullptr;
-    int m_nPriority = 0;
-    bool m_bTouchOn = false;
 };

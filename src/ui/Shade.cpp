@@ -4,7 +4,6 @@
 #include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "ui/PanelTouch.h"
 
 namespace {
@@ -21,13 +20,10 @@ Shade* Shade::create(const engine::Rect& hole) {
 
 bool Shade::initWithHole(const engine::Rect& hole) {
     if (!BaseView::init()) return false;
+    PanelTouch::follow(this, -65535);
     m_hole = hole;
     setTouchEnabled(true);
     return true;
-}
-
-void Shade::registerWithTouchDispatcher() {
-    PanelTouch::registerTargeted(this, -65535, true);
 }
 
 bool Shade::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -26,7 +26,6 @@ public:
     bool initWithHole(const engine::Rect& hole);
     const engine::Rect& getHole() const { return m_hole; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:

@@ -107,6 +107,7 @@ bool StyleCommon::initPanel(BaseView* view, int viewId, const std::string& title
     m_viewId = viewId;
     m_view = view;
     setTouchMode(engine::kTouchesOneByOne);
+    setTouchPriorityFrom([this] { return m_styleType == 2 ? kTipDialogPriority : PanelTouch::priority(1); });
     m_styleType = styleType;
     // Touch comes on once the style is built, so a frame that fails never registers.
     bool built = false;
@@ -404,12 +405,6 @@ engine::Point StyleCommon::getTitlePosition() const {
 int StyleCommon::getTitleBgOffset() const {
     const float w = engine::Director::sharedDirector()->getWinSize().width;
     return static_cast<int>(m_panelPos.x + (w >= 1280 ? 190 : 95));
-}
-
-void StyleCommon::registerWithTouchDispatcher() {
-    const int priority = m_styleType == 2 ? kTipDialogPriority : PanelTouch::priority(1);
-    m_nTouchPriority = priority;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
 }
 
 bool StyleCommon::ccTouchBegan(engine::Touch* touch, engine::Event*) {

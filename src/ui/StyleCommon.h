@@ -73,7 +73,6 @@ public:
     engine::Point getTitlePosition() const;
     int getTitleBgOffset() const;
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

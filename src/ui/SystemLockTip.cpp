@@ -40,6 +40,7 @@ bool SystemLockTip::initTip(const std::string& message, Object* target, SEL_Call
                             SEL_CallFuncO leaveSelector, Object* argument, const char* confirmKey,
                             const char* leaveKey) {
     if (!Layer::init()) return false;
+    PanelTouch::follow(this, kPriorityOffset);
     setTouchEnabled(true);
     m_confirm = CallFuncO(target, confirmSelector);
     m_leave = CallFuncO(target, leaveSelector);
@@ -86,10 +87,6 @@ void SystemLockTip::runCallBack() {
 
 void SystemLockTip::runExitBack() {
     press(m_pLeaveBtn, m_leave);
-}
-
-void SystemLockTip::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, menuPriority() + kPriorityOffset, true);
 }
 
 bool SystemLockTip::ccTouchBegan(Touch*, Event*) {

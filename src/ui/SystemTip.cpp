@@ -61,6 +61,7 @@ bool SystemTip::isButtonEnabled() const {
 bool SystemTip::initTip(const std::string& text, Object* target, SEL_CallFuncO selector, Object* argument,
                         const char* buttonKey, int type) {
     if (!Layer::init()) return false;
+    PanelTouch::follow(this, kPriorityOffset);
     m_pArgument = argument;
     m_type = type;
     m_text = text;
@@ -109,10 +110,6 @@ void SystemTip::runCallBack() {
     // so that a disabled button never stays up blocking every touch.
     m_callback.invoke(m_pArgument.get());
     if (getParent()) removeFromParentAndCleanup(true);
-}
-
-void SystemTip::registerWithTouchDispatcher() {
-    PanelTouch::registerTargeted(this, kPriorityOffset, true);
 }
 
 bool SystemTip::ccTouchBegan(Touch*, Event*) {

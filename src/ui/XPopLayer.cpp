@@ -1,7 +1,6 @@
 #include "ui/XPopLayer.h"
 
 #include "engine/Create.h"
-#include "engine/TouchDispatcher.h"
 #include "ui/DialogTouch.h"
 
 #include <algorithm>
@@ -14,7 +13,10 @@ XPopLayer* XPopLayer::create() {
 }
 
 bool XPopLayer::init() {
-    return Layer::init();
+    if (!Layer::init()) return false;
+    setTouchMode(engine::kTouchesOneByOne);
+    setTouchPriority(kTouchPriority);
+    return true;
 }
 
 void XPopLayer::onEnter() {
@@ -22,19 +24,15 @@ void XPopLayer::onEnter() {
     s_touchPriorityes.insert(s_touchPriorityes.begin(), m_parentPriority);
     std::sort(s_touchPriorityes.begin(), s_touchPriorityes.end(), std::greater<int>());
     Layer::onEnter();
-    registerWithTouchDispatcher();
+    // After the children, so it is served ahead of those at its own priority.
+    setTouchEnabled(true);
 }
 
 void XPopLayer::onExit() {
     auto it = std::find(s_touchPriorityes.begin(), s_touchPriorityes.end(), m_parentPriority);
     if (it != s_touchPriorityes.end()) s_touchPriorityes.erase(it);
-    engine::TouchDispatcher::sharedDispatcher()->removeDelegate(this);
+    setTouchEnabled(false);
     Layer::onExit();
-}
-
-void XPopLayer::registerWithTouchDispatcher() {
-    m_nTouchPriority = kTouchPriority;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, true);
 }
 
 bool XPopLayer::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -27,7 +27,6 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:

@@ -64,6 +64,8 @@ bool ZoomTip::init() {
 }
 
 bool ZoomTip::initView() {
+    setTouchMode(kTouchesOneByOne);
+    setTouchPriority(INT_MIN);
     setTouchEnabled(true);
     const LabelLook extra{15, kExtraColour};
     m_pRoot = buildLayout(this, {"ZoomTip",
@@ -222,11 +224,6 @@ void ZoomTip::setSkyBook(int skyBookId) {
         if (m_pName) Singleton<SystemStyle>::instance()->setColor(m_pName, award->getAwardQualityColor());
     }
     setText(m_pDescription, Singleton<LanguageManager>::instance()->getSkillDesc(skyBookId));
-}
-
-void ZoomTip::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, INT_MIN, true);
-    Layer::registerWithTouchDispatcher();
 }
 
 bool ZoomTip::ccTouchBegan(Touch*, Event*) {

@@ -2,9 +2,9 @@
 // name, a description and, for skills, a type line. One filler fills it; the caller adds and places it.
 //
 // Rules:
-// - Touches: targeted at INT_MIN, swallowing, plus the layer's default registration. Every touch that
-//   begins is claimed; when the claimed touch ends the card removes itself. The touch that was down when
-//   the card appeared is not claimed, so the card stays until the next touch ends.
+// - Touches: one by one at INT_MIN, swallowing (ahead of everything). Every touch that begins is
+//   claimed; when the claimed touch ends the card removes itself. The touch that was down when the card
+//   appeared is not claimed, so the card stays until the next touch ends.
 // - Scaling: the icon takes scale (icon box width / icon width), the quality frame (frame box width /
 //   frame width), content widths.
 // - Without the icon sheet the goods card stays empty and the skill card has no quality frame.
@@ -51,7 +51,6 @@ public:
     engine::Sprite* getQualityFrame() const { return m_pQualityFrame; }
     engine::Node* getLayoutRoot() const { return m_pRoot; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

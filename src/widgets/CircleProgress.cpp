@@ -10,7 +10,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
 #include "ui/base/SystemStyle.h"
 
@@ -103,10 +102,6 @@ void CircleProgress::callFuncBtn() {
 void CircleProgress::setAfterClicking(std::string frameName) {
     if (engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frameName))
         m_pFill->initWithSpriteFrameName(frameName);
-}
-
-void CircleProgress::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, true);
 }
 
 bool CircleProgress::insideArea(engine::Touch* touch) const {

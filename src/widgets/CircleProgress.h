@@ -43,7 +43,6 @@ public:
     engine::Sprite* getFill() const { return m_pFill; }
     engine::LayerColor* getTouchArea() const { return m_pTouchArea; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -59,7 +58,6 @@ private:
     float m_fPercent = 0;
     engine::LabelTTF* m_pLabel = nullptr;
     engine::Sprite* m_pFill = nullptr;
-    int m_nTouchPriority = 0;
     engine::LayerColor* m_pTouchArea = nullptr;
     bool m_bEnable = true;
     bool m_bPressed = false;

@@ -5,7 +5,6 @@
 #include "engine/Create.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "ui/PanelTouch.h"
 
 RadioButtonGroup* RadioButtonGroup::create(engine::Array* texts, int perLine, const engine::Size& size,
@@ -18,6 +17,7 @@ RadioButtonGroup* RadioButtonGroup::create(engine::Array* texts, int perLine, co
 bool RadioButtonGroup::initRadioButtonGroup(engine::Array* texts, int perLine, const engine::Size& size,
                                             int selectedIndex, RadioButtonDirection direction) {
     if (!BaseButton::init()) return false;
+    PanelTouch::follow(this);
     m_selectedIndex = selectedIndex;
     if (perLine < 1) perLine = 1;
     const bool horizontal = direction == kRadioHorizontal;
@@ -71,10 +71,6 @@ int RadioButtonGroup::checkTouchRadio(engine::Touch* touch) {
         if (b && b->boundingBox().containsPoint(p)) return tag;
     }
     return m_selectedIndex;
-}
-
-void RadioButtonGroup::registerWithTouchDispatcher() {
-    PanelTouch::registerTargeted(this, 0, true);
 }
 
 bool RadioButtonGroup::ccTouchBegan(engine::Touch* touch, engine::Event*) {

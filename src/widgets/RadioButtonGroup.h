@@ -29,7 +29,6 @@ public:
     int checkTouchRadio(engine::Touch* touch);
     XRadioButton* getRadioButton(int tag) const;
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;

@@ -11,13 +11,15 @@ ShieldingLayer* ShieldingLayer::create() {
     return engine::create<ShieldingLayer>(&ShieldingLayer::init);
 }
 
+bool ShieldingLayer::init() {
+    if (!Layer::init()) return false;
+    PanelTouch::follow(this, kPriorityOffset);
+    return true;
+}
+
 void ShieldingLayer::onEnter() {
     Layer::onEnter();
     if (Node* parent = getParent()) setContentSize(parent->getContentSize());
-}
-
-void ShieldingLayer::registerWithTouchDispatcher() {
-    PanelTouch::registerTargeted(this, kPriorityOffset, true);
 }
 
 bool ShieldingLayer::ccTouchBegan(Touch* touch, Event*) {

@@ -18,8 +18,8 @@ public:
 
     static ShieldingLayer* create();
 
+    bool init() override;
     void onEnter() override;
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

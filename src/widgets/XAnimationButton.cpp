@@ -9,7 +9,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
 
 #include <cstdio>
@@ -34,7 +33,8 @@ void XAnimationButton::setAnimationButton(const std::string& sheet, const std::s
                                           engine::Object* target, engine::Object* data) {
     setTouchEnabled(true);
     m_callback = engine::CallFuncO(target, selector);
-    m_aniTouchPriority = touchPriority;
+    setTouchMode(engine::kTouchesOneByOne);
+    setTouchPriority(touchPriority);
     m_pAniData = data;
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
     const char* path = Singleton<PathManager>::instance()->getPListFilePath(sheet.c_str());
@@ -83,10 +83,6 @@ void XAnimationButton::starActionAndRemovie() {
 
 engine::Size XAnimationButton::getAniSpriteContsSize() const {
     return m_pAniSprite ? m_pAniSprite->getContentSize() : engine::Size();
-}
-
-void XAnimationButton::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_aniTouchPriority, true);
 }
 
 bool XAnimationButton::onFace(engine::Touch* touch) const {

@@ -42,7 +42,6 @@ public:
     const std::string& getStillFrame() const { return m_stillFrame; }
     engine::Action* getLoopAction() const { return m_pLoopAction; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
@@ -51,7 +50,6 @@ private:
     bool onFace(engine::Touch* touch) const;
 
     engine::CallFuncO m_callback;
-    int m_aniTouchPriority = 0;
     bool m_bAniPressed = false;
     engine::Action* m_pLoopAction = nullptr; // run by the face
     engine::RefPtr<engine::Sprite> m_pAniSprite;

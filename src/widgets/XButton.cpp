@@ -16,7 +16,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
@@ -91,9 +90,18 @@ XButton::Pictures XButton::picturesOf(int style) {
     }
 }
 
+bool XButton::init() {
+    if (!BaseButton::init()) return false;
+    // A button priority of 0 takes the panel grade less 24 at the first registration and keeps it.
+    setTouchMode(engine::kTouchesOneByOne);
+    setTouchPriorityFrom(
+        [this] { return m_nTouchPriority != 0 ? m_nTouchPriority : PanelTouch::priority(-24); });
+    return true;
+}
+
 bool XButton::initButton(std::string text, engine::Object* target, engine::SEL_CallFunc selector, int layout1,
                          int minWidth, int layout3, int style, int fontSize) {
-    BaseButton::init();
+    init();
     m_style = style;
     m_pTarget = target;
     m_selector = selector;
@@ -154,7 +162,7 @@ void XButton::placeLabel(int width, int height, float lift) {
 bool XButton::initButtonUI(std::string text, int, int minWidth, int, int touchPriority) {
     if (m_fontSize < 1) m_fontSize = static_cast<int>(style().getDefaultButtonFontSize());
     m_bPressed = false;
-    m_touchPriority = touchPriority;
+    setButtonPriority(touchPriority);
     m_hideBg = 0;
     if (isBuilt()) return true;
 
@@ -192,12 +200,12 @@ bool XButton::initButtonUI(std::string text, int, int minWidth, int, int touchPr
 bool XButton::initButton(std::string text, engine::Object* target, engine::SEL_CallFunc selector,
                          const char* selectedFrame, const char* normalFrame, const char* disabledFrame,
                          const char* sheetFile, int, int minWidth, int) {
-    BaseButton::init();
+    init();
     m_style = 2;
     m_pTarget = target;
     m_selector = selector;
     m_fontSize = static_cast<int>(style().getDefaultButtonFontSize());
-    m_touchPriority = 0;
+    setButtonPriority(0);
     m_hideBg = 0;
     m_bPressed = false;
     if (isBuilt()) return true;
@@ -226,11 +234,6 @@ bool XButton::initButton(std::string text, engine::Object* target, engine::SEL_C
     setContentSize(m_pNormalBg->getContentSize());
     setTouchEnabled(true);
     return true;
-}
-
-void XButton::registerWithTouchDispatcher() {
-    if (m_touchPriority == 0) m_touchPriority = PanelTouch::priority(-24);
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
 }
 
 void XButton::showRestBackground() {

@@ -47,6 +47,7 @@ public:
     XButton(std::string text, engine::Object* target, engine::SEL_CallFunc selector, int layout1,
             int minWidth, int layout3, int style, int fontSize);
     ~XButton() override;
+    bool init() override;
 
     bool initButton(std::string text, engine::Object* target, engine::SEL_CallFunc selector, int layout1,
                     int minWidth, int layout3, int style, int fontSize);
@@ -70,8 +71,8 @@ public:
     void setButtonWidth(unsigned int width);
     void setButtonWidthOrHeightHidebg(unsigned int width, unsigned int height, int hide);
     // Takes effect when the button next registers (enters the scene).
-    void setButtonPriority(int priority) { m_touchPriority = priority; }
-    int getButtonPriority() const { return m_touchPriority; }
+    void setButtonPriority(int priority) { m_nTouchPriority = priority; }
+    int getButtonPriority() const { return m_nTouchPriority; }
     void setDefaultScale(float scale) { m_restScale = scale; }
 
     int getStyle() const { return m_style; }
@@ -81,7 +82,6 @@ public:
     XScale9Sprite* getSelectedBg() const { return m_pSelectedBg; }
     XScale9Sprite* getDisabledBg() const { return m_pDisabledBg; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
@@ -116,7 +116,6 @@ protected:
     bool m_bEnabled = false;
     engine::Point m_savedAnchor;
     float m_restScale = 1.0f;
-    int m_touchPriority = 0;
     DEFCOLOR m_labelColorId = 1024;
     int m_fontSize = 0;
     engine::SEL_CallFunc m_selector = nullptr;

@@ -25,7 +25,7 @@ void XButtonExt::storeExt(int style, engine::Object* target, engine::SEL_CallFun
 bool XButtonExt::initButtonExt(std::string text, engine::Object* target, engine::SEL_CallFuncO selector,
                                engine::Object* data, int style, int minWidth, int layout3, int layout4,
                                int touchPriority) {
-    BaseButton::init();
+    init();
     storeExt(style, target, selector, data);
     return initButtonUI(std::move(text), layout4, minWidth, layout3, touchPriority);
 }

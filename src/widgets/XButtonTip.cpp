@@ -19,6 +19,8 @@ XButtonTip::~XButtonTip() = default;
 
 bool XButtonTip::init() {
     if (!Layer::init()) return false;
+    setTouchMode(kTouchesOneByOne);
+    setTouchPriorityFrom([this] { return registrationPriority(); });
     setTouchEnabled(true);
     return true;
 }
@@ -52,10 +54,6 @@ Size XButtonTip::getIconSize() const {
 int XButtonTip::registrationPriority() const {
     const int64_t sum = static_cast<int64_t>(INT_MIN) + m_tipPriority;
     return sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
-}
-
-void XButtonTip::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, registrationPriority(), true);
 }
 
 bool XButtonTip::onIcon(Touch* touch) const {

@@ -11,7 +11,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
 #include "ui/PanelTouch.h"
 
@@ -77,6 +76,9 @@ bool XCustomButton::build(engine::Object* target, std::string normal, std::strin
     m_pBackground = nullptr;
     m_priorityValue = priorityValue;
     if (!BaseButton::init()) return false;
+    setTouchMode(engine::kTouchesOneByOne);
+    setTouchPriorityFrom(
+        [this] { return m_bRelativePriority ? PanelTouch::priority() + m_priorityValue : m_priorityValue; });
     m_bNoZoom = false;
     m_bEnabled = true;
     m_pTarget = target;
@@ -114,11 +116,6 @@ bool XCustomButton::reloadSheet() const {
 bool XCustomButton::showPicture(engine::Sprite* sprite, const std::string& picture) const {
     if (!sprite) return false;
     return m_bFileMode ? sprite->initWithFile(picture) : sprite->initWithSpriteFrameName(picture);
-}
-
-void XCustomButton::registerWithTouchDispatcher() {
-    m_touchPriority = m_bRelativePriority ? PanelTouch::priority() + m_priorityValue : m_priorityValue;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_touchPriority, true);
 }
 
 void XCustomButton::setButtonPriority(int value, bool relative) {

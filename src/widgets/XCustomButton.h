@@ -57,7 +57,7 @@ public:
     void setTarGet(engine::Object* target, engine::SEL_CallFunc selector);
     // Takes effect when the button next registers (enters the scene).
     void setButtonPriority(int value, bool relative);
-    int getBtnTouchPriority() const { return m_touchPriority; }
+    int getBtnTouchPriority() const { return getTouchPriority(); }
     void setDefaultScale(float scale) { m_restScale = scale; }
     void setZoomInScale(float scale) { m_bounceScale = scale; }
     void setZoomOutScale(float scale) { m_pressScale = scale; }
@@ -80,7 +80,6 @@ public:
     const std::string& getDisabledPic() const { return m_disabledPic; }
     float getRestScale() const { return m_restScale; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
@@ -115,7 +114,6 @@ private:
     bool m_bFileMode = false;
     engine::SEL_CallFuncO m_senderSelector = nullptr;
     engine::SEL_CallFunc m_selector = nullptr;
-    int m_touchPriority = 0;
     int m_clickMusic = 0;
     int m_touchTag = 0;
 };

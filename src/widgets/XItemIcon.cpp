@@ -10,7 +10,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "inventory/model/BackPackModelList.h"
 #include "inventory/model/TreasureModel.h"
 #include "inventory/model/WarbookModel.h"
@@ -50,6 +49,7 @@ bool XItemIcon::loadSheet() {
 
 bool XItemIcon::init() {
     if (!Layer::init()) return false;
+    PanelTouch::follow(this, -kPriorityOffset);
     loadSheet();
     const bool tablet = engine::Application::getTargetPlatform() == SystemStyle::kIPad;
     const engine::Size cellSize = tablet ? engine::Size(153, 120) : engine::Size(270, 210);
@@ -268,7 +268,7 @@ void XItemIcon::setBarrackName(int id) {
 }
 
 void XItemIcon::setShowNameForClicking() {
-    m_bSwallow = false;
+    setSwallowsTouches(false);
     setTouchEnabled(true);
 }
 
@@ -335,16 +335,12 @@ bool XItemIcon::isClickCellBg(const engine::Point& point) const {
 
 void XItemIcon::setTouchCallBack(engine::Object* target, engine::SEL_CallFuncO selector) {
     m_touchCallback = engine::CallFuncO(target, selector);
-    m_bSwallow = true;
-}
-
-void XItemIcon::registerWithTouchDispatcher() {
-    PanelTouch::registerTargeted(this, -kPriorityOffset, m_bSwallow);
+    setSwallowsTouches(true);
 }
 
 bool XItemIcon::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     const bool hit = isClickInCell(touch->getLocation());
-    if (!m_bSwallow && hit) {
+    if (!getSwallowsTouches() && hit) {
         m_pNameLabel->setString(m_strName.c_str());
         style().setColor(m_pNameLabel, m_nQualityColor);
         m_pNameLabel->setVisible(true);

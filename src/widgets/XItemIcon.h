@@ -78,9 +78,8 @@ public:
     XScale9Sprite* getCellBg() const { return m_pCellBg; }
     const std::string& getName() const { return m_strName; }
     int getQualityColor() const { return m_nQualityColor; }
-    bool isSwallow() const { return m_bSwallow; }
+    bool isSwallow() const { return getSwallowsTouches(); }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
@@ -105,7 +104,6 @@ private:
     XScale9Sprite* m_pCellSelectBg = nullptr;
     XScale9Sprite* m_pCellBg = nullptr;
     float m_fLogoSize = 0;
-    bool m_bSwallow = true;
     engine::CallFuncO m_touchCallback;
     int m_nQualityColor = 1001;
     int m_nDataIndex = 0;

@@ -10,7 +10,6 @@
 #include "engine/SpriteFrame.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
 
 namespace {
@@ -32,6 +31,12 @@ bool XSpriteButton::initSpriteButton(const std::string& frame, int parts, const 
                                      bool relativePriority) {
     if (!engine::Layer::init()) return false;
     m_bRelativePriority = relativePriority;
+    setTouchMode(engine::kTouchesOneByOne);
+    setTouchPriorityFrom([this] {
+        return Singleton<Global>::instance()->getCCMenuHandlerPriority(
+                   m_bRelativePriority ? kMenuHandlerPriorityPanel : kMenuHandlerPriorityBase) +
+               kPriorityOffset;
+    });
     m_callback = engine::CallFuncO(target, selector);
     m_bScaleFlag = true;
     m_bPressed = false;
@@ -63,13 +68,6 @@ bool XSpriteButton::initSpriteButton(const std::string& frame, int parts, const 
     addChild(m_pPicture);
     setTouchEnabled(true);
     return true;
-}
-
-void XSpriteButton::registerWithTouchDispatcher() {
-    Global* global = Singleton<Global>::instance();
-    const int base = global->getCCMenuHandlerPriority(m_bRelativePriority ? kMenuHandlerPriorityPanel
-                                                                          : kMenuHandlerPriorityBase);
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, base + kPriorityOffset, true);
 }
 
 bool XSpriteButton::inside(engine::Touch* touch) const {

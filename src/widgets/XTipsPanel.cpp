@@ -13,7 +13,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
-#include "engine/TouchDispatcher.h"
 #include "inventory/model/BackPackModelList.h"
 #include "inventory/model/EquipListModel.h"
 #include "inventory/model/EquipModel.h"
@@ -96,7 +95,7 @@ bool XTipsPanel::init() {
     addChild(m_pDivider);
     createNormal();
     createMulDes();
-    setTouchMode(engine::kTouchesOneByOne);
+    PanelTouch::follow(this, -kPriorityOffset);
     setTouchEnabled(true);
     return true;
 }
@@ -339,10 +338,6 @@ void XTipsPanel::setSkill(int skillId) {
 
 void XTipsPanel::setPositonEx(const engine::Point& point, int mode) {
     setPosition(mode == 1 ? engine::Point(point.x, point.y + getContentSize().height) : point);
-}
-
-void XTipsPanel::registerWithTouchDispatcher() {
-    PanelTouch::registerTargeted(this, -kPriorityOffset, true);
 }
 
 bool XTipsPanel::ccTouchBegan(engine::Touch*, engine::Event*) {

@@ -12,7 +12,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
 
 namespace {
@@ -38,7 +37,8 @@ void ZoomEffectButton::setTarGet(engine::SEL_CallFuncO selector, engine::Object*
                                  const std::string& frame, const std::string& sheet, int touchPriority,
                                  engine::Object* data) {
     setTouchEnabled(true);
-    m_priority = touchPriority;
+    setTouchMode(engine::kTouchesOneByOne);
+    setTouchPriority(touchPriority);
     m_callback = engine::CallFuncO(target, selector);
     m_pData = data;
     const char* path = Singleton<PathManager>::instance()->getPListFilePath(sheet.c_str());
@@ -116,10 +116,6 @@ void ZoomEffectButton::setSwingOffset(float time, float x, float y) {
     m_swingTime = time;
     m_swingX = x;
     m_swingY = y;
-}
-
-void ZoomEffectButton::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_priority, true);
 }
 
 bool ZoomEffectButton::hitTest(engine::Touch* touch) const {

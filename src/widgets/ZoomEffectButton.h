@@ -47,9 +47,7 @@ public:
     engine::Sprite* getIconObj() const { return m_pIcon; }
     void setEnable(bool enabled) { m_bEnabled = enabled; }
     engine::LayerColor* getClickArea() const { return m_pClickArea; }
-    int getTouchPriority() const { return m_priority; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
@@ -67,7 +65,6 @@ private:
     float m_swingX = 1, m_swingY = 1, m_swingTime = 1;
     float m_shrinkTime = 0.7f, m_shrinkScale = 0.9f;
     float m_enlargeTime = 0.7f, m_enlargeScale = 1.0f;
-    int m_priority = 0;
     engine::CallFuncO m_callback;
     engine::RefPtr<engine::Object> m_pData;
 };

@@ -7,7 +7,6 @@
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
 
@@ -19,6 +18,7 @@ xLineLabel* xLineLabel::create() {
 
 bool xLineLabel::init() {
     if (!BaseButton::init()) return false;
+    PanelTouch::follow(this, kPriorityOffset);
     setTouchEnabled(true);
     SystemStyle* style = Singleton<SystemStyle>::instance();
     m_pLabel =
@@ -63,10 +63,6 @@ void xLineLabel::drawUnderLine() {
     m_pUnderLine->setAnchorPoint(engine::Point(0, 0));
     m_pUnderLine->setPosition(engine::Point(box.origin.x + 2.5f, box.origin.y + 3));
     addChild(m_pUnderLine);
-}
-
-void xLineLabel::registerWithTouchDispatcher() {
-    m_nTouchPriority = PanelTouch::registerTargeted(this, kPriorityOffset, true);
 }
 
 bool xLineLabel::onText(engine::Touch* touch) const {

@@ -40,7 +40,6 @@ public:
     // The last underline drawn, or null.
     engine::Sprite* getUnderLine() const { return m_pUnderLine; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;

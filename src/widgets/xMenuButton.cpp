@@ -11,7 +11,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
@@ -43,6 +42,7 @@ bool xMenuButton::initMenuButton(const std::string& text, engine::Object* target
                                  engine::SEL_CallFuncO selector, int width, int height,
                                  const std::string& icon) {
     if (!engine::Layer::init()) return false;
+    PanelTouch::follow(this, kPriorityOffset);
     m_text = text;
     m_callback = engine::CallFuncO(target, selector);
     const std::string sheet = Singleton<PathManager>::instance()->getComponentSkinFile();
@@ -143,10 +143,6 @@ void xMenuButton::setWidth(unsigned int width) {
         bg->setPreferredSize(engine::Size(static_cast<float>(width), height));
     m_pLabel->setDimensions(m_pNormalBg->getPreferredSize());
     setContentSize(m_pNormalBg->getPreferredSize());
-}
-
-void xMenuButton::registerWithTouchDispatcher() {
-    m_nTouchPriority = PanelTouch::registerTargeted(this, kPriorityOffset, true);
 }
 
 bool xMenuButton::ccTouchBegan(engine::Touch* touch, engine::Event*) {

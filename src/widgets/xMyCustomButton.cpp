@@ -41,10 +41,10 @@ bool xMyCustomButton::initCustom(const std::string& text, engine::Object* target
                                  engine::SEL_CallFuncO selector, engine::Object* data, int width, int height,
                                  const std::string& frame1, const std::string& frame2,
                                  const std::string& frame3, DEFCOLOR color, int touchPriority) {
-    BaseButton::init();
+    init();
     storeExt(1, target, selector, data);
     m_bPressed = false;
-    m_touchPriority = touchPriority;
+    setButtonPriority(touchPriority);
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
     const std::string sheet = Singleton<PathManager>::instance()->getComponentSkinFile();
     if (!cache->addSpriteFramesWithFile(sheet)) {

@@ -9,7 +9,6 @@
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
 #include "resources/PathManager.h"
 #include "ui/PanelTouch.h"
@@ -52,6 +51,7 @@ xSlider::~xSlider() {
 
 bool xSlider::init() {
     if (!engine::Layer::init()) return false;
+    PanelTouch::follow(this, kThumbOffset);
     setTouchEnabled(true);
     m_inset = Singleton<SystemStyle>::instance()->getTagPlatform() == 1 ? 21 : 23;
     const bool pad = onPad();
@@ -234,10 +234,6 @@ void xSlider::clickReduceHandler() {
     if (m_curValue <= 0) m_curValue = 0;
     setBarPosSelf(xFor(m_curValue));
     callBack();
-}
-
-void xSlider::registerWithTouchDispatcher() {
-    PanelTouch::registerTargeted(this, kThumbOffset, true);
 }
 
 bool xSlider::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -1,4 +1,5 @@
 // The records by building type and the building list's fill, look-ups by type, smithy and wall links.
+#include "barracks/BarracksController.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/BuildListPort.h"
 #include "buildings/model/JunXuSuoModel.h"
@@ -34,6 +35,8 @@ protected:
     void SetUp() override {
         CityTest::SetUp();
         installGameHooks();
+        // The barracks record reads the soldier cap of the player's lord's-mansion level.
+        Singleton<PlayerInfo>::instance()->setShugunLevel(1);
     }
     BuildListModel* list() { return Singleton<BuildListModel>::instance(); }
 };
@@ -62,7 +65,7 @@ TEST_F(BuildingRecordsTest, EachTypeGetsItsRecordClass) {
         {2, typeid(JunXuSuoModel)},    {5, typeid(ZhuBiChangeModel)},   {10, typeid(LiFanYuanModel)},
         {11, typeid(TieJiangPuModel)}, {13, typeid(ZhaoXinGuangModel)}, {19, typeid(WallModel)},
         {7, typeid(BuildingModel)},    {3, typeid(BuildingModel)},      {502, typeid(BuildingModel)},
-        {500, typeid(BuildingModel)},  {517, typeid(BuildingModel)},
+        {500, typeid(BuildingModel)},  {8, typeid(BarracksModel)},      {517, typeid(BuildingModel)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -268,4 +271,11 @@ TEST_F(BuildingRecordsTest, TheEquipmentCountsAreACopyUnderPropNum) {
     auto* held = dynamic_cast<Dictionary*>(list()->getEquipPropDic()->objectForKey("PropNum"));
     ASSERT_NE(held, nullptr);
     EXPECT_EQ(held->valueForKey("501")->getString(), "3");
+}
+
+TEST_F(BuildingRecordsTest, TheBarracksRecordGoesToTheSoldierHub) {
+    list()->setBuildListInfo(json(R"([{"BuildingId":"81","BuildingType":"8","BuildingLevel":"2"}])"));
+    auto* record = dynamic_cast<BarracksModel*>(list()->getBuildInfoFromID(81, false));
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(Singleton<BarracksController>::instance()->getBarracksSimpleInfo(81), record);
 }

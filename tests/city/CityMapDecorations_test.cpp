@@ -21,7 +21,9 @@
 #include "engine/Scene.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/String.h"
+#include "engine/UserDefault.h"
 #include "friends/VisitsController.h"
+#include "resources/LanguageManager.h"
 #include "support/CityMapFixture.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchCounter.h"
@@ -200,6 +202,9 @@ TEST_F(CityMapDecorationsTest, TheAchievementIconFollowsPush103AndItsRemovalAndO
     ASSERT_TRUE(game.push(103));
     ASSERT_TRUE(pumpUntil([&] { return childrenWithTag(icons, 42) == 1; }));
 
+    // The achievements open once the guide's sixth hand step is done.
+    UserDefault::sharedUserDefault()->setIntegerForKey(
+        (Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "hand6").c_str(), 1);
     int opened = 0, building = -1, index = -1;
     PanelCatalog::Scoped row(172, [&](const PanelArgs& args) {
         ++opened;
@@ -210,7 +215,7 @@ TEST_F(CityMapDecorationsTest, TheAchievementIconFollowsPush103AndItsRemovalAndO
     map->toClickAchieveIcon(icons->getChildByTag(42));
     EXPECT_EQ(opened, 1);
     EXPECT_EQ(building, 0);
-    EXPECT_EQ(index, 1);
+    EXPECT_EQ(index, 0); // the start tab of a window without tabs
 }
 
 TEST_F(CityMapDecorationsTest, FlowersFromAFriendEndInAToastWithTheSendersName) {

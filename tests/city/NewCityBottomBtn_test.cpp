@@ -21,9 +21,11 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
+#include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
 #include "ui/base/SystemStyle.h"
@@ -69,6 +71,9 @@ protected:
         player()->setLevel(10);
         global()->setbuildValue(0);
         Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
+        // The achievements open once the guide's sixth hand step is done.
+        UserDefault::sharedUserDefault()->setIntegerForKey(
+            (Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "hand6").c_str(), 1);
         for (int viewId : {100, 101, 103, 170, 172, 156, 158, 553}) {
             rows.push_back(
                 std::make_unique<PanelCatalog::Scoped>(viewId, [this, viewId](const PanelArgs& args) {

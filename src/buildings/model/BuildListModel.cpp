@@ -1,5 +1,6 @@
 #include "buildings/model/BuildListModel.h"
 
+#include "barracks/model/BarracksModel.h"
 #include "buildings/model/BuildListPort.h"
 #include "buildings/model/JunXuSuoModel.h"
 #include "buildings/model/LiFanYuanModel.h"
@@ -24,6 +25,7 @@ constexpr int kLordType = 1;
 constexpr int kSmithyType = 11;
 constexpr int kWallType = 19;
 constexpr int kVassalType = 10;
+constexpr int kBarracksType = 8;
 
 BuildingModel* recordOf(engine::DictElement* element) {
     return dynamic_cast<BuildingModel*>(element->getObject());
@@ -47,6 +49,8 @@ BuildingModel* BuildListModel::makeRecord(int type, engine::Dictionary* info) {
         return BuildingModel::createAs<JunXuSuoModel>(info);
     case 5:
         return BuildingModel::createAs<ZhuBiChangeModel>(info);
+    case kBarracksType:
+        return BuildingModel::createAs<BarracksModel>(info);
     case kVassalType:
         return BuildingModel::createAs<LiFanYuanModel>(info);
     case kSmithyType:
@@ -77,6 +81,8 @@ int BuildListModel::setBuildListInfo(engine::Array* buildings) {
         if (auto* smithy = dynamic_cast<TieJiangPuModel*>(model)) m_pBlacksmith = smithy;
         if (auto* wall = dynamic_cast<WallModel*>(model)) m_pWall = wall;
         if (model->getBuildType() == kLordType) buildListPort().setShugunLevel(model->getBuildLevel());
+        if (auto* barracks = dynamic_cast<BarracksModel*>(model))
+            buildListPort().setBarracksInfo(barracks, barracks->getBuildId());
     }
     buildListPort().updateStockLimit();
     // Counted on the list made, so a building sent twice takes one worker.

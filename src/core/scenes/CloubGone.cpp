@@ -12,7 +12,6 @@
 #include "engine/Sequence.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
-#include "engine/TouchDispatcher.h"
 #include "resources/PathManager.h"
 #include "ui/BaseView.h"
 #include "ui/PanelLayout.h"
@@ -56,6 +55,7 @@ CloubGone::~CloubGone() {
 
 bool CloubGone::init() {
     if (!engine::Layer::init()) return false;
+    PanelTouch::follow(this, -kPriorityOffset);
     setTouchEnabled(true);
     m_callback = engine::CallFuncO();
     m_pData = nullptr;
@@ -75,11 +75,6 @@ bool CloubGone::init() {
     for (std::size_t i = 0; i < clouds.size(); ++i)
         m_clouds[i] = clouds[i];
     return true;
-}
-
-void CloubGone::registerWithTouchDispatcher() {
-    int priority = PanelTouch::priority() - kPriorityOffset;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
 }
 
 bool CloubGone::ccTouchBegan(engine::Touch*, engine::Event*) {

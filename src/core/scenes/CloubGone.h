@@ -26,7 +26,6 @@ public:
     CloubGone();
     ~CloubGone() override;
     bool init() override;
-    void registerWithTouchDispatcher() override;
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;

@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "engine/Create.h"
-#include "engine/TouchDispatcher.h"
 #include "ui/PanelTouch.h"
 
 ExcessiveLayer* ExcessiveLayer::create() {
@@ -11,13 +10,9 @@ ExcessiveLayer* ExcessiveLayer::create() {
 
 bool ExcessiveLayer::init() {
     if (!engine::Layer::init()) return false;
+    PanelTouch::follow(this, -kPriorityOffset);
     setTouchEnabled(true);
     return true;
-}
-
-void ExcessiveLayer::registerWithTouchDispatcher() {
-    int priority = PanelTouch::priority() - kPriorityOffset;
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
 }
 
 bool ExcessiveLayer::ccTouchBegan(engine::Touch*, engine::Event*) {

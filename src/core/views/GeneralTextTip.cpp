@@ -34,6 +34,8 @@ void GeneralTextTip::showTextTip(Array* lines, const Size& size, Node* parent) {
 
 bool GeneralTextTip::initTip(Array* lines, const Size& size) {
     if (!lines || lines->count() == 0) return false;
+    setTouchMode(kTouchesOneByOne);
+    setTouchPriority(kTouchPriority);
     const float width = size.width > 0 ? std::clamp(size.width, kMinWidth, kMaxWidth) : kMaxWidth;
     const float height = size.height > 0 ? size.height : kDefaultHeight;
 
@@ -79,10 +81,6 @@ bool GeneralTextTip::initTip(Array* lines, const Size& size) {
 
     setContentSize(background->getPreferredSize());
     return true;
-}
-
-void GeneralTextTip::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, kTouchPriority, true);
 }
 
 bool GeneralTextTip::ccTouchBegan(Touch*, Event*) {

@@ -1,0 +1,350 @@
+// The hub's operations: one row per operation type, the first dispatch before the chat gate, the
+// second after it.
+#include "buildings/BuildLayerController.h"
+
+#include "buildings/model/BuildListModel.h"
+#include "buildings/model/BuildingModel.h"
+#include "chat/ChatController.h"
+#include "chat/ChatGlobal.h"
+#include "city/CityContext.h"
+#include "city/CityScene.h"
+#include "city/MainUI.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Dictionary.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "generals/GeneralsInfoControl.h"
+#include "generals/model/GeneralListModel.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
+#include "login/LoginController.h"
+#include "resources/LanguageManager.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
+
+#include <algorithm>
+#include <cstring>
+
+struct BuildLayerController::OperationRow {
+    int type;
+    bool first;             // acts before the chat gate
+    int viewId;             // the panel opened when run is null
+    const char* panelClass; // the class expected under a shared view id; null for any
+    void (BuildLayerController::*run)();
+};
+
+namespace {
+using B = BuildLayerController;
+constexpr bool kFirst = true;
+constexpr bool kSecond = false;
+// The page counts of the tab windows whose start tab the caller picks.
+constexpr int kAcademyPages = 2;
+constexpr int kVassalPages = 2;
+constexpr int kGeneralWindowPages = 3;
+
+} // namespace
+
+const BuildLayerController::OperationRow BuildLayerController::kOperations[] = {
+    {1, kSecond, 100, nullptr, &B::opInfo},
+    {2, kSecond, 0, nullptr, &B::opUpgrade},
+    {3, kSecond, 171, nullptr, &B::opAcademy},
+    {4, kSecond, 172, "AchievementPanel", &B::opAchievements},
+    {5, kSecond, 0, nullptr, &B::opNothing},
+    {6, kSecond, 170, "BarracksNewScience", &B::opBarracksScienceGuide},
+    {7, kSecond, 103, nullptr, &B::opFormation},
+    {8, kSecond, 170, "BarracksNewScience", nullptr},
+    {9, kSecond, 170, "BarracksNewScience", nullptr},
+    {10, kSecond, 156, nullptr, &B::opVassals},
+    {11, kSecond, 158, nullptr, nullptr},
+    {12, kSecond, 150, nullptr, &B::opStrengthen},
+    {13, kSecond, 151, nullptr, nullptr},
+    {14, kSecond, 0, nullptr, &B::opAcademyList},
+    {15, kSecond, 102, nullptr, nullptr},
+    {16, kSecond, 0, nullptr, &B::opNothing},
+    {17, kSecond, 0, nullptr, &B::opGeneralTraining},
+    {18, kSecond, 0, nullptr, &B::opSmithy},
+    {20, kSecond, 170, "TrainingPanel", &B::opTraining},
+    {21, kSecond, 0, nullptr, &B::opNothing},
+    {22, kSecond, 0, nullptr, &B::opLegionTech},
+    {23, kSecond, 0, nullptr, &B::opLegionBox},
+    {24, kSecond, 0, nullptr, &B::opDefence},
+    {25, kSecond, 0, nullptr, &B::opBattleReport},
+    {32, kSecond, 159, nullptr, nullptr},
+    {33, kSecond, 160, nullptr, nullptr},
+    {34, kFirst, 0, nullptr, &B::opBackpack},
+    {35, kSecond, 0, nullptr, &B::opSellDecoration},
+    {36, kFirst, 280, "PlayerInfoPanel", &B::opPlayerCard},
+    {37, kFirst, 0, nullptr, &B::opVip},
+    {39, kFirst, 321, nullptr, nullptr},
+    {40, kFirst, 183, nullptr, nullptr},
+    {41, kSecond, 0, nullptr, &B::opWallTraps},
+    {42, kSecond, 0, nullptr, &B::opNothing},
+    {43, kSecond, 182, nullptr, nullptr},
+    {44, kSecond, 172, "HonorStoreController", nullptr},
+    {45, kFirst, 323, nullptr, nullptr},
+    {46, kSecond, 178, nullptr, nullptr},
+    {47, kSecond, 179, nullptr, nullptr},
+    {49, kSecond, 0, nullptr, &B::opNothing},
+    {50, kSecond, 280, "JubaoPanel", &B::opJubao},
+    {51, kFirst, 0, nullptr, &B::opMail},
+    {52, kFirst, 0, nullptr, &B::opServerList},
+    {53, kFirst, 240, nullptr, nullptr},
+    {100, kSecond, 553, nullptr, &B::opGeneralWindow},
+    {1001, kSecond, 0, nullptr, &B::opGeneralContainer},
+};
+
+namespace {
+
+engine::Dictionary* integers(std::initializer_list<std::pair<const char*, int>> values) {
+    engine::Dictionary* d = engine::Dictionary::create();
+    for (const auto& [key, value] : values)
+        d->setObject(engine::Integer::create(value), key);
+    return d;
+}
+
+void dispatch(const char* event, engine::Object* object = nullptr) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent(event, object);
+}
+
+bool chatIsOpen() {
+    ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController();
+    return chat && chat->getIsOpen();
+}
+} // namespace
+
+const BuildLayerController::OperationRow* BuildLayerController::operationRow(int type) {
+    for (const OperationRow& row : kOperations)
+        if (row.type == type) return &row;
+    return nullptr;
+}
+
+bool BuildLayerController::hasOperation(int operateType) {
+    return operationRow(operateType) != nullptr;
+}
+
+bool BuildLayerController::isFirstDispatch(int operateType) {
+    const OperationRow* row = operationRow(operateType);
+    return row && row->first;
+}
+
+int BuildLayerController::clampTab(int tab, int pages) {
+    return std::clamp(tab, 0, std::max(pages - 1, 0));
+}
+
+int BuildLayerController::buildingTypeOf(engine::Dictionary* params) const {
+    if (BuildingModel* record =
+            Singleton<BuildListModel>::instance()->getBuildInfoFromID(m_buildingId, false))
+        return record->getBuildType();
+    return params->valueForKey("buildingType")->intValue();
+}
+
+void BuildLayerController::openView(engine::Dictionary* params, int, int, engine::SEL_CallFuncO callback) {
+    engine::RefPtr<BuildLayerController> hold(this);
+    m_openCallback = callback;
+    if (!params) {
+        engine::log("BuildLayerController: an operation without its request");
+        return;
+    }
+    m_operateType = params->valueForKey("operateType")->intValue();
+    m_buildingId = params->valueForKey("buildingId")->intValue();
+    m_viewIndex = params->valueForKey("viewindex")->intValue();
+    m_buildType = buildingTypeOf(params);
+    const OperationRow* row = operationRow(m_operateType);
+    if (!row) {
+        engine::log("BuildLayerController: operation %d has no row", m_operateType);
+        return;
+    }
+    if (!row->first && chatIsOpen()) return;
+    // The request stays readable to the panels it opens, for this call only.
+    m_pOpenData = params;
+    runOperation(*row);
+    m_pOpenData = nullptr;
+}
+
+void BuildLayerController::openOperation(int operateType, int buildingId, int viewIndex,
+                                         engine::SEL_CallFuncO callback) {
+    openView(integers({{"operateType", operateType}, {"buildingId", buildingId}, {"viewindex", viewIndex}}),
+             0, 0, callback);
+}
+
+void BuildLayerController::runOperation(const OperationRow& row) {
+    if (row.run)
+        (this->*row.run)();
+    else
+        openPanel(row.viewId, row.panelClass, m_buildingId, 0);
+}
+
+bool BuildLayerController::openPanel(int viewId, const char* panelClass, int first, int second) {
+    const PanelEntry* entry = PanelCatalog::shared().find(viewId);
+    if (!entry) {
+        engine::log("BuildLayerController: no panel for view %d", viewId);
+        return false;
+    }
+    // A test's stand-in row ("scoped") stands for any class.
+    if (panelClass && std::strcmp(entry->name, panelClass) != 0 && std::strcmp(entry->name, "scoped") != 0) {
+        engine::log("BuildLayerController: view %d is %s, not %s", viewId, entry->name, panelClass);
+        return false;
+    }
+    return Singleton<PopUpViewManager>::instance()->open(
+        viewId, PanelArgs{m_operateType, first, second, m_pOpenData.get()});
+}
+
+bool BuildLayerController::needsGeneral() {
+    if (Singleton<GeneralListModel>::instance()->getGeneralSum() >= 1) return true;
+    panelToast("notGeneral");
+    return false;
+}
+
+bool BuildLayerController::needsLegion() {
+    if (Singleton<PlayerInfo>::instance()->getHasLegion()) return true;
+    panelToast("createLegion");
+    return false;
+}
+
+void BuildLayerController::opInfo() {
+    if (m_buildType == kVassalBuildType) {
+        send(kVassalSumType, this, callfuncO_selector(BuildLayerController::onMyVassalSum), nullptr, nullptr);
+    } else if (m_buildType == 19) {
+        send(kDefenceInfoType, this, callfuncO_selector(BuildLayerController::onGetDefenceInfo), nullptr,
+             nullptr);
+    } else {
+        openPanel(100, nullptr, m_buildingId, 0);
+    }
+}
+
+void BuildLayerController::opUpgrade() {
+    BuildingModel* record = Singleton<BuildListModel>::instance()->getBuildInfoFromID(m_buildingId, false);
+    openPanel(record && record->getUpGradeFlag() ? 106 : 101, nullptr, m_buildingId, 0);
+}
+
+void BuildLayerController::opAcademy() {
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    if (panels->getPanelById(171)) panels->removeViewById(171, false, true, true);
+    openPanel(171, nullptr, m_buildingId, clampTab(m_viewIndex - 1, kAcademyPages));
+}
+
+void BuildLayerController::opAchievements() {
+    if (!Singleton<LanguageManager>::instance()->isHandIndex("hand6")) return;
+    Singleton<NewIndexController>::instance()->removeNewIndex();
+    removeRoleButtomMenuItem();
+    Singleton<TaskIndexController>::instance()->removeTaskHand();
+    openPanel(172, "AchievementPanel", m_buildingId, 0);
+}
+
+void BuildLayerController::opBarracksScienceGuide() {
+    if (engine::Layer* upper = Singleton<Global>::instance()->getUpperLayer())
+        upper->removeChildByTag(111, true);
+    openPanel(170, "BarracksNewScience", m_buildingId, 0);
+}
+
+void BuildLayerController::opFormation() {
+    Singleton<TaskIndexController>::instance()->setRequire(0);
+    openPanel(103, nullptr, m_buildingId, 0);
+}
+
+void BuildLayerController::opVassals() {
+    openPanel(156, nullptr, m_buildingId, m_viewIndex >= 2 ? clampTab(m_viewIndex - 1, kVassalPages) : 0);
+}
+
+void BuildLayerController::opStrengthen() {
+    if (needsGeneral()) openPanel(150, nullptr, m_buildingId, 0);
+}
+
+void BuildLayerController::opAcademyList() {
+    dispatch("ACADEMY_SHOW_LISTVIEW_EVENT",
+             integers({{"BuildingId", m_buildingId}, {"viewindex", m_viewIndex}}));
+}
+
+void BuildLayerController::opGeneralTraining() {
+    if (!needsGeneral()) return;
+    send(kGeneralsAndBagType, this, callfuncO_selector(BuildLayerController::toGetOwnUserGeneralMess),
+         integers({{"GoodsType", 0}, {"GetGenerals", 1}}), nullptr);
+}
+
+void BuildLayerController::opSmithy() {
+    Singleton<PopUpViewManager>::instance()->removeAllView();
+    openEquipStrenXianlian(0, 0, 0);
+}
+
+void BuildLayerController::opTraining() {
+    Singleton<Global>::instance()->setSelectGenInfo(0);
+    openPanel(170, "TrainingPanel", m_buildingId, 0);
+}
+
+void BuildLayerController::opLegionTech() {
+    if (needsLegion()) dispatch("LEGION_SHOW_TECH_INFO");
+}
+
+void BuildLayerController::opLegionBox() {
+    if (needsLegion()) dispatch("LEGION_SHOW_OPENBOX");
+}
+
+void BuildLayerController::opDefence() {
+    if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
+        city->loginDefenseScene(nullptr);
+}
+
+void BuildLayerController::opBattleReport() {
+    if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
+        city->loginBattleReport(nullptr);
+}
+
+void BuildLayerController::opBackpack() {
+    dispatch("OPEN_BACKPACK", integers({{"operateType", 34}, {"viewindex", m_viewIndex}, {"GoodsType", 0}}));
+}
+
+void BuildLayerController::opSellDecoration() {
+    if (!Singleton<Global>::instance()->buildingCanSellByType(m_buildType)) {
+        panelToast("decorateNoSale");
+        return;
+    }
+    const std::string name = panelText("buildName" + std::to_string(m_buildType));
+    Tip::showTip(panelText("salereturn", {name}), this, callfunc_selector(BuildLayerController::sureBox),
+                 callfunc_selector(BuildLayerController::CanceBox), nullptr, false);
+}
+
+void BuildLayerController::opPlayerCard() {
+    openPanel(280, "PlayerInfoPanel", Singleton<PlayerInfo>::instance()->getID(), 0);
+}
+
+void BuildLayerController::opVip() {
+    if (MainUI* hud = Singleton<CityContext>::instance()->getMainUI()) hud->clickVipHD(nullptr);
+}
+
+void BuildLayerController::opWallTraps() {
+    dispatch("WALL_SHOW_TRAP_LIST_EVENT");
+}
+
+void BuildLayerController::opJubao() {
+    Singleton<PopUpViewManager>::instance()->removeAllView();
+    openPanel(280, "JubaoPanel", m_buildingId, 0);
+}
+
+void BuildLayerController::opMail() {
+    dispatch("MAIL_SHOW_MAILLIST");
+}
+
+void BuildLayerController::opServerList() {
+    Singleton<LoginController>::instance()->callServelList();
+}
+
+void BuildLayerController::opGeneralWindow() {
+    Global* global = Singleton<Global>::instance();
+    global->setSelectGenInfo(0);
+    int tab = global->getFreeTrainNum() > 0 ? 1 : 0;
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    const int tabTag = task->getNumbyTag("tabtag");
+    if (task->getNumbyTag("markflag") == 101 && task->getNumbyTag("t_tag") == 1 && tabTag >= 1)
+        tab = tabTag - 1;
+    openPanel(553, nullptr, m_buildingId, clampTab(tab, kGeneralWindowPages));
+}
+
+void BuildLayerController::opGeneralContainer() {
+    Singleton<GeneralsInfoControl>::instance()->openPanel(kOpenPanelDetailAndSkill, 0, true);
+}

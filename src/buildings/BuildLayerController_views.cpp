@@ -1,0 +1,243 @@
+// The hub's panels by view id (a row per id that becomes an operation or has its own road; other ids
+// open their catalog row), and the requests some panels wait for before they open.
+#include "buildings/BuildLayerController.h"
+
+#include "buildings/model/BuildListModel.h"
+#include "buildings/model/BuildingModel.h"
+#include "buildings/model/LiFanYuanModel.h"
+#include "buildings/model/WallModel.h"
+#include "city/CityContext.h"
+#include "city/MainUI.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "generals/model/GeneralListModel.h"
+#include "guide/TaskIndexController.h"
+#include "net/base/NetReply.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+
+struct BuildLayerController::ViewRow {
+    enum Kind { kOperation, kNothing, kOwn };
+    int viewId;
+    Kind kind;
+    int operateType;  // kOperation: the operation run
+    bool withSubject; // kOperation: its building id is the subject id (else 0)
+};
+
+namespace {
+using B = BuildLayerController;
+constexpr int kTrainingPages = 2;
+constexpr int kStrengthenPages = 2;
+constexpr int kShopPages = 3;
+constexpr int kPlatformType = 18;
+
+} // namespace
+
+const BuildLayerController::ViewRow BuildLayerController::kViews[] = {
+    {103, ViewRow::kOperation, 7, true},   {105, ViewRow::kNothing, 0, false},
+    {150, ViewRow::kOperation, 12, false}, {151, ViewRow::kOperation, 13, false},
+    {152, ViewRow::kOwn, 0, false},        {159, ViewRow::kOperation, 32, true},
+    {180, ViewRow::kOwn, 0, false},        {251, ViewRow::kOwn, 0, false},
+    {280, ViewRow::kOperation, 36, false}, {349, ViewRow::kOwn, 0, false},
+    {600, ViewRow::kOwn, 0, false},        {108, ViewRow::kNothing, 0, false},
+    {260, ViewRow::kNothing, 0, false},    {333, ViewRow::kNothing, 0, false},
+    {348, ViewRow::kNothing, 0, false},    {100004, ViewRow::kNothing, 0, false},
+};
+
+namespace {
+
+engine::Dictionary* integers(std::initializer_list<std::pair<const char*, int>> values) {
+    engine::Dictionary* d = engine::Dictionary::create();
+    for (const auto& [key, value] : values)
+        d->setObject(engine::Integer::create(value), key);
+    return d;
+}
+
+engine::Dictionary* bodyOf(engine::Object* reply) {
+    return NetReply::body(reply);
+}
+} // namespace
+
+const BuildLayerController::ViewRow* BuildLayerController::viewRow(int viewId) {
+    for (const ViewRow& row : kViews)
+        if (row.viewId == viewId) return &row;
+    return nullptr;
+}
+
+bool BuildLayerController::hasViewRow(int viewId) {
+    return viewRow(viewId) != nullptr;
+}
+
+void BuildLayerController::openViewByViewId(int first, int viewId, int subjectId, int secondId,
+                                            engine::Object* data) {
+    engine::RefPtr<BuildLayerController> hold(this);
+    const ViewRow* row = viewRow(viewId);
+    if (!row) {
+        Singleton<PopUpViewManager>::instance()->open(viewId, PanelArgs{first, subjectId, secondId, data});
+        return;
+    }
+    switch (row->kind) {
+    case ViewRow::kNothing:
+        return;
+    case ViewRow::kOperation:
+        if (row->operateType == 12) {
+            engine::Dictionary* params =
+                integers({{"operateType", 12}, {"buildingId", 0}, {"viewindex", 1}, {"generalId", 0}});
+            openView(params, first, subjectId, nullptr);
+        } else {
+            openOperation(row->operateType, row->withSubject ? subjectId : 0, 1, nullptr);
+        }
+        return;
+    case ViewRow::kOwn:
+        break;
+    }
+    MainUI* hud = Singleton<CityContext>::instance()->getMainUI();
+    switch (viewId) {
+    case 152:
+        viewTreasure(subjectId);
+        break;
+    case 180:
+        GameEventListener::shareGameEventListener()->dispatcherEvent(
+            "OPEN_BACKPACK", integers({{"operateType", 34}, {"viewindex", 1}, {"GoodsType", 0}}));
+        break;
+    case 251:
+        viewChapter(subjectId, data);
+        break;
+    case 349:
+        if (hud) hud->clickAttackHD(nullptr);
+        break;
+    case 600:
+        if (hud) hud->clickBuildHD(nullptr);
+        break;
+    default:
+        break;
+    }
+}
+
+void BuildLayerController::viewTreasure(int subjectId) {
+    engine::Array* platforms = Singleton<BuildListModel>::instance()->getBuildsByType(kPlatformType);
+    if (platforms->count() == 0) {
+        engine::log("BuildLayerController: no general platform for the treasure");
+        return;
+    }
+    BuildingModel* platform = nullptr;
+    for (engine::Object* item : *platforms) {
+        auto* record = dynamic_cast<BuildingModel*>(item);
+        if (record && (subjectId == 0 || record->getBuildId() == subjectId)) {
+            platform = record;
+            break;
+        }
+    }
+    if (!platform) {
+        engine::log("BuildLayerController: no general platform %d", subjectId);
+        return;
+    }
+    if (Singleton<TaskIndexController>::instance()->getTempValue() != 0) {
+        openNewTreasure(0, 0, 0);
+        return;
+    }
+    openOperation(18, platform->getBuildId(), 1, nullptr);
+}
+
+void BuildLayerController::viewChapter(int subjectId, engine::Object* data) {
+    auto* info = dynamic_cast<engine::Dictionary*>(data);
+    if (!info || !info->objectForKey("mapId") || !info->objectForKey("storyId")) {
+        engine::log("BuildLayerController: a chapter without its map and story");
+        return;
+    }
+    Singleton<PopUpViewManager>::instance()->open(251, PanelArgs{0, subjectId, 0, data});
+}
+
+// --- requests before panels ---------------------------------------------------------------------------
+
+void BuildLayerController::toOpenJubao(engine::Object* userId) {
+    engine::Dictionary* params = integers({{"operateType", 50}, {"viewindex", 1}});
+    if (userId) params->setObject(userId, "buildingId");
+    openView(params, 0, 0, nullptr);
+}
+
+void BuildLayerController::toGetOwnUserGeneralMess(engine::Object* reply) {
+    // A refusal still opens the window, on the generals held.
+    if (engine::Dictionary* body = bodyOf(reply))
+        Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+            dynamic_cast<engine::Array*>(body->objectForKey("Generals")));
+    openPanel(153, nullptr, m_buildingId, m_viewIndex >= 2 ? clampTab(m_viewIndex - 1, kTrainingPages) : 0);
+}
+
+void BuildLayerController::openEquipStrenXianlian(int startTab, int, int) {
+    engine::Dictionary* data = engine::Dictionary::create();
+    data->setObject(engine::String::create(std::to_string(startTab)), "selectView");
+    Singleton<LoadingView>::instance()->showLoading();
+    m_bStrengthenPending = true;
+    send(kStrengthenSumType, this, callfuncO_selector(BuildLayerController::onCanStrengthenSum), nullptr,
+         data);
+    scheduleOnce(schedule_selector(BuildLayerController::onStrengthenTimeout), BaseView::requestTimeout());
+}
+
+void BuildLayerController::onStrengthenTimeout(float) {
+    if (!m_bStrengthenPending) return;
+    m_bStrengthenPending = false;
+    engine::log("BuildLayerController: no answer to the strengthen counts");
+    Singleton<LoadingView>::instance()->closeLoading();
+}
+
+void BuildLayerController::onCanStrengthenSum(engine::Object* reply) {
+    m_bStrengthenPending = false;
+    unschedule(schedule_selector(BuildLayerController::onStrengthenTimeout));
+    Singleton<LoadingView>::instance()->closeLoading();
+    engine::Dictionary* body = bodyOf(reply);
+    if (!body) return;
+    Singleton<BuildListModel>::instance()->setEquipPropDic(
+        dynamic_cast<engine::Dictionary*>(body->objectForKey("GoodsNum")));
+    GeneralListModel* generals = Singleton<GeneralListModel>::instance();
+    generals->updateGeneralListInfo(dynamic_cast<engine::Array*>(body->objectForKey("Generals")));
+    Singleton<Global>::instance()->setSelectGenInfo(0);
+    auto* custom = dynamic_cast<engine::Dictionary*>(NetReply::accepted(reply)->objectForKey("XcustomData"));
+    const int tab = custom ? custom->valueForKey("selectView")->intValue() : 0;
+    if (generals->getGeneralSum() < 1) {
+        panelToast("notGeneral");
+        return;
+    }
+    openPanel(150, nullptr, 0, clampTab(tab, kStrengthenPages));
+}
+
+void BuildLayerController::openNewTreasure(int, int, int) {
+    Singleton<PlayerInfo>::instance()->setGeneralCurIndex(-1);
+    Singleton<Global>::instance()->setequipValue(0);
+    openPanel(kTreasureViewId, nullptr, 0, 0);
+}
+
+void BuildLayerController::openRisingStarPanel(engine::Object* object) {
+    Singleton<PopUpViewManager>::instance()->open(178, PanelArgs{0, 0, 0, object});
+}
+
+void BuildLayerController::openSuperShop(int tab) {
+    // The mystery shop is the third page, only while it is open.
+    const bool mystery = Singleton<Global>::instance()->getIsOpenShop() == 1;
+    const int start = mystery ? clampTab((tab == 0 ? 1 : tab) - 1, kShopPages) : 0;
+    Singleton<PopUpViewManager>::instance()->open(161, PanelArgs{0, 0, start, nullptr});
+}
+
+void BuildLayerController::onMyVassalSum(engine::Object* reply) {
+    engine::Dictionary* body = bodyOf(reply);
+    LiFanYuanModel* office = Singleton<BuildListModel>::instance()->getLiFanYuanModel();
+    if (!body || !office) return;
+    auto* holds = dynamic_cast<engine::Array*>(body->objectForKey("Holds"));
+    office->setVassalStateSum(holds ? static_cast<unsigned>(holds->count()) : 0);
+}
+
+void BuildLayerController::onGetDefenceInfo(engine::Object* reply) {
+    engine::Dictionary* body = bodyOf(reply);
+    WallModel* wall = Singleton<BuildListModel>::instance()->getWallModel();
+    if (!body || !wall) return;
+    wall->setDefenseNum(dynamic_cast<engine::Dictionary*>(body->objectForKey("DefenseNum")));
+}

@@ -1,0 +1,572 @@
+// The city hub: operations by type in their two dispatches and the chat gate, the view-id rows, the
+// requests before panels against the loopback game peer (accepted and refused), the guide's gating of
+// the quick menu and the camera's clamp.
+#include "buildings/BuildLayerController.h"
+
+#include "buildings/NewBuilding.h"
+#include "buildings/model/BuildListModel.h"
+#include "buildings/model/LiFanYuanModel.h"
+#include "buildings/model/WallModel.h"
+#include "chat/ChatController.h"
+#include "chat/ChatGlobal.h"
+#include "city/CityContext.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/scenes/GameHooks.h"
+#include "core/views/CustomTip.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/UserDefault.h"
+#include "engine/Value.h"
+#include "generals/model/GeneralListModel.h"
+#include "guide/TaskIndexController.h"
+#include "net/base/CJsonReader.h"
+#include "resources/LanguageManager.h"
+#include "support/PanelNetTest.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PopUpViewManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+struct Opened {
+    int viewId, operation, first, second;
+};
+
+std::string bodyFile(const std::string& name) {
+    std::ifstream in(std::string(VELMO_TEST_DATA) + "/buildings/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+Dictionary* integers(std::initializer_list<std::pair<const char*, int>> values) {
+    Dictionary* d = Dictionary::create();
+    for (const auto& [key, value] : values)
+        d->setObject(Integer::create(value), key);
+    return d;
+}
+
+// Counts a bus event and keeps its last object.
+class EventProbe : public Object {
+public:
+    explicit EventProbe(const char* name) : m_name(name) {
+        GameEventListener::shareGameEventListener()->addEventListener(
+            this, callfuncO_selector(EventProbe::onEvent), name, nullptr);
+    }
+    ~EventProbe() override { GameEventListener::shareGameEventListener()->removeEventListener(this, m_name); }
+    void onEvent(Object* o) {
+        ++count;
+        last = o;
+    }
+    int count = 0;
+    RefPtr<Object> last;
+
+private:
+    const char* m_name;
+};
+
+class BuildingHubTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        installGameHooks();
+        hub = BuildLayerController::create();
+        Director::sharedDirector()->getRunningScene()->addChild(hub.get());
+        Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+        for (int viewId : {100, 101, 102, 103, 106, 150, 151, 153, 156, 158, 159, 160, 161,
+                           171, 172, 178, 179, 182, 183, 240, 251, 280, 321, 323, 553, 7007}) {
+            rows.push_back(std::make_unique<PanelCatalog::Scoped>(viewId, [this, viewId](const PanelArgs& a) {
+                opened.push_back({viewId, a.operation, a.first, a.second});
+            }));
+        }
+    }
+    void TearDown() override {
+        rows.clear();
+        hub = nullptr;
+        PanelNetTest::TearDown();
+    }
+    void operate(int type, int buildingId = 0, int viewIndex = 1, int buildingType = -1) {
+        Dictionary* params =
+            integers({{"operateType", type}, {"buildingId", buildingId}, {"viewindex", viewIndex}});
+        if (buildingType >= 0)
+            params->setObject(String::create(std::to_string(buildingType)), "buildingType");
+        hub->openView(params, 0, 0, nullptr);
+    }
+    void addRecord(int id, int type, int state = 0) {
+        Dictionary* d = Dictionary::create();
+        d->setObject(String::create(std::to_string(id)), "BuildingId");
+        d->setObject(String::create(std::to_string(type)), "BuildingType");
+        d->setObject(String::create(std::to_string(state)), "BuildingState");
+        Singleton<BuildListModel>::instance()->insertBuildInfo(BuildingModel::create(d));
+    }
+    void giveGenerals(int n) {
+        std::string text = "[";
+        for (int i = 0; i < n; ++i)
+            text += (i ? "," : "") + std::string(R"({"GeneralId":")") + std::to_string(900 + i) +
+                    R"(","GeneralType":"1"})";
+        text += "]";
+        Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+            dynamic_cast<Array*>(CJsonReader::CJsonToObject(text.c_str())));
+    }
+    void refuseWithFlag2(long long type) {
+        game.setScript(type, [](const GamePeer::Message& m) {
+            return std::vector<std::string>{GamePeer::replyJson(m, 2, "{}", R"({"-1":"refused"})")};
+        });
+    }
+    bool toastShown(const std::string& key) const {
+        const std::string text =
+            Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+        for (CustomTip* tip : runningToasts())
+            if (tip->getText() == text) return true;
+        return false;
+    }
+    void setHand(int n, int value) {
+        UserDefault::sharedUserDefault()->setIntegerForKey(
+            (Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "hand" + std::to_string(n))
+                .c_str(),
+            value);
+    }
+
+    RefPtr<BuildLayerController> hub;
+    std::vector<std::unique_ptr<PanelCatalog::Scoped>> rows;
+    std::vector<Opened> opened;
+};
+} // namespace
+
+TEST_F(BuildingHubTest, OperationsOpenTheirViewWithTheClampedStartTab) {
+    addRecord(31, 7);
+    addRecord(32, 3, 2); // upgrading
+    setHand(6, 1);
+    struct Case {
+        const char* name;
+        int type, buildingId, viewIndex;
+        int viewId, second; // -1: nothing opens
+    };
+    const Case cases[] = {
+        {"info of a plain building", 1, 31, 1, 100, 0},
+        {"upgrade of an idle building", 2, 31, 1, 101, 0},
+        {"upgrade of one upgrading", 2, 32, 1, 106, 0},
+        {"upgrade without a record", 2, 77, 1, 101, 0},
+        {"academy, second tab", 3, 0, 2, 171, 1},
+        {"academy, tab past the pages", 3, 0, 9, 171, 1},
+        {"academy, tab before the first", 3, 0, 0, 171, 0},
+        {"achievements", 4, 0, 1, 172, 0},
+        {"formation", 7, 31, 1, 103, 0},
+        {"vassals, viewindex 0", 10, 0, 0, 156, 0},
+        {"vassals, viewindex 2", 10, 0, 2, 156, 1},
+        {"vassals, viewindex 7", 10, 0, 7, 156, 1},
+        {"resist", 11, 0, 1, 158, 0},
+        {"blacksmith shop", 13, 0, 1, 151, 0},
+        {"recruitment", 15, 0, 1, 102, 0},
+        {"heaven altar", 32, 5, 1, 159, 0},
+        {"blessing altar", 33, 5, 1, 160, 0},
+        {"soldier list", 39, 0, 1, 321, 0},
+        {"skill books", 40, 0, 1, 183, 0},
+        {"workshop", 43, 0, 1, 182, 0},
+        {"skill lists", 45, 0, 1, 323, 0},
+        {"star rising", 46, 0, 1, 178, 0},
+        {"advancement", 47, 0, 1, 179, 0},
+        {"game menu", 53, 0, 1, 240, 0},
+        {"general window", 100, 0, 1, 553, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        operate(c.type, c.buildingId, c.viewIndex);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].viewId, c.viewId);
+        EXPECT_EQ(opened[0].operation, c.type);
+        EXPECT_EQ(opened[0].second, c.second);
+        EXPECT_EQ(hub->getOperateType(), c.type);
+        EXPECT_EQ(hub->getBuildingId(), c.buildingId);
+    }
+}
+
+TEST_F(BuildingHubTest, TypesWithoutARowOrWithNothingToDoOpenNothing) {
+    for (int type : {5, 16, 19, 21, 26, 31, 38, 42, 48, 49, 54, 99, 101, 1000, 1002, 0, -4}) {
+        SCOPED_TRACE(type);
+        LogCapture log;
+        operate(type);
+        EXPECT_TRUE(opened.empty());
+        EXPECT_EQ(log.contains("has no row"), !BuildLayerController::hasOperation(type));
+    }
+    EXPECT_TRUE(BuildLayerController::hasOperation(16));
+    EXPECT_FALSE(BuildLayerController::hasOperation(19));
+    // No request at all: nothing is kept.
+    hub->openView(nullptr, 0, 0, nullptr);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(BuildingHubTest, TheAchievementsWaitForTheGuidesSixthHand) {
+    setHand(6, 0);
+    operate(4);
+    EXPECT_TRUE(opened.empty());
+    setHand(6, 1);
+    operate(4);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].viewId, 172);
+}
+
+TEST_F(BuildingHubTest, WhileChattingOnlyTheFirstDispatchActs) {
+    Singleton<ChatGlobal>::instance()->init();
+    Singleton<ChatGlobal>::instance()->getChatController()->setIsOpen(true);
+    EventProbe backpack("OPEN_BACKPACK");
+    struct Case {
+        int type;
+        bool acts;
+    };
+    const Case cases[] = {{39, true},  {40, true},  {45, true},   {53, true}, {2, false},
+                          {13, false}, {46, false}, {100, false}, {1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        opened.clear();
+        operate(c.type);
+        EXPECT_EQ(opened.size(), c.acts ? 1u : 0u);
+        EXPECT_EQ(BuildLayerController::isFirstDispatch(c.type), c.acts);
+    }
+    operate(34, 0, 3);
+    EXPECT_EQ(backpack.count, 1);
+    auto* event = dynamic_cast<Dictionary*>(backpack.last.get());
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->valueForKey("operateType")->intValue(), 34);
+    EXPECT_EQ(event->valueForKey("viewindex")->intValue(), 3);
+    EXPECT_EQ(event->valueForKey("GoodsType")->intValue(), 0);
+    Singleton<ChatGlobal>::instance()->getChatController()->setIsOpen(false);
+    operate(13);
+    EXPECT_EQ(opened.size(), 1u);
+}
+
+TEST_F(BuildingHubTest, ASharedViewIdOpensOnlyThePanelOfItsClass) {
+    PanelCatalog::Scoped training(
+        PanelEntry{.viewId = 170, .name = "TrainingPanel", .open = [this](const PanelArgs& a) {
+                       opened.push_back({170, a.operation, a.first, a.second});
+                   }});
+    LogCapture log;
+    for (int type : {6, 8, 9}) {
+        operate(type);
+        EXPECT_TRUE(opened.empty()) << type;
+    }
+    EXPECT_TRUE(log.contains("view 170 is TrainingPanel, not BarracksNewScience"));
+    operate(20, 14);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, 14);
+}
+
+TEST_F(BuildingHubTest, MissingGeneralsAndLegionAreToasts) {
+    EventProbe tech("LEGION_SHOW_TECH_INFO");
+    EventProbe box("LEGION_SHOW_OPENBOX");
+    operate(12);
+    EXPECT_TRUE(toastShown("notGeneral"));
+    operate(17);
+    operate(22);
+    operate(23);
+    EXPECT_TRUE(toastShown("createLegion"));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(tech.count + box.count, 0);
+    Singleton<PlayerInfo>::instance()->setHasLegion(true);
+    operate(22);
+    operate(23);
+    EXPECT_EQ(tech.count, 1);
+    EXPECT_EQ(box.count, 1);
+    giveGenerals(1);
+    operate(12);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].viewId, 150);
+}
+
+TEST_F(BuildingHubTest, TheAcademyListAndTheGeneralWindowsStartTab) {
+    EventProbe list("ACADEMY_SHOW_LISTVIEW_EVENT");
+    operate(14, 12, 2);
+    auto* event = dynamic_cast<Dictionary*>(list.last.get());
+    ASSERT_NE(event, nullptr);
+    EXPECT_EQ(event->valueForKey("BuildingId")->intValue(), 12);
+    EXPECT_EQ(event->valueForKey("viewindex")->intValue(), 2);
+
+    struct Case {
+        int freeTrain, mark, tTag, tabTag, tab;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0}, {2, 0, 0, 0, 1}, {0, 101, 1, 3, 2}, {2, 101, 1, 9, 2}, {2, 101, 2, 3, 1}};
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    for (const Case& c : cases) {
+        opened.clear();
+        Singleton<Global>::instance()->setFreeTrainNum(c.freeTrain);
+        task->setNumbyTag("markflag", c.mark);
+        task->setNumbyTag("t_tag", c.tTag);
+        task->setNumbyTag("tabtag", c.tabTag);
+        operate(100);
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].second, c.tab) << c.freeTrain << "/" << c.mark << "/" << c.tabTag;
+    }
+}
+
+TEST_F(BuildingHubTest, ViewIdsBecomeOperationsOrTheirOwnRoad) {
+    addRecord(21, 18);
+    addRecord(22, 18);
+    addRecord(23, 4);
+    struct Case {
+        const char* name;
+        int viewId, subject;
+        int openedView, first; // -1: nothing
+    };
+    const Case cases[] = {
+        {"formation with the subject", 103, 9, 103, 9},
+        {"strengthen for building 0", 150, 9, -1, 0}, // no general: the toast
+        {"blacksmith shop for building 0", 151, 9, 151, 0},
+        {"heaven altar", 159, 4, 159, 4},
+        {"player card: the player's own id", 280, 4, 280, -2},
+        {"a general's location: nothing", 105, 1, -1, 0},
+        {"an id that does nothing", 108, 1, -1, 0},
+        {"an id of the catalog", 7007, 3, 7007, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        hub->openViewByViewId(0, c.viewId, c.subject, 0, nullptr);
+        if (c.openedView < 0) {
+            EXPECT_TRUE(opened.empty());
+            continue;
+        }
+        ASSERT_EQ(opened.size(), 1u);
+        EXPECT_EQ(opened[0].viewId, c.openedView);
+        EXPECT_EQ(opened[0].first, c.first == -2 ? Singleton<PlayerInfo>::instance()->getID() : c.first);
+    }
+    LogCapture log;
+    hub->openViewByViewId(0, 31, 0, 0, nullptr);
+    EXPECT_TRUE(log.contains("no panel for view 31"));
+}
+
+TEST_F(BuildingHubTest, TheTreasureTakesItsGeneralPlatform) {
+    EXPECT_FALSE(BuildLayerController::hasViewRow(7007));
+    {
+        LogCapture log;
+        hub->openViewByViewId(0, 152, 0, 0, nullptr);
+        EXPECT_TRUE(log.contains("no general platform"));
+    }
+    addRecord(21, 18);
+    addRecord(22, 18);
+    addRecord(23, 4);
+    hub->openViewByViewId(0, 152, 23, 0, nullptr); // not a platform: nothing, not even a request
+    EXPECT_EQ(hub->getOperateType(), 0);
+    hub->openViewByViewId(0, 152, 22, 0, nullptr);
+    EXPECT_EQ(hub->getOperateType(), 18);
+    EXPECT_EQ(hub->getBuildingId(), 22);
+    hub->openViewByViewId(0, 152, 0, 0, nullptr);
+    EXPECT_EQ(hub->getBuildingId(), 21);
+    // With the guide's scratch value the treasure panel opens directly.
+    Singleton<TaskIndexController>::instance()->setTempValue(1);
+    PanelCatalog::Scoped treasure(152, [this](const PanelArgs& a) {
+        opened.push_back({152, a.operation, a.first, a.second});
+    });
+    opened.clear();
+    hub->openViewByViewId(0, 152, 0, 0, nullptr);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].viewId, 152);
+}
+
+TEST_F(BuildingHubTest, AChapterNeedsItsMapAndStory) {
+    LogCapture log;
+    hub->openViewByViewId(0, 251, 2, 0, nullptr);
+    hub->openViewByViewId(0, 251, 2, 0, integers({{"mapId", 1}}));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(log.contains("a chapter without its map and story"));
+    hub->openViewByViewId(0, 251, 2, 0, integers({{"mapId", 1}, {"storyId", 3}}));
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, 2);
+}
+
+TEST_F(BuildingHubTest, TheVassalSumAndTheDefenceNumbersOnlyOnSuccess) {
+    Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+    Dictionary* office = integers({});
+    office->setObject(String::create("10"), "BuildingType");
+    office->setObject(String::create("41"), "BuildingId");
+    Dictionary* wall = integers({});
+    wall->setObject(String::create("19"), "BuildingType");
+    wall->setObject(String::create("42"), "BuildingId");
+    Array* both = Array::create();
+    both->addObject(office);
+    both->addObject(wall);
+    BuildListModel* list = Singleton<BuildListModel>::instance();
+    list->setBuildListInfo(both);
+
+    refuseWithFlag2(BuildLayerController::kVassalSumType);
+    refuseWithFlag2(BuildLayerController::kDefenceInfoType);
+    const std::size_t before = probe.replies.size();
+    operate(1, 41);
+    operate(1, 42);
+    operate(1, 0, 1, 10); // no record: the type given
+    settle(40);
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(list->getLiFanYuanModel()->getVassalStateSum(), 0u);
+    EXPECT_EQ(list->getWallModel()->getDefenseNum(), nullptr);
+
+    game.accept(BuildLayerController::kVassalSumType, bodyFile("vassal_sum.json"));
+    game.accept(BuildLayerController::kDefenceInfoType, bodyFile("defence_info.json"));
+    operate(1, 41);
+    operate(1, 42);
+    ASSERT_TRUE(pumpUntil([&] { return list->getWallModel()->getDefenseNum() != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return list->getLiFanYuanModel()->getVassalStateSum() == 3u; }));
+    EXPECT_EQ(list->getWallModel()->getDefenseSumBy(102), 40);
+    EXPECT_EQ(list->getWallModel()->getDefenseSumBy(301), 7);
+    EXPECT_EQ(list->getWallModel()->getDefenseNum()->objectForKey("1"), nullptr);
+    EXPECT_EQ(probe.replies.size(), before);
+}
+
+TEST_F(BuildingHubTest, GeneralTrainingOpensOnTheDataHeldWhenRefused) {
+    giveGenerals(1);
+    refuseWithFlag2(BuildLayerController::kGeneralsAndBagType);
+    operate(17, 8, 2);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }));
+    EXPECT_EQ(opened[0].viewId, 153);
+    EXPECT_EQ(opened[0].first, 8);
+    EXPECT_EQ(opened[0].second, 1);
+    EXPECT_EQ(Singleton<GeneralListModel>::instance()->getGeneralSum(), 1);
+
+    game.accept(BuildLayerController::kGeneralsAndBagType, bodyFile("generals_and_bag.json"));
+    opened.clear();
+    operate(17, 8, 1);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }));
+    EXPECT_EQ(opened[0].second, 0);
+    EXPECT_EQ(Singleton<GeneralListModel>::instance()->getGeneralSum(), 2);
+}
+
+TEST_F(BuildingHubTest, TheStrengthenCountsOpenTheirTabAndTheSpinnerAlwaysCloses) {
+    giveGenerals(1);
+    LoadingView* spinner = Singleton<LoadingView>::instance();
+    BuildListModel* list = Singleton<BuildListModel>::instance();
+
+    refuseWithFlag2(BuildLayerController::kStrengthenSumType);
+    hub->openEquipStrenXianlian(1, 0, 0);
+    EXPECT_TRUE(spinner->isLoading());
+    ASSERT_TRUE(pumpUntil([&] { return !spinner->isLoading(); }));
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(list->getEquipPropDic()->objectForKey("PropNum"), nullptr);
+
+    game.accept(BuildLayerController::kStrengthenSumType, bodyFile("strengthen_sum.json"));
+    hub->openEquipStrenXianlian(1, 0, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }));
+    EXPECT_FALSE(spinner->isLoading());
+    EXPECT_EQ(opened[0].viewId, 150);
+    EXPECT_EQ(opened[0].second, 1); // the forging tab asked for
+    auto* goods = dynamic_cast<Dictionary*>(list->getEquipPropDic()->objectForKey("PropNum"));
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->valueForKey("501")->getString(), "3");
+    EXPECT_EQ(Singleton<GeneralListModel>::instance()->getGeneralSum(), 1);
+
+    // No answer: the spinner goes at the time-out, and the late reply opens nothing twice.
+    opened.clear();
+    game.holdReplies(true);
+    hub->openEquipStrenXianlian(0, 0, 0);
+    EXPECT_TRUE(spinner->isLoading());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(spinner->isLoading());
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }));
+    EXPECT_EQ(opened[0].second, 0);
+}
+
+TEST_F(BuildingHubTest, TheHubsRequestsDropWhenItGoes) {
+    giveGenerals(1);
+    game.holdReplies(true);
+    operate(17, 8, 1);
+    settle(10);
+    hub->removeFromParentAndCleanup(true);
+    Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+    hub = nullptr;
+    LogCapture log;
+    game.releaseHeld();
+    game.holdReplies(false);
+    ASSERT_TRUE(pumpUntil([&] { return log.contains("received type=13061"); }));
+    settle(10);
+    EXPECT_TRUE(opened.empty());
+}
+
+TEST_F(BuildingHubTest, TheGuideKeepsTheQuickMenuBetweenItsSteps) {
+    struct Case {
+        int h1, h2, h3, h4, h5, h6;
+        bool keeps;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, 0, 0, false}, {1, 0, 0, 0, 0, 0, true},  {1, 1, 0, 0, 0, 0, true},
+        {1, 1, 1, 1, 0, 0, true},  {1, 1, 1, 0, 0, 0, true},  {1, 1, 1, 1, 1, 0, true},
+        {1, 1, 1, 1, 1, 1, false}, {0, 0, 0, 1, 0, 0, false}, {0, 0, 1, 1, 0, 0, false},
+    };
+    Layer* bottom = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(bottom);
+    Singleton<Global>::instance()->setBottomMenuLayer(bottom);
+    Singleton<ChatGlobal>::instance()->init();
+    ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController();
+    for (const Case& c : cases) {
+        const int values[] = {c.h1, c.h2, c.h3, c.h4, c.h5, c.h6};
+        for (int n = 1; n <= 6; ++n)
+            setHand(n, values[n - 1]);
+        EXPECT_EQ(BuildLayerController::guideKeepsQuickMenu(), c.keeps)
+            << c.h1 << c.h2 << c.h3 << c.h4 << c.h5 << c.h6;
+        bottom->addChild(Node::create(), 0, BuildLayerController::kQuickMenuTag);
+        const int shows = chat->getChatEntryShows();
+        hub->removeButtomMenuItem();
+        EXPECT_EQ(bottom->getChildByTag(BuildLayerController::kQuickMenuTag) != nullptr, c.keeps);
+        EXPECT_EQ(chat->getChatEntryShows() - shows, c.keeps ? 0 : 1);
+        bottom->removeAllChildrenWithCleanup(true);
+    }
+}
+
+TEST_F(BuildingHubTest, TheCameraKeepsTheMapOverTheWindow) {
+    const Size map(2000, 1200), win(960, 640);
+    const Point centre(480, 320);
+    struct Case {
+        Point p;
+        float s;
+        Point target;
+    };
+    const Case cases[] = {
+        {Point(10, 10), 1, Point(0, 0)},                       // near the lower left corner
+        {Point(1990, 1190), 1, Point(-1040, -560)},            // near the upper right corner
+        {Point(1000, 600), 1, Point(-520, -280)},              // inside: the point at the centre
+        {Point(1000, 600), 2, Point(-1520, -880)},             // zoomed in
+        {Point(1000, 600), 0.4f, Point(960 - 800, 640 - 480)}, // a map smaller than the window: the far edges
+    };
+    for (const Case& c : cases) {
+        const Point t = BuildLayerController::cityCameraTarget(centre, c.p, c.s, map, win);
+        EXPECT_FLOAT_EQ(t.x, c.target.x) << c.p.x << "," << c.p.y << " x" << c.s;
+        EXPECT_FLOAT_EQ(t.y, c.target.y) << c.p.x << "," << c.p.y << " x" << c.s;
+    }
+}
+
+TEST_F(BuildingHubTest, TheRecordedMenuComesBackAndTheLegionHallShowsNone) {
+    Layer* bottom = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(bottom);
+    Singleton<Global>::instance()->setBottomMenuLayer(bottom);
+    RefPtr<NewBuilding> hall(NewBuilding::create(15, true));
+    hub->showBuildButtomMenuItem(hall.get());
+    EXPECT_EQ(hub->getButtomBtnType(), 0);
+    EXPECT_EQ(bottom->getChildrenCount(), 0u);
+    RefPtr<NewBuilding> smithy(NewBuilding::create(11, true));
+    hub->showBuildButtomMenuItem(smithy.get());
+    EXPECT_EQ(hub->getButtomBtnType(), 1);
+    ASSERT_NE(bottom->getChildByTag(BuildLayerController::kBuildMenuTag), nullptr);
+    hub->removeAllButtomMenuItem();
+    hub->showSelectedBuildToolBar();
+    EXPECT_NE(bottom->getChildByTag(BuildLayerController::kBuildMenuTag), nullptr);
+    // The selected building is held weakly: once it goes, the menu kind alone is left.
+    hub->removeAllButtomMenuItem();
+    smithy = nullptr;
+    hall = nullptr;
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(hub->getSelectedBuilding(), nullptr);
+    hub->showSelectedBuildToolBar();
+    EXPECT_EQ(bottom->getChildByTag(BuildLayerController::kBuildMenuTag), nullptr);
+}
