@@ -3,6 +3,7 @@
 #include "recruit/GeneralsRecruited.h"
 #include "recruit/RisingStar.h"
 #include "recruit/UserSkill.h"
+#include "recruit/UserSoldier.h"
 #include "recruit/sealedNewBook.h"
 #include "ui/PanelCatalog.h"
 
@@ -25,4 +26,7 @@ void registerRecruitPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = UserSkill::kGeneralSkillsViewId,
                  .name = "UserSkill",
                  .open = [](const PanelArgs&) { UserSkill::openGeneralSkills(); }});
+    catalog.add({.viewId = UserSoldier::kViewId,
+                 .name = "UserSoldier",
+                 .open = [](const PanelArgs&) { UserSoldier::openList(); }});
 }

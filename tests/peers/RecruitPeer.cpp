@@ -95,6 +95,13 @@ std::vector<std::string> RecruitPeer::answer(const WirePeer::Message& message, c
                     "\"}";
         return ok("{\"TotalPage\":2,\"Page\":" + std::to_string(page) + ",\"Rank\":[" + rank + "]}");
     }
+    case 15055:
+        return ok("{\"TechTree\":{\"PosInfo\":{"
+                  "\"1\":{\"Lv\":3,\"UpInfo\":{\"IsSold\":1,\"CurLv\":{\"Life\":300,\"Defense\":15,\"Attack\":30,\"AttackFre\":1.5}}},"
+                  "\"2\":{\"Lv\":12,\"UpInfo\":{\"IsSold\":1,\"CurLv\":{\"Life\":500,\"Defense\":30,\"Attack\":30,\"AttackFre\":2.0}}},"
+                  "\"3\":{\"Lv\":0,\"UpInfo\":{\"IsSold\":1,\"CurLv\":{\"Life\":1,\"Defense\":1,\"Attack\":1,\"AttackFre\":1}}},"
+                  "\"4\":{\"Lv\":2,\"UpInfo\":{\"IsSold\":0,\"CurLv\":{\"Life\":1,\"Defense\":1,\"Attack\":1,\"AttackFre\":1}}},"
+                  "\"101\":{\"Lv\":1,\"UpInfo\":{\"IsSold\":1,\"CurLv\":{\"Life\":800,\"Defense\":5,\"Attack\":90,\"AttackFre\":0.5}}}}}}");
     case 15052:
         if (m_studying) return {refuse(message, "-15052001", "已有研究", retime)};
         m_studying = true;
