@@ -1,11 +1,23 @@
-// GeneralsInfoControl: opens the generals' panel in one of its layouts.
+// GeneralsInfoControl: the one way other subsystems open a window about generals, in one of four layouts:
+// 1 nothing; 2 the exclusive skill page alone (view 100004); 3 the details and exclusive skill pages as
+// tabs (view 553); 4 the exclusive skill page and the user-skill list as tabs (view 553). It is never
+// shown itself: it owns the window's request (15013 {"UserId"} for a player named, 15017 for the
+// player's own) and hands the reply to the pages.
 //
-// So far the request itself: closing every panel first when asked, and the layout asked for, kept
-// until the generals' panel joins this same class. Reached as GeneralsInfoControl::instance().
-// Main thread only.
+// Rules:
+// - The player's own id counts as 0: his generals, his roster, his pages unlocked.
+// - Another player's generals never touch the player's roster: the container keeps them for its pages,
+//   which it locks (no rising star, no re-roll, no slot opening).
+// - Only a reply with "flag" 1 feeds the pages; a refusal shows the server's message.
+// - When the window closes the container drops its request, so a late reply reaches no page; a page
+//   already gone is never called.
+// - It also reloads the player's roster (15013) on "UPDATA_GENERALLISTIFNO_FROM_SERVER".
+// Reached as GeneralsInfoControl::instance(). Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "engine/Array.h"
+#include "ui/BaseView.h"
 
 enum eOpenPanelType {
     kOpenPanelInfo = 1,
@@ -14,16 +26,50 @@ enum eOpenPanelType {
     kOpenPanelDetailAndSkill = 4,
 };
 
-class GeneralsInfoControl : public Singleton<GeneralsInfoControl> {
-public:
-    static GeneralsInfoControl* instance() { return Singleton<GeneralsInfoControl>::instance(); }
+class GeneralDetailsInfo;
+class GeneralExclusiveSkill;
+class xTab;
 
-    void openPanel(eOpenPanelType type, int generalId, bool closeAll);
+class GeneralsInfoControl : public BaseView, public Singleton<GeneralsInfoControl> {
+public:
+    static constexpr int kViewId = 553;
+    static constexpr int kSkillViewId = 100004;
+    static constexpr int kOwnType = 15017;
+    static constexpr int kOtherType = 15013;
+
+    static GeneralsInfoControl* instance() { return Singleton<GeneralsInfoControl>::instance(); }
+    GeneralsInfoControl();
+
+    // Subscribes the roster's reload (a second subscription is ignored).
+    void registerReload();
+    void openPanel(eOpenPanelType type, int userId, bool closeAll);
+    void callGeneralInfo();
+    void getGeneralInfo(engine::Object* reply);
+    void updateGeneralListFromServe(engine::Object* = nullptr);
+    void onGeneralListFromServeBack(engine::Object* reply);
+    void onWindowClosed(engine::Object* = nullptr);
+    void onTabClosed();
+
     // The layout of the last request (0 before any) and the number of requests.
     int getOpenedType() const { return m_openedType; }
     int getOpenRequests() const { return m_openRequests; }
+    int getUserId() const { return m_userId; }
+    GeneralDetailsInfo* getDetailsPanel() const { return m_pDetails.get(); }
+    GeneralExclusiveSkill* getSkillPanel() const { return m_pSkill.get(); }
+    // Another player's generals as the last reply gave them (empty for the player's own).
+    engine::Array* getShownGenerals() const { return m_pShown.get(); }
 
 private:
+    void initSkillView();
+    void initInfoAndSkillView();
+    void initDetailsAndSkillView();
+    void showTab(xTab* tab);
+    int viewIdOf(int type) const { return type == kOpenPanelSkill ? kSkillViewId : kViewId; }
+
+    int m_userId = 0;
     int m_openedType = 0;
     int m_openRequests = 0;
+    engine::WeakPtr<GeneralExclusiveSkill> m_pSkill;
+    engine::WeakPtr<GeneralDetailsInfo> m_pDetails;
+    engine::RefPtr<engine::Array> m_pShown;
 };

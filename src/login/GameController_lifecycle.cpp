@@ -26,6 +26,7 @@
 #include "engine/String.h"
 #include "engine/TextureCache.h"
 #include "friends/FriendController.h"
+#include "generals/GeneralsInfoControl.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "inventory/BackPackController.h"
@@ -200,6 +201,7 @@ void GameController::reStartGame(engine::Object*) {
 
 void GameController::registeredModel() {
     Singleton<BarracksController>::instance()->init();
+    GeneralsInfoControl::instance()->registerReload();
     Singleton<AcademyController>::instance()->initialization();
     Singleton<LegionController>::instance()->initialization();
     Singleton<InteriorBonusController>::instance()->initialization();

@@ -4,6 +4,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -91,6 +92,47 @@ void GamePeer::refuse(long long type, const std::string& text) {
     });
 }
 
+namespace {
+// The subsystem folders whose bodies the peer answers with.
+const char* const kFeatureFolders[] = {"generals"};
+} // namespace
+
+bool GamePeer::loadFeatureReplies(const std::string& dataDir) {
+    std::map<std::string, std::string> bodies;
+    for (const char* folder : kFeatureFolders) {
+        std::error_code ec;
+        for (auto it = std::filesystem::directory_iterator(dataDir + "/" + folder, ec);
+             !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+            if (it->path().extension() != ".json") continue;
+            std::ifstream in(it->path());
+            std::stringstream text;
+            text << in.rdbuf();
+            cJSON* root = cJSON_Parse(text.str().c_str());
+            const bool object = cJSON_IsObject(root);
+            cJSON_Delete(root);
+            if (object) bodies[it->path().stem().string()] = text.str();
+        }
+    }
+    std::lock_guard<std::mutex> lock(m_repliesMutex);
+    const bool any = !bodies.empty();
+    m_featureBodies.insert(bodies.begin(), bodies.end());
+    return any;
+}
+
+void GamePeer::refuseWith(long long type, int flag, const std::string& text) {
+    setScript(type, [this, flag, text](const Message& message) {
+        return std::vector<std::string>{replyJson(message, flag, "{}", text, retime())};
+    });
+}
+
+std::string GamePeer::featureAnswer(const Message& message) const {
+    std::string name = std::to_string(message.optId);
+    std::lock_guard<std::mutex> lock(m_repliesMutex);
+    if (message.paraNumber("UserId") > 0 && m_featureBodies.count(name + "_user")) name += "_user";
+    auto it = m_featureBodies.find(name);
+    return it == m_featureBodies.end() ? std::string() : replyJson(message, 1, it->second, "{}", retime());
+}
+
 std::string GamePeer::replyText(const std::string& name) const {
     std::lock_guard<std::mutex> lock(m_repliesMutex);
     auto it = m_replies.find(name);
@@ -134,6 +176,7 @@ std::string GamePeer::joinReply(const Message& request) const {
 std::vector<std::string> GamePeer::defaultAnswer(const Message& message) {
     const std::string retime = this->retime();
     if (auto bag = m_bag.answer(message, retime)) return *bag;
+    if (std::string feature = featureAnswer(message); !feature.empty()) return {feature};
     switch (message.optId) {
     case 10009:
     case 13009: {

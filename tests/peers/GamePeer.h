@@ -10,6 +10,9 @@
 //   is refused with flag 2), after which the login answer is NoCamp; 13007 joins the camp: the success
 //   reply with the request's camp, name and portrait, after which the login answer is Success;
 // - 13053 a server list of two servers.
+// Feature replies (loadFeatureReplies): every "<type>.json" of the subsystem folders named in
+// GamePeer.cpp holds the body of an accepted answer to that request type; "<type>_user.json" answers a
+// request that names another player ("UserId" above 0). refuseWith answers a type with any flag.
 // Without loaded files 10009 answers a small body. Pushes: "114" lock, "117" repeated login, "118"
 // recharge, "99" cache.
 #pragma once
@@ -53,8 +56,13 @@ public:
     // test thread. From now on requests of type are accepted ("flag" 1) with this body, or refused
     // ("flag" 0) with this message (an object whose first member's value is the text shown).
     void accept(long long type, const std::string& body);
+<<<<<<< HEAD
     // The recruitment, academy and altar state behind their answers.
     RecruitPeer& recruit() { return m_recruit; }
+=======
+    bool loadFeatureReplies(const std::string& dataDir);
+    void refuseWith(long long type, int flag, const std::string& message);
+>>>>>>> main
     void refuse(long long type, const std::string& message);
 
     // The bag the peer keeps (13061, 13063, 16004, 20004).
@@ -73,7 +81,9 @@ private:
     std::atomic<long long> m_serverTime{1700000000};
     std::atomic<LoginAnswer> m_loginAnswer{LoginAnswer::Success};
     mutable std::mutex m_repliesMutex;
-    std::map<std::string, std::string> m_replies; // m_repliesMutex
+    std::map<std::string, std::string> m_replies;       // m_repliesMutex
+    std::map<std::string, std::string> m_featureBodies; // m_repliesMutex; by "<type>" or "<type>_user"
+    std::string featureAnswer(const Message& message) const;
     BagPeerState m_bag;
     RecruitPeer m_recruit;
 };

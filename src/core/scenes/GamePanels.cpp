@@ -10,6 +10,7 @@
 #include "city/CityPanels.h"
 #include "core/views/CoreViewPanels.h"
 #include "friends/FriendsPanels.h"
+#include "generals/GeneralsPanels.h"
 #include "guide/GuidePanels.h"
 #include "inventory/InventoryPanels.h"
 #include "login/LoginPanels.h"
@@ -32,6 +33,7 @@ void registerGamePanels() {
     registerBuildingsPanels(catalog);
     registerBuildingsInfoPanels(catalog);
     registerBarracksPanels(catalog);
+    registerGeneralsPanels(catalog);
     registerRecruitPanels(catalog);
     registerAcademyPanels(catalog);
     registerGuidePanels(catalog);

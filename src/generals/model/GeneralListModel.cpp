@@ -50,6 +50,7 @@ void GeneralListModel::updateGeneralListInfo(Array* generals) {
 
 void GeneralListModel::setGeneralListInfo(Array* generals) {
     addRecords(generals);
+    engine::log("GeneralListModel: %d generals", getGeneralSum());
 }
 
 void GeneralListModel::addRecords(Array* generals) {

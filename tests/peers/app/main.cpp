@@ -62,6 +62,7 @@ int main(int argc, char** argv) {
     if (!game.loadLoginReplies(loginData))
         std::fprintf(stderr, "velmo-peers: no login replies in %s, the game peer answers a small login\n",
                      loginData.c_str());
+    game.loadFeatureReplies(std::filesystem::path(loginData).parent_path().string());
     BattlePeer battle;
     HttpPeer http;
     if (!game.start() || !battle.start() || !http.start()) {

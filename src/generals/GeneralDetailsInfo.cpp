@@ -1,0 +1,245 @@
+#include "generals/GeneralDetailsInfo.h"
+
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "config/SkillCfg.h"
+#include "core/Global.h"
+#include "engine/Array.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "generals/GeneralStrip.h"
+#include "generals/TrGeneral.h"
+#include "generals/model/GeneralListModel.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+
+#include <cctype>
+#include <string>
+
+using namespace engine;
+
+namespace {
+SpriteFrame* frameNamed(const std::string& name) {
+    return SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
+}
+
+void showFrame(Sprite* sprite, const std::string& name) {
+    if (!sprite) return;
+    if (SpriteFrame* frame = frameNamed(name)) sprite->setDisplayFrame(frame);
+}
+
+float textWidth(const LabelTTF* label) {
+    return label ? label->getContentSize().width : 0;
+}
+} // namespace
+
+GeneralDetailsInfo* GeneralDetailsInfo::create() {
+    return engine::create<GeneralDetailsInfo>(&GeneralDetailsInfo::initView);
+}
+
+GeneralDetailsInfo::~GeneralDetailsInfo() {
+    Singleton<Global>::instance()->setSelectGenInfo(0);
+}
+
+bool GeneralDetailsInfo::initView() {
+    if (!BaseView::init()) return false;
+    PathManager* paths = Singleton<PathManager>::instance();
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(paths->getIconsFile());
+    paths->getComponentSkinFile();
+    const LabelLook title{18, 32};
+    const LabelLook row{16, 26};
+    std::vector<PanelRow> rows = {
+        label(m_pSkillTitle, "1/1", "GeneralSkill", title),
+        label(m_pSkillName, "1/2", nullptr, {16, 28}),
+        label(m_pSkillType, "1/3", nullptr, {14, 41}),
+        label(m_pArmsTitle, "2/5", "ArmsProperty", title),
+        node(m_pHeader, "3"),
+        node(m_pAdvance, "3/1"),
+        label(m_pName, "3/2", nullptr, {16, 28}),
+        node(m_pStar, "3/5"),
+        label(m_pLevel, "3/6", nullptr, {16, 28}),
+        node(m_pStripPlace, "4/1"),
+        node(m_pWhole, "5/1"),
+        node(m_pBadge, "5/2"),
+        label(m_pCareer, "5/3", nullptr, row),
+        button(m_pRisingBtn, "3/4", callfunc_selector(GeneralDetailsInfo::callRisingStar),
+               ButtonSkins::kConfirm),
+    };
+    static const char* const kStatKeys[] = {"friendForceLabel", "friendWitLabel", "friendLeaderLabel",
+                                            "friendSpeedLabel"};
+    static const char* const kStatPaths[] = {"5/4", "5/5", "5/6", "5/7"};
+    static const char* const kSpritePaths[] = {"2/1/2", "2/2/2", "2/3/2", "2/4/2"};
+    static const char* const kLabelPaths[] = {"2/1/3", "2/2/3", "2/3/3", "2/4/3"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        rows.push_back(label(m_statNames[i], kStatPaths[i], kStatKeys[i], row));
+        rows.push_back(node(m_aptitudes[i], kSpritePaths[i]));
+        rows.push_back(label(m_aptitudeLabels[i], kLabelPaths[i], nullptr, row));
+    }
+    if (!build({"GeneralDetailsInfo", "GeneralDetailsInfo.ccbi", rows})) return false;
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (m_aptitudeLabels[i])
+            m_aptitudeLabels[i]->setString((text("soldiertype" + std::to_string(i + 1)) + "：").c_str());
+        if (!m_statNames[i]) continue;
+        LabelTTF* value = LabelTTF::create("", Singleton<SystemStyle>::instance()->getDefaultFont(), 16);
+        if (!value) continue;
+        Singleton<SystemStyle>::instance()->setDefaultFont(value, 16, 41, nullptr);
+        value->setAnchorPoint(Point(0, 0));
+        value->setPosition(Point(textWidth(m_statNames[i]), 0));
+        m_statNames[i]->addChild(value);
+        m_statValues[i] = value;
+    }
+    if (m_pName) m_nameX = m_pName->getPositionX();
+    if (m_pLevel) m_levelX = m_pLevel->getPositionX();
+    if (m_pHeader) m_pHeader->setVisible(false);
+    if (m_pRisingBtn) m_pRisingBtn->setVisible(false);
+    if (m_pStripPlace) {
+        const Point offset =
+            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+        const Point place = m_pStripPlace->getPosition();
+        const Size size = m_pStripPlace->getContentSize();
+        m_pStrip =
+            GeneralStrip::create(Rect(place.x, place.y, size.width, size.height),
+                                 Point(offset.x + place.x, offset.y + place.y), 3, TrGeneral::kPortrait);
+        if (m_pStrip) {
+            m_pStrip->setTag(kStripTag);
+            m_pStrip->setSelectCallback(this, callfuncO_selector(GeneralDetailsInfo::onChosen));
+            addChild(m_pStrip);
+        }
+    }
+    return true;
+}
+
+void GeneralDetailsInfo::callGeneralInfo() {
+    request(kListType, nullptr, callfuncO_selector(GeneralDetailsInfo::setGeneralInfo));
+}
+
+void GeneralDetailsInfo::setGeneralInfo(Object* reply) {
+    if (!Singleton<GeneralListModel>::instance()->onGeneralListFromServeBack(reply)) return;
+    refreshGeneralInfo();
+}
+
+void GeneralDetailsInfo::refreshGeneralInfo() {
+    showList(Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false));
+}
+
+void GeneralDetailsInfo::showGenerals(Array* generals) {
+    showList(generals);
+}
+
+void GeneralDetailsInfo::showList(Array* generals) {
+    if (m_pHeader) m_pHeader->setVisible(true);
+    if (!generals || generals->count() == 0 || !m_pStrip) return;
+    m_pStrip->setGenerals(generals);
+    updateGeneralInfo(m_pStrip->getSelectedIndex());
+}
+
+int GeneralDetailsInfo::getSelectedIndex() const {
+    return m_pStrip ? m_pStrip->getSelectedIndex() : 0;
+}
+
+GeneralModel* GeneralDetailsInfo::getSelectedGeneral() const {
+    return m_pStrip ? m_pStrip->getSelected() : nullptr;
+}
+
+LabelTTF* GeneralDetailsInfo::getStatValue(int stat) const {
+    return stat >= 1 && stat <= 4 ? m_statValues[static_cast<std::size_t>(stat - 1)] : nullptr;
+}
+
+int GeneralDetailsInfo::skillOfType(int generalType) {
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
+    if (!row) return 0;
+    const std::string ids = row->getSkillId();
+    int id = 0;
+    for (char c : ids) {
+        if (!std::isdigit(static_cast<unsigned char>(c)) || id > 100000000) break;
+        id = id * 10 + (c - '0');
+    }
+    return id;
+}
+
+void GeneralDetailsInfo::onChosen(Object*) {
+    updateGeneralInfo(getSelectedIndex());
+}
+
+void GeneralDetailsInfo::updateGeneralInfo(int index) {
+    if (m_pStrip) m_pStrip->setSelectedIndex(index);
+    GeneralModel* general = getSelectedGeneral();
+    if (!general) return;
+    const int type = general->getGeneralType();
+    Singleton<Global>::instance()->setSelectGenInfo(general->getGeneralId());
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
+    const int quality = row ? row->getQuality() : 0;
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    LanguageManager* language = Singleton<LanguageManager>::instance();
+    if (row) {
+        const int sorts[] = {row->getSoldSort1(), row->getSoldSort2(), row->getSoldSort3(),
+                             row->getSoldSort4()};
+        for (std::size_t i = 0; i < 4; ++i)
+            showFrame(m_aptitudes[i], "Armslevel_" + std::to_string(sorts[i]) + ".png");
+    }
+    if (m_pName) {
+        m_pName->setString(language->getGeneralNameByType(type).c_str());
+        style->setColor(m_pName, style->getQualityDefColor(quality));
+    }
+    if (m_pLevel) m_pLevel->setString(("L" + std::to_string(general->getGeneralLevel())).c_str());
+    showFrame(m_pStar, "star_" + std::to_string(quality) + ".png");
+    const int advance = general->getAdvanceNum();
+    float shift = 0;
+    if (m_pAdvance) {
+        m_pAdvance->setVisible(advance > 0);
+        if (advance > 0) {
+            showFrame(m_pAdvance, Singleton<PathManager>::instance()->getAdvanceIcon(advance));
+            shift = m_pAdvance->getContentSize().width;
+        }
+    }
+    if (m_pName) m_pName->setPositionX(m_nameX + shift);
+    if (m_pLevel) m_pLevel->setPositionX(m_levelX + textWidth(m_pName) + shift);
+    setVisibleByRisingStar(quality < 5);
+    m_skillId = skillOfType(type);
+    if (m_pSkillName) {
+        m_pSkillName->setString(language->getSkillNameByType(m_skillId).c_str());
+        style->setColor(m_pSkillName, style->getQualityDefColor(
+                                          Singleton<SkillCfg>::instance()->getSkillQuality(m_skillId)));
+    }
+    if (m_pSkillType)
+        m_pSkillType->setString(
+            (text("skillType") +
+             std::to_string(Singleton<SkillCfg>::instance()->getSkillInfo(m_skillId).attackType))
+                .c_str());
+    const int position = row ? row->getWorkPos() : 0;
+    if (m_pCareer) m_pCareer->setString(language->getGeneralCareer(position).c_str());
+    showFrame(m_pBadge, "Armskill" + std::to_string(position) + ".png");
+    const int stats[] = {general->getForceValue(), general->getWitvalue(), general->getLeaderValue(),
+                         general->getSpeedValue()};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (m_statValues[i]) m_statValues[i]->setString(std::to_string(stats[i]).c_str());
+    const std::string whole = Singleton<PathManager>::instance()->getGeneralWholeImageName(type);
+    if (m_pWhole && !whole.empty()) m_pWhole->initWithFile(whole);
+}
+
+void GeneralDetailsInfo::setIsLock(bool locked) {
+    m_locked = locked;
+    setVisibleByRisingStar(false);
+}
+
+void GeneralDetailsInfo::setVisibleByRisingStar(bool show) {
+    if (!m_pRisingBtn) return;
+    const bool on = !m_locked && show;
+    m_pRisingBtn->setVisible(on);
+    m_pRisingBtn->setEnabled(on);
+}
+
+void GeneralDetailsInfo::callRisingStar() {
+    GeneralModel* general = getSelectedGeneral();
+    if (!general || m_locked) return;
+    engine::log("GeneralDetailsInfo: rising star for general type %d", general->getGeneralType());
+    Singleton<PopUpViewManager>::instance()->removeAllView();
+}

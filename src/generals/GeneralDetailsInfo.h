@@ -1,0 +1,87 @@
+// GeneralDetailsInfo: the generals page ("GeneralDetailsInfo.ccbi"): a strip of portrait cells and, for
+// the chosen general, its picture, name, level, stars, advancement, career, four stats, aptitudes and
+// skill, with the rising-star button.
+//
+// Rules:
+// - Its own request (15013, no parameters) reloads the player's roster; only a reply with "flag" 1
+//   changes anything. The general window hands it another player's list instead (showGenerals), which
+//   never touches the roster and locks the rising-star button.
+// - The chosen index survives refreshes and is clamped to the list; an empty list leaves the page as it
+//   was.
+// - The rising-star button shows for a general of quality below 5, never while locked.
+// Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+#include <array>
+
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+class GeneralModel;
+class GeneralStrip;
+
+class GeneralDetailsInfo : public BaseView {
+public:
+    static constexpr int kListType = 15013;
+    static constexpr int kStripTag = 100;
+
+    static GeneralDetailsInfo* create();
+    bool initView();
+    ~GeneralDetailsInfo() override;
+
+    void callGeneralInfo();
+    // The page's own 15013 reply (only a success reaches it): the roster, then the page.
+    void setGeneralInfo(engine::Object* reply);
+    // A list for the page alone (another player's, or the one the window asked for).
+    void showGenerals(engine::Array* generals);
+    void refreshGeneralInfo();
+    void updateGeneralInfo(int index);
+    void onChosen(engine::Object* general);
+    void callRisingStar();
+    void setIsLock(bool locked);
+    void setVisibleByRisingStar(bool show);
+
+    int getSelectedIndex() const;
+    GeneralModel* getSelectedGeneral() const;
+    bool isLocked() const { return m_locked; }
+    GeneralStrip* getStrip() const { return m_pStrip; }
+    XCustomButton* getRisingStarButton() const { return m_pRisingBtn; }
+    engine::LabelTTF* getNameLabel() const { return m_pName; }
+    engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
+    engine::LabelTTF* getStatValue(int stat) const;
+    engine::LabelTTF* getSkillName() const { return m_pSkillName; }
+    engine::Node* getHeader() const { return m_pHeader; }
+
+    // The skill shown for a general type: the leading number of its configured skill ids.
+    static int skillOfType(int generalType);
+
+private:
+    void showList(engine::Array* generals);
+
+    GeneralStrip* m_pStrip = nullptr;
+    engine::Node* m_pStripPlace = nullptr;
+    engine::Node* m_pHeader = nullptr;
+    engine::Sprite* m_pAdvance = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pLevel = nullptr;
+    engine::Sprite* m_pStar = nullptr;
+    engine::Sprite* m_pWhole = nullptr;
+    engine::Sprite* m_pBadge = nullptr;
+    engine::LabelTTF* m_pCareer = nullptr;
+    std::array<engine::LabelTTF*, 4> m_statNames{};
+    std::array<engine::LabelTTF*, 4> m_statValues{};
+    std::array<engine::Sprite*, 4> m_aptitudes{};
+    std::array<engine::LabelTTF*, 4> m_aptitudeLabels{};
+    engine::LabelTTF* m_pSkillTitle = nullptr;
+    engine::LabelTTF* m_pSkillName = nullptr;
+    engine::LabelTTF* m_pSkillType = nullptr;
+    engine::LabelTTF* m_pArmsTitle = nullptr;
+    XCustomButton* m_pRisingBtn = nullptr;
+    int m_skillId = 0;
+    float m_nameX = 0;
+    float m_levelX = 0;
+    bool m_locked = false;
+};

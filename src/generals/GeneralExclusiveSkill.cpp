@@ -1,0 +1,377 @@
+#include "generals/GeneralExclusiveSkill.h"
+
+#include "config/SkillCfg.h"
+#include "config/SkillOptCfg.h"
+#include "config/base/TableFile.h"
+#include "config/base/TableRow.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Array.h"
+#include "engine/LabelTTF.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "generals/GeneralStrip.h"
+#include "generals/SkillUpAnimation.h"
+#include "generals/TrGeneral.h"
+#include "generals/model/GeneralListModel.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace engine;
+
+namespace {
+constexpr int kPillGoods = 1701;
+
+void setText(LabelTTF* label, const std::string& text) {
+    if (label) label->setString(text.c_str());
+}
+} // namespace
+
+GeneralExclusiveSkill::GeneralExclusiveSkill() {
+    BaseView::init();
+    buildView();
+}
+
+void GeneralExclusiveSkill::buildView() {
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getIconsFile());
+    std::vector<PanelRow> rows = {
+        node(m_pListArea, "2/1"),
+        node(m_pNoSkills, "3/0"),
+        node(m_pDetails, "3/1"),
+        label(m_pDetailName, "3/1/3", nullptr, {16, 28}),
+        label(m_pDetailDesc, "3/1/4", nullptr, {14, 28}),
+        label(m_pDetailLevel, "3/1/6", nullptr, {14, 41}),
+        node(m_pAdvancedArea, "3/2"),
+        label(m_pPillCost, "3/2/5", nullptr, {16, 28}),
+        node(m_pOrdinaryArea, "3/3"),
+        label(m_pChance, "3/3/3", nullptr, {16, 26}),
+        label(m_pScoinCost, "3/3/5", nullptr, {16, 28}),
+        button(m_pAdvancedBtn, "3/2/2", callfunc_selector(GeneralExclusiveSkill::callAdvancedSuccinct),
+               ButtonSkins::kConfirm),
+        button(m_pOrdinaryBtn, "3/3/2", callfunc_selector(GeneralExclusiveSkill::callOrdinarySuccinct),
+               ButtonSkins::kConfirm),
+    };
+    static const engine::SEL_CallFunc kSlotHandlers[kSlots] = {
+        callfunc_selector(GeneralExclusiveSkill::onSlot<1>),
+        callfunc_selector(GeneralExclusiveSkill::onSlot<2>),
+        callfunc_selector(GeneralExclusiveSkill::onSlot<3>),
+        callfunc_selector(GeneralExclusiveSkill::onSlot<4>),
+        callfunc_selector(GeneralExclusiveSkill::onSlot<5>)};
+    static const char* const kNames[kSlots] = {"1/1/3", "1/2/3", "1/3/3", "1/4/3", "1/5/3"};
+    static const char* const kLevels[kSlots] = {"1/1/4", "1/2/4", "1/3/4", "1/4/4", "1/5/4"};
+    static const char* const kHolders[kSlots] = {"1/1/2", "1/2/2", "1/3/2", "1/4/2", "1/5/2"};
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        rows.push_back(label(m_slotNames[i], kNames[i], nullptr, {16, 28}));
+        rows.push_back(label(m_slotLevels[i], kLevels[i], nullptr, {14, 41}));
+        rows.push_back(button(m_slotButtons[i], kHolders[i], kSlotHandlers[i], ButtonSkins::kConfirm));
+    }
+    if (!build({"GeneralExclusiveSkill", "GeneralExclusiveSkill.ccbi", rows})) return;
+    if (auto* note = dynamic_cast<LabelTTF*>(m_pNoSkills)) note->setString(text("NoExclusiveSkills").c_str());
+    setText(m_pPillCost, text("pillName") + "x1");
+    TableFile common(Singleton<PathManager>::instance()->getCommonCfgFile());
+    if (Dictionary* file = common.load())
+        m_pMastery = TableRow::asDictionary(file->objectForKey("SkillHMastery"));
+    if (m_pListArea) {
+        const Point offset =
+            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+        const Point place = m_pListArea->getPosition();
+        const Size size = m_pListArea->getContentSize();
+        m_pStrip =
+            GeneralStrip::create(Rect(place.x, place.y, size.width, size.height),
+                                 Point(offset.x + place.x, offset.y + place.y), 4, TrGeneral::kPortrait);
+        if (m_pStrip) {
+            m_pStrip->setSelectCallback(this, callfuncO_selector(GeneralExclusiveSkill::onChosen));
+            addChild(m_pStrip);
+        }
+    }
+    setVisibleByRight(false);
+}
+
+void GeneralExclusiveSkill::setGeneralInfo(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    showGenerals(Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false),
+                 body->valueForKey("ItemNum")->intValue());
+}
+
+void GeneralExclusiveSkill::showGenerals(Array* generals, int pills) {
+    m_pills = pills;
+    if (m_pStrip) m_pStrip->setGenerals(generals);
+    updateSkillInfo(m_pStrip ? m_pStrip->getSelectedIndex() : 0);
+    LackOfMaterial();
+}
+
+void GeneralExclusiveSkill::setSuccinctBtnByEnabled(bool enabled) {
+    m_rerollAllowed = enabled;
+    if (m_pAdvancedBtn) m_pAdvancedBtn->setEnabled(enabled);
+    if (m_pOrdinaryBtn) m_pOrdinaryBtn->setEnabled(enabled);
+}
+
+GeneralModel* GeneralExclusiveSkill::getCurrentGeneral() const {
+    return m_pStrip ? m_pStrip->getSelected() : nullptr;
+}
+
+LabelTTF* GeneralExclusiveSkill::getSlotName(int slot) const {
+    return slot >= 1 && slot <= kSlots ? m_slotNames[static_cast<std::size_t>(slot - 1)] : nullptr;
+}
+
+void GeneralExclusiveSkill::onChosen(Object*) {
+    updateSkillInfo(m_pStrip->getSelectedIndex());
+}
+
+void GeneralExclusiveSkill::updateSkillInfo(int row) {
+    if (m_pStrip) m_pStrip->setSelectedIndex(row);
+    m_selectedSlot = 0;
+    setText(m_pDetailName, "");
+    setText(m_pDetailDesc, "");
+    setText(m_pDetailLevel, "");
+    showSlots();
+    GeneralModel* general = getCurrentGeneral();
+    if (general && general->getSkillC(0) >= 1) {
+        m_selectedSlot = 1;
+        setVisibleByRight(true);
+        updateDetailsSkillInfo(general->getSkillC(0));
+    } else {
+        setVisibleByRight(false);
+    }
+}
+
+void GeneralExclusiveSkill::showSlots() {
+    GeneralModel* general = getCurrentGeneral();
+    LanguageManager* language = Singleton<LanguageManager>::instance();
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    for (int i = 0; i < kSlots; ++i) {
+        const int id = general ? general->getSkillC(i) : 0;
+        LabelTTF* name = m_slotNames[static_cast<std::size_t>(i)];
+        LabelTTF* level = m_slotLevels[static_cast<std::size_t>(i)];
+        if (id < 1) {
+            setText(name, "");
+            setText(level, "");
+            continue;
+        }
+        setText(name, language->getSkillNameByType(id));
+        if (name)
+            style->setColor(name,
+                            style->getQualityDefColor(Singleton<SkillCfg>::instance()->getSkillQuality(id)));
+        setText(level, "+" + std::to_string(levelOf(id)));
+    }
+}
+
+Dictionary* GeneralExclusiveSkill::masteryRow(int skillId) const {
+    return m_pMastery ? TableRow::asDictionary(m_pMastery->objectForKey(std::to_string(levelOf(skillId))))
+                      : nullptr;
+}
+
+int GeneralExclusiveSkill::getScoinCostBySkillLv(int skillId) const {
+    Dictionary* row = masteryRow(skillId);
+    return row ? row->valueForKey("ScoinCost")->intValue() : 0;
+}
+
+float GeneralExclusiveSkill::getRatio(int skillId) const {
+    Dictionary* row = masteryRow(skillId);
+    return row ? row->valueForKey("Ratio")->floatValue() : 0;
+}
+
+int GeneralExclusiveSkill::getSubLevel(int skillId) const {
+    Dictionary* row = masteryRow(skillId);
+    return row ? row->valueForKey("SubLevel")->intValue() : 0;
+}
+
+int GeneralExclusiveSkill::chanceOf(int skillId) const {
+    const float base = Singleton<Global>::instance()->getSkillUpProbability() * 100.0f;
+    const int chance = static_cast<int>(base + getRatio(skillId) * 100.0f);
+    return std::clamp(chance, 0, 100);
+}
+
+void GeneralExclusiveSkill::updateDetailsSkillInfo(int skillId) {
+    LanguageManager* language = Singleton<LanguageManager>::instance();
+    setText(m_pDetailName, language->getSkillNameByType(skillId));
+    setText(m_pDetailLevel, "+" + std::to_string(levelOf(skillId)));
+    setText(m_pDetailDesc, language->getSkillDescribeByType(skillId, 0, 0, ""));
+    m_ordinaryCost = getScoinCostBySkillLv(skillId);
+    setText(m_pScoinCost, text("ScoinName") + "x" + std::to_string(m_ordinaryCost));
+    LackOfMaterial();
+    if (levelOf(skillId) < kMaxLevel) {
+        if (m_pOrdinaryBtn && m_rerollAllowed) m_pOrdinaryBtn->setEnabled(true);
+        const int loss = getSubLevel(skillId);
+        setText(m_pChance,
+                text("SuccinctLab2", {std::to_string(chanceOf(skillId)) + "%",
+                                      loss >= 1 ? "-" + std::to_string(loss) : std::to_string(loss)}));
+    } else {
+        setText(m_pChance, text("legionMaxLeveltip"));
+        if (m_pOrdinaryBtn && m_rerollAllowed) m_pOrdinaryBtn->setEnabled(false);
+    }
+}
+
+void GeneralExclusiveSkill::setVisibleByRight(bool visible) {
+    for (Node* area : {m_pDetails, m_pAdvancedArea, m_pOrdinaryArea})
+        if (area) area->setVisible(visible);
+    const bool on = visible && m_rerollAllowed;
+    if (m_pAdvancedBtn) m_pAdvancedBtn->setEnabled(on);
+    if (m_pOrdinaryBtn) m_pOrdinaryBtn->setEnabled(on);
+    if (m_pNoSkills) m_pNoSkills->setVisible(!visible);
+}
+
+void GeneralExclusiveSkill::LackOfMaterial() {
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    if (m_pScoinCost)
+        style->setColor(m_pScoinCost,
+                        Singleton<PlayerInfo>::instance()->getScoin() < m_ordinaryCost ? 1006 : 28);
+    if (m_pPillCost) style->setColor(m_pPillCost, m_pills > 0 ? 28 : 1006);
+}
+
+int GeneralExclusiveSkill::firstLockedSlot(const GeneralModel* general) {
+    if (!general) return 0;
+    for (int i = 0; i < kSlots; ++i)
+        if (general->getSkillC(i) < 1) return i + 1;
+    return 0;
+}
+
+std::pair<int, int> GeneralExclusiveSkill::openPriceOf(int slot) {
+    SkillOpenPosCostT cost = Singleton<SkillOptCfg>::instance()->getOpenPosCost(slot);
+    int price = cost.costGold;
+    if (cost.costType == 1)
+        price = static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(price)));
+    return {cost.costType, price};
+}
+
+void GeneralExclusiveSkill::touchSlot(int slot) {
+    GeneralModel* general = getCurrentGeneral();
+    if (!general || slot < 1 || slot > kSlots) return;
+    m_previousSlot = m_selectedSlot;
+    m_selectedSlot = slot;
+    const int id = general->getSkillC(slot - 1);
+    if (id >= 1) {
+        updateDetailsSkillInfo(id);
+        return;
+    }
+    if (!m_rerollAllowed) return;
+    m_selectedSlot = firstLockedSlot(general);
+    const auto [type, price] = openPriceOf(m_selectedSlot);
+    const std::string cost = std::to_string(price) + text("coin" + std::to_string(type));
+    Tip::showTip(text("OpenSkillTip", {cost}), this, callfunc_selector(GeneralExclusiveSkill::OpenSkill),
+                 callfunc_selector(GeneralExclusiveSkill::CanceSkill), nullptr, false);
+}
+
+void GeneralExclusiveSkill::CanceSkill() {
+    m_selectedSlot = m_previousSlot;
+}
+
+void GeneralExclusiveSkill::OpenSkill() {
+    GeneralModel* general = getCurrentGeneral();
+    if (!general || m_selectedSlot < 1) return;
+    const auto [type, price] = openPriceOf(m_selectedSlot);
+    if (type == 1 && Singleton<PlayerInfo>::instance()->getGold() < price) {
+        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        return;
+    }
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
+    params->setObject(Integer::create(m_selectedSlot), "SkillPos");
+    send(kOpenType, this, callfuncO_selector(GeneralExclusiveSkill::getOpenSkillInfo), params,
+         String::create("0"));
+}
+
+void GeneralExclusiveSkill::callAdvancedSuccinct() {
+    if (m_selectedSlot < 1) {
+        toast("NotSelectPos");
+        return;
+    }
+    if (m_pills <= 0) {
+        toast("NotEnoughPill");
+        return;
+    }
+    GeneralModel* general = getCurrentGeneral();
+    const int id = general ? general->getSkillC(m_selectedSlot - 1) : 0;
+    if (Singleton<SkillCfg>::instance()->getSkillQuality(id) < 4) {
+        OkReconfirmedByAdvanced();
+        return;
+    }
+    Tip::showTip(text("WhetherSuccinct"), this,
+                 callfunc_selector(GeneralExclusiveSkill::OkReconfirmedByAdvanced),
+                 callfunc_selector(GeneralExclusiveSkill::CancelReconfirmed), nullptr, false);
+}
+
+void GeneralExclusiveSkill::callOrdinarySuccinct() {
+    if (m_selectedSlot < 1) {
+        toast("NotSelectPos");
+        return;
+    }
+    if (Singleton<PlayerInfo>::instance()->getScoin() < m_ordinaryCost) {
+        toast("ScoinShortage");
+        return;
+    }
+    CancelReconfirmedByOrdinary();
+}
+
+void GeneralExclusiveSkill::OkReconfirmedByAdvanced() {
+    sendReroll(1);
+}
+
+void GeneralExclusiveSkill::CancelReconfirmedByOrdinary() {
+    sendReroll(2);
+}
+
+void GeneralExclusiveSkill::sendReroll(int op) {
+    GeneralModel* general = getCurrentGeneral();
+    if (!general || m_selectedSlot < 1) return;
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
+    params->setObject(Integer::create(op), "OP");
+    params->setObject(Integer::create(m_selectedSlot), "SkillPos");
+    send(kRerollType, this, callfuncO_selector(GeneralExclusiveSkill::getSuccinctInfo), params,
+         String::create(std::to_string(op)));
+}
+
+void GeneralExclusiveSkill::getSuccinctInfo(Object* reply) {
+    getOpenSkillInfo(reply);
+}
+
+const char* GeneralExclusiveSkill::outcomeOf(int oldId, int newId) {
+    if (newId == oldId) return "LevelUnchanged";
+    if (newId < oldId) return "LevelDown";
+    return Singleton<SkillCfg>::instance()->getSkillQuality(newId) > 3 ? "" : "LevelUp";
+}
+
+void GeneralExclusiveSkill::getOpenSkillInfo(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body) {
+        if (auto* refused = dynamic_cast<Dictionary*>(reply))
+            Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
+        return;
+    }
+    GeneralModel* general = getCurrentGeneral();
+    if (!general || m_selectedSlot < 1) return;
+    const int newId = body->valueForKey("SkillId")->intValue();
+    const int oldId = general->getSkillC(m_selectedSlot - 1);
+    const int kind = static_cast<Dictionary*>(reply)->valueForKey("XcustomData")->intValue();
+    bool levelUp = false;
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (kind == 2) {
+        player->setScoin(player->getScoin() - m_ordinaryCost);
+        const char* outcome = outcomeOf(oldId, newId);
+        levelUp = !*outcome;
+        if (*outcome) toast(outcome);
+    } else if (kind == 1) {
+        --m_pills;
+    } else {
+        const auto [type, price] = openPriceOf(m_selectedSlot);
+        if (type == 1) player->setGold(player->getGold() - price);
+    }
+    general->setSkillC(m_selectedSlot - 1, newId);
+    showSlots();
+    setVisibleByRight(true);
+    updateDetailsSkillInfo(newId);
+    if (levelUp && Singleton<SkillCfg>::instance()->getSkillQuality(newId) > 3) SkillUpAnimation::show(newId);
+}

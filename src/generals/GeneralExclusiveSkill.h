@@ -1,0 +1,120 @@
+// GeneralExclusiveSkill: a general's five exclusive skill slots ("GeneralExclusiveSkill.ccbi"): a strip
+// of generals, the chosen general's slots, the chosen skill's details, opening a slot (17003) and the
+// two re-rolls (17001: 1 advanced with a pill, 2 ordinary with Scoin).
+//
+// Rules:
+// - A slot value below 1 is locked. Touching any locked slot asks to open the first locked one (slots
+//   open in order), at its price (gold after the VIP discount for cost type 1); a price the player cannot
+//   pay opens the gold prompt and sends nothing.
+// - A re-roll needs a chosen slot, a pill (advanced) or the mastery table's Scoin cost of the skill's
+//   level (ordinary); else a toast and nothing sent.
+// - Only a reply with "flag" 1 changes the record, the balances and the view; costs are taken then.
+// - The ordinary re-roll's outcome: the same id "LevelUnchanged", a lower one "LevelDown", a higher one
+//   "LevelUp", or, for a skill of quality 4 or more, the level-up panel (SkillUpAnimation).
+// - Another player's generals: re-rolls off and locked slots ask nothing.
+// Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+#include <array>
+
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+class GeneralModel;
+class GeneralStrip;
+
+class GeneralExclusiveSkill : public BaseView {
+public:
+    static constexpr int kViewId = 100004;
+    static constexpr int kOpenType = 17003;
+    static constexpr int kRerollType = 17001;
+    static constexpr int kSlots = 5;
+    static constexpr int kMaxLevel = 10;
+
+    // The caller holds the one reference.
+    GeneralExclusiveSkill();
+
+    // The generals of the window's reply (a success): the pills under "ItemNum".
+    void setGeneralInfo(engine::Object* reply);
+    // The list to show: the player's roster, or another player's list.
+    void showGenerals(engine::Array* generals, int pills);
+    void setSuccinctBtnByEnabled(bool enabled);
+    void updateSkillInfo(int row);
+    void onChosen(engine::Object* general);
+    // A touch on slot 1 to 5.
+    void touchSlot(int slot);
+    void OpenSkill();
+    void CanceSkill();
+    void callAdvancedSuccinct();
+    void callOrdinarySuccinct();
+    void OkReconfirmedByAdvanced();
+    void CancelReconfirmedByOrdinary();
+    void CancelReconfirmed() {}
+    void getOpenSkillInfo(engine::Object* reply);
+    void getSuccinctInfo(engine::Object* reply);
+    void closeGeneralSkill() {}
+
+    template <int N> void onSlot() { touchSlot(N); }
+
+    // The outcome of an ordinary re-roll from the old to the new id: a toast key, or "" for the level-up
+    // panel.
+    static const char* outcomeOf(int oldId, int newId);
+    // The first locked slot (1 to 5) of a general; 0 when none.
+    static int firstLockedSlot(const GeneralModel* general);
+    static int levelOf(int skillId) { return skillId % 100; }
+    int getScoinCostBySkillLv(int skillId) const;
+    float getRatio(int skillId) const;
+    int getSubLevel(int skillId) const;
+    // The success chance shown for a skill, in percent (at most 100).
+    int chanceOf(int skillId) const;
+    // The price of opening a slot: (cost type, price after the discount for gold).
+    static std::pair<int, int> openPriceOf(int slot);
+
+    int getSelectedSlot() const { return m_selectedSlot; }
+    int getPills() const { return m_pills; }
+    int getOrdinaryCost() const { return m_ordinaryCost; }
+    bool rerollAllowed() const { return m_rerollAllowed; }
+    GeneralModel* getCurrentGeneral() const;
+    GeneralStrip* getStrip() const { return m_pStrip; }
+    XCustomButton* getAdvancedButton() const { return m_pAdvancedBtn; }
+    XCustomButton* getOrdinaryButton() const { return m_pOrdinaryBtn; }
+    engine::LabelTTF* getSlotName(int slot) const;
+    engine::LabelTTF* getChanceLine() const { return m_pChance; }
+    engine::Node* getNoSkillNote() const { return m_pNoSkills; }
+
+private:
+    void buildView();
+    void showSlots();
+    void updateDetailsSkillInfo(int skillId);
+    void setVisibleByRight(bool visible);
+    void LackOfMaterial();
+    void sendReroll(int op);
+    engine::Dictionary* masteryRow(int skillId) const;
+
+    GeneralStrip* m_pStrip = nullptr;
+    engine::Node* m_pListArea = nullptr;
+    std::array<engine::LabelTTF*, kSlots> m_slotNames{};
+    std::array<engine::LabelTTF*, kSlots> m_slotLevels{};
+    std::array<XCustomButton*, kSlots> m_slotButtons{};
+    engine::Node* m_pNoSkills = nullptr;
+    engine::Node* m_pDetails = nullptr;
+    engine::Node* m_pAdvancedArea = nullptr;
+    engine::Node* m_pOrdinaryArea = nullptr;
+    engine::LabelTTF* m_pDetailName = nullptr;
+    engine::LabelTTF* m_pDetailLevel = nullptr;
+    engine::LabelTTF* m_pDetailDesc = nullptr;
+    engine::LabelTTF* m_pPillCost = nullptr;
+    engine::LabelTTF* m_pScoinCost = nullptr;
+    engine::LabelTTF* m_pChance = nullptr;
+    XCustomButton* m_pAdvancedBtn = nullptr;
+    XCustomButton* m_pOrdinaryBtn = nullptr;
+    engine::RefPtr<engine::Dictionary> m_pMastery;
+    int m_pills = 0;
+    int m_selectedSlot = 0;
+    int m_previousSlot = 0;
+    int m_ordinaryCost = 0;
+    bool m_rerollAllowed = true;
+};

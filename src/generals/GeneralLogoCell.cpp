@@ -1,0 +1,101 @@
+#include "generals/GeneralLogoCell.h"
+
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "engine/Application.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "generals/TrGeneral.h"
+#include "generals/model/GeneralListModel.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/ParticleController.h"
+#include "ui/base/SystemStyle.h"
+
+#include <string>
+
+using namespace engine;
+
+GeneralLogoCell* GeneralLogoCell::create(int type, unsigned short level) {
+    return engine::create<GeneralLogoCell>(&GeneralLogoCell::initCell, type, level);
+}
+
+bool GeneralLogoCell::initCell(int type, unsigned short level) {
+    if (!Layer::init()) return false;
+    m_pRoot = buildLayout(this, {"GeneralLogoCell",
+                                 "GeneralLogoCell.ccbi",
+                                 {node(m_pPortrait, "0"), label(m_pName, "1", nullptr, {16, 28}),
+                                  label(m_pLevel, "2", nullptr, {15, 38}), node(m_pBackground, "3"),
+                                  node(m_pPortraitBox, "4"), node(m_pMark, "5")}});
+    if (m_pBackground) m_backgroundSize = m_pBackground->getPreferredSize();
+    if (m_pMark) m_pMark->setZOrder(100);
+    changeGeneralInfo(type, level);
+    setSelected(false, 0.91f);
+    return true;
+}
+
+void GeneralLogoCell::changeGeneralInfo(int type, unsigned short level) {
+    m_generalType = type;
+    if (m_pPortrait) {
+        const std::string file =
+            Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false);
+        if (!file.empty() && m_pPortrait->initWithFile(file) && m_pPortraitBox &&
+            m_pPortrait->getContentSize().width > 0)
+            m_pPortrait->setScale(m_pPortraitBox->getContentSize().width /
+                                  m_pPortrait->getContentSize().width);
+    }
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
+    if (m_pName) {
+        m_pName->setString((Singleton<LanguageManager>::instance()->getGeneralNameByType(type)).c_str());
+        SystemStyle* style = Singleton<SystemStyle>::instance();
+        style->setColor(m_pName, style->getQualityDefColor(row ? row->getQuality() : 0));
+    }
+    if (m_pLevel) m_pLevel->setString((std::to_string(level)).c_str());
+    updataBackGroundFrame(false);
+    updateAssistIcon(type);
+}
+
+void GeneralLogoCell::updataBackGroundFrame(bool selected) {
+    if (!m_pBackground) return;
+    if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            Singleton<PathManager>::instance()->getIconsFile()))
+        return;
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(m_generalType);
+    if (!row) return;
+    const std::string frame = selected ? row->getQualitySelectedBgFrameName() : row->getQualityBgFrameName();
+    if (m_pBackground->initWithSpriteFrameName(frame, m_pBackground->getCapInsets()))
+        m_pBackground->setPreferredSize(m_backgroundSize);
+}
+
+void GeneralLogoCell::setSelected(bool on, float scale) {
+    updataBackGroundFrame(on);
+    if (m_pEffect) {
+        m_pEffect->removeFromParentAndCleanup(true);
+        m_pEffect = nullptr;
+    }
+    if (!on || !m_pRoot) return;
+    Sprite* effect = Singleton<ParticleController>::instance()->createCellSelectedEffect();
+    if (!effect) return;
+    if (m_pBackground) effect->setPosition(m_pBackground->getPosition());
+    const int platform = Application::getTargetPlatform();
+    if (platform == SystemStyle::kIPhone || platform == SystemStyle::kAndroid) effect->setScale(1.24f);
+    if (platform == SystemStyle::kIPad) effect->setScale(scale);
+    m_pRoot->addChild(effect, 99);
+    m_pEffect = effect;
+}
+
+void GeneralLogoCell::updateAssistIcon(int type) {
+    if (!m_pMark) return;
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
+    GeneralModel* held = Singleton<GeneralListModel>::instance()->getGeneralInfoByGeneralType(type);
+    const char* name = held ? TrGeneral::markFrameOf(held->getGeneralState()) : "";
+    SpriteFrame* frame =
+        *name ? SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name) : nullptr;
+    if (frame) m_pMark->setDisplayFrame(frame);
+    m_pMark->setVisible(frame != nullptr);
+}

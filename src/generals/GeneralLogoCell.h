@@ -1,0 +1,42 @@
+// GeneralLogoCell: the portrait cell of the smithy's lists ("GeneralLogoCell.ccbi"): portrait, name in
+// the quality colour, level, the quality frame (selected or not), one selection effect and the
+// formation or assist mark of the player's general of the type (TrGeneral's rules). Main thread only.
+#pragma once
+
+#include "engine/Layer.h"
+
+namespace engine {
+class LabelTTF;
+class Scale9Sprite;
+class Sprite;
+} // namespace engine
+
+class GeneralLogoCell : public engine::Layer {
+public:
+    static GeneralLogoCell* create(int type, unsigned short level);
+    bool initCell(int type, unsigned short level);
+
+    void changeGeneralInfo(int type, unsigned short level);
+    // scale: the effect's scale on the iPad.
+    void setSelected(bool on, float scale);
+    void updateAssistIcon(int type);
+    void updataBackGroundFrame(bool selected);
+
+    int getGeneralType() const { return m_generalType; }
+    bool isSelected() const { return m_pEffect != nullptr; }
+    engine::LabelTTF* getgeneralName() const { return m_pName; }
+    engine::LabelTTF* getlvLabel() const { return m_pLevel; }
+    engine::Sprite* getMark() const { return m_pMark; }
+
+private:
+    engine::Node* m_pRoot = nullptr;
+    engine::Sprite* m_pPortrait = nullptr;
+    engine::Node* m_pPortraitBox = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pLevel = nullptr;
+    engine::Scale9Sprite* m_pBackground = nullptr;
+    engine::Node* m_pEffect = nullptr;
+    engine::Size m_backgroundSize;
+    int m_generalType = 0;
+    engine::Sprite* m_pMark = nullptr;
+};

@@ -1,0 +1,67 @@
+// GeneralStrip: the horizontal strip of general cells that the general pages share (details, training,
+// exclusive skill, advancement): a list over a placeholder's rectangle, one TrGeneral a column, the
+// chosen one highlighted.
+//
+// Rules:
+// - The chosen index is always within the list (clamped; 0 for an empty list); an empty list shows no
+//   cells and chooses nothing.
+// - A tap on a column chooses it and tells the owner (with the chosen GeneralModel); choosing the index
+//   already chosen tells nothing.
+// - It scrolls only when the generals do not fit in its columns.
+// Main thread only.
+#pragma once
+
+#include "engine/Array.h"
+#include "engine/Callback.h"
+#include "engine/Layer.h"
+#include "widgets/ZZ_TableViewDelegate.h"
+
+#include <map>
+
+class GeneralModel;
+class TrGeneral;
+class ZZ_TableView;
+
+class GeneralStrip : public engine::Layer, public ZZ_TableViewDelegate {
+public:
+    // area: the list's rectangle in the page; columns: how many cells the area shows at once.
+    static GeneralStrip* create(const engine::Rect& area, const engine::Point& position, int columns,
+                                int cellLayout);
+    bool initStrip(const engine::Rect& area, const engine::Point& position, int columns, int cellLayout);
+
+    void setGenerals(engine::Array* generals);
+    engine::Array* getGenerals() const { return m_pGenerals.get(); }
+    int getCount() const { return static_cast<int>(m_pGenerals->count()); }
+    void setSelectedIndex(int index);
+    int getSelectedIndex() const { return m_selected; }
+    GeneralModel* getSelected() const;
+    GeneralModel* generalAt(int index) const;
+    // The owner's handler of a choice: called with the chosen GeneralModel.
+    void setSelectCallback(engine::Object* target, engine::SEL_CallFuncO selector) {
+        m_onSelect = {target, selector};
+    }
+    // What a tap on a column does.
+    void choose(int index);
+    TrGeneral* cellAt(int index) const;
+    ZZ_TableView* getTable() const { return m_pTable; }
+    bool scrolls() const;
+
+    static int clampIndex(int index, int count);
+
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+
+private:
+    void reload();
+    void fill(TrGeneral* cell, int index);
+
+    engine::Rect m_area;
+    engine::Point m_position;
+    int m_columns = 3;
+    int m_cellLayout = 0;
+    int m_selected = 0;
+    engine::RefPtr<engine::Array> m_pGenerals;
+    ZZ_TableView* m_pTable = nullptr;
+    std::map<int, TrGeneral*> m_cells; // cells shown, by index; children of the table
+    engine::CallFuncO m_onSelect;
+};

@@ -1,0 +1,641 @@
+#include "generals/GeneralTrain.h"
+
+#include "buildings/InteriorBonusController.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "config/GeneralUpConfig.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Array.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
+#include "engine/UserDefault.h"
+#include "engine/Value.h"
+#include "generals/GeneralStrip.h"
+#include "generals/GeneralTrainTip.h"
+#include "generals/TrGeneral.h"
+#include "generals/TrainSelect.h"
+#include "generals/model/GeneralListModel.h"
+#include "inventory/model/BackPackModel.h"
+#include "inventory/model/BackPackModelList.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/KWProgressBar.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/xTab.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+constexpr int kBarTag = 100;
+const char* const kBarKeys[] = {"mForceLabel", "mWitLabel", "mLeaderLabel", "mSpeedLabel"};
+
+void setText(LabelTTF* label, const std::string& text) {
+    if (label) label->setString(text.c_str());
+}
+
+void enable(XCustomButton* button, bool on) {
+    if (button) button->setEnabled(on);
+}
+
+int trainedOf(const GeneralModel* g, int stat) {
+    switch (stat) {
+    case 1:
+        return g->getTrainForceValue();
+    case 2:
+        return g->getTrainWitvalue();
+    case 3:
+        return g->getTrainLeaderValue();
+    default:
+        return g->getTrainSpeedValue();
+    }
+}
+
+int valueOf(const GeneralModel* g, int stat) {
+    switch (stat) {
+    case 1:
+        return g->getForceValue();
+    case 2:
+        return g->getWitvalue();
+    case 3:
+        return g->getLeaderValue();
+    default:
+        return g->getSpeedValue();
+    }
+}
+
+void store(GeneralModel* g, int stat, int trained, int value) {
+    switch (stat) {
+    case 1:
+        g->setTrainForceValue(trained);
+        g->setForceValue(value);
+        break;
+    case 2:
+        g->setTrainWitvalue(trained);
+        g->setWitvalue(value);
+        break;
+    case 3:
+        g->setTrainLeaderValue(trained);
+        g->setLeaderValue(value);
+        break;
+    default:
+        g->setTrainSpeedValue(trained);
+        g->setSpeedValue(value);
+        break;
+    }
+}
+
+std::string settingKey(const std::string& name) {
+    return Singleton<LanguageManager>::instance()->getServerIdAndUserId() + name;
+}
+} // namespace
+
+GeneralTrain::GeneralTrain(long buildingId, int mode) : m_buildingId(buildingId), m_mode(mode) {
+    s_currentIndex = 0;
+    s_pendingResult = false;
+    BaseView::init();
+    buildView();
+}
+
+GeneralTrain::~GeneralTrain() {
+    if (TrainSelect* select = m_pSelect.get()) select->forgetOwner();
+}
+
+void GeneralTrain::showWindow(long buildingId) {
+    auto* common = new GeneralTrain(buildingId, 1);
+    auto* card = new GeneralTrain(buildingId, 3);
+    xTab* tab = xTab::create(common->getContentSize(), 1);
+    if (!tab) {
+        common->release();
+        card->release();
+        return;
+    }
+    // The tab takes over the pages' references.
+    tab->initWithLayers(common, card, nullptr);
+    const std::string first = panelText("commonTrain");
+    const std::string second = panelText("carTrain");
+    tab->intiLabel(first.c_str(), second.c_str(), nullptr);
+    tab->addFun(common, callfuncO_selector(GeneralTrain::refresh), nullptr);
+    tab->addFun(card, callfuncO_selector(GeneralTrain::refresh), nullptr);
+    tab->switchTo(0);
+    Singleton<PopUpViewManager>::instance()->PopUpView(tab, kViewId, {.title = ""});
+}
+
+void GeneralTrain::buildView() {
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getIconsFile());
+    Singleton<PathManager>::instance()->getComponentSkinFile();
+    std::vector<PanelRow> rows = {
+        label(m_pNameAndLevel, "0", nullptr, {16, 32}),
+        node(m_pGeneralSprite, "2"),
+        node(m_pGeneralLayer, "3"),
+        node(m_pPropLayer, "4"),
+        node(m_pConsumeLayer, "5"),
+        label(m_pConsumeLabel, "5/1", "trainConsume", {15, 1003}),
+        label(m_pConsumeCount, "5/3", nullptr, {16, 26}),
+        node(m_pStar, "9"),
+        node(m_pCarLayer, "10"),
+        label(m_pCarCount, "10/4", nullptr, {16, 28}),
+        label(m_pCarName, "10/5", nullptr, {16, 28}),
+        label(m_pNoStar, "11", "noStarCar", {15, 1006}),
+    };
+    static const char* const kLabels[] = {"4/1", "4/2", "4/3", "4/4"};
+    static const char* const kNodes[] = {"4/5", "4/6", "4/7", "4/8"};
+    static const char* const kArrows[] = {"4/9", "4/10", "4/11", "4/12"};
+    static const char* const kArrowLabels[] = {"4/13", "4/14", "4/15", "4/16"};
+    for (std::size_t i = 0; i < 4; ++i) {
+        rows.push_back(label(m_statLabels[i], kLabels[i], nullptr, {16, 41}));
+        rows.push_back(node(m_statNodes[i], kNodes[i]));
+        rows.push_back(node(m_arrows[i], kArrows[i]));
+        rows.push_back(label(m_arrowLabels[i], kArrowLabels[i], nullptr, {16, 41}));
+    }
+    if (m_mode == 1) {
+        rows.push_back(
+            button(m_pTrainBtn, "7", callfunc_selector(GeneralTrain::toTrainClick), ButtonSkins::kConfirm));
+        rows.push_back(
+            button(m_pKeepBtn, "6", callfunc_selector(GeneralTrain::toSaveClick), ButtonSkins::kConfirm));
+        rows.push_back(
+            button(m_pSetBtn, "18", callfunc_selector(GeneralTrain::TrainSet), ButtonSkins::kCancel));
+    } else if (m_mode == 2) {
+        rows.push_back(
+            button(m_pOnceBtn, "8", callfunc_selector(GeneralTrain::toTrainClick), ButtonSkins::kConfirm));
+        rows.push_back(
+            button(m_pTenBtn, "17", callfunc_selector(GeneralTrain::toTrainTenClick), ButtonSkins::kConfirm));
+    } else {
+        rows.push_back(
+            button(m_pCardBtn, "10/6", callfunc_selector(GeneralTrain::toTrainClick), ButtonSkins::kConfirm));
+    }
+    if (!build({"GeneralTrain", "generaltrain.ccbi", rows})) return;
+    setPanelTouch(PanelTouchMode::None);
+    setTouchEnabled(true);
+    if (m_pNoStar) m_pNoStar->setVisible(false);
+    setvisArrows(false);
+    enable(m_pKeepBtn, false);
+    if (m_mode != 1 && m_pConsumeLayer) m_pConsumeLayer->setVisible(m_mode == 2);
+    if (m_pCarLayer) m_pCarLayer->setVisible(m_mode == 3);
+    if (m_pGeneralLayer) {
+        const Point offset =
+            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+        const Point place = m_pGeneralLayer->getPosition();
+        const Size size = m_pGeneralLayer->getContentSize();
+        m_pStrip =
+            GeneralStrip::create(Rect(place.x, place.y, size.width, size.height),
+                                 Point(offset.x + place.x, offset.y + place.y), 4, TrGeneral::kPortrait);
+        if (m_pStrip) {
+            m_pStrip->setSelectCallback(this, callfuncO_selector(GeneralTrain::onChosen));
+            addChild(m_pStrip);
+        }
+    }
+    // A general stationed at the building is the one shown first.
+    Array* generals = roster();
+    for (unsigned int i = 0; i < generals->count(); ++i)
+        if (static_cast<GeneralModel*>(generals->objectAtIndex(i))->getLocation() == m_buildingId)
+            s_currentIndex = static_cast<int>(i);
+    refresh();
+}
+
+Array* GeneralTrain::roster() const {
+    return Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
+}
+
+GeneralModel* GeneralTrain::currentGeneral() const {
+    Array* generals = roster();
+    if (generals->count() == 0) return nullptr;
+    s_currentIndex = GeneralStrip::clampIndex(s_currentIndex, static_cast<int>(generals->count()));
+    return static_cast<GeneralModel*>(generals->objectAtIndex(static_cast<unsigned int>(s_currentIndex)));
+}
+
+void GeneralTrain::refresh(Object*) {
+    Array* generals = roster();
+    s_currentIndex = GeneralStrip::clampIndex(s_currentIndex, static_cast<int>(generals->count()));
+    if (m_pStrip) {
+        m_pStrip->setGenerals(generals);
+        m_pStrip->setSelectedIndex(s_currentIndex);
+    }
+    setvisArrows(false);
+    enable(m_pKeepBtn, false);
+    enable(m_pTrainBtn, true);
+    updateGeneralProp(s_currentIndex);
+}
+
+int GeneralTrain::limitOf(const GeneralModel* general, int stat) {
+    if (!general) return 0;
+    GeneralConfigList* configs = Singleton<GeneralConfigList>::instance();
+    GeneralConfig* row = configs->getGeneralFromType(general->getGeneralType());
+    GeneralUpConfig* level = configs->getGeneralFromLevel(general->getGeneralLevel());
+    return level ? level->getTrainLimitByPosition(stat, row ? row->getWorkPos() : 0) : 0;
+}
+
+void GeneralTrain::updateGeneralProp(int index) {
+    GeneralModel* general = currentGeneral();
+    (void)index;
+    if (!general) {
+        setText(m_pNameAndLevel, "");
+        for (std::size_t i = 0; i < 4; ++i)
+            if (m_pPropLayer) m_pPropLayer->removeChildByTag(kBarTag + static_cast<int>(i) + 1, true);
+        enable(m_pTrainBtn, false);
+        enable(m_pCardBtn, false);
+        return;
+    }
+    const int type = general->getGeneralType();
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
+    const int quality = row ? row->getQuality() : 0;
+    setText(m_pNameAndLevel, Singleton<LanguageManager>::instance()->getGeneralNameByType(type) + " L" +
+                                 std::to_string(general->getGeneralLevel()));
+    if (m_pNameAndLevel) Singleton<SystemStyle>::instance()->setColor(m_pNameAndLevel, 1000 + quality);
+    if (m_pStar)
+        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                "star_" + std::to_string(quality) + ".png"))
+            m_pStar->setDisplayFrame(frame);
+    const std::string whole = Singleton<PathManager>::instance()->getGeneralWholeImageName(type);
+    if (m_pGeneralSprite && !whole.empty()) m_pGeneralSprite->initWithFile(whole);
+    for (int stat = 1; stat <= 4; ++stat)
+        ChangeProgress(trainedOf(general, stat), valueOf(general, stat), limitOf(general, stat), stat);
+    if (m_mode == 1) setJcopperAndColor();
+    if (m_mode == 2 && m_pConsumeCount) {
+        Singleton<SystemStyle>::instance()->setColor(
+            m_pConsumeCount, Singleton<PlayerInfo>::instance()->getGold() < m_goldCost ? 1006 : 26);
+        setText(m_pConsumeCount, std::to_string(m_goldCost));
+    }
+    if (m_mode == 3) {
+        const bool usable = quality >= 3;
+        if (m_pNoStar) m_pNoStar->setVisible(!usable);
+        if (m_pCarLayer) m_pCarLayer->setVisible(usable);
+        if (m_pCardBtn) m_pCardBtn->setVisible(usable);
+        if (usable)
+            getGeneralCarId(s_currentIndex);
+        else
+            enable(m_pCardBtn, false);
+    }
+}
+
+void GeneralTrain::getGeneralCarId(int) {
+    GeneralModel* general = currentGeneral();
+    GeneralConfig* row =
+        general ? Singleton<GeneralConfigList>::instance()->getGeneralFromType(general->getGeneralType())
+                : nullptr;
+    const int invite = row ? row->getInviteType() : 0;
+    if (invite < 1 || invite > 20) return;
+    const int card = 1100 + invite;
+    setText(m_pCarName, Singleton<LanguageManager>::instance()->getPropNameByType(card));
+    BackPackModel* held = Singleton<BackPackModelList>::instance()->getPropModelByCarType(card);
+    m_cardsHeld = held ? held->getGoodsNum() : 0;
+    setText(m_pCarCount, "x" + std::to_string(m_cardsHeld));
+    enable(m_pCardBtn, m_cardsHeld != 0);
+}
+
+void GeneralTrain::ChangeProgress(int trained, int value, int limit, int stat) {
+    if (!m_pPropLayer) return;
+    if (m_pPropLayer->getChildByTag(kBarTag + stat)) m_pPropLayer->removeChildByTag(kBarTag + stat, true);
+    Node* place = m_statNodes[static_cast<std::size_t>(stat - 1)];
+    const float width = m_statNodes[0] ? m_statNodes[0]->getContentSize().width : 100;
+    KWProgressBar* bar =
+        KWProgressBar::create(static_cast<float>(trained), static_cast<float>(limit), width, 2, nullptr);
+    const std::string shown = text(kBarKeys[stat - 1], {std::to_string(value)});
+    setText(m_statLabels[static_cast<std::size_t>(stat - 1)], "");
+    if (!bar) return;
+    bar->setLabel("");
+    bar->setLabel(shown.c_str());
+    if (place) bar->setPosition(place->getPosition());
+    bar->setTag(kBarTag + stat);
+    m_pPropLayer->addChild(bar);
+}
+
+void GeneralTrain::setvisArrows(bool visible) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (m_arrows[i]) m_arrows[i]->setVisible(visible);
+        if (m_arrowLabels[i]) m_arrowLabels[i]->setVisible(visible);
+    }
+}
+
+bool GeneralTrain::arrowsShown() const {
+    return m_arrowLabels[0] && m_arrowLabels[0]->isVisible();
+}
+
+// --- settings and costs ------------------------------------------------------------------------------
+
+int GeneralTrain::getTrainSetbyStr(const std::string& name) {
+    return UserDefault::sharedUserDefault()->getIntegerForKey(settingKey(name).c_str(), 0);
+}
+
+void GeneralTrain::setTrainSet(const std::string& name, int value) {
+    UserDefault::sharedUserDefault()->setIntegerForKey(settingKey(name).c_str(), value);
+}
+
+int GeneralTrain::trainCount() {
+    const int count = getTrainSetbyStr("TrainNum");
+    if (count != 0) return count;
+    setTrainSet("TrainNum", 1);
+    UserDefault::sharedUserDefault()->flush();
+    return 1;
+}
+
+std::string GeneralTrain::trainOptions() {
+    std::string options;
+    for (int n = 1; n <= 5; ++n)
+        options += std::to_string(getTrainSetbyStr("TrainOpt" + std::to_string(n)));
+    return options;
+}
+
+int GeneralTrain::getCommonConsume(int) const {
+    GeneralModel* general = currentGeneral();
+    if (!general) return 0;
+    const long long sum = static_cast<long long>(general->getTrainForceValue()) +
+                          general->getTrainWitvalue() + general->getTrainLeaderValue() +
+                          general->getTrainSpeedValue();
+    const long long cost = static_cast<long long>(Singleton<GeneralConfigList>::instance()->getConsumeBysum(
+                               static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX)))) *
+                           trainCount();
+    const double bonus = Singleton<InteriorBonusController>::instance()->getBonusValue(
+        kInteriorTrainCopper, static_cast<double>(cost));
+    return static_cast<int>(std::clamp<double>(bonus, 0, INT32_MAX));
+}
+
+void GeneralTrain::setJcopperAndColor() {
+    const int cost = getCommonConsume(s_currentIndex);
+    if (m_pConsumeCount) {
+        Singleton<SystemStyle>::instance()->setColor(
+            m_pConsumeCount, Singleton<PlayerInfo>::instance()->getJCoin() < cost ? 1006 : 26);
+        setText(m_pConsumeCount, std::to_string(cost));
+    }
+    setText(m_pConsumeLabel, text("trainNum", {std::to_string(trainCount())}));
+}
+
+std::pair<int, int> GeneralTrain::applyChange(int trained, int value, int change, int limit) {
+    long long next = static_cast<long long>(trained) + change;
+    if (next >= limit) next = limit;
+    if (next < 1) next = 0;
+    const long long stat = static_cast<long long>(value) + change;
+    return {static_cast<int>(next), static_cast<int>(std::clamp<long long>(stat, INT32_MIN, INT32_MAX))};
+}
+
+// --- training ------------------------------------------------------------------------------------------
+
+void GeneralTrain::sendTrain(int coinType, XCustomButton* button, SEL_CallFuncO handler) {
+    GeneralModel* general = currentGeneral();
+    if (!general) return;
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
+    params->setObject(Integer::create(coinType), "CoinType");
+    params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
+    if (m_mode == 1) {
+        params->setObject(String::create(trainOptions()), "TrainOpt");
+        params->setObject(Integer::create(trainCount()), "TrainNum");
+    }
+    m_resultIndex = s_currentIndex;
+    request(kTrainType, params, handler,
+            {.button = button, .refused = callfuncO_selector(GeneralTrain::onRefused)});
+}
+
+void GeneralTrain::toTrainClick() {
+    if (!currentGeneral() || isRequestPending()) return;
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (m_mode == 1) {
+        const int cost = getCommonConsume(s_currentIndex);
+        if (player->getJCoin() < cost) {
+            Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
+                2, cost, this, callfunc_selector(GeneralTrain::clickJunziOK),
+                callfunc_selector(GeneralTrain::clickJunziCance), nullptr);
+            return;
+        }
+        sendTrain(2, m_pTrainBtn, callfuncO_selector(GeneralTrain::onConsumejunziCallBack));
+    } else if (m_mode == 2) {
+        if (player->getGold() < m_goldCost) {
+            Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+            return;
+        }
+        sendTrain(1, m_pOnceBtn, callfuncO_selector(GeneralTrain::onConsumeGoldCallBack));
+    } else {
+        sendTrain(3, m_pCardBtn, callfuncO_selector(GeneralTrain::onConsumeGeneralCarCallBack));
+    }
+}
+
+void GeneralTrain::toTrainTenClick() {
+    if (m_mode != 2 || !currentGeneral() || isRequestPending()) return;
+    if (Singleton<PlayerInfo>::instance()->getGold() < m_goldCost * 10) {
+        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        return;
+    }
+    sendTrain(4, m_pTenBtn, callfuncO_selector(GeneralTrain::onConsumeGoldCallBack));
+}
+
+void GeneralTrain::onRefused(Object* reply) {
+    if (auto* refused = dynamic_cast<Dictionary*>(reply))
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
+    enable(m_mode == 1 ? m_pTrainBtn : m_mode == 2 ? m_pOnceBtn : m_pCardBtn, true);
+    enable(m_pTenBtn, true);
+    if (m_mode == 1 && arrowsShown()) enable(m_pKeepBtn, true);
+}
+
+void GeneralTrain::updatesword(Dictionary* body) {
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getIconsFile());
+    m_result = {body->valueForKey("TrainForce")->intValue(), body->valueForKey("TrainWit")->intValue(),
+                body->valueForKey("TrainLeader")->intValue(), body->valueForKey("TrainSpeed")->intValue()};
+    setvisArrows(true);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const int change = m_result[i];
+        if (m_arrowLabels[i]) {
+            Singleton<SystemStyle>::instance()->setColor(m_arrowLabels[i], change < 0 ? 1006 : 41);
+            setText(m_arrowLabels[i], std::to_string(change < 0 ? -static_cast<long long>(change) : change));
+        }
+        if (m_arrows[i])
+            if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                    change < 0 ? "arrows_down.png" : "arrows_up.png"))
+                m_arrows[i]->setDisplayFrame(frame);
+    }
+}
+
+void GeneralTrain::onConsumejunziCallBack(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    const int cost = body->valueForKey("CostValue")->intValue();
+    if (player->getJCoin() - cost < 0) {
+        // The server asked more than the player holds here: nothing is shown or kept.
+        enable(m_pKeepBtn, false);
+        enable(m_pTrainBtn, true);
+        return;
+    }
+    player->setJCoin(player->getJCoin() - cost);
+    updatesword(body);
+    setJcopperAndColor();
+    enable(m_pKeepBtn, true);
+    enable(m_pTrainBtn, true);
+}
+
+void GeneralTrain::toSaveClick() {
+    if (m_mode == 1) {
+        GeneralModel* general = currentGeneral();
+        if (!general || isRequestPending() || !arrowsShown()) return;
+        enable(m_pTrainBtn, false);
+        Dictionary* params = Dictionary::create();
+        params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
+        params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
+        m_resultIndex = s_currentIndex;
+        request(kKeepType, params, callfuncO_selector(GeneralTrain::onSaveCallBack),
+                {.button = m_pKeepBtn, .refused = callfuncO_selector(GeneralTrain::onRefused)});
+        return;
+    }
+    setvisArrows(false);
+    s_pendingResult = false;
+    updateCurNature(m_resultIndex);
+    m_resultIndex = -1;
+    if (m_mode == 3) {
+        GeneralModel* general = currentGeneral();
+        GeneralConfig* row =
+            general ? Singleton<GeneralConfigList>::instance()->getGeneralFromType(general->getGeneralType())
+                    : nullptr;
+        const int invite = row ? row->getInviteType() : 0;
+        BackPackModel* held =
+            invite >= 1 && invite <= 20
+                ? Singleton<BackPackModelList>::instance()->getPropModelByCarType(1100 + invite)
+                : nullptr;
+        if (held) {
+            held->setGoodsNum(std::max(0, held->getGoodsNum() - 1));
+            m_cardsHeld = held->getGoodsNum();
+            setText(m_pCarCount, "x" + std::to_string(m_cardsHeld));
+            enable(m_pCardBtn, m_cardsHeld > 0);
+        }
+    }
+}
+
+void GeneralTrain::onSaveCallBack(Object* reply) {
+    if (!NetReply::succeeded(reply)) return;
+    // The kept result is the server's now.
+    setvisArrows(false);
+    updateCurNature(m_resultIndex);
+    m_resultIndex = -1;
+    setJcopperAndColor();
+    enable(m_pKeepBtn, false);
+    enable(m_pTrainBtn, true);
+}
+
+void GeneralTrain::updateCurNature(int index) {
+    Array* generals = roster();
+    if (index < 0 || index >= static_cast<int>(generals->count())) return;
+    auto* general = static_cast<GeneralModel*>(generals->objectAtIndex(static_cast<unsigned int>(index)));
+    for (int stat = 1; stat <= 4; ++stat) {
+        const int limit = limitOf(general, stat);
+        const auto [trained, value] = applyChange(trainedOf(general, stat), valueOf(general, stat),
+                                                  m_result[static_cast<std::size_t>(stat - 1)], limit);
+        store(general, stat, trained, value);
+        if (index == s_currentIndex) ChangeProgress(trained, value, limit, stat);
+    }
+}
+
+void GeneralTrain::onConsumeGoldCallBack(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    const int cost = body->valueForKey("CostValue")->intValue();
+    if (player->getGold() - cost < 0) {
+        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        return;
+    }
+    player->setGold(player->getGold() - cost);
+    m_goldCost = body->valueForKey("GoldTrainCostNext")->intValue();
+    setText(m_pConsumeCount, std::to_string(m_goldCost));
+    updatesword(body);
+    s_pendingResult = true;
+    m_previousIndex = s_currentIndex;
+    scheduleOnce(schedule_selector(GeneralTrain::autoreSave), kApplyDelay);
+}
+
+void GeneralTrain::onConsumeGeneralCarCallBack(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    updatesword(body);
+    s_pendingResult = true;
+    m_previousIndex = s_currentIndex;
+    scheduleOnce(schedule_selector(GeneralTrain::autoreSave), kApplyDelay);
+}
+
+void GeneralTrain::autoreSave(float) {
+    // Applied already when another general was chosen first.
+    if (s_pendingResult && m_resultIndex >= 0) toSaveClick();
+    m_previousIndex = s_currentIndex;
+    enable(m_pOnceBtn, true);
+    enable(m_pTenBtn, true);
+}
+
+void GeneralTrain::onChosen(Object*) {
+    const int chosen = m_pStrip ? m_pStrip->getSelectedIndex() : 0;
+    m_previousIndex = s_currentIndex;
+    if (chosen != m_previousIndex) {
+        if (m_mode == 1) {
+            enable(m_pKeepBtn, false);
+            setvisArrows(false);
+            m_resultIndex = -1;
+        } else if (s_pendingResult && m_resultIndex >= 0) {
+            toSaveClick();
+        }
+    }
+    s_currentIndex = chosen;
+    s_pendingResult = false;
+    updateGeneralProp(chosen);
+}
+
+// --- options and tips ----------------------------------------------------------------------------------
+
+void GeneralTrain::TrainSet() {
+    Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    if (!guide) return;
+    if (TrainSelect* old = m_pSelect.get()) old->removeFromParentAndCleanup(true);
+    GeneralModel* general = currentGeneral();
+    TrainSelect* select = TrainSelect::create(this, 2, general ? general->getGeneralId() : 0);
+    if (!select) return;
+    m_pSelect = select;
+    select->setAnchorPoint(Point(0.5f, 0.5f));
+    select->setPosition(Singleton<Global>::instance()->getScreenCenter());
+    // Its own tag, so that the guide's mask (999) and this panel never remove each other.
+    guide->addChild(select, 50, TrainSelect::kTag);
+}
+
+void GeneralTrain::resetTrainNum() {
+    m_pSelect = nullptr;
+    if (m_pStrip) m_pStrip->setSelectedIndex(s_currentIndex);
+    setJcopperAndColor();
+}
+
+// Every touch is claimed for the stat tips but let on to the strip and the buttons.
+void GeneralTrain::registerWithTouchDispatcher() {
+    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
+        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel), false);
+}
+
+bool GeneralTrain::ccTouchBegan(Touch* touch, Event*) {
+    m_touchPoint = convertToNodeSpace(touch->getLocation());
+    for (int stat = 1; stat <= 4; ++stat) {
+        Node* place = m_statNodes[static_cast<std::size_t>(stat - 1)];
+        if (!place || !place->getParent()) continue;
+        if (place->boundingBox().containsPoint(
+                place->getParent()->convertToNodeSpace(touch->getLocation()))) {
+            showGeneralTip(stat);
+            break;
+        }
+    }
+    return true;
+}
+
+void GeneralTrain::showGeneralTip(int stat) {
+    GeneralModel* general = currentGeneral();
+    if (!general) return;
+    GeneralTrainTip* tip = GeneralTrainTip::create();
+    if (!tip) return;
+    tip->setAnchorPoint(Point(1, stat == 4 ? 0.3f : 1));
+    tip->setPosition(Point(m_touchPoint.x + 15, m_touchPoint.y + 5));
+    addChild(tip, 100);
+    tip->setInfo(stat, general);
+}

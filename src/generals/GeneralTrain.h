@@ -1,0 +1,145 @@
+// GeneralTrain: training a general's four stats ("generaltrain.ccbi"), in one of three modes fixed at
+// construction: 1 paid in military resource (train, keep, options), 2 in gold (once, ten times),
+// 3 with the general's card. The window (view 153) shows a mode-1 and a mode-3 panel as two tabs.
+//
+// Rules:
+// - The current general is shared by every training panel (a choice on one tab is the other's next
+//   time); it is clamped to the roster, and an empty roster shows an empty panel.
+// - Mode-1 cost: the training cost row of the general's trained sum (30000 without a row) times the
+//   stored training count (0 counts as 1, and 1 is stored). Too little military resource opens the
+//   shortage prompt and sends nothing.
+// - Only a reply with "flag" 1 changes anything. A mode-1 result is shown and applied only when a keep
+//   (15011) is accepted; a mode-1 reply whose cost exceeds the military resource changes nothing, leaves
+//   keep disabled and train enabled again. Choosing another general drops an unkept mode-1 result.
+// - Modes 2 and 3 apply their result half a second after the reply (or at once, to the general it
+//   belongs to, when another one is chosen first), never twice.
+// - Applying a change: the trained value moves by the change within 0 and the stat's training limit;
+//   the stat itself moves by the whole change.
+// Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+#include <array>
+#include <string>
+
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+class GeneralModel;
+class GeneralStrip;
+class TrainSelect;
+
+class GeneralTrain : public BaseView {
+public:
+    static constexpr int kViewId = 153;
+    static constexpr int kTrainType = 15010;
+    static constexpr int kKeepType = 15011;
+    static constexpr float kApplyDelay = 0.5f;
+
+    // The caller holds the one reference.
+    GeneralTrain(long buildingId, int mode);
+    ~GeneralTrain() override;
+    // The training window of a building: the mode-1 and mode-3 panels as tabs, on the first tab.
+    static void showWindow(long buildingId);
+
+    void refresh(engine::Object* = nullptr);
+    void updateGeneralProp(int index);
+    void onChosen(engine::Object* general);
+    void toTrainClick();
+    void toTrainTenClick();
+    void toSaveClick();
+    void TrainSet();
+    void resetTrainNum();
+    void clickJunziOK() { toTrainClick(); }
+    void clickJunziCance() {}
+    void autoreSave(float dt);
+    void showGeneralTip(int stat);
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void registerWithTouchDispatcher() override;
+
+    void onConsumejunziCallBack(engine::Object* reply);
+    void onConsumeGoldCallBack(engine::Object* reply);
+    void onConsumeGeneralCarCallBack(engine::Object* reply);
+    void onSaveCallBack(engine::Object* reply);
+    void onRefused(engine::Object* reply);
+
+    // The stored per-account setting; 0 when missing.
+    static int getTrainSetbyStr(const std::string& name);
+    static void setTrainSet(const std::string& name, int value);
+    // The stored count, 1 for 0 (and 1 is stored then).
+    static int trainCount();
+    // "TrainOpt1" to "TrainOpt5" one after another ("10100").
+    static std::string trainOptions();
+    int getCommonConsume(int index) const;
+    // A change applied to a trained value within [0, limit]: (new trained value, new stat value).
+    static std::pair<int, int> applyChange(int trained, int value, int change, int limit);
+    // The training limit of a stat (1 force, 2 wit, 3 leader, 4 speed) for a general.
+    static int limitOf(const GeneralModel* general, int stat);
+
+    static int getCurrentIndex() { return s_currentIndex; }
+    static bool isResultPending() { return s_pendingResult; }
+    int getMode() const { return m_mode; }
+    GeneralModel* currentGeneral() const;
+    GeneralStrip* getStrip() const { return m_pStrip; }
+    XCustomButton* getTrainButton() const { return m_pTrainBtn; }
+    XCustomButton* getKeepButton() const { return m_pKeepBtn; }
+    XCustomButton* getCardButton() const { return m_pCardBtn; }
+    engine::LabelTTF* getConsumeCount() const { return m_pConsumeCount; }
+    engine::Sprite* getArrow(int stat) const { return m_arrows[static_cast<std::size_t>(stat - 1)]; }
+    engine::LabelTTF* getArrowLabel(int stat) const {
+        return m_arrowLabels[static_cast<std::size_t>(stat - 1)];
+    }
+    bool arrowsShown() const;
+    // The last result: force, wit, leader, speed.
+    const std::array<int, 4>& getResult() const { return m_result; }
+    int getCardsHeld() const { return m_cardsHeld; }
+
+private:
+    void buildView();
+    void setvisArrows(bool visible);
+    void setJcopperAndColor();
+    void updatesword(engine::Dictionary* body);
+    void updateCurNature(int index);
+    void sendTrain(int coinType, XCustomButton* button, engine::SEL_CallFuncO handler);
+    void getGeneralCarId(int index);
+    void ChangeProgress(int trained, int value, int limit, int stat);
+    engine::Array* roster() const;
+
+    static inline int s_currentIndex = 0;
+    static inline bool s_pendingResult = false;
+
+    long m_buildingId = 0;
+    int m_mode = 1;
+    int m_previousIndex = 0;
+    int m_resultIndex = -1;
+    std::array<int, 4> m_result{};
+    int m_cardsHeld = 0;
+    int m_goldCost = 0;
+    engine::Point m_touchPoint;
+    GeneralStrip* m_pStrip = nullptr;
+    engine::Node* m_pGeneralLayer = nullptr;
+    engine::Node* m_pPropLayer = nullptr;
+    engine::LabelTTF* m_pNameAndLevel = nullptr;
+    engine::Sprite* m_pGeneralSprite = nullptr;
+    engine::Sprite* m_pStar = nullptr;
+    std::array<engine::LabelTTF*, 4> m_statLabels{};
+    std::array<engine::Node*, 4> m_statNodes{};
+    std::array<engine::Sprite*, 4> m_arrows{};
+    std::array<engine::LabelTTF*, 4> m_arrowLabels{};
+    engine::Node* m_pConsumeLayer = nullptr;
+    engine::LabelTTF* m_pConsumeLabel = nullptr;
+    engine::LabelTTF* m_pConsumeCount = nullptr;
+    engine::Node* m_pCarLayer = nullptr;
+    engine::LabelTTF* m_pCarCount = nullptr;
+    engine::LabelTTF* m_pCarName = nullptr;
+    engine::LabelTTF* m_pNoStar = nullptr;
+    XCustomButton* m_pTrainBtn = nullptr;
+    XCustomButton* m_pKeepBtn = nullptr;
+    XCustomButton* m_pSetBtn = nullptr;
+    XCustomButton* m_pOnceBtn = nullptr;
+    XCustomButton* m_pTenBtn = nullptr;
+    XCustomButton* m_pCardBtn = nullptr;
+    engine::WeakPtr<TrainSelect> m_pSelect;
+};

@@ -1,0 +1,145 @@
+#include "generals/TrainSelect.h"
+
+#include "core/Global.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
+#include "engine/UserDefault.h"
+#include "generals/GeneralTrain.h"
+#include "ui/PanelLayout.h"
+#include "widgets/XCustomButton.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+constexpr int kPriorityOffset = -1000;
+
+int priority() {
+    return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
+           kPriorityOffset;
+}
+} // namespace
+
+TrainSelect* TrainSelect::create(GeneralTrain* owner, int kind, int generalId) {
+    return engine::create<TrainSelect>(&TrainSelect::initView, owner, kind, generalId);
+}
+
+bool TrainSelect::initView(GeneralTrain* owner, int, int) {
+    if (!BaseView::init()) return false;
+    m_pOwner = owner;
+    LabelTTF* heading = nullptr;
+    LabelTTF* countHeading = nullptr;
+    LabelTTF* allName = nullptr;
+    std::array<LabelTTF*, 4> names{};
+    std::vector<PanelRow> rows = {
+        label(heading, "9", "autoAdd", {16, 45}), label(allName, "23", "allpropUp", {15, 28}),
+        label(countHeading, "29", "selectNum", {16, 45}),
+        button(m_pSure, "24", callfunc_selector(TrainSelect::toSureClick), ButtonSkins::kConfirm)};
+    for (std::size_t i = 0; i < 4; ++i) {
+        rows.push_back(node(m_countAreas[i], std::to_string(i + 1)));
+        rows.push_back(node(m_ticks[i], std::to_string(i + 5)));
+        rows.push_back(node(m_marks[i], std::to_string(i + 19)));
+        static const char* const kNames[] = {"addProperty1", "addProperty2", "addProperty3", "addProperty4"};
+        rows.push_back(label(names[i], std::to_string(i + 15), kNames[i], {15, 26}));
+    }
+    for (std::size_t i = 0; i < 5; ++i)
+        rows.push_back(node(m_places[i], std::to_string(i + 10)));
+    if (!build({"TrainSelect", "trainselect.ccbi", rows})) return false;
+    static const SEL_CallFunc kOn[] = {
+        callfunc_selector(TrainSelect::onUnselect<1>), callfunc_selector(TrainSelect::onUnselect<2>),
+        callfunc_selector(TrainSelect::onUnselect<3>), callfunc_selector(TrainSelect::onUnselect<4>),
+        callfunc_selector(TrainSelect::onUnselect<5>)};
+    static const SEL_CallFunc kOff[] = {
+        callfunc_selector(TrainSelect::onSelect<1>), callfunc_selector(TrainSelect::onSelect<2>),
+        callfunc_selector(TrainSelect::onSelect<3>), callfunc_selector(TrainSelect::onSelect<4>),
+        callfunc_selector(TrainSelect::onSelect<5>)};
+    for (std::size_t i = 0; i < 5; ++i) {
+        // The "on" radio shows the option chosen and turns it off; the "off" radio turns it on.
+        m_on[i] = XCustomButton::create(this, kOn[i], "radioSelected.png", "radioSelected.png",
+                                        "radioDisable.png", "component.plist", priority());
+        m_off[i] = XCustomButton::create(this, kOff[i], "radioUp.png", "radioUp.png", "radioDisable.png",
+                                         "component.plist", priority());
+        for (XCustomButton* radio : {m_on[i], m_off[i]}) {
+            if (!radio) continue;
+            if (m_places[i]) radio->setPosition(m_places[i]->getPosition());
+            radio->setScale(0.8f);
+            addChild(radio);
+        }
+    }
+    const int stored = GeneralTrain::getTrainSetbyStr("TrainNum");
+    m_count = stored == 0 ? 1 : stored;
+    for (int n = 1; n <= 5; ++n) {
+        m_options[static_cast<std::size_t>(n - 1)] =
+            stored == 0 ? 0 : GeneralTrain::getTrainSetbyStr("TrainOpt" + std::to_string(n));
+        if (stored == 0) GeneralTrain::setTrainSet("TrainOpt" + std::to_string(n), 0);
+    }
+    if (stored == 0) UserDefault::sharedUserDefault()->flush();
+    setTouchEnabled(true);
+    redraw();
+    return true;
+}
+
+void TrainSelect::registerWithTouchDispatcher() {
+    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority(), true);
+}
+
+bool TrainSelect::ccTouchBegan(Touch* touch, Event*) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        Node* area = m_countAreas[i];
+        if (!area || !area->getParent()) continue;
+        if (area->boundingBox().containsPoint(area->getParent()->convertToNodeSpace(touch->getLocation()))) {
+            chooseCount(kCounts[i]);
+            break;
+        }
+    }
+    return true;
+}
+
+void TrainSelect::chooseCount(int count) {
+    m_count = count;
+    if (count == 1) {
+        m_options = {};
+        for (int n = 1; n <= 5; ++n)
+            GeneralTrain::setTrainSet("TrainOpt" + std::to_string(n), 0);
+        UserDefault::sharedUserDefault()->flush();
+    }
+    redraw();
+}
+
+void TrainSelect::setOption(int option, bool on) {
+    if (option < 1 || option > 5 || optionsLocked()) return;
+    m_options[static_cast<std::size_t>(option - 1)] = on ? 1 : 0;
+    redraw();
+}
+
+void TrainSelect::redraw() {
+    for (std::size_t i = 0; i < 4; ++i)
+        if (m_ticks[i]) m_ticks[i]->setVisible(kCounts[i] == m_count);
+    const bool locked = optionsLocked();
+    for (std::size_t i = 0; i < 5; ++i) {
+        const bool on = m_options[i] == 1 && !locked;
+        if (m_on[i]) {
+            m_on[i]->setVisible(on);
+            m_on[i]->setEnabled(on);
+        }
+        if (m_off[i]) {
+            m_off[i]->setVisible(!on);
+            m_off[i]->setEnabled(!on && !locked);
+        }
+        if (i < 4 && m_marks[i]) m_marks[i]->setVisible(on);
+    }
+}
+
+void TrainSelect::toSureClick() {
+    // Held until the action returns: removing it from the layer drops its last other reference.
+    RefPtr<TrainSelect> hold(this);
+    GeneralTrain::setTrainSet("TrainNum", m_count);
+    for (int n = 1; n <= 5; ++n)
+        GeneralTrain::setTrainSet("TrainOpt" + std::to_string(n), m_options[static_cast<std::size_t>(n - 1)]);
+    UserDefault::sharedUserDefault()->flush();
+    removeFromParentAndCleanup(true);
+    if (GeneralTrain* owner = m_pOwner.get()) owner->resetTrainNum();
+}

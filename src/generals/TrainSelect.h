@@ -1,0 +1,57 @@
+// TrainSelect: the training options ("trainselect.ccbi"): the count of trainings one order does (1, 10,
+// 20 or 50) and five flags (force, wit, leader, speed, all stats), kept in the account's stored settings
+// "TrainNum" and "TrainOpt1" to "TrainOpt5". It sends nothing.
+//
+// Rules:
+// - First use (no stored count): count 1 and the five options stored as 0.
+// - With count 1 no option can be turned on; choosing 1 stores zero options at once.
+// - Confirming stores all six values, removes the panel (which stays alive until its action returns)
+//   and tells the training panel, held weakly, to refresh.
+// - It swallows every touch while open. Its tag on the guide layer is its own, never the guide mask's.
+// Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+#include <array>
+
+class GeneralTrain;
+
+class TrainSelect : public BaseView {
+public:
+    static constexpr int kTag = 9990;
+    static constexpr int kCounts[4] = {1, 10, 20, 50};
+
+    static TrainSelect* create(GeneralTrain* owner, int kind, int generalId);
+    bool initView(GeneralTrain* owner, int kind, int generalId);
+
+    void chooseCount(int count);
+    void setOption(int option, bool on);
+    void toSureClick();
+    void forgetOwner() { m_pOwner = nullptr; }
+    void registerWithTouchDispatcher() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+    template <int N> void onSelect() { setOption(N, true); }
+    template <int N> void onUnselect() { setOption(N, false); }
+
+    int getCount() const { return m_count; }
+    int getOption(int option) const { return m_options[static_cast<std::size_t>(option - 1)]; }
+    bool optionsLocked() const { return m_count == 1; }
+    XCustomButton* getOnRadio(int option) const { return m_on[static_cast<std::size_t>(option - 1)]; }
+    XCustomButton* getOffRadio(int option) const { return m_off[static_cast<std::size_t>(option - 1)]; }
+
+private:
+    void redraw();
+
+    engine::WeakPtr<GeneralTrain> m_pOwner;
+    int m_count = 1;
+    std::array<int, 5> m_options{};
+    std::array<engine::Node*, 4> m_countAreas{};
+    std::array<engine::Node*, 4> m_ticks{};
+    std::array<engine::Node*, 5> m_places{};
+    std::array<engine::Node*, 4> m_marks{};
+    std::array<XCustomButton*, 5> m_on{};
+    std::array<XCustomButton*, 5> m_off{};
+    XCustomButton* m_pSure = nullptr;
+};

@@ -1,0 +1,321 @@
+#include "core/PlayerInfo.h"
+#include "engine/Array.h"
+#include "engine/LabelTTF.h"
+#include "engine/UserDefault.h"
+#include "generals/GeneralStrip.h"
+#include "generals/GeneralTrain.h"
+#include "generals/GeneralTrainTip.h"
+#include "generals/TrainSelect.h"
+#include "generals/model/GeneralListModel.h"
+#include "inventory/model/BackPackModel.h"
+#include "inventory/model/BackPackModelList.h"
+#include "net/base/CJsonReader.h"
+#include "support/CoreTest.h"
+#include "support/PanelNetTest.h"
+#include "widgets/XCustomButton.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+engine::Object* json(const std::string& text) {
+    return CJsonReader::CJsonToObject(text.c_str());
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
+
+struct ChangeCase {
+    int trained, value, change, limit;
+    int expectedTrained, expectedValue;
+};
+
+class GeneralTrainChange : public ::testing::TestWithParam<ChangeCase> {};
+
+TEST_P(GeneralTrainChange, TheTrainedValueStaysWithinItsLimitTheStatMovesByTheWholeChange) {
+    const ChangeCase& c = GetParam();
+    const auto [trained, value] = GeneralTrain::applyChange(c.trained, c.value, c.change, c.limit);
+    EXPECT_EQ(trained, c.expectedTrained);
+    EXPECT_EQ(value, c.expectedValue);
+}
+
+INSTANTIATE_TEST_SUITE_P(Clamps, GeneralTrainChange,
+                         ::testing::Values(ChangeCase{95, 60, 10, 100, 100, 70},
+                                           ChangeCase{2, 60, -5, 100, 0, 55},
+                                           ChangeCase{50, 60, 3, 100, 53, 63},
+                                           ChangeCase{1, 60, -1, 100, 0, 59},
+                                           ChangeCase{100, 60, 0, 100, 100, 60}));
+
+class GeneralTrainTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        auto* reply = json(fileText(std::string(VELMO_TEST_DATA) + "/generals/15013.json"));
+        roster()->updateGeneralListInfo(
+            dynamic_cast<engine::Array*>(static_cast<engine::Dictionary*>(reply)->objectForKey("Generals")));
+        ASSERT_EQ(roster()->getGeneralSum(), 3);
+        player()->setJCoin(50000);
+    }
+    void TearDown() override {
+        panel = nullptr;
+        PanelNetTest::TearDown();
+    }
+    GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
+    PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    GeneralTrain* open(int mode, long building = 77) {
+        panel = engine::RefPtr<GeneralTrain>::adopt(new GeneralTrain(building, mode));
+        popup->addChild(panel.get());
+        return panel.get();
+    }
+    bool replied(long long type, std::size_t count = 1) {
+        return pumpUntil([&] { return game.countOf(type) >= count; }) &&
+               pumpUntil([&] { return !panel->isRequestPending(); });
+    }
+    engine::RefPtr<GeneralTrain> panel;
+};
+
+TEST_F(GeneralTrainTest, TheGeneralAtTheBuildingIsShownFirstAndTheIndexIsClamped) {
+    // General 2 is stationed nowhere; the sorted roster is 1 (formation), 3 (assisting), 2.
+    GeneralModel* two = roster()->getGeneralFromID(2);
+    two->setLocation(44);
+    open(1, 44);
+    EXPECT_EQ(GeneralTrain::getCurrentIndex(), 2);
+    EXPECT_EQ(panel->currentGeneral(), two);
+    panel->getStrip()->setSelectedIndex(9);
+    EXPECT_EQ(panel->getStrip()->getSelectedIndex(), 2);
+}
+
+TEST_F(GeneralTrainTest, AnEmptyRosterShowsAnEmptyPanel) {
+    roster()->updateGeneralListInfo(nullptr);
+    open(1);
+    EXPECT_EQ(panel->currentGeneral(), nullptr);
+    EXPECT_EQ(panel->getStrip()->getCount(), 0);
+    panel->toTrainClick();
+    EXPECT_EQ(game.countOf(GeneralTrain::kTrainType), 0u);
+}
+
+struct CostCase {
+    int generalId;
+    int storedCount;
+    int expected;
+};
+
+class GeneralTrainCost : public GeneralTrainTest, public ::testing::WithParamInterface<CostCase> {};
+
+TEST_P(GeneralTrainCost, TheCostRowOfTheTrainedSumTimesTheCount) {
+    GeneralModel* general = roster()->getGeneralFromID(GetParam().generalId);
+    if (GetParam().generalId == 3) general->setTrainForceValue(5000); // beyond every row
+    GeneralTrain::setTrainSet("TrainNum", GetParam().storedCount);
+    open(1);
+    engine::Array* shown = roster()->getAllGeneralInfoByState(false);
+    panel->getStrip()->choose(static_cast<int>(shown->indexOfObject(general)));
+    EXPECT_EQ(panel->currentGeneral(), general);
+    EXPECT_EQ(panel->getCommonConsume(0), GetParam().expected);
+    EXPECT_EQ(GeneralTrain::getTrainSetbyStr("TrainNum"),
+              GetParam().storedCount == 0 ? 1 : GetParam().storedCount);
+}
+
+// General 1 has trained 10 (row 1000), general 2 101 (row 2000), general 3 beyond every row (30000).
+INSTANTIATE_TEST_SUITE_P(Rows, GeneralTrainCost,
+                         ::testing::Values(CostCase{1, 0, 1000}, CostCase{1, 10, 10000}, CostCase{2, 1, 2000},
+                                           CostCase{3, 1, 30000}));
+
+TEST_F(GeneralTrainTest, AResultIsAppliedOnlyWhenTheKeepIsAccepted) {
+    for (int n = 1; n <= 5; ++n)
+        GeneralTrain::setTrainSet("TrainOpt" + std::to_string(n), n % 2);
+    open(1);
+    GeneralModel* general = panel->currentGeneral();
+    ASSERT_EQ(general->getGeneralId(), 1);
+    panel->toTrainClick();
+    ASSERT_TRUE(replied(GeneralTrain::kTrainType));
+    const auto sent = game.messagesOfType(GeneralTrain::kTrainType)[0];
+    EXPECT_EQ(sent.paraNumber("GeneralId"), 1);
+    EXPECT_EQ(sent.paraNumber("CoinType"), 2);
+    EXPECT_EQ(sent.paraText("TrainOpt"), "10101");
+    EXPECT_EQ(sent.paraNumber("TrainNum"), 1);
+    EXPECT_EQ(player()->getJCoin(), 50000 - 100);
+    EXPECT_TRUE(panel->arrowsShown());
+    EXPECT_EQ(panel->getArrowLabel(3)->getString(), std::string("2")); // leader -2: down, without sign
+    EXPECT_EQ(general->getForceValue(), 60);                           // not before the keep
+    EXPECT_TRUE(panel->getKeepButton()->getEnabled());
+
+    game.refuseWith(GeneralTrain::kKeepType, 2, R"({"-15011001":"No"})");
+    panel->toSaveClick();
+    ASSERT_TRUE(replied(GeneralTrain::kKeepType));
+    EXPECT_EQ(general->getForceValue(), 60);
+    EXPECT_TRUE(panel->getTrainButton()->getEnabled());
+
+    game.accept(GeneralTrain::kKeepType, "{}");
+    panel->toSaveClick();
+    ASSERT_TRUE(replied(GeneralTrain::kKeepType, 2));
+    EXPECT_EQ(general->getForceValue(), 63);
+    EXPECT_EQ(general->getTrainForceValue(), 7);
+    EXPECT_EQ(general->getLeaderValue(), 53);
+    EXPECT_EQ(general->getTrainLeaderValue(), 0);
+    EXPECT_EQ(general->getWitvalue(), 55);
+    EXPECT_FALSE(panel->arrowsShown());
+    EXPECT_FALSE(panel->getKeepButton()->getEnabled());
+}
+
+TEST_F(GeneralTrainTest, AReplyAskingMoreThanThePlayerHoldsChangesNothing) {
+    game.accept(
+        GeneralTrain::kTrainType,
+        R"({"TrainForce":"3","TrainLeader":"1","TrainSpeed":"0","TrainWit":"1","CostValue":"60000"})");
+    open(1);
+    panel->toTrainClick();
+    ASSERT_TRUE(replied(GeneralTrain::kTrainType));
+    EXPECT_EQ(player()->getJCoin(), 50000);
+    EXPECT_FALSE(panel->arrowsShown());
+    EXPECT_FALSE(panel->getKeepButton()->getEnabled());
+    EXPECT_TRUE(panel->getTrainButton()->getEnabled());
+}
+
+TEST_F(GeneralTrainTest, ARefusedTrainingEnablesTrainAgainAndChangesNothing) {
+    game.refuseWith(GeneralTrain::kTrainType, 2, R"({"-15010001":"No"})");
+    open(1);
+    panel->toTrainClick();
+    ASSERT_TRUE(replied(GeneralTrain::kTrainType));
+    EXPECT_EQ(player()->getJCoin(), 50000);
+    EXPECT_FALSE(panel->arrowsShown());
+    EXPECT_TRUE(panel->getTrainButton()->getEnabled());
+}
+
+TEST_F(GeneralTrainTest, TooLittleMilitaryResourceSendsNothing) {
+    player()->setJCoin(999);
+    open(1);
+    panel->toTrainClick();
+    stepSeconds(0.2);
+    EXPECT_EQ(game.countOf(GeneralTrain::kTrainType), 0u);
+}
+
+TEST_F(GeneralTrainTest, ChoosingAnotherGeneralDropsAnUnkeptResult) {
+    open(1);
+    panel->toTrainClick();
+    ASSERT_TRUE(replied(GeneralTrain::kTrainType));
+    ASSERT_TRUE(panel->arrowsShown());
+    panel->getStrip()->choose(1);
+    EXPECT_FALSE(panel->arrowsShown());
+    EXPECT_FALSE(panel->getKeepButton()->getEnabled());
+    panel->getStrip()->choose(0);
+    EXPECT_FALSE(panel->getKeepButton()->getEnabled());
+}
+
+class GeneralTrainCardTest : public GeneralTrainTest {
+protected:
+    void SetUp() override {
+        GeneralTrainTest::SetUp();
+        Singleton<BackPackModelList>::instance()->setBackPackListInfo(static_cast<engine::Dictionary*>(json(
+            R"({"Size":"40","GS":{"1":{"BagId":"1","GoodsType":"2","GoodsId":"1101","GoodsNum":"2"}}})")));
+        // General 3 (quality 4) stands at the training building, so the card panel shows it first.
+        roster()->getGeneralFromID(3)->setLocation(77);
+    }
+};
+
+TEST_F(GeneralTrainCardTest, ACardResultIsAppliedHalfASecondLaterOnce) {
+    open(3);
+    GeneralModel* general = panel->currentGeneral();
+    ASSERT_EQ(panel->getCardsHeld(), 2);
+    panel->toTrainClick();
+    ASSERT_TRUE(replied(GeneralTrain::kTrainType));
+    EXPECT_EQ(game.messagesOfType(GeneralTrain::kTrainType)[0].paraNumber("CoinType"), 3);
+    EXPECT_TRUE(GeneralTrain::isResultPending());
+    stepSeconds(0.4, 0.1f);
+    EXPECT_EQ(general->getForceValue(), 60);
+    stepSeconds(0.2, 0.1f);
+    EXPECT_EQ(general->getForceValue(), 63);
+    EXPECT_EQ(panel->getCardsHeld(), 1);
+    stepSeconds(1.0, 0.1f);
+    EXPECT_EQ(general->getForceValue(), 63);
+}
+
+TEST_F(GeneralTrainCardTest, ChoosingAnotherGeneralFirstAppliesTheResultToItsOwnerAtOnce) {
+    open(3);
+    GeneralModel* trained = panel->currentGeneral();
+    panel->toTrainClick();
+    ASSERT_TRUE(replied(GeneralTrain::kTrainType));
+    ASSERT_EQ(GeneralTrain::getCurrentIndex(), 1);
+    panel->getStrip()->choose(0);
+    EXPECT_EQ(trained->getForceValue(), 63);
+    GeneralModel* other = panel->currentGeneral();
+    ASSERT_NE(other, trained);
+    const int otherForce = other->getForceValue();
+    stepSeconds(1.0, 0.1f);
+    EXPECT_EQ(trained->getForceValue(), 63);
+    EXPECT_EQ(other->getForceValue(), otherForce);
+}
+
+TEST_F(GeneralTrainTest, TheSelectionPanelKeepsItsOwnTagAndStoresOnConfirm) {
+    engine::Layer* guide = engine::Layer::create();
+    popup->addChild(guide);
+    Singleton<Global>::instance()->setGuideLayer(guide);
+    engine::Node* mask = engine::Node::create();
+    guide->addChild(mask, 10, 999);
+    open(1);
+    panel->TrainSet();
+    auto* select = dynamic_cast<TrainSelect*>(guide->getChildByTag(TrainSelect::kTag));
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(guide->getChildByTag(999), mask);
+    EXPECT_TRUE(select->optionsLocked()); // first use: count 1
+    select->setOption(1, true);
+    EXPECT_EQ(select->getOption(1), 0);
+    select->chooseCount(10);
+    select->setOption(1, true);
+    select->setOption(3, true);
+    select->toSureClick();
+    EXPECT_EQ(guide->getChildByTag(TrainSelect::kTag), nullptr);
+    EXPECT_EQ(GeneralTrain::getTrainSetbyStr("TrainNum"), 10);
+    EXPECT_EQ(GeneralTrain::trainOptions(), "10100");
+    EXPECT_EQ(panel->getCommonConsume(0), 10000);
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
+}
+
+struct TipCase {
+    int mode, value, position, hurt;
+    const char* row;
+    std::vector<std::string> keys;
+    std::vector<std::vector<std::string>> values;
+};
+
+class GeneralTrainTipValues : public CoreTest, public ::testing::WithParamInterface<TipCase> {};
+
+TEST_P(GeneralTrainTipValues, LinesOfAMode) {
+    const TipCase& c = GetParam();
+    auto* row = dynamic_cast<engine::Dictionary*>(json(c.row));
+    const auto lines = GeneralTrainTip::linesOf(c.mode, c.value, c.position, c.hurt, row);
+    ASSERT_EQ(lines.size(), c.keys.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i].key, c.keys[i]);
+        EXPECT_EQ(lines[i].values, c.values[i]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, GeneralTrainTipValues,
+    ::testing::Values(
+        TipCase{
+            1, 500, 1, 0, R"({"a":"0.2"})", {"forceTip1", "forceTip2", "forceTip3"}, {{}, {"100"}, {"3"}}},
+        TipCase{1, 500, 2, 0, R"({"a":"0.2"})", {"forceTip1", "forceTip2"}, {{}, {"100"}}},
+        TipCase{2, 200, 4, 3, R"({"s":"0.5"})", {"witTip1", "witTip2", "witTip3"}, {{}, {"300"}, {"3"}}},
+        // The leader's extra line is the wit line's text.
+        TipCase{3,
+                250,
+                2,
+                0,
+                R"({"b":"0.001"})",
+                {"leaderTip1", "leaderTip2", "witTip3"},
+                {{}, {"250", "25"}, {"2"}}},
+        TipCase{4, 0, 1, 0, R"({})", {"speedTip1", "speedTip2"}, {{}, {"0.05", "0.5", "0.03"}}},
+        TipCase{4,
+                100,
+                3,
+                0,
+                R"({"MaxC":"0.5","Crt":"0.01"})",
+                {"speedTip1", "speedTip2", "speedTip3"},
+                {{}, {"0.3", "0.5", "0.03"}, {"100"}}}));

@@ -1,0 +1,107 @@
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "engine/LabelTTF.h"
+#include "generals/GeneralDetailsInfo.h"
+#include "generals/GeneralExclusiveSkill.h"
+#include "generals/GeneralStrip.h"
+#include "generals/GeneralsInfoControl.h"
+#include "generals/model/GeneralListModel.h"
+#include "support/PanelNetTest.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XCustomButton.h"
+
+#include <string>
+
+class GeneralsInfoControlTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+    }
+    GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
+    GeneralsInfoControl* control() { return GeneralsInfoControl::instance(); }
+    // The player holds one general before the window opens.
+    void holdOne() {
+        GeneralModel* own = GeneralModel::create();
+        own->setGeneralId(500);
+        own->setGeneralType(101);
+        roster()->insertGeneralInfo(own);
+    }
+    bool waitFor(long long type, std::size_t count = 1) {
+        return pumpUntil([&] { return game.countOf(type) >= count; });
+    }
+};
+
+TEST_F(GeneralsInfoControlTest, AnotherPlayersGeneralsStayWithTheWindowAndLockIt) {
+    holdOne();
+    control()->openPanel(kOpenPanelInfoAndSkill, 9001, false);
+    ASSERT_TRUE(waitFor(GeneralsInfoControl::kOtherType));
+    EXPECT_EQ(game.messagesOfType(GeneralsInfoControl::kOtherType)[0].paraNumber("UserId"), 9001);
+    ASSERT_TRUE(pumpUntil([&] { return control()->getShownGenerals()->count() == 2; }));
+    // The player's roster is as it was.
+    EXPECT_EQ(roster()->getGeneralSum(), 1);
+    EXPECT_NE(roster()->getGeneralFromID(500), nullptr);
+    EXPECT_EQ(roster()->getGeneralFromID(71), nullptr);
+    GeneralDetailsInfo* details = control()->getDetailsPanel();
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->isLocked());
+    ASSERT_NE(details->getSelectedGeneral(), nullptr);
+    EXPECT_EQ(details->getSelectedGeneral()->getGeneralId(), 72); // quality 6 before quality 5
+    ASSERT_NE(details->getRisingStarButton(), nullptr);
+    EXPECT_FALSE(details->getRisingStarButton()->isVisible());
+    GeneralExclusiveSkill* skill = control()->getSkillPanel();
+    ASSERT_NE(skill, nullptr);
+    EXPECT_FALSE(skill->rerollAllowed());
+    EXPECT_EQ(skill->getPills(), 0);
+}
+
+TEST_F(GeneralsInfoControlTest, ThePlayersOwnIdIsHisOwnRoster) {
+    Singleton<PlayerInfo>::instance()->setUserId("812");
+    holdOne();
+    control()->openPanel(kOpenPanelInfoAndSkill, 812, false);
+    ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType));
+    EXPECT_EQ(game.countOf(GeneralsInfoControl::kOtherType), 0u);
+    ASSERT_TRUE(pumpUntil([&] { return roster()->getGeneralSum() == 3; }));
+    EXPECT_EQ(roster()->getGeneralFromID(500), nullptr);
+    ASSERT_NE(control()->getDetailsPanel(), nullptr);
+    EXPECT_FALSE(control()->getDetailsPanel()->isLocked());
+    EXPECT_TRUE(control()->getSkillPanel()->rerollAllowed());
+    EXPECT_EQ(control()->getSkillPanel()->getPills(), 3);
+}
+
+TEST_F(GeneralsInfoControlTest, ARefusedListChangesNothing) {
+    holdOne();
+    game.refuseWith(GeneralsInfoControl::kOwnType, 2, R"({"-15017001":"No"})");
+    control()->openPanel(kOpenPanelSkill, 0, false);
+    ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType));
+    stepSeconds(0.2);
+    EXPECT_EQ(roster()->getGeneralSum(), 1);
+    ASSERT_NE(control()->getSkillPanel(), nullptr);
+    EXPECT_EQ(control()->getSkillPanel()->getStrip()->getCount(), 0);
+}
+
+TEST_F(GeneralsInfoControlTest, AReplyAfterTheWindowClosedReachesNoPage) {
+    holdOne();
+    game.holdReplies(true);
+    control()->openPanel(kOpenPanelSkill, 0, false);
+    ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType));
+    Singleton<PopUpViewManager>::instance()->removeViewById(GeneralExclusiveSkill::kViewId, false, false,
+                                                            true);
+    EXPECT_EQ(control()->getSkillPanel(), nullptr);
+    game.releaseHeld();
+    stepSeconds(0.3);
+    EXPECT_EQ(roster()->getGeneralSum(), 1); // the own list would have replaced it
+}
+
+TEST_F(GeneralsInfoControlTest, TheReloadEventAsksTheRosterAgain) {
+    holdOne();
+    control()->registerReload();
+    GameEventListener::shareGameEventListener()->dispatcherEvent(GeneralListModel::kReloadEvent, nullptr);
+    ASSERT_TRUE(waitFor(GeneralListModel::kListType));
+    ASSERT_TRUE(pumpUntil([&] { return roster()->getGeneralSum() == 3; }));
+    game.refuseWith(GeneralListModel::kListType, 2, R"({"-15013001":"No"})");
+    GameEventListener::shareGameEventListener()->dispatcherEvent(GeneralListModel::kReloadEvent, nullptr);
+    ASSERT_TRUE(waitFor(GeneralListModel::kListType, 2));
+    stepSeconds(0.2);
+    EXPECT_EQ(roster()->getGeneralSum(), 3);
+}
