@@ -56,13 +56,10 @@ public:
     // test thread. From now on requests of type are accepted ("flag" 1) with this body, or refused
     // ("flag" 0) with this message (an object whose first member's value is the text shown).
     void accept(long long type, const std::string& body);
-<<<<<<< HEAD
-    // The recruitment, academy and altar state behind their answers.
-    RecruitPeer& recruit() { return m_recruit; }
-=======
     bool loadFeatureReplies(const std::string& dataDir);
     void refuseWith(long long type, int flag, const std::string& message);
->>>>>>> main
+    // The recruitment, academy and altar state behind their answers.
+    RecruitPeer& recruit() { return m_recruit; }
     void refuse(long long type, const std::string& message);
 
     // The bag the peer keeps (13061, 13063, 16004, 20004).
