@@ -6,8 +6,8 @@
 #include "recruit/UserSkillCell.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
-#include "widgets/ZZ_TableView.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
 namespace {
@@ -59,7 +59,8 @@ void UserSkill::refresh(engine::Object*) {
 
 void UserSkill::initTableView() {
     m_pRows->removeAllObjects();
-    if (engine::Array* rows = Singleton<SkillCfg>::instance()->getUserSkillByType(m_type)) m_pRows->addObjectsFromArray(rows);
+    if (engine::Array* rows = Singleton<SkillCfg>::instance()->getUserSkillByType(m_type))
+        m_pRows->addObjectsFromArray(rows);
     if (m_pTable) {
         m_pTable->removeFromParentAndCleanup(true);
         m_pTable = nullptr;
@@ -76,7 +77,8 @@ void UserSkill::initTableView() {
     }
     const engine::Point at =
         Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + rect.origin;
-    m_pTable = ZZ_TableView::createTable(rect, at, engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    m_pTable = ZZ_TableView::createTable(rect, at, engine::kScrollViewDirectionVertical,
+                                         engine::kTableViewFillTopDown);
     if (!m_pTable) return;
     m_pTable->setDelegate(this);
     m_pTable->setRowNumber(n);

@@ -33,8 +33,10 @@ struct Header {
 UserSoldier::UserSoldier() {
     BaseView::init();
     std::vector<PanelRow> rows = {node(m_pArea, "7")};
-    for (int i = 0; i < 6; ++i) rows.push_back(node(m_pHeaders[i], std::to_string(i + 1)));
-    for (int i = 0; i < 4; ++i) rows.push_back(node(m_pArrows[i], std::to_string(8 + i)));
+    for (int i = 0; i < 6; ++i)
+        rows.push_back(node(m_pHeaders[i], std::to_string(i + 1)));
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(node(m_pArrows[i], std::to_string(8 + i)));
     Node* root = build({"UserSoldier", "UserSoldier.ccbi", std::move(rows)});
     for (Sprite* arrow : m_pArrows)
         if (arrow) arrow->setVisible(false);
@@ -57,7 +59,8 @@ UserSoldier::UserSoldier() {
         if (!headers[i].action) button->setEnabled(false);
         root->addChild(button, 1);
         if (i >= 2 && m_pArrows[i - 2])
-            m_pArrows[i - 2]->setPosition(button->getPosition() + Point(button->getContentSize().width / 2 + 4, 0));
+            m_pArrows[i - 2]->setPosition(button->getPosition() +
+                                          Point(button->getContentSize().width / 2 + 4, 0));
     }
 }
 
@@ -93,7 +96,8 @@ void UserSoldier::GetMsgBarrackScience(Object* reply) {
             const int level = entry->valueForKey("Lv")->intValue();
             auto* up = dynamic_cast<Dictionary*>(entry->objectForKey("UpInfo"));
             auto* cur = up ? dynamic_cast<Dictionary*>(up->objectForKey("CurLv")) : nullptr;
-            if (!up || up->valueForKey("IsSold")->intValue() != 1 || level <= 0 || !cur || cur->count() == 0) continue;
+            if (!up || up->valueForKey("IsSold")->intValue() != 1 || level <= 0 || !cur || cur->count() == 0)
+                continue;
             SoldierBase* row = SoldierBase::create();
             row->setsoldierType(static_cast<uint32_t>(String(e->getStrKey()).intValue()));
             row->setsoldierLevel(static_cast<uint32_t>(level));
@@ -131,9 +135,10 @@ bool UserSoldier::keyLess(const SoldierBase* a, const SoldierBase* b, int column
 
 void UserSoldier::sortRows(std::vector<RefPtr<SoldierBase>>& rows, int column, bool descending) {
     // The order of n passes of neighbour exchanges that never exchange equal keys: a stable sort.
-    std::stable_sort(rows.begin(), rows.end(), [&](const RefPtr<SoldierBase>& a, const RefPtr<SoldierBase>& b) {
-        return descending ? keyLess(b.get(), a.get(), column) : keyLess(a.get(), b.get(), column);
-    });
+    std::stable_sort(
+        rows.begin(), rows.end(), [&](const RefPtr<SoldierBase>& a, const RefPtr<SoldierBase>& b) {
+            return descending ? keyLess(b.get(), a.get(), column) : keyLess(a.get(), b.get(), column);
+        });
 }
 
 Sprite* UserSoldier::getArrow(int column) const {

@@ -37,13 +37,15 @@ void UserSoldierCell::UpdateSoldierBase(SoldierBase* record) {
     if (!record) return;
     m_type = static_cast<int>(record->getsoldierType());
     if (m_pName) m_pName->setString((panelText("BarrackNewScienceName") + std::to_string(m_type)).c_str());
-    const std::string values[4] = {std::to_string(record->getsoldierLife()), std::to_string(record->getsoldierAttack()),
+    const std::string values[4] = {std::to_string(record->getsoldierLife()),
+                                   std::to_string(record->getsoldierAttack()),
                                    std::to_string(record->getsoldierdefense()),
                                    StringUtils::floatToString(record->getsoldierMoveSpeed())};
     for (int i = 0; i < 4; ++i)
         if (m_pValues[i]) m_pValues[i]->setString(values[i].c_str());
     if (m_pHead) {
-        if (Sprite* picture = Sprite::create(Singleton<PathManager>::instance()->getBarrcksSciencePath(m_type, 1))) {
+        if (Sprite* picture =
+                Sprite::create(Singleton<PathManager>::instance()->getBarrcksSciencePath(m_type, 1))) {
             m_pHead->setTexture(picture->getTexture());
             m_pHead->setTextureRect(picture->getTextureRect());
         }

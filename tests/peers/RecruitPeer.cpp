@@ -97,11 +97,29 @@ std::vector<std::string> RecruitPeer::answer(const WirePeer::Message& message, c
     }
     case 15055:
         return ok("{\"TechTree\":{\"PosInfo\":{"
-                  "\"1\":{\"Lv\":3,\"UpInfo\":{\"IsSold\":1,\"CurLv\":{\"Life\":300,\"Defense\":15,\"Attack\":30,\"AttackFre\":1.5}}},"
-                  "\"2\":{\"Lv\":12,\"UpInfo\":{\"IsSold\":1,\"CurLv\":{\"Life\":500,\"Defense\":30,\"Attack\":30,\"AttackFre\":2.0}}},"
-                  "\"3\":{\"Lv\":0,\"UpInfo\":{\"IsSold\":1,\"CurLv\":{\"Life\":1,\"Defense\":1,\"Attack\":1,\"AttackFre\":1}}},"
-                  "\"4\":{\"Lv\":2,\"UpInfo\":{\"IsSold\":0,\"CurLv\":{\"Life\":1,\"Defense\":1,\"Attack\":1,\"AttackFre\":1}}},"
-                  "\"101\":{\"Lv\":1,\"UpInfo\":{\"IsSold\":1,\"CurLv\":{\"Life\":800,\"Defense\":5,\"Attack\":90,\"AttackFre\":0.5}}}}}}");
+                  "\"1\":{\"Lv\":3,\"UpInfo\":{\"IsSold\":1,\"CurLv\":{\"Life\":300,\"Defense\":15,"
+                  "\"Attack\":30,\"AttackFre\":1.5}}},"
+                  "\"2\":{\"Lv\":12,\"UpInfo\":{\"IsSold\":1,\"CurLv\":{\"Life\":500,\"Defense\":30,"
+                  "\"Attack\":30,\"AttackFre\":2.0}}},"
+                  "\"3\":{\"Lv\":0,\"UpInfo\":{\"IsSold\":1,\"CurLv\":{\"Life\":1,\"Defense\":1,\"Attack\":1,"
+                  "\"AttackFre\":1}}},"
+                  "\"4\":{\"Lv\":2,\"UpInfo\":{\"IsSold\":0,\"CurLv\":{\"Life\":1,\"Defense\":1,\"Attack\":1,"
+                  "\"AttackFre\":1}}},"
+                  "\"101\":{\"Lv\":1,\"UpInfo\":{\"IsSold\":1,\"CurLv\":{\"Life\":800,\"Defense\":5,"
+                  "\"Attack\":90,\"AttackFre\":0.5}}}}}}");
+    case 15095:
+        return ok("{\"MaxQuality\":5,\"MaxGrowForce\":30,\"MaxGrowWit\":28,\"MaxGrowLeader\":26,"
+                  "\"MaxGrowSpeed\":24,"
+                  "\"GeneralInfos\":[{\"HaveNum1\":50,\"HaveNum2\":5,\"GeneralLevel\":10,\"GeneralType\":101,"
+                  "\"AdvanceNum\":0,\"GeneralId\":501},{\"HaveNum1\":0,\"HaveNum2\":5,\"GeneralLevel\":20,"
+                  "\"GeneralType\":102,\"AdvanceNum\":2,\"GeneralId\":502},{\"HaveNum1\":9,\"HaveNum2\":9,"
+                  "\"GeneralLevel\":30,\"GeneralType\":104,\"AdvanceNum\":0,\"GeneralId\":504}]}");
+    case 15096: {
+        const long long id = message.paraNumber("GeneralId");
+        if (id != 501 && id != 502 && id != 504) return {refuse(message, "-15096001", "没有该武将", retime)};
+        return ok("{\"GeneralType\":" + std::to_string(id - 400 + 1) +
+                  ",\"GeneralId\":" + std::to_string(id) + ",\"HaveNum1\":0,\"HaveNum2\":0}");
+    }
     case 15052:
         if (m_studying) return {refuse(message, "-15052001", "已有研究", retime)};
         m_studying = true;

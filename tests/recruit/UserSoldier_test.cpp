@@ -28,7 +28,8 @@ RefPtr<SoldierBase> row(unsigned type, int life, int attack, float speed) {
 }
 std::vector<unsigned> types(const std::vector<RefPtr<SoldierBase>>& rows) {
     std::vector<unsigned> out;
-    for (const auto& r : rows) out.push_back(r->getsoldierType());
+    for (const auto& r : rows)
+        out.push_back(r->getsoldierType());
     return out;
 }
 // The list's own description: n passes over the list exchanging neighbours out of order.
