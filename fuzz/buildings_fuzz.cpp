@@ -153,7 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         hub.hub->onCanStrengthenSum(reply(flag, parsed));
         break;
     }
-    engine::Director::sharedDirector()->step(1.0f / 60);
+    // A frame now and then runs what the handlers scheduled (the panels' actions and time-outs).
+    static int runs = 0;
+    if (++runs % 256 == 0) engine::Director::sharedDirector()->step(1.0f / 60);
     engine::AutoreleasePool::current().drain();
     quiet.clear();
     return 0;
