@@ -1,7 +1,8 @@
-// A tap hit-tested against every building of the sample city (each node's rectangle, then its pixel
-// read through a render texture, as the city map asks), against bare render-texture reads of one pixel
-// of the same pictures in the same run: a prepared sprite of each picture drawn into a texture of one
-// pixel and read back. The ratio of the two is the hit test's own cost over the pixel reads it needs.
+// A tap on each building of the sample city hit-tested as the city map does (the node's rectangle, then
+// its pixel read through a render texture), so every node reads the pixel under its tap, against bare
+// render-texture reads of one pixel of the same pictures in the same run: a prepared sprite of each picture
+// drawn into a texture of one pixel and read back. The ratio of the two is the hit test's own cost over the
+// pixel reads it needs.
 #include "buildings/NewBuilding.h"
 #include "city/CityContext.h"
 #include "city/NewCityLayer.h"
@@ -37,7 +38,7 @@ std::vector<NewBuilding*> cityBuildings() {
     return buildings;
 }
 
-// A touch on the middle of the picture of the first building.
+// A touch on the middle of a building's picture.
 engine::RefPtr<engine::Touch> tapOn(NewBuilding* building) {
     engine::Sprite* picture = building->getPicture();
     const engine::Size size = picture->getContentSize();
@@ -51,15 +52,17 @@ engine::RefPtr<engine::Touch> tapOn(NewBuilding* building) {
 void BM_TapHitTestEveryBuilding(benchmark::State& state) {
     engine::LogCapture quiet;
     std::vector<NewBuilding*> buildings = cityBuildings();
-    engine::RefPtr<engine::Touch> touch = tapOn(buildings.front());
+    std::vector<engine::RefPtr<engine::Touch>> taps;
+    for (NewBuilding* building : buildings)
+        taps.push_back(tapOn(building));
     int hits = 0;
     for (auto _ : state) {
-        for (NewBuilding* building : buildings) {
-            const engine::Rect rect = building->getBuildRect();
-            const engine::Point p = building->convertTouchToNodeSpace(touch.get());
-            // The rectangle first, as the map does; the pixel read for every node all the same, so both
-            // sides read as many pixels.
-            if (building->chackTouch(touch.get()) && rect.containsPoint(p)) ++hits;
+        for (std::size_t i = 0; i < buildings.size(); ++i) {
+            NewBuilding* building = buildings[i];
+            engine::Touch* touch = taps[i].get();
+            if (building->getBuildRect().containsPoint(building->convertTouchToNodeSpace(touch)) &&
+                building->chackTouch(touch))
+                ++hits;
         }
         engine::AutoreleasePool::current().drain();
         quiet.clear();
