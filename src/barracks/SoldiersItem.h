@@ -25,6 +25,7 @@ public:
     const tagSOLDIERSINFO* getSoldiersInfo() const { return m_pRecord; }
     int getOpenLevel() const { return m_openLevel; }
     bool isLocked() const { return m_buildingLevel < m_openLevel; }
+    using engine::Control::update;
     void update() {}
     void setLogo();
     void resetLevel(int level);
