@@ -22,6 +22,7 @@ ListView* ListView::create(ListViewMode mode) {
 
 ListView::ListView() {
     m_eTouchMode = kTouchesOneByOne;
+    setSwallowsTouches(false);
 }
 
 bool ListView::initWithMode(ListViewMode mode) {
@@ -147,10 +148,6 @@ void ListView::selectCellAtRow(unsigned int row) {
 
 void ListView::unselectCellAtRow(unsigned int row) {
     if (ListViewCell* cell = cellAtRow(row)) cell->unselected();
-}
-
-void ListView::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, false);
 }
 
 bool ListView::enclosingListSliding() const {

@@ -81,7 +81,6 @@ public:
     virtual void unselectCellAtRow(unsigned int row);
     int getSelectedRow() const { return m_nSelectedRow; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(Touch* touch, Event* event) override;
     void ccTouchMoved(Touch* touch, Event* event) override;
     void ccTouchEnded(Touch* touch, Event* event) override;

@@ -24,6 +24,7 @@ ScrollView* ScrollView::create(const Size& viewSize, Node* container) {
 
 ScrollView::ScrollView() {
     m_eTouchMode = kTouchesOneByOne;
+    setSwallowsTouches(false);
 }
 
 bool ScrollView::init() {
@@ -132,10 +133,6 @@ bool ScrollView::hasTouch(const Touch* touch) const {
 void ScrollView::clearTouches() {
     m_vTouches.clear();
     m_bDragging = false;
-}
-
-void ScrollView::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, false);
 }
 
 bool ScrollView::visibleWithAncestors() const {

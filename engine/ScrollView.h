@@ -97,7 +97,6 @@ public:
     void visit() override;
     const Rect& getLastScissorRect() const { return m_tLastScissor; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(Touch* touch, Event* event) override;
     void ccTouchMoved(Touch* touch, Event* event) override;
     void ccTouchEnded(Touch* touch, Event* event) override;

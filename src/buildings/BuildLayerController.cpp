@@ -176,8 +176,6 @@ void BuildLayerController::makeBuildMenu(NewBuilding* building) {
     m_pBuildMenu = menu;
 }
 
-// The lord's menu joins the bottom menu layer from the menus' own files.
-void BuildLayerController::makeRoleMenu() {}
 
 void BuildLayerController::showSelectedBuildToolBar() {
     ++m_toolBarShows;

@@ -1,68 +1,128 @@
 #include "buildings/MessCell.h"
 
+#include "city/CityContext.h"
+#include "city/MainUI.h"
 #include "core/Global.h"
+#include "engine/Application.h"
 #include "engine/Create.h"
-#include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
-#include "engine/SpriteFrameCache.h"
-#include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
-#include "guide/TaskIndexController.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+
+using namespace engine;
 
 namespace {
 constexpr const char* kLayout = "messcell.ccbi";
+constexpr int kGeneralFunction = 16;
+constexpr int kUpgradeFunction = 2;
+constexpr int kNewFunction = 1001;
+const Color3B kOutline(0, 38, 53);
+
+bool onPad() {
+    return Application::getTargetPlatform() == SystemStyle::kIPad;
+}
 } // namespace
 
-MessCell* MessCell::create(const char* textKey, int itemId, engine::Object* target,
-                           engine::SEL_CallFuncO callback, int, int, bool) {
-    return engine::create<MessCell>(&MessCell::initCell, textKey, itemId, target, callback);
+MessCell* MessCell::create(const char* name, int type, Object* target, SEL_CallFuncO handler, int value,
+                           int extra, bool flag) {
+    return engine::create<MessCell>(&MessCell::initView, name, type, target, handler, value, extra, flag);
 }
 
-bool MessCell::initCell(const char* textKey, int itemId, engine::Object* target,
-                        engine::SEL_CallFuncO callback) {
-    if (!Layer::init()) return false;
-    m_itemId = itemId;
-    m_callback = engine::CallFuncO(target, callback);
-    if (!buildLayout(this, {"MessCell", kLayout, {label(m_pLabel, "1", textKey), node(m_pIcon, "2")}}))
-        return false;
-    if (m_pIcon) {
-        const std::string frame = "messcell_" + std::to_string(itemId) + ".png";
-        if (engine::SpriteFrame* f =
-                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame))
-            m_pIcon->setDisplayFrame(f);
+MessCell::~MessCell() {
+    removeAllChildrenWithCleanup(true);
+}
+
+std::string MessCell::captionKeyFor(const char* name, int type, bool flag) {
+    if (type == kUpgradeFunction && flag) return "accelete";
+    return name ? name : "";
+}
+
+std::string MessCell::iconFileFor(int type, bool flag) {
+    if (type == kGeneralFunction) return "";
+    if (type == kNewFunction) return ResourcePath::resourcePath("buildfunction/newFunc_1001.png");
+    int number = type;
+    if (type == kUpgradeFunction && flag) number = 26;
+    if (type == 15) number = 42;
+    return ResourcePath::resourcePath("buildfunction/func_" + std::to_string(number) + ".png");
+}
+
+bool MessCell::initView(const char* name, int type, Object* target, SEL_CallFuncO handler, int value,
+                        int extra, bool flag) {
+    if (!BaseView::init()) return false;
+    m_nType = type;
+    m_pTarget = target;
+    m_pfnSelector = handler;
+    m_nExtra = extra;
+    m_pPanel = buildLayout(
+        this, {.panel = "MessCell",
+               .file = kLayout,
+               .rows = {node(m_pBg, "1"), node(m_pIcon, "2"), label(m_pLabel, "3"), node(m_pEffect, "4")},
+               .attach = PanelLayout::Attach::None});
+    if (!m_pPanel) return true;
+    m_pButton = XCustomButton::create(this, callfuncO_selector(MessCell::menuCallFun), "box.png", "box.png",
+                                      "box.png", "MainUI.plist", -25);
+    if (m_pButton) {
+        m_pButton->setPosition(getBgPoint());
+        m_pPanel->addChild(m_pButton, -1);
+        m_bgSize = m_pButton->getContentSize();
     }
-    setTouchEnabled(true);
+
+    if (m_pLabel) {
+        SystemStyle* style = Singleton<SystemStyle>::instance();
+        const std::string face = style->getDefFontName();
+        style->setDefaultFont(m_pLabel, static_cast<float>(style->getFontSize17()), 36, face.c_str());
+        if (!onPad())
+            style->setDefaultFont(m_pLabel, 27, 2, face.c_str());
+        else
+            style->setDefaultFontEx(m_pLabel, static_cast<float>(style->getFontSize21()),
+                                    Color3B(123, 255, 253), Color3B(0, 34, 32), 3.0f, 2.0f, face.c_str());
+        m_pLabel->enableStroke(kOutline, 3.0f, false);
+        m_pLabel->enableShadow(Size(0, -2), 255, 3.0f, false);
+        m_pLabel->setPosition(m_pLabel->getPosition() + Point(0, -31));
+        const std::string key = captionKeyFor(name, type, flag);
+        m_pLabel->setString(
+            value < 1
+                ? Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr).c_str()
+                : key.c_str());
+    }
+
+    if (m_pIcon) {
+        if (type == kGeneralFunction) {
+            m_pIcon->initWithFile(Singleton<PathManager>::instance()->getGeneralWholeImageName(value));
+            m_pIcon->setPosition(m_pIcon->getPosition() + Point(0, 8));
+            m_pIcon->setScale(0.4f);
+        } else {
+            m_pIcon->initWithFile(iconFileFor(type, flag));
+            if (type == kNewFunction) m_pIcon->setScale(0.5f);
+        }
+    }
+    addChild(m_pPanel, 1);
+    setContentSize(m_pPanel->getContentSize());
     return true;
 }
 
-void MessCell::click() {
-    engine::RefPtr<MessCell> hold(this);
+void MessCell::menuCallFun(Object*) {
+    RefPtr<MessCell> hold(this);
     Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
-    Singleton<TaskIndexController>::instance()->removeTaskHand();
-    m_callback.invoke(engine::Integer::create(m_itemId));
+    Object* target = m_pTarget.get();
+    if (target && m_pfnSelector) (target->*m_pfnSelector)(Integer::create(m_nType));
+    MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI();
+    if (mainUI && mainUI->IsShowingBuffView()) mainUI->closeBuffViewPanel();
 }
 
-void MessCell::registerWithTouchDispatcher() {
-    engine::TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this, Singleton<Global>::instance()->getMainUIPriority() - 1, true);
+void MessCell::stopParAction() {
+    if (!m_pEffect) return;
+    m_pEffect->stopAllActions();
+    m_pEffect->setVisible(false);
 }
 
-bool MessCell::contains(engine::Touch* touch) const {
-    for (const engine::Node* n = this; n; n = n->getParent())
-        if (!n->isVisible()) return false;
-    const engine::Point p = convertToNodeSpace(touch->getLocation());
-    const engine::Size size = getContentSize();
-    return p.x >= 0 && p.y >= 0 && p.x <= size.width && p.y <= size.height;
-}
-
-bool MessCell::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    return contains(touch);
-}
-
-void MessCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
-    if (contains(touch)) click();
+Point MessCell::getBgPoint() const {
+    return m_pBg ? m_pBg->getPosition() : Point();
 }

@@ -1,19 +1,25 @@
-// MessCell: a function button of a building's menu ("messcell.ccbi"): the text of its key under the
-// icon of its item id.
+// MessCell: the function button of the city's function menus ("messcell.ccbi"): an icon on a plate, a
+// caption under it and an effect node; a touch on the plate calls the owner back with the function number,
+// which owners hand on to the city hub as its operation type.
 //
 // Rules:
-// - The label is layout child 1, the icon layout child 2; the icon shows the frame "messcell_<id>.png"
-//   when the frame cache has it and the layout's picture otherwise. A missing child is logged and
-//   skipped. The cell's size is the layout's.
-// - Touches: targeted and swallowing at the main interface's button priority minus 1 (ahead of the
-//   interface below the bottom menu layer); a touch is taken inside the cell while it and its ancestors
-//   are visible. Ending inside: the guide's highlight and hand go, then the callback gets an engine
-//   integer holding the item id. The target is held weakly.
+// - Layout children: 1 the plate (its position is the button's), 2 the icon sprite, 3 the caption, 4 the
+//   effect node. A missing child is logged once and skipped. The cell takes the layout's size.
+// - The touch button is a picture button ("box.png" of "MainUI.plist", priority -25 relative) at the
+//   plate's position under the layout (z -1); its size is getBgSize().
+// - Caption: the text of the key, or the name itself when value >= 1 (a general's name); function 2 with
+//   the flag set reads "accelete". Icon: "buildfunction/func_N.png" where N is the function number, 26
+//   for function 2 with the flag, 42 for 15; 1001 is "buildfunction/newFunc_1001.png" at scale 0.5; 16 is
+//   the whole picture of the general of type value, scale 0.4 and 8 points higher.
+// - A touch: the guide's mask and pointer go first; then the handler (when a target is set) gets an
+//   engine integer holding the function number; then an open buff panel of the main interface closes.
+//   The target is held weakly.
 // Main thread only.
 #pragma once
 
 #include "engine/Callback.h"
-#include "engine/Layer.h"
+#include "engine/Geometry.h"
+#include "ui/BaseView.h"
 
 #include <string>
 
@@ -21,28 +27,54 @@ namespace engine {
 class LabelTTF;
 class Sprite;
 } // namespace engine
+class XCustomButton;
 
-class MessCell : public engine::Layer {
+class MessCell : public BaseView {
 public:
-    static MessCell* create(const char* textKey, int itemId, engine::Object* target,
-                            engine::SEL_CallFuncO callback, int = 0, int = 0, bool = false);
-    bool initCell(const char* textKey, int itemId, engine::Object* target, engine::SEL_CallFuncO callback);
+    static constexpr int kPlateTag = 1;
+    static constexpr int kIconTag = 2;
+    static constexpr int kCaptionTag = 3;
+    static constexpr int kEffectTag = 4;
 
-    int getItemId() const { return m_itemId; }
+    static MessCell* create(const char* name, int type, engine::Object* target, engine::SEL_CallFuncO handler,
+                            int value = 0, int extra = 0, bool flag = false);
+    ~MessCell() override;
+    using BaseView::init;
+    bool initView(const char* name, int type, engine::Object* target, engine::SEL_CallFuncO handler,
+                  int value, int extra, bool flag);
+
+    // The caption key a cell of these arguments shows.
+    static std::string captionKeyFor(const char* name, int type, bool flag);
+    // The icon file (resource path) of a function; "" for a general's picture (16).
+    static std::string iconFileFor(int type, bool flag);
+
+    void menuCallFun(engine::Object* sender);
+    void stopParAction();
+    engine::Point getBgPoint() const;
+    engine::Size getBgSize() const { return m_bgSize; }
+    engine::Node* getPanel() const { return m_pPanel; }
+
+    int getType() const { return m_nType; }
+    int getItemId() const { return m_nType; }
+    int getExtra() const { return m_nExtra; }
     engine::Sprite* getIcon() const { return m_pIcon; }
     engine::LabelTTF* getLabel() const { return m_pLabel; }
+    engine::Node* getEffect() const { return m_pEffect; }
+    engine::Node* getPlate() const { return m_pBg; }
+    XCustomButton* getTouchButton() const { return m_pButton; }
     // What a completed touch does.
-    void click();
-
-    void registerWithTouchDispatcher() override;
-    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void click() { menuCallFun(nullptr); }
 
 private:
-    bool contains(engine::Touch* touch) const;
-
-    int m_itemId = 0;
-    engine::CallFuncO m_callback;
     engine::Sprite* m_pIcon = nullptr; // children of the layout
+    engine::Node* m_pBg = nullptr;
+    engine::Node* m_pEffect = nullptr;
+    engine::Node* m_pPanel = nullptr; // child
     engine::LabelTTF* m_pLabel = nullptr;
+    engine::WeakPtr<engine::Object> m_pTarget;
+    engine::SEL_CallFuncO m_pfnSelector = nullptr;
+    int m_nType = 0;
+    int m_nExtra = 0;
+    engine::Size m_bgSize;
+    XCustomButton* m_pButton = nullptr; // child of the layout
 };

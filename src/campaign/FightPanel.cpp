@@ -1,12 +1,375 @@
 #include "campaign/FightPanel.h"
 
-FightPanel::FightPanel() {
-    // The framed page size until the page's layout joins.
-    setContentSize(engine::Size(800, 480));
+#include "campaign/FightPanelCell.h"
+#include "campaign/FightPanelCow.h"
+#include "campaign/FightPanelModel.h"
+#include "core/Global.h"
+#include "core/MusicController.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/base/TimerManager.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
+#include "net/CitySocket.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "ui/LoadingView.h"
+#include "ui/MessagePrompt.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/model/WarCostInfo.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kCampaign = 1;
+constexpr int kSiege = 2;
+constexpr int kRank = 3;
+constexpr int kTeam = 4;
+constexpr int kWorldBoss = 5;
+constexpr int kHeroTower = 6;
+constexpr int kPacification = 8;
+constexpr int kVassals = 101;
+constexpr int kCowTag = 9999;
+constexpr int kTaskHandTag = 201;
+constexpr int kMapViewId = 241;
+constexpr int kSiegeViewId = 402;
+constexpr int kRankViewId = 401;
+constexpr int kWorldBossViewId = 520;
+constexpr int kHeroTowerViewId = 5002;
+constexpr int kPacificationViewId = 100005;
+constexpr int kVassalViewId = 156;
+constexpr int kPacificationLevel = 15;
+
+PlayerInfo* player() {
+    return Singleton<PlayerInfo>::instance();
+}
+Global* global() {
+    return Singleton<Global>::instance();
+}
+PopUpViewManager* panels() {
+    return Singleton<PopUpViewManager>::instance();
+}
+int serverTime() {
+    return Singleton<TimerManager>::instance()->getServerTime();
+}
+int clampToInt(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
+}
+} // namespace
+
+FightPanel::FightPanel()
+    : m_modes{kCampaign, kSiege, kRank, kTeam, kWorldBoss, kHeroTower, kPacification, kVassals} {
+    initView();
+}
+
+FightPanel::~FightPanel() {
+    Singleton<TimerManager>::instance()->removeTimerObjectForKey(this,
+                                                                 callfuncO_selector(FightPanel::cdTimer));
+}
+
+int FightPanel::columnsFor(int entries) {
+    return std::max(4, (std::max(entries, 0) + 1) / 2);
+}
+
+bool FightPanel::initView() {
+    if (!BaseView::init()) return false;
+    m_pRoot =
+        build({"FightPanel",
+               "FightPanel.ccbi",
+               {label(m_pActionLabel, "0", nullptr, {16, 28}), node(m_pGridFrame, "1"),
+                label(m_pActionCaption, "2", "actionPointLabel", {16, 26}), node(m_pColumnWidth, "4")}});
+    if (!m_pRoot) {
+        // The framed page size without its layout.
+        setContentSize(engine::Size(800, 480));
+        return false;
+    }
+    if (m_pGridFrame) {
+        const engine::Size size = m_pGridFrame->getContentSize();
+        const engine::Point at =
+            panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pGridFrame->getPosition();
+        m_pTable = ZZ_TableView::createTableView(engine::Rect(0, 0, size.width, size.height), at, 1,
+                                                 engine::kScrollViewDirectionHorizontal,
+                                                 engine::kTableViewFillTopDown);
+        if (m_pTable) {
+            m_pTable->setRowHight(m_pColumnWidth ? m_pColumnWidth->getContentSize().width : size.width / 4);
+            m_pGridFrame->addChild(m_pTable);
+        }
+    }
+    return true;
 }
 
 void FightPanel::toUpdataEntryState(engine::Object*) {
     ++m_entryUpdates;
+    onUpdataEntryState(nullptr);
+}
+
+std::vector<FightPanelModel*> FightPanel::entryList() const {
+    std::vector<FightPanelModel*> out;
+    for (const auto& e : m_entries)
+        out.push_back(e.get());
+    return out;
+}
+
+void FightPanel::onUpdataEntryState(engine::Object*) {
+    m_entries.clear();
+    if (m_pActionLabel)
+        m_pActionLabel->setString(text("trainNumLabel", {std::to_string(player()->getActionPoint()),
+                                                         std::to_string(player()->getActionPointLimit())})
+                                      .c_str());
+    engine::Array* rows = global()->getWarInfoCgf(m_modes);
+    const int now = serverTime();
+    for (engine::Object* o : *rows) {
+        auto* info = dynamic_cast<WarCostInfo*>(o);
+        if (!info) continue;
+        const int mode = info->getType();
+        FightPanelModel* entry = FightPanelModel::create();
+        entry->setEntryLable(text("statusBarBtnLabel" + std::to_string(mode)));
+        entry->setFightType(mode);
+        entry->setOpenLevel(info->getOpenLevel());
+        entry->setRemainTimes(-1);
+        if (mode == kSiege) {
+            entry->setCdValue(clampToInt(static_cast<long long>(global()->getCastleCdValue()) - now));
+            entry->setRemainTimes(global()->getCastleTimesValue());
+        } else if (mode == kRank) {
+            entry->setCdValue(clampToInt(static_cast<long long>(global()->getArmsCdValue()) - now));
+            entry->setRemainTimes(global()->getArmsTimesValue());
+        } else if (mode == kPacification && player()->getLevel() >= kPacificationLevel &&
+                   player()->getPingLuanFight() == 0) {
+            entry->setCdValue(clampToInt(static_cast<long long>(player()->getPingLuanCD()) - now));
+        }
+        m_entries.emplace_back(entry);
+        if (entry->getCdValue() > 0 && !m_bTicking) {
+            Singleton<TimerManager>::instance()->addTimerObjectForKey(
+                this, callfuncO_selector(FightPanel::cdTimer));
+            m_bTicking = true;
+        }
+    }
+    rows->release();
+    m_columns = columnsFor(static_cast<int>(m_entries.size()));
+    if (m_pTable) {
+        m_pTable->setRowNumber(m_columns);
+        m_pTable->setDelegate(this);
+        m_pTable->setIsScroll(m_columns > 4);
+        m_pTable->reloadData();
+    }
+}
+
+FightPanelModel* FightPanel::getFightPanelModel(int mode) const {
+    for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it)
+        if ((*it)->getFightType() == mode) return it->get();
+    return nullptr;
+}
+
+void FightPanel::tableListCellWithShowed(engine::TableViewCell* cell, int column, bool isNew) {
+    if (!cell) return;
+    auto* cow = isNew ? nullptr : dynamic_cast<FightPanelCow*>(cell->getChildByTag(kCowTag));
+    if (!cow) {
+        cow = FightPanelCow::create(0);
+        if (!cow) return;
+        cell->addChild(cow, 0, kCowTag);
+        m_cows.push_back(cow);
+    }
+    cow->updataCowInfo(column, entryList(), m_columns);
+    if (Singleton<TaskIndexController>::instance()->getNumbyTag("markflag") == 102)
+        removeChildByTag(kTaskHandTag, true);
+}
+
+void FightPanel::TableListCellWithSelected(engine::TableViewCell* cell, int column) {
+    Singleton<MusicController>::instance()->playEffect(22);
+    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+    Singleton<TaskIndexController>::instance()->removeTaskHand();
+    auto* cow = cell ? dynamic_cast<FightPanelCow*>(cell->getChildByTag(kCowTag)) : nullptr;
+    if (!cow || !m_pTable) return;
+    engine::Node* container = m_pTable->getContainer();
+    engine::Node* view = container ? container->getParent() : nullptr;
+    const engine::Point touch = m_pTable->getTouchPos();
+    const engine::Point local = cow->convertToNodeSpace(view ? view->convertToWorldSpace(touch) : touch);
+    for (int row = 0; row < 2; ++row) {
+        FightPanelCell* entry = cow->getCell(row);
+        if (!entry || !entry->isVisible()) continue;
+        const engine::Point origin = entry->getPosition();
+        const float height = entry->getContentSize().height;
+        if (local.y >= origin.y && local.y <= origin.y + height) {
+            if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == 9)
+                Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+            toClickEntry(column, row);
+            break;
+        }
+    }
+    if (Singleton<TaskIndexController>::instance()->getNumbyTag("markflag") == 102)
+        removeChildByTag(kTaskHandTag, true);
+}
+
+void FightPanel::closeHub() {
+    panels()->removeViewById(kViewId, false, true, true);
+}
+
+void FightPanel::toClickEntry(int column, int row) {
+    const long long index = static_cast<long long>(column) + static_cast<long long>(row) * m_columns;
+    if (index < 0 || index >= static_cast<long long>(m_entries.size())) return;
+    FightPanelModel* entry = m_entries[static_cast<size_t>(index)].get();
+    const int mode = entry->getFightType();
+    if (Singleton<LanguageManager>::instance()->isNewIndex("hand3", "hand4")) {
+        if (mode != kCampaign) return;
+        Singleton<NewIndexController>::instance()->removeNewIndex();
+    }
+    engine::RefPtr<FightPanel> hold(this);
+    const bool locked = player()->getLevel() < entry->getOpenLevel();
+    const std::string level = std::to_string(entry->getOpenLevel());
+    switch (mode) {
+    case kCampaign: {
+        engine::Dictionary* params = engine::Dictionary::create();
+        params->setObject(engine::Integer::create(1), "mapId");
+        params->setObject(engine::Integer::create(1), "storyId");
+        params->setObject(engine::Integer::create(1), "campaignModel");
+        closeHub();
+        panels()->open(kMapViewId, PanelArgs{0, kViewId, 0, params});
+        return;
+    }
+    case kSiege:
+        if (locked) return toast("snatchopen", {level});
+        if (entry->getCdValue() > 0) {
+            m_clickedColumn = column;
+            m_clickedRow = row;
+            WarCostInfo* cost = global()->getWarCostInfoByType(kSiege);
+            const int price = static_cast<int>(
+                global()->getGoldDiscount(static_cast<float>(cost ? cost->getSpeedUpCost() : 0)));
+            panels()->showPayGoldMsg(price, this, callfunc_selector(FightPanel::speedUpSiege), nullptr,
+                                     text("speedUpSiegeTip"), MessagePrompt::kPayGold);
+            return;
+        }
+        if (player()->getLevel() < player()->getFightLevel())
+            return toast("noGongChengTip", {std::to_string(player()->getFightLevel())});
+        return clickOkButton();
+    case kRank:
+        if (locked) return toast("snatchopen", {level});
+        Singleton<LoadingView>::instance()->showLoading();
+        request(kRankInfoType, nullptr, callfuncO_selector(FightPanel::onGetRankFightInfo),
+                {.refused = callfuncO_selector(FightPanel::onGetRankFightInfo)});
+        return;
+    case kTeam:
+        if (locked) return toast("snatchopen", {level});
+        closeHub();
+        engine::log("FightPanel: the team instances open from their controller");
+        return;
+    case kWorldBoss:
+        if (global()->getWorldBossIsOpen()) {
+            GameEventListener::shareGameEventListener()->dispatcherEvent("ENTER_WORLD_BOSS_ROOM", nullptr);
+            return;
+        }
+        closeHub();
+        panels()->open(kWorldBossViewId);
+        return;
+    case kHeroTower:
+        if (locked) return toast("openLevel", {text("herobattle"), level});
+        closeHub();
+        panels()->open(kHeroTowerViewId);
+        return;
+    case kPacification:
+        closeHub();
+        panels()->open(kPacificationViewId);
+        return;
+    case kVassals:
+        closeHub();
+        panels()->open(kVassalViewId);
+        return;
+    default:
+        return;
+    }
+}
+
+void FightPanel::clickOkButton() {
+    WarCostInfo* cost = global()->getWarCostInfoByType(kSiege);
+    if (player()->getActionPoint() < (cost ? cost->getExpendActionPow() : 0))
+        return toast("xingdonglibugouTip0");
+    if (m_bSiegeOpened) return;
+    engine::RefPtr<FightPanel> hold(this);
+    closeHub();
+    panels()->open(kSiegeViewId);
+    m_bSiegeOpened = true;
+}
+
+void FightPanel::speedUpSiege() {
+    WarCostInfo* cost = global()->getWarCostInfoByType(kSiege);
+    if (player()->getActionPoint() < (cost ? cost->getExpendActionPow() : 0))
+        return toast("xingdonglibugouTip0");
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(2), "CdType");
+    request(kSpeedUpType, params, callfuncO_selector(FightPanel::onSpeedUpSiege),
+            {.refused = callfuncO_selector(FightPanel::onSpeedUpRefused)});
+}
+
+void FightPanel::onSpeedUpSiege(engine::Object*) {
+    WarCostInfo* cost = global()->getWarCostInfoByType(kSiege);
+    player()->setGoldSub(
+        static_cast<int>(global()->getGoldDiscount(static_cast<float>(cost ? cost->getSpeedUpCost() : 0))));
+    global()->setCastleCdValue(0);
+    if (FightPanelModel* siege = getFightPanelModel(kSiege)) siege->setCdValue(0);
+    toClickEntry(m_clickedColumn, m_clickedRow);
+}
+
+void FightPanel::onSpeedUpRefused(engine::Object* reply) {
+    if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+}
+
+void FightPanel::onGetRankFightInfo(engine::Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    if (!NetReply::succeeded(reply)) {
+        if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
+            Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+        return;
+    }
+    initRankFightView();
+}
+
+void FightPanel::initRankFightView() {
+    engine::RefPtr<FightPanel> hold(this);
+    closeHub();
+    panels()->open(kRankViewId);
+}
+
+void FightPanel::toBuySiegeTimes() {
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(2), "CdType");
+    request(kBuySiegeTimesType, params, callfuncO_selector(FightPanel::onBuySiegeTimes),
+            {.refused = callfuncO_selector(FightPanel::onSpeedUpRefused)});
+}
+
+void FightPanel::onBuySiegeTimes(engine::Object*) {
+    WarCostInfo* cost = global()->getWarCostInfoByType(kSiege);
+    if (!cost) return;
+    player()->setGoldSub(static_cast<int>(global()->getGoldDiscount(static_cast<float>(cost->getBuyCost()))));
+    if (FightPanelModel* siege = getFightPanelModel(kSiege)) siege->setRemainTimes(cost->getPreBuyCount());
+    toClickEntry(m_clickedColumn, m_clickedRow);
+}
+
+void FightPanel::speedUpRob() {
+    request(kSpeedUpRobType, nullptr, callfuncO_selector(FightPanel::onSpeedUpRob),
+            {.refused = callfuncO_selector(FightPanel::onSpeedUpRefused)});
+}
+
+void FightPanel::cdTimer(engine::Object*) {
+    for (const auto& e : m_entries)
+        if (e->getCdValue() > 0) e->setCdValue(e->getCdValue() - 1);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_FIGHT_CD", nullptr);
+}
+
+void FightPanel::close() {
+    Singleton<TimerManager>::instance()->removeTimerObjectForKey(this,
+                                                                 callfuncO_selector(FightPanel::cdTimer));
+    m_bTicking = false;
+    BaseView::close();
 }
 
 void FightPanel::newTaskindex() {

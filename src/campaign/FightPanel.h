@@ -1,23 +1,95 @@
-// FightPanel: the battle-modes hub page, the first tab of the battle entry panel.
+// FightPanel: the battle-modes hub, the first tab of the battle window (view 349; "FightPanel.ccbi":
+// action points 0, the grid's frame 1, its caption 2, the column width 4): one entry per mode the
+// battle-mode table opens now or at the next opening level, two rows of columns
+// (c = max(4, ceil(n / 2)); column i shows entries i and i + c), scrolling only beyond four columns.
 //
-// So far the page, its tab callback and its guide hook, each counted; the mode entries join this same
-// class. Main thread only.
+// Rules:
+// - Modes 1, 2, 3, 4, 5, 6, 8, 101. The siege (2) and the rank fight (3) count their cool-downs from
+//   Global's ends down to 0 on the shared one-second tick, which tells "UPDATA_FIGHT_CD" every second.
+// - A mode below its opening level shows "snatchopen" and touching it only toasts.
+// - The campaign closes the hub and opens the world map (241) to return to the hub.
+// - A siege on cool-down offers the discounted speed-up; only a flag-1 91030 takes the gold, ends the
+//   cool-down (Global's end and the entry) and goes on to the siege. A refusal changes nothing.
+// - The rank fight asks 24001 first; any flag but 1 shows the server's message and keeps the hub.
+// - The purchase paths nothing in the hub reaches: 91031 buys siege attempts, 91010 ends the plunder
+//   cool-down (its reply does nothing).
+// Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
-class FightPanel : public BaseView {
+#include <vector>
+
+namespace engine {
+class LabelTTF;
+}
+class FightPanelCow;
+class FightPanelModel;
+class ZZ_TableView;
+
+class FightPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
+    static constexpr int kViewId = 349;
+    static constexpr int kRankInfoType = 24001;
+    static constexpr int kSpeedUpType = 91030;
+    static constexpr int kBuySiegeTimesType = 91031;
+    static constexpr int kSpeedUpRobType = 91010;
+
     // The caller holds the one reference.
     FightPanel();
+    ~FightPanel() override;
+    bool initView();
+
     // The tab panel's callback when this page is shown.
     void toUpdataEntryState(engine::Object* sender);
+    void onUpdataEntryState(engine::Object* reply);
+    void tableListCellWithShowed(engine::TableViewCell* cell, int column, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int column) override;
+    void toClickEntry(int column, int row);
+    void clickOkButton();
+    void speedUpSiege();
+    void onSpeedUpSiege(engine::Object* reply);
+    void onSpeedUpRefused(engine::Object* reply);
+    void onGetRankFightInfo(engine::Object* reply);
+    void initRankFightView();
+    void toBuySiegeTimes();
+    void onBuySiegeTimes(engine::Object* reply);
+    void speedUpRob();
+    void onSpeedUpRob(engine::Object* reply) {}
+    void cdTimer(engine::Object* sender);
+    void close() override;
     // Lets the guide point into the page.
     void newTaskindex();
+
+    static int columnsFor(int entries);
+    const std::vector<engine::RefPtr<FightPanelModel>>& getEntries() const { return m_entries; }
+    FightPanelModel* getFightPanelModel(int mode) const;
+    int getColumnCount() const { return m_columns; }
+    ZZ_TableView* getGrid() const { return m_pTable; }
+    engine::LabelTTF* getActionLabel() const { return m_pActionLabel; }
+    bool isTicking() const { return m_bTicking; }
     int getEntryUpdates() const { return m_entryUpdates; }
     int getGuideCalls() const { return m_guideCalls; }
 
 private:
+    std::vector<FightPanelModel*> entryList() const;
+    void closeHub();
+
+    std::vector<int> m_modes;
+    std::vector<engine::RefPtr<FightPanelModel>> m_entries;
+    std::vector<FightPanelCow*> m_cows;
+    int m_columns = 0;
+    engine::Node* m_pRoot = nullptr;
+    engine::LabelTTF* m_pActionLabel = nullptr;
+    engine::LabelTTF* m_pActionCaption = nullptr;
+    engine::Node* m_pGridFrame = nullptr;
+    engine::Node* m_pColumnWidth = nullptr;
+    ZZ_TableView* m_pTable = nullptr;
+    int m_clickedColumn = 0;
+    int m_clickedRow = 0;
+    bool m_bSiegeOpened = false;
+    bool m_bTicking = false;
     int m_entryUpdates = 0;
     int m_guideCalls = 0;
 };

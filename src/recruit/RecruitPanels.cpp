@@ -22,7 +22,4 @@ void registerRecruitPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = UserSkill::kViewId, .name = "UserSkill", .open = [](const PanelArgs&) {
                      UserSkill::openSkillTabs();
                  }});
-    catalog.add({.viewId = UserSkill::kGeneralSkillsViewId,
-                 .name = "UserSkill",
-                 .open = [](const PanelArgs&) { UserSkill::openGeneralSkills(); }});
 }

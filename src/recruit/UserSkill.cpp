@@ -1,5 +1,6 @@
 #include "recruit/UserSkill.h"
 
+#include "generals/GeneralsInfoControl.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
@@ -44,7 +45,8 @@ void UserSkill::openSkillTabs() {
 }
 
 void UserSkill::openGeneralSkills() {
-    openTabs(kGeneralSkillsViewId, 3, "userspecialist", 1, "UserSkill3");
+    // The general window owns view 553: its exclusive skill page beside the specialist skills.
+    GeneralsInfoControl::instance()->openPanel(kOpenPanelDetailAndSkill, 0, false);
 }
 
 void UserSkill::refresh(engine::Object*) {}

@@ -18,12 +18,9 @@ bool XScrollView::init() {
     m_fBeenDownTime = kDefaultBeenDownTime;
     m_bBeenDownHandled = false;
     m_nProiority = PanelTouch::priority() + kPriorityOffset;
+    setSwallowsTouches(true);
+    setTouchPriorityFrom([this] { return m_nProiority; });
     return true;
-}
-
-void XScrollView::registerWithTouchDispatcher() {
-    m_nTouchPriority = m_nProiority;
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, m_nTouchPriority, true);
 }
 
 void XScrollView::setCallBack(Object* target, SEL_CallFuncO began, SEL_CallFuncO moved, SEL_CallFuncO ended) {

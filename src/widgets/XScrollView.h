@@ -20,7 +20,6 @@ public:
     static XScrollView* create();
     bool init() override;
 
-    void registerWithTouchDispatcher() override;
     void setProiority(int priority) { m_nProiority = priority; }
     int getProiority() const { return m_nProiority; }
     void setViewOffset(const engine::Point& offset) { m_tViewOffset = offset; }

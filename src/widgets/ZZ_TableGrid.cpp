@@ -38,13 +38,13 @@ void ZZ_TableGrid::setUp(TableViewDelegate* delegate, Node* list, const Rect& re
     setRealPosition(real);
 }
 
+ZZ_TableGrid::ZZ_TableGrid() {
+    PanelTouch::follow(this, kPriorityOffset, false);
+}
+
 ZZ_TableGrid::~ZZ_TableGrid() {
     if (Node* container = getContainer()) container->removeAllChildrenWithCleanup(true);
     removeAllChildrenWithCleanup(true);
-}
-
-void ZZ_TableGrid::registerWithTouchDispatcher() {
-    m_nTouchPriority = PanelTouch::registerTargeted(this, kPriorityOffset, false);
 }
 
 bool ZZ_TableGrid::ccTouchBegan(Touch* touch, Event* event) {

@@ -35,6 +35,7 @@ public:
         grid->setUp(list, list, rect, point, parent, placement, direction, order);
         return grid;
     }
+    ZZ_TableGrid();
     ~ZZ_TableGrid() override;
 
     // Not owned.
@@ -46,7 +47,6 @@ public:
     engine::Point getTouchPos() const { return getTouchPoint(); }
     void clearTouch() { clearTouches(); }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
 

@@ -6,8 +6,8 @@
 
 using namespace engine;
 
-void xCoreListView::registerWithTouchDispatcher() {
-    m_nTouchPriority = PanelTouch::registerTargeted(this, kPriorityOffset, false);
+xCoreListView::xCoreListView() {
+    PanelTouch::follow(this, kPriorityOffset, false);
 }
 
 bool xCoreListView::ccTouchBegan(Touch* touch, Event* event) {

@@ -14,7 +14,7 @@ public:
     static constexpr const char* kCellIndexKey = "cell_index";
     static constexpr const char* kIsScrollKey = "IS_SCROLL";
 
-    void registerWithTouchDispatcher() override;
+    xCoreListView();
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;

@@ -176,6 +176,7 @@ std::string GamePeer::joinReply(const Message& request) const {
 std::vector<std::string> GamePeer::defaultAnswer(const Message& message) {
     const std::string retime = this->retime();
     if (auto bag = m_bag.answer(message, retime)) return *bag;
+    if (auto campaign = m_campaign.answer(message, retime)) return *campaign;
     if (std::string feature = featureAnswer(message); !feature.empty()) return {feature};
     switch (message.optId) {
     case 10009:

@@ -18,6 +18,7 @@
 #pragma once
 
 #include "peers/BagPeerState.h"
+#include "peers/CampaignPeerState.h"
 #include "peers/WirePeer.h"
 
 #include <atomic>
@@ -61,6 +62,8 @@ public:
 
     // The bag the peer keeps (13061, 13063, 16004, 20004).
     BagPeerState& bag() { return m_bag; }
+    // The campaign's answers (91005 with its "111" pushes, 91006, 91015, 91024, 91030, 24001, ...).
+    CampaignPeerState& campaign() { return m_campaign; }
 
 protected:
     std::vector<std::string> defaultAnswer(const Message& message) override;
@@ -79,4 +82,5 @@ private:
     std::map<std::string, std::string> m_featureBodies; // m_repliesMutex; by "<type>" or "<type>_user"
     std::string featureAnswer(const Message& message) const;
     BagPeerState m_bag;
+    CampaignPeerState m_campaign;
 };

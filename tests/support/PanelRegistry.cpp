@@ -1,5 +1,7 @@
 #include "support/PanelRegistry.h"
 
+#include "buildings/UPLevel.h"
+#include "buildings/UpGrading.h"
 #include "buildings/model/BuildListModel.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
@@ -48,8 +50,37 @@ void fillServerList(BaseView* panel) {
         view->setInfo(dynamic_cast<engine::Dictionary*>(reply.get()));
 }
 
+// The mansion's record and a barracks being upgraded, with copper and gold to pay for both.
+void upgradeUnderWay() {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setShugunLevel(2);
+    player->setCopper(100000);
+    player->setGold(100000);
+    for (int type : {1, 2}) {
+        auto* record = new BuildingModel();
+        record->autorelease();
+        record->setBuildId(40 + type);
+        record->setBuildType(static_cast<BuildType>(type));
+        record->setBuildLevel(2);
+        if (type == 2) {
+            record->setUpGradeFlag(true);
+            record->setUpTime(
+                static_cast<uint32_t>(Singleton<TimerManager>::instance()->getServerTime() + 600));
+        }
+        Singleton<BuildListModel>::instance()->insertBuildInfo(record);
+    }
+}
+
 std::map<int, PanelScenario> makeScenarios() {
     std::map<int, PanelScenario> s;
+    s[UPLevel::kViewId] = {.prepare = upgradeUnderWay,
+                           .args = {.operation = 2, .first = 41},
+                           .act = [](BaseView* p) { static_cast<UPLevel*>(p)->toUPClick(); },
+                           .sendsRequest = true};
+    s[UpGrading::kViewId] = {.prepare = upgradeUnderWay,
+                             .args = {.operation = 2, .first = 42},
+                             .act = [](BaseView* p) { static_cast<UpGrading*>(p)->toCompletedUpgrade(); },
+                             .sendsRequest = true};
     // The standard prompts open in the tip frame; the purchase prompts are pressed OK on with the player
     // able to pay, so that each has its request under way when it closes.
     for (int id : {1, 4, 54, 55})

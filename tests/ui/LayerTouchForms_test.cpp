@@ -26,7 +26,10 @@
 #include "widgets/XButtonTip.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/XItemIcon.h"
+#include "widgets/XListViewMenu.h"
+#include "widgets/XScrollView.h"
 #include "widgets/XSpriteButton.h"
+#include "widgets/ZZ_TableGrid.h"
 #include "widgets/ZoomEffectButton.h"
 #include "widgets/xSlider.h"
 
@@ -60,6 +63,12 @@ protected:
     static TouchDispatcher* touches() { return TouchDispatcher::sharedDispatcher(); }
     Scene* scene = nullptr;
     Layer* popup = nullptr;
+};
+
+struct NoCells : TableViewDataSource {
+    Size cellSizeForTable(TableView*) override { return Size(10, 10); }
+    TableViewCell* tableCellAtIndex(TableView*, unsigned int) override { return nullptr; }
+    unsigned int numberOfCellsInTableView(TableView*) override { return 0; }
 };
 
 Array* texts() {
@@ -158,6 +167,29 @@ TEST_F(LayerTouchFormsTest, EachRegistersOneByOneAtItsPriorityWhenItEnters) {
          -175, -325, false},
         {"XPopLayer", [] { return XPopLayer::create(); }, -128, -128, true},
         {"ZoomTip", [] { return ZoomTip::create(); }, INT_MIN, INT_MIN, true},
+        // The scroll view takes the grade when it is made; the list and the grid when they register.
+        {"XScrollView",
+         [] {
+             XScrollView* v = XScrollView::create();
+             v->setTouchEnabled(true);
+             return v;
+         },
+         -170, -170, true},
+        {"ZZ_TableGrid",
+         [] {
+             static NoCells cells;
+             ZZ_TableGrid* g = ZZ_TableGrid::create(&cells, Size(100, 100));
+             g->setTouchEnabled(true);
+             return g;
+         },
+         -170, -320, false},
+        {"XListViewMenu",
+         [] {
+             XListViewMenu* l = XListViewMenu::create(0);
+             l->setTouchEnabled(true);
+             return l;
+         },
+         -200, -350, false},
         {"SiegeCountdown", [] { return SiegeCountdown::create(); }, INT_MIN, INT_MIN, true},
     };
     for (const Case& c : cases) {

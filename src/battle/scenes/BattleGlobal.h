@@ -1,19 +1,63 @@
 // BattleGlobal: the battle entry singleton, owner of the battle service controller (the campaign's
-// chapters). Released by the login controller before a new login, kept across battles.
-// So far only the service controller; the battle entry points join this same class.
+// chapters), the elite open chapter and the chapters' claimed pass rewards. Released by the login
+// controller before a new login, kept across battles.
+//
+// The campaign battle's entry (loginBattlePVEScene): the battle login, then 90001 {"WarId"} on the
+// battle socket, then the cloud scene into the campaign battle. The action points the start panel took
+// are given back, and its failure handler called, when the login or 90001 is refused or neither answers
+// within the request time-out; a late answer after that is ignored.
+// So far the campaign's part of the battle entry points; the other modes join this same class.
 // Reached as Singleton<BattleGlobal>::instance(). Main thread only.
 #pragma once
 
 #include "battle/scenes/BattleServiceController.h"
 #include "core/base/Singleton.h"
+#include "engine/Callback.h"
+#include "engine/Dictionary.h"
 #include "engine/Object.h"
 
 class BattleGlobal : public Singleton<BattleGlobal>, public engine::Object {
 public:
-    BattleGlobal()
-        : m_pService(engine::RefPtr<BattleServiceController>::adopt(new BattleServiceController())) {}
+    static constexpr int kPveRequest = 90001;
+    static constexpr int kPassClaimed = 1;
+    static constexpr int kPassClaimable = 2;
+    static constexpr int kPassTooFewStars = 3;
+    static constexpr int kPassStars = 14;
+
+    BattleGlobal();
+    ~BattleGlobal() override;
     BattleServiceController* getBattleServiceController() const { return m_pService.get(); }
 
+    int getEliteOpenId() const { return m_eliteOpenId; }
+    void setEliteOpenId(int id) { m_eliteOpenId = id; }
+    engine::Dictionary* getStoryPassDic() const { return m_pStoryPass.get(); }
+    void setStoryPassDic(engine::Dictionary* pass) {
+        m_pStoryPass = pass ? pass : engine::Dictionary::create();
+    }
+    // 1 claimed, 2 claimable (more than 14 stars), 3 not enough stars.
+    int canGetStoryPassReward(int chapter) const;
+
+    // The war the next campaign request names.
+    void setPveWarId(int warId) { m_pveWarId = warId; }
+    int getPveWarId() const { return m_pveWarId; }
+    // Starts the campaign battle; refund action points go back on failure, then failed runs on target.
+    void loginBattlePVEScene(engine::Object* target, engine::SEL_CallFunc failed = nullptr, int refund = 0);
+    bool isPveUnderWay() const { return m_pveUnderWay; }
+    // Reopens a chapter of the campaign in the city (view 251).
+    void openPveBattle(int chapter);
+
+    void onPveLogin(engine::Object* reply);
+    void onPveInfo(engine::Object* reply);
+    void onPveTimeout(float dt);
+
 private:
+    void failPve(const char* why);
+
     engine::RefPtr<BattleServiceController> m_pService;
+    int m_eliteOpenId = 0;
+    engine::RefPtr<engine::Dictionary> m_pStoryPass;
+    int m_pveWarId = 0;
+    bool m_pveUnderWay = false;
+    int m_pveRefund = 0;
+    engine::CallFunc m_pveFailed;
 };

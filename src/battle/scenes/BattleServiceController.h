@@ -1,19 +1,77 @@
-// BattleServiceController: the campaign's chapters as the server sent them.
+// BattleServiceController: the campaign's progress as the login reply's "PVEWar" gives it: chapters
+// (storyModel) by id with their battles (WarModel), the frontier (the highest open battle of the highest
+// chapter with one), the action-point price table and the elite reset data; kept current after battles.
 //
-// So far what the login reply needs: loadAllChaptersInfo keeps a copy of the campaign dictionary of the
-// login or campaign reply, clearAllChaptersInfo drops it. Reading chapters and wars from it joins this
-// same class. Owned by BattleGlobal. Main thread only.
+// Rules:
+// - loadAllChaptersInfo ignores a dictionary with "flag" 2; values read as decimal text (missing 0).
+// - A chapter is open when one of its battles has "fight" other than 0; its stars are the sum of every
+//   battle record's stars, normal and elite.
+// - resetMaxStoryAddWar moves the frontier only after a win of the frontier battle; past battle 5 it
+//   goes to the next chapter (at most 10), opening it.
+// Owned by BattleGlobal. Main thread only.
 #pragma once
 
+#include "config/PveRewardCfg.h"
 #include "engine/Dictionary.h"
 #include "engine/Object.h"
 
+#include <map>
+#include <memory>
+
+class WarModel;
+class storyModel;
+
 class BattleServiceController : public engine::Object {
 public:
-    void clearAllChaptersInfo() { m_pChapters = nullptr; }
-    void loadAllChaptersInfo(engine::Dictionary* pveWar) { m_pChapters = pveWar ? pveWar->copy() : nullptr; }
+    BattleServiceController();
+    ~BattleServiceController() override;
+
+    void clearAllChaptersInfo();
+    bool loadAllChaptersInfo(engine::Dictionary* pveWar);
     engine::Dictionary* getAllChaptersInfo() const { return m_pChapters.get(); }
+    storyModel* getStory(int chapter) const;
+    WarModel* getWarSimpleModel(int chapter, int warId) const;
+    int getStoryStar(int chapter) const;
+
+    int getRestPoint() const;
+    int getTotalPoint() const;
+    void setRestPoint(int n) { m_restPoint = n; }
+    int getBuyTime() const { return m_buyTime; }
+    void setBuyTime(int n) { m_buyTime = n; }
+    int getActNum() const { return m_actNum; }
+    int getCanBuy() const { return m_canBuy; }
+    void setCanBuy(int n) { m_canBuy = n; }
+    int getCost() const;
+    int getDayEliteTimes() const { return m_dayEliteTimes; }
+    int getResetCampaignBuyCost() const;
+
+    int getCurStory() const { return m_curStory; }
+    void setCurStory(int n) { m_curStory = n; }
+    int getCurWarID() const { return m_curWarId; }
+    void setCurWarID(int n) { m_curWarId = n; }
+    int getCurMaxStory() const { return m_curMaxStory; }
+    void setCurMaxStory(int n) { m_curMaxStory = n; }
+    int getCurMaxWarID() const { return m_curMaxWarId; }
+    void setCurMaxWarID(int n) { m_curMaxWarId = n; }
+    void resetMaxStoryAddWar();
+    bool isLoadStory() const { return m_loadStory; }
+    void setLoadStoryFlag(bool v) { m_loadStory = v; }
 
 private:
     engine::RefPtr<engine::Dictionary> m_pChapters;
+    int m_restPoint = 0;
+    int m_maxPoint = 0;
+    int m_buyTime = 0;
+    int m_maxBuyActTimes = 0;
+    int m_actNum = 0;
+    int m_canBuy = 0;
+    bool m_loadStory = false;
+    std::map<int, int> m_buyPrices;
+    int m_resetFee = 0;
+    int m_dayEliteTimes = 0;
+    std::unique_ptr<PveRewardCfg> m_pRewardCfg;
+    int m_curStory = 0;
+    int m_curWarId = 0;
+    int m_curMaxStory = 0;
+    int m_curMaxWarId = 0;
 };

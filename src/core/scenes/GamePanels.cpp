@@ -7,6 +7,7 @@
 #include "boss/BossPanels.h"
 #include "buildings/BuildingsInfoPanels.h"
 #include "buildings/BuildingsPanels.h"
+#include "campaign/CampaignPanels.h"
 #include "city/CityPanels.h"
 #include "core/views/CoreViewPanels.h"
 #include "friends/FriendsPanels.h"
@@ -45,4 +46,5 @@ void registerGamePanels() {
     registerRewardsPanels(catalog);
     registerShopPanels(catalog);
     registerInventoryPanels(catalog);
+    registerCampaignPanels(catalog);
 }

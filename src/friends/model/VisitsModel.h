@@ -31,10 +31,14 @@ public:
         m_talkGeneralId = id;
         m_talkGeneralType = type;
     }
+    // The visited player's lord's-mansion level, which the buildings' pictures follow.
+    int getJiangjunfuLevel() const { return m_jiangjunfuLevel; }
+    void setJiangjunfuLevel(int level) { m_jiangjunfuLevel = level; }
     int getFlowerNum() const { return m_flowerNum; }
     void setFlowerNum(int n) { m_flowerNum = n; }
 
 private:
+    int m_jiangjunfuLevel = 1;
     int m_userId = 0;
     std::string m_nickName;
     bool m_bHaveBox = false;

@@ -1,0 +1,155 @@
+#include "battle/scenes/BattleServiceController.h"
+
+#include "battle/scenes/BattleGlobal.h"
+#include "battle/scenes/WarModel.h"
+#include "battle/scenes/WarRewardModel.h"
+#include "battle/scenes/storyModel.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Array.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+
+namespace {
+constexpr int kBattlesPerChapter = 5;
+constexpr int kLastChapter = 10;
+
+int numberOf(const engine::Dictionary* d, const char* key) {
+    return d->valueForKey(key)->intValue();
+}
+} // namespace
+
+BattleServiceController::BattleServiceController()
+    : m_pChapters(engine::Dictionary::create()), m_pRewardCfg(std::make_unique<PveRewardCfg>()) {}
+
+BattleServiceController::~BattleServiceController() = default;
+
+void BattleServiceController::clearAllChaptersInfo() {
+    m_pChapters->removeAllObjects();
+}
+
+bool BattleServiceController::loadAllChaptersInfo(engine::Dictionary* pve) {
+    if (!pve) return false;
+    if (numberOf(pve, "flag") == 2) {
+        engine::log("返回请求所有章节信息失败!");
+        return false;
+    }
+    m_loadStory = true;
+    m_buyPrices.clear();
+    BattleGlobal* battle = Singleton<BattleGlobal>::instance();
+    battle->setEliteOpenId(numberOf(pve, "startStoryId"));
+    if (auto* pass = dynamic_cast<engine::Dictionary*>(pve->objectForKey("storyPass")))
+        battle->setStoryPassDic(pass->copy());
+    int maxStory = 0;
+    int maxWar = 0;
+    auto* resets = dynamic_cast<engine::Dictionary*>(pve->objectForKey("resetInfo"));
+    if (auto* wars = dynamic_cast<engine::Dictionary*>(pve->objectForKey("warInfo"))) {
+        for (engine::DictElement* e : *wars) {
+            const int chapter = engine::String(e->getStrKey()).intValue();
+            auto* list = dynamic_cast<engine::Array*>(e->getObject());
+            storyModel* story = storyModel::create();
+            bool open = false;
+            if (list)
+                for (engine::Object* o : *list) {
+                    auto* info = dynamic_cast<engine::Dictionary*>(o);
+                    if (!info) continue;
+                    WarModel* war = WarModel::create();
+                    const int warId = numberOf(info, "warId");
+                    war->setDropid(numberOf(info, "DropId"));
+                    if (numberOf(info, "fight") != 0) {
+                        open = true;
+                        if (maxStory < chapter) {
+                            maxStory = chapter;
+                            maxWar = 0;
+                        }
+                        if (maxWar < warId && maxStory == chapter) maxWar = warId;
+                    }
+                    if (engine::Array* drops = m_pRewardCfg->getRewards(war->getDropid())) {
+                        int k = 0;
+                        for (engine::Object* d : *drops)
+                            if (auto* drop = dynamic_cast<engine::Dictionary*>(d))
+                                war->getRewards()->setObject(
+                                    WarRewardModel::create(numberOf(drop, "GoodsId"),
+                                                           numberOf(drop, "RewardType")),
+                                    std::to_string(++k));
+                    }
+                    war->setStoryId(chapter);
+                    war->setWarId(warId);
+                    war->setBattleGraded(numberOf(info, "star"));
+                    war->setFight(numberOf(info, "fight"));
+                    war->setNeedPoint(numberOf(info, "needAct"));
+                    war->setNpcMaxLevel(numberOf(info, "npcMaxLevel"));
+                    war->setCampaignModel(WarModel::campaignKindOf(warId));
+                    war->setNeedPower(numberOf(info, "needPower"));
+                    story->getWarModels()->setObject(war, static_cast<intptr_t>(warId));
+                }
+            story->setOpenFlag(open ? 1 : 0);
+            story->setResetTimes(resets ? numberOf(resets, std::to_string(chapter).c_str()) : 0);
+            m_pChapters->setObject(story, static_cast<intptr_t>(chapter));
+        }
+    }
+    m_curMaxWarId = maxWar;
+    m_curMaxStory = maxStory;
+    if (auto* prices = dynamic_cast<engine::Dictionary*>(pve->objectForKey("BuyTimesPrice")))
+        for (engine::DictElement* e : *prices)
+            m_buyPrices[engine::String(e->getStrKey()).intValue()] =
+                prices->valueForKey(e->getStrKey())->intValue();
+    m_buyTime = numberOf(pve, "AlreadyBuyTimes");
+    m_maxBuyActTimes = numberOf(pve, "MaxBuyActTimes");
+    m_actNum = numberOf(pve, "PerBuyAddPoint");
+    m_canBuy = numberOf(pve, "CanBuy");
+    m_resetFee = numberOf(pve, "resetFee");
+    m_dayEliteTimes = numberOf(pve, "dayTimes");
+    return true;
+}
+
+storyModel* BattleServiceController::getStory(int chapter) const {
+    return dynamic_cast<storyModel*>(m_pChapters->objectForKey(static_cast<intptr_t>(chapter)));
+}
+
+WarModel* BattleServiceController::getWarSimpleModel(int chapter, int warId) const {
+    storyModel* story = getStory(chapter);
+    return story ? dynamic_cast<WarModel*>(story->getWarModels()->objectForKey(static_cast<intptr_t>(warId)))
+                 : nullptr;
+}
+
+int BattleServiceController::getStoryStar(int chapter) const {
+    storyModel* story = getStory(chapter);
+    if (!story) return 0;
+    long long stars = 0;
+    for (engine::DictElement* e : *story->getWarModels())
+        if (auto* war = dynamic_cast<WarModel*>(e->getObject())) stars += war->getBattleGraded();
+    return static_cast<int>(std::clamp<long long>(stars, INT32_MIN, INT32_MAX));
+}
+
+int BattleServiceController::getRestPoint() const {
+    return Singleton<PlayerInfo>::instance()->getActionPoint();
+}
+
+int BattleServiceController::getTotalPoint() const {
+    return Singleton<PlayerInfo>::instance()->getActionPointLimit();
+}
+
+int BattleServiceController::getCost() const {
+    int n = m_buyTime + 1;
+    const int entries = static_cast<int>(m_buyPrices.size());
+    if (n >= entries) n = entries - 1;
+    auto it = m_buyPrices.find(n);
+    const int price = it == m_buyPrices.end() ? 0 : it->second;
+    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(price)));
+}
+
+int BattleServiceController::getResetCampaignBuyCost() const {
+    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(m_resetFee)));
+}
+
+void BattleServiceController::resetMaxStoryAddWar() {
+    if (m_curStory != m_curMaxStory || m_curWarId != m_curMaxWarId) return;
+    ++m_curMaxWarId;
+    if (m_curMaxWarId % 100 > kBattlesPerChapter) {
+        m_curMaxStory = std::min(m_curMaxStory + 1, kLastChapter);
+        m_curMaxWarId = m_curMaxStory * 100 + 1;
+        if (storyModel* story = getStory(m_curMaxStory)) story->setOpenFlag(1);
+    }
+    if (WarModel* war = getWarSimpleModel(m_curMaxStory, m_curMaxWarId)) war->setFight(1);
+}

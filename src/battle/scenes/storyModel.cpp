@@ -1,0 +1,7 @@
+#include "battle/scenes/storyModel.h"
+
+#include "engine/Create.h"
+
+storyModel* storyModel::create() {
+    return engine::create<storyModel>();
+}

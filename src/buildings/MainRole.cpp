@@ -1,0 +1,331 @@
+#include "buildings/MainRole.h"
+
+#include "buildings/BlinkMark.h"
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
+#include "city/MainUI.h"
+#include "city/TopUI.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Animate.h"
+#include "engine/Application.h"
+#include "engine/CallFuncAction.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/MoveTo.h"
+#include "engine/RepeatForever.h"
+#include "engine/ScaleTo.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Value.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+
+using namespace engine;
+
+namespace {
+constexpr const char* kLayout = "mainrole.ccbi";
+constexpr int kGuideMark = 101;
+constexpr int kFriendsSlot = 4;
+constexpr int kFriendsOperation = 28;
+constexpr float kSlideSeconds = 0.2f;
+
+bool onPad() {
+    return Application::getTargetPlatform() == SystemStyle::kIPad;
+}
+
+int valueOf(Object* object) {
+    auto* value = dynamic_cast<Integer*>(object);
+    return value ? value->getValue() : 0;
+}
+
+void removeGuideShade() {
+    if (Layer* guide = Singleton<Global>::instance()->getGuideLayer())
+        guide->removeChildByTag(MainRole::kGuideShadeTag, true);
+}
+
+// A world position and size of a cell's icon; zero without one.
+void iconBox(MessCell* cell, Point& position, Size& size) {
+    Sprite* icon = cell ? cell->getIcon() : nullptr;
+    if (!icon || !icon->getParent()) return;
+    position = icon->getParent()->convertToWorldSpace(icon->getPosition());
+    size = icon->getContentSize();
+}
+} // namespace
+
+// The hub's lord's menu: every bottom menu goes, the lord's menu comes under its tag.
+void BuildLayerController::makeRoleMenu() {
+    Layer* layer = Singleton<Global>::instance()->getBottomMenuLayer();
+    if (!layer) return;
+    layer->removeAllChildrenWithCleanup(true);
+    if (MainRole* menu = MainRole::create()) layer->addChild(menu, 0, MainRole::kTag);
+}
+
+MainRole* MainRole::create() {
+    return engine::create<MainRole>(&MainRole::initMenu);
+}
+
+MainRole::~MainRole() {
+    if (m_pCells[kFriendsSlot - 1]) m_pCells[kFriendsSlot - 1]->stopAllActions();
+    if (m_pCells[1]) m_pCells[1]->stopAllActions();
+    stopAllActions();
+    removeAllChildrenWithCleanup(true);
+}
+
+bool MainRole::initMenu() {
+    if (!BaseView::init()) return false;
+    refreshview();
+    return true;
+}
+
+void MainRole::refreshview() {
+    struct Button {
+        const char* key;
+        int function;
+        SEL_CallFuncO handler;
+    };
+    static const Button kButtons[kSlotCount] = {
+        {"friendGeneralTitle", 100, callfuncO_selector(MainRole::menuMessCallback1)},
+        {"changeepuip", 48, callfuncO_selector(MainRole::menuMessCallback2)},
+        {"knapsackLabel", 34, callfuncO_selector(MainRole::menuMessCallback3)},
+        {"friendListTitle", 28, callfuncO_selector(MainRole::menuMessCallback4)},
+        {"mainUIShop", 101, callfuncO_selector(MainRole::menuMessCallback5)},
+    };
+    for (int i = 0; i < kSlotCount; ++i)
+        m_pCells[i] =
+            MessCell::create(kButtons[i].key, kButtons[i].function, this, kButtons[i].handler, 0, 1, false);
+    updateCCbi();
+    Global* global = Singleton<Global>::instance();
+    if (Singleton<PlayerInfo>::instance()->getCanXunlian() && global->getFreeTrainNum() >= 1 && m_pCells[0])
+        TopUI::showGantanhao(m_pCells[0]->getPanel(),
+                             m_pCells[0]->getBgPoint() + Point(m_pCells[0]->getBgSize().width * 0.4f,
+                                                               m_pCells[0]->getBgSize().height * 0.4f),
+                             true);
+    if (global->getUnGetInteractionNum() > 0 || global->getUnRFriendNum() >= 1)
+        initAnimation(m_pCells[kFriendsSlot - 1].get(), nullptr);
+    initBtnPaopao();
+    float y = 200;
+    if (!onPad()) {
+        MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI();
+        y = mainUI ? 2.4f * mainUI->getTaskBottmRightPoint().y : 0;
+    }
+    runAction(Sequence::create(MoveTo::create(kSlideSeconds, Point(0, y)),
+                               CallFuncAction::create(this, callfunc_selector(MainRole::NewindexTask)),
+                               nullptr));
+    if (!m_pPanel) return;
+    const Size win = Director::sharedDirector()->getWinSize();
+    m_pPanel->ignoreAnchorPointForPosition(false);
+    m_pPanel->setAnchorPoint(Point(0.5f, 0.5f));
+    m_pPanel->setPosition(Point(win.width / 2, win.height / 2));
+    setContentSize(m_pPanel->getContentSize());
+    addChild(m_pPanel);
+}
+
+void MainRole::updateCCbi() {
+    m_pPanel =
+        buildLayout(this, {.panel = "MainRole",
+                           .file = kLayout,
+                           .rows = {node(m_pSlots[0], "1"), node(m_pSlots[1], "2"), node(m_pSlots[2], "3"),
+                                    node(m_pSlots[3], "4"), node(m_pSlots[4], "5")},
+                           .attach = PanelLayout::Attach::None});
+    for (int i = 0; i < kSlotCount; ++i)
+        if (m_pSlots[i] && m_pCells[i]) m_pSlots[i]->addChild(m_pCells[i].get(), 1, 1);
+}
+
+void MainRole::updateTaskIndexData(int slot) {
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    if (task->getNumbyTag("markflag") == kGuideMark && task->getNumbyTag("t_tag") != slot)
+        task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+}
+
+void MainRole::postNotification(int operateType) {
+    RefPtr<MainRole> hold(this);
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(operateType), "operateType");
+    params->setObject(Integer::create(m_buildingId), "buildingId");
+    params->setObject(Integer::create(1), "viewindex");
+    engine::log("buildTypeId=%d,buildingId=%d", operateType, m_buildingId);
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+        hub->openView(params, 0, 0, nullptr);
+}
+
+void MainRole::menuMessCallback1(Object*) {
+    updateTaskIndexData(1);
+    Singleton<Global>::instance()->setSelectGenInfo(0);
+    postNotification(100);
+}
+
+void MainRole::menuMessCallback2(Object*) {
+    RefPtr<MainRole> hold(this);
+    Singleton<PopUpViewManager>::instance()->removeAllView();
+    updateTaskIndexData(2);
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+        hub->openEquipStrenXianlian(0, 0, 0);
+}
+
+void MainRole::menuMessCallback3(Object*) {
+    updateTaskIndexData(3);
+    removeGuideShade();
+    postNotification(34);
+}
+
+int MainRole::friendSwitchFor(int interactions, int unreadMessages, int markFlag) {
+    if (markFlag == kGuideMark) return 0;
+    if (interactions >= 1) return 1;
+    if (unreadMessages >= 1) return 2;
+    return 0;
+}
+
+Dictionary* MainRole::friendListEvent(bool fromBubble) {
+    Global* global = Singleton<Global>::instance();
+    Dictionary* event = Dictionary::create();
+    event->setObject(Integer::create(kFriendsOperation), "operateType");
+    event->setObject(
+        Integer::create(friendSwitchFor(global->getUnGetInteractionNum(), global->getUnReadFriendNum(),
+                                        Singleton<TaskIndexController>::instance()->getNumbyTag("markflag"))),
+        "switchID");
+    if (fromBubble) event->setObject(Integer::create(1), "openUnReadChat");
+    return event;
+}
+
+void MainRole::menuMessCallback4(Object* value) {
+    RefPtr<MainRole> hold(this);
+    Singleton<PopUpViewManager>::instance()->removeAllView();
+    updateTaskIndexData(4);
+    const bool fromBubble = value && valueOf(value) == -1;
+    GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDLIST",
+                                                                 friendListEvent(fromBubble));
+    removeFromParentAndCleanup(true);
+}
+
+void MainRole::menuMessCallback5(Object*) {
+    RefPtr<MainRole> hold(this);
+    Singleton<PopUpViewManager>::instance()->removeAllView();
+    updateTaskIndexData(5);
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+        hub->openSuperShop(1);
+}
+
+void MainRole::initBtnPaopao() {
+    Dictionary* chats = Singleton<Global>::instance()->getUnReadFriChat();
+    MessCell* friends = m_pCells[kFriendsSlot - 1].get();
+    if (chats && chats->count() > 0) {
+        if (m_pChatBubble || !friends) return;
+        m_pChatBubble =
+            XCustomButton::create(this, callfunc_selector(MainRole::clickBtnPaopao), "ChatEntrance.png",
+                                  "ChatEntrance.png", "", "MainUI.plist", -25);
+        if (!m_pChatBubble) return;
+        m_pChatBubble->setAnchorPoint(Point(0.5f, 0.5f));
+        const Point b = friends->getPosition();
+        const Size bs = friends->getContentSize();
+        const Size size = m_pChatBubble->getContentSize();
+        const float y =
+            onPad() ? b.y + bs.height + 0.5f * size.height : b.y + 0.8f * bs.height + 0.5f * size.height;
+        m_pChatBubble->setPosition(Point(b.x + 0.5f * bs.width, y));
+        friends->addChild(m_pChatBubble);
+        if (Sprite* dot = Sprite::createWithSpriteFrameName("UIPoint3.png")) {
+            dot->setPosition(Point(0.5f * size.width, 0.5f * size.height));
+            m_pChatBubble->addChild(dot, 1);
+            dot->runAction(
+                RepeatForever::create(Animate::create(BlinkMark::framesOf("UIPoint", 0, 3, 0.3f))));
+        }
+        return;
+    }
+    if (!m_pChatBubble) return;
+    m_pChatBubble->stopAllActions();
+    m_pChatBubble->removeFromParentAndCleanup(true);
+    m_pChatBubble = nullptr;
+}
+
+void MainRole::clickBtnPaopao() {
+    menuMessCallback4(Integer::create(-1));
+}
+
+void MainRole::showBtnPaopao(bool show) {
+    if (!m_pChatBubble) return;
+    m_pChatBubble->setEnabled(show);
+    m_pChatBubble->setVisible(show);
+}
+
+void MainRole::initAnimation(MessCell* cell, Node*) {
+    BlinkMark::addTo(cell, kBlinkTag);
+}
+
+void MainRole::resetInteractionNum() {
+    if (Singleton<Global>::instance()->getUnGetInteractionNum() >= 1)
+        initAnimation(m_pCells[kFriendsSlot - 1].get(), nullptr);
+}
+
+void MainRole::resetFriApply() {
+    if (Singleton<Global>::instance()->getUnRFriendNum() >= 1)
+        initAnimation(m_pCells[kFriendsSlot - 1].get(), nullptr);
+}
+
+void MainRole::resetUnReadNum() {
+    Singleton<Global>::instance()->getUnRMailNum();
+}
+
+void MainRole::NewindexTask() {
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    const int step = guide->getNewTaskProcessid();
+    if (step == 6 || step == 11) {
+        removeGuideShade();
+        Point position;
+        Size size;
+        iconBox(m_pCells[step == 6 ? 1 : 2].get(), position, size);
+        guide->CreateClipNewindexCell(position, size, 5, step == 6 ? 67 : 75, 0);
+    }
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    const int tag = task->getNumbyTag("t_tag");
+    if (tag == 0) return;
+    Point position;
+    Size size;
+    if (tag >= 1 && tag <= kSlotCount) iconBox(m_pCells[tag - 1].get(), position, size);
+    const int buildType = task->getNumbyTag("t_buildtype");
+    if (buildType != 0 || task->getNumbyTag("markflag") != kGuideMark) return;
+    removeGuideShade();
+    if (Singleton<PlayerInfo>::instance()->getLevel() > 5)
+        task->setButtonPos(position + Point(-5, 7), buildType, 5, nullptr);
+    else
+        guide->setNewIndexPos1(position, nullptr, nullptr, 5, 80, 0, 0);
+}
+
+void MainRole::getGeneralAction() {
+    MessCell* first = m_pCells[0].get();
+    if (!first) return;
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("getFuncPar.plist"));
+    if (Node* effect = first->getEffect()) {
+        if (auto* sprite = dynamic_cast<Sprite*>(effect))
+            sprite->runAction(
+                RepeatForever::create(Animate::create(BlinkMark::framesOf("getFunc_", 1, 5, 0.1f))));
+    }
+    if (Sprite* icon = first->getIcon())
+        icon->runAction(Sequence::create(
+            ScaleTo::create(0.5f, 1.5f), ScaleTo::create(0.5f, 1.0f),
+            CallFuncAction::create(this, callfunc_selector(MainRole::stopGetGeneral)), nullptr));
+}
+
+void MainRole::GeneralTalking() {
+    if (m_pCells[0]) m_pCells[0]->stopParAction();
+    removeGuideShade();
+}
+
+void MainRole::stopGetGeneral() {
+    if (m_pCells[0]) m_pCells[0]->stopParAction();
+    removeGuideShade();
+}
+
+Point MainRole::getGeneralPos() const {
+    Sprite* icon = m_pCells[0] ? m_pCells[0]->getIcon() : nullptr;
+    return icon ? icon->convertToWorldSpace(Point(0, 0)) : Point();
+}

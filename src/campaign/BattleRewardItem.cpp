@@ -1,0 +1,63 @@
+#include "campaign/BattleRewardItem.h"
+
+#include "battle/scenes/WarRewardModel.h"
+#include "config/AwardConfig.h"
+#include "config/GoodsConfig.h"
+#include "engine/Create.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Touch.h"
+#include "gems/GoodsTipInfo.h"
+#include "resources/PathManager.h"
+#include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XScale9Sprite.h"
+
+BattleRewardItem* BattleRewardItem::create() {
+    BattleRewardItem* item =
+        engine::create<BattleRewardItem>([](BattleRewardItem* i) { return i->engine::Layer::init(); });
+    if (item) item->setTouchEnabled(true);
+    return item;
+}
+
+void BattleRewardItem::setData(WarRewardModel* reward, const engine::Rect& dropsArea) {
+    m_pReward = reward;
+    m_dropsArea = dropsArea;
+    removeAllChildrenWithCleanup(true);
+    engine::Node* root =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile("battleRewardItem.ccbi", "", nullptr, nullptr);
+    if (!root) return;
+    addChild(root);
+    setContentSize(root->getContentSize());
+    setAnchorPoint(engine::Point(0, 0));
+    setPosition(engine::Point(0, 0));
+    if (!reward || !engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+                       Singleton<PathManager>::instance()->getPListFilePath("icon.plist")))
+        return;
+    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
+        reward->getRewardType(), reward->getGoodsID());
+    if (!award) return;
+    if (auto* frame = dynamic_cast<XScale9Sprite*>(root->getChildByTag(3))) {
+        const engine::Size size = frame->getContentSize();
+        frame->initWithSpriteFrameName(award->getAwardBgFrameName(), engine::Rect());
+        frame->setPreferredSize(size);
+    }
+    if (auto* icon = dynamic_cast<engine::Sprite*>(root->getChildByTag(1))) {
+        icon->initWithFile(award->getAwardIconPath().c_str());
+        engine::Node* reference = root->getChildByTag(2);
+        const float width = icon->getContentSize().width;
+        if (reference && width > 0) icon->setScale(reference->getContentSize().width / width);
+    }
+}
+
+void BattleRewardItem::registerWithTouchDispatcher() {
+    PanelTouch::registerTargeted(this, -20, false);
+}
+
+bool BattleRewardItem::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!touch || !m_pReward || !getParent()) return true;
+    const engine::Point local = getParent()->convertToNodeSpace(touch->getLocation());
+    if (boundingBox().containsPoint(local) && m_dropsArea.containsPoint(touch->getLocation()))
+        GoodsTipInfo::show(m_pReward->getRewardType(), m_pReward->getGoodsID(), touch->getLocation(), 2);
+    return true;
+}

@@ -1,0 +1,98 @@
+// BattleStartSaoDang: the sweep of a won campaign battle ("BattleStartSaoDang.ccbi", on the pop-up
+// layer): a slider picks the rounds (start view: tag 3 of the root), start sends 91005 {"WarId",
+// "SweepTimes"}; each finished round comes as push "111" {"result", "restPoint"} and the 91005 reply
+// ("RestPoint", "Power") ends the sweep, after which the rounds show in a list (one RewardListItem each)
+// with the leave button. Stop (91006) is offered for normal battles started here.
+//
+// Rules:
+// - Rounds = action points / cost; a cost of 0 gives the panel's own cap (kRoundCap) instead of a
+//   division. Rounds 0: start only shows "saodangcishuweilingtip".
+// - A round's gains go to the player once; its equipment ids are recorded once per id (a second round
+//   bringing the same id updates that record in place).
+// - A refused 91005 ends the display and enables start again; "111" with flag 2 changes nothing; "117"
+//   before a sweep changes nothing, after one it shows the list and the leave button.
+// - Closing drops pending replies and the push subscriptions.
+// Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+#include <set>
+#include <vector>
+
+namespace engine {
+class LabelTTF;
+}
+class RewardListItem;
+class WarModel;
+class XButton;
+class xSlider;
+
+class BattleStartSaoDang : public BaseView {
+public:
+    static constexpr int kTag = 79798;
+    static constexpr int kStartType = 91005;
+    static constexpr int kStopType = 91006;
+    static constexpr int kRoundCap = 10;
+
+    static BattleStartSaoDang* create();
+    bool initView();
+    void setData(WarModel* war);
+    void beginSaoDang(int rounds, engine::Dictionary* params, int ignored);
+    void startSaoDang();
+    void stopSaodang();
+    void leaveSaoDang();
+    void finishDrag(engine::Object* node, void* flag);
+    void upDateValue(engine::Object* node, void* flag);
+    void resultBack(engine::Object* push);
+    void dropOut(engine::Object* push);
+    void onSaoDangBack(engine::Object* reply);
+    void onSaoDangRefused(engine::Object* reply);
+    void onStopSaoDangBack(engine::Object* reply);
+    void showResultList();
+    void setRound(int n);
+    void close() override;
+
+    // Rounds affordable with these points at this cost.
+    static int roundsFor(int points, int cost);
+
+    int getRounds() const { return m_rounds; }
+    int getRoundsReceived() const { return m_received; }
+    bool isSweeping() const { return m_bSweeping; }
+    bool isFinished() const { return m_bFinished; }
+    XButton* getStartButton() const { return m_pStart; }
+    XButton* getStopButton() const { return m_pStop; }
+    XButton* getLeaveButton() const { return m_pLeave; }
+    xSlider* getSlider() const { return m_pSlider; }
+    engine::LabelTTF* getCostValue() const { return m_pCostValue; }
+    engine::LabelTTF* getRoundsValue() const { return m_pRoundsValue; }
+    const std::vector<engine::RefPtr<RewardListItem>>& getRows() const { return m_rows; }
+
+private:
+    void showRoundsAndCost(int rounds);
+    void sendStart(engine::Dictionary* extra);
+
+    WarModel* m_pWar = nullptr; // not owned
+    xSlider* m_pSlider = nullptr;
+    XButton* m_pStart = nullptr;
+    XButton* m_pStop = nullptr;
+    XButton* m_pLeave = nullptr;
+    int m_rounds = 0;
+    int m_openedByPartner = 0;
+    bool m_bSweeping = false;
+    int m_received = 0;
+    bool m_bFinished = true;
+    std::vector<engine::RefPtr<RewardListItem>> m_rows;
+    std::set<int> m_recordedEquipment;
+    engine::Node* m_pStartView = nullptr;
+    engine::Node* m_pFightView = nullptr;
+    engine::Node* m_pButtonPlace = nullptr;
+    engine::Node* m_pSliderPlace = nullptr;
+    engine::LabelTTF* m_pCostValue = nullptr;
+    engine::LabelTTF* m_pRoundsTitle = nullptr;
+    engine::LabelTTF* m_pCostTitle = nullptr;
+    engine::LabelTTF* m_pRoundsValue = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pFightName = nullptr;
+    engine::LabelTTF* m_pNotice = nullptr;
+};

@@ -1,0 +1,39 @@
+#include "campaign/FightPanelCow.h"
+
+#include "campaign/FightPanelCell.h"
+#include "engine/Create.h"
+#include "ui/PopUpViewManager.h"
+
+FightPanelCow* FightPanelCow::create(int) {
+    return engine::create<FightPanelCow>(&FightPanelCow::initCow);
+}
+
+bool FightPanelCow::initCow() {
+    m_pLayout =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile("fightPanelCow.ccbi", "", nullptr, nullptr);
+    if (!m_pLayout) return false;
+    addChild(m_pLayout, 0, -1);
+    setContentSize(m_pLayout->getContentSize());
+    m_pFirst = FightPanelCell::create();
+    m_pSecond = FightPanelCell::create();
+    if (!m_pFirst || !m_pSecond) return false;
+    if (engine::Node* at = m_pLayout->getChildByTag(1)) m_pFirst->setPosition(at->getPosition());
+    if (engine::Node* at = m_pLayout->getChildByTag(0)) m_pSecond->setPosition(at->getPosition());
+    addChild(m_pFirst, 1, 0);
+    addChild(m_pSecond, 1, 1);
+    return true;
+}
+
+void FightPanelCow::updataCowInfo(int column, const std::vector<FightPanelModel*>& entries, int columns) {
+    const int n = static_cast<int>(entries.size());
+    if (column >= n) {
+        m_pFirst->setVisible(false);
+        m_pSecond->setVisible(false);
+        return;
+    }
+    m_pFirst->updataCellInfo(entries[static_cast<size_t>(column)]);
+    m_pFirst->setVisible(true);
+    const int second = column + columns;
+    if (second < n) m_pSecond->updataCellInfo(entries[static_cast<size_t>(second)]);
+    m_pSecond->setVisible(second < n);
+}

@@ -1,0 +1,143 @@
+#include "campaign/PassReward.h"
+
+#include "battle/scenes/BattleGlobal.h"
+#include "campaign/PassRewardCell.h"
+#include "config/base/TableFile.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Application.h"
+#include "engine/Array.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+
+namespace {
+constexpr int kCellTag = 1;
+constexpr int kCellsPerWidth = 4;
+} // namespace
+
+PassReward* PassReward::create() {
+    return engine::create<PassReward>(&PassReward::initView);
+}
+
+bool PassReward::initView() {
+    if (!BaseView::init()) return false;
+    const bool pad = engine::Application::getTargetPlatform() == SystemStyle::kIPad;
+    m_pLayout = build({"PassReward",
+                       "PassReward.ccbi",
+                       {label(m_pTitle, "1", "zhanyibaoxianBX", {pad ? 25 : 21, 1013}), node(m_pArea, "2"),
+                        label(m_pTip, "4", nullptr, {15, 1006})}});
+    if (!m_pLayout) return false;
+    m_pTable = TableFile::readRelative("config/city/StoryPassReward.plist");
+    setPanelTouch(PanelTouchMode::ModalCloseOutside);
+    return true;
+}
+
+engine::Array* PassReward::getRewards() const {
+    return m_pTable ? dynamic_cast<engine::Array*>(m_pTable->objectForKey(std::to_string(m_chapter)))
+                    : nullptr;
+}
+
+void PassReward::setData(int chapter) {
+    m_chapter = chapter;
+    const int state = Singleton<BattleGlobal>::instance()->canGetStoryPassReward(chapter);
+    if (m_pTip) m_pTip->setVisible(false);
+    if (state == BattleGlobal::kPassTooFewStars) {
+        if (m_pTip) {
+            m_pTip->setVisible(true);
+            m_pTip->setString(text("zhanyiBXTS", {text("StoryName1_" + std::to_string(chapter))}).c_str());
+        }
+    } else if (!m_pClaim) {
+        m_pClaim = XButton::create(text("zhanyiLQJL"), this, callfunc_selector(PassReward::clickGetHandler),
+                                   0, 50, 49, 2, 0);
+        if (m_pClaim) {
+            if (engine::Node* place = m_pLayout->getChildByTag(3))
+                m_pClaim->setPosition(place->getPosition());
+            addChild(m_pClaim);
+        }
+    }
+    initTabelView();
+}
+
+void PassReward::initTabelView() {
+    if (m_pList) {
+        m_pList->removeFromParentAndCleanup(true);
+        m_pList = nullptr;
+    }
+    engine::Array* rewards = getRewards();
+    if (!rewards || !m_pArea) return;
+    const engine::Point origin =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
+        m_pArea->getPosition();
+    const engine::Size size = m_pArea->getContentSize();
+    m_pList =
+        ZZ_TableView::createTable(engine::Rect(m_pArea->getPosition(), size), origin,
+                                  engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    if (!m_pList) return;
+    m_pList->setDelegate(this);
+    m_pList->setRowNumber(static_cast<int>(rewards->count()));
+    m_pList->setRowHight(size.width / kCellsPerWidth);
+    m_pList->setIsScroll(rewards->count() > kCellsPerWidth);
+    m_pList->reloadData();
+    addChild(m_pList);
+}
+
+void PassReward::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
+    engine::Array* rewards = getRewards();
+    if (!cell || !rewards || index < 0 || static_cast<unsigned int>(index) >= rewards->count()) return;
+    auto* reward =
+        dynamic_cast<engine::Dictionary*>(rewards->objectAtIndex(static_cast<unsigned int>(index)));
+    auto* content = isNew ? nullptr : dynamic_cast<PassRewardCell*>(cell->getChildByTag(kCellTag));
+    if (!content) {
+        cell->removeAllChildrenWithCleanup(true);
+        content = PassRewardCell::create();
+        if (!content) return;
+        cell->addChild(content, 0, kCellTag);
+    }
+    content->setData(reward);
+}
+
+void PassReward::clickGetHandler() {
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(m_chapter), "StoryId");
+    if (request(kClaimType, params, callfuncO_selector(PassReward::onGetHandler),
+                {.refused = callfuncO_selector(PassReward::onGetRefused)})) {
+        Singleton<LoadingView>::instance()->showLoading();
+        if (m_pClaim) m_pClaim->setEnabled(false);
+    }
+}
+
+void PassReward::onGetRefused(engine::Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    if (m_pClaim) m_pClaim->setEnabled(true);
+    if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+}
+
+void PassReward::onGetHandler(engine::Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    engine::RefPtr<PassReward> hold(this);
+    if (engine::Array* rewards = getRewards())
+        for (engine::Object* o : *rewards)
+            if (auto* r = dynamic_cast<engine::Dictionary*>(o))
+                Singleton<PlayerInfo>::instance()->updateRes(r->valueForKey("RewardType")->intValue(),
+                                                             r->valueForKey("GoodsId")->intValue(),
+                                                             r->valueForKey("GoodsNum")->intValue(), true);
+    engine::Dictionary* body = NetReply::body(reply);
+    toast(body && body->valueForKey("BagFull")->intValue() >= 1 ? "bagfull" : "ReceiveSuccess");
+    Singleton<BattleGlobal>::instance()->getStoryPassDic()->setObject(engine::String::create("1"),
+                                                                      std::to_string(m_chapter));
+    GameEventListener::shareGameEventListener()->dispatcherEvent("REFRECH_LIGNQUBAOXIANG", nullptr);
+    closePanel();
+}

@@ -1,0 +1,61 @@
+#include "campaign/PassRewardCell.h"
+
+#include "config/AwardConfig.h"
+#include "config/GoodsConfig.h"
+#include "engine/Application.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/base/SystemStyle.h"
+
+PassRewardCell* PassRewardCell::create() {
+    return engine::create<PassRewardCell>(&PassRewardCell::initCell);
+}
+
+bool PassRewardCell::initCell() {
+    if (!BaseView::init()) return false;
+    m_pRoot = build({"PassRewardCell", "PassRewardCell.ccbi", {label(m_pCount, "3"), label(m_pName, "4")}});
+    return m_pRoot != nullptr;
+}
+
+std::string PassRewardCell::countText(int count) {
+    if (count >= 10000) return std::to_string(count / 10000) + panelText("TenThousand");
+    return "x" + std::to_string(count);
+}
+
+void PassRewardCell::setData(engine::Dictionary* reward) {
+    if (!reward || !m_pRoot ||
+        !engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            Singleton<PathManager>::instance()->getPListFilePath("icon.plist")))
+        return;
+    const int type = reward->valueForKey("RewardType")->intValue();
+    const int count = reward->valueForKey("GoodsNum")->intValue();
+    const int id = reward->valueForKey("GoodsId")->intValue();
+    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(type, id);
+    if (!award) return;
+    if (auto* icon = dynamic_cast<engine::Sprite*>(m_pRoot->getChildByTag(1))) {
+        icon->initWithFile(award->getAwardIconPath().c_str());
+        engine::Node* reference = m_pRoot->getChildByTag(2);
+        const float width = icon->getContentSize().width;
+        if (reference && width > 0) icon->setScale(reference->getContentSize().width / width);
+    }
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    const bool pad = engine::Application::getTargetPlatform() == SystemStyle::kIPad;
+    const int colour = style->getQualityDefColor(award->getAwardQuality());
+    if (m_pName) {
+        style->setDefaultFont(m_pName, static_cast<float>(style->getFontSizeOf(pad ? 18 : 17)), colour,
+                              "FZZhunYuan-M02S");
+        m_pName->setString(award->getAwardName().c_str());
+    }
+    if (m_pCount) {
+        style->setDefaultFont(m_pCount, static_cast<float>(style->getFontSizeOf(pad ? 16 : 15)), colour,
+                              "FZZhunYuan-M02S");
+        m_pCount->setString(countText(count).c_str());
+    }
+}

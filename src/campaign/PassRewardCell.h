@@ -1,0 +1,26 @@
+// PassRewardCell: one reward of a chapter chest ("PassRewardCell.ccbi": icon 1, its width reference 2,
+// count 3, name 4). A count of 10000 or more shows in ten thousands ("TenThousand"). Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+namespace engine {
+class Dictionary;
+class LabelTTF;
+} // namespace engine
+
+class PassRewardCell : public BaseView {
+public:
+    static PassRewardCell* create();
+    bool initCell();
+    void setData(engine::Dictionary* reward);
+    // The count's text.
+    static std::string countText(int count);
+    engine::LabelTTF* getCountLabel() const { return m_pCount; }
+    engine::LabelTTF* getNameLabel() const { return m_pName; }
+
+private:
+    engine::Node* m_pRoot = nullptr;
+    engine::LabelTTF* m_pCount = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+};

@@ -1,0 +1,35 @@
+#include "campaign/RewardListItem.h"
+
+#include "engine/Array.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+
+RewardListItem* RewardListItem::create() {
+    return engine::create<RewardListItem>(&RewardListItem::init);
+}
+
+bool RewardListItem::init() {
+    return engine::Layer::init();
+}
+
+void RewardListItem::setData(engine::Dictionary* result, bool inList) {
+    m_pResult = result;
+    removeAllChildrenWithCleanup(true);
+    m_won = result && result->valueForKey("Result")->intValue() != 0;
+    m_rewards = 0;
+    if (result)
+        for (const char* key : {"bReward", "Reward"})
+            if (auto* list = dynamic_cast<engine::Array*>(result->objectForKey(key)))
+                m_rewards += static_cast<int>(list->count());
+    engine::Node* root = Singleton<PopUpViewManager>::instance()->openCcbiFile(
+        inList ? "BattleSaodangRewardItem.ccbi" : "BattleResultRewardItem.ccbi", "", nullptr, nullptr);
+    if (!root) return;
+    addChild(root);
+    setContentSize(root->getContentSize());
+    if (auto* title = dynamic_cast<engine::LabelTTF*>(root->getChildByTag(1)))
+        title->setString(m_won ? panelText("saodangRound", {std::to_string(m_round)}).c_str()
+                               : panelText("saodangLost").c_str());
+}

@@ -1,0 +1,207 @@
+#include "campaign/WorldMapView.h"
+
+#include "battle/scenes/BattleGlobal.h"
+#include "battle/scenes/WarModel.h"
+#include "battle/scenes/storyModel.h"
+#include "core/views/CommonFunc.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/UserDefault.h"
+#include "engine/Value.h"
+#include "guide/NewIndexController.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+
+namespace {
+constexpr const char* kSheet = "battleUIInCity.plist";
+constexpr const char* kMarkerFrame = "zhanYiXuanZe_frame.png";
+constexpr const char* kEvent = "REFRECH_LIGNQUBAOXIANG";
+constexpr int kBattleModesViewId = 349;
+
+BattleServiceController* service() {
+    return Singleton<BattleGlobal>::instance()->getBattleServiceController();
+}
+int intParam(engine::Dictionary* params, const char* key, int fallback) {
+    return params && params->objectForKey(key) ? params->valueForKey(key)->intValue() : fallback;
+}
+void styleLabel(engine::LabelTTF* label, int size, int colour) {
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    if (label)
+        style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(size)), colour,
+                              "FZZhunYuan-M02S");
+}
+} // namespace
+
+WorldMapView* WorldMapView::create(engine::Dictionary* params, int campaignKind) {
+    return engine::create<WorldMapView>(&WorldMapView::initMap, params, campaignKind);
+}
+
+bool WorldMapView::initMap(engine::Dictionary* params, int campaignKind) {
+    if (!BaseView::init()) return false;
+    m_campaignKind = campaignKind;
+    on(kEvent, callfuncO_selector(WorldMapView::refreshBox));
+    m_mapId = intParam(params, "mapId", 1);
+    m_storyId = intParam(params, "storyId", 1);
+    const std::string file = "worldMap" + std::to_string(m_mapId) + ".ccbi";
+    engine::Node* root =
+        build({"WorldMapView", file.c_str(), {node(m_pBackground, "0"), node(m_pActionPanel, "11")}});
+    if (!root) return false;
+    root->setTag(kLayoutTag);
+    if (m_pActionPanel) {
+        m_pActionPanel->setVisible(false);
+        auto* title = dynamic_cast<engine::LabelTTF*>(m_pActionPanel->getChildByTag(1));
+        auto* points = getPointsLabel();
+        for (engine::LabelTTF* l : {title, points}) {
+            styleLabel(l, 18, 32);
+            if (l) l->setVisible(false);
+        }
+        if (title) title->setString(text("zhanyixingdongli").c_str());
+    }
+    engine::UserDefault::sharedUserDefault()->setIntegerForKey("worldmap", 0);
+    engine::UserDefault::sharedUserDefault()->flush();
+    if (m_pBackground) {
+        m_pBackground->setScale(CommonFunc::getFullPicScale(m_pBackground->getContentSize()));
+        for (int c = 1; c <= kChapters; ++c)
+            if (engine::Node* marker = m_pBackground->getChildByTag(c)) marker->setVisible(false);
+    }
+    Singleton<LoadingView>::instance()->showLoading();
+    return true;
+}
+
+engine::Node* WorldMapView::getMarker(int chapter) const {
+    return m_pBackground ? m_pBackground->getChildByTag(chapter) : nullptr;
+}
+
+engine::LabelTTF* WorldMapView::getPointsLabel() const {
+    return m_pActionPanel ? dynamic_cast<engine::LabelTTF*>(m_pActionPanel->getChildByTag(2)) : nullptr;
+}
+
+void WorldMapView::getData(engine::Object*) {
+    onGetBattleInfo(nullptr);
+}
+
+bool WorldMapView::judgePefChapterIsComplete(int chapter) const {
+    WarModel* war = service()->getWarSimpleModel(chapter, 10000 + chapter * 100 + 5);
+    return war && war->getBattleGraded() >= 1;
+}
+
+bool WorldMapView::chapterOpen(int chapter) const {
+    storyModel* story = service()->getStory(chapter);
+    if (!story || !story->getOpenFlag()) return false;
+    if (m_campaignKind != 2) return true;
+    WarModel* last = service()->getWarSimpleModel(chapter, chapter * 100 + 5);
+    if (!last || last->getBattleGraded() < 1) return false;
+    return chapter <= Singleton<BattleGlobal>::instance()->getEliteOpenId() ||
+           judgePefChapterIsComplete(chapter - 1);
+}
+
+void WorldMapView::showChests(int first) {
+    for (int c = first; c <= kChapters; ++c) {
+        engine::Node* marker = getMarker(c);
+        if (!marker || !service()->getStory(c)) continue;
+        if (engine::Node* chest = marker->getChildByTag(5))
+            chest->setVisible(Singleton<BattleGlobal>::instance()->canGetStoryPassReward(c) ==
+                              BattleGlobal::kPassClaimable);
+    }
+}
+
+void WorldMapView::onGetBattleInfo(engine::Object*) {
+    m_lastOpenChapter = 0;
+    Singleton<LoadingView>::instance()->closeLoading();
+    if (engine::LabelTTF* points = getPointsLabel()) {
+        points->setString(
+            (std::to_string(service()->getRestPoint()) + "/" + std::to_string(service()->getTotalPoint()))
+                .c_str());
+        points->setVisible(true);
+        if (auto* title = m_pActionPanel->getChildByTag(1)) title->setVisible(true);
+        m_pActionPanel->setVisible(true);
+    }
+    const int first = m_campaignKind == 2 ? Singleton<BattleGlobal>::instance()->getEliteOpenId() : 1;
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath(kSheet));
+    for (int c = std::max(first, 1); c <= kChapters; ++c) {
+        engine::Node* marker = getMarker(c);
+        if (!marker) continue;
+        if (!chapterOpen(c)) {
+            marker->setVisible(false);
+            continue;
+        }
+        marker->setVisible(true);
+        engine::Node* holder = marker->getChildByTag(4);
+        if (holder && !holder->getChildByTag(c)) {
+            XCustomButton* button =
+                XCustomButton::create(this, callfuncO_selector(WorldMapView::selectZhanYi), kMarkerFrame,
+                                      kMarkerFrame, kMarkerFrame, kSheet, -25);
+            if (button) {
+                const float width = button->getContentSize().width;
+                const float scale = width > 0 ? holder->getContentSize().width / width : 1;
+                button->setScale(scale);
+                button->setDefaultScale(scale);
+                button->setAnchorPoint(engine::Point(0, 0));
+                button->setVisible(false);
+                holder->addChild(button, 0, c);
+            }
+        }
+        if (auto* name = dynamic_cast<engine::LabelTTF*>(marker->getChildByTag(2))) {
+            name->setString(text("StoryName" + std::to_string(m_mapId) + "_" + std::to_string(c)).c_str());
+            styleLabel(name, 19, 28);
+        }
+        if (auto* picture = dynamic_cast<engine::Sprite*>(marker->getChildByTag(3)))
+            picture->initWithSpriteFrameName("worldBattleIndex" + std::to_string(c) + ".png");
+        m_lastOpenChapter = c;
+    }
+    showChests(std::max(first, 1));
+    if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == 3)
+        if (engine::Node* marker = getMarker(1)) {
+            const engine::Size size = marker->getContentSize();
+            engine::Point point = marker->convertToWorldSpace(marker->getAnchorPointInPoints());
+            point = point + engine::Point(size.width / 2, size.height / 2);
+            Singleton<NewIndexController>::instance()->CreateClipNewindexCell(point, size, 2, 25, 0);
+        }
+}
+
+void WorldMapView::refreshBox(engine::Object*) {
+    if (engine::LabelTTF* points = getPointsLabel())
+        points->setString(
+            (std::to_string(service()->getRestPoint()) + "/" + std::to_string(service()->getTotalPoint()))
+                .c_str());
+    if (m_pActionPanel) m_pActionPanel->setVisible(true);
+    showChests(m_campaignKind == 2 ? std::max(Singleton<BattleGlobal>::instance()->getEliteOpenId(), 1) : 1);
+}
+
+void WorldMapView::selectZhanYi(engine::Object* button) {
+    auto* node = dynamic_cast<engine::Node*>(button);
+    if (!node) return;
+    const int chapter = node->getTag();
+    if (Singleton<LanguageManager>::instance()->isNewIndex("hand3", "hand4")) {
+        if (chapter != 1) return;
+        engine::UserDefault::sharedUserDefault()->setIntegerForKey("worldmap", 100);
+        engine::UserDefault::sharedUserDefault()->flush();
+    }
+    m_storyId = chapter;
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(m_mapId), "mapId");
+    params->setObject(engine::Integer::create(chapter), "storyId");
+    params->setObject(engine::Integer::create(m_campaignKind), "campaignModel");
+    engine::RefPtr<WorldMapView> hold(this);
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    panels->removeViewById(kViewId, false, true, true);
+    panels->open(kChapterViewId, PanelArgs{0, kViewId, 0, params});
+}
+
+void WorldMapView::returnfightPanel() {
+    engine::RefPtr<WorldMapView> hold(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->open(kBattleModesViewId);
+}

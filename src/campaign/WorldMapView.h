@@ -1,0 +1,63 @@
+// WorldMapView: the campaign's world map (views 241 and 242, "normalModel"; "worldMap<map id>.ccbi",
+// tag 222): one marker per chapter (background tag 0, markers 1-10 with the name 2, the picture 3, the tap
+// button's holder 4 and the chest marker 5) and the action points (tag 11: title 1, points 2).
+//
+// Rules:
+// - Only open chapters show their marker and get a tap button (hidden; it answers taps in its area),
+//   tagged with the chapter. Normal kind: the chapter's open flag; elite: that, its normal battle 5 with a
+//   star and, after the first elite chapter, the elite battle 5 of the chapter before with a star.
+// - The chest marker shows for every chapter record whose pass reward is claimable, open or not, and
+//   follows "REFRECH_LIGNQUBAOXIANG".
+// - While the guide's world-map step runs only chapter 1 answers, and it stores 100 under "worldmap".
+// - A tap closes the map and opens the chapter (view 251) with the map to return to.
+// Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+namespace engine {
+class Dictionary;
+class LabelTTF;
+} // namespace engine
+
+class WorldMapView : public BaseView {
+public:
+    static constexpr int kViewId = 241;
+    static constexpr int kReturnMapViewId = 242;
+    static constexpr int kChapterViewId = 251;
+    static constexpr int kLayoutTag = 222;
+    static constexpr int kChapters = 10;
+
+    static WorldMapView* create(engine::Dictionary* params, int campaignKind);
+    bool initMap(engine::Dictionary* params, int campaignKind);
+
+    virtual int getMapId() const { return m_mapId; }
+    virtual void setMapId(int id) { m_mapId = id; }
+    virtual int getStoryId() const { return m_storyId; }
+    virtual void setStoryId(int id) { m_storyId = id; }
+
+    void getData(engine::Object* sender);
+    void onGetBattleInfo(engine::Object* reply);
+    void refreshBox(engine::Object* event);
+    void selectZhanYi(engine::Object* button);
+    void returnfightPanel();
+    bool judgePefChapterIsComplete(int chapter) const;
+    void close() override {}
+
+    int getLastOpenChapter() const { return m_lastOpenChapter; }
+    int getCampaignKind() const { return m_campaignKind; }
+    engine::Node* getMarker(int chapter) const;
+    engine::Node* getActionPanel() const { return m_pActionPanel; }
+    engine::LabelTTF* getPointsLabel() const;
+
+private:
+    bool chapterOpen(int chapter) const;
+    void showChests(int first);
+
+    int m_mapId = 1;
+    int m_storyId = 1;
+    int m_lastOpenChapter = 0;
+    engine::Node* m_pActionPanel = nullptr;
+    engine::Node* m_pBackground = nullptr;
+    int m_campaignKind = 1;
+};

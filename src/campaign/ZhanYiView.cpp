@@ -1,0 +1,342 @@
+#include "campaign/ZhanYiView.h"
+
+#include "battle/scenes/BattleGlobal.h"
+#include "battle/scenes/WarModel.h"
+#include "battle/scenes/storyModel.h"
+#include "campaign/BattleRewardPanel.h"
+#include "campaign/PassReward.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CommonFunc.h"
+#include "engine/Action.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/MessagePrompt.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_GraySprite.h"
+
+namespace {
+constexpr const char* kSheet = "battleUIInCity.plist";
+constexpr const char* kMarkerFrame = "zhanYiXuanZe_frame.png";
+constexpr int kBattles = 5;
+constexpr int kAnimationTag = 100;
+constexpr int kChestButtonTag = 101;
+constexpr int kGuideChildTag = 111;
+
+// Rows by chapter, columns by arrow position 1 to 4.
+constexpr int kArrowKinds[10][4] = {{1, 2, 4, 5}, {1, 2, 4, 5}, {1, 2, 4, 5}, {1, 2, 3, 5}, {1, 2, 3, 5},
+                                    {1, 2, 3, 5}, {1, 2, 3, 5}, {6, 8, 9, 7}, {6, 8, 9, 7}, {10, 1, 2, 3}};
+
+BattleServiceController* service() {
+    return Singleton<BattleGlobal>::instance()->getBattleServiceController();
+}
+int intParam(engine::Dictionary* params, const char* key, int fallback) {
+    return params && params->objectForKey(key) ? params->valueForKey(key)->intValue() : fallback;
+}
+SystemStyle* style() {
+    return Singleton<SystemStyle>::instance();
+}
+void styleLabel(engine::LabelTTF* label, int size, int colour) {
+    if (label)
+        style()->setDefaultFont(label, static_cast<float>(style()->getFontSizeOf(size)), colour,
+                                "FZZhunYuan-M02S");
+}
+void loadSheet(const char* sheet) {
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath(sheet));
+}
+void centreInWindow(engine::Node* node) {
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    const engine::Size size = node->getContentSize();
+    node->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
+}
+} // namespace
+
+ZhanYiView* ZhanYiView::create(engine::Dictionary* params) {
+    return engine::create<ZhanYiView>(&ZhanYiView::initView, params);
+}
+
+int ZhanYiView::arrowKind(int chapter, int position) {
+    if (chapter < 1 || chapter > 10 || position < 1 || position > 4) return 0;
+    return kArrowKinds[chapter - 1][position - 1];
+}
+
+int ZhanYiView::warBase() const {
+    return m_storyId * 100 + (m_campaignKind == 2 ? 10000 : 0);
+}
+
+bool ZhanYiView::initView(engine::Dictionary* params) {
+    if (!BaseView::init()) return false;
+    on("REFRECH_LIGNQUBAOXIANG", callfuncO_selector(ZhanYiView::hideBaoXiang));
+    m_mapId = intParam(params, "mapId", 1);
+    m_storyId = intParam(params, "storyId", 1);
+    m_campaignKind = intParam(params, "campaignModel", 1);
+    service()->setCurStory(m_storyId);
+    initPanel();
+    return m_pLayout != nullptr;
+}
+
+engine::Node* ZhanYiView::getBattleNode(int i) const {
+    return m_pContainer ? m_pContainer->getChildByTag(i) : nullptr;
+}
+
+engine::LabelTTF* ZhanYiView::getPointsLabel() const {
+    return m_pActionPanel ? dynamic_cast<engine::LabelTTF*>(m_pActionPanel->getChildByTag(2)) : nullptr;
+}
+
+void ZhanYiView::initPanel() {
+    const std::string file = "zhanYi" + std::to_string(m_storyId) + ".ccbi";
+    m_pLayout = build({"ZhanYiView", file.c_str(), {node(m_pContainer, "20"), node(m_pActionPanel, "7")}});
+    if (!m_pLayout) return;
+    loadSheet(kSheet);
+    if (m_pContainer) m_pContainer->setScale(CommonFunc::getFullPicScale(m_pContainer->getContentSize()));
+    const int base = warBase();
+    m_lastOpenBattle = 0;
+    for (int i = 1; i <= kBattles && m_pContainer; ++i) {
+        engine::Node* battle = getBattleNode(i);
+        if (!battle) continue;
+        WarModel* war = service()->getWarSimpleModel(m_storyId, base + i);
+        const bool open = war && war->getFight() == 1;
+        if (open) {
+            m_lastOpenBattle = i;
+            if (engine::Node* cover = battle->getChildByTag(6)) cover->setVisible(false);
+            if (engine::Node* mark = battle->getChildByTag(1)) mark->setVisible(true);
+        }
+        if (engine::Node* holder = battle->getChildByTag(7)) {
+            XCustomButton* button =
+                XCustomButton::create(this, callfuncO_selector(ZhanYiView::showBeginPVEPanel), kMarkerFrame,
+                                      kMarkerFrame, kMarkerFrame, kSheet, -25);
+            if (button) {
+                const engine::Size size = button->getContentSize();
+                if (size.width > 0 && size.height > 0) {
+                    button->setScaleX(holder->getContentSize().width / size.width);
+                    button->setScaleY(holder->getContentSize().height / size.height);
+                }
+                button->closeButtonMovie(true);
+                button->setAnchorPoint(engine::Point(0, 0));
+                button->setVisible(false);
+                holder->addChild(button, 0, i);
+            }
+        }
+        if (auto* level = dynamic_cast<engine::LabelTTF*>(battle->getChildByTag(10))) {
+            level->setString(
+                text("zhangyinpcMaxLevel", {std::to_string(war ? war->getNpcMaxLevel() : 0)}).c_str());
+            styleLabel(level, 17, 41);
+        }
+        if (auto* name = dynamic_cast<engine::LabelTTF*>(battle->getChildByTag(4))) {
+            name->setString(text("WarName" + std::to_string(m_storyId) + "0" + std::to_string(i)).c_str());
+            styleLabel(name, 18, open ? 28 : 42);
+        }
+        if (auto* number = dynamic_cast<engine::LabelTTF*>(battle->getChildByTag(5))) {
+            number->setVisible(true);
+            number->setString(("（" + std::to_string(m_storyId) + "-" + std::to_string(i) + "）").c_str());
+            styleLabel(number, 17, open ? 26 : 42);
+        }
+        if (war && war->getBattleGraded() >= 1)
+            if (auto* stars = dynamic_cast<engine::Sprite*>(battle->getChildByTag(2))) {
+                stars->setVisible(true);
+                stars->initWithSpriteFrameName("zhanYiXuanZe_level" + std::to_string(war->getBattleGraded()) +
+                                               ".png");
+            }
+        engine::Node* iconParent = battle->getChildByTag(0);
+        auto* icon = iconParent ? dynamic_cast<engine::Sprite*>(iconParent->getChildByTag(3)) : nullptr;
+        const std::string frame = "battle" + std::to_string(m_storyId) + "_icon" + std::to_string(i) + ".png";
+        if (icon && open) {
+            icon->initWithSpriteFrameName(frame);
+            engine::Node* frameNode = battle->getChildByTag(8);
+            const float width = icon->getContentSize().width;
+            if (frameNode && width > 0) icon->setScale(frameNode->getContentSize().width / width);
+        } else if (icon) {
+            if (ZZ_GraySprite* grey = ZZ_GraySprite::createWithSpriteFrameName(frame)) {
+                grey->setPosition(icon->getPosition());
+                iconParent->addChild(grey, 0, kGreyIconTag);
+            }
+        }
+        if (i < kBattles) {
+            WarModel* next = service()->getWarSimpleModel(m_storyId, base + i + 1);
+            const bool lit = open && next && next->getFight() != 0;
+            m_arrowFrames[i - 1] =
+                "arrow" + std::to_string(arrowKind(m_storyId, i)) + (lit ? "_1.png" : "_2.png");
+            if (auto* arrow = dynamic_cast<engine::Sprite*>(m_pContainer->getChildByTag(21 + i)))
+                arrow->initWithSpriteFrameName(m_arrowFrames[i - 1]);
+        }
+    }
+    if (m_pActionPanel) {
+        auto* title = dynamic_cast<engine::LabelTTF*>(m_pActionPanel->getChildByTag(1));
+        if (title) title->setString(text("zhanyixingdongli").c_str());
+        styleLabel(title, 18, 32);
+        styleLabel(getPointsLabel(), 18, 32);
+        updateRemain(nullptr);
+        if (m_campaignKind == 2) {
+            m_pResetLabel = dynamic_cast<engine::LabelTTF*>(m_pActionPanel->getChildByTag(3));
+            styleLabel(m_pResetLabel, 18, 28);
+            updataResetTimesLable();
+            if (XButton* reset =
+                    XButton::create(text("resetTimesLable"), this,
+                                    callfunc_selector(ZhanYiView::toTouchResetTimes), 0, 0, 0, 3, 0)) {
+                reset->setAnchorPoint(engine::Point(0.5f, 0.5f));
+                if (engine::Node* place = m_pActionPanel->getChildByTag(4))
+                    reset->setPosition(place->getPosition());
+                m_pActionPanel->addChild(reset);
+            }
+        }
+    }
+    on("SAODANG_UPDATE_REMAIN", callfuncO_selector(ZhanYiView::updateRemain));
+    showBaoXiang();
+}
+
+void ZhanYiView::showBeginPVEPanel(engine::Object* button) {
+    auto* node = dynamic_cast<engine::Node*>(button);
+    if (!node) return;
+    const int i = node->getTag();
+    if (Singleton<LanguageManager>::instance()->isNewIndex("hand3", "hand4")) {
+        if (i != 1) return;
+        removeChildByTag(kGuideChildTag, true);
+    }
+    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    WarModel* war = service()->getWarSimpleModel(m_storyId, warBase() + i);
+    BattleRewardPanel* panel = BattleRewardPanel::create();
+    if (!popup || !war || !panel) return;
+    panel->setDate(war);
+    centreInWindow(panel);
+    popup->removeChildByTag(kPopupTag, true);
+    popup->addChild(panel, 0, kPopupTag);
+    panel->NewindexTask();
+}
+
+void ZhanYiView::showBaoXiang() {
+    if (Singleton<BattleGlobal>::instance()->canGetStoryPassReward(m_storyId) == BattleGlobal::kPassClaimed)
+        return;
+    if (!m_pLayout || m_pLayout->getChildByTag(kChestTag)) return;
+    engine::Node* chest =
+        Singleton<PopUpViewManager>::instance()->openCcbiFile("zhanYiBaoxian.ccbi", "", nullptr, nullptr);
+    if (!chest) return;
+    m_pLayout->addChild(chest, 0, kChestTag);
+    loadSheet("dailyAward.plist");
+    engine::Node* marks = chest->getChildByTag(1);
+    engine::Node* glowAt = marks ? marks->getChildByTag(1) : nullptr;
+    engine::Node* buttonAt = marks ? marks->getChildByTag(2) : nullptr;
+    if (engine::Sprite* glow = engine::Sprite::createWithSpriteFrameName("getAward_1.png")) {
+        glow->setScale(2.0f);
+        if (glowAt) glow->setPosition(glowAt->getPosition());
+        if (engine::ActionInterval* frames = CommonFunc::createAnimate("getAward_%d.png", 1, 14, 0, 0.1f))
+            glow->runAction(frames);
+        chest->addChild(glow, 0, kAnimationTag);
+    }
+    if (XCustomButton* open =
+            XCustomButton::create(this, callfunc_selector(ZhanYiView::showPassReward), "tongguanBX.png",
+                                  "tongguanBX.png", "tongguanBX.png", kSheet, -25)) {
+        if (buttonAt) open->setPosition(buttonAt->getPosition());
+        chest->addChild(open, 0, kChestButtonTag);
+    }
+}
+
+void ZhanYiView::hideBaoXiang(engine::Object*) {
+    engine::Node* chest = m_pLayout ? m_pLayout->getChildByTag(kChestTag) : nullptr;
+    if (!chest) return;
+    if (engine::Node* glow = chest->getChildByTag(kAnimationTag)) {
+        glow->stopAllActions();
+        glow->removeFromParentAndCleanup(true);
+    }
+    chest->removeChildByTag(kChestButtonTag, true);
+    chest->removeFromParentAndCleanup(true);
+}
+
+void ZhanYiView::showPassReward() {
+    engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
+    PassReward* reward = PassReward::create();
+    if (!popup || !reward) return;
+    reward->setData(m_storyId);
+    centreInWindow(reward);
+    popup->removeChildByTag(kPassRewardTag, true);
+    popup->addChild(reward, 0, kPassRewardTag);
+}
+
+void ZhanYiView::updateRemain(engine::Object*) {
+    const int rest = service()->getRestPoint();
+    if (engine::LabelTTF* points = getPointsLabel())
+        points->setString((std::to_string(rest) + "/" + std::to_string(service()->getTotalPoint())).c_str());
+    Singleton<PlayerInfo>::instance()->setActionPoint(rest);
+    if (m_campaignKind == 2) updataZhanYiView();
+}
+
+void ZhanYiView::updataResetTimesLable() {
+    storyModel* story = service()->getStory(m_storyId);
+    if (m_pResetLabel)
+        m_pResetLabel->setString(
+            text("currResetTimes", {std::to_string(story ? story->getResetTimes() : 0)}).c_str());
+}
+
+void ZhanYiView::toTouchResetTimes() {
+    storyModel* story = service()->getStory(m_storyId);
+    bool elite = false;
+    if (story)
+        for (engine::DictElement* e : *story->getWarModels())
+            if (auto* war = dynamic_cast<WarModel*>(e->getObject()); war && war->getCampaignModel() == 2)
+                elite = true;
+    if (!elite) return toast("notResetBattle");
+    if (!story || story->getResetTimes() < 1) return toast("resetFailure");
+    const int price = service()->getResetCampaignBuyCost();
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    if (Singleton<PlayerInfo>::instance()->getGold() < price) return panels->showGoldNotEnough();
+    panels->showPayGoldMsg(price, this, callfunc_selector(ZhanYiView::sureResetTimes), nullptr,
+                           text("resetCostInfo"), MessagePrompt::kPayGold);
+}
+
+void ZhanYiView::sureResetTimes() {
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(m_storyId), "StoryId");
+    request(kResetType, params, callfuncO_selector(ZhanYiView::onTouchResetTimes),
+            {.refused = callfuncO_selector(ZhanYiView::onTouchResetTimes)});
+}
+
+void ZhanYiView::onTouchResetTimes(engine::Object* reply) {
+    auto* dict = dynamic_cast<engine::Dictionary*>(reply);
+    if (!NetReply::succeeded(dict)) {
+        if (dict) Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+        return;
+    }
+    Singleton<PlayerInfo>::instance()->setGoldSub(service()->getResetCampaignBuyCost());
+    if (storyModel* story = service()->getStory(m_storyId)) story->setResetTimes(story->getResetTimes() - 1);
+    updataResetTimesLable();
+    updataZhanYiView();
+}
+
+void ZhanYiView::updataZhanYiView() {
+    for (int i = 1; i <= kBattles; ++i) {
+        engine::Node* battle = getBattleNode(i);
+        auto* name = battle ? dynamic_cast<engine::LabelTTF*>(battle->getChildByTag(4)) : nullptr;
+        if (!name) continue;
+        WarModel* war = service()->getWarSimpleModel(m_storyId, warBase() + i);
+        name->setString(text("WarName" + std::to_string(m_storyId) + "0" + std::to_string(i)).c_str());
+        styleLabel(name, 15, war && war->getFight() == 1 ? 28 : 42);
+    }
+}
+
+void ZhanYiView::returnFunction() {
+    engine::log("ZhanYiView::returnFunction");
+    engine::RefPtr<ZhanYiView> hold(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+}
+
+void ZhanYiView::returnWarMap(engine::Object*) {
+    Singleton<PopUpViewManager>::instance()->removeCloseViewCallBack(kViewId);
+}
+
+void ZhanYiView::close() {
+    BaseView::close();
+}

@@ -1,0 +1,85 @@
+// ZhanYiView: one campaign chapter (view 251, "StoryName<map>_<chapter>"; "zhanYi<chapter>.ccbi"): the
+// five battles in the container (tag 20: battle nodes 1-5, arrows 22-25), the action points (tag 7:
+// title 1, points 2; elite also the reset label 3 and the reset button's place 4) and, until the pass
+// reward is claimed, the chest ("zhanYiBaoxian.ccbi", tag 999).
+//
+// Rules:
+// - Every battle gets a hidden tap button tagged with its number; an open battle (fight 1) shows its
+//   icon in colour and its open mark, a locked one a grey icon (tag 12345) under its lock cover.
+// - Arrow i shows its lit picture when battle i is open and battle i + 1's fight is not 0 (a missing
+//   record counts as 0), its kind from the chapter's row of the arrow table.
+// - A tap opens the battle start panel on the pop-up layer (tag 79798); the chest opens the pass
+//   reward panel (tag 79799); a claim ("REFRECH_LIGNQUBAOXIANG") removes the chest.
+// - An elite reset needs a battle of kind 2, a reset left and the gold; only a flag-1 91015 takes the
+//   gold and a reset.
+// Main thread only.
+#pragma once
+
+#include "engine/Node.h"
+#include "ui/BaseView.h"
+
+namespace engine {
+class Dictionary;
+class LabelTTF;
+} // namespace engine
+class XButton;
+
+class ZhanYiView : public BaseView {
+public:
+    static constexpr int kViewId = 251;
+    static constexpr int kResetType = 91015;
+    static constexpr int kContainerTag = 20;
+    static constexpr int kChestTag = 999;
+    static constexpr int kGreyIconTag = 12345;
+    static constexpr int kPopupTag = 79798;
+    static constexpr int kPassRewardTag = 79799;
+
+    static ZhanYiView* create(engine::Dictionary* params);
+    bool initView(engine::Dictionary* params);
+    // The arrow picture kind of arrow position (1-4) in a chapter.
+    static int arrowKind(int chapter, int position);
+
+    virtual int getMapId() const { return m_mapId; }
+    virtual void setMapId(int id) { m_mapId = id; }
+    virtual int getStoryId() const { return m_storyId; }
+    virtual void setStoryId(int id) { m_storyId = id; }
+
+    void initPanel();
+    void showBeginPVEPanel(engine::Object* button);
+    void showBaoXiang();
+    void hideBaoXiang(engine::Object* event);
+    void showPassReward();
+    void updateRemain(engine::Object* event);
+    void updataResetTimesLable();
+    void toTouchResetTimes();
+    void sureResetTimes();
+    void onTouchResetTimes(engine::Object* reply);
+    void updataZhanYiView();
+    void returnFunction();
+    void returnWarMap(engine::Object* sender);
+    void close() override;
+
+    engine::Node* getBattleNode(int i) const;
+    engine::Node* getContainer() const { return m_pContainer; }
+    // The chest while it shows, else null.
+    engine::Node* getChest() const { return m_pLayout ? m_pLayout->getChildByTag(kChestTag) : nullptr; }
+    engine::LabelTTF* getPointsLabel() const;
+    engine::LabelTTF* getResetLabel() const { return m_pResetLabel; }
+    int getCampaignKind() const { return m_campaignKind; }
+    int getLastOpenBattle() const { return m_lastOpenBattle; }
+    // The arrow picture shown at position i (1-4), "" before the panel is built.
+    const std::string& getArrowFrame(int i) const { return m_arrowFrames[i - 1]; }
+
+private:
+    int warBase() const;
+
+    int m_mapId = 1;
+    int m_storyId = 1;
+    engine::Node* m_pActionPanel = nullptr;
+    int m_campaignKind = 1;
+    engine::LabelTTF* m_pResetLabel = nullptr;
+    engine::Node* m_pLayout = nullptr;
+    engine::Node* m_pContainer = nullptr;
+    int m_lastOpenBattle = 0;
+    std::string m_arrowFrames[4];
+};

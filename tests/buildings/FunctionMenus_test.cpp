@@ -1,0 +1,370 @@
+// The city's function menus on the sample assets: the function button's caption and icon by function
+// number, the lord's quick menu and its button row for one to five buttons, the row builder by building
+// type, and the lord's mansion menu with its friend list switch, chat bubble and blink mark.
+#include "buildings/BuildLayerController.h"
+#include "buildings/MainRole.h"
+#include "buildings/MessCell.h"
+#include "buildings/NewBuilding.h"
+#include "buildings/UPLevelDialog.h"
+#include "buildings/model/BuildListModel.h"
+#include "city/CityContext.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/views/CustomTip.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "net/CitySocket.h"
+#include "resources/LanguageManager.h"
+#include "support/PanelNetTest.h"
+#include "ui/PanelCatalog.h"
+#include "widgets/XCustomButton.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+class Recorder : public Object {
+public:
+    void onCall(Object* value) {
+        auto* number = dynamic_cast<Integer*>(value);
+        calls.push_back(number ? number->getValue() : -999);
+    }
+    void onEvent(Object* object) {
+        auto* dictionary = dynamic_cast<Dictionary*>(object);
+        events.emplace_back(dictionary);
+    }
+    std::vector<int> calls;
+    std::vector<RefPtr<Dictionary>> events;
+};
+
+std::string languageText(const std::string& key) {
+    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+}
+
+int intOf(Dictionary* d, const char* key) {
+    return d ? d->valueForKey(key)->intValue() : -1;
+}
+
+class FunctionMenusTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        bottom = Layer::create();
+        Director::sharedDirector()->getRunningScene()->addChild(bottom);
+        Singleton<Global>::instance()->setBottomMenuLayer(bottom);
+    }
+    Layer* bottom = nullptr;
+};
+
+} // namespace
+
+TEST_F(FunctionMenusTest, TheButtonShowsTheCaptionAndIconOfItsFunction) {
+    const struct {
+        const char* name;
+        int type;
+        int value;
+        bool flag;
+        std::string caption;
+        std::string icon; // "" for a general's picture
+        float scale;
+    } cases[] = {
+        {"upTitle", 2, 0, false, languageText("upTitle"), "1024_768/buildfunction/func_2.png", 1.0f},
+        {"upTitle", 2, 0, true, languageText("accelete"), "1024_768/buildfunction/func_26.png", 1.0f},
+        {"FamousGeneralSquare", 15, 0, false, languageText("FamousGeneralSquare"),
+         "1024_768/buildfunction/func_42.png", 1.0f},
+        {"quickFun10", 1001, 0, false, languageText("quickFun10"), "1024_768/buildfunction/newFunc_1001.png",
+         0.5f},
+        {"Guan Yu", 16, 3, false, "Guan Yu", "", 0.4f},
+        {"infoTitle", 1, 0, true, languageText("infoTitle"), "1024_768/buildfunction/func_1.png", 1.0f},
+    };
+    Recorder recorder;
+    for (const auto& c : cases) {
+        EXPECT_EQ(MessCell::iconFileFor(c.type, c.flag), c.icon) << c.type;
+        RefPtr<MessCell> cell(MessCell::create(c.name, c.type, &recorder,
+                                               callfuncO_selector(Recorder::onCall), c.value, 0, c.flag));
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(cell->getLabel(), nullptr);
+        EXPECT_EQ(cell->getLabel()->getString(), c.caption) << c.type;
+        ASSERT_NE(cell->getIcon(), nullptr);
+        EXPECT_FLOAT_EQ(cell->getIcon()->getScale(), c.scale) << c.type;
+        // The plate's touch button carries the cell's touches.
+        ASSERT_NE(cell->getTouchButton(), nullptr);
+        EXPECT_EQ(cell->getTouchButton()->getPosition(), cell->getBgPoint());
+        EXPECT_EQ(cell->getBgSize(), cell->getTouchButton()->getContentSize());
+        cell->click();
+    }
+    // The handler gets the function number, also for the speed-up form of 2.
+    EXPECT_EQ(recorder.calls, (std::vector<int>{2, 2, 15, 1001, 16, 1}));
+}
+
+TEST_F(FunctionMenusTest, AGeneralsButtonIsEightPointsHigherThanItsLayout) {
+    RefPtr<MessCell> plain(MessCell::create("infoTitle", 1, nullptr, nullptr));
+    RefPtr<MessCell> general(MessCell::create("Guan Yu", 16, nullptr, nullptr, 3));
+    ASSERT_TRUE(plain && general);
+    EXPECT_FLOAT_EQ(general->getIcon()->getPositionY() - plain->getIcon()->getPositionY(), 8.0f);
+    // Without a target a touch calls nothing and does not fail.
+    general->click();
+}
+
+TEST_F(FunctionMenusTest, TheLordsQuickMenuHasFourButtonsAndBlinksForUnreadMail) {
+    for (int unread : {0, 3}) {
+        Singleton<Global>::instance()->setUnReadMailNum(unread);
+        Singleton<Global>::instance()->setbuildValue1(9);
+        RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog());
+        EXPECT_EQ(Singleton<Global>::instance()->getbuildValue1(), 0);
+        const int functions[] = {36, 37, 51, 53};
+        for (int slot = 0; slot < 4; ++slot) {
+            ASSERT_NE(dialog->getCell(slot), nullptr) << slot;
+            EXPECT_EQ(dialog->getCell(slot)->getType(), functions[slot]);
+            EXPECT_TRUE(dialog->getSlot(slot)->isVisible());
+            EXPECT_EQ(dialog->getCell(slot)->getParent(), dialog->getSlot(slot));
+        }
+        EXPECT_FALSE(dialog->getSlot(4)->isVisible());
+        MessCell* mail = dialog->getCell(2);
+        EXPECT_EQ(mail->getChildByTag(UPLevelDialog::kBlinkTag) != nullptr, unread > 0) << unread;
+        // A second mark on the same button adds nothing.
+        const unsigned int children = mail->getChildrenCount();
+        dialog->initAnimation(mail, nullptr);
+        EXPECT_EQ(mail->getChildrenCount(), unread > 0 ? children : children + 1) << unread;
+        dialog->initAnimation(mail, nullptr);
+        EXPECT_EQ(mail->getChildrenCount(), unread > 0 ? children : children + 1) << unread;
+    }
+}
+
+TEST_F(FunctionMenusTest, TheButtonRowPlacesOneToFiveButtonsAndFitsTheFrame) {
+    // The holders of "UpLevelDialog.ccbi" stand at x 60, 180, 300, 420, 540 and y 90; content scale 1.
+    ASSERT_FLOAT_EQ(Director::sharedDirector()->getContentScaleFactor(), 1.0f);
+    const struct {
+        int count;
+        std::vector<float> xs;
+        float frameWidth; // the cells are 90 wide, the layout's frame 600
+    } cases[] = {
+        {1, {300}, 90 * 1.3f},               // the cell's width x 1.3
+        {2, {250, 350}, 300},                // icons 100 apart, x 3
+        {3, {180, 300, 420}, 480},           // 240 apart, x 2
+        {4, {130, 250, 350, 470}, 680 - 50}, // 2 x 340 - 90 / 1.8
+        {5, {60, 180, 300, 420, 540}, 600},  // the layout's size
+    };
+    for (const auto& c : cases) {
+        RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog());
+        const float layoutX[] = {60, 180, 300, 420, 540};
+        for (int i = 0; i < UPLevelDialog::kSlotCount; ++i) {
+            dialog->getSlot(i)->setPosition(Point(layoutX[i], 90));
+            dialog->getSlot(i)->setVisible(false);
+            dialog->setCell(i, MessCell::create("infoTitle", 1, nullptr, nullptr));
+        }
+        const float widthBefore = dialog->getBg()->getContentSize().width;
+        dialog->updateMenuItem(c.count);
+        for (int i = 0; i < UPLevelDialog::kSlotCount; ++i) {
+            const bool used = i < c.count;
+            EXPECT_EQ(dialog->getSlot(i)->isVisible(), used) << c.count << " " << i;
+            if (!used) continue;
+            EXPECT_FLOAT_EQ(dialog->getSlot(i)->getPositionX(), c.xs[static_cast<std::size_t>(i)])
+                << c.count << " " << i;
+            EXPECT_FLOAT_EQ(dialog->getSlot(i)->getPositionY(), 90) << c.count << " " << i;
+            EXPECT_EQ(dialog->getCell(i)->getParent(), dialog->getSlot(i));
+        }
+        Scale9Sprite* bg = dialog->getBg();
+        ASSERT_NE(bg, nullptr);
+        EXPECT_EQ(bg->getAnchorPoint(), Point(0.45f, 0.5f)) << c.count;
+        EXPECT_FLOAT_EQ(bg->getContentSize().width, c.count == 5 ? widthBefore : c.frameWidth) << c.count;
+        EXPECT_FLOAT_EQ(bg->getContentSize().height, dialog->getBgOriginalSize().height);
+    }
+}
+
+TEST_F(FunctionMenusTest, ARowOfZeroOrSixChangesNoHolder) {
+    RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog());
+    std::vector<Point> before;
+    for (int i = 0; i < UPLevelDialog::kSlotCount; ++i)
+        before.push_back(dialog->getSlot(i)->getPosition());
+    const Size frame = dialog->getBg()->getContentSize();
+    for (int count : {0, 6}) {
+        dialog->updateMenuItem(count);
+        for (int i = 0; i < UPLevelDialog::kSlotCount; ++i)
+            EXPECT_EQ(dialog->getSlot(i)->getPosition(), before[static_cast<std::size_t>(i)]) << count;
+        EXPECT_EQ(dialog->getBg()->getContentSize(), frame) << count;
+    }
+}
+
+TEST_F(FunctionMenusTest, TheTreasureButtonSendsThePlayersIdAndTheOthersTheSelectedBuilding) {
+    Singleton<PlayerInfo>::instance()->SetID(812);
+    Singleton<Global>::instance()->setbuildValue1(0);
+    for (int type : {36, 37, 51, 53, 50, 1}) {
+        Dictionary* op = UPLevelDialog::operationFor(type);
+        EXPECT_EQ(intOf(op, "operateType"), type);
+        EXPECT_EQ(intOf(op, "buildingId"), type == 50 ? 812 : 0) << type;
+        EXPECT_EQ(intOf(op, "viewindex"), 1);
+    }
+}
+
+TEST_F(FunctionMenusTest, TheMarkerFormRecordsTheBuildingAndBuildsNothing) {
+    RefPtr<UPLevelDialog> marker = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(33));
+    EXPECT_EQ(Singleton<Global>::instance()->getbuildValue1(), 33);
+    EXPECT_EQ(marker->getPanel(), nullptr);
+    EXPECT_EQ(marker->getChildrenCount(), 0u);
+}
+
+TEST_F(FunctionMenusTest, TheRowBuilderGivesEachBuildingTypeItsButtons) {
+    auto* mansion = new BuildingModel();
+    mansion->autorelease();
+    mansion->setBuildId(61);
+    mansion->setBuildType(1);
+    mansion->setBuildLevel(3);
+    mansion->setUpGradeFlag(true);
+    Singleton<BuildListModel>::instance()->insertBuildInfo(mansion);
+    auto* upgrading = new BuildingModel();
+    upgrading->autorelease();
+    upgrading->setBuildId(62);
+    upgrading->setBuildType(7);
+    upgrading->setBuildLevel(3);
+    upgrading->setUpGradeFlag(true);
+    Singleton<BuildListModel>::instance()->insertBuildInfo(upgrading);
+    const struct {
+        int id;
+        int type;
+        std::vector<int> functions;
+    } cases[] = {
+        {61, 1, {1, 2, 3, 4, 44}}, {62, 7, {1, 7}},      {0, 102, {35}},
+        {0, 12, {1, 14}},          {0, 2, {1}},          {0, 6, {39, 6}},
+        {0, 10, {1, 10}},          {0, 13, {1, 15, 42}}, {0, 14, {1, 20, 46, 47}},
+        {0, 16, {1, 32, 33}},      {0, 17, {}},
+    };
+    Singleton<Global>::instance()->setbuildValue(0);
+    Singleton<PlayerInfo>::instance()->setLevel(10);
+    for (const auto& c : cases) {
+        RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(c.id));
+        dialog->updateCCbi();
+        dialog->setBuildType(c.type);
+        dialog->initinfo();
+        std::vector<int> shown;
+        for (int slot = 0; slot < UPLevelDialog::kSlotCount; ++slot)
+            if (dialog->getSlot(slot)->isVisible() && dialog->getCell(slot))
+                shown.push_back(dialog->getCell(slot)->getType());
+        EXPECT_EQ(shown, c.functions) << c.type;
+        // The upgrading mansion's second button is the speed-up form of 2.
+        if (c.type == 1) {
+            EXPECT_EQ(dialog->getCell(1)->getLabel()->getString(), languageText("accelete"));
+        }
+        if (c.type == 102) {
+            EXPECT_TRUE(dialog->getNameLabel()->isVisible());
+        }
+    }
+}
+
+TEST_F(FunctionMenusTest, TheFriendListSwitchFollowsTheCountsUnlessTheGuideLeads) {
+    const struct {
+        int interactions, unread, mark, expected;
+    } cases[] = {{2, 3, 0, 1}, {0, 3, 0, 2}, {0, 0, 0, 0}, {2, 3, 101, 0}, {0, 3, 101, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(MainRole::friendSwitchFor(c.interactions, c.unread, c.mark), c.expected)
+            << c.interactions << " " << c.unread << " " << c.mark;
+}
+
+TEST_F(FunctionMenusTest, TheChatBubbleOpensTheFriendListWithItsUnreadChats) {
+    Recorder recorder;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        &recorder, callfuncO_selector(Recorder::onEvent), "OPEN_FRIENDLIST", nullptr);
+    Singleton<Global>::instance()->setUnGetInteractionNum(0);
+    Singleton<Global>::instance()->setUnReadFriendNum(3);
+    Singleton<Global>::instance()->setUnReadFriChat(5, 2);
+    MainRole* menu = MainRole::create();
+    ASSERT_NE(menu, nullptr);
+    bottom->addChild(menu, 0, MainRole::kTag);
+    ASSERT_NE(menu->getChatBubble(), nullptr);
+    XCustomButton* bubble = menu->getChatBubble();
+    menu->initBtnPaopao();
+    EXPECT_EQ(menu->getChatBubble(), bubble);
+    EXPECT_EQ(bubble->getParent(), menu->getCell(4));
+
+    // The friends button itself: switch 2, no unread-chat key.
+    menu->menuMessCallback4(Integer::create(28));
+    ASSERT_EQ(recorder.events.size(), 1u);
+    EXPECT_EQ(intOf(recorder.events[0].get(), "switchID"), 2);
+    EXPECT_EQ(recorder.events[0]->objectForKey("openUnReadChat"), nullptr);
+    EXPECT_EQ(bottom->getChildByTag(MainRole::kTag), nullptr);
+
+    MainRole* again = MainRole::create();
+    bottom->addChild(again, 0, MainRole::kTag);
+    again->clickBtnPaopao();
+    ASSERT_EQ(recorder.events.size(), 2u);
+    EXPECT_EQ(intOf(recorder.events[1].get(), "operateType"), 28);
+    EXPECT_EQ(intOf(recorder.events[1].get(), "openUnReadChat"), 1);
+    GameEventListener::shareGameEventListener()->removeEventListener(&recorder, "OPEN_FRIENDLIST");
+}
+
+TEST_F(FunctionMenusTest, TheBubbleGoesWhenNoChatIsLeftAndTheBlinkComesOnce) {
+    Singleton<Global>::instance()->setUnReadFriChat(5, 2);
+    Singleton<Global>::instance()->setUnRFriendNum(1);
+    RefPtr<MainRole> menu(MainRole::create());
+    ASSERT_NE(menu->getChatBubble(), nullptr);
+    MessCell* friends = menu->getCell(4);
+    ASSERT_NE(friends->getChildByTag(MainRole::kBlinkTag), nullptr);
+    const unsigned int children = friends->getChildrenCount();
+    menu->resetFriApply();
+    menu->resetInteractionNum();
+    EXPECT_EQ(friends->getChildrenCount(), children);
+    Singleton<Global>::instance()->getUnReadFriChat()->removeAllObjects();
+    menu->initBtnPaopao();
+    EXPECT_EQ(menu->getChatBubble(), nullptr);
+    EXPECT_EQ(friends->getChildrenCount(), children - 1);
+}
+
+TEST_F(FunctionMenusTest, TheGeneralsButtonAsksTheHubForOperation100) {
+    std::vector<PanelArgs> opened;
+    PanelCatalog::Scoped row(553, [&](const PanelArgs& args) { opened.push_back(args); });
+    RefPtr<BuildLayerController> hub(BuildLayerController::create());
+    Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    RefPtr<MainRole> menu(MainRole::create());
+    menu->getCell(1)->click();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].operation, 100);
+    EXPECT_EQ(opened[0].first, 0);
+    // The generals window's start tab: the first, with no free training.
+    EXPECT_EQ(opened[0].second, 0);
+    Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+}
+
+TEST_F(FunctionMenusTest, TheVassalBuildingsMenuComesOnlyWithAnAccepted15126) {
+    RefPtr<BuildLayerController> hub(BuildLayerController::create());
+    Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    const struct {
+        const char* name;
+        int flag;
+        bool menu;
+        int stored;
+    } cases[] = {{"accepted", 1, true, 3}, {"refused with flag 2", 2, false, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bottom->removeAllChildrenWithCleanup(true);
+        Singleton<Global>::instance()->setbuildValue(-1);
+        const int flag = c.flag;
+        game.setScript(BuildLayerController::kVassalInfoType, [flag](const GamePeer::Message& m) {
+            return std::vector<std::string>{
+                GamePeer::replyJson(m, flag, R"({"Revenge": [{"UserId": 1}, {"UserId": 2}, {"UserId": 3}]})",
+                                    R"({"-1":"refused"})")};
+        });
+        const std::size_t before = game.countOf(BuildLayerController::kVassalInfoType);
+        RefPtr<NewBuilding> building(NewBuilding::create(BuildLayerController::kVassalBuildType, true));
+        hub->showBuildButtomMenuItem(building.get());
+        ASSERT_TRUE(
+            pumpUntil([&] { return game.countOf(BuildLayerController::kVassalInfoType) == before + 1; }));
+        // The reply's mark: the count stored, or the refusal's message as a toast.
+        ASSERT_TRUE(pumpUntil([&] {
+            if (c.menu) return Singleton<Global>::instance()->getbuildValue() != -1;
+            for (CustomTip* tip : runningToasts())
+                if (tip->getText() == "refused") return true;
+            return false;
+        }));
+        EXPECT_EQ(bottom->getChildByTag(BuildLayerController::kBuildMenuTag) != nullptr, c.menu);
+        EXPECT_EQ(Singleton<Global>::instance()->getbuildValue(), c.stored);
+    }
+    Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+}

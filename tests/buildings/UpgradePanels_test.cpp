@@ -1,0 +1,447 @@
+// The mansion's upgrade (101) and an upgrade under way (106) on the sample assets against the loopback
+// game peer: the yield table, the cost and its shortage, 13010 accepted, accepted without "Coin3" and
+// refused with flag 2; 15004 and 15003 accepted and refused, the cancellation applied only on its reply;
+// the speed-up items (15902) and the countdown's end on the virtual clock.
+#include "buildings/UPLevel.h"
+#include "buildings/UpGrading.h"
+#include "buildings/UpgradeCell.h"
+#include "buildings/model/BuildListModel.h"
+#include "config/GoodsConfig.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/base/TimerManager.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "support/PanelNetTest.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/KWProgressBar.h"
+#include "widgets/XButton.h"
+#include "widgets/XCustomProgressBar.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+PlayerInfo* player() {
+    return Singleton<PlayerInfo>::instance();
+}
+
+int now() {
+    return Singleton<TimerManager>::instance()->getServerTime();
+}
+
+BuildingModel* addRecord(int id, int type, int level, int secondsLeft) {
+    auto* record = new BuildingModel();
+    record->autorelease();
+    record->setBuildId(id);
+    record->setBuildType(static_cast<BuildType>(type));
+    record->setBuildLevel(static_cast<int16_t>(level));
+    if (secondsLeft > 0) {
+        record->setUpGradeFlag(true);
+        record->setUpTime(static_cast<uint32_t>(now() + secondsLeft));
+    }
+    Singleton<BuildListModel>::instance()->insertBuildInfo(record);
+    return record;
+}
+
+class EventProbe : public Object {
+public:
+    void onEvent(Object*) { ++count; }
+    int count = 0;
+};
+
+class UpgradePanelsTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        player()->setShugunLevel(2);
+        player()->setCopper(20000);
+        player()->setGold(5000);
+        player()->setWorkerTotal(2);
+        player()->setFreeWorker(0);
+        // The mansion's own record has id 41; the hub may hand any building.
+        addRecord(41, 1, 2, 0);
+    }
+    // Requests of type answered with "flag" 2 and a message.
+    void refuseWithFlag2(long long type) {
+        game.setScript(type, [](const GamePeer::Message& m) {
+            return std::vector<std::string>{GamePeer::replyJson(m, 2, "{}", R"({"-1":"refused"})")};
+        });
+    }
+    UPLevel* openUpgrade(int first) {
+        Singleton<PopUpViewManager>::instance()->open(UPLevel::kViewId,
+                                                      PanelArgs{.operation = 2, .first = first, .second = 1});
+        return dynamic_cast<UPLevel*>(
+            Singleton<PopUpViewManager>::instance()->getPanelById(UPLevel::kViewId));
+    }
+    UpGrading* openProgress(int first) {
+        Singleton<PopUpViewManager>::instance()->open(UpGrading::kViewId,
+                                                      PanelArgs{.operation = 2, .first = first, .second = 1});
+        return dynamic_cast<UpGrading*>(
+            Singleton<PopUpViewManager>::instance()->getPanelById(UpGrading::kViewId));
+    }
+    bool isOpen(int viewId) const { return Singleton<PopUpViewManager>::instance()->getPanelById(viewId); }
+};
+
+std::string textOf(LabelTTF* label) {
+    return label ? label->getString() : "<missing>";
+}
+
+std::string valueOf(Array* rows, unsigned int i, const char* key) {
+    auto* row = dynamic_cast<Dictionary*>(rows->objectAtIndex(i));
+    return row ? row->valueForKey(key)->getString() : "<missing>";
+}
+
+} // namespace
+
+TEST_F(UpgradePanelsTest, TheYieldTableHoldsFourRowsInTwoColumnsOfTheLevelTable) {
+    UPLevel* panel = openUpgrade(41);
+    ASSERT_NE(panel, nullptr);
+    Array* rows = panel->getRows();
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->count(), 4u);
+    // Level 2 now, 3 next, 30 the highest (tb_cfg_build_up.plist).
+    const struct {
+        const char* frame;
+        const char* cur;
+        const char* next;
+        const char* max;
+        const char* label;
+        const char* title;
+    } expected[] = {
+        {"mintageYield.png", "100", "150", "1500", "outNumber", "copperYieldLabel"},
+        {"generalExp.png", "20", "30", "300", "trainAddSpeedLable", "soldierYieldLabel"},
+        {"generalTrainSum.png", "60", "90", "900", "expSpeedUpgrade", "trainExpLabel"},
+        {"stationTroopsSum.png", "1000", "1500", "15000", "rongliang", "soldierStationLabel"},
+    };
+    for (unsigned int i = 0; i < 4; ++i) {
+        EXPECT_EQ(valueOf(rows, i, "frameName"), expected[i].frame) << i;
+        EXPECT_EQ(valueOf(rows, i, "curValue"), expected[i].cur) << i;
+        EXPECT_EQ(valueOf(rows, i, "nextValue"), expected[i].next) << i;
+        EXPECT_EQ(valueOf(rows, i, "maxValue"), expected[i].max) << i;
+        EXPECT_EQ(valueOf(rows, i, "lable"), expected[i].label) << i;
+        EXPECT_EQ(valueOf(rows, i, "title"), expected[i].title) << i;
+    }
+    ZZ_TableView* table = panel->getTableView();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getRowNumber(), 2);
+    for (int column = 0; column < 2; ++column) {
+        TableViewCell* cell = table->cellAtIndex(static_cast<unsigned int>(column));
+        ASSERT_NE(cell, nullptr) << column;
+        auto* top = dynamic_cast<UpgradeCell*>(cell->getChildByTag(UPLevel::kFirstCellTag));
+        auto* bottom = dynamic_cast<UpgradeCell*>(cell->getChildByTag(UPLevel::kSecondCellTag));
+        ASSERT_NE(top, nullptr);
+        ASSERT_NE(bottom, nullptr);
+        // Row 2i on top, 2i + 1 below it.
+        EXPECT_GT(top->getPositionY(), bottom->getPositionY());
+        ASSERT_NE(top->getBar(), nullptr);
+        EXPECT_EQ(top->getBar()->getMaxValue(), column == 0 ? 1500.0f : 900.0f);
+    }
+    // The level badge reads the next level; the cost the next level's HomeUpCost.
+    ASSERT_NE(panel->getLvelFont(), nullptr);
+    EXPECT_EQ(std::string(panel->getLvelFont()->getString()), "L3");
+    EXPECT_EQ(textOf(panel->getmiliSupply()), "9000");
+}
+
+TEST_F(UpgradePanelsTest, CopperBelowTheCostOpensTheShortagePromptAndSendsNothing) {
+    player()->setCopper(8999);
+    UPLevel* panel = openUpgrade(41);
+    ASSERT_NE(panel, nullptr);
+    panel->toUPClick();
+    settle();
+    EXPECT_EQ(game.countOf(UPLevel::kUpgradeType), 0u);
+    EXPECT_TRUE(isOpen(PopUpViewManager::kGoodsNotEnoughViewId));
+    EXPECT_TRUE(panel->getUpgradeButton()->getEnabled());
+    EXPECT_FALSE(panel->isRequestPending());
+}
+
+TEST_F(UpgradePanelsTest, AnAcceptedUpgradeRaisesTheMansionNamingItsOwnRecord) {
+    game.accept(UPLevel::kUpgradeType, R"({"Coin3": "11000"})");
+    player()->setCopper(9000); // equal copper is enough
+    EventProbe probe;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        &probe, callfuncO_selector(EventProbe::onEvent), "SHOGUN_UPGRADE", nullptr);
+    // The hub selected building 7; the request names the mansion's record 41.
+    UPLevel* panel = openUpgrade(7);
+    ASSERT_NE(panel, nullptr);
+    panel->toUPClick();
+    EXPECT_FALSE(panel->getUpgradeButton()->getEnabled());
+    ASSERT_TRUE(pumpUntil([&] { return player()->getShugunLevel() == 3; }));
+    EXPECT_EQ(player()->getCopper(), 11000);
+    EXPECT_EQ(probe.count, 1);
+    const auto sent = game.messagesOfType(UPLevel::kUpgradeType);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].paraNumber("BuildingId"), 41);
+    EXPECT_GT(sent[0].paraNumber("StartTimeStamp"), 0);
+    // The panel stays open with the rows of the new level.
+    ASSERT_TRUE(isOpen(UPLevel::kViewId));
+    EXPECT_TRUE(panel->getUpgradeButton()->getEnabled());
+    EXPECT_EQ(valueOf(panel->getRows(), 0, "curValue"), "150");
+    EXPECT_EQ(std::string(panel->getLvelFont()->getString()), "L4");
+    GameEventListener::shareGameEventListener()->removeEventListener(&probe, "SHOGUN_UPGRADE");
+}
+
+TEST_F(UpgradePanelsTest, AnAcceptedUpgradeWithoutCoin3KeepsTheCopper) {
+    game.accept(UPLevel::kUpgradeType, "{}");
+    UPLevel* panel = openUpgrade(41);
+    ASSERT_NE(panel, nullptr);
+    panel->toUPClick();
+    ASSERT_TRUE(pumpUntil([&] { return player()->getShugunLevel() == 3; }));
+    EXPECT_EQ(player()->getCopper(), 20000);
+}
+
+TEST_F(UpgradePanelsTest, AnUpgradeRefusedWithFlag2ChangesNothing) {
+    refuseWithFlag2(UPLevel::kUpgradeType);
+    UPLevel* panel = openUpgrade(41);
+    ASSERT_NE(panel, nullptr);
+    panel->toUPClick();
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(UPLevel::kUpgradeType) == 1 && !panel->isRequestPending(); }));
+    EXPECT_EQ(player()->getShugunLevel(), 2);
+    EXPECT_EQ(player()->getCopper(), 20000);
+    EXPECT_TRUE(panel->getUpgradeButton()->getEnabled());
+    EXPECT_TRUE(isOpen(UPLevel::kViewId));
+}
+
+TEST_F(UpgradePanelsTest, TheLastUpgradeClosesThePanel) {
+    game.accept(UPLevel::kUpgradeType, R"({"Coin3": 1})");
+    player()->setShugunLevel(29);
+    player()->setCopper(900000);
+    UPLevel* panel = openUpgrade(41);
+    ASSERT_NE(panel, nullptr);
+    panel->toUPClick();
+    ASSERT_TRUE(pumpUntil([&] { return player()->getShugunLevel() == 30; }));
+    EXPECT_FALSE(isOpen(UPLevel::kViewId));
+}
+
+// --- the upgrade under way ---------------------------------------------------------------------------------
+
+TEST_F(UpgradePanelsTest, GoldFinishesTheUpgradeOnlyOnAnAcceptedReply) {
+    BuildingModel* barracks = addRecord(5, 2, 4, 3600);
+    game.accept(UpGrading::kQuickenType, R"({"Coin1": "4100"})");
+    UpGrading* panel = openProgress(5);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(std::string(panel->getLvelFont()->getString()), "L2"); // the mansion's current level
+    panel->toCompletedUpgrade();
+    EXPECT_FALSE(panel->getGoldButton()->getEnabled());
+    ASSERT_TRUE(pumpUntil([&] { return !isOpen(UpGrading::kViewId); }));
+    EXPECT_EQ(player()->getGold(), 4100);
+    EXPECT_EQ(barracks->getBuildLevel(), 5);
+    EXPECT_FALSE(barracks->getUpGradeFlag());
+    EXPECT_EQ(player()->getFreeWorker(), 1);
+    ASSERT_EQ(game.messagesOfType(UpGrading::kQuickenType).size(), 1u);
+    EXPECT_EQ(game.messagesOfType(UpGrading::kQuickenType)[0].paraNumber("BuildingId"), 5);
+}
+
+TEST_F(UpgradePanelsTest, GoldRefusedWithFlag2ChangesNothingAndGivesTheButtonBack) {
+    BuildingModel* barracks = addRecord(5, 2, 4, 3600);
+    refuseWithFlag2(UpGrading::kQuickenType);
+    UpGrading* panel = openProgress(5);
+    ASSERT_NE(panel, nullptr);
+    panel->toCompletedUpgrade();
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(UpGrading::kQuickenType) == 1 && !panel->isRequestPending(); }));
+    EXPECT_TRUE(isOpen(UpGrading::kViewId));
+    EXPECT_TRUE(panel->getGoldButton()->getEnabled());
+    EXPECT_EQ(player()->getGold(), 5000);
+    EXPECT_EQ(barracks->getBuildLevel(), 4);
+    EXPECT_TRUE(barracks->getUpGradeFlag());
+    EXPECT_EQ(player()->getFreeWorker(), 0);
+}
+
+TEST_F(UpgradePanelsTest, GoldBelowThePriceOpensThePromptAndTheButtonComesBack) {
+    addRecord(5, 2, 4, 3600);
+    player()->setGold(0);
+    UpGrading* panel = openProgress(5);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_GT(panel->getGoldCost(), 0);
+    panel->toCompletedUpgrade();
+    settle();
+    EXPECT_EQ(game.countOf(UpGrading::kQuickenType), 0u);
+    EXPECT_TRUE(isOpen(PopUpViewManager::kGoodsNotEnoughViewId));
+    EXPECT_TRUE(panel->getGoldButton()->getEnabled());
+}
+
+TEST_F(UpgradePanelsTest, TheCancellationIsAppliedOnItsAcceptedReplyNotBefore) {
+    BuildingModel* barracks = addRecord(5, 2, 2, 3600);
+    UpGrading* panel = openProgress(5);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->getCancelButton()->getEnabled());
+    game.holdReplies(true);
+    panel->sureMessBox();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(UpGrading::kCancelType) == 1; }));
+    settle();
+    // Nothing has changed while the reply is held; a second confirmation sends nothing.
+    EXPECT_EQ(player()->getCopper(), 20000);
+    EXPECT_TRUE(barracks->getUpGradeFlag());
+    EXPECT_TRUE(isOpen(UpGrading::kViewId));
+    EXPECT_TRUE(panel->isCancelling());
+    panel->sureMessBox();
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return !isOpen(UpGrading::kViewId); }));
+    // Half of the next level's 9000 comes back.
+    EXPECT_EQ(player()->getCopper(), 24500);
+    EXPECT_EQ(player()->getFreeWorker(), 1);
+    EXPECT_FALSE(barracks->getUpGradeFlag());
+    EXPECT_EQ(static_cast<int>(barracks->getUpTime()), now());
+    EXPECT_EQ(game.countOf(UpGrading::kCancelType), 1u);
+}
+
+TEST_F(UpgradePanelsTest, ACancellationRefusedWithFlag2ChangesNothingAndMayBeAskedAgain) {
+    BuildingModel* barracks = addRecord(5, 2, 2, 3600);
+    refuseWithFlag2(UpGrading::kCancelType);
+    UpGrading* panel = openProgress(5);
+    ASSERT_NE(panel, nullptr);
+    panel->sureMessBox();
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(UpGrading::kCancelType) == 1 && !panel->isRequestPending(); }));
+    EXPECT_FALSE(panel->isCancelling());
+    EXPECT_EQ(player()->getCopper(), 20000);
+    EXPECT_EQ(player()->getFreeWorker(), 0);
+    EXPECT_TRUE(barracks->getUpGradeFlag());
+    EXPECT_TRUE(isOpen(UpGrading::kViewId));
+    panel->sureMessBox();
+    EXPECT_TRUE(pumpUntil([&] { return game.countOf(UpGrading::kCancelType) == 2; }));
+}
+
+TEST_F(UpgradePanelsTest, TheRefundIsHalfTheCostCutTowardZero) {
+    EXPECT_EQ(UpGrading::refundOf(1001), 500);
+    EXPECT_EQ(UpGrading::refundOf(9000), 4500);
+    EXPECT_EQ(UpGrading::refundOf(1), 0);
+}
+
+TEST_F(UpgradePanelsTest, ACancellationWithoutARecordSendsNothing) {
+    UpGrading* panel = openProgress(77);
+    ASSERT_NE(panel, nullptr);
+    panel->sureMessBox();
+    settle();
+    EXPECT_EQ(game.countOf(UpGrading::kCancelType), 0u);
+    EXPECT_FALSE(panel->isCancelling());
+    EXPECT_EQ(player()->getCopper(), 20000);
+}
+
+TEST_F(UpgradePanelsTest, SpeedUpItemsTakeTwoHoursEachAndFinishAtZero) {
+    const struct {
+        int secondsLeft;
+        bool finished;
+        int leftAfter;
+    } cases[] = {{7200, true, 0}, {7201, false, 1}, {9000, false, 1800}};
+    game.accept(UpGrading::kItemType, "{}");
+    for (const auto& c : cases) {
+        BuildingModel* record = addRecord(5, 2, 3, c.secondsLeft);
+        Singleton<GoodsConfig>::instance()->setPropNumByitemId(UpGrading::kSpeedItemId, 2);
+        UpGrading* panel = openProgress(5);
+        ASSERT_NE(panel, nullptr);
+        panel->getPropnNum();
+        EXPECT_EQ(panel->getItemCount(), 2);
+        EXPECT_TRUE(panel->getItemPanel()->isVisible());
+        const std::size_t before = game.countOf(UpGrading::kItemType);
+        WeakPtr<UpGrading> weak(panel);
+        panel->toUseCar();
+        ASSERT_TRUE(pumpUntil([&] {
+            return game.countOf(UpGrading::kItemType) == before + 1 &&
+                   (!weak.get() || !weak.get()->isRequestPending());
+        })) << c.secondsLeft;
+        settle();
+        EXPECT_EQ(Singleton<GoodsConfig>::instance()->getPropNumByitemId(UpGrading::kSpeedItemId), 1)
+            << c.secondsLeft;
+        EXPECT_EQ(isOpen(UpGrading::kViewId), !c.finished) << c.secondsLeft;
+        EXPECT_EQ(record->getUpGradeFlag(), !c.finished) << c.secondsLeft;
+        EXPECT_EQ(record->getBuildLevel(), c.finished ? 4 : 3) << c.secondsLeft;
+        EXPECT_EQ(static_cast<int>(record->getUpTime()) - now(), c.leftAfter) << c.secondsLeft;
+        Singleton<PopUpViewManager>::instance()->removeViewById(UpGrading::kViewId, false, true, true);
+    }
+}
+
+TEST_F(UpgradePanelsTest, ARefusedItemKeepsTheCount) {
+    addRecord(5, 2, 3, 9000);
+    refuseWithFlag2(UpGrading::kItemType);
+    Singleton<GoodsConfig>::instance()->setPropNumByitemId(UpGrading::kSpeedItemId, 2);
+    UpGrading* panel = openProgress(5);
+    ASSERT_NE(panel, nullptr);
+    panel->getPropnNum();
+    panel->toUseCar();
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(UpGrading::kItemType) == 1 && !panel->isRequestPending(); }));
+    EXPECT_EQ(panel->getItemCount(), 2);
+    EXPECT_EQ(Singleton<GoodsConfig>::instance()->getPropNumByitemId(UpGrading::kSpeedItemId), 2);
+    EXPECT_TRUE(isOpen(UpGrading::kViewId));
+}
+
+TEST_F(UpgradePanelsTest, WithoutItemsTheSectionHidesAndTheGoldControlsMoveLeft) {
+    addRecord(5, 2, 3, 9000);
+    Singleton<GoodsConfig>::instance()->setPropNumByitemId(UpGrading::kSpeedItemId, 0);
+    // Built but not yet shown: the layout's places.
+    RefPtr<UpGrading> held(UpGrading::create(5));
+    UpGrading* panel = held.get();
+    ASSERT_NE(panel, nullptr);
+    popup->addChild(panel);
+    const float label = panel->getCreateLabel()->getPositionX();
+    const float node = panel->getGoldCostNode()->getPositionX();
+    const float gold = panel->getCreateGold()->getPositionX();
+    const float button = panel->getGoldButton()->getPositionX();
+    panel->getPropnNum();
+    EXPECT_FALSE(panel->getItemPanel()->isVisible());
+    EXPECT_FALSE(panel->getItemButton()->isVisible());
+    EXPECT_FALSE(panel->getItemButton()->getEnabled());
+    EXPECT_FLOAT_EQ(panel->getCreateLabel()->getPositionX(), label - 200);
+    EXPECT_FLOAT_EQ(panel->getGoldCostNode()->getPositionX(), node - 180);
+    EXPECT_FLOAT_EQ(panel->getCreateGold()->getPositionX(), gold - 180);
+    EXPECT_FLOAT_EQ(panel->getGoldButton()->getPositionX(), button - 20);
+    // Filled again (the panel shown twice by its opener), the controls stay where they went.
+    panel->getPropnNum();
+    EXPECT_FLOAT_EQ(panel->getCreateLabel()->getPositionX(), label - 200);
+    EXPECT_FLOAT_EQ(panel->getGoldButton()->getPositionX(), button - 20);
+}
+
+TEST_F(UpgradePanelsTest, TheCountdownEndsTheUpgradeAtZero) {
+    Singleton<TimerManager>::instance()->openTimer();
+    BuildingModel* record = addRecord(5, 2, 3, 3);
+    UpGrading* panel = openProgress(5);
+    ASSERT_NE(panel, nullptr);
+    stepSeconds(2);
+    EXPECT_TRUE(isOpen(UpGrading::kViewId));
+    EXPECT_TRUE(record->getUpGradeFlag());
+    // R = 0 counts as ended; a building other than the mansion opens nothing after it.
+    stepSeconds(2);
+    EXPECT_FALSE(isOpen(UpGrading::kViewId));
+    EXPECT_FALSE(record->getUpGradeFlag());
+    EXPECT_FALSE(isOpen(UPLevel::kViewId));
+    EXPECT_EQ(record->getBuildLevel(), 3);
+}
+
+TEST_F(UpgradePanelsTest, TheCancelMarkAndTheUpgradeButtonClearOnATimeOut) {
+    BaseView::setRequestTimeout(2);
+    game.setSilent(UpGrading::kCancelType);
+    game.setSilent(UPLevel::kUpgradeType);
+    BuildingModel* barracks = addRecord(5, 2, 2, 3600);
+    UpGrading* progress = openProgress(5);
+    ASSERT_NE(progress, nullptr);
+    progress->sureMessBox();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(UpGrading::kCancelType) == 1; }));
+    EXPECT_TRUE(progress->isCancelling());
+    stepSeconds(3, 0.5f);
+    EXPECT_FALSE(progress->isCancelling());
+    EXPECT_TRUE(barracks->getUpGradeFlag());
+    progress->sureMessBox();
+    EXPECT_TRUE(pumpUntil([&] { return game.countOf(UpGrading::kCancelType) == 2; }));
+    Singleton<PopUpViewManager>::instance()->removeViewById(UpGrading::kViewId, false, true, true);
+
+    UPLevel* upgrade = openUpgrade(41);
+    ASSERT_NE(upgrade, nullptr);
+    upgrade->toUPClick();
+    EXPECT_FALSE(upgrade->getUpgradeButton()->getEnabled());
+    stepSeconds(3, 0.5f);
+    EXPECT_TRUE(upgrade->getUpgradeButton()->getEnabled());
+    EXPECT_EQ(player()->getShugunLevel(), 2);
+    BaseView::setRequestTimeout(0);
+}

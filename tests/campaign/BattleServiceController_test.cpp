@@ -1,0 +1,96 @@
+// The campaign progress from the login's "PVEWar": the frontier, the open chapters, the kinds, the
+// frontier's moves after a win, the purchase price and the chapter chest's claim state.
+#include "battle/scenes/BattleServiceController.h"
+
+#include "campaign/CampaignTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BattleServiceControllerTest : public CampaignTest {};
+
+TEST_F(BattleServiceControllerTest, TheFrontierIsTheHighestOpenBattleOfTheHighestOpenChapter) {
+    ASSERT_TRUE(load({{3, {war(301, 0, 0)}}, {2, {war(202, 1, 1), war(201, 3, 1)}}}));
+    EXPECT_EQ(service()->getCurMaxStory(), 2);
+    EXPECT_EQ(service()->getCurMaxWarID(), 202);
+    EXPECT_EQ(service()->getStory(2)->getOpenFlag(), 1);
+    EXPECT_EQ(service()->getStory(3)->getOpenFlag(), 0);
+    EXPECT_EQ(service()->getWarSimpleModel(2, 201)->getBattleGraded(), 3);
+    EXPECT_EQ(service()->getWarSimpleModel(2, 203), nullptr);
+    EXPECT_EQ(service()->getWarSimpleModel(9, 901), nullptr);
+    // The drops of the battle's reward row, in order.
+    engine::Dictionary* drops = service()->getWarSimpleModel(2, 201)->getRewards();
+    EXPECT_EQ(drops->count(), 2u);
+}
+
+TEST_F(BattleServiceControllerTest, AFailedDeliveryLeavesTheRecords) {
+    ASSERT_TRUE(load({{1, {war(101, 3, 1)}}}));
+    EXPECT_FALSE(service()->loadAllChaptersInfo(json(R"({"flag":2,"warInfo":{}})")));
+    EXPECT_FALSE(service()->loadAllChaptersInfo(nullptr));
+    EXPECT_NE(service()->getWarSimpleModel(1, 101), nullptr);
+}
+
+TEST_F(BattleServiceControllerTest, KindsFollowTheId) {
+    const struct { int id, kind; } cases[] = {{101, 1}, {10101, 2}, {10000, 1}, {10001, 2}, {20000, 2}};
+    for (const auto& c : cases)
+        EXPECT_EQ(WarModel::campaignKindOf(c.id), c.kind) << c.id;
+}
+
+TEST_F(BattleServiceControllerTest, AWinOfTheFrontierBattleMovesItAndOpensTheNextChapter) {
+    struct Case {
+        int maxStory, maxWar, story, war;
+        int toStory, toWar;
+    } cases[] = {
+        {2, 205, 2, 205, 3, 301},       // past battle 5: the next chapter, opened
+        {2, 205, 2, 203, 2, 205},       // not the frontier battle: nothing
+        {2, 203, 2, 203, 2, 204},       // the next battle
+        {10, 1005, 10, 1005, 10, 1001}, // the last chapter wraps to its first battle
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(load({{2, {war(201, 1, 1), war(205, 1, 1), war(204, 0, 0)}},
+                          {3, {war(301, 0, 0)}},
+                          {10, {war(1001, 0, 0)}}}));
+        service()->setCurMaxStory(c.maxStory);
+        service()->setCurMaxWarID(c.maxWar);
+        service()->setCurStory(c.story);
+        service()->setCurWarID(c.war);
+        service()->resetMaxStoryAddWar();
+        EXPECT_EQ(service()->getCurMaxStory(), c.toStory) << c.maxWar << " " << c.war;
+        EXPECT_EQ(service()->getCurMaxWarID(), c.toWar) << c.maxWar << " " << c.war;
+    }
+    ASSERT_TRUE(load({{2, {war(205, 1, 1)}}, {3, {war(301, 0, 0)}}}));
+    service()->setCurStory(2);
+    service()->setCurWarID(205);
+    service()->resetMaxStoryAddWar();
+    EXPECT_EQ(service()->getStory(3)->getOpenFlag(), 1);
+    EXPECT_EQ(service()->getWarSimpleModel(3, 301)->getFight(), 1);
+}
+
+TEST_F(BattleServiceControllerTest, TheNextPriceIsCappedAtTheTablesEntriesLessOne) {
+    Singleton<PlayerInfo>::instance()->setVipLevel(0);
+    const struct { int bought, price; } cases[] = {{0, 10}, {1, 20}, {2, 20}, {7, 20}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(load({{1, {war(101, 0, 1)}}},
+                         ",\"BuyTimesPrice\":{\"1\":10,\"2\":20,\"3\":40},\"AlreadyBuyTimes\":" +
+                             std::to_string(c.bought)));
+        EXPECT_EQ(service()->getCost(),
+                  static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(c.price)))
+            << c.bought;
+    }
+}
+
+TEST_F(BattleServiceControllerTest, AChestIsClaimableAboveFourteenStarsUntilClaimed) {
+    ASSERT_TRUE(load({{1, {war(101, 3, 1), war(102, 3, 1), war(103, 3, 1), war(104, 3, 1), war(105, 2, 1)}},
+                      {2, {war(201, 3, 1), war(202, 3, 1), war(203, 3, 1), war(204, 3, 1), war(205, 3, 1)}}},
+                     ",\"storyPass\":{\"2\":1}"));
+    BattleGlobal* battle = Singleton<BattleGlobal>::instance();
+    EXPECT_EQ(service()->getStoryStar(1), 14);
+    EXPECT_EQ(battle->canGetStoryPassReward(1), BattleGlobal::kPassTooFewStars);
+    EXPECT_EQ(battle->canGetStoryPassReward(2), BattleGlobal::kPassClaimed);
+    service()->getWarSimpleModel(1, 105)->setBattleGraded(3);
+    EXPECT_EQ(battle->canGetStoryPassReward(1), BattleGlobal::kPassClaimable);
+    EXPECT_EQ(battle->canGetStoryPassReward(7), BattleGlobal::kPassTooFewStars);
+}
+
+} // namespace

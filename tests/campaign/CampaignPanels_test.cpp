@@ -1,0 +1,318 @@
+// The campaign's panels over the loopback peers: the world map's markers and chests, the chapter's
+// icons and arrows, the start panel's drops, cost and the battle that does not start, the chest claim,
+// the sweep's rounds and the elite reset.
+#include "battle/scenes/BattleGlobal.h"
+#include "battle/scenes/WarRewardModel.h"
+#include "campaign/BattleRewardPanel.h"
+#include "campaign/BattleStartSaoDang.h"
+#include "campaign/CampaignTest.h"
+#include "campaign/PassReward.h"
+#include "campaign/PassRewardCell.h"
+#include "campaign/RewardListItem.h"
+#include "campaign/WorldMapView.h"
+#include "campaign/ZhanYiView.h"
+#include "core/base/GameEventListener.h"
+#include "core/views/CustomTip.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/UserDefault.h"
+#include "engine/Value.h"
+#include "inventory/model/EquipListModel.h"
+#include "resources/LanguageManager.h"
+#include "ui/BaseView.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CampaignPanelsTest : public CampaignTest {
+protected:
+    static std::vector<std::string> toasts() {
+        std::vector<std::string> out;
+        for (CustomTip* tip : runningToasts())
+            out.push_back(tip->getText());
+        return out;
+    }
+    static std::string lang(const char* key) {
+        return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+    }
+    static engine::Dictionary* params(int chapter, int kind = 1) {
+        return json("{\"mapId\":1,\"storyId\":" + std::to_string(chapter) +
+                    ",\"campaignModel\":" + std::to_string(kind) + "}");
+    }
+    static std::vector<std::string> fullChapter(int chapter, int starsEach) {
+        std::vector<std::string> out;
+        for (int i = 1; i <= 5; ++i)
+            out.push_back(war(chapter * 100 + i, starsEach, 1));
+        return out;
+    }
+    static engine::Node* button(engine::Node* marker, int holderTag, int tag) {
+        engine::Node* holder = marker ? marker->getChildByTag(holderTag) : nullptr;
+        return holder ? holder->getChildByTag(tag) : nullptr;
+    }
+};
+
+TEST_F(CampaignPanelsTest, TheMapShowsOnlyOpenChaptersAndChestsOfEveryClaimableOne) {
+    // Chapter 3 is closed but has 15 stars: its chest shows though its marker does not.
+    ASSERT_TRUE(
+        load({{1, {war(101, 1, 1)}},
+              {2, {war(201, 0, 1)}},
+              {3, {war(301, 3, 0), war(302, 3, 0), war(303, 3, 0), war(304, 3, 0), war(305, 3, 0)}}}));
+    engine::RefPtr<WorldMapView> map(WorldMapView::create(params(1), 1));
+    ASSERT_NE(map, nullptr);
+    map->getData(nullptr);
+    EXPECT_EQ(map->getLastOpenChapter(), 2);
+    for (int c = 1; c <= 10; ++c)
+        EXPECT_EQ(map->getMarker(c)->isVisible(), c <= 2) << c;
+    EXPECT_NE(button(map->getMarker(1), 4, 1), nullptr);
+    EXPECT_NE(button(map->getMarker(2), 4, 2), nullptr);
+    EXPECT_EQ(button(map->getMarker(3), 4, 3), nullptr);
+    EXPECT_STREQ(map->getPointsLabel()->getString(), "37/120");
+    EXPECT_TRUE(map->getMarker(3)->getChildByTag(5)->isVisible());
+    EXPECT_FALSE(map->getMarker(1)->getChildByTag(5)->isVisible());
+    Singleton<BattleGlobal>::instance()->getStoryPassDic()->setObject(engine::String::create("1"), "3");
+    GameEventListener::shareGameEventListener()->dispatcherEvent("REFRECH_LIGNQUBAOXIANG", nullptr);
+    EXPECT_FALSE(map->getMarker(3)->getChildByTag(5)->isVisible());
+}
+
+TEST_F(CampaignPanelsTest, DuringTheGuidedStepOnlyChapterOneOpensAndItIsNoted) {
+    ASSERT_TRUE(load({{1, {war(101, 1, 1)}}, {2, {war(201, 0, 1)}}}));
+    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    engine::UserDefault::sharedUserDefault()->setIntegerForKey((prefix + "hand3").c_str(), 1);
+    engine::UserDefault::sharedUserDefault()->setIntegerForKey((prefix + "hand4").c_str(), 0);
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    ASSERT_TRUE(panels->open(WorldMapView::kViewId, PanelArgs{}));
+    auto* map = dynamic_cast<WorldMapView*>(panels->getPanelById(WorldMapView::kViewId));
+    ASSERT_NE(map, nullptr);
+    map->selectZhanYi(button(map->getMarker(2), 4, 2));
+    EXPECT_EQ(panels->getPanelById(ZhanYiView::kViewId), nullptr);
+    map->selectZhanYi(button(map->getMarker(1), 4, 1));
+    EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getIntegerForKey("worldmap"), 100);
+    EXPECT_EQ(panels->getPanelById(WorldMapView::kViewId), nullptr);
+    auto* chapter = dynamic_cast<ZhanYiView*>(panels->getPanelById(ZhanYiView::kViewId));
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(chapter->getStoryId(), 1);
+    EXPECT_EQ(chapter->getReturnViewId(), WorldMapView::kViewId);
+}
+
+TEST_F(CampaignPanelsTest, TheChapterLightsItsOpenBattlesAndArrows) {
+    ASSERT_TRUE(
+        load({{3, {war(301, 2, 1), war(302, 0, 1), war(303, 0, 0), war(304, 0, 0), war(305, 0, 0)}}}));
+    engine::RefPtr<ZhanYiView> view(ZhanYiView::create(params(3)));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getLastOpenBattle(), 2);
+    for (int i = 1; i <= 5; ++i) {
+        engine::Node* iconParent = view->getBattleNode(i)->getChildByTag(0);
+        EXPECT_EQ(iconParent->getChildByTag(ZhanYiView::kGreyIconTag) != nullptr, i >= 3) << i;
+        EXPECT_EQ(view->getBattleNode(i)->getChildByTag(6)->isVisible(), i >= 3) << i;
+    }
+    EXPECT_EQ(view->getArrowFrame(1), "arrow1_1.png");
+    EXPECT_EQ(view->getArrowFrame(2), "arrow2_2.png");
+    EXPECT_EQ(view->getArrowFrame(3), "arrow4_2.png");
+    EXPECT_EQ(view->getArrowFrame(4), "arrow5_2.png");
+    EXPECT_TRUE(view->getBattleNode(1)->getChildByTag(2)->isVisible()); // two stars
+    EXPECT_FALSE(view->getBattleNode(2)->getChildByTag(2)->isVisible());
+    EXPECT_EQ(ZhanYiView::arrowKind(10, 1), 10);
+    EXPECT_EQ(ZhanYiView::arrowKind(10, 2), 1);
+    EXPECT_EQ(ZhanYiView::arrowKind(11, 1), 0);
+}
+
+TEST_F(CampaignPanelsTest, AClaimedChestIsGoneAndAClaimRemovesItAtOnce) {
+    ASSERT_TRUE(load({{1, fullChapter(1, 3)}}));
+    engine::RefPtr<ZhanYiView> view(ZhanYiView::create(params(1)));
+    ASSERT_NE(view->getChest(), nullptr);
+    player()->setGold(0);
+    view->showPassReward();
+    auto* reward = dynamic_cast<PassReward*>(popup->getChildByTag(PassReward::kTag));
+    ASSERT_NE(reward, nullptr);
+    ASSERT_NE(reward->getClaimButton(), nullptr);
+    EXPECT_FALSE(reward->getTipLabel()->isVisible());
+    game.holdReplies(true);
+    reward->clickGetHandler();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(PassReward::kClaimType) == 1; }));
+    EXPECT_FALSE(reward->getClaimButton()->getEnabled());
+    reward->clickGetHandler(); // nothing while in flight
+    game.releaseHeld();
+    game.holdReplies(false);
+    ASSERT_TRUE(pumpUntil([&] { return popup->getChildByTag(PassReward::kTag) == nullptr; }));
+    EXPECT_EQ(game.countOf(PassReward::kClaimType), 1u);
+    EXPECT_EQ(game.messagesOfType(PassReward::kClaimType)[0].paraNumber("StoryId"), 1);
+    EXPECT_EQ(player()->getGold(), 20); // the chapter's gold, once
+    EXPECT_EQ(Singleton<BattleGlobal>::instance()->canGetStoryPassReward(1), BattleGlobal::kPassClaimed);
+    EXPECT_EQ(view->getChest(), nullptr);
+    EXPECT_NE(std::find(toasts().begin(), toasts().end(), lang("ReceiveSuccess")), toasts().end());
+    engine::RefPtr<ZhanYiView> again(ZhanYiView::create(params(1)));
+    EXPECT_EQ(again->getChest(), nullptr);
+}
+
+TEST_F(CampaignPanelsTest, FourteenStarsShowTheTipAndAFullBagItsText) {
+    ASSERT_TRUE(
+        load({{1, {war(101, 3, 1), war(102, 3, 1), war(103, 3, 1), war(104, 3, 1), war(105, 2, 1)}}}));
+    engine::RefPtr<PassReward> tip(PassReward::create());
+    tip->setData(1);
+    EXPECT_EQ(tip->getClaimButton(), nullptr);
+    EXPECT_TRUE(tip->getTipLabel()->isVisible());
+    EXPECT_EQ(tip->getRewardList()->getRowNumber(), 3);
+    EXPECT_FALSE(tip->getRewardList()->getIsScroll());
+    service()->getWarSimpleModel(1, 105)->setBattleGraded(3);
+    game.campaign().setBagFull(1);
+    PassReward* claim = PassReward::create();
+    claim->setData(1);
+    popup->addChild(claim, 0, PassReward::kTag);
+    claim->clickGetHandler();
+    ASSERT_TRUE(pumpUntil([&] { return popup->getChildByTag(PassReward::kTag) == nullptr; }));
+    EXPECT_NE(std::find(toasts().begin(), toasts().end(), lang("bagfull")), toasts().end());
+    EXPECT_EQ(PassRewardCell::countText(25000), "2" + lang("TenThousand"));
+    EXPECT_EQ(PassRewardCell::countText(9999), "x9999");
+}
+
+TEST_F(CampaignPanelsTest, ARefusedClaimKeepsThePanelAndTheButton) {
+    ASSERT_TRUE(load({{1, fullChapter(1, 3)}}));
+    game.refuse(PassReward::kClaimType, R"({"-91024001":"Not yet"})");
+    PassReward* claim = PassReward::create();
+    claim->setData(1);
+    popup->addChild(claim, 0, PassReward::kTag);
+    player()->setGold(0);
+    claim->clickGetHandler();
+    ASSERT_TRUE(pumpUntil([&] { return !claim->isRequestPending(); }));
+    EXPECT_EQ(popup->getChildByTag(PassReward::kTag), claim);
+    EXPECT_TRUE(claim->getClaimButton()->getEnabled());
+    EXPECT_EQ(player()->getGold(), 0);
+    EXPECT_EQ(Singleton<BattleGlobal>::instance()->canGetStoryPassReward(1), BattleGlobal::kPassClaimable);
+}
+
+TEST_F(CampaignPanelsTest, TheStartPanelCentresFewDropsAndScrollsMany) {
+    ASSERT_TRUE(load({{1, {war(101, 1, 1, 6, 1)}}}));
+    WarModel* battle = service()->getWarSimpleModel(1, 101);
+    // Three drops: narrowed by two cells and moved right by one; six: the whole frame, scrolling.
+    for (int drops : {3, 6}) {
+        battle->getRewards()->removeAllObjects();
+        for (int k = 1; k <= drops; ++k)
+            battle->getRewards()->setObject(WarRewardModel::create(1710, 2), std::to_string(k));
+        engine::RefPtr<BattleRewardPanel> panel(BattleRewardPanel::create());
+        panel->setDate(battle);
+        const float frame = 500; // the layout's drops frame
+        const float cell = frame / 5;
+        EXPECT_FLOAT_EQ(panel->getDropsRect().size.width, drops <= 5 ? frame - (5 - drops) * cell : frame)
+            << drops;
+        EXPECT_EQ(panel->getDropsList()->getIsScroll(), drops > 5) << drops;
+    }
+    EXPECT_EQ(BattleRewardPanel::indexInChapter(battle), 1);
+}
+
+TEST_F(CampaignPanelsTest, FightingTakesThePointsAndGivesThemBackWhenTheBattleDoesNotStart) {
+    ASSERT_TRUE(load({{1, {war(101, 1, 1, 6)}}}));
+    WarModel* fought = service()->getWarSimpleModel(1, 101);
+    // Too few points: the toast, nothing spent or sent.
+    player()->setActionPoint(5);
+    engine::RefPtr<BattleRewardPanel> panel(BattleRewardPanel::create());
+    panel->setDate(fought);
+    panel->beginPVE();
+    EXPECT_EQ(player()->getActionPoint(), 5);
+    EXPECT_FALSE(Singleton<BattleGlobal>::instance()->isPveUnderWay());
+    // Exactly the cost: allowed, down to 0 at once; a refused 90001 gives them back and the button.
+    player()->setActionPoint(6);
+    battle.setScript(90001, [](const WirePeer::Message& m) {
+        return std::vector<std::string>{WirePeer::replyJson(m, 2, "{}", R"({"-90001001":"No"})")};
+    });
+    panel->beginPVE();
+    EXPECT_EQ(player()->getActionPoint(), 0);
+    EXPECT_FALSE(panel->getFightButton()->getEnabled());
+    ASSERT_TRUE(pumpUntil([&] { return !Singleton<BattleGlobal>::instance()->isPveUnderWay(); }));
+    EXPECT_EQ(battle.countOf(90001), 1u);
+    EXPECT_EQ(battle.messagesOfType(90001)[0].paraNumber("WarId"), 101);
+    EXPECT_EQ(player()->getActionPoint(), 6);
+    EXPECT_TRUE(panel->getFightButton()->getEnabled());
+    // No answer at all: the time-out gives them back too.
+    BaseView::setRequestTimeout(2);
+    battle.setSilent(90001);
+    panel->beginPVE();
+    EXPECT_EQ(player()->getActionPoint(), 0);
+    stepSeconds(3, 0.5f);
+    EXPECT_FALSE(Singleton<BattleGlobal>::instance()->isPveUnderWay());
+    EXPECT_EQ(player()->getActionPoint(), 6);
+    EXPECT_TRUE(panel->getFightButton()->getEnabled());
+    BaseView::setRequestTimeout(0);
+}
+
+TEST_F(CampaignPanelsTest, TheSweepShowsEachRoundRecordsEquipmentOnceAndEndsWithTheReply) {
+    EXPECT_EQ(BattleStartSaoDang::roundsFor(7, 3), 2);
+    EXPECT_EQ(BattleStartSaoDang::roundsFor(2, 3), 0);
+    EXPECT_EQ(BattleStartSaoDang::roundsFor(5, 0), BattleStartSaoDang::kRoundCap);
+    ASSERT_TRUE(load({{1, {war(101, 3, 1, 6)}}}));
+    player()->setActionPoint(20);
+    BattleStartSaoDang* sweep = BattleStartSaoDang::create();
+    popup->addChild(sweep, 0, BattleStartSaoDang::kTag);
+    sweep->setData(service()->getWarSimpleModel(1, 101));
+    EXPECT_EQ(sweep->getRounds(), 1);
+    sweep->finishDrag(engine::SizeValue::create(engine::Size(3, 3)), nullptr);
+    EXPECT_STREQ(sweep->getCostValue()->getString(), "18");
+    int remains = 0;
+    struct Counter : engine::Object {
+        int* n;
+        void on(engine::Object*) { ++*n; }
+    };
+    engine::RefPtr<Counter> counter(engine::create<Counter>());
+    counter->n = &remains;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        counter.get(), callfuncO_selector(Counter::on), "SAODANG_UPDATE_REMAIN", nullptr);
+    sweep->startSaoDang();
+    ASSERT_TRUE(pumpUntil([&] { return sweep->isFinished(); }));
+    EXPECT_EQ(game.messagesOfType(BattleStartSaoDang::kStartType)[0].paraNumber("SweepTimes"), 3);
+    EXPECT_EQ(sweep->getRoundsReceived(), 3);
+    EXPECT_EQ(sweep->getRows().size(), 3u);
+    EXPECT_EQ(remains, 3);
+    EXPECT_EQ(player()->getActionPoint(), 102); // the reply's "RestPoint" after three rounds from 120
+    EXPECT_EQ(Singleton<EquipListModel>::instance()->getEquipTypeById(8001), 1001);
+    ASSERT_NE(sweep->getLeaveButton(), nullptr);
+    sweep->leaveSaoDang();
+    EXPECT_EQ(popup->getChildByTag(BattleStartSaoDang::kTag), nullptr);
+}
+
+TEST_F(CampaignPanelsTest, ARefusedSweepEnablesStartAgainAndZeroRoundsSendNothing) {
+    ASSERT_TRUE(load({{1, {war(101, 3, 1, 6)}}}));
+    player()->setActionPoint(2);
+    engine::RefPtr<BattleStartSaoDang> none(BattleStartSaoDang::create());
+    none->setData(service()->getWarSimpleModel(1, 101));
+    none->startSaoDang();
+    settle();
+    EXPECT_EQ(game.countOf(BattleStartSaoDang::kStartType), 0u);
+    player()->setActionPoint(20);
+    game.refuse(BattleStartSaoDang::kStartType, R"({"-91005001":"No"})");
+    engine::RefPtr<BattleStartSaoDang> sweep(BattleStartSaoDang::create());
+    sweep->setData(service()->getWarSimpleModel(1, 101));
+    sweep->dropOut(nullptr); // "117" before a start changes nothing
+    EXPECT_EQ(sweep->getLeaveButton(), nullptr);
+    sweep->startSaoDang();
+    ASSERT_TRUE(pumpUntil([&] { return sweep->isFinished(); }));
+    EXPECT_TRUE(sweep->getStartButton()->isVisible());
+    EXPECT_TRUE(sweep->getStartButton()->getEnabled());
+    EXPECT_EQ(player()->getActionPoint(), 20);
+}
+
+TEST_F(CampaignPanelsTest, AnEliteResetNeedsOneLeftAndTakesItOnlyOnAcceptance) {
+    ASSERT_TRUE(load({{2, {war(201, 3, 1), war(10201, 1, 1), war(10202, 0, 0)}}},
+                     ",\"resetInfo\":{\"2\":0},\"resetFee\":50"));
+    engine::RefPtr<ZhanYiView> view(ZhanYiView::create(params(2, 2)));
+    ASSERT_NE(view, nullptr);
+    view->toTouchResetTimes();
+    settle();
+    EXPECT_EQ(game.countOf(ZhanYiView::kResetType), 0u);
+    EXPECT_NE(std::find(toasts().begin(), toasts().end(), lang("resetFailure")), toasts().end());
+    service()->getStory(2)->setResetTimes(1);
+    player()->setVipLevel(0);
+    player()->setGold(100);
+    view->sureResetTimes(); // the pay-gold prompt's confirmation
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(ZhanYiView::kResetType) == 1 && !view->isRequestPending(); }));
+    EXPECT_EQ(game.messagesOfType(ZhanYiView::kResetType)[0].paraNumber("StoryId"), 2);
+    EXPECT_EQ(service()->getStory(2)->getResetTimes(), 0);
+    EXPECT_EQ(player()->getGold(), 100 - service()->getResetCampaignBuyCost());
+}
+
+} // namespace
