@@ -2,6 +2,7 @@
 // number, the lord's quick menu and its button row for one to five buttons, the row builder by building
 // type, and the lord's mansion menu with its friend list switch, chat bubble and blink mark.
 #include "buildings/BuildLayerController.h"
+#include "buildings/FunctionButtonRow.h"
 #include "buildings/MainRole.h"
 #include "buildings/MessCell.h"
 #include "buildings/NewBuilding.h"
@@ -19,7 +20,9 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "guide/NewIndexController.h"
 #include "net/CitySocket.h"
+#include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelCatalog.h"
@@ -367,4 +370,81 @@ TEST_F(FunctionMenusTest, TheVassalBuildingsMenuComesOnlyWithAnAccepted15126) {
         EXPECT_EQ(Singleton<Global>::instance()->getbuildValue(), c.stored);
     }
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+}
+
+TEST_F(FunctionMenusTest, TheLegionAnswerGivesTheLegionHallItsButtons) {
+    const struct {
+        const char* reply;
+        std::vector<int> functions;
+        bool hasLegion;
+    } cases[] = {
+        {R"({"flag":1,"body":{"IsExisted":"1","DevoteCurrent":"35"}})", {1, 21, 22, 23}, true},
+        {R"({"flag":1,"body":{"IsExisted":"0","DevoteCurrent":"0"}})", {1, 21}, false},
+        {R"({"flag":2,"body":{"IsExisted":"1","DevoteCurrent":"35"}})", {}, false},
+    };
+    for (const auto& c : cases) {
+        Singleton<PlayerInfo>::instance()->setHasLegion(false);
+        RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(0));
+        dialog->updateCCbi();
+        RefPtr<Object> reply = CJsonReader::CJsonToObject(c.reply);
+        dialog->LegionInfoBack(dynamic_cast<Dictionary*>(reply.get()));
+        std::vector<int> shown;
+        for (int slot = 0; slot < UPLevelDialog::kSlotCount; ++slot)
+            if (dialog->getSlot(slot)->isVisible() && dialog->getCell(slot))
+                shown.push_back(dialog->getCell(slot)->getType());
+        EXPECT_EQ(shown, c.functions) << c.reply;
+        EXPECT_EQ(Singleton<PlayerInfo>::instance()->getHasLegion(), c.hasLegion) << c.reply;
+    }
+}
+
+TEST_F(FunctionMenusTest, TheGuidesSmithyAndBackpackStepsMaskTheirButtons) {
+    const struct {
+        int step;
+        int tip;
+    } cases[] = {{6, 67}, {11, 75}};
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    Layer* guideLayer = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(guideLayer);
+    Singleton<Global>::instance()->setGuideLayer(guideLayer);
+    for (const auto& c : cases) {
+        guide->updateNewTask(c.step, 0);
+        RefPtr<MainRole> menu(MainRole::create());
+        bottom->addChild(menu.get());
+        menu->NewindexTask();
+        EXPECT_EQ(guide->getPointerTipId(), c.tip) << c.step;
+        EXPECT_EQ(guide->getPointerKind(), 5) << c.step;
+        menu->removeFromParentAndCleanup(true);
+    }
+    guide->updateNewTask(0, 0);
+}
+
+TEST_F(FunctionMenusTest, TheTabletsRowSpacesByTheRelativeScaleAndNarrowsTheFrame) {
+    const Point p[FunctionButtonRow::kMaxButtons] = {Point(60, 90), Point(180, 90), Point(300, 90),
+                                                     Point(420, 90), Point(540, 90)};
+    // Content scale 2, relative scale 1.2.
+    const struct {
+        int count;
+        std::vector<float> xs;
+    } cases[] = {
+        {1, {300}},
+        {2, {276.5f, 323.5f}},
+        {3, {180, 300, 420}},
+        {4, {150, 273, 327, 450}},
+        {5, {60, 180, 300, 420, 540}},
+        {0, {}},
+        {6, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Point> places = FunctionButtonRow::placesFor(c.count, p, true, 2.0f, 1.2f);
+        ASSERT_EQ(places.size(), c.xs.size()) << c.count;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            EXPECT_FLOAT_EQ(places[i].x, c.xs[i]) << c.count << " " << i;
+    }
+    // The frame: the layout's 600 less the whole cell width (90.7 -> 90) x 2.4, moved by 90 x 1.2.
+    RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog());
+    Scale9Sprite* frame = dialog->getBg();
+    const float x = frame->getPositionX();
+    FunctionButtonRow::fitPadFrame(frame, Size(600, 110), 90.7f, 2.4f, 1.2f);
+    EXPECT_FLOAT_EQ(frame->getContentSize().width, 600 - 216);
+    EXPECT_FLOAT_EQ(frame->getPositionX(), x + 108);
 }
