@@ -37,8 +37,6 @@ using namespace engine;
 
 namespace {
 constexpr const char* kLayout = "UpLevelDialog.ccbi";
-constexpr int kFirstSlotTag = 4;
-constexpr int kBgTag = 9;
 constexpr int kPointerKind = 5;
 constexpr float kEntranceSeconds = 0.2f;
 const Color3B kOutline(56, 22, 0);

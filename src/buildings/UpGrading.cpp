@@ -47,7 +47,6 @@ using namespace engine;
 namespace {
 constexpr const char* kLayout = "UpGrading.ccbi";
 constexpr int kMansionType = 1;
-constexpr int kCostBonusType = 7;
 constexpr int kDurationBonusType = 4;
 constexpr int kGoldPrompt = 1;
 constexpr int kGoodsPromptViewId = 2;
