@@ -53,7 +53,7 @@ bool RoadPlayer::matches(const Road::Step& step, const std::string& line) {
 bool RoadPlayer::consume(const Road::Step& step) {
     for (std::size_t i = 0; i < m_lines.size(); ++i) {
         if (!matches(step, m_lines[i])) continue;
-        m_lines.erase(m_lines.begin(), m_lines.begin() + static_cast<long>(i) + 1);
+        m_lines.erase(m_lines.begin() + static_cast<long>(i));
         return true;
     }
     return false;

@@ -2,8 +2,10 @@
 //
 // - The host hands it its own lines in the order printed (note: "scene: X", "view: X", "panel: ID ...",
 //   "closed: ID", "event: NAME", "http: FUNC STATUS FLAG", "tcp: TYPE FLAG"). A waiting step is met by
-//   the first such line after the one that met the step before it (so lines of the same frame count
-//   in order), or, for a scene, a view or a panel, by what the stage shows now.
+//   the first such line since the last action that no step used yet, or, for a scene, a view or a
+//   panel, by what the stage shows now. Waits after one action may so be written in any order (a reply
+//   printed in the same frame as its panel, before it, still meets the wait that follows the panel's),
+//   and two waits for the same line need two such lines.
 // - An action (touch, open, close) is asked of the stage, and a frame runs before anything else is
 //   played; open and close then wait for the panel to show or go. A touch the stage cannot make yet is
 //   asked again next frame.
@@ -58,7 +60,7 @@ public:
 private:
     // True when the step is met; may act on the stage. Sets m_failure on a refusal.
     bool play(const Road::Step& step, Stage& stage);
-    // Finds a line at or after the cursor meeting the step; moves the cursor past it.
+    // Finds the first unused line meeting the step and uses it up.
     bool consume(const Road::Step& step);
     void fail(const std::string& reason);
 
@@ -68,7 +70,7 @@ private:
     double m_stepStart = -1;
     bool m_acted = false;
     bool m_yield = false;             // an action was taken: the next step starts after a frame
-    std::vector<std::string> m_lines; // the host's lines not yet used by a step
+    std::vector<std::string> m_lines; // the host's lines since the last action, not yet used by a step
     std::string m_failure;
     std::function<void(const std::string&)> m_report;
 };

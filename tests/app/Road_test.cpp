@@ -182,3 +182,54 @@ TEST(RoadTest, AHostLineMeetsOnlyItsStep) {
 }
 
 } // namespace
+
+namespace {
+// A stage that shows nothing and takes every action.
+struct BlankStage : RoadPlayer::Stage {
+    int actions = 0;
+    bool holds(const Road::Step&) override { return false; }
+    RoadPlayer::Act act(const Road::Step&, std::string&) override {
+        ++actions;
+        return RoadPlayer::Act::Done;
+    }
+};
+
+RoadPlayer playerFor(const char* text) {
+    Road road;
+    std::string error;
+    EXPECT_TRUE(Road::parse(text, road, error)) << error;
+    return RoadPlayer(road);
+}
+} // namespace
+
+TEST(RoadPlayerTest, WaitsAfterOneActionAreMetByItsLinesInAnyOrder) {
+    // The reply is printed in the same frame as its panel, just before it.
+    RoadPlayer player = playerFor("open 172\ntcp 15111 1\nevent DONE\n");
+    BlankStage stage;
+    EXPECT_EQ(player.advance(0, stage), RoadPlayer::State::Playing);
+    EXPECT_EQ(stage.actions, 1);
+    for (const char* line : {"tcp: 15111 1", "event: DONE", "panel: 172 Achievement"})
+        player.note(line);
+    EXPECT_EQ(player.advance(0.1, stage), RoadPlayer::State::Done) << player.failure();
+}
+
+TEST(RoadPlayerTest, EachLineMeetsOneWaitAndAnActionForgetsTheLinesBeforeIt) {
+    RoadPlayer twice = playerFor("tcp 15017 1\ntcp 15017 1 within 1\n");
+    BlankStage stage;
+    twice.note("tcp: 15017 1");
+    EXPECT_EQ(twice.advance(0, stage), RoadPlayer::State::Playing);
+    EXPECT_EQ(twice.stepIndex(), 1u);
+    EXPECT_EQ(twice.advance(2, stage), RoadPlayer::State::Failed);
+    EXPECT_NE(twice.failure().find("step 2/2"), std::string::npos) << twice.failure();
+
+    // A line printed before a touch does not meet the wait after it.
+    RoadPlayer after = playerFor("touch login\ntcp 10009 1 within 1\n");
+    after.note("tcp: 10009 1");
+    EXPECT_EQ(after.advance(0, stage), RoadPlayer::State::Playing);
+    EXPECT_EQ(after.advance(0.1, stage), RoadPlayer::State::Playing);
+    EXPECT_EQ(after.advance(2, stage), RoadPlayer::State::Failed);
+    after = playerFor("touch login\ntcp 10009 1 within 1\n");
+    EXPECT_EQ(after.advance(0, stage), RoadPlayer::State::Playing);
+    after.note("tcp: 10009 1");
+    EXPECT_EQ(after.advance(0.5, stage), RoadPlayer::State::Done) << after.failure();
+}
