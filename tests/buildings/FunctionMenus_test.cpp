@@ -8,11 +8,15 @@
 #include "buildings/NewBuilding.h"
 #include "buildings/UPLevelDialog.h"
 #include "buildings/model/BuildListModel.h"
+#include "chat/ChatGlobal.h"
+#include "city/BuffViewMgr.h"
 #include "city/CityContext.h"
+#include "city/MainUI.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -447,4 +451,47 @@ TEST_F(FunctionMenusTest, TheTabletsRowSpacesByTheRelativeScaleAndNarrowsTheFram
     FunctionButtonRow::fitPadFrame(frame, Size(600, 110), 90.7f, 2.4f, 1.2f);
     EXPECT_FLOAT_EQ(frame->getContentSize().width, 600 - 216);
     EXPECT_FLOAT_EQ(frame->getPositionX(), x + 108);
+}
+
+// The handler sees the buff list still open; the list closes after it.
+class BuffWatcher : public Object {
+public:
+    void onCall(Object*) { openDuringHandler = mainUI && mainUI->IsShowingBuffView(); }
+    MainUI* mainUI = nullptr;
+    bool openDuringHandler = false;
+};
+
+TEST_F(FunctionMenusTest, ATouchClosesAnOpenBuffListAfterTheHandlerRan) {
+    Singleton<ChatGlobal>::instance()->init();
+    RefPtr<MainUI> ui(MainUI::create());
+    Director::sharedDirector()->getRunningScene()->addChild(ui.get());
+    Singleton<CityContext>::instance()->setMainUI(ui.get());
+    RefPtr<Dictionary> body(Dictionary::create());
+    RefPtr<Array> rows(Array::create());
+    Dictionary* row = Dictionary::create();
+    row->setObject(String::create("Lord"), "BuffUser");
+    row->setObject(Integer::create(3), "BuffId");
+    row->setObject(Integer::create(40), "RestTime");
+    row->setObject(Integer::create(1), "BuffType");
+    row->setObject(Integer::create(2), "BuffSort");
+    row->setObject(Integer::create(5), "ViaId");
+    rows->addObject(row);
+    body->setObject(rows.get(), "BuffInfo");
+    Singleton<BuffViewMgr>::instance()->loadData(body.get());
+    ui->openBuffViewPanel();
+    ASSERT_TRUE(ui->IsShowingBuffView());
+    BuffWatcher watcher;
+    watcher.mainUI = ui.get();
+    RefPtr<MessCell> cell(
+        MessCell::create("infoTitle", 1, &watcher, callfuncO_selector(BuffWatcher::onCall)));
+    cell->click();
+    EXPECT_TRUE(watcher.openDuringHandler);
+    EXPECT_FALSE(ui->IsShowingBuffView());
+    // A cell without a target closes it too.
+    ui->openBuffViewPanel();
+    ASSERT_TRUE(ui->IsShowingBuffView());
+    RefPtr<MessCell> bare(MessCell::create("infoTitle", 1, nullptr, nullptr));
+    bare->click();
+    EXPECT_FALSE(ui->IsShowingBuffView());
+    Singleton<CityContext>::instance()->setMainUI(nullptr);
 }

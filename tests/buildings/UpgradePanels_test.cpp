@@ -5,6 +5,7 @@
 #include "buildings/BuildLayerController.h"
 #include "buildings/MessCell.h"
 #include "buildings/NewBuilding.h"
+#include "buildings/TechCell.h"
 #include "buildings/UPLevel.h"
 #include "buildings/UpGrading.h"
 #include "buildings/UpgradeCell.h"
@@ -19,14 +20,18 @@
 #include "engine/Dictionary.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "guide/NewIndexController.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Shade.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomProgressBar.h"
@@ -523,4 +528,75 @@ TEST_F(UpgradePanelsTest, TheMansionsMenuOpensTheUpgradePanelThroughTheHub) {
     // Whatever the menu handed on, the request names the mansion's record.
     EXPECT_EQ(panel->requestBuildingId(), 41);
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+}
+
+TEST_F(UpgradePanelsTest, AYieldRowMadeWithoutARowGetsItsBarWhenFilledAndHidesForNone) {
+    RefPtr<UpgradeCell> cell(UpgradeCell::create(nullptr));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getBar(), nullptr);
+    Dictionary* row = Dictionary::create();
+    for (const auto& [key, value] :
+         std::vector<std::pair<const char*, const char*>>{{"frameName", "generalExp.png"},
+                                                          {"curValue", "20"},
+                                                          {"nextValue", "30"},
+                                                          {"maxValue", "300"},
+                                                          {"lable", "trainAddSpeedLable"},
+                                                          {"title", "soldierYieldLabel"}})
+        row->setObject(String::create(value), key);
+    cell->updataCell(row);
+    ASSERT_NE(cell->getBar(), nullptr);
+    EXPECT_FLOAT_EQ(cell->getBar()->getMaxValue(), 300);
+    EXPECT_TRUE(cell->getBar()->isVisible());
+    // The bar's text: the value and the gain to the next level.
+    ASSERT_NE(cell->getBar()->getLabel(), nullptr);
+    EXPECT_NE(std::string(cell->getBar()->getLabel()->getString()).find("20"), std::string::npos);
+    EXPECT_NE(std::string(cell->getBar()->getLabel()->getString()).find("+10"), std::string::npos);
+    cell->updataCell(nullptr);
+    EXPECT_FALSE(cell->getBar()->isVisible());
+    EXPECT_FALSE(cell->getIcon()->isVisible());
+}
+
+TEST_F(UpgradePanelsTest, APictureRowScalesItsPictureToItsFrame) {
+    // "techItem.ccbi": a frame 80 wide; the sample logo is 160 wide.
+    RefPtr<TechCell> cell(TechCell::create("1024_768/logo/goods/props_1710.jpg"));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getPicture(), nullptr);
+    EXPECT_FLOAT_EQ(cell->getPicture()->getScale(), 0.5f);
+    // A 32-wide frame of the upgrade sheet: 80 / 32.
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        "1024_768/skin1024_768/upgradeinfo.plist");
+    cell->updataCell("timer.png");
+    EXPECT_FLOAT_EQ(cell->getPicture()->getScale(), 2.5f);
+}
+
+TEST_F(UpgradePanelsTest, TheGuidesGoldStepShadesAllButTheSpeedUpAndLocksTheCancel) {
+    Layer* guideLayer = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(guideLayer);
+    Singleton<Global>::instance()->setGuideLayer(guideLayer);
+    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    const struct {
+        int hand4;
+        bool shaded;
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& c : cases) {
+        settings->setIntegerForKey((prefix + "hand4").c_str(), c.hand4);
+        settings->setIntegerForKey((prefix + "hand6").c_str(), 0);
+        settings->setIntegerForKey((prefix + "jjf").c_str(), 0);
+        guideLayer->removeAllChildrenWithCleanup(true);
+        addRecord(5, 1, 2, 600);
+        UpGrading* panel = openProgress(5);
+        ASSERT_NE(panel, nullptr);
+        auto* shade = dynamic_cast<Shade*>(guideLayer->getChildByTag(Shade::kTag));
+        EXPECT_EQ(shade != nullptr, c.shaded) << c.hand4;
+        EXPECT_EQ(panel->getCancelButton()->getEnabled(), !c.shaded) << c.hand4;
+        if (shade) {
+            EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerTipId(), 34);
+        }
+        // While the sixth hand is not done the mansion's step is marked.
+        EXPECT_EQ(settings->getIntegerForKey((prefix + "jjf").c_str()), 10) << c.hand4;
+        Singleton<PopUpViewManager>::instance()->removeAllView();
+    }
+    for (const char* key : {"hand4", "hand5", "hand6", "jjf"})
+        settings->setIntegerForKey((prefix + key).c_str(), 0);
 }
