@@ -116,8 +116,8 @@ TEST_F(CdBuildingTest, AGoldOpeningPaysTheDiscountedCostAfterTheReply) {
     box->chackEnoughGoldOpen();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(CdBuilding::kOpenType) == 1; }));
     EXPECT_EQ(player->getGold(), cost);
-    game.holdReplies(false);
     ASSERT_TRUE(pumpUntil([&] { return game.releaseHeld() > 0; }));
+    game.holdReplies(false);
     ASSERT_TRUE(pumpUntil([&] { return boxAt(5) == nullptr; }));
     EXPECT_EQ(game.messagesOfType(CdBuilding::kOpenType).back().paraNumber("OpType"), 2);
     EXPECT_EQ(player->getGold(), 0);
@@ -140,8 +140,8 @@ TEST_F(CdBuildingTest, ABoxGoneBeforeItsReplyDropsIt) {
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(CdBuilding::kOpenType) == 1; }));
     map->removeGiveBox(6);
     settle();
-    game.holdReplies(false);
     ASSERT_TRUE(pumpUntil([&] { return game.releaseHeld() > 0; }));
+    game.holdReplies(false);
     settle(40);
     EXPECT_EQ(boxAt(6), nullptr);
     EXPECT_TRUE(runningToasts().empty());
