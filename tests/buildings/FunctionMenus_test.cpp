@@ -495,3 +495,19 @@ TEST_F(FunctionMenusTest, ATouchClosesAnOpenBuffListAfterTheHandlerRan) {
     EXPECT_FALSE(ui->IsShowingBuffView());
     Singleton<CityContext>::instance()->setMainUI(nullptr);
 }
+
+TEST_F(FunctionMenusTest, TheFunctionUnlockEffectPulsesTheGeneralsButtonThenStops) {
+    RefPtr<MainRole> menu(MainRole::create());
+    bottom->addChild(menu.get());
+    MessCell* generals = menu->getCell(1);
+    ASSERT_NE(generals->getEffect(), nullptr);
+    menu->getGeneralAction();
+    EXPECT_GT(generals->getEffect()->numberOfRunningActions(), 0u);
+    stepSeconds(0.5, 0.05f);
+    EXPECT_GT(generals->getIcon()->getScale(), 1.3f);
+    stepSeconds(0.6, 0.05f);
+    // Back to its size, the effect stopped and hidden.
+    EXPECT_FLOAT_EQ(generals->getIcon()->getScale(), 1.0f);
+    EXPECT_FALSE(generals->getEffect()->isVisible());
+    EXPECT_EQ(generals->getEffect()->numberOfRunningActions(), 0u);
+}

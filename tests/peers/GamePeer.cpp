@@ -221,6 +221,8 @@ std::vector<std::string> GamePeer::defaultAnswer(const Message& message) {
             R"("isCreate":"0","ServerSign":"1"}],"isBing":"1","UserName":"peer","LoginServer":"1"})",
             "{}", retime)};
     default:
+        if (std::vector<std::string> answer = m_recruit.answer(message, retime); !answer.empty())
+            return answer;
         return {replyJson(message, 1, "{}", "{}", retime)};
     }
 }
