@@ -24,6 +24,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
+#include "ui/PopUpViewManager.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -153,9 +154,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         hub.hub->onCanStrengthenSum(reply(flag, parsed));
         break;
     }
-    // A frame now and then runs what the handlers scheduled (the panels' actions and time-outs).
+    // Two seconds every 32 inputs: the toasts, fades and time-outs the handlers start run out, so
+    // nothing piles up; now and then every panel they opened closes, as a player would.
     static int runs = 0;
-    if (++runs % 256 == 0) engine::Director::sharedDirector()->step(1.0f / 60);
+    if (++runs % 32 == 0) engine::Director::sharedDirector()->step(2.0f);
+    if (runs % 1024 == 0) Singleton<PopUpViewManager>::instance()->removeAllView();
     engine::AutoreleasePool::current().drain();
     quiet.clear();
     return 0;

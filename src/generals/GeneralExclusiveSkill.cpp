@@ -30,7 +30,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kPillGoods = 1701;
 
 void setText(LabelTTF* label, const std::string& text) {
     if (label) label->setString(text.c_str());

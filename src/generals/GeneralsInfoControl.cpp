@@ -9,6 +9,7 @@
 #include "generals/GeneralExclusiveSkill.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/NetReply.h"
+#include "recruit/UserSkill.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
@@ -94,17 +95,21 @@ void GeneralsInfoControl::initInfoAndSkillView() {
 
 void GeneralsInfoControl::initDetailsAndSkillView() {
     auto* skill = new GeneralExclusiveSkill();
+    auto* skills = new UserSkill(3);
     xTab* tab = xTab::create(skill->getContentSize(), 1);
     if (!tab) {
         skill->release();
+        skills->release();
         return;
     }
     m_pSkill = skill;
-    tab->initWithLayers(skill, nullptr);
+    tab->initWithLayers(skill, skills, nullptr);
     const std::string first = panelText("userspecialist");
-    tab->intiLabel(first.c_str(), nullptr);
+    const std::string second = panelText("UserSkill3");
+    tab->intiLabel(first.c_str(), second.c_str(), nullptr);
     tab->switchTo(0);
     showTab(tab);
+    skills->refresh();
 }
 
 void GeneralsInfoControl::showTab(xTab* tab) {

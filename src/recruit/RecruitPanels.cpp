@@ -23,9 +23,6 @@ void registerRecruitPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = UserSkill::kViewId, .name = "UserSkill", .open = [](const PanelArgs&) {
                      UserSkill::openSkillTabs();
                  }});
-    catalog.add({.viewId = UserSkill::kGeneralSkillsViewId,
-                 .name = "UserSkill",
-                 .open = [](const PanelArgs&) { UserSkill::openGeneralSkills(); }});
     catalog.add({.viewId = UserSoldier::kViewId, .name = "UserSoldier", .open = [](const PanelArgs&) {
                      UserSoldier::openList();
                  }});

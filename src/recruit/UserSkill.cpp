@@ -3,6 +3,7 @@
 #include "config/SkillCfg.h"
 #include "config/UserSkillCfg.h"
 #include "engine/TableViewCell.h"
+#include "generals/GeneralsInfoControl.h"
 #include "recruit/UserSkillCell.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -49,7 +50,8 @@ void UserSkill::openSkillTabs() {
 }
 
 void UserSkill::openGeneralSkills() {
-    openTabs(kGeneralSkillsViewId, 3, "userspecialist", 1, "UserSkill3");
+    // The general window owns view 553: its exclusive skill page beside the specialist skills.
+    GeneralsInfoControl::instance()->openPanel(kOpenPanelDetailAndSkill, 0, false);
 }
 
 void UserSkill::refresh(engine::Object*) {
