@@ -8,6 +8,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
+#include "generals/ReplyBody.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -130,12 +131,8 @@ void BarracksNewScience::sendMsgBarrackScience() {
 
 void BarracksNewScience::getMsgBarrackScience(Object* reply) {
     Singleton<LoadingView>::instance()->closeLoading();
-    Dictionary* body = NetReply::body(reply);
-    if (!body) {
-        if (auto* refused = asDictionary(reply))
-            Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
-        return;
-    }
+    Dictionary* body = ReplyBody::orMessage(reply);
+    if (!body) return;
     Dictionary* tree = asDictionary(body->objectForKey("TechTree"));
     Dictionary* positions = tree ? asDictionary(tree->objectForKey("PosInfo")) : nullptr;
     m_pTable = positions ? RefPtr<Dictionary>(positions) : RefPtr<Dictionary>::adopt(new Dictionary());

@@ -14,6 +14,7 @@
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
+#include "generals/ReplyBody.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -255,10 +256,8 @@ void BarracksUpWindow::SendMsgBarrackUpGrage() {
 
 void BarracksUpWindow::getMsgBarrackUpGrage(Object* reply) {
     Singleton<LoadingView>::instance()->closeLoading();
-    Dictionary* body = NetReply::body(reply);
+    Dictionary* body = ReplyBody::orMessage(reply);
     if (!body) {
-        if (auto* refused = asDictionary(reply))
-            Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
         // The button comes back, so the player can try again.
         if (m_pButton) m_pButton->setEnabled(true);
         return;

@@ -15,6 +15,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "generals/GeneralStrip.h"
+#include "generals/ReplyBody.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/NetReply.h"
@@ -116,12 +117,8 @@ void GeneralForward::refresh(Object*) {
 
 void GeneralForward::getGeneralInfoCallBack(Object* reply) {
     Singleton<LoadingView>::instance()->closeLoading();
-    Dictionary* body = NetReply::body(reply);
-    if (!body) {
-        if (auto* refused = dynamic_cast<Dictionary*>(reply))
-            Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
-        return;
-    }
+    Dictionary* body = ReplyBody::orMessage(reply);
+    if (!body) return;
     auto* infos = dynamic_cast<Array*>(body->objectForKey("GeneralInfos"));
     GeneralListModel* roster = Singleton<GeneralListModel>::instance();
     roster->setAdvanceGeneralInfo(infos, 1);
@@ -215,12 +212,8 @@ void GeneralForward::refreshAllGoodsNum(int goodsId, int count) {
 
 void GeneralForward::GeneralAdvanceCallBack(Object* reply) {
     Singleton<LoadingView>::instance()->closeLoading();
-    Dictionary* body = NetReply::body(reply);
-    if (!body) {
-        if (auto* refused = dynamic_cast<Dictionary*>(reply))
-            Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
-        return;
-    }
+    Dictionary* body = ReplyBody::orMessage(reply);
+    if (!body) return;
     GeneralModel* g = selected();
     if (!g) return;
     refreshAllGoodsNum(g->getNextGoodsId(), g->getHGCardNum() - g->getNextGCardNum());

@@ -7,6 +7,7 @@
 #include "engine/Value.h"
 #include "generals/GeneralDetailsInfo.h"
 #include "generals/GeneralExclusiveSkill.h"
+#include "generals/ReplyBody.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/NetReply.h"
 #include "recruit/UserSkill.h"
@@ -130,12 +131,8 @@ void GeneralsInfoControl::callGeneralInfo() {
 
 void GeneralsInfoControl::getGeneralInfo(Object* reply) {
     Singleton<LoadingView>::instance()->closeLoading();
-    Dictionary* body = NetReply::body(reply);
-    if (!body) {
-        if (auto* refused = dynamic_cast<Dictionary*>(reply))
-            Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
-        return;
-    }
+    Dictionary* body = ReplyBody::orMessage(reply);
+    if (!body) return;
     auto* generals = dynamic_cast<Array*>(body->objectForKey("Generals"));
     m_pShown = Array::create();
     Array* shown = nullptr;
