@@ -21,6 +21,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XListView.h"
 
@@ -35,6 +36,7 @@ constexpr int kTipTag = 79798;
 AltarLottery::AltarLottery(int kind, int buildingId)
     : m_kind(kind), m_buildingId(buildingId), m_records(Array::create()) {
     BaseView::init();
+    PanelTouch::follow(this);
 }
 
 AltarAward* AltarLottery::getAltarAward(int index) const {
@@ -280,11 +282,6 @@ bool AltarLottery::ccTouchBegan(Touch* touch, Event*) {
         return true;
     }
     return false;
-}
-
-void AltarLottery::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel), true);
 }
 
 void AltarLottery::gotolukyNotice() {

@@ -59,7 +59,6 @@ public:
     void gotolukyNotice();
     void clickCell() {}
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void registerWithTouchDispatcher() override;
 
 protected:
     AltarLottery(int kind, int buildingId);

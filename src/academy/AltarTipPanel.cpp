@@ -12,6 +12,7 @@
 #include "engine/TouchDispatcher.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
 #include "ui/base/ResourcePath.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -24,6 +25,7 @@ constexpr int kCellTag = 1;
 AltarTipPanel::AltarTipPanel(Object* target, SEL_CallFunc selector, Array* entries)
     : m_pTarget(target), m_selector(selector), m_pEntries(Array::create()) {
     Layer::init();
+    PanelTouch::follow(this, 1);
     setTouchEnabled(true);
     LabelTTF* title = nullptr;
     LabelTTF* desc = nullptr;
@@ -88,11 +90,6 @@ void AltarTipPanel::closeMyself() {
     removeFromParentAndCleanup(true);
     RefPtr<Object> target(m_pTarget.get());
     if (target && m_selector) (target.get()->*m_selector)();
-}
-
-void AltarTipPanel::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1, true);
 }
 
 bool AltarTipPanel::ccTouchBegan(Touch* touch, Event*) {

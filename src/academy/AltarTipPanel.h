@@ -20,7 +20,6 @@ public:
     void initDate(engine::Array* entries);
     void closeMyself();
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     ZZ_TableView* getTable() const { return m_pTable; }

@@ -14,6 +14,7 @@
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XItemIcon.h"
 #include "widgets/XmyButton.h"
@@ -66,6 +67,7 @@ void BarracksNewScience::buildView() {
         rows.push_back(node(m_fourthDecorations[i], std::to_string(43 + i)));
     Node* layout = build({"BarracksNewScience", "BarracksScience.ccbi", rows});
     if (!layout) return;
+    PanelTouch::follow(this, -1000, false);
     setTouchEnabled(true);
     for (int n = 1; n <= kTabs; ++n) {
         const std::string title = "    " + text("BarrackTreeBtnTile" + std::to_string(n));
@@ -111,12 +113,6 @@ void BarracksNewScience::buildView() {
         if (m_pRootIcon) m_pRootPlace->addChild(m_pRootIcon);
     }
     selectTab(1);
-}
-
-void BarracksNewScience::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 1000,
-        false);
 }
 
 bool BarracksNewScience::ccTouchBegan(Touch* touch, Event*) {

@@ -44,7 +44,6 @@ public:
     // Opens the window of the grid cell (row, column) of the selected tab; false when nothing opens.
     bool openUpdataWindow(int index, int offset);
     void updataBarracks(engine::Object* positions);
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     static void upDataPdic(engine::Dictionary* target, engine::Dictionary* source);
 

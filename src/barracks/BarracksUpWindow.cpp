@@ -20,6 +20,7 @@
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -74,6 +75,7 @@ void BarracksUpWindow::buildView() {
         rows.push_back(
             label(m_labels[static_cast<std::size_t>(tag)], std::to_string(tag), nullptr, {16, 28}));
     m_pRoot = build({"BarracksUpWindow", "BarrackScienceUpgrade2.ccbi", rows});
+    PanelTouch::follow(this, -125, false);
     setTouchEnabled(true);
     showBarracksInfo();
 }
@@ -286,12 +288,6 @@ void BarracksUpWindow::getMsgBarrackUpGrage(Object* reply) {
     }
     showBarracksInfo();
     if (changed) m_result.invoke(changed);
-}
-
-void BarracksUpWindow::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 125,
-        false);
 }
 
 bool BarracksUpWindow::ccTouchBegan(Touch* touch, Event*) {

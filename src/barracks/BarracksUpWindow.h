@@ -36,7 +36,6 @@ public:
     void SendMsgBarrackUpGrage();
     void getMsgBarrackUpGrage(engine::Object* reply);
     void closeWindow();
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     // "X" and the amount, or "X", the amount in ten thousands and the unit word from 100000.

@@ -14,6 +14,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
@@ -53,6 +54,7 @@ bool SoldiersItem::initialization(const tagSOLDIERSINFO* record, int buildingLev
         m_pButton->setVisible(false);
         addChild(m_pButton);
     }
+    PanelTouch::follow(this, 10, false);
     setTouchEnabled(true);
     if (!icons) return true;
     setLogo();
@@ -60,11 +62,6 @@ bool SoldiersItem::initialization(const tagSOLDIERSINFO* record, int buildingLev
     resetState("");
     setName();
     return true;
-}
-
-void SoldiersItem::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 10, false);
 }
 
 bool SoldiersItem::ccTouchBegan(Touch* touch, Event*) {

@@ -33,7 +33,6 @@ public:
     void setName();
     static std::string getLevelURL(int level) { return "Level3_" + std::to_string(level) + ".png"; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     XCustomButton* getTouchButton() const { return m_pButton; }
     engine::LabelTTF* getnameText() const { return m_pName; }

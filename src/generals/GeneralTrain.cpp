@@ -28,6 +28,7 @@
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/KWProgressBar.h"
@@ -179,6 +180,7 @@ void GeneralTrain::buildView() {
     }
     if (!build({"GeneralTrain", "generaltrain.ccbi", rows})) return;
     setPanelTouch(PanelTouchMode::None);
+    PanelTouch::follow(this, 0, false);
     setTouchEnabled(true);
     if (m_pNoStar) m_pNoStar->setVisible(false);
     setvisArrows(false);
@@ -610,10 +612,6 @@ void GeneralTrain::resetTrainNum() {
 }
 
 // Every touch is claimed for the stat tips but let on to the strip and the buttons.
-void GeneralTrain::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
-        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel), false);
-}
 
 bool GeneralTrain::ccTouchBegan(Touch* touch, Event*) {
     m_touchPoint = convertToNodeSpace(touch->getLocation());

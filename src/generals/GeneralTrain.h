@@ -57,7 +57,6 @@ public:
     void autoreSave(float dt);
     void showGeneralTip(int stat);
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void registerWithTouchDispatcher() override;
 
     void onConsumejunziCallBack(engine::Object* reply);
     void onConsumeGoldCallBack(engine::Object* reply);

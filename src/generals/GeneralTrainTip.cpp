@@ -47,6 +47,8 @@ bool GeneralTrainTip::initView() {
     if (!BaseView::init()) return false;
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getIconsFile());
+    setTouchMode(engine::kTouchesOneByOne);
+    setTouchPriority(-65535);
     setTouchEnabled(true);
     build({"GeneralTrainTip",
            "GeneralTrainTip.ccbi",
@@ -54,10 +56,6 @@ bool GeneralTrainTip::initView() {
             label(m_lines[0], "5", nullptr, {14, 26}), label(m_lines[1], "6", nullptr, {14, 26}),
             label(m_lines[2], "7", nullptr, {14, 26})}});
     return true;
-}
-
-void GeneralTrainTip::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, -65535, true);
 }
 
 bool GeneralTrainTip::ccTouchBegan(Touch*, Event*) {

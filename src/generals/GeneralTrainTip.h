@@ -33,7 +33,6 @@ public:
     void setInfo(int mode, GeneralModel* general);
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void registerWithTouchDispatcher() override;
 
     // The lines of a mode for a value, a position, the skill's hurt value and the tip row.
     static std::vector<Line> linesOf(int mode, int value, int position, int hurt, engine::Dictionary* row);

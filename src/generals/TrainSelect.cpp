@@ -77,13 +77,11 @@ bool TrainSelect::initView(GeneralTrain* owner, int, int) {
         if (stored == 0) GeneralTrain::setTrainSet("TrainOpt" + std::to_string(n), 0);
     }
     if (stored == 0) UserDefault::sharedUserDefault()->flush();
+    setTouchMode(engine::kTouchesOneByOne);
+    setTouchPriorityFrom(priority);
     setTouchEnabled(true);
     redraw();
     return true;
-}
-
-void TrainSelect::registerWithTouchDispatcher() {
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority(), true);
 }
 
 bool TrainSelect::ccTouchBegan(Touch* touch, Event*) {

@@ -29,7 +29,6 @@ public:
     void setOption(int option, bool on);
     void toSureClick();
     void forgetOwner() { m_pOwner = nullptr; }
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     template <int N> void onSelect() { setOption(N, true); }

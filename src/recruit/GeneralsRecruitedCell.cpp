@@ -15,6 +15,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
 
 using namespace engine;
@@ -33,6 +34,7 @@ bool GeneralsRecruitedCell::initCell(GeneralsRecruited* panel, Action action) {
     if (!Layer::init()) return false;
     m_pPanel = panel;
     m_action = std::move(action);
+    PanelTouch::follow(this, -1);
     setTouchEnabled(true);
     std::vector<PanelRow> rows = {node(m_pPictureFrame, "3"), node(m_pTokenScale, "4")};
     for (int i = 0; i < 2; ++i) {
@@ -116,12 +118,6 @@ void GeneralsRecruitedCell::choose(int half) {
     chosen.offer->setObject(String::create(std::to_string(chosen.posId)), "PosId");
     RefPtr<Dictionary> offer = chosen.offer;
     m_action(panel, offer.get());
-}
-
-void GeneralsRecruitedCell::registerWithTouchDispatcher() {
-    const int priority =
-        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 1;
-    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(this, priority, true);
 }
 
 bool GeneralsRecruitedCell::inside(const Half& half, Touch* touch) const {

@@ -35,7 +35,6 @@ public:
     engine::Sprite* getCostIcon(int half) const { return m_halves[half].cost; }
     int getPosId(int half) const { return m_halves[half].posId; }
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 
