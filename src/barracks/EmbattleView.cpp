@@ -228,7 +228,7 @@ void EmbattleView::resetEmbattleSum(int count) {
     if (m_pSum) m_pSum->setString(m_sumText.c_str());
 }
 
-void EmbattleView::showTip(const std::string& key) {
+void EmbattleView::showNotice(const std::string& key) {
     m_lastTip = key;
     toast(key);
 }
@@ -311,7 +311,7 @@ void EmbattleView::undo() {
     m_pool = m_kept.pool;
 }
 
-bool EmbattleView::send(int type, Dictionary* values, SEL_CallFuncO handler) {
+bool EmbattleView::sendMove(int type, Dictionary* values, SEL_CallFuncO handler) {
     if (request(type, values, handler, {.refused = callfuncO_selector(EmbattleView::onMoveRefused)}))
         return true;
     // Another move's reply is still awaited: this one does not stand.
@@ -335,8 +335,8 @@ void EmbattleView::takeOut(int row) {
     g->setpoIndex(0);
     g->setTakeNum(0);
     resetEmbattleSum(getFormationCount());
-    send(kMoveType, params({{"GeneralId", g->getGeneralId()}}),
-         callfuncO_selector(EmbattleView::onMoveCallBack));
+    sendMove(kMoveType, params({{"GeneralId", g->getGeneralId()}}),
+             callfuncO_selector(EmbattleView::onMoveCallBack));
 }
 
 int EmbattleView::getRandonIndex(int generalType) {
@@ -369,7 +369,7 @@ void EmbattleView::TableListCellWithSelected(int row) {
     if (!g) return;
     m_selectedRow = row;
     if (g->getGeneralState() == GeneralModel::kStateAssist) {
-        showTip("haveassistGeneral");
+        showNotice("haveassistGeneral");
         return;
     }
     keep();
@@ -379,12 +379,12 @@ void EmbattleView::TableListCellWithSelected(int row) {
     }
     const int level = Singleton<PlayerInfo>::instance()->getLevel();
     if (getFormationCount() >= formationLimit(level)) {
-        showTip(fullKeyFor(level));
+        showNotice(fullKeyFor(level));
         return;
     }
     const int p = getRandonIndex(g->getGeneralType());
     if (p < 0) {
-        showTip("soldierNoOpen");
+        showNotice("soldierNoOpen");
         return;
     }
     g->setGeneralState(GeneralModel::kStateFormation);
@@ -392,9 +392,9 @@ void EmbattleView::TableListCellWithSelected(int row) {
     g->setTakeType(m_chosenSoldier);
     addBar(row, g, m_chosenSoldier, 1, 100);
     setPool(p, -1);
-    send(kMoveType,
-         params({{"GeneralId", g->getGeneralId()}, {"PosId", p + 1}, {"SoldierType", m_chosenSoldier}}),
-         callfuncO_selector(EmbattleView::ondispathCallback));
+    sendMove(kMoveType,
+             params({{"GeneralId", g->getGeneralId()}, {"PosId", p + 1}, {"SoldierType", m_chosenSoldier}}),
+             callfuncO_selector(EmbattleView::ondispathCallback));
 }
 
 void EmbattleView::ondispathCallback(Object*) {
@@ -420,11 +420,11 @@ void EmbattleView::ondispathCallback(Object*) {
     if (!types || types->count() < 2) {
         keep();
         if (g->getTakeNum() < 0) g->setTakeNum(0);
-        send(kSoldierType,
-             params({{"GeneralId", g->getGeneralId()},
-                     {"SoldierNum", g->getTakeNum()},
-                     {"SoldierType", g->getTakeType()}}),
-             callfuncO_selector(EmbattleView::onChangeSoldierTypeCallBack));
+        sendMove(kSoldierType,
+                 params({{"GeneralId", g->getGeneralId()},
+                         {"SoldierNum", g->getTakeNum()},
+                         {"SoldierType", g->getTakeType()}}),
+                 callfuncO_selector(EmbattleView::onChangeSoldierTypeCallBack));
     }
 }
 
@@ -506,8 +506,8 @@ void EmbattleView::dropRowAt(int row, const Point& p) {
             if (GeneralBar* bar = getBarOfRow(other))
                 bar->updataCell(o->getGeneralId(), o->getTakeType(), o->getTakeNum(), capacityOf(o));
         }
-        send(kMoveType, params({{"GeneralId", g->getGeneralId()}, {"PosId", to}}),
-             callfuncO_selector(EmbattleView::onMoveCallBack));
+        sendMove(kMoveType, params({{"GeneralId", g->getGeneralId()}, {"PosId", to}}),
+                 callfuncO_selector(EmbattleView::onMoveCallBack));
         return;
     }
     if (other == row) {
@@ -536,7 +536,7 @@ void EmbattleView::dropRowAt(int row, const Point& p) {
     }
     setPool(from - 1, from - 1);
     setPool(target, -1);
-    send(kMoveType,
-         params({{"GeneralId", g->getGeneralId()}, {"PosId", to}, {"SoldierType", g->getTakeType()}}),
-         callfuncO_selector(EmbattleView::onMoveToFreeCallBack));
+    sendMove(kMoveType,
+             params({{"GeneralId", g->getGeneralId()}, {"PosId", to}, {"SoldierType", g->getTakeType()}}),
+             callfuncO_selector(EmbattleView::onMoveToFreeCallBack));
 }

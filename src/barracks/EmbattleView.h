@@ -108,15 +108,15 @@ private:
     void onShown(float);
     GeneralModel* rowGeneral(int row) const;
     void resetEmbattleSum(int count);
-    void showTip(const std::string& key);
+    void showNotice(const std::string& key);
     void setPool(int index, int value);
     void addBar(int row, GeneralModel* general, int soldierType, int taken, int capacity);
     void removeBar(int row);
     void placeBar(int row, int positionIndex);
     void takeOut(int row);
-    // Keeps the state a move is about to change; send() undoes it when the request cannot go.
+    // Keeps the state a move is about to change; sendMove() undoes it when the request cannot go.
     void keep();
-    bool send(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler);
+    bool sendMove(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler);
     void undo();
     void rebuildBars();
 
