@@ -5,6 +5,7 @@
 #include "config/PropConfig.h"
 #include "config/TreasureData.h"
 #include "config/WarBookConfig.h"
+#include "engine/Log.h"
 #include "engine/String.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/EquipListModel.h"
@@ -114,12 +115,17 @@ Dictionary* BackPackModelList::setBackPackListInfo(const Dictionary* body) {
     m_pWarBookList->removeAllObjects();
     m_pTreasureList->removeAllObjects();
     m_nFull = body ? body->valueForKey("Full")->intValue() : 0;
-    m_nSize = body ? body->valueForKey("Size")->intValue() : 0;
+    setSize(body ? body->valueForKey("Size")->intValue() : 0);
     if (body) {
         if (auto* gs = dynamic_cast<Dictionary*>(body->objectForKey("GS")))
-            for (engine::DictElement* e : *gs)
-                if (auto* entry = dynamic_cast<Dictionary*>(e->getObject()))
+            for (engine::DictElement* e : *gs) {
+                auto* entry = dynamic_cast<Dictionary*>(e->getObject());
+                // An entry the server does not name by a bag id cannot be used, sold or found again.
+                if (entry && entry->objectForKey("BagId"))
                     m_pBagList->addObject(BackPackModel::create(entry));
+                else
+                    engine::log("BackPackModelList: a bag entry without its bag id is left out");
+            }
         if (auto* trs = dynamic_cast<Array*>(body->objectForKey("TRS")))
             for (engine::Object* o : *trs)
                 if (TreasureModel* t = TreasureModel::create(dynamic_cast<Dictionary*>(o)))
