@@ -111,7 +111,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     case 3:
     case 4: {
-        panel->onMsgGetGoods(replyOf(CJsonReader::CJsonToObjectHaveInt(kBag)));
+        Singleton<BackPackModelList>::instance()->setBackPackListInfo(
+            dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(kBag)));
         panel->selectGoods(0, data[0] % 2);
         if (data[0] % 6 == 3)
             panel->onMsgSellItem(replyOf(body));
@@ -130,7 +131,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     }
+    // The toasts, tips and spinner the handlers put up go with the run.
     stage.popup->removeAllChildrenWithCleanup(true);
+    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
+    while (scene->getChildrenCount() > 1)
+        for (engine::Object* o : *scene->getChildren())
+            if (o != stage.popup) {
+                static_cast<engine::Node*>(o)->removeFromParentAndCleanup(true);
+                break;
+            }
     engine::Director::sharedDirector()->step(0);
     // Now and then everything goes, as between logins.
     if (++runs % 256 == 0) {
