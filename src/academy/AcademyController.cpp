@@ -3,6 +3,7 @@
 #include "academy/AcademyPanel.h"
 #include "academy/AcademyTechInfoPanel.h"
 #include "buildings/BuildLayerController.h"
+#include "buildings/model/BuildListModel.h"
 #include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
@@ -46,6 +47,20 @@ void AcademyController::initialization() {
     bus->addEventListener(this, callfuncO_selector(AcademyController::onStudyFinished),
                           AcademyItemModel::kFinishedEvent, nullptr);
     ++m_initializations;
+    adoptAcademyRecord();
+}
+
+void AcademyController::adoptAcademyRecord() {
+    // The city list's academy (type 1): its own model when the list made one, else its id and level.
+    BuildingModel* record = Singleton<BuildListModel>::instance()->getBuildinginfoByType(kAcademyType);
+    if (!record || record->getBuildId() < 1) return;
+    if (auto* academy = dynamic_cast<AcademyModel*>(record)) {
+        if (academy != m_pModel.get()) initModel(academy);
+        return;
+    }
+    RefPtr<AcademyModel> model = AcademyModel::create();
+    model->takeRecord(*record);
+    initModel(model.get());
 }
 
 void AcademyController::setInitInfo(Dictionary* techInfo) {

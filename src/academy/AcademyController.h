@@ -1,7 +1,8 @@
 // AcademyController: the academy's hub: the academy building's model, the login's technology data,
 // the academy panels opened from bus events and the one-second study tick.
 //
-// - initModel takes the academy building's model and applies the kept "TechInfo" to it; before that
+// - initialization (after each login) takes the city list's academy record (building type 1);
+//   initModel takes the academy building's model and applies the kept "TechInfo" to it; before that
 //   the controller holds an empty model (every technology at level 0, no study).
 // - The panels reach it through the bus: "ACADEMY_SHOW_LISTVIEW_EVENT" {"viewindex"} opens the study
 //   panel while a soldier or machine study runs, else the lists (0, 1 soldier tab; 3 machine tab; 2 the
@@ -27,6 +28,7 @@ public:
     static constexpr int kListViewId = 202;
     static constexpr int kStudyViewId = 203;
     static constexpr int kDetailViewId = 221;
+    static constexpr int kAcademyType = 1;
 
     AcademyController();
     ~AcademyController() override;
@@ -56,6 +58,7 @@ public:
     void update(engine::Object* sender);
 
 private:
+    void adoptAcademyRecord();
     void onStudyFinished(engine::Object* item);
     // The two-tab list panel (view 202) on the soldier (0) or machine (1) tab.
     void openLists(int tab);

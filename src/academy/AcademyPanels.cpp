@@ -1,6 +1,9 @@
 #include "academy/AcademyPanels.h"
 
 #include "academy/AcademyController.h"
+#include "academy/GroundAltar.h"
+#include "academy/LuckNotice.h"
+#include "academy/SkyAltar.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Dictionary.h"
 #include "engine/Value.h"
@@ -37,5 +40,18 @@ void registerAcademyPanels(PanelCatalog& catalog) {
                  .open = [](const PanelArgs& args) {
                      Singleton<AcademyController>::instance()->showSoldierInfoView(args.obj ? args.obj
                                                                                             : firstItem(1));
+                 }});
+    // The altars: the opener's first argument is the building id.
+    catalog.add({.viewId = SkyAltar::kViewId,
+                 .name = "SkyAltar",
+                 .make = [](const PanelArgs& args) { return newPanel<SkyAltar>(args.first); },
+                 .titleKey = "skyaltar"});
+    catalog.add({.viewId = GroundAltar::kViewId,
+                 .name = "GroundAltar",
+                 .make = [](const PanelArgs& args) { return newPanel<GroundAltar>(args.first); },
+                 .titleKey = "groundaltar"});
+    // The second argument is the altar type (the heaven altar's list by default).
+    catalog.add({.viewId = LuckNotice::kViewId, .name = "LuckNotice", .open = [](const PanelArgs& args) {
+                     LuckNotice::show(args.first, args.second == 2 ? 2 : 1);
                  }});
 }

@@ -1,7 +1,302 @@
 #include "barracks/BarracksNewScience.h"
 
+#include "barracks/BarracksController.h"
+#include "barracks/BarracksUpWindow.h"
+#include "core/Global.h"
+#include "core/views/CustomTip.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
+#include "generals/ReplyBody.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XItemIcon.h"
+#include "widgets/XmyButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <algorithm>
+#include <string>
+
+using namespace engine;
+
+namespace {
+constexpr const char* kSheet = "BarracksScience.plist";
+constexpr int kCellTag = 1;
+
+Dictionary* asDictionary(Object* object) {
+    return dynamic_cast<Dictionary*>(object);
+}
+} // namespace
+
 BarracksNewScience::BarracksNewScience() {
+    Singleton<BarracksController>::instance()->setCanOpenUpWindow(true);
+    m_pTable = RefPtr<Dictionary>::adopt(new Dictionary());
+    for (auto& list : m_lists)
+        list = Array::create();
     BaseView::init();
-    // The framed panel size until the sciences join.
-    setContentSize(engine::Size(800, 480));
+    buildView();
+    sendMsgBarrackScience();
+}
+
+BarracksNewScience::~BarracksNewScience() = default;
+
+int BarracksNewScience::gridIdOf(int tab, int row, int column) {
+    if (tab == 4) return 40 + row + 3 * column;
+    return 10 * tab + 1 + row + 2 * column;
+}
+
+std::vector<int> BarracksNewScience::listIdsOf(int tab) {
+    std::vector<int> ids;
+    const int rows = tab == 4 ? 3 : 2;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < 2; ++column)
+            ids.push_back(gridIdOf(tab, row, column));
+    return ids;
+}
+
+void BarracksNewScience::buildView() {
+    std::vector<PanelRow> rows = {node(m_pRootPlace, "10"), node(m_pTreeArea, "40"),
+                                  node(m_pTreeDecoration, "41"), node(m_pFourthArea, "42")};
+    for (std::size_t i = 0; i < 4; ++i)
+        rows.push_back(node(m_fourthDecorations[i], std::to_string(43 + i)));
+    Node* layout = build({"BarracksNewScience", "BarracksScience.ccbi", rows});
+    if (!layout) return;
+    setTouchEnabled(true);
+    for (int n = 1; n <= kTabs; ++n) {
+        const std::string title = "    " + text("BarrackTreeBtnTile" + std::to_string(n));
+        XmyButton* button =
+            XmyButton::create(title, this, callfuncO_selector(BarracksNewScience::TreeSelctBtn),
+                              "UnSelectBtn.png", "SelectBtn.png", "SelectBtn.png", kSheet, -25);
+        m_tabButtons[static_cast<std::size_t>(n - 1)] = button;
+        if (!button) continue;
+        button->setTag(n);
+        button->setTitleScale(title);
+        if (Node* place = layout->getChildByTag(n))
+            place->addChild(button);
+        else
+            addChild(button);
+    }
+    const Point offset =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    auto makeTable = [&](Node* area, int rowsShown) -> ZZ_TableView* {
+        if (!area) return nullptr;
+        const Point place = area->getPosition();
+        const Size size = area->getContentSize();
+        ZZ_TableView* table = ZZ_TableView::createTable(Rect(place.x, place.y, size.width, size.height),
+                                                        Point(offset.x + place.x, offset.y + place.y),
+                                                        kScrollViewDirectionVertical, kTableViewFillTopDown);
+        if (!table) return nullptr;
+        table->setDelegate(this);
+        table->setRowHight(size.height / static_cast<float>(rowsShown));
+        table->setTag(kCellTag);
+        addChild(table);
+        return table;
+    };
+    m_pTree = makeTable(m_pTreeArea, 2);
+    m_pFourth = makeTable(m_pFourthArea, 3);
+    if (m_pFourth) m_pFourth->setVisible(false);
+    if (m_pRootPlace) {
+        if (XmyButton* start = XmyButton::create("", this, callfuncO_selector(BarracksNewScience::startBtn),
+                                                 "e_BlueUnselected.png", "e_BlueUnselected.png",
+                                                 "e_BlueUnselected.png", "icon.plist", -25)) {
+            start->setTag(5);
+            m_pRootPlace->addChild(start);
+        }
+        m_pRootIcon = XItemIcon::create();
+        if (m_pRootIcon) m_pRootPlace->addChild(m_pRootIcon);
+    }
+    selectTab(1);
+}
+
+void BarracksNewScience::registerWithTouchDispatcher() {
+    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
+        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 1000,
+        false);
+}
+
+bool BarracksNewScience::ccTouchBegan(Touch* touch, Event*) {
+    m_touchPoint = touch->getLocation();
+    return true;
+}
+
+void BarracksNewScience::sendMsgBarrackScience() {
+    Singleton<LoadingView>::instance()->showLoading();
+    send(kTreeType, this, callfuncO_selector(BarracksNewScience::getMsgBarrackScience), nullptr, nullptr);
+}
+
+void BarracksNewScience::getMsgBarrackScience(Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    Dictionary* body = ReplyBody::orMessage(reply);
+    if (!body) return;
+    Dictionary* tree = asDictionary(body->objectForKey("TechTree"));
+    Dictionary* positions = tree ? asDictionary(tree->objectForKey("PosInfo")) : nullptr;
+    m_pTable = positions ? RefPtr<Dictionary>(positions) : RefPtr<Dictionary>::adopt(new Dictionary());
+    fillLists();
+    RefreshBarrckInfo();
+}
+
+Dictionary* BarracksNewScience::getRecord(int id) const {
+    return m_pTable ? asDictionary(m_pTable->objectForKey(std::to_string(id))) : nullptr;
+}
+
+void BarracksNewScience::fillLists() {
+    for (int tab = 1; tab <= kTabs; ++tab) {
+        Array* list = Array::create();
+        for (int id : listIdsOf(tab))
+            if (Dictionary* record = getRecord(id)) list->addObject(record);
+        m_lists[static_cast<std::size_t>(tab - 1)] = list;
+    }
+}
+
+void BarracksNewScience::TreeSelctBtn(Object* sender) {
+    auto* button = dynamic_cast<Node*>(sender);
+    if (button) selectTab(button->getTag());
+}
+
+void BarracksNewScience::selectTab(int tab) {
+    if (tab < 1 || tab > kTabs) return;
+    m_tab = tab;
+    for (int n = 1; n <= kTabs; ++n) {
+        XmyButton* button = m_tabButtons[static_cast<std::size_t>(n - 1)];
+        if (!button) continue;
+        button->setEnabled(n != tab);
+        button->setTitleColor(n == tab ? 1030 : 1029);
+    }
+    RefreshBarrckInfo();
+}
+
+void BarracksNewScience::showIcon(XItemIcon* icon, Dictionary* record, int id) {
+    if (!icon) return;
+    if (!record) {
+        icon->setEmpty();
+        return;
+    }
+    const int bright = record->valueForKey("Bright")->intValue();
+    icon->setNumberLevel(record->valueForKey("Lv")->intValue(), record->valueForKey("MaxLv")->intValue(),
+                         bright, "/");
+    icon->setSelectBoxColor(bright == 1 ? 3 : 1);
+    icon->setSelected(false);
+    icon->setPathstr(Singleton<PathManager>::instance()->getBarrcksSciencePath(id, bright).c_str());
+    icon->setBarrackName(id);
+    icon->setGreySp(bright);
+}
+
+void BarracksNewScience::RefreshBarrckInfo() {
+    const bool fourth = m_tab == 4;
+    if (m_pRootPlace) m_pRootPlace->setVisible(!fourth);
+    if (!fourth) showIcon(m_pRootIcon, getRecord(rootIdOf(m_tab)), rootIdOf(m_tab));
+    if (m_pTreeDecoration) m_pTreeDecoration->setVisible(!fourth);
+    for (Node* decoration : m_fourthDecorations)
+        if (decoration) decoration->setVisible(fourth);
+    if (m_pTree) {
+        m_pTree->setVisible(!fourth);
+        m_pTree->setIsScroll(false);
+        m_pTree->setRowNumber(2);
+        m_pTree->reloadData();
+    }
+    if (m_pFourth) {
+        m_pFourth->setVisible(fourth);
+        m_pFourth->setIsScroll(false);
+        m_pFourth->setRowNumber(3);
+        m_pFourth->reloadData();
+    }
+}
+
+void BarracksNewScience::tableListCellWithShowed(TableViewCell* cell, int row, bool isNew) {
+    if (!cell) return;
+    Node* root = cell->getChildByTag(kCellTag);
+    if (isNew || !root) {
+        cell->removeAllChildrenWithCleanup(true);
+        root = buildLayout(cell, {"BarrackScienceCell2",
+                                  "BarrackScienceCell2.ccbi",
+                                  {},
+                                  PanelLayout::Load::Plain,
+                                  PanelLayout::Attach::Add});
+        if (!root) return;
+        root->setTag(kCellTag);
+    }
+    for (int column = 0; column < 2; ++column) {
+        Node* holder = root->getChildByTag(column + 1);
+        if (!holder) continue;
+        auto* icon = dynamic_cast<XItemIcon*>(holder->getChildByTag(0));
+        if (!icon) {
+            icon = XItemIcon::create();
+            if (!icon) continue;
+            holder->addChild(icon, 0, 0);
+        }
+        const int id = gridIdOf(m_tab, row, column);
+        showIcon(icon, getRecord(id), id);
+    }
+}
+
+void BarracksNewScience::TableListCellWithSelected(TableViewCell* cell, int row) {
+    Node* root = cell ? cell->getChildByTag(kCellTag) : nullptr;
+    if (!root) return;
+    for (int column = 0; column < 2; ++column) {
+        Node* holder = root->getChildByTag(column + 1);
+        auto* icon = holder ? dynamic_cast<XItemIcon*>(holder->getChildByTag(0)) : nullptr;
+        if (!icon || !icon->isClickInCell(m_touchPoint)) continue;
+        openUpdataWindow(column + 2 * row, m_tab == 4 ? row + 3 * column : row + 2 * column);
+    }
+}
+
+void BarracksNewScience::startBtn(Object*) {
+    m_start = true;
+    openUpdataWindow(0, 0);
+}
+
+bool BarracksNewScience::openUpdataWindow(int index, int offset) {
+    Dictionary* record = nullptr;
+    if (m_start) {
+        m_selectedId = rootIdOf(m_tab);
+        record = getRecord(m_selectedId);
+        m_start = false;
+    } else {
+        static const int kFirst[] = {11, 21, 31, 40};
+        m_selectedId = offset + kFirst[m_tab - 1];
+        const std::vector<int> ids = listIdsOf(m_tab);
+        record = index >= 0 && static_cast<std::size_t>(index) < ids.size() &&
+                         ids[static_cast<std::size_t>(index)] == m_selectedId
+                     ? getRecord(m_selectedId)
+                     : nullptr;
+    }
+    // An empty position opens nothing.
+    BarracksController* hub = Singleton<BarracksController>::instance();
+    if (!record || !hub->getCanOpenUpWindow()) return false;
+    auto* window = new BarracksUpWindow(record, m_selectedId);
+    window->setCallBackFun(this, callfuncO_selector(BarracksNewScience::updataBarracks));
+    window->setAnchorPoint(Point(-0.25f, -0.25f));
+    addChild(window);
+    window->release();
+    hub->setCanOpenUpWindow(false);
+    return true;
+}
+
+void BarracksNewScience::upDataPdic(Dictionary* target, Dictionary* source) {
+    if (!target || !source) return;
+    for (DictElement* e : *source)
+        target->setObject(e->getObject(), e->getStrKey());
+}
+
+void BarracksNewScience::updataBarracks(Object* object) {
+    auto* positions = asDictionary(object);
+    if (positions && positions->count() > 0) {
+        for (DictElement* e : *positions) {
+            const int id = String(e->getStrKey()).intValue();
+            auto* changed = asDictionary(e->getObject());
+            if (!changed) continue;
+            if (m_tab != 4 && id == rootIdOf(m_tab)) {
+                upDataPdic(getRecord(id), changed);
+                continue;
+            }
+            const std::vector<int> ids = listIdsOf(m_tab);
+            if (std::find(ids.begin(), ids.end(), id) != ids.end()) upDataPdic(getRecord(id), changed);
+        }
+    }
+    RefreshBarrckInfo();
 }

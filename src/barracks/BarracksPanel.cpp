@@ -1,11 +1,19 @@
 #include "barracks/BarracksPanel.h"
 
 #include "barracks/BarracksController.h"
+#include "barracks/SoldiersItem.h"
 #include "barracks/model/tagSOLDIERSSIMPLEINFO.h"
+#include "buildings/model/BuildListModel.h"
 #include "config/BarracksTable.h"
+#include "core/Global.h"
+#include "core/base/GameEventListener.h"
+#include "core/views/CustomTip.h"
+#include "engine/TableViewCell.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
 
@@ -23,6 +31,72 @@ BarracksPanel::BarracksPanel(std::vector<std::unique_ptr<tagSOLDIERSINFO>> recor
     build({"BarracksPanel", "BarracksView.ccbi", {node(m_pBgLayer, "1"), node(m_pListLayer, "2")}});
     if (m_pBgLayer) setContentSize(m_pBgLayer->getContentSize());
     sortItem();
+    for (const auto& record : m_records) {
+        SoldiersItem* item = SoldiersItem::create(record.get(), buildingLevel, this,
+                                                  callfuncO_selector(BarracksPanel::clickEvent));
+        if (item) m_items.emplace_back(item);
+    }
+    const int n = static_cast<int>(m_items.size());
+    if (n == 0 || !m_pListLayer) return;
+    const engine::Point offset =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    const engine::Point place = m_pListLayer->getPosition();
+    const engine::Size size = m_pListLayer->getContentSize();
+    m_pTable =
+        ZZ_TableView::createTable(engine::Rect(place.x, place.y, size.width, size.height),
+                                  engine::Point(offset.x + place.x, offset.y + place.y),
+                                  engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    if (!m_pTable) return;
+    m_pTable->setDelegate(this);
+    m_pTable->setRowNumber(columnsFor(n));
+    m_pTable->setRowHight(size.width / kColumnLimit);
+    m_pTable->setIsScroll(scrollsFor(n));
+    m_pTable->reloadData();
+    addChild(m_pTable);
+}
+
+void BarracksPanel::tableListCellWithShowed(engine::TableViewCell* cell, int column, bool isNew) {
+    if (!cell) return;
+    if (isNew) cell->removeAllChildrenWithCleanup(true);
+    const int n = static_cast<int>(m_items.size());
+    const int columns = columnsFor(n);
+    for (int k : {column, column + columns}) {
+        SoldiersItem* item = getSoldierItemByIndex(k);
+        if (!item || k >= n) continue;
+        engine::RefPtr<SoldiersItem> hold(item);
+        item->removeFromParentAndCleanup(true);
+        const bool upper = k == column;
+        item->setAnchorPoint(upper ? engine::Point(0, 0) : engine::Point(0.5f, 0.5f));
+        item->setPosition(upper ? engine::Point(10, item->getContentSize().height + 10)
+                                : engine::Point(10, 5));
+        if (item->getTouchButton()) item->getTouchButton()->setTag(k);
+        cell->addChild(item);
+    }
+}
+
+SoldiersItem* BarracksPanel::getSoldierItemByIndex(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_items.size())) return nullptr;
+    return m_items[static_cast<std::size_t>(index)].get();
+}
+
+void BarracksPanel::clickEvent(engine::Object* sender) {
+    auto* button = dynamic_cast<engine::Node*>(sender);
+    SoldiersItem* item = button ? getSoldierItemByIndex(button->getTag()) : nullptr;
+    if (!item || !item->getSoldiersInfo()) return;
+    const tagSOLDIERSINFO* record = item->getSoldiersInfo();
+    if (m_buildingLevel < openLevelOf(*record)) {
+        BuildingModel* building =
+            Singleton<BuildListModel>::instance()->getBuildInfoFromID(record->barrackId, false);
+        const std::string text =
+            panelText("barrackNeed") +
+            panelText("buildName" + std::to_string(building ? building->getBuildType() : 8)) +
+            panelText("barrackLv") + std::to_string(record->openLevel);
+        CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+        return;
+    }
+    engine::RefPtr<BarracksPanel> hold(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    GameEventListener::shareGameEventListener()->dispatcherEvent(BarracksController::kDraftEvent, nullptr);
 }
 
 BarracksPanel::~BarracksPanel() {
@@ -44,6 +118,7 @@ void BarracksPanel::showForBuilding(int buildId) {
 }
 
 void BarracksPanel::sortItem() {
+    // Items by their type's open level; equal levels keep the list's order.
     std::stable_sort(m_records.begin(), m_records.end(),
                      [](const auto& a, const auto& b) { return openLevelOf(*a) < openLevelOf(*b); });
 }

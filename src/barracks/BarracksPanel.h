@@ -12,11 +12,15 @@
 
 #include "barracks/model/tagSOLDIERSINFO.h"
 #include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
 #include <memory>
 #include <vector>
 
-class BarracksPanel : public BaseView {
+class SoldiersItem;
+class ZZ_TableView;
+
+class BarracksPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kViewId = 200;
     static constexpr int kColumnLimit = 5;
@@ -38,6 +42,11 @@ public:
     static std::pair<int, int> cellOf(int k, int n);
     static bool scrollsFor(int n) { return n > 2 * kColumnLimit; }
     void setguide() {}
+    // An item's touch button: its tag is the item's index.
+    void clickEvent(engine::Object* sender);
+    SoldiersItem* getSoldierItemByIndex(int index) const;
+    ZZ_TableView* getTable() const { return m_pTable; }
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
 
 private:
     void sortItem();
@@ -46,4 +55,6 @@ private:
     int m_buildingLevel = 0;
     engine::Node* m_pBgLayer = nullptr;
     engine::Node* m_pListLayer = nullptr;
+    std::vector<engine::RefPtr<SoldiersItem>> m_items;
+    ZZ_TableView* m_pTable = nullptr;
 };

@@ -1,12 +1,132 @@
 #include "barracks/EmbattleView.h"
 
-EmbattleView::EmbattleView(long mode) : m_mode(mode) {
-    BaseView::init();
-    // The framed page size until the formation joins.
-    setContentSize(engine::Size(800, 480));
+#include "barracks/BarracksController.h"
+#include "barracks/GeneralBar.h"
+#include "config/BuildCfgListModel.h"
+#include "config/BuildingCfgModel.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/SoldierBase.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "ui/PanelLayout.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+constexpr const char* kLayout = "embattle.ccbi";
+
+GeneralListModel* roster() {
+    return Singleton<GeneralListModel>::instance();
 }
 
-void EmbattleView::refresh(engine::Object*) {
+BarracksController* hub() {
+    return Singleton<BarracksController>::instance();
+}
+
+Dictionary* params(std::initializer_list<std::pair<const char*, int>> values) {
+    Dictionary* d = Dictionary::create();
+    for (const auto& [key, value] : values)
+        d->setObject(Integer::create(value), key);
+    return d;
+}
+} // namespace
+
+EmbattleView::EmbattleView(long mode) : m_mode(mode) {
+    Singleton<Global>::instance()->setequipValue(static_cast<int>(mode));
+    initView();
+}
+
+EmbattleView::~EmbattleView() {
+    roster()->removeAllGeneralBar();
+}
+
+int EmbattleView::formationLimit(int level) {
+    if (level <= 4) return 2;
+    if (level <= 19) return 3;
+    if (level <= 39) return 4;
+    return 5;
+}
+
+const char* EmbattleView::sumKeyFor(int level) {
+    switch (formationLimit(level)) {
+    case 2:
+        return "embattleSum2";
+    case 3:
+        return "embattleSum3";
+    case 4:
+        return "embattleSum4";
+    default:
+        return "embattleSum";
+    }
+}
+
+const char* EmbattleView::fullKeyFor(int level) {
+    switch (formationLimit(level)) {
+    case 2:
+        return "generalIsEnough2";
+    case 3:
+        return "generalIsEnough3";
+    case 4:
+        return "generalIsEnough4";
+    default:
+        return "generalIsEnough";
+    }
+}
+
+bool EmbattleView::inDiamond(const Point& p, const Point& centre, const Size& size) {
+    const float w = size.width;
+    const float h = size.height;
+    const float a = std::abs(static_cast<float>(static_cast<int>((p.x - centre.x) * h / 2)));
+    const float b = std::abs(static_cast<float>(static_cast<int>((p.y - centre.y) * w / 2)));
+    return a + b <= w * h / 4;
+}
+
+bool EmbattleView::initView() {
+    if (!BaseView::init()) return false;
+    m_pRows = Array::create();
+    for (int i = 0; i < kPositions; ++i)
+        m_pool[i] = i;
+    const LabelLook small{16, 28};
+    std::vector<PanelRow> rows = {
+        node(m_pBoard, "14"),
+        label(m_pSum, "1", nullptr, {16, 26}),
+        label(m_pStorage, "13", nullptr, small),
+    };
+    for (int i = 0; i < kPositions; ++i)
+        rows.push_back(node(m_pPositions[i], std::to_string(3 + i)));
+    if (!build({"EmbattleView", kLayout, rows})) {
+        // The framed page size without its layout.
+        setContentSize(Size(800, 480));
+        return false;
+    }
+    if (!getChildren() || !getChildren()->count()) return false;
+    m_pRoot = static_cast<Node*>(getChildren()->lastObject());
+    if (m_pStorage) {
+        // Before the residence's level is known there is no storage row to read.
+        BuildingCfgModel* main = Singleton<PlayerInfo>::instance()->getShugunLevel() >= 1
+                                     ? Singleton<BuildCfgListModel>::instance()->getConfigByLevel(0)
+                                     : nullptr;
+        m_pStorage->setString(text("tunbingContain", {std::to_string(hub()->getAllSoldierNum()),
+                                                      std::to_string(main ? main->getSoldierStorage() : 0)})
+                                  .c_str());
+    }
+    resetEmbattleSum(0);
+    return true;
+}
+
+void EmbattleView::refresh(Object*) {
     ++m_refreshes;
 }
 
@@ -16,4 +136,378 @@ void EmbattleView::closeEmbattleview() {
 
 void EmbattleView::requipGeneralData() {
     ++m_dataRequests;
+    request(kLoadType, Dictionary::create(), callfuncO_selector(EmbattleView::GeneralMessByEmbattle));
+}
+
+void EmbattleView::requestWhenShown() {
+    scheduleOnce(schedule_selector(EmbattleView::onShown), 0);
+}
+
+void EmbattleView::onShown(float) {
+    requipGeneralData();
+}
+
+void EmbattleView::GeneralMessByEmbattle(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    hub()->setAllSoldierNum(body->valueForKey("Soldier0")->intValue());
+    roster()->saveEmbattleGeneralInfo(body);
+    setNewSoldierRetain();
+    if (auto* levels = dynamic_cast<Dictionary*>(body->objectForKey("SoldierLevel")))
+        hub()->setSoldierLevelDic(levels);
+    if (auto* pro = dynamic_cast<Dictionary*>(body->objectForKey("SoldierNewPro")))
+        hub()->setSoldierNewPro(pro);
+    initEmbattleGeneral();
+}
+
+GeneralModel* EmbattleView::rowGeneral(int row) const {
+    if (!m_pRows || row < 0 || row >= static_cast<int>(m_pRows->count())) return nullptr;
+    return dynamic_cast<GeneralModel*>(m_pRows->objectAtIndex(row));
+}
+
+int EmbattleView::capacityOf(const GeneralModel* general) {
+    if (!general) return 0;
+    return general->getLeaderValue() * Singleton<PlayerInfo>::instance()->getGeneralFactor();
+}
+
+int EmbattleView::getPool(int index) const {
+    return index >= 0 && index < kPositions ? m_pool[index] : -1;
+}
+
+void EmbattleView::setPool(int index, int value) {
+    if (index >= 0 && index < kPositions) m_pool[index] = value;
+}
+
+Node* EmbattleView::getEmbattlebgPos(int index) const {
+    return index >= 0 && index < kPositions ? m_pPositions[index] : nullptr;
+}
+
+GeneralBar* EmbattleView::getBarOfRow(int row) const {
+    return dynamic_cast<GeneralBar*>(roster()->getGeneralbar(row));
+}
+
+int EmbattleView::getFormationCount() const {
+    int n = 0;
+    for (int i = 0; rowGeneral(i); ++i)
+        if (rowGeneral(i)->getGeneralState() == GeneralModel::kStateFormation) ++n;
+    return n;
+}
+
+void EmbattleView::resetEmbattleSum(int count) {
+    const int level = Singleton<PlayerInfo>::instance()->getLevel();
+    m_sumText = text("embattleGeneral") + text(sumKeyFor(level), {std::to_string(count)});
+    if (m_pSum) m_pSum->setString(m_sumText.c_str());
+}
+
+void EmbattleView::showTip(const std::string& key) {
+    m_lastTip = key;
+    toast(key);
+}
+
+void EmbattleView::placeBar(int row, int positionIndex) {
+    GeneralBar* bar = getBarOfRow(row);
+    Node* place = getEmbattlebgPos(positionIndex);
+    if (bar && place) bar->setPosition(place->getPosition());
+}
+
+void EmbattleView::addBar(int row, GeneralModel* general, int soldierType, int taken, int capacity) {
+    GeneralBar* bar = GeneralBar::create(row, general->getGeneralType());
+    if (!bar) return;
+    bar->ignoreAnchorPointForPosition(false);
+    bar->setAnchorPoint(Point(0.5f, 0.5f));
+    bar->setTag(GeneralBar::kTagBase + row);
+    bar->updataCell(general->getGeneralId(), soldierType, taken, capacity);
+    roster()->addGenralbar(bar, row);
+    (m_pRoot ? m_pRoot : this)->addChild(bar, 2);
+    placeBar(row, general->getpoIndex() - 1);
+}
+
+void EmbattleView::removeBar(int row) {
+    if (GeneralBar* bar = getBarOfRow(row)) bar->removeFromParentAndCleanup(true);
+    roster()->removeGeneralBarByIndex(row);
+}
+
+void EmbattleView::initEmbattleGeneral() {
+    m_pRows->removeAllObjects();
+    roster()->removeAllGeneralBar();
+    RefPtr<Array> all = roster()->getAllGeneralInfoByState(false);
+    roster()->setFistGeneralStareArr(all.get());
+    RefPtr<Array> order = roster()->getAllGeneralInfoByIndex();
+    if (order) m_pRows->addObjectsFromArray(order.get());
+    rebuildBars();
+    m_built = true;
+}
+
+void EmbattleView::rebuildBars() {
+    for (int i = 0; i < kPositions; ++i)
+        m_pool[i] = i;
+    int count = 0;
+    for (int row = 0; GeneralModel* g = rowGeneral(row); ++row) {
+        removeBar(row);
+        if (g->getGeneralState() != GeneralModel::kStateFormation) continue;
+        const int index = g->getpoIndex() - 1;
+        if (index < 0 || index >= kPositions || m_pool[index] < 0) {
+            // Two generals on one position, or one outside the board: the first keeps it.
+            engine::log("EmbattleView: general %d has no free position %d", g->getGeneralId(), index + 1);
+            continue;
+        }
+        addBar(row, g, g->getTakeType(), g->getTakeNum(), capacityOf(g));
+        m_pool[index] = -1;
+        ++count;
+    }
+    resetEmbattleSum(count);
+    engine::log("EmbattleView: %d rows, %d in the formation", static_cast<int>(m_pRows->count()), count);
+}
+
+void EmbattleView::keep() {
+    m_kept.rows.clear();
+    for (int row = 0; GeneralModel* g = rowGeneral(row); ++row)
+        m_kept.rows.push_back({g->getGeneralState(), g->getpoIndex(), g->getTakeNum(), g->getTakeType()});
+    m_kept.pool = m_pool;
+    m_kept.retain = hub()->getNewRetainSoldieSum();
+}
+
+void EmbattleView::undo() {
+    for (std::size_t row = 0; row < m_kept.rows.size(); ++row) {
+        GeneralModel* g = rowGeneral(static_cast<int>(row));
+        if (!g) break;
+        const Kept& k = m_kept.rows[row];
+        g->setGeneralState(k.state);
+        g->setpoIndex(k.position);
+        g->setTakeNum(k.taken);
+        g->setTakeType(k.type);
+    }
+    hub()->setNewRetainSoldieSum(m_kept.retain);
+    rebuildBars();
+    m_pool = m_kept.pool;
+}
+
+bool EmbattleView::send(int type, Dictionary* values, SEL_CallFuncO handler) {
+    if (request(type, values, handler, {.refused = callfuncO_selector(EmbattleView::onMoveRefused)}))
+        return true;
+    // Another move's reply is still awaited: this one does not stand.
+    undo();
+    return false;
+}
+
+void EmbattleView::onMoveRefused(Object* reply) {
+    undo();
+    if (auto* d = dynamic_cast<Dictionary*>(reply))
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(d);
+}
+
+void EmbattleView::takeOut(int row) {
+    GeneralModel* g = rowGeneral(row);
+    if (!g) return;
+    removeBar(row);
+    const int index = g->getpoIndex() - 1;
+    setPool(index, index);
+    g->setGeneralState(GeneralModel::kStateIdle);
+    g->setpoIndex(0);
+    g->setTakeNum(0);
+    resetEmbattleSum(getFormationCount());
+    send(kMoveType, params({{"GeneralId", g->getGeneralId()}}),
+         callfuncO_selector(EmbattleView::onMoveCallBack));
+}
+
+int EmbattleView::getRandonIndex(int generalType) {
+    m_chosenSoldier = 0;
+    GeneralConfigList* table = Singleton<GeneralConfigList>::instance();
+    GeneralConfig* cfg = table->getGeneralFromType(generalType);
+    if (!cfg) return -1;
+    RefPtr<Array> pool = Array::create();
+    for (int v : m_pool)
+        pool->addObject(Integer::create(v));
+    const int adjust = cfg->getadjustSort();
+    auto tryPart = [&](int part) {
+        SoldierBase* soldier = hub()->isHaveSoldierPart(part, adjust);
+        const bool full = table->judgeisFull(part, pool.get()) == 1;
+        if (!soldier || full) return -1;
+        const int at = table->getRandPos(part, pool.get());
+        if (at >= 0) m_chosenSoldier = static_cast<int>(soldier->getsoldierType());
+        return at;
+    };
+    const int own = cfg->getSoldierPart();
+    const bool ownFull = table->judgeisFull(own, pool.get()) == 1;
+    if (!hub()->isHaveSoldierPart(own, adjust) && ownFull) return -1;
+    const int at = tryPart(own);
+    if (at >= 0) return at;
+    return tryPart(own == 1 ? 2 : 1);
+}
+
+void EmbattleView::TableListCellWithSelected(int row) {
+    GeneralModel* g = rowGeneral(row);
+    if (!g) return;
+    m_selectedRow = row;
+    if (g->getGeneralState() == GeneralModel::kStateAssist) {
+        showTip("haveassistGeneral");
+        return;
+    }
+    keep();
+    if (g->getGeneralState() == GeneralModel::kStateFormation) {
+        takeOut(row);
+        return;
+    }
+    const int level = Singleton<PlayerInfo>::instance()->getLevel();
+    if (getFormationCount() >= formationLimit(level)) {
+        showTip(fullKeyFor(level));
+        return;
+    }
+    const int p = getRandonIndex(g->getGeneralType());
+    if (p < 0) {
+        showTip("soldierNoOpen");
+        return;
+    }
+    g->setGeneralState(GeneralModel::kStateFormation);
+    g->setpoIndex(p + 1);
+    g->setTakeType(m_chosenSoldier);
+    addBar(row, g, m_chosenSoldier, 1, 100);
+    setPool(p, -1);
+    send(kMoveType,
+         params({{"GeneralId", g->getGeneralId()}, {"PosId", p + 1}, {"SoldierType", m_chosenSoldier}}),
+         callfuncO_selector(EmbattleView::ondispathCallback));
+}
+
+void EmbattleView::ondispathCallback(Object*) {
+    resetEmbattleSum(getFormationCount());
+    GeneralModel* g = rowGeneral(m_selectedRow);
+    if (!g) return;
+    // The same general's record, by id.
+    GeneralModel* r = roster()->getGeneralFromID(g->getGeneralId());
+    if (!r) r = g;
+    const int free = hub()->getNewRetainSoldieSum();
+    const int capacity = capacityOf(r);
+    const int taken = free - capacity > 0 ? capacity : std::max(free, 0);
+    g->setTakeType(m_chosenSoldier);
+    g->setTakeNum(taken);
+    g->setGeneralState(GeneralModel::kStateFormation);
+    r->setGeneralState(GeneralModel::kStateFormation);
+    r->setTakeType(g->getTakeType());
+    r->setTakeNum(taken);
+    if (GeneralBar* bar = getBarOfRow(m_selectedRow))
+        bar->updataCell(g->getGeneralId(), g->getTakeType(), taken, capacity);
+    setNewSoldierRetain();
+    Array* types = hub()->getSoldierLevelDic();
+    if (!types || types->count() < 2) {
+        keep();
+        if (g->getTakeNum() < 0) g->setTakeNum(0);
+        send(kSoldierType,
+             params({{"GeneralId", g->getGeneralId()},
+                     {"SoldierNum", g->getTakeNum()},
+                     {"SoldierType", g->getTakeType()}}),
+             callfuncO_selector(EmbattleView::onChangeSoldierTypeCallBack));
+    }
+}
+
+void EmbattleView::onMoveCallBack(Object*) {
+    setNewSoldierRetain();
+}
+
+void EmbattleView::onMoveToFreeCallBack(Object*) {
+    setNewSoldierRetain();
+}
+
+void EmbattleView::onChangeSoldierTypeCallBack(Object*) {}
+
+void EmbattleView::setNewSoldierRetain() {
+    int sum = 0;
+    RefPtr<Array> all = roster()->getAllGeneralInfoByState(false);
+    if (all)
+        for (Object* item : *all)
+            if (auto* g = dynamic_cast<GeneralModel*>(item)) sum += g->getTakeNum();
+    hub()->setNewRetainSoldieSum(std::max(hub()->getAllSoldierNum() - sum, 0));
+}
+
+int EmbattleView::getGeneralIndexIdFromPosID(int position) const {
+    for (int row = 0; GeneralModel* g = rowGeneral(row); ++row)
+        if (g->getpoIndex() == position) return row;
+    return -1;
+}
+
+int EmbattleView::dropTargetAt(const Point& p) const {
+    for (int i = 0; i < kPositions; ++i) {
+        Node* bg = m_pPositions[i];
+        if (!bg) continue;
+        const Rect box = bg->boundingBox();
+        if (box.containsPoint(p)) {
+            if (inDiamond(p, bg->getPosition(), box.size)) return i;
+            if (i == kPositions - 1) return -2;
+        } else if (i == kPositions - 1) {
+            if (!m_pBoard) return -2;
+            const Rect area = m_pBoard->boundingBox();
+            const Rect inner(area.origin.x + area.size.width / 3, area.origin.y + area.size.height / 3,
+                             area.size.width / 2, area.size.height / 2);
+            return inner.containsPoint(p) ? -1 : -2;
+        }
+    }
+    return -2;
+}
+
+void EmbattleView::dropRowAt(int row, const Point& p) {
+    GeneralModel* g = rowGeneral(row);
+    if (!g || g->getGeneralState() != GeneralModel::kStateFormation) return;
+    m_draggedRow = row;
+    const int target = dropTargetAt(p);
+    const int from = g->getpoIndex();
+    if (target == -1) {
+        placeBar(row, from - 1);
+        return;
+    }
+    keep();
+    if (target == -2) {
+        takeOut(row);
+        return;
+    }
+    const int to = target + 1;
+    const bool crosses = (from <= 3 && to >= 4) || (from >= 4 && to <= 3);
+    const int part = to <= 3 ? 1 : 2;
+    const int other = getGeneralIndexIdFromPosID(to);
+    if (other >= 0 && other != row) {
+        GeneralModel* o = rowGeneral(other);
+        const int myType = g->getTakeType();
+        g->setpoIndex(to);
+        placeBar(row, target);
+        o->setpoIndex(from);
+        placeBar(other, from - 1);
+        if (crosses) {
+            g->setTakeType(o->getTakeType());
+            o->setTakeType(myType);
+            if (GeneralBar* bar = getBarOfRow(row))
+                bar->updataCell(g->getGeneralId(), g->getTakeType(), g->getTakeNum(), capacityOf(g));
+            if (GeneralBar* bar = getBarOfRow(other))
+                bar->updataCell(o->getGeneralId(), o->getTakeType(), o->getTakeNum(), capacityOf(o));
+        }
+        send(kMoveType, params({{"GeneralId", g->getGeneralId()}, {"PosId", to}}),
+             callfuncO_selector(EmbattleView::onMoveCallBack));
+        return;
+    }
+    if (other == row) {
+        placeBar(row, from - 1);
+        return;
+    }
+    int newPart = 0;
+    if (crosses) {
+        const int n = hub()->getSoldierPartNum(part);
+        if (n == 0) {
+            placeBar(row, from - 1);
+            return;
+        }
+        m_pendingChoice = n >= 2 ? part : -1;
+        newPart = part;
+    } else {
+        m_pendingChoice = -1;
+    }
+    g->setpoIndex(to);
+    placeBar(row, target);
+    if (newPart > 0) {
+        if (SoldierBase* s = hub()->getSoldierPartInfo(newPart))
+            g->setTakeType(static_cast<int>(s->getsoldierType()));
+        if (GeneralBar* bar = getBarOfRow(row))
+            bar->updataCell(g->getGeneralId(), g->getTakeType(), g->getTakeNum(), capacityOf(g));
+    }
+    setPool(from - 1, from - 1);
+    setPool(target, -1);
+    send(kMoveType,
+         params({{"GeneralId", g->getGeneralId()}, {"PosId", to}, {"SoldierType", g->getTakeType()}}),
+         callfuncO_selector(EmbattleView::onMoveToFreeCallBack));
 }

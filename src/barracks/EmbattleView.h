@@ -1,29 +1,139 @@
-// EmbattleView: the formation page of the formation window (view 103, the "embattle" tab).
+// EmbattleView: the formation page of the formation window (view 103, the "embattle" tab): six positions
+// on a board (front row 1-3 for soldier parts 1, back row 4-6 for part 2), a soldier bar per formation
+// general, the roster in list order; 15101 loads it, 15102 moves a general, 15103 gives him soldiers.
 //
-// So far the page, its refresh (the tab's page callback), its close handler (the tab's close callback)
-// and its data request, each counted until the formation joins this same class. Main thread only.
+// Rules:
+// - Level bands: level 1-4 holds 2 generals ("embattleSum2"), 5-19 holds 3, 20-39 holds 4, 40 and above 5
+//   ("embattleSum"). An idle general tapped at the band's limit gets its "generalIsEnough" text.
+// - A move (put in, take out, swap, move to a free position) is applied at once to the records, the
+//   position pool, the bars and the sum text, then sent; a refused reply, or a request that cannot go
+//   because one is pending, undoes the whole move (records, pool, bars) before the message shows.
+// - A general put in takes min(capacity, free soldiers) of the free pool; the records are matched by
+//   general id. Capacity = "LeaderValue" x the player's general factor.
+// - Drops: only the diamond inscribed in a position's box counts; past the sixth box the general is
+//   taken out unless the drop lies in the inner rectangle of the board, which returns the bar.
+// Main thread only.
 #pragma once
 
+#include "engine/Array.h"
+#include "engine/Geometry.h"
 #include "ui/BaseView.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class GeneralBar;
+class GeneralModel;
+
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
 
 class EmbattleView : public BaseView {
 public:
     static constexpr int kViewId = 103;
+    static constexpr int kLoadType = 15101;
+    static constexpr int kMoveType = 15102;
+    static constexpr int kSoldierType = 15103;
+    static constexpr int kPositions = 6;
 
     // The caller holds the one reference.
     explicit EmbattleView(long mode);
+    ~EmbattleView() override;
+
+    // Level bands.
+    static int formationLimit(int level);
+    static const char* sumKeyFor(int level);
+    static const char* fullKeyFor(int level);
+    // Whether p lies in the diamond inscribed in the box of size at centre.
+    static bool inDiamond(const engine::Point& p, const engine::Point& centre, const engine::Size& size);
+    // The position index (0-5) a drop at p hits; -1 for "return the bar", -2 for "take out".
+    int dropTargetAt(const engine::Point& p) const;
 
     long getMode() const { return m_mode; }
     void refresh(engine::Object* sender = nullptr);
     void closeEmbattleview();
     void requipGeneralData();
+    // The same on the next frame, once the window is up (the opener that shows it by id).
+    void requestWhenShown();
     int getRefreshCount() const { return m_refreshes; }
     int getCloseCount() const { return m_closes; }
     int getDataRequests() const { return m_dataRequests; }
 
+    void GeneralMessByEmbattle(engine::Object* reply);
+    void initEmbattleGeneral();
+    // The list tap of a roster row: tip, take out or put in.
+    void TableListCellWithSelected(int row);
+    // A free pool index for the general type, the chosen soldier set; -1 when none.
+    int getRandonIndex(int generalType);
+    // A drop of the row's bar at p (panel coordinates).
+    void dropRowAt(int row, const engine::Point& p);
+    int getGeneralIndexIdFromPosID(int position) const;
+    void setNewSoldierRetain();
+    static int capacityOf(const GeneralModel* general);
+
+    // Reply handlers.
+    void ondispathCallback(engine::Object* reply);
+    void onMoveCallBack(engine::Object* reply);
+    void onMoveToFreeCallBack(engine::Object* reply);
+    void onChangeSoldierTypeCallBack(engine::Object* reply);
+    void onMoveRefused(engine::Object* reply);
+
+    engine::Array* getRows() const { return m_pRows.get(); }
+    int getPool(int index) const;
+    GeneralBar* getBarOfRow(int row) const;
+    int getFormationCount() const;
+    const std::string& getSumText() const { return m_sumText; }
+    const std::string& getLastTip() const { return m_lastTip; }
+    engine::Node* getEmbattlebgPos(int index) const;
+    int getPendingChoice() const { return m_pendingChoice; }
+    bool isBuilt() const { return m_built; }
+
 private:
+    struct Kept {
+        int state, position, taken, type;
+    };
+    struct Snapshot {
+        std::vector<Kept> rows;
+        std::array<int, kPositions> pool{};
+        int retain = 0;
+    };
+
+    bool initView();
+    void onShown(float);
+    GeneralModel* rowGeneral(int row) const;
+    void resetEmbattleSum(int count);
+    void showTip(const std::string& key);
+    void setPool(int index, int value);
+    void addBar(int row, GeneralModel* general, int soldierType, int taken, int capacity);
+    void removeBar(int row);
+    void placeBar(int row, int positionIndex);
+    void takeOut(int row);
+    // Keeps the state a move is about to change; send() undoes it when the request cannot go.
+    void keep();
+    bool send(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler);
+    void undo();
+    void rebuildBars();
+
     long m_mode;
     int m_refreshes = 0;
     int m_closes = 0;
     int m_dataRequests = 0;
+    bool m_built = false;
+    engine::Node* m_pRoot = nullptr;
+    std::array<engine::Node*, kPositions> m_pPositions{};
+    engine::Node* m_pBoard = nullptr;
+    engine::LabelTTF* m_pSum = nullptr;
+    engine::LabelTTF* m_pStorage = nullptr;
+    engine::RefPtr<engine::Array> m_pRows;
+    std::array<int, kPositions> m_pool{};
+    int m_selectedRow = -1;
+    int m_chosenSoldier = 0;
+    int m_draggedRow = -1;
+    int m_pendingChoice = -1;
+    Snapshot m_kept;
+    std::string m_sumText;
+    std::string m_lastTip;
 };

@@ -176,7 +176,6 @@ void BuildLayerController::makeBuildMenu(NewBuilding* building) {
     m_pBuildMenu = menu;
 }
 
-
 void BuildLayerController::showSelectedBuildToolBar() {
     ++m_toolBarShows;
     if (!global()->getBottomMenuLayer()) return;

@@ -204,4 +204,11 @@ private:
     int m_roleMenuShows = 0;
     int m_toolBarShows = 0;
     bool m_bStrengthenPending = false;
+
+    // --- rivals, pushes and rewards (BuildLayerController_rivals.cpp, BuildLayerController_pushes.cpp) ----
+public:
+    static constexpr int kFightPowerType = 13014;
+    // Asks the fighting power (13014); a flag-1 reply sets it from body "P".
+    void updateFighting();
+    void onUpdateFightCallBack(engine::Object* reply);
 };

@@ -1,5 +1,6 @@
 #include "buildings/BuildingsInfoPanels.h"
 
+#include "buildings/AchievementPanel.h"
 #include "buildings/BuildingInfoPanel.h"
 #include "ui/PanelCatalog.h"
 
@@ -10,4 +11,9 @@ void registerBuildingsInfoPanels(PanelCatalog& catalog) {
          .name = "BuildingInfoPanel",
          .make = [](const PanelArgs& args) -> BaseView* { return BuildingInfoPanel::create(args.first); },
          .titleKey = "infoTitle"});
+    // The achievements.
+    catalog.add({.viewId = AchievementPanel::kViewId,
+                 .name = "AchievementPanel",
+                 .make = [](const PanelArgs&) -> BaseView* { return AchievementPanel::create(); },
+                 .titleKey = "achievementTitle"});
 }

@@ -6,11 +6,9 @@
 
 void registerBuildingsPanels(PanelCatalog& catalog) {
     registerUpgradePanels(catalog);
-    // The training ground of a building (first) for a general (second).
+    // The training ground of a building (first), loading as it opens.
     catalog.add({.viewId = TrainingPanel::kViewId,
                  .name = "TrainingPanel",
-                 .make = [](const PanelArgs& args) -> BaseView* {
-                     return TrainingPanel::create(args.first, args.second);
-                 },
+                 .open = [](const PanelArgs& args) { TrainingPanel::open(args.first); },
                  .titleKey = "trainTitle"});
 }

@@ -299,6 +299,16 @@ void MainRole::NewindexTask() {
         guide->setNewIndexPos1(position, nullptr, nullptr, 5, 80, 0, 0);
 }
 
+void MainRole::setNewIndexPoint(Node* holder, float dx, int kind) {
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    guide->removeNewIndex();
+    auto* button = holder ? dynamic_cast<MessCell*>(holder->getChildByTag(1)) : nullptr;
+    if (!button || !button->getIcon() || !m_pPanel) return;
+    Point p = NewIndexController::getObjPoint(button->getIcon(), holder);
+    p = onPad() ? p - Point(265, -50) : p + Point(dx, button->getContentSize().height / 5);
+    guide->setNewIndexPos1(m_pPanel->convertToWorldSpace(p), nullptr, nullptr, 5, kind, 0, 0);
+}
+
 void MainRole::getGeneralAction() {
     MessCell* first = m_pCells[0].get();
     if (!first) return;

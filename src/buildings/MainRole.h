@@ -55,6 +55,8 @@ public:
     void resetFriApply();
     void resetUnReadNum();
     void NewindexTask();
+    // The guide's pointer on the button in a holder, dx to the right of its icon (nothing calls it yet).
+    void setNewIndexPoint(engine::Node* holder, float dx, int kind);
     void getGeneralAction();
     void GeneralTalking();
     void stopGetGeneral();

@@ -1,26 +1,193 @@
-// TrainingPanel: the general training panel (view 170).
+// TrainingPanel: the training ground (view 170 "trainTitle", and the second tab of the generals window
+// 553): the player's generals in a horizontal list (three in view), the selected general's portrait,
+// name, stars, level and experience, the running training's countdown and gain, the rapid-training
+// price and cooldown; training, cancelling, rapid training, clearing the cooldown and buying queues.
 //
-// So far the panel with the building and general it was opened for and its refresh, which records the
-// general asked for; the training itself joins this same class. Main thread only.
+// Rules:
+// - Loading (ShowfreshInfo): the spinner and 15092; the spinner closes on any reply or the request's
+//   time-out. Only a flag-1 reply changes anything. Every information reply rebuilds the records
+//   (its own copies, never the roster), sets the list's row count and reloads it; the selected row is
+//   clamped to the list.
+// - Order: formation (1,000,000) + assisting (100,000) + 1,000 x quality + level, descending.
+// - Prices: training copper = TrainCost of the mansion row x the longest training in minutes;
+//   rapid training gold for "RapidPractiseTime" seconds (kind 4), or "RapidCost" Mcoin or Scoin
+//   ("RapidCostType" 1 gold, 4 Mcoin, 8 Scoin); clearing the cooldown gold for the seconds left; a
+//   queue the VIP-discounted "AddQueCost". A shortage prompts and sends nothing.
+// - The five actions (15090, 15091, 15093, 15094 with "IsSpeed", 15099) change records, counters and
+//   currencies only on a flag-1 reply; a refusal toasts the server's message. The free-training count
+//   rises on an accepted cancel, falls on an accepted training, and rises with a bought queue.
+// - Timers: the display refresh (1 s on the scheduler; 0.1 s after a cancel) asks 15092 once when a
+//   training ends or each full 600 s since its start; the cooldown (TimerManager) counts down and asks
+//   15094 one tick after showing zero. Both stop when the panel leaves the stage or goes.
+// - Destruction asks the hub for the fighting power (13014) and resets Global's selected slot.
+// Main thread only.
 #pragma once
 
+#include "engine/Array.h"
 #include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
-class TrainingPanel : public BaseView {
+namespace engine {
+class LabelBMFont;
+class LabelTTF;
+class Sprite;
+} // namespace engine
+class GeneralModel;
+class KWProgressBar;
+class TrGeneral;
+class XButton;
+class XCustomButton;
+class ZZ_TableView;
+
+class TrainingPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kViewId = 170;
+    static constexpr int kGeneralWindowViewId = 553;
+    static constexpr int kInfoType = 15092;
+    static constexpr int kTrainType = 15090;
+    static constexpr int kCancelType = 15091;
+    static constexpr int kRapidType = 15093;
+    static constexpr int kCooldownType = 15094;
+    static constexpr int kBuyQueueType = 15099;
+    static constexpr int kGainPeriod = 600;
 
     static TrainingPanel* create(long buildingId, long generalId);
-    using BaseView::init;
-    bool init(long buildingId, long generalId);
-    void ShowfreshInfo(int generalId);
+    // The stand-alone road: the selected slot to 0, the panel framed as view 170 "trainTitle", loading.
+    static TrainingPanel* open(long buildingId);
+    ~TrainingPanel() override;
+    void onExit() override;
+
+    // Loads the training information (15092); the argument is not used.
+    void ShowfreshInfo(int unused);
+    void coolingTime(engine::Object* reply);
+    void getPractiseInfo(engine::Object* reply);
+    void onInfoRefused(engine::Object* reply);
+
+    // The list and the general area.
+    void saveGeneralInfos(engine::Array* generals);
+    static bool orderWithTrain(GeneralModel* a, GeneralModel* b);
+    static int sortKeyOf(GeneralModel* general);
+    void showView();
+    void refresh();
+    void showGeneralInfo(int index);
+    void CurrencyType();
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+
+    // Timers.
+    void updateInfo(float dt);
+    void coldTimeUpdate(engine::Object* sender);
+    void suddenBtnState(float dt);
+
+    // The actions.
+    void buttonCallBack();
+    void trainGeneral();
+    void practiseGeneral(engine::Object* reply);
+    void cancelGeneralTrain();
+    void cancelTrain(engine::Object* reply);
+    void suddenTrain();
+    void suddenTraining(engine::Object* reply);
+    void clickButton();
+    void speedTime();
+    void speedUpPractise(engine::Object* reply);
+    void clickBuyqueque();
+    void sendMsgBuyQue();
+    void getMsgQue(engine::Object* reply);
+    void onActionRefused(engine::Object* reply);
+
+    // Prices.
+    int trainCopperCost() const;
+    int rapidGoldCost() const;
+    int cooldownGoldCost() const;
+    int queueGoldCost() const;
+
+    GeneralModel* getModelByGeneralId(int id) const;
+    GeneralModel* selectedModel() const;
 
     long getBuildingId() const { return m_buildingId; }
     long getGeneralId() const { return m_generalId; }
+    engine::Array* getGenerals() const { return m_pGenerals.get(); }
+    int getSelectedIndex() const { return m_selectedIndex; }
+    int getTrainingCount() const { return m_trainingCount; }
+    int getCdValue() const { return m_cdValue; }
+    int getRapidLeft() const { return m_rapidLeft; }
+    int getIsOverFlow() const { return m_isOverFlow; }
+    int getTrainQueNum() const { return m_trainQueNum; }
+    int getMaxTrainQueNum() const { return m_maxTrainQueNum; }
+    int getAddQueCost() const { return m_addQueCost; }
+    int getLevelsGained() const { return m_levelsGained; }
+    int getRapidCostType() const { return m_rapidCostType; }
+    int getMaxPractiseMinutes() const { return m_maxPractiseMinutes; }
     int getRefreshes() const { return m_refreshes; }
+    XButton* getTrainButton() const { return m_pTrainButton; }
+    XButton* getRapidButton() const { return m_pRapidButton; }
+    XCustomButton* getClearButton() const { return m_pClearButton; }
+    XCustomButton* getQueueButton() const { return m_pQueueButton; }
+    KWProgressBar* getExpBar() const { return m_pExpBar; }
+    ZZ_TableView* getTable() const { return m_pTable; }
+    const std::vector<engine::RefPtr<TrGeneral>>& getCells() const { return m_cells; }
+    engine::LabelTTF* labelAt(int tag) const;
 
 private:
+    bool initView(long buildingId, long generalId);
+    void readConfig();
+    void makeControls();
+    void applyCooldown();
+    void styleRapidLine();
+    void disableAtTrainingMax();
+    void setCooldownLabel();
+    bool sendInfo(engine::SEL_CallFuncO handler, int type);
+    void onSpinnerTimeout(float dt);
+    static int intOf(engine::Dictionary* dict, const char* key);
+    void setLabel(int tag, const std::string& text);
+    void restyle(int tag, int colour, int size);
+
     long m_buildingId = 0;
     long m_generalId = 0;
+    int m_rapidCost = 0;
+    int m_rapidCostType = 0;
+    int m_maxPractiseMinutes = 0;
+    int m_maxPractiseHours = 0;
+    int m_rapidPractiseTime = 0;
+    int m_practiseTime = 0;
+    int m_trainingCount = 0;
+    int m_isOverFlow = 0;
+    int m_cdValue = 0;
+    int m_rapidLeft = 0;
+    int m_maxRapidCount = 0;
+    int m_timeStamp = 0;
+    int m_trainQueNum = 0;
+    int m_maxTrainQueNum = 0;
+    int m_addQueCost = 0;
+    int m_selectedIndex = 0;
+    int m_levelsGained = 0;
     int m_refreshes = 0;
+    bool m_animateExp = false;
+    bool m_cooldownRegistered = false;
+    engine::RefPtr<engine::Array> m_pGenerals;
+    std::vector<engine::RefPtr<TrGeneral>> m_cells; // every cell made, in order
+    engine::Point m_nameLabelPos;
+    int m_afterNameX = 0;
+    engine::Size m_currencyIconSize;
+
+    engine::Node* m_pRoot = nullptr;
+    engine::Sprite* m_pPortrait = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::Sprite* m_pStars = nullptr;
+    engine::Node* m_pAfterName = nullptr;
+    engine::LabelBMFont* m_pLevel = nullptr;
+    engine::Node* m_pListArea = nullptr;
+    engine::Node* m_pBarPlace = nullptr;
+    engine::Node* m_pTrainPlace = nullptr;
+    engine::Node* m_pRapidPlace = nullptr;
+    engine::Node* m_pClearPlace = nullptr;
+    engine::Sprite* m_pCurrencyIcon = nullptr;
+    engine::Sprite* m_pAdvanceIcon = nullptr;
+    engine::Node* m_pQueuePlace = nullptr;
+    XButton* m_pTrainButton = nullptr;
+    XButton* m_pRapidButton = nullptr;
+    XCustomButton* m_pClearButton = nullptr;
+    XCustomButton* m_pQueueButton = nullptr;
+    KWProgressBar* m_pExpBar = nullptr;
+    ZZ_TableView* m_pTable = nullptr;
 };

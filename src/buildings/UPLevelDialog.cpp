@@ -2,6 +2,7 @@
 
 #include "buildings/BlinkMark.h"
 #include "buildings/BuildLayerController.h"
+#include "buildings/FunctionButtonRow.h"
 #include "buildings/MessCell.h"
 #include "buildings/model/BuildListModel.h"
 #include "city/CityContext.h"
@@ -239,49 +240,16 @@ void UPLevelDialog::updateMenuItem(int count) {
             m_pSlots[i]->removeAllChildrenWithCleanup(true);
             if (m_pCells[i]) m_pSlots[i]->addChild(m_pCells[i].get(), 1, 1);
         }
-        const bool pad = onPad();
-        const float c = scaleFactor();
-        const float r = getRelativeScaleFactor();
-        auto place = [this](int i, const Point& at) {
-            if (m_pSlots[i]) m_pSlots[i]->setPosition(at);
+        const std::vector<Point> places =
+            FunctionButtonRow::placesFor(count, p, onPad(), scaleFactor(), getRelativeScaleFactor());
+        for (std::size_t i = 0; i < places.size(); ++i)
+            if (m_pSlots[i]) m_pSlots[i]->setPosition(places[i]);
+        auto icon = [this](int i) -> Sprite* {
+            return i >= 0 && m_pCells[i] ? m_pCells[i]->getIcon() : nullptr;
         };
-        auto icon = [this](int i) -> Sprite* { return m_pCells[i] ? m_pCells[i]->getIcon() : nullptr; };
-        switch (count) {
-        case 1:
-            place(0, p[2]);
-            setscaleIphoebg(1, 1.3f, 22, nullptr, nullptr);
-            setscareIpadbg(1, m_pCells[0].get(), 4.8f, 2.41f);
-            break;
-        case 2: {
-            const float d = (pad ? 47 : 50) / c;
-            place(0, Point(p[2].x - d, p[2].y));
-            place(1, Point(p[2].x + d, p[2].y));
-            setscaleIphoebg(2, 3.0f, 18, icon(0), icon(1));
-            setscareIpadbg(2, m_pCells[0].get(), 3.6f, 1.8f);
-            break;
-        }
-        case 3:
-            place(0, p[1]);
-            place(1, p[2]);
-            place(2, p[3]);
-            setscaleIphoebg(3, 2.0f, 12, icon(0), icon(2));
-            setscareIpadbg(3, m_pCells[0].get(), 2.4f, 1.2f);
-            break;
-        case 4: {
-            const float outer = (pad ? 50 * r : 50) / c;
-            const float inner = (pad ? 45 * r : 50) / c;
-            place(0, Point(p[1].x - outer, p[0].y));
-            place(1, Point(p[2].x - inner, p[2].y));
-            place(2, Point(p[2].x + inner, p[2].y));
-            place(3, Point(p[3].x + outer, p[3].y));
-            setscaleIphoebg(4, 2.0f, 8, icon(0), icon(3));
-            setscareIpadbg(4, m_pCells[0].get(), 1.0f, 0.5f);
-            break;
-        }
-        default:
-            setscaleIphoebg(5, 0, 0, nullptr, nullptr);
-            break;
-        }
+        const FunctionButtonRow::Fit fit = FunctionButtonRow::fitFor(count);
+        setscaleIphoebg(count, fit.phoneScale, fit.phoneOffset, icon(fit.firstIcon), icon(fit.lastIcon));
+        if (fit.padFits) setscareIpadbg(count, m_pCells[0].get(), fit.padWidthFactor, fit.padShiftFactor);
         BuildingModel* record = building();
         const int type = record ? record->getBuildType() : 0;
         LanguageManager* texts = Singleton<LanguageManager>::instance();
@@ -336,29 +304,19 @@ void UPLevelDialog::taskHand() {
 }
 
 void UPLevelDialog::setscaleIphoebg(int count, float scale, int offset, Sprite* first, Sprite* last) {
-    if (onPad() || !m_pBg || !m_pPanel) return;
-    m_pBg->ignoreAnchorPointForPosition(false);
-    m_pBg->setAnchorPoint(Point(0.45f, 0.5f));
-    m_pBg->setPosition(Point(m_pPanel->getContentSize().width / 2, -35));
-    if (count == kSlotCount) return;
-    float width = 0;
-    const float cellWidth = m_pCells[0] ? m_pCells[0]->getContentSize().width : 0;
-    if (count == 1) {
-        width = cellWidth * 1.3f;
-    } else if (first && last) {
-        const float d =
-            NewIndexController::getObjPoint(last, this).x - NewIndexController::getObjPoint(first, this).x;
-        width = count == 4 ? 2 * d - cellWidth / 1.8f : d * scale;
-    }
-    m_pBg->setPreferredSize(Size(width, m_bgOriginalSize.height));
-    m_pBg->setPositionX(m_pBg->getPositionX() + static_cast<float>(offset));
+    if (onPad() || !m_pPanel) return;
+    FunctionButtonRow::Fit fit = FunctionButtonRow::fitFor(count);
+    fit.phoneScale = scale;
+    fit.phoneOffset = offset;
+    FunctionButtonRow::fitPhoneFrame(m_pBg, m_bgOriginalSize, m_pPanel->getContentSize().width, count, fit,
+                                     m_pCells[0] ? m_pCells[0]->getContentSize().width : 0, first, last,
+                                     this);
 }
 
 void UPLevelDialog::setscareIpadbg(int, MessCell* cell, float widthFactor, float shiftFactor) {
-    if (!onPad() || !m_pBg || !cell) return;
-    const float w = static_cast<float>(static_cast<int>(cell->getContentSize().width));
-    m_pBg->setPreferredSize(Size(m_bgOriginalSize.width - w * widthFactor, m_bgOriginalSize.height));
-    m_pBg->setPositionX(m_pBg->getPositionX() + w * shiftFactor);
+    if (!onPad() || !cell) return;
+    FunctionButtonRow::fitPadFrame(m_pBg, m_bgOriginalSize, cell->getContentSize().width, widthFactor,
+                                   shiftFactor);
 }
 
 // --- the buttons ---------------------------------------------------------------------------------------

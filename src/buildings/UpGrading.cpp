@@ -34,6 +34,7 @@
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Shade.h"
 #include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/KWProgressBar.h"
@@ -55,6 +56,7 @@ constexpr int kLevelUpEffect = 2;
 constexpr int kGuideTextTag = 113;
 constexpr int kShortageFontSize = 15;
 constexpr int kShortageColour = 1006;
+constexpr int kGoldGuideTip = 34;
 
 float widthOf(const Node* node) {
     return node ? node->getContentSize().width : 0;
@@ -411,11 +413,25 @@ void UpGrading::ShowNewHandIndex() {
     if (m_mansionType != kMansionType) return;
     UserDefault* settings = UserDefault::sharedUserDefault();
     if (handSetting("hand4") == 1 && handSetting("hand6") == 0) {
-        Singleton<NewIndexController>::instance()->removeNewIndex();
-        if (Application::getTargetPlatform() != SystemStyle::kIPad && m_cancelButton)
-            m_cancelButton->setEnabled(false);
-        settings->setIntegerForKey(accountKey("hand6").c_str(), 0);
-        settings->flush();
+        NewIndexController* guide = Singleton<NewIndexController>::instance();
+        guide->removeNewIndex();
+        if (m_goldButton && m_pRoot)
+            guide->setNewIndexPos1(
+                m_pRoot->convertToWorldSpace(NewIndexController::getObjPoint(m_goldButton, m_pRoot)), nullptr,
+                nullptr, 2, kGoldGuideTip, 0, 0);
+        if (Application::getTargetPlatform() == SystemStyle::kIPad) {
+            Shade::showTip(Rect(637, 190, 175, 70), nullptr);
+        } else {
+            if (m_cancelButton) m_cancelButton->setEnabled(false);
+            const Point offset =
+                Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+            const Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
+            const Size root = m_pRoot ? m_pRoot->getContentSize() : Size();
+            const Point at = offset + (m_cancelButton ? m_cancelButton->getPosition() : Point());
+            Shade::showTip(Rect(at.x, at.y, root.width * scale.x, root.height / 2 * scale.y), nullptr);
+            settings->setIntegerForKey(accountKey("hand6").c_str(), 0);
+            settings->flush();
+        }
     }
     if (handSetting("hand6") == 0) {
         settings->setIntegerForKey(accountKey("jjf").c_str(), 10);

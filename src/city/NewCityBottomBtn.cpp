@@ -1,6 +1,7 @@
 #include "city/NewCityBottomBtn.h"
 
 #include "buildings/BuildLayerController.h"
+#include "buildings/FunctionButtonRow.h"
 #include "buildings/MessCell.h"
 #include "buildings/NewBuilding.h"
 #include "city/CityContext.h"
@@ -29,6 +30,7 @@
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/ScaleFactor.h"
 #include "ui/base/SystemStyle.h"
 
 using namespace engine;
@@ -285,59 +287,31 @@ void NewCityBottomBtn::updateMenuItem(int count) {
         slot->removeAllChildrenWithCleanup(true);
         slot->addChild(m_pItems[i].get(), 1, 1);
     }
-    const float s = Director::sharedDirector()->getContentScaleFactor();
-    auto place = [this](int i, const Point& at) {
-        if (m_pSlots[i]) m_pSlots[i]->setPosition(at);
-    };
-    auto icon = [this](int i) -> Sprite* { return m_pItems[i] ? m_pItems[i]->getIcon() : nullptr; };
-    switch (count) {
-    case 1:
-        place(0, p[2]);
-        setscaleIphoebg(1, 1.3f, 22, nullptr, nullptr);
-        setscareIpadbg(1, m_pItems[0].get(), 4.8f, 2.41f);
-        break;
-    case 2: {
-        const float d = (onPad() ? 47 : 50) / s;
-        place(0, Point(p[2].x - d, p[2].y));
-        place(1, Point(p[2].x + d, p[2].y));
-        setscaleIphoebg(2, 3.0f, 18, icon(0), icon(1));
-        setscareIpadbg(2, m_pItems[0].get(), 3.6f, 1.8f);
-        break;
-    }
-    case 3:
-        place(0, p[1]);
-        place(1, p[2]);
-        place(2, p[3]);
-        setscaleIphoebg(3, 2.0f, 12, icon(0), icon(2));
-        setscareIpadbg(3, m_pItems[0].get(), 2.4f, 1.2f);
-        break;
-    }
+    const std::vector<Point> places = FunctionButtonRow::placesFor(
+        count, p, onPad(), Director::sharedDirector()->getContentScaleFactor(), getRelativeScaleFactor());
+    for (std::size_t i = 0; i < places.size(); ++i)
+        if (m_pSlots[i]) m_pSlots[i]->setPosition(places[i]);
+    auto icon = [this](int i) -> Sprite* { return i >= 0 && m_pItems[i] ? m_pItems[i]->getIcon() : nullptr; };
+    const FunctionButtonRow::Fit fit = FunctionButtonRow::fitFor(count);
+    setscaleIphoebg(count, fit.phoneScale, fit.phoneOffset, icon(fit.firstIcon), icon(fit.lastIcon));
+    setscareIpadbg(count, m_pItems[0].get(), fit.padWidthFactor, fit.padShiftFactor);
 }
 
 void NewCityBottomBtn::setscaleIphoebg(int count, float widthFactor, int shift, Sprite* firstIcon,
                                        Sprite* lastIcon) {
-    if (onPad() || !m_pBackground || !m_pRoot) return;
-    m_pBackground->ignoreAnchorPointForPosition(false);
-    m_pBackground->setAnchorPoint(Point(0.45f, 0.5f));
-    m_pBackground->setPosition(Point(m_pRoot->getContentSize().width * 0.5f, -35));
-    if (count == kSlotCount) return;
-    float width = 0;
-    if (count == 1) {
-        width = m_pItems[0] ? m_pItems[0]->getContentSize().width * widthFactor : 0;
-    } else if (firstIcon && lastIcon) {
-        const float first = NewIndexController::getObjPoint(firstIcon, this).x;
-        const float last = NewIndexController::getObjPoint(lastIcon, this).x;
-        width = (last - first) * widthFactor;
-    }
-    m_pBackground->setPreferredSize(Size(width, m_bgLayoutSize.height));
-    m_pBackground->setPositionX(m_pBackground->getPositionX() + static_cast<float>(shift));
+    if (onPad() || !m_pRoot) return;
+    FunctionButtonRow::Fit fit = FunctionButtonRow::fitFor(count);
+    fit.phoneScale = widthFactor;
+    fit.phoneOffset = shift;
+    FunctionButtonRow::fitPhoneFrame(m_pBackground, m_bgLayoutSize, m_pRoot->getContentSize().width, count,
+                                     fit, m_pItems[0] ? m_pItems[0]->getContentSize().width : 0, firstIcon,
+                                     lastIcon, this);
 }
 
-void NewCityBottomBtn::setscareIpadbg(int count, MessCell* firstItem, float widthFactor, float shiftFactor) {
-    if (!onPad() || !m_pBackground || !firstItem) return;
-    const float w = static_cast<float>(static_cast<int>(firstItem->getContentSize().width));
-    m_pBackground->setPreferredSize(Size(m_bgLayoutSize.width - w * widthFactor, m_bgLayoutSize.height));
-    m_pBackground->setPositionX(m_pBackground->getPositionX() + shiftFactor * w);
+void NewCityBottomBtn::setscareIpadbg(int, MessCell* firstItem, float widthFactor, float shiftFactor) {
+    if (!onPad() || !firstItem) return;
+    FunctionButtonRow::fitPadFrame(m_pBackground, m_bgLayoutSize, firstItem->getContentSize().width,
+                                   widthFactor, shiftFactor);
 }
 
 bool NewCityBottomBtn::iconBox(int i, Point& position, Size& size) const {

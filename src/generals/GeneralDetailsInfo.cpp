@@ -1,5 +1,7 @@
 #include "generals/GeneralDetailsInfo.h"
 
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/SkillCfg.h"
@@ -10,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
 #include "generals/GeneralStrip.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
@@ -240,6 +243,10 @@ void GeneralDetailsInfo::setVisibleByRisingStar(bool show) {
 void GeneralDetailsInfo::callRisingStar() {
     GeneralModel* general = getSelectedGeneral();
     if (!general || m_locked) return;
-    engine::log("GeneralDetailsInfo: rising star for general type %d", general->getGeneralType());
+    Dictionary* args = Dictionary::create();
+    args->setObject(String::create(std::to_string(general->getGeneralType())), "GeneralType");
+    RefPtr<Dictionary> hold(args);
     Singleton<PopUpViewManager>::instance()->removeAllView();
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+        hub->openRisingStarPanel(args);
 }

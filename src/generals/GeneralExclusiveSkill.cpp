@@ -12,6 +12,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "generals/GeneralStrip.h"
+#include "generals/ReplyBody.h"
 #include "generals/SkillUpAnimation.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
@@ -30,7 +31,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kPillGoods = 1701;
 
 void setText(LabelTTF* label, const std::string& text) {
     if (label) label->setString(text.c_str());
@@ -345,12 +345,8 @@ const char* GeneralExclusiveSkill::outcomeOf(int oldId, int newId) {
 }
 
 void GeneralExclusiveSkill::getOpenSkillInfo(Object* reply) {
-    Dictionary* body = NetReply::body(reply);
-    if (!body) {
-        if (auto* refused = dynamic_cast<Dictionary*>(reply))
-            Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
-        return;
-    }
+    Dictionary* body = ReplyBody::orMessage(reply);
+    if (!body) return;
     GeneralModel* general = getCurrentGeneral();
     if (!general || m_selectedSlot < 1) return;
     const int newId = body->valueForKey("SkillId")->intValue();

@@ -17,6 +17,7 @@
 #include "engine/Value.h"
 #include "generals/GeneralStrip.h"
 #include "generals/GeneralTrainTip.h"
+#include "generals/ReplyBody.h"
 #include "generals/TrGeneral.h"
 #include "generals/TrainSelect.h"
 #include "generals/model/GeneralListModel.h"
@@ -431,8 +432,7 @@ void GeneralTrain::toTrainTenClick() {
 }
 
 void GeneralTrain::onRefused(Object* reply) {
-    if (auto* refused = dynamic_cast<Dictionary*>(reply))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
+    ReplyBody::orMessage(reply);
     enable(m_mode == 1 ? m_pTrainBtn : m_mode == 2 ? m_pOnceBtn : m_pCardBtn, true);
     enable(m_pTenBtn, true);
     if (m_mode == 1 && arrowsShown()) enable(m_pKeepBtn, true);

@@ -7,8 +7,10 @@
 #include "engine/Value.h"
 #include "generals/GeneralDetailsInfo.h"
 #include "generals/GeneralExclusiveSkill.h"
+#include "generals/ReplyBody.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/NetReply.h"
+#include "recruit/UserSkill.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
@@ -94,17 +96,21 @@ void GeneralsInfoControl::initInfoAndSkillView() {
 
 void GeneralsInfoControl::initDetailsAndSkillView() {
     auto* skill = new GeneralExclusiveSkill();
+    auto* skills = new UserSkill(3);
     xTab* tab = xTab::create(skill->getContentSize(), 1);
     if (!tab) {
         skill->release();
+        skills->release();
         return;
     }
     m_pSkill = skill;
-    tab->initWithLayers(skill, nullptr);
+    tab->initWithLayers(skill, skills, nullptr);
     const std::string first = panelText("userspecialist");
-    tab->intiLabel(first.c_str(), nullptr);
+    const std::string second = panelText("UserSkill3");
+    tab->intiLabel(first.c_str(), second.c_str(), nullptr);
     tab->switchTo(0);
     showTab(tab);
+    skills->refresh();
 }
 
 void GeneralsInfoControl::showTab(xTab* tab) {
@@ -125,12 +131,8 @@ void GeneralsInfoControl::callGeneralInfo() {
 
 void GeneralsInfoControl::getGeneralInfo(Object* reply) {
     Singleton<LoadingView>::instance()->closeLoading();
-    Dictionary* body = NetReply::body(reply);
-    if (!body) {
-        if (auto* refused = dynamic_cast<Dictionary*>(reply))
-            Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
-        return;
-    }
+    Dictionary* body = ReplyBody::orMessage(reply);
+    if (!body) return;
     auto* generals = dynamic_cast<Array*>(body->objectForKey("Generals"));
     m_pShown = Array::create();
     Array* shown = nullptr;

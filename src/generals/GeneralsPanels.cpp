@@ -1,6 +1,7 @@
 #include "generals/GeneralsPanels.h"
 
 #include "generals/GeneralExclusiveSkill.h"
+#include "generals/GeneralForward.h"
 #include "generals/GeneralTrain.h"
 #include "generals/GeneralsInfoControl.h"
 #include "ui/PanelCatalog.h"
@@ -24,5 +25,9 @@ void registerGeneralsPanels(PanelCatalog& catalog) {
     // The training window of a building: the common and card training tabs.
     catalog.add({.viewId = GeneralTrain::kViewId, .name = "GeneralTrain", .open = [](const PanelArgs& args) {
                      GeneralTrain::showWindow(args.first);
+                 }});
+    // The advancement panel, asking its candidates.
+    catalog.add({.viewId = GeneralForward::kViewId, .name = "GeneralForward", .open = [](const PanelArgs&) {
+                     GeneralForward::showPanel();
                  }});
 }

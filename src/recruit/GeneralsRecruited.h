@@ -1,14 +1,63 @@
-// GeneralsRecruited: the recruitment panel (view 102, "RecruitGenerals").
+// GeneralsRecruited: the recruitment panel (view 102, "GeneralsRecruited.ccbi"): the player's three
+// tokens (items 1704, 1703, 1702), the camp's offers two to a column, and the confirmation tip of a
+// tapped offer.
 //
-// So far the panel itself, framed at its size; the recruiting joins this same class. Main thread only.
+// Rules:
+// - The offers are the camp's entry of "config/city/tb_cfg_build_pub.plist", read fresh per panel;
+//   15137 brings the tokens ("ItemInfos") and each position's state ("InviteInfo": 1 open, -1 open but
+//   short, 0 locked; missing reads 0). Prices become ceil(base x discount) in integer hundredths.
+// - Columns = ceil(offers / 2): an odd last offer shows alone.
+// - A refused 15137 shows its message and builds no list.
+// - A general that joined closes every panel and presents it; a card marks every open offer whose
+//   price is above the tokens now held of its own item as -1 and rebuilds the list.
+// Main thread only.
 #pragma once
 
+#include "engine/Dictionary.h"
 #include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
-class GeneralsRecruited : public BaseView {
+class ZZ_TableView;
+namespace engine {
+class LabelTTF;
+}
+
+class GeneralsRecruited : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kViewId = 102;
+    static constexpr int kInfoType = 15137;
+    static constexpr int kListTag = 100;
+    static constexpr int kTipTag = 101;
 
     static GeneralsRecruited* create();
     bool init() override;
+
+    // ceil(base x discount), the discount taken in whole hundredths (0.85 -> 85).
+    static int priceOf(int base, float discount);
+
+    void getServetData(engine::Object* reply);
+    void onRefused(engine::Object* reply);
+    void updateCell();
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+    void showGenTip(engine::Dictionary* offer);
+    void updateItemInfos(engine::Object* result);
+    void setSelected(bool selected) { m_selected = selected; }
+
+    engine::Dictionary* getOffers() const { return m_pOffers.get(); }
+    engine::Dictionary* getItemInfos() const { return m_pItemInfos.get(); }
+    engine::LabelTTF* getCounter(int i) const { return m_pCounters[i]; }
+    ZZ_TableView* getList() const { return m_pList; }
+    int rowCount() const;
+
+private:
+    void showCounters();
+
+    engine::Node* m_pArea = nullptr;
+    engine::Node* m_pTipPlace = nullptr;
+    engine::LabelTTF* m_pCounters[3] = {nullptr, nullptr, nullptr};
+    engine::RefPtr<engine::Dictionary> m_pOffers;
+    engine::RefPtr<engine::Dictionary> m_pItemInfos;
+    ZZ_TableView* m_pList = nullptr;
+    bool m_selected = false;
 };

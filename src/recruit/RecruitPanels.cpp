@@ -3,6 +3,7 @@
 #include "recruit/GeneralsRecruited.h"
 #include "recruit/RisingStar.h"
 #include "recruit/UserSkill.h"
+#include "recruit/UserSoldier.h"
 #include "recruit/sealedNewBook.h"
 #include "ui/PanelCatalog.h"
 
@@ -17,12 +18,12 @@ void registerRecruitPanels(PanelCatalog& catalog) {
                  .titleKey = "sealedPanelTile"});
     catalog.add({.viewId = RisingStar::kViewId,
                  .name = "RisingStar",
-                 .make = [](const PanelArgs&) -> BaseView* { return RisingStar::create(); },
+                 .make = [](const PanelArgs& args) -> BaseView* { return RisingStar::create(args.obj); },
                  .titleKey = "risingstar"});
     catalog.add({.viewId = UserSkill::kViewId, .name = "UserSkill", .open = [](const PanelArgs&) {
                      UserSkill::openSkillTabs();
                  }});
-    catalog.add({.viewId = UserSkill::kGeneralSkillsViewId,
-                 .name = "UserSkill",
-                 .open = [](const PanelArgs&) { UserSkill::openGeneralSkills(); }});
+    catalog.add({.viewId = UserSoldier::kViewId, .name = "UserSoldier", .open = [](const PanelArgs&) {
+                     UserSoldier::openList();
+                 }});
 }

@@ -1,14 +1,276 @@
 #include "recruit/RisingStar.h"
 
-#include "engine/Create.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "core/Global.h"
+#include "core/views/CustomTip.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "guide/GetFunctionLayer.h"
+#include "net/base/NetReply.h"
+#include "recruit/RecruitSheet.h"
+#include "recruit/RisingStarCell.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
 
-RisingStar* RisingStar::create() {
-    return engine::create<RisingStar>([](RisingStar* view) { return view->init(); });
+using namespace engine;
+
+namespace {
+constexpr int kCellTag = 1;
+constexpr int kRowsInView = 4;
+constexpr int kTopStars = 5;
+
+int intOf(const Dictionary* d, const char* key) {
+    return d ? d->valueForKey(key)->intValue() : 0;
+}
+void centreTip(const std::string& text) {
+    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+}
+} // namespace
+
+RisingStar::RisingStar(Object* caller) : m_pCaller(caller), m_pGenerals(Array::create()) {
+    BaseView::init();
+    LabelTTF* growTitle = nullptr;
+    LabelTTF* skillTitle = nullptr;
+    const LabelLook name{15, 28};
+    const LabelLook level{15, 45};
+    Node* root = build({"RisingStar",
+                        "risingstar.ccbi",
+                        {
+                            node(m_pArea, "1"),
+                            label(m_pCurName, "5/1", nullptr, name),
+                            node(m_pCurStar, "5/2"),
+                            label(m_pCurLevel, "5/3", nullptr, level),
+                            node(m_pNextGroup, "6"),
+                            label(m_pNextName, "6/1", nullptr, name),
+                            node(m_pNextStar, "6/2"),
+                            label(m_pNextLevel, "6/3", nullptr, level),
+                            label(growTitle, "7", "propGrow", level),
+                            label(skillTitle, "8", "generalskill", level),
+                            node(m_pCost1, "11"),
+                            label(m_pHeld[0], "11/5", nullptr, {15, 41}),
+                            label(m_pNeeded[0], "11/7", nullptr, {15, 41}),
+                            node(m_pCost2, "12"),
+                            label(m_pHeld[1], "12/5", nullptr, {15, 41}),
+                            label(m_pNeeded[1], "12/7", nullptr, {15, 41}),
+                            node(m_pButtonPlace, "13"),
+                            label(m_pTopStar, "14", "maxRisingstarlevel", {15, 1006}),
+                            node(m_pHiddenAtTop, "15"),
+                        }});
+    m_pRise =
+        XButton::create(text("risingstar"), this, callfunc_selector(RisingStar::RisingBtn), 0, 50, 37, 3, 0);
+    if (m_pRise && root) {
+        m_pRise->setAnchorPoint(Point(0.5f, 0.5f));
+        if (m_pButtonPlace) m_pRise->setPosition(m_pButtonPlace->getPosition());
+        root->addChild(m_pRise, 1);
+    }
+    if (m_pTopStar) m_pTopStar->setVisible(false);
+    refresh();
 }
 
-bool RisingStar::init() {
-    if (!BaseView::init()) return false;
-    // The framed panel size until the generals' list joins.
-    setContentSize(engine::Size(800, 480));
-    return true;
+RisingStar* RisingStar::create(Object* caller) {
+    auto* panel = new RisingStar(caller);
+    panel->autorelease();
+    return panel;
+}
+
+RisingModel* RisingStar::getGeneral(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_pGenerals->count())) return nullptr;
+    return dynamic_cast<RisingModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(index)));
+}
+
+void RisingStar::refresh() {
+    Singleton<LoadingView>::instance()->showLoading();
+    request(kListType, nullptr, callfuncO_selector(RisingStar::GetOwnUserGeneralMess),
+            {.refused = callfuncO_selector(RisingStar::onRefused)});
+}
+
+void RisingStar::onRefused(Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+}
+
+void RisingStar::GetOwnUserGeneralMess(Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    Dictionary* body = NetReply::body(reply);
+    const char* grows[4] = {"MaxGrowForce", "MaxGrowWit", "MaxGrowLeader", "MaxGrowSpeed"};
+    for (int i = 0; i < 4; ++i)
+        m_maxGrow[i] = intOf(body, grows[i]);
+    m_pGenerals->removeAllObjects();
+    if (auto* list = body ? dynamic_cast<Array*>(body->objectForKey("GeneralInfos")) : nullptr)
+        for (Object* o : *list)
+            if (auto* entry = dynamic_cast<Dictionary*>(o))
+                m_pGenerals->addObject(RisingModel::create(entry));
+    // The caller object travels with the request only on the client side of this connection.
+    auto* caller = dynamic_cast<Dictionary*>(m_pCaller.get());
+    pointCurGeneralIndex(caller ? intOf(caller, "GeneralType") : 0);
+    initTableView();
+}
+
+void RisingStar::pointCurGeneralIndex(int type) {
+    if (type <= 0) return;
+    m_selected = 0;
+    for (int i = 0; i < static_cast<int>(m_pGenerals->count()); ++i)
+        if (getGeneral(i)->getGeneralType() == type) {
+            m_selected = i;
+            return;
+        }
+}
+
+void RisingStar::initTableView() {
+    if (m_pTable) {
+        m_pTable->removeFromParentAndCleanup(true);
+        m_pTable = nullptr;
+    }
+    if (!m_pArea) return;
+    const int n = static_cast<int>(m_pGenerals->count());
+    Rect rect(m_pArea->getPositionX(), m_pArea->getPositionY(), m_pArea->getContentSize().width,
+              m_pArea->getContentSize().height);
+    const float row = rect.size.height / kRowsInView;
+    if (n <= kRowsInView) {
+        const float shift = static_cast<float>(static_cast<int>((kRowsInView - n) * row));
+        rect.origin.y += shift;
+        rect.size.height -= shift;
+    }
+    const Point at =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + rect.origin;
+    m_pTable = ZZ_TableView::createTable(rect, at, kScrollViewDirectionVertical, kTableViewFillTopDown);
+    if (!m_pTable) return;
+    m_pTable->setDelegate(this);
+    m_pTable->setRowNumber(n);
+    m_pTable->setIsScroll(n > kRowsInView);
+    m_pTable->setRowHight(row);
+    addChild(m_pTable);
+    m_pTable->reloadData();
+    if (n > 0) updateRisingstarMess(m_selected);
+}
+
+void RisingStar::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (!cell) return;
+    if (isNew) {
+        cell->removeAllChildrenWithCleanup(true);
+        if (RisingStarCell* row = RisingStarCell::create(index)) cell->addChild(row, 0, kCellTag);
+    }
+    auto* row = dynamic_cast<RisingStarCell*>(cell->getChildByTag(kCellTag));
+    RisingModel* record = getGeneral(index);
+    if (!row || !record) return;
+    row->updategMess(record, index, record->getAdvanceNum(), record->getGeneralLevel(),
+                     Singleton<PathManager>::instance()->getAdvanceIcon(record->getAdvanceNum()));
+    row->setIsSelected(index == m_selected);
+}
+
+void RisingStar::TableListCellWithSelected(TableViewCell*, int index) {
+    if (!getGeneral(index)) return;
+    m_selected = index;
+    if (m_pTable) m_pTable->reloadData();
+    updateRisingstarMess(index);
+}
+
+void RisingStar::showStar(LabelTTF* name, LabelTTF* level, Sprite* star, int index, int stars) {
+    RisingModel* record = getGeneral(index);
+    if (!record) return;
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    if (name) {
+        name->setString(
+            Singleton<LanguageManager>::instance()->getGeneralNameByType(record->getGeneralType()).c_str());
+        style->setColor(name, style->getQualityDefColor(stars));
+    }
+    if (level) {
+        level->setString((" LV." + std::to_string(record->getGeneralLevel())).c_str());
+        if (name) level->setPosition(name->getPosition() + Point(name->getContentSize().width, 0));
+    }
+    RecruitSheet::load();
+    RecruitSheet::show(star, "star_" + std::to_string(stars) + ".png");
+}
+
+void RisingStar::updateRisingstarMess(int index) {
+    RisingModel* record = getGeneral(index);
+    if (!record) return;
+    m_selected = index;
+    GeneralConfig* row =
+        Singleton<GeneralConfigList>::instance()->getGeneralFromType(record->getGeneralType());
+    const int stars = row ? row->getQuality() : 0;
+    showStar(m_pCurName, m_pCurLevel, m_pCurStar, index, stars);
+    const bool top = stars >= kTopStars;
+    if (m_pNextGroup) m_pNextGroup->setVisible(!top);
+    if (!top) showStar(m_pNextName, m_pNextLevel, m_pNextStar, index, stars + 1);
+    if (m_pTopStar) m_pTopStar->setVisible(top);
+    if (m_pRise) {
+        m_pRise->setEnabled(!top);
+        m_pRise->setVisible(!top);
+    }
+    for (Node* n : {m_pCost1, m_pCost2, m_pHiddenAtTop})
+        if (n) n->setVisible(!top);
+    if (!row || top) return;
+    const int held[2] = {record->getHaveNum1(), record->getHaveNum2()};
+    const int needed[2] = {row->getProCostNum1(), row->getProCostNum2()};
+    for (int i = 0; i < 2; ++i) {
+        if (m_pHeld[i]) m_pHeld[i]->setString(std::to_string(held[i]).c_str());
+        if (m_pNeeded[i]) m_pNeeded[i]->setString(("x" + std::to_string(needed[i])).c_str());
+    }
+}
+
+void RisingStar::RisingBtn() {
+    RisingModel* record = getGeneral(m_selected);
+    if (!record || isRequestPending()) return;
+    GeneralConfig* row =
+        Singleton<GeneralConfigList>::instance()->getGeneralFromType(record->getGeneralType());
+    if (!row) return;
+    const long long d1 = static_cast<long long>(record->getHaveNum1()) - row->getProCostNum1();
+    const long long d2 = static_cast<long long>(record->getHaveNum2()) - row->getProCostNum2();
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    if (d1 < 0 && d2 >= 0) {
+        centreTip(text("carNoEnough", {texts->getGeneralNameByType(record->getGeneralType())}));
+        return;
+    }
+    if (d1 < 0) {
+        centreTip(text("risingNoEnough"));
+        return;
+    }
+    if (d2 < 0) {
+        texts->showNoEnoughTip(row->getProCostId2());
+        return;
+    }
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(record->getGenralId()), "GeneralId");
+    request(kRiseType, params, callfuncO_selector(RisingStar::RisingStarCallBack),
+            {.refused = callfuncO_selector(RisingStar::onRefused)});
+}
+
+void RisingStar::RisingStarCallBack(Object* reply) {
+    RefPtr<RisingStar> keep(this);
+    RisingModel* chosen = getGeneral(m_selected);
+    if (!chosen) return;
+    Dictionary* body = NetReply::body(reply);
+    const int oldType = chosen->getGeneralType();
+    GeneralConfig* old = Singleton<GeneralConfigList>::instance()->getGeneralFromType(oldType);
+    const int item = old ? old->getProCostId2() : 0;
+    const int used = old ? old->getProCostNum2() : 0;
+    const int newType = intOf(body, "GeneralType");
+    for (Object* o : *m_pGenerals) {
+        auto* record = dynamic_cast<RisingModel*>(o);
+        if (!record) continue;
+        if (record->getGeneralType() == oldType) {
+            record->setGeneralType(newType);
+            record->setHaveNum1(intOf(body, "HaveNum1"));
+            record->setHaveNum2(intOf(body, "HaveNum2"));
+            continue;
+        }
+        GeneralConfig* own =
+            Singleton<GeneralConfigList>::instance()->getGeneralFromType(record->getGeneralType());
+        if (own && item != 0 && own->getProCostId2() == item)
+            record->setHaveNum2(record->getHaveNum2() - used);
+    }
+    if (m_pTable) m_pTable->reloadData();
+    Singleton<PopUpViewManager>::instance()->removeAllView();
+    if (GetFunctionLayer* shown = GetFunctionLayer::create(3)) shown->setRisingStar(newType);
 }

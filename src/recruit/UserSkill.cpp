@@ -1,7 +1,14 @@
 #include "recruit/UserSkill.h"
 
+#include "config/SkillCfg.h"
+#include "config/UserSkillCfg.h"
+#include "engine/TableViewCell.h"
+#include "generals/GeneralsInfoControl.h"
+#include "recruit/UserSkillCell.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
 namespace {
@@ -27,10 +34,9 @@ void openTabs(int viewId, int firstType, const char* firstKey, int secondType, c
 }
 } // namespace
 
-UserSkill::UserSkill(int type) : m_type(type) {
+UserSkill::UserSkill(int type) : m_type(type), m_pRows(engine::Array::create()) {
     BaseView::init();
-    // The page size until the rows join.
-    setContentSize(engine::Size(800, 480));
+    build({"UserSkill", "UserSkill.ccbi", {node(m_pArea, "1")}});
 }
 
 UserSkill* UserSkill::create(int type) {
@@ -44,7 +50,53 @@ void UserSkill::openSkillTabs() {
 }
 
 void UserSkill::openGeneralSkills() {
-    openTabs(kGeneralSkillsViewId, 3, "userspecialist", 1, "UserSkill3");
+    // The general window owns view 553: its exclusive skill page beside the specialist skills.
+    GeneralsInfoControl::instance()->openPanel(kOpenPanelDetailAndSkill, 0, false);
 }
 
-void UserSkill::refresh(engine::Object*) {}
+void UserSkill::refresh(engine::Object*) {
+    if (m_pRows->count() > 0) return;
+    initTableView();
+}
+
+void UserSkill::initTableView() {
+    m_pRows->removeAllObjects();
+    if (engine::Array* rows = Singleton<SkillCfg>::instance()->getUserSkillByType(m_type))
+        m_pRows->addObjectsFromArray(rows);
+    if (m_pTable) {
+        m_pTable->removeFromParentAndCleanup(true);
+        m_pTable = nullptr;
+    }
+    if (!m_pArea) return;
+    const int n = static_cast<int>(m_pRows->count());
+    engine::Rect rect(m_pArea->getPositionX(), m_pArea->getPositionY(), m_pArea->getContentSize().width,
+                      m_pArea->getContentSize().height);
+    const float row = rect.size.height / 4;
+    if (n <= 4) {
+        const float shift = static_cast<float>(static_cast<int>((4 - n) * row));
+        rect.origin.y += shift;
+        rect.size.height -= shift;
+    }
+    const engine::Point at =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + rect.origin;
+    m_pTable = ZZ_TableView::createTable(rect, at, engine::kScrollViewDirectionVertical,
+                                         engine::kTableViewFillTopDown);
+    if (!m_pTable) return;
+    m_pTable->setDelegate(this);
+    m_pTable->setRowNumber(n);
+    m_pTable->setIsScroll(n > 4);
+    m_pTable->setRowHight(row);
+    addChild(m_pTable);
+    m_pTable->reloadData();
+}
+
+void UserSkill::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
+    if (!cell) return;
+    if (isNew) {
+        cell->removeAllChildrenWithCleanup(true);
+        if (UserSkillCell* row = UserSkillCell::create(index)) cell->addChild(row, 0, 1);
+    }
+    auto* row = dynamic_cast<UserSkillCell*>(cell->getChildByTag(1));
+    if (row && index >= 0 && index < static_cast<int>(m_pRows->count()))
+        row->UpdateSkill(dynamic_cast<UserSkillCfg*>(m_pRows->objectAtIndex(static_cast<unsigned>(index))));
+}

@@ -1,12 +1,17 @@
 // UserSkill: the list of the skills of one skill type (1 unique, 3 specialist) from the skill table;
 // a page of the skill tab panels (views 323 and 553).
 //
-// So far the page itself and its type; the rows join this same class. Main thread only.
+// The rows load at the first refresh (a type without rows tries again at the next); four are in view.
+// Main thread only.
 #pragma once
 
+#include "engine/Array.h"
 #include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
-class UserSkill : public BaseView {
+class ZZ_TableView;
+
+class UserSkill : public BaseView, public ZZ_TableViewDelegate {
 public:
     // The building hub's two-page skill list (types 1 and 3).
     static constexpr int kViewId = 323;
@@ -24,6 +29,15 @@ public:
     // Loads the rows on the first call; later calls change nothing.
     void refresh(engine::Object* sender = nullptr);
 
+    engine::Array* getRows() const { return m_pRows.get(); }
+    ZZ_TableView* getTable() const { return m_pTable; }
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+
 private:
+    void initTableView();
+
     int m_type;
+    engine::RefPtr<engine::Array> m_pRows;
+    engine::Node* m_pArea = nullptr;
+    ZZ_TableView* m_pTable = nullptr;
 };

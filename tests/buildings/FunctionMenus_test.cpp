@@ -2,16 +2,21 @@
 // number, the lord's quick menu and its button row for one to five buttons, the row builder by building
 // type, and the lord's mansion menu with its friend list switch, chat bubble and blink mark.
 #include "buildings/BuildLayerController.h"
+#include "buildings/FunctionButtonRow.h"
 #include "buildings/MainRole.h"
 #include "buildings/MessCell.h"
 #include "buildings/NewBuilding.h"
 #include "buildings/UPLevelDialog.h"
 #include "buildings/model/BuildListModel.h"
+#include "chat/ChatGlobal.h"
+#include "city/BuffViewMgr.h"
 #include "city/CityContext.h"
+#include "city/MainUI.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -19,7 +24,9 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "guide/NewIndexController.h"
 #include "net/CitySocket.h"
+#include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelCatalog.h"
@@ -367,4 +374,140 @@ TEST_F(FunctionMenusTest, TheVassalBuildingsMenuComesOnlyWithAnAccepted15126) {
         EXPECT_EQ(Singleton<Global>::instance()->getbuildValue(), c.stored);
     }
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+}
+
+TEST_F(FunctionMenusTest, TheLegionAnswerGivesTheLegionHallItsButtons) {
+    const struct {
+        const char* reply;
+        std::vector<int> functions;
+        bool hasLegion;
+    } cases[] = {
+        {R"({"flag":1,"body":{"IsExisted":"1","DevoteCurrent":"35"}})", {1, 21, 22, 23}, true},
+        {R"({"flag":1,"body":{"IsExisted":"0","DevoteCurrent":"0"}})", {1, 21}, false},
+        {R"({"flag":2,"body":{"IsExisted":"1","DevoteCurrent":"35"}})", {}, false},
+    };
+    for (const auto& c : cases) {
+        Singleton<PlayerInfo>::instance()->setHasLegion(false);
+        RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(0));
+        dialog->updateCCbi();
+        RefPtr<Object> reply = CJsonReader::CJsonToObject(c.reply);
+        dialog->LegionInfoBack(dynamic_cast<Dictionary*>(reply.get()));
+        std::vector<int> shown;
+        for (int slot = 0; slot < UPLevelDialog::kSlotCount; ++slot)
+            if (dialog->getSlot(slot)->isVisible() && dialog->getCell(slot))
+                shown.push_back(dialog->getCell(slot)->getType());
+        EXPECT_EQ(shown, c.functions) << c.reply;
+        EXPECT_EQ(Singleton<PlayerInfo>::instance()->getHasLegion(), c.hasLegion) << c.reply;
+    }
+}
+
+TEST_F(FunctionMenusTest, TheGuidesSmithyAndBackpackStepsMaskTheirButtons) {
+    const struct {
+        int step;
+        int tip;
+    } cases[] = {{6, 67}, {11, 75}};
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    Layer* guideLayer = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(guideLayer);
+    Singleton<Global>::instance()->setGuideLayer(guideLayer);
+    for (const auto& c : cases) {
+        guide->updateNewTask(c.step, 0);
+        RefPtr<MainRole> menu(MainRole::create());
+        bottom->addChild(menu.get());
+        menu->NewindexTask();
+        EXPECT_EQ(guide->getPointerTipId(), c.tip) << c.step;
+        EXPECT_EQ(guide->getPointerKind(), 5) << c.step;
+        menu->removeFromParentAndCleanup(true);
+    }
+    guide->updateNewTask(0, 0);
+}
+
+TEST_F(FunctionMenusTest, TheTabletsRowSpacesByTheRelativeScaleAndNarrowsTheFrame) {
+    const Point p[FunctionButtonRow::kMaxButtons] = {Point(60, 90), Point(180, 90), Point(300, 90),
+                                                     Point(420, 90), Point(540, 90)};
+    // Content scale 2, relative scale 1.2.
+    const struct {
+        int count;
+        std::vector<float> xs;
+    } cases[] = {
+        {1, {300}},
+        {2, {276.5f, 323.5f}},
+        {3, {180, 300, 420}},
+        {4, {150, 273, 327, 450}},
+        {5, {60, 180, 300, 420, 540}},
+        {0, {}},
+        {6, {}},
+    };
+    for (const auto& c : cases) {
+        const std::vector<Point> places = FunctionButtonRow::placesFor(c.count, p, true, 2.0f, 1.2f);
+        ASSERT_EQ(places.size(), c.xs.size()) << c.count;
+        for (std::size_t i = 0; i < places.size(); ++i)
+            EXPECT_FLOAT_EQ(places[i].x, c.xs[i]) << c.count << " " << i;
+    }
+    // The frame: the layout's 600 less the whole cell width (90.7 -> 90) x 2.4, moved by 90 x 1.2.
+    RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog());
+    Scale9Sprite* frame = dialog->getBg();
+    const float x = frame->getPositionX();
+    FunctionButtonRow::fitPadFrame(frame, Size(600, 110), 90.7f, 2.4f, 1.2f);
+    EXPECT_FLOAT_EQ(frame->getContentSize().width, 600 - 216);
+    EXPECT_FLOAT_EQ(frame->getPositionX(), x + 108);
+}
+
+// The handler sees the buff list still open; the list closes after it.
+class BuffWatcher : public Object {
+public:
+    void onCall(Object*) { openDuringHandler = mainUI && mainUI->IsShowingBuffView(); }
+    MainUI* mainUI = nullptr;
+    bool openDuringHandler = false;
+};
+
+TEST_F(FunctionMenusTest, ATouchClosesAnOpenBuffListAfterTheHandlerRan) {
+    Singleton<ChatGlobal>::instance()->init();
+    RefPtr<MainUI> ui(MainUI::create());
+    Director::sharedDirector()->getRunningScene()->addChild(ui.get());
+    Singleton<CityContext>::instance()->setMainUI(ui.get());
+    RefPtr<Dictionary> body(Dictionary::create());
+    RefPtr<Array> rows(Array::create());
+    Dictionary* row = Dictionary::create();
+    row->setObject(String::create("Lord"), "BuffUser");
+    row->setObject(Integer::create(3), "BuffId");
+    row->setObject(Integer::create(40), "RestTime");
+    row->setObject(Integer::create(1), "BuffType");
+    row->setObject(Integer::create(2), "BuffSort");
+    row->setObject(Integer::create(5), "ViaId");
+    rows->addObject(row);
+    body->setObject(rows.get(), "BuffInfo");
+    Singleton<BuffViewMgr>::instance()->loadData(body.get());
+    ui->openBuffViewPanel();
+    ASSERT_TRUE(ui->IsShowingBuffView());
+    BuffWatcher watcher;
+    watcher.mainUI = ui.get();
+    RefPtr<MessCell> cell(
+        MessCell::create("infoTitle", 1, &watcher, callfuncO_selector(BuffWatcher::onCall)));
+    cell->click();
+    EXPECT_TRUE(watcher.openDuringHandler);
+    EXPECT_FALSE(ui->IsShowingBuffView());
+    // A cell without a target closes it too.
+    ui->openBuffViewPanel();
+    ASSERT_TRUE(ui->IsShowingBuffView());
+    RefPtr<MessCell> bare(MessCell::create("infoTitle", 1, nullptr, nullptr));
+    bare->click();
+    EXPECT_FALSE(ui->IsShowingBuffView());
+    Singleton<CityContext>::instance()->setMainUI(nullptr);
+}
+
+TEST_F(FunctionMenusTest, TheFunctionUnlockEffectPulsesTheGeneralsButtonThenStops) {
+    RefPtr<MainRole> menu(MainRole::create());
+    bottom->addChild(menu.get());
+    MessCell* generals = menu->getCell(1);
+    ASSERT_NE(generals->getEffect(), nullptr);
+    menu->getGeneralAction();
+    EXPECT_GT(generals->getEffect()->numberOfRunningActions(), 0u);
+    stepSeconds(0.5, 0.05f);
+    EXPECT_GT(generals->getIcon()->getScale(), 1.3f);
+    stepSeconds(0.6, 0.05f);
+    // Back to its size, the effect stopped and hidden.
+    EXPECT_FLOAT_EQ(generals->getIcon()->getScale(), 1.0f);
+    EXPECT_FALSE(generals->getEffect()->isVisible());
+    EXPECT_EQ(generals->getEffect()->numberOfRunningActions(), 0u);
 }

@@ -2,10 +2,16 @@
 // game peer: the yield table, the cost and its shortage, 13010 accepted, accepted without "Coin3" and
 // refused with flag 2; 15004 and 15003 accepted and refused, the cancellation applied only on its reply;
 // the speed-up items (15902) and the countdown's end on the virtual clock.
+#include "buildings/BuildLayerController.h"
+#include "buildings/MessCell.h"
+#include "buildings/NewBuilding.h"
+#include "buildings/TechCell.h"
 #include "buildings/UPLevel.h"
 #include "buildings/UpGrading.h"
 #include "buildings/UpgradeCell.h"
 #include "buildings/model/BuildListModel.h"
+#include "city/CityContext.h"
+#include "city/NewCityBottomBtn.h"
 #include "config/GoodsConfig.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -14,11 +20,18 @@
 #include "engine/Dictionary.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "engine/UserDefault.h"
+#include "engine/Value.h"
+#include "guide/NewIndexController.h"
+#include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Shade.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomProgressBar.h"
@@ -405,18 +418,37 @@ TEST_F(UpgradePanelsTest, WithoutItemsTheSectionHidesAndTheGoldControlsMoveLeft)
 
 TEST_F(UpgradePanelsTest, TheCountdownEndsTheUpgradeAtZero) {
     Singleton<TimerManager>::instance()->openTimer();
-    BuildingModel* record = addRecord(5, 2, 3, 3);
-    UpGrading* panel = openProgress(5);
-    ASSERT_NE(panel, nullptr);
-    stepSeconds(2);
-    EXPECT_TRUE(isOpen(UpGrading::kViewId));
-    EXPECT_TRUE(record->getUpGradeFlag());
-    // R = 0 counts as ended; a building other than the mansion opens nothing after it.
-    stepSeconds(2);
-    EXPECT_FALSE(isOpen(UpGrading::kViewId));
-    EXPECT_FALSE(record->getUpGradeFlag());
-    EXPECT_FALSE(isOpen(UPLevel::kViewId));
-    EXPECT_EQ(record->getBuildLevel(), 3);
+    const std::string hand6 = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "hand6";
+    const struct {
+        const char* name;
+        int level;
+        int hand6;
+        bool progressStays;
+        bool upgradeOpens;
+    } cases[] = {
+        // R = 0 counts as ended; without the guide's "hand6" nothing opens after it.
+        {"a barracks", 3, 0, false, false},
+        {"with hand6 the upgrade panel follows", 3, 1, false, true},
+        // At the highest level only the state clears and the timer stops.
+        {"at the highest level", 30, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserDefault::sharedUserDefault()->setIntegerForKey(hand6.c_str(), c.hand6);
+        BuildingModel* record = addRecord(5, 2, c.level, 3);
+        UpGrading* panel = openProgress(5);
+        ASSERT_NE(panel, nullptr);
+        stepSeconds(2);
+        EXPECT_TRUE(isOpen(UpGrading::kViewId));
+        EXPECT_TRUE(record->getUpGradeFlag());
+        stepSeconds(2);
+        EXPECT_EQ(isOpen(UpGrading::kViewId), c.progressStays);
+        EXPECT_FALSE(record->getUpGradeFlag());
+        EXPECT_EQ(isOpen(UPLevel::kViewId), c.upgradeOpens);
+        EXPECT_EQ(record->getBuildLevel(), c.level);
+        Singleton<PopUpViewManager>::instance()->removeAllView();
+    }
+    UserDefault::sharedUserDefault()->setIntegerForKey(hand6.c_str(), 0);
 }
 
 TEST_F(UpgradePanelsTest, TheCancelMarkAndTheUpgradeButtonClearOnATimeOut) {
@@ -444,4 +476,127 @@ TEST_F(UpgradePanelsTest, TheCancelMarkAndTheUpgradeButtonClearOnATimeOut) {
     EXPECT_TRUE(upgrade->getUpgradeButton()->getEnabled());
     EXPECT_EQ(player()->getShugunLevel(), 2);
     BaseView::setRequestTimeout(0);
+}
+
+TEST_F(UpgradePanelsTest, TheHubsUpgradeOpensTheProgressPanelOnlyForAnUpgradingBuilding) {
+    RefPtr<BuildLayerController> hub(BuildLayerController::create());
+    Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    addRecord(5, 2, 3, 600);
+    addRecord(6, 2, 3, 0);
+    Singleton<GoodsConfig>::instance()->setPropNumByitemId(UpGrading::kSpeedItemId, 3);
+    const struct {
+        int building;
+        int viewId;
+    } cases[] = {{5, UpGrading::kViewId}, {6, UPLevel::kViewId}, {41, UPLevel::kViewId}};
+    for (const auto& c : cases) {
+        Dictionary* params = Dictionary::create();
+        params->setObject(Integer::create(2), "operateType");
+        params->setObject(Integer::create(c.building), "buildingId");
+        params->setObject(Integer::create(1), "viewindex");
+        hub->openView(params, 0, 0, nullptr);
+        EXPECT_TRUE(isOpen(c.viewId)) << c.building;
+        if (auto* progress = dynamic_cast<UpGrading*>(
+                Singleton<PopUpViewManager>::instance()->getPanelById(UpGrading::kViewId))) {
+            // Shown by the hub, its item section is filled.
+            EXPECT_EQ(progress->getItemCount(), 3);
+            EXPECT_EQ(progress->getBuildingId(), 5);
+        }
+        Singleton<PopUpViewManager>::instance()->removeAllView();
+        AutoreleasePool::current().drain();
+    }
+    Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+}
+
+TEST_F(UpgradePanelsTest, TheMansionsMenuOpensTheUpgradePanelThroughTheHub) {
+    Layer* bottom = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(bottom);
+    Singleton<Global>::instance()->setBottomMenuLayer(bottom);
+    RefPtr<BuildLayerController> hub(BuildLayerController::create());
+    Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    RefPtr<NewBuilding> mansion(NewBuilding::create(1, true));
+    hub->showBuildButtomMenuItem(mansion.get());
+    auto* menu = dynamic_cast<NewCityBottomBtn*>(bottom->getChildByTag(NewCityBottomBtn::kTag));
+    ASSERT_NE(menu, nullptr);
+    MessCell* upgrade = nullptr;
+    for (int i = 1; i <= NewCityBottomBtn::kSlotCount; ++i)
+        if (MessCell* item = menu->getItem(i); item && item->getType() == 2) upgrade = item;
+    ASSERT_NE(upgrade, nullptr);
+    upgrade->click();
+    auto* panel =
+        dynamic_cast<UPLevel*>(Singleton<PopUpViewManager>::instance()->getPanelById(UPLevel::kViewId));
+    ASSERT_NE(panel, nullptr);
+    // Whatever the menu handed on, the request names the mansion's record.
+    EXPECT_EQ(panel->requestBuildingId(), 41);
+    Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+}
+
+TEST_F(UpgradePanelsTest, AYieldRowMadeWithoutARowGetsItsBarWhenFilledAndHidesForNone) {
+    RefPtr<UpgradeCell> cell(UpgradeCell::create(nullptr));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getBar(), nullptr);
+    Dictionary* row = Dictionary::create();
+    for (const auto& [key, value] :
+         std::vector<std::pair<const char*, const char*>>{{"frameName", "generalExp.png"},
+                                                          {"curValue", "20"},
+                                                          {"nextValue", "30"},
+                                                          {"maxValue", "300"},
+                                                          {"lable", "trainAddSpeedLable"},
+                                                          {"title", "soldierYieldLabel"}})
+        row->setObject(String::create(value), key);
+    cell->updataCell(row);
+    ASSERT_NE(cell->getBar(), nullptr);
+    EXPECT_FLOAT_EQ(cell->getBar()->getMaxValue(), 300);
+    EXPECT_TRUE(cell->getBar()->isVisible());
+    // The bar's text: the value and the gain to the next level.
+    ASSERT_NE(cell->getBar()->getLabel(), nullptr);
+    EXPECT_NE(std::string(cell->getBar()->getLabel()->getString()).find("20"), std::string::npos);
+    EXPECT_NE(std::string(cell->getBar()->getLabel()->getString()).find("+10"), std::string::npos);
+    cell->updataCell(nullptr);
+    EXPECT_FALSE(cell->getBar()->isVisible());
+    EXPECT_FALSE(cell->getIcon()->isVisible());
+}
+
+TEST_F(UpgradePanelsTest, APictureRowScalesItsPictureToItsFrame) {
+    // "techItem.ccbi": a frame 80 wide; the sample logo is 160 wide.
+    RefPtr<TechCell> cell(TechCell::create("1024_768/logo/goods/props_1710.jpg"));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getPicture(), nullptr);
+    EXPECT_FLOAT_EQ(cell->getPicture()->getScale(), 0.5f);
+    // A 32-wide frame of the upgrade sheet: 80 / 32.
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        "1024_768/skin1024_768/upgradeinfo.plist");
+    cell->updataCell("timer.png");
+    EXPECT_FLOAT_EQ(cell->getPicture()->getScale(), 2.5f);
+}
+
+TEST_F(UpgradePanelsTest, TheGuidesGoldStepShadesAllButTheSpeedUpAndLocksTheCancel) {
+    Layer* guideLayer = Layer::create();
+    Director::sharedDirector()->getRunningScene()->addChild(guideLayer);
+    Singleton<Global>::instance()->setGuideLayer(guideLayer);
+    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    const struct {
+        int hand4;
+        bool shaded;
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& c : cases) {
+        settings->setIntegerForKey((prefix + "hand4").c_str(), c.hand4);
+        settings->setIntegerForKey((prefix + "hand6").c_str(), 0);
+        settings->setIntegerForKey((prefix + "jjf").c_str(), 0);
+        guideLayer->removeAllChildrenWithCleanup(true);
+        addRecord(5, 1, 2, 600);
+        UpGrading* panel = openProgress(5);
+        ASSERT_NE(panel, nullptr);
+        auto* shade = dynamic_cast<Shade*>(guideLayer->getChildByTag(Shade::kTag));
+        EXPECT_EQ(shade != nullptr, c.shaded) << c.hand4;
+        EXPECT_EQ(panel->getCancelButton()->getEnabled(), !c.shaded) << c.hand4;
+        if (shade) {
+            EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerTipId(), 34);
+        }
+        // While the sixth hand is not done the mansion's step is marked.
+        EXPECT_EQ(settings->getIntegerForKey((prefix + "jjf").c_str()), 10) << c.hand4;
+        Singleton<PopUpViewManager>::instance()->removeAllView();
+    }
+    for (const char* key : {"hand4", "hand5", "hand6", "jjf"})
+        settings->setIntegerForKey((prefix + key).c_str(), 0);
 }

@@ -94,7 +94,7 @@ void GamePeer::refuse(long long type, const std::string& text) {
 
 namespace {
 // The subsystem folders whose bodies the peer answers with.
-const char* const kFeatureFolders[] = {"generals"};
+const char* const kFeatureFolders[] = {"generals", "formation"};
 } // namespace
 
 bool GamePeer::loadFeatureReplies(const std::string& dataDir) {
@@ -221,6 +221,8 @@ std::vector<std::string> GamePeer::defaultAnswer(const Message& message) {
             R"("isCreate":"0","ServerSign":"1"}],"isBing":"1","UserName":"peer","LoginServer":"1"})",
             "{}", retime)};
     default:
+        if (std::vector<std::string> answer = m_recruit.answer(message, retime); !answer.empty())
+            return answer;
         return {replyJson(message, 1, "{}", "{}", retime)};
     }
 }

@@ -19,6 +19,7 @@
 
 #include "peers/BagPeerState.h"
 #include "peers/CampaignPeerState.h"
+#include "peers/RecruitPeer.h"
 #include "peers/WirePeer.h"
 
 #include <atomic>
@@ -58,6 +59,8 @@ public:
     void accept(long long type, const std::string& body);
     bool loadFeatureReplies(const std::string& dataDir);
     void refuseWith(long long type, int flag, const std::string& message);
+    // The recruitment, academy and altar state behind their answers.
+    RecruitPeer& recruit() { return m_recruit; }
     void refuse(long long type, const std::string& message);
 
     // The bag the peer keeps (13061, 13063, 16004, 20004).
@@ -83,4 +86,5 @@ private:
     std::string featureAnswer(const Message& message) const;
     BagPeerState m_bag;
     CampaignPeerState m_campaign;
+    RecruitPeer m_recruit;
 };

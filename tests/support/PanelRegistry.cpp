@@ -109,6 +109,8 @@ std::map<int, PanelScenario> makeScenarios() {
                       player->setGuideProcessId(99);
                   },
               .sendsRequest = false};
+    // The training ground loads as it opens.
+    s[170] = {.sendsRequest = true};
     for (int style = 0; style <= 5; ++style)
         s[FrameTestPanel::kFirstViewId + style] = {.frameStyle = style, .sendsRequest = true};
     return s;

@@ -58,6 +58,14 @@ void AcademyModel::initialization() {
         }
 }
 
+void AcademyModel::takeRecord(const BuildingModel& record) {
+    setBuildId(record.getBuildId());
+    setBuildLevel(record.getBuildLevel());
+    setBuildType(record.getBuildType());
+    for (const auto& e : *m_pItems)
+        if (auto* item = dynamic_cast<AcademyItemModel*>(e->getObject())) item->setBuildingId(getBuildId());
+}
+
 void AcademyModel::setModelBaseInfo(AcademyItemModel* item) {
     if (!item) return;
     item->setBuildingId(getBuildId());

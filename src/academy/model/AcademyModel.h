@@ -22,6 +22,8 @@ public:
     static AcademyModel* create(engine::Dictionary* building = nullptr);
 
     void initialization();
+    // Takes the academy building's id and level from its city record; the items carry the id.
+    void takeRecord(const BuildingModel& record);
     void setInfo(engine::Dictionary* techInfo);
     void setCurLevelByTypeAndID(int type, int id, int level);
     AcademyItemModel* getModelByTypeAddID(int type, int id) const;

@@ -6,6 +6,8 @@
 #include "engine/String.h"
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 int intOf(engine::Dictionary* d, const char* key) {
@@ -21,56 +23,77 @@ GeneralModel::GeneralModel() {
     m_GeneralState = kStateIdle;
 }
 
+namespace {
+// The full form's keys and their fields, read in one walk of the dictionary.
+struct FullFormKeys {
+    std::unordered_map<std::string_view, int GeneralModel::*> ints;
+    std::unordered_map<std::string_view, float GeneralModel::*> floats;
+};
+} // namespace
+
 GeneralModel::GeneralModel(engine::Dictionary* d) {
     if (!d) return;
-    m_GeneralId = intOf(d, "GeneralId");
-    m_GeneralType = intOf(d, "GeneralType");
-    m_Location = intOf(d, "Location");
-    m_LeaderValue = intOf(d, "LeaderValue");
-    m_TrainWitvalue = intOf(d, "TrainWitValue");
-    m_ArmourId = intOf(d, "ArmourId");
-    m_TrainSpeedValue = intOf(d, "TrainSpeedValue");
-    m_SpeedValue = intOf(d, "SpeedValue");
-    m_ExpValue = intOf(d, "ExpValue");
-    m_WeaponId = intOf(d, "WeaponId");
-    m_GeneralLevel = intOf(d, "GeneralLevel");
-    m_HelmetId = intOf(d, "HelmetId");
-    m_BootsId = intOf(d, "BootsId");
-    m_JewelryId = intOf(d, "JewelryId");
-    m_GeneralState = intOf(d, "GeneralState");
-    m_ForceValue = intOf(d, "ForceValue");
-    m_TrainForceValue = intOf(d, "TrainForceValue");
-    m_TrainLeaderValue = intOf(d, "TrainLeaderValue");
-    m_TakeType = intOf(d, "TakeType");
-    m_TakeNum = intOf(d, "TakeNum");
-    m_SashId = intOf(d, "SashId");
-    m_AdvanceNum = intOf(d, "AdvanceNum");
-    m_Witvalue = intOf(d, "WitValue");
-    m_CreateTime = intOf(d, "CreateTime");
+    static const FullFormKeys keys = [] {
+        FullFormKeys k;
+        k.ints = {{"GeneralId", &GeneralModel::m_GeneralId},
+                  {"GeneralType", &GeneralModel::m_GeneralType},
+                  {"Location", &GeneralModel::m_Location},
+                  {"LeaderValue", &GeneralModel::m_LeaderValue},
+                  {"TrainWitValue", &GeneralModel::m_TrainWitvalue},
+                  {"ArmourId", &GeneralModel::m_ArmourId},
+                  {"TrainSpeedValue", &GeneralModel::m_TrainSpeedValue},
+                  {"SpeedValue", &GeneralModel::m_SpeedValue},
+                  {"ExpValue", &GeneralModel::m_ExpValue},
+                  {"WeaponId", &GeneralModel::m_WeaponId},
+                  {"GeneralLevel", &GeneralModel::m_GeneralLevel},
+                  {"HelmetId", &GeneralModel::m_HelmetId},
+                  {"BootsId", &GeneralModel::m_BootsId},
+                  {"JewelryId", &GeneralModel::m_JewelryId},
+                  {"GeneralState", &GeneralModel::m_GeneralState},
+                  {"ForceValue", &GeneralModel::m_ForceValue},
+                  {"TrainForceValue", &GeneralModel::m_TrainForceValue},
+                  {"TrainLeaderValue", &GeneralModel::m_TrainLeaderValue},
+                  {"TakeType", &GeneralModel::m_TakeType},
+                  {"TakeNum", &GeneralModel::m_TakeNum},
+                  {"SashId", &GeneralModel::m_SashId},
+                  {"AdvanceNum", &GeneralModel::m_AdvanceNum},
+                  {"WitValue", &GeneralModel::m_Witvalue},
+                  {"CreateTime", &GeneralModel::m_CreateTime},
+                  {"PosId", &GeneralModel::m_poIndex},
+                  {"TakeTypeDefense", &GeneralModel::m_TakeTypeDefense},
+                  {"RawForce", &GeneralModel::m_RawForce},
+                  {"RawWit", &GeneralModel::m_RawWit},
+                  {"RawLeader", &GeneralModel::m_RawLeader},
+                  {"RawSpeed", &GeneralModel::m_RawSpeed},
+                  {"AddForce", &GeneralModel::m_AddForce},
+                  {"AddWit", &GeneralModel::m_AddWit},
+                  {"AddLeader", &GeneralModel::m_AddLeader},
+                  {"AddSpeed", &GeneralModel::m_AddSpeed},
+                  {"SoldierSort", &GeneralModel::m_SoldierSort},
+                  {"SkillB", &GeneralModel::m_SkillB}};
+        k.floats = {{"EnhanceAttack", &GeneralModel::m_EnhanceAttack},
+                    {"EnhanceDefense", &GeneralModel::m_EnhanceDefense},
+                    {"EnhanceLife", &GeneralModel::m_EnhanceLife}};
+        return k;
+    }();
+    for (engine::DictElement* e : *d) {
+        const std::string& key = e->getStrKey();
+        if (auto it = keys.ints.find(key); it != keys.ints.end()) {
+            this->*(it->second) = d->valueForKey(key)->intValue();
+        } else if (auto f = keys.floats.find(key); f != keys.floats.end()) {
+            this->*(f->second) = d->valueForKey(key)->floatValue();
+        } else if (key.size() == 7 && key.compare(0, 6, "SkillC") == 0 && key[6] >= '1' && key[6] <= '5') {
+            m_skillC[static_cast<std::size_t>(key[6] - '1')] = d->valueForKey(key)->intValue();
+        }
+    }
     // An idle general stands in no formation slot, whatever the position says.
-    m_poIndex = m_GeneralState == kStateIdle ? 0 : intOf(d, "PosId");
-    m_TakeTypeDefense = intOf(d, "TakeTypeDefense");
-    m_RawForce = intOf(d, "RawForce");
-    m_RawWit = intOf(d, "RawWit");
-    m_RawLeader = intOf(d, "RawLeader");
-    m_RawSpeed = intOf(d, "RawSpeed");
-    m_AddForce = intOf(d, "AddForce");
-    m_AddWit = intOf(d, "AddWit");
-    m_AddLeader = intOf(d, "AddLeader");
-    m_AddSpeed = intOf(d, "AddSpeed");
-    m_SoldierSort = intOf(d, "SoldierSort");
-    m_EnhanceAttack = floatOf(d, "EnhanceAttack");
-    m_EnhanceDefense = floatOf(d, "EnhanceDefense");
-    m_EnhanceLife = floatOf(d, "EnhanceLife");
-    for (int n = 1; n <= kSkillSlots; ++n)
-        m_skillC[n - 1] = intOf(d, ("SkillC" + std::to_string(n)).c_str());
+    if (m_GeneralState == kStateIdle) m_poIndex = 0;
     if (auto* effect = dynamic_cast<engine::Dictionary*>(d->objectForKey("SpecialEffect"))) {
         m_DurableValue = floatOf(effect, "DurableValue");
         m_AddAttckValue = floatOf(effect, "AddAttckValue");
         m_AddDefenceValue = floatOf(effect, "AddDefenceValue");
         m_UpSpeedValue = floatOf(effect, "UpSpeedValue");
     }
-    m_SkillB = intOf(d, "SkillB");
     engine::logDebug("GeneralModel: general %d of type %d, level %d, state %d", m_GeneralId, m_GeneralType,
                      m_GeneralLevel, m_GeneralState);
 }

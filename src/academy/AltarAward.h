@@ -1,0 +1,34 @@
+// AltarAward: one slot of an altar's ring ("altaraward.ccbi" for the heaven altar, "groundaward.ccbi"
+// for the earth altar): its award picture ("altar_N.png" / "ground_N.png" of "altar.plist", N = index
+// + 1) and its backgrounds: normal, unlit and lit. Main thread only.
+#pragma once
+
+#include "engine/Layer.h"
+
+namespace engine {
+class Sprite;
+}
+
+class AltarAward : public engine::Layer {
+public:
+    static constexpr const char* kSheet = "altar.plist";
+
+    static AltarAward* create(int index, int kind);
+    static bool loadSheet();
+
+    // Lit shows the lit background alone, unlit the unlit one; the normal one hides either way.
+    void updateLightbg(bool lit);
+    // True: as updateLightbg(false); false changes nothing.
+    void seletedLightbg(bool flag);
+    bool isLit() const;
+    int getIndex() const { return m_index; }
+
+private:
+    bool initView(int index, int kind);
+
+    int m_index = 0;
+    engine::Sprite* m_pNormalbg = nullptr;
+    engine::Sprite* m_pUnlit = nullptr;
+    engine::Sprite* m_pLit = nullptr;
+    engine::Sprite* m_pAward = nullptr;
+};

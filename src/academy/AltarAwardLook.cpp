@@ -1,0 +1,60 @@
+#include "academy/AltarAwardLook.h"
+
+#include "config/AltarConfig.h"
+#include "config/AltarConfigList.h"
+#include "config/AwardConfig.h"
+#include "config/GoodsConfig.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "resources/PathManager.h"
+#include "ui/base/SystemStyle.h"
+
+using namespace engine;
+
+AltarAwardLook AltarAwardLook::of(int kind, int awardType, int awardId) {
+    AltarAwardLook look;
+    AltarConfig* row = Singleton<AltarConfigList>::instance()->getAltarList(kind, awardType, awardId);
+    if (!row) return look;
+    look.found = true;
+    look.awardNum = row->getAwardNum();
+    look.itemId = row->getItemId();
+    look.quality = row->getAwardQuality();
+    if (AwardConfig* award =
+            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(2, look.itemId)) {
+        look.name = award->getAwardName();
+        look.icon = award->getAwardIconPath();
+        look.itemQuality = award->getAwardQuality();
+    }
+    return look;
+}
+
+void AltarAwardLook::showFrame(Sprite* frame, int q) const {
+    if (!frame || !found) return;
+    // The quality frames are in the shared icon sheet.
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getIconsFile());
+    const Size kept = frame->getContentSize();
+    if (SpriteFrame* picture = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+            PathManager::getPropQualityUnselected(q))) {
+        frame->setDisplayFrame(picture);
+        frame->setContentSize(kept);
+    }
+}
+
+void AltarAwardLook::showIcon(Sprite* sprite, Node* ref) const {
+    if (!sprite || icon.empty()) return;
+    if (Sprite* picture = Sprite::create(icon)) {
+        sprite->setTexture(picture->getTexture());
+        sprite->setTextureRect(picture->getTextureRect());
+    }
+    const float width = sprite->getContentSize().width;
+    if (ref && width > 0) sprite->setScale(ref->getContentSize().width / width);
+}
+
+void AltarAwardLook::showName(LabelTTF* label) const {
+    if (!label || !found) return;
+    label->setString(name.c_str());
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    style->setColor(label, style->getQualityDefColor(itemQuality));
+}

@@ -1,0 +1,89 @@
+#include "academy/AltarDraws.h"
+
+#include "academy/GroundAltar.h"
+#include "academy/SkyAltar.h"
+#include "config/AltarConfig.h"
+#include "config/AltarConfigList.h"
+#include "core/PlayerInfo.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "inventory/model/BackPackModelList.h"
+#include "net/CitySocket.h"
+#include "net/base/NetReply.h"
+#include "ui/PopUpViewManager.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+int intOf(const Dictionary* d, const char* key) {
+    return d ? d->valueForKey(key)->intValue() : 0;
+}
+template <class T> T* openPanel(int viewId) {
+    return dynamic_cast<T*>(Singleton<PopUpViewManager>::instance()->getPanelById(viewId));
+}
+} // namespace
+
+int AltarDraws::mcoinAfter(int mcoin, int cost) {
+    if (cost <= 0) return mcoin;
+    return mcoin > cost ? mcoin - cost : 0;
+}
+
+void AltarDraws::drawSky(int buildingId, int grade) {
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(buildingId), "BuildingId");
+    params->setObject(Integer::create(SkyAltar::kAltarType), "AltarType");
+    params->setObject(Integer::create(grade), "Grade");
+    Singleton<CitySocket>::instance()->sendWithType(
+        kDrawType, this, callfuncO_selector(AltarDraws::onGetSkyAwardCallBack), params, nullptr);
+}
+
+void AltarDraws::drawGround(int buildingId) {
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(buildingId), "BuildingId");
+    params->setObject(Integer::create(GroundAltar::kAltarType), "AltarType");
+    Singleton<CitySocket>::instance()->sendWithType(
+        kDrawType, this, callfuncO_selector(AltarDraws::onGetGroundAwardCallBack), params, nullptr);
+}
+
+void AltarDraws::charge(Object* reply) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setMcoin(mcoinAfter(player->getMcoin(), intOf(NetReply::body(reply), "Cost")));
+}
+
+void AltarDraws::onGetSkyAwardCallBack(Object* reply) {
+    RefPtr<Object> keep(reply);
+    SkyAltar* panel = openPanel<SkyAltar>(SkyAltar::kViewId);
+    if (!NetReply::succeeded(reply)) {
+        if (panel) panel->onDrawRefused(reply);
+        return;
+    }
+    charge(reply);
+    if (panel) panel->onGetAwardCallBack(reply);
+}
+
+void AltarDraws::onGetGroundAwardCallBack(Object* reply) {
+    RefPtr<Object> keep(reply);
+    GroundAltar* panel = openPanel<GroundAltar>(GroundAltar::kViewId);
+    if (!NetReply::succeeded(reply)) {
+        if (panel) panel->onDrawRefused(reply);
+        return;
+    }
+    charge(reply);
+    Dictionary* body = NetReply::body(reply);
+    const int type = intOf(body, "AwardType");
+    AltarConfig* row = Singleton<AltarConfigList>::instance()->getAltarList(GroundAltar::kAltarType, type,
+                                                                            intOf(body, "AwardId"));
+    auto* result = body ? dynamic_cast<Dictionary*>(body->objectForKey("Result")) : nullptr;
+    if (row && (type == 1 || type == 2)) {
+        const int gained = intOf(result, "GainId");
+        for (int i = 0; i < row->getAwardNum() && i < 100; ++i)
+            Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(gained, row->getItemId());
+    } else if (row && type == 5) {
+        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        player->setGold(player->getGold() + row->getAwardNum());
+    }
+    if (panel) panel->onGetAwardCallBack(reply);
+}

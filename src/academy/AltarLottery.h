@@ -1,0 +1,116 @@
+// AltarLottery: the ring lottery both altars share (the heaven altar's 8 slots, the earth altar's 10).
+//
+// - Opening shuffles the ring: award view p (award number p + 1) sits at ring position order[p].
+// - A draw spins a highlight one slot every 0.05 s; once the reply is in and 1.5 s have passed it slows
+//   to one slot every 0.1 s and stops on the reply's slot, however late the reply came; the slow phase
+//   lasts 3 s at most (an award number outside the ring stops there). The highlight stays where it stopped
+//   for the next draw.
+// - A refused or timed-out draw stops the spin and gives pray back.
+// - The won award flies into the latest-awards list (at most 10 rows, newest first).
+// - The shown Mcoin counts down 4 a frame from the amount before the draw to the amount after it.
+// Main thread only.
+#pragma once
+
+#include "academy/model/AltarModel.h"
+#include "engine/Array.h"
+#include "ui/BaseView.h"
+
+#include <vector>
+
+class AltarAward;
+class XListView;
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+
+class AltarLottery : public BaseView {
+public:
+    static constexpr float kFastStep = 0.05f;
+    static constexpr float kSlowStep = 0.1f;
+    static constexpr float kSlowAfter = 1.5f;
+    static constexpr float kSlowMost = 3.0f;
+    static constexpr int kMaxRecords = 10;
+    static constexpr int kFlyTag = 9999;
+    static constexpr int kLuckyViewId = 108;
+
+    int getKind() const { return m_kind; }
+    int ringSize() const { return static_cast<int>(m_awards.size()); }
+    AltarAward* getAltarAward(int index) const;
+    // The award view at a ring position (0 when none).
+    int getArraykey(int ring) const;
+    int ringPositionOf(int index) const;
+    int getLit() const { return m_Temp; }
+    bool isPraying() const { return m_isPraying; }
+    bool isSpinning() const { return m_spinning; }
+    bool isSlow() const { return m_isSlowStep; }
+    engine::Array* getRecords() const { return m_records.get(); }
+    engine::LabelTTF* getUserMoney() const { return m_pUserMoney; }
+    int getShownMcoin() const { return m_shownMcoin; }
+    int getBuildingId() const { return m_buildingId; }
+
+    // The highlight tick (0.05 s, then 0.1 s).
+    void step(float dt);
+    void callback2(engine::Node* node);
+    void changeValueNum(float dt);
+    void onGetTenAwardCallBack(engine::Object* reply);
+    // A draw the server refused or that timed out.
+    void onDrawRefused(engine::Object* reply);
+    void gotolukyNotice();
+    void clickCell() {}
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void registerWithTouchDispatcher() override;
+
+protected:
+    AltarLottery(int kind, int buildingId);
+    // The ring from the layout's slot layers; the layout root holds the views.
+    void setupRing(const std::vector<engine::Node*>& slots, engine::Node* root);
+    void startSpin();
+    // The reply's winner is known: the spin may slow down.
+    void replyArrived();
+    void showMcoin(int amount);
+    void rebuildList();
+    void addRecord(AltarModel* record);
+    void flyAward();
+    // Sent the draw: its time-out starts.
+    void armDrawTimeout();
+
+    virtual void endOfSpin() { flyAward(); }
+    virtual void afterFlight() {}
+    virtual std::string initSpriteIcon(int type, int awardId, int gainId) = 0;
+    virtual int countDownCost() const = 0;
+    // The amount shown while counting down.
+    virtual int shownDuringCountDown() const { return m_shownMcoin; }
+    virtual void endCountDown() = 0;
+    virtual int luckyReturnViewId() const = 0;
+
+    int m_kind;
+    int m_buildingId;
+    engine::Node* m_pRoot = nullptr;
+    std::vector<engine::Node*> m_slots;
+    std::vector<AltarAward*> m_awards; // children of the root
+    std::vector<int> m_ringOrder;
+    int m_Temp = 0;
+    float m_stepTime = 0;
+    float m_slowStart = 0;
+    bool m_isSlowStep = false;
+    bool m_hasReply = false;
+    bool m_spinOver = false;
+    bool m_isPraying = false;
+    bool m_spinning = false;
+    int m_awardType = 0;
+    int m_awardId = 0;
+    int m_gainId = 0;
+    int m_gainNum = 0;
+    int m_shownMcoin = 0;
+    engine::RefPtr<engine::Array> m_records;
+    XListView* m_pListView = nullptr;
+    engine::Node* m_pCellLayer = nullptr;
+    engine::Node* m_pEmptyBg = nullptr;
+    engine::LabelTTF* m_pUserMoney = nullptr;
+
+private:
+    void stopSpin();
+    void onDrawTimeout(float dt);
+    void light();
+};

@@ -1,0 +1,235 @@
+#include "academy/GroundAltar.h"
+
+#include "academy/AltarAward.h"
+#include "academy/AltarDraws.h"
+#include "buildings/model/BuildListModel.h"
+#include "config/AltarConfig.h"
+#include "config/AltarConfigList.h"
+#include "config/BuildCfgListModel.h"
+#include "core/Global.h"
+#include "core/MusicController.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
+#include "net/base/NetReply.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/ResourcePath.h"
+#include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kRing = 10;
+
+int intOf(const Dictionary* d, const char* key) {
+    return d ? d->valueForKey(key)->intValue() : 0;
+}
+void centreTip(const std::string& text) {
+    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+}
+} // namespace
+
+GroundAltar::GroundAltar(int buildingId) : AltarLottery(kAltarType, buildingId) {
+    initView();
+}
+
+void GroundAltar::initView() {
+    std::vector<Node*> slots(kRing, nullptr);
+    std::vector<PanelRow> rows;
+    for (int i = 0; i < kRing; ++i)
+        rows.push_back(node(slots[static_cast<std::size_t>(i)], std::to_string(11 + i)));
+    Node* lucky = nullptr;
+    Node* emptySprite = nullptr;
+    rows.push_back(node(m_pCellLayer, "1"));
+    rows.push_back(label(m_pCost, "4", nullptr, {0, 26}));
+    rows.push_back(node(m_pPrayNode, "5"));
+    rows.push_back(label(m_pUserMoney, "7"));
+    rows.push_back(node(lucky, "9"));
+    rows.push_back(node(m_pEmptyBg, "21"));
+    rows.push_back(node(emptySprite, "21/2"));
+    rows.push_back(label(m_pPrayNum, "22", nullptr, {0, 26}));
+    Node* root = build({"GroundAltar", "groundaltar.ccbi", std::move(rows)});
+    if (emptySprite) emptySprite->setVisible(false);
+    setupRing(slots, root);
+    showMcoin(Singleton<PlayerInfo>::instance()->getMcoin());
+    AltarAward::loadSheet();
+    m_pPray = XCustomButton::create(this, callfunc_selector(GroundAltar::gotoPray), "button_pray.png",
+                                    "button_pray.png", "button_pray.png", AltarAward::kSheet, -25);
+    if (m_pPray && root) {
+        if (m_pPrayNode) m_pPray->setPosition(m_pPrayNode->getPosition());
+        m_pPray->setScale(1.2f);
+        m_pPray->setDefaultScale(1.2f);
+        root->addChild(m_pPray);
+    }
+    XButton* luckyButton = XButton::create(text("lukynotice"), this,
+                                           callfunc_selector(AltarLottery::gotolukyNotice), 0, 50, 37, 3, 0);
+    if (luckyButton && root) {
+        luckyButton->setAnchorPoint(Point(0, 0));
+        if (lucky) luckyButton->setPosition(lucky->getPosition());
+        root->addChild(luckyButton, 1);
+    }
+    for (int type : {AltarDraws::kLatestType, AltarDraws::kCostType, AltarDraws::kCountType}) {
+        Dictionary* params = Dictionary::create();
+        params->setObject(Integer::create(kAltarType), "AltarType");
+        SEL_CallFuncO handler =
+            type == AltarDraws::kLatestType ? callfuncO_selector(AltarLottery::onGetTenAwardCallBack)
+            : type == AltarDraws::kCostType ? callfuncO_selector(GroundAltar::onGetOneGoldCallBack)
+                                            : callfuncO_selector(GroundAltar::onGetAlatarCountCallBack);
+        // Three at once: each through the connection, each dropped when the panel goes.
+        send(type, this, handler, params, nullptr);
+    }
+}
+
+void GroundAltar::onGetOneGoldCallBack(Object* reply) {
+    if (!NetReply::succeeded(reply)) return;
+    Dictionary* body = NetReply::body(reply);
+    auto* pay = body ? dynamic_cast<Dictionary*>(body->objectForKey("NextLoterryPay")) : nullptr;
+    if (!pay) return;
+    m_prayCost = intOf(pay, "NextCost");
+    m_drawCost = m_prayCost;
+    m_hasCost = true;
+    if (m_pCost) m_pCost->setString(std::to_string(m_prayCost).c_str());
+    if (m_pUserMoney && Singleton<PlayerInfo>::instance()->getMcoin() < m_prayCost)
+        m_pUserMoney->setColor(Color3B(255, 0, 0));
+}
+
+void GroundAltar::noDrawsLeft() {
+    BuildingModel* building = Singleton<BuildListModel>::instance()->getBuildInfoFromID(m_buildingId, false);
+    const int level = building ? building->getBuildLevel() : 0;
+    centreTip(text(level < Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel() ? "AwardTimes"
+                                                                                         : "AwardTimesout"));
+}
+
+void GroundAltar::gotoPray() {
+    // The cost comes with 15024; before it there is nothing to check a draw against.
+    if (m_isPraying || !m_hasCost) return;
+    m_isPraying = true;
+    Singleton<MusicController>::instance()->playEffect(22);
+    if (m_remainTimes < 1) {
+        noDrawsLeft();
+        m_isPraying = false;
+        return;
+    }
+    if (Singleton<PlayerInfo>::instance()->getMcoin() < m_prayCost) {
+        centreTip(text("McoinNoEnough"));
+        m_isPraying = false;
+        return;
+    }
+    startSpin();
+    Singleton<AltarDraws>::instance()->drawGround(m_buildingId);
+    armDrawTimeout();
+}
+
+void GroundAltar::onGetAwardCallBack(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body || !m_spinning) return;
+    m_awardType = intOf(body, "AwardType");
+    m_awardId = intOf(body, "AwardId");
+    m_drawCost = intOf(body, "Cost");
+    auto* pay = dynamic_cast<Dictionary*>(body->objectForKey("NextLoterryPay"));
+    m_nextCost = intOf(pay, "NextCost");
+    auto* result = dynamic_cast<Dictionary*>(body->objectForKey("Result"));
+    m_gainId = intOf(result, "GainId");
+    m_gainNum = intOf(result, "AddNum");
+    replyArrived();
+    // The hub has charged the draw already: the shown amount falls from what it was to what it is.
+    m_shownMcoin = Singleton<PlayerInfo>::instance()->getMcoin() + m_drawCost;
+    m_spinOver = false;
+    schedule(schedule_selector(AltarLottery::changeValueNum));
+}
+
+void GroundAltar::endCountDown() {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    showMcoin(player->getMcoin());
+    m_shownMcoin = 0;
+    m_spinOver = false;
+    if (m_pUserMoney && player->getMcoin() < m_nextCost) m_pUserMoney->setColor(Color3B(255, 0, 0));
+    --m_remainTimes;
+    if (m_pPrayNum) m_pPrayNum->setString(text("retainAwardCount", {std::to_string(m_remainTimes)}).c_str());
+}
+
+void GroundAltar::afterFlight() {
+    saveAltarAwardType(m_awardType, m_awardId);
+    if (AltarAward* award = getAltarAward(getArraykey(m_Temp))) award->updateLightbg(true);
+    if (m_pCost) m_pCost->setString(std::to_string(m_nextCost).c_str());
+    m_spinOver = true;
+    m_isPraying = false;
+    Singleton<MusicController>::instance()->playEffect(76);
+}
+
+void GroundAltar::saveAltarAwardType(int type, int awardId) {
+    AltarConfig* row = Singleton<AltarConfigList>::instance()->getAltarList(kAltarType, type, awardId);
+    if (!row) return;
+    const int amount = row->getAwardNum();
+    GeneralListModel* roster = Singleton<GeneralListModel>::instance();
+    GeneralModel* general = m_gainId != 0 ? roster->getGeneralInfoByGeneralType(m_gainId) : nullptr;
+    switch (type) {
+    case 7:
+        if (general) general->setExpValue(general->getExpValue() + amount);
+        break;
+    case 9:
+        if (!general) break;
+        switch (row->getItemId()) {
+        case 1:
+            general->setWitvalue(general->getWitvalue() + amount);
+            break;
+        case 2:
+            general->setForceValue(general->getForceValue() + amount);
+            break;
+        case 3:
+            general->setLeaderValue(general->getLeaderValue() + amount);
+            break;
+        case 4:
+            general->setSpeedValue(general->getSpeedValue() + amount);
+            break;
+        default:
+            break;
+        }
+        break;
+    case 10: {
+        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        player->setUserExp(player->getUserExp() + amount);
+        break;
+    }
+    default:
+        // Equipment and gold came with the reply, through the altar hub.
+        break;
+    }
+}
+
+std::string GroundAltar::initSpriteIcon(int type, int awardId, int gainId) {
+    AltarConfig* row = Singleton<AltarConfigList>::instance()->getAltarList(kAltarType, type, awardId);
+    if (!row) return std::string();
+    PathManager* paths = Singleton<PathManager>::instance();
+    const int item = row->getItemId();
+    auto text = [](const char* p) { return p ? std::string(p) : std::string(); };
+    switch (type) {
+    case 1:
+    case 2:
+        return text(paths->getEqueipFilePath(item));
+    case 3:
+    case 4:
+    case 6:
+        return text(paths->getGoodsFilePath(item));
+    case 5: {
+        const int q = row->getAwardQuality();
+        return q >= 3 && q <= 5 ? ResourcePath::resourcePath("logo/coin/coin1.jpg") : std::string();
+    }
+    case 7:
+        return text(paths->getGoodsFilePath(1201));
+    case 8:
+        return text(paths->getWarBookFilePath(item));
+    case 9:
+        return paths->getGeneralLogoFile(static_cast<short>(gainId), false);
+    case 10:
+        return text(paths->getTreasureFilePath(item));
+    default:
+        return std::string();
+    }
+}

@@ -1,0 +1,57 @@
+// GroundAltar: the earth altar's lottery (view 160 when opened back from its lucky-record list;
+// "groundaltar.ccbi"), the ring lottery of 10 slots: one draw an opening.
+//
+// - Opening asks 15023, 15024 (the cost) and 15020 {"AltarType": 2}. Pray waits for 15024's cost; a
+//   second draw says "AwardTimes" (or "AwardTimesout" at the top main-building level), too little Mcoin
+//   "McoinNoEnough".
+// - 15021 {"BuildingId", "AltarType": 2} is answered through the altar hub, which charges it and applies
+//   equipment and gold; the panel applies the rest (general experience or attributes, player experience)
+//   from the server's gained id when the award lands.
+// Main thread only.
+#pragma once
+
+#include "academy/AltarLottery.h"
+
+class XCustomButton;
+
+class GroundAltar : public AltarLottery {
+public:
+    static constexpr int kViewId = 160;
+    static constexpr int kAltarType = 2;
+
+    // The caller holds the one reference.
+    explicit GroundAltar(int buildingId);
+
+    void gotoPray();
+    void onGetOneGoldCallBack(engine::Object* reply);
+    void onGetAlatarCountCallBack(engine::Object* reply) {}
+    void onGetAwardCallBack(engine::Object* reply);
+    void saveAltarAwardType(int type, int awardId);
+
+    bool hasCost() const { return m_hasCost; }
+    int getRemainTimes() const { return m_remainTimes; }
+    int getPrayCost() const { return m_prayCost; }
+    engine::LabelTTF* getPrayNum() const { return m_pPrayNum; }
+
+protected:
+    void afterFlight() override;
+    std::string initSpriteIcon(int type, int awardId, int gainId) override;
+    // The hub charged the draw before the panel heard of it.
+    int countDownCost() const override { return 0; }
+    void endCountDown() override;
+    int luckyReturnViewId() const override { return kViewId; }
+
+private:
+    void initView();
+    void noDrawsLeft();
+
+    int m_remainTimes = 1;
+    int m_prayCost = 50;
+    int m_drawCost = 0;
+    int m_nextCost = 0;
+    bool m_hasCost = false;
+    engine::LabelTTF* m_pCost = nullptr;
+    engine::LabelTTF* m_pPrayNum = nullptr;
+    engine::Node* m_pPrayNode = nullptr;
+    XCustomButton* m_pPray = nullptr;
+};

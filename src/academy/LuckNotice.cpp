@@ -1,0 +1,281 @@
+#include "academy/LuckNotice.h"
+
+#include "academy/AltarAwardLook.h"
+#include "academy/GroundAltar.h"
+#include "academy/SkyAltar.h"
+#include "academy/UserCell.h"
+#include "academy/model/RankModel.h"
+#include "core/PlayerInfo.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/UserDefault.h"
+#include "engine/Value.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Shade.h"
+#include "ui/base/ResourcePath.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+constexpr int kRowTag = 1;
+constexpr int kLuckyType = 15022;
+
+int intOf(const Dictionary* d, const char* key) {
+    return d ? d->valueForKey(key)->intValue() : 0;
+}
+} // namespace
+
+LuckNotice::LuckNotice(int buildingId, int altarType)
+    : m_buildingId(buildingId), m_altarType(altarType), m_records(Array::create()) {
+    BaseView::init();
+    LabelTTF* title = nullptr;
+    LabelTTF* gain = nullptr;
+    Node* boxPlace = nullptr;
+    Node* root = build({"LuckNotice",
+                        "lucknotice.ccbi",
+                        {
+                            node(m_pArea, "1"),
+                            label(title, "3", "legionRecord", {16, 28}),
+                            node(m_pHead, "5"),
+                            label(m_pName, "6", nullptr, {16, 26}),
+                            label(gain, "7", "legionGet", {16, 32}),
+                            node(m_pAwardFrame, "8"),
+                            node(m_pAwardIcon, "9"),
+                            label(m_pAwardName, "10", nullptr, {16, 26}),
+                            node(m_pHeadRef, "11"),
+                            node(m_pAwardRef, "12"),
+                            node(boxPlace, "13"),
+                        }});
+    m_pEmptyBox = XCustomButton::create(this, callfunc_selector(LuckNotice::NoMyRecord), "checkBoxUp.png",
+                                        "checkBoxUp.png", "checkBoxUp.png", "altar.plist", -25);
+    m_pTickedBox =
+        XCustomButton::create(this, callfunc_selector(LuckNotice::MyRecord), "checkBoxSelected.png",
+                              "checkBoxSelected.png", "checkBoxSelected.png", "altar.plist", -25);
+    for (XCustomButton* box : {m_pEmptyBox, m_pTickedBox})
+        if (box && root) {
+            if (boxPlace) box->setPosition(boxPlace->getPosition());
+            root->addChild(box);
+        }
+    if (m_pTickedBox) {
+        m_pTickedBox->setEnabled(false);
+        m_pTickedBox->setVisible(false);
+    }
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (m_pName) m_pName->setString(player->getNickName().c_str());
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    settings->setIntegerForKey("LNBuildId", m_buildingId);
+    settings->setIntegerForKey("LNType", m_altarType);
+    Singleton<LoadingView>::instance()->showLoading();
+    ask(1, 1, callfuncO_selector(LuckNotice::onGetLuckNoticeCallBack));
+    Shade::showTip(Rect(), nullptr);
+}
+
+void LuckNotice::show(int buildingId, int altarType) {
+    auto* list = new LuckNotice(buildingId, altarType);
+    list->autorelease();
+    Singleton<PopUpViewManager>::instance()->PopUpView(
+        list, kViewId,
+        {.title = panelText("legionLucky"),
+         .openCallback = altarType == 1 ? callfunc_selector(LuckNotice::backtoSkyAltar)
+                                        : callfunc_selector(LuckNotice::backtoGroundAltar),
+         .target = list});
+}
+
+bool LuckNotice::readBack(int& buildingId, int& altarType) {
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    buildingId = settings->getIntegerForKey("LNBuildId");
+    altarType = settings->getIntegerForKey("LNType");
+    return buildingId >= 0 && (altarType == 1 || altarType == 2);
+}
+
+void LuckNotice::reopenFromStore() {
+    int building = 0;
+    int type = 0;
+    if (!readBack(building, type)) {
+        Singleton<PopUpViewManager>::instance()->removeAllView();
+        return;
+    }
+    show(building, type);
+}
+
+void LuckNotice::ask(int flag, int page, SEL_CallFuncO handler) {
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(flag), "Flag");
+    params->setObject(Integer::create(m_altarType == 1 ? 1 : 2), "AltarType");
+    params->setObject(Integer::create(page), "Page");
+    // A later mode replaces the wait for an earlier one.
+    close();
+    send(kLuckyType, this, handler, params, nullptr);
+}
+
+void LuckNotice::NoMyRecord() {
+    m_mode = 2;
+    Singleton<LoadingView>::instance()->showLoading();
+    if (m_pEmptyBox) {
+        m_pEmptyBox->setEnabled(false);
+        m_pEmptyBox->setVisible(false);
+    }
+    if (m_pTickedBox) {
+        m_pTickedBox->setEnabled(true);
+        m_pTickedBox->setVisible(true);
+    }
+    ask(2, 1, callfuncO_selector(LuckNotice::onMyLuckNoticeCallBack));
+}
+
+void LuckNotice::MyRecord() {
+    m_mode = 1;
+    if (m_pEmptyBox) {
+        m_pEmptyBox->setEnabled(true);
+        m_pEmptyBox->setVisible(true);
+    }
+    if (m_pTickedBox) {
+        m_pTickedBox->setEnabled(false);
+        m_pTickedBox->setVisible(false);
+    }
+    Singleton<LoadingView>::instance()->showLoading();
+    ask(1, 1, callfuncO_selector(LuckNotice::onGetLuckNoticeCallBack));
+}
+
+void LuckNotice::firstPage(Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    if (!NetReply::succeeded(reply)) {
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+        return;
+    }
+    Dictionary* body = NetReply::body(reply);
+    // A page outside the pages the server counts is not one to stand on.
+    m_totalPage = std::max(intOf(body, "TotalPage"), 0);
+    m_page = std::clamp(intOf(body, "Page"), 0, m_totalPage);
+    m_records->removeAllObjects();
+    if (auto* rank = body ? dynamic_cast<Array*>(body->objectForKey("Rank")) : nullptr)
+        for (Object* o : *rank)
+            m_records->addObject(RankModel::create(dynamic_cast<Dictionary*>(o)));
+    initTabelView();
+}
+
+void LuckNotice::onGetLuckNoticeCallBack(Object* reply) {
+    firstPage(reply);
+    Shade::hideTip();
+}
+
+void LuckNotice::onMyLuckNoticeCallBack(Object* reply) {
+    firstPage(reply);
+    if (NetReply::succeeded(reply) && m_records->count() > 0) updateAwardName(0);
+}
+
+void LuckNotice::onFirstPageRefused(Object* reply) {
+    firstPage(reply);
+}
+
+void LuckNotice::requestOtherMember(int flag) {
+    ask(flag, m_page + 1, callfuncO_selector(LuckNotice::requestMember));
+}
+
+void LuckNotice::requestMember(Object* reply) {
+    // A refused page leaves the counter where it was, so the same page is asked again.
+    if (!NetReply::succeeded(reply)) return;
+    Dictionary* body = NetReply::body(reply);
+    const int page = intOf(body, "Page");
+    const int total = intOf(body, "TotalPage");
+    if (page <= m_page || total < page) return;
+    m_page = page;
+    m_totalPage = total;
+    if (auto* rank = body ? dynamic_cast<Array*>(body->objectForKey("Rank")) : nullptr)
+        for (Object* o : *rank)
+            m_records->addObject(RankModel::create(dynamic_cast<Dictionary*>(o)));
+    initTabelView();
+}
+
+void LuckNotice::initTabelView() {
+    if (m_pTable) {
+        m_pTable->removeFromParentAndCleanup(true);
+        m_pTable = nullptr;
+    }
+    if (!m_pArea) return;
+    const Point offset =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    Rect rect(m_pArea->getPositionX(), m_pArea->getPositionY(), m_pArea->getContentSize().width,
+              m_pArea->getContentSize().height);
+    const float row = rect.size.height / kRowsInView;
+    const int count = static_cast<int>(m_records->count());
+    if (count <= kRowsInView) {
+        const float lift = static_cast<float>(static_cast<int>((kRowsInView - count) * row));
+        rect.origin.y += lift;
+        rect.size.height -= lift;
+    }
+    m_pTable = ZZ_TableView::createTable(rect, offset + rect.origin, kScrollViewDirectionVertical,
+                                         kTableViewFillTopDown);
+    if (!m_pTable) return;
+    m_pTable->setDelegate(this);
+    m_pTable->setRowNumber(count);
+    m_pTable->setIsScroll(count > kRowsInView);
+    m_pTable->setRowHight(row);
+    addChild(m_pTable);
+    m_pTable->reloadData();
+}
+
+void LuckNotice::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (!cell) return;
+    if (isNew) {
+        cell->removeAllChildrenWithCleanup(true);
+        if (UserCell* row = UserCell::create(index)) cell->addChild(row, 0, kRowTag);
+    }
+    auto* row = dynamic_cast<UserCell*>(cell->getChildByTag(kRowTag));
+    auto* record = dynamic_cast<RankModel*>(index >= 0 && index < static_cast<int>(m_records->count())
+                                                ? m_records->objectAtIndex(static_cast<unsigned>(index))
+                                                : nullptr);
+    if (row && record) {
+        if (m_page < m_totalPage && index >= static_cast<int>(m_records->count()) - 1 && !isRequestPending())
+            requestOtherMember(m_mode);
+        row->refreshTimeAndAward(record, m_altarType);
+    }
+    if (index == m_selected) updateAwardName(index);
+}
+
+void LuckNotice::TableListCellWithSelected(TableViewCell*, int index) {
+    m_selected = index;
+    updateAwardName(index);
+}
+
+void LuckNotice::updateAwardName(int index) {
+    auto* record = dynamic_cast<RankModel*>(index >= 0 && index < static_cast<int>(m_records->count())
+                                                ? m_records->objectAtIndex(static_cast<unsigned>(index))
+                                                : nullptr);
+    if (!record) return;
+    if (m_pName) m_pName->setString(record->getNickName().c_str());
+    const AltarAwardLook look =
+        AltarAwardLook::of(m_altarType == 1 ? 1 : 2, record->getAwardType(), record->getAwardId());
+    look.showFrame(m_pAwardFrame, look.quality);
+    look.showIcon(m_pAwardIcon, m_pAwardRef);
+    look.showName(m_pAwardName);
+}
+
+void LuckNotice::backtoSkyAltar() {
+    RefPtr<LuckNotice> keep(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    auto* altar = new SkyAltar(m_buildingId);
+    altar->autorelease();
+    Singleton<PopUpViewManager>::instance()->PopUpView(altar, SkyAltar::kViewId,
+                                                       {.title = panelText("skyaltar")});
+}
+
+void LuckNotice::backtoGroundAltar() {
+    RefPtr<LuckNotice> keep(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    auto* altar = new GroundAltar(m_buildingId);
+    altar->autorelease();
+    Singleton<PopUpViewManager>::instance()->PopUpView(altar, GroundAltar::kViewId,
+                                                       {.title = panelText("groundaltar")});
+}

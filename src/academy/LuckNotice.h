@@ -1,0 +1,82 @@
+// LuckNotice: an altar's lucky-record list (view 108, "lucknotice.ccbi"): everyone's wins (mode 1) or
+// the player's own (mode 2), page by page, with a header showing one record large.
+//
+// - 15022 {"Flag": mode, "AltarType", "Page"} ("TotalPage", "Page", "Rank"). The page counter moves only
+//   on success; a failed first page shows its message. The next page is asked when the last row shows.
+// - The list's building and altar are kept as "LNBuildId" and "LNType" for the player cards' return;
+//   read back, a type other than 1 or 2 or a negative building is refused (the caller returns to the city).
+// - The frame's return goes back to the altar of its type.
+// Main thread only.
+#pragma once
+
+#include "engine/Array.h"
+#include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
+
+class RankModel;
+class XCustomButton;
+class ZZ_TableView;
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+
+class LuckNotice : public BaseView, public ZZ_TableViewDelegate {
+public:
+    static constexpr int kViewId = 108;
+    static constexpr int kRowsInView = 7;
+
+    // The caller holds the one reference.
+    LuckNotice(int buildingId, int altarType);
+    // Shows the list for an altar as view 108 with its return.
+    static void show(int buildingId, int altarType);
+    // The stored building and altar; false when they do not name an altar list.
+    static bool readBack(int& buildingId, int& altarType);
+    // Reopens the list from the stored pair, or closes every panel when it is bad.
+    static void reopenFromStore();
+
+    void NoMyRecord();
+    void MyRecord();
+    void onGetLuckNoticeCallBack(engine::Object* reply);
+    void onMyLuckNoticeCallBack(engine::Object* reply);
+    void onFirstPageRefused(engine::Object* reply);
+    void requestOtherMember(int flag);
+    void requestMember(engine::Object* reply);
+    void updateAwardName(int index);
+    void backtoSkyAltar();
+    void backtoGroundAltar();
+
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+
+    int getMode() const { return m_mode; }
+    int getPage() const { return m_page; }
+    int getTotalPage() const { return m_totalPage; }
+    engine::Array* getRecords() const { return m_records.get(); }
+    engine::LabelTTF* getHeaderName() const { return m_pName; }
+    engine::LabelTTF* getHeaderAward() const { return m_pAwardName; }
+
+private:
+    void ask(int flag, int page, engine::SEL_CallFuncO handler);
+    void firstPage(engine::Object* reply);
+    void initTabelView();
+
+    int m_buildingId;
+    int m_altarType;
+    int m_mode = 1;
+    int m_selected = 0;
+    int m_totalPage = 0;
+    int m_page = 0;
+    engine::RefPtr<engine::Array> m_records;
+    ZZ_TableView* m_pTable = nullptr;
+    engine::Node* m_pArea = nullptr;
+    engine::Sprite* m_pHead = nullptr;
+    engine::Node* m_pHeadRef = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::Sprite* m_pAwardFrame = nullptr;
+    engine::Sprite* m_pAwardIcon = nullptr;
+    engine::Node* m_pAwardRef = nullptr;
+    engine::LabelTTF* m_pAwardName = nullptr;
+    XCustomButton* m_pEmptyBox = nullptr;
+    XCustomButton* m_pTickedBox = nullptr;
+};

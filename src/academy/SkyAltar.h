@@ -1,0 +1,68 @@
+// SkyAltar: the heaven altar (view 159, "skyaltar.ccbi"), the ring lottery of 8 slots.
+//
+// - Opening asks 15023 {"AltarType": 1}: the latest awards and the costs of one and ten draws ("NextCost",
+//   "TenCost"). Pray waits for those costs; then the Mcoin must cover the chosen mode's cost ("McoinLack"
+//   otherwise). The mode (1 or 10) is kept per account under "AltarNum".
+// - A draw is 15021 {"BuildingId", "AltarType": 1, "Grade"} answered through the altar hub (AltarDraws),
+//   which charges it whether the panel is open or not. One draw flies its award into the list; ten show
+//   the reward tip and, when it closes, the list holds exactly those results.
+// Main thread only.
+#pragma once
+
+#include "academy/AltarLottery.h"
+
+class XCustomButton;
+
+class SkyAltar : public AltarLottery {
+public:
+    static constexpr int kViewId = 159;
+    static constexpr int kAltarType = 1;
+
+    // The caller holds the one reference.
+    explicit SkyAltar(int buildingId);
+
+    static int getSelectNum();
+    static void setSelectNum(int n);
+    void gotoPray();
+    void tenClick();
+    void oneClick();
+    void refreshGold(int cost);
+    void refreshBtnTouch();
+    void onGetTenAward(engine::Object* reply);
+    void onGetOneGoldCallBack(engine::Object* reply);
+    void onGetAwardCallBack(engine::Object* reply);
+    void updateTenAward();
+
+    bool hasCosts() const { return m_hasCosts; }
+    int getOneCost() const { return m_oneCost; }
+    int getTenCost() const { return m_tenCost; }
+    int getModeCost() const { return m_modeCost; }
+    engine::Array* getResults() const { return m_results.get(); }
+    XCustomButton* getOneBox() const { return m_pOneBox; }
+    XCustomButton* getTenBox() const { return m_pTenBox; }
+    engine::LabelTTF* getCostLabel() const { return m_pCost; }
+
+protected:
+    void endOfSpin() override;
+    void afterFlight() override;
+    std::string initSpriteIcon(int type, int awardId, int gainId) override;
+    int countDownCost() const override { return m_modeCost; }
+    int shownDuringCountDown() const override { return m_shownMcoin + m_modeCost; }
+    void endCountDown() override;
+    int luckyReturnViewId() const override { return kViewId; }
+
+private:
+    void initView();
+
+    int m_oneCost = 0;
+    int m_tenCost = 0;
+    int m_modeCost = 0;
+    bool m_hasCosts = false;
+    engine::RefPtr<engine::Array> m_results;
+    engine::LabelTTF* m_pCost = nullptr;
+    engine::Node* m_pPrayNode = nullptr;
+    engine::Sprite* m_pEffect = nullptr;
+    XCustomButton* m_pTenBox = nullptr;
+    XCustomButton* m_pOneBox = nullptr;
+    XCustomButton* m_pPray = nullptr;
+};

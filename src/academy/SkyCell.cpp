@@ -1,0 +1,31 @@
+#include "academy/SkyCell.h"
+
+#include "academy/AltarAwardLook.h"
+#include "academy/model/AltarModel.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "ui/PanelLayout.h"
+
+using namespace engine;
+
+SkyCell* SkyCell::create(int index, int kind) {
+    return engine::create<SkyCell>(&SkyCell::initView, index, kind);
+}
+
+bool SkyCell::initView(int, int kind) {
+    if (!Layer::init()) return false;
+    m_kind = kind;
+    return buildLayout(this, {"SkyCell",
+                              "skycell.ccbi",
+                              {node(m_pFrame, "1"), node(m_pIcon, "2"),
+                               label(m_pName, "3", nullptr, {14, 28}), node(m_pIconRef, "4")}}) != nullptr;
+}
+
+void SkyCell::updateAltar(AltarModel* record, int kind, int) {
+    if (!record) return;
+    const AltarAwardLook look = AltarAwardLook::of(kind, record->getAwardType(), record->getAwardId());
+    look.showFrame(m_pFrame, look.quality);
+    look.showIcon(m_pIcon, m_pIconRef);
+    look.showName(m_pName);
+}

@@ -1,0 +1,27 @@
+// SkyCell: a row of an altar's latest-awards list ("skycell.ccbi"): the award's quality frame, icon
+// and name, from the altar table row of its kind. Main thread only.
+#pragma once
+
+#include "engine/Layer.h"
+
+class AltarModel;
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+
+class SkyCell : public engine::Layer {
+public:
+    static SkyCell* create(int index, int kind);
+    void updateAltar(AltarModel* record, int kind, int gainId);
+    engine::LabelTTF* getAltarName() const { return m_pName; }
+
+private:
+    bool initView(int index, int kind);
+
+    int m_kind = 0;
+    engine::Sprite* m_pFrame = nullptr;
+    engine::Sprite* m_pIcon = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::Node* m_pIconRef = nullptr;
+};

@@ -1,0 +1,305 @@
+#include "barracks/BarracksUpWindow.h"
+
+#include "barracks/BarracksController.h"
+#include "config/GoodsConfig.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/StringUtils.h"
+#include "core/views/CustomTip.h"
+#include "core/views/UpgradeEffectSing.h"
+#include "engine/Array.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
+#include "engine/Value.h"
+#include "generals/ReplyBody.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kCopper = 3;
+constexpr int kItem = 2;
+
+Dictionary* asDictionary(Object* object) {
+    return dynamic_cast<Dictionary*>(object);
+}
+
+int intOf(Dictionary* d, const char* key) {
+    return d ? d->valueForKey(key)->intValue() : 0;
+}
+
+Array* costsOf(Dictionary* record) {
+    Dictionary* up = record ? asDictionary(record->objectForKey("UpInfo")) : nullptr;
+    return up ? dynamic_cast<Array*>(up->objectForKey("UpGradeNeed")) : nullptr;
+}
+
+int heldOf(int type, int goodsId) {
+    if (type == kCopper) return Singleton<PlayerInfo>::instance()->getCopper();
+    return Singleton<GoodsConfig>::instance()->getPropNumByitemId(goodsId);
+}
+
+void place(LabelTTF* label, const LabelTTF* after) {
+    if (label && after) label->setPositionX(after->getPositionX() + after->getContentSize().width);
+}
+} // namespace
+
+BarracksUpWindow::BarracksUpWindow(Dictionary* record, int positionId)
+    : m_pRecord(record ? Dictionary::createWithDictionary(record) : Dictionary::create()),
+      m_positionId(positionId) {
+    BaseView::init();
+    buildView();
+}
+
+LabelTTF* BarracksUpWindow::getLabel(int tag) const {
+    return tag >= 0 && tag < static_cast<int>(m_labels.size()) ? m_labels[static_cast<std::size_t>(tag)]
+                                                               : nullptr;
+}
+
+void BarracksUpWindow::buildView() {
+    std::vector<PanelRow> rows = {node(m_pPicture, "5"), node(m_pFrame, "14"), node(m_pPictureBox, "30"),
+                                  button(m_pButton, "4",
+                                         callfunc_selector(BarracksUpWindow::SendMsgBarrackUpGrage),
+                                         ButtonSkins::kConfirm)};
+    for (int tag : {1, 2, 10, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28})
+        rows.push_back(
+            label(m_labels[static_cast<std::size_t>(tag)], std::to_string(tag), nullptr, {16, 28}));
+    m_pRoot = build({"BarracksUpWindow", "BarrackScienceUpgrade2.ccbi", rows});
+    setTouchEnabled(true);
+    showBarracksInfo();
+}
+
+std::string BarracksUpWindow::copperText(int amount, const std::string& unit) {
+    if (amount >= 100000) return "X" + std::to_string(amount / 10000) + unit;
+    return "X" + std::to_string(amount);
+}
+
+std::string BarracksUpWindow::increaseText(int difference) {
+    if (difference >= 1) return " ( +" + std::to_string(difference) + " )";
+    if (difference < 0) return " ( " + std::to_string(difference) + " )";
+    return "";
+}
+
+std::pair<int, int> BarracksUpWindow::firstShortage(Array* costs) {
+    if (!costs) return {0, 0};
+    std::pair<int, int> copper{0, 0};
+    for (Object* item : *costs) {
+        Dictionary* cost = asDictionary(item);
+        const int type = intOf(cost, "RewardType");
+        if (type != kCopper && type != kItem) continue;
+        const int goods = intOf(cost, "GoodsId");
+        if (heldOf(type, goods) >= intOf(cost, "GoodsNum")) continue;
+        // A short item is named before any copper shortage.
+        if (type == kItem) return {type, goods};
+        if (copper.first == 0) copper = {type, intOf(cost, "GoodsNum")};
+    }
+    return copper;
+}
+
+void BarracksUpWindow::showBarracksInfo() {
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    LanguageManager* language = Singleton<LanguageManager>::instance();
+    const std::string picture = Singleton<PathManager>::instance()->getBarrcksSciencePath(m_positionId, 1);
+    if (m_pPicture && !picture.empty() && m_pPicture->initWithFile(picture) && m_pPictureBox &&
+        m_pPicture->getContentSize().width > 0)
+        m_pPicture->setScale(m_pPictureBox->getContentSize().width / m_pPicture->getContentSize().width);
+    Dictionary* record = m_pRecord.get();
+    const int bright = intOf(record, "Bright");
+    const int level = intOf(record, "Lv");
+    const int maxLevel = intOf(record, "MaxLv");
+    Dictionary* upInfo = asDictionary(record->objectForKey("UpInfo"));
+    const std::string name = text("BarrackNewScienceName" + std::to_string(m_positionId));
+    LabelTTF* title = m_labels[1];
+    LabelTTF* heading = m_labels[2];
+    const bool atMax = static_cast<long long>(level) + 1 > maxLevel;
+    for (int tag : {15, 25, 26, 16, 27})
+        if (m_labels[static_cast<std::size_t>(tag)])
+            m_labels[static_cast<std::size_t>(tag)]->setVisible(!atMax);
+    if (atMax) {
+        if (heading) heading->setString(text("BarracksScienceDescribe2", {name}).c_str());
+        if (title) title->setString(name.c_str());
+        m_closeMode = true;
+    } else {
+        if (heading) heading->setString(text("upgradeNeed").c_str());
+        if (Array* costs = costsOf(record))
+            for (Object* item : *costs) {
+                Dictionary* cost = asDictionary(item);
+                const int type = intOf(cost, "RewardType");
+                const int goods = intOf(cost, "GoodsId");
+                const int amount = intOf(cost, "GoodsNum");
+                if (type == kCopper) {
+                    LabelTTF* unit = m_labels[15];
+                    LabelTTF* value = m_labels[16];
+                    place(unit, heading);
+                    if (unit) unit->setString(language->getCoinNameByType(goods).c_str());
+                    place(value, unit);
+                    if (value) {
+                        style->setColor(value, heldOf(type, goods) < amount ? 1006 : 1002);
+                        value->setString(copperText(amount, text("MillionContent")).c_str());
+                    }
+                } else if (type == kItem) {
+                    LabelTTF* itemName = m_labels[26];
+                    LabelTTF* value = m_labels[25];
+                    place(itemName, heading);
+                    if (itemName) itemName->setString(language->getPropNameByType(goods).c_str());
+                    place(value, itemName);
+                    if (value) {
+                        style->setColor(value, heldOf(type, goods) < amount ? 1006 : 1002);
+                        value->setString(("X" + std::to_string(amount)).c_str());
+                    }
+                }
+            }
+        if (title) title->setString((name + text("barracksUpLevelTile")).c_str());
+        if (LabelTTF* next = m_labels[27]) {
+            place(next, title);
+            next->setString(("Lv." + std::to_string(level + 1)).c_str());
+        }
+    }
+    if (m_pButton) {
+        m_pButton->setEnabled(bright == 1);
+        m_pButton->setVisible(bright == 1);
+    }
+    if (m_pPicture) m_pPicture->setGrey(bright != 1);
+    showStats(upInfo, level, maxLevel);
+}
+
+void BarracksUpWindow::showStats(Dictionary* upInfo, int level, int maxLevel) {
+    const bool soldiers = intOf(upInfo, "IsSold") != 0;
+    for (int tag = 10; tag <= 24; ++tag)
+        if (LabelTTF* label = getLabel(tag); label && tag != 14 && tag != 15 && tag != 16)
+            label->setVisible(soldiers);
+    if (LabelTTF* skill = m_labels[28]) skill->setVisible(!soldiers);
+    if (!upInfo) return;
+    if (!soldiers) {
+        if (LabelTTF* skill = m_labels[28])
+            skill->setString(
+                Singleton<LanguageManager>::instance()->getSkillDesc(intOf(upInfo, "NextLv")).c_str());
+        return;
+    }
+    Dictionary* current = asDictionary(upInfo->objectForKey(level == 0 ? "NextLv" : "CurLv"));
+    Dictionary* next = asDictionary(upInfo->objectForKey("NextLv"));
+    static const char* const kNames[] = {"BarrackAttackNum", "BarrackDefenseNum", "BarrackLifeNum",
+                                         "BarrackSpeedNum"};
+    static const char* const kKeys[] = {"Attack", "Defense", "Life"};
+    for (int i = 0; i < 4; ++i) {
+        LabelTTF* name = m_labels[static_cast<std::size_t>(10 + i)];
+        LabelTTF* value = m_labels[static_cast<std::size_t>(17 + i)];
+        LabelTTF* rise = m_labels[static_cast<std::size_t>(21 + i)];
+        if (name) name->setString(text(kNames[i]).c_str());
+        std::string shown;
+        std::string increase;
+        if (i < 3) {
+            shown = ": " + std::to_string(intOf(current, kKeys[i]));
+            if (level > 0 && level < maxLevel)
+                increase = increaseText(intOf(next, kKeys[i]) - intOf(current, kKeys[i]));
+        } else {
+            const float frequency = current ? current->valueForKey("AttackFre")->floatValue() : 0;
+            shown = ": " + StringUtils::floatToString(frequency);
+            if (level > 0 && level < maxLevel && next) {
+                const float d = next->valueForKey("AttackFre")->floatValue() - frequency;
+                if (d > 0) increase = " ( +" + StringUtils::floatToString(d) + " )";
+                if (d < 0) increase = " ( " + StringUtils::floatToString(d) + " )";
+            }
+        }
+        if (value) {
+            place(value, name);
+            value->setString(shown.c_str());
+        }
+        if (rise) {
+            place(rise, value);
+            rise->setString(increase.c_str());
+        }
+    }
+    if (level == maxLevel) m_closeMode = true;
+}
+
+void BarracksUpWindow::closeWindow() {
+    RefPtr<BarracksUpWindow> hold(this);
+    m_pRoot = nullptr;
+    removeFromParentAndCleanup(true);
+    Singleton<BarracksController>::instance()->setCanOpenUpWindow(true);
+}
+
+void BarracksUpWindow::SendMsgBarrackUpGrage() {
+    if (m_closeMode) {
+        closeWindow();
+        return;
+    }
+    const auto [type, value] = firstShortage(costsOf(m_pRecord.get()));
+    if (type == kItem) {
+        const std::string text = this->text("BarrackUpNoProp") + "，" +
+                                 Singleton<LanguageManager>::instance()->getGoodsLackTipByGoodsType(value);
+        CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+        return;
+    }
+    if (type == kCopper) {
+        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
+            3, value, this, callfunc_selector(BarracksUpWindow::SendMsgBarrackUpGrage), nullptr, nullptr);
+        return;
+    }
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(m_positionId), "PosId");
+    params->setObject(Integer::create(intOf(m_pRecord.get(), "TechId")), "TechId");
+    Singleton<LoadingView>::instance()->showLoading();
+    if (m_pButton) m_pButton->setEnabled(false);
+    send(kUpgradeType, this, callfuncO_selector(BarracksUpWindow::getMsgBarrackUpGrage), params, nullptr);
+}
+
+void BarracksUpWindow::getMsgBarrackUpGrage(Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    Dictionary* body = ReplyBody::orMessage(reply);
+    if (!body) {
+        // The button comes back, so the player can try again.
+        if (m_pButton) m_pButton->setEnabled(true);
+        return;
+    }
+    Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(1);
+    if (m_pButton) m_pButton->setEnabled(true);
+    if (Array* costs = costsOf(m_pRecord.get()))
+        for (Object* item : *costs) {
+            Dictionary* cost = asDictionary(item);
+            const int type = intOf(cost, "RewardType");
+            const int goods = intOf(cost, "GoodsId");
+            const int amount = intOf(cost, "GoodsNum");
+            if (type == kCopper) {
+                PlayerInfo* player = Singleton<PlayerInfo>::instance();
+                player->setCopper(player->getCopper() - amount);
+            } else if (type == kItem) {
+                GoodsConfig* goodsConfig = Singleton<GoodsConfig>::instance();
+                goodsConfig->setPropNumByitemId(goods, goodsConfig->getPropNumByitemId(goods) - amount);
+            }
+        }
+    auto* changed = asDictionary(body->objectForKey("PosInfoUp"));
+    if (changed) {
+        if (auto* mine = asDictionary(changed->objectForKey(std::to_string(m_positionId))))
+            for (DictElement* e : *mine)
+                m_pRecord->setObject(e->getObject(), e->getStrKey());
+    }
+    showBarracksInfo();
+    if (changed) m_result.invoke(changed);
+}
+
+void BarracksUpWindow::registerWithTouchDispatcher() {
+    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
+        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 125,
+        false);
+}
+
+bool BarracksUpWindow::ccTouchBegan(Touch* touch, Event*) {
+    if (m_pFrame && m_pFrame->getParent() &&
+        m_pFrame->boundingBox().containsPoint(
+            m_pFrame->getParent()->convertToNodeSpace(touch->getLocation())))
+        return false;
+    if (!m_pRoot) return false;
+    closeWindow();
+    return true;
+}

@@ -1,0 +1,108 @@
+#include "barracks/SoldiersItem.h"
+
+#include "barracks/model/tagSOLDIERSINFO.h"
+#include "barracks/model/tagSOLDIERSSIMPLEINFO.h"
+#include "buildings/model/BuildListModel.h"
+#include "config/BarracksTable.h"
+#include "core/Global.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Touch.h"
+#include "engine/TouchDispatcher.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+
+using namespace engine;
+
+SoldiersItem* SoldiersItem::create(const tagSOLDIERSINFO* record, int buildingLevel, Object* target,
+                                   SEL_CallFuncO action) {
+    return engine::create<SoldiersItem>(&SoldiersItem::initialization, record, buildingLevel, target, action);
+}
+
+SoldiersItem::~SoldiersItem() = default;
+
+bool SoldiersItem::initialization(const tagSOLDIERSINFO* record, int buildingLevel, Object* target,
+                                  SEL_CallFuncO action) {
+    if (!Control::init()) return false;
+    m_pRecord = record;
+    m_buildingLevel = buildingLevel;
+    const int type = record && record->simpleInfo ? record->simpleInfo->soldierType : -1;
+    m_openLevel = Singleton<BarracksTable>::instance()->getOpenLevelByID(type);
+    const bool icons = SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
+    buildLayout(this, {"SoldiersItem",
+                       "SoldiersItem.ccbi",
+                       {node(m_pFrame, "1"), node(m_pLevel, "2"), label(m_pState, "3", nullptr, {15, 26}),
+                        label(m_pName, "4", nullptr, {15, 26}), node(m_pPicture, "5"), node(m_pPlace, "6")}});
+    m_pButton = XCustomButton::create(target, action, "iconBoxSelected.png", "iconBoxSelected.png", "",
+                                      "component.plist", -25);
+    if (m_pButton) {
+        if (m_pPlace) {
+            const Size place = m_pPlace->getContentSize();
+            const float width = m_pButton->getContentSize().width;
+            if (width > 0) m_pButton->setScale(place.width / width);
+            m_pButton->setPosition(Point(m_pPlace->getPositionX() + place.width / 2,
+                                         m_pPlace->getPositionY() + place.height / 2));
+        }
+        m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
+        m_pButton->setVisible(false);
+        addChild(m_pButton);
+    }
+    setTouchEnabled(true);
+    if (!icons) return true;
+    setLogo();
+    resetLevel(record && record->simpleInfo ? record->simpleInfo->level : -1);
+    resetState("");
+    setName();
+    return true;
+}
+
+void SoldiersItem::registerWithTouchDispatcher() {
+    TouchDispatcher::sharedDispatcher()->addTargetedDelegate(
+        this, Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 10, false);
+}
+
+bool SoldiersItem::ccTouchBegan(Touch* touch, Event*) {
+    Node* parent = getParent();
+    return parent && boundingBox().containsPoint(parent->convertToNodeSpace(touch->getLocation()));
+}
+
+void SoldiersItem::setLogo() {
+    const int type = m_pRecord && m_pRecord->simpleInfo ? m_pRecord->simpleInfo->soldierType : -1;
+    if (type < 0 || !m_pPicture) return;
+    const int level = m_pRecord->simpleInfo->level;
+    const char* file = Singleton<PathManager>::instance()->getSoldierIconPath(type, level, isLocked());
+    if (!file || !*file || !m_pPicture->initWithFile(file)) return;
+    const float width = m_pPicture->getContentSize().width;
+    if (m_pFrame && width > 0) m_pPicture->setScale(m_pFrame->getContentSize().width / width);
+}
+
+void SoldiersItem::resetLevel(int level) {
+    if (level < 0 || !m_pLevel) return;
+    if (SpriteFrame* frame =
+            SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(getLevelURL(level)))
+        m_pLevel->setDisplayFrame(frame);
+}
+
+void SoldiersItem::resetState(const std::string& text) {
+    if (!m_pState) return;
+    BuildingModel* building =
+        m_pRecord ? Singleton<BuildListModel>::instance()->getBuildInfoFromID(m_pRecord->barrackId, false)
+                  : nullptr;
+    if (!building || building->getBuildType() != 9) m_pState->setString(text.c_str());
+    m_pState->setVisible(false);
+}
+
+void SoldiersItem::setName() {
+    if (!m_pName) return;
+    const int type = m_pRecord && m_pRecord->simpleInfo ? m_pRecord->simpleInfo->soldierType : -1;
+    m_pName->setString(Singleton<LanguageManager>::instance()->getSoldiersNameByType(type).c_str());
+    const int open = m_pRecord ? m_pRecord->openLevel : 0;
+    Singleton<SystemStyle>::instance()->setDefaultFont(m_pName, 16, m_buildingLevel < open ? 42 : 26,
+                                                       nullptr);
+}

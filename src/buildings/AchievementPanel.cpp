@@ -1,0 +1,88 @@
+#include "buildings/AchievementPanel.h"
+
+#include "buildings/AchievementCell.h"
+#include "buildings/model/AchievementModelList.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Create.h"
+#include "engine/Log.h"
+#include "engine/TableViewCell.h"
+#include "net/base/NetReply.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/ZZ_TableView.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kCellTag = 1;
+}
+
+AchievementPanel* AchievementPanel::create() {
+    return engine::create<AchievementPanel>(&AchievementPanel::initView);
+}
+
+AchievementPanel::~AchievementPanel() {
+    if (m_pTable) m_pTable->removeFromParentAndCleanup(true);
+}
+
+bool AchievementPanel::initView() {
+    if (!BaseView::init()) return false;
+    m_pRoot = build({"AchievementPanel", "Achievement.ccbi", {node(m_pHolder, "0")}});
+    if (m_pHolder) {
+        const Size area = m_pHolder->getContentSize();
+        const Point at =
+            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
+            m_pHolder->getPosition();
+        m_pTable = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), at,
+                                             kScrollViewDirectionVertical, kTableViewFillTopDown);
+        if (m_pTable) m_pHolder->addChild(m_pTable);
+    }
+    askList();
+    on("UPDATE_ACHIEVEMENT", callfuncO_selector(AchievementPanel::updateView));
+    return true;
+}
+
+void AchievementPanel::askList() {
+    request(kListType, nullptr, callfuncO_selector(AchievementPanel::getAchievementInfo));
+}
+
+void AchievementPanel::updateView(Object*) {
+    askList();
+}
+
+void AchievementPanel::getAchievementInfo(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    AchievementModelList* list = Singleton<AchievementModelList>::instance();
+    list->setAchievementListInfo(body ? dynamic_cast<Dictionary*>(body->objectForKey("Achieves")) : nullptr);
+    if (!m_pTable || !m_pHolder) return;
+    const int rows = static_cast<int>(list->getAchievementListInfo()->count());
+    m_pTable->setRowNumber(rows);
+    m_pTable->setIsScroll(rows > kVisibleRows);
+    m_pTable->setRowHight(m_pHolder->getContentSize().height / kVisibleRows);
+    m_pTable->setDelegate(this);
+    m_pTable->reloadData();
+    m_pTable->offsetByIndex(list->getWardNo(), false);
+}
+
+void AchievementPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (!cell) return;
+    AchievementCell* row = nullptr;
+    if (isNew) {
+        row = AchievementCell::create(index, true);
+        if (!row) return;
+        row->setTag(kCellTag);
+        cell->addChild(row);
+    } else {
+        row = dynamic_cast<AchievementCell*>(cell->getChildByTag(kCellTag));
+    }
+    if (row) row->setInfo(index);
+}
+
+void AchievementPanel::close() {
+    BaseView::close();
+    if (m_bClosed) return;
+    m_bClosed = true;
+    const bool claimable = Singleton<AchievementModelList>::instance()->checCanReceiveAward();
+    GameEventListener::shareGameEventListener()->dispatcherEvent(
+        claimable ? "103" : "REMOVE_ACHIEVEMENT_ICON", nullptr);
+}

@@ -1,0 +1,335 @@
+// The training ground's five actions and their prices.
+#include "buildings/TrainingPanel.h"
+
+#include "config/BuildCfgListModel.h"
+#include "config/BuildingCfgModel.h"
+#include "config/GeneralConfigList.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/base/StringUtils.h"
+#include "core/views/CustomTip.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "generals/model/GeneralModel.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "ui/MessagePrompt.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
+#include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+namespace {
+constexpr int kShortColour = 1006;
+constexpr int kValueColour = 28;
+
+int intOfBody(Dictionary* dict, const char* key) {
+    return dict ? dict->valueForKey(key)->intValue() : 0;
+}
+
+Dictionary* generalOf(Dictionary* body) {
+    auto* general = body ? dynamic_cast<Dictionary*>(body->objectForKey("General")) : nullptr;
+    return general && general->count() > 0 ? general : nullptr;
+}
+
+void dispatchValue(const char* event, int value) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent(event, Integer::create(value));
+}
+
+Dictionary* paramsOf(std::initializer_list<std::pair<const char*, int>> values) {
+    Dictionary* params = Dictionary::create();
+    for (const auto& [key, value] : values)
+        params->setObject(Integer::create(value), key);
+    return params;
+}
+} // namespace
+
+int TrainingPanel::trainCopperCost() const {
+    BuildingCfgModel* row = Singleton<BuildCfgListModel>::instance()->getConfigByLevel(
+        std::max(1, Singleton<PlayerInfo>::instance()->getShugunLevel()));
+    const float cost =
+        static_cast<float>(row ? row->getTrainCost() : 0) * static_cast<float>(m_maxPractiseMinutes);
+    return static_cast<int>(cost);
+}
+
+int TrainingPanel::rapidGoldCost() const {
+    return Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(m_rapidPractiseTime),
+                                                             kQuickenTrain);
+}
+
+int TrainingPanel::cooldownGoldCost() const {
+    return Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(m_cdValue), kQuickenTrain);
+}
+
+int TrainingPanel::queueGoldCost() const {
+    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(m_addQueCost)));
+}
+
+void TrainingPanel::onActionRefused(Object* reply) {
+    CustomTip::showMessageTip(dynamic_cast<Dictionary*>(reply));
+}
+
+// --- training and cancelling -------------------------------------------------------------------------------
+
+void TrainingPanel::buttonCallBack() {
+    GeneralModel* general = selectedModel();
+    if (!general) return;
+    if (general->getTrainingState() == 1) {
+        Tip::showTip(text("cancelTrainTip"), this, callfunc_selector(TrainingPanel::cancelGeneralTrain),
+                     nullptr, nullptr, false);
+        return;
+    }
+    if (!m_pTrainButton || !m_pTrainButton->getEnabled()) return;
+    m_practiseTime = m_maxPractiseMinutes;
+    Tip::showTip(
+        text("trainCopperTip", {std::to_string(trainCopperCost()), std::to_string(m_maxPractiseHours)}), this,
+        callfunc_selector(TrainingPanel::trainGeneral), nullptr, nullptr, false);
+}
+
+void TrainingPanel::trainGeneral() {
+    const int cost = trainCopperCost();
+    if (Singleton<PlayerInfo>::instance()->getCopper() < cost) {
+        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
+            MessagePrompt::kCopperShortage, cost, this, callfunc_selector(TrainingPanel::trainGeneral),
+            nullptr, nullptr);
+        return;
+    }
+    request(kTrainType,
+            paramsOf({{"BuildingId", static_cast<int>(m_buildingId)},
+                      {"GeneralId", static_cast<int>(m_generalId)},
+                      {"PractiseTime", m_practiseTime},
+                      {"Flag", 1}}),
+            callfuncO_selector(TrainingPanel::practiseGeneral),
+            {.refused = callfuncO_selector(TrainingPanel::onActionRefused)});
+}
+
+void TrainingPanel::practiseGeneral(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (body && body->objectForKey("Cost"))
+        dispatchValue("PLAYER_RESET_COPPER_EVENT", player->getCopper() - intOfBody(body, "Cost"));
+    if (m_pTrainButton) m_pTrainButton->setVisible(true);
+    Dictionary* entry = generalOf(body);
+    if (entry) {
+        if (intOfBody(entry, "IsTraining") == 1) ++m_trainingCount;
+        if (GeneralModel* general = getModelByGeneralId(intOfBody(entry, "GeneralId"))) {
+            general->setTrainingState(intOfBody(entry, "IsTraining"));
+            general->setStartTime(intOfBody(entry, "StartTime"));
+            general->setCompleteTime(intOfBody(entry, "CompleteTime"));
+            general->setTrainExp(intOfBody(entry, "TrainExp"));
+        }
+    }
+    showView();
+    Global* global = Singleton<Global>::instance();
+    global->setFreeTrainNum(std::max(0, global->getFreeTrainNum() - 1));
+    GeneralModel* selected = selectedModel();
+    if (entry && selected &&
+        intOfBody(entry, "ExpValue") >=
+            Singleton<GeneralConfigList>::instance()->getNextGeneralLevelExp(selected->getGeneralLevel()))
+        toast("GetExpNeedAdvance1");
+}
+
+void TrainingPanel::cancelGeneralTrain() {
+    request(kCancelType, paramsOf({{"GeneralId", static_cast<int>(m_generalId)}, {"Flag", 1}}),
+            callfuncO_selector(TrainingPanel::cancelTrain),
+            {.refused = callfuncO_selector(TrainingPanel::onActionRefused)});
+}
+
+void TrainingPanel::cancelTrain(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (body && body->objectForKey("GainValue"))
+        dispatchValue("PLAYER_RESET_COPPER_EVENT", player->getCopper() + intOfBody(body, "GainValue"));
+    if (GeneralModel* general = selectedModel()) general->setTrainingState(0);
+    m_trainingCount = std::max(0, m_trainingCount - 1);
+    // The queue is free again only now that the server has agreed.
+    Global* global = Singleton<Global>::instance();
+    global->setFreeTrainNum(global->getFreeTrainNum() + 1);
+    showGeneralInfo(m_selectedIndex);
+    unschedule(schedule_selector(TrainingPanel::updateInfo));
+    if (m_trainingCount >= 1) schedule(schedule_selector(TrainingPanel::updateInfo), 0.1f);
+}
+
+// --- rapid training ---------------------------------------------------------------------------------------
+
+void TrainingPanel::suddenTrain() {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    switch (m_rapidCostType) {
+    case 1:
+        if (player->getGold() < rapidGoldCost()) {
+            Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+            return;
+        }
+        break;
+    case 8:
+        if (player->getScoin() < m_rapidCost) {
+            toast("ScoinShortage");
+            return;
+        }
+        break;
+    case 4:
+        if (player->getMcoin() < m_rapidCost) {
+            toast("McoinNoEnough");
+            return;
+        }
+        break;
+    default:
+        return;
+    }
+    if (m_pRapidButton) m_pRapidButton->setEnabled(false);
+    if (!request(kRapidType,
+                 paramsOf({{"BuildingId", static_cast<int>(m_buildingId)},
+                           {"GeneralId", static_cast<int>(m_generalId)}}),
+                 callfuncO_selector(TrainingPanel::suddenTraining),
+                 {.refused = callfuncO_selector(TrainingPanel::onActionRefused)}) &&
+        m_pRapidButton)
+        m_pRapidButton->setEnabled(true);
+}
+
+void TrainingPanel::suddenTraining(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    m_animateExp = true;
+    if (body && body->objectForKey("IsOverFlow")) m_isOverFlow = intOfBody(body, "IsOverFlow");
+    if (body && body->objectForKey("CDValue")) m_cdValue = std::max(0, intOfBody(body, "CDValue"));
+    const int multiple = intOfBody(body, "Multiple");
+    const int gained = intOfBody(body, "TrainExp");
+    const int paid = intOfBody(body, "CostValue");
+    int newExp = 0;
+    if (Dictionary* entry = generalOf(body)) {
+        if (GeneralModel* general = getModelByGeneralId(intOfBody(entry, "GeneralId"))) {
+            newExp = intOfBody(entry, "ExpValue");
+            general->setTrainingState(intOfBody(entry, "IsTraining"));
+            general->setStartTime(intOfBody(entry, "StartTime"));
+            general->setCompleteTime(intOfBody(entry, "CompleteTime"));
+            general->setExpValue(newExp);
+            const int level = intOfBody(entry, "GeneralLevel");
+            m_levelsGained = level - general->getGeneralLevel();
+            general->setGeneralLevel(level);
+        }
+    }
+    showView();
+    m_rapidLeft = std::max(0, m_rapidLeft - 1);
+    applyCooldown();
+
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    switch (m_rapidCostType) {
+    case 1: {
+        dispatchValue("PLAYER_RESET_GOLD_EVENT", player->getGold() - paid);
+        const int price = rapidGoldCost();
+        setLabel(19, std::to_string(price));
+        restyle(19, player->getGold() < price ? kShortColour : kValueColour, -1);
+        break;
+    }
+    case 8:
+        player->setScoin(player->getScoin() - paid);
+        setLabel(19, std::to_string(paid));
+        restyle(19, player->getScoin() < paid ? kShortColour : kValueColour, -1);
+        break;
+    case 4:
+        player->setMcoin(player->getMcoin() - paid);
+        setLabel(19, std::to_string(paid));
+        restyle(19, player->getMcoin() < paid ? kShortColour : kValueColour, -1);
+        break;
+    default:
+        break;
+    }
+    disableAtTrainingMax();
+
+    GeneralModel* selected = selectedModel();
+    const int next =
+        selected
+            ? Singleton<GeneralConfigList>::instance()->getNextGeneralLevelExp(selected->getGeneralLevel())
+            : 0;
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    std::string message;
+    if (m_levelsGained >= 1) {
+        message = texts->getOnespellLanguage(selected ? selected->getGeneralLevel() : 0, "updateLevelPromit");
+    } else if (newExp > next) {
+        message = texts->getOnespellLanguage(gained, "GetExpNeedAdvance");
+    } else {
+        const char* key = multiple == 1   ? "sealedBookPracticeTile"
+                          : multiple == 2 ? "sealedBookPracticeTile2"
+                          : multiple == 3 ? "sealedBookPracticeTile3"
+                          : multiple == 5 ? "sealedBookPracticeTile4"
+                                          : nullptr;
+        if (key) message = texts->getOnespellLanguage(gained, key);
+    }
+    CustomTip::showCentreTip(message, 0.2f);
+}
+
+// --- the cooldown and the queues
+// ----------------------------------------------------------------------------
+
+void TrainingPanel::clickButton() {
+    Tip::showTip(text("speedTip", {std::to_string(cooldownGoldCost())}), this,
+                 callfunc_selector(TrainingPanel::speedTime), nullptr, nullptr, false);
+}
+
+void TrainingPanel::speedTime() {
+    const int cost = cooldownGoldCost();
+    const int gold = Singleton<PlayerInfo>::instance()->getGold();
+    if (gold < cost) {
+        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
+            MessagePrompt::kGoldShortage, cost - gold, this, callfunc_selector(TrainingPanel::speedTime),
+            nullptr, nullptr);
+        return;
+    }
+    request(kCooldownType, paramsOf({{"IsSpeed", 1}}), callfuncO_selector(TrainingPanel::speedUpPractise),
+            {.refused = callfuncO_selector(TrainingPanel::onActionRefused)});
+}
+
+void TrainingPanel::speedUpPractise(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (body && body->objectForKey("CDValue")) m_cdValue = std::max(0, intOfBody(body, "CDValue"));
+    if (body && body->objectForKey("IsOverFlow")) m_isOverFlow = intOfBody(body, "IsOverFlow");
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (body && body->objectForKey("GoldenCost"))
+        dispatchValue("PLAYER_RESET_GOLD_EVENT", player->getGold() - intOfBody(body, "GoldenCost"));
+    styleRapidLine();
+    disableAtTrainingMax();
+    applyCooldown();
+}
+
+void TrainingPanel::clickBuyqueque() {
+    if (m_trainQueNum >= m_maxTrainQueNum) {
+        toast("MaxQuequeNumTile");
+        return;
+    }
+    Singleton<PopUpViewManager>::instance()->showPayGoldMsg(
+        queueGoldCost(), this, callfunc_selector(TrainingPanel::sendMsgBuyQue), nullptr,
+        text("AddQuequeTile"), MessagePrompt::kPayGold);
+}
+
+void TrainingPanel::sendMsgBuyQue() {
+    if (Singleton<PlayerInfo>::instance()->getGold() < queueGoldCost()) {
+        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        return;
+    }
+    request(kBuyQueueType, nullptr, callfuncO_selector(TrainingPanel::getMsgQue),
+            {.refused = callfuncO_selector(TrainingPanel::onActionRefused)});
+}
+
+void TrainingPanel::getMsgQue(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setGold(player->getGold() - queueGoldCost());
+    if (body && body->objectForKey("NextQueCost")) m_addQueCost = intOfBody(body, "NextQueCost");
+    ++m_trainQueNum;
+    const int free = m_trainQueNum - m_trainingCount;
+    setLabel(6, text("trainNumLabel", {std::to_string(free), std::to_string(m_trainQueNum)}));
+    if (m_maxTrainQueNum <= m_trainQueNum && m_pQueueButton) {
+        m_pQueueButton->setEnabled(false);
+        m_pQueueButton->setVisible(false);
+    }
+    if (m_pTrainButton) m_pTrainButton->setEnabled(free >= 1);
+    disableAtTrainingMax();
+    Global* global = Singleton<Global>::instance();
+    global->setFreeTrainNum(global->getFreeTrainNum() + 1);
+    showView();
+}

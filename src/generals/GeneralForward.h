@@ -1,0 +1,72 @@
+// GeneralForward: advancing a general (view 179, "advance.ccbi"): the candidates (15097) in a strip and,
+// for the chosen one, its advance badges, four stats and level value with the next advance's increases
+// and the material it costs; the button sends 15098.
+//
+// Rules:
+// - Candidates are the advancement-form records of quality 3 or more, ready ones first; the 15097 reply
+//   also rebuilds the roster. The chosen index is clamped to the list; an empty list shows an empty panel.
+// - A fully advanced general (9) or too little material (owned - needed < 0) is stopped on the client.
+// - Only a reply with "flag" 1 changes anything: the stats grow by the advance's increase, the record
+//   takes the reply's values, every candidate of the same material owns the remainder, and the roster's
+//   record follows.
+// Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+#include <array>
+
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+class GeneralModel;
+class GeneralStrip;
+
+class GeneralForward : public BaseView {
+public:
+    static constexpr int kViewId = 179;
+    static constexpr int kDataType = 15097;
+    static constexpr int kAdvanceType = 15098;
+    static constexpr int kMaxAdvance = 9;
+
+    static GeneralForward* create();
+    bool initView();
+    // The panel framed under its own view id, asking its data.
+    static void showPanel();
+
+    void refresh(engine::Object* = nullptr);
+    void getGeneralInfoCallBack(engine::Object* reply);
+    void updateprop(int index);
+    void onChosen(engine::Object* general);
+    void advancBtn();
+    void GeneralAdvanceCallBack(engine::Object* reply);
+    void refreshAllGoodsNum(int goodsId, int count);
+
+    GeneralModel* selected() const;
+    GeneralStrip* getStrip() const { return m_pStrip; }
+    engine::Array* getCandidates() const;
+    XCustomButton* getButton() const { return m_pButton; }
+    engine::Node* getMaxNote() const { return m_pMaxNote; }
+    engine::LabelTTF* getValue(int row) const { return m_values[static_cast<std::size_t>(row - 1)]; }
+    engine::LabelTTF* getIncrease(int row) const { return m_increases[static_cast<std::size_t>(row - 1)]; }
+
+private:
+    GeneralStrip* m_pStrip = nullptr;
+    engine::Node* m_pStripArea = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::Sprite* m_pBadge = nullptr;
+    engine::Sprite* m_pWhole = nullptr;
+    engine::Sprite* m_pStar = nullptr;
+    engine::LabelTTF* m_pLevel = nullptr;
+    engine::LabelTTF* m_pConnect = nullptr;
+    engine::Sprite* m_pNextBadge = nullptr;
+    engine::Node* m_pMaterial = nullptr;
+    engine::LabelTTF* m_pMaterialName = nullptr;
+    engine::LabelTTF* m_pNeeded = nullptr;
+    engine::LabelTTF* m_pOwned = nullptr;
+    engine::Node* m_pMaxNote = nullptr;
+    std::array<engine::LabelTTF*, 5> m_values{};
+    std::array<engine::LabelTTF*, 5> m_increases{};
+    XCustomButton* m_pButton = nullptr;
+};

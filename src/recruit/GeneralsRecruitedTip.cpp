@@ -1,0 +1,187 @@
+#include "recruit/GeneralsRecruitedTip.h"
+
+#include "config/AwardConfig.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "config/GoodsConfig.h"
+#include "config/SkillCfg.h"
+#include "core/Global.h"
+#include "core/views/CustomTip.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "generals/model/GeneralModel.h"
+#include "guide/NewIndexController.h"
+#include "net/base/NetReply.h"
+#include "recruit/GeneralsRecruited.h"
+#include "recruit/RecruitSheet.h"
+#include "resources/LanguageManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+
+#include <cstdlib>
+
+using namespace engine;
+
+namespace {
+int intOf(const Dictionary* d, const std::string& key) {
+    return d ? d->valueForKey(key)->intValue() : 0;
+}
+void toastText(const std::string& text) {
+    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+}
+void endGuideStep() {
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    guide->removeClipAndNewindexCell();
+    guide->updateNewTask(0, 0);
+}
+} // namespace
+
+GeneralsRecruitedTip::GeneralsRecruitedTip(GeneralsRecruited* panel, Dictionary* data)
+    : m_pPanel(panel), m_pData(data ? data : Dictionary::create()) {
+    BaseView::init();
+    setPanelTouch(PanelTouchMode::ModalCloseOutside, -1);
+    const LabelLook value{0, 28};
+    std::vector<PanelRow> rows = {
+        node(m_pCard, "2/2"),
+        label(m_pName, "2/3", nullptr, value),
+        label(m_pValues[0], "2/4", nullptr, value),
+        label(m_pValues[1], "2/5", nullptr, value),
+        label(m_pValues[2], "2/6", nullptr, value),
+        label(m_pValues[3], "2/7", nullptr, value),
+        node(m_pCareerIcon, "2/8"),
+        label(m_pCareer, "2/9", nullptr, value),
+        node(m_pAptitudes[0], "3/5"),
+        node(m_pAptitudes[1], "3/7"),
+        node(m_pAptitudes[2], "3/6"),
+        node(m_pAptitudes[3], "3/8"),
+        label(m_pSkillName, "4/1", nullptr, value),
+        label(m_pSkillDesc, "4/2", nullptr, value),
+        node(m_pButtonHolder, "5"),
+    };
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(label(m_pCaptions[i], "3/" + std::to_string(i + 1), nullptr, {16, 26}));
+    build({"GeneralsRecruitedTip", "GeneralsRecruitedTip.ccbi", std::move(rows)});
+    for (int i = 0; i < 4; ++i)
+        if (m_pCaptions[i])
+            m_pCaptions[i]->setString((text("soldiertype" + std::to_string(i + 1)) + "：").c_str());
+    m_pButton = XButton::create(text("Recruit"), this,
+                                callfunc_selector(GeneralsRecruitedTip::callRecruitment), 0, 50, 37, 3, 0);
+    if (m_pButton && m_pButtonHolder) {
+        m_pButton->setAnchorPoint(Point(0.5f, 0.5f));
+        m_pButtonHolder->addChild(m_pButton);
+    }
+    m_type = intOf(m_pData.get(), "GeneralType");
+    m_costId = intOf(m_pData.get(), "CostId");
+    m_price = intOf(m_pData.get(), "CostValue");
+    m_unlock = intOf(m_pData.get(), "UnlockType");
+    auto* infos = dynamic_cast<Dictionary*>(m_pData->objectForKey("ItemInfos"));
+    m_held = intOf(infos, std::to_string(m_costId));
+    m_posId = intOf(m_pData.get(), "PosId");
+    m_itemId = intOf(m_pData.get(), "ItemId");
+    if (m_unlock == 0 && m_pButton) m_pButton->setEnabled(false);
+    initData();
+}
+
+void GeneralsRecruitedTip::initData() {
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(m_type);
+    if (!row) return;
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    if (m_pName) {
+        m_pName->setString(texts->getGeneralNameByType(m_type).c_str());
+        style->setColor(m_pName, style->getQualityDefColor(row->getQuality()));
+    }
+    if (m_pCareer) {
+        m_pCareer->setString(("（" + texts->getGeneralCareer(row->getWorkPos()) + "）").c_str());
+        if (m_pName) m_pCareer->setPositionX(m_pCareer->getPositionX() + m_pName->getContentSize().width);
+    }
+    if (AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(2, m_itemId))
+        if (m_pCard) {
+            if (Sprite* icon = Sprite::create(award->getAwardIconPath())) {
+                m_pCard->setTexture(icon->getTexture());
+                m_pCard->setTextureRect(icon->getTextureRect());
+            }
+        }
+    const std::pair<const char*, int> values[4] = {{"friendForceLabel", row->getForceBaseprop()},
+                                                   {"friendWitLabel", row->getIntelBaseprop()},
+                                                   {"friendLeaderLabel", row->getComBaseprop()},
+                                                   {"friendSpeedLabel", row->getSpeedBaseprop()}};
+    for (int i = 0; i < 4; ++i)
+        if (m_pValues[i])
+            m_pValues[i]->setString((text(values[i].first) + std::to_string(values[i].second)).c_str());
+    if (!RecruitSheet::load()) return;
+    const int sorts[4] = {row->getSoldSort1(), row->getSoldSort2(), row->getSoldSort3(), row->getSoldSort4()};
+    for (int i = 0; i < 4; ++i) {
+        RecruitSheet::show(m_pAptitudes[i], "Armslevel_" + std::to_string(sorts[i]) + ".png");
+        if (m_pAptitudes[i]) m_pAptitudes[i]->setAnchorPoint(Point(0, 0.5f));
+    }
+    RecruitSheet::show(m_pCareerIcon, "Armskill" + std::to_string(row->getWorkPos()) + ".png");
+    const int skill = std::atoi(row->getSkillId().c_str());
+    if (m_pSkillName) {
+        m_pSkillName->setString(texts->getSkillNameByType(skill).c_str());
+        style->setColor(m_pSkillName,
+                        style->getQualityDefColor(Singleton<SkillCfg>::instance()->getSkillQuality(skill)));
+    }
+    if (m_pSkillDesc) {
+        RefPtr<GeneralModel> scratch = GeneralModel::create();
+        scratch->setForceValue(row->getForceBaseprop());
+        scratch->setWitvalue(row->getIntelBaseprop());
+        scratch->setLeaderValue(row->getComBaseprop());
+        scratch->setSpeedValue(row->getSpeedBaseprop());
+        scratch->setGeneralType(row->getGeneralType());
+        m_pSkillDesc->setString(texts->getSkillDescribeByType1(skill, scratch.get(), "").c_str());
+    }
+}
+
+void GeneralsRecruitedTip::callRecruitment() {
+    if (isRequestPending()) return;
+    if (m_unlock == 0) {
+        toastText(text("RecruitmentConditions"));
+        endGuideStep();
+        return;
+    }
+    if (static_cast<long long>(m_held) - m_price < 0) {
+        toastText(text("ExchangeFiledByFamous"));
+        endGuideStep();
+        return;
+    }
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(m_posId), "PosId");
+    if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == 1)
+        params->setObject(Integer::create(1), "GuideProcessId");
+    if (m_pButton) m_pButton->setEnabled(false);
+    Singleton<LoadingView>::instance()->showLoading();
+    request(kRecruitType, params, callfuncO_selector(GeneralsRecruitedTip::getRecruitmentData),
+            {.refused = callfuncO_selector(GeneralsRecruitedTip::onRefused)});
+}
+
+void GeneralsRecruitedTip::getRecruitmentData(Object* reply) {
+    RefPtr<GeneralsRecruitedTip> keep(this);
+    const bool guided = Singleton<NewIndexController>::instance()->getNewTaskProcessid() == 1;
+    Dictionary* body = NetReply::body(reply);
+    m_held -= m_price;
+    if (auto* infos = dynamic_cast<Dictionary*>(m_pData->objectForKey("ItemInfos")))
+        infos->setObject(String::create(std::to_string(m_held)), std::to_string(m_costId));
+    for (const char* key : {"InviteType", "GeneralType", "GeneralId"})
+        m_pData->setObject(String::create(std::to_string(intOf(body, key))), key);
+    m_pData->setObject(String::create(std::to_string(m_posId)), "PosId");
+    if (m_pButton) m_pButton->setEnabled(!guided && m_held - m_price >= 0);
+    if (GeneralsRecruited* panel = m_pPanel.get()) panel->updateItemInfos(m_pData.get());
+}
+
+void GeneralsRecruitedTip::onRefused(Object* reply) {
+    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+    endGuideStep();
+    Singleton<LoadingView>::instance()->closeLoading();
+    if (m_pButton) m_pButton->setEnabled(true);
+}
+
+void GeneralsRecruitedTip::onExit() {
+    // A tip taken away drops the reply it waits for.
+    close();
+    BaseView::onExit();
+}

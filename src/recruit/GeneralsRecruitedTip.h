@@ -1,0 +1,66 @@
+// GeneralsRecruitedTip: the confirmation tip of one offer over the recruitment panel
+// ("GeneralsRecruitedTip.ccbi"): the general's card, name and career, base values, aptitudes and
+// skill, with the recruit button.
+//
+// - Locked offer: the button is off; "RecruitmentConditions". Tokens held below the price:
+//   "ExchangeFiledByFamous". Either sends nothing.
+// - 15136 {"PosId"} (+ "GuideProcessId" 1 during guide step 1). On "flag" 1 the shared token count
+//   falls by the price, the result ("InviteType", "GeneralType", "GeneralId", "PosId") goes into the
+//   tip's data and the panel is told; the button stays on while the tokens still cover the price.
+//   A refusal shows its message and gives the button back.
+// - A touch outside the tip closes it; a tip that goes drops its pending reply.
+// Main thread only.
+#pragma once
+
+#include "engine/Dictionary.h"
+#include "ui/BaseView.h"
+
+class GeneralsRecruited;
+class XButton;
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+
+class GeneralsRecruitedTip : public BaseView {
+public:
+    static constexpr int kRecruitType = 15136;
+
+    // The caller holds the one reference; data is the offer's copy with the shared "ItemInfos".
+    GeneralsRecruitedTip(GeneralsRecruited* panel, engine::Dictionary* data);
+
+    void callRecruitment();
+    void getRecruitmentData(engine::Object* reply);
+    void onRefused(engine::Object* reply);
+    void onExit() override;
+
+    XButton* getButton() const { return m_pButton; }
+    engine::Dictionary* getData() const { return m_pData.get(); }
+    int getHeld() const { return m_held; }
+    engine::LabelTTF* getName() const { return m_pName; }
+    engine::LabelTTF* getValue(int i) const { return m_pValues[i]; }
+
+private:
+    void initData();
+
+    engine::WeakPtr<GeneralsRecruited> m_pPanel;
+    engine::RefPtr<engine::Dictionary> m_pData;
+    engine::Sprite* m_pCard = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pValues[4] = {nullptr, nullptr, nullptr, nullptr};
+    engine::Sprite* m_pCareerIcon = nullptr;
+    engine::LabelTTF* m_pCareer = nullptr;
+    engine::LabelTTF* m_pCaptions[4] = {nullptr, nullptr, nullptr, nullptr};
+    engine::Sprite* m_pAptitudes[4] = {nullptr, nullptr, nullptr, nullptr};
+    engine::LabelTTF* m_pSkillName = nullptr;
+    engine::LabelTTF* m_pSkillDesc = nullptr;
+    engine::Node* m_pButtonHolder = nullptr;
+    XButton* m_pButton = nullptr;
+    int m_type = 0;
+    int m_costId = 0;
+    int m_price = 0;
+    int m_unlock = 0;
+    int m_held = 0;
+    int m_posId = 0;
+    int m_itemId = 0;
+};

@@ -1,0 +1,49 @@
+// RecruitgCell: one offer of the recruiting hall ("recruitGcell.ccbi"): picture, stars, name in its
+// quality colour, famous or normal mark, the price in gold (discounted) or JCoin, red when the player is
+// short, or the recruited caption; the selection animation ("GeneralSelectedEffect.plist").
+// Main thread only.
+#pragma once
+
+#include "engine/Layer.h"
+
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+
+class RecruitgCell : public engine::Layer {
+public:
+    static constexpr int kEffectTag = 100;
+
+    static RecruitgCell* create(int position, int buildingId, int generalType);
+
+    // Fills name and price; a recruited offer (state 1) shows the caption instead.
+    void updatename(int state);
+    void changeAlreayRecruit();
+    void SelectedEffect();
+    void removeEffects();
+    bool hasEffect() const;
+    void setPriceWhite();
+
+    int getOfferPosition() const { return m_position; }
+    int getGeneralType() const { return m_generalType; }
+    engine::LabelTTF* getPrice() const { return m_pPrice; }
+    engine::LabelTTF* getRecruited() const { return m_pRecruited; }
+    engine::LabelTTF* getName() const { return m_pName; }
+
+private:
+    bool initCell(int position, int buildingId, int generalType);
+
+    int m_position = 0;
+    int m_buildingId = 0;
+    int m_generalType = 0;
+    engine::Node* m_pNormalbg = nullptr;
+    engine::Sprite* m_pIcon = nullptr;
+    engine::Sprite* m_pFlag = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::Sprite* m_pCorper = nullptr;
+    engine::LabelTTF* m_pPrice = nullptr;
+    engine::LabelTTF* m_pRecruited = nullptr;
+    engine::Sprite* m_pStar = nullptr;
+    engine::Node* m_pLogoNode = nullptr;
+};

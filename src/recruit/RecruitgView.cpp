@@ -1,0 +1,377 @@
+#include "recruit/RecruitgView.h"
+
+#include "buildings/model/BuildListModel.h"
+#include "buildings/model/ZhaoXinGuangModel.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/StringUtils.h"
+#include "core/base/TimerManager.h"
+#include "core/views/CustomTip.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
+#include "net/base/NetReply.h"
+#include "recruit/RecruitgCell.h"
+#include "resources/LanguageManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kCellTag = 1;
+constexpr int kPlatformType = 18;
+
+int intOf(const Dictionary* d, const char* key) {
+    return d ? d->valueForKey(key)->intValue() : 0;
+}
+void centreToast(const std::string& text, float fade) {
+    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), fade, 0);
+}
+} // namespace
+
+RecruitgView::RecruitgView(long buildingId) : m_buildingId(buildingId), m_pCells(Dictionary::create()) {
+    BaseView::init();
+    initView();
+    refrech();
+}
+
+ZhaoXinGuangModel* RecruitgView::record() const {
+    return dynamic_cast<ZhaoXinGuangModel*>(
+        Singleton<BuildListModel>::instance()->getBuildInfoFromID(m_buildingId, false));
+}
+
+RecruitModel* RecruitgView::getOffer(int position) const {
+    if (position < 0 || position >= RecruitModel::kPositions) return nullptr;
+    return m_offers[position].get();
+}
+
+RecruitgCell* RecruitgView::getCell(int position) const {
+    return dynamic_cast<RecruitgCell*>(m_pCells->objectForKey(position));
+}
+
+void RecruitgView::applyOffers(Dictionary* body) {
+    RecruitModel* offers[RecruitModel::kPositions];
+    if (!RecruitModel::readOffers(body, offers)) return;
+    for (int i = 0; i < RecruitModel::kPositions; ++i)
+        m_offers[i] = offers[i];
+}
+
+bool RecruitgView::getfamousGeneral() const {
+    for (const auto& offer : m_offers)
+        if (isFamous(offer.get()) && offer->getGeneralState() == 0) return true;
+    return false;
+}
+
+int RecruitgView::priceOf(int generalType, bool* gold) {
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
+    const bool inGold = row && row->getinviteCostType() == 1;
+    if (gold) *gold = inGold;
+    if (!row) return 0;
+    return inGold ? static_cast<int>(
+                        Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(row->getPrice())))
+                  : row->getPrice();
+}
+
+void RecruitgView::initView() {
+    m_pendingEffect = true;
+    m_selected = 0;
+    const LabelLook caption{16, 26};
+    const LabelLook value{16, 28};
+    LabelTTF* refreshCaption = nullptr;
+    LabelTTF* platformCaption = nullptr;
+    LabelTTF* costCaption = nullptr;
+    m_pRoot = build({"RecruitgView",
+                     "RecruitView.ccbi",
+                     {
+                         node(m_pRecruitLayer, "1"),
+                         label(refreshCaption, "2", nullptr, caption),
+                         label(m_pRefreshTime, "3", nullptr, value),
+                         label(platformCaption, "4", nullptr, caption),
+                         label(m_pRatio, "5", nullptr, value),
+                         label(costCaption, "6", nullptr, caption),
+                         label(m_pCost, "7", nullptr, value),
+                         node(m_pRefreshPlace, "8"),
+                         node(m_pRecruitPlace, "9"),
+                     }});
+    m_pRefresh = XButton::create(text("nowRefresh"), this, callfunc_selector(RecruitgView::toRefreshTime), 0,
+                                 50, 49, 1, 0);
+    m_pRecruit = XButton::create(text("zhaomuTitle"), this, callfunc_selector(RecruitgView::toRecruitGeneral),
+                                 0, 50, 49, 1, 0);
+    if (m_pRoot) {
+        if (m_pRefresh) {
+            if (m_pRefreshPlace) m_pRefresh->setPosition(m_pRefreshPlace->getPosition());
+            m_pRoot->addChild(m_pRefresh);
+        }
+        if (m_pRecruit) {
+            if (m_pRecruitPlace) m_pRecruit->setPosition(m_pRecruitPlace->getPosition());
+            m_pRoot->addChild(m_pRecruit);
+        }
+    }
+    ZhaoXinGuangModel* hall = record();
+    if (hall && hall->getConsumeGold() != 0)
+        m_refreshCost = static_cast<int>(
+            Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(hall->getConsumeGold())));
+    if (m_pCost) m_pCost->setString(std::to_string(m_refreshCost).c_str());
+    m_owned = static_cast<int>(Singleton<GeneralListModel>::instance()->getGeneralListInfo()->count());
+    m_platforms = Singleton<BuildListModel>::instance()->getBuildSumByType(kPlatformType);
+    if (m_pRatio) m_pRatio->setString((std::to_string(m_owned) + "/" + std::to_string(m_platforms)).c_str());
+    if (m_pCost && Singleton<PlayerInfo>::instance()->getGold() < m_refreshCost)
+        Singleton<SystemStyle>::instance()->setColor(m_pCost, 1006);
+    initTableView();
+    if (m_pRefreshTime && hall)
+        m_pRefreshTime->setString(
+            StringUtils::formatTime(static_cast<int>(hall->getCompleteTime() -
+                                                     Singleton<TimerManager>::instance()->getServerTime()))
+                .c_str());
+    RecruitModel* offer = getOffer(m_selected);
+    if (m_pRecruit) m_pRecruit->setEnabled(offer && offer->getGeneralState() == 0);
+}
+
+void RecruitgView::initTableView() {
+    m_pCells->removeAllObjects();
+    if (m_pTable) {
+        m_pTable->removeFromParentAndCleanup(true);
+        m_pTable = nullptr;
+    }
+    if (!m_pRecruitLayer) return;
+    const Size area = m_pRecruitLayer->getContentSize();
+    const Point at = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
+                     m_pRecruitLayer->getPosition();
+    m_pTable = ZZ_TableView::createTableView(
+        Rect(m_pRecruitLayer->getPositionX(), m_pRecruitLayer->getPositionY(), area.width, area.height), at,
+        kCellTag, kScrollViewDirectionHorizontal, kTableViewFillTopDown);
+    if (!m_pTable) return;
+    m_pTable->setDelegate(this);
+    m_pTable->setRowNumber(RecruitModel::kPositions);
+    m_pTable->setIsScroll(false);
+    m_pTable->setRowHight(area.width / 3);
+    m_pTable->reloadData();
+    addChild(m_pTable);
+}
+
+void RecruitgView::tableListCellWithShowed(TableViewCell* cell, int position, bool isNew) {
+    if (!cell) return;
+    RecruitgCell* content = dynamic_cast<RecruitgCell*>(cell->getChildByTag(kCellTag));
+    RecruitModel* offer = getOffer(position);
+    if (isNew || !content) {
+        cell->removeAllChildrenWithCleanup(true);
+        content = nullptr;
+        // A missing offer leaves its cell empty.
+        if (!offer) return;
+        content = RecruitgCell::create(position, static_cast<int>(m_buildingId), offer->getGeneralType());
+        if (!content) return;
+        cell->addChild(content, 0, kCellTag);
+        content->updatename(offer->getGeneralState());
+        m_pCells->setObject(content, position);
+    }
+    if (position == m_selected)
+        content->SelectedEffect();
+    else
+        content->removeEffects();
+}
+
+void RecruitgView::TableListCellWithSelected(TableViewCell*, int position) {
+    select(position);
+}
+
+void RecruitgView::select(int position) {
+    m_pendingEffect = false;
+    m_selected = position;
+    for (const auto& e : *m_pCells)
+        if (auto* cell = dynamic_cast<RecruitgCell*>(e->getObject())) cell->removeEffects();
+    if (RecruitgCell* cell = getCell(position)) cell->SelectedEffect();
+    RecruitModel* offer = getOffer(position);
+    if (m_pRecruit) m_pRecruit->setEnabled(offer && offer->getGeneralState() == 0);
+}
+
+void RecruitgView::refrech(Object*) {
+    updateTime(0);
+    m_pendingEffect = true;
+    unschedule(schedule_selector(RecruitgView::updateTime));
+    schedule(schedule_selector(RecruitgView::updateTime), 1.0f);
+}
+
+void RecruitgView::updateTime(float) {
+    ZhaoXinGuangModel* hall = record();
+    const long left =
+        hall ? hall->getCompleteTime() - Singleton<TimerManager>::instance()->getServerTime() : 0;
+    if (left < 1) {
+        unschedule(schedule_selector(RecruitgView::updateTime));
+        if (m_pRoot) m_pRoot->removeAllChildrenWithCleanup(true);
+        m_pRefresh = nullptr;
+        m_pRecruit = nullptr;
+        Dictionary* params = Dictionary::create();
+        params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
+        request(kFreeRefreshType, params, callfuncO_selector(RecruitgView::onRefreshObject),
+                {.refused = callfuncO_selector(RecruitgView::onRefreshRefused)});
+        return;
+    }
+    if (m_pRefreshTime) m_pRefreshTime->setString(StringUtils::formatTime(static_cast<int>(left)).c_str());
+    if (m_pendingEffect) {
+        if (RecruitgCell* cell = getCell(m_selected)) cell->SelectedEffect();
+        m_pendingEffect = false;
+    }
+}
+
+void RecruitgView::toRefreshTime() {
+    if (m_pRefresh) m_pRefresh->setEnabled(false);
+    if (Singleton<PlayerInfo>::instance()->getGold() - m_refreshCost < 0) {
+        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(1, 5, this, nullptr, nullptr, nullptr);
+        if (m_pCost) Singleton<SystemStyle>::instance()->setColor(m_pCost, 1006);
+        if (m_pRefresh) m_pRefresh->setEnabled(true);
+        return;
+    }
+    if (getfamousGeneral()) {
+        Tip::showTip(text("havefamousGeneral"), this, callfunc_selector(RecruitgView::informRefreshGeneral),
+                     callfunc_selector(RecruitgView::CanceRefreshButton), nullptr, false);
+        return;
+    }
+    informRefreshGeneral();
+}
+
+void RecruitgView::informRefreshGeneral() {
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
+    request(kPaidRefreshType, params, callfuncO_selector(RecruitgView::onRefreshCallBack),
+            {.refused = callfuncO_selector(RecruitgView::onRefreshRefused)});
+}
+
+void RecruitgView::CanceRefreshButton() {
+    if (m_pRefresh) m_pRefresh->setEnabled(true);
+}
+
+void RecruitgView::applyRefresh(Dictionary* body, long completeTime, bool charge) {
+    m_refreshCost = static_cast<int>(
+        Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(intOf(body, "CostValue"))));
+    const int remained = intOf(body, "RemainedTime");
+    if (remained != 0) {
+        if (ZhaoXinGuangModel* hall = record()) {
+            hall->setConsumeGold(intOf(body, "NextCostValue"));
+            hall->setRefreshTime(remained);
+            hall->setCompleteTime(completeTime + remained);
+        }
+        applyOffers(body);
+        if (charge) {
+            PlayerInfo* player = Singleton<PlayerInfo>::instance();
+            player->setGold(player->getGold() - m_refreshCost);
+        }
+    }
+    if (m_pRoot) m_pRoot->removeFromParentAndCleanup(true);
+    m_pRoot = nullptr;
+    const int cost = m_refreshCost;
+    initView();
+    // Without new offers the record keeps its price; the reply's price stands.
+    if (remained == 0) {
+        m_refreshCost = cost;
+        if (m_pCost) m_pCost->setString(std::to_string(m_refreshCost).c_str());
+    }
+    refrech();
+}
+
+void RecruitgView::onRefreshCallBack(Object* reply) {
+    if (m_pRefresh) m_pRefresh->setEnabled(true);
+    applyRefresh(NetReply::body(reply), Singleton<TimerManager>::instance()->getServerTime(), true);
+}
+
+void RecruitgView::onRefreshObject(Object* reply) {
+    auto* whole = dynamic_cast<Dictionary*>(reply);
+    applyRefresh(NetReply::body(reply), intOf(whole, "retime"), false);
+}
+
+void RecruitgView::onRefreshRefused(Object* reply) {
+    if (m_pRefresh) m_pRefresh->setEnabled(true);
+    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+}
+
+void RecruitgView::toRecruitGeneral() {
+    RecruitModel* offer = getOffer(m_selected);
+    if (!offer) return;
+    if (offer->getGeneralState() == 1) {
+        centreToast(text("haveGeneral"), 0.2f);
+        return;
+    }
+    bool gold = false;
+    const int price = priceOf(offer->getGeneralType(), &gold);
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if ((gold ? player->getGold() : player->getJCoin()) < price) {
+        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
+            gold ? 1 : 2, price, this, callfunc_selector(RecruitgView::OkCallBack), nullptr, nullptr);
+        return;
+    }
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(offer->getGeneralType()), "GeneralType");
+    if (!gold) Singleton<LoadingView>::instance()->showLoading();
+    request(kRecruitType, params, callfuncO_selector(RecruitgView::onRecruitGeneralCallBack),
+            {.refused = callfuncO_selector(RecruitgView::onRefused)});
+}
+
+void RecruitgView::OkCallBack() {
+    if (RecruitgCell* cell = getCell(m_selected)) cell->setPriceWhite();
+    toRecruitGeneral();
+}
+
+void RecruitgView::onRecruitGeneralCallBack(Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    Dictionary* body = NetReply::body(reply);
+    RecruitModel* offer = getOffer(m_selected);
+    if (!offer) return;
+    const int type = offer->getGeneralType();
+    const int generalId = intOf(body, "GeneralId");
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
+    if (generalId != 0) {
+        GeneralModel* general = GeneralModel::create();
+        general->setGeneralId(generalId);
+        general->setLocation(intOf(body, "Location"));
+        general->setGeneralType(type);
+        general->setGeneralLevel(1);
+        general->setTakeType(1);
+        general->setTakeNum(0);
+        if (row) {
+            general->setForceValue(row->getForceBaseprop());
+            general->setWitvalue(row->getIntelBaseprop());
+            general->setLeaderValue(row->getComBaseprop());
+            general->setSpeedValue(row->getSpeedBaseprop());
+        }
+        Singleton<GeneralListModel>::instance()->insertGeneralInfo(general);
+    }
+    bool gold = false;
+    const int price = priceOf(type, &gold);
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (gold)
+        player->setGold(player->getGold() - price);
+    else
+        player->setJCoin(player->getJCoin() - price);
+    if (RecruitgCell* cell = getCell(m_selected)) cell->changeAlreayRecruit();
+    if (m_pRecruit) m_pRecruit->setEnabled(false);
+    offer->setGeneralState(1);
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    std::string name;
+    if (generalId == 0) {
+        name = texts->getPropNameByType(1100 + type % 100);
+    } else {
+        name = texts->getGeneralNameByType(type);
+        ++m_owned;
+        m_platforms = Singleton<BuildListModel>::instance()->getBuildSumByType(kPlatformType);
+        if (m_owned > m_platforms) m_owned = m_platforms;
+        if (m_pRatio)
+            m_pRatio->setString((std::to_string(m_owned) + "/" + std::to_string(m_platforms)).c_str());
+    }
+    centreToast(text("youhavegeneral", {name}), 2.0f);
+}
+
+void RecruitgView::onRefused(Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+}

@@ -1,0 +1,98 @@
+// RecruitgView: the recruiting hall's panel ("RecruitView.ccbi"): the three offers of the current
+// refresh, one RecruitgCell each, the countdown to the free refresh, the paid refresh and the recruit
+// button for the selected offer.
+//
+// - The countdown starts when the hall opens; at 0 it asks 15006 {"BuildingId"}. The paid refresh
+//   (gold at least its cost; a famous offer still open asks first) sends 15008. A refresh reply with
+//   "RemainedTime" 0 changes only the price; otherwise the offers, the hall record's times and (paid)
+//   the gold follow it. A failed refresh keeps the last content.
+// - Recruit: a recruited offer says "haveGeneral"; short of gold or JCoin the shortage prompt; else
+//   15007 {"GeneralType"}; on "flag" 1 the general joins the roster (GeneralId 0: an item), the price is
+//   charged and the offer marked recruited.
+// - A reply with fewer than three offers leaves the missing cells empty.
+// Main thread only.
+#pragma once
+
+#include "engine/Dictionary.h"
+#include "recruit/model/RecruitModel.h"
+#include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
+
+class RecruitgCell;
+class XButton;
+class ZZ_TableView;
+class ZhaoXinGuangModel;
+namespace engine {
+class LabelTTF;
+}
+
+class RecruitgView : public BaseView, public ZZ_TableViewDelegate {
+public:
+    static constexpr int kViewId = 102;
+    static constexpr int kFreeRefreshType = 15006;
+    static constexpr int kRecruitType = 15007;
+    static constexpr int kPaidRefreshType = 15008;
+
+    // The caller holds the one reference.
+    explicit RecruitgView(long buildingId);
+
+    // Offers from a refresh body (the hall's own three positions).
+    void applyOffers(engine::Dictionary* body);
+    RecruitModel* getOffer(int position) const;
+    static bool isFamous(const RecruitModel* offer) { return offer && offer->getGeneralType() <= 20; }
+    bool getfamousGeneral() const;
+
+    void refrech(engine::Object* sender = nullptr);
+    void updateTime(float dt);
+    void toRefreshTime();
+    void informRefreshGeneral();
+    void CanceRefreshButton();
+    void onRefreshCallBack(engine::Object* reply);
+    void onRefreshObject(engine::Object* reply);
+    void onRefreshRefused(engine::Object* reply);
+    void toRecruitGeneral();
+    void OkCallBack();
+    void onRecruitGeneralCallBack(engine::Object* reply);
+    void onRefused(engine::Object* reply);
+
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+    void select(int position);
+
+    int getSelected() const { return m_selected; }
+    int getRefreshCost() const { return m_refreshCost; }
+    XButton* getRecruitButton() const { return m_pRecruit; }
+    XButton* getRefreshButton() const { return m_pRefresh; }
+    engine::LabelTTF* getRefreshTime() const { return m_pRefreshTime; }
+    engine::LabelTTF* getRatio() const { return m_pRatio; }
+    engine::LabelTTF* getCostLabel() const { return m_pCost; }
+    RecruitgCell* getCell(int position) const;
+    engine::Node* getRoot() const { return m_pRoot; }
+
+private:
+    void initView();
+    void initTableView();
+    ZhaoXinGuangModel* record() const;
+    // The price of an offer in its currency: gold discounted, JCoin as configured.
+    static int priceOf(int generalType, bool* gold);
+    void applyRefresh(engine::Dictionary* body, long completeTime, bool charge);
+
+    long m_buildingId = 0;
+    int m_refreshCost = 5;
+    int m_owned = 0;
+    int m_platforms = 0;
+    int m_selected = 0;
+    bool m_pendingEffect = false;
+    engine::Node* m_pRoot = nullptr;
+    engine::Node* m_pRecruitLayer = nullptr;
+    engine::LabelTTF* m_pRefreshTime = nullptr;
+    engine::LabelTTF* m_pRatio = nullptr;
+    engine::LabelTTF* m_pCost = nullptr;
+    engine::Node* m_pRefreshPlace = nullptr;
+    engine::Node* m_pRecruitPlace = nullptr;
+    XButton* m_pRefresh = nullptr;
+    XButton* m_pRecruit = nullptr;
+    ZZ_TableView* m_pTable = nullptr;
+    engine::RefPtr<RecruitModel> m_offers[RecruitModel::kPositions];
+    engine::RefPtr<engine::Dictionary> m_pCells;
+};

@@ -1,0 +1,29 @@
+// UserSkillCell: a row of a skill list ("UserSkillCell.ccbi"): icon, name and description; a unique
+// skill (type 1) takes the language table's description, set 25 to the right. Main thread only.
+#pragma once
+
+#include "engine/Layer.h"
+
+class UserSkillCfg;
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+
+class UserSkillCell : public engine::Layer {
+public:
+    static UserSkillCell* create(int index);
+    void UpdateSkill(UserSkillCfg* row);
+    engine::LabelTTF* getName() const { return m_pName; }
+    engine::LabelTTF* getDesc() const { return m_pDesc; }
+    float getDescX() const { return m_descX; }
+
+private:
+    bool initView(int index);
+
+    engine::Sprite* m_pIcon = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pDesc = nullptr;
+    engine::Node* m_pIconRef = nullptr;
+    float m_descX = 0;
+};

@@ -1,0 +1,210 @@
+#include "recruit/UserSoldier.h"
+
+#include "engine/Dictionary.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "net/base/NetReply.h"
+#include "recruit/UserSoldierCell.h"
+#include "resources/LanguageManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <algorithm>
+#include <limits>
+
+using namespace engine;
+
+namespace {
+constexpr int kCellTag = 1;
+constexpr int kRowsInView = 4;
+// Header keys and actions by column, life to speed (icon and name do not sort).
+struct Header {
+    const char* key;
+    int column;
+    SEL_CallFunc action;
+};
+} // namespace
+
+UserSoldier::UserSoldier() {
+    BaseView::init();
+    std::vector<PanelRow> rows = {node(m_pArea, "7")};
+    for (int i = 0; i < 6; ++i)
+        rows.push_back(node(m_pHeaders[i], std::to_string(i + 1)));
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(node(m_pArrows[i], std::to_string(8 + i)));
+    Node* root = build({"UserSoldier", "UserSoldier.ccbi", std::move(rows)});
+    for (Sprite* arrow : m_pArrows)
+        if (arrow) arrow->setVisible(false);
+    const Header headers[6] = {
+        {"legionIconHead", -1, nullptr},
+        {"Name", -1, nullptr},
+        {"BarrackLifeNum", kLife, callfunc_selector(UserSoldier::HpClick)},
+        {"BarrackAttackNum", kAttack, callfunc_selector(UserSoldier::attackClick)},
+        {"BarrackDefenseNum", kDefense, callfunc_selector(UserSoldier::defenseClick)},
+        {"BarrackSpeedNum", kSpeed, callfunc_selector(UserSoldier::speedClick)},
+    };
+    for (int i = 0; i < 6; ++i) {
+        Node* place = m_pHeaders[i];
+        if (!place || !root) continue;
+        place->setVisible(false);
+        XButton* button = XButton::create(text(headers[i].key), this, headers[i].action, 0, 50, 49, 1, 0);
+        if (!button) continue;
+        button->setAnchorPoint(Point(0.5f, 0.5f));
+        button->setPosition(place->getPosition() + Point(0, 5));
+        if (!headers[i].action) button->setEnabled(false);
+        root->addChild(button, 1);
+        if (i >= 2 && m_pArrows[i - 2])
+            m_pArrows[i - 2]->setPosition(button->getPosition() +
+                                          Point(button->getContentSize().width / 2 + 4, 0));
+    }
+}
+
+void UserSoldier::openList() {
+    auto* list = new UserSoldier();
+    list->autorelease();
+    Singleton<PopUpViewManager>::instance()->PopUpView(list, kViewId, {.title = panelText("soldiertype")});
+    list->refresh();
+}
+
+void UserSoldier::refresh(Object*) {
+    Singleton<LoadingView>::instance()->showLoading();
+    request(kScienceType, nullptr, callfuncO_selector(UserSoldier::GetMsgBarrackScience),
+            {.refused = callfuncO_selector(UserSoldier::onRefused)});
+}
+
+void UserSoldier::onRefused(Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    m_rows.clear();
+    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+}
+
+void UserSoldier::GetMsgBarrackScience(Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    m_rows.clear();
+    Dictionary* body = NetReply::body(reply);
+    auto* tree = body ? dynamic_cast<Dictionary*>(body->objectForKey("TechTree")) : nullptr;
+    auto* positions = tree ? dynamic_cast<Dictionary*>(tree->objectForKey("PosInfo")) : nullptr;
+    if (positions)
+        for (const auto& e : *positions) {
+            auto* entry = dynamic_cast<Dictionary*>(e->getObject());
+            if (!entry) continue;
+            const int level = entry->valueForKey("Lv")->intValue();
+            auto* up = dynamic_cast<Dictionary*>(entry->objectForKey("UpInfo"));
+            auto* cur = up ? dynamic_cast<Dictionary*>(up->objectForKey("CurLv")) : nullptr;
+            if (!up || up->valueForKey("IsSold")->intValue() != 1 || level <= 0 || !cur || cur->count() == 0)
+                continue;
+            SoldierBase* row = SoldierBase::create();
+            row->setsoldierType(static_cast<uint32_t>(String(e->getStrKey()).intValue()));
+            row->setsoldierLevel(static_cast<uint32_t>(level));
+            row->setsoldierLife(cur->valueForKey("Life")->intValue());
+            row->setsoldierdefense(cur->valueForKey("Defense")->intValue());
+            row->setsoldierAttack(cur->valueForKey("Attack")->intValue());
+            row->setsoldierMoveSpeed(cur->valueForKey("AttackFre")->floatValue());
+            m_rows.emplace_back(row);
+        }
+    initTableView();
+}
+
+bool UserSoldier::keyLess(const SoldierBase* a, const SoldierBase* b, int column) {
+    switch (column) {
+    case kLevel:
+        return a->getsoldierLevel() < b->getsoldierLevel();
+    case kType:
+        return a->getsoldierType() < b->getsoldierType();
+    case kLife:
+        return a->getsoldierLife() < b->getsoldierLife();
+    case kAttack:
+        return a->getsoldierAttack() < b->getsoldierAttack();
+    case kDefense:
+        return a->getsoldierdefense() < b->getsoldierdefense();
+    default: {
+        // A speed that is not a number sorts as the lowest, so the order stays a strict one.
+        auto speed = [](const SoldierBase* s) {
+            const float v = s->getsoldierMoveSpeed();
+            return v == v ? v : -std::numeric_limits<float>::infinity();
+        };
+        return speed(a) < speed(b);
+    }
+    }
+}
+
+void UserSoldier::sortRows(std::vector<RefPtr<SoldierBase>>& rows, int column, bool descending) {
+    // The order of n passes of neighbour exchanges that never exchange equal keys: a stable sort.
+    std::stable_sort(
+        rows.begin(), rows.end(), [&](const RefPtr<SoldierBase>& a, const RefPtr<SoldierBase>& b) {
+            return descending ? keyLess(b.get(), a.get(), column) : keyLess(a.get(), b.get(), column);
+        });
+}
+
+Sprite* UserSoldier::getArrow(int column) const {
+    return column >= kLife && column <= kSpeed ? m_pArrows[column - kLife] : nullptr;
+}
+
+void UserSoldier::sortBy(int column) {
+    if (column < 0 || column > kSpeed) return;
+    const bool descending = m_descendingNext[column];
+    m_descendingNext[column] = !descending;
+    // The highlight stays on its row wherever the sort moves it.
+    SoldierBase* chosen = m_selected >= 0 && m_selected < static_cast<int>(m_rows.size())
+                              ? m_rows[static_cast<std::size_t>(m_selected)].get()
+                              : nullptr;
+    RefPtr<SoldierBase> keep(chosen);
+    sortRows(m_rows, column, descending);
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].get() == chosen) m_selected = static_cast<int>(i);
+    for (int c = kLife; c <= kSpeed; ++c)
+        if (Sprite* arrow = getArrow(c)) {
+            arrow->setVisible(c == column);
+            if (c == column) arrow->setRotation(descending ? 180 : 0);
+        }
+    initTableView();
+}
+
+void UserSoldier::initTableView() {
+    if (m_pTable) {
+        m_pTable->removeFromParentAndCleanup(true);
+        m_pTable = nullptr;
+    }
+    if (!m_pArea) return;
+    const int n = static_cast<int>(m_rows.size());
+    Rect rect(m_pArea->getPositionX(), m_pArea->getPositionY(), m_pArea->getContentSize().width,
+              m_pArea->getContentSize().height);
+    const float row = rect.size.height / kRowsInView;
+    if (n <= kRowsInView) {
+        const float shift = static_cast<float>(static_cast<int>((kRowsInView - n) * row));
+        rect.origin.y += shift;
+        rect.size.height -= shift;
+    }
+    const Point at =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + rect.origin;
+    m_pTable = ZZ_TableView::createTable(rect, at, kScrollViewDirectionVertical, kTableViewFillTopDown);
+    if (!m_pTable) return;
+    m_pTable->setDelegate(this);
+    m_pTable->setRowNumber(n);
+    m_pTable->setIsScroll(n > kRowsInView);
+    m_pTable->setRowHight(row);
+    addChild(m_pTable);
+    m_pTable->reloadData();
+}
+
+void UserSoldier::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (!cell) return;
+    if (isNew) {
+        cell->removeAllChildrenWithCleanup(true);
+        if (UserSoldierCell* row = UserSoldierCell::create(index)) cell->addChild(row, 0, kCellTag);
+    }
+    auto* row = dynamic_cast<UserSoldierCell*>(cell->getChildByTag(kCellTag));
+    if (!row || index < 0 || index >= static_cast<int>(m_rows.size())) return;
+    row->UpdateSoldierBase(m_rows[static_cast<std::size_t>(index)].get());
+    row->setIsSelected(index == m_selected);
+}
+
+void UserSoldier::TableListCellWithSelected(TableViewCell*, int index) {
+    m_selected = index;
+    if (m_pTable) m_pTable->reloadData();
+}

@@ -1,0 +1,66 @@
+// UserSoldier: the player's soldier types with a level (view 321, "UserSoldier.ccbi"), from the barracks
+// science reply 15055 ("TechTree"/"PosInfo": "Lv", "UpInfo" with "IsSold" and "CurLv" {"Life",
+// "Defense", "Attack", "AttackFre"}); only sold types of level 1 or more with values are listed.
+//
+// - Touching a column's header sorts by it, descending first, then ascending, alternately per column; the
+//   sort is stable (n passes of neighbour exchanges, equal keys never exchanged).
+// - The highlight follows its row across a sort. Four rows are in view; more scroll.
+// - A refused reply shows its message and lists nothing.
+// Main thread only.
+#pragma once
+
+#include "core/SoldierBase.h"
+#include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
+
+#include <vector>
+
+class ZZ_TableView;
+class XButton;
+namespace engine {
+class Sprite;
+}
+
+class UserSoldier : public BaseView, public ZZ_TableViewDelegate {
+public:
+    static constexpr int kViewId = 321;
+    static constexpr int kScienceType = 15055;
+    // Columns: 0 level, 1 type, 2 life, 3 attack, 4 defence, 5 move speed.
+    enum Column { kLevel = 0, kType = 1, kLife = 2, kAttack = 3, kDefense = 4, kSpeed = 5 };
+
+    UserSoldier();
+    static void openList();
+
+    void refresh(engine::Object* sender = nullptr);
+    void GetMsgBarrackScience(engine::Object* reply);
+    void onRefused(engine::Object* reply);
+    // Sorts by the column as its header does: descending, then ascending, alternately.
+    void sortBy(int column);
+    void HpClick() { sortBy(kLife); }
+    void attackClick() { sortBy(kAttack); }
+    void defenseClick() { sortBy(kDefense); }
+    void speedClick() { sortBy(kSpeed); }
+
+    // The order of the stable n-pass neighbour-exchange sort (descending exchanges a smaller left key).
+    static void sortRows(std::vector<engine::RefPtr<SoldierBase>>& rows, int column, bool descending);
+    static bool keyLess(const SoldierBase* a, const SoldierBase* b, int column);
+
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+
+    const std::vector<engine::RefPtr<SoldierBase>>& getRows() const { return m_rows; }
+    int getSelected() const { return m_selected; }
+    ZZ_TableView* getTable() const { return m_pTable; }
+    engine::Sprite* getArrow(int column) const;
+
+private:
+    void initTableView();
+
+    std::vector<engine::RefPtr<SoldierBase>> m_rows;
+    bool m_descendingNext[6] = {true, true, true, true, true, true};
+    int m_selected = 0;
+    engine::Node* m_pArea = nullptr;
+    engine::Node* m_pHeaders[6] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    engine::Sprite* m_pArrows[4] = {nullptr, nullptr, nullptr, nullptr}; // life, attack, defence, speed
+    ZZ_TableView* m_pTable = nullptr;
+};

@@ -1,0 +1,266 @@
+// The altars on the sample assets against the loopback game peer: the ring's timing, one and ten heaven
+// draws with the panel open and closed, a refused draw, the reward tip, the earth altar's single draw and
+// the lucky-record list's pages.
+#include "academy/AltarAward.h"
+#include "academy/AltarDraws.h"
+#include "academy/AltarTipCell.h"
+#include "academy/AltarTipPanel.h"
+#include "academy/GroundAltar.h"
+#include "academy/LuckNotice.h"
+#include "academy/SkyAltar.h"
+#include "academy/model/AltarModel.h"
+#include "academy/model/RankModel.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/UserDefault.h"
+#include "net/base/CJsonReader.h"
+#include "support/PanelNetTest.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+PlayerInfo* player() {
+    return Singleton<PlayerInfo>::instance();
+}
+PopUpViewManager* views() {
+    return Singleton<PopUpViewManager>::instance();
+}
+Dictionary* json(const char* text) {
+    return dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(text));
+}
+
+class AltarsTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        player()->setMcoin(1000);
+        SkyAltar::setSelectNum(1);
+    }
+    template <class T> T* open() {
+        views()->open(T::kViewId, PanelArgs{.first = 7});
+        T* panel = dynamic_cast<T*>(views()->getPanelById(T::kViewId));
+        if (panel) pumpUntil([&] { return !panel->getPendingKeys().empty() || true; });
+        settle();
+        return panel;
+    }
+    // Ticks the spin by hand until it stops; the seconds it ran.
+    static float spinToEnd(AltarLottery* altar) {
+        float t = 0;
+        for (int i = 0; i < 400 && altar->isSpinning(); ++i) {
+            const float dt = altar->isSlow() ? AltarLottery::kSlowStep : AltarLottery::kFastStep;
+            altar->step(dt);
+            t += dt;
+        }
+        return t;
+    }
+    static bool toastShown(const std::string& text) {
+        for (CustomTip* tip : runningToasts())
+            if (tip->getText() == text) return true;
+        return false;
+    }
+};
+} // namespace
+
+TEST(AltarRecords, ResultsTakeTheSkyTypeAndMissingKeysReadZero) {
+    RefPtr<AltarModel> record = AltarModel::create();
+    record->setData(json(R"({"SkyAwardType":"3","AwardType":"7","AwardId":"2","GainId":"2147483647"})"));
+    EXPECT_EQ(record->getAwardType(), 3);
+    EXPECT_EQ(record->getAwardId(), 2);
+    EXPECT_EQ(record->getGainId(), 2147483647);
+    RefPtr<AltarModel> listed = AltarModel::create(json(R"({"AwardType":"2","AwardId":"1"})"));
+    EXPECT_EQ(listed->getAwardType(), 2);
+    RefPtr<RankModel> rank = RankModel::create(json(R"({"AwardType":"2","NickName":"x"})"));
+    EXPECT_EQ(rank->getUserIcon(), 0);
+    EXPECT_EQ(rank->getNickName(), "x");
+    EXPECT_EQ(AltarDraws::mcoinAfter(30, 50), 0);
+    EXPECT_EQ(AltarDraws::mcoinAfter(80, 50), 30);
+    EXPECT_EQ(AltarDraws::mcoinAfter(80, -5), 80);
+}
+
+TEST_F(AltarsTest, TheRingSpinsFastUntilTheReplyAndOneAndAHalfSecondsThenStopsOnTheReplysSlot) {
+    // Reply after 0.2 s, 2 s and 3.5 s (late): slow from max(1.5 s, reply), then on the winner.
+    for (int replyTicks : {4, 40, 70}) {
+        SCOPED_TRACE(replyTicks);
+        views()->removeAllView();
+        player()->setMcoin(1000);
+        SkyAltar* altar = open<SkyAltar>();
+        ASSERT_NE(altar, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
+        game.holdReplies(true);
+        altar->gotoPray();
+        ASSERT_TRUE(altar->isSpinning());
+        float t = 0;
+        for (int i = 0; i < replyTicks; ++i) {
+            altar->step(AltarLottery::kFastStep);
+            t += AltarLottery::kFastStep;
+        }
+        EXPECT_FALSE(altar->isSlow());
+        game.holdReplies(false);
+        game.releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return altar->getResults()->count() == 1; }));
+        int fastTicks = 0;
+        while (!altar->isSlow() && fastTicks < 100) {
+            altar->step(AltarLottery::kFastStep);
+            t += AltarLottery::kFastStep;
+            ++fastTicks;
+        }
+        EXPECT_NEAR(t, std::max(1.5f, replyTicks * 0.05f) + 0.05f * (replyTicks * 0.05f >= 1.5f ? 1 : 0),
+                    0.051f);
+        const float slow = spinToEnd(altar);
+        EXPECT_LE(slow, AltarLottery::kSlowMost);
+        // The one draw's award number is 2: award view 1's ring position.
+        EXPECT_EQ(altar->getLit(), altar->ringPositionOf(1));
+        EXPECT_TRUE(altar->getAltarAward(1)->isLit());
+    }
+}
+
+TEST_F(AltarsTest, OneDrawChargesThroughTheHubAndFliesIntoTheList) {
+    SkyAltar* altar = open<SkyAltar>();
+    ASSERT_NE(altar, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
+    EXPECT_EQ(altar->getModeCost(), 20);
+    EXPECT_EQ(altar->getRecords()->count(), 0u);
+    altar->gotoPray();
+    ASSERT_TRUE(pumpUntil([&] { return altar->getResults()->count() == 1; }));
+    const auto sent = game.messagesOfType(AltarDraws::kDrawType);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].paraNumber("Grade"), 1);
+    EXPECT_EQ(sent[0].paraNumber("AltarType"), 1);
+    EXPECT_EQ(sent[0].paraNumber("BuildingId"), 7);
+    EXPECT_EQ(player()->getMcoin(), 980);
+    spinToEnd(altar);
+    ASSERT_TRUE(driveUntil([&] { return altar->getRecords()->count() == 1; }));
+    EXPECT_FALSE(altar->isPraying());
+    auto* record = dynamic_cast<AltarModel*>(altar->getRecords()->objectAtIndex(0));
+    EXPECT_EQ(record->getAwardType(), 2);
+    EXPECT_EQ(record->getGainId(), 1711);
+}
+
+TEST_F(AltarsTest, TenDrawsShowTheTipAndItsCloseLeavesExactlyThoseResults) {
+    SkyAltar* altar = open<SkyAltar>();
+    ASSERT_NE(altar, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
+    altar->oneClick();
+    EXPECT_EQ(SkyAltar::getSelectNum(), 10);
+    EXPECT_EQ(altar->getModeCost(), 180);
+    altar->gotoPray();
+    ASSERT_TRUE(pumpUntil([&] { return altar->getResults()->count() == 10; }));
+    EXPECT_EQ(game.messagesOfType(AltarDraws::kDrawType)[0].paraNumber("Grade"), 10);
+    EXPECT_EQ(player()->getMcoin(), 820);
+    spinToEnd(altar);
+    auto* tip = dynamic_cast<AltarTipPanel*>(popup->getChildByTag(79798));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getEntries()->count(), 10u);
+    EXPECT_TRUE(tip->getTable()->getIsScroll());
+    tip->closeMyself();
+    EXPECT_EQ(popup->getChildByTag(79798), nullptr);
+    ASSERT_EQ(altar->getRecords()->count(), 10u);
+    EXPECT_EQ(dynamic_cast<AltarModel*>(altar->getRecords()->objectAtIndex(9))->getGainId(), 1711);
+}
+
+TEST_F(AltarsTest, ADrawWithThePanelClosedStillCharges) {
+    SkyAltar* altar = open<SkyAltar>();
+    ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
+    game.holdReplies(true);
+    altar->gotoPray();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kDrawType) == 1; }));
+    views()->removeViewById(SkyAltar::kViewId, false, true, true);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return player()->getMcoin() == 980; }));
+}
+
+TEST_F(AltarsTest, ARefusedDrawStopsTheSpinAndGivesPrayBack) {
+    game.refuse(AltarDraws::kDrawType, R"({"-15021001":"祈福失败"})");
+    SkyAltar* altar = open<SkyAltar>();
+    ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
+    altar->gotoPray();
+    ASSERT_TRUE(pumpUntil([&] { return !altar->isSpinning(); }));
+    EXPECT_FALSE(altar->isPraying());
+    EXPECT_EQ(player()->getMcoin(), 1000);
+    EXPECT_TRUE(toastShown("祈福失败"));
+    game.clearScript(AltarDraws::kDrawType);
+    altar->gotoPray();
+    EXPECT_TRUE(altar->isSpinning());
+}
+
+TEST_F(AltarsTest, PrayWaitsForTheCostsAndShortMcoinSendsNothing) {
+    game.holdReplies(true);
+    SkyAltar* altar = open<SkyAltar>();
+    altar->gotoPray();
+    EXPECT_FALSE(altar->isSpinning());
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
+    player()->setMcoin(19);
+    altar->gotoPray();
+    settle();
+    EXPECT_EQ(game.countOf(AltarDraws::kDrawType), 0u);
+    EXPECT_TRUE(toastShown("祈福币不足"));
+}
+
+TEST_F(AltarsTest, TheTipCellCountsTheAwardNum) {
+    RefPtr<AltarTipCell> cell = AltarTipCell::create(0);
+    ASSERT_NE(cell, nullptr);
+    RefPtr<AltarModel> record = AltarModel::create(json(R"({"AwardType":"3","AwardId":"2"})"));
+    cell->setInfo(0, record.get());
+    EXPECT_EQ(std::string(cell->getCount()->getString()), "x20");
+}
+
+TEST_F(AltarsTest, TheEarthAltarDrawsOnceAnOpeningAndGetsItsEquipment) {
+    GroundAltar* altar = open<GroundAltar>();
+    ASSERT_NE(altar, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
+    EXPECT_EQ(altar->getPrayCost(), 20);
+    altar->gotoPray();
+    ASSERT_TRUE(pumpUntil([&] { return player()->getMcoin() == 980; }));
+    spinToEnd(altar);
+    ASSERT_TRUE(
+        driveUntil([&] { return altar->getRecords()->count() == 1 && altar->getRemainTimes() == 0; }));
+    EXPECT_EQ(std::string(altar->getPrayNum()->getString()), "剩余次数：0");
+    altar->gotoPray();
+    settle();
+    EXPECT_EQ(game.countOf(AltarDraws::kDrawType), 1u);
+    EXPECT_TRUE(toastShown("今日祈福次数已用完"));
+}
+
+TEST_F(AltarsTest, TheLuckyListPagesOnlyOnSuccessAndItsStoreIsChecked) {
+    LuckNotice::show(7, 1);
+    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));
+    ASSERT_NE(list, nullptr);
+    // Showing the first page's last row asks the next page.
+    ASSERT_TRUE(pumpUntil([&] { return list->getRecords()->count() == 10; }));
+    EXPECT_EQ(list->getTotalPage(), 2);
+    EXPECT_EQ(list->getPage(), 2);
+    list->requestOtherMember(1);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kLuckyType) >= 3; }));
+    settle();
+    EXPECT_EQ(list->getPage(), 2);
+    EXPECT_EQ(list->getRecords()->count(), 10u);
+    int building = 0, type = 0;
+    EXPECT_TRUE(LuckNotice::readBack(building, type));
+    EXPECT_EQ(building, 7);
+    EXPECT_EQ(type, 1);
+    UserDefault::sharedUserDefault()->setIntegerForKey("LNType", 5);
+    EXPECT_FALSE(LuckNotice::readBack(building, type));
+    LuckNotice::reopenFromStore();
+    EXPECT_EQ(views()->getViewCount(), 0u);
+}
+
+TEST_F(AltarsTest, AFailedFirstPageShowsItsMessage) {
+    game.refuse(AltarDraws::kLuckyType, R"({"-15022009":"暂无记录"})");
+    LuckNotice::show(7, 2);
+    ASSERT_TRUE(pumpUntil([&] { return toastShown("暂无记录"); }));
+    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getPage(), 0);
+}

@@ -1,0 +1,319 @@
+#include "barracks/BarracksController.h"
+#include "barracks/BarracksNewScience.h"
+#include "barracks/BarracksPanel.h"
+#include "barracks/BarracksUpWindow.h"
+#include "barracks/SoldierInfoTip.h"
+#include "barracks/SoldiersItem.h"
+#include "config/GoodsConfig.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Array.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "net/base/CJsonReader.h"
+#include "support/CoreTest.h"
+#include "support/PanelNetTest.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+engine::Object* json(const std::string& text) {
+    return CJsonReader::CJsonToObject(text.c_str());
+}
+} // namespace
+
+struct GridCase {
+    int n;
+    int columns;
+    bool scrolls;
+    int k;
+    int column;
+    int row;
+};
+
+class BarracksGrid : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(BarracksGrid, ColumnsRowsAndScrolling) {
+    const GridCase& c = GetParam();
+    EXPECT_EQ(BarracksPanel::columnsFor(c.n), c.columns);
+    EXPECT_EQ(BarracksPanel::scrollsFor(c.n), c.scrolls);
+    EXPECT_EQ(BarracksPanel::cellOf(c.k, c.n), std::make_pair(c.column, c.row));
+}
+
+// More than ten types lay out in two rows of ceil(n / 2) columns.
+INSTANTIATE_TEST_SUITE_P(Counts, BarracksGrid,
+                         ::testing::Values(GridCase{3, 3, false, 2, 2, 0}, GridCase{7, 5, false, 5, 0, 1},
+                                           GridCase{7, 5, false, 6, 1, 1}, GridCase{10, 5, false, 9, 4, 1},
+                                           GridCase{11, 6, true, 6, 0, 1}, GridCase{13, 7, true, 12, 5, 1},
+                                           GridCase{0, 0, false, 0, 0, 0}));
+
+struct TextCase {
+    int amount;
+    const char* expected;
+};
+
+class BarracksCopperText : public ::testing::TestWithParam<TextCase> {};
+
+TEST_P(BarracksCopperText, TenThousandsFromOneHundredThousand) {
+    EXPECT_EQ(BarracksUpWindow::copperText(GetParam().amount, "W"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, BarracksCopperText,
+                         ::testing::Values(TextCase{250000, "X25W"}, TextCase{99999, "X99999"},
+                                           TextCase{100000, "X10W"}, TextCase{0, "X0"}));
+
+TEST(BarracksUpWindowText, IncreasesShowTheirSign) {
+    EXPECT_EQ(BarracksUpWindow::increaseText(30), " ( +30 )");
+    EXPECT_EQ(BarracksUpWindow::increaseText(-5), " ( -5 )");
+    EXPECT_EQ(BarracksUpWindow::increaseText(0), "");
+}
+
+TEST(BarracksScienceIds, GridAndListOrder) {
+    EXPECT_EQ(BarracksNewScience::listIdsOf(1), (std::vector<int>{11, 13, 12, 14}));
+    EXPECT_EQ(BarracksNewScience::listIdsOf(3), (std::vector<int>{31, 33, 32, 34}));
+    EXPECT_EQ(BarracksNewScience::listIdsOf(4), (std::vector<int>{40, 43, 41, 44, 42, 45}));
+    EXPECT_EQ(BarracksNewScience::gridIdOf(2, 1, 1), 24);
+    EXPECT_EQ(BarracksNewScience::gridIdOf(4, 2, 1), 45);
+}
+
+class BarracksPanelTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+    }
+    // n soldier types of building 12, the type of index i opening at level openLevels[i].
+    BarracksPanel* panelOf(const std::vector<int>& types, int buildingLevel) {
+        model = BarracksModel::create(nullptr);
+        std::vector<std::unique_ptr<tagSOLDIERSINFO>> records;
+        for (int type : types) {
+            auto* state = new tagSOLDIERSSIMPLEINFO();
+            state->soldierType = type;
+            state->level = 1;
+            model->setSoldiersInfo(state);
+            auto record = std::make_unique<tagSOLDIERSINFO>();
+            record->barrackId = 12;
+            record->simpleInfo = state;
+            records.push_back(std::move(record));
+        }
+        panel = engine::RefPtr<BarracksPanel>::adopt(new BarracksPanel(std::move(records), buildingLevel));
+        return panel.get();
+    }
+    void TearDown() override {
+        panel = nullptr;
+        model = nullptr;
+        PanelNetTest::TearDown();
+    }
+    engine::RefPtr<BarracksModel> model;
+    engine::RefPtr<BarracksPanel> panel;
+};
+
+TEST_F(BarracksPanelTest, ItemsAreOrderedByOpenLevelAndLockedOnesAreGrey) {
+    // Sample soldiers 1 to 4 open at levels 2 to 5.
+    panelOf({4, 2, 1, 3, 2}, 4);
+    ASSERT_EQ(panel->getItemCount(), 5u);
+    std::vector<int> order;
+    for (std::size_t i = 0; i < panel->getItemCount(); ++i)
+        order.push_back(panel->getRecord(i)->simpleInfo->soldierType);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 2, 3, 4}));
+    ASSERT_NE(panel->getTable(), nullptr);
+    EXPECT_EQ(panel->getTable()->getRowNumber(), 5);
+    EXPECT_FALSE(panel->getTable()->getIsScroll());
+    SoldiersItem* locked = panel->getSoldierItemByIndex(4);
+    ASSERT_NE(locked, nullptr);
+    EXPECT_TRUE(locked->isLocked());
+    EXPECT_FALSE(panel->getSoldierItemByIndex(3)->isLocked()); // open level equal to the building's
+    EXPECT_EQ(panel->getSoliderIndexByType(3), 3);
+    EXPECT_EQ(panel->getSoliderIndexByType(9), -1);
+}
+
+TEST_F(BarracksPanelTest, ElevenTypesScrollInTwoRows) {
+    panelOf(std::vector<int>(11, 1), 5);
+    ASSERT_NE(panel->getTable(), nullptr);
+    EXPECT_EQ(panel->getTable()->getRowNumber(), 6);
+    EXPECT_TRUE(panel->getTable()->getIsScroll());
+}
+
+TEST_F(BarracksPanelTest, AnEmptyListHasNoGrid) {
+    panelOf({}, 5);
+    EXPECT_EQ(panel->getTable(), nullptr);
+}
+
+TEST_F(BarracksPanelTest, ALockedTypeOnlyTellsAnOpenOneClosesAndAnnounces) {
+    int drafts = 0;
+    struct Listener : engine::Object {
+        int* count = nullptr;
+        void on(engine::Object*) { ++*count; }
+    };
+    engine::RefPtr<Listener> listener = engine::RefPtr<Listener>::adopt(new Listener());
+    listener->count = &drafts;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        listener.get(), callfuncO_selector(Listener::on), BarracksController::kDraftEvent, nullptr);
+    panelOf({4, 1}, 2);
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel.get(), BarracksPanel::kViewId, {});
+    XCustomButton* lockedButton = panel->getSoldierItemByIndex(1)->getTouchButton();
+    ASSERT_NE(lockedButton, nullptr);
+    lockedButton->setTag(1);
+    panel->clickEvent(lockedButton);
+    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(BarracksPanel::kViewId), nullptr);
+    EXPECT_EQ(drafts, 0);
+    XCustomButton* openButton = panel->getSoldierItemByIndex(0)->getTouchButton();
+    openButton->setTag(0);
+    panel->clickEvent(openButton);
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(BarracksPanel::kViewId), nullptr);
+    EXPECT_EQ(drafts, 1);
+    GameEventListener::shareGameEventListener()->removeEventListener(listener.get(),
+                                                                     BarracksController::kDraftEvent);
+}
+
+TEST_F(BarracksPanelTest, TheSoldierTipShowsTheLevelAndReplacesItsBars) {
+    SoldierInfoTip* tip = SoldierInfoTip::create();
+    ASSERT_NE(tip, nullptr);
+    tip->setInfo(1, 3);
+    EXPECT_EQ(tip->getLevelLabel()->getString(), std::string(" Lv.3"));
+    ASSERT_NE(tip->getRoot(), nullptr);
+    engine::Node* firstBar = tip->getRoot()->getChildByTag(101);
+    ASSERT_NE(firstBar, nullptr);
+    const auto children = tip->getRoot()->getChildrenCount();
+    tip->setInfo(1, 3);
+    EXPECT_EQ(tip->getRoot()->getChildrenCount(), children);
+    for (int tag = 101; tag <= 104; ++tag)
+        EXPECT_NE(tip->getRoot()->getChildByTag(tag), nullptr);
+    EXPECT_NE(tip->getRoot()->getChildByTag(101), firstBar);
+    // The sample row's attack frequency, 1.2, shows with its decimal.
+    EXPECT_EQ(tip->getValueLabel(4)->getString(), std::string("1.2"));
+}
+
+TEST(SoldierInfoTipMaximum, ValueOverRatioOrTheValueItself) {
+    EXPECT_FLOAT_EQ(SoldierInfoTip::maximumOf(100, 0.5), 200);
+    EXPECT_FLOAT_EQ(SoldierInfoTip::maximumOf(100, 0.3), 333);
+    EXPECT_FLOAT_EQ(SoldierInfoTip::maximumOf(100, 0), 100);
+}
+
+class BarracksScienceTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        Singleton<PlayerInfo>::instance()->setCopper(1000);
+    }
+    void TearDown() override {
+        tree = nullptr;
+        PanelNetTest::TearDown();
+    }
+    BarracksNewScience* open() {
+        tree = engine::RefPtr<BarracksNewScience>::adopt(new BarracksNewScience());
+        popup->addChild(tree.get());
+        return tree.get();
+    }
+    BarracksUpWindow* window() {
+        for (engine::Object* child : *tree->getChildren())
+            if (auto* up = dynamic_cast<BarracksUpWindow*>(child)) return up;
+        return nullptr;
+    }
+    engine::RefPtr<BarracksNewScience> tree;
+};
+
+TEST_F(BarracksScienceTest, TheTreeFillsFromAnAcceptedReplyOnly) {
+    game.refuseWith(BarracksNewScience::kTreeType, 2, R"({"-15055001":"No"})");
+    open();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BarracksNewScience::kTreeType) == 1; }));
+    stepSeconds(0.2);
+    EXPECT_EQ(tree->getRecord(10), nullptr);
+    EXPECT_FALSE(tree->openUpdataWindow(0, 0));
+    game.accept(BarracksNewScience::kTreeType,
+                R"({"TechTree":{"PosInfo":{"11":{"Bright":"1","Lv":"1","MaxLv":"5"}}}})");
+    tree->sendMsgBarrackScience();
+    ASSERT_TRUE(pumpUntil([&] { return tree->getRecord(11) != nullptr; }));
+    EXPECT_EQ(tree->getList(1)->count(), 1u);
+}
+
+TEST_F(BarracksScienceTest, AnEmptyIconOpensNothingAndOneWindowAtATime) {
+    open();
+    ASSERT_TRUE(pumpUntil([&] { return tree->getRecord(10) != nullptr; }));
+    // Position 12 (row 1, column 0: list index 2, offset 1) has no record.
+    EXPECT_FALSE(tree->openUpdataWindow(2, 1));
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_TRUE(tree->openUpdataWindow(0, 0));
+    EXPECT_EQ(tree->getSelectedPosition(), 11);
+    ASSERT_NE(window(), nullptr);
+    EXPECT_FALSE(tree->openUpdataWindow(1, 2)); // 13 while 11 is open
+    window()->closeWindow();
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_TRUE(tree->openUpdataWindow(1, 2));
+    EXPECT_EQ(tree->getSelectedPosition(), 13);
+    // An unlit position has no button to upgrade with.
+    EXPECT_FALSE(window()->getButton()->isVisible());
+}
+
+TEST_F(BarracksScienceTest, AnAcceptedUpgradeTakesTheCopperAndMergesTheSelectedTab) {
+    open();
+    ASSERT_TRUE(pumpUntil([&] { return tree->getRecord(10) != nullptr; }));
+    tree->startBtn();
+    BarracksUpWindow* up = window();
+    ASSERT_NE(up, nullptr);
+    EXPECT_EQ(up->getLabel(17)->getString(), std::string(": 120"));
+    EXPECT_EQ(up->getLabel(21)->getString(), std::string(" ( +30 )"));
+    EXPECT_EQ(up->getLabel(22)->getString(), std::string(" ( -5 )"));
+    EXPECT_EQ(up->getLabel(23)->getString(), std::string(""));
+    up->SendMsgBarrackUpGrage();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BarracksUpWindow::kUpgradeType) == 1; }));
+    const auto sent = game.messagesOfType(BarracksUpWindow::kUpgradeType)[0];
+    EXPECT_EQ(sent.paraNumber("PosId"), 10);
+    EXPECT_EQ(sent.paraNumber("TechId"), 100);
+    ASSERT_TRUE(pumpUntil([&] { return Singleton<PlayerInfo>::instance()->getCopper() == 900; }));
+    EXPECT_EQ(up->getRecord()->valueForKey("Lv")->intValue(), 3);
+    EXPECT_EQ(tree->getRecord(10)->valueForKey("Lv")->intValue(), 3);
+    EXPECT_EQ(tree->getRecord(12), nullptr); // a grid id without a record stays without one
+    EXPECT_TRUE(up->getButton()->getEnabled());
+}
+
+TEST_F(BarracksScienceTest, ARefusedUpgradeBringsTheButtonBackAndTakesNothing) {
+    game.refuseWith(BarracksUpWindow::kUpgradeType, 2, R"({"-15056001":"No"})");
+    open();
+    ASSERT_TRUE(pumpUntil([&] { return tree->getRecord(10) != nullptr; }));
+    tree->startBtn();
+    window()->SendMsgBarrackUpGrage();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BarracksUpWindow::kUpgradeType) == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return window()->getButton()->getEnabled(); }));
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCopper(), 1000);
+    EXPECT_EQ(tree->getRecord(10)->valueForKey("Lv")->intValue(), 2);
+}
+
+TEST_F(BarracksScienceTest, TooLittleCopperSendsNothingAndTheMaximumLevelCloses) {
+    open();
+    ASSERT_TRUE(pumpUntil([&] { return tree->getRecord(11) != nullptr; }));
+    ASSERT_TRUE(tree->openUpdataWindow(0, 0)); // 11 costs 250000 copper
+    EXPECT_EQ(std::string(window()->getLabel(16)->getString()).substr(0, 3), "X25");
+    window()->SendMsgBarrackUpGrage();
+    stepSeconds(0.2);
+    EXPECT_EQ(game.countOf(BarracksUpWindow::kUpgradeType), 0u);
+    window()->closeWindow();
+    tree->selectTab(4);
+    ASSERT_TRUE(tree->openUpdataWindow(0, 0)); // 40 at its maximum
+    EXPECT_TRUE(window()->inCloseMode());
+    window()->SendMsgBarrackUpGrage();
+    EXPECT_EQ(window(), nullptr);
+    EXPECT_EQ(game.countOf(BarracksUpWindow::kUpgradeType), 0u);
+}
+
+TEST_F(BarracksScienceTest, TheFirstShortItemIsNamedBeforeCopper) {
+    Singleton<GoodsConfig>::instance()->setPropNumByitemId(1701, 5);
+    Singleton<GoodsConfig>::instance()->setPropNumByitemId(1702, 0);
+    auto costs = [](const char* text) { return dynamic_cast<engine::Array*>(json(text)); };
+    EXPECT_EQ(BarracksUpWindow::firstShortage(costs(R"([{"RewardType":"3","GoodsId":"1","GoodsNum":"5000"},
+        {"RewardType":"2","GoodsId":"1701","GoodsNum":"3"},{"RewardType":"2","GoodsId":"1702","GoodsNum":"1"},
+        {"RewardType":"2","GoodsId":"1703","GoodsNum":"1"}])")),
+              std::make_pair(2, 1702));
+    EXPECT_EQ(BarracksUpWindow::firstShortage(costs(R"([{"RewardType":"3","GoodsId":"1","GoodsNum":"5000"},
+        {"RewardType":"2","GoodsId":"1701","GoodsNum":"5"}])")),
+              std::make_pair(3, 5000));
+    EXPECT_EQ(BarracksUpWindow::firstShortage(costs(R"([{"RewardType":"3","GoodsId":"1","GoodsNum":"1000"},
+        {"RewardType":"7","GoodsId":"1","GoodsNum":"99"}])")),
+              std::make_pair(0, 0));
+}

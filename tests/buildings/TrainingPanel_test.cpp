@@ -1,0 +1,371 @@
+// The training ground (170) against the loopback game peer, with the sample reply of five generals
+// (tests/data/buildings/15092.json) and the sample "Building_ground" (8 h, rapid 3600 s for gold).
+#include "buildings/TrainingPanel.h"
+#include "config/BuildCfgListModel.h"
+#include "config/BuildingCfgModel.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/StringUtils.h"
+#include "core/base/TimerManager.h"
+#include "core/views/CustomTip.h"
+#include "engine/AssetMisses.h"
+#include "engine/LabelTTF.h"
+#include "generals/TrGeneral.h"
+#include "generals/model/GeneralModel.h"
+#include "resources/LanguageManager.h"
+#include "support/NoAssetMisses.h"
+#include "support/PanelNetTest.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string sampleBody() {
+    std::ifstream in(std::string(VELMO_TEST_DATA) + "/buildings/15092.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The sample body with one text replaced.
+std::string bodyWith(const std::string& from, const std::string& to) {
+    std::string body = sampleBody();
+    const std::size_t at = body.find(from);
+    if (at != std::string::npos) body.replace(at, from.size(), to);
+    return body;
+}
+
+class TrainingPanelTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        Singleton<TimerManager>::instance()->openTimer();
+        player()->setShugunLevel(3);
+        player()->setGold(100000);
+        player()->setCopper(100000);
+    }
+    static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    TrainingPanel* openLoaded(const std::string& body) {
+        game.accept(TrainingPanel::kInfoType, body);
+        EXPECT_TRUE(
+            Singleton<PopUpViewManager>::instance()->open(TrainingPanel::kViewId, PanelArgs{.first = 9}));
+        auto* panel = dynamic_cast<TrainingPanel*>(
+            Singleton<PopUpViewManager>::instance()->getPanelById(TrainingPanel::kViewId));
+        if (!panel) return nullptr;
+        EXPECT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        return panel;
+    }
+    std::vector<int> ids(TrainingPanel* panel) {
+        std::vector<int> out;
+        for (engine::Object* o : *panel->getGenerals())
+            out.push_back(static_cast<GeneralModel*>(o)->getGeneralId());
+        return out;
+    }
+    std::string labelText(TrainingPanel* panel, int tag) {
+        engine::LabelTTF* label = panel->labelAt(tag);
+        return label ? label->getString() : std::string("<none>");
+    }
+    // Waits for a request of type to be answered and the panel free again.
+    void settleRequest(TrainingPanel* panel, int type, std::size_t count) {
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(type) == count && !panel->isRequestPending(); }))
+            << type;
+    }
+    std::string lastToast() {
+        std::vector<CustomTip*> toasts = runningToasts();
+        return toasts.empty() ? std::string("<none>") : toasts.back()->getText();
+    }
+};
+
+TEST_F(TrainingPanelTest, OpensWithTheInformationReplyInItsOrder) {
+    engine::AssetMisses misses;
+    TrainingPanel* panel = openLoaded(sampleBody());
+    ASSERT_NE(panel, nullptr);
+    // Formation, then assisting, then quality 5 at level 1 before quality 4 at level 99, then the rest.
+    EXPECT_EQ(ids(panel), (std::vector<int>{505, 504, 502, 503, 501}));
+    EXPECT_EQ(game.countOf(TrainingPanel::kInfoType), 1u);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->loadingIsShow());
+    EXPECT_EQ(panel->getTrainingCount(), 1);
+    EXPECT_EQ(panel->getRapidLeft(), 7);
+    EXPECT_EQ(panel->getTrainQueNum(), 2);
+    EXPECT_EQ(panel->getTable()->getRowNumber(), 5);
+    EXPECT_TRUE(panel->getTable()->getIsScroll());
+    // The first general is shown: idle, so the train button is on with a free queue.
+    EXPECT_EQ(panel->getGeneralId(), 505);
+    EXPECT_EQ(labelText(panel, 6), panelText("trainNumLabel", {"1", "2"}));
+    EXPECT_TRUE(panel->getTrainButton()->isVisible());
+    EXPECT_TRUE(panel->getTrainButton()->getEnabled());
+    EXPECT_TRUE(panel->getRapidButton()->getEnabled());
+    EXPECT_FALSE(panel->getClearButton()->getEnabled());
+    // Gold rapid training: the price of 3600 s.
+    EXPECT_EQ(labelText(panel, 19),
+              std::to_string(Singleton<Global>::instance()->getQuickenCostGold(3600, kQuickenTrain)));
+    EXPECT_TRUE(testsupport::noAssetMisses(misses));
+}
+
+TEST_F(TrainingPanelTest, TheTrainingGeneralShowsItsCountdownAndTheGainOfFullPeriods) {
+    // Start 1699999900, time stamp 1700000700: one full 600 s period at 6 a minute.
+    TrainingPanel* panel = openLoaded(sampleBody());
+    ASSERT_NE(panel, nullptr);
+    panel->TableListCellWithSelected(nullptr, 2);
+    EXPECT_EQ(panel->getGeneralId(), 502);
+    const int now = Singleton<TimerManager>::instance()->getServerTime();
+    EXPECT_EQ(labelText(panel, 15), StringUtils::formatTime(1700028700 - now));
+    EXPECT_EQ(labelText(panel, 17), "60");
+    EXPECT_FALSE(panel->getTrainButton()->getEnabled());
+    // Under 600 s since the start gains nothing yet.
+    TrainingPanel* again = nullptr;
+    Singleton<PopUpViewManager>::instance()->removeViewById(TrainingPanel::kViewId, false, false, true);
+    again = openLoaded(bodyWith("\"TimeStamp\": \"1700000700\"", "\"TimeStamp\": \"1700000499\""));
+    ASSERT_NE(again, nullptr);
+    again->TableListCellWithSelected(nullptr, 2);
+    EXPECT_EQ(labelText(again, 17), "0");
+}
+
+TEST_F(TrainingPanelTest, EachInformationReplySetsTheRowsAndClampsTheSelection) {
+    TrainingPanel* panel = openLoaded(sampleBody());
+    ASSERT_NE(panel, nullptr);
+    panel->TableListCellWithSelected(nullptr, 4);
+    EXPECT_EQ(panel->getSelectedIndex(), 4);
+    game.accept(
+        TrainingPanel::kInfoType,
+        R"({"TrainQueNum":"1","MaxTrainQueNum":"1","Generals":[{"GeneralId":"9","GeneralType":"101"}]})");
+    panel->ShowfreshInfo(0);
+    settleRequest(panel, TrainingPanel::kInfoType, 2);
+    EXPECT_EQ(panel->getTable()->getRowNumber(), 1);
+    EXPECT_FALSE(panel->getTable()->getIsScroll());
+    EXPECT_EQ(panel->getSelectedIndex(), 0);
+    EXPECT_EQ(Singleton<Global>::instance()->getSelectGenInfo(), 0);
+    EXPECT_EQ(panel->getGeneralId(), 9);
+    // All queues owned: the buy-queue button goes.
+    EXPECT_FALSE(panel->getQueueButton()->isVisible());
+}
+
+TEST_F(TrainingPanelTest, ARefusedInformationReplyClosesTheSpinnerAndChangesNothing) {
+    game.refuse(TrainingPanel::kInfoType, R"({"-15092001":"closed"})");
+    ASSERT_TRUE(Singleton<PopUpViewManager>::instance()->open(TrainingPanel::kViewId, PanelArgs{}));
+    auto* panel = dynamic_cast<TrainingPanel*>(
+        Singleton<PopUpViewManager>::instance()->getPanelById(TrainingPanel::kViewId));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(Singleton<LoadingView>::instance()->loadingIsShow());
+    settleRequest(panel, TrainingPanel::kInfoType, 1);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->loadingIsShow());
+    EXPECT_EQ(panel->getGenerals()->count(), 0u);
+    EXPECT_EQ(panel->getRapidLeft(), 0);
+}
+
+TEST_F(TrainingPanelTest, TheSpinnerGoesWithTheTimeOutOfASilentServer) {
+    BaseView::setRequestTimeout(2);
+    game.setSilent(TrainingPanel::kInfoType);
+    ASSERT_TRUE(Singleton<PopUpViewManager>::instance()->open(TrainingPanel::kViewId, PanelArgs{}));
+    auto* panel = dynamic_cast<TrainingPanel*>(
+        Singleton<PopUpViewManager>::instance()->getPanelById(TrainingPanel::kViewId));
+    ASSERT_NE(panel, nullptr);
+    stepSeconds(1.5, 0.25f);
+    EXPECT_TRUE(Singleton<LoadingView>::instance()->loadingIsShow());
+    stepSeconds(1.0, 0.25f);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->loadingIsShow());
+    BaseView::setRequestTimeout(0);
+}
+
+TEST_F(TrainingPanelTest, TrainingStartsOnlyOnAnAcceptedReply) {
+    TrainingPanel* panel = openLoaded(sampleBody());
+    ASSERT_NE(panel, nullptr);
+    Global* global = Singleton<Global>::instance();
+    global->setFreeTrainNum(2);
+    // 40 copper a minute at mansion level 3, eight hours.
+    EXPECT_EQ(panel->trainCopperCost(), 60 * 480);
+    game.refuse(TrainingPanel::kTrainType, R"({"-15090001":"busy"})");
+    // The button asks first (the longest training); its confirmation trains.
+    panel->buttonCallBack();
+    panel->trainGeneral();
+    settleRequest(panel, TrainingPanel::kTrainType, 1);
+    EXPECT_EQ(lastToast(), "busy");
+    EXPECT_EQ(panel->getTrainingCount(), 1);
+    EXPECT_EQ(player()->getCopper(), 100000);
+    EXPECT_EQ(global->getFreeTrainNum(), 2);
+
+    game.accept(TrainingPanel::kTrainType,
+                R"({"Cost":"28800","General":{"IsTraining":"1","GeneralId":"505","StartTime":"1700000000",)"
+                R"("CompleteTime":"1700028800","TrainExp":"6","ExpValue":"5"}})");
+    panel->trainGeneral();
+    settleRequest(panel, TrainingPanel::kTrainType, 2);
+    const auto sent = game.messagesOfType(TrainingPanel::kTrainType).back();
+    EXPECT_EQ(sent.paraNumber("BuildingId"), 9);
+    EXPECT_EQ(sent.paraNumber("GeneralId"), 505);
+    EXPECT_EQ(sent.paraNumber("PractiseTime"), 480);
+    EXPECT_EQ(sent.paraNumber("Flag"), 1);
+    EXPECT_EQ(panel->getTrainingCount(), 2);
+    EXPECT_EQ(player()->getCopper(), 100000 - 28800);
+    EXPECT_EQ(global->getFreeTrainNum(), 1);
+    EXPECT_FALSE(panel->getTrainButton()->getEnabled());
+
+    // Too little copper prompts and sends nothing; exactly enough sends.
+    player()->setCopper(panel->trainCopperCost() - 1);
+    panel->trainGeneral();
+    settle();
+    EXPECT_EQ(game.countOf(TrainingPanel::kTrainType), 2u);
+    player()->setCopper(panel->trainCopperCost());
+    panel->trainGeneral();
+    settleRequest(panel, TrainingPanel::kTrainType, 3);
+}
+
+TEST_F(TrainingPanelTest, TheFreeTrainingCountRisesOnAnAcceptedCancelOnly) {
+    TrainingPanel* panel = openLoaded(sampleBody());
+    ASSERT_NE(panel, nullptr);
+    Global* global = Singleton<Global>::instance();
+    global->setFreeTrainNum(0);
+    panel->TableListCellWithSelected(nullptr, 2);
+    // The confirmation alone changes nothing.
+    panel->buttonCallBack();
+    EXPECT_EQ(global->getFreeTrainNum(), 0);
+    game.refuse(TrainingPanel::kCancelType, R"({"-15091001":"no"})");
+    panel->cancelGeneralTrain();
+    settleRequest(panel, TrainingPanel::kCancelType, 1);
+    EXPECT_EQ(global->getFreeTrainNum(), 0);
+    EXPECT_EQ(panel->getTrainingCount(), 1);
+    game.accept(TrainingPanel::kCancelType, R"({"GainValue":"500"})");
+    panel->cancelGeneralTrain();
+    settleRequest(panel, TrainingPanel::kCancelType, 2);
+    EXPECT_EQ(game.messagesOfType(TrainingPanel::kCancelType).back().paraNumber("GeneralId"), 502);
+    EXPECT_EQ(global->getFreeTrainNum(), 1);
+    EXPECT_EQ(panel->getTrainingCount(), 0);
+    EXPECT_EQ(player()->getCopper(), 100500);
+    EXPECT_TRUE(panel->getTrainButton()->getEnabled());
+}
+
+TEST_F(TrainingPanelTest, RapidTrainingToasts) {
+    struct Case {
+        const char* general;
+        const char* multiple;
+        std::string toast;
+        int levels;
+    } cases[] = {
+        // Two levels up (1 to 3).
+        {R"("GeneralId":"505","ExpValue":"10","GeneralLevel":"4")", "1",
+         Singleton<LanguageManager>::instance()->getOnespellLanguage(4, "updateLevelPromit"), 2},
+        // No level, beyond the next level's 900 (level 2 to 3).
+        {R"("GeneralId":"505","ExpValue":"901","GeneralLevel":"2")", "2",
+         Singleton<LanguageManager>::instance()->getOnespellLanguage(30, "GetExpNeedAdvance"), 0},
+        // Exactly at the requirement: the multiple's text.
+        {R"("GeneralId":"505","ExpValue":"900","GeneralLevel":"2")", "3",
+         Singleton<LanguageManager>::instance()->getOnespellLanguage(30, "sealedBookPracticeTile3"), 0},
+        {R"("GeneralId":"505","ExpValue":"100","GeneralLevel":"2")", "5",
+         Singleton<LanguageManager>::instance()->getOnespellLanguage(30, "sealedBookPracticeTile4"), 0},
+        {R"("GeneralId":"505","ExpValue":"100","GeneralLevel":"2")", "4", "", 0},
+    };
+    std::size_t sent = 0;
+    for (const Case& c : cases) {
+        TrainingPanel* panel = openLoaded(sampleBody());
+        ASSERT_NE(panel, nullptr);
+        game.accept(TrainingPanel::kRapidType,
+                    std::string(R"({"IsOverFlow":"0","CDValue":"0","Multiple":")") + c.multiple +
+                        R"(","TrainExp":"30","CostValue":"5","General":{)" + c.general + "}}");
+        const int gold = player()->getGold();
+        panel->suddenTrain();
+        settleRequest(panel, TrainingPanel::kRapidType, ++sent);
+        if (c.toast.empty())
+            EXPECT_TRUE(runningToasts().empty()) << lastToast();
+        else
+            EXPECT_EQ(lastToast(), c.toast) << c.multiple;
+        EXPECT_EQ(panel->getLevelsGained(), c.levels) << c.multiple;
+        EXPECT_EQ(panel->getRapidLeft(), 6);
+        EXPECT_EQ(player()->getGold(), gold - 5);
+        // A cooldown of 0 runs no timer and leaves the clear button off.
+        EXPECT_FALSE(panel->getClearButton()->getEnabled());
+        Singleton<PopUpViewManager>::instance()->removeViewById(TrainingPanel::kViewId, false, false, true);
+        // The toast has gone before the next case.
+        stepSeconds(6, 0.25f);
+    }
+}
+
+TEST_F(TrainingPanelTest, TheCooldownAsksOnceOneTickAfterShowingZero) {
+    TrainingPanel* panel = openLoaded(bodyWith("\"CDValue\": \"0\"", "\"CDValue\": \"2\""));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(labelText(panel, 21), "00:00:02");
+    EXPECT_TRUE(panel->getClearButton()->getEnabled());
+    game.accept(TrainingPanel::kCooldownType, sampleBody());
+    stepSeconds(1);
+    EXPECT_EQ(labelText(panel, 21), "00:00:01");
+    stepSeconds(1);
+    EXPECT_EQ(labelText(panel, 21), "00:00:00");
+    settle();
+    EXPECT_EQ(game.countOf(TrainingPanel::kCooldownType), 0u);
+    stepSeconds(1);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(TrainingPanel::kCooldownType) == 1 && !panel->isRequestPending(); }));
+    stepSeconds(3);
+    settle();
+    EXPECT_EQ(game.countOf(TrainingPanel::kCooldownType), 1u);
+    EXPECT_FALSE(panel->getClearButton()->getEnabled());
+}
+
+TEST_F(TrainingPanelTest, ClearingTheCooldownAndBuyingAQueue) {
+    TrainingPanel* panel = openLoaded(bodyWith("\"CDValue\": \"0\"", "\"CDValue\": \"600\""));
+    ASSERT_NE(panel, nullptr);
+    game.accept(TrainingPanel::kCooldownType, R"({"CDValue":"0","IsOverFlow":"0","GoldenCost":"7"})");
+    panel->speedTime();
+    settleRequest(panel, TrainingPanel::kCooldownType, 1);
+    EXPECT_EQ(game.messagesOfType(TrainingPanel::kCooldownType).back().paraNumber("IsSpeed"), 1);
+    EXPECT_EQ(player()->getGold(), 100000 - 7);
+    EXPECT_EQ(panel->getCdValue(), 0);
+    EXPECT_FALSE(panel->getClearButton()->getEnabled());
+
+    Global* global = Singleton<Global>::instance();
+    global->setFreeTrainNum(0);
+    const int price = panel->queueGoldCost();
+    game.refuse(TrainingPanel::kBuyQueueType, R"({"-15099001":"no"})");
+    panel->sendMsgBuyQue();
+    settleRequest(panel, TrainingPanel::kBuyQueueType, 1);
+    EXPECT_EQ(panel->getTrainQueNum(), 2);
+    EXPECT_EQ(player()->getGold(), 100000 - 7);
+    game.accept(TrainingPanel::kBuyQueueType, R"({"NextQueCost":"200"})");
+    for (int queues = 3; queues <= 4; ++queues) {
+        const int gold = player()->getGold();
+        panel->sendMsgBuyQue();
+        settleRequest(panel, TrainingPanel::kBuyQueueType, static_cast<std::size_t>(queues - 1));
+        EXPECT_EQ(panel->getTrainQueNum(), queues);
+        EXPECT_EQ(player()->getGold(), gold - (queues == 3 ? price : panel->queueGoldCost()));
+    }
+    EXPECT_EQ(panel->getAddQueCost(), 200);
+    EXPECT_EQ(global->getFreeTrainNum(), 2);
+    // The maximum reached: the button goes at once.
+    EXPECT_FALSE(panel->getQueueButton()->isVisible());
+    EXPECT_FALSE(panel->getQueueButton()->getEnabled());
+}
+
+TEST_F(TrainingPanelTest, TheDisplayAsksAgainAtEachFullPeriodAndAtTheEnd) {
+    // Started 1699999900; the peer's clock is at 1700000000: 100 s in, 500 s to the first period.
+    TrainingPanel* panel = openLoaded(sampleBody());
+    ASSERT_NE(panel, nullptr);
+    stepSeconds(497);
+    settle();
+    EXPECT_EQ(game.countOf(TrainingPanel::kInfoType), 1u);
+    stepSeconds(4);
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(TrainingPanel::kInfoType) == 2 && !panel->isRequestPending(); }));
+    EXPECT_EQ(panel->getTrainingCount(), 1);
+}
+
+TEST_F(TrainingPanelTest, ClosingStopsTheTimersAndAsksNothingMore) {
+    TrainingPanel* panel = openLoaded(bodyWith("\"CDValue\": \"0\"", "\"CDValue\": \"5\""));
+    ASSERT_NE(panel, nullptr);
+    Singleton<PopUpViewManager>::instance()->removeViewById(TrainingPanel::kViewId, false, false, true);
+    settle();
+    stepSeconds(700);
+    settle();
+    EXPECT_EQ(game.countOf(TrainingPanel::kInfoType), 1u);
+    EXPECT_EQ(game.countOf(TrainingPanel::kCooldownType), 0u);
+    EXPECT_EQ(Singleton<Global>::instance()->getSelectGenInfo(), 0);
+}
+
+} // namespace

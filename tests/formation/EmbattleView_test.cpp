@@ -1,0 +1,268 @@
+#include "barracks/BarracksController.h"
+#include "barracks/EmbattleView.h"
+#include "barracks/GeneralBar.h"
+#include "core/PlayerInfo.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "generals/model/GeneralListModel.h"
+#include "net/base/CJsonReader.h"
+#include "support/PanelNetTest.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
+
+struct EmbattleBandCase {
+    int level;
+    int limit;
+    const char* sumKey;
+    const char* fullKey;
+};
+
+class EmbattleBands : public ::testing::TestWithParam<EmbattleBandCase> {};
+
+TEST_P(EmbattleBands, TheLevelSetsTheLimitAndItsTexts) {
+    const EmbattleBandCase& c = GetParam();
+    EXPECT_EQ(EmbattleView::formationLimit(c.level), c.limit);
+    EXPECT_STREQ(EmbattleView::sumKeyFor(c.level), c.sumKey);
+    EXPECT_STREQ(EmbattleView::fullKeyFor(c.level), c.fullKey);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, EmbattleBands,
+                         ::testing::Values(EmbattleBandCase{1, 2, "embattleSum2", "generalIsEnough2"},
+                                           EmbattleBandCase{4, 2, "embattleSum2", "generalIsEnough2"},
+                                           EmbattleBandCase{5, 3, "embattleSum3", "generalIsEnough3"},
+                                           EmbattleBandCase{19, 3, "embattleSum3", "generalIsEnough3"},
+                                           EmbattleBandCase{20, 4, "embattleSum4", "generalIsEnough4"},
+                                           EmbattleBandCase{39, 4, "embattleSum4", "generalIsEnough4"},
+                                           EmbattleBandCase{40, 5, "embattleSum", "generalIsEnough"},
+                                           EmbattleBandCase{90, 5, "embattleSum", "generalIsEnough"}));
+
+struct EmbattleDiamondCase {
+    float x, y;
+    bool in;
+};
+
+class EmbattleDiamond : public ::testing::TestWithParam<EmbattleDiamondCase> {};
+
+// A 120 by 80 box centred at (700, 240): the rhombus reaches x 640..760 on the centre line, y 200..280.
+TEST_P(EmbattleDiamond, OnlyTheInscribedRhombusCounts) {
+    const EmbattleDiamondCase& c = GetParam();
+    EXPECT_EQ(
+        EmbattleView::inDiamond(engine::Point(c.x, c.y), engine::Point(700, 240), engine::Size(120, 80)),
+        c.in);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, EmbattleDiamond,
+    ::testing::Values(EmbattleDiamondCase{700, 240, true}, EmbattleDiamondCase{760, 240, true},
+                      EmbattleDiamondCase{700, 280, true}, EmbattleDiamondCase{730, 260, true},
+                      EmbattleDiamondCase{731, 261, false}, EmbattleDiamondCase{755, 275, false},
+                      EmbattleDiamondCase{645, 205, false}, EmbattleDiamondCase{640, 240, true}));
+
+TEST(GeneralBarFill, TheShareOfTheCapacity) {
+    EXPECT_FLOAT_EQ(GeneralBar::fillPercent(1, 100), 1.0f);
+    EXPECT_FLOAT_EQ(GeneralBar::fillPercent(100, 100), 100.0f);
+    EXPECT_FLOAT_EQ(GeneralBar::fillPercent(1, 3), 100.0f / 3.0f);
+    EXPECT_FLOAT_EQ(GeneralBar::fillPercent(5, 0), 0.0f);
+    EXPECT_EQ(GeneralBar::iconFrameForSort(1), "icon_infantry.png");
+    EXPECT_EQ(GeneralBar::iconFrameForSort(2), "icon_Archer.png");
+    EXPECT_EQ(GeneralBar::iconFrameForSort(3), "icon_cavarly.png");
+    EXPECT_EQ(GeneralBar::iconFrameForSort(4), "icon_Instrument.png");
+    EXPECT_EQ(GeneralBar::iconFrameForSort(5), "");
+}
+
+// The formation of embattle_load.json: general 1 (type 101) on position 1 with 150 of 250 soldiers,
+// generals 2 (type 102) and 3 (type 103) idle, leadership 55 each; one soldier type (1, infantry).
+class EmbattleViewTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        auto* reply = static_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(
+            fileText(std::string(VELMO_TEST_DATA) + "/generals/15013.json").c_str()));
+        roster()->updateGeneralListInfo(dynamic_cast<engine::Array*>(reply->objectForKey("Generals")));
+        roster()->removeAllGeneralBar();
+        player()->setGeneralFactor(2);
+        player()->setLevel(12);
+        player()->setShugunLevel(1);
+        game.accept(EmbattleView::kLoadType,
+                    fileText(std::string(VELMO_TEST_DATA) + "/formation/embattle_load.json"));
+    }
+    void TearDown() override {
+        if (panel) panel->removeFromParent();
+        panel = nullptr;
+        PanelNetTest::TearDown();
+    }
+    GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
+    PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    BarracksController* hub() { return Singleton<BarracksController>::instance(); }
+    bool settled(long long type, std::size_t count) {
+        return pumpUntil([&] { return game.countOf(type) >= count; }) &&
+               pumpUntil([&] { return !panel->isRequestPending(); });
+    }
+    // The panel with the formation loaded from 15101.
+    void openLoaded() {
+        panel = engine::RefPtr<EmbattleView>::adopt(new EmbattleView(1));
+        popup->addChild(panel.get());
+        panel->requipGeneralData();
+        ASSERT_TRUE(settled(EmbattleView::kLoadType, 1));
+        ASSERT_TRUE(panel->isBuilt());
+    }
+    int rowOfId(int id) {
+        for (int row = 0; row < static_cast<int>(panel->getRows()->count()); ++row)
+            if (static_cast<GeneralModel*>(panel->getRows()->objectAtIndex(row))->getGeneralId() == id)
+                return row;
+        return -1;
+    }
+    GeneralModel* general(int id) { return roster()->getGeneralFromID(id); }
+    engine::RefPtr<EmbattleView> panel;
+};
+
+TEST_F(EmbattleViewTest, TheLoadedFormationStandsOnItsPositions) {
+    openLoaded();
+    const int one = rowOfId(1);
+    ASSERT_GE(one, 0);
+    GeneralBar* bar = panel->getBarOfRow(one);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getPosition().x, panel->getEmbattlebgPos(0)->getPosition().x);
+    EXPECT_EQ(bar->getPosition().y, panel->getEmbattlebgPos(0)->getPosition().y);
+    EXPECT_EQ(bar->getTaken(), 150);
+    EXPECT_EQ(panel->getPool(0), -1);
+    for (int i = 1; i < EmbattleView::kPositions; ++i)
+        EXPECT_EQ(panel->getPool(i), i);
+    EXPECT_EQ(panel->getBarOfRow(rowOfId(2)), nullptr);
+    // 250 soldiers, 150 led: 100 free.
+    EXPECT_EQ(hub()->getNewRetainSoldieSum(), 100);
+    EXPECT_EQ(panel->getSumText(), panel->text("embattleGeneral") + panel->text("embattleSum3", {"1"}));
+}
+
+TEST_F(EmbattleViewTest, AGeneralPutInTakesTheFreeSoldiersUpToHisCapacity) {
+    openLoaded();
+    const int two = rowOfId(2);
+    panel->TableListCellWithSelected(two);
+    // Applied before the reply: the middle of the front row (the only soldier type is infantry).
+    EXPECT_EQ(general(2)->getGeneralState(), GeneralModel::kStateFormation);
+    EXPECT_EQ(general(2)->getpoIndex(), 2);
+    EXPECT_EQ(panel->getPool(1), -1);
+    ASSERT_NE(panel->getBarOfRow(two), nullptr);
+    ASSERT_TRUE(settled(EmbattleView::kMoveType, 1));
+    const auto sent = game.messagesOfType(EmbattleView::kMoveType)[0];
+    EXPECT_EQ(sent.paraNumber("GeneralId"), 2);
+    EXPECT_EQ(sent.paraNumber("PosId"), 2);
+    EXPECT_EQ(sent.paraNumber("SoldierType"), 1);
+    // Capacity 55 x 2 = 110, 100 free: he takes all 100 and none is left.
+    EXPECT_EQ(general(2)->getTakeNum(), 100);
+    EXPECT_EQ(panel->getBarOfRow(two)->getTaken(), 100);
+    EXPECT_EQ(hub()->getNewRetainSoldieSum(), 0);
+    // One soldier type: his soldiers are told at once.
+    ASSERT_TRUE(settled(EmbattleView::kSoldierType, 1));
+    const auto told = game.messagesOfType(EmbattleView::kSoldierType)[0];
+    EXPECT_EQ(told.paraNumber("GeneralId"), 2);
+    EXPECT_EQ(told.paraNumber("SoldierNum"), 100);
+    EXPECT_EQ(told.paraNumber("SoldierType"), 1);
+}
+
+TEST_F(EmbattleViewTest, ARefusedPutInIsUndoneBeforeTheMessage) {
+    openLoaded();
+    game.refuse(EmbattleView::kMoveType, "no");
+    const int two = rowOfId(2);
+    panel->TableListCellWithSelected(two);
+    ASSERT_TRUE(settled(EmbattleView::kMoveType, 1));
+    EXPECT_EQ(general(2)->getGeneralState(), GeneralModel::kStateIdle);
+    EXPECT_EQ(general(2)->getpoIndex(), 0);
+    EXPECT_EQ(panel->getBarOfRow(two), nullptr);
+    EXPECT_EQ(panel->getPool(1), 1);
+    EXPECT_EQ(panel->getPool(0), -1);
+    EXPECT_EQ(hub()->getNewRetainSoldieSum(), 100);
+    EXPECT_EQ(game.countOf(EmbattleView::kSoldierType), 0u);
+}
+
+TEST_F(EmbattleViewTest, TakingOutFreesThePositionAndARefusalPutsHimBack) {
+    openLoaded();
+    const int one = rowOfId(1);
+    panel->TableListCellWithSelected(one);
+    EXPECT_EQ(panel->getBarOfRow(one), nullptr);
+    EXPECT_EQ(panel->getPool(0), 0);
+    ASSERT_TRUE(settled(EmbattleView::kMoveType, 1));
+    const auto sent = game.messagesOfType(EmbattleView::kMoveType)[0];
+    EXPECT_EQ(sent.paraNumber("GeneralId"), 1);
+    EXPECT_EQ(sent.paraNumber("PosId"), -1);
+    EXPECT_EQ(sent.paraNumber("SoldierType"), -1);
+    EXPECT_EQ(general(1)->getGeneralState(), GeneralModel::kStateIdle);
+    EXPECT_EQ(hub()->getNewRetainSoldieSum(), 250);
+    EXPECT_EQ(panel->getSumText(), panel->text("embattleGeneral") + panel->text("embattleSum3", {"0"}));
+
+    game.refuse(EmbattleView::kMoveType, "no");
+    const int two = rowOfId(2);
+    panel->TableListCellWithSelected(two);
+    ASSERT_TRUE(settled(EmbattleView::kMoveType, 2));
+    EXPECT_EQ(general(2)->getGeneralState(), GeneralModel::kStateIdle);
+    EXPECT_EQ(panel->getFormationCount(), 0);
+}
+
+TEST_F(EmbattleViewTest, TheBandLimitAndAnAssistingGeneralSendNothing) {
+    player()->setLevel(4);
+    openLoaded();
+    general(3)->setGeneralState(GeneralModel::kStateAssist);
+    panel->TableListCellWithSelected(rowOfId(3));
+    EXPECT_EQ(panel->getLastTip(), "haveassistGeneral");
+    // A second general fills level 4's two places: the third is refused locally.
+    general(3)->setGeneralState(GeneralModel::kStateIdle);
+    panel->TableListCellWithSelected(rowOfId(2));
+    ASSERT_TRUE(settled(EmbattleView::kMoveType, 1));
+    pumpUntil([&] { return !panel->isRequestPending(); });
+    const std::size_t sent = game.countOf(EmbattleView::kMoveType);
+    panel->TableListCellWithSelected(rowOfId(3));
+    EXPECT_EQ(panel->getLastTip(), "generalIsEnough2");
+    EXPECT_EQ(general(3)->getGeneralState(), GeneralModel::kStateIdle);
+    EXPECT_EQ(game.countOf(EmbattleView::kMoveType), sent);
+}
+
+TEST_F(EmbattleViewTest, DropsMoveReturnOrTakeOut) {
+    openLoaded();
+    const int one = rowOfId(1);
+    // Into the third front position's diamond: a free position of the same row.
+    panel->dropRowAt(one, panel->getEmbattlebgPos(2)->getPosition());
+    EXPECT_EQ(general(1)->getpoIndex(), 3);
+    EXPECT_EQ(panel->getPool(0), 0);
+    EXPECT_EQ(panel->getPool(2), -1);
+    ASSERT_TRUE(settled(EmbattleView::kMoveType, 1));
+    const auto sent = game.messagesOfType(EmbattleView::kMoveType)[0];
+    EXPECT_EQ(sent.paraNumber("PosId"), 3);
+    EXPECT_EQ(sent.paraNumber("SoldierType"), 1);
+    // Into the back row: the player has no archers or siege, so the bar returns and nothing goes.
+    panel->dropRowAt(one, panel->getEmbattlebgPos(4)->getPosition());
+    EXPECT_EQ(general(1)->getpoIndex(), 3);
+    EXPECT_EQ(game.countOf(EmbattleView::kMoveType), 1u);
+    // Off the board: taken out.
+    panel->dropRowAt(one, engine::Point(5, 5));
+    EXPECT_EQ(general(1)->getGeneralState(), GeneralModel::kStateIdle);
+    EXPECT_EQ(panel->getPool(2), 2);
+    ASSERT_TRUE(settled(EmbattleView::kMoveType, 2));
+}
+
+TEST_F(EmbattleViewTest, ARefusedSwapPutsBothBack) {
+    openLoaded();
+    panel->TableListCellWithSelected(rowOfId(2));
+    ASSERT_TRUE(settled(EmbattleView::kMoveType, 1));
+    ASSERT_TRUE(settled(EmbattleView::kSoldierType, 1));
+    game.refuse(EmbattleView::kMoveType, "no");
+    panel->dropRowAt(rowOfId(1), panel->getEmbattlebgPos(1)->getPosition());
+    EXPECT_EQ(general(1)->getpoIndex(), 2);
+    EXPECT_EQ(general(2)->getpoIndex(), 1);
+    ASSERT_TRUE(settled(EmbattleView::kMoveType, 2));
+    EXPECT_EQ(game.messagesOfType(EmbattleView::kMoveType)[1].paraNumber("PosId"), 2);
+    EXPECT_EQ(general(1)->getpoIndex(), 1);
+    EXPECT_EQ(general(2)->getpoIndex(), 2);
+    EXPECT_EQ(panel->getBarOfRow(rowOfId(1))->getPosition().y, panel->getEmbattlebgPos(0)->getPosition().y);
+}

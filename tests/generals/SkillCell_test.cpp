@@ -1,0 +1,52 @@
+#include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "generals/SkillCell.h"
+#include "generals/SkillDescribe.h"
+#include "generals/SkillcfgInfo.h"
+#include "support/PanelNetTest.h"
+#include "ui/base/SystemStyle.h"
+
+class SkillCellTest : public PanelNetTest {
+protected:
+    SkillcfgInfo* record(const std::string& id) {
+        SkillcfgInfo* info = SkillcfgInfo::create();
+        info->setSkillName("Thunder");
+        info->setSkillDesc("Strikes twice");
+        info->setSkillOrInterId(id);
+        return info;
+    }
+    engine::SpriteFrame* frame(const char* name) {
+        return engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
+    }
+};
+
+TEST_F(SkillCellTest, ANewRecordIsEmpty) {
+    SkillcfgInfo* info = SkillcfgInfo::create();
+    EXPECT_EQ(info->getGeneralType(), 0);
+    EXPECT_EQ(info->getSkillName(), "");
+    EXPECT_EQ(info->getSkillOrInterId(), "");
+    EXPECT_EQ(info->skillId(), 0);
+}
+
+TEST_F(SkillCellTest, TheFrameAndTheNameFollowTheSkillsQuality) {
+    SkillCell* cell = SkillCell::create(7);
+    ASSERT_NE(cell, nullptr);
+    ASSERT_NE(cell->getFrame(), nullptr);
+    const engine::Size laidOut = cell->getFrame()->getPreferredSize();
+    cell->updateNameIcon(record("1003,0")); // skill 1003: quality 3
+    EXPECT_EQ(cell->getNameLabel()->getString(), std::string("Thunder"));
+    EXPECT_EQ(cell->getFrame()->getSpriteFrame(), frame("e_BlueUnselected.png"));
+    EXPECT_EQ(cell->getFrame()->getPreferredSize().width, laidOut.width);
+    EXPECT_EQ(cell->getNameLabel()->getFontFillColor(),
+              Singleton<SystemStyle>::instance()->getQualityCCColor(3));
+}
+
+TEST_F(SkillCellTest, TheTipTakesItsQualityFromTheIdText) {
+    SkillDescribe* tip = SkillDescribe::create(0);
+    ASSERT_NE(tip, nullptr);
+    tip->updateNameDesc(record("1001"), "1004"); // the id text names skill 1004: quality 4
+    EXPECT_EQ(tip->getDescLabel()->getString(), std::string("Strikes twice"));
+    EXPECT_EQ(tip->getNameLabel()->getFontFillColor(),
+              Singleton<SystemStyle>::instance()->getQualityCCColor(4));
+}

@@ -1,0 +1,123 @@
+// The unit and skill lists on the sample assets against the loopback game peer: 15055's rows (unsold,
+// level 0 and empty types left out), the column sort against a plain n-pass neighbour exchange, the
+// highlight following its row, a refused reply, and the skill pages.
+#include "core/SoldierBase.h"
+#include "engine/Sprite.h"
+#include "engine/TableViewCell.h"
+#include "recruit/UserSkill.h"
+#include "recruit/UserSoldier.h"
+#include "recruit/UserSoldierCell.h"
+#include "support/PanelNetTest.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace engine;
+
+namespace {
+RefPtr<SoldierBase> row(unsigned type, int life, int attack, float speed) {
+    RefPtr<SoldierBase> r(SoldierBase::create());
+    r->setsoldierType(type);
+    r->setsoldierLife(life);
+    r->setsoldierAttack(attack);
+    r->setsoldierMoveSpeed(speed);
+    return r;
+}
+std::vector<unsigned> types(const std::vector<RefPtr<SoldierBase>>& rows) {
+    std::vector<unsigned> out;
+    for (const auto& r : rows)
+        out.push_back(r->getsoldierType());
+    return out;
+}
+// The list's own description: n passes over the list exchanging neighbours out of order.
+void bubble(std::vector<RefPtr<SoldierBase>>& rows, int column, bool descending) {
+    for (std::size_t pass = 0; pass < rows.size(); ++pass)
+        for (std::size_t i = 0; i + 1 < rows.size(); ++i) {
+            const bool swap = descending ? UserSoldier::keyLess(rows[i].get(), rows[i + 1].get(), column)
+                                         : UserSoldier::keyLess(rows[i + 1].get(), rows[i].get(), column);
+            if (swap) std::swap(rows[i], rows[i + 1]);
+        }
+}
+
+class UserSoldierTest : public PanelNetTest {
+protected:
+    UserSoldier* open() {
+        UserSoldier::openList();
+        auto* list = dynamic_cast<UserSoldier*>(
+            Singleton<PopUpViewManager>::instance()->getPanelById(UserSoldier::kViewId));
+        if (list) pumpUntil([&] { return !list->isRequestPending(); });
+        return list;
+    }
+};
+} // namespace
+
+TEST(UserSoldierSort, EveryColumnBothWaysMatchesTheNeighbourExchangeAndKeepsTies) {
+    const std::vector<RefPtr<SoldierBase>> source = {row(1, 300, 30, 1.5f), row(2, 500, 30, 2.0f),
+                                                     row(3, 300, 90, 0.5f), row(4, 100, 30, 2.0f),
+                                                     row(5, 500, 10, 0.0f / 0.0f)};
+    for (int column : {UserSoldier::kType, UserSoldier::kLife, UserSoldier::kAttack, UserSoldier::kSpeed})
+        for (bool descending : {true, false}) {
+            SCOPED_TRACE(column * 10 + descending);
+            std::vector<RefPtr<SoldierBase>> mine = source;
+            std::vector<RefPtr<SoldierBase>> reference = source;
+            UserSoldier::sortRows(mine, column, descending);
+            bubble(reference, column, descending);
+            EXPECT_EQ(types(mine), types(reference));
+        }
+    std::vector<RefPtr<SoldierBase>> byAttack = source;
+    UserSoldier::sortRows(byAttack, UserSoldier::kAttack, true);
+    // 30, 30, 30 keep types 1, 2, 4 in their order.
+    EXPECT_EQ(types(byAttack), (std::vector<unsigned>{3, 1, 2, 4, 5}));
+}
+
+TEST_F(UserSoldierTest, TheReplyListsSoldTypesWithALevelAndSortsByHeader) {
+    UserSoldier* list = open();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(types(list->getRows()), (std::vector<unsigned>{1, 2, 101}));
+    EXPECT_FALSE(list->getTable()->getIsScroll());
+    list->attackClick();
+    EXPECT_EQ(types(list->getRows()), (std::vector<unsigned>{101, 1, 2}));
+    ASSERT_NE(list->getArrow(UserSoldier::kAttack), nullptr);
+    EXPECT_TRUE(list->getArrow(UserSoldier::kAttack)->isVisible());
+    EXPECT_FLOAT_EQ(list->getArrow(UserSoldier::kAttack)->getRotation(), 180);
+    EXPECT_FALSE(list->getArrow(UserSoldier::kLife)->isVisible());
+    // The highlight was on type 1 (first row); it follows it to its new place.
+    EXPECT_EQ(list->getSelected(), 1);
+    list->attackClick();
+    EXPECT_EQ(types(list->getRows()), (std::vector<unsigned>{1, 2, 101}));
+    EXPECT_FLOAT_EQ(list->getArrow(UserSoldier::kAttack)->getRotation(), 0);
+    EXPECT_EQ(list->getSelected(), 0);
+}
+
+TEST_F(UserSoldierTest, ALevelAboveTenShowsTheMarkOfTen) {
+    RefPtr<UserSoldierCell> cell = UserSoldierCell::create(0);
+    ASSERT_NE(cell, nullptr);
+    RefPtr<SoldierBase> soldier = row(2, 1, 1, 1);
+    soldier->setsoldierLevel(12);
+    cell->UpdateSoldierBase(soldier.get());
+    ASSERT_NE(cell->getLevelIcon(), nullptr);
+    EXPECT_EQ(cell->getLevelFrame(), "Level3_20.png");
+    EXPECT_EQ(cell->getShownType(), 2);
+}
+
+TEST_F(UserSoldierTest, ARefusedReplyListsNothing) {
+    game.refuse(UserSoldier::kScienceType, R"({"-15055001":"兵营未建"})");
+    UserSoldier* list = open();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->getRows().empty());
+    EXPECT_EQ(list->getTable(), nullptr);
+}
+
+TEST_F(UserSoldierTest, TheSkillPagesLoadOnce) {
+    RefPtr<UserSkill> page = RefPtr<UserSkill>::adopt(new UserSkill(1));
+    EXPECT_EQ(page->getRows()->count(), 0u);
+    page->refresh();
+    const unsigned loaded = page->getRows()->count();
+    EXPECT_GT(loaded, 0u);
+    ZZ_TableView* table = page->getTable();
+    page->refresh();
+    EXPECT_EQ(page->getTable(), table);
+}
