@@ -1,11 +1,219 @@
 #include "barracks/AssistFight.h"
 
+#include "barracks/model/AssistInfo.h"
+#include "config/AssistConfig.h"
+#include "config/AssistTersecfg.h"
+#include "config/Assistcfg.h"
+#include "config/GoodsConfig.h"
+#include "config/SellPropEquipcfg.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Array.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "ui/PopUpViewManager.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+int qualityOfTerse(int terseId) {
+    AssistTersecfg* row =
+        terseId ? Singleton<AssistConfig>::instance()->getAssistTerseCfgByType(terseId) : nullptr;
+    return row ? row->getQuality() : 0;
+}
+
+Dictionary* columnParams(int id) {
+    Dictionary* d = Dictionary::create();
+    d->setObject(Integer::create(id), "CfgAssistId");
+    return d;
+}
+} // namespace
+
 AssistFight::AssistFight(int mode) : m_mode(mode) {
     BaseView::init();
-    // The framed page size until the assist generals join.
+    m_pColumns = Dictionary::create();
+    // The framed page size of the formation window.
     setContentSize(engine::Size(800, 480));
 }
 
-void AssistFight::refresh(engine::Object*) {
+void AssistFight::refresh(Object*) {
     ++m_refreshes;
+    if (m_pColumns->count()) return;
+    request(kListType, Dictionary::create(), callfuncO_selector(AssistFight::onAssistInfoCallBack),
+            {.refused = callfuncO_selector(AssistFight::onRefused)});
+}
+
+AssistInfo* AssistFight::getAssistInfobyType(int id) const {
+    return dynamic_cast<AssistInfo*>(m_pColumns->objectForKey(id));
+}
+
+int AssistFight::getMaxQalityByAssistInfo(const AssistInfo* record) {
+    if (!record) return 1;
+    const int a = record->getTerseId1();
+    const int b = record->getTerseId2();
+    if (a && b) return std::max(qualityOfTerse(a), qualityOfTerse(b));
+    if (a) return qualityOfTerse(a);
+    if (b) return qualityOfTerse(b);
+    return 1;
+}
+
+std::string AssistFight::percentText(float addPercent) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%0.01f\xEF\xBC\x85", static_cast<double>(addPercent * 100.0f));
+    return text;
+}
+
+int AssistFight::bonusOf(int attribute, float addPercent) {
+    return static_cast<int>(std::ceil(static_cast<float>(attribute) * addPercent));
+}
+
+void AssistFight::store(AssistInfo* record) {
+    if (record->getCfgAssistId() < kFirstColumn || record->getCfgAssistId() >= kFirstColumn + kColumns) {
+        engine::log("AssistFight: column %d is not one of the five", record->getCfgAssistId());
+        return;
+    }
+    m_pColumns->setObject(record, record->getCfgAssistId());
+}
+
+void AssistFight::onAssistInfoCallBack(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    m_pColumns->removeAllObjects();
+    auto* columns = body ? dynamic_cast<Array*>(body->objectForKey("Assist_Columns")) : nullptr;
+    if (!columns) return;
+    for (Object* item : *columns) {
+        auto* entry = dynamic_cast<Dictionary*>(item);
+        if (!entry) continue;
+        AssistInfo* record = AssistInfo::create(entry);
+        store(record);
+        if (record->getStatus() && !record->getGeneralid() &&
+            (record->getTerseId1() || record->getTerseId2()) &&
+            getAssistInfobyType(record->getCfgAssistId()) == record)
+            m_selectedId = record->getCfgAssistId();
+    }
+}
+
+void AssistFight::onRefused(Object* reply) {
+    if (auto* d = dynamic_cast<Dictionary*>(reply))
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(d);
+}
+
+bool AssistFight::selectColumn(int index) {
+    if (index < 0 || index >= kColumns) return false;
+    Assistcfg* row = Singleton<AssistConfig>::instance()->getAssistCfgByType(index);
+    const int needLevel = row ? row->getNeedUserLevel() : 0;
+    if (Singleton<PlayerInfo>::instance()->getLevel() < needLevel) {
+        m_lastTip = "needOpen";
+        toast("needOpen", {std::to_string(needLevel)});
+        return false;
+    }
+    m_selectedId = index + kFirstColumn;
+    if (!m_pColumns->count()) return false;
+    if (index == 0) return false;
+    AssistInfo* record = getAssistInfobyType(m_selectedId);
+    if (record && record->getStatus() == 0) {
+        m_activationCost = static_cast<int>(
+            Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(row ? row->getNeedGold() : 0)));
+        m_lastTip = "sureopenassist";
+    }
+    return true;
+}
+
+void AssistFight::OkButtonCallBack() {
+    if (Singleton<PlayerInfo>::instance()->getGold() < m_activationCost) {
+        m_lastTip = "goldShort";
+        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(1, m_activationCost, this, nullptr,
+                                                                    nullptr, nullptr);
+        return;
+    }
+    request(kActivateType, columnParams(m_selectedId),
+            callfuncO_selector(AssistFight::onActivateAssistCallBack),
+            {.refused = callfuncO_selector(AssistFight::onRefused)});
+}
+
+void AssistFight::CancelCallBack() {
+    m_selectedId = kFirstColumn;
+}
+
+void AssistFight::onActivateAssistCallBack(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setGold(player->getGold() - m_activationCost);
+    if (auto* column = body ? dynamic_cast<Dictionary*>(body->objectForKey("Assist_Column")) : nullptr)
+        store(AssistInfo::create(column));
+}
+
+void AssistFight::Sophistic() {
+    AssistInfo* record = getAssistInfobyType(m_selectedId);
+    if (!record) return;
+    if (getMaxQalityByAssistInfo(record) < 4) {
+        OkxilianCallBack();
+        return;
+    }
+    // A good roll is only thrown away after the player confirms.
+    ++m_rerollAsked;
+    m_lastTip = "sureXiLiao";
+}
+
+void AssistFight::OkxilianCallBack() {
+    request(kRerollType, columnParams(m_selectedId), callfuncO_selector(AssistFight::getXilianCallBack),
+            {.refused = callfuncO_selector(AssistFight::onRefused)});
+}
+
+void AssistFight::getXilianCallBack(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    auto* column = body ? dynamic_cast<Dictionary*>(body->objectForKey("Assist_Column")) : nullptr;
+    if (!column) return;
+    AssistInfo* record = AssistInfo::create(column);
+    store(record);
+    for (DictElement* e : *m_pColumns)
+        if (auto* other = dynamic_cast<AssistInfo*>(e->getObject()))
+            other->setUserHaveNum(record->getUserHaveNum());
+}
+
+int AssistFight::purchaseCost() const {
+    SellPropEquipcfg* shop = Singleton<GoodsConfig>::instance()->getPropEquipcfgByGoodId(kItemGoodsId);
+    AssistInfo* record = getAssistInfobyType(m_selectedId);
+    if (!shop || !record) return -1;
+    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(
+        static_cast<float>(shop->getPrice() * record->getNeedItemNum())));
+}
+
+void AssistFight::sureMessBox() {
+    const int cost = purchaseCost();
+    if (cost < 0) return;
+    if (Singleton<PlayerInfo>::instance()->getGold() < cost) {
+        m_lastTip = "goldShort";
+        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(1, cost, this, nullptr, nullptr, nullptr);
+        return;
+    }
+    SellPropEquipcfg* shop = Singleton<GoodsConfig>::instance()->getPropEquipcfgByGoodId(kItemGoodsId);
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(shop->getIeSaleId()), "IeSaleId");
+    request(kBuyType, params, callfuncO_selector(AssistFight::onEquipResourceCallBack),
+            {.refused = callfuncO_selector(AssistFight::onRefused)});
+}
+
+void AssistFight::onEquipResourceCallBack(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    auto* result = body ? dynamic_cast<Array*>(body->objectForKey("Result")) : nullptr;
+    int received = 0;
+    if (result && result->count()) {
+        if (auto* text = dynamic_cast<String*>(result->objectAtIndex(0)))
+            received = text->intValue();
+        else if (auto* number = dynamic_cast<Integer*>(result->objectAtIndex(0)))
+            received = number->getValue();
+    }
+    const int cost = std::max(purchaseCost(), 0);
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setGold(player->getGold() - cost);
+    for (DictElement* e : *m_pColumns)
+        if (auto* record = dynamic_cast<AssistInfo*>(e->getObject()))
+            record->setUserHaveNum(record->getUserHaveNum() + received);
 }

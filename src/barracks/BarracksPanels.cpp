@@ -6,12 +6,9 @@
 
 void registerBarracksPanels(PanelCatalog& catalog) {
     // The formation opened from the city (mode 1) unless the opener names another mode.
-    catalog.add({.viewId = EmbattleView::kViewId, .name = "EmbattleView", .make = [](const PanelArgs& args) {
-                     BaseView* panel =
-                         newPanel<EmbattleView>(args.first > 0 ? static_cast<long>(args.first) : 1L);
-                     // Its formation comes from the server.
-                     if (auto* formation = dynamic_cast<EmbattleView*>(panel)) formation->requestWhenShown();
-                     return panel;
+    catalog.add({.viewId = EmbattleView::kViewId, .name = "EmbattleView", .open = [](const PanelArgs& args) {
+                     EmbattleView::showWindow(args.first > 0 ? static_cast<long>(args.first) : 1L,
+                                              args.second, true);
                  }});
     // A barracks building's soldier types, titled by its building type.
     catalog.add({.viewId = BarracksPanel::kViewId,

@@ -1,5 +1,6 @@
 #include "barracks/EmbattleView.h"
 
+#include "barracks/AssistFight.h"
 #include "barracks/BarracksController.h"
 #include "barracks/GeneralBar.h"
 #include "config/BuildCfgListModel.h"
@@ -19,6 +20,9 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
 
 #include <algorithm>
 
@@ -50,6 +54,31 @@ EmbattleView::EmbattleView(long mode) : m_mode(mode) {
 
 EmbattleView::~EmbattleView() {
     roster()->removeAllGeneralBar();
+}
+
+void EmbattleView::showWindow(long mode, int tabIndex, bool nextFrame) {
+    auto* embattle = new EmbattleView(mode);
+    auto* assist = new AssistFight(static_cast<int>(mode));
+    xTab* tab = xTab::create(embattle->getContentSize(), 1);
+    if (!tab) {
+        embattle->release();
+        assist->release();
+        return;
+    }
+    // The tab takes over the pages' references.
+    tab->initWithLayers(embattle, assist, nullptr);
+    const std::string first = panelText("embattle");
+    const std::string second = panelText("assistfight");
+    tab->intiLabel(first.c_str(), second.c_str(), nullptr);
+    tab->addFun(embattle, callfuncO_selector(EmbattleView::refresh), nullptr);
+    tab->addFun(assist, callfuncO_selector(AssistFight::refresh), nullptr);
+    tab->setCloseCallBackFun(embattle, callfunc_selector(EmbattleView::closeEmbattleview));
+    tab->switchTo(tabIndex == 1 ? 1 : 0);
+    Singleton<PopUpViewManager>::instance()->PopUpView(tab, kViewId, {.title = ""});
+    if (nextFrame)
+        embattle->requestWhenShown();
+    else
+        embattle->requipGeneralData();
 }
 
 int EmbattleView::formationLimit(int level) {

@@ -42,6 +42,9 @@ public:
     // The caller holds the one reference.
     explicit EmbattleView(long mode);
     ~EmbattleView() override;
+    // The formation window: this page and the assist page as two tabs, on tab (0 or 1); the formation is
+    // asked for at once, or on the next frame once the window is up (nextFrame).
+    static void showWindow(long mode, int tab, bool nextFrame);
 
     // Level bands.
     static int formationLimit(int level);

@@ -238,22 +238,6 @@ void QuickFun::runEntry(int id) {
 
 void QuickFun::openFormation() {
     taskGuide()->setRequire(0);
-    auto* embattle = new EmbattleView(1);
-    auto* assist = new AssistFight(1);
-    xTab* tab = xTab::create(embattle->getContentSize(), 1);
-    if (!tab) {
-        embattle->release();
-        assist->release();
-        return;
-    }
-    // The tab takes over the one reference of each page.
-    tab->initWithLayers(embattle, assist, nullptr);
-    const std::string embattleTitle = getLanguage("embattle", nullptr, nullptr);
-    const std::string assistTitle = getLanguage("assistfight", nullptr, nullptr);
-    tab->intiLabel(embattleTitle.c_str(), assistTitle.c_str(), nullptr);
-    tab->addFun(embattle, callfuncO_selector(EmbattleView::refresh), nullptr);
-    tab->addFun(assist, callfuncO_selector(AssistFight::refresh), nullptr);
-    tab->setCloseCallBackFun(embattle, callfunc_selector(EmbattleView::closeEmbattleview));
     int index = 0;
     const int buildType = taskGuide()->getNumbyTag("t_buildtype");
     if (taskGuide()->getNumbyTag("markflag") == 100 && taskGuide()->getNumbyTag("t_tag") == 102 &&
@@ -261,9 +245,7 @@ void QuickFun::openFormation() {
         index = buildType - 1;
     // A guide value naming no tab shows the first one.
     if (index >= kFormationTabs) index = 0;
-    tab->switchTo(index);
-    popUp(tab, nullptr, EmbattleView::kViewId);
-    embattle->requipGeneralData();
+    EmbattleView::showWindow(1, index, false);
 }
 
 engine::Sprite* QuickFun::getLogoByType(int id) {

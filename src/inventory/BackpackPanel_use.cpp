@@ -125,24 +125,7 @@ void BackpackPanel::onBtnUse() {
                 return;
             }
             task->setRequire(0);
-            auto* embattle = new EmbattleView(0);
-            auto* assist = new AssistFight(0);
-            xTab* tab = xTab::create(embattle->getContentSize(), 1);
-            if (!tab) {
-                embattle->release();
-                assist->release();
-                return;
-            }
-            tab->initWithLayers(embattle, assist, nullptr);
-            const std::string first = text("embattle");
-            const std::string second = text("assistfight");
-            tab->intiLabel(first.c_str(), second.c_str(), nullptr);
-            tab->addFun(embattle, callfuncO_selector(EmbattleView::refresh), nullptr);
-            tab->addFun(assist, callfuncO_selector(AssistFight::refresh), nullptr);
-            tab->setCloseCallBackFun(embattle, callfunc_selector(EmbattleView::closeEmbattleview));
-            tab->switchTo(1);
-            panels()->PopUpView(tab, kFormationViewId, {.title = ""});
-            embattle->requipGeneralData();
+            EmbattleView::showWindow(0, 1, false);
             return;
         }
         if (id == 801) {

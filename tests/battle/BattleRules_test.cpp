@@ -6,9 +6,12 @@
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/AttackManageEx.h"
 #include "battle/rules/BattleControllerEx.h"
+#include "battle/rules/BattleDataConfig.h"
+#include "battle/rules/BattlePosTarget.h"
 #include "battle/rules/BuffFuncManage.h"
 #include "battle/rules/BuffManage.h"
 #include "battle/rules/BuffObj.h"
+#include "battle/rules/EffectAttrConfig.h"
 #include "battle/rules/FormulaManageEx.h"
 #include "battle/rules/PointCalculate.h"
 #include "battle/rules/SkillManageEx.h"
@@ -328,4 +331,33 @@ TEST_F(BattleRulesTest, AnArmysFirstAttackWaitsForAQuietMomentOfMoreThanAThirdOf
     AttackManageEx::g_fAttackInterval = 0.3f;
     b->getAttackManage()->update(0.01f);
     EXPECT_EQ(b->getAttackManage()->getAttackCount(), 1);
+}
+
+TEST_F(BattleRulesTest, IndexesOffTheTablesAndMissingRowsReadNeutrally) {
+    begin(army(1, 1, 1, 1000) + "," + army(2, 3, 1, 1000));
+    EXPECT_TRUE(Singleton<BattlePosTarget>::instance()->getTargetsByIndex(-1).empty());
+    EXPECT_TRUE(Singleton<BattlePosTarget>::instance()->getTargetsByIndex(12).empty())
+        << "twelve rows, 0 to 11";
+    EXPECT_EQ(Singleton<BattlePosTarget>::instance()->getTargetsByIndex(0).front(), 7);
+    BattleDataConfig* config = Singleton<BattleDataConfig>::instance();
+    EXPECT_FLOAT_EQ(config->getSoldierRestrain(11, 9999), 1.0f) << "a soldier type without a sort";
+    EXPECT_FLOAT_EQ(config->getSoldierResist(9999, 11), 1.0f);
+    EXPECT_FLOAT_EQ(config->getFactor(5, 0), 0.0f);
+    const EffectAttrInfo none = Singleton<EffectAttrConfig>::instance()->getEffectAttrByID(424242);
+    EXPECT_EQ(none.effectAttr, 0);
+    EXPECT_EQ(none.effectFun, 0);
+    // An army without "SpecialEffect" has no passives; a general type without a row has head id 0.
+    EXPECT_EQ(armyOf(1)->getSkillManage()->passiveCount(), 0u);
+    EXPECT_EQ(armyOf(1)->getArmyModel()->getSpecialistEffects()->count(), 0u);
+    EXPECT_EQ(armyOf(1)->getArmyModel()->getHeadID(), 0);
+}
+
+TEST_F(BattleRulesTest, AnArmyThatEntersWithoutHpIsDeadFromTheStart) {
+    begin(army(1, 1, 1, 0) + "," + army(2, 3, 1, -50) + "," + army(3, 3, 2, 100));
+    EXPECT_TRUE(armyOf(1)->getIsDead());
+    EXPECT_EQ(armyOf(2)->getCurHP(), 0);
+    EXPECT_EQ(armyOf(2)->getDeathCount(), 1);
+    EXPECT_FALSE(armyOf(3)->getIsDead());
+    driver.step();
+    EXPECT_EQ(controller()->getResultType(), 2) << "the local side has nobody standing";
 }

@@ -6,10 +6,12 @@
 #include "battle/rules/AttackManageEx.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/scenes/BattleBaseSceneEx.h"
+#include "battle/view/AttackEffectManage.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "net/base/CJsonReader.h"
 
@@ -130,4 +132,36 @@ TEST_F(BattleRunTest, EveryArmyDiesAtMostOnceAndTheBattleEndsWithACode) {
     EXPECT_GT(dead, 0) << "the armies fought";
     EXPECT_EQ(engine::Director::sharedDirector()->getScheduler()->getTimeScale(), 1.0f)
         << "endFight restores speed";
+}
+
+TEST_F(BattleRunTest, WithTheBattleSheetsInTheSearchPathTheRecordingsStillReplay) {
+    engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_TEST_DATA) + "/battle/sheets/",
+                                                        true);
+    expectReplays("recorded_small.json");
+    EXPECT_NE(engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("jianFankui1.png"),
+              nullptr)
+        << "the arrows' sheet was loaded";
+    EXPECT_NE(engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("banyue1_1.png"),
+              nullptr);
+    expectReplays("recorded_large.json");
+}
+
+TEST_F(BattleRunTest, ANewBattleWhileTheOldOnesEffectsFlyStopsThemWithoutCallbacks) {
+    const Recording large = readRecording(data("recorded_large.json"));
+    ASSERT_TRUE(driver.start(data(large.setup), large.startMillis, 1.0f / 60, large.buttons));
+    int frames = 0;
+    while (AttackEffectManage::getShare()->liveEffectCount() == 0 && frames < 3000) {
+        driver.step();
+        ++frames;
+    }
+    ASSERT_GT(AttackEffectManage::getShare()->liveEffectCount(), 0u) << "arrows in flight";
+    engine::RefPtr<engine::Node> oldLayer(AttackEffectManage::getShare()->getEffectLayer());
+    ASSERT_GT(oldLayer->getChildrenCount(), 0u);
+    // The old armies' records go with the new set-up; nothing of the old battle may reach them.
+    const Recording small = readRecording(data("recorded_small.json"));
+    ASSERT_TRUE(driver.start(data(small.setup), small.startMillis, 1.0f / 60, small.buttons));
+    EXPECT_EQ(oldLayer->getChildrenCount(), 0u) << "the old effects stopped before the old records went";
+    EXPECT_NE(AttackEffectManage::getShare()->getEffectLayer(), oldLayer.get());
+    EXPECT_EQ(driver.runToEnd(small.frames + 600), small.frames);
+    EXPECT_EQ(hex(driver.digest()), small.digest);
 }

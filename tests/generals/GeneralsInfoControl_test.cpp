@@ -5,6 +5,7 @@
 #include "generals/GeneralExclusiveSkill.h"
 #include "generals/GeneralStrip.h"
 #include "generals/GeneralsInfoControl.h"
+#include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
@@ -104,4 +105,32 @@ TEST_F(GeneralsInfoControlTest, TheReloadEventAsksTheRosterAgain) {
     ASSERT_TRUE(waitFor(GeneralListModel::kListType, 2));
     stepSeconds(0.2);
     EXPECT_EQ(roster()->getGeneralSum(), 3);
+}
+
+TEST_F(GeneralsInfoControlTest, TheMasteryTablePricesTheOrdinaryReroll) {
+    engine::RefPtr<GeneralExclusiveSkill> skill =
+        engine::RefPtr<GeneralExclusiveSkill>::adopt(new GeneralExclusiveSkill());
+    // Skill 1003 is at level 3 of the mastery table: 300 Scoin, a share of 0.1, one level lost on failure.
+    EXPECT_EQ(skill->getScoinCostBySkillLv(1003), 300);
+    EXPECT_EQ(skill->getSubLevel(1003), 1);
+    EXPECT_EQ(skill->getSubLevel(1001), 0);
+    EXPECT_EQ(skill->chanceOf(1003), 10);
+    EXPECT_EQ(GeneralExclusiveSkill::outcomeOf(1003, 1003), std::string("LevelUnchanged"));
+    EXPECT_EQ(GeneralExclusiveSkill::outcomeOf(1003, 1002), std::string("LevelDown"));
+    EXPECT_EQ(GeneralExclusiveSkill::outcomeOf(1002, 1003), std::string("LevelUp")); // quality 3
+    EXPECT_EQ(GeneralExclusiveSkill::outcomeOf(1003, 1004), std::string(""));        // quality 4: the panel
+    GeneralModel* g = GeneralModel::create();
+    g->setSkillC(0, 1001);
+    g->setSkillC(1, 1002);
+    EXPECT_EQ(GeneralExclusiveSkill::firstLockedSlot(g), 3);
+}
+
+TEST_F(GeneralsInfoControlTest, ACountdownStopsAtZero) {
+    GeneralModel* g = GeneralModel::create();
+    g->setTrainingState(1);
+    g->setCompleteTime(1000);
+    EXPECT_EQ(TrGeneral::countdownOf(g, 1000 - 3661), "01:01:01");
+    EXPECT_EQ(TrGeneral::countdownOf(g, 1005), "00:00:00");
+    g->setTrainingState(0);
+    EXPECT_EQ(TrGeneral::countdownOf(g, 0), "");
 }

@@ -2,6 +2,11 @@
 
 #include "net/base/WireFormat.h"
 
+#include <openssl/evp.h>
+#include <openssl/md5.h>
+
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 BattlePeer::BattlePeer() : WirePeer(WireFormat::kBattlePayloadLimit) {}
@@ -18,7 +23,113 @@ bool BattlePeer::push(long long type, const std::string& body, int connection) {
     return sendJson("{\"opt_id\":" + std::to_string(type) + ",\"flag\":1,\"body\":" + body + "}", connection);
 }
 
+void BattlePeer::setBattleSetup(const std::string& body) {
+    std::lock_guard<std::mutex> lock(m_battleMutex);
+    m_setup = body;
+    m_startHp.clear();
+    m_lastHp.clear();
+    cJSON* root = cJSON_Parse(body.c_str());
+    const cJSON* armies = root ? cJSON_GetObjectItemCaseSensitive(root, "armyInfo") : nullptr;
+    for (const cJSON* army = armies ? armies->child : nullptr; army; army = army->next) {
+        const cJSON* id = cJSON_GetObjectItemCaseSensitive(army, "armyId");
+        const cJSON* hp = cJSON_GetObjectItemCaseSensitive(army, "cur_armyLife");
+        if (!cJSON_IsNumber(id) || !cJSON_IsNumber(hp)) continue;
+        const std::string key = std::to_string(id->valueint);
+        m_startHp[key] = hp->valueint;
+        m_lastHp[key] = hp->valueint;
+    }
+    cJSON_Delete(root);
+}
+
+void BattlePeer::setFinalAnswer(FinalAnswer answer, const std::string& result) {
+    std::lock_guard<std::mutex> lock(m_battleMutex);
+    m_final = answer;
+    m_finalResult = result;
+}
+
+std::vector<std::string> BattlePeer::battleFaults() const {
+    std::lock_guard<std::mutex> lock(m_battleMutex);
+    return m_faults;
+}
+
+std::vector<std::string> BattlePeer::asynResults() const {
+    std::lock_guard<std::mutex> lock(m_battleMutex);
+    return m_asyn;
+}
+
+std::string BattlePeer::vtKey(const std::string& vt) {
+    // MD5 of the Base64 of the seconds' decimal text; the check text is hex digits 5 to 9.
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    char* end = nullptr;
+    const long long seconds = std::strtoll(vt.c_str(), &end, 10);
+    const std::string decimal = std::to_string(seconds);
+    std::string b64;
+    for (std::size_t i = 0; i < decimal.size(); i += 3) {
+        const unsigned n = (static_cast<unsigned char>(decimal[i]) << 16) |
+                           (i + 1 < decimal.size() ? static_cast<unsigned char>(decimal[i + 1]) << 8 : 0) |
+                           (i + 2 < decimal.size() ? static_cast<unsigned char>(decimal[i + 2]) : 0);
+        b64 += alphabet[(n >> 18) & 63];
+        b64 += alphabet[(n >> 12) & 63];
+        b64 += i + 1 < decimal.size() ? alphabet[(n >> 6) & 63] : '=';
+        b64 += i + 2 < decimal.size() ? alphabet[n & 63] : '=';
+    }
+    unsigned char digest[MD5_DIGEST_LENGTH];
+    unsigned int length = 0;
+    EVP_Digest(b64.data(), b64.size(), digest, &length, EVP_md5(), nullptr);
+    char hex[2 * MD5_DIGEST_LENGTH + 1];
+    for (unsigned int i = 0; i < length; ++i)
+        std::snprintf(hex + 2 * i, 3, "%02x", digest[i]);
+    return std::string(hex).substr(5, 5);
+}
+
+void BattlePeer::checkVerification(const cJSON* data, long long type) {
+    const std::string where = std::to_string(type) + ": ";
+    const cJSON* vt = data ? cJSON_GetObjectItemCaseSensitive(data, "VT") : nullptr;
+    const cJSON* vk = data ? cJSON_GetObjectItemCaseSensitive(data, "VK") : nullptr;
+    if (!cJSON_IsString(vt) || !cJSON_IsString(vk) || vtKey(vt->valuestring) != vk->valuestring)
+        m_faults.push_back(where + "VK does not match VT");
+    const cJSON* syn = data ? cJSON_GetObjectItemCaseSensitive(data, "SynA") : nullptr;
+    if (!cJSON_IsObject(syn)) {
+        m_faults.push_back(where + "no SynA");
+        return;
+    }
+    for (const cJSON* entry = syn->child; entry; entry = entry->next) {
+        const std::string id = entry->string ? entry->string : "";
+        auto start = m_startHp.find(id);
+        if (start == m_startHp.end() || !cJSON_IsNumber(entry)) {
+            m_faults.push_back(where + "SynA names army " + id + " of no set-up");
+            continue;
+        }
+        const int hp = entry->valueint;
+        if (hp < 0 || hp > start->second)
+            m_faults.push_back(where + "SynA " + id + " outside 0 to its starting HP");
+        if (hp >= m_lastHp[id]) m_faults.push_back(where + "SynA " + id + " did not fall");
+        m_lastHp[id] = hp;
+    }
+}
+
 std::vector<std::string> BattlePeer::defaultAnswer(const Message& message) {
+    {
+        std::lock_guard<std::mutex> lock(m_battleMutex);
+        if (const cJSON* asyn = message.para("asynResult")) {
+            char* text = cJSON_PrintUnformatted(asyn);
+            m_asyn.emplace_back(text ? text : "");
+            cJSON_free(text);
+        }
+        if ((message.optId == 90001 || message.optId == 93001) && !m_setup.empty())
+            return {replyJson(message, 1, m_setup)};
+        if (message.optId == 93004) {
+            checkVerification(message.member("para"), 93004);
+            return {};
+        }
+        if (message.optId == 93009) {
+            checkVerification(message.para("Syn"), 93009);
+            if (m_final == FinalAnswer::Silent) return {};
+            if (m_final == FinalAnswer::Refuse)
+                return {replyJson(message, 2, "{}", "{\"code\":\"battle_refused\"}")};
+            return {replyJson(message, 1, "{\"0\":" + m_finalResult + "}")};
+        }
+    }
     // A match: its reply, then the broadcast that starts the battle.
     if (message.optId == 98001)
         return {replyJson(message, 1), "{\"opt_id\":98006,\"flag\":1,\"body\":{\"ArenaType\":" +

@@ -1,9 +1,20 @@
 // The loopback battle server: answers every request with "flag" 1 (the battle login 10008 and the
 // PVP login 9901 included); broadcasts 98006 and pushes on demand. A match request (98001) is
 // answered, then followed by its battle broadcast 98006 {"ArenaType"}, as a match found.
+//
+// Battles: with a set-up given, 90001 and 93001 answer it as their "body". 93004 and 93009 are checked
+// the way the battle server checks them: "VK" against its own derivation of "VT", and every "SynA"
+// entry only falling and within 0 to the army's starting HP of that set-up; each fault is listed in
+// battleFaults(). 93009 gets a result body, a refusal (flag 2) or silence. Every "asynResult" a request
+// carries is kept.
 #pragma once
 
 #include "peers/WirePeer.h"
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
 
 class BattlePeer : public WirePeer {
 public:
@@ -14,6 +25,30 @@ public:
     bool broadcast(const std::string& body = "{}", int connection = -1);
     bool push(long long type, const std::string& body = "{}", int connection = -1);
 
+    enum class FinalAnswer { Result, Refuse, Silent };
+    // test thread. The set-up body 90001 and 93001 answer (JSON object text; empty: a plain reply).
+    void setBattleSetup(const std::string& body);
+    // test thread. How 93009 is answered; the result body is {"0": result}.
+    void setFinalAnswer(FinalAnswer answer, const std::string& result = "{}");
+    // Faults found in the verification messages, in arrival order.
+    std::vector<std::string> battleFaults() const;
+    // Every "asynResult" a request carried (unformatted JSON), in arrival order.
+    std::vector<std::string> asynResults() const;
+    // The server's own check text of a "VT" value.
+    static std::string vtKey(const std::string& vt);
+
 protected:
     std::vector<std::string> defaultAnswer(const Message& message) override;
+
+private:
+    void checkVerification(const cJSON* data, long long type);
+
+    mutable std::mutex m_battleMutex;
+    std::string m_setup;                       // m_battleMutex
+    std::map<std::string, int> m_startHp;      // m_battleMutex: army id -> starting HP
+    std::map<std::string, int> m_lastHp;       // m_battleMutex: army id -> last reported HP
+    FinalAnswer m_final = FinalAnswer::Result; // m_battleMutex
+    std::string m_finalResult = "{}";          // m_battleMutex
+    std::vector<std::string> m_faults;         // m_battleMutex
+    std::vector<std::string> m_asyn;           // m_battleMutex
 };

@@ -36,7 +36,13 @@ bool BattleDriver::start(const std::string& setupJson, int64_t startMillis, floa
                          std::vector<BattleButton> replay) {
     auto* setup =
         dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(setupJson.c_str(), setupJson.size()));
+    return start(setup, startMillis, dt, std::move(replay));
+}
+
+bool BattleDriver::start(engine::Dictionary* setup, int64_t startMillis, float dt,
+                         std::vector<BattleButton> replay) {
     if (!setup) return false;
+    engine::RefPtr<engine::Dictionary> keep(setup);
     m_clock.setWall(startMillis / 1000, (startMillis % 1000) * 1000);
     m_dt = dt;
     m_frame = 0;
@@ -67,11 +73,28 @@ void BattleDriver::step() {
         press(m_replay[m_next++].tag);
     m_clock.advance(m_dt);
     engine::Director::sharedDirector()->step(m_dt);
-    const std::string line = digestLine();
-    for (unsigned char c : line) {
-        m_hash ^= c;
-        m_hash *= 1099511628211ull;
+    // The digest takes each frame's numbers as their bytes: the frame, then every army's id, HP,
+    // position, AI state and face in army order, the live effects and the clock.
+    auto mix = [this](const void* data, std::size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < size; ++i) {
+            m_hash ^= bytes[i];
+            m_hash *= 1099511628211ull;
+        }
+    };
+    mix(&m_frame, sizeof m_frame);
+    for (ArmyController* army : controller()->armyList()) {
+        const engine::Point p = army->getWorldPos();
+        const int32_t values[] = {army->getArmyModel()->getArmyId(), army->getCurHP(),
+                                  army->getAI()->getState(), army->getFace()};
+        const float place[] = {p.x, p.y};
+        mix(values, sizeof values);
+        mix(place, sizeof place);
     }
+    const uint64_t effects = AttackEffectManage::getShare()->liveEffectCount();
+    const float clock = controller()->getRemainingTime();
+    mix(&effects, sizeof effects);
+    mix(&clock, sizeof clock);
     ++m_frame;
 }
 

@@ -16,6 +16,10 @@
 
 class BattleBaseSceneEx;
 
+namespace engine {
+class Dictionary;
+}
+
 namespace testsupport {
 
 struct BattleButton {
@@ -30,6 +34,9 @@ public:
     // Sets the clock to startMillis, builds a campaign battle scene and inits the controller with the set-up
     // reply; false when the JSON is not an object. replay: the buttons pressed by frame.
     bool start(const std::string& setupJson, int64_t startMillis, float dt,
+               std::vector<BattleButton> replay = {});
+    // The same with a reply as it arrived (a dictionary whose "body" is the set-up).
+    bool start(engine::Dictionary* reply, int64_t startMillis, float dt,
                std::vector<BattleButton> replay = {});
     // Presses a button now and logs it for this frame.
     void press(int tag);

@@ -53,6 +53,12 @@ ArmyController* ArmyController::initWithArmyModel(ArmyModel* model) {
     m_curHP = m_lastHP = model->getInitBloodNum();
     m_isDead = false;
     m_deathCount = 0;
+    // An army that enters without HP has fallen before the battle: dead, and no death to announce.
+    if (m_curHP <= 0) {
+        m_curHP = m_lastHP = 0;
+        m_isDead = true;
+        m_deathCount = 1;
+    }
     m_face = model->getArmyDirection();
     m_armyType = model->getArmyTypeEx();
     m_time = m_timeRecover = 0;
@@ -340,14 +346,15 @@ void ArmyController::checkUpdate(float dt) {
         addHP(BattleNumber::toInt(FormulaManageEx::getRecoverByTotal(m_formulaParam)));
     }
     ArmyView* view = getArmyView();
-    engine::Dictionary* effects = m_pBuffManage->getBuffEffectList();
+    m_effectIcons.clear();
+    m_effectSpecials.clear();
+    m_effectWords.clear();
+    m_pBuffManage->collectBuffEffects(m_effectIcons, m_effectSpecials, m_effectWords);
     if (view) {
-        view->updateSkillIcon(dynamic_cast<engine::Array*>(effects->objectForKey("StatuIcon")));
-        view->updataSpecialEff(dynamic_cast<engine::Array*>(effects->objectForKey("SpecialEffect")));
-        auto* words = dynamic_cast<engine::Array*>(effects->objectForKey("WordTips"));
-        for (unsigned int i = words ? words->count() : 0; i > 0; --i)
-            if (auto* id = dynamic_cast<engine::Integer*>(words->objectAtIndex(i - 1)))
-                view->playTextEff(id->getValue());
+        view->updateSkillIcon(m_effectIcons);
+        view->updataSpecialEff(m_effectSpecials);
+        for (auto it = m_effectWords.rbegin(); it != m_effectWords.rend(); ++it)
+            view->playTextEff(*it);
         if (view->getParent())
             view->getParent()->reorderChild(view, BattleNumber::depthOf(view->getPosition()));
     }

@@ -3,8 +3,8 @@
 //
 // Rules kept here: HP at or below 0 kills (type-8 passives and attribute 42 first, which leaves 1 HP);
 // an army dies once, so a hit that lands on a dead army changes nothing and "ARMY_DEAD" goes out once.
-// Healing never raises HP above the starting HP. The view is not owned and held weakly.
-// Main thread only.
+// Healing never raises HP above the starting HP; an army that enters with no HP is dead from the start. The
+// view is not owned and held weakly. Main thread only.
 #pragma once
 
 #include "battle/rules/FormulaParam.h"
@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 
 #include <memory>
+#include <vector>
 
 class ArmyAI;
 class ArmyModel;
@@ -128,4 +129,8 @@ protected:
     engine::WeakPtr<ArmyController> m_pSoulArmy;
     bool m_hideHPBar = false;
     int m_deathCount = 0;
+    // The view lists of the last step, kept to reuse their storage.
+    std::vector<int> m_effectIcons;
+    std::vector<int> m_effectSpecials;
+    std::vector<int> m_effectWords;
 };

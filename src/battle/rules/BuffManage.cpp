@@ -95,28 +95,46 @@ float BuffManage::getAttributeValue(int attributeId) {
         explicit Depth(int& depth) : d(depth) { ++d; }
         ~Depth() { --d; }
     } depth(m_sumDepth);
-    // Copied: a value function may read other attributes, never this list's storage.
-    const BuffList list = *found;
+    // The buffs are taken first (a value function may read other attributes, which may add their empty
+    // lists and move this one); few buffs share an attribute, so both lists stay on the stack.
+    constexpr std::size_t kInline = 16;
+    BuffObj* inlineBuffs[kInline];
+    std::vector<BuffObj*> manyBuffs;
+    const std::size_t count = found->size();
+    BuffObj** buffs = inlineBuffs;
+    if (count > kInline) {
+        manyBuffs.resize(count);
+        buffs = manyBuffs.data();
+    }
+    for (std::size_t i = 0; i < count; ++i)
+        buffs[i] = (*found)[i].get();
     ArmyController* attackTarget =
         m_pOwner && m_pOwner->getAttackManage() ? m_pOwner->getAttackManage()->getAttackTarget() : nullptr;
-    std::vector<std::pair<int, float>> running; // effect id -> value, in first-seen order
-    for (const auto& buff : list) {
+    // effect id -> running value, in first-seen order
+    std::pair<int, float> inlineRunning[kInline];
+    std::vector<std::pair<int, float>> manyRunning;
+    std::pair<int, float>* running = inlineRunning;
+    if (count > kInline) {
+        manyRunning.resize(count);
+        running = manyRunning.data();
+    }
+    std::size_t ids = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        BuffObj* buff = buffs[i];
         if (buff->remainingTime == -99.0f && attackTarget) buff->setTarget(attackTarget);
         const float v = buff->getValue();
-        auto it = std::find_if(running.begin(), running.end(),
-                               [&](const auto& e) { return e.first == buff->effectId; });
-        if (it == running.end()) {
-            running.emplace_back(buff->effectId, 0.0f);
-            it = running.end() - 1;
-        }
+        std::size_t at = 0;
+        while (at < ids && running[at].first != buff->effectId)
+            ++at;
+        if (at == ids) running[ids++] = {buff->effectId, 0.0f};
         if (buff->overlay != 0)
-            it->second = it->second + v;
-        else if (std::fabs(v) > std::fabs(it->second))
-            it->second = v;
+            running[at].second = running[at].second + v;
+        else if (std::fabs(v) > std::fabs(running[at].second))
+            running[at].second = v;
     }
     float sum = 0;
-    for (const auto& e : running)
-        sum += e.second;
+    for (std::size_t i = 0; i < ids; ++i)
+        sum += running[i].second;
     return sum;
 }
 
@@ -199,21 +217,33 @@ std::size_t BuffManage::buffCount() const {
     return n;
 }
 
-engine::Dictionary* BuffManage::getBuffEffectList() {
-    engine::Array* icons = engine::Array::create();
-    engine::Array* specials = engine::Array::create();
-    engine::Array* words = engine::Array::create();
+void BuffManage::collectBuffEffects(std::vector<int>& icons, std::vector<int>& specials,
+                                    std::vector<int>& words) {
     for (auto& entry : m_buffs) {
         for (const auto& buff : entry.second) {
-            if (buff->specialEffect > 0) specials->addObject(engine::Integer::create(buff->specialEffect));
-            if (buff->statusIcon > 0) icons->addObject(engine::Integer::create(buff->statusIcon));
+            if (buff->specialEffect > 0) specials.push_back(buff->specialEffect);
+            if (buff->statusIcon > 0) icons.push_back(buff->statusIcon);
             if (buff->wordTip > 0) {
-                words->addObject(engine::Integer::create(buff->wordTip));
+                words.push_back(buff->wordTip);
                 buff->wordTip = 0;
             }
         }
     }
-    if (hasAttribute(42)) specials->addObject(engine::Integer::create(10000));
+    if (hasAttribute(42)) specials.push_back(10000);
+}
+
+engine::Dictionary* BuffManage::getBuffEffectList() {
+    std::vector<int> iconIds, specialIds, wordIds;
+    collectBuffEffects(iconIds, specialIds, wordIds);
+    auto toArray = [](const std::vector<int>& ids) {
+        engine::Array* array = engine::Array::create();
+        for (int id : ids)
+            array->addObject(engine::Integer::create(id));
+        return array;
+    };
+    engine::Array* icons = toArray(iconIds);
+    engine::Array* specials = toArray(specialIds);
+    engine::Array* words = toArray(wordIds);
     engine::Dictionary* list = engine::Dictionary::create();
     list->setObject(icons, "StatuIcon");
     list->setObject(specials, "SpecialEffect");

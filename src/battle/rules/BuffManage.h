@@ -36,6 +36,8 @@ public:
     void cleanAllBuff();
     // {"StatuIcon", "SpecialEffect", "WordTips"}: arrays of integers (auto-released).
     engine::Dictionary* getBuffEffectList();
+    // The same three lists as plain ids (the army's per-frame step, without engine objects).
+    void collectBuffEffects(std::vector<int>& icons, std::vector<int>& specials, std::vector<int>& words);
     std::size_t buffCount() const;
 
 private:

@@ -36,6 +36,7 @@ bool BattleBaseSceneEx::init() {
     m_pViewEffectLayer = engine::Layer::create();
     addChild(m_pViewEffectLayer, 10);
     AttackEffectManage* effects = AttackEffectManage::getShare();
+    effects->retireLayers();
     effects->setEffectLayer(effect);
     effects->setResPonseLayer(response);
     effects->setViewEffectLayer(m_pViewEffectLayer);
@@ -105,6 +106,10 @@ void BattleBaseSceneEx::fightEndByDelay() {
 
 void BattleBaseSceneEx::fightEnd(float) {
     m_bEnded = true;
+}
+
+bool BattleBaseSceneEx::isCurrentBattle() const {
+    return controller()->getBattleScene() == this;
 }
 
 void BattleBaseSceneEx::showResult(engine::Dictionary* reply) {

@@ -39,6 +39,8 @@ public:
     virtual void fightResult(engine::Dictionary*) {}
 
     engine::Layer* getMapLayer() const { return m_pMapLayer; }
+    // Whether the controller still runs this scene's battle (a scene on its way out does not).
+    bool isCurrentBattle() const;
     bool hasEnded() const { return m_bEnded; }
     engine::Dictionary* getShownResult() const { return m_pShownResult.get(); }
 

@@ -16,5 +16,6 @@ void BattlePVEScene::initBattleData(engine::Dictionary* setup) {
 
 void BattlePVEScene::fightEnd(float dt) {
     BattleBaseSceneEx::fightEnd(dt);
-    Singleton<BattleControllerEx>::instance()->getNetworkManage()->sendFinalVerification();
+    if (isCurrentBattle())
+        Singleton<BattleControllerEx>::instance()->getNetworkManage()->sendFinalVerification();
 }

@@ -49,10 +49,10 @@ void ArmyView::playTextEff(int id) {
     ++m_textCount;
 }
 
-void ArmyView::updateSkillIcon(engine::Array* icons) {
-    m_iconCount = icons ? static_cast<int>(icons->count()) : 0;
+void ArmyView::updateSkillIcon(const std::vector<int>& icons) {
+    m_iconCount = static_cast<int>(icons.size());
 }
 
-void ArmyView::updataSpecialEff(engine::Array* effects) {
-    m_specialCount = effects ? static_cast<int>(effects->count()) : 0;
+void ArmyView::updataSpecialEff(const std::vector<int>& effects) {
+    m_specialCount = static_cast<int>(effects.size());
 }

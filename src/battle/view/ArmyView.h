@@ -4,8 +4,9 @@
 // Main thread only.
 #pragma once
 
-#include "engine/Array.h"
 #include "engine/Node.h"
+
+#include <vector>
 
 class ArmyView : public engine::Node {
 public:
@@ -24,8 +25,8 @@ public:
     void playSubBlood() { ++m_bleedCount; }
     void playAddBloodEff(bool) { ++m_healEffectCount; }
     void playTextEff(int id);
-    void updateSkillIcon(engine::Array* icons);
-    void updataSpecialEff(engine::Array* effects);
+    void updateSkillIcon(const std::vector<int>& icons);
+    void updataSpecialEff(const std::vector<int>& effects);
     void setHideHPBar(bool hide) { m_hideHPBar = hide; }
     void update(float) override {}
 

@@ -170,6 +170,12 @@ void AttackEffectManage::clearLayers() {
     m_pViewEffectLayer = nullptr;
 }
 
+void AttackEffectManage::retireLayers() {
+    for (engine::Node* layer : {m_pEffectLayer.get(), m_pResPonseLayer.get(), m_pViewEffectLayer.get()})
+        if (layer) layer->removeAllChildrenWithCleanup(true);
+    resetRegistry();
+}
+
 engine::Node* AttackEffectManage::effectParent() const {
     if (engine::Node* layer = m_pEffectLayer.get()) return layer;
     return engine::Director::sharedDirector()->getRunningScene();

@@ -36,6 +36,9 @@ public:
     // Empties the registry without any callback and forgets the layers (a new battle, or its scene went).
     void resetRegistry();
     void clearLayers();
+    // A new battle scene takes over: the running effects of the layers in use stop without callbacks
+    // (their armies belong to the battle that ends), then the registry empties.
+    void retireLayers();
 
     void playAttack(AttackEffectParam* param);
     void playNormalAttack(AttackEffectParam* param);

@@ -1,0 +1,234 @@
+// A campaign battle over the loopback battle server: the set-up comes with 90001, 93004 goes out every
+// 11 s of real time, 93009 is answered, refused or left unanswered, a client-settled result travels as
+// "asynResult" with the next battle request, and a 98006 broadcast starts a battle of its own.
+#include "battle/rules/ArmyController.h"
+#include "battle/rules/BattleControllerEx.h"
+#include "battle/rules/NetworkManage.h"
+#include "battle/scenes/BattleBaseSceneEx.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "engine/FileUtils.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "net/CAsyncSocket.h"
+#include "net/CAsyncSocketDelegate.h"
+#include "support/BattleDriver.h"
+#include "support/NetTest.h"
+
+#include <cjson/cJSON.h>
+
+#include <string>
+
+namespace {
+
+CAsyncSocket* socket() {
+    return CAsyncSocket::GetInstance();
+}
+
+BattleControllerEx* controller() {
+    return Singleton<BattleControllerEx>::instance();
+}
+
+std::string bodyOf(const std::string& reply) {
+    cJSON* root = cJSON_Parse(reply.c_str());
+    char* text = root ? cJSON_PrintUnformatted(cJSON_GetObjectItemCaseSensitive(root, "body")) : nullptr;
+    std::string body = text ? text : "";
+    cJSON_free(text);
+    cJSON_Delete(root);
+    return body;
+}
+
+class Broadcasts : public engine::Object, public CAsyncSocketDelegate {
+public:
+    void broadcastCallBack(int type, engine::Object* object) override {
+        if (type == 98006) last = dynamic_cast<engine::Dictionary*>(object);
+    }
+    engine::RefPtr<engine::Dictionary> last;
+};
+
+class SceneChanges : public engine::Object {
+public:
+    void onChange(engine::Object*) { ++count; }
+    int count = 0;
+};
+
+} // namespace
+
+class BattleNetTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_ASSETS) + "/");
+        Singleton<PlayerInfo>::instance()->setUserId("70001");
+        socket()->login(&probe, callfuncO_selector(ReplyProbe::onReply));
+        ASSERT_TRUE(pumpUntil([&] { return !probe.replies.empty(); }));
+        probe.replies.clear();
+    }
+    static std::string data(const std::string& name) {
+        return testsupport::BattleDriver::readFile(std::string(VELMO_TEST_DATA) + "/battle/" + name);
+    }
+    // Asks the battle server for the battle (90001) and starts it with the reply.
+    void startBattle(const std::string& setupFile, std::vector<testsupport::BattleButton> buttons = {}) {
+        battle.setBattleSetup(bodyOf(data(setupFile)));
+        probe.replies.clear();
+        socket()->sendWithType(90001, &probe, callfuncO_selector(ReplyProbe::onReply), nullptr, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !probe.replies.empty(); }));
+        ASSERT_TRUE(driver.start(probe.last(), 1400000000000LL, 1.0f / 30, std::move(buttons)));
+    }
+    // Frames of 1/30 s until the fight ends; answers, for each 93004 that went out, the running frames
+    // before it (a skill cast pauses the fight, and the reports with it).
+    std::vector<int> fight() {
+        std::vector<int> reports;
+        NetworkManage* network = controller()->getNetworkManage();
+        int sent = 0;
+        int running = 0;
+        for (int i = 0; i < 20000 && !driver.ended(); ++i) {
+            if (controller()->isFighting() && !controller()->isPaused()) ++running;
+            driver.step();
+            if (network->getReportCount() != sent) {
+                sent = network->getReportCount();
+                reports.push_back(running);
+            }
+        }
+        return reports;
+    }
+    void TearDown() override {
+        GameEventListener::shareGameEventListener()->removeEventListener(changes.get(), "CHANGE_SCENE_EX");
+        NetTest::TearDown();
+    }
+    // Counts the requests to leave the battle.
+    void watchSceneChanges() {
+        GameEventListener::shareGameEventListener()->addEventListener(
+            changes.get(), callfuncO_selector(SceneChanges::onChange), "CHANGE_SCENE_EX", nullptr);
+    }
+    ReplyProbe probe;
+    testsupport::BattleDriver driver{virtualClock()};
+    engine::RefPtr<SceneChanges> changes = engine::RefPtr<SceneChanges>::adopt(new SceneChanges());
+};
+
+TEST_F(BattleNetTest, ABattleFromItsSetUpToTheServersResult) {
+    battle.setFinalAnswer(
+        BattlePeer::FinalAnswer::Result,
+        R"({"Result":1,"Star":3,"GeneralExpend":{"501":"12"},"Expend":{"11":"12"},"Reward":[]})");
+    startBattle("setup_small.json");
+    const std::vector<int> reports = fight();
+    ASSERT_TRUE(driver.ended());
+    ASSERT_FALSE(reports.empty());
+    for (std::size_t i = 0; i < reports.size(); ++i)
+        EXPECT_EQ(reports[i], 330 * static_cast<int>(i + 1)) << i;
+    ASSERT_TRUE(pumpUntil([&] { return driver.scene()->getShownResult() != nullptr; }));
+    EXPECT_TRUE(controller()->isWin());
+    ASSERT_TRUE(
+        pumpUntil([&] { return battle.countOf(93004) == reports.size() && battle.countOf(93009) == 1; }));
+    EXPECT_TRUE(battle.battleFaults().empty()) << battle.battleFaults().front();
+    const auto final = battle.messagesOfType(93009)[0];
+    EXPECT_NE(final.para("Syn"), nullptr);
+    EXPECT_EQ(cJSON_GetObjectItem(final.member("para"), "Clam")->valueint, 0);
+}
+
+TEST_F(BattleNetTest, ReportsFollowRealTimeAtDoubleSpeed) {
+    startBattle("setup_small.json", {{0, 2}});
+    const std::vector<int> reports = fight();
+    ASSERT_FALSE(reports.empty());
+    for (std::size_t i = 0; i < reports.size(); ++i)
+        EXPECT_EQ(reports[i], 330 * static_cast<int>(i + 1)) << i;
+    settle();
+    EXPECT_TRUE(battle.battleFaults().empty()) << battle.battleFaults().front();
+}
+
+TEST_F(BattleNetTest, ARefusedResultShowsNothingAndStaysOnTheFinishedBattle) {
+    battle.setFinalAnswer(BattlePeer::FinalAnswer::Refuse);
+    watchSceneChanges();
+    startBattle("setup_small.json");
+    fight();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93009) == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return !controller()->getNetworkManage()->isAwaitingResult(); }));
+    for (int i = 0; i < 30 * 17; ++i)
+        driver.step();
+    EXPECT_EQ(driver.scene()->getShownResult(), nullptr);
+    EXPECT_EQ(changes->count, 0) << "the refusal stopped the timeout";
+}
+
+TEST_F(BattleNetTest, AnUnansweredResultGoesBackToTheCityAfterItsTimeout) {
+    battle.setFinalAnswer(BattlePeer::FinalAnswer::Silent);
+    watchSceneChanges();
+    startBattle("setup_small.json");
+    fight();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93009) == 1; }));
+    // The 1 s delay before the final report, then just under the timeout: still waiting.
+    for (int i = 0; i < 30 * 14; ++i)
+        driver.step();
+    EXPECT_EQ(changes->count, 0);
+    EXPECT_TRUE(controller()->getNetworkManage()->isAwaitingResult());
+    for (int i = 0; i < 30 * 2; ++i)
+        driver.step();
+    EXPECT_EQ(changes->count, 1);
+    EXPECT_FALSE(controller()->getNetworkManage()->isAwaitingResult());
+}
+
+TEST_F(BattleNetTest, AClientSettledResultTravelsWithTheNextBattleRequest) {
+    startBattle("setup_large.json", {{30, 4}});
+    fight();
+    ASSERT_TRUE(pumpUntil([&] { return driver.scene()->getShownResult() != nullptr; }));
+    engine::Dictionary* shown = driver.scene()->getShownResult();
+    auto* result = dynamic_cast<engine::Dictionary*>(
+        dynamic_cast<engine::Dictionary*>(shown->objectForKey("body"))->objectForKey("0"));
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(Singleton<PlayerInfo>::instance()->getBattleInfo().empty())
+        << "the asynchronous result is stored";
+    // The next battle request carries it.
+    battle.setBattleSetup(bodyOf(data("setup_small.json")));
+    probe.replies.clear();
+    socket()->sendWithType(90001, &probe, callfuncO_selector(ReplyProbe::onReply), nullptr, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !probe.replies.empty(); }));
+    const auto asyn = battle.asynResults();
+    ASSERT_EQ(asyn.size(), 1u);
+    cJSON* carried = cJSON_Parse(asyn[0].c_str());
+    ASSERT_NE(carried, nullptr);
+    EXPECT_EQ(cJSON_GetObjectItem(carried, "Result")->valueint, result->valueForKey("Result")->intValue());
+    EXPECT_EQ(cJSON_GetObjectItem(carried, "Star")->valueint, result->valueForKey("Star")->intValue());
+    const cJSON* process = cJSON_GetObjectItem(carried, "fightProcess");
+    ASSERT_TRUE(cJSON_IsString(process));
+    ASSERT_TRUE(controller()->isWin());
+    EXPECT_EQ(std::string(process->valuestring), "1.00") << "every enemy fell";
+    EXPECT_EQ(cJSON_GetObjectItem(carried, "BattleId")->valueint, 902);
+    cJSON_Delete(carried);
+    EXPECT_TRUE(battle.battleFaults().empty()) << battle.battleFaults().front();
+}
+
+TEST_F(BattleNetTest, ABroadcastSetUpStartsABattle) {
+    auto delegate = engine::RefPtr<Broadcasts>::adopt(new Broadcasts());
+    socket()->setDelegate(delegate.get());
+    ASSERT_TRUE(battle.broadcast(bodyOf(data("setup_small.json"))));
+    ASSERT_TRUE(pumpUntil([&] { return delegate->last != nullptr; }));
+    ASSERT_TRUE(driver.start(delegate->last.get(), 1400000000000LL, 1.0f / 30));
+    EXPECT_EQ(controller()->armyList().size(), 4u);
+    fight();
+    EXPECT_TRUE(driver.ended());
+    socket()->setDelegate(nullptr);
+}
+
+TEST_F(BattleNetTest, TheServerFindsAKeyThatDoesNotMatchAndHpThatRises) {
+    battle.setBattleSetup(bodyOf(data("setup_small.json")));
+    auto report = [&](int hp, const char* vt, const std::string& vk) {
+        engine::Dictionary* syn = engine::Dictionary::create();
+        syn->setObject(engine::Integer::create(hp), "1");
+        engine::Dictionary* params = engine::Dictionary::create();
+        params->setObject(syn, "SynA");
+        params->setObject(engine::String::create(vt), "VT");
+        params->setObject(engine::String::create(vk), "VK");
+        socket()->sendWithType(93004, nullptr, nullptr, params, nullptr);
+    };
+    report(2500, "1400000011", BattlePeer::vtKey("1400000011"));
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93004) == 1; }));
+    EXPECT_TRUE(battle.battleFaults().empty());
+    report(2600, "1400000022", "00000");
+    report(4000, "1400000033", BattlePeer::vtKey("1400000033"));
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93004) == 3; }));
+    const auto faults = battle.battleFaults();
+    ASSERT_EQ(faults.size(), 4u);
+    EXPECT_EQ(faults[0], "93004: VK does not match VT");
+    EXPECT_EQ(faults[1], "93004: SynA 1 did not fall");
+    EXPECT_EQ(faults[2], "93004: SynA 1 outside 0 to its starting HP");
+    EXPECT_EQ(faults[3], "93004: SynA 1 did not fall");
+}
