@@ -61,6 +61,7 @@ bool BuildLayerController::init() {
 void BuildLayerController::initListener() {
     GameEventListener::shareGameEventListener()->addEventListener(
         this, callfuncO_selector(BuildLayerController::toOpenJubao), kJubaoEvent, nullptr);
+    listenCityPushes();
 }
 
 BuildLayerController::~BuildLayerController() {
@@ -70,6 +71,7 @@ BuildLayerController::~BuildLayerController() {
         timers->removeTimerObjectForKey(this, callfuncO_selector(BuildLayerController::getArenaRelation));
     }
     GameEventListener::shareGameEventListener()->removeEventListener(this, kJubaoEvent);
+    dropCityPushes();
     if (m_bStrengthenPending && Singleton<LoadingView>::hasInstance())
         Singleton<LoadingView>::instance()->closeLoading();
 }
@@ -276,9 +278,6 @@ void BuildLayerController::MatchPushCallBack(engine::Object* push) {
     send(kMatchConfirmType, this, callfuncO_selector(BuildLayerController::UpdatePvpCallBack), nullptr,
          nullptr);
 }
-
-// The confirmation's answer changes nothing here; the match itself arrives from the battle server.
-void BuildLayerController::UpdatePvpCallBack(engine::Object*) {}
 
 // The vassal relation's refresh joins with the vassal panels.
 void BuildLayerController::onSlaveRelation(engine::Object*) {}

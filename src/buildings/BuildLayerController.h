@@ -123,7 +123,6 @@ public:
     void setSlaveEndTime(int serverSeconds) { m_slaveEndTime = serverSeconds; }
     void addSlaveTime();
     void getSlaveRelation(engine::Object* sender);
-    void getArenaRelation(engine::Object*) {}
     void MatchPushCallBack(engine::Object* push);
     int getMatchUserLevel() const { return m_matchUserLevel; }
     const std::string& getMatchNickName() const { return m_matchNickName; }
@@ -211,4 +210,23 @@ public:
     // Asks the fighting power (13014); a flag-1 reply sets it from body "P".
     void updateFighting();
     void onUpdateFightCallBack(engine::Object* reply);
+    // The arena: while the entry time lies ahead, a one-second check (one registration) that enters the
+    // match (9902 on the battle connection) once it is reached. The arena match has no scene of its own:
+    // an accepted set-up is logged and the city stays.
+    static constexpr int kArenaEntryType = 9902;
+    void addArenaTime();
+    void getArenaRelation(engine::Object* sender);
+    void EnterPvp();
+    void PvpCallBack(engine::Object* reply);
+    // Pushes: "104" a general's good-wine visit (body "InteractGid" above 0), "105" an attack on the city
+    // (toast "attactCity" + body "Type" naming body "Fighter", when "type" is 1), "215" a visitor's gift
+    // box (own city only: type 500 + "SendType" at "PosId").
+    void addGoodWineButton(engine::Object* push);
+    void getTimeofReadthetable(engine::Object* push);
+    void onListenerHaveGive(engine::Object* push);
+    // Subscribes the three pushes (the hub's listener calls it); the destructor's clean-up drops them.
+    void listenCityPushes();
+    void dropCityPushes();
+    // Nothing here: the recruiting replies call it.
+    void showGeneralLogo(long) {}
 };

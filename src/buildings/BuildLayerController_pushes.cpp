@@ -1,12 +1,19 @@
 // The hub's pushes, rewards and general messages.
 #include "buildings/BuildLayerController.h"
 
+#include "buildings/model/BuildingModel.h"
+#include "city/CityContext.h"
+#include "city/NewCityLayer.h"
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "net/CitySocket.h"
 #include "net/base/NetReply.h"
+#include "ui/PanelText.h"
 
 void BuildLayerController::updateFighting() {
     Singleton<CitySocket>::instance()->sendWithType(
@@ -23,4 +30,72 @@ void BuildLayerController::onUpdateFightCallBack(engine::Object* reply) {
     // A reply without the value keeps the power it has.
     if (body->objectForKey("P"))
         Singleton<PlayerInfo>::instance()->setFightPower(body->valueForKey("P")->intValue());
+}
+
+namespace {
+constexpr const char* kGoodWinePush = "104";
+constexpr const char* kAttackPush = "105";
+constexpr const char* kGiftPush = "215";
+
+engine::Dictionary* bodyOfPush(engine::Object* push) {
+    auto* message = dynamic_cast<engine::Dictionary*>(push);
+    return message ? dynamic_cast<engine::Dictionary*>(message->objectForKey("body")) : nullptr;
+}
+
+int intIn(engine::Dictionary* dict, const char* key) {
+    return dict ? dict->valueForKey(key)->intValue() : 0;
+}
+} // namespace
+
+void BuildLayerController::listenCityPushes() {
+    GameEventListener* bus = GameEventListener::shareGameEventListener();
+    bus->addEventListener(this, callfuncO_selector(BuildLayerController::addGoodWineButton), kGoodWinePush,
+                          nullptr);
+    bus->addEventListener(this, callfuncO_selector(BuildLayerController::getTimeofReadthetable), kAttackPush,
+                          nullptr);
+    bus->addEventListener(this, callfuncO_selector(BuildLayerController::onListenerHaveGive), kGiftPush,
+                          nullptr);
+}
+
+void BuildLayerController::dropCityPushes() {
+    GameEventListener* bus = GameEventListener::shareGameEventListener();
+    for (const char* name : {kGoodWinePush, kAttackPush, kGiftPush})
+        bus->removeEventListener(this, name);
+}
+
+void BuildLayerController::addGoodWineButton(engine::Object* push) {
+    const int general = intIn(bodyOfPush(push), "InteractGid");
+    if (general <= 0) return;
+    if (NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer())
+        map->addGoodWineBtn(general);
+}
+
+void BuildLayerController::getTimeofReadthetable(engine::Object* push) {
+    auto* message = dynamic_cast<engine::Dictionary*>(push);
+    engine::Dictionary* body = bodyOfPush(push);
+    engine::log("BuildLayerController: attacked, push 105 with %u entries", body ? body->count() : 0u);
+    if (!message || message->valueForKey("type")->intValue() != 1) return;
+    const int type = intIn(body, "Type");
+    // The attacker's name is server text: it fills the placeholder once, as it stands.
+    const std::string name = body ? body->valueForKey("Fighter")->getString() : std::string();
+    const std::string text = panelText("attactCity" + std::to_string(type), {name});
+    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 2.0f, 0);
+}
+
+void BuildLayerController::onListenerHaveGive(engine::Object* push) {
+    if (Singleton<PlayerInfo>::instance()->getCurrScene() != kSceneCity) return;
+    engine::Dictionary* body = bodyOfPush(push);
+    if (!body) return;
+    engine::log("BuildLayerController: gift box push with %u entries", body->count());
+    const int sendType = intIn(body, "SendType");
+    const int type = 500 + sendType;
+    // Only the gift-box types: anything else would make a building of another kind.
+    if (type < BuildingModel::kGiftBoxFirstType || type > BuildingModel::kGiftBoxLastType) return;
+    NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
+    if (!map) return;
+    const std::string nick = body->valueForKey("NickName")->getString();
+    // One box a position: a new gift replaces the one standing there.
+    map->removeGiveBox(intIn(body, "PosId"));
+    map->addGiveBox(intIn(body, "PosId"), static_cast<BuildType>(type), intIn(body, "EndTime"), nick.c_str(),
+                    intIn(body, "UserId"));
 }

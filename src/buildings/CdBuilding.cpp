@@ -1,17 +1,228 @@
 #include "buildings/CdBuilding.h"
 
+#include "city/CityContext.h"
+#include "city/NewCityLayer.h"
+#include "config/AwardConfig.h"
+#include "config/GoodsConfig.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/StringUtils.h"
+#include "core/base/TimerManager.h"
+#include "core/views/CustomTip.h"
+#include "core/views/updateRewardPlayInfo.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
 #include "engine/String.h"
+#include "engine/Value.h"
+#include "inventory/model/EquipListModel.h"
+#include "net/CitySocket.h"
+#include "net/base/NetReply.h"
+#include "resources/PathManager.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
 
-CdBuilding* CdBuilding::create(engine::Dictionary* info, bool open) {
-    if (!info) return nullptr;
-    return engine::create<CdBuilding>([&](CdBuilding* b) {
-        b->m_bTiming = info->valueForKey("isTiming")->intValue() == 1;
-        b->m_endTime = info->valueForKey("EndTime")->intValue();
-        b->m_nickName = info->valueForKey("NickName")->getCString();
-        b->m_userId = info->valueForKey("UserId")->intValue();
-        b->m_position = info->valueForKey("BuildId")->intValue();
-        return b->initBuilding(static_cast<BuildType>(info->valueForKey("BuildType")->intValue()), open);
-    });
+using namespace engine;
+
+namespace {
+constexpr int kLabelZ = 1000;
+constexpr int kLabelBgZ = 150;
+constexpr int kNameZ = 101;
+
+void centreToast(const std::string& text) {
+    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+}
+} // namespace
+
+CdBuilding* CdBuilding::create(Dictionary* info, bool open) {
+    return engine::create<CdBuilding>(&CdBuilding::initCdBuilding, info, open);
+}
+
+CdBuilding::~CdBuilding() {
+    if (Singleton<TimerManager>::hasInstance())
+        Singleton<TimerManager>::instance()->removeTimerObjectForKey(
+            this, callfuncO_selector(CdBuilding::showCdTime));
+    if (!m_pendingKey.empty() && Singleton<CitySocket>::hasInstance())
+        Singleton<CitySocket>::instance()->removeCallBack(m_pendingKey);
+}
+
+bool CdBuilding::initCdBuilding(Dictionary* info, bool open) {
+    if (!info) return false;
+    if (!initBuilding(static_cast<BuildType>(info->valueForKey("BuildType")->intValue()), open)) return false;
+    if (auto* nick = dynamic_cast<String*>(info->objectForKey("NickName"))) {
+        m_nickName = nick->getCString();
+        m_bHasNick = true;
+        setBuildName(nullptr);
+    }
+    m_bTiming = info->valueForKey("isTiming")->intValue() > 0;
+    if (m_bTiming) {
+        m_endTime = info->valueForKey("EndTime")->intValue();
+        TimerManager* timers = Singleton<TimerManager>::instance();
+        const int now = timers->getServerTime();
+        if (now < m_endTime) {
+            m_remaining = m_endTime - now;
+            timers->addTimerObjectForKey(this, callfuncO_selector(CdBuilding::showCdTime));
+        }
+    }
+    m_userId = info->valueForKey("UserId")->intValue();
+    m_position = info->valueForKey("BuildId")->intValue();
+    return true;
+}
+
+void CdBuilding::setBuildName(const char* name) {
+    if (!m_bHasNick) {
+        NewBuilding::setBuildName(name);
+        return;
+    }
+    auto* label = dynamic_cast<LabelTTF*>(getChildByTag(kNameTag));
+    if (!label) {
+        label = LabelTTF::create("", "Arial", 12);
+        if (!label) return;
+        SystemStyle* style = Singleton<SystemStyle>::instance();
+        style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(22)), 36, "FZZhunYuan-M02S");
+        const float pictureY = getPicture() ? getPicture()->getPositionY() : 0;
+        label->setPositionY(pictureY + getBuildRect().size.height / 3);
+        addChild(label, kNameZ, kNameTag);
+    }
+    label->setString(m_nickName.c_str());
+}
+
+void CdBuilding::createTimeLabel() {
+    m_pTimeLabel = LabelTTF::create("00:00:00", "Arial", 12);
+    if (!m_pTimeLabel) return;
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    style->setDefaultFont(m_pTimeLabel, static_cast<float>(style->getRepairFontSize()), 44,
+                          "FZZhunYuan-M02S");
+    const float height = getPicture() ? getPicture()->getContentSize().height : 0;
+    m_pTimeLabel->setPosition(Point(0, 0.6f * height));
+    addChild(m_pTimeLabel, kLabelZ);
+    if (Sprite* bg = Sprite::create(Singleton<PathManager>::instance()->getUpgradeOrBuildEffect())) {
+        bg->setPosition(m_pTimeLabel->getPosition() +
+                        Point(0, 1.0f / Director::sharedDirector()->getContentScaleFactor()));
+        addChild(bg, kLabelBgZ, kLabelBgTag);
+    }
+}
+
+void CdBuilding::removeLabelAndBg() {
+    if (m_pTimeLabel) m_pTimeLabel->removeFromParentAndCleanup(true);
+    m_pTimeLabel = nullptr;
+    if (Node* bg = getChildByTag(kLabelBgTag)) bg->removeFromParentAndCleanup(true);
+}
+
+void CdBuilding::showCdTime(Object*) {
+    // A box that takes itself off the map stays alive until this tick returns.
+    RefPtr<CdBuilding> hold(this);
+    if (!m_pTimeLabel) createTimeLabel();
+    const int left = m_remaining;
+    m_remaining = left - 1;
+    if (left < 1) {
+        Singleton<TimerManager>::instance()->removeTimerObjectForKey(
+            this, callfuncO_selector(CdBuilding::showCdTime));
+        removeLabelAndBg();
+        if (getBuildType() >= 500) removeFromParentAndCleanup(true);
+        return;
+    }
+    if (m_pTimeLabel) m_pTimeLabel->setString(StringUtils::formatTime(left).c_str());
+}
+
+int CdBuilding::openCost() {
+    return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(
+        static_cast<float>(Singleton<PlayerInfo>::instance()->getGoldOpenCost())));
+}
+
+void CdBuilding::openGiveBox() {
+    const std::string text = panelText("useGoldBast", {std::to_string(openCost())});
+    const std::string free = panelText("freeOpenBtnTile");
+    const std::string gold = panelText("goldOpenBtnTile");
+    Singleton<PopUpViewManager>::instance()->showTitleBtnMessage(
+        free.c_str(), gold.c_str(), text.c_str(), this, callfunc_selector(CdBuilding::openBoxFree),
+        callfunc_selector(CdBuilding::chackEnoughGoldOpen));
+}
+
+void CdBuilding::openBoxFree() {
+    if (isOpening()) return;
+    m_bGold = false;
+    sendOpen(1);
+}
+
+void CdBuilding::chackEnoughGoldOpen() {
+    if (isOpening()) return;
+    // The cost the prompt showed is the one checked and paid.
+    if (Singleton<PlayerInfo>::instance()->getGold() < openCost()) {
+        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        return;
+    }
+    openBoxGold();
+}
+
+void CdBuilding::openBoxGold() {
+    if (isOpening()) return;
+    m_bGold = true;
+    sendOpen(2);
+}
+
+void CdBuilding::sendOpen(int opType) {
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(m_userId), "FriendId");
+    params->setObject(Integer::create(opType), "OpType");
+    m_pendingKey = Singleton<CitySocket>::instance()->sendWithType(
+        kOpenType, this, callfuncO_selector(CdBuilding::callbackOpenGive), params, nullptr);
+}
+
+void CdBuilding::callbackOpenGive(Object* reply) {
+    m_pendingKey.clear();
+    const bool gold = m_bGold;
+    m_bGold = false;
+    auto* dict = dynamic_cast<Dictionary*>(reply);
+    if (!dict) return;
+    if (!NetReply::succeeded(reply)) {
+        auto* message = dynamic_cast<Dictionary*>(dict->objectForKey("message"));
+        if (message && message->objectForKey("-21009999"))
+            centreToast(message->valueForKey("-21009999")->getString());
+        return;
+    }
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    const int goodsId = body->valueForKey("GoodsId")->intValue();
+    const int rewardType = body->valueForKey("RewardType")->intValue();
+    auto* gains = dynamic_cast<Array*>(body->objectForKey("Gain"));
+    if (body->valueForKey("Mailed")->intValue() >= 1) {
+        centreToast(panelText("Tipbackpack"));
+    } else {
+        long long count = 0;
+        if (rewardType == 1) {
+            if (gains)
+                for (Object* gain : *gains) {
+                    auto* id = dynamic_cast<String*>(gain);
+                    const int equipId = id ? id->intValue() : 0;
+                    if (equipId <= 0) continue;
+                    Singleton<EquipListModel>::instance()->insertEquipModelByIdAndType(equipId, goodsId);
+                    ++count;
+                }
+        } else {
+            Array* rewards = Array::create();
+            rewards->addObject(body);
+            if (updateRewardPlayInfo* applier = updateRewardPlayInfo::create())
+                applier->setUpdateRewardPlayInfo(rewards, false);
+            if (gains)
+                for (Object* gain : *gains)
+                    if (auto* value = dynamic_cast<String*>(gain)) count += value->intValue();
+        }
+        AwardConfig* award =
+            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(rewardType, goodsId);
+        centreToast(panelText("legionGet") + (award ? award->getAwardName() : std::string()) + "*" +
+                    std::to_string(count));
+    }
+    if (gold) {
+        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        player->setGold(player->getGold() - openCost());
+    }
+    RefPtr<CdBuilding> hold(this);
+    if (NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer())
+        map->removeGiveBox(m_position);
 }

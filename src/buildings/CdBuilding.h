@@ -1,8 +1,20 @@
 // CdBuilding: a friend's gift box on the city map (building type 500 + the gift's send type).
 //
 // Made from the map's description of the box: text values "BuildType", "isTiming" (1 while it counts
-// down), "EndTime", "NickName" (may be absent), "UserId" and "BuildId" (the box position). So far it
-// keeps them; the countdown and the opening join this same class. Main thread only.
+// down), "EndTime", "NickName" (may be absent), "UserId" and "BuildId" (the box position).
+//
+// Rules:
+// - A timed box whose end lies ahead counts down once a second on TimerManager ("%02d:%02d:%02d" over
+//   "build/UpgradeOrBuildEffect.png"); when the count runs out it takes itself off the map. A box
+//   taking itself off in its own tick is held until the tick returns.
+// - Tapping offers to open it free or for gold ("useGoldBast" with the VIP-discounted cost). Gold is
+//   checked against that discounted cost and lowered only on a flag-1 21009. One opening at a time: a
+//   second while one is pending sends nothing. The box drops its request's key when it goes.
+// - A flag-1 reply with a body: mailed ("Mailed" 1) toasts "Tipbackpack"; otherwise equipment
+//   ("RewardType" 1) enters under each id of "Gain", any other reward through the shared reward
+//   routine, and the toast "legionGet" + award name + "*" + count; then the box leaves the map. A
+//   refusal toasts its "-21009999" text and changes nothing.
+// Main thread only.
 #pragma once
 
 #include "buildings/NewBuilding.h"
@@ -11,22 +23,51 @@
 
 namespace engine {
 class Dictionary;
-}
+class LabelTTF;
+} // namespace engine
 
 class CdBuilding : public NewBuilding {
 public:
+    static constexpr int kOpenType = 21009;
+    static constexpr int kNameTag = 68;
+    static constexpr int kLabelBgTag = 151;
+
     static CdBuilding* create(engine::Dictionary* info, bool open);
+    ~CdBuilding() override;
 
     bool isTiming() const { return m_bTiming; }
     int getEndTime() const { return m_endTime; }
     const std::string& getNickName() const { return m_nickName; }
     int getUserId() const { return m_userId; }
     int getGivePosition() const { return m_position; }
+    int getRemaining() const { return m_remaining; }
+    engine::LabelTTF* getTimeLabel() const { return m_pTimeLabel; }
+    bool isOpening() const { return !m_pendingKey.empty(); }
+
+    void setBuildName(const char* name) override;
+    void openGiveBox() override;
+    void openBoxFree();
+    void chackEnoughGoldOpen();
+    void openBoxGold();
+    void callbackOpenGive(engine::Object* reply);
+    void showCdTime(engine::Object* sender);
+    // The open cost after the VIP discount.
+    static int openCost();
 
 private:
+    bool initCdBuilding(engine::Dictionary* info, bool open);
+    void sendOpen(int opType);
+    void createTimeLabel();
+    void removeLabelAndBg();
+
     bool m_bTiming = false;
+    bool m_bGold = false;
     int m_endTime = 0;
+    int m_remaining = 0;
     std::string m_nickName;
+    bool m_bHasNick = false;
     int m_userId = 0;
     int m_position = 0;
+    std::string m_pendingKey;
+    engine::LabelTTF* m_pTimeLabel = nullptr;
 };

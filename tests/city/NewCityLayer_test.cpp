@@ -316,7 +316,7 @@ TEST_F(NewCityLayerTest, NamesAndOpenSwitchesGoToTheFirstBuildingOfATypeInTheOwn
     box->setBuildName("y");
     map->resetBuildName();
     EXPECT_EQ(mansion->getBuildName(), "主城");
-    EXPECT_EQ(box->getBuildName(), "buildName501");
+    EXPECT_EQ(box->getBuildName(), "好友礼盒");
     map->setBuildOpen(1, false);
     EXPECT_FALSE(mansion->isBuildOpen());
     map->setBuildOpen(3, false); // no such slot: nothing

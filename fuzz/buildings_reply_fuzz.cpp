@@ -1,0 +1,117 @@
+// Arbitrary JSON replies into the reply handlers of the city's information panels, the gift box and the
+// hub, as the game and battle connections deliver them: the first byte picks the handler, the rest is
+// the whole reply's JSON text (flag, body and message as the input makes them). Whatever the reply,
+// nothing crashes and the city stays started.
+#include "buildings/AchievementPanel.h"
+#include "buildings/BuildLayerController.h"
+#include "buildings/CdBuilding.h"
+#include "buildings/TrainingPanel.h"
+#include "buildings/model/InternalAffairsModelList.h"
+#include "city/CityContext.h"
+#include "city/CityScene.h"
+#include "city/NewCityLayer.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "net/base/CJsonReader.h"
+#include "net/base/NetReply.h"
+#include "tests/support/StartedCity.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+void check(bool ok) {
+    if (!ok) __builtin_trap();
+}
+
+struct Targets {
+    CityScene* scene = nullptr;
+    engine::RefPtr<TrainingPanel> training;
+    engine::RefPtr<AchievementPanel> achievements;
+    engine::RefPtr<CdBuilding> box;
+};
+
+Targets makeTargets() {
+    Targets t;
+    Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
+    t.scene = testsupport::startCity();
+    check(t.scene && t.scene->isStarted());
+    t.training = TrainingPanel::create(1, 0);
+    t.achievements = AchievementPanel::create();
+    NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
+    check(map != nullptr);
+    map->addGiveBox(1, 501, 0, "fuzz", 7);
+    engine::Node* holder = map->getGiveNode(1);
+    t.box = holder ? dynamic_cast<CdBuilding*>(holder->getChildByTag(NewCityLayer::kBuildingTag)) : nullptr;
+    check(t.training && t.achievements && t.box);
+    return t;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static engine::LogCapture quiet;
+    static bool ready = false;
+    static Targets t;
+    static int runs = 0;
+    if (!ready) {
+        engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
+        ready = true;
+    }
+    if (!t.scene) t = makeTargets();
+    if (size == 0) return 0;
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    engine::Object* reply = CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size());
+    BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController();
+    check(hub != nullptr);
+    switch (data[0] % 12) {
+    case 0: // 15092 (and the cooldown query 15094)
+        t.training->coolingTime(reply);
+        break;
+    case 1:
+        t.training->getPractiseInfo(reply);
+        break;
+    case 2: // 15093
+        t.training->suddenTraining(reply);
+        break;
+    case 3: // 15090
+        t.training->practiseGeneral(reply);
+        break;
+    case 4: // 15094 with "IsSpeed"
+        t.training->speedUpPractise(reply);
+        break;
+    case 5: // 15111
+        t.achievements->getAchievementInfo(reply);
+        break;
+    case 6: // 15110
+        Singleton<InternalAffairsModelList>::instance()->setInternalAffairsListInfo(NetReply::body(reply));
+        break;
+    case 7: // 15126
+        hub->lifanyuanCallBack(reply);
+        break;
+    case 8: // 92010
+        hub->onGetDefenceInfo(reply);
+        break;
+    case 9: // 9902
+        hub->PvpCallBack(reply);
+        break;
+    case 10: // 21009: the box may leave the map, so a new one stands in.
+        t.box->callbackOpenGive(reply);
+        if (!t.box->getParent()) t = makeTargets();
+        break;
+    default: // 13014
+        hub->onUpdateFightCallBack(reply);
+        break;
+    }
+    engine::Director::sharedDirector()->step(1.0f / 60);
+    check(Singleton<CityContext>::instance()->getCityScene() == t.scene);
+    check(t.scene->isStarted());
+    if (++runs % 512 == 0) t = makeTargets();
+    quiet.clear();
+    return 0;
+}

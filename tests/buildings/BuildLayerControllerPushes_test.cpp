@@ -1,0 +1,133 @@
+// The hub's pushes, fighting power and arena entry in a started city against the loopback peers.
+#include "buildings/BuildLayerController.h"
+#include "buildings/CdBuilding.h"
+#include "city/CityContext.h"
+#include "city/NewCityLayer.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/base/TimerManager.h"
+#include "core/views/CustomTip.h"
+#include "engine/Dictionary.h"
+#include "engine/Value.h"
+#include "net/base/CJsonReader.h"
+#include "support/PanelNetTest.h"
+#include "support/StartedCity.h"
+#include "ui/PanelText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class HubPushesTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        // A mansion level the tables have, for what the city reads each second.
+        Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+        testsupport::startCity();
+        hub = Singleton<CityContext>::instance()->getBuildLayerController();
+        map = Singleton<CityContext>::instance()->getCityMapLayer();
+        ASSERT_NE(hub, nullptr);
+        ASSERT_NE(map, nullptr);
+    }
+    // A push as the connection delivers it.
+    void push(const char* name, const std::string& json) {
+        engine::Object* message = CJsonReader::CJsonToObject(json.c_str());
+        ASSERT_NE(message, nullptr);
+        GameEventListener::shareGameEventListener()->dispatcherEvent(name, message);
+    }
+    CdBuilding* boxAt(int position) {
+        engine::Node* holder = map->getGiveNode(position);
+        return holder ? dynamic_cast<CdBuilding*>(holder->getChildByTag(NewCityLayer::kBuildingTag))
+                      : nullptr;
+    }
+    BuildLayerController* hub = nullptr;
+    NewCityLayer* map = nullptr;
+};
+
+TEST_F(HubPushesTest, TheGiftPushPutsABoxOfItsTypeInTheOwnCityOnly) {
+    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
+    push(
+        "215",
+        R"({"opt_id":215,"body":{"PosId":"3","UserId":"77","EndTime":"0","NickName":"Ann","SendType":"16"}})");
+    CdBuilding* box = boxAt(3);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getBuildType(), 516);
+    EXPECT_EQ(box->getUserId(), 77);
+    // Outside the own city, and with a send type outside the gift boxes, nothing is added.
+    push("215", R"({"opt_id":215,"body":{"PosId":"4","SendType":"900"}})");
+    EXPECT_EQ(boxAt(4), nullptr);
+    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneBattle);
+    push("215", R"({"opt_id":215,"body":{"PosId":"5","SendType":"1"}})");
+    EXPECT_EQ(boxAt(5), nullptr);
+}
+
+TEST_F(HubPushesTest, TheAttackPushToastsItsTypeWithTheAttackerOnlyForTypeOne) {
+    push("105", R"({"opt_id":105,"type":2,"body":{"Type":"3","Fighter":"Lu Bu"}})");
+    EXPECT_TRUE(runningToasts().empty());
+    push("105", R"({"opt_id":105,"type":1,"body":{"Type":"3","Fighter":"Lu {S1} Bu"}})");
+    ASSERT_EQ(runningToasts().size(), 1u);
+    EXPECT_EQ(runningToasts().back()->getText(), panelText("attactCity3", {"Lu {S1} Bu"}));
+}
+
+TEST_F(HubPushesTest, TheGoodWinePushNeedsAGeneral) {
+    const unsigned before = map->getMapIconLayer() ? map->getMapIconLayer()->getChildrenCount() : 0;
+    push("104", R"({"opt_id":104,"body":{"InteractGid":"0"}})");
+    push("104", R"({"opt_id":104,"body":{}})");
+    EXPECT_EQ(map->getMapIconLayer() ? map->getMapIconLayer()->getChildrenCount() : 0, before);
+}
+
+TEST_F(HubPushesTest, TheFightingPowerChangesOnlyOnAnAcceptedReply) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setFightPower(100);
+    game.refuse(BuildLayerController::kFightPowerType, R"({"-13014001":"no"})");
+    hub->updateFighting();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BuildLayerController::kFightPowerType) == 1; }));
+    settle();
+    EXPECT_EQ(player->getFightPower(), 100);
+    game.accept(BuildLayerController::kFightPowerType, R"({"P":"4321"})");
+    hub->updateFighting();
+    ASSERT_TRUE(pumpUntil([&] { return player->getFightPower() == 4321; }));
+    // A reply without the value keeps it.
+    game.accept(BuildLayerController::kFightPowerType, "{}");
+    hub->updateFighting();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BuildLayerController::kFightPowerType) == 3; }));
+    settle();
+    EXPECT_EQ(player->getFightPower(), 4321);
+}
+
+TEST_F(HubPushesTest, TheArenaTimerRegistersOnceAndEntersOnce) {
+    TimerManager* timers = Singleton<TimerManager>::instance();
+    timers->openTimer();
+    const unsigned before = timers->timerObjectCount();
+    Singleton<PlayerInfo>::instance()->setArenaTime(timers->getServerTime() + 3);
+    hub->addArenaTime();
+    hub->addArenaTime();
+    EXPECT_EQ(timers->timerObjectCount(), before + 1);
+    stepSeconds(5);
+    EXPECT_EQ(timers->timerObjectCount(), before);
+    // An entry time already past registers nothing.
+    hub->addArenaTime();
+    EXPECT_EQ(timers->timerObjectCount(), before);
+}
+
+TEST_F(HubPushesTest, TheMatchConfirmationResetsTheMatchStateOnlyWhenAccepted) {
+    Global* global = Singleton<Global>::instance();
+    global->setMatchState(3);
+    game.refuse(BuildLayerController::kMatchConfirmType, R"({"-91069001":"gone"})");
+    push("901", R"({"opt_id":901,"body":{"opUser":{"UserLevel":"12","NickName":"Zhang","UserIcon":"2"}}})");
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BuildLayerController::kMatchConfirmType) == 1; }));
+    settle();
+    EXPECT_EQ(global->getMatchState(), 3);
+    EXPECT_EQ(hub->getMatchNickName(), "Zhang");
+    game.accept(BuildLayerController::kMatchConfirmType, "{}");
+    push("901", R"({"opt_id":901,"body":{"opUser":{"UserLevel":"12","NickName":"Zhang","UserIcon":"2"}}})");
+    ASSERT_TRUE(pumpUntil([&] { return global->getMatchState() == 0; }));
+    // An empty body asks nothing.
+    push("901", R"({"opt_id":901,"body":{}})");
+    settle();
+    EXPECT_EQ(game.countOf(BuildLayerController::kMatchConfirmType), 2u);
+}
+
+} // namespace

@@ -1,0 +1,150 @@
+// Friends' gift boxes in a started city: the countdown on the virtual clock and the opening (21009)
+// against the loopback game peer.
+#include "buildings/CdBuilding.h"
+#include "city/CityContext.h"
+#include "city/NewCityLayer.h"
+#include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
+#include "core/views/CustomTip.h"
+#include "engine/AssetMisses.h"
+#include "engine/LabelTTF.h"
+#include "inventory/model/EquipListModel.h"
+#include "support/NoAssetMisses.h"
+#include "support/PanelNetTest.h"
+#include "support/StartedCity.h"
+#include "ui/PanelText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CdBuildingTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        Singleton<PlayerInfo>::instance()->setShugunLevel(1);
+        Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
+        testsupport::startCity();
+        map = Singleton<CityContext>::instance()->getCityMapLayer();
+        ASSERT_NE(map, nullptr);
+        Singleton<TimerManager>::instance()->openTimer();
+        // The scheduler's first frame of a new timer only starts its count.
+        settle(2);
+    }
+    CdBuilding* boxAt(int position) {
+        engine::Node* holder = map->getGiveNode(position);
+        return holder ? dynamic_cast<CdBuilding*>(holder->getChildByTag(NewCityLayer::kBuildingTag))
+                      : nullptr;
+    }
+    CdBuilding* addBox(int position, int endTime) {
+        map->removeGiveBox(position);
+        map->addGiveBox(position, 501, endTime, "Ann", 77);
+        return boxAt(position);
+    }
+    std::string lastToast() {
+        std::vector<CustomTip*> toasts = runningToasts();
+        return toasts.empty() ? std::string("<none>") : toasts.back()->getText();
+    }
+    NewCityLayer* map = nullptr;
+};
+
+TEST_F(CdBuildingTest, ATimedBoxCountsDownThenLeaves) {
+    engine::AssetMisses misses;
+    const int now = Singleton<TimerManager>::instance()->getServerTime();
+    CdBuilding* box = addBox(2, now + 3);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getRemaining(), 3);
+    std::vector<std::string> shown;
+    for (int tick = 0; tick < 3; ++tick) {
+        stepSeconds(1);
+        ASSERT_EQ(boxAt(2), box);
+        ASSERT_NE(box->getTimeLabel(), nullptr);
+        shown.push_back(box->getTimeLabel()->getString());
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"00:00:03", "00:00:02", "00:00:01"}));
+    stepSeconds(1);
+    EXPECT_EQ(boxAt(2), nullptr);
+    EXPECT_TRUE(testsupport::noAssetMisses(misses));
+}
+
+TEST_F(CdBuildingTest, UntimedAndPastBoxesStay) {
+    const int now = Singleton<TimerManager>::instance()->getServerTime();
+    for (int end : {0, now - 10}) {
+        CdBuilding* box = addBox(3, end);
+        ASSERT_NE(box, nullptr);
+        stepSeconds(3);
+        EXPECT_EQ(boxAt(3), box);
+        EXPECT_EQ(box->getTimeLabel(), nullptr);
+    }
+}
+
+TEST_F(CdBuildingTest, AFreeOpeningOfEquipmentAddsEachGainedIdThenTheBoxGoes) {
+    CdBuilding* box = addBox(4, 0);
+    ASSERT_NE(box, nullptr);
+    game.refuse(CdBuilding::kOpenType, R"({"-21009999":"already opened"})");
+    box->openBoxFree();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(CdBuilding::kOpenType) == 1 && !box->isOpening(); }));
+    EXPECT_EQ(lastToast(), "already opened");
+    EXPECT_EQ(boxAt(4), box);
+
+    game.accept(CdBuilding::kOpenType,
+                R"({"GoodsId":"1003","Mailed":"0","Gain":["7101","7102"],"RewardType":"1"})");
+    box->openBoxFree();
+    // A second opening while the first is out sends nothing.
+    box->openBoxFree();
+    box->chackEnoughGoldOpen();
+    ASSERT_TRUE(pumpUntil([&] { return boxAt(4) == nullptr; }));
+    EXPECT_EQ(game.countOf(CdBuilding::kOpenType), 2u);
+    const auto sent = game.messagesOfType(CdBuilding::kOpenType).back();
+    EXPECT_EQ(sent.paraNumber("FriendId"), 77);
+    EXPECT_EQ(sent.paraNumber("OpType"), 1);
+    EXPECT_NE(Singleton<EquipListModel>::instance()->getEquipModelById(7101), nullptr);
+    EXPECT_NE(Singleton<EquipListModel>::instance()->getEquipModelById(7102), nullptr);
+    EXPECT_NE(lastToast().find("*2"), std::string::npos) << lastToast();
+}
+
+TEST_F(CdBuildingTest, AGoldOpeningPaysTheDiscountedCostAfterTheReply) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setGoldOpenCost(50);
+    const int cost = CdBuilding::openCost();
+    CdBuilding* box = addBox(5, 0);
+    ASSERT_NE(box, nullptr);
+    // Just enough for the discounted cost is enough.
+    player->setGold(cost);
+    game.holdReplies(true);
+    game.accept(CdBuilding::kOpenType, R"({"GoodsId":"1","Mailed":"1","Gain":["5"],"RewardType":"3"})");
+    box->chackEnoughGoldOpen();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(CdBuilding::kOpenType) == 1; }));
+    EXPECT_EQ(player->getGold(), cost);
+    ASSERT_TRUE(pumpUntil([&] { return game.releaseHeld() > 0; }));
+    game.holdReplies(false);
+    ASSERT_TRUE(pumpUntil([&] { return boxAt(5) == nullptr; }));
+    EXPECT_EQ(game.messagesOfType(CdBuilding::kOpenType).back().paraNumber("OpType"), 2);
+    EXPECT_EQ(player->getGold(), 0);
+    EXPECT_EQ(lastToast(), panelText("Tipbackpack"));
+
+    // Short of the discounted cost: the shortage prompt, nothing sent.
+    box = addBox(5, 0);
+    player->setGold(cost - 1);
+    box->chackEnoughGoldOpen();
+    settle();
+    EXPECT_EQ(game.countOf(CdBuilding::kOpenType), 1u);
+}
+
+TEST_F(CdBuildingTest, ABoxGoneBeforeItsReplyDropsIt) {
+    CdBuilding* box = addBox(6, 0);
+    ASSERT_NE(box, nullptr);
+    game.holdReplies(true);
+    game.accept(CdBuilding::kOpenType, R"({"GoodsId":"1","Mailed":"1","Gain":[],"RewardType":"3"})");
+    box->openBoxFree();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(CdBuilding::kOpenType) == 1; }));
+    map->removeGiveBox(6);
+    settle();
+    ASSERT_TRUE(pumpUntil([&] { return game.releaseHeld() > 0; }));
+    game.holdReplies(false);
+    settle(40);
+    EXPECT_EQ(boxAt(6), nullptr);
+    EXPECT_TRUE(runningToasts().empty());
+}
+
+} // namespace
