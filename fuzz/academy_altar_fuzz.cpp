@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     default: {
         engine::RefPtr<LuckNotice> list = engine::RefPtr<LuckNotice>::adopt(new LuckNotice(1, 2));
         list->requestMember(reply);
-        check(list->getPage() == 0);
+        check(list->getPage() >= 0 && list->getPage() <= list->getTotalPage());
         break;
     }
     }

@@ -14,6 +14,7 @@
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "recruit/TopAlignedList.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
@@ -203,27 +204,7 @@ void LuckNotice::initTabelView() {
         m_pTable->removeFromParentAndCleanup(true);
         m_pTable = nullptr;
     }
-    if (!m_pArea) return;
-    const Point offset =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
-    Rect rect(m_pArea->getPositionX(), m_pArea->getPositionY(), m_pArea->getContentSize().width,
-              m_pArea->getContentSize().height);
-    const float row = rect.size.height / kRowsInView;
-    const int count = static_cast<int>(m_records->count());
-    if (count <= kRowsInView) {
-        const float lift = static_cast<float>(static_cast<int>((kRowsInView - count) * row));
-        rect.origin.y += lift;
-        rect.size.height -= lift;
-    }
-    m_pTable = ZZ_TableView::createTable(rect, offset + rect.origin, kScrollViewDirectionVertical,
-                                         kTableViewFillTopDown);
-    if (!m_pTable) return;
-    m_pTable->setDelegate(this);
-    m_pTable->setRowNumber(count);
-    m_pTable->setIsScroll(count > kRowsInView);
-    m_pTable->setRowHight(row);
-    addChild(m_pTable);
-    m_pTable->reloadData();
+    m_pTable = TopAlignedList::create(this, m_pArea, static_cast<int>(m_records->count()), kRowsInView, this);
 }
 
 void LuckNotice::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {

@@ -13,6 +13,7 @@
 #include "net/base/NetReply.h"
 #include "recruit/RecruitSheet.h"
 #include "recruit/RisingStarCell.h"
+#include "recruit/TopAlignedList.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
@@ -131,26 +132,9 @@ void RisingStar::initTableView() {
         m_pTable->removeFromParentAndCleanup(true);
         m_pTable = nullptr;
     }
-    if (!m_pArea) return;
     const int n = static_cast<int>(m_pGenerals->count());
-    Rect rect(m_pArea->getPositionX(), m_pArea->getPositionY(), m_pArea->getContentSize().width,
-              m_pArea->getContentSize().height);
-    const float row = rect.size.height / kRowsInView;
-    if (n <= kRowsInView) {
-        const float shift = static_cast<float>(static_cast<int>((kRowsInView - n) * row));
-        rect.origin.y += shift;
-        rect.size.height -= shift;
-    }
-    const Point at =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + rect.origin;
-    m_pTable = ZZ_TableView::createTable(rect, at, kScrollViewDirectionVertical, kTableViewFillTopDown);
+    m_pTable = TopAlignedList::create(this, m_pArea, n, kRowsInView, this);
     if (!m_pTable) return;
-    m_pTable->setDelegate(this);
-    m_pTable->setRowNumber(n);
-    m_pTable->setIsScroll(n > kRowsInView);
-    m_pTable->setRowHight(row);
-    addChild(m_pTable);
-    m_pTable->reloadData();
     if (n > 0) updateRisingstarMess(m_selected);
 }
 

@@ -4,6 +4,7 @@
 #include "config/UserSkillCfg.h"
 #include "engine/TableViewCell.h"
 #include "generals/GeneralsInfoControl.h"
+#include "recruit/TopAlignedList.h"
 #include "recruit/UserSkillCell.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -67,27 +68,7 @@ void UserSkill::initTableView() {
         m_pTable->removeFromParentAndCleanup(true);
         m_pTable = nullptr;
     }
-    if (!m_pArea) return;
-    const int n = static_cast<int>(m_pRows->count());
-    engine::Rect rect(m_pArea->getPositionX(), m_pArea->getPositionY(), m_pArea->getContentSize().width,
-                      m_pArea->getContentSize().height);
-    const float row = rect.size.height / 4;
-    if (n <= 4) {
-        const float shift = static_cast<float>(static_cast<int>((4 - n) * row));
-        rect.origin.y += shift;
-        rect.size.height -= shift;
-    }
-    const engine::Point at =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + rect.origin;
-    m_pTable = ZZ_TableView::createTable(rect, at, engine::kScrollViewDirectionVertical,
-                                         engine::kTableViewFillTopDown);
-    if (!m_pTable) return;
-    m_pTable->setDelegate(this);
-    m_pTable->setRowNumber(n);
-    m_pTable->setIsScroll(n > 4);
-    m_pTable->setRowHight(row);
-    addChild(m_pTable);
-    m_pTable->reloadData();
+    m_pTable = TopAlignedList::create(this, m_pArea, static_cast<int>(m_pRows->count()), 4, this);
 }
 
 void UserSkill::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {

@@ -5,6 +5,7 @@
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "net/base/NetReply.h"
+#include "recruit/TopAlignedList.h"
 #include "recruit/UserSoldierCell.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
@@ -170,26 +171,7 @@ void UserSoldier::initTableView() {
         m_pTable->removeFromParentAndCleanup(true);
         m_pTable = nullptr;
     }
-    if (!m_pArea) return;
-    const int n = static_cast<int>(m_rows.size());
-    Rect rect(m_pArea->getPositionX(), m_pArea->getPositionY(), m_pArea->getContentSize().width,
-              m_pArea->getContentSize().height);
-    const float row = rect.size.height / kRowsInView;
-    if (n <= kRowsInView) {
-        const float shift = static_cast<float>(static_cast<int>((kRowsInView - n) * row));
-        rect.origin.y += shift;
-        rect.size.height -= shift;
-    }
-    const Point at =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + rect.origin;
-    m_pTable = ZZ_TableView::createTable(rect, at, kScrollViewDirectionVertical, kTableViewFillTopDown);
-    if (!m_pTable) return;
-    m_pTable->setDelegate(this);
-    m_pTable->setRowNumber(n);
-    m_pTable->setIsScroll(n > kRowsInView);
-    m_pTable->setRowHight(row);
-    addChild(m_pTable);
-    m_pTable->reloadData();
+    m_pTable = TopAlignedList::create(this, m_pArea, static_cast<int>(m_rows.size()), kRowsInView, this);
 }
 
 void UserSoldier::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {

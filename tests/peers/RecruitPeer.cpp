@@ -120,6 +120,13 @@ std::vector<std::string> RecruitPeer::answer(const WirePeer::Message& message, c
         return ok("{\"GeneralType\":" + std::to_string(id - 400 + 1) +
                   ",\"GeneralId\":" + std::to_string(id) + ",\"HaveNum1\":0,\"HaveNum2\":0}");
     }
+    case 13070:
+        return ok("{\"Skills\":[{\"PosId\":2,\"BookSkillId\":3,\"CurLv\":4,\"Quality\":3,\"ExpValue\":10},"
+                  "{\"PosId\":0,\"BookSkillId\":2,\"CurLv\":1,\"Quality\":2,\"ExpValue\":0}]}");
+    case 13073:
+        if (message.paraNumber("SID") != 3) return {refuse(message, "-13073001", "没有该兵书", retime)};
+        return ok("{\"TrainCost\":50,\"CurLv\":5,\"NewAddSkillId\":0,\"Multiple\":2,\"GainExp\":40.5,"
+                  "\"ExpValue\":50,\"AddSkillId1\":0,\"AddSkillId2\":0,\"AddSkillId3\":0}");
     case 15052:
         if (m_studying) return {refuse(message, "-15052001", "已有研究", retime)};
         m_studying = true;
