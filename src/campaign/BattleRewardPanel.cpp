@@ -1,5 +1,7 @@
 #include "campaign/BattleRewardPanel.h"
 
+#include "campaign/CampaignLook.h"
+
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
 #include "battle/scenes/WarRewardModel.h"
@@ -25,20 +27,10 @@
 #include "widgets/ZZ_TableView.h"
 
 namespace {
+using namespace campaign_look;
 constexpr int kChapterViewId = 251;
 constexpr int kItemTag = 1;
 
-void styleLabel(engine::LabelTTF* label, int size, int colour) {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    if (label)
-        style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(size)), colour,
-                              "FZZhunYuan-M02S");
-}
-void centreInWindow(engine::Node* node) {
-    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    const engine::Size size = node->getContentSize();
-    node->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
-}
 XButton* placedButton(engine::Node* owner, engine::Node* place, const char* key,
                       engine::SEL_CallFunc action) {
     XButton* button = XButton::create(panelText(key), owner, action, 0, 110, 38, 2, 0);

@@ -1,5 +1,7 @@
 #include "campaign/BattleStartSaoDang.h"
 
+#include "campaign/CampaignLook.h"
+
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
 #include "campaign/RewardListItem.h"
@@ -20,11 +22,9 @@
 #include "widgets/xSlider.h"
 
 namespace {
+using namespace campaign_look;
 constexpr float kSliderHeight = 55;
 
-BattleServiceController* service() {
-    return Singleton<BattleGlobal>::instance()->getBattleServiceController();
-}
 XButton* makeButton(BaseView* panel, engine::Node* place, const char* key, engine::SEL_CallFunc action) {
     XButton* button = XButton::create(panel->text(key), panel, action, 0, 110, 38, 2, 0);
     if (!button) return nullptr;

@@ -1,5 +1,7 @@
 #include "campaign/CampaignPanels.h"
 
+#include "campaign/CampaignLook.h"
+
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
 #include "campaign/BattleStartSaoDang.h"
@@ -12,6 +14,7 @@
 #include "ui/PopUpViewManager.h"
 
 namespace {
+using namespace campaign_look;
 constexpr int kBattleModesViewId = 349;
 constexpr int kSweepViewId = 260;
 
@@ -20,9 +23,6 @@ std::string textOf(const std::string& key) {
 }
 engine::Dictionary* paramsOf(const PanelArgs& args) {
     return dynamic_cast<engine::Dictionary*>(args.obj);
-}
-int intParam(engine::Dictionary* params, const char* key, int fallback) {
-    return params && params->objectForKey(key) ? params->valueForKey(key)->intValue() : fallback;
 }
 
 // The map is framed under "normalModel" and returns to the opener (the battle modes by default) unless

@@ -1,5 +1,7 @@
 #include "campaign/WorldMapView.h"
 
+#include "campaign/CampaignLook.h"
+
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
 #include "battle/scenes/storyModel.h"
@@ -24,23 +26,12 @@
 #include "widgets/XCustomButton.h"
 
 namespace {
+using namespace campaign_look;
 constexpr const char* kSheet = "battleUIInCity.plist";
 constexpr const char* kMarkerFrame = "zhanYiXuanZe_frame.png";
 constexpr const char* kEvent = "REFRECH_LIGNQUBAOXIANG";
 constexpr int kBattleModesViewId = 349;
 
-BattleServiceController* service() {
-    return Singleton<BattleGlobal>::instance()->getBattleServiceController();
-}
-int intParam(engine::Dictionary* params, const char* key, int fallback) {
-    return params && params->objectForKey(key) ? params->valueForKey(key)->intValue() : fallback;
-}
-void styleLabel(engine::LabelTTF* label, int size, int colour) {
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    if (label)
-        style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(size)), colour,
-                              "FZZhunYuan-M02S");
-}
 } // namespace
 
 WorldMapView* WorldMapView::create(engine::Dictionary* params, int campaignKind) {

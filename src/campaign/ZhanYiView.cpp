@@ -1,5 +1,7 @@
 #include "campaign/ZhanYiView.h"
 
+#include "campaign/CampaignLook.h"
+
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
 #include "battle/scenes/storyModel.h"
@@ -30,6 +32,7 @@
 #include "widgets/ZZ_GraySprite.h"
 
 namespace {
+using namespace campaign_look;
 constexpr const char* kSheet = "battleUIInCity.plist";
 constexpr const char* kMarkerFrame = "zhanYiXuanZe_frame.png";
 constexpr int kBattles = 5;
@@ -41,28 +44,9 @@ constexpr int kGuideChildTag = 111;
 constexpr int kArrowKinds[10][4] = {{1, 2, 4, 5}, {1, 2, 4, 5}, {1, 2, 4, 5}, {1, 2, 3, 5}, {1, 2, 3, 5},
                                     {1, 2, 3, 5}, {1, 2, 3, 5}, {6, 8, 9, 7}, {6, 8, 9, 7}, {10, 1, 2, 3}};
 
-BattleServiceController* service() {
-    return Singleton<BattleGlobal>::instance()->getBattleServiceController();
-}
-int intParam(engine::Dictionary* params, const char* key, int fallback) {
-    return params && params->objectForKey(key) ? params->valueForKey(key)->intValue() : fallback;
-}
-SystemStyle* style() {
-    return Singleton<SystemStyle>::instance();
-}
-void styleLabel(engine::LabelTTF* label, int size, int colour) {
-    if (label)
-        style()->setDefaultFont(label, static_cast<float>(style()->getFontSizeOf(size)), colour,
-                                "FZZhunYuan-M02S");
-}
 void loadSheet(const char* sheet) {
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath(sheet));
-}
-void centreInWindow(engine::Node* node) {
-    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    const engine::Size size = node->getContentSize();
-    node->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
 }
 } // namespace
 

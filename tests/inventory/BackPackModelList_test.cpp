@@ -77,7 +77,9 @@ TEST_F(BackPackModelListTest, EntriesWithoutSlotQualityOrRecordStayInTheBagButOu
 TEST_F(BackPackModelListTest, AnEmptyOrMalformedBodyLeavesEverythingEmpty) {
     bag()->setBackPackListInfo(json(mixedBag()));
     for (const char* body :
-         {"{}", "{\"GS\":[1,2],\"TRS\":{\"a\":1},\"WBS\":\"x\",\"Size\":\"big\"}", "{\"GS\":{\"a\":7}}"}) {
+         {"{}", "{\"GS\":[1,2],\"TRS\":{\"a\":1},\"WBS\":\"x\",\"Size\":\"big\"}", "{\"GS\":{\"a\":7}}",
+          // An entry without its bag id is left out; a negative size reads as 0.
+          "{\"GS\":{\"a\":{\"GoodsId\":1710,\"GoodsNum\":3}},\"Size\":-4}"}) {
         bag()->setBackPackListInfo(json(body));
         EXPECT_EQ(bag()->getBackPackListInfo()->count(), 0u) << body;
         EXPECT_EQ(bag()->getWarBookList()->count(), 0u);
@@ -217,6 +219,7 @@ TEST_F(BackPackModelListTest, EntriesReadTheSevenKeysAndCodeMadeOnesStartAtGoods
     EXPECT_EQ(read->getGoodsNum(), 12);
     EXPECT_EQ(read->getQuality(), 0);
     EXPECT_FALSE(read->getIsShowIcon());
+    EXPECT_EQ(BackPackModel::create(json(R"({"BagId":1,"GoodsNum":-3})"))->getGoodsNum(), 0);
     BackPackModel* empty = BackPackModel::create(nullptr);
     EXPECT_EQ(empty->getGoodsId(), 0);
 }

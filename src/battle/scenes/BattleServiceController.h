@@ -60,7 +60,6 @@ public:
 private:
     engine::RefPtr<engine::Dictionary> m_pChapters;
     int m_restPoint = 0;
-    int m_maxPoint = 0;
     int m_buyTime = 0;
     int m_maxBuyActTimes = 0;
     int m_actNum = 0;

@@ -4,6 +4,8 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
+#include <algorithm>
+
 BackPackModel::BackPackModel() : m_GoodsId(1), m_Quality(1) {}
 
 BackPackModel::BackPackModel(const engine::Dictionary* entry) {
@@ -13,7 +15,8 @@ BackPackModel::BackPackModel(const engine::Dictionary* entry) {
     m_Position = entry->valueForKey("Position")->intValue();
     m_GoodsType = entry->valueForKey("GoodsType")->intValue();
     m_GoodsId = entry->valueForKey("GoodsId")->intValue();
-    m_GoodsNum = entry->valueForKey("GoodsNum")->intValue();
+    // A count below 0 means nothing held.
+    m_GoodsNum = std::max(entry->valueForKey("GoodsNum")->intValue(), 0);
     m_EquipType = entry->valueForKey("EquipType")->intValue();
 }
 

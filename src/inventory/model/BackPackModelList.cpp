@@ -5,6 +5,7 @@
 #include "config/PropConfig.h"
 #include "config/TreasureData.h"
 #include "config/WarBookConfig.h"
+#include "engine/Log.h"
 #include "engine/String.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/EquipListModel.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 using engine::Array;
@@ -60,6 +62,71 @@ EquipModel* equipRecord(int id) {
 
 EquipConfig* equipConfig(int type) {
     return type > 0 ? goods()->getEquipCfgByType(static_cast<unsigned int>(type)) : nullptr;
+}
+
+// What the views read of a table row: equipment slot, quality and decomposition; the quality of gems,
+// war books and props. A row missing from its table reads as zeros, not found.
+struct RowFacts {
+    int slot = 0;
+    int quality = 0;
+    int canResolve = 0;
+    bool found = false;
+};
+
+// The rows read during one rebuild of the views, each once: the tables make a new record for every
+// look-up, and a bag of hundreds of entries holds only a few dozen types.
+struct RowCache {
+    std::unordered_map<long long, RowFacts> rows;
+    // The owned war books by id, made on first use.
+    bool booksIndexed = false;
+    std::unordered_map<int, WarbookModel*> books;
+};
+RowCache* g_rows = nullptr;
+
+class RowScope {
+public:
+    RowScope() : m_owner(g_rows == nullptr) {
+        if (m_owner) g_rows = &m_cache;
+    }
+    ~RowScope() {
+        if (m_owner) g_rows = nullptr;
+    }
+    RowScope(const RowScope&) = delete;
+    RowScope& operator=(const RowScope&) = delete;
+
+private:
+    bool m_owner;
+    RowCache m_cache;
+};
+
+enum class Table { Equip = 1, Prop = 2, WarBook = 4, Gem = 10 };
+
+RowFacts readFacts(Table table, int type) {
+    RowFacts facts;
+    switch (table) {
+    case Table::Equip:
+        if (EquipConfig* cfg = equipConfig(type))
+            facts = {cfg->getEquipPart(), cfg->getQuality(), cfg->getCanResolve(), true};
+        break;
+    case Table::Prop:
+        if (PropConfig* cfg = goods()->getPropConfigByType(type)) facts.quality = cfg->getQuality();
+        break;
+    case Table::WarBook:
+        if (WarBookConfig* cfg = goods()->getWarBookConfigByType(type)) facts.quality = cfg->getQuality();
+        break;
+    case Table::Gem:
+        if (TreasureData* cfg = goods()->getEquipGemCfgBytype(type)) facts.quality = cfg->getGemQuality();
+        break;
+    }
+    return facts;
+}
+
+RowFacts factsOf(Table table, int type) {
+    if (!g_rows) return readFacts(table, type);
+    const long long key = static_cast<long long>(table) << 32 | static_cast<unsigned int>(type);
+    auto it = g_rows->rows.find(key);
+    if (it == g_rows->rows.end()) it = g_rows->rows.emplace(key, readFacts(table, type)).first;
+    return it->second;
 }
 
 std::string keyOf(int n) {
@@ -110,16 +177,22 @@ BackPackModelList::~BackPackModelList() {
 }
 
 Dictionary* BackPackModelList::setBackPackListInfo(const Dictionary* body) {
+    RowScope rows;
     m_pBagList->removeAllObjects();
     m_pWarBookList->removeAllObjects();
     m_pTreasureList->removeAllObjects();
     m_nFull = body ? body->valueForKey("Full")->intValue() : 0;
-    m_nSize = body ? body->valueForKey("Size")->intValue() : 0;
+    setSize(body ? body->valueForKey("Size")->intValue() : 0);
     if (body) {
         if (auto* gs = dynamic_cast<Dictionary*>(body->objectForKey("GS")))
-            for (engine::DictElement* e : *gs)
-                if (auto* entry = dynamic_cast<Dictionary*>(e->getObject()))
+            for (engine::DictElement* e : *gs) {
+                auto* entry = dynamic_cast<Dictionary*>(e->getObject());
+                // An entry the server does not name by a bag id cannot be used, sold or found again.
+                if (entry && entry->objectForKey("BagId"))
                     m_pBagList->addObject(BackPackModel::create(entry));
+                else
+                    engine::log("BackPackModelList: a bag entry without its bag id is left out");
+            }
         if (auto* trs = dynamic_cast<Array*>(body->objectForKey("TRS")))
             for (engine::Object* o : *trs)
                 if (TreasureModel* t = TreasureModel::create(dynamic_cast<Dictionary*>(o)))
@@ -135,6 +208,7 @@ Dictionary* BackPackModelList::setBackPackListInfo(const Dictionary* body) {
 }
 
 Dictionary* BackPackModelList::getEquipSequenceListInfo() {
+    RowScope rows;
     m_pSortedBag->removeAllObjects();
     m_pEquipList->removeAllObjects();
     Entries slots[7];
@@ -142,8 +216,7 @@ Dictionary* BackPackModelList::getEquipSequenceListInfo() {
     for (BackPackModel* e : entriesOf(m_pBagList.get())) {
         switch (e->getGoodsType()) {
         case kEquip: {
-            EquipConfig* cfg = equipConfig(e->getEquipType());
-            const int slot = cfg ? cfg->getEquipPart() : 0;
+            const int slot = factsOf(Table::Equip, e->getEquipType()).slot;
             if (slot >= 1 && slot <= 6) slots[slot].push_back(e);
             break;
         }
@@ -184,6 +257,7 @@ BackPackModel* BackPackModelList::getEquipSequenceInfo(const std::string& key) c
 }
 
 Array* BackPackModelList::getPropsListInfo() {
+    RowScope rows;
     m_pPropsFirstList->removeAllObjects();
     m_pPropsList->removeAllObjects();
     getEquipSequenceListInfo();
@@ -211,6 +285,7 @@ BackPackModel* BackPackModelList::getPropsInfo(const std::string& key) const {
 }
 
 Dictionary* BackPackModelList::setEquipPurpleForegoing() {
+    RowScope rows;
     m_pResolvableDict->removeAllObjects();
     getEquipSequenceListInfo();
     int counter = 0;
@@ -218,8 +293,8 @@ Dictionary* BackPackModelList::setEquipPurpleForegoing() {
         BackPackModel* e = getEquipSequenceInfo(keyOf(static_cast<int>(i)));
         if (!e || e->getGoodsType() != kEquip) continue;
         EquipModel* record = equipRecord(e->getGoodsId());
-        EquipConfig* cfg = record ? equipConfig(record->getEquipType()) : nullptr;
-        if (cfg && cfg->getCanResolve() == 1) m_pResolvableDict->setObject(e, keyOf(counter++));
+        if (record && factsOf(Table::Equip, record->getEquipType()).canResolve == 1)
+            m_pResolvableDict->setObject(e, keyOf(counter++));
     }
     return m_pResolvableDict.get();
 }
@@ -311,6 +386,15 @@ int BackPackModelList::getPropQuantity(int id) const {
 }
 
 WarbookModel* BackPackModelList::getWarBooKModelByGoodsId(int id) const {
+    if (g_rows) {
+        if (!g_rows->booksIndexed) {
+            g_rows->booksIndexed = true;
+            for (engine::Object* o : *m_pWarBookList)
+                if (auto* w = dynamic_cast<WarbookModel*>(o)) g_rows->books.emplace(w->getEquipId(), w);
+        }
+        auto it = g_rows->books.find(id);
+        return it == g_rows->books.end() ? nullptr : it->second;
+    }
     return firstOf<WarbookModel>(m_pWarBookList.get(),
                                  [id](const WarbookModel* w) { return w->getEquipId() == id; });
 }
@@ -368,8 +452,9 @@ bool BackPackModelList::insertEquipModelByIdAndType(int equipId, int type) {
 Array* BackPackModelList::equipQualitySort(const Array* entries) {
     std::vector<std::pair<int, BackPackModel*>> keyed;
     for (BackPackModel* e : entriesOf(entries)) {
-        EquipConfig* cfg = equipConfig(e->getEquipType());
-        if (cfg) keyed.emplace_back(cfg->getQuality(), e);
+        // Equipment without its row is not listed.
+        const RowFacts facts = factsOf(Table::Equip, e->getEquipType());
+        if (facts.found) keyed.emplace_back(facts.quality, e);
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -392,22 +477,16 @@ int BackPackModelList::qualityOf(const BackPackModel* e) const {
     switch (e->getGoodsType()) {
     case kEquip: {
         EquipModel* record = equipRecord(e->getGoodsId());
-        EquipConfig* cfg = record ? equipConfig(record->getEquipType()) : nullptr;
-        return cfg ? cfg->getQuality() : 0;
+        return record ? factsOf(Table::Equip, record->getEquipType()).quality : 0;
     }
-    case kProp: {
-        PropConfig* cfg = goods()->getPropConfigByType(e->getGoodsId());
-        return cfg ? cfg->getQuality() : 0;
-    }
+    case kProp:
+        return factsOf(Table::Prop, e->getGoodsId()).quality;
     case kWarBook: {
         WarbookModel* book = getWarBooKModelByGoodsId(e->getGoodsId());
-        WarBookConfig* cfg = book ? goods()->getWarBookConfigByType(book->getEquipType()) : nullptr;
-        return cfg ? cfg->getQuality() : 0;
+        return book ? factsOf(Table::WarBook, book->getEquipType()).quality : 0;
     }
-    case kGem: {
-        TreasureData* cfg = goods()->getEquipGemCfgBytype(e->getEquipType());
-        return cfg ? cfg->getGemQuality() : 0;
-    }
+    case kGem:
+        return factsOf(Table::Gem, e->getEquipType()).quality;
     default:
         return 0;
     }
@@ -460,6 +539,7 @@ bool BackPackModelList::orderBy(const BackPackModel* a, const BackPackModel* b) 
 }
 
 Array* BackPackModelList::getWarOrTreasureBytype(int kind) {
+    RowScope rows;
     m_pWorkList->removeAllObjects();
     engine::RefPtr<Array> byQuality(QualitySort(getGoodsInfobyGoodType(kind)));
     Array* ordered =
@@ -469,6 +549,7 @@ Array* BackPackModelList::getWarOrTreasureBytype(int kind) {
 }
 
 Array* BackPackModelList::getWarAndTreasureInfoBytype(int kind) {
+    RowScope rows;
     m_pWorkList->removeAllObjects();
     engine::RefPtr<Array> byQuality(QualitySort(getGoodsInfobyGoodType(kind)));
     m_pWorkList->addObjectsFromArray(StrengTheningOrderBy(byQuality.get()));

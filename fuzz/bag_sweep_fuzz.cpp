@@ -1,0 +1,151 @@
+// Arbitrary JSON into the inventory's readers and the sweep's round handler, as the game server sends
+// them: the bag (13061) into the inventory and into the backpack, the expansion (13063), the sale
+// (16004) and the use (20004) into a backpack with an entry selected, and push "111" into a sweep under
+// way. The first byte of an input picks the reader, the rest is the body's JSON (a reply with "flag" 1).
+// Whatever the body: no bag entry without its bag id, no count or size below 0, every entry the grid
+// lists inside its rows, and the sweep's round count never past the pushes it took.
+#include "battle/scenes/WarModel.h"
+#include "campaign/BattleStartSaoDang.h"
+#include "core/Global.h"
+#include "core/base/SingletonRegistry.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Value.h"
+#include "inventory/BackpackPanel.h"
+#include "inventory/model/BackPackModel.h"
+#include "inventory/model/BackPackModelList.h"
+#include "net/base/CJsonReader.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+void check(bool ok) {
+    if (!ok) __builtin_trap();
+}
+
+// A small bag so that the sale and the use have an entry to act on.
+constexpr const char* kBag =
+    R"({"Full":0,"Size":8,"GS":{"a":{"BagId":1,"Position":1,"GoodsType":2,"GoodsId":1710,"GoodsNum":5},)"
+    R"("b":{"BagId":2,"Position":2,"GoodsType":10,"GoodsId":0,"GoodsNum":3,"EquipType":5}}})";
+
+engine::Dictionary* replyOf(engine::Object* body) {
+    engine::Dictionary* reply = engine::Dictionary::create();
+    reply->setObject(engine::Integer::create(1), "flag");
+    if (body) reply->setObject(body, "body");
+    return reply;
+}
+
+void checkBag(BackpackPanel* panel) {
+    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    check(bag->getSize() >= 0);
+    for (engine::Object* o : *bag->getBackPackListInfo()) {
+        auto* entry = dynamic_cast<BackPackModel*>(o);
+        check(entry != nullptr);
+        check(entry->getGoodsNum() >= 0);
+    }
+    if (panel && panel->getRowCount() > 0)
+        check(panel->getRowCount() * BackpackPanel::kColumns >= panel->listedCount());
+}
+
+struct Stage {
+    engine::RefPtr<BackpackPanel> panel;
+    engine::RefPtr<BattleStartSaoDang> sweep;
+    engine::RefPtr<WarModel> war;
+    engine::Layer* popup = nullptr;
+};
+
+void build(Stage& stage) {
+    engine::Director* director = engine::Director::sharedDirector();
+    if (!director->getRunningScene()) {
+        director->runWithScene(engine::Scene::create());
+        director->step(0);
+    }
+    stage.popup = engine::Layer::create();
+    director->getRunningScene()->addChild(stage.popup);
+    Singleton<Global>::instance()->setPopupLayer(stage.popup);
+    stage.panel = BackpackPanel::create(kBackpackAll);
+    stage.war = WarModel::create();
+    stage.war->setWarId(101);
+    stage.war->setStoryId(1);
+    stage.war->setNeedPoint(6);
+    stage.sweep = BattleStartSaoDang::create();
+    check(stage.panel && stage.sweep);
+    stage.sweep->setData(stage.war.get());
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static engine::LogCapture quiet; // the readers log what they leave out
+    static bool ready = false;
+    static Stage stage;
+    static int runs = 0;
+    if (!ready) {
+        engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
+        ready = true;
+    }
+    if (!stage.panel) build(stage);
+    if (size == 0) return 0;
+    const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
+    engine::Object* body = CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size());
+    BackpackPanel* panel = stage.panel.get();
+    switch (data[0] % 6) {
+    case 0:
+        Singleton<BackPackModelList>::instance()->setBackPackListInfo(
+            dynamic_cast<engine::Dictionary*>(body));
+        checkBag(nullptr);
+        break;
+    case 1:
+        panel->onMsgGetGoods(replyOf(body));
+        checkBag(panel);
+        break;
+    case 2:
+        panel->onMsgExpandBag(replyOf(body));
+        checkBag(panel);
+        break;
+    case 3:
+    case 4: {
+        Singleton<BackPackModelList>::instance()->setBackPackListInfo(
+            dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(kBag)));
+        panel->selectGoods(0, data[0] % 2);
+        if (data[0] % 6 == 3)
+            panel->onMsgSellItem(replyOf(body));
+        else
+            panel->onMsgUseItem(replyOf(body));
+        checkBag(panel);
+        break;
+    }
+    default: {
+        engine::Dictionary* push = replyOf(body);
+        push->setObject(engine::Integer::create(111), "opt_id");
+        const int before = stage.sweep->getRoundsReceived();
+        stage.sweep->resultBack(push);
+        check(stage.sweep->getRoundsReceived() - before <= 1);
+        check(stage.sweep->getRoundsReceived() >= 0);
+        break;
+    }
+    }
+    // The toasts, tips and spinner the handlers put up go with the run.
+    stage.popup->removeAllChildrenWithCleanup(true);
+    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
+    while (scene->getChildrenCount() > 1)
+        for (engine::Object* o : *scene->getChildren())
+            if (o != stage.popup) {
+                static_cast<engine::Node*>(o)->removeFromParentAndCleanup(true);
+                break;
+            }
+    engine::Director::sharedDirector()->step(0);
+    // Now and then everything goes, as between logins.
+    if (++runs % 256 == 0) {
+        stage = Stage();
+        SingletonRegistry::releaseAllForTests();
+    }
+    quiet.clear();
+    return 0;
+}

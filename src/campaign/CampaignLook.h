@@ -1,0 +1,38 @@
+// What the campaign's panels share: the style of their labels, the centring of a free-standing panel,
+// the reading of their opening parameters and the campaign progress they show. Main thread only.
+#pragma once
+
+#include "battle/scenes/BattleGlobal.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "ui/base/SystemStyle.h"
+
+namespace campaign_look {
+
+// The default face at the device size of a nominal size, in a colour id of the style sheet.
+inline void styleLabel(engine::LabelTTF* label, int size, int colour) {
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    if (label)
+        style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(size)), colour,
+                              "FZZhunYuan-M02S");
+}
+
+// A panel on the pop-up layer, in the middle of the window.
+inline void centreInWindow(engine::Node* node) {
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    const engine::Size size = node->getContentSize();
+    node->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
+}
+
+// An opening parameter ("mapId", "storyId", "campaignModel", ...), fallback when absent.
+inline int intParam(engine::Dictionary* params, const char* key, int fallback) {
+    return params && params->objectForKey(key) ? params->valueForKey(key)->intValue() : fallback;
+}
+
+inline BattleServiceController* service() {
+    return Singleton<BattleGlobal>::instance()->getBattleServiceController();
+}
+
+} // namespace campaign_look
