@@ -95,6 +95,6 @@ void AcademyItem::setName() {
     if (!m_pName) return;
     SystemStyle* style = Singleton<SystemStyle>::instance();
     style->setDefaultFont(m_pName, static_cast<float>(style->getFontSize16()), isOpen() ? 26 : 42,
-                          "FZZhunYuan-M02S");
+                          SystemStyle::kDefFontName);
     m_pName->setString(m_pModel->getItem()->name.c_str());
 }

@@ -75,7 +75,8 @@ void AcademyStudentPanel::setGold() {
     const int cost = price();
     SystemStyle* style = Singleton<SystemStyle>::instance();
     style->setDefaultFont(m_pPrice, static_cast<float>(style->getFontSize15()),
-                          Singleton<PlayerInfo>::instance()->getGold() < cost ? 1006 : 26, "FZZhunYuan-M02S");
+                          Singleton<PlayerInfo>::instance()->getGold() < cost ? 1006 : 26,
+                          SystemStyle::kDefFontName);
     m_pPrice->setString(std::to_string(cost).c_str());
 }
 

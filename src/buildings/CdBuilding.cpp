@@ -32,7 +32,7 @@ using namespace engine;
 namespace {
 constexpr int kLabelZ = 1000;
 constexpr int kLabelBgZ = 150;
-constexpr int kNameZ = 101;
+constexpr int kNicknameZ = 101; // the node's own name plate is at NewBuilding::kNameZ
 
 void centreToast(const std::string& text) {
     CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
@@ -84,10 +84,11 @@ void CdBuilding::setBuildName(const char* name) {
         label = LabelTTF::create("", "Arial", 12);
         if (!label) return;
         SystemStyle* style = Singleton<SystemStyle>::instance();
-        style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(22)), 36, "FZZhunYuan-M02S");
+        style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(22)), 36,
+                              SystemStyle::kDefFontName);
         const float pictureY = getPicture() ? getPicture()->getPositionY() : 0;
         label->setPositionY(pictureY + getBuildRect().size.height / 3);
-        addChild(label, kNameZ, kNameTag);
+        addChild(label, kNicknameZ, kNameTag);
     }
     label->setString(m_nickName.c_str());
 }
@@ -97,7 +98,7 @@ void CdBuilding::createTimeLabel() {
     if (!m_pTimeLabel) return;
     SystemStyle* style = Singleton<SystemStyle>::instance();
     style->setDefaultFont(m_pTimeLabel, static_cast<float>(style->getRepairFontSize()), 44,
-                          "FZZhunYuan-M02S");
+                          SystemStyle::kDefFontName);
     const float height = getPicture() ? getPicture()->getContentSize().height : 0;
     m_pTimeLabel->setPosition(Point(0, 0.6f * height));
     addChild(m_pTimeLabel, kLabelZ);

@@ -215,8 +215,9 @@ void NewBuilding::setBuildName(const char* name) {
     if (name) {
         m_name = name;
         SystemStyle* style = Singleton<SystemStyle>::instance();
-        engine::LabelTTF* label = engine::LabelTTF::create(name, "FZZhunYuan-M02S", 22);
-        style->setDefaultFont(label, static_cast<float>(style->getFontSize22()), 36, "FZZhunYuan-M02S");
+        engine::LabelTTF* label = engine::LabelTTF::create(name, SystemStyle::kDefFontName, 22);
+        style->setDefaultFont(label, static_cast<float>(style->getFontSize22()), 36,
+                              SystemStyle::kDefFontName);
         label->setPosition(engine::Point(base.x, base.y + m_buildRect.size.height / 3));
         addChild(label, kAnimationZ, kNameTag);
         return;

@@ -140,7 +140,7 @@ bool TrainingPanel::initView(long buildingId, long generalId) {
             continue;
         }
         style->setDefaultFont(item, static_cast<float>(style->getFontSize16()), row.colour,
-                              "FZZhunYuan-M02S");
+                              SystemStyle::kDefFontName);
         if (row.key) item->setString(text(row.key).c_str());
     }
     if (m_pName) m_nameLabelPos = m_pName->getPosition();
@@ -215,7 +215,7 @@ void TrainingPanel::restyle(int tag, int colour, int size) {
     SystemStyle* style = Singleton<SystemStyle>::instance();
     if (size > 0)
         style->setDefaultFont(item, static_cast<float>(style->getFontSizeOf(size)), colour,
-                              "FZZhunYuan-M02S");
+                              SystemStyle::kDefFontName);
     else
         style->setColor(item, colour);
 }

@@ -18,6 +18,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/xSlider.h"
 
@@ -168,7 +169,7 @@ void BattleStartSaoDang::sendStart(engine::Dictionary* extra) {
 void BattleStartSaoDang::setRound(int n) {
     removeChildByTag(200, true);
     if (engine::LabelTTF* round =
-            engine::LabelTTF::create(std::to_string(n).c_str(), "FZZhunYuan-M02S", 24)) {
+            engine::LabelTTF::create(std::to_string(n).c_str(), SystemStyle::kDefFontName, 24)) {
         if (engine::Node* at = m_pFightView ? m_pFightView->getChildByTag(2) : nullptr)
             round->setPosition(at->getPosition());
         addChild(round, 0, 200);

@@ -16,7 +16,7 @@ inline void styleLabel(engine::LabelTTF* label, int size, int colour) {
     SystemStyle* style = Singleton<SystemStyle>::instance();
     if (label)
         style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(size)), colour,
-                              "FZZhunYuan-M02S");
+                              SystemStyle::kDefFontName);
 }
 
 // A panel on the pop-up layer, in the middle of the window.

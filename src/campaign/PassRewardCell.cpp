@@ -50,12 +50,12 @@ void PassRewardCell::setData(engine::Dictionary* reward) {
     const int colour = style->getQualityDefColor(award->getAwardQuality());
     if (m_pName) {
         style->setDefaultFont(m_pName, static_cast<float>(style->getFontSizeOf(pad ? 18 : 17)), colour,
-                              "FZZhunYuan-M02S");
+                              SystemStyle::kDefFontName);
         m_pName->setString(award->getAwardName().c_str());
     }
     if (m_pCount) {
         style->setDefaultFont(m_pCount, static_cast<float>(style->getFontSizeOf(pad ? 16 : 15)), colour,
-                              "FZZhunYuan-M02S");
+                              SystemStyle::kDefFontName);
         m_pCount->setString(countText(count).c_str());
     }
 }

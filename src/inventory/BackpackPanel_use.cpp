@@ -47,11 +47,9 @@
 namespace {
 constexpr int kEquip = 1;
 constexpr int kProp = 2;
-constexpr int kWarBook = 4;
 constexpr int kGem = 10;
 constexpr int kGuideProcess = 11;
 constexpr int kMostProtection = 28800;
-constexpr int kFormationViewId = 103;
 constexpr int kQuickMenuViewId = 600;
 
 PopUpViewManager* panels() {

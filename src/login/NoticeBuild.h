@@ -20,7 +20,7 @@ namespace NoticeBuild {
 
 // The grade-1 menu priority P.
 int menuPriority();
-// Face "FZZhunYuan-M02S" at size 28 in colour 1013, outline (56, 22, 0) width 3, shadow (0, -3)
+// Face SystemStyle::kDefFontName at size 28 in colour 1013, outline (56, 22, 0) width 3, shadow (0, -3)
 // with opacity 255 and blur 3. A null label is ignored.
 void styleTitle(engine::LabelTTF* label);
 // A scrolling text of area's size at area's position, its view at area's world position, touch

@@ -86,7 +86,7 @@ void GeneralsRecruited::showCounters() {
     SystemStyle* style = Singleton<SystemStyle>::instance();
     for (int i = 0; i < 3; ++i) {
         if (!m_pCounters[i]) continue;
-        style->setDefaultFont(m_pCounters[i], -1, 28, "FZZhunYuan-M02S");
+        style->setDefaultFont(m_pCounters[i], -1, 28, SystemStyle::kDefFontName);
         m_pCounters[i]->setString(std::to_string(intOf(m_pItemInfos.get(), kTokens[i])).c_str());
     }
 }

@@ -6,7 +6,7 @@
 //   3 "buttonUp2.png" / "buttonOver2.png" / "buttonDisable2.png", colour 1025
 //   4 "buttonOver4.png" for all three, colour 1024
 //   1 and any other: "buttonUp.png" / "buttonOver.png" / "buttonDisable.png", colour 1024
-// A disabled label takes colour id 43; every label the face "FZZhunYuan-M02S".
+// A disabled label takes colour id 43; every label the face SystemStyle::kDefFontName.
 //
 // Touches: targeted and swallowing, at the priority set by setButtonPriority, or else at the menu
 // priority of the topmost panel minus 24, worked out when the button enters the scene. The press

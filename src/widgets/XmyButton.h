@@ -3,7 +3,7 @@
 // Touches, enabling and the press zoom are XCustomButton's: at the menu priority of the topmost panel
 // plus the offset, worked out when it enters the scene; a click calls the target with the button.
 // Title style: the style sheet's default font at the tab-menu size, colour id 28, face
-// "FZZhunYuan-M02S", outline (4, 43, 59). Null when the sheet or the normal frame cannot be used.
+// SystemStyle::kDefFontName, outline (4, 43, 59). Null when the sheet or the normal frame cannot be used.
 // Main thread only.
 #pragma once
 

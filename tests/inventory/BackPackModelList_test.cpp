@@ -74,6 +74,20 @@ TEST_F(BackPackModelListTest, EntriesWithoutSlotQualityOrRecordStayInTheBagButOu
     EXPECT_EQ(bagIds(bag()->getPropsListInfo()), (std::vector<int>{6}));
 }
 
+TEST_F(BackPackModelListTest, ASizeBeyondAnyBagIsCappedSoTheGridStaysSmall) {
+    struct Case {
+        const char* body;
+        int size;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"{\"Full\":1,\"Size\":4096}", 4096},
+                                                     {"{\"Full\":1,\"Size\":4097}", 4096},
+                                                     {"{\"Full\":1,\"Size\":2147483647}", 4096},
+                                                     {"{\"Full\":1,\"Size\":12666666666666}", 4096}}) {
+        bag()->setBackPackListInfo(json(c.body));
+        EXPECT_EQ(bag()->getSize(), c.size) << c.body;
+    }
+}
+
 TEST_F(BackPackModelListTest, AnEmptyOrMalformedBodyLeavesEverythingEmpty) {
     bag()->setBackPackListInfo(json(mixedBag()));
     for (const char* body :

@@ -1,6 +1,7 @@
 // Test entry: every suite runs with the engine reset between tests (see EngineTest).
 #include "core/scenes/GameHooks.h"
 #include "core/scenes/GamePanels.h"
+#include "engine/Object.h"
 #include "support/PanelRegistry.h"
 
 #include <gtest/gtest.h>
@@ -11,5 +12,9 @@ int main(int argc, char** argv) {
     testsupport::registerTestPanels();
     ::testing::InitGoogleTest(&argc, argv);
     installGameHooks();
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // What the last test auto-released goes with the pool, as at the end of a frame (a plain test that
+    // ran last would otherwise leave it to the leak check).
+    engine::AutoreleasePool::current().drain();
+    return result;
 }

@@ -1,9 +1,10 @@
 // GeneralTipCell: one paragraph of a text tip: a bullet ("promptItemBg.png" of the component skin sheet)
 // at the first line beside a label wrapped to the rest of the width (style size 15, colour 28, font
-// "FZZhunYuan-M02S"). Its size is (width, the label's height). Main thread only.
+// SystemStyle::kDefFontName). Its size is (width, the label's height). Main thread only.
 #pragma once
 
 #include "engine/Node.h"
+#include "ui/base/SystemStyle.h"
 
 #include <string>
 

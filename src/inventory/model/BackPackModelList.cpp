@@ -307,6 +307,11 @@ BackPackModel* BackPackModelList::getBackPackInfo(int index) const {
     return entryAt(m_pBagList.get(), index);
 }
 
+void BackPackModelList::setSize(int size) {
+    if (size > kMaxSize) engine::logWarn("BackPackModelList: bag size %d read as %d", size, kMaxSize);
+    m_nSize = size > kMaxSize ? kMaxSize : size > 0 ? size : 0;
+}
+
 void BackPackModelList::byKeyRemoveBackPackInfo(int index) {
     if (!getBackPackInfo(index)) return;
     m_pBagList->removeObjectAtIndex(static_cast<unsigned int>(index));

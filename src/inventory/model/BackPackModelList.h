@@ -6,7 +6,8 @@
 // - setBackPackListInfo replaces the bag, the war books and the treasures wholesale from a 13061 body
 //   ("Full", "Size", "GS": any key to an entry, "TRS", "WBS") and rebuilds every view; missing keys read
 //   as 0 or leave their list empty; an entry without "BagId" is left out, a negative count or size
-//   reads as 0.
+//   reads as 0, and a size above kMaxSize (far beyond any bag the server grows) reads as kMaxSize, logged,
+//   so a broken reply cannot make the backpack lay out millions of rows.
 // - The sorted bag (keys "0", "1", ... without gaps) is equipment by slot 3, 1, 2, 4, 5, 6 (each by
 //   strengthen level, highest first, ties in ascending quality), gems (ascending quality 1 to 5),
 //   war books (by strengthen level, ties in ascending quality, qualities 1 to 5), then props in bag
@@ -44,7 +45,8 @@ public:
     void setFull(int full) { m_nFull = full; }
     int getSize() const { return m_nSize; }
     // A negative size reads as 0.
-    void setSize(int size) { m_nSize = size > 0 ? size : 0; }
+    static constexpr int kMaxSize = 4096;
+    void setSize(int size);
 
     engine::Dictionary* getEquipSequenceListInfo();
     BackPackModel* getEquipSequenceInfo(const std::string& key) const;
