@@ -12,7 +12,7 @@
 
 namespace {
 constexpr int kRows = 500;
-constexpr int kColumns[] = {UserSoldier::kLevel, UserSoldier::kType, UserSoldier::kLife,
+constexpr int kColumns[] = {UserSoldier::kLevel,  UserSoldier::kType,    UserSoldier::kLife,
                             UserSoldier::kAttack, UserSoldier::kDefense, UserSoldier::kSpeed};
 
 std::vector<engine::RefPtr<SoldierBase>> makeRows() {
@@ -51,11 +51,12 @@ void BM_StandardStableSort(benchmark::State& state) {
         for (int column : kColumns)
             for (bool descending : {true, false}) {
                 auto rows = source;
-                std::stable_sort(rows.begin(), rows.end(),
-                                 [&](const engine::RefPtr<SoldierBase>& a, const engine::RefPtr<SoldierBase>& b) {
-                                     return descending ? UserSoldier::keyLess(b.get(), a.get(), column)
-                                                       : UserSoldier::keyLess(a.get(), b.get(), column);
-                                 });
+                std::stable_sort(
+                    rows.begin(), rows.end(),
+                    [&](const engine::RefPtr<SoldierBase>& a, const engine::RefPtr<SoldierBase>& b) {
+                        return descending ? UserSoldier::keyLess(b.get(), a.get(), column)
+                                          : UserSoldier::keyLess(a.get(), b.get(), column);
+                    });
                 benchmark::DoNotOptimize(rows.data());
             }
     }

@@ -35,7 +35,8 @@ void techInfo(engine::Dictionary* reply) {
     engine::RefPtr<AcademyModel> model = AcademyModel::create();
     model->setInfo(reply);
     AcademyTable* table = Singleton<AcademyTable>::instance();
-    for (int tick = 0; tick < 3; ++tick) model->update();
+    for (int tick = 0; tick < 3; ++tick)
+        model->update();
     for (const auto& e : *model->getItems()) {
         auto* item = dynamic_cast<AcademyItemModel*>(e->getObject());
         check(item != nullptr);
@@ -49,7 +50,8 @@ void techInfo(engine::Dictionary* reply) {
 void offers(engine::Dictionary* body) {
     RecruitModel* found[RecruitModel::kPositions];
     if (!RecruitModel::readOffers(body, found)) {
-        for (RecruitModel* offer : found) check(offer == nullptr);
+        for (RecruitModel* offer : found)
+            check(offer == nullptr);
     }
 }
 
@@ -71,8 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const uint8_t form = data[0];
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    auto* reply = dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size()));
-    engine::Dictionary* body = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("body")) : nullptr;
+    auto* reply =
+        dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size()));
+    engine::Dictionary* body =
+        reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("body")) : nullptr;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setMcoin(form % 200);
     switch (form % 8) {
@@ -92,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         sky->onGetTenAward(reply);
         sky->gotoPray();
         sky->onGetAwardCallBack(reply);
-        for (int i = 0; i < 200 && sky->isSpinning(); ++i) sky->step(sky->isSlow() ? 0.1f : 0.05f);
+        for (int i = 0; i < 200 && sky->isSpinning(); ++i)
+            sky->step(sky->isSlow() ? 0.1f : 0.05f);
         check(sky->getLit() >= 0 && sky->getLit() < sky->ringSize());
         check(sky->getRecords()->count() <= 10);
         break;
@@ -102,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ground->onGetOneGoldCallBack(reply);
         ground->gotoPray();
         ground->onGetAwardCallBack(reply);
-        for (int i = 0; i < 200 && ground->isSpinning(); ++i) ground->step(ground->isSlow() ? 0.1f : 0.05f);
+        for (int i = 0; i < 200 && ground->isSpinning(); ++i)
+            ground->step(ground->isSlow() ? 0.1f : 0.05f);
         check(ground->getLit() >= 0 && ground->getLit() < ground->ringSize());
         break;
     }
