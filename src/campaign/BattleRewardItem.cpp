@@ -16,6 +16,7 @@
 BattleRewardItem* BattleRewardItem::create() {
     BattleRewardItem* item =
         engine::create<BattleRewardItem>([](BattleRewardItem* i) { return i->engine::Layer::init(); });
+    if (item) PanelTouch::follow(item, -20, false);
     if (item) item->setTouchEnabled(true);
     return item;
 }
@@ -48,10 +49,6 @@ void BattleRewardItem::setData(WarRewardModel* reward, const engine::Rect& drops
         const float width = icon->getContentSize().width;
         if (reference && width > 0) icon->setScale(reference->getContentSize().width / width);
     }
-}
-
-void BattleRewardItem::registerWithTouchDispatcher() {
-    PanelTouch::registerTargeted(this, -20, false);
 }
 
 bool BattleRewardItem::ccTouchBegan(engine::Touch* touch, engine::Event*) {

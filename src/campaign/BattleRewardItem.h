@@ -15,7 +15,6 @@ public:
     WarRewardModel* getRewardModel() const { return m_pReward; }
     void runAct() {}
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:

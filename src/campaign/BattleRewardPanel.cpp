@@ -67,6 +67,7 @@ bool BattleRewardPanel::init() {
         placedButton(this, fightAt, "zhangyizhandoubtn", callfunc_selector(BattleRewardPanel::beginPVE));
     m_pSweep =
         placedButton(this, sweepAt, "zhangyiSaoDangbtn", callfunc_selector(BattleRewardPanel::beginSaoDang));
+    PanelTouch::follow(this, -20);
     setTouchEnabled(true);
     return true;
 }
@@ -185,10 +186,6 @@ void BattleRewardPanel::NewindexTask() {
         Singleton<NewIndexController>::instance()->CreateClipNewindexCell(at, size, 2, 27, 0);
     else
         task->setButtonPos(at, 0, 2, nullptr);
-}
-
-void BattleRewardPanel::registerWithTouchDispatcher() {
-    PanelTouch::registerTargeted(this, -20, true);
 }
 
 bool BattleRewardPanel::ccTouchBegan(engine::Touch* touch, engine::Event*) {

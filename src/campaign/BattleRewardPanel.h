@@ -38,7 +38,6 @@ public:
     void onPveFailed();
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
 

@@ -87,12 +87,9 @@ bool NumInputPanel::init() {
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
     const engine::Size size = root->getContentSize();
     root->setPosition(engine::Point((win.width - size.width) / 2, (win.height - size.height) / 2));
+    PanelTouch::follow(this, kPriorityOffset);
     setTouchEnabled(true);
     return true;
-}
-
-void NumInputPanel::registerWithTouchDispatcher() {
-    PanelTouch::registerTargeted(this, kPriorityOffset, true);
 }
 
 void NumInputPanel::changeGoodsNum(engine::Object* object, void* flag) {

@@ -41,7 +41,6 @@ public:
     void changeGoodsNum(engine::Object* object, void* flag);
     void ReleaseFinger(engine::Object* object, void* flag);
 
-    void registerWithTouchDispatcher() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override { return true; }
 
     int getNumber() const { return m_nNumber; }
