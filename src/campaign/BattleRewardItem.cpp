@@ -9,6 +9,7 @@
 #include "engine/Touch.h"
 #include "gems/GoodsTipInfo.h"
 #include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XScale9Sprite.h"
@@ -25,13 +26,8 @@ void BattleRewardItem::setData(WarRewardModel* reward, const engine::Rect& drops
     m_pReward = reward;
     m_dropsArea = dropsArea;
     removeAllChildrenWithCleanup(true);
-    engine::Node* root =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("battleRewardItem.ccbi", "", nullptr, nullptr);
+    engine::Node* root = buildLayout(this, {.panel = "BattleRewardItem", .file = "battleRewardItem.ccbi"});
     if (!root) return;
-    addChild(root);
-    setContentSize(root->getContentSize());
-    setAnchorPoint(engine::Point(0, 0));
-    setPosition(engine::Point(0, 0));
     if (!reward || !engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
                        Singleton<PathManager>::instance()->getPListFilePath("icon.plist")))
         return;

@@ -2,6 +2,7 @@
 
 #include "campaign/FightPanelCell.h"
 #include "engine/Create.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 
 FightPanelCow* FightPanelCow::create(int) {
@@ -9,10 +10,9 @@ FightPanelCow* FightPanelCow::create(int) {
 }
 
 bool FightPanelCow::initCow() {
-    m_pLayout =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("fightPanelCow.ccbi", "", nullptr, nullptr);
+    m_pLayout = buildLayout(
+        this, {.panel = "FightPanelCow", .file = "fightPanelCow.ccbi", .attach = PanelLayout::Attach::Add});
     if (!m_pLayout) return false;
-    addChild(m_pLayout, 0, -1);
     setContentSize(m_pLayout->getContentSize());
     m_pFirst = FightPanelCell::create();
     m_pSecond = FightPanelCell::create();

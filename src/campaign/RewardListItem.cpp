@@ -4,6 +4,7 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 
@@ -24,10 +25,11 @@ void RewardListItem::setData(engine::Dictionary* result, bool inList) {
         for (const char* key : {"bReward", "Reward"})
             if (auto* list = dynamic_cast<engine::Array*>(result->objectForKey(key)))
                 m_rewards += static_cast<int>(list->count());
-    engine::Node* root = Singleton<PopUpViewManager>::instance()->openCcbiFile(
-        inList ? "BattleSaodangRewardItem.ccbi" : "BattleResultRewardItem.ccbi", "", nullptr, nullptr);
+    engine::Node* root =
+        buildLayout(this, {.panel = "RewardListItem",
+                           .file = inList ? "BattleSaodangRewardItem.ccbi" : "BattleResultRewardItem.ccbi",
+                           .attach = PanelLayout::Attach::Add});
     if (!root) return;
-    addChild(root);
     setContentSize(root->getContentSize());
     if (auto* title = dynamic_cast<engine::LabelTTF*>(root->getChildByTag(1)))
         title->setString(m_won ? panelText("saodangRound", {std::to_string(m_round)}).c_str()

@@ -206,8 +206,8 @@ void ZhanYiView::showBaoXiang() {
     if (Singleton<BattleGlobal>::instance()->canGetStoryPassReward(m_storyId) == BattleGlobal::kPassClaimed)
         return;
     if (!m_pLayout || m_pLayout->getChildByTag(kChestTag)) return;
-    engine::Node* chest =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("zhanYiBaoxian.ccbi", "", nullptr, nullptr);
+    engine::Node* chest = buildLayout(
+        this, {.panel = "ZhanYiView", .file = "zhanYiBaoxian.ccbi", .attach = PanelLayout::Attach::None});
     if (!chest) return;
     m_pLayout->addChild(chest, 0, kChestTag);
     loadSheet("dailyAward.plist");

@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/model/WarCostInfo.h"
 
@@ -160,8 +161,7 @@ engine::Dictionary* BattleControllerEx::getAsynResult(engine::Dictionary* expend
 
 void BattleControllerEx::handResult(engine::Dictionary* reply) {
     if (!reply) return;
-    const int flag = N::readInt(reply, "flag");
-    if (flag == 2) {
+    if (NetReply::flagOf(reply) == 2) {
         Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
         return;
     }

@@ -9,6 +9,7 @@
 #include "engine/Array.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "net/base/NetReply.h"
 
 namespace {
 constexpr int kBattlesPerChapter = 5;
@@ -30,7 +31,7 @@ void BattleServiceController::clearAllChaptersInfo() {
 
 bool BattleServiceController::loadAllChaptersInfo(engine::Dictionary* pve) {
     if (!pve) return false;
-    if (numberOf(pve, "flag") == 2) {
+    if (NetReply::flagOf(pve) == 2) {
         engine::log("返回请求所有章节信息失败!");
         return false;
     }
