@@ -9,6 +9,8 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/String.h"
+#include "generals/RecruitgMessage.h"
+#include "generals/model/GeneralListModel.h"
 #include "guide/DailyTask.h"
 #include "guide/TaskView.h"
 #include "login/SelectServerView.h"
@@ -109,6 +111,14 @@ std::map<int, PanelScenario> makeScenarios() {
                       player->setGuideProcessId(99);
                   },
               .sendsRequest = false};
+    // The recruit detail of the hall's first offer, asking the internal-affairs bonuses as it opens.
+    s[RecruitgMessage::kViewId] = {.prepare =
+                                       [] {
+                                           engine::Array* types = engine::Array::create();
+                                           types->addObject(engine::String::create("101"));
+                                           Singleton<GeneralListModel>::instance()->setStoreGeneral(types);
+                                       },
+                                   .sendsRequest = true};
     // The training ground loads as it opens.
     s[170] = {.sendsRequest = true};
     for (int style = 0; style <= 5; ++style)
