@@ -1,12 +1,17 @@
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "generals/GeneralDetailsInfo.h"
 #include "generals/GeneralExclusiveSkill.h"
 #include "generals/GeneralStrip.h"
 #include "generals/GeneralsInfoControl.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
+#include "guide/TaskIndexController.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
@@ -133,4 +138,36 @@ TEST_F(GeneralsInfoControlTest, ACountdownStopsAtZero) {
     EXPECT_EQ(TrGeneral::countdownOf(g, 1005), "00:00:00");
     g->setTrainingState(0);
     EXPECT_EQ(TrGeneral::countdownOf(g, 0), "");
+}
+
+TEST_F(GeneralsInfoControlTest, TheRisingStarStepShowsTheFirstGeneralOfQualityFourOrLessAndPointsOnItsTab) {
+    engine::Layer* guide = engine::Layer::create();
+    popup->addChild(guide);
+    Singleton<Global>::instance()->setGuideLayer(guide);
+    // The general in front (type 101) above quality 4: the next one in strip order (general 3) is shown.
+    Singleton<GeneralConfigList>::instance()->getGeneralFromType(101)->setQuality(5);
+    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    for (const int tabtag : {1, 2}) {
+        if (guide->getChildByTag(TaskIndexController::kTaskHandTag))
+            guide->removeChildByTag(TaskIndexController::kTaskHandTag, true);
+        tasks->updateTaskData(0, 0, 1, tabtag, 101, 0, 0);
+        const std::size_t before = game.countOf(GeneralsInfoControl::kOwnType);
+        control()->openPanel(kOpenPanelInfoAndSkill, 0, false);
+        ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType, before + 1));
+        ASSERT_TRUE(pumpUntil([&] {
+            GeneralDetailsInfo* details = control()->getDetailsPanel();
+            return details && details->getSelectedGeneral() && roster()->getGeneralSum() == 3;
+        }));
+        GeneralDetailsInfo* details = control()->getDetailsPanel();
+        EXPECT_EQ(details->getSelectedGeneral()->getGeneralId(), 3) << tabtag;
+        engine::Node* hand = guide->getChildByTag(TaskIndexController::kTaskHandTag);
+        EXPECT_EQ(hand != nullptr, tabtag == 1);
+        if (hand) {
+            EXPECT_EQ(tasks->getHandKind(), 6);
+            EXPECT_EQ(tasks->getNumbyTag("markflag"), 0); // the step's state is cleared
+        }
+        Singleton<PopUpViewManager>::instance()->removeAllView();
+        stepSeconds(0.1);
+    }
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
 }
