@@ -11,12 +11,25 @@
 #include "generals/GeneralsInfoControl.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
+#include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
 #include "widgets/XCustomButton.h"
+#include <fstream>
+#include <sstream>
 
 #include <string>
+
+namespace {
+std::string fileText(const std::string& name) {
+    std::ifstream in(std::string(VELMO_TEST_DATA) + "/generals/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
 
 class GeneralsInfoControlTest : public PanelNetTest {
 protected:
@@ -169,5 +182,66 @@ TEST_F(GeneralsInfoControlTest, TheRisingStarStepShowsTheFirstGeneralOfQualityFo
         Singleton<PopUpViewManager>::instance()->removeAllView();
         stepSeconds(0.1);
     }
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
+}
+
+TEST_F(GeneralsInfoControlTest, ASlotOpensAndASkillRerollsOnlyOnAnAcceptedReplyAndTheGuideFollows) {
+    engine::Layer* guide = engine::Layer::create();
+    popup->addChild(guide);
+    Singleton<Global>::instance()->setGuideLayer(guide);
+    Singleton<TaskIndexController>::instance()->updateTaskData(0, 0, 11, 0, 100, 0, 0);
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setGold(100000);
+    player->setScoin(100000);
+    control()->openPanel(kOpenPanelDetailAndSkill, 0, false);
+    ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType));
+    ASSERT_TRUE(pumpUntil([&] {
+        GeneralExclusiveSkill* s = control()->getSkillPanel();
+        return s && s->getCurrentGeneral() && s->getCurrentGeneral()->getGeneralId() == 1;
+    }));
+    GeneralExclusiveSkill* skill = control()->getSkillPanel();
+    GeneralModel* general = skill->getCurrentGeneral();
+    ASSERT_EQ(general->getSkillC(1), 0); // slot 2 locked
+    // Opening slot 2: refused first, then accepted.
+    game.refuseWith(GeneralExclusiveSkill::kOpenType, 2, R"({"-17003001":"No"})");
+    skill->touchSlot(2);
+    ASSERT_EQ(skill->getSelectedSlot(), 2);
+    // The guided step masks all but the tip's confirm button.
+    EXPECT_NE(guide->getChildByTag(NewIndexController::kGuideMaskTag), nullptr);
+    Tip::closTip();
+    skill->OpenSkill();
+    ASSERT_TRUE(waitFor(GeneralExclusiveSkill::kOpenType));
+    stepSeconds(0.3);
+    EXPECT_EQ(general->getSkillC(1), 0);
+    EXPECT_EQ(player->getGold(), 100000);
+    EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
+    game.accept(GeneralExclusiveSkill::kOpenType, fileText("17003.json"));
+    skill->OpenSkill();
+    ASSERT_TRUE(pumpUntil([&] { return general->getSkillC(1) == 1001; }));
+    EXPECT_EQ(player->getGold(), 100000 - GeneralExclusiveSkill::openPriceOf(2).second);
+    // Opened under the guide: the pointer goes to the window's close button.
+    EXPECT_NE(guide->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
+    EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerTipId(), 81);
+    // An ordinary re-roll of slot 1: refused, then accepted with skill 1002.
+    skill->touchSlot(1);
+    const int cost = skill->getOrdinaryCost();
+    ASSERT_GT(cost, 0);
+    game.refuseWith(GeneralExclusiveSkill::kRerollType, 2, R"({"-17001001":"No"})");
+    skill->callOrdinarySuccinct();
+    ASSERT_TRUE(waitFor(GeneralExclusiveSkill::kRerollType));
+    stepSeconds(0.3);
+    EXPECT_EQ(general->getSkillC(0), 1001);
+    EXPECT_EQ(player->getScoin(), 100000);
+    game.accept(GeneralExclusiveSkill::kRerollType, fileText("17001.json"));
+    skill->callOrdinarySuccinct();
+    ASSERT_TRUE(pumpUntil([&] { return general->getSkillC(0) == 1002; }));
+    EXPECT_EQ(player->getScoin(), 100000 - cost);
+    // Closing the window of layout 4 ends the guided step and points on at the task icon.
+    const int pointings = Singleton<NewIndexController>::instance()->getTaskIconPointings();
+    Singleton<PopUpViewManager>::instance()->removeViewById(GeneralsInfoControl::kViewId, false, false,
+                                                            false);
+    stepSeconds(0.1);
+    EXPECT_EQ(Singleton<TaskIndexController>::instance()->getNumbyTag("markflag"), 0);
+    EXPECT_EQ(Singleton<NewIndexController>::instance()->getTaskIconPointings(), pointings + 1);
     Singleton<Global>::instance()->setGuideLayer(nullptr);
 }
