@@ -89,6 +89,7 @@ void BattleResultView::initData(engine::Dictionary* result, int battleType) {
     m_canProceed = zero ? zero->valueForKey("CanProceed")->intValue() : 0;
     auto* body = result ? dynamic_cast<engine::Dictionary*>(result->objectForKey("body")) : nullptr;
     m_pResults = body ? BattleResultModel::getBattleResults(body) : engine::Array::create();
+    m_hasEntry = zero != nullptr;
     initView();
 }
 
@@ -128,7 +129,7 @@ void BattleResultView::initView() {
     if (m_pGotoCity) m_pRoot->addChild(m_pGotoCity);
     auto* first =
         records()->count() > 0 ? dynamic_cast<BattleResultModel*>(records()->objectAtIndex(0)) : nullptr;
-    m_victory = first && first->getBattleResult() != 0;
+    m_victory = m_hasEntry && first && first->getBattleResult() != 0;
     if (m_victory)
         showVictory();
     else

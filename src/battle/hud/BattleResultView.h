@@ -90,4 +90,5 @@ private:
     bool m_showWarMap = false;
     int m_canProceed = 0;
     bool m_victory = false;
+    bool m_hasEntry = false;
 };
