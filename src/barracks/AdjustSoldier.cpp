@@ -4,7 +4,6 @@
 #include "barracks/BarracksController.h"
 #include "barracks/EmbattleView.h"
 #include "barracks/SoldierInfoTip.h"
-#include "city/CityContext.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/SoldierBaseCfg.h"
@@ -15,6 +14,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
@@ -100,13 +100,13 @@ SoldierBase* AdjustSoldier::getSoldierInfo(int soldierType) const {
 bool AdjustSoldier::initView() {
     if (!BaseView::init()) return false;
     PanelTouch::follow(this, 0, false);
+    setTouchEnabled(true);
     m_pCells = Dictionary::create();
     m_pSoldiers = Array::create();
     std::vector<PanelRow> rows = {
-        node(m_pListArea, "1"),     node(m_pQuality, "2"),
-        node(m_pPortraitFrame, "3"), node(m_pPortrait, "4"),
-        node(m_pAdvance, "5"),      label(m_pName, "6", nullptr, {16, 26}),
-        node(m_pPosition, "7"),     node(m_pStar, "8"),
+        node(m_pListArea, "1"), node(m_pQuality, "2"), node(m_pPortraitFrame, "3"),
+        node(m_pPortrait, "4"), node(m_pAdvance, "5"), label(m_pName, "6", nullptr, {16, 26}),
+        node(m_pPosition, "7"), node(m_pStar, "8"),
     };
     LabelTTF* unused = nullptr;
     rows.push_back(label(unused, "9", "ArmsProperty", {15, 32}));
@@ -117,12 +117,14 @@ bool AdjustSoldier::initView() {
         rows.push_back(label(unused, std::to_string(10 + i), kSorts[i - 1], {15, 26}));
         rows.push_back(node(m_pAptitudes[static_cast<std::size_t>(i - 1)], std::to_string(14 + i)));
         rows.push_back(label(unused, std::to_string(18 + i), kProps[i - 1], {15, 26}));
-        rows.push_back(label(m_pProps[static_cast<std::size_t>(i - 1)], std::to_string(22 + i), nullptr, {15, 26}));
+        rows.push_back(
+            label(m_pProps[static_cast<std::size_t>(i - 1)], std::to_string(22 + i), nullptr, {15, 26}));
     }
     SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
     cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
     m_pRoot = build({"AdjustSoldier", "AdjustSoldier.ccbi", rows});
-    cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getPListFilePath("dianjiangtai.plist"));
+    cache->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("dianjiangtai.plist"));
     fillCard();
     fillSoldierNumber();
     GeneralModel* g = general();
@@ -162,13 +164,16 @@ void AdjustSoldier::fillCard() {
             Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(m_generalType), false);
         if (!file.empty() && m_pPortrait->initWithFile(file) && m_pPortraitFrame &&
             m_pPortrait->getContentSize().width > 0)
-            m_pPortrait->setScale(m_pPortraitFrame->getContentSize().width / m_pPortrait->getContentSize().width);
+            m_pPortrait->setScale(m_pPortraitFrame->getContentSize().width /
+                                  m_pPortrait->getContentSize().width);
     }
     if (m_pStar) m_pStar->initWithSpriteFrameName("star_" + std::to_string(quality) + ".png");
-    if (m_pPosition) m_pPosition->initWithSpriteFrameName("Armsskill" + std::to_string(cfg->getWorkPos()) + ".png");
+    if (m_pPosition)
+        m_pPosition->initWithSpriteFrameName("Armsskill" + std::to_string(cfg->getWorkPos()) + ".png");
     const int sorts[] = {cfg->getSoldSort1(), cfg->getSoldSort2(), cfg->getSoldSort3(), cfg->getSoldSort4()};
     for (std::size_t i = 0; i < 4; ++i)
-        if (m_pAptitudes[i]) m_pAptitudes[i]->initWithSpriteFrameName("Armslevel_" + std::to_string(sorts[i]) + ".png");
+        if (m_pAptitudes[i])
+            m_pAptitudes[i]->initWithSpriteFrameName("Armslevel_" + std::to_string(sorts[i]) + ".png");
     if (!m_pName) return;
     const std::string name = Singleton<LanguageManager>::instance()->getGeneralNameByType(m_generalType);
     const int level = g->getGeneralLevel();
@@ -217,9 +222,11 @@ void AdjustSoldier::initTableView() {
     }
     if (!m_pListArea) return;
     const int n = static_cast<int>(m_pSoldiers->count());
-    const Rect frame = EmbattleView::listFrameFor(Rect(m_pListArea->getPosition(), m_pListArea->getContentSize()), n);
+    const Rect frame =
+        EmbattleView::listFrameFor(Rect(m_pListArea->getPosition(), m_pListArea->getContentSize()), n);
     const float rowHeight = m_pListArea->getContentSize().height / kVisibleRows;
-    const Point offset = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    const Point offset =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
     m_pTable = ZZ_TableView::createTable(Rect(0, 0, frame.size.width, frame.size.height),
                                          Point(offset.x + frame.origin.x, offset.y + frame.origin.y),
                                          kScrollViewDirectionVertical, kTableViewFillTopDown);
@@ -248,8 +255,8 @@ void AdjustSoldier::tableListCellWithShowed(TableViewCell* cell, int index, bool
     if (!row) return;
     row->updatefreeNumNameLevel(index, record);
     row->setObjectBack(this, callfuncO_selector(AdjustSoldier::checkSoldierInfoBack),
-                       static_cast<int>(record->getsoldierType()), static_cast<int>(record->getsoldierLevel()),
-                       index);
+                       static_cast<int>(record->getsoldierType()),
+                       static_cast<int>(record->getsoldierLevel()), index);
     row->setIsSelected(index == m_selected);
     m_pCells->setObject(row, index);
 }
@@ -338,7 +345,8 @@ void AdjustSoldier::onChangeSoldierTypeCallBack(Object* reply) {
 void AdjustSoldier::onRefused(Object* reply) {
     undo();
     updatesoldierProp(0, 0, 0, 0);
-    if (auto* d = dynamic_cast<Dictionary*>(reply)) Singleton<LanguageManager>::instance()->printMessageByServerMsg(d);
+    if (auto* d = dynamic_cast<Dictionary*>(reply))
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(d);
 }
 
 void AdjustSoldier::updatesoldierProp(int life, int attack, int defence, float frequency) {
@@ -365,8 +373,10 @@ void AdjustSoldier::checkSoldierInfoBack(Object* info) {
     const int type = d->valueForKey("1")->intValue();
     const int level = d->valueForKey("2")->intValue();
     const int row = d->valueForKey("index")->intValue();
-    const Point offset = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
-    const Point at(d->valueForKey("x")->floatValue() - offset.x, d->valueForKey("y")->floatValue() - offset.y);
+    const Point offset =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    const Point at(d->valueForKey("x")->floatValue() - offset.x,
+                   d->valueForKey("y")->floatValue() - offset.y);
     m_pTip = SoldierInfoTip::create();
     if (!m_pTip) return;
     m_pTip->ignoreAnchorPointForPosition(false);
@@ -382,9 +392,12 @@ bool AdjustSoldier::ccTouchBegan(Touch*, Event*) {
 }
 
 void AdjustSoldier::reopenWindow(int buildId) {
-    // Not while another panel is being closed: on the next frame, and only while the city is up.
-    Director::sharedDirector()->performInMainThread([buildId] {
-        if (!Singleton<CityContext>::instance()->getCityMapLayer()) return;
+    // Not while another panel is being closed: on the next frame, and only on the same scene (a scene
+    // change closes every panel too, and the window does not follow into the next scene).
+    WeakPtr<Scene> scene(Director::sharedDirector()->getRunningScene());
+    Director::sharedDirector()->performInMainThread([buildId, scene] {
+        Scene* now = Director::sharedDirector()->getRunningScene();
+        if (!now || scene.get() != now) return;
         if (Singleton<PopUpViewManager>::instance()->getPanelById(EmbattleView::kViewId)) return;
         EmbattleView::showWindow(buildId, 0, false);
     });

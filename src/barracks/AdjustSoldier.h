@@ -11,7 +11,7 @@
 // - A change of type is applied at once and sent; a refused or unsent 15103 puts the type, the numbers
 //   and the free soldiers back before the message shows, and shows zeros.
 // - Going back (the return button) or closing by id rebuilds the formation window; so does closing every
-//   panel at once (removeAllView), on the next frame while the city is up.
+//   panel at once (removeAllView), on the next frame while the same scene runs.
 // Main thread only.
 #pragma once
 

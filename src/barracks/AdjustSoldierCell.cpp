@@ -8,9 +8,9 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "resources/PathManager.h"
 #include "engine/String.h"
 #include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
@@ -29,11 +29,12 @@ bool AdjustSoldierCell::initView(int) {
     if (!Layer::init()) return false;
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
-    m_pRoot = buildLayout(this, {"AdjustSoldierCell",
-                                 "selectSoldierCell1.ccbi",
-                                 {node(m_pHighlight, "1"), node(m_pPicture, "2"),
-                                  label(m_pClass, "3", nullptr, {15, 26}), label(m_pName, "4", nullptr, {15, 28}),
-                                  node(m_pPictureFrame, "5"), node(m_pLookPlace, "6"), node(m_pMarker, "7")}});
+    m_pRoot =
+        buildLayout(this, {"AdjustSoldierCell",
+                           "selectSoldierCell1.ccbi",
+                           {node(m_pHighlight, "1"), node(m_pPicture, "2"),
+                            label(m_pClass, "3", nullptr, {15, 26}), label(m_pName, "4", nullptr, {15, 28}),
+                            node(m_pPictureFrame, "5"), node(m_pLookPlace, "6"), node(m_pMarker, "7")}});
     if (!m_pRoot) return true;
     m_pLook = XCustomButton::create(this, callfunc_selector(AdjustSoldierCell::CheckSoldierInfo),
                                     "embattle_look.png", "embattle_look.png", "", "icon.plist", -25);
@@ -57,9 +58,11 @@ void AdjustSoldierCell::updatefreeNumNameLevel(int, SoldierBase* record) {
         const std::string file =
             ResourcePath::getResourcePath(("soldier/soldier" + std::to_string(type) + ".jpg").c_str());
         if (m_pPicture->initWithFile(file) && m_pPictureFrame && m_pPicture->getContentSize().width > 0)
-            m_pPicture->setScale(m_pPictureFrame->getContentSize().width / m_pPicture->getContentSize().width);
+            m_pPicture->setScale(m_pPictureFrame->getContentSize().width /
+                                 m_pPicture->getContentSize().width);
     }
-    if (m_pClass) m_pClass->setString(panelText("soldiertype" + std::to_string(record->getSoldierSort())).c_str());
+    if (m_pClass)
+        m_pClass->setString(panelText("soldiertype" + std::to_string(record->getSoldierSort())).c_str());
     if (m_pName)
         m_pName->setString((Singleton<LanguageManager>::instance()->getSoldiersNameByType(type) + " Lv." +
                             std::to_string(record->getsoldierLevel()))
@@ -75,8 +78,8 @@ bool AdjustSoldierCell::isSelected() const {
     return m_pHighlight && m_pHighlight->isVisible();
 }
 
-void AdjustSoldierCell::setObjectBack(Object* target, SEL_CallFuncO selector, int soldierType, int soldierLevel,
-                                      int row) {
+void AdjustSoldierCell::setObjectBack(Object* target, SEL_CallFuncO selector, int soldierType,
+                                      int soldierLevel, int row) {
     m_back = Callback<SEL_CallFuncO>(target, selector);
     m_soldierType = soldierType;
     m_soldierLevel = soldierLevel;

@@ -22,8 +22,8 @@ public:
     void updatefreeNumNameLevel(int row, SoldierBase* record);
     void setIsSelected(bool selected);
     bool isSelected() const;
-    void setObjectBack(engine::Object* target, engine::SEL_CallFuncO selector, int soldierType, int soldierLevel,
-                       int row);
+    void setObjectBack(engine::Object* target, engine::SEL_CallFuncO selector, int soldierType,
+                       int soldierLevel, int row);
     // The look button's action.
     void CheckSoldierInfo();
 

@@ -15,21 +15,22 @@ void registerBarracksPanels(PanelCatalog& catalog) {
                                               args.second, true);
                  }});
     // The soldiers of the general type named, else of the first general of the formation.
-    catalog.add({.viewId = AdjustSoldier::kViewId, .name = "AdjustSoldier", .open = [](const PanelArgs& args) {
-                     int type = args.first;
-                     if (type <= 0) {
-                         engine::RefPtr<engine::Array> all =
-                             Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
-                         if (all)
-                             for (engine::Object* item : *all)
-                                 if (auto* g = dynamic_cast<GeneralModel*>(item);
-                                     g && g->getGeneralState() == GeneralModel::kStateFormation) {
-                                     type = g->getGeneralType();
-                                     break;
-                                 }
-                     }
-                     AdjustSoldier::showPanel(type, Singleton<Global>::instance()->getequipValue());
-                 }});
+    catalog.add(
+        {.viewId = AdjustSoldier::kViewId, .name = "AdjustSoldier", .open = [](const PanelArgs& args) {
+             int type = args.first;
+             if (type <= 0) {
+                 engine::RefPtr<engine::Array> all =
+                     Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
+                 if (all)
+                     for (engine::Object* item : *all)
+                         if (auto* g = dynamic_cast<GeneralModel*>(item);
+                             g && g->getGeneralState() == GeneralModel::kStateFormation) {
+                             type = g->getGeneralType();
+                             break;
+                         }
+             }
+             AdjustSoldier::showPanel(type, Singleton<Global>::instance()->getequipValue());
+         }});
     // A barracks building's soldier types, titled by its building type.
     catalog.add({.viewId = BarracksPanel::kViewId,
                  .name = "BarracksPanel",

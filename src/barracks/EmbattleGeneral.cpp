@@ -1,11 +1,13 @@
 #include "barracks/EmbattleGeneral.h"
 
+#include "barracks/BarracksController.h"
 #include "barracks/EmbattleView.h"
 #include "barracks/GeneralBar.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -21,8 +23,6 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
-#include "barracks/BarracksController.h"
-#include "engine/Array.h"
 
 using namespace engine;
 
@@ -45,14 +45,14 @@ bool EmbattleGeneral::initView(int row, int generalType, int openingValue) {
     m_generalType = generalType;
     m_openingValue = openingValue;
     loadSheets();
-    m_pRoot = buildLayout(this, {"EmbattleGeneral",
-                                 "embattleGeneral.ccbi",
-                                 {node(m_pNormalbg, "0"), node(m_pLightbg, "1"), node(m_pPortrait, "2"),
-                                  node(m_pSort, "3"), label(m_pLevel, "4", nullptr, {16, 41}),
-                                  label(m_pName, "6", nullptr, {16, 28}), node(m_pStar, "7"),
-                                  node(m_pAdjustNode, "8"), node(m_pLogoNode, "9"), node(m_pAssistIcon, "10"),
-                                  node(m_pAdvance, "11"), label(m_pCapacity, "13", nullptr, {16, 28}),
-                                  node(m_pQuality, "14")}});
+    m_pRoot = buildLayout(
+        this,
+        {"EmbattleGeneral",
+         "embattleGeneral.ccbi",
+         {node(m_pNormalbg, "0"), node(m_pLightbg, "1"), node(m_pPortrait, "2"), node(m_pSort, "3"),
+          label(m_pLevel, "4", nullptr, {16, 41}), label(m_pName, "6", nullptr, {16, 28}), node(m_pStar, "7"),
+          node(m_pAdjustNode, "8"), node(m_pLogoNode, "9"), node(m_pAssistIcon, "10"), node(m_pAdvance, "11"),
+          label(m_pCapacity, "13", nullptr, {16, 28}), node(m_pQuality, "14")}});
     if (!m_pRoot) return true;
     m_pRoot->setTag(kRootTag);
     if (m_pQuality) m_qualitySize = m_pQuality->getPreferredSize();
@@ -69,10 +69,9 @@ bool EmbattleGeneral::initView(int row, int generalType, int openingValue) {
     const int soldierType = record ? record->getTakeType() : 0;
     const std::string frame = GeneralBar::iconFrameForSort(GeneralBar::sortOfSoldierType(soldierType));
     if (!frame.empty() && m_pAdjustNode) {
-        m_pButton = XCustomButton::create(this, callfuncO_selector(EmbattleGeneral::gotoGeneralMess), frame,
-                                          frame, frame, "icon.plist",
-                                          Singleton<Global>::instance()->getCCMenuHandlerPriority(
-                                              kMenuHandlerPriorityPanel));
+        m_pButton = XCustomButton::create(
+            this, callfuncO_selector(EmbattleGeneral::gotoGeneralMess), frame, frame, frame, "icon.plist",
+            Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel));
         if (m_pButton) {
             m_pButton->setPosition(m_pAdjustNode->getPosition());
             m_pRoot->addChild(m_pButton);
@@ -120,7 +119,8 @@ void EmbattleGeneral::refreshAlldata(GeneralModel* general) {
     const int advance = general->getAdvanceNum();
     if (m_pAdvance) {
         m_pAdvance->setVisible(advance >= 1);
-        if (advance >= 1) m_pAdvance->initWithSpriteFrameName(Singleton<PathManager>::instance()->getAdvanceIcon(advance));
+        if (advance >= 1)
+            m_pAdvance->initWithSpriteFrameName(Singleton<PathManager>::instance()->getAdvanceIcon(advance));
     }
     if (m_pName)
         m_pName->setPosition(advance >= 1 || !m_pAdvance
@@ -157,7 +157,8 @@ void EmbattleGeneral::updateflagIsTrue(bool inFormation) {
 
 void EmbattleGeneral::refreshLeader(int taken, int capacity) {
     if (m_pCapacity)
-        m_pCapacity->setString(panelText("curMax", {std::to_string(taken), std::to_string(capacity)}).c_str());
+        m_pCapacity->setString(
+            panelText("curMax", {std::to_string(taken), std::to_string(capacity)}).c_str());
 }
 
 void EmbattleGeneral::changeSoldierTypeBtn(int soldierType) {

@@ -19,7 +19,8 @@ bool EmbattleTip::initView() {
     static const char* const kKeys[] = {"embattleMess1", "embattleMess2", "embattleMess3"};
     std::vector<PanelRow> rows;
     for (int n = 1; n <= 3; ++n)
-        rows.push_back(label(m_lines[static_cast<std::size_t>(n - 1)], std::to_string(n), kKeys[n - 1], {15, 26}));
+        rows.push_back(
+            label(m_lines[static_cast<std::size_t>(n - 1)], std::to_string(n), kKeys[n - 1], {15, 26}));
     buildLayout(this, {"EmbattleTip", "EmbattleTip.ccbi", rows});
     setTouchEnabled(true);
     return true;

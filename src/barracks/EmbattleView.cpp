@@ -25,9 +25,9 @@
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
-#include "guide/NewIndexController.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
+#include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
@@ -166,11 +166,13 @@ bool EmbattleView::initView() {
     m_pRoot = static_cast<Node*>(getChildren()->lastObject());
     m_pRoot->setTag(kRootTag);
     PanelTouch::follow(this, 0, true);
+    setTouchEnabled(true);
     const int priority = -25;
     const bool pad = Application::getTargetPlatform() == SystemStyle::kIPad;
     if (!Singleton<Global>::instance()->isNewIndex() && m_pEquipPlace) {
-        m_pEquipBtn = XCustomButton::create(this, callfunc_selector(EmbattleView::goToEquipView),
-                                            "embattle_look.png", "embattle_look.png", "", "icon.plist", priority);
+        m_pEquipBtn =
+            XCustomButton::create(this, callfunc_selector(EmbattleView::goToEquipView), "embattle_look.png",
+                                  "embattle_look.png", "", "icon.plist", priority);
         if (m_pEquipBtn) {
             m_pEquipBtn->setPosition(m_pEquipPlace->getPosition());
             addChild(m_pEquipBtn);
@@ -181,8 +183,9 @@ bool EmbattleView::initView() {
         }
     }
     if (m_pHelpPlace) {
-        m_pHelpBtn = XCustomButton::create(this, callfunc_selector(EmbattleView::helpMess), "helpunselect.png",
-                                           "helpunselect.png", "helpunselect.png", "component.plist", priority);
+        m_pHelpBtn =
+            XCustomButton::create(this, callfunc_selector(EmbattleView::helpMess), "helpunselect.png",
+                                  "helpunselect.png", "helpunselect.png", "component.plist", priority);
         if (m_pHelpBtn) {
             m_pHelpBtn->setPosition(m_pHelpPlace->getPosition());
             addChild(m_pHelpBtn);
@@ -336,7 +339,8 @@ void EmbattleView::initTableView() {
         m_pTable->removeFromParentAndCleanup(true);
         m_pTable = nullptr;
     }
-    const Point offset = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    const Point offset =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
     m_pTable = ZZ_TableView::createTable(Rect(0, 0, frame.size.width, frame.size.height),
                                          Point(frame.origin.x + offset.x, frame.origin.y + offset.y),
                                          kScrollViewDirectionVertical, kTableViewFillTopDown);
@@ -354,7 +358,8 @@ void EmbattleView::tableListCellWithShowed(TableViewCell* cell, int index, bool 
     if (!cell || !g) return;
     if (isNew) {
         cell->removeAllChildrenWithCleanup(true);
-        if (EmbattleGeneral* card = EmbattleGeneral::create(index, g->getGeneralType(), static_cast<int>(m_mode)))
+        if (EmbattleGeneral* card =
+                EmbattleGeneral::create(index, g->getGeneralType(), static_cast<int>(m_mode)))
             cell->addChild(card, 0, kCardTag);
     }
     auto* card = dynamic_cast<EmbattleGeneral*>(cell->getChildByTag(kCardTag));
@@ -465,9 +470,9 @@ void EmbattleView::ccTouchMoved(Touch* touch, Event*) {
     const Point before = touch->getPreviousLocation();
     Global* global = Singleton<Global>::instance();
     const Point wanted(bar->getPositionX() + now.x - before.x, bar->getPositionY() + now.y - before.y);
-    bar->setPosition(clampToScene(wanted, bar->getContentSize(),
-                                  Size(static_cast<float>(global->getSceneWidth()),
-                                       static_cast<float>(global->getSceneHeight()))));
+    bar->setPosition(clampToScene(
+        wanted, bar->getContentSize(),
+        Size(static_cast<float>(global->getSceneWidth()), static_cast<float>(global->getSceneHeight()))));
 }
 
 void EmbattleView::ccTouchEnded(Touch* touch, Event*) {
