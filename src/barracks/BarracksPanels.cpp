@@ -1,9 +1,12 @@
 #include "barracks/BarracksPanels.h"
 
 #include "barracks/AdjustSoldier.h"
+#include "barracks/AssistChange.h"
 #include "barracks/BarracksPanel.h"
 #include "barracks/EmbattleView.h"
+#include "barracks/model/AssistInfo.h"
 #include "core/Global.h"
+#include "engine/Dictionary.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
 #include "ui/PanelCatalog.h"
@@ -31,6 +34,11 @@ void registerBarracksPanels(PanelCatalog& catalog) {
              }
              AdjustSoldier::showPanel(type, Singleton<Global>::instance()->getequipValue());
          }});
+    // The choice for an empty column.
+    catalog.add({.viewId = AssistChange::kViewId, .name = "AssistChange", .open = [](const PanelArgs&) {
+                     AssistChange::showPanel(Singleton<Global>::instance()->getequipValue(),
+                                             AssistInfo::create(engine::Dictionary::create()));
+                 }});
     // A barracks building's soldier types, titled by its building type.
     catalog.add({.viewId = BarracksPanel::kViewId,
                  .name = "BarracksPanel",

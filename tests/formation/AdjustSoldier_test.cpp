@@ -62,7 +62,7 @@ TEST(AdjustSoldierSorts, PartsAndTheBestSortOfThePart) {
 
 // General 1 (type 101: aptitudes 1, 2, 1, 3) in the formation with archers (type 2), 400 soldiers,
 // leadership 10 and factor 100 (capacity 1000), 900 free soldiers; the player owns infantry (1),
-// archers (2), siege (4) and second archers (12).
+// archers (2), siege (4) and second archers (102).
 class AdjustSoldierTest : public PanelNetTest {
 protected:
     void SetUp() override {
@@ -74,7 +74,7 @@ protected:
         roster()->updateGeneralListInfo(dynamic_cast<engine::Array*>(dict->objectForKey("Generals")));
         Singleton<PlayerInfo>::instance()->setGeneralFactor(100);
         engine::Dictionary* levels = engine::Dictionary::create();
-        for (const char* type : {"1", "2", "4", "12"})
+        for (const char* type : {"1", "2", "4", "102"})
             levels->setObject(engine::String::create("1"), type);
         hub()->setSoldierLevelDic(levels);
         hub()->setNewRetainSoldieSum(900);
