@@ -20,6 +20,7 @@
 #include "recruit/sealedNewBookSelect.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "smithy/StrengEquipAnm.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -303,7 +304,14 @@ void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
         nullptr, "sealedBookPracticeTile", "sealedBookPracticeTile2", "sealedBookPracticeTile3",
         nullptr, "sealedBookPracticeTile4"};
     const int multiple = intOf(body, "Multiple");
-    if (intOf(body, "NewAddSkillId") < 1 && multiple >= 1 && multiple <= 5 && keys[multiple])
+    if (intOf(body, "NewAddSkillId") >= 1) {
+        // Training added a skill: the smithy's result popup, gone on the first touch.
+        if (StrengEquipAnm* popup = StrengEquipAnm::create(2)) {
+            popup->addFuncFinshed(this, callfunc_selector(sealedNewBook::removeSealedDescAnima));
+            popup->setSealedBookLogo(intOf(m_pSelected.get(), "SkillType"));
+            popup->setBookSkillDesc(SealedBookDetail::addedSkills(body));
+        }
+    } else if (multiple >= 1 && multiple <= 5 && keys[multiple])
         centreToast(text(keys[multiple],
                          {std::to_string(static_cast<int>(body->valueForKey("GainExp")->floatValue()))}));
     if (slot > 0)
@@ -343,4 +351,9 @@ void sealedNewBook::selectSealedBook1(Object* choice) {
     RefPtr<sealedNewBook> hold(this);
     Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
     sealedNewBookSelect::open(slot);
+}
+
+void sealedNewBook::removeSealedDescAnima() {
+    if (Layer* guide = Singleton<Global>::instance()->getGuideLayer())
+        guide->removeChildByTag(StrengEquipAnm::kTag, true);
 }

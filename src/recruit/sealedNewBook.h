@@ -7,7 +7,8 @@
 //   "SubTrain" at the book's level) above the Scoin held says "NotEnoughScoin"; neither sends anything.
 // - Training scrolls the chosen slot into view and shields the panel. On "flag" 1 the Scoin falls by
 //   "TrainCost", the reply's keys go into the book, the result is toasted by "Multiple" (1, 2, 3, 5) and
-//   the slot's bar moves through the levels gained; the panel unblocks when the bar ends (at once when
+//   the slot's bar moves through the levels gained (a training that added a skill shows the smithy's
+//   result popup in place of the toast); the panel unblocks when the bar ends (at once when
 //   no cell shows the book). A refusal shows its message, unblocks and changes nothing.
 // - A slot's choice button closes this panel and opens the book choice (187) for that slot; open() is
 //   every road back.
@@ -56,6 +57,8 @@ public:
     void onTrainRefused(engine::Object* reply);
     void showProgExp(int slot, engine::Dictionary* book);
     void particBtnState();
+    // The result popup's finish: it goes from the guide layer.
+    void removeSealedDescAnima();
     void selectSealedBook1(engine::Object* choice);
     void refresh();
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;

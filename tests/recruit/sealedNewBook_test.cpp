@@ -3,6 +3,7 @@
 // training with its bar and the panel's block, the book choice (187) with its grid, change and sale, and
 // the roads back to the book panel.
 #include "config/GoodsConfig.h"
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
@@ -16,6 +17,7 @@
 #include "recruit/sealedNewBook.h"
 #include "recruit/sealedNewBookCell.h"
 #include "recruit/sealedNewBookSelect.h"
+#include "smithy/StrengEquipAnm.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -287,6 +289,9 @@ TEST_F(SealedNewBookTest, TheTrainingToastFollowsMultipleAndAnAddedSkillShowsNon
                  {5, 0, "五倍！获得37经验"},
                  {4, 0, nullptr},
                  {5, 1, nullptr}};
+    Layer* guide = Layer::create();
+    popup->addChild(guide);
+    Singleton<Global>::instance()->setGuideLayer(guide);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.multiple);
         views()->removeAllView();
@@ -308,6 +313,16 @@ TEST_F(SealedNewBookTest, TheTrainingToastFollowsMultipleAndAnAddedSkillShowsNon
             }
         }
         EXPECT_EQ(toasts, c.toast ? 1 : 0);
+        // A skill added: the result popup in place of the toast, gone on the first touch.
+        auto* popupOnGuide = dynamic_cast<StrengEquipAnm*>(guide->getChildByTag(StrengEquipAnm::kTag));
+        EXPECT_EQ(popupOnGuide != nullptr, c.added == 1);
+        if (popupOnGuide) {
+            ASSERT_EQ(popupOnGuide->getSkillLines().size(), 1u);
+            EXPECT_EQ(textOf(popupOnGuide->getSkillLines()[0]), "烈火");
+            EXPECT_EQ(textOf(popupOnGuide->getName()), "封印书2");
+            popupOnGuide->ccTouchBegan(nullptr, nullptr);
+            EXPECT_EQ(guide->getChildByTag(StrengEquipAnm::kTag), nullptr);
+        }
         // The added skill goes into the description list; no level gained still ends the block.
         ASSERT_NE(panel->getDescList(), nullptr);
         EXPECT_EQ(textOf(panel->getDescList()->getEntries()[0]), "［烈火］对敌人造成{S0}点伤害");
