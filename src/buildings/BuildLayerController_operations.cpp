@@ -269,6 +269,7 @@ void BuildLayerController::opGeneralTraining() {
 
 void BuildLayerController::opSmithy() {
     Singleton<PopUpViewManager>::instance()->removeAllView();
+    Singleton<TaskIndexController>::instance()->updateTreasureDic(nullptr, 0);
     openEquipStrenXianlian(0, 0, 0);
 }
 

@@ -7,6 +7,7 @@
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/LiFanYuanModel.h"
 #include "buildings/model/WallModel.h"
+#include "campaign/WorldMapView.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "city/CityContext.h"
@@ -22,12 +23,15 @@
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
+#include "inventory/model/BackPackModelList.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
+#include "shop/SuperShop.h"
 #include "support/PanelNetTest.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -433,13 +437,27 @@ TEST_F(BuildingHubTest, GeneralTrainingOpensOnTheDataHeldWhenRefused) {
     EXPECT_EQ(opened[0].first, 8);
     EXPECT_EQ(opened[0].second, 1);
     EXPECT_EQ(Singleton<GeneralListModel>::instance()->getGeneralSum(), 1);
+    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    EXPECT_EQ(bag->getSize(), 0);
 
+    // Accepted: the reply is the whole bag as well as the roster.
     game.accept(BuildLayerController::kGeneralsAndBagType, bodyFile("generals_and_bag.json"));
     opened.clear();
     operate(17, 8, 1);
     ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }));
     EXPECT_EQ(opened[0].second, 0);
     EXPECT_EQ(Singleton<GeneralListModel>::instance()->getGeneralSum(), 2);
+    EXPECT_EQ(bag->getSize(), 40);
+    ASSERT_EQ(bag->getBackPackListInfo()->count(), 1u);
+    EXPECT_EQ(bag->byBagIdGetKey(9), 0);
+
+    // A refusal afterwards keeps that bag.
+    refuseWithFlag2(BuildLayerController::kGeneralsAndBagType);
+    opened.clear();
+    operate(17, 8, 1);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }));
+    EXPECT_EQ(bag->getSize(), 40);
+    EXPECT_EQ(bag->getBackPackListInfo()->count(), 1u);
 }
 
 TEST_F(BuildingHubTest, TheStrengthenCountsOpenTheirTabAndTheSpinnerAlwaysCloses) {
@@ -569,4 +587,80 @@ TEST_F(BuildingHubTest, TheRecordedMenuComesBackAndTheLegionHallShowsNone) {
     EXPECT_EQ(hub->getSelectedBuilding(), nullptr);
     hub->showSelectedBuildToolBar();
     EXPECT_EQ(bottom->getChildByTag(BuildLayerController::kBuildMenuTag), nullptr);
+}
+
+TEST_F(BuildingHubTest, TheItemShopShowsTheMysteryPageOnlyWhileItIsOpen) {
+    const struct {
+        int open, tab;
+        std::vector<int> kinds;
+        int start;
+    } cases[] = {
+        {0, 3, {4, 3}, 0},    {1, 3, {4, 3, 5}, 2}, {1, 0, {4, 3, 5}, 0},
+        {1, 1, {4, 3, 5}, 0}, {1, 9, {4, 3, 5}, 2},
+    };
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.open) + "/" + std::to_string(c.tab));
+        Singleton<Global>::instance()->setIsOpenShop(c.open);
+        hub->openSuperShop(c.tab);
+        auto* window = dynamic_cast<xTab*>(panels->getPanelById(161));
+        ASSERT_NE(window, nullptr);
+        std::vector<int> kinds;
+        for (int i = 0; window->getViewByIndex(i); ++i)
+            kinds.push_back(dynamic_cast<SuperShop*>(window->getViewByIndex(i))->getKind());
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(window->getCurrentIndex(), c.start);
+        // The page shown was asked to load.
+        EXPECT_EQ(dynamic_cast<SuperShop*>(window->getViewByIndex(c.start))->getRefreshCount(), 1);
+        panels->removeViewById(161, false, true, true);
+    }
+    Singleton<Global>::instance()->setIsOpenShop(0);
+}
+
+TEST_F(BuildingHubTest, TheCampaignMapOpensUnderTheIdAskedForAloneDuringTheGuide) {
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    rows.clear(); // the real rows: the map is the hub's own window here
+    for (int viewId : {241, 242}) {
+        SCOPED_TRACE(viewId);
+        hub->openViewByViewId(0, viewId, 5, 0, integers({{"campaignModel", 2}}));
+        auto* window = dynamic_cast<xTab*>(panels->getPanelById(viewId));
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(dynamic_cast<WorldMapView*>(window->getViewByIndex(0)), nullptr);
+        EXPECT_EQ(window->getViewByIndex(1), nullptr);
+        EXPECT_EQ(window->getCurrentIndex(), 0); // the one page there is
+        EXPECT_EQ(window->getReturnViewId(), 349);
+        panels->removeViewById(viewId, false, true, true);
+    }
+    hub->openViewByViewId(0, 241, 5, 0, integers({{"hideReturn", 1}}));
+    auto* hidden = dynamic_cast<xTab*>(panels->getPanelById(241));
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_LT(hidden->getReturnViewId(), 1);
+    panels->removeViewById(241, false, true, true);
+
+    // Between the guide's hands 3 and 4: the map alone.
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    settings->setIntegerForKey((prefix + "hand3").c_str(), 1);
+    settings->setIntegerForKey((prefix + "hand4").c_str(), 0);
+    hub->openViewByViewId(0, 241, 5, 0, nullptr);
+    EXPECT_NE(dynamic_cast<WorldMapView*>(panels->getPanelById(241)), nullptr);
+    panels->removeViewById(241, false, true, true);
+    settings->setIntegerForKey((prefix + "hand3").c_str(), 0);
+}
+
+TEST_F(BuildingHubTest, TheTalkLogIsAskedFirstAndShowsOnlyOnAnAcceptedReply) {
+    PanelCatalog::Scoped talkLog(310, [this](const PanelArgs& a) {
+        opened.push_back({310, a.operation, a.first, a.second});
+        EXPECT_NE(dynamic_cast<Dictionary*>(a.obj), nullptr);
+    });
+    refuseWithFlag2(BuildLayerController::kTalkLogType);
+    hub->openViewByViewId(0, 310, 0, 77, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BuildLayerController::kTalkLogType) >= 1; }));
+    settle(20);
+    EXPECT_TRUE(opened.empty());
+
+    game.accept(BuildLayerController::kTalkLogType, R"({"Logs":[]})");
+    hub->openViewByViewId(0, 310, 0, 77, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }));
+    EXPECT_EQ(opened[0].first, 77);
 }
