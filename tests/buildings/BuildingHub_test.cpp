@@ -4,6 +4,7 @@
 #include "buildings/BuildLayerController.h"
 
 #include "buildings/NewBuilding.h"
+#include "buildings/TrainingPanel.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/LiFanYuanModel.h"
 #include "buildings/model/WallModel.h"
@@ -21,6 +22,8 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "generals/GeneralDetailsInfo.h"
+#include "generals/GeneralForward.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "inventory/model/BackPackModelList.h"
@@ -183,7 +186,6 @@ TEST_F(BuildingHubTest, OperationsOpenTheirViewWithTheClampedStartTab) {
         {"star rising", 46, 0, 1, 178, 0},
         {"advancement", 47, 0, 1, 179, 0},
         {"game menu", 53, 0, 1, 240, 0},
-        {"general window", 100, 0, 1, 553, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -304,16 +306,33 @@ TEST_F(BuildingHubTest, TheAcademyListAndTheGeneralWindowsStartTab) {
     const Case cases[] = {
         {0, 0, 0, 0, 0}, {2, 0, 0, 0, 1}, {0, 101, 1, 3, 2}, {2, 101, 1, 9, 2}, {2, 101, 2, 3, 1}};
     TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.freeTrain) + "/" + std::to_string(c.mark) + "/" +
+                     std::to_string(c.tabTag));
         opened.clear();
         Singleton<Global>::instance()->setFreeTrainNum(c.freeTrain);
         task->setNumbyTag("markflag", c.mark);
         task->setNumbyTag("t_tag", c.tTag);
         task->setNumbyTag("tabtag", c.tabTag);
+        const std::size_t rosterAsks = game.countOf(15013);
         operate(100);
-        ASSERT_EQ(opened.size(), 1u);
-        EXPECT_EQ(opened[0].second, c.tab) << c.freeTrain << "/" << c.mark << "/" << c.tabTag;
+        // The hub's own window: details, training, advancement; not the general container's 553 row.
+        EXPECT_TRUE(opened.empty());
+        auto* window = dynamic_cast<xTab*>(panels->getPanelById(553));
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(dynamic_cast<GeneralDetailsInfo*>(window->getViewByIndex(0)), nullptr);
+        EXPECT_NE(dynamic_cast<TrainingPanel*>(window->getViewByIndex(1)), nullptr);
+        EXPECT_NE(dynamic_cast<GeneralForward*>(window->getViewByIndex(2)), nullptr);
+        EXPECT_EQ(window->getCurrentIndex(), c.tab);
+        // Started on the details, the page asks for the roster (its second ask, before the answer,
+        // waits on the first: one request at a time); otherwise not at all.
+        settle(20);
+        EXPECT_EQ(game.countOf(15013) - rosterAsks, c.tab == 0 ? 1u : 0u);
+        panels->removeViewById(553, false, true, true);
     }
+    task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+    Singleton<Global>::instance()->setFreeTrainNum(0);
 }
 
 TEST_F(BuildingHubTest, ViewIdsBecomeOperationsOrTheirOwnRoad) {
