@@ -2,6 +2,7 @@
 
 #include "buildings/AchievementPanel.h"
 #include "buildings/BuildingInfoPanel.h"
+#include "buildings/InternalAffairsPanel.h"
 #include "buildings/PlayerInfoPanel.h"
 #include "ui/PanelCatalog.h"
 
@@ -18,6 +19,12 @@ void registerBuildingsInfoPanels(PanelCatalog& catalog) {
          .name = "PlayerInfoPanel",
          .make = [](const PanelArgs& args) -> BaseView* { return PlayerInfoPanel::create(args.first); },
          .titleKey = "playerInfoTitle"});
+    // The academy window with its internal-affairs page (first: the building, second: the tab).
+    catalog.add({.viewId = InternalAffairsPanel::kWindowViewId,
+                 .name = "InternalAffairsPanel",
+                 .open = [](const PanelArgs& args) {
+                     InternalAffairsPanel::showAcademyWindow(args.first, args.second);
+                 }});
     // The achievements.
     catalog.add({.viewId = AchievementPanel::kViewId,
                  .name = "AchievementPanel",
