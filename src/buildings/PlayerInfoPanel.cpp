@@ -136,10 +136,13 @@ void PlayerInfoPanel::getPlayerInfo(Object* reply) {
         updateCell();
         return;
     }
+    // A key the reply lacks leaves what it would have set as it is.
+    auto has = [body](const char* key) { return body->objectForKey(key) != nullptr; };
     m_medalList = dynamic_cast<Array*>(body->objectForKey("MedalList"));
     const int level = intOf(body, "UserLevel");
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    if (player->getID() == m_userId && m_pLocateNode && m_root && !m_pExpBar) {
+    if (player->getID() == m_userId && has("UserLevel") && has("UserExp") && m_pLocateNode && m_root &&
+        !m_pExpBar) {
         const int exp = intOf(body, "UserExp");
         const int need = Singleton<ExpLevelConfigList>::instance()->getExp(level);
         const std::string label = text("friendNum", {std::to_string(exp), std::to_string(need)});
@@ -155,20 +158,23 @@ void PlayerInfoPanel::getPlayerInfo(Object* reply) {
         engine::log("PlayerInfoPanel: no icon sheet; the card stops filling");
         return;
     }
-    if (m_pLevelBadge) m_pLevelBadge->setString(("L" + std::to_string(level)).c_str());
-    setText(m_pName, body->valueForKey("NickName")->getString());
-    setText(m_pRank, std::to_string(intOf(body, "Rank")));
-    followCaption(m_pRank, m_pRankCaption);
-    setText(m_pGeneralNum, std::to_string(intOf(body, "GeneralNum")));
-    setText(m_pBuildingNum, std::to_string(intOf(body, "BuildingNum")));
+    if (m_pLevelBadge && has("UserLevel")) m_pLevelBadge->setString(("L" + std::to_string(level)).c_str());
+    if (has("NickName")) setText(m_pName, body->valueForKey("NickName")->getString());
+    if (has("Rank")) {
+        setText(m_pRank, std::to_string(intOf(body, "Rank")));
+        followCaption(m_pRank, m_pRankCaption);
+    }
+    if (has("GeneralNum")) setText(m_pGeneralNum, std::to_string(intOf(body, "GeneralNum")));
+    if (has("BuildingNum")) setText(m_pBuildingNum, std::to_string(intOf(body, "BuildingNum")));
     // Picture names take the server's numbers as integers only.
-    const int camp = intOf(body, "UserCamp");
     const int icon = intOf(body, "UserIcon");
-    showFrame(m_pCamp, "playerCamp_" + std::to_string(camp) + ".png");
-    const std::string club = body->valueForKey("ClubName")->getString();
-    setText(m_pClubName, club.empty() ? text("NoCorps") : club);
-    followCaption(m_pClubName, m_pClubCaption);
-    if (m_pAvatar &&
+    if (has("UserCamp")) showFrame(m_pCamp, "playerCamp_" + std::to_string(intOf(body, "UserCamp")) + ".png");
+    if (has("ClubName")) {
+        const std::string club = body->valueForKey("ClubName")->getString();
+        setText(m_pClubName, club.empty() ? text("NoCorps") : club);
+        followCaption(m_pClubName, m_pClubCaption);
+    }
+    if (m_pAvatar && has("UserIcon") &&
         m_pAvatar->initWithFile(
             ResourcePath::resourcePath("logo/player/playerPic" + std::to_string(icon) + ".png")) &&
         Application::getTargetPlatform() == SystemStyle::kIPhone)
@@ -177,8 +183,8 @@ void PlayerInfoPanel::getPlayerInfo(Object* reply) {
         engine::log("PlayerInfoPanel: no player sheet; the card stops filling");
         return;
     }
-    showFrame(m_pRoleIcon, "RoleType_" + std::to_string(icon) + ".png");
-    if (m_pTalent) {
+    if (has("UserIcon")) showFrame(m_pRoleIcon, "RoleType_" + std::to_string(icon) + ".png");
+    if (m_pTalent && has("UserIcon") && has("UserLevel")) {
         // Its width kept, its height free for the whole text.
         m_pTalent->setDimensions(Size(m_pTalent->getDimensions().width > 0
                                           ? m_pTalent->getDimensions().width
@@ -187,7 +193,7 @@ void PlayerInfoPanel::getPlayerInfo(Object* reply) {
         GrowthProperty* growth = GrowthProperty::create();
         m_pTalent->setString(growth->getGrowthPropertyDesc(level, icon).c_str());
     }
-    if (m_pGeneralsButton) m_pGeneralsButton->setVisible(intOf(body, "GeneralNum") > 0);
+    if (m_pGeneralsButton && has("GeneralNum")) m_pGeneralsButton->setVisible(intOf(body, "GeneralNum") > 0);
     readMedals();
     updateCell();
 }

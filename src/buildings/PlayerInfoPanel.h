@@ -4,7 +4,8 @@
 // for the user id it was built with and fills itself from the reply.
 //
 // Rules:
-// - Only a flag-1 reply fills the card; a refused one leaves the layout's texts and an empty list.
+// - Only a flag-1 reply fills the card; a refused one leaves the layout's texts and an empty list. A key
+//   the reply lacks leaves what it would set as it is.
 // - "UserIcon" and "UserCamp" enter picture names only as integers; server text goes into plain labels.
 // - A sheet that cannot be read ("icon.plist", then "playerPanel.plist") ends the filling there.
 // - A medal's name is that of the last buff of its kind (commonCfg "MedalBuff"), or the name of the

@@ -256,3 +256,19 @@ TEST_F(PlayerInfoPanelTest, AMedalRowScalesItsPictureToItsFrameAndTakesAnotherRo
     EXPECT_TRUE(row->getIcon()->isFrameDisplayed(frames->spriteFrameByName("PlayerMedal_5.png")));
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
 }
+
+TEST_F(PlayerInfoPanelTest, KeysTheReplyLacksLeaveTheirPartsAsTheyAre) {
+    AssetMisses misses;
+    game.accept(PlayerInfoPanel::kCardType, R"({"NickName":"Only a name"})");
+    PlayerInfoPanel* card = openCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(textOf(card->getName()), "Only a name");
+    EXPECT_EQ(textOf(card->getRank()), "");
+    EXPECT_EQ(textOf(card->getClubName()), "");
+    EXPECT_STREQ(card->getLevelBadge()->getString(), "L1") << "the layout's";
+    EXPECT_EQ(card->getExpBar(), nullptr);
+    EXPECT_TRUE(card->getGeneralsButton()->isVisible());
+    EXPECT_EQ(card->getTable()->getRowNumber(), 0);
+    // No picture was asked for under a made-up number.
+    EXPECT_TRUE(testsupport::noAssetMisses(misses));
+}
