@@ -30,6 +30,8 @@
 #include "widgets/XItemIcon.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -296,7 +298,9 @@ void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     m_bAnimating = true;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    player->setScoin(player->getScoin() - intOf(body, "TrainCost"));
+    // A cost of 0 or less charges nothing, and none takes the Scoin below 0.
+    const int cost = intOf(body, "TrainCost");
+    if (cost > 0) player->setScoin(player->getScoin() - std::min(cost, player->getScoin()));
     const int slot = intOf(m_pSelected.get(), "PosId");
     m_levelsGained = intOf(body, "CurLv") - intOf(m_pSelected.get(), "CurLv");
     if (body && body->keyKind() != Dictionary::KeyKind::Int) UpdataPdic(m_pSelected.get(), body);

@@ -306,7 +306,8 @@ void sealedNewBookSelect::getSellSealedBook(Object* reply) {
     const int gained = intOf(NetReply::body(reply), "GC");
     centreToast(text("sealedBookSalePromit", {std::to_string(gained)}));
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    player->setScoin(player->getScoin() + gained);
+    // Only what the sale brought is added: a sum of 0 or less adds nothing.
+    if (gained > 0) player->setScoin(player->getScoin() + gained);
     Singleton<GoodsConfig>::instance()->sellSealedBool(m_pChosen.get());
     m_pChosen = nullptr;
     if (!m_pKept || m_pKept->count() == 0) {
