@@ -524,8 +524,8 @@ TEST_F(BuildingHubTest, TheHubsRequestsDropWhenItGoes) {
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
     hub = nullptr;
     LogCapture log;
-    game.releaseHeld();
     game.holdReplies(false);
+    game.releaseHeld();
     ASSERT_TRUE(pumpUntil([&] { return log.contains("received type=13061"); }));
     settle(10);
     EXPECT_TRUE(opened.empty());

@@ -130,8 +130,8 @@ TEST_F(InternalAffairsPanelTest, APageGoneBeforeItsReplyGetsNothing) {
     AutoreleasePool::current().drain();
     EXPECT_EQ(weak.get(), nullptr);
     LogCapture log;
-    game.releaseHeld();
     game.holdReplies(false);
+    game.releaseHeld();
     ASSERT_TRUE(pumpUntil([&] { return log.contains("received type=15110"); }));
     settle(10);
     EXPECT_EQ(list()->getInternalAffairsListInfo()->count(), 0u);

@@ -192,8 +192,8 @@ TEST_F(PlayerInfoPanelTest, ACardClosedBeforeItsReplyGetsNothing) {
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(PlayerInfoPanel::kCardType) == 1; }));
     Singleton<PopUpViewManager>::instance()->removeViewById(PlayerInfoPanel::kViewId, false, true, true);
     LogCapture log;
-    game.releaseHeld();
     game.holdReplies(false);
+    game.releaseHeld();
     ASSERT_TRUE(pumpUntil([&] { return log.contains("received type=13003"); }));
     settle(10);
     EXPECT_EQ(textOf(card->getRank()), "");

@@ -137,8 +137,8 @@ TEST_F(CampaignPanelsTest, AClaimedChestIsGoneAndAClaimRemovesItAtOnce) {
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(PassReward::kClaimType) == 1; }));
     EXPECT_FALSE(reward->getClaimButton()->getEnabled());
     reward->clickGetHandler(); // nothing while in flight
-    game.releaseHeld();
     game.holdReplies(false);
+    game.releaseHeld();
     ASSERT_TRUE(pumpUntil([&] { return popup->getChildByTag(PassReward::kTag) == nullptr; }));
     EXPECT_EQ(game.countOf(PassReward::kClaimType), 1u);
     EXPECT_EQ(game.messagesOfType(PassReward::kClaimType)[0].paraNumber("StoryId"), 1);

@@ -191,10 +191,11 @@ TEST_F(BackpackActionsTest, AProtectionItemAsksFirstOnlyWhenItWouldPassEightHour
         const std::size_t uses = game.countOf(BackpackPanel::kUseType);
         panel->onBtnUse();
         settle();
-        EXPECT_EQ(game.countOf(BackpackPanel::kUseType) - uses, hoursLeft == 3 ? 1u : 0u) << hoursLeft;
         EXPECT_EQ(tip() != nullptr, hoursLeft == 5) << hoursLeft;
         Tip::closTip();
+        // The peer counts a request when it has read it: wait for the reply before counting.
         ASSERT_TRUE(waitFor(panel));
+        EXPECT_EQ(game.countOf(BackpackPanel::kUseType) - uses, hoursLeft == 3 ? 1u : 0u) << hoursLeft;
         Singleton<PopUpViewManager>::instance()->removeViewById(180, false, true, true);
     }
 }

@@ -48,7 +48,8 @@ public:
     void clearScript(long long type);
 
     // test thread. While held, every answer waits (in order) until releaseHeld sends them all; answers
-    // the number sent.
+    // the number sent. To let everything through, stop holding first and then release: a request read
+    // between a release and the end of holding would wait for good.
     void holdReplies(bool hold);
     std::size_t releaseHeld();
 
