@@ -38,19 +38,23 @@ void startCity() {
     director->step(0);
 }
 
-void BM_StartedCityFrames(benchmark::State& state) {
-    engine::LogCapture quiet;
-    startCity();
+// Each iteration steps kFrames frames; the counter "frame" is the seconds per frame.
+void stepFrames(benchmark::State& state, engine::LogCapture& quiet) {
     engine::Director* director = engine::Director::sharedDirector();
     for (auto _ : state) {
         for (int i = 0; i < kFrames; ++i)
             director->step(1.0f / 60);
         quiet.clear();
     }
-    // Seconds per frame.
     state.counters["frame"] =
         benchmark::Counter(static_cast<double>(kFrames),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_StartedCityFrames(benchmark::State& state) {
+    engine::LogCapture quiet;
+    startCity();
+    stepFrames(state, quiet);
 }
 BENCHMARK(BM_StartedCityFrames)->Unit(benchmark::kMillisecond);
 
@@ -98,14 +102,7 @@ void BM_FullCityFrames(benchmark::State& state) {
     }
     director->step(0);
     state.counters["timers"] = static_cast<double>(timers->timerObjectCount());
-    for (auto _ : state) {
-        for (int i = 0; i < kFrames; ++i)
-            director->step(1.0f / 60);
-        quiet.clear();
-    }
-    state.counters["frame"] =
-        benchmark::Counter(static_cast<double>(kFrames),
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    stepFrames(state, quiet);
     if (ground) ground->removeFromParentAndCleanup(true);
 }
 BENCHMARK(BM_FullCityFrames)->Unit(benchmark::kMillisecond);
