@@ -114,6 +114,9 @@ public:
     // Closes every panel, takes the guide's mask, pointers and the task hand away and resumes the
     // current guide step.
     void removeAllTaskandNew();
+    // The hand on a building of a type for a guide key: no step of the guide places it, so it does
+    // nothing with its arguments.
+    void getHandInBuildingbyBuildtype(int, const std::string&, int, int) {}
 
 private:
     engine::Dictionary* guideRows();

@@ -118,6 +118,9 @@ std::map<int, PanelScenario> makeScenarios() {
     }};
     // The training ground loads as it opens.
     s[170] = {.sendsRequest = true};
+    // The player's card and the arena ask as they open.
+    s[280] = {.sendsRequest = true};
+    s[503] = {.frameStyle = 3, .sendsRequest = true};
     for (int style = 0; style <= 5; ++style)
         s[FrameTestPanel::kFirstViewId + style] = {.frameStyle = style, .sendsRequest = true};
     return s;
