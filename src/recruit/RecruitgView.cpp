@@ -9,6 +9,7 @@
 #include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
@@ -61,11 +62,21 @@ RecruitgCell* RecruitgView::getCell(int position) const {
     return dynamic_cast<RecruitgCell*>(m_pCells->objectForKey(position));
 }
 
+// The offers live in the roster's store, so the general detail panel (107) reads and marks the very
+// records the hall draws.
 void RecruitgView::applyOffers(Dictionary* body) {
     RecruitModel* offers[RecruitModel::kPositions];
     if (!RecruitModel::readOffers(body, offers)) return;
-    for (int i = 0; i < RecruitModel::kPositions; ++i)
-        m_offers[i] = offers[i];
+    Array* types = Array::create();
+    for (RecruitModel* offer : offers)
+        types->addObject(String::createWithFormat("%d", offer ? offer->getGeneralType() : 0));
+    GeneralListModel* roster = Singleton<GeneralListModel>::instance();
+    roster->setStoreGeneral(types);
+    for (int i = 0; i < RecruitModel::kPositions; ++i) {
+        RecruitModel* stored = offers[i] ? roster->getStoreGeneral(i) : nullptr;
+        if (stored) stored->setGeneralState(offers[i]->getGeneralState());
+        m_offers[i] = stored;
+    }
 }
 
 bool RecruitgView::getfamousGeneral() const {

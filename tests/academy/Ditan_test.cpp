@@ -107,7 +107,11 @@ TEST_F(DitanTest, TheBalanceMustReachThePrice) {
         player()->setMcoin(c.mcoin);
         altar->pray(c.grade);
         settle();
-        EXPECT_EQ(game.countOf(Ditan::kDrawType), before + (c.sent ? 1 : 0));
+        // The peer counts a request once it has read it: wait for a sent one.
+        if (c.sent)
+            EXPECT_TRUE(pumpUntil([&] { return game.countOf(Ditan::kDrawType) == before + 1; }));
+        else
+            EXPECT_EQ(game.countOf(Ditan::kDrawType), before);
         EXPECT_EQ(toastShown("祈福币不足"), !c.sent);
         stepSeconds(1, 0.05f);
     }

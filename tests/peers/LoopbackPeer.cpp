@@ -84,6 +84,20 @@ void LoopbackPeer::runOnPeer(std::function<void()> fn) {
     m_commandDone.wait(lock, [&] { return m_commandsRun >= ticket || m_stopping; });
 }
 
+void LoopbackPeer::sync() {
+    runOnPeer([this] {
+        {
+            std::lock_guard<std::mutex> lock(m_stateMutex);
+            if (!m_reading) return;
+        }
+        for (auto& c : m_connections) {
+            int pending = 0;
+            while (c->open && ::ioctl(c->fd, FIONREAD, &pending) == 0 && pending > 0)
+                readFrom(*c);
+        }
+    });
+}
+
 std::vector<unsigned char> LoopbackPeer::frameOf(const std::vector<unsigned char>& payload) {
     std::vector<unsigned char> f(FrameCutter::kHeaderSize);
     FrameCutter::writeLength(static_cast<uint32_t>(payload.size()), f.data());

@@ -50,6 +50,9 @@ public:
     void resetConnection(int connection = -1);
     // test thread. Stops or resumes reading every connection (the client's writes then pile up).
     void setReading(bool reading);
+    // test thread. Reads and answers, before returning, every byte the clients have written so far (a
+    // client's write over loopback is in this side's queue when it returns); nothing while paused.
+    void sync();
     // test thread. Shrinks the receive buffer of connections accepted from now on.
     void setReceiveBufferSize(int bytes);
 

@@ -168,8 +168,11 @@ TEST_F(RecruitgViewTest, AnOffersInfoButtonClosesTheHallAndOpensItsDetail) {
     RecruitgCell* second = view->getCell(1);
     ASSERT_NE(second, nullptr);
     RefPtr<RecruitgCell> keep(second);
+    RefPtr<RecruitModel> offer(view->getOffer(1));
     second->gotoGeneralMessage();
     PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
     EXPECT_EQ(views->getPanelById(RecruitgView::kViewId), nullptr);
     EXPECT_NE(dynamic_cast<RecruitgMessage*>(views->getPanelById(RecruitgMessage::kViewId)), nullptr);
+    // The detail panel reads the hall's own record of the slot, so a recruit there shows in the hall.
+    EXPECT_EQ(Singleton<GeneralListModel>::instance()->getStoreGeneral(1), offer.get());
 }

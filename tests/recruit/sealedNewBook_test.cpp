@@ -219,7 +219,11 @@ TEST_F(SealedNewBookTest, TheChosenSlotIsTheFirstOneHoldingABook) {
         const std::size_t before = game.countOf(sealedNewBook::kTrainType);
         panel->sealedBookPartice();
         settle();
-        EXPECT_EQ(game.countOf(sealedNewBook::kTrainType), before + (c.chosen ? 1 : 0));
+        // The peer counts a request once it has read it: wait for a sent one.
+        if (c.chosen)
+            EXPECT_TRUE(pumpUntil([&] { return game.countOf(sealedNewBook::kTrainType) == before + 1; }));
+        else
+            EXPECT_EQ(game.countOf(sealedNewBook::kTrainType), before);
         driveUntil([&] { return !panel->isBlocked(); });
     }
 }

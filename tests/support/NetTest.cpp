@@ -83,9 +83,16 @@ void NetTest::stepSeconds(double seconds, float dt) {
 }
 
 void NetTest::settle(int frames) {
+    // Halfway and at the end the peers take in what was sent, so a request made before or during the
+    // frames is recorded (and answered) when this returns, however loaded the machine is.
     for (int i = 0; i < frames; ++i) {
         engine::Director::sharedDirector()->step(0);
         std::this_thread::yield();
+        if (i == frames / 2 || i == frames - 1) {
+            game.sync();
+            battle.sync();
+            pvp.sync();
+        }
     }
 }
 

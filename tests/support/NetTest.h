@@ -43,7 +43,7 @@ protected:
     bool driveUntil(const std::function<bool()>& pred);
     // Steps the virtual clock seconds forward in frames of dt.
     void stepSeconds(double seconds, float dt = 1.0f);
-    // Lets a few frames pass (bytes already on their way are taken in).
+    // Lets a few frames pass; every request sent before it returns has reached its peer.
     void settle(int frames = 20);
 
     // Connects the game connection and answers its login; returns the login reply.
