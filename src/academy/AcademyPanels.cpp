@@ -1,7 +1,7 @@
 #include "academy/AcademyPanels.h"
 
 #include "academy/AcademyController.h"
-#include "academy/GroundAltar.h"
+#include "academy/Ditan.h"
 #include "academy/LuckNotice.h"
 #include "academy/SkyAltar.h"
 #include "core/base/GameEventListener.h"
@@ -46,9 +46,16 @@ void registerAcademyPanels(PanelCatalog& catalog) {
                  .name = "SkyAltar",
                  .make = [](const PanelArgs& args) { return newPanel<SkyAltar>(args.first); },
                  .titleKey = "skyaltar"});
-    catalog.add({.viewId = GroundAltar::kViewId,
-                 .name = "GroundAltar",
-                 .make = [](const PanelArgs& args) { return newPanel<GroundAltar>(args.first); },
+    // 160 is the blessing altar; the earth altar's lottery is reached only back from its lucky records.
+    catalog.add({.viewId = Ditan::kViewId,
+                 .name = "Ditan",
+                 .make =
+                     [](const PanelArgs& args) {
+                         auto* altar = new Ditan(args.first);
+                         altar->autorelease();
+                         altar->refresh();
+                         return static_cast<BaseView*>(altar);
+                     },
                  .titleKey = "groundaltar"});
     // The second argument is the altar type (the heaven altar's list by default).
     catalog.add({.viewId = LuckNotice::kViewId, .name = "LuckNotice", .open = [](const PanelArgs& args) {

@@ -217,8 +217,14 @@ TEST_F(AltarsTest, TheTipCellCountsTheAwardNum) {
 }
 
 TEST_F(AltarsTest, TheEarthAltarDrawsOnceAnOpeningAndGetsItsEquipment) {
-    GroundAltar* altar = open<GroundAltar>();
+    // Its one road in: back from the earth altar's lucky-record list.
+    LuckNotice::show(7, 2);
+    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));
+    ASSERT_NE(list, nullptr);
+    list->backtoGroundAltar();
+    auto* altar = dynamic_cast<GroundAltar*>(views()->getPanelById(GroundAltar::kViewId));
     ASSERT_NE(altar, nullptr);
+    EXPECT_EQ(views()->getPanelById(LuckNotice::kViewId), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
     EXPECT_EQ(altar->getPrayCost(), 20);
     altar->gotoPray();

@@ -3,6 +3,7 @@
 #include "battle/scenes/BattleServiceController.h"
 
 #include "campaign/CampaignTest.h"
+#include "engine/Log.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +46,8 @@ TEST_F(BattleServiceControllerTest, AWinOfTheFrontierBattleMovesItAndOpensTheNex
         {2, 205, 2, 205, 3, 301},       // past battle 5: the next chapter, opened
         {2, 205, 2, 203, 2, 205},       // not the frontier battle: nothing
         {2, 203, 2, 203, 2, 204},       // the next battle
-        {10, 1005, 10, 1005, 10, 1001}, // the last chapter wraps to its first battle
+        {10, 1005, 10, 1005, 10, 1005}, // the last battle of the last chapter: it stays
+        {10, 1004, 10, 1004, 10, 1005}, // the last chapter still counts its battles
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(load({{2, {war(201, 1, 1), war(205, 1, 1), war(204, 0, 0)}},
@@ -67,9 +69,37 @@ TEST_F(BattleServiceControllerTest, AWinOfTheFrontierBattleMovesItAndOpensTheNex
     EXPECT_EQ(service()->getWarSimpleModel(3, 301)->getFight(), 1);
 }
 
-TEST_F(BattleServiceControllerTest, TheNextPriceIsCappedAtTheTablesEntriesLessOne) {
+TEST_F(BattleServiceControllerTest, AnOpenEliteBattleNeitherHoldsNorStallsTheFrontier) {
+    ASSERT_TRUE(load({{2, {war(205, 1, 1), war(10201, 0, 1)}}, {3, {war(301, 0, 0)}}}));
+    EXPECT_EQ(service()->getCurMaxStory(), 2);
+    EXPECT_EQ(service()->getCurMaxWarID(), 205);
+    service()->setCurStory(2);
+    service()->setCurWarID(205);
+    service()->resetMaxStoryAddWar();
+    EXPECT_EQ(service()->getCurMaxStory(), 3);
+    EXPECT_EQ(service()->getCurMaxWarID(), 301);
+    // A chapter with only an elite battle open is open but holds no frontier.
+    ASSERT_TRUE(load({{4, {war(10401, 0, 1), war(401, 0, 0)}}, {3, {war(302, 0, 1)}}}));
+    EXPECT_EQ(service()->getStory(4)->getOpenFlag(), 1);
+    EXPECT_EQ(service()->getCurMaxStory(), 3);
+    EXPECT_EQ(service()->getCurMaxWarID(), 302);
+}
+
+TEST_F(BattleServiceControllerTest, AChapterTheFrontierNamesButTheCampaignLacksIsSkippedAndLogged) {
+    ASSERT_TRUE(load({{2, {war(205, 1, 1)}}}));
+    service()->setCurStory(2);
+    service()->setCurWarID(205);
+    engine::LogCapture log;
+    service()->resetMaxStoryAddWar();
+    EXPECT_EQ(service()->getCurMaxStory(), 3);
+    EXPECT_EQ(service()->getCurMaxWarID(), 301);
+    EXPECT_EQ(service()->getStory(3), nullptr);
+    EXPECT_TRUE(log.contains("chapter 3 is not in the campaign"));
+}
+
+TEST_F(BattleServiceControllerTest, PastTheTablesLastEntryThePriceIsTheLastEntrys) {
     Singleton<PlayerInfo>::instance()->setVipLevel(0);
-    const struct { int bought, price; } cases[] = {{0, 10}, {1, 20}, {2, 20}, {7, 20}};
+    const struct { int bought, price; } cases[] = {{0, 10}, {1, 20}, {2, 40}, {7, 40}};
     for (const auto& c : cases) {
         ASSERT_TRUE(load({{1, {war(101, 0, 1)}}},
                          ",\"BuyTimesPrice\":{\"1\":10,\"2\":20,\"3\":40},\"AlreadyBuyTimes\":" +

@@ -67,6 +67,15 @@ std::vector<std::string> RecruitPeer::answer(const WirePeer::Message& message, c
         return ok("{\"Count\":1}");
     case 15021: {
         const bool sky = message.paraNumber("AltarType") == 1;
+        const long long blessing = sky ? -1 : message.paraNumber("Grade");
+        if (blessing >= 1 && blessing <= 3) {
+            // The blessing altar's prayer: the login's prices 10, 20, 30 in Mcoin, blessing 10 + grade.
+            const long long price = blessing * 10;
+            if (m_mcoin < price) return {refuse(message, "-15021001", "Mcoin不足", retime)};
+            m_mcoin -= price;
+            return ok("{\"Cost\":" + std::to_string(price) +
+                      ",\"CostType\":4,\"BuffId\":" + std::to_string(10 + blessing) + ",\"RestTime\":3600}");
+        }
         const long long grade = sky && message.paraNumber("Grade") == 10 ? 10 : 1;
         const long long cost = grade == 10 ? kTenCost : kOneCost;
         if (m_mcoin < cost) return {refuse(message, "-15021001", "Mcoin不足", retime)};

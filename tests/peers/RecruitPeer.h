@@ -4,7 +4,8 @@
 // - 15022 two pages of five lucky records; 15020 a count.
 // - 15137 tokens and position states; 15136 {"PosId"} recruits (InviteType 2 the first time a type is
 //   recruited, then 1, a card); 15052 starts a study, 15053 ends it; 15023/15024 the altars' costs and
-//   latest awards, 15021 a draw {"AltarType", "Grade"} (costs Mcoin, one result per grade).
+//   latest awards, 15021 a draw {"AltarType", "Grade"} (costs Mcoin, one result per grade); an earth
+//   draw with "Grade" 1-3 is the blessing altar's prayer (10 Mcoin a grade, blessing 10 + grade).
 // Peer thread; the state is locked.
 #pragma once
 

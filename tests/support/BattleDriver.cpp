@@ -4,8 +4,11 @@
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/BattleControllerEx.h"
-#include "battle/scenes/BattlePVEScene.h"
+#include "battle/rules/NetworkManage.h"
+#include "battle/rules/PlayerController.h"
+#include "battle/scenes/BattleBaseSceneEx.h"
 #include "battle/view/AttackEffectManage.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/String.h"
 #include "engine/Value.h"
@@ -22,6 +25,18 @@ namespace {
 BattleControllerEx* controller() {
     return Singleton<BattleControllerEx>::instance();
 }
+
+// The bare campaign scene the recordings were made on: the computer opponent, the clock running from
+// the set-up on (no start step), the final verification at the end.
+class DriverScene : public BattleBaseSceneEx {
+public:
+    static DriverScene* create() { return engine::create<DriverScene>(&DriverScene::init); }
+    void initBattleData(engine::Dictionary*) override { controller()->getRightPlayer()->initWithPveNPC(0); }
+    void fightPrepareToStart() override { controller()->startFight(180); }
+    void fightEnd() override {
+        if (isCurrentBattle()) controller()->getNetworkManage()->sendFinalVerification();
+    }
+};
 
 } // namespace
 
@@ -50,7 +65,7 @@ bool BattleDriver::start(engine::Dictionary* setup, int64_t startMillis, float d
     m_replay = std::move(replay);
     m_next = 0;
     m_log.clear();
-    BattlePVEScene* scene = BattlePVEScene::create();
+    DriverScene* scene = DriverScene::create();
     m_pScene = scene;
     engine::Director* director = engine::Director::sharedDirector();
     if (director->getRunningScene())

@@ -1,11 +1,11 @@
 // The headless battle driver of the tests, the benchmark and the fuzz target.
 //
-// It plays one battle on the least battle scene: init from a set-up reply (JSON text, read as the
-// battle socket reads it), then frames of a fixed dt: the buttons logged for the frame are pressed, the
-// virtual clock moves by the unscaled dt, Director::step(dt) runs, and a digest line of the frame is
-// hashed (every army's HP, position, AI state and face in army order, and the live effects). A battle is
-// fixed by set-up, clock start, dt and button log, so replaying them gives the same digest.
-// Main thread only; the caller installs the clock (engine::setClock) and the search paths.
+// It plays one battle on a bare campaign scene (no start step, no HUD): init from a set-up reply (JSON text,
+// read as the battle socket reads it), then frames of a fixed dt: the buttons logged for the frame are
+// pressed, the virtual clock moves by the unscaled dt, Director::step(dt) runs, and a digest line of the
+// frame is hashed (every army's HP, position, AI state and face in army order, and the live effects). A
+// battle is fixed by set-up, clock start, dt and button log, so replaying them gives the same digest. Main
+// thread only; the caller installs the clock (engine::setClock) and the search paths.
 #pragma once
 
 #include "support/VirtualClock.h"

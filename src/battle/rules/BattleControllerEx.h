@@ -54,6 +54,8 @@ public:
     // Armies by army id (the scene fills it), in the order they were added.
     void addArmy(ArmyController* army);
     void addDefense(DefenseController* tower);
+    // Forgets every army and tower (a scene that builds its battle layer anew).
+    void clearArmies() { clearBattle(); }
     const std::vector<ArmyController*>& armyList() const { return m_armyList; }
     const std::vector<DefenseController*>& defenseList() const { return m_defenseList; }
     ArmyController* getArmyByTargetPos(int pos) const;

@@ -1,18 +1,33 @@
 #include "battle/scenes/BattleBaseSceneEx.h"
 
+#include "battle/hud/BattleResultView.h"
+#include "battle/hud/BattleTip.h"
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/DefenseController.h"
 #include "battle/rules/DefenseModel.h"
+#include "battle/rules/PlayerController.h"
 #include "battle/view/ArmyView.h"
 #include "battle/view/AttackEffectManage.h"
 #include "battle/view/DefenseView.h"
+#include "core/Global.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "ui/PanelText.h"
+#include "ui/base/ResourcePath.h"
 
 namespace {
 
 BattleControllerEx* controller() {
     return Singleton<BattleControllerEx>::instance();
+}
+
+engine::Layer* plainLayer() {
+    engine::Layer* layer = engine::Layer::create();
+    layer->setAnchorPoint(engine::Point(0, 0));
+    layer->setPosition(engine::Point(0, 0));
+    return layer;
 }
 
 } // namespace
@@ -23,35 +38,105 @@ BattleBaseSceneEx::~BattleBaseSceneEx() {
         effects->resetRegistry();
         effects->clearLayers();
     }
+    // Only the layers this scene gave Global; a newer scene's stay.
+    Global* global = Singleton<Global>::instance();
+    if (global->getPopupLayer() == m_pPopupLayer) global->setPopupLayer(nullptr);
+    if (global->getTopLayer() == m_pTopLayer) global->setTopLayer(nullptr);
+    if (global->getBattleExtraLayer() == m_pBannerLayer) global->setBattleExtraLayer(nullptr);
 }
 
 bool BattleBaseSceneEx::init() {
     if (!engine::Scene::init()) return false;
-    m_pMapLayer = engine::Layer::create();
-    addChild(m_pMapLayer);
-    engine::Layer* response = engine::Layer::create();
-    engine::Layer* effect = engine::Layer::create();
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    m_pMapLayer = plainLayer();
+    addChild(m_pMapLayer, 0);
+
+    m_pCover = engine::Sprite::create(ResourcePath::getResourcePath("logo/mainUIzhezhao.png"));
+    if (m_pCover) {
+        const engine::Size picture = m_pCover->getContentSize();
+        if (picture.width > 0 && picture.height > 0) {
+            m_pCover->setScaleX(win.width / picture.width);
+            m_pCover->setScaleY(win.height / picture.height);
+        }
+        m_pCover->setPosition(engine::Point(win.width / 2, win.height / 2));
+        addChild(m_pCover);
+    }
+
+    m_pEffectLayer = plainLayer();
+    addChild(m_pEffectLayer, 1, kEffectLayerTag);
+    m_pPopupLayer = engine::Layer::create();
+    addChild(m_pPopupLayer, 5);
+    m_pTopLayer = engine::Layer::create();
+    addChild(m_pTopLayer, 6);
+    Global* global = Singleton<Global>::instance();
+    global->setPopupLayer(m_pPopupLayer);
+    global->setTopLayer(m_pTopLayer);
+
+    engine::Layer* response = plainLayer();
+    engine::Layer* effect = plainLayer();
     m_pMapLayer->addChild(response, 999);
     m_pMapLayer->addChild(effect, 1000);
-    m_pViewEffectLayer = engine::Layer::create();
-    addChild(m_pViewEffectLayer, 10);
     AttackEffectManage* effects = AttackEffectManage::getShare();
     effects->retireLayers();
     effects->setEffectLayer(effect);
     effects->setResPonseLayer(response);
-    effects->setViewEffectLayer(m_pViewEffectLayer);
+    effects->setViewEffectLayer(m_pEffectLayer);
+
+    m_pPreviewLayer = plainLayer();
+    m_pMapLayer->addChild(m_pPreviewLayer, 2);
+    m_pBattleLayer = plainLayer();
+    m_pMapLayer->addChild(m_pBattleLayer, 3);
+    m_pHudLayer = plainLayer();
+    addChild(m_pHudLayer, 4);
+    m_pBannerLayer = engine::Layer::create();
+    addChild(m_pBannerLayer, 5);
+    global->setBattleExtraLayer(m_pBannerLayer);
     return true;
 }
 
 void BattleBaseSceneEx::initBattleData(engine::Dictionary*) {}
 
-void BattleBaseSceneEx::initWithBattleController(BattleControllerEx* battle) {
+void BattleBaseSceneEx::initWithBattleController(BattleControllerEx*) {
     m_bEnded = false;
+    moveCameraToCenter();
+    // The armies stand from the set-up on; the first start keeps them (and the battle's draws).
+    refreshBattleLayer();
+    m_bArmiesFresh = true;
+}
+
+void BattleBaseSceneEx::fightPrepareToStart() {
+    startWithCountDown(180);
+}
+
+void BattleBaseSceneEx::refreshPreviewLayer() {
+    m_pPreviewLayer->removeAllChildren();
+    m_pBattleLayer->setVisible(false);
+    m_pPreviewLayer->setVisible(true);
+    BattleSceneModel* model = controller()->getBattleSceneModel();
+    for (const auto& army : model->getArmyModels()) {
+        ArmyView* view = ArmyView::create();
+        view->setPosition(army->getInitWorldPoint());
+        m_pPreviewLayer->addChild(view);
+    }
+    for (const auto& tower : model->getDefenseModels()) {
+        DefenseView* view = DefenseView::create();
+        view->setPosition(tower->getInitPxPos());
+        m_pPreviewLayer->addChild(view);
+    }
+}
+
+void BattleBaseSceneEx::refreshBattleLayer() {
+    m_bArmiesFresh = false;
+    m_pBattleLayer->removeAllChildren();
+    m_pPreviewLayer->setVisible(false);
+    m_pBattleLayer->setVisible(true);
+    BattleControllerEx* battle = controller();
+    battle->clearArmies();
     BattleSceneModel* model = battle->getBattleSceneModel();
     for (const auto& army : model->getArmyModels()) {
         ArmyView* view = ArmyView::create();
         view->setPosition(army->getInitWorldPoint());
-        m_pMapLayer->addChild(view);
+        m_pBattleLayer->addChild(view);
         ArmyController* controllerOfArmy = ArmyController::create(army.get());
         controllerOfArmy->setArmyView(view);
         view->playStand(controllerOfArmy->getFace());
@@ -61,51 +146,115 @@ void BattleBaseSceneEx::initWithBattleController(BattleControllerEx* battle) {
     for (const auto& tower : model->getDefenseModels()) {
         DefenseView* view = DefenseView::create();
         view->setPosition(tower->getInitPxPos());
-        m_pMapLayer->addChild(view);
+        m_pBattleLayer->addChild(view);
         DefenseController* controllerOfTower = DefenseController::create(tower.get());
         controllerOfTower->setDefenseView(view);
         battle->addDefense(controllerOfTower);
     }
 }
 
-void BattleBaseSceneEx::fightPrepareToStart() {
-    // No opening yet: the fight starts with the full clock.
-    controller()->startFight(180);
+void BattleBaseSceneEx::startWithCountDown(int seconds) {
+    fightStart();
+    if (!m_bArmiesFresh) refreshBattleLayer();
+    m_bArmiesFresh = false;
+    m_fightDuration = seconds;
+    scheduleOnce(schedule_selector(BattleBaseSceneEx::onFuncFigthStart), kStartSeconds);
+}
+
+void BattleBaseSceneEx::onFuncFigthStart(float) {
+    if (isCurrentBattle()) controller()->startFight(static_cast<float>(m_fightDuration));
+}
+
+void BattleBaseSceneEx::startImmediately(int seconds) {
+    fightStart();
+    if (!m_bArmiesFresh) refreshBattleLayer();
+    m_bArmiesFresh = false;
+    m_fightDuration = seconds;
+    scheduleOnce(schedule_selector(BattleBaseSceneEx::onStartTick), 0);
+}
+
+void BattleBaseSceneEx::onStartTick(float) {
+    if (isCurrentBattle()) controller()->startFight(static_cast<float>(m_fightDuration));
+}
+
+void BattleBaseSceneEx::moveCameraToPos(const engine::Point& p) {
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    const float s = m_pMapLayer->getScale();
+    m_pMapLayer->setPosition(engine::Point(win.width / 2 - p.x * s, win.height / 2 - p.y * s));
+}
+
+void BattleBaseSceneEx::moveCameraToCenter() {
+    const engine::Size map = m_pMapLayer->getContentSize();
+    moveCameraToPos(engine::Point(map.width / 2, map.height / 2));
 }
 
 void BattleBaseSceneEx::update(float dt) {
-    if (controller()->getBattleScene() == this) controller()->update(dt);
+    if (isCurrentBattle()) controller()->update(dt);
 }
 
 int BattleBaseSceneEx::fightJudgeOver() {
+    PlayerController* left = controller()->getLeftPlayer();
     bool ownAlive = false;
     bool enemyAlive = false;
     for (ArmyController* army : controller()->armyList()) {
         if (army->getIsDead()) continue;
-        if (army->sideType() == 1)
-            ownAlive = true;
-        else
+        if (army->isEnemyToPlayer(left))
             enemyAlive = true;
+        else
+            ownAlive = true;
     }
     if (!ownAlive) return 2;
     if (!enemyAlive) return 3;
     return 0;
 }
 
-void BattleBaseSceneEx::skipFight() {
-    controller()->skipFight();
+void BattleBaseSceneEx::openPrompt(const char* key, engine::SEL_CallFunc sure) {
+    closePrompt();
+    m_pOpenPrompt = BattleTip::showTip(panelText(key).c_str(), this, sure,
+                                       callfunc_selector(BattleBaseSceneEx::onPanelCancelFinishAtOnce),
+                                       m_pHudLayer, false);
+}
+
+void BattleBaseSceneEx::closePrompt() {
+    if (!m_pOpenPrompt) return;
+    BattleTip* prompt = m_pOpenPrompt;
+    m_pOpenPrompt = nullptr;
+    prompt->removeFromParentAndCleanup(true);
 }
 
 void BattleBaseSceneEx::finishAtOnce() {
-    controller()->endFight(6);
+    openPrompt("finishAtRetreatTip", callfunc_selector(BattleBaseSceneEx::onPanelSureFinishAtOnce));
+}
+
+void BattleBaseSceneEx::skipFight() {
+    openPrompt("finishAtOnceTip", callfunc_selector(BattleBaseSceneEx::onPanelSureSkipFight));
+}
+
+void BattleBaseSceneEx::onPanelSureFinishAtOnce() {
+    // The dialog removes itself after its callback.
+    m_pOpenPrompt = nullptr;
+    if (isCurrentBattle() && controller()->isFighting()) controller()->endFight(6);
+}
+
+void BattleBaseSceneEx::onPanelSureSkipFight() {
+    m_pOpenPrompt = nullptr;
+    if (isCurrentBattle() && controller()->isFighting()) controller()->skipFight();
+}
+
+void BattleBaseSceneEx::onPanelCancelFinishAtOnce() {
+    m_pOpenPrompt = nullptr;
 }
 
 void BattleBaseSceneEx::fightEndByDelay() {
-    scheduleOnce(schedule_selector(BattleBaseSceneEx::fightEnd), 1.0f);
+    schedule(schedule_selector(BattleBaseSceneEx::onEndStep), kEndDelay);
 }
 
-void BattleBaseSceneEx::fightEnd(float) {
+void BattleBaseSceneEx::onEndStep(float) {
+    unschedule(schedule_selector(BattleBaseSceneEx::onEndStep));
+    unscheduleUpdate();
     m_bEnded = true;
+    closePrompt();
+    fightEnd();
 }
 
 bool BattleBaseSceneEx::isCurrentBattle() const {
@@ -115,5 +264,27 @@ bool BattleBaseSceneEx::isCurrentBattle() const {
 void BattleBaseSceneEx::showResult(engine::Dictionary* reply) {
     m_pShownResult = reply;
     fightResult(reply);
+    releaseResource();
+}
+
+void BattleBaseSceneEx::releaseResource() {
     controller()->getBattleResManage()->releaseBattleResource();
+}
+
+void BattleBaseSceneEx::showCommonResultPanel(engine::Dictionary* result) {
+    if (m_pCover) {
+        m_pCover->removeFromParentAndCleanup(true);
+        m_pCover = nullptr;
+    }
+    if (m_pResultView) m_pResultView->removeFromParentAndCleanup(true);
+    m_pResultView = BattleResultView::create();
+    if (m_pResultView) {
+        m_pResultView->initData(result, controller()->getBattleSceneModel()->getBattleType());
+        addChild(m_pResultView, 4);
+    }
+    m_pPreviewLayer->setVisible(false);
+    m_pBattleLayer->setVisible(false);
+    m_pPreviewLayer->removeAllChildren();
+    m_pBattleLayer->removeAllChildren();
+    hideBattleUI();
 }

@@ -1,52 +1,107 @@
 // BattleBaseSceneEx: the base of every battle mode scene.
 //
-// So far the least the battle controller calls: it builds the battle map layer with the attack-effect
-// layers (response 999 and effect 1000 on the map, the view-effect layer over it), one army view and
-// controller per army and one tower view and controller per tower of the set-up, forwards its per-frame
-// update to the controller, judges the fight (2 when the local side is all dead, else 3 when the enemy
-// is), and ends the battle 1 s after the controller's endFight. The HUD, opening and result panel join
-// this same class. When the scene goes, the effect manager forgets its layers and running effects.
-// Main thread only.
+// It owns a battle's layer stack (map with its preview and battle layers, response and effect layers,
+// the view-effect layer, the HUD layer, the pop-up, top and banner layers it hands to Global), turns the
+// set-up into army and tower controllers with their views, starts the fight with the start step or at
+// once, judges each frame (2 when no own army lives, an empty battle included, else 3 when no enemy
+// does), ends 1 s after the controller's endFight (the per-frame update off, the mode's fightEnd, an open
+// prompt removed), asks before a skip or a retreat (BattleTip) and lays the common result panel over
+// the battle. The start step waits kStartSeconds before the clock runs; the start animation belongs to
+// the battle presentation.
+// When the scene goes, the effect manager forgets its layers and running effects and Global the layers
+// the scene gave it. Main thread only.
 #pragma once
 
 #include "engine/Dictionary.h"
+#include "engine/Geometry.h"
 #include "engine/Layer.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
 
 class BattleControllerEx;
+class BattleResultView;
+class BattleTip;
 
 class BattleBaseSceneEx : public engine::Scene {
 public:
+    static constexpr int kEffectLayerTag = 17173;
+    static constexpr float kStartSeconds = 1.5f;
+    static constexpr float kEndDelay = 1.0f;
+
     BattleBaseSceneEx() = default;
     ~BattleBaseSceneEx() override;
     bool init() override;
 
+    // The mode's operations, in the order the controller and the modes call them.
     virtual void initBattleData(engine::Dictionary* setup);
-    void initWithBattleController(BattleControllerEx* controller);
     virtual void fightPrepareToStart();
-    void update(float dt) override;
+    virtual void fightReprepare() {}
+    virtual void fightStart() {}
     virtual int fightJudgeOver();
-    virtual void refreshBattleUI() {}
+    virtual void fightEnd() {}
+    virtual void fightResult(engine::Dictionary*) {}
     virtual bool handelBtn(int) { return false; }
-    // The confirmations of skip and quit: confirmed at once until the battle tips join.
-    virtual void skipFight();
-    virtual void finishAtOnce();
-    void fightEndByDelay();
-    virtual void fightEnd(float);
+    virtual void refreshPreviewLayer();
+    virtual void refreshBattleLayer();
+    virtual void refreshBattleUI() {}
     virtual int getStarHard() const { return 0; }
     virtual int getBossLife() const { return 0; }
+    virtual void hideBattleUI() {}
+
+    void initWithBattleController(BattleControllerEx* controller);
+    void update(float dt) override;
+    // The prompts of skip and retreat (the controller's skip and exit buttons).
+    void skipFight();
+    void finishAtOnce();
+    void onPanelSureFinishAtOnce();
+    void onPanelSureSkipFight();
+    void onPanelCancelFinishAtOnce();
+    void fightEndByDelay();
     void showResult(engine::Dictionary* reply);
-    virtual void fightResult(engine::Dictionary*) {}
+
+    void startWithCountDown(int seconds);
+    void startImmediately(int seconds);
+    void moveCameraToPos(const engine::Point& p);
+    void moveCameraToCenter();
+    void showCommonResultPanel(engine::Dictionary* result);
+    void releaseResource();
 
     engine::Layer* getMapLayer() const { return m_pMapLayer; }
+    engine::Layer* getPreviewLayer() const { return m_pPreviewLayer; }
+    engine::Layer* getBattleLayer() const { return m_pBattleLayer; }
+    engine::Layer* getHudLayer() const { return m_pHudLayer; }
+    engine::Layer* getTopLayer() const { return m_pTopLayer; }
+    BattleTip* getOpenPrompt() const { return m_pOpenPrompt; }
+    BattleResultView* getResultView() const { return m_pResultView; }
+    engine::Sprite* getCoverOverlay() const { return m_pCover; }
     // Whether the controller still runs this scene's battle (a scene on its way out does not).
     bool isCurrentBattle() const;
     bool hasEnded() const { return m_bEnded; }
     engine::Dictionary* getShownResult() const { return m_pShownResult.get(); }
 
+protected:
+    void closePrompt();
+
 private:
+    void onEndStep(float dt);
+    void onFuncFigthStart(float dt);
+    void onStartTick(float dt);
+    void openPrompt(const char* key, engine::SEL_CallFunc sure);
+
+    engine::Layer* m_pEffectLayer = nullptr;
     engine::Layer* m_pMapLayer = nullptr;
-    engine::Layer* m_pViewEffectLayer = nullptr;
+    engine::Layer* m_pPreviewLayer = nullptr;
+    engine::Layer* m_pBattleLayer = nullptr;
+    engine::Layer* m_pHudLayer = nullptr;
+    engine::Layer* m_pPopupLayer = nullptr;
+    engine::Layer* m_pTopLayer = nullptr;
+    engine::Layer* m_pBannerLayer = nullptr;
+    BattleTip* m_pOpenPrompt = nullptr;
+    engine::Sprite* m_pCover = nullptr;
+    BattleResultView* m_pResultView = nullptr;
+    int m_fightDuration = 0;
+    // The armies built with the set-up stand for the first start; a later start builds them anew.
+    bool m_bArmiesFresh = false;
     bool m_bEnded = false;
     engine::RefPtr<engine::Dictionary> m_pShownResult;
 };

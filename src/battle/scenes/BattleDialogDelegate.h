@@ -1,10 +1,9 @@
-// BattleDialogDelegate: what a battle scene with story dialogues answers when a dialogue ends.
-//
-// So far only the base that the campaign and first-battle scenes carry; the dialogue calls join it
-// with the battle scenes.
+// BattleDialogDelegate: what a battle scene with story dialogues answers when a dialogue ends; called
+// once, after the dialogue's last turn.
 #pragma once
 
 class BattleDialogDelegate {
 public:
     virtual ~BattleDialogDelegate() = default;
+    virtual void overBattleDialog() {}
 };

@@ -1,26 +1,40 @@
 #include "battle/scenes/BattleGlobal.h"
 
+#include "arena/model/RankFightModel.h"
+#include "config/base/TableFile.h"
 #include "core/PlayerInfo.h"
 #include "core/scenes/CloudScene.h"
+#include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
+#include "net/CitySocket.h"
 #include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "tower/MushoudenController.h"
+#include "tower/SiegeAttack.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 
 namespace {
 constexpr int kChapterViewId = 251;
-}
+constexpr int kRankFightViewId = 401;
+constexpr int kSiegeViewId = 402;
+constexpr int kBattleWindowViewId = 349;
+constexpr int kLastChapter = 10;
+constexpr int kBattlesPerChapter = 5;
+constexpr const char* kSoldierPosFile = "config/battle/soldierPositionCfg.plist";
+} // namespace
 
 BattleGlobal::BattleGlobal()
     : m_pService(engine::RefPtr<BattleServiceController>::adopt(new BattleServiceController())),
-      m_pStoryPass(engine::Dictionary::create()) {}
+      m_pStoryPass(engine::Dictionary::create()), m_pMushouden(engine::Dictionary::create()) {}
 
 BattleGlobal::~BattleGlobal() {
     engine::Director::sharedDirector()->getScheduler()->unscheduleAllForTarget(this);
@@ -83,4 +97,94 @@ void BattleGlobal::openPveBattle(int chapter) {
     params->setObject(engine::Integer::create(chapter), "storyId");
     params->setObject(engine::Integer::create(1), "campaignModel");
     Singleton<PopUpViewManager>::instance()->open(kChapterViewId, PanelArgs{0, 0, 0, params});
+}
+
+int BattleGlobal::chapterAfter(int warId, int chapter) {
+    return warId % 100 >= kBattlesPerChapter && chapter < kLastChapter ? chapter + 1 : chapter;
+}
+
+void BattleGlobal::openPveBattle() {
+    openPveBattle(chapterAfter(m_pService->getCurWarID(), m_pService->getCurStory()));
+}
+
+void BattleGlobal::enterBattlePVMScene(engine::Dictionary* params) {
+    CAsyncSocket::GetInstance()->sendWithType(
+        kPvmRequest, this, callfuncO_selector(BattleGlobal::onGetPVMinfo), params, nullptr);
+}
+
+void BattleGlobal::onGetPVMinfo(engine::Object* reply) {
+    engine::log("onGetBattleInfo.........");
+    if (!NetReply::succeeded(reply)) {
+        engine::log("返回数据失败!");
+        m_operationing = false;
+        Singleton<LoadingView>::instance()->closeLoading();
+        return;
+    }
+    CloudScene::transToCloudScene(kBattleServiceSceneTeamInstance, dynamic_cast<engine::Dictionary*>(reply),
+                                  true);
+}
+
+void BattleGlobal::setMushoudenViewInfo(engine::Dictionary* info) {
+    if (!info || m_pMushouden->count() > 0) return;
+    for (engine::DictElement* e : *info)
+        m_pMushouden->setObject(e->getObject(), e->getStrKey());
+}
+
+void BattleGlobal::removeMushoudenViewInfo() {
+    m_pMushouden->removeAllObjects();
+}
+
+engine::Dictionary* BattleGlobal::getUpadateMushoudenViewInfo(int wardId, int count) {
+    auto* body = dynamic_cast<engine::Dictionary*>(m_pMushouden->objectForKey("body"));
+    if (!body) return nullptr;
+    if (auto* wards = dynamic_cast<engine::Array*>(body->objectForKey("TeamWards")))
+        for (engine::Object* o : *wards) {
+            auto* ward = dynamic_cast<engine::Dictionary*>(o);
+            if (!ward) break;
+            if (ward->valueForKey("TeamWardId")->intValue() != wardId) continue;
+            ward->setObject(engine::String::createWithFormat("%d", count), "Count");
+            break;
+        }
+    return m_pMushouden.get();
+}
+
+void BattleGlobal::openMengJianZhuan() {
+    Singleton<PopUpViewManager>::instance()->removeViewById(kBattleWindowViewId, false, true, true);
+    Singleton<MushoudenController>::instance()->enter(0);
+}
+
+void BattleGlobal::openSiegeAttack() {
+    SiegeAttack* siege = SiegeAttack::create();
+    if (!siege) return;
+    Singleton<PopUpViewManager>::instance()->PopUpView(siege, kSiegeViewId,
+                                                       {.title = panelText("quickFun5")});
+    siege->refresh();
+}
+
+void BattleGlobal::openField() {
+    Singleton<LoadingView>::instance()->showLoading();
+    Singleton<CitySocket>::instance()->sendWithType(
+        kRankFightRequest, this, callfuncO_selector(BattleGlobal::onGetRankFightInfo), nullptr, nullptr);
+}
+
+void BattleGlobal::onGetRankFightInfo(engine::Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    if (!NetReply::succeeded(reply)) {
+        if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
+            Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+        return;
+    }
+    Singleton<RankFightModel>::instance()->getModelInfo(reply);
+    Singleton<PopUpViewManager>::instance()->open(kRankFightViewId);
+}
+
+engine::Dictionary* BattleGlobal::getSoldierPosConfig() {
+    if (!m_pSoldierPos) {
+        m_pSoldierPos = TableFile::readRelative(kSoldierPosFile);
+        if (!m_pSoldierPos || m_pSoldierPos->count() == 0) {
+            engine::log("BattleGlobal: %s does not read", kSoldierPosFile);
+            m_pSoldierPos = engine::Dictionary::create();
+        }
+    }
+    return m_pSoldierPos.get();
 }

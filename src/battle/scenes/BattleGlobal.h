@@ -6,7 +6,8 @@
 // battle socket, then the cloud scene into the campaign battle. The action points the start panel took
 // are given back, and its failure handler called, when the login or 90001 is refused or neither answers
 // within the request time-out; a late answer after that is ignored.
-// So far the campaign's part of the battle entry points; the other modes join this same class.
+// Only "flag" 1 is success: a refused 95001 clears the operation flag and closes the spinner, a refused
+// 24001 shows the server's message; neither changes the scene.
 // Reached as Singleton<BattleGlobal>::instance(). Main thread only.
 #pragma once
 
@@ -45,6 +46,32 @@ public:
     bool isPveUnderWay() const { return m_pveUnderWay; }
     // Reopens a chapter of the campaign in the city (view 251).
     void openPveBattle(int chapter);
+    // After a battle: the chapter of the current war, the next one after its fifth battle (up to 10).
+    void openPveBattle();
+    static int chapterAfter(int warId, int chapter);
+
+    // The team-instance battle: 95001 with the caller's parameters on the battle socket, then type 10.
+    static constexpr int kPvmRequest = 95001;
+    void enterBattlePVMScene(engine::Dictionary* params);
+    void onGetPVMinfo(engine::Object* reply);
+    void setIsOperationing(bool on) { m_operationing = on; }
+    bool getIsOperationing() const { return m_operationing; }
+    // The team instances' view cache: filled once until emptied.
+    void setMushoudenViewInfo(engine::Dictionary* info);
+    void removeMushoudenViewInfo();
+    engine::Dictionary* getMushoudenViewInfo() const { return m_pMushouden.get(); }
+    // Sets the "Count" of the ward id in the cache's "body"/"TeamWards"; null without a "body".
+    engine::Dictionary* getUpadateMushoudenViewInfo(int wardId, int count);
+
+    // The screens a battle's result continues to.
+    static constexpr int kRankFightRequest = 24001;
+    void openMengJianZhuan();
+    void openSiegeAttack();
+    void openField();
+    void onGetRankFightInfo(engine::Object* reply);
+
+    // "config/battle/soldierPositionCfg.plist", read once.
+    engine::Dictionary* getSoldierPosConfig();
 
     void onPveLogin(engine::Object* reply);
     void onPveInfo(engine::Object* reply);
@@ -60,4 +87,7 @@ private:
     bool m_pveUnderWay = false;
     int m_pveRefund = 0;
     engine::CallFunc m_pveFailed;
+    bool m_operationing = false;
+    engine::RefPtr<engine::Dictionary> m_pMushouden;
+    engine::RefPtr<engine::Dictionary> m_pSoldierPos;
 };

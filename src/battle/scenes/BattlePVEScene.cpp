@@ -3,7 +3,17 @@
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/NetworkManage.h"
 #include "battle/rules/PlayerController.h"
+#include "battle/scenes/BattleGlobal.h"
+#include "battle/scenes/BattleServiceController.h"
+#include "battle/scenes/WarModel.h"
 #include "engine/Create.h"
+#include "engine/String.h"
+
+namespace {
+BattleControllerEx* controller() {
+    return Singleton<BattleControllerEx>::instance();
+}
+} // namespace
 
 BattlePVEScene* BattlePVEScene::create() {
     return engine::create<BattlePVEScene>(&BattlePVEScene::init);
@@ -11,11 +21,43 @@ BattlePVEScene* BattlePVEScene::create() {
 
 void BattlePVEScene::initBattleData(engine::Dictionary* setup) {
     BattleBaseSceneEx::initBattleData(setup);
-    Singleton<BattleControllerEx>::instance()->getRightPlayer()->initWithPveNPC(0);
+    m_warId = setup ? setup->valueForKey("warId")->intValue() : 0;
+    m_dialog = setup ? setup->valueForKey("dialog")->intValue() : 0;
+    m_showNpcId = setup ? setup->valueForKey("ShowNpcId")->intValue() : 0;
+    m_canProceed = setup ? setup->valueForKey("CanProceed")->intValue() : 0;
+    m_quickEnd = setup && setup->valueForKey("QuickEndBattle")->intValue() == 1;
+    controller()->getRightPlayer()->initWithPveNPC(m_showNpcId);
 }
 
-void BattlePVEScene::fightEnd(float dt) {
-    BattleBaseSceneEx::fightEnd(dt);
-    if (isCurrentBattle())
-        Singleton<BattleControllerEx>::instance()->getNetworkManage()->sendFinalVerification();
+void BattlePVEScene::fightPrepareToStart() {
+    startWithCountDown(180);
+}
+
+void BattlePVEScene::overBattleDialog() {
+    startWithCountDown(180);
+}
+
+void BattlePVEScene::fightEnd() {
+    if (isCurrentBattle()) controller()->getNetworkManage()->sendFinalVerification();
+}
+
+engine::Dictionary* BattlePVEScene::noteResult(engine::Dictionary* reply, int canProceed, int warId,
+                                               bool campaign) {
+    auto* body = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("body")) : nullptr;
+    auto* zero = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("0")) : nullptr;
+    if (!zero) return nullptr;
+    zero->setObject(engine::String::createWithFormat("%d", canProceed), "CanProceed");
+    zero->setObject(engine::String::createWithFormat("%d", warId), "warId");
+    if (!campaign) return zero;
+    BattleServiceController* service = Singleton<BattleGlobal>::instance()->getBattleServiceController();
+    const int star = zero->valueForKey("Star")->intValue();
+    if (WarModel* war = service->getWarSimpleModel(service->getCurStory(), service->getCurWarID()))
+        if (war->getBattleGraded() < star) war->setBattleGraded(star);
+    if (zero->valueForKey("Result")->intValue() != 0) service->resetMaxStoryAddWar();
+    return zero;
+}
+
+void BattlePVEScene::fightResult(engine::Dictionary* reply) {
+    noteResult(reply, m_canProceed, m_warId, controller()->getBattleSceneModel()->getBattleType() == 1);
+    showCommonResultPanel(reply);
 }

@@ -1,7 +1,10 @@
-// BattlePVEScene: the campaign battle scene (also the team instance).
+// BattlePVEScene: the campaign battle scene (type 1), also the team instance (type 10).
 //
-// So far: the opponent is the computer, and the end of the fight sends the final verification. Its HUD
-// and dialogues join this same class.
+// The set-up's "warId", "dialog", "ShowNpcId", "CanProceed" and "QuickEndBattle" (true only for 1); the
+// enemy is the computer of the shown NPC. It starts with the start step and a 180 s clock, closes with
+// the final verification and shows the common result panel with "CanProceed" and "warId" written into
+// the result's entry "0". Only a campaign battle (type 1) raises its war's stars to the result's "Star"
+// (never lowers them) and, on a "Result" other than 0, moves the campaign's frontier.
 // Main thread only.
 #pragma once
 
@@ -13,5 +16,26 @@ public:
     static BattlePVEScene* create();
 
     void initBattleData(engine::Dictionary* setup) override;
-    void fightEnd(float dt) override;
+    void fightPrepareToStart() override;
+    void fightEnd() override;
+    void fightResult(engine::Dictionary* reply) override;
+    void overBattleDialog() override;
+
+    int getWarId() const { return m_warId; }
+    int getDialog() const { return m_dialog; }
+    int getShowNpcId() const { return m_showNpcId; }
+    int getCanProceed() const { return m_canProceed; }
+    bool getQuickEnd() const { return m_quickEnd; }
+
+    // Writes "CanProceed" and "warId" into the result's entry "0"; for a campaign battle keeps the
+    // campaign's record of the war current. The result's entry, or null.
+    static engine::Dictionary* noteResult(engine::Dictionary* reply, int canProceed, int warId,
+                                          bool campaign);
+
+private:
+    int m_warId = 0;
+    int m_dialog = 0;
+    int m_showNpcId = 0;
+    int m_canProceed = 0;
+    bool m_quickEnd = false;
 };

@@ -11,6 +11,9 @@
 #include "engine/String.h"
 #include "net/base/NetReply.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 constexpr int kBattlesPerChapter = 5;
 constexpr int kLastChapter = 10;
@@ -57,8 +60,9 @@ bool BattleServiceController::loadAllChaptersInfo(engine::Dictionary* pve) {
                     WarModel* war = WarModel::create();
                     const int warId = numberOf(info, "warId");
                     war->setDropid(numberOf(info, "DropId"));
-                    if (numberOf(info, "fight") != 0) {
-                        open = true;
+                    if (numberOf(info, "fight") != 0) open = true;
+                    // The frontier follows the normal battles: an open elite battle does not stall it.
+                    if (numberOf(info, "fight") != 0 && WarModel::campaignKindOf(warId) == 1) {
                         if (maxStory < chapter) {
                             maxStory = chapter;
                             maxWar = 0;
@@ -132,11 +136,14 @@ int BattleServiceController::getTotalPoint() const {
 }
 
 int BattleServiceController::getCost() const {
-    int n = m_buyTime + 1;
-    const int entries = static_cast<int>(m_buyPrices.size());
-    if (n >= entries) n = entries - 1;
-    auto it = m_buyPrices.find(n);
-    const int price = it == m_buyPrices.end() ? 0 : it->second;
+    // Past the table's last purchase every purchase costs the last entry's price.
+    const long long n = static_cast<long long>(m_buyTime) + 1;
+    int price = 0;
+    if (!m_buyPrices.empty()) {
+        auto it = n > m_buyPrices.rbegin()->first ? std::prev(m_buyPrices.end())
+                                                  : m_buyPrices.find(static_cast<int>(n));
+        if (it != m_buyPrices.end()) price = it->second;
+    }
     return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(price)));
 }
 
@@ -146,11 +153,21 @@ int BattleServiceController::getResetCampaignBuyCost() const {
 
 void BattleServiceController::resetMaxStoryAddWar() {
     if (m_curStory != m_curMaxStory || m_curWarId != m_curMaxWarId) return;
-    ++m_curMaxWarId;
-    if (m_curMaxWarId % 100 > kBattlesPerChapter) {
-        m_curMaxStory = std::min(m_curMaxStory + 1, kLastChapter);
+    if ((m_curMaxWarId + 1) % 100 > kBattlesPerChapter) {
+        // The last battle of the last chapter: the frontier stays on it.
+        if (m_curMaxStory >= kLastChapter) return;
+        m_curMaxStory = m_curMaxStory + 1;
         m_curMaxWarId = m_curMaxStory * 100 + 1;
-        if (storyModel* story = getStory(m_curMaxStory)) story->setOpenFlag(1);
+        if (storyModel* story = getStory(m_curMaxStory))
+            story->setOpenFlag(1);
+        else
+            engine::log("BattleServiceController: chapter %d is not in the campaign; skipped", m_curMaxStory);
+    } else {
+        ++m_curMaxWarId;
     }
-    if (WarModel* war = getWarSimpleModel(m_curMaxStory, m_curMaxWarId)) war->setFight(1);
+    if (WarModel* war = getWarSimpleModel(m_curMaxStory, m_curMaxWarId))
+        war->setFight(1);
+    else
+        engine::log("BattleServiceController: battle %d of chapter %d is not in the campaign; skipped",
+                    m_curMaxWarId, m_curMaxStory);
 }

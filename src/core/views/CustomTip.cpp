@@ -46,6 +46,12 @@ void CustomTip::showMessageTip(Dictionary* reply) {
 }
 
 bool CustomTip::initTip(const char* text, const Point& point, float fadeTime, int fontSize) {
+    return initTipOn(text, point, fadeTime, fontSize,
+                     Singleton<PathManager>::instance()->getComponentSkinFile(), "shadowTipBg.png", true);
+}
+
+bool CustomTip::initTipOn(const char* text, const Point& point, float fadeTime, int fontSize,
+                          const std::string& sheet, const char* plateFrame, bool redraw) {
     if (!Layer::init()) return false;
     const std::string shown = text ? text : "";
     m_fadeTime = fadeTime;
@@ -57,14 +63,13 @@ bool CustomTip::initTip(const char* text, const Point& point, float fadeTime, in
     style->setColor(label, kTipColour);
     label->setTag(kLabelTag);
 
-    const std::string sheet = Singleton<PathManager>::instance()->getComponentSkinFile();
     if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet)) return false;
 
     const Size measured =
         measureText(shown, style->getDefaultFont(), size, kTextAlignmentCenter, Size(-1, -1));
     const Size tipSize(measured.width + kPaddingWidth, measured.height + kPaddingHeight);
 
-    Sprite* background = Sprite::createWithSpriteFrameName("shadowTipBg.png");
+    Sprite* background = Sprite::createWithSpriteFrameName(plateFrame);
     if (!background) return false;
     const Size bgSize = background->getContentSize();
     if (bgSize.width > 0) background->setScaleX(tipSize.width / bgSize.width);
@@ -83,10 +88,16 @@ bool CustomTip::initTip(const char* text, const Point& point, float fadeTime, in
     Scene* scene = Director::sharedDirector()->getRunningScene();
     if (!scene) return false;
     scene->addChild(this, kTipZOrder);
-    runAction(Sequence::create(
-        DelayTime::create(0.01f), CallFuncNAction::create(this, callfuncN_selector(CustomTip::refreshTips)),
-        MoveBy::create(1.0f, Point(0, 32)), DelayTime::create(0.5f), FadeOut::create(fadeTime),
-        CallFuncNAction::create(this, callfuncN_selector(CustomTip::removeTip)), nullptr));
+    if (redraw)
+        runAction(Sequence::create(
+            DelayTime::create(0.01f),
+            CallFuncNAction::create(this, callfuncN_selector(CustomTip::refreshTips)),
+            MoveBy::create(1.0f, Point(0, 32)), DelayTime::create(0.5f), FadeOut::create(fadeTime),
+            CallFuncNAction::create(this, callfuncN_selector(CustomTip::removeTip)), nullptr));
+    else
+        runAction(Sequence::create(
+            MoveBy::create(1.0f, Point(0, 32)), DelayTime::create(0.5f), FadeOut::create(fadeTime),
+            CallFuncNAction::create(this, callfuncN_selector(CustomTip::removeTip)), nullptr));
     background->runAction(Sequence::create(DelayTime::create(1.5f), FadeOut::create(fadeTime), nullptr));
     label->runAction(Sequence::create(DelayTime::create(1.5f), FadeOut::create(fadeTime), nullptr));
     return true;

@@ -34,6 +34,10 @@ public:
     static void showCentreTip(const std::string& text, float fadeTime);
 
     bool initTip(const char* text, const engine::Point& point, float fadeTime, int fontSize);
+    // The same toast on the plate frame of another sheet (a full sheet path); without the redraw the
+    // climb starts at once, so the toast is gone 1.5 s plus the fade time after it appeared.
+    bool initTipOn(const char* text, const engine::Point& point, float fadeTime, int fontSize,
+                   const std::string& sheet, const char* plateFrame, bool redraw);
 
     // The text shown (the label's) and the fade time it was given.
     std::string getText() const;

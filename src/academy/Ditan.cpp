@@ -1,0 +1,244 @@
+#include "academy/Ditan.h"
+
+#include "academy/DitanCell.h"
+#include "city/BuffViewMgr.h"
+#include "config/GoodsConfig.h"
+#include "core/Global.h"
+#include "core/LegionPort.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
+#include "engine/Animate.h"
+#include "engine/Animation.h"
+#include "engine/CallFuncNAction.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/ShieldingLayer.h"
+#include "widgets/ZZ_TableView.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kCellTag = 1;
+constexpr int kFlyTag = 1000;
+constexpr int kEffectFrames = 9;
+constexpr float kEffectStep = 0.05f;
+constexpr float kToastSeconds = 2.0f;
+
+void centreToast(const std::string& text) {
+    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), kToastSeconds, 0);
+}
+Point centringOffset(const Size& size) {
+    return Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(size);
+}
+} // namespace
+
+Ditan::Ditan(int buildingId)
+    : m_buildingId(buildingId), m_pCells(Dictionary::create()), m_pPrices(Dictionary::create()) {
+    initView();
+}
+
+Ditan::~Ditan() {
+    stopAllActions();
+}
+
+void Ditan::initView() {
+    BaseView::init();
+    LabelTTF* heading = nullptr;
+    Node* unused = nullptr;
+    build({"Ditan",
+           "Ditan.ccbi",
+           {label(heading, "0", "qifuEffect", {15, 26}), label(m_pMcoin, "1"),
+            label(m_pDesc, "2", nullptr, {15, 28}), node(m_pArea, "3"), node(unused, "4")}});
+    showMcoin();
+    m_pShield = ShieldingLayer::create();
+    if (m_pShield) {
+        m_pShield->setTouchEnabled(false);
+        addChild(m_pShield, 10);
+    }
+    if (m_pDesc) {
+        m_pDesc->setString("");
+        const int buff = Singleton<BuffViewMgr>::instance()->get_DiTan_BuffId();
+        if (buff >= 1)
+            m_pDesc->setString(Singleton<LanguageManager>::instance()->getBuffDescByType(buff).c_str());
+    }
+}
+
+void Ditan::showMcoin() {
+    if (m_pMcoin) m_pMcoin->setString(std::to_string(Singleton<PlayerInfo>::instance()->getMcoin()).c_str());
+}
+
+bool Ditan::isShielded() const {
+    return m_pShield && m_pShield->isTouchEnabled();
+}
+
+DitanCell* Ditan::getCell(int index) const {
+    return dynamic_cast<DitanCell*>(m_pCells->objectForKey(index));
+}
+
+void Ditan::refresh() {
+    consumeCallBack(nullptr);
+}
+
+void Ditan::consumeCallBack(Object*) {
+    Dictionary* fee = Singleton<GoodsConfig>::instance()->getAltarLandFee();
+    if (!fee) return;
+    m_pPrices->removeAllObjects();
+    for (const auto& e : *fee) {
+        const int grade = atoi(e->getStrKey().c_str());
+        if (grade < 1 || grade > kGrades) continue;
+        m_pPrices->setObject(String::create(fee->valueForKey(e->getStrKey())->getCString()), grade - 1);
+    }
+    initTableView();
+}
+
+void Ditan::initTableView() {
+    if (m_pTable) {
+        m_pTable->removeFromParentAndCleanup(true);
+        m_pTable = nullptr;
+    }
+    if (!m_pArea) return;
+    const Point position = m_pArea->getPosition();
+    const Size size = m_pArea->getContentSize();
+    ZZ_TableView* table = ZZ_TableView::createTable(Rect(position.x, position.y, size.width, size.height),
+                                                    centringOffset(getContentSize()) + position,
+                                                    kScrollViewDirectionHorizontal, kTableViewFillTopDown);
+    if (!table) return;
+    table->setDelegate(this);
+    table->setRowNumber(kGrades);
+    table->setIsScroll(false);
+    table->setRowHight(size.width / kGrades);
+    table->reloadData();
+    addChild(table);
+    m_pTable = table;
+}
+
+void Ditan::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (!cell) return;
+    auto* content = isNew ? nullptr : dynamic_cast<DitanCell*>(cell->getChildByTag(kCellTag));
+    if (!content) {
+        cell->removeAllChildrenWithCleanup(true);
+        content = DitanCell::create(index);
+        if (!content) return;
+        cell->addChild(content, 0, kCellTag);
+    }
+    content->setInfo(m_pPrices.get(), index);
+    m_pCells->setObject(content, index);
+}
+
+void Ditan::TableListCellWithSelected(TableViewCell*, int index) {
+    pray(index);
+}
+
+int Ditan::balanceOf(int costType) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    switch (costType) {
+    case 1:
+        return player->getGold();
+    case 2:
+        return player->getJCoin();
+    case 3:
+        return player->getCopper();
+    case 5:
+        return player->getHonor();
+    case 6:
+        return legionPort().getCurContribution();
+    case 7:
+        return player->getPcoin();
+    case 8:
+        return player->getScoin();
+    default:
+        return player->getMcoin();
+    }
+}
+
+void Ditan::pray(int index) {
+    if (index < 0 || index >= kGrades || isShielded()) return;
+    // A grade the login gave no price is not offered.
+    if (!m_pPrices->objectForKey(index)) return;
+    m_selected = index;
+    const int price = m_pPrices->valueForKey(index)->intValue();
+    if (balanceOf(m_costType) < price) {
+        centreToast(text("McoinNoEnough"));
+        return;
+    }
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(m_buildingId), "BuildingId");
+    params->setObject(Integer::create(kAltarType), "AltarType");
+    params->setObject(Integer::create(index + 1), "Grade");
+    if (m_pShield) m_pShield->setTouchEnabled(true);
+    request(kDrawType, params, callfuncO_selector(Ditan::LuckDrawCallBack),
+            {.refused = callfuncO_selector(Ditan::onDrawRefused)});
+}
+
+void Ditan::onDrawRefused(Object* reply) {
+    auto* dict = dynamic_cast<Dictionary*>(reply);
+    auto* message = dict ? dynamic_cast<Dictionary*>(dict->objectForKey("message")) : nullptr;
+    centreToast(Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr));
+    if (m_pShield) m_pShield->setTouchEnabled(false);
+}
+
+void Ditan::LuckDrawCallBack(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    auto intOf = [body](const char* key) { return body ? body->valueForKey(key)->intValue() : 0; };
+    m_cost = intOf("Cost");
+    // A reply without a known currency charges Mcoin, the altar's own.
+    const int costType = intOf("CostType");
+    m_costType = costType >= 1 && costType <= 8 ? costType : kMcoin;
+    m_buffId = intOf("BuffId");
+    m_restTime = intOf("RestTime");
+    Point point;
+    if (DitanCell* cell = getCell(m_selected))
+        if (Node* picture = cell->getPicture()) {
+            const Size size = picture->getContentSize();
+            point = picture->convertToWorldSpace(Point()) + Point(size.width / 2, size.height / 2) -
+                    centringOffset(getContentSize());
+        }
+    showLegionBlessingOpenEffect(point);
+}
+
+void Ditan::showLegionBlessingOpenEffect(const Point& point) {
+    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
+    Array* frames = Array::create();
+    if (cache->addSpriteFramesWithFile(
+            Singleton<PathManager>::instance()->getPListFilePath("legionBlessing.plist")))
+        for (int i = 1; i <= kEffectFrames; ++i)
+            if (SpriteFrame* frame = cache->spriteFrameByName("blessingOpen" + std::to_string(i) + ".png"))
+                frames->addObject(frame);
+    // Without the effect the prayer still completes.
+    Sprite* effect = frames->count() > 0 ? Sprite::create() : nullptr;
+    if (!effect) {
+        Flycallback();
+        return;
+    }
+    effect->setPosition(point);
+    addChild(effect, 100, kEffectTag);
+    effect->runAction(
+        Sequence::create({Animate::create(Animation::createWithSpriteFrames(frames, kEffectStep)),
+                          CallFuncNAction::create(this, callfuncN_selector(Ditan::effectCallBack))}));
+}
+
+void Ditan::effectCallBack(Node*) {
+    Flycallback();
+}
+
+void Ditan::Flycallback() {
+    RefPtr<Ditan> hold(this);
+    for (int tag : {kEffectTag, kFlyTag})
+        if (Node* child = getChildByTag(tag)) child->removeFromParentAndCleanup(true);
+    const std::string desc = Singleton<LanguageManager>::instance()->getBuffDescByType(m_buffId);
+    if (m_pDesc) m_pDesc->setString(desc.c_str());
+    Singleton<Global>::instance()->attaptAttachment(3, m_costType, -m_cost);
+    showMcoin();
+    if (m_pShield) m_pShield->setTouchEnabled(false);
+    centreToast(desc);
+}

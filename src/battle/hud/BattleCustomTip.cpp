@@ -1,0 +1,27 @@
+#include "battle/hud/BattleCustomTip.h"
+
+#include "core/Global.h"
+#include "engine/Create.h"
+#include "engine/String.h"
+#include "resources/LanguageManager.h"
+#include "ui/base/ResourcePath.h"
+
+#include <string>
+
+BattleCustomTip* BattleCustomTip::showTip(const char* text, const engine::Point& point, float fadeTime,
+                                          int fontSize) {
+    if (!text || !*text) return nullptr;
+    return engine::create<BattleCustomTip>(&BattleCustomTip::initBattleTip, text, point, fadeTime, fontSize);
+}
+
+BattleCustomTip* BattleCustomTip::showMessageTip(engine::Dictionary* reply) {
+    auto* message = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("message")) : nullptr;
+    const std::string text =
+        Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
+    return showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+}
+
+bool BattleCustomTip::initBattleTip(const char* text, const engine::Point& point, float fadeTime,
+                                    int fontSize) {
+    return initTipOn(text, point, fadeTime, fontSize, ResourcePath::getResourcePath(kSheet), kPlate, false);
+}

@@ -1,0 +1,368 @@
+#include "battle/hud/BattleResultView.h"
+
+#include "battle/hud/BRRewardItem.h"
+#include "battle/hud/BattleResultBox.h"
+#include "battle/rules/BattleResultModel.h"
+#include "battle/scenes/BattleGlobal.h"
+#include "config/AwardConfig.h"
+#include "config/GoodsConfig.h"
+#include "core/MusicController.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "engine/CallFuncAction.h"
+#include "engine/Create.h"
+#include "engine/DelayTime.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/RepeatForever.h"
+#include "engine/RotateBy.h"
+#include "engine/ScaleTo.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/UserDefault.h"
+#include "guide/TaskIndexController.h"
+#include "net/CAsyncSocket.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XCustomButton.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+constexpr int kWorldMapViewId = 242;
+constexpr int kChapterViewId = 251;
+constexpr int kTeamViewId1 = 100002;
+constexpr int kTeamViewId2 = 100003;
+constexpr int kSiegeViewId = 402;
+constexpr int kRankViewId = 401;
+constexpr int kGridCells = 5;
+constexpr float kStripGap = 35;
+
+engine::Dictionary* entryZero(engine::Dictionary* result) {
+    auto* body = result ? dynamic_cast<engine::Dictionary*>(result->objectForKey("body")) : nullptr;
+    return body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("0")) : nullptr;
+}
+
+// The pop of a banner or a star: from 1.87 down past its size and back.
+engine::ActionInterval* pop(engine::FiniteTimeAction* between = nullptr) {
+    if (between)
+        return engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.87f),
+                                        engine::ScaleTo::create(0.125f, 0.82f), between,
+                                        engine::ScaleTo::create(0.08f, 1.0f), nullptr);
+    return engine::Sequence::create(engine::ScaleTo::create(0.2f, 0.87f),
+                                    engine::ScaleTo::create(0.125f, 0.82f),
+                                    engine::ScaleTo::create(0.08f, 1.0f), nullptr);
+}
+
+void turnForever(engine::Node* node) {
+    if (node) node->runAction(engine::RepeatForever::create(engine::RotateBy::create(10.0f, 360)));
+}
+} // namespace
+
+BattleResultView* BattleResultView::create() {
+    return engine::create<BattleResultView>(&BattleResultView::init);
+}
+
+bool BattleResultView::init() {
+    if (!BaseView::init()) return false;
+    setPanelTouch(PanelTouchMode::Modal);
+    return true;
+}
+
+std::array<int, 3> BattleResultView::starFlagsOf(int stars) {
+    if (stars >= 3) return {1, 1, 1};
+    if (stars == 2) return {1, 1, 0};
+    if (stars == 1) return {1, 0, 0};
+    return {0, 0, 0};
+}
+
+void BattleResultView::initData(engine::Dictionary* result, int battleType) {
+    m_battleType = battleType;
+    engine::Dictionary* zero = entryZero(result);
+    m_showWarMap = zero && zero->valueForKey("ShowWarMap")->intValue() == 1;
+    m_canProceed = zero ? zero->valueForKey("CanProceed")->intValue() : 0;
+    auto* body = result ? dynamic_cast<engine::Dictionary*>(result->objectForKey("body")) : nullptr;
+    m_pResults = body ? BattleResultModel::getBattleResults(body) : engine::Array::create();
+    m_hasEntry = zero != nullptr;
+    initView();
+}
+
+void BattleResultView::initView() {
+    m_pRoot = buildLayout(this, {"BattleResultView",
+                                 "BattleResultView.ccbi",
+                                 {
+                                     node(m_pRowAnchor, "0"),
+                                     node(m_pVictory, "9"),
+                                     node(m_pStarBanner, "9/2"),
+                                     node(m_pLight, "9/3"),
+                                     node(m_pStrip, "10"),
+                                     node(m_pVictory6, "11"),
+                                     node(m_pGrid, "12"),
+                                     node(m_pAloneVictory, "13"),
+                                     node(m_pDefeat, "14"),
+                                     node(m_pAloneDefeat, "16"),
+                                     node(m_pBoxTip, "20"),
+                                     node(m_pBackground, "100"),
+                                 },
+                                 PanelLayout::Load::Plain,
+                                 PanelLayout::Attach::Fit});
+    if (!m_pRoot) return;
+    for (engine::Node* n : {m_pVictory, m_pDefeat, m_pVictory6, m_pGrid, m_pBoxTip})
+        if (n) n->setVisible(false);
+    if (m_pBackground) {
+        const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+        const engine::Size size = m_pBackground->getContentSize();
+        if (size.width > 0 && size.height > 0)
+            m_pBackground->setScale(std::max(win.width / size.width, win.height / size.height));
+    }
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath(kSheet));
+    m_pGotoCity =
+        XCustomButton::create(this, callfunc_selector(BattleResultView::toTouchGotoCity), "gotoCity.png",
+                              "gotoCity.png", "gotoCity.png", kSheet, kButtonPriority);
+    if (m_pGotoCity) m_pRoot->addChild(m_pGotoCity);
+    auto* first =
+        records()->count() > 0 ? dynamic_cast<BattleResultModel*>(records()->objectAtIndex(0)) : nullptr;
+    m_victory = m_hasEntry && first && first->getBattleResult() != 0;
+    if (m_victory)
+        showVictory();
+    else
+        showFailure();
+}
+
+void BattleResultView::placeRow() {
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    const float y = m_pRowAnchor ? m_pRowAnchor->getPositionY() : win.height / 4;
+    if (!m_pContinue) {
+        m_pContinue =
+            XCustomButton::create(this, callfunc_selector(BattleResultView::toBeContinue), "continue.png",
+                                  "continue.png", "continue.png", kSheet, kButtonPriority);
+        if (m_pContinue) m_pRoot->addChild(m_pContinue);
+    }
+    if (m_pGotoCity) m_pGotoCity->setPosition(engine::Point(win.width * 0.35f, y));
+    if (m_pContinue) m_pContinue->setPosition(engine::Point(win.width * 0.65f, y));
+}
+
+void BattleResultView::placeAlone(engine::Node* place) {
+    if (m_pGotoCity && place) m_pGotoCity->setPosition(place->getPosition());
+}
+
+void BattleResultView::showVictory() {
+    if (m_battleType == 1 && m_pBoxTip) m_pBoxTip->setVisible(true);
+    if (m_pVictory) m_pVictory->setVisible(true);
+    BattleResultModel* first = dynamic_cast<BattleResultModel*>(records()->objectAtIndex(0));
+    m_starCount = first->getStar();
+    turnForever(m_pLight);
+    if (m_pStarBanner) {
+        m_pStarBanner->setScale(1.87f);
+        m_pStarBanner->runAction(engine::Sequence::create(
+            pop(), engine::CallFuncAction::create(this, callfunc_selector(BattleResultView::showStar)),
+            nullptr));
+    }
+    if (m_battleType == 1 || m_battleType == 3) {
+        if ((m_showWarMap && m_battleType == 1) || (m_canProceed != 0 && m_battleType == 3))
+            placeRow();
+        else
+            placeAlone(m_pRowAnchor);
+        for (XCustomButton* b : {m_pGotoCity, m_pContinue})
+            if (b) {
+                b->setVisible(false);
+                b->setEnabled(false);
+            }
+        showZhanYiReward();
+        showBox();
+    } else if (m_battleType == 6) {
+        if (m_pVictory6) m_pVictory6->setVisible(true);
+        placeAlone(m_pAloneVictory);
+        showBox();
+    } else if (m_battleType == 4 || m_battleType == 2) {
+        if (m_pGrid) m_pGrid->setVisible(true);
+        placeRow();
+        showReward();
+    } else {
+        if (m_pGrid) m_pGrid->setVisible(true);
+        placeAlone(m_pAloneVictory);
+        showReward();
+    }
+}
+
+void BattleResultView::showFailure() {
+    if (m_pDefeat) m_pDefeat->setVisible(true);
+    if (m_battleType == 2 || (m_canProceed != 0 && m_battleType == 3))
+        placeRow();
+    else
+        placeAlone(m_pAloneDefeat);
+    if (m_pDefeat) {
+        turnForever(m_pDefeat->getChildByTag(1));
+        if (engine::Node* banner = m_pDefeat->getChildByTag(2)) {
+            banner->setScale(1.87f);
+            banner->runAction(pop());
+        }
+    }
+}
+
+void BattleResultView::showStar() {
+    m_starFlags = starFlagsOf(m_starCount);
+    if (!m_pStarBanner) return;
+    // Each star pops 0.325 s after the one before it.
+    for (int i = 0; i < 3; ++i) {
+        auto* star = dynamic_cast<engine::Sprite*>(m_pStarBanner->getChildByTag(i));
+        if (!star) continue;
+        if (engine::SpriteFrame* frame =
+                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                    m_starFlags[i] == 1 ? "xing_n.png" : "xing_d.png"))
+            star->setDisplayFrame(frame);
+        star->setScale(1.87f);
+        star->runAction(engine::Sequence::create(engine::DelayTime::create(0.325f * static_cast<float>(i)),
+                                                 pop(), nullptr));
+    }
+}
+
+void BattleResultView::showZhanYiReward() {
+    auto* first = dynamic_cast<BattleResultModel*>(records()->objectAtIndex(0));
+    engine::Array* rewards = first ? first->getBReward() : nullptr;
+    if (!m_pStrip || !rewards) return;
+    float x = 0;
+    for (engine::Object* o : *rewards) {
+        auto* reward = dynamic_cast<engine::Dictionary*>(o);
+        if (!reward) continue;
+        BRRewardItem* item = BRRewardItem::create();
+        if (!item) continue;
+        item->setData(reward);
+        item->setPositionX(x);
+        m_pStrip->addChild(item);
+        x += item->getWidth() + kStripGap;
+    }
+    const float width = x > 0 ? x - kStripGap : 0;
+    m_pStrip->setContentSize(engine::Size(width, m_pStrip->getContentSize().height));
+    m_pStrip->setPositionX((engine::Director::sharedDirector()->getWinSize().width - width) / 2);
+}
+
+void BattleResultView::showBox() {
+    auto* first = dynamic_cast<BattleResultModel*>(records()->objectAtIndex(0));
+    m_pBox = BattleResultBox::create();
+    if (!m_pBox) return;
+    addChild(m_pBox);
+    m_pBox->initView(first ? first->getRewards() : nullptr, m_pGotoCity, m_pContinue, m_pRoot, m_battleType);
+}
+
+void BattleResultView::showReward() {
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getIconsFile());
+    auto* first = dynamic_cast<BattleResultModel*>(records()->objectAtIndex(0));
+    engine::Array* rewards = first ? first->getBReward() : nullptr;
+    engine::Node* cells = m_pGrid ? m_pGrid->getChildByTag(1) : nullptr;
+    if (!rewards || !cells) return;
+    int index = 0;
+    for (engine::Object* o : *rewards) {
+        if (index >= kGridCells) break;
+        auto* reward = dynamic_cast<engine::Dictionary*>(o);
+        if (!reward) continue;
+        engine::Node* cell = cells->getChildByTag(21 + index++);
+        if (!cell) continue;
+        AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
+            reward->valueForKey("RewardType")->intValue(), reward->valueForKey("GoodsId")->intValue());
+        if (auto* count = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(2)))
+            count->setString(
+                engine::String::createWithFormat("X%d", reward->valueForKey("GoodsNum")->intValue())
+                    ->getCString());
+        if (auto* name = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(4)))
+            name->setString(award ? award->getAwardName().c_str() : "");
+    }
+}
+
+void BattleResultView::restoreMusic() {
+    const std::string volume = engine::UserDefault::sharedUserDefault()->getStringForKey("musicVolume");
+    if (!volume.empty())
+        Singleton<MusicController>::instance()->setBackgroundMusicVolume(
+            std::strtof(volume.c_str(), nullptr));
+}
+
+void BattleResultView::toTouchGotoCity() {
+    engine::log("toTouchGotoCity");
+    if (m_pContinue) m_pContinue->setEnabled(false);
+    if (Singleton<PlayerInfo>::instance()->getLevel() <= 10) {
+        const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "newTask3";
+        engine::UserDefault::sharedUserDefault()->setStringForKey(key.c_str(), "0");
+        engine::UserDefault::sharedUserDefault()->flush();
+        if (m_pRoot)
+            for (int tag : {999, 111, 201})
+                if (engine::Node* n = m_pRoot->getChildByTag(tag)) n->removeFromParentAndCleanup(true);
+    }
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    panels->removeCloseViewCallBack(kWorldMapViewId);
+    panels->removeCloseViewCallBack(kChapterViewId);
+    restoreMusic();
+    unscheduleAllSelectors();
+    engine::RefPtr<BattleResultView> keep(this);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
+    CAsyncSocket::GetInstance()->Disconnect();
+}
+
+void BattleResultView::toBeContinue() {
+    engine::RefPtr<BattleResultView> keep(this);
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    restoreMusic();
+    if (m_pContinue) m_pContinue->setEnabled(false);
+    BattleGlobal* battle = Singleton<BattleGlobal>::instance();
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    switch (m_battleType) {
+    case 1:
+        battle->openPveBattle();
+        break;
+    case 4:
+        battle->openMengJianZhuan();
+        panels->addCloseViewCallBack(kTeamViewId1, this,
+                                     callfuncO_selector(BattleResultView::toCheckGotoCity), nullptr);
+        panels->addCloseViewCallBack(kTeamViewId2, this,
+                                     callfuncO_selector(BattleResultView::toCheckGotoCity), nullptr);
+        break;
+    case 2:
+        battle->openSiegeAttack();
+        panels->addCloseViewCallBack(kSiegeViewId, this, callfuncO_selector(BattleResultView::gotoCity),
+                                     nullptr);
+        break;
+    case 3:
+        battle->openField();
+        panels->addCloseViewCallBack(kRankViewId, this, callfuncO_selector(BattleResultView::gotoCity),
+                                     nullptr);
+        break;
+    default:
+        break;
+    }
+    removeFromParentAndCleanup(true);
+}
+
+void BattleResultView::toCheckGotoCity(engine::Object*) {
+    if (Singleton<BattleGlobal>::instance()->getIsOperationing()) return;
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    panels->removeCloseViewCallBack(kTeamViewId1);
+    panels->removeCloseViewCallBack(kTeamViewId2);
+    restoreMusic();
+    unscheduleAllSelectors();
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
+}
+
+void BattleResultView::gotoCity(engine::Object*) {
+    engine::log("gotoCity");
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    panels->removeCloseViewCallBack(kWorldMapViewId);
+    panels->removeCloseViewCallBack(kChapterViewId);
+    restoreMusic();
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
+}
+
+void BattleResultView::onBoxesOpen() {
+    if (m_pBoxTip) m_pBoxTip->setVisible(false);
+    for (XCustomButton* b : {m_pGotoCity, m_pContinue})
+        if (b) {
+            b->setVisible(true);
+            b->setEnabled(true);
+        }
+}

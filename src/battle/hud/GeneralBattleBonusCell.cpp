@@ -1,0 +1,79 @@
+#include "battle/hud/GeneralBattleBonusCell.h"
+
+#include "config/AwardConfig.h"
+#include "config/GoodsConfig.h"
+#include "core/base/GameEventListener.h"
+#include "engine/CallFuncAction.h"
+#include "engine/Create.h"
+#include "engine/DelayTime.h"
+#include "engine/Sequence.h"
+#include "engine/String.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/SystemStyle.h"
+
+#include <string>
+
+namespace {
+constexpr int kLabelSize = 18;
+} // namespace
+
+GeneralBattleBonusCell* GeneralBattleBonusCell::create() {
+    return engine::create<GeneralBattleBonusCell>(&GeneralBattleBonusCell::init);
+}
+
+bool GeneralBattleBonusCell::init() {
+    if (!BaseCell::init()) return false;
+    m_pRoot = buildLayout(this, {"GeneralBattleBonusCell",
+                                 "heroTowerBonusCell.ccbi",
+                                 {
+                                     node(m_pBack, "0"),
+                                     node(m_pFront, "1"),
+                                     node(m_pFrame, "1/0"),
+                                     node(m_pIconArea, "1/1"),
+                                     node(m_pIcon, "1/2"),
+                                     label(m_pLabel, "1/3"),
+                                     node(m_pMarker, "1/4"),
+                                 },
+                                 PanelLayout::Load::Plain,
+                                 PanelLayout::Attach::Fit});
+    if (!m_pRoot) return false;
+    if (m_pBack) m_pBack->setVisible(true);
+    if (m_pFront) m_pFront->setVisible(false);
+    if (m_pLabel) m_pLabel->setString("");
+    return true;
+}
+
+void GeneralBattleBonusCell::toTouchCell(RewardModel* reward) {
+    if (m_open || !reward) return;
+    m_open = true;
+    m_pReward = reward;
+    // Edge-on in the first half, the faces swapped, flat again in the second.
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(kHalfTurn),
+        engine::CallFuncAction::create(this, callfunc_selector(GeneralBattleBonusCell::onCardTurnBack)),
+        engine::DelayTime::create(kHalfTurn),
+        engine::CallFuncAction::create(this, callfunc_selector(GeneralBattleBonusCell::onCardTurnedBack)),
+        nullptr));
+}
+
+void GeneralBattleBonusCell::onCardTurnBack() {
+    if (m_pBack) m_pBack->setVisible(false);
+    if (m_pFront) m_pFront->setVisible(true);
+    if (!m_pReward) return;
+    AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
+        m_pReward->getGoodesType(), m_pReward->getGoodesId());
+    if (m_pLabel) {
+        SystemStyle* style = Singleton<SystemStyle>::instance();
+        m_pLabel->setFontName(SystemStyle::kDefFontName);
+        m_pLabel->setFontSize(static_cast<float>(style->getFontSizeOf(kLabelSize)));
+        if (award) style->setColor(m_pLabel, award->getAwardQualityColor());
+        const std::string text =
+            (award ? award->getAwardName() : std::string()) + "X" + std::to_string(m_pReward->getGoodesNum());
+        m_pLabel->setString(text.c_str());
+    }
+    if (m_pMarker) m_pMarker->setVisible(m_pReward->getWillGet() != 0);
+}
+
+void GeneralBattleBonusCell::onCardTurnedBack() {
+    GameEventListener::shareGameEventListener()->dispatcherEvent("BOX_OPEN_EVENT", nullptr);
+}

@@ -1,0 +1,40 @@
+// GeneralBattleBonusCell: a face-down reward card ("heroTowerBonusCell.ccbi": root 0 the back, 1 the
+// front with 0 the frame, 1 the icon area, 2 the icon, 3 the label, 4 the will-get marker). A touch
+// turns it once: two 0.5 s halves, the faces swapped between them, then "BOX_OPEN_EVENT".
+// Main thread only.
+#pragma once
+
+#include "battle/rules/RewardModel.h"
+#include "core/views/BaseCell.h"
+#include "engine/LabelTTF.h"
+
+class GeneralBattleBonusCell : public BaseCell {
+public:
+    static constexpr float kHalfTurn = 0.5f;
+
+    static GeneralBattleBonusCell* create();
+    bool init() override;
+    // Turns the card to show reward; a card turns only once.
+    void toTouchCell(RewardModel* reward);
+    bool isOpen() const { return m_open; }
+    RewardModel* getReward() const { return m_pReward.get(); }
+    engine::Node* getBack() const { return m_pBack; }
+    engine::Node* getFront() const { return m_pFront; }
+    engine::LabelTTF* getLabel() const { return m_pLabel; }
+    engine::Node* getMarker() const { return m_pMarker; }
+
+    void onCardTurnBack();
+    void onCardTurnedBack();
+
+private:
+    engine::Node* m_pRoot = nullptr;
+    engine::Node* m_pBack = nullptr;
+    engine::Node* m_pFront = nullptr;
+    engine::Node* m_pFrame = nullptr;
+    engine::Node* m_pIconArea = nullptr;
+    engine::Node* m_pIcon = nullptr;
+    engine::LabelTTF* m_pLabel = nullptr;
+    engine::Node* m_pMarker = nullptr;
+    bool m_open = false;
+    engine::RefPtr<RewardModel> m_pReward;
+};

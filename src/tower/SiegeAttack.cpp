@@ -1,0 +1,17 @@
+#include "tower/SiegeAttack.h"
+
+#include "engine/Create.h"
+
+namespace {
+const engine::Size kPanelSize(600, 400);
+}
+
+SiegeAttack* SiegeAttack::create() {
+    return engine::create<SiegeAttack>(&SiegeAttack::init);
+}
+
+bool SiegeAttack::init() {
+    if (!BaseView::init()) return false;
+    setContentSize(kPanelSize);
+    return true;
+}

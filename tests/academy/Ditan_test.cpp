@@ -1,0 +1,157 @@
+// The blessing altar on the sample assets against the loopback game peer: its grades and prices, the
+// prayer with its effect, charge and blessing, the check against the balance, a refusal, the currency
+// the reply names, and the opening from the catalog and the city hub's road.
+#include "academy/Ditan.h"
+#include "academy/DitanCell.h"
+#include "config/GoodsConfig.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "net/base/CJsonReader.h"
+#include "support/PanelNetTest.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PopUpViewManager.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+PlayerInfo* player() {
+    return Singleton<PlayerInfo>::instance();
+}
+PopUpViewManager* views() {
+    return Singleton<PopUpViewManager>::instance();
+}
+
+class DitanTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        setFee(R"({"1":"10","2":"20","3":"30"})");
+        player()->setMcoin(1000);
+        player()->setScoin(100);
+    }
+    static void setFee(const char* fee) {
+        Singleton<GoodsConfig>::instance()->setAltarLandFee(
+            fee ? dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(fee)) : nullptr);
+    }
+    Ditan* open(int building = 7) {
+        views()->removeAllView();
+        views()->open(Ditan::kViewId, PanelArgs{.first = building});
+        return dynamic_cast<Ditan*>(views()->getPanelById(Ditan::kViewId));
+    }
+    static bool toastShown(const std::string& text) {
+        for (CustomTip* tip : runningToasts())
+            if (tip->getText() == text) return true;
+        return false;
+    }
+    static std::string textOf(LabelTTF* label) { return label ? label->getString() : "<none>"; }
+};
+} // namespace
+
+TEST_F(DitanTest, ShowsTheThreeGradesWithTheLoginPricesTheMcoinAndNoBlessingYet) {
+    Ditan* altar = open();
+    ASSERT_NE(altar, nullptr);
+    const char* names[] = {"平和祈福", "虔诚祈福", "狂热祈福"};
+    const char* prices[] = {"10", "20", "30"};
+    for (int i = 0; i < Ditan::kGrades; ++i) {
+        SCOPED_TRACE(i);
+        DitanCell* cell = altar->getCell(i);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(textOf(cell->getName()), names[i]);
+        EXPECT_EQ(textOf(cell->getPrice()), prices[i]);
+    }
+    EXPECT_EQ(textOf(altar->getMcoinLabel()), "1000");
+    EXPECT_EQ(textOf(altar->getDescription()), "");
+    EXPECT_EQ(altar->getBuildingId(), 7);
+}
+
+TEST_F(DitanTest, APrayerSendsItsGradePlaysTheEffectThenChargesAndShowsTheBlessing) {
+    Ditan* altar = open();
+    ASSERT_NE(altar, nullptr);
+    altar->pray(1);
+    EXPECT_TRUE(altar->isShielded());
+    ASSERT_TRUE(pumpUntil([&] { return altar->getChildByTag(Ditan::kEffectTag) != nullptr; }));
+    auto sent = game.messagesOfType(Ditan::kDrawType);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].paraNumber("BuildingId"), 7);
+    EXPECT_EQ(sent[0].paraNumber("AltarType"), 2);
+    EXPECT_EQ(sent[0].paraNumber("Grade"), 2);
+    // Nothing is charged while the effect plays.
+    EXPECT_EQ(player()->getMcoin(), 1000);
+    EXPECT_TRUE(altar->isShielded());
+    stepSeconds(0.5, 0.05f);
+    EXPECT_EQ(altar->getChildByTag(Ditan::kEffectTag), nullptr);
+    EXPECT_EQ(player()->getMcoin(), 980);
+    EXPECT_EQ(textOf(altar->getMcoinLabel()), "980");
+    EXPECT_EQ(textOf(altar->getDescription()), "虔诚祈福：资源产量提升10%");
+    EXPECT_TRUE(toastShown("虔诚祈福：资源产量提升10%"));
+    EXPECT_FALSE(altar->isShielded());
+}
+
+TEST_F(DitanTest, TheBalanceMustReachThePrice) {
+    struct Case {
+        int mcoin;
+        int grade;
+        bool sent;
+    } cases[] = {{30, 2, true}, {29, 2, false}, {10, 0, true}, {9, 0, false}, {0, 1, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mcoin << " at grade " << c.grade);
+        for (CustomTip* tip : runningToasts())
+            tip->removeFromParentAndCleanup(true);
+        Ditan* altar = open();
+        ASSERT_NE(altar, nullptr);
+        const std::size_t before = game.countOf(Ditan::kDrawType);
+        player()->setMcoin(c.mcoin);
+        altar->pray(c.grade);
+        settle();
+        EXPECT_EQ(game.countOf(Ditan::kDrawType), before + (c.sent ? 1 : 0));
+        EXPECT_EQ(toastShown("祈福币不足"), !c.sent);
+        stepSeconds(1, 0.05f);
+    }
+}
+
+TEST_F(DitanTest, ARefusalShowsItsMessageLiftsTheShieldAndChargesNothing) {
+    game.refuse(Ditan::kDrawType, R"({"-15021007":"祈福已满"})");
+    Ditan* altar = open();
+    ASSERT_NE(altar, nullptr);
+    altar->pray(2);
+    ASSERT_TRUE(pumpUntil([&] { return toastShown("祈福已满"); }));
+    EXPECT_FALSE(altar->isShielded());
+    stepSeconds(1, 0.05f);
+    EXPECT_EQ(player()->getMcoin(), 1000);
+    EXPECT_EQ(textOf(altar->getDescription()), "");
+}
+
+TEST_F(DitanTest, TheChargeAndTheNextCheckFollowTheCurrencyTheReplyNames) {
+    // Charged 15 Scoin: Mcoin stays, and the next check is against the Scoin.
+    game.accept(Ditan::kDrawType, R"({"Cost":15,"CostType":8,"BuffId":11,"RestTime":60})");
+    Ditan* altar = open();
+    ASSERT_NE(altar, nullptr);
+    EXPECT_EQ(altar->getCostType(), Ditan::kMcoin);
+    altar->pray(0);
+    ASSERT_TRUE(pumpUntil([&] { return altar->getChildByTag(Ditan::kEffectTag) != nullptr; }));
+    stepSeconds(0.5, 0.05f);
+    EXPECT_EQ(player()->getScoin(), 85);
+    EXPECT_EQ(player()->getMcoin(), 1000);
+    EXPECT_EQ(altar->getCostType(), 8);
+    player()->setScoin(29);
+    altar->pray(2);
+    settle();
+    EXPECT_EQ(game.countOf(Ditan::kDrawType), 1u);
+    EXPECT_TRUE(toastShown("祈福币不足"));
+}
+
+TEST_F(DitanTest, WithoutTheLoginPricesThereAreNoGrades) {
+    setFee(nullptr);
+    Ditan* altar = open(0);
+    ASSERT_NE(altar, nullptr);
+    EXPECT_EQ(altar->getCell(0), nullptr);
+    EXPECT_EQ(altar->getPrices()->count(), 0u);
+    EXPECT_EQ(textOf(altar->getMcoinLabel()), "1000");
+    altar->pray(0);
+    settle();
+    EXPECT_EQ(game.countOf(Ditan::kDrawType), 0u);
+}

@@ -1,0 +1,382 @@
+// The battle's dialog and toast, the result panel (groups, stars, buttons by type, the ways out) and
+// its boxes (the player's share in the array's order, the 7 s auto-open, the free-box pick).
+#include "battle/BattleTest.h"
+#include "battle/hud/BRRewardItem.h"
+#include "battle/hud/BattleCustomTip.h"
+#include "battle/hud/BattleResultBox.h"
+#include "battle/hud/BattleResultView.h"
+#include "battle/hud/BattleTip.h"
+#include "battle/rules/RewardModel.h"
+#include "battle/scenes/BattleGlobal.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/String.h"
+#include "engine/UserDefault.h"
+#include "net/base/CJsonReader.h"
+#include "resources/LanguageManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+namespace {
+
+engine::Dictionary* json(const std::string& text) {
+    return dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(text.c_str(), text.size()));
+}
+
+class Calls : public engine::Object {
+public:
+    void sure() { ++sures; }
+    void cancel() { ++cancels; }
+    void onEvent(engine::Object*) { ++events; }
+    int sures = 0, cancels = 0, events = 0;
+};
+
+class BattleHudTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        scene = runEmptyScene();
+        top = engine::Layer::create();
+        scene->addChild(top);
+        Singleton<Global>::instance()->setTopLayer(top);
+    }
+    template <class T> std::vector<T*> onScene() const {
+        std::vector<T*> out;
+        for (engine::Object* o : *scene->getChildren())
+            if (auto* t = dynamic_cast<T*>(o)) out.push_back(t);
+        return out;
+    }
+    BattleResultView* result(const std::string& body, int type) {
+        engine::RefPtr<engine::Dictionary> reply(json(body));
+        BattleResultView* view = BattleResultView::create();
+        scene->addChild(view);
+        view->initData(reply.get(), type);
+        return view;
+    }
+    static std::string won(int stars, const std::string& extra = "", const std::string& rewards = "[]") {
+        return "{\"flag\":\"1\",\"body\":{\"0\":{\"Result\":\"1\",\"Star\":\"" + std::to_string(stars) +
+               "\"" + extra + ",\"Reward\":" + rewards + "}}}";
+    }
+    engine::Scene* scene = nullptr;
+    engine::Layer* top = nullptr;
+};
+
+// --- the dialog ------------------------------------------------------------------------------------
+
+TEST_F(BattleHudTest, TheDialogWithoutAParentIsTag103OnTheTopLayerAndRunsItsCallbackOnce) {
+    engine::RefPtr<Calls> calls(new Calls());
+    calls->release();
+    BattleTip* tip = BattleTip::showTip("sure?", calls.get(), callfunc_selector(Calls::sure),
+                                        callfunc_selector(Calls::cancel), nullptr, false);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getParent(), top);
+    EXPECT_EQ(tip->getTag(), BattleTip::kTopTag);
+    ASSERT_NE(tip->getTextLabel(), nullptr);
+    EXPECT_STREQ(tip->getTextLabel()->getString(), "sure?");
+    ASSERT_NE(tip->getSureButton(), nullptr);
+    ASSERT_NE(tip->getCancelButton(), nullptr);
+    EXPECT_EQ(tip->getPanelTouch(), PanelTouchMode::Modal);
+    tip->sureHandler();
+    EXPECT_EQ(calls->sures, 1);
+    EXPECT_EQ(calls->cancels, 0);
+    EXPECT_EQ(top->getChildrenCount(), 0u) << "the dialog goes after its callback";
+}
+
+TEST_F(BattleHudTest, TheDialogsButtonsWithoutATargetOnlyClose) {
+    engine::Layer* parent = engine::Layer::create();
+    scene->addChild(parent);
+    BattleTip* tip = BattleTip::showTip("x", nullptr, nullptr, nullptr, parent, false);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getParent(), parent);
+    EXPECT_NE(tip->getTag(), BattleTip::kTopTag);
+    tip->cancelHandler();
+    EXPECT_EQ(parent->getChildrenCount(), 0u);
+}
+
+TEST_F(BattleHudTest, ADialogWhoseSheetDoesNotLoadIsNotShown) {
+    shadow("1024_768/skin1024_768/battle_ui.plist", "not a sheet");
+    engine::LogCapture log;
+    EXPECT_EQ(BattleTip::showTip("x", nullptr, nullptr, nullptr, nullptr, false), nullptr);
+    EXPECT_EQ(top->getChildrenCount(), 0u);
+    EXPECT_TRUE(log.contains("BattleTip"));
+}
+
+// --- the toast ---------------------------------------------------------------------------------------
+
+TEST_F(BattleHudTest, TheToastWithAFadeOfPointTwoIsGoneAfterOnePointSeven) {
+    BattleCustomTip* tip = BattleCustomTip::showTip("no", engine::Point(480, 320), 0.2f, 0);
+    ASSERT_NE(tip, nullptr);
+    engine::RefPtr<BattleCustomTip> keep(tip);
+    stepFrames(1, 0.01f);
+    stepFrames(100, 0.01f);
+    EXPECT_FLOAT_EQ(tip->getPositionY(), 352) << "it climbed 32 in 1 s";
+    stepFrames(67, 0.01f);
+    EXPECT_EQ(onScene<BattleCustomTip>().size(), 1u) << "1.68 s";
+    stepFrames(4, 0.01f);
+    EXPECT_TRUE(onScene<BattleCustomTip>().empty()) << "1.72 s";
+}
+
+TEST_F(BattleHudTest, TheToastsPlateIsTheTextPlusFiftyBySixteenAndItsSizeDefaultsToTwenty) {
+    BattleCustomTip* plain = BattleCustomTip::showTip("abc", engine::Point(10, 10), 0.2f, 0);
+    BattleCustomTip* big = BattleCustomTip::showTip("abc", engine::Point(10, 10), 0.2f, 24);
+    ASSERT_NE(plain, nullptr);
+    ASSERT_NE(big, nullptr);
+    auto* label = dynamic_cast<engine::LabelTTF*>(plain->getChildByTag(CustomTip::kLabelTag));
+    auto* bigLabel = dynamic_cast<engine::LabelTTF*>(big->getChildByTag(CustomTip::kLabelTag));
+    ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(label->getFontSize(),
+                    static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize20()));
+    EXPECT_FLOAT_EQ(bigLabel->getFontSize(), 24);
+    EXPECT_FLOAT_EQ(plain->getContentSize().width, label->getContentSize().width + 50);
+    EXPECT_FLOAT_EQ(plain->getContentSize().height, label->getContentSize().height + 16);
+    EXPECT_EQ(BattleCustomTip::showTip("", engine::Point(10, 10), 0.2f, 0), nullptr);
+}
+
+// --- the result panel ------------------------------------------------------------------------------
+
+TEST_F(BattleHudTest, StarsLightByTheCount) {
+    const struct {
+        int stars;
+        std::array<int, 3> flags;
+    } cases[] = {{0, {0, 0, 0}}, {1, {1, 0, 0}}, {2, {1, 1, 0}},
+                 {3, {1, 1, 1}}, {7, {1, 1, 1}}, {-1, {0, 0, 0}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BattleResultView::starFlagsOf(c.stars), c.flags) << c.stars;
+    BattleResultView* view = result(won(2), 4);
+    stepFrames(1, 0.01f);
+    stepFrames(60, 0.01f);
+    EXPECT_EQ(view->getStarCount(), 2);
+    EXPECT_EQ(view->getStarFlags(), (std::array<int, 3>{1, 1, 0}));
+}
+
+TEST_F(BattleHudTest, AResultWithoutItsEntryShowsTheDefeatWithTheWayBack) {
+    for (const char* text : {R"({"flag":1})", R"({"flag":1,"body":{}})",
+                             R"({"flag":1,"body":{"3":{"Result":1}}})", R"({"flag":1,"body":[1]})"}) {
+        BattleResultView* view = result(text, 1);
+        EXPECT_FALSE(view->isVictory()) << text;
+        ASSERT_NE(view->getGotoCityButton(), nullptr) << text;
+        EXPECT_TRUE(view->getGotoCityButton()->isVisible()) << text;
+        EXPECT_EQ(view->getGotoCityButton()->getPosition(), view->getRoot()->getChildByTag(16)->getPosition())
+            << text;
+        EXPECT_TRUE(view->getRoot()->getChildByTag(14)->isVisible()) << text;
+        view->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(BattleHudTest, TheButtonsOfAVictoryFollowTheType) {
+    const float w = engine::Director::sharedDirector()->getWinSize().width;
+    struct Case {
+        int type;
+        std::string extra;
+        bool row;
+        int aloneTag; // when not in the row
+        bool hidden;  // until the boxes are open
+    } cases[] = {
+        {1, ",\"ShowWarMap\":\"1\"", true, 0, true},
+        {1, ",\"ShowWarMap\":\"0\"", false, 0, true},
+        {3, ",\"CanProceed\":\"1\"", true, 0, true},
+        {3, "", false, 0, true},
+        {4, "", true, 0, false},
+        {2, "", true, 0, false},
+        {6, "", false, 13, false},
+        {8, "", false, 13, false},
+    };
+    for (const Case& c : cases) {
+        BattleResultView* view = result(won(3, c.extra), c.type);
+        ASSERT_TRUE(view->isVictory());
+        XCustomButton* city = view->getGotoCityButton();
+        ASSERT_NE(city, nullptr);
+        if (c.row) {
+            ASSERT_NE(view->getContinueButton(), nullptr) << c.type << c.extra;
+            EXPECT_FLOAT_EQ(city->getPositionX(), w * 0.35f) << c.type;
+            EXPECT_FLOAT_EQ(view->getContinueButton()->getPositionX(), w * 0.65f) << c.type;
+        } else {
+            EXPECT_EQ(view->getContinueButton(), nullptr) << c.type << c.extra;
+            EXPECT_EQ(city->getPosition(), view->getRoot()->getChildByTag(c.aloneTag)->getPosition())
+                << c.type;
+        }
+        EXPECT_EQ(city->isVisible(), !c.hidden) << c.type << c.extra;
+        view->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(BattleHudTest, ADefeatOffersTheRowOnlyForASiegeOrARankFightThatCanProceed) {
+    const struct {
+        int type;
+        const char* proceed;
+        bool row;
+    } cases[] = {{3, "0", false}, {3, "1", true}, {2, "0", true}, {1, "1", false}};
+    for (const auto& c : cases) {
+        BattleResultView* view =
+            result(std::string("{\"flag\":1,\"body\":{\"0\":{\"Result\":\"0\",\"CanProceed\":\"") +
+                       c.proceed + "\"}}}",
+                   c.type);
+        EXPECT_FALSE(view->isVictory());
+        EXPECT_EQ(view->getContinueButton() != nullptr, c.row) << c.type << " " << c.proceed;
+        if (!c.row) {
+            EXPECT_EQ(view->getGotoCityButton()->getPosition(),
+                      view->getRoot()->getChildByTag(16)->getPosition());
+        }
+        view->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(BattleHudTest, AGridShowsAtMostFiveRewards) {
+    std::string rewards;
+    for (int i = 0; i < 7; ++i)
+        rewards += std::string(i ? "," : "") + "{\"RewardType\":\"3\",\"GoodsId\":\"2\",\"GoodsNum\":\"" +
+                   std::to_string(10 + i) + "\"}";
+    BattleResultView* view = result(
+        "{\"flag\":1,\"body\":{\"0\":{\"Result\":\"1\",\"Star\":\"3\",\"bReward\":[" + rewards + "]}}}", 8);
+    engine::Node* cells = view->getRewardGrid()->getChildByTag(1);
+    for (int i = 0; i < 5; ++i) {
+        auto* count = dynamic_cast<engine::LabelTTF*>(cells->getChildByTag(21 + i)->getChildByTag(2));
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(std::string(count->getString()), "X" + std::to_string(10 + i));
+    }
+}
+
+TEST_F(BattleHudTest, TheRewardItemsPartsFollowEachOther) {
+    const BRRewardItem::Places at = BRRewardItem::placesFor(40, 30, 20);
+    EXPECT_FLOAT_EQ(at.icon, 45);
+    EXPECT_FLOAT_EQ(at.count, 78);
+    EXPECT_FLOAT_EQ(at.width, 98);
+}
+
+TEST_F(BattleHudTest, GoingBackToTheCityResetsTheNewTaskMarkOnlyUpToLevelTen) {
+    engine::RefPtr<Calls> calls(new Calls());
+    calls->release();
+    GameEventListener::shareGameEventListener()->addEventListener(
+        calls.get(), callfuncO_selector(Calls::onEvent), "CHANGE_SCENE_EX", nullptr);
+    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "newTask3";
+    for (int level : {10, 11}) {
+        engine::UserDefault::sharedUserDefault()->setStringForKey(key.c_str(), "1");
+        Singleton<PlayerInfo>::instance()->setLevel(level);
+        BattleResultView* view = result(won(3), 8);
+        view->toTouchGotoCity();
+        EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getStringForKey(key.c_str()),
+                  level <= 10 ? "0" : "1")
+            << level;
+        view->removeFromParentAndCleanup(true);
+    }
+    EXPECT_EQ(calls->events, 2);
+    GameEventListener::shareGameEventListener()->removeEventListener(calls.get(), "CHANGE_SCENE_EX");
+}
+
+// --- the boxes -------------------------------------------------------------------------------------
+
+class BattleBoxTest : public BattleHudTest {
+protected:
+    // Rewards with GoodsNum 1..n, the won ones marked.
+    static std::string rewards(int n, std::vector<int> wonAt) {
+        std::string out = "[";
+        for (int i = 0; i < n; ++i) {
+            bool w = std::find(wonAt.begin(), wonAt.end(), i) != wonAt.end();
+            out += std::string(i ? "," : "") + "{\"RewardType\":\"3\",\"GoodsId\":\"2\",\"GoodsNum\":\"" +
+                   std::to_string(i + 1) + "\",\"WillGet\":\"" + (w ? "1" : "0") + "\"}";
+        }
+        return out + "]";
+    }
+    BattleResultBox* boxes(BattleResultView* view) { return view->getBox(); }
+};
+
+TEST_F(BattleBoxTest, ThePlayersShareShowsTheWonRewardsInOrderThenTheRestTurnAndTheButtonsAppear) {
+    BattleResultView* view = result(won(3, ",\"ShowWarMap\":\"1\"", rewards(5, {1, 3})), 1);
+    BattleResultBox* box = boxes(view);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->getBoxNum(), 5);
+    ASSERT_EQ(box->getAllowed(), 2);
+    ASSERT_EQ(box->getCells().size(), 5u);
+    box->TableListCellWithSelected(3);
+    box->TableListCellWithSelected(3);
+    box->TableListCellWithSelected(0);
+    box->TableListCellWithSelected(4);
+    EXPECT_EQ(box->getOpened(), (std::vector<int>{3, 0}));
+    ASSERT_NE(box->getCells()[3]->getReward(), nullptr);
+    EXPECT_EQ(box->getCells()[3]->getReward()->getGoodesNum(), 2) << "the first won reward";
+    EXPECT_EQ(box->getCells()[0]->getReward()->getGoodesNum(), 4) << "the second won reward";
+    EXPECT_FALSE(view->getGotoCityButton()->isVisible());
+    stepFrames(1, 0.01f);
+    stepFrames(110, 0.01f); // both cards have turned
+    EXPECT_TRUE(box->buttonsShown());
+    EXPECT_TRUE(view->getGotoCityButton()->isVisible());
+    EXPECT_TRUE(view->getGotoCityButton()->getEnabled());
+    EXPECT_TRUE(view->getContinueButton()->isVisible());
+    std::vector<int> shown;
+    for (GeneralBattleBonusCell* cell : box->getCells()) {
+        ASSERT_TRUE(cell->isOpen());
+        shown.push_back(cell->getReward()->getGoodesNum());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{4, 1, 3, 2, 5})) << "the others in array order";
+    stepFrames(110, 0.01f);
+    EXPECT_TRUE(box->getCells()[1]->getFront()->isVisible());
+    EXPECT_FALSE(box->getCells()[1]->getMarker()->isVisible()) << "not won";
+    EXPECT_TRUE(box->getCells()[3]->getMarker()->isVisible()) << "won";
+}
+
+TEST_F(BattleBoxTest, UntouchedBoxesOpenAfterSevenSeconds) {
+    BattleResultView* view = result(won(3, "", rewards(2, {1})), 1);
+    BattleResultBox* box = boxes(view);
+    ASSERT_NE(box, nullptr);
+    stepFrames(1, 0.01f);
+    stepFrames(690, 0.01f);
+    EXPECT_TRUE(box->getOpened().empty()) << "6.9 s";
+    stepFrames(20, 0.01f);
+    EXPECT_EQ(box->getOpened().size(), 1u) << "the second draw changes nothing";
+    stepFrames(120, 0.01f);
+    EXPECT_TRUE(box->getCells()[0]->isOpen());
+    EXPECT_TRUE(box->getCells()[1]->isOpen());
+    EXPECT_TRUE(view->getGotoCityButton()->isVisible());
+}
+
+TEST_F(BattleBoxTest, WithNothingWonTheButtonsAppearWhenTheSevenSecondsAreUp) {
+    BattleResultView* view = result(won(3, "", rewards(3, {})), 3);
+    BattleResultBox* box = boxes(view);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getAllowed(), 0);
+    stepFrames(1, 0.01f);
+    stepFrames(690, 0.01f);
+    EXPECT_FALSE(view->getGotoCityButton()->isVisible());
+    stepFrames(20, 0.01f);
+    EXPECT_TRUE(view->getGotoCityButton()->isVisible());
+    EXPECT_TRUE(box->buttonsShown());
+}
+
+TEST_F(BattleBoxTest, AVictoryWithoutBoxesStillEndsWithTheButtons) {
+    BattleResultView* view = result(won(3), 1);
+    stepFrames(1, 0.01f);
+    stepFrames(710, 0.01f);
+    EXPECT_TRUE(view->getGotoCityButton()->isVisible());
+}
+
+TEST_F(BattleBoxTest, AFreeBoxIsFoundFromTheDraw) {
+    BattleResultView* view = result(won(3, "", rewards(3, {0, 1, 2})), 1);
+    BattleResultBox* box = boxes(view);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getRandIndex(5), 0) << "past the end";
+    box->TableListCellWithSelected(0);
+    box->TableListCellWithSelected(1);
+    EXPECT_EQ(box->getRandIndex(0), 2);
+    BattleResultView* other = result(won(3, "", rewards(3, {0, 1, 2})), 1);
+    BattleResultBox* second = boxes(other);
+    second->TableListCellWithSelected(1);
+    second->TableListCellWithSelected(2);
+    EXPECT_EQ(second->getRandIndex(1), 0) << "moves on and wraps";
+    second->TableListCellWithSelected(0);
+    EXPECT_EQ(second->getRandIndex(2), 2) << "every box open: unchanged";
+}
+
+} // namespace
