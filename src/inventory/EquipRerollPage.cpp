@@ -104,7 +104,7 @@ void EquipRerollPage::GetMsgDexterous(engine::Object* reply) {
         player->setGold(player->getGold() - m_pendingPrice);
     }
     m_pendingPrice = 0;
-    sendHeldItems();
+    refreshHeldItems();
     afterReroll(true);
 }
 

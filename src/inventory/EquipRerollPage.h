@@ -6,8 +6,8 @@
 // - EquipForgeResult: one or two locks ask to pay their price (the prompt leads to the gold shop when
 //   the gold is short); none asks to confirm when a shown property is of quality 4 or more; then
 //   sendmsg, which sends nothing but the shortage tip when the items are short.
-// - An accepted 16011 replaces the named properties (EquipReplyReader), takes the price taken at
-//   sending from the gold, asks 13065 again and calls afterReroll(true); any other end of the attempt
+// - An accepted 16011 replaces the named properties (EquipReplyReader), takes the price fixed at
+//   sending from the gold, refreshes the items held and calls afterReroll(true); any other end of the attempt
 //   (refusal) calls afterReroll(false). Nothing is charged at sending.
 // Main thread only.
 #pragma once
@@ -47,6 +47,8 @@ protected:
     void showCost();
     virtual void afterReroll(bool accepted) = 0;
     virtual void showHeldItems() {}
+    // After an accepted re-roll: asks 13065 again (a page that counts its own items counts down).
+    virtual void refreshHeldItems() { sendHeldItems(); }
 
     EquipRerollLocks m_locks;
     int m_chosenId = 0;
