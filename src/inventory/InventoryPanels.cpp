@@ -1,5 +1,6 @@
 #include "inventory/InventoryPanels.h"
 
+#include "inventory/ArtTreasures.h"
 #include "inventory/BackpackPanel.h"
 #include "inventory/EquipDecoption.h"
 #include "inventory/EquipForge.h"
@@ -36,6 +37,16 @@ void openForgeWindow(const PanelArgs&) {
     options.title = "";
     Singleton<PopUpViewManager>::instance()->PopUpView(tab, kForgeWindowViewId, options);
 }
+
+// The treasure panel asks for the bag's treasures and the generals once it is up.
+void openTreasures(const PanelArgs&) {
+    ArtTreasures* panel = ArtTreasures::create();
+    if (!panel) return;
+    PopUpOptions options;
+    options.title = panelText("treature");
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, ArtTreasures::kViewId, options);
+    panel->refresh();
+}
 } // namespace
 
 void registerInventoryPanels(PanelCatalog& catalog) {
@@ -49,4 +60,5 @@ void registerInventoryPanels(PanelCatalog& catalog) {
                  },
                  .titleKey = "backPackAllTitle"});
     catalog.add({.viewId = kForgeWindowViewId, .name = "xTab", .open = openForgeWindow});
+    catalog.add({.viewId = ArtTreasures::kViewId, .name = "ArtTreasures", .open = openTreasures});
 }

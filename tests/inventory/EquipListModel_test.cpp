@@ -1,5 +1,6 @@
 // The equipment records: the server and table forms, in-place changes and the list's look-ups.
 #include "core/base/PlayerPort.h"
+#include "core/scenes/GameHooks.h"
 #include "engine/Array.h"
 #include "engine/Log.h"
 #include "inventory/model/EquipListModel.h"
@@ -21,7 +22,7 @@ public:
 class EquipListModelTest : public InventoryTest {
 protected:
     void TearDown() override {
-        installPlayerPort(nullptr);
+        installGameHooks();
         InventoryTest::TearDown();
     }
     static EquipListModel* list() { return Singleton<EquipListModel>::instance(); }

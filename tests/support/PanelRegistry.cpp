@@ -153,9 +153,7 @@ const std::map<int, PanelScenario>& panelScenarios() {
 }
 
 const std::map<int, std::string>& omittedPanels() {
-    static const std::map<int, std::string> omitted = {
-        {152, "the treasure panel is not built yet; its hub opener comes with the equipment panels"},
-    };
+    static const std::map<int, std::string> omitted = {};
     return omitted;
 }
 
