@@ -66,8 +66,8 @@ int EquipDecoption::qualityOf(const Candidate& c) {
     return 0;
 }
 
-void EquipDecoption::SaveEquipType() {
-    m_candidates.clear();
+std::vector<EquipDecoption::Candidate> EquipDecoption::unwornResolvable() {
+    std::vector<Candidate> out;
     GeneralListModel* roster = Singleton<GeneralListModel>::instance();
     for (const engine::DictElement* e : *Singleton<EquipListModel>::instance()->getAllEquipInfo()) {
         auto* piece = static_cast<EquipModel*>(e->getObject());
@@ -75,8 +75,13 @@ void EquipDecoption::SaveEquipType() {
             static_cast<unsigned>(piece->getEquipType()));
         if (!row || row->getCanResolve() == 0) continue;
         if (roster->getGeneralInfo(static_cast<int>(piece->getGeneralId()))) continue;
-        m_candidates.push_back({1, static_cast<int>(piece->getEquipId()), row->getEquipType()});
+        out.push_back({1, static_cast<int>(piece->getEquipId()), row->getEquipType()});
     }
+    return out;
+}
+
+void EquipDecoption::SaveEquipType() {
+    m_candidates = unwornResolvable();
     if (m_pTreasures)
         for (const engine::DictElement* e : *m_pTreasures) {
             TableRow entry(e->getObject());

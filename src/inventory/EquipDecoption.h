@@ -51,6 +51,9 @@ public:
     void cancelSelect(int index);
 
     static int qualityOf(const Candidate& c);
+    // The pieces decomposition and forging may use up: the resolvable ones no general of the roster
+    // wears, in stored order.
+    static std::vector<Candidate> unwornResolvable();
     const std::vector<Candidate>& getCandidates() const { return m_candidates; }
     const std::vector<Candidate>& getSelection() const { return m_selection; }
     const std::vector<int>& getPreviewIds() const { return m_preview; }

@@ -1,5 +1,7 @@
 #include "inventory/EquipForge.h"
 
+#include "inventory/EquipDecoption.h"
+
 #include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
 #include "config/PropConfig.h"
@@ -8,7 +10,6 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Value.h"
-#include "generals/model/GeneralListModel.h"
 #include "inventory/model/BackPackModelList.h"
 #include "inventory/model/EquipListModel.h"
 #include "inventory/model/EquipModel.h"
@@ -90,15 +91,9 @@ void EquipForge::SaveSuit() {
 void EquipForge::SaveEquip() {
     m_candidateTypes.clear();
     m_candidateIds.clear();
-    GeneralListModel* roster = Singleton<GeneralListModel>::instance();
-    for (const engine::DictElement* e : *Singleton<EquipListModel>::instance()->getAllEquipInfo()) {
-        auto* piece = static_cast<EquipModel*>(e->getObject());
-        EquipConfig* row = Singleton<GoodsConfig>::instance()->getEquipCfgByType(
-            static_cast<unsigned>(piece->getEquipType()));
-        if (!row || row->getCanResolve() == 0) continue;
-        if (roster->getGeneralInfo(static_cast<int>(piece->getGeneralId()))) continue;
-        m_candidateTypes.push_back(row->getEquipType());
-        m_candidateIds.push_back(static_cast<int>(piece->getEquipId()));
+    for (const EquipDecoption::Candidate& c : EquipDecoption::unwornResolvable()) {
+        m_candidateTypes.push_back(c.type);
+        m_candidateIds.push_back(c.id);
     }
 }
 
