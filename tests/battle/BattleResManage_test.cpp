@@ -88,7 +88,8 @@ class BattleResReleaseTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
-        engine::FileUtils::sharedFileUtils()->setSearchPaths({tempDir() + "/", std::string(VELMO_ASSETS) + "/"});
+        engine::FileUtils::sharedFileUtils()->setSearchPaths(
+            {tempDir() + "/", std::string(VELMO_ASSETS) + "/"});
     }
     void writeSheet(const std::string& sheet, const std::string& frame) {
         const std::filesystem::path plist = std::filesystem::path(tempDir()) / sheet;
@@ -98,12 +99,14 @@ protected:
                                    plist.parent_path() / picture,
                                    std::filesystem::copy_options::overwrite_existing);
         std::ofstream out(plist);
-        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict>"
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+               "version=\"1.0\"><dict><key>frames</key><dict>"
             << "<key>" << frame << "</key><dict><key>frame</key><string>{{0,0},{8,8}}</string>"
             << "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
             << "<key>sourceColorRect</key><string>{{0,0},{8,8}}</string><key>sourceSize</key>"
             << "<string>{8,8}</string></dict></dict><key>metadata</key><dict><key>format</key><integer>2"
-            << "</integer><key>textureFileName</key><string>" << picture << "</string></dict></dict></plist>\n";
+            << "</integer><key>textureFileName</key><string>" << picture
+            << "</string></dict></dict></plist>\n";
     }
     bool load(const std::string& sheet) {
         return engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
@@ -133,7 +136,8 @@ TEST_F(BattleResReleaseTest, TheEffectSheetsGoAndTheKeptOnesStay) {
     EXPECT_FALSE(loaded(start));
     EXPECT_TRUE(loaded(result));
     EXPECT_TRUE(loaded(special));
-    EXPECT_EQ(engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("andBloodEff1.png"), nullptr);
+    EXPECT_EQ(engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("andBloodEff1.png"),
+              nullptr);
     EXPECT_NE(engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("resultBg.png"), nullptr);
 }
 

@@ -1,3 +1,4 @@
+#include "battle/BattleTest.h"
 #include "battle/view/SoldiersView.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -5,14 +6,14 @@
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
-#include "battle/BattleTest.h"
 
 namespace {
 
 engine::Dictionary* faceOf(int x, int y, int rowX, int rowY, int colX, int colY) {
     engine::Dictionary* d = engine::Dictionary::create();
-    const std::pair<const char*, int> values[] = {{"initX", x},       {"initY", y},       {"offsetRowX", rowX},
-                                                  {"offsetRowY", rowY}, {"offsetColX", colX}, {"offsetColY", colY}};
+    const std::pair<const char*, int> values[] = {{"initX", x},         {"initY", y},
+                                                  {"offsetRowX", rowX}, {"offsetRowY", rowY},
+                                                  {"offsetColX", colX}, {"offsetColY", colY}};
     for (const auto& [key, value] : values)
         d->setObject(engine::String::create(std::to_string(value)), key);
     return d;
@@ -34,13 +35,14 @@ TEST_P(SoldierPlaces, LinesOfRowSoldiers) {
     EXPECT_FLOAT_EQ(p.y, c.y) << c.i;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    CountsAndRows, SoldierPlaces,
-    ::testing::Values(PlaceCase{0, 3, 10, 5}, PlaceCase{1, 3, -10, 17}, PlaceCase{2, 3, -30, 29},
-                      PlaceCase{3, 3, 28, 19}, PlaceCase{4, 3, 8, 31}, PlaceCase{8, 3, 6, 57},
-                      PlaceCase{3, 4, -50, 41}, PlaceCase{4, 4, 28, 19},
-                      // A row of 0 counts as 1: every soldier starts a line.
-                      PlaceCase{0, 0, 10, 5}, PlaceCase{2, 0, 46, 33}, PlaceCase{2, 1, 46, 33}));
+INSTANTIATE_TEST_SUITE_P(CountsAndRows, SoldierPlaces,
+                         ::testing::Values(PlaceCase{0, 3, 10, 5}, PlaceCase{1, 3, -10, 17},
+                                           PlaceCase{2, 3, -30, 29}, PlaceCase{3, 3, 28, 19},
+                                           PlaceCase{4, 3, 8, 31}, PlaceCase{8, 3, 6, 57},
+                                           PlaceCase{3, 4, -50, 41}, PlaceCase{4, 4, 28, 19},
+                                           // A row of 0 counts as 1: every soldier starts a line.
+                                           PlaceCase{0, 0, 10, 5}, PlaceCase{2, 0, 46, 33},
+                                           PlaceCase{2, 1, 46, 33}));
 
 class SoldiersViewTest : public BattleTest {
 protected:
@@ -50,8 +52,8 @@ protected:
         return view;
     }
     engine::Sprite* soldier(SoldiersView* view, int i) {
-        return view->getBatch() ? dynamic_cast<engine::Sprite*>(view->getBatch()->getChildByTag(
-                                      SoldiersView::kSpriteTagBase + i))
+        return view->getBatch() ? dynamic_cast<engine::Sprite*>(
+                                      view->getBatch()->getChildByTag(SoldiersView::kSpriteTagBase + i))
                                 : nullptr;
     }
     bool shows(engine::Sprite* sprite, const std::string& frame) {
@@ -64,7 +66,8 @@ TEST_F(SoldiersViewTest, NineSoldiersInLinesOfThreeTaggedInOrder) {
     engine::RefPtr<SoldiersView> view = made(11, 2, 1);
     ASSERT_NE(view->getBatch(), nullptr);
     EXPECT_EQ(view->getSoldierCount(), 9);
-    engine::Dictionary* face = dynamic_cast<engine::Dictionary*>(SoldiersView::entryOf(11)->objectForKey("2"));
+    engine::Dictionary* face =
+        dynamic_cast<engine::Dictionary*>(SoldiersView::entryOf(11)->objectForKey("2"));
     for (int i = 0; i < 9; ++i) {
         engine::Sprite* s = soldier(view.get(), i);
         ASSERT_NE(s, nullptr) << i;

@@ -49,7 +49,8 @@ std::string skillSheet(int skillId) {
 
 void removeSheet(const std::string& sheet, bool texture) {
     engine::SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(sheet);
-    if (texture) engine::TextureCache::sharedTextureCache()->removeTextureForKey(BattleResManage::textureOf(sheet));
+    if (texture)
+        engine::TextureCache::sharedTextureCache()->removeTextureForKey(BattleResManage::textureOf(sheet));
 }
 
 const BattleSceneModel* controllerModels() {
@@ -162,7 +163,8 @@ void BattleResManage::releaseArmyResource(const BattleSceneModel* battle) {
     if (battle)
         for (const auto& army : battle->getArmyModels()) {
             if (!army) continue;
-            removeSheet(formatted("1024_768/battle/army/soldier/B_%03d_ALL.plist", army->getSoldierType()), false);
+            removeSheet(formatted("1024_768/battle/army/soldier/B_%03d_ALL.plist", army->getSoldierType()),
+                        false);
             const std::string general = generalSheetOf(army->getModelID());
             if (!general.empty()) removeSheet(general, false);
         }

@@ -1,6 +1,7 @@
 #include "battle/view/SoldiersView.h"
 
 #include "battle/scenes/BattleGlobal.h"
+#include "battle/view/ArmyView.h"
 #include "battle/view/BattleFrames.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Create.h"
@@ -41,16 +42,7 @@ int SoldiersView::getSoldierCount() const {
 
 int SoldiersView::faceTransform(int face) const {
     if (!mirroredType(m_soldierType) || m_state == 2) return face;
-    switch (face) {
-    case 4:
-        return 2;
-    case 5:
-        return 1;
-    case 6:
-        return 8;
-    default:
-        return face;
-    }
+    return ArmyView::getGeneralMirrorFace(face);
 }
 
 bool SoldiersView::isMirror() const {
@@ -89,7 +81,8 @@ bool SoldiersView::layoutOf(int face, int& count, int& row, Dictionary*& faceEnt
 }
 
 bool SoldiersView::loadSheet() const {
-    if (BattleFrames::loadSheet(Singleton<PathManager>::instance()->getSoldiersPlist(m_soldierType))) return true;
+    if (BattleFrames::loadSheet(Singleton<PathManager>::instance()->getSoldiersPlist(m_soldierType)))
+        return true;
     engine::log("SoldiersView: the sheet of soldier type %d did not load", m_soldierType);
     return false;
 }
@@ -111,7 +104,8 @@ void SoldiersView::initView() {
     int count = 0, row = 1;
     Dictionary* faceEntry = nullptr;
     if (!layoutOf(f, count, row, faceEntry)) return;
-    m_pBatch = SpriteBatchNode::create(Singleton<PathManager>::instance()->getSoldiersImage(m_soldierType), kCapacity);
+    m_pBatch = SpriteBatchNode::create(Singleton<PathManager>::instance()->getSoldiersImage(m_soldierType),
+                                       kCapacity);
     if (!m_pBatch) return;
     const std::string still = frameName("B_%03d_S_%d.png", m_soldierType, f);
     for (int i = 0; i < count; ++i) {
@@ -138,8 +132,8 @@ void SoldiersView::updateByFaceAndState(int face, int state, int loops) {
     const bool moving = walking || m_state == 3;
     const int pictureFace = walking && m_face != 2 && m_face != 6 ? 2 : f;
     const std::string pattern =
-        frameName(walking ? "B_%03d_W_%d/B_%03d_W_%d_%%d.png" : "B_%03d_A_%d/B_%03d_A_%d_%%d.png", m_soldierType,
-                  pictureFace);
+        frameName(walking ? "B_%03d_W_%d/B_%03d_W_%d_%%d.png" : "B_%03d_A_%d/B_%03d_A_%d_%%d.png",
+                  m_soldierType, pictureFace);
     for (int i = 0; i < count; ++i) {
         auto* soldier = dynamic_cast<Sprite*>(m_pBatch->getChildByTag(kSpriteTagBase + i));
         if (!soldier) continue;
@@ -150,7 +144,8 @@ void SoldiersView::updateByFaceAndState(int face, int state, int loops) {
             if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(last))
                 soldier->setDisplayFrame(frame);
             soldier->setPosition(positionOf(i, row, faceEntry));
-            if (ActionInterval* animate = CommonFunc::createAnimate(pattern.c_str(), 1, 6, loops, kFrameDelay)) {
+            if (ActionInterval* animate =
+                    CommonFunc::createAnimate(pattern.c_str(), 1, 6, loops, kFrameDelay)) {
                 animate->setTag(kActionTag);
                 soldier->runAction(animate);
             }
