@@ -78,7 +78,8 @@ void BM_BattleWithEveryView(benchmark::State& state) {
     double rules = 0, views = 0;
     long long played = 0;
     for (auto _ : state) {
-        if (!play(clock, setup, expected, frames, false, rules) || !play(clock, setup, expected, frames, true, views)) {
+        if (!play(clock, setup, expected, frames, false, rules) ||
+            !play(clock, setup, expected, frames, true, views)) {
             state.SkipWithError("a battle's digest is not the recording's");
             break;
         }

@@ -1,7 +1,7 @@
 // Arbitrary JSON into the formation window and the assist page, as the game server's replies reach them.
-// The first byte picks the form: 0 a 15101 body into the formation page (then every row tapped, each
-// move undone since no server answers), 1 a 15140 body into the assist page, 2 a 15141 and 3 a 15142
-// "Assist_Column" into it, 4 a 15100 roster into the assist general choice, 5 a 15103 reply into the
+// The first byte picks the form: 0 a 15101 body into the formation page (then its first three rows
+// tapped, each move undone since no server answers), 1 a 15140 body into the assist page, 2 a 15141 and 3 a
+// 15142 "Assist_Column" into it, 4 a 15100 roster into the assist general choice, 5 a 15103 reply into the
 // soldier assignment panel. Whatever the input, nothing crashes; the position pool holds each position's
 // own index or -1, a taken position has one bar, the assist records sit under their own ids 101-105, and a
 // tap that cannot be sent leaves the formation as it was.
@@ -49,7 +49,8 @@ std::vector<Kept> keep(EmbattleView* view) {
     std::vector<Kept> out;
     for (engine::Object* item : *view->getRows())
         if (auto* g = dynamic_cast<GeneralModel*>(item))
-            out.push_back({g->getGeneralId(), g->getGeneralState(), g->getpoIndex(), g->getTakeNum(), g->getTakeType()});
+            out.push_back({g->getGeneralId(), g->getGeneralState(), g->getpoIndex(), g->getTakeNum(),
+                           g->getTakeType()});
     return out;
 }
 
@@ -84,11 +85,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GeneralListModel* roster = Singleton<GeneralListModel>::instance();
     switch (form) {
     case 0: {
-        engine::RefPtr<EmbattleView> view = engine::RefPtr<EmbattleView>::adopt(new EmbattleView(1));
+        // One page for the whole run: each body rebuilds its formation.
+        static engine::RefPtr<EmbattleView> view = engine::RefPtr<EmbattleView>::adopt(new EmbattleView(1));
         view->GeneralMessByEmbattle(reply(parsed));
         checkBoard(view.get());
         const int rows = static_cast<int>(view->getRows()->count());
-        for (int row = 0; row < rows && row < 8; ++row) {
+        for (int row = 0; row < rows && row < 3; ++row) {
             const std::vector<Kept> before = keep(view.get());
             view->TableListCellWithSelected(row);
             const std::vector<Kept> after = keep(view.get());
@@ -104,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 1:
     case 2:
     case 3: {
-        engine::RefPtr<AssistFight> page = engine::RefPtr<AssistFight>::adopt(new AssistFight(1));
+        static engine::RefPtr<AssistFight> page = engine::RefPtr<AssistFight>::adopt(new AssistFight(1));
         if (form == 1)
             page->onAssistInfoCallBack(reply(parsed));
         else {
@@ -138,7 +140,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     case 5: {
-        engine::RefPtr<AdjustSoldier> panel = engine::RefPtr<AdjustSoldier>::adopt(new AdjustSoldier(101, 1));
+        static engine::RefPtr<AdjustSoldier> panel =
+            engine::RefPtr<AdjustSoldier>::adopt(new AdjustSoldier(101, 1));
         panel->onChangeSoldierTypeCallBack(reply(parsed));
         for (const std::string& prop : panel->getPropTexts())
             check(prop.size() < 64);

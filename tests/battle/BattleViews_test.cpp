@@ -175,7 +175,7 @@ TEST_F(BattleViewsTest, AnOldManagerCannotClearTheNewOne) {
     EXPECT_EQ(view->getShownNumbers(), std::vector<int>{5});
 }
 
-// The start banner's frames are not in the sample sheets: it keeps its 4.8 s, so the callback comes on time.
+// The start banner's 48 frames of 0.1 s: the callback comes at 4.8 s.
 class BannerProbe : public engine::Object {
 public:
     void done(engine::Object*) { ++calls; }

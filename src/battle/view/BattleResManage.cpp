@@ -5,6 +5,7 @@
 #include "battle/rules/BattleSceneModel.h"
 #include "config/SkillCfg.h"
 #include "config/SkillSpecialEffCfg.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
