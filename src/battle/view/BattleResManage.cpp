@@ -48,10 +48,20 @@ std::string skillSheet(int skillId) {
     return formatted("1024_768/battle/attackEffect/J_%03d_T.plist", cartoon);
 }
 
+// Only what was loaded goes, and the look-ups are quiet: a sheet absent from the package never loaded,
+// and a texture name may be the sheet's own picture under another name.
 void removeSheet(const std::string& sheet, bool texture) {
-    engine::SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(sheet);
-    if (texture)
-        engine::TextureCache::sharedTextureCache()->removeTextureForKey(BattleResManage::textureOf(sheet));
+    engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+    const bool notify = files->isPopupNotify();
+    files->setPopupNotify(false);
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    if (frames->isSheetLoaded(sheet)) {
+        frames->removeSpriteFramesFromFile(sheet);
+        if (texture)
+            engine::TextureCache::sharedTextureCache()->removeTextureForKey(
+                BattleResManage::textureOf(sheet));
+    }
+    files->setPopupNotify(notify);
 }
 
 const BattleSceneModel* controllerModels() {
