@@ -46,6 +46,8 @@ public:
     engine::Dictionary* getEquipDexterous() const { return m_pSuitChangeCost; }
     engine::Dictionary* getEquipSuit() const { return m_pSuitCost; }
     engine::Dictionary* getSuitEffect() const { return m_pSuitEffect; }
+    // One entry per strengthen level.
+    engine::Dictionary* getEquipStrengthen() { return goodsSection("EquipStrengthen"); }
 
     // The record reports equipType as its type, whatever the row's own "EquipType" says.
     EquipConfig* getEquipCfgByType(unsigned int equipType);

@@ -1,7 +1,53 @@
 #include "inventory/InventoryPanels.h"
 
+#include "inventory/ArtTreasures.h"
 #include "inventory/BackpackPanel.h"
+#include "inventory/EquipDecoption.h"
+#include "inventory/EquipForge.h"
+#include "inventory/EquipForgeDexterous.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
+
+namespace {
+constexpr int kForgeWindowViewId = 182;
+
+// The forge window: forging, decomposition and re-roll as three tabs; choosing a tab refreshes its page.
+void openForgeWindow(const PanelArgs&) {
+    EquipDecoption* decomposition = EquipDecoption::create();
+    EquipForge* forge = EquipForge::create();
+    EquipForgeDexterous* reroll = EquipForgeDexterous::create();
+    if (!decomposition || !forge || !reroll) return;
+    xTab* tab = xTab::create(decomposition->getContentSize(), 1);
+    if (!tab) return;
+    // The tab takes over one reference of each page.
+    for (BaseView* page : {static_cast<BaseView*>(forge), static_cast<BaseView*>(decomposition),
+                           static_cast<BaseView*>(reroll)})
+        page->retain();
+    tab->initWithLayers(forge, decomposition, reroll, nullptr);
+    const std::string titles[] = {panelText("EquipForgeTile"), panelText("EquipDecoptionTile"),
+                                  panelText("EquipForgeDexterousTile")};
+    tab->intiLabel(titles[0].c_str(), titles[1].c_str(), titles[2].c_str(), nullptr);
+    tab->addFun(forge, callfuncO_selector(EquipForge::onPanelFresh), nullptr);
+    tab->addFun(decomposition, callfuncO_selector(EquipDecoption::onPanelFresh), nullptr);
+    tab->addFun(reroll, callfuncO_selector(EquipForgeDexterous::onPanelFresh), nullptr);
+    tab->switchTo(0);
+    PopUpOptions options;
+    options.title = "";
+    Singleton<PopUpViewManager>::instance()->PopUpView(tab, kForgeWindowViewId, options);
+}
+
+// The treasure panel asks for the bag's treasures and the generals once it is up.
+void openTreasures(const PanelArgs&) {
+    ArtTreasures* panel = ArtTreasures::create();
+    if (!panel) return;
+    PopUpOptions options;
+    options.title = panelText("treature");
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, ArtTreasures::kViewId, options);
+    panel->refresh();
+}
+} // namespace
 
 void registerInventoryPanels(PanelCatalog& catalog) {
     // Opening the backpack asks for the bag at once, so the first cell is selected when it arrives.
@@ -13,4 +59,6 @@ void registerInventoryPanels(PanelCatalog& catalog) {
                      return panel;
                  },
                  .titleKey = "backPackAllTitle"});
+    catalog.add({.viewId = kForgeWindowViewId, .name = "xTab", .open = openForgeWindow});
+    catalog.add({.viewId = ArtTreasures::kViewId, .name = "ArtTreasures", .open = openTreasures});
 }

@@ -87,6 +87,60 @@ std::string BagPeerState::bagBody(long long kind) const {
            "},\"TRS\":" + m_treasures + ",\"WBS\":" + m_warBooks + "}";
 }
 
+std::string BagPeerState::bodyOf(long long kind) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return bagBody(kind);
+}
+
+void BagPeerState::addEntry(int kind, int goodsId, int num, int equipType) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    if (kind == 2)
+        for (Entry& e : m_entries)
+            if (e.kind == 2 && e.goodsId == goodsId) {
+                e.num += num;
+                return;
+            }
+    int bagId = 0, position = 0;
+    for (const Entry& e : m_entries) {
+        bagId = std::max(bagId, e.bagId);
+        position = std::max(position, e.position);
+    }
+    m_entries.push_back({bagId + 1, position + 1, kind, goodsId, num, equipType});
+}
+
+bool BagPeerState::removeEntry(int kind, int goodsId) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                           [&](const Entry& e) { return e.kind == kind && e.goodsId == goodsId; });
+    if (it == m_entries.end()) return false;
+    m_entries.erase(it);
+    return true;
+}
+
+int BagPeerState::countOf(int kind, int goodsId) const {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int n = 0;
+    for (const Entry& e : m_entries)
+        if (e.kind == kind && e.goodsId == goodsId) n += e.num;
+    return n;
+}
+
+bool BagPeerState::take(int kind, int goodsId, int num) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    int held = 0;
+    for (const Entry& e : m_entries)
+        if (e.kind == kind && e.goodsId == goodsId) held += e.num;
+    if (num < 0 || held < num) return false;
+    for (Entry& e : m_entries)
+        if (e.kind == kind && e.goodsId == goodsId && num > 0) {
+            const int used = std::min(num, e.num);
+            e.num -= used;
+            num -= used;
+        }
+    std::erase_if(m_entries, [](const Entry& x) { return x.num <= 0; });
+    return true;
+}
+
 BagPeerState::Entry* BagPeerState::at(int position) {
     auto it = std::find_if(m_entries.begin(), m_entries.end(),
                            [position](const Entry& e) { return e.position == position; });

@@ -43,6 +43,16 @@ public:
     int size() const;
     int full() const;
 
+    // any thread. What the equipment state changes in the bag: the 13061 body of a kind (-1 all), an
+    // entry added at the first free position (a stack of a kind-2 good grows instead), the first
+    // entry of a kind and goods id taken away (false when none), the count held of a kind and id, and
+    // n of a stack used up (false, nothing taken, when fewer are held).
+    std::string bodyOf(long long kind) const;
+    void addEntry(int kind, int goodsId, int num, int equipType);
+    bool removeEntry(int kind, int goodsId);
+    int countOf(int kind, int goodsId) const;
+    bool take(int kind, int goodsId, int num);
+
 private:
     std::string bagBody(long long kind) const; // m_mutex held
     Entry* at(int position);                   // m_mutex held

@@ -19,6 +19,7 @@
 
 #include "peers/BagPeerState.h"
 #include "peers/CampaignPeerState.h"
+#include "peers/EquipPeerState.h"
 #include "peers/RecruitPeer.h"
 #include "peers/WirePeer.h"
 
@@ -67,6 +68,8 @@ public:
     BagPeerState& bag() { return m_bag; }
     // The campaign's answers (91005 with its "111" pushes, 91006, 91015, 91024, 91030, 24001, ...).
     CampaignPeerState& campaign() { return m_campaign; }
+    // The equipment, the generals wearing it, the blacksmith's sales and the purse (EquipPeerState).
+    EquipPeerState& equip() { return m_equip; }
 
 protected:
     std::vector<std::string> defaultAnswer(const Message& message) override;
@@ -85,6 +88,7 @@ private:
     std::map<std::string, std::string> m_featureBodies; // m_repliesMutex; by "<type>" or "<type>_user"
     std::string featureAnswer(const Message& message) const;
     BagPeerState m_bag;
+    EquipPeerState m_equip{m_bag};
     CampaignPeerState m_campaign;
     RecruitPeer m_recruit;
 };

@@ -207,7 +207,6 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
 
 const std::map<int, std::string>& omittedPanels() {
     static const std::map<int, std::string> omitted = {
-        {152, "the treasure panel is not built yet; its hub opener comes with the equipment panels"},
         {310, "the general's talk log is the visits' panel, not built yet; the hub asks 21005 first and "
               "opens it through its row once it exists"},
     };

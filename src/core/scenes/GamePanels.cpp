@@ -18,6 +18,7 @@
 #include "recruit/RecruitPanels.h"
 #include "rewards/RewardsPanels.h"
 #include "shop/ShopPanels.h"
+#include "smithy/SmithyPanels.h"
 #include "tower/TowerPanels.h"
 #include "ui/PanelCatalog.h"
 #include "ui/UiPanels.h"
@@ -46,5 +47,6 @@ void registerGamePanels() {
     registerRewardsPanels(catalog);
     registerShopPanels(catalog);
     registerInventoryPanels(catalog);
+    registerSmithyPanels(catalog);
     registerCampaignPanels(catalog);
 }

@@ -1,0 +1,121 @@
+// Arbitrary JSON into the equipment records and the blacksmith's shop list, as the game server's replies
+// reach them. The first byte picks the form: 0 a login "Equipments" array, 1 a 16005 body (the shop
+// list), 2 a 16010 body (forging), 3 a 16011 body (a re-roll), 4 a 16006 body (inheritance), 5 a 16009
+// body (decomposition). Whatever the input, nothing crashes, every equipment record has an id above 0
+// stored under that id, the shop list's positions run "0".."n-1" with the catalogue first, and every
+// shop record map holds each record under the decimal text of its own id, above 0.
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "inventory/model/BackPackModelList.h"
+#include "inventory/model/EquipListModel.h"
+#include "inventory/model/EquipModel.h"
+#include "inventory/model/EquipReplyReader.h"
+#include "inventory/model/TreasureModel.h"
+#include "inventory/model/WarbookModel.h"
+#include "net/base/CJsonReader.h"
+#include "smithy/model/RepoGoodsModel.h"
+#include "smithy/model/RepoGoodsModelList.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+void check(bool ok) {
+    if (!ok) __builtin_trap();
+}
+
+void checkRecords() {
+    EquipListModel* list = Singleton<EquipListModel>::instance();
+    int n = 0;
+    for (engine::DictElement* e : *list->getAllEquipInfo()) {
+        auto* record = dynamic_cast<EquipModel*>(e->getObject());
+        check(record != nullptr);
+        check(record->getEquipId() > 0 && record->getEquipId() <= 0x7fffffffu);
+        check(static_cast<intptr_t>(record->getEquipId()) == e->getIntKey());
+        check(list->getEquipModelById(static_cast<int>(e->getIntKey())) == record);
+        check(record->getSkills() != nullptr);
+        ++n;
+    }
+    check(n == list->getEquipCount());
+}
+
+template <class Record> void checkMap(engine::Dictionary* map) {
+    for (engine::DictElement* e : *map) {
+        auto* record = dynamic_cast<Record*>(e->getObject());
+        check(record != nullptr);
+        check(record->getEquipId() > 0);
+        check(e->getStrKey() == std::to_string(record->getEquipId()));
+    }
+}
+
+void checkShop() {
+    RepoGoodsModelList* shop = Singleton<RepoGoodsModelList>::instance();
+    const int n = shop->getShopCount();
+    check(shop->getBaseEquipSum() <= n);
+    for (int i = 0; i < n; ++i) {
+        RepoGoodsModel* entry = shop->getShopInfo(i);
+        check(entry != nullptr);
+        if (i < shop->getBaseEquipSum()) check(entry->getSaleId() == 0 && entry->getGoodsType() == 1);
+    }
+    check(shop->getShopInfo(n) == nullptr);
+    checkMap<EquipModel>(shop->getEquipMap());
+    checkMap<WarbookModel>(shop->getWarBookMap());
+    checkMap<TreasureModel>(shop->getTreasureMap());
+}
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    engine::setLogSink([](const std::string&) {});
+    engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static engine::LogCapture quiet; // malformed input logs on every run
+    if (size < 1) return 0;
+    const int form = data[0] % 6;
+    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
+    engine::Object* parsed = CJsonReader::CJsonToObject(text.c_str(), text.size());
+    auto* body = dynamic_cast<engine::Dictionary*>(parsed);
+    EquipListModel* list = Singleton<EquipListModel>::instance();
+    if (list->getEquipCount() > 4096) list->releaseSelf();
+    list = Singleton<EquipListModel>::instance();
+    // A few pieces for the replies to act on.
+    for (int id : {1, 2, 3})
+        list->insertEquipModelByIdAndType(id, 1006 + id);
+    switch (form) {
+    case 0:
+        list->initByBackgroundData(dynamic_cast<engine::Array*>(parsed));
+        if (body) list->initByBackgroundData(dynamic_cast<engine::Array*>(body->objectForKey("Equipments")));
+        break;
+    case 1:
+        Singleton<RepoGoodsModelList>::instance()->setShopReply(body);
+        checkShop();
+        break;
+    case 2: {
+        int forged = 0;
+        if (EquipReplyReader::readForge(body, 1007, &forged) == EquipReplyReader::Forge::Forged)
+            check(forged > 0 && list->getEquipTypeById(forged) == 1007);
+        break;
+    }
+    case 3:
+        EquipReplyReader::readReroll(body, 1);
+        break;
+    case 4:
+        EquipReplyReader::readInheritance(body, 1, 2);
+        break;
+    default:
+        for (int id : EquipReplyReader::readDecompose(body, {{1, 1}, {10, 5}})) {
+            check(id > 0);
+            check(!list->hasEquip(id));
+        }
+        break;
+    }
+    checkRecords();
+    engine::AutoreleasePool::current().drain();
+    return 0;
+}

@@ -1,0 +1,75 @@
+// ArtTreasures: the treasure panel (view 152, what the hub's openNewTreasure opens): the player's
+// generals, the chosen general's treasure slot, and the bag's treasures (kind 10) to put on (15015) or
+// the worn one to take off (15016).
+//
+// Rules:
+// - The first refresh asks for the bag's treasures and the generals (13061 {"GoodsType": 10,
+//   "GetGenerals": 1}); every bag treasure without an owned record gets one then.
+// - An empty roster shows the empty state: nothing is shown as chosen and no general index is read.
+// - Putting on needs the general's advance count to reach the treasure's; below it a toast and no
+//   request. An accepted put-on moves the treasure from the bag onto the general (a worn one back to
+//   the bag); an accepted take-off puts it back. Refusals show the server's text and change nothing.
+// Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+#include <vector>
+
+namespace engine {
+class LabelTTF;
+} // namespace engine
+class BackPackModel;
+class GeneralModel;
+class TreasureData;
+
+class ArtTreasures : public BaseView {
+public:
+    static constexpr int kViewId = 152;
+    static constexpr int kBagType = 13061;
+    static constexpr int kPutOnType = 15015;
+    static constexpr int kTakeOffType = 15016;
+    static constexpr int kTipTag = 133;
+
+    static ArtTreasures* create();
+    ~ArtTreasures() override;
+
+    void refresh();
+    void toGetOwnUserGeneralOrbagMess(engine::Object* reply);
+    // A tap on the general at a strip position.
+    void selectGeneral(int index);
+    void toClickEquip(engine::Object* entry);
+    void toChangeEquip(engine::Object* record);
+    void onChangeNoEquipCallBack(engine::Object* reply);
+    void onChangeHaveEquipCallBack(engine::Object* reply);
+    void onChangeEquipCallBack(engine::Object* reply);
+    void onRefused(engine::Object* reply);
+    void updatebagTabel();
+
+    GeneralModel* getCurrentGeneral() const;
+    // The treasure the current general wears, or null.
+    TreasureData* getWornTreasure() const;
+    engine::Array* getTreasureList() const { return m_pTreasures.get(); }
+    engine::Array* getGenerals() const { return m_pGenerals.get(); }
+    int getCurrentIndex() const { return m_current; }
+    engine::LabelTTF* getNameLabel() const { return m_pName; }
+    engine::LabelTTF* getTreasureNameLabel() const { return m_pTreasureName; }
+
+private:
+    bool initView();
+    void rebuildList(bool complete);
+    void updateprop();
+    void updateGeneralModelByInfo(engine::Dictionary* body);
+    void sortBag();
+
+    engine::RefPtr<engine::Array> m_pTreasures;
+    engine::RefPtr<engine::Array> m_pGenerals;
+    int m_current = 0;
+    int m_pendingTreasure = 0;
+    int m_pendingGeneral = 0;
+    engine::RefPtr<TreasureData> m_pTakingOff;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pTreasureName = nullptr;
+    engine::LabelTTF* m_pPropTitle = nullptr;
+    engine::LabelTTF* m_pMine = nullptr;
+};

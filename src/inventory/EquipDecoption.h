@@ -1,0 +1,84 @@
+// EquipDecoption: the decomposition page of the forge window (view 182, tab 1): the unworn resolvable
+// equipment and the bag's treasures as candidates, the player's selection (each once), the materials it
+// can yield, and one decomposition request (16009) for the whole selection.
+//
+// Rules:
+// - Candidates: every record whose table row allows it ("CanResolve") and whose wearer is no general of
+//   the roster, then every treasure of the page's 13061 reply (kind 10), in their orders.
+// - Select-all takes every candidate of quality 4; choosing the tab resets the page.
+// - An accepted 16009 shows its materials ("GS") and removes what was decomposed: the equipment ids its
+//   "DelEquips" names (the sent ones when it names none) from the records and the bag, the sent
+//   treasures from the bag and the page's treasure copy. A refusal changes nothing.
+// Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class LabelTTF;
+} // namespace engine
+class XCustomButton;
+
+class EquipDecoption : public BaseView {
+public:
+    static constexpr int kBagType = 13061;
+    static constexpr int kDecomposeType = 16009;
+    static constexpr int kRewardTag = 1001;
+    static constexpr int kHelpTag = 1000;
+
+    struct Candidate {
+        int kind = 0; // "RewardType": 1 equipment, 10 treasure
+        int id = 0;   // "GoodsId"
+        int type = 0; // "GoodsType": the table type
+    };
+
+    static EquipDecoption* create();
+
+    void onPanelFresh(engine::Object* sender = nullptr);
+    void clickSelectHandler();
+    void SaveEquipType();
+    void sendMsgTreasure();
+    void getMsgTreasure(engine::Object* reply);
+    void DecoptSelect();
+    void DecoptReward(engine::Object* reply);
+    void ShowCanReward();
+    void ClosePanel();
+    // Taps: a candidate joins the selection once; a selected one leaves it.
+    void selectCandidate(int index);
+    void cancelSelect(int index);
+
+    static int qualityOf(const Candidate& c);
+    // The pieces decomposition and forging may use up: the resolvable ones no general of the roster
+    // wears, in stored order.
+    static std::vector<Candidate> unwornResolvable();
+    const std::vector<Candidate>& getCandidates() const { return m_candidates; }
+    const std::vector<Candidate>& getSelection() const { return m_selection; }
+    const std::vector<int>& getPreviewIds() const { return m_preview; }
+    // The materials of the last decomposition: goods id and count.
+    const std::vector<std::pair<int, int>>& getRewards() const { return m_rewards; }
+    bool isSelectAll() const { return m_selectAll; }
+    // The page's copy of the bag's treasures came (an accepted 13061).
+    bool hasTreasures() const { return m_pTreasures != nullptr; }
+    engine::LabelTTF* getEmptyLabel() const { return m_pEmpty; }
+    // Row counts of the candidate list (0 when empty) and the selection list, and whether they scroll.
+    static int candidateRows(int n, bool* scrolls = nullptr);
+    static int selectionRows(int n, bool* scrolls = nullptr);
+
+private:
+    bool initView();
+    void refreshLeft();
+
+    std::vector<Candidate> m_candidates;
+    std::vector<Candidate> m_selection;
+    std::vector<Candidate> m_sent;
+    std::vector<int> m_preview;
+    std::vector<std::pair<int, int>> m_rewards;
+    engine::RefPtr<engine::Dictionary> m_pTreasures;
+    bool m_selectAll = false;
+    engine::LabelTTF* m_pEmpty = nullptr;
+    engine::LabelTTF* m_pTitles[3] = {};
+    XCustomButton* m_pDecomposeBtn = nullptr;
+};

@@ -1,0 +1,128 @@
+#include "inventory/model/EquipReplyReader.h"
+
+#include "config/base/TableRow.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "inventory/model/BackPackModelList.h"
+#include "inventory/model/EquipListModel.h"
+#include "inventory/model/EquipModel.h"
+
+#include <algorithm>
+
+namespace {
+EquipListModel* equips() {
+    return Singleton<EquipListModel>::instance();
+}
+
+BackPackModelList* bag() {
+    return Singleton<BackPackModelList>::instance();
+}
+
+void removePiece(int id) {
+    equips()->removeEquipModelById(id);
+    bag()->removeEquip(id);
+}
+
+// Level and the four bonuses of a piece from a server state dictionary.
+bool takeState(int id, const engine::Object* state) {
+    EquipModel* record = equips()->getEquipModelById(id);
+    TableRow r(state);
+    if (!record || !r) return false;
+    record->setStrengthenLv(r.integer("StrengthenLevel"));
+    record->setForce(r.integer("EnhanceForce"));
+    record->setLeader(r.integer("EnhanceLeader"));
+    record->setSpeed(r.integer("EnhanceSpeed"));
+    record->setWit(r.integer("EnhanceWit"));
+    return true;
+}
+} // namespace
+
+std::vector<int> EquipReplyReader::idsOf(const engine::Object* object) {
+    std::vector<int> ids;
+    auto* array = dynamic_cast<const engine::Array*>(object);
+    if (!array) return ids;
+    for (engine::Object* item : *array) {
+        if (!item) continue;
+        auto* text = dynamic_cast<const engine::String*>(item);
+        const int id = TableRow::toInt(text ? text->getString() : engine::boxedValueText(item));
+        if (id > 0) ids.push_back(id);
+    }
+    return ids;
+}
+
+EquipReplyReader::Forge EquipReplyReader::readForge(const engine::Dictionary* body, int forgedType,
+                                                    int* forgedId) {
+    if (forgedId) *forgedId = 0;
+    const std::vector<int> used = idsOf(body ? body->objectForKey("DelEquips") : nullptr);
+    auto* made = body ? dynamic_cast<engine::Array*>(body->objectForKey("SuitPro")) : nullptr;
+    engine::Dictionary* last = nullptr;
+    if (made)
+        for (engine::Object* item : *made)
+            if (auto* entry = dynamic_cast<engine::Dictionary*>(item)) last = entry;
+    TableRow piece(last);
+    const int id = piece.integer("EquipId");
+    if (used.empty() || !last || id <= 0) {
+        engine::log(
+            "EquipReplyReader: a forge reply without its used or forged pieces; asking the bag again");
+        return Forge::Refetch;
+    }
+    for (int u : used)
+        removePiece(u);
+    equips()->insertEquipModelByIdAndType(id, forgedType);
+    if (EquipModel* record = equips()->getEquipModelById(id)) {
+        record->setStrengthenLv(piece.integer("StrengthenLevel"));
+        for (int k = 1; k <= 3; ++k)
+            if (const int p = piece.integer("Property" + std::to_string(k)); p > 0) record->SetSkills(p, k);
+    }
+    if (!bag()->getModelByGoodsId(id, 1)) bag()->insertEquip(id);
+    if (forgedId) *forgedId = id;
+    return Forge::Forged;
+}
+
+std::vector<int> EquipReplyReader::readDecompose(const engine::Dictionary* body,
+                                                 const std::vector<Sent>& sent) {
+    std::vector<int> pieces = idsOf(body ? body->objectForKey("DelEquips") : nullptr);
+    if (pieces.empty())
+        for (const Sent& s : sent)
+            if (s.kind == 1 && s.id > 0) pieces.push_back(s.id);
+    for (int id : pieces)
+        removePiece(id);
+    for (const Sent& s : sent)
+        if (s.kind == 10 && s.id > 0) bag()->removeWarBookOrTreasure(s.id, 10);
+    return pieces;
+}
+
+bool EquipReplyReader::readReroll(const engine::Dictionary* body, int equipId) {
+    EquipModel* record = equips()->getEquipModelById(equipId);
+    TableRow change(body ? body->objectForKey("ChangePro") : nullptr);
+    if (!record || !change) return false;
+    bool changed = false;
+    for (int k = 1; k <= 3; ++k)
+        if (const int p = change.integer("Property" + std::to_string(k)); p > 0) {
+            record->SetSkills(p, k);
+            changed = true;
+        }
+    return changed;
+}
+
+bool EquipReplyReader::readInheritance(const engine::Dictionary* body, int fromId, int toId) {
+    if (!body) return false;
+    const bool from = takeState(fromId, body->objectForKey("FromInfo"));
+    const bool to = takeState(toId, body->objectForKey("ToInfo"));
+    return from && to;
+}
+
+int EquipReplyReader::readBagPieces(const engine::Dictionary* body) {
+    auto* gs = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("GS")) : nullptr;
+    if (!gs) return 0;
+    int added = 0;
+    for (const engine::DictElement* e : *gs) {
+        TableRow entry(e->getObject());
+        const int id = entry.integer("GoodsId");
+        if (entry.integer("GoodsType") != 1 || id <= 0 || equips()->hasEquip(id)) continue;
+        equips()->insertEquipModelByIdAndType(id, entry.integer("EquipType"));
+        ++added;
+    }
+    return added;
+}

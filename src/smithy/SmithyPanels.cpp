@@ -1,0 +1,47 @@
+#include "smithy/SmithyPanels.h"
+
+#include "smithy/BlacksmithShopPanel.h"
+#include "smithy/DexterousEquip.h"
+#include "smithy/StrengthenPanel.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kStrengthenViewId = 150;
+constexpr int kStrengthenPages = 2;
+
+// The strengthening window: strengthening and the property re-roll as two tabs, opened on args.second.
+void openStrengthenWindow(const PanelArgs& args) {
+    StrengthenPanel* strengthen = StrengthenPanel::create();
+    DexterousEquip* reroll = DexterousEquip::create();
+    if (!strengthen || !reroll) return;
+    xTab* tab = xTab::create(strengthen->getContentSize(), 1);
+    if (!tab) return;
+    // The tab takes over one reference of each page.
+    strengthen->retain();
+    reroll->retain();
+    tab->initWithLayers(strengthen, reroll, nullptr);
+    const std::string first = panelText("equipStrengPanelTile");
+    const std::string second = panelText("equipDextrousPanelTile");
+    tab->intiLabel(first.c_str(), second.c_str(), nullptr);
+    tab->addFun(strengthen, callfuncO_selector(StrengthenPanel::onPanelFresh), nullptr);
+    tab->addFun(reroll, callfuncO_selector(DexterousEquip::refreshEquipInfo), nullptr);
+    tab->switchTo(std::clamp(args.second, 0, kStrengthenPages - 1));
+    PopUpOptions options;
+    options.title = "";
+    Singleton<PopUpViewManager>::instance()->PopUpView(tab, kStrengthenViewId, options);
+}
+} // namespace
+
+void registerSmithyPanels(PanelCatalog& catalog) {
+    // The shop asks for its list as it opens.
+    catalog.add({.viewId = BlacksmithShopPanel::kViewId,
+                 .name = "BlacksmithShopPanel",
+                 .make = [](const PanelArgs&) -> BaseView* { return BlacksmithShopPanel::create(); },
+                 .titleKey = "blacksmithTitle"});
+    catalog.add({.viewId = kStrengthenViewId, .name = "xTab", .open = openStrengthenWindow});
+}

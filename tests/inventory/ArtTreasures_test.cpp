@@ -1,0 +1,138 @@
+// The treasure panel over loopback: its bag and generals (13061), a treasure put on (15015, into an
+// empty slot and as a swap) and taken off (15016), accepted and refused, with the bag and the owned
+// treasure records after.
+#include "config/GoodsConfig.h"
+#include "config/TreasureData.h"
+#include "engine/Array.h"
+#include "engine/LabelTTF.h"
+#include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
+#include "inventory/ArtTreasures.h"
+
+#include "EquipNetTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ArtTreasuresTest : public EquipNetTest {
+protected:
+    void SetUp() override {
+        EquipNetTest::SetUp();
+        EquipPeerState::General veteran;
+        veteran.id = 11;
+        veteran.type = 101;
+        veteran.advance = 1;
+        EquipPeerState::General recruit;
+        recruit.id = 12;
+        recruit.type = 102;
+        game.equip().setGenerals({veteran, recruit});
+        // Treasure 61 is gem type 5 (advance 1 needed), 62 type 1 (none).
+        own({}, {}, {{0, 0, 10, 61, 1, 5}, {0, 0, 10, 62, 1, 1}});
+    }
+    ArtTreasures* open() {
+        ArtTreasures* panel = ArtTreasures::create();
+        popup->addChild(panel);
+        panel->refresh();
+        EXPECT_TRUE(pumpUntil([&] { return panel->getGenerals()->count() == 2; }));
+        return panel;
+    }
+    static int positionOf(ArtTreasures* panel, int generalId) {
+        for (unsigned i = 0; i < panel->getGenerals()->count(); ++i)
+            if (static_cast<GeneralModel*>(panel->getGenerals()->objectAtIndex(i))->getGeneralId() ==
+                generalId)
+                return static_cast<int>(i);
+        return -1;
+    }
+    static BackPackModel* listed(ArtTreasures* panel, int id) {
+        for (engine::Object* o : *panel->getTreasureList())
+            if (static_cast<BackPackModel*>(o)->getGoodsId() == id) return static_cast<BackPackModel*>(o);
+        return nullptr;
+    }
+    static TreasureData* owned(int id) {
+        return Singleton<GoodsConfig>::instance()->getNewTreasureDataByGemId(id);
+    }
+};
+
+TEST_F(ArtTreasuresTest, TheFirstRefreshAsksForTreasuresAndGeneralsAndRecordsEveryTreasure) {
+    ArtTreasures* panel = open();
+    const WirePeer::Message ask = game.messagesOfType(ArtTreasures::kBagType).back();
+    EXPECT_EQ(ask.paraNumber("GoodsType"), 10);
+    EXPECT_EQ(ask.paraNumber("GetGenerals"), 1);
+    ASSERT_EQ(panel->getTreasureList()->count(), 2u);
+    // Quality 2 (type 5) before quality 1 (type 1).
+    EXPECT_EQ(static_cast<BackPackModel*>(panel->getTreasureList()->objectAtIndex(0))->getGoodsId(), 61);
+    ASSERT_NE(owned(61), nullptr);
+    ASSERT_NE(owned(62), nullptr);
+    EXPECT_EQ(owned(61)->getGeneralId(), 0);
+}
+
+TEST_F(ArtTreasuresTest, ATreasureIsPutOnSwappedAndTakenOff) {
+    ArtTreasures* panel = open();
+    panel->selectGeneral(positionOf(panel, 11));
+    panel->toClickEquip(listed(panel, 61));
+    ASSERT_TRUE(waitRequest(panel, ArtTreasures::kPutOnType, 1));
+    EXPECT_EQ(owned(61)->getGeneralId(), 11);
+    EXPECT_FALSE(inBag(61, 10));
+    EXPECT_EQ(listed(panel, 61), nullptr);
+    EXPECT_EQ(panel->getWornTreasure(), owned(61));
+    EXPECT_EQ(game.equip().general(11)->treasure, 61);
+    EXPECT_FALSE(peerBagHas(game, 61, 10));
+
+    // A swap: 62 goes on, 61 back to the bag.
+    panel->toClickEquip(listed(panel, 62));
+    ASSERT_TRUE(waitRequest(panel, ArtTreasures::kPutOnType, 2));
+    EXPECT_EQ(owned(62)->getGeneralId(), 11);
+    EXPECT_EQ(owned(61)->getGeneralId(), 0);
+    EXPECT_TRUE(inBag(61, 10));
+    EXPECT_NE(listed(panel, 61), nullptr);
+    EXPECT_EQ(game.equip().general(11)->treasure, 62);
+    EXPECT_TRUE(peerBagHas(game, 61, 10));
+
+    // Taken off: 62 back to the bag, nobody wears it.
+    panel->toChangeEquip(owned(62));
+    ASSERT_TRUE(waitRequest(panel, ArtTreasures::kTakeOffType, 1));
+    EXPECT_EQ(game.messagesOfType(ArtTreasures::kTakeOffType).back().paraNumber("GeneralId"), 11);
+    EXPECT_EQ(owned(62)->getGeneralId(), 0);
+    EXPECT_TRUE(inBag(62, 10));
+    EXPECT_EQ(panel->getWornTreasure(), nullptr);
+    EXPECT_EQ(game.equip().general(11)->treasure, 0);
+}
+
+TEST_F(ArtTreasuresTest, TooFewAdvancesGiveATipAndNoRequest) {
+    ArtTreasures* panel = open();
+    panel->selectGeneral(positionOf(panel, 12)); // advance 0, treasure 61 needs 1
+    panel->toClickEquip(listed(panel, 61));
+    EXPECT_EQ(game.countOf(ArtTreasures::kPutOnType), 0u);
+    EXPECT_EQ(owned(61)->getGeneralId(), 0);
+    panel->toClickEquip(listed(panel, 62)); // none needed
+    ASSERT_TRUE(waitRequest(panel, ArtTreasures::kPutOnType, 1));
+    EXPECT_EQ(owned(62)->getGeneralId(), 12);
+}
+
+TEST_F(ArtTreasuresTest, ARefusedPutOnChangesNothing) {
+    ArtTreasures* panel = open();
+    panel->selectGeneral(positionOf(panel, 11));
+    game.refuse(ArtTreasures::kPutOnType, R"({"-15015009":"No"})");
+    panel->toClickEquip(listed(panel, 61));
+    ASSERT_TRUE(waitRequest(panel, ArtTreasures::kPutOnType, 1));
+    EXPECT_EQ(owned(61)->getGeneralId(), 0);
+    EXPECT_TRUE(inBag(61, 10));
+    EXPECT_NE(listed(panel, 61), nullptr);
+}
+
+TEST_F(ArtTreasuresTest, AnEmptyRosterShowsTheEmptyState) {
+    game.equip().setGenerals({});
+    Singleton<GeneralListModel>::instance()->updateGeneralListInfo(engine::Array::create());
+    ArtTreasures* panel = ArtTreasures::create();
+    popup->addChild(panel);
+    panel->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return panel->getTreasureList()->count() == 2; }));
+    EXPECT_EQ(panel->getCurrentGeneral(), nullptr);
+    EXPECT_EQ(panel->getWornTreasure(), nullptr);
+    EXPECT_EQ(std::string(panel->getNameLabel()->getString()), "");
+    panel->toClickEquip(listed(panel, 62));
+    EXPECT_EQ(game.countOf(ArtTreasures::kPutOnType), 0u);
+}
+
+} // namespace

@@ -1,0 +1,337 @@
+// The forge window's three pages over loopback: forging (16001, 16010), decomposition (13061, 16009) and
+// the re-roll (13065, 16011), accepted and refused, with the records, the bag and the gold after.
+#include "engine/Array.h"
+#include "engine/LabelTTF.h"
+#include "generals/model/GeneralListModel.h"
+#include "inventory/EquipDecoption.h"
+#include "inventory/EquipForge.h"
+#include "inventory/EquipForgeDexterous.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XCustomButton.h"
+
+#include "EquipNetTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ForgeWindowTest : public EquipNetTest {
+protected:
+    // The forging page with its held counts in.
+    EquipForge* openForge() {
+        EquipForge* page = EquipForge::create();
+        popup->addChild(page);
+        const std::size_t before = game.countOf(EquipForge::kGoodsNumType);
+        page->onPanelFresh();
+        EXPECT_TRUE(pumpUntil([&] { return game.countOf(EquipForge::kGoodsNumType) > before; }));
+        EXPECT_TRUE(pumpUntil([&] { return page->getHeld(2) > 0 || page->getNeeded(2) == 0; }));
+        return page;
+    }
+};
+
+TEST_F(ForgeWindowTest, PartRowsListSuitPiecesAscendingAndTheFirstWeaponIsChosen) {
+    EquipForge* page = EquipForge::create();
+    ASSERT_NE(page, nullptr);
+    // Suit pieces of the sample table: 1007 helmet, 1008 armour, 1009 weapon, 1010 sash.
+    EXPECT_EQ(page->getPartList(3), (std::vector<int>{1009}));
+    EXPECT_EQ(page->getPartList(1), (std::vector<int>{1007}));
+    EXPECT_TRUE(page->getPartList(5).empty());
+    EXPECT_EQ(page->getChosenType(), 1009);
+    EXPECT_EQ(page->getEquipModel1(2, 0), 1007);
+    EXPECT_EQ(page->getEquipModel1(4, 0), 0);
+    EXPECT_EQ(page->getEquipModel1(6, 0), 0);
+    page->selectSlot(4, 0); // boots: an empty row does nothing
+    EXPECT_EQ(page->getChosenType(), 1009);
+}
+
+TEST_F(ForgeWindowTest, HeldCountOneIsComparedWithItsNeed) {
+    // 1009 needs two 1010, one 1716 and one 1719; one 1010 is not enough.
+    own({piece(31, 1010)}, {{1716, 3}, {1719, 1}});
+    EquipForge* page = openForge();
+    EXPECT_EQ(page->getNeeded(1), 2);
+    EXPECT_EQ(page->getHeld(1), 1);
+    EXPECT_EQ(page->getHeld(2), 3);
+    EXPECT_FALSE(page->canForge());
+    EXPECT_FALSE(page->getForgeButton()->getEnabled());
+}
+
+TEST_F(ForgeWindowTest, AWornPieceIsNoMaterialAndAPieceOfAGoneWearerIs) {
+    Singleton<GeneralListModel>::instance()->updateGeneralListInfo(dynamic_cast<engine::Array*>(
+        CJsonReader::CJsonToObjectHaveInt(R"([{"GeneralId":"11","GeneralType":"101"}])")));
+    own({piece(31, 1010, 11), piece(32, 1010, 77), piece(33, 1001)});
+    EquipForge* page = EquipForge::create();
+    page->SaveEquip();
+    // 33 is not resolvable; 31 is worn by general 11; 32's wearer is not on the roster.
+    EXPECT_EQ(page->getCandidateIds(), (std::vector<int>{32}));
+}
+
+TEST_F(ForgeWindowTest, AnAcceptedForgeUsesTheMaterialsAndStoresTheNewPiece) {
+    own({piece(31, 1010), piece(32, 1010)}, {{1716, 3}, {1719, 1}});
+    EquipForge* page = openForge();
+    ASSERT_TRUE(page->canForge());
+    page->EquipForgeResult();
+    ASSERT_TRUE(waitRequest(page, EquipForge::kForgeType, 1));
+    EXPECT_EQ(game.messagesOfType(EquipForge::kForgeType).back().paraNumber("ST"), 1009);
+    EXPECT_FALSE(equips()->hasEquip(31));
+    EXPECT_FALSE(equips()->hasEquip(32));
+    EXPECT_FALSE(inBag(31, 1));
+    ASSERT_TRUE(equips()->hasEquip(90001));
+    EXPECT_EQ(equips()->getEquipTypeById(90001), 1009);
+    EXPECT_EQ(equips()->getEquipModelById(90001)->getPropertyId(1), 1009 % 12 + 1);
+    EXPECT_TRUE(inBag(90001, 1));
+    // The peer used them up too, and the held counts come again.
+    EXPECT_FALSE(game.equip().piece(31).has_value());
+    EXPECT_TRUE(game.equip().piece(90001).has_value());
+    EXPECT_TRUE(pumpUntil([&] { return game.countOf(EquipForge::kGoodsNumType) >= 2; }));
+    EXPECT_TRUE(pumpUntil([&] { return page->getHeld(2) == 2; }));
+    EXPECT_FALSE(page->canForge());
+}
+
+TEST_F(ForgeWindowTest, ARefusedForgeChangesNothing) {
+    own({piece(31, 1010), piece(32, 1010)}, {{1716, 3}, {1719, 1}});
+    EquipForge* page = openForge();
+    game.bag().take(2, 1719, 1); // the peer's count moved on meanwhile
+    page->EquipForgeResult();
+    ASSERT_TRUE(waitRequest(page, EquipForge::kForgeType, 1));
+    EXPECT_TRUE(equips()->hasEquip(31));
+    EXPECT_TRUE(equips()->hasEquip(32));
+    EXPECT_TRUE(inBag(31, 1));
+    EXPECT_FALSE(equips()->hasEquip(90001));
+    EXPECT_TRUE(game.equip().piece(31).has_value());
+}
+
+TEST_F(ForgeWindowTest, AForgeAcceptedWithoutItsPiecesAsksTheBagAgain) {
+    own({piece(31, 1010), piece(32, 1010)}, {{1716, 3}, {1719, 1}});
+    EquipForge* page = openForge();
+    game.accept(EquipForge::kForgeType, R"({"SuitPro":[{"EquipId":777}]})");
+    // The bag the peer would give: the forged piece is in it.
+    game.bag().addEntry(1, 778, 1, 1009);
+    const std::size_t bags = game.countOf(EquipForge::kBagType);
+    page->EquipForgeResult();
+    ASSERT_TRUE(waitRequest(page, EquipForge::kForgeType, 1));
+    EXPECT_TRUE(equips()->hasEquip(31));
+    EXPECT_FALSE(equips()->hasEquip(777));
+    ASSERT_TRUE(pumpUntil([&] { return equips()->hasEquip(778); }));
+    EXPECT_GT(game.countOf(EquipForge::kBagType), bags);
+    EXPECT_EQ(equips()->getEquipTypeById(778), 1009);
+    EXPECT_TRUE(inBag(778, 1));
+}
+
+TEST_F(ForgeWindowTest, TheHeldCountsOfAClosedPageAreDropped) {
+    own({piece(31, 1010), piece(32, 1010)}, {{1716, 3}, {1719, 1}});
+    EquipForge* page = EquipForge::create();
+    popup->addChild(page);
+    game.holdReplies(true);
+    page->onPanelFresh();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(EquipForge::kGoodsNumType) == 1; }));
+    page->close();
+    game.holdReplies(false);
+    game.releaseHeld();
+    for (int i = 0; i < 20; ++i)
+        pumpUntil([] { return true; });
+    EXPECT_EQ(page->getHeld(2), 0);
+}
+
+class DecompositionTest : public EquipNetTest {};
+
+TEST_F(DecompositionTest, CandidatesAreUnwornResolvablePiecesThenTheBagsTreasures) {
+    Singleton<GeneralListModel>::instance()->updateGeneralListInfo(dynamic_cast<engine::Array*>(
+        CJsonReader::CJsonToObjectHaveInt(R"([{"GeneralId":"11","GeneralType":"101"}])")));
+    own({piece(31, 1010), piece(32, 1010, 11), piece(33, 1001), piece(34, 1010, 99)}, {},
+        {{0, 0, 10, 61, 1, 5}});
+    EquipDecoption* page = EquipDecoption::create();
+    popup->addChild(page);
+    ASSERT_TRUE(pumpUntil([&] { return page->hasTreasures(); }));
+    page->onPanelFresh();
+    ASSERT_EQ(page->getCandidates().size(), 3u);
+    EXPECT_EQ(page->getCandidates()[0].id, 31);
+    EXPECT_EQ(page->getCandidates()[1].id, 34);
+    EXPECT_EQ(page->getCandidates()[2].kind, 10);
+    EXPECT_EQ(page->getCandidates()[2].id, 61);
+    // Tapping twice selects once; the materials are 1716 only (the second split is 0).
+    page->selectCandidate(0);
+    page->selectCandidate(0);
+    EXPECT_EQ(page->getSelection().size(), 1u);
+    EXPECT_EQ(page->getPreviewIds(), (std::vector<int>{1716}));
+    EXPECT_FALSE(page->getEmptyLabel()->isVisible());
+}
+
+TEST_F(DecompositionTest, NothingToDecomposeShowsTheEmptyText) {
+    EquipDecoption* page = EquipDecoption::create();
+    popup->addChild(page);
+    page->onPanelFresh();
+    EXPECT_TRUE(page->getCandidates().empty());
+    EXPECT_TRUE(page->getEmptyLabel()->isVisible());
+    EXPECT_EQ(std::string(page->getEmptyLabel()->getString()), panelText("EquipNoDecoption"));
+    page->DecoptSelect();
+    EXPECT_EQ(game.countOf(EquipDecoption::kDecomposeType), 0u);
+}
+
+TEST_F(DecompositionTest, RowCountsFollowTheCounts) {
+    const struct {
+        int n, rows;
+        bool scrolls;
+    } left[] = {{0, 0, false}, {11, 4, false}, {12, 4, true}, {16, 5, true}};
+    for (const auto& c : left) {
+        bool scrolls = false;
+        EXPECT_EQ(EquipDecoption::candidateRows(c.n, &scrolls), c.rows) << c.n;
+        EXPECT_EQ(scrolls, c.scrolls) << c.n;
+    }
+    const struct {
+        int n, rows;
+        bool scrolls;
+    } bottom[] = {{7, 2, false}, {8, 3, true}};
+    for (const auto& c : bottom) {
+        bool scrolls = false;
+        EXPECT_EQ(EquipDecoption::selectionRows(c.n, &scrolls), c.rows) << c.n;
+        EXPECT_EQ(scrolls, c.scrolls) << c.n;
+    }
+}
+
+TEST_F(DecompositionTest, AnAcceptedDecompositionRemovesThePiecesAndTheTreasure) {
+    own({piece(31, 1010), piece(34, 1010)}, {}, {{0, 0, 10, 61, 1, 5}});
+    EquipDecoption* page = EquipDecoption::create();
+    popup->addChild(page);
+    ASSERT_TRUE(pumpUntil([&] { return page->hasTreasures(); }));
+    page->onPanelFresh();
+    page->selectCandidate(0);
+    page->selectCandidate(2);
+    page->DecoptSelect();
+    ASSERT_TRUE(waitRequest(page, EquipDecoption::kDecomposeType, 1));
+    EXPECT_FALSE(equips()->hasEquip(31));
+    EXPECT_FALSE(inBag(31, 1));
+    EXPECT_FALSE(inBag(61, 10));
+    EXPECT_TRUE(equips()->hasEquip(34));
+    ASSERT_EQ(page->getRewards().size(), 2u);
+    EXPECT_EQ(page->getRewards()[0], (std::pair<int, int>{1716, 1}));
+    EXPECT_EQ(page->getRewards()[1], (std::pair<int, int>{1717, 1}));
+    EXPECT_TRUE(page->getSelection().empty());
+    ASSERT_EQ(page->getCandidates().size(), 1u);
+    EXPECT_EQ(page->getCandidates()[0].id, 34);
+    EXPECT_FALSE(game.equip().piece(31).has_value());
+}
+
+TEST_F(DecompositionTest, ARefusedDecompositionChangesNothing) {
+    own({piece(31, 1010)});
+    EquipDecoption* page = EquipDecoption::create();
+    popup->addChild(page);
+    page->onPanelFresh();
+    page->selectCandidate(0);
+    game.refuse(EquipDecoption::kDecomposeType, R"({"-16009009":"No"})");
+    page->DecoptSelect();
+    ASSERT_TRUE(waitRequest(page, EquipDecoption::kDecomposeType, 1));
+    EXPECT_TRUE(equips()->hasEquip(31));
+    EXPECT_TRUE(inBag(31, 1));
+    EXPECT_EQ(page->getSelection().size(), 1u);
+}
+
+TEST_F(DecompositionTest, SelectAllTakesTheQualityFourCandidatesAndAgainEmpties) {
+    // 1010 is quality 4.
+    own({piece(31, 1010), piece(32, 1010)});
+    EquipDecoption* page = EquipDecoption::create();
+    popup->addChild(page);
+    page->onPanelFresh();
+    page->clickSelectHandler();
+    EXPECT_TRUE(page->isSelectAll());
+    EXPECT_EQ(page->getSelection().size(), 2u);
+    page->clickSelectHandler();
+    EXPECT_TRUE(page->getSelection().empty());
+}
+
+class ForgeRerollTest : public EquipNetTest {
+protected:
+    EquipForgeDexterous* openReroll() {
+        EquipForgeDexterous* page = EquipForgeDexterous::create();
+        popup->addChild(page);
+        EXPECT_TRUE(pumpUntil([&] { return page->getHeldItems() > 0; }));
+        page->onPanelFresh();
+        return page;
+    }
+};
+
+TEST_F(ForgeRerollTest, TwoLocksShowTheDiscountedConfiguredPrice) {
+    own({piece(41, 1007, 0, {3, 5, 7})}, {{1719, 2}});
+    EquipForgeDexterous* page = openReroll();
+    ASSERT_EQ(page->getChosenId(), 41);
+    EXPECT_TRUE(page->clickSelectHandler(1));
+    EXPECT_EQ(std::string(page->getCostLabel()->getString()), "18"); // 20 at 90 %
+    EXPECT_TRUE(page->clickSelectHandler(3));
+    EXPECT_EQ(std::string(page->getCostLabel()->getString()), "54"); // 60, not a fixed 50
+    EXPECT_FALSE(page->clickSelectHandler(2));                       // never all three
+    EXPECT_EQ(page->getLocks().keepText(), "101");
+    EXPECT_TRUE(page->clickSelectHandler(1));
+    EXPECT_EQ(std::string(page->getCostLabel()->getString()), "18");
+}
+
+TEST_F(ForgeRerollTest, APieceWithOnePropertyCannotLock) {
+    own({piece(41, 1007, 0, {3, 0, 0})}, {{1719, 2}});
+    EquipForgeDexterous* page = openReroll();
+    EXPECT_FALSE(page->clickSelectHandler(1));
+    EXPECT_FALSE(page->clickSelectHandler(2));
+    EXPECT_EQ(page->getLocks().keepText(), "000");
+}
+
+TEST_F(ForgeRerollTest, LocksAskToPayAndTheGoldGoesOnlyWhenAccepted) {
+    own({piece(41, 1007, 0, {3, 5, 7})}, {{1719, 2}});
+    game.equip().setRerollCosts(18, 54, 1);
+    EquipForgeDexterous* page = openReroll();
+    page->clickSelectHandler(1);
+    page->clickSelectHandler(3);
+    page->EquipForgeResult();
+    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(54), nullptr);
+    EXPECT_EQ(game.countOf(EquipForgeDexterous::kRerollType), 0u);
+    game.holdReplies(true);
+    page->sendmsg(); // the prompt's OK
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(EquipForgeDexterous::kRerollType) == 1; }));
+    EXPECT_EQ(player()->getGold(), 1000); // nothing taken at sending
+    EXPECT_EQ(game.messagesOfType(EquipForgeDexterous::kRerollType).back().paraText("Keep"), "101");
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(waitRequest(page, EquipForgeDexterous::kRerollType, 1));
+    EXPECT_EQ(player()->getGold(), 1000 - 54);
+    EXPECT_EQ(game.equip().gold(), 1000 - 54);
+    EquipModel* m = equips()->getEquipModelById(41);
+    EXPECT_EQ(m->getPropertyId(1), 3);
+    EXPECT_EQ(m->getPropertyId(2), 6);
+    EXPECT_EQ(m->getPropertyId(3), 7);
+    // The locks survive the re-roll.
+    EXPECT_EQ(page->getLocks().keepText(), "101");
+}
+
+TEST_F(ForgeRerollTest, ARefusedRerollTakesNoGoldAndKeepsTheProperties) {
+    own({piece(41, 1007, 0, {3, 5, 7})}, {{1719, 2}});
+    EquipForgeDexterous* page = openReroll();
+    page->clickSelectHandler(2);
+    game.refuse(EquipForgeDexterous::kRerollType, R"({"-16011009":"No"})");
+    page->sendmsg();
+    ASSERT_TRUE(waitRequest(page, EquipForgeDexterous::kRerollType, 1));
+    EXPECT_EQ(player()->getGold(), 1000);
+    EXPECT_EQ(equips()->getEquipModelById(41)->getPropertyId(1), 3);
+}
+
+TEST_F(ForgeRerollTest, TooFewItemsSendNothing) {
+    own({piece(41, 1007, 0, {3, 5, 7})});
+    EquipForgeDexterous* page = EquipForgeDexterous::create();
+    popup->addChild(page);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(EquipForgeDexterous::kHeldType) == 1; }));
+    page->onPanelFresh();
+    page->EquipForgeResult();
+    EXPECT_EQ(game.countOf(EquipForgeDexterous::kRerollType), 0u);
+}
+
+TEST_F(ForgeRerollTest, NoSuitPieceShowsItsTextAndNoButton) {
+    own({piece(41, 1001)});
+    EquipForgeDexterous* page = EquipForgeDexterous::create();
+    popup->addChild(page);
+    page->onPanelFresh();
+    EXPECT_TRUE(page->getNoSuitLabel()->isVisible());
+    EXPECT_FALSE(page->getRerollButton()->getEnabled());
+    bool scrolls = true;
+    EXPECT_EQ(EquipForgeDexterous::rowsFor(0, &scrolls), 3);
+    EXPECT_FALSE(scrolls);
+    EXPECT_EQ(EquipForgeDexterous::rowsFor(3), 2);
+    EXPECT_EQ(EquipForgeDexterous::rowsFor(4), 3);
+}
+
+} // namespace

@@ -1,0 +1,141 @@
+// The strengthening window's re-roll page over loopback: its choices in Global, the lock picker and the
+// re-roll (16011) accepted and refused, with the properties, the item count and the gold after.
+#include "buildings/model/BuildListModel.h"
+#include "core/Global.h"
+#include "engine/Array.h"
+#include "engine/LabelTTF.h"
+#include "engine/Value.h"
+#include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
+#include "smithy/DexterousEquip.h"
+#include "smithy/DextrrousSkillLock.h"
+#include "smithy/StrengthenPanel.h"
+#include "widgets/XCustomButton.h"
+
+#include "inventory/EquipNetTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DexterousEquipTest : public EquipNetTest {
+protected:
+    void SetUp() override {
+        EquipNetTest::SetUp();
+        // General 11 wears 41 (a weapon) and 42 (boots).
+        Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+            dynamic_cast<engine::Array*>(CJsonReader::CJsonToObjectHaveInt(
+                R"([{"GeneralId":"11","GeneralType":"101","WeaponId":"41","BootsId":"42"},)"
+                R"({"GeneralId":"12","GeneralType":"102"}])")));
+        own({piece(41, 1009, 11, {3, 5, 7}), piece(42, 1005, 11, {2, 0, 0})}, {{1719, 3}});
+        engine::Dictionary* counts = engine::Dictionary::create();
+        counts->setObject(engine::Integer::create(3), "1719");
+        Singleton<BuildListModel>::instance()->setEquipPropDic(counts);
+        game.equip().setRerollCosts(18, 54, 1);
+    }
+    // The roster's order puts general 12 first: the window opens on general 11.
+    static int positionOf(int generalId) {
+        engine::Array* all = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
+        for (unsigned i = 0; i < all->count(); ++i)
+            if (static_cast<GeneralModel*>(all->objectAtIndex(i))->getGeneralId() == generalId)
+                return static_cast<int>(i);
+        return -1;
+    }
+    DexterousEquip* open() {
+        global()->setSelectGenInfo(positionOf(11));
+        DexterousEquip* page = DexterousEquip::create();
+        popup->addChild(page);
+        return page;
+    }
+    static Global* global() { return Singleton<Global>::instance(); }
+};
+
+TEST_F(DexterousEquipTest, TheFirstWornItemOfTheChosenGeneralIsShown) {
+    DexterousEquip* page = open();
+    ASSERT_NE(page->getShownGeneral(), nullptr);
+    EXPECT_EQ(page->getShownGeneral()->getGeneralId(), 11);
+    EXPECT_EQ(page->getChosenId(), 41);
+    EXPECT_EQ(global()->getSlecectEquipId(), 41);
+    EXPECT_EQ(global()->getSlecectEquipIndex(), 3);
+    EXPECT_EQ(page->getHeldItems(), 3);
+    page->toClickCell(42);
+    EXPECT_EQ(page->getChosenId(), 42);
+    EXPECT_EQ(global()->getSlecectEquipIndex(), 5);
+}
+
+TEST_F(DexterousEquipTest, AChangeOfItemOrGeneralClearsTheLocksAndTheirPrice) {
+    DexterousEquip* page = open();
+    page->showLockSkillState(CJsonReader::CJsonToObjectHaveInt(R"({"index1":1,"index2":0,"index3":1})"));
+    EXPECT_EQ(page->getLocks().keepText(), "101");
+    EXPECT_EQ(std::string(page->getCostLabel()->getString()), "54");
+    page->toClickCell(42);
+    EXPECT_EQ(page->getLocks().getLockCount(), 0);
+    EXPECT_EQ(std::string(page->getCostLabel()->getString()), "0");
+    page->selectGeneral(positionOf(12)); // general 12 wears nothing
+    EXPECT_EQ(page->getChosenId(), 0);
+    EXPECT_FALSE(page->getRerollButton()->getEnabled());
+}
+
+TEST_F(DexterousEquipTest, TheLockPickerOpensOnlyForAnItemWithARecord) {
+    DexterousEquip* page = open();
+    page->equipSkillLock();
+    auto* picker = dynamic_cast<DextrrousSkillLock*>(popup->getChildByTag(DexterousEquip::kLockTag));
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->toggle(2));
+    EXPECT_TRUE(picker->toggle(3));
+    EXPECT_FALSE(picker->toggle(1)); // never all three
+    picker->onOk();
+    EXPECT_EQ(popup->getChildByTag(DexterousEquip::kLockTag), nullptr);
+    EXPECT_EQ(page->getLocks().keepText(), "011");
+    page->selectGeneral(positionOf(12));
+    page->equipSkillLock();
+    EXPECT_EQ(popup->getChildByTag(DexterousEquip::kLockTag), nullptr);
+}
+
+TEST_F(DexterousEquipTest, AnAcceptedRerollChargesTheShownPriceAndResetsTheLocks) {
+    DexterousEquip* page = open();
+    page->showLockSkillState(CJsonReader::CJsonToObjectHaveInt(R"({"index1":1,"index2":0,"index3":0})"));
+    game.holdReplies(true);
+    page->sendmsg();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(DexterousEquip::kRerollType) == 1; }));
+    EXPECT_EQ(player()->getGold(), 1000);
+    EXPECT_EQ(game.messagesOfType(DexterousEquip::kRerollType).back().paraText("Keep"), "100");
+    EXPECT_EQ(game.messagesOfType(DexterousEquip::kRerollType).back().paraNumber("SID"), 41);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(waitRequest(page, DexterousEquip::kRerollType, 1));
+    EXPECT_EQ(player()->getGold(), 1000 - 18);
+    EXPECT_EQ(game.equip().gold(), 1000 - 18);
+    EquipModel* m = equips()->getEquipModelById(41);
+    EXPECT_EQ(m->getPropertyId(1), 3);
+    EXPECT_EQ(m->getPropertyId(2), 6);
+    EXPECT_EQ(m->getPropertyId(3), 8);
+    EXPECT_EQ(page->getHeldItems(), 2);
+    EXPECT_EQ(page->getLocks().getLockCount(), 0);
+    EXPECT_EQ(std::string(page->getCostLabel()->getString()), "0");
+}
+
+TEST_F(DexterousEquipTest, ARefusedRerollChargesNothingAndResetsTheLocks) {
+    DexterousEquip* page = open();
+    page->showLockSkillState(CJsonReader::CJsonToObjectHaveInt(R"({"index1":1,"index2":0,"index3":0})"));
+    game.refuse(DexterousEquip::kRerollType, R"({"-16011009":"No"})");
+    page->sendmsg();
+    ASSERT_TRUE(waitRequest(page, DexterousEquip::kRerollType, 1));
+    EXPECT_EQ(player()->getGold(), 1000);
+    EXPECT_EQ(page->getHeldItems(), 3);
+    EXPECT_EQ(equips()->getEquipModelById(41)->getPropertyId(2), 5);
+    EXPECT_EQ(page->getLocks().getLockCount(), 0);
+}
+
+TEST_F(DexterousEquipTest, ThePagesGiveTheSharedChoicesBackWhenTheyGo) {
+    {
+        engine::RefPtr<StrengthenPanel> strengthen(StrengthenPanel::create());
+        global()->setSelectGenInfo(1);
+        global()->setSelectEquipId(42);
+    }
+    engine::AutoreleasePool::current().drain();
+    EXPECT_EQ(global()->getSelectGenInfo(), 0);
+    EXPECT_EQ(global()->getSlecectEquipId(), 0);
+}
+
+} // namespace
