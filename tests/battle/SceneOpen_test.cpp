@@ -6,8 +6,10 @@
 #include "battle/hud/BattleTip.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/scenes/BattleBaseSceneEx.h"
+#include "battle/scenes/BattleBossScene.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/BattleServiceController.h"
+#include "boss/CorpsRoomLayer.h"
 #include "boss/LegionFightingFortress.h"
 #include "core/PlayerInfo.h"
 #include "core/scenes/CloudScene.h"
@@ -31,7 +33,7 @@
 
 namespace {
 
-enum class Ends { ResultPanel, TowerPanel, FortressMap };
+enum class Ends { ResultPanel, TowerPanel, FortressMap, Room };
 
 struct SceneCase {
     int type;
@@ -88,6 +90,10 @@ TEST_P(SceneOpenTest, EveryBattleType) {
         dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(text.c_str(), text.size())));
     ASSERT_NE(reply, nullptr);
 
+    ReplyProbe gameLogin;
+    if (c.ends == Ends::Room) {
+        ASSERT_NE(loginGame(gameLogin), nullptr);
+    }
     CloudScene::transToCloudScene(static_cast<BattleServiceSceneType>(c.type), reply.get(), false);
     ASSERT_TRUE(
         driveUntil([&] { return battleScene() && !engine::TransitionScene::isTransition(running()); }));
@@ -123,6 +129,21 @@ TEST_P(SceneOpenTest, EveryBattleType) {
         }));
         EXPECT_GE(skips, 1);
         break;
+    case Ends::Room: {
+        auto* boss = dynamic_cast<BattleBossScene*>(scene.get());
+        ASSERT_NE(boss, nullptr);
+        ASSERT_TRUE(driveUntil([&] { return boss->getRoomLayer() && boss->getRoomLayer()->isInRoom(); }));
+        controller()->handleTag(8); // challenge
+        ASSERT_TRUE(driveUntil([&] {
+            skipWhileFighting();
+            return battle.countOf(96009) == 1 && boss->getRoomLayer()->isRewardShown();
+        }));
+        ASSERT_TRUE(driveUntil([&] { return boss->getRoomLayer()->isInRoom(); })) << "back in the room";
+        ASSERT_TRUE(game.push(202, R"({"Rank":[{"UserId":"70001","Hurt":100}]})"));
+        ASSERT_TRUE(driveUntil([&] { return boss->getRoomLayer()->getFinishSummary() != nullptr; }));
+        EXPECT_TRUE(boss->isFightOver());
+        break;
+    }
     case Ends::FortressMap:
         ASSERT_TRUE(driveUntil([&] {
             skipWhileFighting();
@@ -133,7 +154,7 @@ TEST_P(SceneOpenTest, EveryBattleType) {
         break;
     }
     EXPECT_GE(skips, 1);
-    EXPECT_EQ(battle.countOf(93009), 1u);
+    EXPECT_EQ(battle.countOf(93009), c.ends == Ends::Room || c.type == 13 ? 0u : 1u);
 
     engine::Director::sharedDirector()->replaceScene(engine::Scene::create());
     stepSeconds(2, 0.1f);
@@ -143,7 +164,8 @@ TEST_P(SceneOpenTest, EveryBattleType) {
 
 const SceneCase kCases[] = {
     {1, Ends::ResultPanel}, {3, Ends::ResultPanel},  {8, Ends::ResultPanel},  {10, Ends::ResultPanel},
-    {11, Ends::TowerPanel}, {14, Ends::FortressMap}, {17, Ends::ResultPanel},
+    {11, Ends::TowerPanel}, {14, Ends::FortressMap}, {17, Ends::ResultPanel}, {9, Ends::Room},
+    {12, Ends::Room},       {13, Ends::FortressMap},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryBattleType, SceneOpenTest, ::testing::ValuesIn(kCases),
