@@ -1,7 +1,9 @@
 #include "buildings/BuildListPlayerPort.h"
 
+#include "academy/AcademyController.h"
 #include "barracks/BarracksController.h"
 #include "core/PlayerInfo.h"
+#include "legion/LegionController.h"
 
 void BuildListPlayerPort::setShugunLevel(int level) {
     Singleton<PlayerInfo>::instance()->setShugunLevel(level);
@@ -13,4 +15,12 @@ void BuildListPlayerPort::updateStockLimit() {
 
 void BuildListPlayerPort::setBarracksInfo(BarracksModel* model, int buildId) {
     Singleton<BarracksController>::instance()->setBarracksInfo(model, buildId);
+}
+
+void BuildListPlayerPort::setAcademyInfo(AcademyModel* model) {
+    Singleton<AcademyController>::instance()->initModel(model);
+}
+
+void BuildListPlayerPort::setLegionInfo(LegionModel* model) {
+    Singleton<LegionController>::instance()->setModel(model);
 }

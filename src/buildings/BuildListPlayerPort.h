@@ -1,5 +1,5 @@
 // BuildListPlayerPort: the building list's port (buildings/model/BuildListPort.h) answered by
-// Singleton<PlayerInfo> and the barracks controller. Holds nothing itself.
+// Singleton<PlayerInfo> and the barracks, academy and legion controllers. Holds nothing itself.
 #pragma once
 
 #include "buildings/model/BuildListPort.h"
@@ -9,4 +9,6 @@ public:
     void setShugunLevel(int level) override;
     void updateStockLimit() override;
     void setBarracksInfo(BarracksModel* model, int buildId) override;
+    void setAcademyInfo(AcademyModel* model) override;
+    void setLegionInfo(LegionModel* model) override;
 };

@@ -156,9 +156,8 @@ void NewBuilding::placePicture() {
     if (picture) {
         picture->setDisplayFrame(frames()->spriteFrameByName(frame));
     } else {
+        // Centred on the slot's holder, whose position is the building's middle.
         picture = engine::Sprite::createWithSpriteFrameName(frame);
-        // Standing on its slot: the holder's origin is the picture's bottom middle.
-        picture->setAnchorPoint(engine::Point(0.5f, 0));
         addChild(picture, kPictureZ, kPictureTag);
     }
     engine::Texture2D::PVRImagesHavePremultipliedAlpha(false);
@@ -302,8 +301,11 @@ void NewBuilding::clickBuild() {
             {there, back,
              engine::CallFuncAction::create(this, callfunc_selector(NewBuilding::callbackActionEnd))}));
     }
-    // A gift box opens itself; its bottom menu stays the hub's, as for any building.
-    if (BuildingModel::isGiftBoxType(m_type)) openGiveBox();
+    // A gift box opens itself and has no bottom menu.
+    if (BuildingModel::isGiftBoxType(m_type)) {
+        openGiveBox();
+        return;
+    }
     Singleton<TaskIndexController>::instance()->removeTaskHand();
     if (Singleton<Global>::instance()->getbuildValue1() != m_type)
         Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();

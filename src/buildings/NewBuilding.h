@@ -12,8 +12,11 @@
 //   over 2 s. Types 6 and 14 are open when listed in Global's open buildings; 15 is always visible.
 // - The hit test reads the one pixel under the touch from a render texture of (whole content scale)
 //   squared pixels: a pixel with any byte not 0 is a hit, a transparent one a miss.
+// - The picture is centred on the node (the slot holder's origin).
 // - A tap bounces the building (the mansion hops, the others swell) once at a time, hands it to the
-//   city hub's bottom menu and marks it chosen; the legion hall's bounce end opens the legion.
+//   city hub's bottom menu and marks it chosen; a gift box opens itself instead (no menu, no mark);
+//   the legion hall's bounce end opens the legion.
+// - Touches reach the node only through the city map's hit test: the layer takes none itself.
 // - A building whose picture cannot be found is logged and has an empty rectangle: nothing hits it.
 // Main thread only.
 #pragma once

@@ -24,6 +24,7 @@
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "legion/LegionController.h"
@@ -273,13 +274,12 @@ void UPLevelDialog::guidePointer(int cell, int step, const char* key) {
     if (!target || !target->getIcon() || !m_pSlots[cell] || !m_pPanel) return;
     Point point = NewIndexController::getObjPoint(target->getIcon(), m_pSlots[cell]);
     point = point + (onPad() ? Point(-260, 50) : Point(10, 25));
-    Singleton<NewIndexController>::instance()->setNewIndexPos1(m_pPanel->convertToWorldSpace(point), key,
-                                                               nullptr, kPointerKind, step, 0, 0);
+    Singleton<NewIndexController>::instance()->setNewIndexPos(point, key, m_pPanel, kPointerKind, step);
 }
 
 void UPLevelDialog::taskHand() {
     TaskIndexController* task = Singleton<TaskIndexController>::instance();
-    const int tag = task->getNumbyTag("t_tag");
+    const int tag = task->getupgradeTag();
     if (tag == 0) return;
     const int mark = task->getNumbyTag("markflag");
     BuildingModel* record = building();
@@ -288,16 +288,13 @@ void UPLevelDialog::taskHand() {
     if (tag >= 1 && tag <= kSlotCount && m_pCells[tag - 1] && m_pCells[tag - 1]->getIcon())
         point = NewIndexController::getObjPoint(m_pCells[tag - 1]->getIcon(), m_pSlots[tag - 1]);
     point = point + Point(-5, 10);
-    const Point world = m_pPanel ? m_pPanel->convertToWorldSpace(point) : point;
     const int type = record ? record->getBuildType() : 0;
-    // The hand of a building type shows only while the task guide leads to that type.
-    const bool leadsHere = task->getNumbyTag("t_flag") != 0 && task->getNumbyTag("t_buildtype") == type;
-    if (mark == 0 && (type == 0 || leadsHere)) {
-        task->setButtonPos(world, type, kPointerKind, nullptr);
+    if (mark == 0) {
+        task->setTaskHandPos(point, kPointerKind, type, m_pPanel);
     } else if (mark == 105) {
-        task->setButtonPos(world, 0, kPointerKind, nullptr);
-    } else if (mark == 100 && record && record->getCreatingFlag() && (type == 0 || leadsHere)) {
-        task->setButtonPos(world, type, kPointerKind, nullptr);
+        task->createTaskCell(kPointerKind, point, m_pPanel);
+    } else if (mark == 100 && record && record->getCreatingFlag()) {
+        task->setTaskHandPos(point, kPointerKind, type, m_pPanel);
     }
 }
 
@@ -427,13 +424,25 @@ void UPLevelDialog::initinfo() {
         }
         break;
     }
-    case 18:
-        // Without generals the building has no buttons; the general placed on it joins with the
-        // generals' records.
-        if (Singleton<GeneralListModel>::instance()->getGeneralCount() == 0) return;
-        makeCell("changeepuip", 18, 0);
-        count = 1;
+    case 18: {
+        // Without generals the platform has no buttons; with one placed on it, its name comes first.
+        GeneralListModel* generals = Singleton<GeneralListModel>::instance();
+        if (generals->getAllGeneralInfoByState(false)->count() == 0) return;
+        GeneralModel* placed =
+            generals->getGeneralInfo(generals->getGeneralIdByBuildindId(static_cast<int>(m_buildingId)));
+        if (!placed) {
+            makeCell("changeepuip", 18, 0);
+            count = 1;
+            break;
+        }
+        const int generalType = placed->getGeneralType();
+        const std::string name = Singleton<LanguageManager>::instance()->getGeneralNameByType(generalType);
+        makeCell(name.c_str(), 16, 0, generalType);
+        m_pCells[1] =
+            MessCell::create("changeepuip", 18, this, callfuncO_selector(UPLevelDialog::menuMessCallback3));
+        count = 2;
         break;
+    }
     default: {
         const TypeRow* row = rowOfType(m_buildType);
         if (!row) return;

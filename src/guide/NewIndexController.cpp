@@ -6,6 +6,8 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
@@ -87,6 +89,26 @@ void removeGuideChild(int tag) {
 void NewIndexController::removeNewIndex() {
     removeGuideChild(kGuidePointerTag);
     removeGuideChild(kGuidePointerTextTag);
+    if (engine::Node* pointer = m_pPanelPointer.get()) pointer->removeFromParentAndCleanup(true);
+    m_pPanelPointer.reset();
+}
+
+void NewIndexController::setNewIndexPos(const engine::Point& point, const char*, engine::Node* parent,
+                                        int kind, int step) {
+    removeNewIndex();
+    engine::Layer* guideLayer = Singleton<Global>::instance()->getGuideLayer();
+    engine::Node* holder = parent;
+    if (!holder) holder = guideLayer;
+    if (!holder) holder = engine::Director::sharedDirector()->getRunningScene();
+    if (!holder) return;
+    engine::Node* pointer = engine::Node::create();
+    pointer->ignoreAnchorPointForPosition(false);
+    if (kind == 5) pointer->setAnchorPoint(engine::Point(0.5f, 0));
+    pointer->setPosition(point);
+    holder->addChild(pointer, 1000, kGuidePointerTag);
+    if (holder != guideLayer) m_pPanelPointer = pointer;
+    m_pointerDirection = kind;
+    m_pointerStep = step;
 }
 
 void NewIndexController::CreateClipNewindexCell(const engine::Point& point, const engine::Size& size,

@@ -6,8 +6,9 @@
 // need and kept; the current guide step and its state; and taking the guide's mask (tag 999), pointer
 // (tag 111) and pointer text (tag 113) off Global's guide layer, which a completed button click asks
 // for; the reset of the hand-shown flags at login; whether a guide-gated feature is open and the
-// pointer placed by the per-building menu. Placing them and the rest of the guide join this same
-// class. Reached as Singleton<NewIndexController>::instance(). Main thread only.
+// pointer placed by the per-building menu (on the guide layer or on the menu itself). Placing them and the
+// rest of the guide join this same class. Reached as Singleton<NewIndexController>::instance(). Main thread
+// only.
 #pragma once
 
 #include "core/base/Singleton.h"
@@ -88,6 +89,12 @@ public:
     void setNewIndexPos1(const engine::Point& point, const char* text, engine::Object* target, int direction,
                          int textNumber, int, int);
     int getPointerDirection() const { return m_pointerDirection; }
+    // The pointer of guide step step (tag 111) at point in parent's space (z 1000; null: the guide layer,
+    // else the running scene), in place of the one shown; kind 5 stands it on its bottom middle. The key
+    // is not read.
+    void setNewIndexPos(const engine::Point& point, const char* key, engine::Node* parent, int kind,
+                        int step);
+    int getPointerStep() const { return m_pointerStep; }
 
     // Quick menu: which guide-opened entries show, and taking the guide's marks off.
     // Those candidates, in their order, whose function the guide file opens ("OpenFunc") at a step
@@ -118,4 +125,7 @@ private:
     int m_pointerTipId = 0;
     int m_taskIconPointings = 0;
     int m_pointerDirection = 0;
+    int m_pointerStep = 0;
+    // The pointer placed on a panel rather than the guide layer, so that removing the pointer finds it.
+    engine::WeakPtr<engine::Node> m_pPanelPointer;
 };

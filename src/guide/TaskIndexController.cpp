@@ -3,6 +3,7 @@
 #include "core/Global.h"
 #include "engine/Dictionary.h"
 #include "engine/Layer.h"
+#include "engine/Node.h"
 #include "engine/Value.h"
 #include "net/CitySocket.h"
 
@@ -30,6 +31,37 @@ void TaskIndexController::removeTaskHand() {
     if (upper && upper->getChildByTag(kUpperHandTag)) upper->removeChildByTag(kUpperHandTag, true);
     engine::Layer* guide = global->getGuideLayer();
     if (guide && guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
+    if (engine::Node* hand = m_pPanelHand.get()) hand->removeFromParentAndCleanup(true);
+    m_pPanelHand.reset();
+}
+
+void TaskIndexController::createTaskCell(int kind, const engine::Point& point, engine::Node* parent) {
+    engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
+    engine::Node* holder = parent ? parent : guide;
+    if (!holder) return;
+    if (guide && guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
+    if (engine::Node* hand = m_pPanelHand.get()) hand->removeFromParentAndCleanup(true);
+    m_pPanelHand.reset();
+    engine::Node* hand = engine::Node::create();
+    hand->setPosition(point);
+    holder->addChild(hand, 1, kTaskHandTag);
+    if (holder != guide) m_pPanelHand = hand;
+    m_handKind = kind;
+}
+
+void TaskIndexController::setTaskHandPos(const engine::Point& point, int kind, int buildType,
+                                         engine::Node* parent) {
+    if (buildType != 0 && !(getNumbyTag("t_flag") != 0 && getNumbyTag("t_buildtype") == buildType)) return;
+    createTaskCell(kind, point, parent);
+    m_handBuildType = buildType;
+}
+
+void TaskIndexController::updateTreasureDic(engine::Object* model, int slot) {
+    if (!model && slot == 0) {
+        m_treasures.clear();
+        return;
+    }
+    m_treasures[slot] = model;
 }
 
 int TaskIndexController::getNumbyTag(const std::string& key) const {

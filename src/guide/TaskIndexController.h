@@ -3,7 +3,8 @@
 // So far the report of a finished task event to the game server (type 22004), taking the task hand
 // off the guide layers, which a completed picture-button click asks for, and the panel close
 // notices; the task guide's marks ("markflag", "t_buildtype", "t_tag") and its hand placed at a
-// point. The rest of the task guide joins this same class. Reached as
+// point (on the guide layer or on a menu); the cached treasure entries. The rest of the task guide joins
+// this same class. Reached as
 // Singleton<TaskIndexController>::instance(). Main thread only.
 #pragma once
 
@@ -52,6 +53,17 @@ public:
     // for buildType. The hand's look joins with the rest of the task guide.
     void setButtonPos(const engine::Point& point, int buildType, int handKind, engine::Node* parent);
     int getHandBuildType() const { return m_handBuildType; }
+    // The task hand (tag 201) of that kind at point in parent's space (null: the guide layer), in place
+    // of the one shown.
+    void createTaskCell(int kind, const engine::Point& point, engine::Node* parent);
+    // The same, unless buildType is not 0 and the task guide does not lead to that type ("t_flag" set
+    // and "t_buildtype" equal).
+    void setTaskHandPos(const engine::Point& point, int kind, int buildType, engine::Node* parent);
+    int getbuildType() const { return getNumbyTag("t_buildtype"); }
+    int getupgradeTag() const { return getNumbyTag("t_tag"); }
+    // The treasure entries the guide keeps by slot (held weakly); no model with slot 0 clears them all.
+    void updateTreasureDic(engine::Object* model, int slot);
+    std::size_t getTreasureCount() const { return m_treasures.size(); }
     // Quick menu: the task guide's state and its pointing hand.
     // Writes all seven state values; seven zeros clear the guided task.
     void updateTaskData(int flag, int buildType, int tag, int tabTag, int markFlag, int buildId,
@@ -75,4 +87,7 @@ private:
     // Quick menu: the task guide's state and its pointing hand.
     int m_tempValue = 0;
     int m_require = 0;
+    // The hand placed on a panel rather than the guide layer, so that removing the hands finds it.
+    engine::WeakPtr<engine::Node> m_pPanelHand;
+    std::map<int, engine::WeakPtr<engine::Object>> m_treasures;
 };

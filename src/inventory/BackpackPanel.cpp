@@ -239,7 +239,8 @@ void BackpackPanel::tableListCellWithShowed(engine::TableViewCell* cell, int row
     if (!cell) return;
     engine::Node* root = isNew ? nullptr : cell->getChildByTag(kCellRootTag);
     if (!root) {
-        root = panels()->openCcbiFile(kCellLayout, "", nullptr, nullptr);
+        root = buildLayout(
+            cell, {.panel = "BackpackPanel", .file = kCellLayout, .attach = PanelLayout::Attach::None});
         if (!root) return;
         cell->addChild(root, 0, kCellRootTag);
     }

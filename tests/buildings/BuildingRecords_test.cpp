@@ -1,4 +1,5 @@
 // The records by building type and the building list's fill, look-ups by type, smithy and wall links.
+#include "academy/AcademyController.h"
 #include "barracks/BarracksController.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/BuildListPort.h"
@@ -14,6 +15,8 @@
 #include "core/scenes/GameHooks.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "generals/model/GeneralModel.h"
+#include "legion/LegionController.h"
 #include "net/base/CJsonReader.h"
 #include "support/CityTest.h"
 
@@ -65,12 +68,13 @@ TEST_F(BuildingRecordsTest, EachTypeGetsItsRecordClass) {
         {2, typeid(JunXuSuoModel)},    {5, typeid(ZhuBiChangeModel)},   {10, typeid(LiFanYuanModel)},
         {11, typeid(TieJiangPuModel)}, {13, typeid(ZhaoXinGuangModel)}, {19, typeid(WallModel)},
         {7, typeid(BuildingModel)},    {3, typeid(BuildingModel)},      {502, typeid(BuildingModel)},
-        {500, typeid(BuildingModel)},  {8, typeid(BarracksModel)},      {517, typeid(BuildingModel)},
+        {15, typeid(LegionModel)},     {1, typeid(AcademyModel)},       {500, typeid(BuildingModel)},
+        {8, typeid(BarracksModel)},    {517, typeid(BuildingModel)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
         list()->setBuildListInfo(json(R"([{"BuildingId":"40","BuildingType":")" + std::to_string(c.type) +
-                                      R"(","Storage":"250","CalTime":"77"}])"));
+                                      R"(","BuildingLevel":"1","Storage":"250","CalTime":"77"}])"));
         BuildingModel* model = list()->getBuildinginfoByType(c.type);
         ASSERT_NE(model, nullptr);
         EXPECT_EQ(typeid(*model), c.cls);
@@ -278,4 +282,51 @@ TEST_F(BuildingRecordsTest, TheBarracksRecordGoesToTheSoldierHub) {
     auto* record = dynamic_cast<BarracksModel*>(list()->getBuildInfoFromID(81, false));
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(Singleton<BarracksController>::instance()->getBarracksSimpleInfo(81), record);
+}
+
+TEST_F(BuildingRecordsTest, TheAcademyAndLegionRecordsGoToTheirControllers) {
+    // A mansion sent without an id of its own is a plain record; the player still takes its level.
+    list()->setBuildListInfo(json(R"([{"BuildingId":"0","BuildingType":"1","BuildingLevel":"7"}])"));
+    BuildingModel* plain = list()->getBuildinginfoByType(1);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(typeid(*plain), typeid(BuildingModel));
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getShugunLevel(), 7);
+
+    list()->setBuildListInfo(json(R"([{"BuildingId":"3","BuildingType":"1","BuildingLevel":"9"},
+                                      {"BuildingId":"12","BuildingType":"15","BuildingLevel":"2"}])"));
+    auto* academy = dynamic_cast<AcademyModel*>(list()->getBuildInfoFromID(3, false));
+    ASSERT_NE(academy, nullptr);
+    EXPECT_EQ(Singleton<AcademyController>::instance()->getAcademyModel(), academy);
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getShugunLevel(), 9);
+    // The academy's technologies carry its building id.
+    engine::Dictionary* items = academy->getItems();
+    ASSERT_GT(items->count(), 0u);
+    for (DictElement* e : *items)
+        EXPECT_EQ(dynamic_cast<AcademyItemModel*>(e->getObject())->getBuildingId(), 3);
+    auto* legion = dynamic_cast<LegionModel*>(list()->getBuildInfoFromID(12, false));
+    ASSERT_NE(legion, nullptr);
+    EXPECT_EQ(Singleton<LegionController>::instance()->getModel(), legion);
+    EXPECT_EQ(legion->getBuildLevel(), 2);
+}
+
+TEST_F(BuildingRecordsTest, TheInheritanceChoicesHoldTheirObjectsWeakly) {
+    RefPtr<GeneralModel> general = RefPtr<GeneralModel>::adopt(new GeneralModel());
+    RefPtr<Array> offered(Array::create());
+    list()->setGenderal(general.get());
+    list()->setGeneralByArr(offered.get());
+    list()->setObj(offered.get());
+    list()->setEquipPartChuan(3);
+    list()->setEquipTypeCheng(5);
+    EXPECT_EQ(list()->getGeneral(), general.get());
+    EXPECT_EQ(list()->getGeneralByArr(), offered.get());
+    EXPECT_EQ(list()->getEquipPartChuan(), 3);
+    EXPECT_EQ(list()->getEquipPartCheng(), 0);
+    EXPECT_EQ(list()->getEquipTypeCheng(), 5);
+    // The panels that chose them may go: nothing dangles.
+    general = nullptr;
+    offered = nullptr;
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(list()->getGeneral(), nullptr);
+    EXPECT_EQ(list()->getGeneralByArr(), nullptr);
+    EXPECT_EQ(list()->getObj(), nullptr);
 }

@@ -23,8 +23,11 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
+#include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
@@ -264,6 +267,83 @@ TEST_F(FunctionMenusTest, TheRowBuilderGivesEachBuildingTypeItsButtons) {
             EXPECT_TRUE(dialog->getNameLabel()->isVisible());
         }
     }
+}
+
+TEST_F(FunctionMenusTest, AGeneralPlatformsRowNamesTheGeneralPlacedOnIt) {
+    GeneralListModel* generals = Singleton<GeneralListModel>::instance();
+    auto rowOf = [this](long buildingId) {
+        RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(buildingId));
+        dialog->updateCCbi();
+        dialog->setBuildType(18);
+        dialog->initinfo();
+        std::vector<int> shown;
+        for (int slot = 0; slot < UPLevelDialog::kSlotCount; ++slot)
+            if (dialog->getSlot(slot)->isVisible() && dialog->getCell(slot))
+                shown.push_back(dialog->getCell(slot)->getType());
+        return std::make_pair(dialog, shown);
+    };
+    // No general at all: no buttons.
+    generals->setGeneralListInfo(nullptr);
+    EXPECT_TRUE(rowOf(70).second.empty());
+    RefPtr<Object> roster = CJsonReader::CJsonToObject(
+        R"([{"GeneralId":"7","GeneralType":"101","Location":"70"},
+            {"GeneralId":"8","GeneralType":"102","Location":"0"}])");
+    generals->setGeneralListInfo(dynamic_cast<Array*>(roster.get()));
+    ASSERT_EQ(generals->getGeneralIdByBuildindId(70), 7);
+    // A platform without a general: only the equipment button.
+    EXPECT_EQ(rowOf(71).second, std::vector<int>({18}));
+    // The platform of general 7: its name (function 16, the general's type as value), then equipment.
+    auto [dialog, shown] = rowOf(70);
+    EXPECT_EQ(shown, std::vector<int>({16, 18}));
+    EXPECT_EQ(dialog->getCell(0)->getLabel()->getString(),
+              Singleton<LanguageManager>::instance()->getGeneralNameByType(101));
+    generals->setGeneralListInfo(nullptr);
+}
+
+TEST_F(FunctionMenusTest, TheRowsGuidePointerAndTaskHandStandOnTheDialog) {
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    const std::string prefix = texts->getServerIdAndUserId();
+    auto* barracks = new BuildingModel();
+    barracks->autorelease();
+    barracks->setBuildId(64);
+    barracks->setBuildType(7);
+    barracks->setBuildLevel(3);
+    Singleton<BuildListModel>::instance()->insertBuildInfo(barracks);
+    // Between the guide's hands 2 and 3 the barracks' formation button is pointed at.
+    settings->setIntegerForKey((prefix + "hand2").c_str(), 1);
+    settings->setIntegerForKey((prefix + "hand3").c_str(), 0);
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    // The task guide leads to the barracks' second button.
+    task->updateTaskData(1, 7, 2, 0, 0, 64, 0);
+    RefPtr<UPLevelDialog> dialog = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(64));
+    dialog->updateCCbi();
+    dialog->setBuildType(7);
+    dialog->initinfo();
+    Node* panel = dialog->getPanel();
+    ASSERT_NE(panel, nullptr);
+    Node* pointer = panel->getChildByTag(NewIndexController::kGuidePointerTag);
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(pointer->getZOrder(), 1000);
+    EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerStep(), 57);
+    Node* hand = panel->getChildByTag(TaskIndexController::kTaskHandTag);
+    ASSERT_NE(hand, nullptr);
+    const Point icon = NewIndexController::getObjPoint(dialog->getCell(1)->getIcon(), dialog->getSlot(1));
+    EXPECT_EQ(hand->getPosition(), icon + Point(-5, 10));
+    // Both go with the guide's clean-ups, though they stand on the dialog.
+    Singleton<NewIndexController>::instance()->removeNewIndex();
+    task->removeTaskHand();
+    EXPECT_EQ(panel->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
+    EXPECT_EQ(panel->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+    // A task guide that leads to another building type puts no hand on this one.
+    task->updateTaskData(1, 13, 2, 0, 0, 64, 0);
+    RefPtr<UPLevelDialog> other = RefPtr<UPLevelDialog>::adopt(new UPLevelDialog(64));
+    other->updateCCbi();
+    other->setBuildType(7);
+    other->initinfo();
+    EXPECT_EQ(other->getPanel()->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+    task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+    settings->setIntegerForKey((prefix + "hand2").c_str(), 0);
 }
 
 TEST_F(FunctionMenusTest, TheFriendListSwitchFollowsTheCountsUnlessTheGuideLeads) {

@@ -84,14 +84,14 @@ TEST_F(NewBuildingTest, OnlyDrawnPixelsAreHit) {
     addHalfPicture("building4_1.png", 100, 80, true);
     NewBuilding* solid = place(7, Point(300, 200));
     NewBuilding* colour = place(4, Point(600, 200));
-    // The picture stands on its bottom middle: x from -50 to 50 around the node, y from 0 to 80.
+    // The picture is centred on the node: x from -50 to 50, y from -40 to 40.
     struct Case {
         Point local;
         bool hit;
     };
-    const Case cases[] = {{Point(-25, 40), false}, {Point(25, 40), true}, {Point(1, 1), true},
-                          {Point(-1, 1), false},   {Point(49, 79), true}, {Point(51, 40), false},
-                          {Point(25, 81), false},  {Point(25, -1), false}};
+    const Case cases[] = {{Point(-25, 0), false},  {Point(25, 0), true},   {Point(1, -39), true},
+                          {Point(-1, -39), false}, {Point(49, 39), true},  {Point(51, 0), false},
+                          {Point(25, 41), false},  {Point(25, -41), false}};
     for (const Case& c : cases) {
         EXPECT_EQ(hitAt(solid, Point(300 + c.local.x, 200 + c.local.y)), c.hit)
             << c.local.x << "," << c.local.y;
@@ -100,11 +100,11 @@ TEST_F(NewBuildingTest, OnlyDrawnPixelsAreHit) {
             << c.local.x << "," << c.local.y;
     }
     // The picture's anchor and position are back as they were.
-    EXPECT_EQ(solid->getPicture()->getAnchorPoint(), Point(0.5f, 0));
+    EXPECT_EQ(solid->getPicture()->getAnchorPoint(), Point(0.5f, 0.5f));
     EXPECT_EQ(solid->getPicture()->getPosition(), Point(0, 0));
     // A closed building is never hit.
     solid->setBuildOpen(false);
-    EXPECT_FALSE(hitAt(solid, Point(325, 240)));
+    EXPECT_FALSE(hitAt(solid, Point(325, 200)));
 }
 
 TEST_F(NewBuildingTest, TheHitFollowsAChangedAnchorAndPositionAtContentScaleOneAndTwo) {
@@ -138,13 +138,13 @@ TEST_F(NewBuildingTest, ATrimmedFrameIsHitOnlyWhereItsPixelsAre) {
         SpriteFrame::createWithTexture(texture, Rect(0, 0, 20, 20), false, Point(10, 0), Size(60, 40));
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(frame, "building5_1.png");
     NewBuilding* building = place(5, Point(300, 200));
-    // The source spans x -30..30, y 0..40; the pixels x 0..20 (centre 10 right), y 10..30.
+    // The source spans x -30..30, y -20..20; the pixels x 0..20 (centre 10 right), y -10..10.
     EXPECT_EQ(building->getBuildRect().size, Size(60, 40));
-    EXPECT_TRUE(hitAt(building, Point(300 + 10, 200 + 20)));
-    EXPECT_TRUE(hitAt(building, Point(300 + 1, 200 + 11)));
-    EXPECT_FALSE(hitAt(building, Point(300 - 10, 200 + 20)));
-    EXPECT_FALSE(hitAt(building, Point(300 + 25, 200 + 20)));
-    EXPECT_FALSE(hitAt(building, Point(300 + 10, 200 + 35)));
+    EXPECT_TRUE(hitAt(building, Point(300 + 10, 200)));
+    EXPECT_TRUE(hitAt(building, Point(300 + 1, 200 - 9)));
+    EXPECT_FALSE(hitAt(building, Point(300 - 10, 200)));
+    EXPECT_FALSE(hitAt(building, Point(300 + 25, 200)));
+    EXPECT_FALSE(hitAt(building, Point(300 + 10, 200 + 15)));
 }
 
 TEST_F(NewBuildingTest, TheMansionsUpgradeSwapsThePictureOnlyAtABandChange) {
@@ -265,4 +265,22 @@ TEST_F(NewBuildingTest, TheLegionHallsBounceOpensTheLegionOnce) {
     EXPECT_EQ(probe->create + probe->overall, 1);
     bus->removeEventListener(probe.get(), "LEGION_SHOW_OVERALL");
     bus->removeEventListener(probe.get(), "LEGION_SHOW_CREATELEGION");
+}
+
+TEST_F(NewBuildingTest, AGiftBoxTapOpensTheBoxAndNothingElse) {
+    struct Box : NewBuilding {
+        int opens = 0;
+        void openGiveBox() override { ++opens; }
+    };
+    RefPtr<Box> box = RefPtr<Box>::adopt(new Box());
+    ASSERT_TRUE(box->initBuilding(503, true));
+    scene->addChild(box.get());
+    box->clickBuild();
+    EXPECT_EQ(box->opens, 1);
+    EXPECT_TRUE(box->isAnimating());
+    // No bottom menu and no chosen mark, unlike any building.
+    EXPECT_FALSE(box->isChoose());
+    NewBuilding* depot = place(2, Point(0, 0));
+    depot->clickBuild();
+    EXPECT_TRUE(depot->isChoose());
 }

@@ -209,8 +209,8 @@ TEST_F(NewCityLayerTest, ATapOnATransparentPartFallsThroughToTheNextSlotExceptDu
     map->getSlotNode(4)->setPosition(map->getSlotNode(0)->getPosition());
     auto* mansion = dynamic_cast<NewBuilding*>(map->getSlotNode(0)->getChildByTag(1));
     auto* barracks = dynamic_cast<NewBuilding*>(map->getSlotNode(4)->getChildByTag(1));
-    const Point clearPart = onSlot(map, 0, Point(-25, 40));
-    const Point solidPart = onSlot(map, 0, Point(25, 40));
+    const Point clearPart = onSlot(map, 0, Point(-25, 0));
+    const Point solidPart = onSlot(map, 0, Point(25, 0));
 
     tap(1, clearPart);
     EXPECT_EQ(hub()->getSelectedBuilding(), barracks);
@@ -234,7 +234,9 @@ TEST_F(NewCityLayerTest, AGiftBoxIsHitByItsRectangleWhenNoBuildingIs) {
     auto* box = dynamic_cast<CdBuilding*>(map->getGiveNode(3)->getChildByTag(1));
     ASSERT_NE(box, nullptr);
     tap(1, map->getGiveNode(3)->convertToWorldSpace(Point(10, 10)));
-    EXPECT_EQ(hub()->getSelectedBuilding(), box);
+    // The box was tapped (it bounces and opens itself) and brings up no bottom menu.
+    EXPECT_TRUE(box->isAnimating());
+    EXPECT_EQ(hub()->getSelectedBuilding(), nullptr);
     EXPECT_EQ(map->getChosenBuilding(), nullptr);
 }
 
@@ -242,7 +244,7 @@ TEST_F(NewCityLayerTest, InAVisitedCityEveryTapIsAnEmptyTap) {
     NewCityLayer* map = makeMap(false);
     map->getGiveNode(3)->setPosition(Point(1200, 900));
     map->addGiveBox(3, 503, 0, "Li", 77);
-    tap(1, onSlot(map, 0, Point(25, 40)));
+    tap(1, onSlot(map, 0, Point(25, 0)));
     tap(1, map->getGiveNode(3)->convertToWorldSpace(Point(10, 10)));
     EXPECT_EQ(hub()->getSelectedBuilding(), nullptr);
     EXPECT_EQ(hub()->getRoleMenuShows(), 2);

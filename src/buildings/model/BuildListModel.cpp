@@ -1,5 +1,6 @@
 #include "buildings/model/BuildListModel.h"
 
+#include "academy/model/AcademyModel.h"
 #include "barracks/model/BarracksModel.h"
 #include "buildings/model/BuildListPort.h"
 #include "buildings/model/JunXuSuoModel.h"
@@ -13,6 +14,8 @@
 #include "core/base/TimerManager.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "generals/model/GeneralModel.h"
+#include "legion/model/LegionModel.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -26,6 +29,7 @@ constexpr int kSmithyType = 11;
 constexpr int kWallType = 19;
 constexpr int kVassalType = 10;
 constexpr int kBarracksType = 8;
+constexpr int kLegionType = 15;
 
 BuildingModel* recordOf(engine::DictElement* element) {
     return dynamic_cast<BuildingModel*>(element->getObject());
@@ -45,6 +49,11 @@ BuildListModel::~BuildListModel() {
 
 BuildingModel* BuildListModel::makeRecord(int type, engine::Dictionary* info) {
     switch (type) {
+    case kLordType:
+        // A mansion sent with its own id carries the academy's technologies.
+        if (info->valueForKey("BuildingId")->intValue() >= 1)
+            return BuildingModel::createAs<AcademyModel>(info);
+        return BuildingModel::create(info);
     case 2:
         return BuildingModel::createAs<JunXuSuoModel>(info);
     case 5:
@@ -59,6 +68,8 @@ BuildingModel* BuildListModel::makeRecord(int type, engine::Dictionary* info) {
         return BuildingModel::createAs<ZhaoXinGuangModel>(info);
     case kWallType:
         return BuildingModel::createAs<WallModel>(info);
+    case kLegionType:
+        return BuildingModel::createAs<LegionModel>(info);
     default:
         return BuildingModel::create(info);
     }
@@ -83,6 +94,8 @@ int BuildListModel::setBuildListInfo(engine::Array* buildings) {
         if (model->getBuildType() == kLordType) buildListPort().setShugunLevel(model->getBuildLevel());
         if (auto* barracks = dynamic_cast<BarracksModel*>(model))
             buildListPort().setBarracksInfo(barracks, barracks->getBuildId());
+        if (auto* academy = dynamic_cast<AcademyModel*>(model)) buildListPort().setAcademyInfo(academy);
+        if (auto* legion = dynamic_cast<LegionModel*>(model)) buildListPort().setLegionInfo(legion);
     }
     buildListPort().updateStockLimit();
     // Counted on the list made, so a building sent twice takes one worker.
@@ -269,4 +282,12 @@ int BuildListModel::getStrengthenMaterialNum() const {
 
 void BuildListModel::setStrengthenMaterialNum(int num) {
     if (TieJiangPuModel* smithy = m_pBlacksmith.get()) smithy->setStrengthenMaterialNum(num);
+}
+
+void BuildListModel::setGenderal(GeneralModel* general) {
+    m_pGeneral = general;
+}
+
+GeneralModel* BuildListModel::getGeneral() const {
+    return dynamic_cast<GeneralModel*>(m_pGeneral.get());
 }

@@ -2,12 +2,16 @@
 // second list, each in insertion order (a record replacing one of the same id counts as inserted last).
 //
 // Filled from the login reply: setBuildListInfo makes one record per server dictionary, of the record
-// class of its type (JunXuSuoModel 2, ZhuBiChangeModel 5, LiFanYuanModel 10, TieJiangPuModel 11, also
-// the smithy link, ZhaoXinGuangModel 13, WallModel 19, also the wall link; a plain record otherwise).
+// class of its type (the lord's mansion 1 an AcademyModel when sent with an id of 1 or more, JunXuSuoModel
+// 2, ZhuBiChangeModel 5, BarracksModel 8, LiFanYuanModel 10, TieJiangPuModel 11, also the smithy link,
+// ZhaoXinGuangModel 13, LegionModel 15, WallModel 19, also the wall link; a plain record otherwise); the
+// academy, barracks and legion records are handed to their controllers through BuildListPort.
 // A non-empty fill is the whole city and replaces both lists; a null or empty one changes nothing.
 // Then the login's interacting generals, treasure-gathering time, generals' data and gift data, and
 // the look-ups of the panels by id and by type (types compared as 16-bit values; a gift box's type
-// looks in the gift list). Reached as Singleton<BuildListModel>::instance(). Main thread only.
+// looks in the gift list). It also keeps the choices of the equipment-inheritance panels, which only use
+// it as a shared place (the objects held weakly). Reached as Singleton<BuildListModel>::instance().
+// Main thread only.
 #pragma once
 
 #include "buildings/model/BuildingModel.h"
@@ -17,6 +21,7 @@
 
 #include <vector>
 
+class GeneralModel;
 class TieJiangPuModel;
 class WallModel;
 class LiFanYuanModel;
@@ -93,6 +98,39 @@ public:
     int getStrengthenMaterialNum() const;
     void setStrengthenMaterialNum(int num);
 
+    // The equipment-inheritance panels' choices: the passing-on side (Chuan) and the receiving side
+    // (Cheng). The object, the general and the offered generals are held weakly.
+    void setEquipPartChuan(int part) { m_equipPartChuan = part; }
+    int getEquipPartChuan() const { return m_equipPartChuan; }
+    void setEquipPartCheng(int part) { m_equipPartCheng = part; }
+    int getEquipPartCheng() const { return m_equipPartCheng; }
+    void setChuan(bool chosen) { m_bChuan = chosen; }
+    bool getChuan() const { return m_bChuan; }
+    void setCheng(bool chosen) { m_bCheng = chosen; }
+    bool getCheng() const { return m_bCheng; }
+    void setObj(engine::Object* object) { m_pObj = object; }
+    engine::Object* getObj() const { return m_pObj.get(); }
+    void setGenderal(GeneralModel* general);
+    GeneralModel* getGeneral() const;
+    void setChuanEquipID(int id) { m_chuanEquipId = id; }
+    int getChuanEquipID() const { return m_chuanEquipId; }
+    void setChengEquiID(int id) { m_chengEquipId = id; }
+    int getChengEquipID() const { return m_chengEquipId; }
+    void setSource(int index) { m_source = index; }
+    int getSource() const { return m_source; }
+    void setTar(int index) { m_target = index; }
+    int getTar() const { return m_target; }
+    void setGeneralIDChuan(int id) { m_generalIdChuan = id; }
+    int getGeneralIDChuan() const { return m_generalIdChuan; }
+    void setGeneralIDCheng(int id) { m_generalIdCheng = id; }
+    int getGeneralIDCheng() const { return m_generalIdCheng; }
+    void setEquipTypeChuan(int type) { m_equipTypeChuan = type; }
+    int getEquipTypeChuan() const { return m_equipTypeChuan; }
+    void setEquipTypeCheng(int type) { m_equipTypeCheng = type; }
+    int getEquipTypeCheng() const { return m_equipTypeCheng; }
+    void setGeneralByArr(engine::Array* generals) { m_pGeneralsOffered = generals; }
+    engine::Array* getGeneralByArr() const { return m_pGeneralsOffered.get(); }
+
 private:
     // The record class of the type, null when the dictionary makes no record.
     static BuildingModel* makeRecord(int type, engine::Dictionary* info);
@@ -107,4 +145,19 @@ private:
     engine::WeakPtr<WallModel> m_pWall;
     engine::RefPtr<engine::Array> m_pGenerals;
     engine::RefPtr<engine::Array> m_pGiveInfo;
+    int m_equipPartChuan = 0;
+    int m_equipPartCheng = 0;
+    bool m_bChuan = false;
+    bool m_bCheng = false;
+    engine::WeakPtr<engine::Object> m_pObj;
+    engine::WeakPtr<engine::Object> m_pGeneral;
+    int m_chuanEquipId = 0;
+    int m_chengEquipId = 0;
+    int m_source = 0;
+    int m_target = 0;
+    int m_generalIdChuan = 0;
+    int m_generalIdCheng = 0;
+    int m_equipTypeChuan = 0;
+    int m_equipTypeCheng = 0;
+    engine::WeakPtr<engine::Array> m_pGeneralsOffered;
 };
