@@ -17,6 +17,7 @@
 namespace {
 constexpr int kBattlesPerChapter = 5;
 constexpr int kLastChapter = 10;
+constexpr int kMaxStars = 3;
 
 int numberOf(const engine::Dictionary* d, const char* key) {
     return d->valueForKey(key)->intValue();
@@ -80,7 +81,7 @@ bool BattleServiceController::loadAllChaptersInfo(engine::Dictionary* pve) {
                     }
                     war->setStoryId(chapter);
                     war->setWarId(warId);
-                    war->setBattleGraded(numberOf(info, "star"));
+                    war->setBattleGraded(std::clamp(numberOf(info, "star"), 0, kMaxStars));
                     war->setFight(numberOf(info, "fight"));
                     war->setNeedPoint(numberOf(info, "needAct"));
                     war->setNpcMaxLevel(numberOf(info, "npcMaxLevel"));

@@ -3,7 +3,8 @@
 // chapter with one), the action-point price table and the elite reset data; kept current after battles.
 //
 // Rules:
-// - loadAllChaptersInfo ignores a dictionary with "flag" 2; values read as decimal text (missing 0).
+// - loadAllChaptersInfo ignores a dictionary with "flag" 2; values read as decimal text (missing 0); a
+//   battle's stars are kept within 0 and 3.
 // - A chapter is open when one of its battles has "fight" other than 0; its stars are the sum of every
 //   battle record's stars, normal and elite.
 // - The frontier is the highest open normal battle of the highest chapter with one (elite battles open
