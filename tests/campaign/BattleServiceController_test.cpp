@@ -25,6 +25,21 @@ TEST_F(BattleServiceControllerTest, TheFrontierIsTheHighestOpenBattleOfTheHighes
     EXPECT_EQ(drops->count(), 2u);
 }
 
+TEST_F(BattleServiceControllerTest, EmptyingTheChaptersEmptiesTheFrontier) {
+    ASSERT_TRUE(load({{2, {war(201, 1, 1)}}}));
+    ASSERT_EQ(service()->getCurMaxWarID(), 201);
+    service()->clearAllChaptersInfo();
+    EXPECT_FALSE(service()->loadAllChaptersInfo(json(R"({"flag":2})")));
+    EXPECT_EQ(service()->getCurMaxStory(), 0);
+    EXPECT_EQ(service()->getCurMaxWarID(), 0);
+}
+
+TEST_F(BattleServiceControllerTest, AStarCountOutsideZeroToThreeIsKeptInside) {
+    ASSERT_TRUE(load({{1, {war(101, 7, 1), war(102, -2, 1)}}}));
+    EXPECT_EQ(service()->getWarSimpleModel(1, 101)->getBattleGraded(), 3);
+    EXPECT_EQ(service()->getWarSimpleModel(1, 102)->getBattleGraded(), 0);
+}
+
 TEST_F(BattleServiceControllerTest, AFailedDeliveryLeavesTheRecords) {
     ASSERT_TRUE(load({{1, {war(101, 3, 1)}}}));
     EXPECT_FALSE(service()->loadAllChaptersInfo(json(R"({"flag":2,"warInfo":{}})")));

@@ -31,6 +31,9 @@ BattleServiceController::~BattleServiceController() = default;
 
 void BattleServiceController::clearAllChaptersInfo() {
     m_pChapters->removeAllObjects();
+    // The frontier names a battle of the chapters held; with none held there is none.
+    m_curMaxStory = 0;
+    m_curMaxWarId = 0;
 }
 
 bool BattleServiceController::loadAllChaptersInfo(engine::Dictionary* pve) {

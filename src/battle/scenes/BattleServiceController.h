@@ -12,6 +12,8 @@
 // - resetMaxStoryAddWar moves the frontier only after a win of the frontier battle; past battle 5 it
 //   goes to the next chapter, opening it; after the last battle of chapter 10 it stays there. A chapter
 //   or battle the frontier names but the campaign lacks is skipped and logged.
+// - clearAllChaptersInfo also clears the frontier, so a login whose campaign does not read leaves no
+//   frontier in a chapter no longer held.
 // - getCost: the price of purchase n (bought + 1); past the table's last entry, that entry's price.
 // Owned by BattleGlobal. Main thread only.
 #pragma once
