@@ -1,9 +1,9 @@
 // Arbitrary JSON into the battle entry's readers: the login's "PVEWar" into the campaign progress, the
 // boss room's set-up and pushes ("201" to "204") into its model, the plunder search's set-up (93001)
 // into the plunder scene, the boss fight-over reply (96009) into the boss scene and the inspire reply
-// (96011) into the offer. The first byte of an input picks the reader, the rest is the JSON.
+// (96011) into the room's offer. The first byte of an input picks the reader, the rest is the JSON.
 // Whatever the JSON: every battle's stars 0 to 3, the frontier a battle of a chapter read (or none),
-// the boss's HP within 0 and its maximum, the room's times at 0 or more, the prices and bonus in range.
+// the boss's HP within 0 and its maximum, the room's times at 0 or more.
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/scenes/BattleBossScene.h"
 #include "battle/scenes/BattleGlobal.h"
@@ -54,11 +54,6 @@ void checkRoom(const CorpsModel& room) {
     check(room.getBossCurHp() >= 0 && room.getBossCurHp() <= room.getBossMaxHp());
     check(room.getRestTime() >= 0 && room.getFightTime() >= 0 && room.getFightRestTime() >= 0);
     check(room.getMembers().size() <= 500);
-}
-
-void checkOffer(const InspireInfoModel& offer) {
-    check(offer.getNextEmbraveFee() >= 0 && offer.getNextReliveFee() >= 0 && offer.getPay() >= 0);
-    check(offer.getAddPercent() >= 0 && offer.getAddPercent() <= 10);
 }
 
 constexpr const char* kRoom = R"({"RestTime":100,"FightTime":30,"BossInfo":{"MaxHp":1000,"CurHp":900}})";

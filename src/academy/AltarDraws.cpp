@@ -50,6 +50,7 @@ void AltarDraws::drawGround(int buildingId) {
 
 void AltarDraws::charge(Object* reply) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    m_mcoinBefore = player->getMcoin();
     player->setMcoin(mcoinAfter(player->getMcoin(), intOf(NetReply::body(reply), "Cost")));
 }
 

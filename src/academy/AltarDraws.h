@@ -27,7 +27,11 @@ public:
 
     // The Mcoin after paying cost: never below 0.
     static int mcoinAfter(int mcoin, int cost);
+    // The player's Mcoin just before the last accepted draw was charged.
+    int getMcoinBeforeCharge() const { return m_mcoinBefore; }
 
 private:
     void charge(engine::Object* reply);
+
+    int m_mcoinBefore = 0;
 };

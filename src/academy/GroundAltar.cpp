@@ -138,8 +138,15 @@ void GroundAltar::onGetAwardCallBack(Object* reply) {
     m_gainId = intOf(result, "GainId");
     m_gainNum = intOf(result, "AddNum");
     replyArrived();
+    // The player could not pay the draw: no count-down, the draw not counted; the award still lands.
+    if (Singleton<AltarDraws>::instance()->getMcoinBeforeCharge() < m_drawCost) {
+        centreTip(text("McoinLack"));
+        if (m_pEmptyBg && m_records->count() == 0) m_pEmptyBg->setVisible(true);
+        showMcoin(Singleton<PlayerInfo>::instance()->getMcoin());
+        return;
+    }
     // The hub has charged the draw already: the shown amount falls from what it was to what it is.
-    m_shownMcoin = Singleton<PlayerInfo>::instance()->getMcoin() + m_drawCost;
+    m_shownMcoin = Singleton<AltarDraws>::instance()->getMcoinBeforeCharge();
     m_spinOver = false;
     schedule(schedule_selector(AltarLottery::changeValueNum));
 }

@@ -6,7 +6,8 @@
 //   "McoinNoEnough".
 // - 15021 {"BuildingId", "AltarType": 2} is answered through the altar hub, which charges it and applies
 //   equipment and gold; the panel applies the rest (general experience or attributes, player experience)
-//   from the server's gained id when the award lands.
+//   from the server's gained id when the award lands. A draw the player could not pay (the Mcoin
+//   before the hub's charge below its "Cost") says "McoinLack" and is not counted down or counted.
 // Main thread only.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "barracks/AssistFight.h"
 
+#include "barracks/AssistFightCell.h"
 #include "barracks/model/AssistInfo.h"
 #include "config/AssistConfig.h"
 #include "config/AssistTersecfg.h"
@@ -10,11 +11,16 @@
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Log.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,10 +43,8 @@ Dictionary* columnParams(int id) {
 } // namespace
 
 AssistFight::AssistFight(int mode) : m_mode(mode) {
-    BaseView::init();
     m_pColumns = Dictionary::create();
-    // The framed page size of the formation window.
-    setContentSize(engine::Size(800, 480));
+    initView();
 }
 
 void AssistFight::refresh(Object*) {
@@ -84,6 +88,8 @@ void AssistFight::store(AssistInfo* record) {
 
 void AssistFight::onAssistInfoCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
     m_pColumns->removeAllObjects();
     auto* columns = body ? dynamic_cast<Array*>(body->objectForKey("Assist_Columns")) : nullptr;
     if (!columns) return;
@@ -92,11 +98,22 @@ void AssistFight::onAssistInfoCallBack(Object* reply) {
         if (!entry) continue;
         AssistInfo* record = AssistInfo::create(entry);
         store(record);
-        if (record->getStatus() && !record->getGeneralid() &&
-            (record->getTerseId1() || record->getTerseId2()) &&
-            getAssistInfobyType(record->getCfgAssistId()) == record)
+        if (getAssistInfobyType(record->getCfgAssistId()) != record || !record->getStatus()) continue;
+        const bool bonuses = record->getTerseId1() || record->getTerseId2();
+        if (record->getGeneralid()) {
+            GeneralModel* g =
+                Singleton<GeneralListModel>::instance()->getGeneralFromID(record->getGeneralid());
+            openCell(record, g ? g->getGeneralType() : record->getGeneralType());
+        } else if (bonuses) {
+            openCell(record, 0);
             m_selectedId = record->getCfgAssistId();
+        } else if (AssistFightCell* cell = getacell(record->getCfgAssistId() - kFirstColumn)) {
+            cell->setIsOpened(true, 1, 0);
+        }
     }
+    updateAssistLabel();
+    updateAssistMess(m_selectedId);
+    selectCell(m_selectedId);
 }
 
 void AssistFight::onRefused(Object* reply) {
@@ -114,13 +131,21 @@ bool AssistFight::selectColumn(int index) {
         return false;
     }
     m_selectedId = index + kFirstColumn;
+    updateAssistLabel();
     if (!m_pColumns->count()) return false;
+    updateAssistMess(m_selectedId);
+    selectCell(m_selectedId);
     if (index == 0) return false;
     AssistInfo* record = getAssistInfobyType(m_selectedId);
     if (record && record->getStatus() == 0) {
         m_activationCost = static_cast<int>(
             Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(row ? row->getNeedGold() : 0)));
         m_lastTip = "sureopenassist";
+        Tip::showTip(
+            text("sureopenassist", {std::to_string(m_activationCost),
+                                    Singleton<LanguageManager>::instance()->getAssistNameByType(index + 1)}),
+            this, callfunc_selector(AssistFight::OkButtonCallBack),
+            callfunc_selector(AssistFight::CancelCallBack), nullptr, false);
     }
     return true;
 }
@@ -139,14 +164,20 @@ void AssistFight::OkButtonCallBack() {
 
 void AssistFight::CancelCallBack() {
     m_selectedId = kFirstColumn;
+    updateAssistMess(kFirstColumn);
+    updateAssistLabel();
+    selectCell(kFirstColumn);
 }
 
 void AssistFight::onActivateAssistCallBack(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setGold(player->getGold() - m_activationCost);
-    if (auto* column = body ? dynamic_cast<Dictionary*>(body->objectForKey("Assist_Column")) : nullptr)
-        store(AssistInfo::create(column));
+    if (auto* column = body ? dynamic_cast<Dictionary*>(body->objectForKey("Assist_Column")) : nullptr) {
+        AssistInfo* record = AssistInfo::create(column);
+        store(record);
+        updateAssistMess(record->getCfgAssistId(), record);
+    }
 }
 
 void AssistFight::Sophistic() {
@@ -159,6 +190,8 @@ void AssistFight::Sophistic() {
     // A good roll is only thrown away after the player confirms.
     ++m_rerollAsked;
     m_lastTip = "sureXiLiao";
+    Tip::showTip(text("sureXiLiao"), this, callfunc_selector(AssistFight::OkxilianCallBack), nullptr, nullptr,
+                 false);
 }
 
 void AssistFight::OkxilianCallBack() {
@@ -175,6 +208,16 @@ void AssistFight::getXilianCallBack(Object* reply) {
     for (DictElement* e : *m_pColumns)
         if (auto* other = dynamic_cast<AssistInfo*>(e->getObject()))
             other->setUserHaveNum(record->getUserHaveNum());
+    updatePorpValue(record->getTerseId1(), m_pBonusName1, m_pBonusValue1, record->getAddValue1());
+    updatePorpValue(record->getTerseId2(), m_pBonusName2, m_pBonusValue2, record->getAddValue2());
+    if (m_pHeld) m_pHeld->setString(text("nowhave", {std::to_string(record->getUserHaveNum())}).c_str());
+    updateAssistLabel();
+    int type = 0;
+    if (record->getGeneralid()) {
+        GeneralModel* g = Singleton<GeneralListModel>::instance()->getGeneralInfo(record->getGeneralid());
+        type = g ? g->getGeneralType() : record->getGeneralType();
+    }
+    openCell(record, type);
 }
 
 int AssistFight::purchaseCost() const {
@@ -216,4 +259,6 @@ void AssistFight::onEquipResourceCallBack(Object* reply) {
     for (DictElement* e : *m_pColumns)
         if (auto* record = dynamic_cast<AssistInfo*>(e->getObject()))
             record->setUserHaveNum(record->getUserHaveNum() + received);
+    if (AssistInfo* record = getAssistInfobyType(m_selectedId); record && m_pHeld)
+        m_pHeld->setString(text("nowhave", {std::to_string(record->getUserHaveNum())}).c_str());
 }

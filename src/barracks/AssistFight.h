@@ -10,15 +10,26 @@
 // - Column quality: the higher Quality of its bonus rows, 1 without bonuses.
 // - Gold falls only on an accepted 15141 or 20006; any refusal shows the server's message and keeps the
 //   records. A purchase adds the items received to every column's held count.
+// - The change of assisting general asks for the roster (15013) first; only an accepted reply opens the
+//   choice (111), which closes the window.
 // Main thread only.
 #pragma once
 
 #include "engine/Dictionary.h"
 #include "ui/BaseView.h"
 
+#include <array>
 #include <string>
 
+class AssistFightCell;
 class AssistInfo;
+class XButton;
+class XCustomButton;
+
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
 
 class AssistFight : public BaseView {
 public:
@@ -29,6 +40,8 @@ public:
     static constexpr int kFirstColumn = 101;
     static constexpr int kColumns = 5;
     static constexpr int kItemGoodsId = 701;
+    static constexpr int kRosterType = 15013;
+    static constexpr int kCellTagBase = 40;
 
     // The caller holds the one reference.
     explicit AssistFight(int mode);
@@ -47,6 +60,20 @@ public:
 
     // A column tapped (index 0-4); whether the touch is claimed.
     bool selectColumn(int index);
+    // The column whose closed picture the touch hits (a column tapped), or not claimed.
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void updateAssistLabel();
+    void updateAssistMess(int id, AssistInfo* record = nullptr);
+    // A bonus line: name and value of the terse row; hidden for terse id 0.
+    void updatePorpValue(int terseId, engine::LabelTTF* name, engine::LabelTTF* value, int addValue);
+    void removeAllEffect();
+    void helpMess();
+    void gotoSuperMarket();
+    void changeGeneral();
+    void GetOwnUserGeneralMessByEmbattle(engine::Object* reply);
+    static void getColorValue(engine::LabelTTF* label, int quality);
+    AssistFightCell* getacell(int index) const;
+    engine::Node* getg_layer(int index) const;
     void OkButtonCallBack();
     void CancelCallBack();
     void Sophistic();
@@ -64,10 +91,18 @@ public:
     int getPendingReroll() const { return m_rerollAsked; }
     const std::string& getLastTip() const { return m_lastTip; }
     engine::Dictionary* getColumns() const { return m_pColumns.get(); }
+    engine::LabelTTF* getTitle() const { return m_pTitle; }
+    engine::LabelTTF* getBonusName(int n) const { return n == 1 ? m_pBonusName1 : m_pBonusName2; }
+    engine::LabelTTF* getBonusValue(int n) const { return n == 1 ? m_pBonusValue1 : m_pBonusValue2; }
+    engine::LabelTTF* getHeldLabel() const { return m_pHeld; }
+    engine::LabelTTF* getColumnName(int id) const;
 
 private:
+    bool initView();
     void store(AssistInfo* record);
     int purchaseCost() const;
+    void openCell(AssistInfo* record, int generalType);
+    void selectCell(int id);
 
     int m_mode;
     int m_refreshes = 0;
@@ -76,4 +111,29 @@ private:
     int m_rerollAsked = 0;
     engine::RefPtr<engine::Dictionary> m_pColumns;
     std::string m_lastTip;
+    engine::Node* m_pRoot = nullptr;
+    engine::Node* m_pHelpPlace = nullptr;
+    std::array<engine::Node*, kColumns> m_pLayers{};
+    std::array<AssistFightCell*, kColumns> m_pCells{};
+    std::array<engine::LabelTTF*, kColumns> m_pNames{};
+    engine::LabelTTF* m_pRules = nullptr;
+    engine::Node* m_pDetail = nullptr;
+    engine::LabelTTF* m_pTitle = nullptr;
+    engine::LabelTTF* m_pSummary = nullptr;
+    engine::LabelTTF* m_pBonusName1 = nullptr;
+    engine::LabelTTF* m_pBonusName2 = nullptr;
+    engine::LabelTTF* m_pBonusValue1 = nullptr;
+    engine::LabelTTF* m_pBonusValue2 = nullptr;
+    engine::Sprite* m_pItemIcon = nullptr;
+    engine::Node* m_pIconSize = nullptr;
+    engine::LabelTTF* m_pOnce = nullptr;
+    engine::LabelTTF* m_pHeld = nullptr;
+    engine::Node* m_pBuyPlace = nullptr;
+    engine::Node* m_pChangePlace = nullptr;
+    engine::Node* m_pRerollPlace = nullptr;
+    engine::Sprite* m_pItemFrame = nullptr;
+    engine::Size m_itemFrameSize;
+    XCustomButton* m_pBuyBtn = nullptr;
+    XButton* m_pChangeBtn = nullptr;
+    XButton* m_pRerollBtn = nullptr;
 };

@@ -1,27 +1,43 @@
 #include "barracks/EmbattleView.h"
 
+#include "barracks/AdjustSoldier.h"
 #include "barracks/AssistFight.h"
 #include "barracks/BarracksController.h"
+#include "barracks/EmbattleGeneral.h"
 #include "barracks/GeneralBar.h"
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
+#include "city/NewCityLayer.h"
 #include "config/BuildCfgListModel.h"
 #include "config/BuildingCfgModel.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "core/Global.h"
+#include "core/GuidePort.h"
 #include "core/PlayerInfo.h"
 #include "core/SoldierBase.h"
+#include "core/views/GeneralTextTip.h"
+#include "engine/Application.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Touch.h"
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
+#include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Shade.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
 #include <algorithm>
@@ -30,6 +46,9 @@ using namespace engine;
 
 namespace {
 constexpr const char* kLayout = "embattle.ccbi";
+constexpr int kCardTag = 1;
+// The clear hole of the guide shade while a bar is dragged.
+const Rect kDragHole(453, 168, 418, 458);
 
 GeneralListModel* roster() {
     return Singleton<GeneralListModel>::instance();
@@ -129,6 +148,9 @@ bool EmbattleView::initView() {
         m_pool[i] = i;
     const LabelLook small{16, 28};
     std::vector<PanelRow> rows = {
+        node(m_pGeneralLayer, "0"),
+        node(m_pEquipPlace, "12"),
+        node(m_pHelpPlace, "15"),
         node(m_pBoard, "14"),
         label(m_pSum, "1", nullptr, {16, 26}),
         label(m_pStorage, "13", nullptr, small),
@@ -142,6 +164,33 @@ bool EmbattleView::initView() {
     }
     if (!getChildren() || !getChildren()->count()) return false;
     m_pRoot = static_cast<Node*>(getChildren()->lastObject());
+    m_pRoot->setTag(kRootTag);
+    PanelTouch::follow(this, 0, true);
+    setTouchEnabled(true);
+    const int priority = -25;
+    const bool pad = Application::getTargetPlatform() == SystemStyle::kIPad;
+    if (!Singleton<Global>::instance()->isNewIndex() && m_pEquipPlace) {
+        m_pEquipBtn =
+            XCustomButton::create(this, callfunc_selector(EmbattleView::goToEquipView), "embattle_look.png",
+                                  "embattle_look.png", "", "icon.plist", priority);
+        if (m_pEquipBtn) {
+            m_pEquipBtn->setPosition(m_pEquipPlace->getPosition());
+            addChild(m_pEquipBtn);
+            if (!pad) {
+                m_pEquipBtn->setScale(1.3f);
+                m_pEquipBtn->setDefaultScale(1.3f);
+            }
+        }
+    }
+    if (m_pHelpPlace) {
+        m_pHelpBtn =
+            XCustomButton::create(this, callfunc_selector(EmbattleView::helpMess), "helpunselect.png",
+                                  "helpunselect.png", "helpunselect.png", "component.plist", priority);
+        if (m_pHelpBtn) {
+            m_pHelpBtn->setPosition(m_pHelpPlace->getPosition());
+            addChild(m_pHelpBtn);
+        }
+    }
     if (m_pStorage) {
         // Before the residence's level is known there is no storage row to read.
         BuildingCfgModel* main = Singleton<PlayerInfo>::instance()->getShugunLevel() >= 1
@@ -264,7 +313,173 @@ void EmbattleView::initEmbattleGeneral() {
     RefPtr<Array> order = roster()->getAllGeneralInfoByIndex();
     if (order) m_pRows->addObjectsFromArray(order.get());
     rebuildBars();
+    initTableView();
     m_built = true;
+}
+
+Rect EmbattleView::listFrameFor(const Rect& area, int rows) {
+    Rect frame = area;
+    const float rowHeight = area.size.height / kVisibleRows;
+    if (rows <= kVisibleRows) {
+        const int shift = static_cast<int>(static_cast<float>(kVisibleRows - rows) * rowHeight);
+        frame.origin.y += static_cast<float>(shift);
+        frame.size.height -= static_cast<float>(shift);
+    }
+    return frame;
+}
+
+void EmbattleView::initTableView() {
+    if (!m_pGeneralLayer || !m_pRoot) return;
+    const int n = static_cast<int>(m_pRows->count());
+    m_cards.assign(static_cast<std::size_t>(n), nullptr);
+    const Rect area(m_pGeneralLayer->getPosition(), m_pGeneralLayer->getContentSize());
+    const float rowHeight = area.size.height / kVisibleRows;
+    const Rect frame = listFrameFor(area, n);
+    if (m_pTable) {
+        m_pTable->removeFromParentAndCleanup(true);
+        m_pTable = nullptr;
+    }
+    const Point offset =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    m_pTable = ZZ_TableView::createTable(Rect(0, 0, frame.size.width, frame.size.height),
+                                         Point(frame.origin.x + offset.x, frame.origin.y + offset.y),
+                                         kScrollViewDirectionVertical, kTableViewFillTopDown);
+    if (!m_pTable) return;
+    m_pTable->setDelegate(this);
+    m_pTable->setRowNumber(n);
+    m_pTable->setIsScroll(n > kVisibleRows);
+    m_pTable->setRowHight(rowHeight);
+    m_pTable->reloadData();
+    m_pRoot->addChild(m_pTable);
+}
+
+void EmbattleView::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    GeneralModel* g = rowGeneral(index);
+    if (!cell || !g) return;
+    if (isNew) {
+        cell->removeAllChildrenWithCleanup(true);
+        if (EmbattleGeneral* card =
+                EmbattleGeneral::create(index, g->getGeneralType(), static_cast<int>(m_mode)))
+            cell->addChild(card, 0, kCardTag);
+    }
+    auto* card = dynamic_cast<EmbattleGeneral*>(cell->getChildByTag(kCardTag));
+    if (!card) return;
+    card->refreshAlldata(g);
+    // A reused card leaves the row it showed before.
+    for (auto& kept : m_cards)
+        if (kept.get() == card) kept = nullptr;
+    if (static_cast<std::size_t>(index) < m_cards.size()) m_cards[static_cast<std::size_t>(index)] = card;
+    guidePort().removeTaskHand();
+}
+
+void EmbattleView::TableListCellWithSelected(TableViewCell*, int index) {
+    TableListCellWithSelected(index);
+}
+
+EmbattleGeneral* EmbattleView::getEmbGeneral(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= m_cards.size()) return nullptr;
+    return m_cards[static_cast<std::size_t>(row)].get();
+}
+
+void EmbattleView::refreshCard(int row) {
+    EmbattleGeneral* card = getEmbGeneral(row);
+    GeneralModel* g = rowGeneral(row);
+    if (!card || !g) return;
+    card->refreshAlldata(g);
+    if (g->getGeneralState() != GeneralModel::kStateFormation) card->updateflagIsTrue(false);
+}
+
+void EmbattleView::refreshCards() {
+    for (int row = 0; rowGeneral(row); ++row)
+        refreshCard(row);
+}
+
+void EmbattleView::showLogo(GeneralModel* general, int position, bool show) {
+    if (!general) return;
+    if (NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer())
+        map->showGeneralLogo(general->getGeneralType(), general->getGeneralId(), position, show);
+}
+
+EmbattleView* EmbattleView::openPanel() {
+    BaseView* shown = Singleton<PopUpViewManager>::instance()->getPanelById(kViewId);
+    if (auto* view = dynamic_cast<EmbattleView*>(shown)) return view;
+    if (auto* tab = dynamic_cast<xTab*>(shown)) return dynamic_cast<EmbattleView*>(tab->getViewByIndex(0));
+    return nullptr;
+}
+
+void EmbattleView::updateBarCell(int, int generalType) {
+    // Closing the window destroys this page: nothing of it is touched afterwards.
+    const int opening = Singleton<Global>::instance()->getequipValue();
+    AdjustSoldier::showPanel(generalType, opening);
+}
+
+void EmbattleView::moveToAdjustSoldier() {
+    GeneralModel* g = rowGeneral(m_draggedRow);
+    if (g) updateBarCell(0, g->getGeneralType());
+}
+
+void EmbattleView::goToEquipView() {
+    RefPtr<Array> all = roster()->getAllGeneralInfoByState(false);
+    GeneralModel* first = all && all->count() ? dynamic_cast<GeneralModel*>(all->objectAtIndex(0)) : nullptr;
+    const int location = first ? first->getLocation() : 0;
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    if (BuildLayerController* hubLayer = Singleton<CityContext>::instance()->getBuildLayerController())
+        hubLayer->openEquipStrenXianlian(0, 1, location);
+}
+
+void EmbattleView::helpMess() {
+    Array* lines = Array::create();
+    for (int i = 1; i <= 3; ++i)
+        lines->addObject(String::create(text("embattleMess" + std::to_string(i))));
+    const bool pad = Application::getTargetPlatform() == SystemStyle::kIPad;
+    GeneralTextTip::showTextTip(lines, Size(pad ? 340 : 450, 340), this);
+}
+
+Point EmbattleView::clampToScene(const Point& wanted, const Size& bar, const Size& scene) {
+    Point p = wanted;
+    p.x = std::min(p.x, scene.width - bar.width);
+    p.y = std::min(p.y, scene.height - bar.height);
+    if (p.x < 0) p.x = 0;
+    if (p.y < 0) p.y = 0;
+    return p;
+}
+
+bool EmbattleView::ccTouchBegan(Touch* touch, Event*) {
+    if (m_dragging || !touch) return false;
+    m_touchStart = convertTouchToNodeSpace(touch);
+    for (int row = 0; GeneralModel* g = rowGeneral(row); ++row) {
+        if (g->getGeneralState() != GeneralModel::kStateFormation) continue;
+        GeneralBar* bar = getBarOfRow(row);
+        if (!bar) continue;
+        Node* hit = bar->getHitNode();
+        Node* parent = hit->getParent() ? hit->getParent() : hit;
+        const Point at = parent->convertTouchToNodeSpace(touch);
+        if (!hit->boundingBox().containsPoint(at)) continue;
+        Shade::showTip(kDragHole, nullptr);
+        m_dragging = true;
+        m_draggedRow = row;
+        return true;
+    }
+    return false;
+}
+
+void EmbattleView::ccTouchMoved(Touch* touch, Event*) {
+    GeneralBar* bar = getBarOfRow(m_draggedRow);
+    if (!m_dragging || !bar || !touch) return;
+    const Point now = touch->getLocation();
+    const Point before = touch->getPreviousLocation();
+    Global* global = Singleton<Global>::instance();
+    const Point wanted(bar->getPositionX() + now.x - before.x, bar->getPositionY() + now.y - before.y);
+    bar->setPosition(clampToScene(
+        wanted, bar->getContentSize(),
+        Size(static_cast<float>(global->getSceneWidth()), static_cast<float>(global->getSceneHeight()))));
+}
+
+void EmbattleView::ccTouchEnded(Touch* touch, Event*) {
+    if (!m_dragging) return;
+    Shade::hideTip();
+    m_dragging = false;
+    if (touch) dropRowAt(m_draggedRow, convertTouchToNodeSpace(touch));
 }
 
 void EmbattleView::rebuildBars() {
@@ -309,6 +524,7 @@ void EmbattleView::undo() {
     hub()->setNewRetainSoldieSum(m_kept.retain);
     rebuildBars();
     m_pool = m_kept.pool;
+    refreshCards();
 }
 
 bool EmbattleView::sendMove(int type, Dictionary* values, SEL_CallFuncO handler) {
@@ -330,6 +546,8 @@ void EmbattleView::takeOut(int row) {
     if (!g) return;
     removeBar(row);
     const int index = g->getpoIndex() - 1;
+    if (EmbattleGeneral* card = getEmbGeneral(row)) card->updateflagIsTrue(false);
+    showLogo(g, g->getpoIndex(), false);
     setPool(index, index);
     g->setGeneralState(GeneralModel::kStateIdle);
     g->setpoIndex(0);
@@ -391,6 +609,7 @@ void EmbattleView::TableListCellWithSelected(int row) {
     g->setpoIndex(p + 1);
     g->setTakeType(m_chosenSoldier);
     addBar(row, g, m_chosenSoldier, 1, 100);
+    if (EmbattleGeneral* card = getEmbGeneral(row)) card->updateflagIsTrue(true);
     setPool(p, -1);
     sendMove(kMoveType,
              params({{"GeneralId", g->getGeneralId()}, {"PosId", p + 1}, {"SoldierType", m_chosenSoldier}}),
@@ -415,8 +634,19 @@ void EmbattleView::ondispathCallback(Object*) {
     r->setTakeNum(taken);
     if (GeneralBar* bar = getBarOfRow(m_selectedRow))
         bar->updataCell(g->getGeneralId(), g->getTakeType(), taken, capacity);
+    if (EmbattleGeneral* card = getEmbGeneral(m_selectedRow)) {
+        card->refreshLeader(taken, capacity);
+        card->changeSoldierTypeBtn(g->getTakeType());
+    }
     setNewSoldierRetain();
+    showLogo(g, g->getpoIndex(), true);
     Array* types = hub()->getSoldierLevelDic();
+    const int step = Singleton<NewIndexController>::instance()->getNewTaskProcessid();
+    if (types && types->count() >= 2 && step != 2 && step != 7) {
+        // The window closes: nothing of this page is touched afterwards.
+        updateBarCell(m_selectedRow, g->getGeneralType());
+        return;
+    }
     if (!types || types->count() < 2) {
         keep();
         if (g->getTakeNum() < 0) g->setTakeNum(0);
@@ -434,6 +664,7 @@ void EmbattleView::onMoveCallBack(Object*) {
 
 void EmbattleView::onMoveToFreeCallBack(Object*) {
     setNewSoldierRetain();
+    if (m_pendingChoice > 0) moveToAdjustSoldier();
 }
 
 void EmbattleView::onChangeSoldierTypeCallBack(Object*) {}
@@ -505,7 +736,11 @@ void EmbattleView::dropRowAt(int row, const Point& p) {
                 bar->updataCell(g->getGeneralId(), g->getTakeType(), g->getTakeNum(), capacityOf(g));
             if (GeneralBar* bar = getBarOfRow(other))
                 bar->updataCell(o->getGeneralId(), o->getTakeType(), o->getTakeNum(), capacityOf(o));
+            if (EmbattleGeneral* card = getEmbGeneral(other)) card->changeSoldierTypeBtn(o->getTakeType());
+            if (EmbattleGeneral* card = getEmbGeneral(row)) card->changeSoldierTypeBtn(g->getTakeType());
         }
+        showLogo(g, to, true);
+        showLogo(o, from, true);
         sendMove(kMoveType, params({{"GeneralId", g->getGeneralId()}, {"PosId", to}}),
                  callfuncO_selector(EmbattleView::onMoveCallBack));
         return;
@@ -533,7 +768,9 @@ void EmbattleView::dropRowAt(int row, const Point& p) {
             g->setTakeType(static_cast<int>(s->getsoldierType()));
         if (GeneralBar* bar = getBarOfRow(row))
             bar->updataCell(g->getGeneralId(), g->getTakeType(), g->getTakeNum(), capacityOf(g));
+        if (EmbattleGeneral* card = getEmbGeneral(row)) card->changeSoldierTypeBtn(g->getTakeType());
     }
+    showLogo(g, to, true);
     setPool(from - 1, from - 1);
     setPool(target, -1);
     sendMove(kMoveType,

@@ -18,26 +18,32 @@
 #include "engine/Array.h"
 #include "engine/Geometry.h"
 #include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
 #include <array>
 #include <string>
 #include <vector>
 
+class EmbattleGeneral;
 class GeneralBar;
 class GeneralModel;
+class ZZ_TableView;
+class XCustomButton;
 
 namespace engine {
 class LabelTTF;
 class Sprite;
 } // namespace engine
 
-class EmbattleView : public BaseView {
+class EmbattleView : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kViewId = 103;
     static constexpr int kLoadType = 15101;
     static constexpr int kMoveType = 15102;
     static constexpr int kSoldierType = 15103;
     static constexpr int kPositions = 6;
+    static constexpr int kRootTag = 1000;
+    static constexpr int kVisibleRows = 4;
 
     // The caller holds the one reference.
     explicit EmbattleView(long mode);
@@ -45,6 +51,12 @@ public:
     // The formation window: this page and the assist page as two tabs, on tab (0 or 1); the formation is
     // asked for at once, or on the next frame once the window is up (nextFrame).
     static void showWindow(long mode, int tab, bool nextFrame);
+
+    // The formation page of the open window (view 103), or null.
+    static EmbattleView* openPanel();
+    // The list frame for rows rows in the frame area: a short list keeps to the top (y raised and height
+    // lowered by (4 - rows) row heights, truncated).
+    static engine::Rect listFrameFor(const engine::Rect& area, int rows);
 
     // Level bands.
     static int formationLimit(int level);
@@ -58,6 +70,12 @@ public:
     long getMode() const { return m_mode; }
     void refresh(engine::Object* sender = nullptr);
     void closeEmbattleview();
+    // Opens the soldier assignment panel (110) for the general type; the window closes first.
+    void updateBarCell(int unused, int generalType);
+    void moveToAdjustSoldier();
+    void goToEquipView();
+    void helpMess();
+    void PointCloseBtn() {}
     void requipGeneralData();
     // The same on the next frame, once the window is up (the opener that shows it by id).
     void requestWhenShown();
@@ -74,6 +92,22 @@ public:
     // A drop of the row's bar at p (panel coordinates).
     void dropRowAt(int row, const engine::Point& p);
     int getGeneralIndexIdFromPosID(int position) const;
+    // The drag (targeted touches at the panel grade, swallowing what it claims).
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    bool isDragging() const { return m_dragging; }
+    int getDraggedRow() const { return m_draggedRow; }
+    // Where a bar at wanted lies once kept inside the scene: capped at the scene size minus the bar's,
+    // then raised to 0.
+    static engine::Point clampToScene(const engine::Point& wanted, const engine::Size& bar,
+                                      const engine::Size& scene);
+
+    // The list.
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+    ZZ_TableView* getTable() const { return m_pTable; }
+    EmbattleGeneral* getEmbGeneral(int row) const;
     void setNewSoldierRetain();
     static int capacityOf(const GeneralModel* general);
 
@@ -119,6 +153,11 @@ private:
     bool sendMove(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler);
     void undo();
     void rebuildBars();
+    void initTableView();
+    void refreshCard(int row);
+    void refreshCards();
+    // The city's general platform of the position.
+    static void showLogo(GeneralModel* general, int position, bool show);
 
     long m_mode;
     int m_refreshes = 0;
@@ -137,6 +176,15 @@ private:
     int m_draggedRow = -1;
     int m_pendingChoice = -1;
     Snapshot m_kept;
+    bool m_dragging = false;
+    engine::Point m_touchStart;
+    engine::Node* m_pGeneralLayer = nullptr;
+    engine::Node* m_pEquipPlace = nullptr;
+    engine::Node* m_pHelpPlace = nullptr;
+    XCustomButton* m_pEquipBtn = nullptr;
+    XCustomButton* m_pHelpBtn = nullptr;
+    ZZ_TableView* m_pTable = nullptr;
+    std::vector<engine::RefPtr<EmbattleGeneral>> m_cards;
     std::string m_sumText;
     std::string m_lastTip;
 };

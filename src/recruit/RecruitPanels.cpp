@@ -5,6 +5,7 @@
 #include "recruit/UserSkill.h"
 #include "recruit/UserSoldier.h"
 #include "recruit/sealedNewBook.h"
+#include "recruit/sealedNewBookSelect.h"
 #include "ui/PanelCatalog.h"
 
 void registerRecruitPanels(PanelCatalog& catalog) {
@@ -16,6 +17,15 @@ void registerRecruitPanels(PanelCatalog& catalog) {
                  .name = "sealedNewBook",
                  .make = [](const PanelArgs&) { return newPanel<sealedNewBook>(); },
                  .titleKey = "sealedPanelTile"});
+    // The first argument is the slot to fill (slot 1 by default).
+    catalog.add({.viewId = sealedNewBookSelect::kViewId,
+                 .name = "sealedNewBookSelect",
+                 .make =
+                     [](const PanelArgs& args) {
+                         return newPanel<sealedNewBookSelect>(args.first >= 1 && args.first <= 3 ? args.first
+                                                                                                 : 1);
+                     },
+                 .titleKey = "sealedBookPopviewTile1"});
     catalog.add({.viewId = RisingStar::kViewId,
                  .name = "RisingStar",
                  .make = [](const PanelArgs& args) -> BaseView* { return RisingStar::create(args.obj); },

@@ -50,19 +50,37 @@ UserSoldier::UserSoldier() {
         {"BarrackSpeedNum", kSpeed, callfunc_selector(UserSoldier::speedClick)},
     };
     for (int i = 0; i < 6; ++i) {
-        Node* place = m_pHeaders[i];
-        if (!place || !root) continue;
-        place->setVisible(false);
-        XButton* button = XButton::create(text(headers[i].key), this, headers[i].action, 0, 50, 49, 1, 0);
+        XButton* button = addHeader(this, root, m_pHeaders[i], text(headers[i].key), headers[i].action);
         if (!button) continue;
-        button->setAnchorPoint(Point(0.5f, 0.5f));
-        button->setPosition(place->getPosition() + Point(0, 5));
-        if (!headers[i].action) button->setEnabled(false);
-        root->addChild(button, 1);
         if (i >= 2 && m_pArrows[i - 2])
             m_pArrows[i - 2]->setPosition(button->getPosition() +
                                           Point(button->getContentSize().width / 2 + 4, 0));
     }
+}
+
+XButton* UserSoldier::addHeader(BaseView* panel, Node* root, Node* place, const std::string& label,
+                                SEL_CallFunc action) {
+    if (!place || !root) return nullptr;
+    place->setVisible(false);
+    XButton* button = XButton::create(label, panel, action, 0, 50, 49, 1, 0);
+    if (!button) return nullptr;
+    button->setAnchorPoint(Point(0.5f, 0.5f));
+    button->setPosition(place->getPosition() + Point(0, 5));
+    if (!action) button->setEnabled(false);
+    root->addChild(button, 1);
+    return button;
+}
+
+int UserSoldier::sortKeeping(std::vector<RefPtr<SoldierBase>>& rows, int column, bool descending,
+                             int selected) {
+    SoldierBase* chosen = selected >= 0 && selected < static_cast<int>(rows.size())
+                              ? rows[static_cast<std::size_t>(selected)].get()
+                              : nullptr;
+    RefPtr<SoldierBase> keep(chosen);
+    sortRows(rows, column, descending);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].get() == chosen) return static_cast<int>(i);
+    return selected;
 }
 
 void UserSoldier::openList() {
@@ -151,13 +169,7 @@ void UserSoldier::sortBy(int column) {
     const bool descending = m_descendingNext[column];
     m_descendingNext[column] = !descending;
     // The highlight stays on its row wherever the sort moves it.
-    SoldierBase* chosen = m_selected >= 0 && m_selected < static_cast<int>(m_rows.size())
-                              ? m_rows[static_cast<std::size_t>(m_selected)].get()
-                              : nullptr;
-    RefPtr<SoldierBase> keep(chosen);
-    sortRows(m_rows, column, descending);
-    for (std::size_t i = 0; i < m_rows.size(); ++i)
-        if (m_rows[i].get() == chosen) m_selected = static_cast<int>(i);
+    m_selected = sortKeeping(m_rows, column, descending, m_selected);
     for (int c = kLife; c <= kSpeed; ++c)
         if (Sprite* arrow = getArrow(c)) {
             arrow->setVisible(c == column);

@@ -44,6 +44,12 @@ public:
     // The order of the stable n-pass neighbour-exchange sort (descending exchanges a smaller left key).
     static void sortRows(std::vector<engine::RefPtr<SoldierBase>>& rows, int column, bool descending);
     static bool keyLess(const SoldierBase* a, const SoldierBase* b, int column);
+    // Sorts and answers where the selected row went (the selection follows its row).
+    static int sortKeeping(std::vector<engine::RefPtr<SoldierBase>>& rows, int column, bool descending,
+                           int selected);
+    // A header button of the unit lists at its place (the place hidden); off when it has no action.
+    static XButton* addHeader(BaseView* panel, engine::Node* root, engine::Node* place,
+                              const std::string& text, engine::SEL_CallFunc action);
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;

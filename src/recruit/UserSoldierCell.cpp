@@ -12,6 +12,7 @@
 #include "ui/PanelText.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace engine;
 
@@ -20,17 +21,42 @@ UserSoldierCell* UserSoldierCell::create(int index) {
 }
 
 bool UserSoldierCell::initView(int) {
+    return initLayout("UserSoldierCell", "UserSoldierCell.ccbi", 4);
+}
+
+bool UserSoldierCell::initLayout(const char* name, const char* file, int values) {
     if (!Layer::init()) return false;
     const LabelLook look{0, 28};
-    if (!buildLayout(this, {"UserSoldierCell",
-                            "UserSoldierCell.ccbi",
-                            {node(m_pBg, "0"), node(m_pHead, "1"), label(m_pName, "2", nullptr, look),
-                             label(m_pValues[0], "3", nullptr, look), label(m_pValues[1], "4", nullptr, look),
-                             label(m_pValues[2], "5", nullptr, look), label(m_pValues[3], "6", nullptr, look),
-                             node(m_pHeadRef, "7"), node(m_pLevel, "8")}}))
-        return false;
+    std::vector<PanelRow> rows = {node(m_pBg, "0"), node(m_pHead, "1"), label(m_pName, "2", nullptr, look),
+                                  node(m_pHeadRef, "7"), node(m_pLevel, "8")};
+    for (int i = 0; i < values && i < 4; ++i)
+        rows.push_back(label(m_pValues[i], std::to_string(3 + i), nullptr, look));
+    if (!buildLayout(this, {name, file, std::move(rows)})) return false;
     setIsSelected(false);
     return true;
+}
+
+void UserSoldierCell::showValues(const std::string* values, int count) {
+    for (int i = 0; i < count && i < 4; ++i)
+        if (m_pValues[i]) m_pValues[i]->setString(values[i].c_str());
+}
+
+void UserSoldierCell::showHead(const std::string& path) {
+    if (!m_pHead) return;
+    if (Sprite* picture = Sprite::create(path)) {
+        m_pHead->setTexture(picture->getTexture());
+        m_pHead->setTextureRect(picture->getTextureRect());
+    }
+    const float width = m_pHead->getContentSize().width;
+    if (m_pHeadRef && width > 0) m_pHead->setScale(m_pHeadRef->getContentSize().width / width);
+}
+
+void UserSoldierCell::showLevelFrame(const std::string& frame) {
+    if (!m_pLevel) return;
+    TechEffectLines::loadSheet();
+    m_levelFrame = frame;
+    if (SpriteFrame* cached = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(m_levelFrame))
+        m_pLevel->setDisplayFrame(cached);
 }
 
 void UserSoldierCell::UpdateSoldierBase(SoldierBase* record) {
@@ -41,24 +67,9 @@ void UserSoldierCell::UpdateSoldierBase(SoldierBase* record) {
                                    std::to_string(record->getsoldierAttack()),
                                    std::to_string(record->getsoldierdefense()),
                                    StringUtils::floatToString(record->getsoldierMoveSpeed())};
-    for (int i = 0; i < 4; ++i)
-        if (m_pValues[i]) m_pValues[i]->setString(values[i].c_str());
-    if (m_pHead) {
-        if (Sprite* picture =
-                Sprite::create(Singleton<PathManager>::instance()->getBarrcksSciencePath(m_type, 1))) {
-            m_pHead->setTexture(picture->getTexture());
-            m_pHead->setTextureRect(picture->getTextureRect());
-        }
-        const float width = m_pHead->getContentSize().width;
-        if (m_pHeadRef && width > 0) m_pHead->setScale(m_pHeadRef->getContentSize().width / width);
-    }
-    if (m_pLevel) {
-        TechEffectLines::loadSheet();
-        const unsigned shown = 2 * std::min(record->getsoldierLevel(), 10u);
-        m_levelFrame = "Level3_" + std::to_string(shown) + ".png";
-        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(m_levelFrame))
-            m_pLevel->setDisplayFrame(frame);
-    }
+    showValues(values, 4);
+    showHead(Singleton<PathManager>::instance()->getBarrcksSciencePath(m_type, 1));
+    showLevelFrame("Level3_" + std::to_string(2 * std::min(record->getsoldierLevel(), 10u)) + ".png");
 }
 
 void UserSoldierCell::setIsSelected(bool selected) {

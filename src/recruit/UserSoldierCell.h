@@ -1,5 +1,6 @@
 // UserSoldierCell: a row of the soldier list ("UserSoldierCell.ccbi"): head, name, life, attack,
-// defence, speed and the level icon; its background shows while selected. Main thread only.
+// defence, speed and the level icon; its background shows while selected. The unit list's row
+// (UserInstrumentCell) is the same row without speed. Main thread only.
 #pragma once
 
 #include "engine/Layer.h"
@@ -15,7 +16,7 @@ class Sprite;
 class UserSoldierCell : public engine::Layer {
 public:
     static UserSoldierCell* create(int index);
-    void UpdateSoldierBase(SoldierBase* record);
+    virtual void UpdateSoldierBase(SoldierBase* record);
     void setIsSelected(bool selected);
     bool isSelected() const;
     engine::LabelTTF* getName() const { return m_pName; }
@@ -23,8 +24,14 @@ public:
     int getShownType() const { return m_type; }
     const std::string& getLevelFrame() const { return m_levelFrame; }
 
-private:
+protected:
     bool initView(int index);
+    // The layout with its tags 0-8 (values: life, attack, defence and, when there are 4, speed).
+    bool initLayout(const char* name, const char* file, int values);
+    // The head picture scaled to the width of tag 7; the level icon's frame.
+    void showHead(const std::string& path);
+    void showLevelFrame(const std::string& frame);
+    void showValues(const std::string* values, int count);
 
     int m_type = 0;
     std::string m_levelFrame;

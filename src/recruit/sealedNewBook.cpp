@@ -1,5 +1,7 @@
 #include "recruit/sealedNewBook.h"
 
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "config/GoodsConfig.h"
 #include "config/base/TableFile.h"
 #include "core/Global.h"
@@ -7,20 +9,32 @@
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
 #include "engine/String.h"
+#include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "recruit/SealedBookDetail.h"
+#include "recruit/sealedBookScrollDsc.h"
+#include "recruit/sealedNewBookSelect.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "smithy/StrengEquipAnm.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/ShieldingLayer.h"
 #include "widgets/XButton.h"
+#include "widgets/XItemIcon.h"
+#include "widgets/ZZ_TableView.h"
 
 using namespace engine;
 
 namespace {
 int intOf(const Dictionary* d, const char* key) {
-    return d ? d->valueForKey(key)->intValue() : 0;
+    return SealedBookDetail::intOf(d, key);
 }
 void centreToast(const std::string& text) {
     CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
@@ -30,38 +44,105 @@ void centreToast(const std::string& text) {
 sealedNewBook::sealedNewBook() : m_pSlots(Dictionary::create()) {
     BaseView::init();
     LabelTTF* caption = nullptr;
+    Node* decor[4] = {};
     build({"sealedNewBook",
            "sealedNewBook.ccbi",
            {
                label(m_pEmpty, "48", "sealedNoBookTile", {22, 1002}),
                label(caption, "10", "sealedBookaAttribute", {16, 1002}),
                label(m_pName, "5", nullptr, {16, 1003}),
+               node(m_pIcon, "32"),
+               node(m_pIconFrame, "4"),
+               node(m_pIconHolder, "36"),
+               label(m_pConsume, "6", nullptr, {16, 28}),
+               label(m_pRage, "50", nullptr, {16, 1002}),
+               label(m_pRageCaption, "51", nullptr, {16, 28}),
+               label(m_pDesc, "22", nullptr, {14, 1002}),
+               node(m_pDescArea, "30"),
+               node(m_pCostIcon, "43"),
                label(m_pCost, "44", nullptr, {16, 28}),
                node(m_pButtonHolder, "42"),
+               node(m_pListArea, "52"),
+               node(decor[0], "35"),
+               node(decor[1], "46"),
+               node(decor[2], "47"),
+               node(decor[3], "49"),
            }});
     if (m_pEmpty) m_pEmpty->setVisible(false);
+    if (m_pCostIcon) m_pCostIcon->setVisible(true);
+    m_pItem = XItemIcon::create();
+    if (m_pItem && m_pIconHolder) m_pIconHolder->addChild(m_pItem);
+    if (m_pCost && m_pCostIcon)
+        m_pCost->setPositionX(m_pCostIcon->getPositionX() + m_pCostIcon->getContentSize().width);
+    m_detailNodes = {m_pName,        m_pConsume,    caption,     m_pDesc,  m_pDescArea,
+                     m_pIcon,        m_pIconHolder, m_pCostIcon, m_pCost,  m_pRage,
+                     m_pRageCaption, decor[0],      decor[1],    decor[2], decor[3]};
     m_pTrain = XButton::create(text("sealedBookSelectBtnTile1"), this,
                                callfunc_selector(sealedNewBook::sealedBookPartice), 1, 50, 37, 3, 0);
     if (m_pTrain) {
+        m_pTrain->setButtonPriority(
+            Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) +
+            kTrainPriorityOffset);
         m_pTrain->setEnabled(false);
         if (m_pButtonHolder) m_pButtonHolder->addChild(m_pTrain);
     }
-    RefPtr<Dictionary> common = TableFile::read(Singleton<PathManager>::instance()->getCommonCfgFile());
+    PathManager* paths = Singleton<PathManager>::instance();
+    RefPtr<Dictionary> books = TableFile::read(paths->getBookSkillFile());
+    m_pBookSkills = books ? books : RefPtr<Dictionary>(Dictionary::create());
+    RefPtr<Dictionary> common = TableFile::read(paths->getCommonCfgFile());
     auto* sub = common ? dynamic_cast<Dictionary*>(common->objectForKey("SubTrain")) : nullptr;
     m_pSubTrain = sub ? sub : Dictionary::create();
+    if (m_pListArea) {
+        const Point at = m_pListArea->getPosition();
+        const Size size = m_pListArea->getContentSize();
+        m_pList = ZZ_TableView::createTableView(
+            Rect(at.x, at.y, size.width, size.height),
+            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + at,
+            kCellTag, kScrollViewDirectionVertical, kTableViewFillTopDown);
+        if (m_pList) {
+            m_pList->setDelegate(this);
+            m_pList->setIsScroll(true);
+            m_pList->setRowHight(size.height / 2);
+            m_pList->setRowNumber(kSlots);
+            m_pList->setTag(kCellTag);
+            addChild(m_pList);
+        }
+    }
+    m_pShield = ShieldingLayer::create();
+    if (m_pShield) {
+        m_pShield->setTouchEnabled(false);
+        addChild(m_pShield, 10);
+    }
     sendMsgBook();
+}
+
+sealedNewBook::~sealedNewBook() {
+    // The fighting power may have changed with the books.
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+        hub->updateFighting();
+}
+
+void sealedNewBook::open(const char* titleKey) {
+    auto* panel = new sealedNewBook();
+    panel->autorelease();
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, kViewId, {.title = panelText(titleKey)});
+}
+
+bool sealedNewBook::isBlocked() const {
+    return m_pShield && m_pShield->isTouchEnabled();
 }
 
 void sealedNewBook::sendMsgBook() {
     Singleton<LoadingView>::instance()->showLoading();
     request(kListType, nullptr, callfuncO_selector(sealedNewBook::getMsgBook),
-            {.refused = callfuncO_selector(sealedNewBook::onRefused)});
+            {.refused = callfuncO_selector(sealedNewBook::onListRefused)});
 }
 
-void sealedNewBook::onRefused(Object* reply) {
+void sealedNewBook::onListRefused(Object* reply) {
+    auto* dict = dynamic_cast<Dictionary*>(reply);
+    engine::logWarn("sealedNewBook: book list refused, flag %d", NetReply::flagOf(reply));
     Singleton<LoadingView>::instance()->closeLoading();
-    if (m_pTrain) m_pTrain->setEnabled(m_pSelected != nullptr);
-    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+    if (dict) Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
 }
 
 void sealedNewBook::getMsgBook(Object* reply) {
@@ -77,21 +158,23 @@ void sealedNewBook::getMsgBook(Object* reply) {
             auto* book = dynamic_cast<Dictionary*>(o);
             if (!book) continue;
             const int slot = intOf(book, "PosId");
-            if (slot >= 1 && slot <= 3)
+            if (slot >= 1 && slot <= kSlots)
                 m_pSlots->setObject(book, std::to_string(slot));
             else if (slot == 0)
                 goods->setSealedBook(book);
         }
     Singleton<LoadingView>::instance()->closeLoading();
-    for (int slot = 1; slot <= 3; ++slot) {
+    for (int slot = 1; slot <= kSlots; ++slot) {
         auto* book = dynamic_cast<Dictionary*>(m_pSlots->objectForKey(std::to_string(slot)));
         if (book && intOf(book, "BookSkillId") > 0) {
             selectSlot(slot);
+            refresh();
             return;
         }
     }
     // No book in a slot: nothing to train.
     if (m_pTrain) m_pTrain->setEnabled(false);
+    refresh();
 }
 
 void sealedNewBook::hideSealedInfo(bool show) {
@@ -99,37 +182,82 @@ void sealedNewBook::hideSealedInfo(bool show) {
         m_pTrain->setVisible(show);
         m_pTrain->setEnabled(show);
     }
-    for (Node* n : {static_cast<Node*>(m_pName), static_cast<Node*>(m_pCost)})
+    for (Node* n : m_detailNodes)
         if (n) n->setVisible(show);
     if (m_pEmpty) m_pEmpty->setVisible(!show);
 }
 
+void sealedNewBook::refresh() {
+    if (!m_pList) return;
+    m_pList->setIsScroll(true);
+    m_pList->setRowNumber(kSlots);
+    m_pList->reloadData();
+}
+
+void sealedNewBook::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (!cell || index < 0 || index >= kSlots) return;
+    auto* content = isNew ? nullptr : dynamic_cast<sealedNewBookCell*>(cell->getChildByTag(kCellTag));
+    if (!content) {
+        cell->removeAllChildrenWithCleanup(true);
+        content = sealedNewBookCell::create();
+        if (!content) return;
+        cell->addChild(content, 0, kCellTag);
+        m_cells.emplace_back(content);
+    }
+    content->setAddBtnSelect(this, callfuncO_selector(sealedNewBook::selectSealedBook1), index + 1);
+    content->setBookInfo(dynamic_cast<Dictionary*>(m_pSlots->objectForKey(std::to_string(index + 1))),
+                         m_pBookSkills.get(), index + 1);
+}
+
+void sealedNewBook::TableListCellWithSelected(TableViewCell*, int index) {
+    if (isBlocked()) return;
+    selectSlot(index + 1);
+}
+
+sealedNewBookCell* sealedNewBook::cellOfSlot(int slot) const {
+    auto* book = dynamic_cast<Dictionary*>(m_pSlots->objectForKey(std::to_string(slot)));
+    const int id = intOf(book, "BookSkillId");
+    sealedNewBookCell* found = nullptr;
+    for (const auto& cell : m_cells)
+        if (id > 0 && cell->getSealedBook() == id) found = cell.get();
+    return found;
+}
+
 void sealedNewBook::selectSlot(int slot) {
     auto* book = dynamic_cast<Dictionary*>(m_pSlots->objectForKey(std::to_string(slot)));
-    if (!book || intOf(book, "BookSkillId") <= 0) return;
+    if (!book) return;
     m_pSelected = book;
+    m_selectedRow = slot - 1;
     showSealedBookInfo(book);
-    if (m_pTrain) m_pTrain->setEnabled(true);
+    if (m_pTrain) m_pTrain->setEnabled(intOf(book, "BookSkillId") > 0);
 }
 
 int sealedNewBook::trainCost(int level) const {
-    auto* row = dynamic_cast<Dictionary*>(m_pSubTrain->objectForKey(std::to_string(level)));
-    return intOf(row, "NeedScoin");
+    return SealedBookDetail::trainCost(m_pSubTrain.get(), level);
 }
 
 void sealedNewBook::showSealedBookInfo(Dictionary* book) {
     if (!book) return;
-    if (m_pName)
-        m_pName->setString(Singleton<LanguageManager>::instance()
-                               ->getSealedBookNameByType(intOf(book, "BookSkillId"))
-                               .c_str());
-    if (m_pCost) m_pCost->setString(std::to_string(trainCost(intOf(book, "CurLv"))).c_str());
+    SealedBookDetail::Nodes nodes;
+    nodes.name = m_pName;
+    nodes.icon = m_pIcon;
+    nodes.iconFrame = m_pIconFrame;
+    nodes.item = m_pItem;
+    nodes.cost = m_pCost;
+    nodes.consume = m_pConsume;
+    nodes.rage = m_pRage;
+    nodes.rageCaption = m_pRageCaption;
+    nodes.desc = m_pDesc;
+    nodes.descArea = m_pDescArea;
+    m_pDescList =
+        SealedBookDetail::show(this, nodes, book, m_pBookSkills.get(), m_pSubTrain.get(), m_pDescList);
 }
 
 void sealedNewBook::sealedBookPartice() {
-    if (!m_pSelected || isRequestPending()) return;
+    if (!m_pSelected || isRequestPending() || isBlocked() || intOf(m_pSelected.get(), "BookSkillId") < 1)
+        return;
     const int level = intOf(m_pSelected.get(), "CurLv");
-    if (level > kFullLevel) {
+    if (SealedBookDetail::isFull(level)) {
         centreToast(text("sealedBookFullLeve"));
         return;
     }
@@ -137,12 +265,25 @@ void sealedNewBook::sealedBookPartice() {
         centreToast(text("NotEnoughScoin"));
         return;
     }
+    refresh();
+    if (m_pList) {
+        m_pList->offsetByIndex(m_selectedRow + 1, false);
+        m_pList->stopScrolling();
+    }
+    if (m_pShield) m_pShield->setTouchEnabled(true);
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(intOf(m_pSelected.get(), "BookSkillId")), "SID");
     Singleton<LoadingView>::instance()->showLoading();
     if (m_pTrain) m_pTrain->setEnabled(false);
     request(kTrainType, params, callfuncO_selector(sealedNewBook::getMsgSealedBookPartice),
-            {.refused = callfuncO_selector(sealedNewBook::onRefused)});
+            {.refused = callfuncO_selector(sealedNewBook::onTrainRefused)});
+}
+
+void sealedNewBook::onTrainRefused(Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    if (auto* dict = dynamic_cast<Dictionary*>(reply))
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+    particBtnState();
 }
 
 void sealedNewBook::UpdataPdic(Dictionary* target, Dictionary* source) {
@@ -153,17 +294,66 @@ void sealedNewBook::UpdataPdic(Dictionary* target, Dictionary* source) {
 
 void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
     Dictionary* body = NetReply::body(reply);
+    m_bAnimating = true;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setScoin(player->getScoin() - intOf(body, "TrainCost"));
+    const int slot = intOf(m_pSelected.get(), "PosId");
+    m_levelsGained = intOf(body, "CurLv") - intOf(m_pSelected.get(), "CurLv");
     if (body && body->keyKind() != Dictionary::KeyKind::Int) UpdataPdic(m_pSelected.get(), body);
     const char* keys[] = {
         nullptr, "sealedBookPracticeTile", "sealedBookPracticeTile2", "sealedBookPracticeTile3",
         nullptr, "sealedBookPracticeTile4"};
     const int multiple = intOf(body, "Multiple");
-    if (intOf(body, "NewAddSkillId") < 1 && multiple >= 1 && multiple <= 5 && keys[multiple])
+    if (intOf(body, "NewAddSkillId") >= 1) {
+        // Training added a skill: the smithy's result popup, gone on the first touch.
+        if (StrengEquipAnm* popup = StrengEquipAnm::create(2)) {
+            popup->addFuncFinshed(this, callfunc_selector(sealedNewBook::removeSealedDescAnima));
+            popup->setSealedBookLogo(intOf(m_pSelected.get(), "SkillType"));
+            popup->setBookSkillDesc(SealedBookDetail::addedSkills(body));
+        }
+    } else if (multiple >= 1 && multiple <= 5 && keys[multiple])
         centreToast(text(keys[multiple],
                          {std::to_string(static_cast<int>(body->valueForKey("GainExp")->floatValue()))}));
+    if (slot > 0)
+        showProgExp(slot, m_pSelected.get());
+    else
+        particBtnState();
     showSealedBookInfo(m_pSelected.get());
-    if (m_pTrain) m_pTrain->setEnabled(true);
     Singleton<LoadingView>::instance()->closeLoading();
+}
+
+void sealedNewBook::showProgExp(int slot, Dictionary* book) {
+    const int kind = intOf(book, "SkillType");
+    const int level = intOf(book, "CurLv");
+    sealedNewBookCell* cell = cellOfSlot(slot);
+    if (cell && m_bAnimating) {
+        cell->setAddMOveExpFinsh(this, callfunc_selector(sealedNewBook::particBtnState));
+        cell->setKWProgressBarMove(intOf(book, "ExpValue"),
+                                   SealedBookDetail::needExp(m_pBookSkills.get(), kind, level),
+                                   m_levelsGained, level, true);
+    } else {
+        particBtnState();
+    }
+    m_bAnimating = false;
+}
+
+void sealedNewBook::particBtnState() {
+    if (m_pShield) m_pShield->setTouchEnabled(false);
+    if (m_pList) m_pList->setIsScroll(true);
+    if (m_pTrain) m_pTrain->setEnabled(m_pSelected && intOf(m_pSelected.get(), "BookSkillId") > 0);
+}
+
+void sealedNewBook::selectSealedBook1(Object* choice) {
+    auto* dict = dynamic_cast<Dictionary*>(choice);
+    const int slot = dict ? dict->valueForKey("selectIndexBook")->intValue() : 0;
+    if (slot < 1 || slot > kSlots || isBlocked()) return;
+    if (m_pTrain) m_pTrain->setEnabled(false);
+    RefPtr<sealedNewBook> hold(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    sealedNewBookSelect::open(slot);
+}
+
+void sealedNewBook::removeSealedDescAnima() {
+    if (Layer* guide = Singleton<Global>::instance()->getGuideLayer())
+        guide->removeChildByTag(StrengEquipAnm::kTag, true);
 }

@@ -239,6 +239,27 @@ TEST_F(AltarsTest, TheEarthAltarDrawsOnceAnOpeningAndGetsItsEquipment) {
     EXPECT_TRUE(toastShown("今日祈福次数已用完"));
 }
 
+TEST_F(AltarsTest, AnEarthDrawThePlayerCouldNotPaySaysSoAndIsNotCounted) {
+    game.accept(AltarDraws::kDrawType, R"({"AwardType":2,"AwardId":2,"Cost":500,
+        "NextLoterryPay":{"NextCost":20},"Result":{"GainId":5001,"AddNum":20}})");
+    player()->setMcoin(100);
+    LuckNotice::show(7, 2);
+    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));
+    ASSERT_NE(list, nullptr);
+    list->backtoGroundAltar();
+    auto* altar = dynamic_cast<GroundAltar*>(views()->getPanelById(GroundAltar::kViewId));
+    ASSERT_NE(altar, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
+    altar->gotoPray();
+    ASSERT_TRUE(pumpUntil([&] { return toastShown("祈福币不足"); }));
+    // The hub charged down to 0; the panel counts nothing down and keeps the draw.
+    EXPECT_EQ(player()->getMcoin(), 0);
+    spinToEnd(altar);
+    ASSERT_TRUE(driveUntil([&] { return altar->getRecords()->count() == 1; }));
+    EXPECT_EQ(altar->getRemainTimes(), 1);
+    EXPECT_EQ(std::string(altar->getUserMoney()->getString()), "0");
+}
+
 TEST_F(AltarsTest, TheLuckyListPagesOnlyOnSuccessAndItsStoreIsChecked) {
     LuckNotice::show(7, 1);
     auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));

@@ -215,7 +215,7 @@ TEST_F(BossRoomTest, InspiringPaysOnlyFromAnAcceptedReplyAndNeedsTheGold) {
     ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer()->getInspireUpdates() == 1; }));
     EXPECT_EQ(player->getGold(), 80);
     EXPECT_EQ(battle.messagesOfType(96011)[0].paraNumber("WorldBoss"), 0);
-    EXPECT_FLOAT_EQ(scene->getCorpsModel()->getInspireInfo()->getAddPercent(), 0.1f);
+    EXPECT_EQ(scene->getCorpsModel()->getInspireInfo()->getAddPercent(), 10);
     battle.refuse(96011);
     controller()->handleTag(14);
     ASSERT_TRUE(driveUntil([&] { return battle.countOf(96011) == 2; }));

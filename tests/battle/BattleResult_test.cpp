@@ -7,6 +7,7 @@
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/BattleResultModel.h"
 #include "battle/rules/RewardModel.h"
+#include "boss/model/InspireInfoModel.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/String.h"
@@ -160,4 +161,38 @@ TEST_F(BattleResultTest, AReplysInventoryAndSoldierChangesApplyOnceHoweverOftenI
     EXPECT_EQ(Singleton<EquipListModel>::instance()->getEquipCount(), 1) << "equipment 88 added once";
     EXPECT_TRUE(Singleton<EquipListModel>::instance()->hasEquip(88));
     EXPECT_EQ(second->count(), 2u) << "the records are built every time";
+}
+
+TEST_F(BattleResultTest, ABossRoomReplyFillsTheInspireRecordAndARevivalKeepsTheBonus) {
+    struct Case {
+        const char* reply;
+        bool withPercent;
+        int pay, percent, canRelive, reliveFee, canEmbrave, embraveFee;
+    } cases[] = {
+        {R"({"Pay":"30","AddPercent":15,"NextInfo":{"NextEmbraveFee":"40","CanEmbrave":1,"CanRelive":"0","NextReliveFee":25}})",
+         true, 30, 15, 0, 25, 1, 40},
+        // A revival reply names no bonus: the one bought before stays.
+        {R"({"Pay":20,"AddPercent":99,"NextInfo":{"CanRelive":1,"NextReliveFee":"50"}})", false, 20, 15, 1,
+         50, 0, 0},
+        // Without "NextInfo" the next prices read 0; a list where a number belongs reads 0.
+        {R"({"Pay":[1],"AddPercent":"5"})", true, 0, 5, 0, 0, 0, 0},
+    };
+    engine::RefPtr<InspireInfoModel> record(InspireInfoModel::create());
+    EXPECT_FALSE(record->getIsDataUpdated());
+    for (const Case& c : cases) {
+        engine::RefPtr<engine::Object> parsed(
+            CJsonReader::CJsonToObject(c.reply, std::string(c.reply).size()));
+        record->setIsDataUpdated(false);
+        record->initWithDict(dynamic_cast<engine::Dictionary*>(parsed.get()), c.withPercent);
+        EXPECT_EQ(record->getPay(), c.pay) << c.reply;
+        EXPECT_EQ(record->getAddPercent(), c.percent) << c.reply;
+        EXPECT_EQ(record->getCanRelive(), c.canRelive) << c.reply;
+        EXPECT_EQ(record->getNextReliveFee(), c.reliveFee) << c.reply;
+        EXPECT_EQ(record->getCanEmbrave(), c.canEmbrave) << c.reply;
+        EXPECT_EQ(record->getNextEmbraveFee(), c.embraveFee) << c.reply;
+        EXPECT_TRUE(record->getIsDataUpdated()) << c.reply;
+    }
+    record->initWithDict(nullptr, true);
+    EXPECT_EQ(record->getPay(), 0);
+    EXPECT_EQ(record->getAddPercent(), 0) << "no reply reads 0";
 }

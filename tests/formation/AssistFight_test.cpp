@@ -1,15 +1,38 @@
+#include "barracks/AssistChange.h"
 #include "barracks/AssistFight.h"
+#include "barracks/AssistFightCell.h"
+#include "barracks/EmbattleView.h"
 #include "barracks/model/AssistInfo.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/UserDefault.h"
+#include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
 #include "net/base/CJsonReader.h"
+#include "resources/LanguageManager.h"
 #include "support/EngineTest.h"
 #include "support/PanelNetTest.h"
+#include "support/Touches.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
+std::string readText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 // A record of the JSON text (the reader's dictionary goes with the release pool).
 engine::RefPtr<AssistInfo> record(const char* text) {
     return AssistInfo::create(dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(text)));
@@ -173,4 +196,191 @@ TEST_F(AssistFightTest, AGoodRollAsksFirstAPlainOneRerollsAndEveryColumnTakesThe
     panel->Sophistic();
     ASSERT_TRUE(settled(AssistFight::kRerollType, 2));
     EXPECT_EQ(panel->getAssistInfobyType(101)->getTerseId1(), 6);
+}
+
+TEST_F(AssistFightTest, LoadingOpensTheColumnsAndSelectsWithTheStars) {
+    load();
+    AssistFightCell* first = panel->getacell(0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_FALSE(first->getClosed()->isVisible());
+    EXPECT_EQ(first->getBackgroundFrame(), "light_bg.png");
+    EXPECT_TRUE(panel->getacell(1)->getClosed()->isVisible());
+    // 103: bonuses of quality 2 and 4.
+    EXPECT_EQ(panel->getacell(2)->getBackgroundFrame(), "purple_bg.png");
+    EXPECT_TRUE(panel->getacell(2)->hasEffect());
+    EXPECT_FALSE(first->hasEffect());
+    // 104 holds general 1 (type 101): his name under the portrait.
+    EXPECT_TRUE(panel->getacell(3)->getNameLabel()->isVisible());
+    // Column 103: terse 1 (wit, 1 %, quality 2) and terse 3 (speed, 3 %).
+    EXPECT_EQ(std::string(panel->getBonusName(1)->getString()), panel->text("addProperty2"));
+    EXPECT_EQ(std::string(panel->getBonusValue(1)->getString()),
+              panel->text("propadd2", {"1", AssistFight::percentText(0.01f)}));
+    EXPECT_EQ(std::string(panel->getBonusName(2)->getString()), panel->text("addProperty4"));
+    EXPECT_EQ(std::string(panel->getHeldLabel()->getString()), panel->text("nowhave", {"2"}));
+    // Column 101 has one bonus: the second line is hidden.
+    panel->selectColumn(0);
+    EXPECT_TRUE(panel->getBonusName(1)->isVisible());
+    EXPECT_FALSE(panel->getBonusName(2)->isVisible());
+    EXPECT_FALSE(panel->getBonusValue(2)->isVisible());
+    EXPECT_TRUE(first->hasEffect());
+    EXPECT_FALSE(panel->getacell(2)->hasEffect());
+}
+
+TEST_F(AssistFightTest, ATouchOnAColumnSelectsIt) {
+    load();
+    // Column 102 (level 15), closed: selected, and its activation is offered.
+    AssistFightCell* cell = panel->getacell(1);
+    engine::Sprite* closed = cell->getClosed();
+    const engine::Point at = closed->getParent()->convertToWorldSpace(closed->getPosition());
+    testsupport::touchBegan(1, at);
+    testsupport::touchEnded(1, at);
+    EXPECT_EQ(panel->getSelectedId(), 102);
+    EXPECT_EQ(panel->getLastTip(), "sureopenassist");
+}
+
+TEST_F(AssistFightTest, APurchaseAddsToEveryColumnAndWaitsForTheGuide) {
+    load();
+    player()->setGold(100000);
+    // The guide is not finished: the buy button does nothing.
+    panel->gotoSuperMarket();
+    EXPECT_NE(panel->getLastTip(), "buytiexueling");
+    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "isCompleted";
+    engine::UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), 1);
+    panel->gotoSuperMarket();
+    EXPECT_EQ(panel->getLastTip(), "buytiexueling");
+    panel->sureMessBox();
+    ASSERT_TRUE(settled(AssistFight::kBuyType, 1));
+    for (int id = 101; id <= 105; ++id)
+        EXPECT_EQ(panel->getAssistInfobyType(id)->getUserHaveNum(), 5) << id;
+    // Price 10 x column 103's two items.
+    EXPECT_EQ(player()->getGold(),
+              100000 - static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(20)));
+    engine::UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), 0);
+}
+
+TEST_F(AssistFightTest, ARefusedRosterOpensNoChoiceAnAcceptedOneOpensIt) {
+    panel->removeFromParent();
+    EmbattleView::showWindow(1, 1, false);
+    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    auto* tab = dynamic_cast<xTab*>(manager->getPanelById(EmbattleView::kViewId));
+    ASSERT_NE(tab, nullptr);
+    panel = dynamic_cast<AssistFight*>(tab->getViewByIndex(1));
+    ASSERT_NE(panel.get(), nullptr);
+    ASSERT_TRUE(settled(AssistFight::kListType, 1));
+    game.refuse(AssistFight::kRosterType, "no");
+    panel->changeGeneral();
+    ASSERT_TRUE(settled(AssistFight::kRosterType, 1));
+    EXPECT_EQ(manager->getPanelById(AssistChange::kViewId), nullptr);
+    EXPECT_NE(manager->getPanelById(EmbattleView::kViewId), nullptr);
+    game.accept(AssistFight::kRosterType, readText(std::string(VELMO_TEST_DATA) + "/formation/15100.json"));
+    panel->changeGeneral();
+    EXPECT_TRUE(pumpUntil([&] { return manager->getPanelById(AssistChange::kViewId) != nullptr; }));
+    EXPECT_EQ(manager->getPanelById(EmbattleView::kViewId), nullptr);
+    panel = nullptr;
+    manager->removeAllView();
+    panel = engine::RefPtr<AssistFight>::adopt(new AssistFight(1));
+}
+
+// The roster of 15013.json: general 1 (type 101) in the formation, 2 (type 102, quality 3) idle with
+// wit 101, 3 (type 103, quality 4) assisting in the column; the column's bonuses are terse 5 (wit 5 %)
+// and terse 2 (leader 2 %).
+class AssistChangeTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        engine::RefPtr<engine::Object> reply = CJsonReader::CJsonToObject(
+            readText(std::string(VELMO_TEST_DATA) + "/generals/15013.json").c_str());
+        auto* dict = static_cast<engine::Dictionary*>(reply.get());
+        roster()->updateGeneralListInfo(dynamic_cast<engine::Array*>(dict->objectForKey("Generals")));
+        roster()->getGeneralFromID(2)->setWitvalue(101);
+        column =
+            record(R"({"CfgAssistId":"103","Status":"1","TerseId1":"5","TerseId2":"2","GeneralId":"3"})");
+    }
+    void TearDown() override {
+        Singleton<PopUpViewManager>::instance()->removeAllView();
+        PanelNetTest::TearDown();
+    }
+    GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
+    AssistChange* shown() {
+        return dynamic_cast<AssistChange*>(Singleton<PopUpViewManager>::instance()->getPanelById(111));
+    }
+    bool settled(long long type, std::size_t count) {
+        return pumpUntil([&] { return game.countOf(type) >= count; }) &&
+               pumpUntil([&] { return !shown() || !shown()->isRequestPending(); });
+    }
+    engine::RefPtr<AssistInfo> column;
+};
+
+TEST(AssistChangeStrip, AShortStripKeepsItsLeftEdge) {
+    EXPECT_FLOAT_EQ(AssistChange::stripWidthFor(560, 3), 420);
+    EXPECT_FLOAT_EQ(AssistChange::stripWidthFor(561, 3), 421);
+    EXPECT_FLOAT_EQ(AssistChange::stripWidthFor(560, 0), 0);
+    EXPECT_FLOAT_EQ(AssistChange::stripWidthFor(560, 6), 560);
+    EXPECT_FLOAT_EQ(AssistChange::barValue(150, 100), 100);
+    EXPECT_FLOAT_EQ(AssistChange::barValue(50, 100), 50);
+    EXPECT_FLOAT_EQ(AssistChange::barValue(50, 0), 50);
+}
+
+TEST_F(AssistChangeTest, TheColumnsGeneralIsShownWithTheCancelButton) {
+    AssistChange::showPanel(1, column.get());
+    AssistChange* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    // Candidates: 2 and 3 (both quality 2 and above, roster order); the column's general is row 1.
+    EXPECT_EQ(panel->getCurrentIndex(), 1);
+    EXPECT_NE(panel->getCancelButton(), nullptr);
+    EXPECT_EQ(panel->getChooseButton(), nullptr);
+    ASSERT_NE(panel->getTable(), nullptr);
+    EXPECT_FALSE(panel->getTable()->getIsScroll());
+    panel->TableListCellWithSelected(nullptr, 0);
+    EXPECT_EQ(panel->getCurrentIndex(), 0);
+    EXPECT_NE(panel->getChooseButton(), nullptr);
+    EXPECT_EQ(panel->getCancelButton(), nullptr);
+    // Wit 101 x 5 % = 5.05: 6, at "5.0％".
+    EXPECT_EQ(std::string(panel->getaddforce()->getString()),
+              panel->text("propadd", {panel->text("addProperty2"), "6", AssistFight::percentText(0.05f)}));
+    EXPECT_TRUE(panel->getaddwit()->isVisible());
+}
+
+TEST_F(AssistChangeTest, ChoosingMovesTheAssistAndRebuildsTheWindowOnItsAssistTab) {
+    AssistChange::showPanel(1, column.get());
+    shown()->TableListCellWithSelected(nullptr, 0);
+    game.refuse(AssistChange::kChooseType, "no");
+    shown()->assistFight();
+    ASSERT_TRUE(settled(AssistChange::kChooseType, 1));
+    EXPECT_EQ(roster()->getGeneralFromID(2)->getGeneralState(), GeneralModel::kStateIdle);
+    EXPECT_EQ(game.countOf(AssistChange::kRosterType), 0u);
+    game.accept(AssistChange::kChooseType, "{}");
+    shown()->assistFight();
+    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    ASSERT_TRUE(pumpUntil([&] { return manager->getPanelById(EmbattleView::kViewId) != nullptr; }));
+    const auto sent = game.messagesOfType(AssistChange::kChooseType)[1];
+    EXPECT_EQ(sent.paraNumber("CfgAssistId"), 103);
+    EXPECT_EQ(sent.paraNumber("GeneralId"), 2);
+    EXPECT_EQ(game.countOf(AssistChange::kRosterType), 1u);
+    EXPECT_EQ(shown(), nullptr);
+    auto* tab = dynamic_cast<xTab*>(manager->getPanelById(EmbattleView::kViewId));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getCurrentIndex(), 1);
+}
+
+TEST_F(AssistChangeTest, CancellingTurnsTheButtonAndStaysOpen) {
+    AssistChange::showPanel(1, column.get());
+    shown()->CanceassistFight();
+    ASSERT_TRUE(settled(AssistChange::kCancelType, 1));
+    EXPECT_EQ(roster()->getGeneralFromID(3)->getGeneralState(), GeneralModel::kStateIdle);
+    EXPECT_NE(shown()->getChooseButton(), nullptr);
+    EXPECT_EQ(shown()->getCancelButton(), nullptr);
+    EXPECT_EQ(game.countOf(AssistChange::kRosterType), 0u);
+}
+
+TEST_F(AssistChangeTest, NoCandidateReadsNothingAndShowsNoButton) {
+    for (int id : {2, 3})
+        roster()->getGeneralFromID(id)->setGeneralState(GeneralModel::kStateFormation);
+    AssistChange::showPanel(1, column.get());
+    ASSERT_NE(shown(), nullptr);
+    EXPECT_EQ(shown()->getChooseButton(), nullptr);
+    EXPECT_EQ(shown()->getCancelButton(), nullptr);
+    shown()->assistFight();
+    EXPECT_EQ(game.countOf(AssistChange::kChooseType), 0u);
 }

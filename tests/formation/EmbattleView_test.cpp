@@ -1,12 +1,21 @@
 #include "barracks/BarracksController.h"
+#include "barracks/EmbattleGeneral.h"
+#include "barracks/EmbattleTip.h"
 #include "barracks/EmbattleView.h"
 #include "barracks/GeneralBar.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/TouchDispatcher.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
+#include "support/Touches.h"
+#include "ui/PanelText.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
 
 #include <fstream>
 #include <sstream>
@@ -79,6 +88,66 @@ TEST(GeneralBarFill, TheShareOfTheCapacity) {
     EXPECT_EQ(GeneralBar::iconFrameForSort(3), "icon_cavarly.png");
     EXPECT_EQ(GeneralBar::iconFrameForSort(4), "icon_Instrument.png");
     EXPECT_EQ(GeneralBar::iconFrameForSort(5), "");
+}
+
+struct ListFrameCase {
+    float height;
+    int rows;
+    float y, h;
+};
+
+class EmbattleListFrame : public ::testing::TestWithParam<ListFrameCase> {};
+
+// A frame at y 40: a short list keeps its top edge, shorter by whole points.
+TEST_P(EmbattleListFrame, AShortListKeepsToTheTop) {
+    const ListFrameCase& c = GetParam();
+    const engine::Rect frame = EmbattleView::listFrameFor(engine::Rect(20, 40, 380, c.height), c.rows);
+    EXPECT_FLOAT_EQ(frame.origin.x, 20);
+    EXPECT_FLOAT_EQ(frame.size.width, 380);
+    EXPECT_FLOAT_EQ(frame.origin.y, c.y);
+    EXPECT_FLOAT_EQ(frame.size.height, c.h);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EmbattleListFrame,
+                         ::testing::Values(ListFrameCase{400, 0, 440, 0}, ListFrameCase{400, 2, 240, 200},
+                                           ListFrameCase{400, 4, 40, 400}, ListFrameCase{400, 7, 40, 400},
+                                           ListFrameCase{401, 3, 140, 301},
+                                           ListFrameCase{401.5f, 0, 441, 0.5f}));
+
+struct ClampCase {
+    float x, y, cx, cy;
+};
+
+class EmbattleDragClamp : public ::testing::TestWithParam<ClampCase> {};
+
+// A 90 x 60 bar in a 960 x 640 scene.
+TEST_P(EmbattleDragClamp, TheBarStaysInsideTheScene) {
+    const ClampCase& c = GetParam();
+    const engine::Point p =
+        EmbattleView::clampToScene(engine::Point(c.x, c.y), engine::Size(90, 60), engine::Size(960, 640));
+    EXPECT_FLOAT_EQ(p.x, c.cx);
+    EXPECT_FLOAT_EQ(p.y, c.cy);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, EmbattleDragClamp,
+                         ::testing::Values(ClampCase{100, 100, 100, 100}, ClampCase{900, 600, 870, 580},
+                                           ClampCase{-5, -1, 0, 0}, ClampCase{870, 580, 870, 580}));
+
+TEST(EmbattleDragClampLarge, ABarLargerThanTheSceneSitsAtZero) {
+    const engine::Point p =
+        EmbattleView::clampToScene(engine::Point(50, 50), engine::Size(1000, 700), engine::Size(960, 640));
+    EXPECT_FLOAT_EQ(p.x, 0);
+    EXPECT_FLOAT_EQ(p.y, 0);
+}
+
+TEST(GeneralBarFaces, MirroredFacesAndPlainModelIds) {
+    const int faces[][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 2}, {5, 1}, {6, 8}, {7, 7}, {8, 8}};
+    for (const auto& f : faces)
+        EXPECT_EQ(GeneralBar::getGeneralMirrorFace(f[0]), f[1]) << f[0];
+    EXPECT_FALSE(GeneralBar::loadGeneralResource("../J_001"));
+    EXPECT_FALSE(GeneralBar::loadGeneralResource(""));
+    EXPECT_FALSE(GeneralBar::loadGeneralResource(std::string(33, 'J')));
+    EXPECT_FALSE(GeneralBar::loadGeneralResource("J 001"));
 }
 
 // The formation of embattle_load.json: general 1 (type 101) on position 1 with 150 of 250 soldiers,
@@ -265,4 +334,88 @@ TEST_F(EmbattleViewTest, ARefusedSwapPutsBothBack) {
     EXPECT_EQ(general(1)->getpoIndex(), 1);
     EXPECT_EQ(general(2)->getpoIndex(), 2);
     EXPECT_EQ(panel->getBarOfRow(rowOfId(1))->getPosition().y, panel->getEmbattlebgPos(0)->getPosition().y);
+}
+
+TEST_F(EmbattleViewTest, TheListShowsACardPerRowAndTheBarItsFigure) {
+    openLoaded();
+    ASSERT_NE(panel->getTable(), nullptr);
+    EXPECT_EQ(panel->getTable()->getRowNumber(), 3);
+    EXPECT_FALSE(panel->getTable()->getIsScroll());
+    const int one = rowOfId(1);
+    EmbattleGeneral* card = panel->getEmbGeneral(one);
+    ASSERT_NE(card, nullptr);
+    // In the formation: highlighted, his 150 soldiers against 55 x 2.
+    EXPECT_TRUE(card->getLightbg()->isVisible());
+    EXPECT_EQ(std::string(card->getCapacityLabel()->getString()), panel->text("curMax", {"150", "110"}));
+    ASSERT_NE(card->getSoldierButton(), nullptr);
+    EXPECT_EQ(card->getButtonFrame(), "icon_infantry.png");
+    GeneralBar* bar = panel->getBarOfRow(one);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getFigureFrame(), "J_001_S_2.png");
+    EXPECT_EQ(bar->getIconFrame(), "icon_infantry.png");
+    // Taken out: the card reads 0 soldiers whatever the record held.
+    panel->TableListCellWithSelected(one);
+    EXPECT_FALSE(card->getLightbg()->isVisible());
+    EXPECT_FALSE(card->getSoldierButton()->isVisible());
+    EXPECT_EQ(std::string(card->getCapacityLabel()->getString()), panel->text("curMax", {"0", "110"}));
+}
+
+// A card built for one general and reused for another shows the other's star, sort frame and type icon.
+TEST_F(EmbattleViewTest, AReusedCardTakesTheLooksOfItsNewGeneral) {
+    openLoaded();
+    EmbattleGeneral* card = panel->getEmbGeneral(rowOfId(1));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getStarFrame(), "star_2.png");
+    GeneralModel* other = general(3);
+    other->setTakeType(3);
+    other->setAdvanceNum(0);
+    card->refreshAlldata(other);
+    // Type 103 is of quality 4 (the table), his soldiers cavalry.
+    EXPECT_EQ(card->getStarFrame(), "star_4.png");
+    EXPECT_EQ(card->getButtonFrame(), "icon_cavarly.png");
+    EXPECT_EQ(card->getGeneralType(), 103);
+    // No advancement: no icon, and the name sits at the icon's place minus (18, 13).
+    EXPECT_FALSE(card->getAdvanceIcon()->isVisible());
+    EXPECT_FLOAT_EQ(card->getGeneralName()->getPositionX(), card->getAdvanceIcon()->getPositionX() - 18);
+    EXPECT_FLOAT_EQ(card->getGeneralName()->getPositionY(), card->getAdvanceIcon()->getPositionY() - 13);
+}
+
+TEST_F(EmbattleViewTest, ATouchOffTheBarsIsNotClaimedAndADragMovesTheGeneral) {
+    openLoaded();
+    const int one = rowOfId(1);
+    GeneralBar* bar = panel->getBarOfRow(one);
+    ASSERT_NE(bar, nullptr);
+    // On a free position of the board, away from every bar.
+    const engine::Point free = panel->convertToWorldSpace(panel->getEmbattlebgPos(4)->getPosition());
+    testsupport::touchBegan(1, free);
+    EXPECT_FALSE(panel->isDragging());
+    testsupport::touchEnded(1, free);
+    EXPECT_EQ(game.countOf(EmbattleView::kMoveType), 0u);
+    // On the bar's hit node, then dropped on the third front position.
+    engine::Node* hit = bar->getHitNode();
+    const engine::Point start = hit->convertToWorldSpace(
+        engine::Point(hit->getContentSize().width / 2, hit->getContentSize().height / 2));
+    testsupport::touchBegan(2, start);
+    ASSERT_TRUE(panel->isDragging());
+    EXPECT_EQ(panel->getDraggedRow(), one);
+    const engine::Point target = panel->convertToWorldSpace(panel->getEmbattlebgPos(2)->getPosition());
+    testsupport::touchMoved(2, target);
+    testsupport::touchEnded(2, target);
+    EXPECT_FALSE(panel->isDragging());
+    EXPECT_EQ(general(1)->getpoIndex(), 3);
+    EXPECT_EQ(panel->getPool(2), -1);
+    EXPECT_EQ(panel->getPool(0), 0);
+    ASSERT_TRUE(settled(EmbattleView::kMoveType, 1));
+    EXPECT_EQ(game.messagesOfType(EmbattleView::kMoveType)[0].paraNumber("PosId"), 3);
+}
+
+TEST_F(EmbattleViewTest, TheHelpTipClaimsEveryTouchAndGoesOnItsEnd) {
+    engine::RefPtr<EmbattleTip> tip(EmbattleTip::create());
+    ASSERT_NE(tip.get(), nullptr);
+    ASSERT_NE(tip->getLine(3), nullptr);
+    EXPECT_EQ(std::string(tip->getLine(2)->getString()), panelText("embattleMess2"));
+    popup->addChild(tip.get());
+    testsupport::touchBegan(3, engine::Point(1, 1));
+    testsupport::touchEnded(3, engine::Point(1, 1));
+    EXPECT_EQ(tip->getParent(), nullptr);
 }

@@ -150,8 +150,8 @@ std::vector<std::string> BattlePeer::defaultAnswer(const Message& message) {
         }
         if (id == 96011 || id == 96012)
             return {replyJson(message, 1,
-                              "{\"Pay\":20,\"AddPercent\":0.1,\"CanEmbrave\":1,\"CanRelive\":1,"
-                              "\"NextInfo\":{\"NextEmbraveFee\":40,\"NextReliveFee\":40}}")};
+                              "{\"Pay\":20,\"AddPercent\":10,\"NextInfo\":{\"CanEmbrave\":1,\"CanRelive\":1,"
+                              "\"NextEmbraveFee\":40,\"NextReliveFee\":40}}")};
         if (message.optId == 93004) {
             checkVerification(message.member("para"), 93004);
             return {};

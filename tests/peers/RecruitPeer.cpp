@@ -130,8 +130,18 @@ std::vector<std::string> RecruitPeer::answer(const WirePeer::Message& message, c
                   ",\"GeneralId\":" + std::to_string(id) + ",\"HaveNum1\":0,\"HaveNum2\":0}");
     }
     case 13070:
-        return ok("{\"Skills\":[{\"PosId\":2,\"BookSkillId\":3,\"CurLv\":4,\"Quality\":3,\"ExpValue\":10},"
-                  "{\"PosId\":0,\"BookSkillId\":2,\"CurLv\":1,\"Quality\":2,\"ExpValue\":0}]}");
+        return ok("{\"Skills\":[{\"PosId\":2,\"BookSkillId\":3,\"SkillType\":2,\"CurLv\":4,\"Quality\":3,"
+                  "\"ExpValue\":10},{\"PosId\":0,\"BookSkillId\":2,\"SkillType\":1,\"CurLv\":1,\"Quality\":2,"
+                  "\"ExpValue\":0},{\"PosId\":0,\"BookSkillId\":5,\"SkillType\":4,\"CurLv\":2,\"Quality\":4,"
+                  "\"ExpValue\":0}]}");
+    case 13071:
+        if (message.paraNumber("From") != 2 && message.paraNumber("From") != 5)
+            return {refuse(message, "-13071001", "没有该兵书", retime)};
+        return ok("{}");
+    case 13072:
+        if (message.paraNumber("SID") != 2 && message.paraNumber("SID") != 5)
+            return {refuse(message, "-13072001", "没有该兵书", retime)};
+        return ok("{\"GC\":" + std::to_string(message.paraNumber("SID") * 10 + 3) + "}");
     case 13073:
         if (message.paraNumber("SID") != 3) return {refuse(message, "-13073001", "没有该兵书", retime)};
         return ok("{\"TrainCost\":50,\"CurLv\":5,\"NewAddSkillId\":0,\"Multiple\":2,\"GainExp\":40.5,"

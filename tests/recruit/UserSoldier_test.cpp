@@ -2,8 +2,12 @@
 // level 0 and empty types left out), the column sort against a plain n-pass neighbour exchange, the
 // highlight following its row, a refused reply, and the skill pages.
 #include "core/SoldierBase.h"
+#include "engine/Array.h"
+#include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
+#include "recruit/UserInstrument.h"
+#include "recruit/UserInstrumentCell.h"
 #include "recruit/UserSkill.h"
 #include "recruit/UserSoldier.h"
 #include "recruit/UserSoldierCell.h"
@@ -120,4 +124,65 @@ TEST_F(UserSoldierTest, TheSkillPagesLoadOnce) {
     ZZ_TableView* table = page->getTable();
     page->refresh();
     EXPECT_EQ(page->getTable(), table);
+}
+
+TEST_F(UserSoldierTest, TheUnitListSortsEveryColumnAndLifeByTheOrderItFinds) {
+    Array* units = Array::create();
+    const struct {
+        unsigned type, level;
+        int life, attack;
+        const char* name;
+    } rows[] = {{8, 3, 300, 20, "lance"}, {5, 1, 100, 40, "ram"}, {9, 2, 200, 40, "tower"}};
+    for (const auto& r : rows) {
+        SoldierBase* unit = SoldierBase::create();
+        unit->setsoldierType(r.type);
+        unit->setsoldierLevel(r.level);
+        unit->setsoldierLife(r.life);
+        unit->setsoldierAttack(r.attack);
+        unit->setsoldierName(r.name);
+        units->addObject(unit);
+    }
+    RefPtr<UserInstrument> list(new UserInstrument(units));
+    list->release();
+    popup->addChild(list.get());
+    ASSERT_NE(list->getTable(), nullptr);
+    EXPECT_EQ(list->getTable()->getRowNumber(), 3);
+    // The first row's cell: its name and the level mark of its own level.
+    auto* first = dynamic_cast<UserInstrumentCell*>(list->getTable()->cellAtIndex(0)->getChildByTag(1));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(std::string(first->getName()->getString()), "lance");
+    EXPECT_EQ(first->getLevelFrame(), "Level3_3.png");
+    EXPECT_TRUE(first->isSelected());
+    list->sortBy(3);
+    EXPECT_EQ(types(list->getRows()), (std::vector<unsigned>{5, 9, 8}));
+    EXPECT_TRUE(list->getArrow(3)->isVisible());
+    EXPECT_FLOAT_EQ(list->getArrow(3)->getRotation(), 180);
+    EXPECT_FALSE(list->getArrow(2)->isVisible());
+    // The highlight followed its row (lance, now last).
+    EXPECT_EQ(list->getSelected(), 2);
+    list->sortBy(3);
+    EXPECT_EQ(types(list->getRows()), (std::vector<unsigned>{8, 5, 9}));
+    EXPECT_FLOAT_EQ(list->getArrow(3)->getRotation(), 0);
+    // The level column: largest first; no arrow of its own, the attack arrow stays.
+    list->sortBy(0);
+    EXPECT_EQ(types(list->getRows()), (std::vector<unsigned>{8, 9, 5}));
+    EXPECT_TRUE(list->getArrow(3)->isVisible());
+    // Life on a list not in ascending life order (300, 200, 100): ascending, whatever its flag said.
+    list->sortBy(2);
+    EXPECT_EQ(types(list->getRows()), (std::vector<unsigned>{5, 9, 8}));
+    EXPECT_FLOAT_EQ(list->getArrow(2)->getRotation(), 0);
+    EXPECT_FALSE(list->getArrow(3)->isVisible());
+    // In ascending life order with the flag set: descending.
+    list->sortBy(2);
+    EXPECT_EQ(types(list->getRows()), (std::vector<unsigned>{8, 9, 5}));
+    EXPECT_FLOAT_EQ(list->getArrow(2)->getRotation(), 180);
+    // Not in ascending order again: ascending, although its flag said descending.
+    list->sortBy(2);
+    EXPECT_EQ(types(list->getRows()), (std::vector<unsigned>{5, 9, 8}));
+    EXPECT_FLOAT_EQ(list->getArrow(2)->getRotation(), 0);
+    // The type column: largest first.
+    list->sortBy(1);
+    EXPECT_EQ(types(list->getRows()), (std::vector<unsigned>{9, 8, 5}));
+    list->sortBy(1);
+    EXPECT_EQ(types(list->getRows()), (std::vector<unsigned>{5, 8, 9}));
 }

@@ -16,6 +16,7 @@
 #include "support/FrameTestPanels.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
 
 namespace testsupport {
 
@@ -109,6 +110,10 @@ std::map<int, PanelScenario> makeScenarios() {
                       player->setGuideProcessId(99);
                   },
               .sendsRequest = false};
+    // The formation window shows both its pages (their requests are the pages' own, not the tab's).
+    s[103] = {.act = [](BaseView* p) {
+        if (auto* tab = dynamic_cast<xTab*>(p)) tab->switchTo(1);
+    }};
     // The training ground loads as it opens.
     s[170] = {.sendsRequest = true};
     for (int style = 0; style <= 5; ++style)

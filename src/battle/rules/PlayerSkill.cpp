@@ -1,11 +1,13 @@
 #include "battle/rules/PlayerSkill.h"
 
+#include "battle/hud/CircleButton.h"
 #include "battle/rules/BattleNumber.h"
 #include "battle/rules/BuffManage.h"
 #include "battle/rules/PlayerController.h"
 #include "battle/rules/PlayerSkillModel.h"
 #include "battle/rules/SkillManageEx.h"
 #include "config/SkillCfg.h"
+#include "core/MusicController.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Array.h"
 #include "engine/String.h"
@@ -36,17 +38,40 @@ int PlayerSkill::getCost() const {
 }
 
 void PlayerSkill::announceReady() {
-    // Sound 76 and the button's spring belong to the HUD's circular button.
-    GameEventListener::shareGameEventListener()->dispatcherEvent("PLAYER_SKILL_ENOUGH_POWER", nullptr);
+    Singleton<MusicController>::instance()->playEffect(kReadySound);
+    CircleButton* button = m_pCircleButton.get();
+    if (button) button->playSpringing();
+    GameEventListener::shareGameEventListener()->dispatcherEvent("PLAYER_SKILL_ENOUGH_POWER", button);
+}
+
+void PlayerSkill::showState() {
+    CircleButton* button = m_pCircleButton.get();
+    if (!button) return;
+    if (m_state == 0)
+        button->transToNormal();
+    else
+        button->transToDisable();
+}
+
+void PlayerSkill::showCD() {
+    if (CircleButton* button = m_pCircleButton.get()) button->setCD(m_cdTotal - m_cdRemaining, m_cdTotal);
+}
+
+void PlayerSkill::setCircleButton(CircleButton* button) {
+    m_pCircleButton = button;
+    if (!button) return;
+    button->initWithType(m_pModel ? m_pModel->getSkillType() : 0);
+    showState();
 }
 
 void PlayerSkill::updateStateByPw(int power) {
     if (power < getCost()) {
         m_state = 1;
-        return;
+    } else {
+        if (m_state == 1) announceReady();
+        m_state = 0;
     }
-    if (m_state == 1) announceReady();
-    m_state = 0;
+    showState();
 }
 
 void PlayerSkill::use(PlayerController* player) {
@@ -71,11 +96,13 @@ void PlayerSkill::enterCDState(float seconds) {
     if (m_inCD && m_cdRemaining > seconds) return;
     m_cdTotal = m_cdRemaining = seconds;
     m_inCD = true;
+    showCD();
 }
 
 void PlayerSkill::update(float dt) {
     if (!m_inCD) return;
     m_cdRemaining -= dt;
+    showCD();
     if (m_cdRemaining <= 0) {
         m_inCD = false;
         if (m_state == 0) announceReady();

@@ -1,6 +1,8 @@
 #include "battle/rules/TargetUserInfo.h"
 
 #include "battle/rules/BattleNumber.h"
+#include "config/PveNPCCfg.h"
+#include "resources/PathManager.h"
 
 void TargetUserInfo::init() {
     m_nickName.clear();
@@ -24,7 +26,10 @@ void TargetUserInfo::initWithUserInfo(const engine::Dictionary* user) {
 }
 
 void TargetUserInfo::initWithPveNPC(int npcId) {
-    // The NPC's name and head come with the campaign's NPC table; the battle needs only the id.
     init();
     m_npcId = npcId;
+    const tagPVENPCINFO row = Singleton<PveNPCCfg>::instance()->getPveNpcInfo(npcId);
+    m_iconPath = Singleton<PathManager>::instance()->getGeneralCicleLogoFile(row.npcId, 0);
+    m_nickName = row.name;
+    m_level = row.generalLevel;
 }

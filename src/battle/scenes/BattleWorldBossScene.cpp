@@ -24,6 +24,11 @@ void inspireArmy(ArmyController* army, float percent) {
     army->setInspire(percent);
 }
 
+// A price or payment the server names, never below 0.
+int amount(int value) {
+    return value > 0 ? value : 0;
+}
+
 // The discounted price when the player's gold covers it, else -1 after the shortage tip.
 int affordable(int fee) {
     const int price =
@@ -71,7 +76,7 @@ engine::Dictionary* BattleWorldBossScene::getFightOverParam() {
 
 void BattleWorldBossScene::refreshBattleLayer() {
     BattleBossScene::refreshBattleLayer();
-    ownSideEach(&inspireArmy, m_pModel->getInspireInfo()->getAddPercent());
+    ownSideEach(&inspireArmy, static_cast<float>(m_pModel->getInspireInfo()->getAddPercent()));
 }
 
 void BattleWorldBossScene::fightResult(engine::Dictionary* summary) {
@@ -114,9 +119,9 @@ void BattleWorldBossScene::onReceiveInspire(engine::Object* reply) {
     }
     InspireInfoModel* offer = m_pModel->getInspireInfo();
     offer->initWithDict(dynamic_cast<engine::Dictionary*>(dict->objectForKey("body")), true);
-    Singleton<PlayerInfo>::instance()->setGoldSub(offer->getPay());
+    Singleton<PlayerInfo>::instance()->setGoldSub(amount(offer->getPay()));
     if (m_pRoom) m_pRoom->updateInspire(m_pModel.get());
-    ownSideEach(&inspireArmy, offer->getAddPercent());
+    ownSideEach(&inspireArmy, static_cast<float>(offer->getAddPercent()));
 }
 
 void BattleWorldBossScene::onReceiveRevive(engine::Object* reply) {
@@ -128,7 +133,7 @@ void BattleWorldBossScene::onReceiveRevive(engine::Object* reply) {
     }
     InspireInfoModel* offer = m_pModel->getInspireInfo();
     offer->initWithDict(body, false);
-    Singleton<PlayerInfo>::instance()->setGoldSub(offer->getPay());
+    Singleton<PlayerInfo>::instance()->setGoldSub(amount(offer->getPay()));
     m_revivePending = true;
     scheduleOnce(schedule_selector(BattleWorldBossScene::onReviveStart), 0.5f);
 }

@@ -16,6 +16,7 @@
 #include "battle/view/InfantryEff.h"
 #include "battle/view/TaLouEff.h"
 #include "battle/view/TowerEff.h"
+#include "battle/view/skillNameEff.h"
 #include "config/SkillCfg.h"
 #include "config/SkillSpecialEffCfg.h"
 #include "core/MusicController.h"
@@ -332,7 +333,9 @@ void AttackEffectManage::actionQueue(engine::Node* node, void* data) {
     switch (step) {
     case 1:
         controller()->pauseFight();
-        // The skill-name banner belongs to the banner effect; the cast goes on while the battle waits.
+        if (const ArmyModel* model = caster ? caster->getArmyModel() : nullptr)
+            playSkillName(param->m_nSkillId, model->getHeadID(), model->getArmyUserId() == "-999");
+        // The cast goes on while the battle waits.
         engine::Director::sharedDirector()->getActionManager()->resumeTarget(carrier);
         break;
     case 2:
@@ -369,6 +372,15 @@ void AttackEffectManage::actionQueue(engine::Node* node, void* data) {
     default:
         break;
     }
+}
+
+void AttackEffectManage::playSkillName(int skillId, int headId, bool isLord) {
+    engine::Node* layer = m_pViewEffectLayer.get();
+    if (!layer) return;
+    skillNameEff* banner = skillNameEff::create();
+    if (!banner) return;
+    layer->addChild(banner);
+    banner->play(skillId, headId, isLord);
 }
 
 void AttackEffectManage::playSkillAttackEff(AttackEffectParam* param) {

@@ -53,6 +53,8 @@ public:
 
     // Skill steps and sprites.
     void actionQueue(engine::Node* carrier, void* step);
+    // The skill-name banner on the view-effect layer (none without that layer).
+    void playSkillName(int skillId, int headId, bool isLord);
     void playSkillAttackEff(AttackEffectParam* param);
     void playSkillEff(int skillId, const engine::Point& point, float delay, bool playMusic, float width);
     void playMoveSkillEff(int skillId, const engine::Point& start, const engine::Point& end, bool leftSide,

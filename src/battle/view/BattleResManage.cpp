@@ -26,8 +26,15 @@ const char* const kFixedSheets[] = {
     "1024_768/battle/jueji/caoChuan.plist",
 };
 
-// A name from the server that may enter a path: [A-Za-z0-9_]{1,32}.
-bool isPlainName(const std::string& name) {
+std::string formatted(const char* format, int value) {
+    char buffer[128];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+} // namespace
+
+bool BattleResManage::isPlainName(const std::string& name) {
     if (name.empty() || name.size() > 32) return false;
     for (char c : name) {
         bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
@@ -36,13 +43,10 @@ bool isPlainName(const std::string& name) {
     return true;
 }
 
-std::string formatted(const char* format, int value) {
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
+std::string BattleResManage::generalSheetOf(const std::string& modelId) {
+    if (!isPlainName(modelId)) return std::string();
+    return "1024_768/battle/army/general/" + modelId + "_ALL.plist";
 }
-
-} // namespace
 
 void BattleResManage::preloadBattleResource(engine::Dictionary* setup) {
     m_vecResQueue.clear();
@@ -72,9 +76,9 @@ void BattleResManage::preloadBattleResource(engine::Dictionary* setup) {
 void BattleResManage::queueArmy(engine::Dictionary* army) {
     m_vecResQueue.push_back(formatted("1024_768/battle/army/soldier/B_%03d_ALL.plist",
                                       army->valueForKey("soldierType")->intValue()));
-    std::string model = army->valueForKey("ModelId")->getCString();
-    if (isPlainName(model))
-        m_vecResQueue.push_back("1024_768/battle/army/general/" + model + "_ALL.plist");
+    const std::string sheet = generalSheetOf(army->valueForKey("ModelId")->getCString());
+    if (!sheet.empty())
+        m_vecResQueue.push_back(sheet);
     else
         engine::log("BattleResManage: an army's model id is not a plain name; no general sheet");
     int skillId = army->valueForKey("SkillId")->intValue();

@@ -20,6 +20,11 @@ public:
 
     BattleResManage() = default;
 
+    // A name from the server that may enter a path: [A-Za-z0-9_]{1,32}.
+    static bool isPlainName(const std::string& name);
+    // The general figure sheet of a model id; empty when the id is not a plain name.
+    static std::string generalSheetOf(const std::string& modelId);
+
     // Rebuilds the queue from setup["body"]["armyInfo"] and starts at its beginning. Loads nothing.
     void preloadBattleResource(engine::Dictionary* setup);
     // Loads the next queued sheet and returns false; true once the queue is used up (and after).

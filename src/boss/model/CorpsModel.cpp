@@ -20,7 +20,7 @@ std::string textOf(engine::Dictionary* d, const char* key) {
 }
 } // namespace
 
-CorpsModel::CorpsModel() : m_pInspire(engine::RefPtr<InspireInfoModel>::adopt(new InspireInfoModel())) {}
+CorpsModel::CorpsModel() : m_pInspire(InspireInfoModel::create()) {}
 
 int CorpsModel::readInt(engine::Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->intValue() : 0;

@@ -1,0 +1,418 @@
+#include "barracks/AdjustSoldier.h"
+
+#include "barracks/AdjustSoldierCell.h"
+#include "barracks/BarracksController.h"
+#include "barracks/EmbattleView.h"
+#include "barracks/SoldierInfoTip.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "config/SoldierBaseCfg.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/SoldierBase.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+constexpr int kCellTag = 1;
+constexpr int kVisibleRows = 4;
+
+BarracksController* hub() {
+    return Singleton<BarracksController>::instance();
+}
+} // namespace
+
+AdjustSoldier::AdjustSoldier(int generalType, int buildId) : m_generalType(generalType), m_buildId(buildId) {
+    engine::log("m_buildid====%d", buildId);
+    if (initView()) informServer();
+}
+
+AdjustSoldier::~AdjustSoldier() {
+    engine::log("AdjustSoldier: closed");
+}
+
+void AdjustSoldier::showPanel(int generalType, int buildId) {
+    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    Singleton<TaskIndexController>::instance()->setTempValue(1);
+    manager->removeViewById(EmbattleView::kViewId, false, true, true);
+    auto* panel = new AdjustSoldier(generalType, buildId);
+    panel->setTag(kViewId);
+    manager->PopUpView(panel, kViewId,
+                       {.title = panelText("adjustSoldier"),
+                        .openCallback = callfunc_selector(AdjustSoldier::backtoembattleView),
+                        .target = panel});
+    panel->release();
+}
+
+int AdjustSoldier::partOfSort(int sort) {
+    return GeneralConfigList::JudgeSort(sort);
+}
+
+int AdjustSoldier::bestSortOf(int part, int sort1, int sort2, int sort3, int sort4) {
+    if (part == 2) return sort2 < sort4 ? 4 : 2;
+    return sort1 < sort3 ? 3 : 1;
+}
+
+std::pair<int, int> AdjustSoldier::share(int taken, int free, int capacity) {
+    const long long pool = static_cast<long long>(taken) + free;
+    if (pool - capacity > 0) return {capacity, static_cast<int>(pool - capacity)};
+    return {static_cast<int>(pool), 0};
+}
+
+GeneralModel* AdjustSoldier::general() const {
+    return Singleton<GeneralListModel>::instance()->getGeneralInfoByGeneralType(m_generalType);
+}
+
+SoldierBase* AdjustSoldier::getSoldierInfo(int soldierType) const {
+    Array* list = hub()->getSoldierLevelDic();
+    if (!list) return nullptr;
+    for (Object* item : *list)
+        if (auto* s = dynamic_cast<SoldierBase*>(item))
+            if (static_cast<int>(s->getsoldierType()) == soldierType) return s;
+    return nullptr;
+}
+
+bool AdjustSoldier::initView() {
+    if (!BaseView::init()) return false;
+    PanelTouch::follow(this, 0, false);
+    setTouchEnabled(true);
+    m_pCells = Dictionary::create();
+    m_pSoldiers = Array::create();
+    std::vector<PanelRow> rows = {
+        node(m_pListArea, "1"), node(m_pQuality, "2"), node(m_pPortraitFrame, "3"),
+        node(m_pPortrait, "4"), node(m_pAdvance, "5"), label(m_pName, "6", nullptr, {16, 26}),
+        node(m_pPosition, "7"), node(m_pStar, "8"),
+    };
+    LabelTTF* unused = nullptr;
+    rows.push_back(label(unused, "9", "ArmsProperty", {15, 32}));
+    rows.push_back(label(unused, "10", "ArmsShuxing", {15, 32}));
+    static const char* const kSorts[] = {"soldierSort1", "soldierSort2", "soldierSort3", "soldierSort4"};
+    static const char* const kProps[] = {"soldierlife1", "soldierlife2", "soldierlife3", "soldierlife4"};
+    for (int i = 1; i <= 4; ++i) {
+        rows.push_back(label(unused, std::to_string(10 + i), kSorts[i - 1], {15, 26}));
+        rows.push_back(node(m_pAptitudes[static_cast<std::size_t>(i - 1)], std::to_string(14 + i)));
+        rows.push_back(label(unused, std::to_string(18 + i), kProps[i - 1], {15, 26}));
+        rows.push_back(
+            label(m_pProps[static_cast<std::size_t>(i - 1)], std::to_string(22 + i), nullptr, {15, 26}));
+    }
+    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
+    cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
+    m_pRoot = build({"AdjustSoldier", "AdjustSoldier.ccbi", rows});
+    cache->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("dianjiangtai.plist"));
+    fillCard();
+    fillSoldierNumber();
+    GeneralModel* g = general();
+    GeneralConfig* cfg = Singleton<GeneralConfigList>::instance()->getGeneralFromType(m_generalType);
+    SoldierBaseCfg* base = g ? hub()->getCfgBySoldiertype(g->getTakeType()) : nullptr;
+    m_part = partOfSort(base ? base->getSoldierSort() : 0);
+    m_bestSort = cfg ? bestSortOf(m_part, cfg->getSoldSort1(), cfg->getSoldSort2(), cfg->getSoldSort3(),
+                                  cfg->getSoldSort4())
+                     : (m_part == 2 ? 2 : 1);
+    RefPtr<Array> offered = hub()->GetAllSoldierPart(m_part);
+    if (offered) m_pSoldiers->addObjectsFromArray(offered.get());
+    m_selected = getIndexbySoldierType(0);
+    initTableView();
+    Singleton<NewIndexController>::instance()->removeNewIndex();
+    if (Layer* guide = Singleton<Global>::instance()->getGuideLayer()) guide->removeChildByTag(200, true);
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    if (task->getNumbyTag("markflag") == 100 && task->getNumbyTag("t_tag") == 102) {
+        task->removeAndUpdate();
+    }
+    return true;
+}
+
+void AdjustSoldier::fillCard() {
+    GeneralModel* g = general();
+    GeneralConfig* cfg = Singleton<GeneralConfigList>::instance()->getGeneralFromType(m_generalType);
+    // No general of that type: an empty card.
+    if (!cfg || !g) return;
+    const int quality = cfg->getQuality();
+    if (m_pQuality) {
+        const Size size = m_pQuality->getPreferredSize();
+        if (m_pQuality->initWithSpriteFrameName(PathManager::getPropQualityUnselected(quality),
+                                                m_pQuality->getCapInsets()))
+            m_pQuality->setPreferredSize(size);
+    }
+    if (m_pPortrait) {
+        const std::string file =
+            Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(m_generalType), false);
+        if (!file.empty() && m_pPortrait->initWithFile(file) && m_pPortraitFrame &&
+            m_pPortrait->getContentSize().width > 0)
+            m_pPortrait->setScale(m_pPortraitFrame->getContentSize().width /
+                                  m_pPortrait->getContentSize().width);
+    }
+    if (m_pStar) m_pStar->initWithSpriteFrameName("star_" + std::to_string(quality) + ".png");
+    if (m_pPosition)
+        m_pPosition->initWithSpriteFrameName("Armsskill" + std::to_string(cfg->getWorkPos()) + ".png");
+    const int sorts[] = {cfg->getSoldSort1(), cfg->getSoldSort2(), cfg->getSoldSort3(), cfg->getSoldSort4()};
+    for (std::size_t i = 0; i < 4; ++i)
+        if (m_pAptitudes[i])
+            m_pAptitudes[i]->initWithSpriteFrameName("Armslevel_" + std::to_string(sorts[i]) + ".png");
+    if (!m_pName) return;
+    const std::string name = Singleton<LanguageManager>::instance()->getGeneralNameByType(m_generalType);
+    const int level = g->getGeneralLevel();
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    style->setColor(m_pName, style->getQualityDefColor(quality));
+    const int advance = g->getAdvanceNum();
+    if (advance >= 1 && m_pAdvance) {
+        m_pAdvance->setVisible(true);
+        m_pAdvance->initWithSpriteFrameName(Singleton<PathManager>::instance()->getAdvanceIcon(advance));
+        m_pName->setString((name + "LV." + std::to_string(level)).c_str());
+        m_pName->setPosition(Point(m_pAdvance->getPositionX() + m_pAdvance->getContentSize().width / 2,
+                                   m_pAdvance->getPositionY()));
+    } else {
+        if (m_pAdvance) m_pAdvance->setVisible(false);
+        m_pName->setString((name + " LV." + std::to_string(level)).c_str());
+    }
+}
+
+void AdjustSoldier::fillSoldierNumber() {
+    GeneralModel* g = general();
+    if (!g) return;
+    m_capacity = EmbattleView::capacityOf(g);
+    SoldierBase* s = getSoldierInfo(g->getTakeType());
+    const auto [leading, free] = share(g->getTakeNum(), hub()->getNewRetainSoldieSum(), m_capacity);
+    if (s) s->setsoldierNum(free);
+    hub()->setNewRetainSoldieSum(free);
+    g->setTakeNum(leading);
+    m_leading = leading;
+}
+
+int AdjustSoldier::getIndexbySoldierType(int) {
+    GeneralModel* g = general();
+    for (unsigned int row = 0; row < m_pSoldiers->count(); ++row) {
+        auto* s = static_cast<SoldierBase*>(m_pSoldiers->objectAtIndex(row));
+        if (s->getSoldierSort() != m_bestSort) continue;
+        if (g) g->setTakeType(static_cast<int>(s->getsoldierType()));
+        return static_cast<int>(row);
+    }
+    return 0;
+}
+
+void AdjustSoldier::initTableView() {
+    if (m_pTable) {
+        m_pTable->removeFromParentAndCleanup(true);
+        m_pTable = nullptr;
+    }
+    if (!m_pListArea) return;
+    const int n = static_cast<int>(m_pSoldiers->count());
+    const Rect frame =
+        EmbattleView::listFrameFor(Rect(m_pListArea->getPosition(), m_pListArea->getContentSize()), n);
+    const float rowHeight = m_pListArea->getContentSize().height / kVisibleRows;
+    const Point offset =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    m_pTable = ZZ_TableView::createTable(Rect(0, 0, frame.size.width, frame.size.height),
+                                         Point(offset.x + frame.origin.x, offset.y + frame.origin.y),
+                                         kScrollViewDirectionVertical, kTableViewFillTopDown);
+    if (!m_pTable) return;
+    m_pTable->setDelegate(this);
+    m_pTable->setRowNumber(n);
+    m_pTable->setIsScroll(n > kVisibleRows);
+    m_pTable->setRowHight(rowHeight);
+    addChild(m_pTable);
+    m_pTable->reloadData();
+    m_pTable->offsetByIndex(m_selected + 1, false);
+}
+
+AdjustSoldierCell* AdjustSoldier::cellOfRow(int row) const {
+    return dynamic_cast<AdjustSoldierCell*>(m_pCells->objectForKey(row));
+}
+
+void AdjustSoldier::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (!cell || index < 0 || index >= static_cast<int>(m_pSoldiers->count())) return;
+    auto* record = static_cast<SoldierBase*>(m_pSoldiers->objectAtIndex(static_cast<unsigned int>(index)));
+    if (isNew) {
+        cell->removeAllChildrenWithCleanup(true);
+        if (AdjustSoldierCell* made = AdjustSoldierCell::create(index)) cell->addChild(made, 0, kCellTag);
+    }
+    auto* row = dynamic_cast<AdjustSoldierCell*>(cell->getChildByTag(kCellTag));
+    if (!row) return;
+    row->updatefreeNumNameLevel(index, record);
+    row->setObjectBack(this, callfuncO_selector(AdjustSoldier::checkSoldierInfoBack),
+                       static_cast<int>(record->getsoldierType()),
+                       static_cast<int>(record->getsoldierLevel()), index);
+    row->setIsSelected(index == m_selected);
+    m_pCells->setObject(row, index);
+}
+
+void AdjustSoldier::unselectAllSoldierCell() {
+    for (DictElement* entry : *m_pCells)
+        if (auto* cell = dynamic_cast<AdjustSoldierCell*>(entry->getObject())) cell->setIsSelected(false);
+    if (AdjustSoldierCell* cell = cellOfRow(m_selected)) cell->setIsSelected(true);
+}
+
+void AdjustSoldier::TableListCellWithSelected(TableViewCell*, int index) {
+    if (index < 0 || index >= static_cast<int>(m_pSoldiers->count())) return;
+    auto* record = static_cast<SoldierBase*>(m_pSoldiers->objectAtIndex(static_cast<unsigned int>(index)));
+    if (record->getClickFlag() == 1) return;
+    m_selected = index;
+    unselectAllSoldierCell();
+    GeneralModel* g = general();
+    if (!g) return;
+    if (static_cast<int>(record->getsoldierType()) == g->getTakeType()) {
+        engine::log("AdjustSoldier: the general's own type was tapped");
+        return;
+    }
+    keep();
+    g->setTakeType(static_cast<int>(record->getsoldierType()));
+    informServer();
+}
+
+void AdjustSoldier::keep() {
+    GeneralModel* g = general();
+    if (!g) return;
+    m_kept.type = g->getTakeType();
+    m_kept.taken = g->getTakeNum();
+    m_kept.free = hub()->getNewRetainSoldieSum();
+    SoldierBase* s = getSoldierInfo(g->getTakeType());
+    m_kept.typeCount = s ? s->getsoldierNum() : 0;
+}
+
+void AdjustSoldier::undo() {
+    GeneralModel* g = general();
+    if (!g) return;
+    g->setTakeType(m_kept.type);
+    g->setTakeNum(m_kept.taken);
+    hub()->setNewRetainSoldieSum(m_kept.free);
+    if (SoldierBase* s = getSoldierInfo(m_kept.type)) s->setsoldierNum(m_kept.typeCount);
+    m_leading = m_kept.taken;
+    for (unsigned int row = 0; row < m_pSoldiers->count(); ++row)
+        if (static_cast<int>(static_cast<SoldierBase*>(m_pSoldiers->objectAtIndex(row))->getsoldierType()) ==
+            m_kept.type)
+            m_selected = static_cast<int>(row);
+    unselectAllSoldierCell();
+}
+
+void AdjustSoldier::informServer() {
+    GeneralModel* g = general();
+    if (!g) return;
+    if (g->getTakeNum() < 0) g->setTakeNum(0);
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(g->getGeneralId()), "GeneralId");
+    params->setObject(Integer::create(g->getTakeNum()), "SoldierNum");
+    params->setObject(Integer::create(g->getTakeType()), "SoldierType");
+    if (!request(kSoldierType, params, callfuncO_selector(AdjustSoldier::onChangeSoldierTypeCallBack),
+                 {.refused = callfuncO_selector(AdjustSoldier::onRefused)})) {
+        undo();
+        updatesoldierProp(0, 0, 0, 0);
+    }
+}
+
+void AdjustSoldier::onChangeSoldierTypeCallBack(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    auto* armies = body ? dynamic_cast<Dictionary*>(body->objectForKey("GeneralArmys")) : nullptr;
+    bool shown = false;
+    if (armies)
+        for (DictElement* entry : *armies) {
+            auto* army = dynamic_cast<Dictionary*>(entry->getObject());
+            if (!army || !army->count()) continue;
+            updatesoldierProp(army->valueForKey("armyLife")->intValue(),
+                              army->valueForKey("armyInitAttack")->intValue(),
+                              army->valueForKey("armyDefense")->intValue(),
+                              army->valueForKey("armyAttackFre")->floatValue());
+            shown = true;
+        }
+    if (!shown) updatesoldierProp(0, 0, 0, 0);
+    keep();
+}
+
+void AdjustSoldier::onRefused(Object* reply) {
+    undo();
+    updatesoldierProp(0, 0, 0, 0);
+    if (auto* d = dynamic_cast<Dictionary*>(reply))
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(d);
+}
+
+void AdjustSoldier::updatesoldierProp(int life, int attack, int defence, float frequency) {
+    const float values[] = {static_cast<float>(life), static_cast<float>(attack), static_cast<float>(defence),
+                            frequency};
+    for (std::size_t i = 0; i < 4; ++i) {
+        char text[64];
+        std::snprintf(text, sizeof text, i == 3 ? "%0.2f" : "%0.0f", static_cast<double>(values[i]));
+        m_props[i] = text;
+        if (m_pProps[i]) m_pProps[i]->setString(text);
+    }
+}
+
+void AdjustSoldier::closeTip() {
+    if (!m_pTip) return;
+    m_pTip->removeFromParentAndCleanup(true);
+    m_pTip = nullptr;
+}
+
+void AdjustSoldier::checkSoldierInfoBack(Object* info) {
+    closeTip();
+    auto* d = dynamic_cast<Dictionary*>(info);
+    if (!d) return;
+    const int type = d->valueForKey("1")->intValue();
+    const int level = d->valueForKey("2")->intValue();
+    const int row = d->valueForKey("index")->intValue();
+    const Point offset =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    const Point at(d->valueForKey("x")->floatValue() - offset.x,
+                   d->valueForKey("y")->floatValue() - offset.y);
+    m_pTip = SoldierInfoTip::create();
+    if (!m_pTip) return;
+    m_pTip->ignoreAnchorPointForPosition(false);
+    m_pTip->setAnchorPoint(row == 2 || row == 3 ? Point(1, 0) : Point(1, 1));
+    m_pTip->setPosition(at);
+    addChild(m_pTip);
+    m_pTip->setInfo(type, level);
+}
+
+bool AdjustSoldier::ccTouchBegan(Touch*, Event*) {
+    closeTip();
+    return false;
+}
+
+void AdjustSoldier::reopenWindow(int buildId) {
+    // Not while another panel is being closed: on the next frame, and only on the same scene (a scene
+    // change closes every panel too, and the window does not follow into the next scene).
+    WeakPtr<Scene> scene(Director::sharedDirector()->getRunningScene());
+    Director::sharedDirector()->performInMainThread([buildId, scene] {
+        Scene* now = Director::sharedDirector()->getRunningScene();
+        if (!now || scene.get() != now) return;
+        if (Singleton<PopUpViewManager>::instance()->getPanelById(EmbattleView::kViewId)) return;
+        EmbattleView::showWindow(buildId, 0, false);
+    });
+}
+
+void AdjustSoldier::backtoembattleView() {
+    m_returning = true;
+    engine::log("AdjustSoldier==%d", m_buildId);
+    const int buildId = m_buildId;
+    RefPtr<AdjustSoldier> hold(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    EmbattleView::showWindow(buildId, 0, false);
+}
+
+void AdjustSoldier::close() {
+    BaseView::close();
+    if (!m_returning) reopenWindow(m_buildId);
+}

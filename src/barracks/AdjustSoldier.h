@@ -1,0 +1,119 @@
+// AdjustSoldier: the soldier assignment panel (view 110): one formation general's card, as many free
+// soldiers as he can lead, the soldier types of his troop part to choose from (15103 tells the server
+// his type and number) and the life, attack, defence and attack frequency of the army that results.
+//
+// Rules:
+// - On opening the general takes min(capacity, his soldiers + the free soldiers); the rest stays free
+//   and is the type's count. Capacity = "LeaderValue" x the player's general factor.
+// - Part 1 (sorts 1, 3) or part 2 (sorts 2, 4) follows his current type's sort; the best sort of the part
+//   is the one of higher aptitude (the lower sort on a tie); opening moves him onto the first listed type
+//   of that sort.
+// - A change of type is applied at once and sent; a refused or unsent 15103 puts the type, the numbers
+//   and the free soldiers back before the message shows, and shows zeros.
+// - Going back (the return button) or closing by id rebuilds the formation window; so does closing every
+//   panel at once (removeAllView), on the next frame while the same scene runs.
+// Main thread only.
+#pragma once
+
+#include "engine/Dictionary.h"
+#include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
+
+#include <array>
+
+class AdjustSoldierCell;
+class SoldierBase;
+class GeneralModel;
+class SoldierInfoTip;
+class ZZ_TableView;
+
+namespace engine {
+class LabelTTF;
+class Scale9Sprite;
+class Sprite;
+} // namespace engine
+
+class AdjustSoldier : public BaseView, public ZZ_TableViewDelegate {
+public:
+    static constexpr int kViewId = 110;
+    static constexpr int kSoldierType = 15103;
+
+    // The caller holds the one reference.
+    AdjustSoldier(int generalType, int buildId);
+    ~AdjustSoldier() override;
+    // Closes the formation window and shows this panel for the general type.
+    static void showPanel(int generalType, int buildId);
+
+    // The part (1 or 2) of a soldier sort.
+    static int partOfSort(int sort);
+    // The best sort of the part from the general's four aptitudes (1-4).
+    static int bestSortOf(int part, int sort1, int sort2, int sort3, int sort4);
+    // Given the general's soldiers, the free ones and his capacity: what he leads and what stays free.
+    static std::pair<int, int> share(int taken, int free, int capacity);
+
+    GeneralModel* general() const;
+    SoldierBase* getSoldierInfo(int soldierType) const;
+    int getIndexbySoldierType(int soldierType);
+    void informServer();
+    void onChangeSoldierTypeCallBack(engine::Object* reply);
+    void onRefused(engine::Object* reply);
+    void updatesoldierProp(int life, int attack, int defence, float frequency);
+    void checkSoldierInfoBack(engine::Object* info);
+    void backtoembattleView();
+    void close() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+    void unselectAllSoldierCell();
+
+    int getSelectedIndex() const { return m_selected; }
+    int getPart() const { return m_part; }
+    int getBestSort() const { return m_bestSort; }
+    int getLeading() const { return m_leading; }
+    engine::Array* getSoldiers() const { return m_pSoldiers.get(); }
+    ZZ_TableView* getTable() const { return m_pTable; }
+    SoldierInfoTip* getInfoTip() const { return m_pTip; }
+    const std::array<std::string, 4>& getPropTexts() const { return m_props; }
+    AdjustSoldierCell* cellOfRow(int row) const;
+
+private:
+    bool initView();
+    void fillCard();
+    void fillSoldierNumber();
+    void initTableView();
+    void closeTip();
+    void keep();
+    void undo();
+    static void reopenWindow(int buildId);
+
+    struct Kept {
+        int type = 0, taken = 0, free = 0, typeCount = 0;
+    };
+
+    int m_generalType;
+    int m_buildId;
+    int m_selected = 0;
+    int m_part = 1;
+    int m_bestSort = 1;
+    int m_leading = 0;
+    int m_capacity = 0;
+    bool m_returning = false;
+    Kept m_kept;
+    engine::RefPtr<engine::Dictionary> m_pCells;
+    engine::RefPtr<engine::Array> m_pSoldiers;
+    ZZ_TableView* m_pTable = nullptr;
+    SoldierInfoTip* m_pTip = nullptr;
+    engine::Node* m_pRoot = nullptr;
+    engine::Node* m_pListArea = nullptr;
+    engine::Scale9Sprite* m_pQuality = nullptr;
+    engine::Node* m_pPortraitFrame = nullptr;
+    engine::Sprite* m_pPortrait = nullptr;
+    engine::Sprite* m_pAdvance = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::Sprite* m_pPosition = nullptr;
+    engine::Sprite* m_pStar = nullptr;
+    std::array<engine::Sprite*, 4> m_pAptitudes{};
+    std::array<engine::LabelTTF*, 4> m_pProps{};
+    std::array<std::string, 4> m_props;
+};

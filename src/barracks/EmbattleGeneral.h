@@ -1,0 +1,90 @@
+// EmbattleGeneral: a roster row's card in the formation window's list: portrait, name in the quality
+// colour, level, quality frame, star, advancement icon, the led soldiers against the capacity ("curMax"),
+// the assist mark and a soldier-type button that opens the soldier assignment panel.
+//
+// Rules:
+// - The card is built for one general type; the list reuses it for other rows and only refreshAlldata
+//   runs then. A reused card takes the star, the general-sort frame and the soldier-type button's icon of
+//   the general it now shows (a card built without a button keeps having none).
+// - The button exists only when the soldier type's sort is 1-4 at build time.
+// - Out of the formation the capacity reads "curMax" with 0 soldiers whatever the record holds.
+// Main thread only.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/Scale9Sprite.h"
+
+#include <string>
+
+class GeneralModel;
+class XCustomButton;
+
+namespace engine {
+class LabelTTF;
+class Node;
+class Scale9Sprite;
+class Sprite;
+} // namespace engine
+
+class EmbattleGeneral : public engine::Layer {
+public:
+    static constexpr int kRootTag = 11;
+
+    static EmbattleGeneral* create(int row, int generalType, int openingValue);
+
+    void refreshAlldata(GeneralModel* general);
+    void updateflagIsTrue(bool inFormation);
+    void showSelect(bool on);
+    void refreshLeader(int taken, int capacity);
+    void changeSoldierTypeBtn(int soldierType);
+    // The soldier-type button's action.
+    void gotoGeneralMess(engine::Object* sender);
+    void setIsSelected(bool) {}
+
+    int getRow() const { return m_row; }
+    int getGeneralType() const { return m_generalType; }
+    int getCapacity() const { return m_capacity; }
+    engine::Sprite* getPortrait() const { return m_pPortrait; }
+    XCustomButton* getSoldierButton() const { return m_pButton; }
+    engine::Scale9Sprite* getLightbg() const { return m_pLightbg; }
+    engine::Sprite* getassistIcon() const { return m_pAssistIcon; }
+    engine::Sprite* getlevelstar() const { return m_pStar; }
+    engine::Sprite* getGeneralSort() const { return m_pSort; }
+    engine::Sprite* getAdvanceIcon() const { return m_pAdvance; }
+    engine::LabelTTF* getGeneralName() const { return m_pName; }
+    engine::LabelTTF* getgeneralLevel() const { return m_pLevel; }
+    engine::LabelTTF* getCapacityLabel() const { return m_pCapacity; }
+    const std::string& getButtonFrame() const { return m_buttonFrame; }
+    const std::string& getStarFrame() const { return m_starFrame; }
+    const std::string& getSortFrame() const { return m_sortFrame; }
+
+private:
+    bool initView(int row, int generalType, int openingValue);
+    // Star, general-sort frame, name colour, quality frame and portrait of the general type.
+    void showLooks(int generalType);
+
+    int m_row = 0;
+    int m_generalType = 0;
+    int m_openingValue = 0;
+    int m_capacity = 0;
+    engine::Node* m_pRoot = nullptr;
+    engine::Sprite* m_pPortrait = nullptr;
+    engine::Scale9Sprite* m_pNormalbg = nullptr;
+    engine::Scale9Sprite* m_pLightbg = nullptr;
+    engine::Sprite* m_pSort = nullptr;
+    engine::LabelTTF* m_pLevel = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::Sprite* m_pStar = nullptr;
+    engine::Node* m_pAdjustNode = nullptr;
+    engine::Node* m_pLogoNode = nullptr;
+    engine::Sprite* m_pAssistIcon = nullptr;
+    engine::Sprite* m_pAdvance = nullptr;
+    engine::LabelTTF* m_pCapacity = nullptr;
+    engine::Scale9Sprite* m_pQuality = nullptr;
+    XCustomButton* m_pButton = nullptr;
+    engine::Size m_qualitySize;
+    engine::Point m_namePosition;
+    std::string m_buttonFrame;
+    std::string m_starFrame;
+    std::string m_sortFrame;
+};

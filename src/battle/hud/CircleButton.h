@@ -1,0 +1,47 @@
+// CircleButton: the round lord-skill button of the battle HUD, driven by its lord skill: the skill's
+// picture by type, ready or disabled, the cooldown sweep, and a springing pop with the selection ring
+// when the skill becomes usable. A tap goes to the battle controller as the button (tag 1001 + n).
+// This is the button as far as the skills drive it; the HUD bar places it.
+// Main thread only.
+#pragma once
+
+#include "engine/Layer.h"
+
+#include <string>
+
+namespace engine {
+class ProgressTimer;
+class Sprite;
+} // namespace engine
+
+class CircleButton : public engine::Layer {
+public:
+    static CircleButton* create();
+    bool init() override;
+
+    // The skill's pictures: "icon_ps_normal_%d.png" and "icon_ps_gray_%d.png" of type.
+    void initWithType(int type);
+    // Usable: the normal picture and the white mask.
+    void transToNormal();
+    // Too little power: the grey picture; the white mask and the ring hide.
+    void transToDisable();
+    // The cooldown mask at elapsed of total, hidden once elapsed reaches total; the ring hides.
+    void setCD(float elapsed, float total);
+    void playSpringing();
+    void onFuncHandle(engine::Object* sender);
+
+    int getType() const { return m_type; }
+    bool isNormal() const;
+    bool isCoolingDown() const;
+    float getCDPercentage() const;
+    bool isRingShown() const;
+    engine::Sprite* getNormalIcon() const { return m_pSpriteNormalIcon; }
+
+private:
+    engine::Sprite* m_pSpriteNormalIcon = nullptr;
+    engine::Sprite* m_pSpriteGrayIcon = nullptr;
+    engine::Sprite* m_pRing = nullptr;
+    engine::ProgressTimer* m_pCDMask = nullptr;
+    engine::ProgressTimer* m_pWhiteMask = nullptr;
+    int m_type = 0;
+};

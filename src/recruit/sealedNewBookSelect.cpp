@@ -1,0 +1,352 @@
+#include "recruit/sealedNewBookSelect.h"
+
+#include "config/GoodsConfig.h"
+#include "config/base/TableFile.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
+#include "engine/Array.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Touch.h"
+#include "engine/Value.h"
+#include "guide/NewIndexController.h"
+#include "net/base/NetReply.h"
+#include "recruit/SealedBookDetail.h"
+#include "recruit/sealedBookScrollDsc.h"
+#include "recruit/sealedNewBook.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
+#include "widgets/XButton.h"
+#include "widgets/XItemIcon.h"
+#include "widgets/ZZ_TableView.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kScrollAbove = 11;
+constexpr int kFixedRows = 4;
+constexpr int kRowTag = 1;
+constexpr int kPlaceQuality = 3;
+
+int intOf(const Dictionary* d, const char* key) {
+    return SealedBookDetail::intOf(d, key);
+}
+void centreToast(const std::string& text) {
+    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+}
+} // namespace
+
+sealedNewBookSelect::sealedNewBookSelect(int slot) : m_slot(slot) {
+    initView();
+}
+
+void sealedNewBookSelect::open(int slot) {
+    auto* panel = new sealedNewBookSelect(slot);
+    panel->autorelease();
+    Singleton<PopUpViewManager>::instance()->PopUpView(
+        panel, kViewId,
+        {.title = panelText("sealedBookPopviewTile1"),
+         .openCallback = callfunc_selector(sealedNewBookSelect::toOpenSealedBook),
+         .target = panel,
+         .showToolBar = false});
+    panel->newTaskindex();
+}
+
+void sealedNewBookSelect::initView() {
+    BaseView::init();
+    LabelTTF* caption = nullptr;
+    Node* decor[4] = {};
+    build({"sealedNewBookSelect",
+           "sealedNewBookSelect.ccbi",
+           {
+               label(m_pEmpty, "48", "sealedNoBookTile", {20, 1006}),
+               label(caption, "10", "sealedBookaAttribute", {16, 1002}),
+               label(m_pName, "5", nullptr, {16, 1003}),
+               node(m_pIcon, "32"),
+               node(m_pIconFrame, "4"),
+               node(m_pIconHolder, "36"),
+               label(m_pConsume, "6", nullptr, {16, 28}),
+               label(m_pRage, "50", nullptr, {16, 1002}),
+               label(m_pRageCaption, "51", nullptr, {16, 28}),
+               label(m_pDesc, "22", nullptr, {14, 1002}),
+               node(m_pDescArea, "30"),
+               node(m_pGridArea, "15"),
+               node(m_pSellHolder, "38"),
+               node(m_pChangeHolder, "37"),
+               node(decor[0], "35"),
+               node(decor[1], "45"),
+               node(decor[2], "46"),
+               node(decor[3], "47"),
+           }});
+    // Not swallowing: the grid still sees the touch; the point tells which place of a row it hit.
+    PanelTouch::follow(this, kTouchPriorityOffset, false);
+    setTouchEnabled(true);
+    m_pItem = XItemIcon::create();
+    if (m_pItem && m_pIconHolder) m_pIconHolder->addChild(m_pItem);
+    m_pSell = XButton::create(text("sealedBookSellBtnTile"), this,
+                              callfunc_selector(sealedNewBookSelect::sellSealedBook), 1, 50, 37, 3, 0);
+    if (m_pSell && m_pSellHolder) m_pSellHolder->addChild(m_pSell);
+    m_pChange = XButton::create(text("sealedBookSelectBtnTile"), this,
+                                callfunc_selector(sealedNewBookSelect::changeSealedBook), 1, 50, 37, 3, 0);
+    if (m_pChange && m_pChangeHolder) m_pChangeHolder->addChild(m_pChange);
+    m_detailNodes = {m_pName,  m_pConsume, caption,  m_pDesc,  m_pDescArea, m_pIcon,       m_pIconHolder,
+                     decor[0], decor[1],   decor[2], decor[3], m_pRage,     m_pRageCaption};
+    RefPtr<Dictionary> books = TableFile::read(Singleton<PathManager>::instance()->getBookSkillFile());
+    m_pBookSkills = books ? books : RefPtr<Dictionary>(Dictionary::create());
+    if (m_pGridArea) {
+        const Point at = m_pGridArea->getPosition();
+        const Size size = m_pGridArea->getContentSize();
+        m_pGrid = ZZ_TableView::createTableView(
+            Rect(at.x, at.y, size.width, size.height),
+            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + at,
+            kCellTag, kScrollViewDirectionVertical, kTableViewFillTopDown);
+        if (m_pGrid) {
+            m_pGrid->setIsScroll(true);
+            m_pGrid->setRowHight(size.height / kFixedRows);
+            m_pGrid->setDelegate(this);
+            m_pGrid->setTag(kCellTag);
+            addChild(m_pGrid);
+        }
+    }
+    m_pKept = Singleton<GoodsConfig>::instance()->getAllSealedBook();
+    if (m_pKept && m_pKept->count() > 0) {
+        choose(dynamic_cast<Dictionary*>(m_pKept->objectAtIndex(0)));
+        hideSealedInfo(true);
+    } else {
+        hideSealedInfo(false);
+    }
+    refresh();
+}
+
+bool sealedNewBookSelect::ccTouchBegan(Touch* touch, Event*) {
+    if (touch) m_touch = touch->getLocation();
+    return true;
+}
+
+void sealedNewBookSelect::hideSealedInfo(bool show) {
+    for (Node* n : {static_cast<Node*>(m_pSell), static_cast<Node*>(m_pChange)})
+        if (n) n->setVisible(show);
+    for (Node* n : m_detailNodes)
+        if (n) n->setVisible(show);
+    if (m_pEmpty) m_pEmpty->setVisible(!show);
+}
+
+void sealedNewBookSelect::refresh() {
+    const int count = m_pKept ? static_cast<int>(m_pKept->count()) : 0;
+    if (m_pGrid) {
+        const bool scroll = count > kScrollAbove;
+        m_pGrid->setIsScroll(scroll);
+        m_pGrid->setRowNumber(scroll ? count / kPerRow + 1 : kFixedRows);
+        m_pGrid->reloadData();
+    }
+    if (count > 0) {
+        choose(dynamic_cast<Dictionary*>(m_pKept->objectAtIndex(0)));
+        if (XItemIcon* first = placeIcon(0, 0)) first->setSelected(true);
+    }
+}
+
+XItemIcon* sealedNewBookSelect::placeIcon(int rowNode, int place) const {
+    if (rowNode < 0 || rowNode >= static_cast<int>(m_rows.size())) return nullptr;
+    Node* at = m_rows[static_cast<std::size_t>(rowNode)]->getChildByTag(place + 1);
+    return at ? dynamic_cast<XItemIcon*>(at->getChildByTag(0)) : nullptr;
+}
+
+void sealedNewBookSelect::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (!cell) return;
+    Node* root = isNew ? nullptr : cell->getChildByTag(kRowTag);
+    if (!root) {
+        cell->removeAllChildrenWithCleanup(true);
+        root = buildLayout(cell, {"sealedNewBookSelect",
+                                  "sealedBookStuntCell.ccbi",
+                                  {},
+                                  PanelLayout::Load::Plain,
+                                  PanelLayout::Attach::None});
+        if (!root) return;
+        root->setTag(kRowTag);
+        m_rows.emplace_back(root);
+        cell->addChild(root);
+    }
+    const int count = m_pKept ? static_cast<int>(m_pKept->count()) : 0;
+    for (int i = 0; i < kPerRow; ++i) {
+        Node* place = root->getChildByTag(i + 1);
+        auto* name = dynamic_cast<LabelTTF*>(root->getChildByTag(i + 4));
+        if (!place) continue;
+        auto* icon = dynamic_cast<XItemIcon*>(place->getChildByTag(0));
+        if (!icon) {
+            icon = XItemIcon::create();
+            if (!icon) continue;
+            place->addChild(icon, 0, 0);
+        }
+        const int at = index * kPerRow + i;
+        auto* book = at < count
+                         ? dynamic_cast<Dictionary*>(m_pKept->objectAtIndex(static_cast<unsigned int>(at)))
+                         : nullptr;
+        if (book) SealedBookDetail::qualityColor(name, SealedBookDetail::kNameQuality);
+        const int kind = intOf(book, "SkillType");
+        if (book && kind != 0) {
+            if (name) name->setVisible(false);
+            icon->setNumber(intOf(book, "CurLv"), "+");
+            icon->setPathstr(Singleton<PathManager>::instance()->getSealedBookFilePath(kind, 4).c_str());
+            icon->setSelectBoxColor(kPlaceQuality);
+            icon->setSelected(false);
+        } else {
+            if (name) name->setString("");
+            icon->setEmpty();
+        }
+    }
+}
+
+void sealedNewBookSelect::TableListCellWithSelected(TableViewCell* cell, int index) {
+    if (cell && cell->getTag() != kCellTag) return;
+    chooseAt(index, m_touch);
+}
+
+void sealedNewBookSelect::chooseAt(int row, const Point& world) {
+    for (std::size_t r = 0; r < m_rows.size(); ++r)
+        for (int i = 0; i < kPerRow; ++i)
+            if (XItemIcon* icon = placeIcon(static_cast<int>(r), i)) icon->setSelected(false);
+    const int count = m_pKept ? static_cast<int>(m_pKept->count()) : 0;
+    // The row node showing that row: the grid reuses its cells, so find it by the row's first place.
+    for (std::size_t r = 0; r < m_rows.size(); ++r) {
+        Node* root = m_rows[r].get();
+        auto* tableCell = dynamic_cast<TableViewCell*>(root->getParent());
+        if (!tableCell || static_cast<int>(tableCell->getIdx()) != row) continue;
+        for (int i = 0; i < kPerRow; ++i) {
+            XItemIcon* icon = placeIcon(static_cast<int>(r), i);
+            const int at = row * kPerRow + i;
+            if (!icon || at >= count || !icon->isClickInCell(world)) continue;
+            icon->setSelected(true);
+            choose(dynamic_cast<Dictionary*>(m_pKept->objectAtIndex(static_cast<unsigned int>(at))));
+            return;
+        }
+    }
+}
+
+void sealedNewBookSelect::choose(Dictionary* book) {
+    if (!book) return;
+    m_pChosen = book;
+    showSealedBookInfo(book);
+}
+
+void sealedNewBookSelect::showSealedBookInfo(Dictionary* book) {
+    SealedBookDetail::Nodes nodes;
+    nodes.name = m_pName;
+    nodes.icon = m_pIcon;
+    nodes.iconFrame = m_pIconFrame;
+    nodes.item = m_pItem;
+    nodes.consume = m_pConsume;
+    nodes.rage = m_pRage;
+    nodes.rageCaption = m_pRageCaption;
+    nodes.desc = m_pDesc;
+    nodes.descArea = m_pDescArea;
+    m_pDescList = SealedBookDetail::show(this, nodes, book, m_pBookSkills.get(), nullptr, m_pDescList);
+}
+
+void sealedNewBookSelect::changeSealedBook() {
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    if (!m_pChosen) {
+        centreToast(text("sealedNoBook"));
+        guide->removeClipAndNewindexCell();
+        return;
+    }
+    if (isRequestPending()) return;
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(intOf(m_pChosen.get(), "BookSkillId")), "From");
+    params->setObject(Integer::create(m_slot), "To");
+    Singleton<LoadingView>::instance()->showLoading();
+    request(kChangeType, params, callfuncO_selector(sealedNewBookSelect::getChangeSealedBook),
+            {.refused = callfuncO_selector(sealedNewBookSelect::onRefused)});
+}
+
+void sealedNewBookSelect::getChangeSealedBook(Object*) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    if (guide->getNewTaskProcessid() == kGuideStep) guide->informServerbyIndex(kGuideStep);
+    guide->removeClipAndNewindexCell();
+    RefPtr<sealedNewBookSelect> hold(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+}
+
+void sealedNewBookSelect::onRefused(Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    if (auto* dict = dynamic_cast<Dictionary*>(reply))
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
+}
+
+void sealedNewBookSelect::sellSealedBook() {
+    if (!m_pChosen) {
+        centreToast(text("sealedNoBook"));
+        return;
+    }
+    const int price = SealedBookDetail::salePrice(m_pBookSkills.get(), m_pChosen.get());
+    Tip::showTip(text("sealedBookSaleTile", {std::to_string(price)}), this,
+                 callfunc_selector(sealedNewBookSelect::sendSellsealedBook), nullptr, nullptr, false);
+}
+
+void sealedNewBookSelect::sendSellsealedBook() {
+    if (!m_pChosen || isRequestPending()) return;
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(intOf(m_pChosen.get(), "BookSkillId")), "SID");
+    Singleton<LoadingView>::instance()->showLoading();
+    request(kSaleType, params, callfuncO_selector(sealedNewBookSelect::getSellSealedBook),
+            {.refused = callfuncO_selector(sealedNewBookSelect::onRefused)});
+}
+
+void sealedNewBookSelect::getSellSealedBook(Object* reply) {
+    const int gained = intOf(NetReply::body(reply), "GC");
+    centreToast(text("sealedBookSalePromit", {std::to_string(gained)}));
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setScoin(player->getScoin() + gained);
+    Singleton<GoodsConfig>::instance()->sellSealedBool(m_pChosen.get());
+    m_pChosen = nullptr;
+    if (!m_pKept || m_pKept->count() == 0) {
+        hideSealedInfo(false);
+        if (m_pDescList) m_pDescList->removeFromParentAndCleanup(true);
+        m_pDescList = nullptr;
+    }
+    refresh();
+    Singleton<LoadingView>::instance()->closeLoading();
+}
+
+void sealedNewBookSelect::close() {
+    Global* global = Singleton<Global>::instance();
+    // The return road has reopened the book panel already.
+    if (!global->getSealedBookFlag())
+        Singleton<PopUpViewManager>::instance()->addCloseViewCallBack(
+            kViewId, this, callfuncO_selector(sealedNewBookSelect::closeSelectWindow), nullptr);
+    global->setSealedBookFlag(0);
+    BaseView::close();
+}
+
+void sealedNewBookSelect::closeSelectWindow(Object*) {
+    sealedNewBook::open("sealedBookPopviewTile1");
+}
+
+void sealedNewBookSelect::toOpenSealedBook() {
+    RefPtr<sealedNewBookSelect> hold(this);
+    Singleton<Global>::instance()->setSealedBookFlag(1);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    sealedNewBook::open("sealedPanelTile");
+}
+
+void sealedNewBookSelect::newTaskindex() {
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    if (guide->getNewTaskProcessid() != kGuideStep) return;
+    if (m_pKept && m_pKept->count() > 0 && m_pChange) {
+        const Size size = m_pChange->getContentSize();
+        guide->CreateClipNewindexCell(m_pChange->convertToWorldSpaceAR(Point()),
+                                      Size(size.width + 5, size.height + 5), 5, 69, 0);
+    } else {
+        guide->removeClipAndNewindexCell();
+    }
+}

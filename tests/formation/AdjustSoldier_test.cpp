@@ -1,0 +1,214 @@
+#include "barracks/AdjustSoldier.h"
+#include "barracks/AdjustSoldierCell.h"
+#include "barracks/BarracksController.h"
+#include "barracks/EmbattleView.h"
+#include "barracks/SoldierInfoTip.h"
+#include "core/PlayerInfo.h"
+#include "core/SoldierBase.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+#include "generals/model/GeneralListModel.h"
+#include "net/base/CJsonReader.h"
+#include "support/PanelNetTest.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace {
+std::string readFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
+
+struct ShareCase {
+    int taken, free, capacity, leads, left;
+};
+
+class AdjustSoldierShare : public ::testing::TestWithParam<ShareCase> {};
+
+TEST_P(AdjustSoldierShare, HeLeadsWhatHeCanAndTheRestStaysFree) {
+    const ShareCase& c = GetParam();
+    const auto [leads, left] = AdjustSoldier::share(c.taken, c.free, c.capacity);
+    EXPECT_EQ(leads, c.leads);
+    EXPECT_EQ(left, c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pools, AdjustSoldierShare,
+                         ::testing::Values(ShareCase{400, 900, 1000, 1000, 300},
+                                           ShareCase{400, 500, 1000, 900, 0}, ShareCase{0, 0, 1000, 0, 0},
+                                           ShareCase{1000, 0, 1000, 1000, 0},
+                                           ShareCase{0, 1001, 1000, 1000, 1}, ShareCase{300, 0, 0, 0, 300}));
+
+TEST(AdjustSoldierSorts, PartsAndTheBestSortOfThePart) {
+    EXPECT_EQ(AdjustSoldier::partOfSort(1), 1);
+    EXPECT_EQ(AdjustSoldier::partOfSort(3), 1);
+    EXPECT_EQ(AdjustSoldier::partOfSort(2), 2);
+    EXPECT_EQ(AdjustSoldier::partOfSort(4), 2);
+    EXPECT_EQ(AdjustSoldier::partOfSort(0), 1);
+    // Aptitudes (sort1, sort2, sort3, sort4); a tie goes to the lower sort.
+    EXPECT_EQ(AdjustSoldier::bestSortOf(1, 1, 0, 2, 0), 3);
+    EXPECT_EQ(AdjustSoldier::bestSortOf(1, 2, 0, 2, 0), 1);
+    EXPECT_EQ(AdjustSoldier::bestSortOf(1, 3, 0, 2, 0), 1);
+    EXPECT_EQ(AdjustSoldier::bestSortOf(2, 0, 3, 0, 3), 2);
+    EXPECT_EQ(AdjustSoldier::bestSortOf(2, 0, 2, 0, 3), 4);
+}
+
+// General 1 (type 101: aptitudes 1, 2, 1, 3) in the formation with archers (type 2), 400 soldiers,
+// leadership 10 and factor 100 (capacity 1000), 900 free soldiers; the player owns infantry (1),
+// archers (2), siege (4) and second archers (102).
+class AdjustSoldierTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        engine::RefPtr<engine::Object> reply = CJsonReader::CJsonToObject(
+            readFile(std::string(VELMO_TEST_DATA) + "/generals/15013.json").c_str());
+        auto* dict = static_cast<engine::Dictionary*>(reply.get());
+        roster()->updateGeneralListInfo(dynamic_cast<engine::Array*>(dict->objectForKey("Generals")));
+        Singleton<PlayerInfo>::instance()->setGeneralFactor(100);
+        engine::Dictionary* levels = engine::Dictionary::create();
+        for (const char* type : {"1", "2", "4", "102"})
+            levels->setObject(engine::String::create("1"), type);
+        hub()->setSoldierLevelDic(levels);
+        hub()->setNewRetainSoldieSum(900);
+        GeneralModel* g = roster()->getGeneralFromID(1);
+        ASSERT_NE(g, nullptr);
+        g->setGeneralType(101);
+        g->setLeaderValue(10);
+        g->setGeneralState(GeneralModel::kStateFormation);
+        g->setpoIndex(4);
+        g->setTakeType(2);
+        g->setTakeNum(400);
+    }
+    void TearDown() override {
+        Singleton<PopUpViewManager>::instance()->removeAllView();
+        PanelNetTest::TearDown();
+    }
+    GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
+    BarracksController* hub() { return Singleton<BarracksController>::instance(); }
+    GeneralModel* general() { return roster()->getGeneralFromID(1); }
+    AdjustSoldier* shown() {
+        return dynamic_cast<AdjustSoldier*>(Singleton<PopUpViewManager>::instance()->getPanelById(110));
+    }
+    bool told(std::size_t n) {
+        return pumpUntil([&] { return game.countOf(AdjustSoldier::kSoldierType) >= n; }) &&
+               pumpUntil([&] { return shown() && !shown()->isRequestPending(); });
+    }
+};
+
+TEST_F(AdjustSoldierTest, OpeningFillsHimAndMovesHimOntoTheBestSortOfHisPart) {
+    AdjustSoldier::showPanel(101, 1);
+    AdjustSoldier* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    // Archers are part 2; his siege aptitude (3) beats his archers' (2): type 4, the second row.
+    EXPECT_EQ(panel->getPart(), 2);
+    EXPECT_EQ(panel->getBestSort(), 4);
+    ASSERT_EQ(panel->getSoldiers()->count(), 3u);
+    EXPECT_EQ(panel->getSelectedIndex(), 1);
+    EXPECT_EQ(general()->getTakeType(), 4);
+    EXPECT_EQ(general()->getTakeNum(), 1000);
+    EXPECT_EQ(hub()->getNewRetainSoldieSum(), 300);
+    // Three rows: the list keeps its top, shorter by one row height, and does not scroll.
+    ASSERT_NE(panel->getTable(), nullptr);
+    EXPECT_FALSE(panel->getTable()->getIsScroll());
+    ASSERT_TRUE(told(1));
+    const auto sent = game.messagesOfType(AdjustSoldier::kSoldierType)[0];
+    EXPECT_EQ(sent.paraNumber("GeneralId"), 1);
+    EXPECT_EQ(sent.paraNumber("SoldierNum"), 1000);
+    EXPECT_EQ(sent.paraNumber("SoldierType"), 4);
+    // The army of the reply (tests/data/formation/15103.json).
+    const auto& props = panel->getPropTexts();
+    EXPECT_EQ(props[0], "900");
+    EXPECT_EQ(props[1], "40");
+    EXPECT_EQ(props[2], "20");
+    EXPECT_EQ(props[3], "1.20");
+}
+
+TEST_F(AdjustSoldierTest, ATypeChangeIsSentAndARefusalPutsItBack) {
+    AdjustSoldier::showPanel(101, 1);
+    ASSERT_TRUE(told(1));
+    AdjustSoldier* panel = shown();
+    // His own type again: the highlight stays, nothing is sent.
+    panel->TableListCellWithSelected(nullptr, 1);
+    EXPECT_EQ(game.countOf(AdjustSoldier::kSoldierType), 1u);
+    game.refuse(AdjustSoldier::kSoldierType, "no");
+    panel->TableListCellWithSelected(nullptr, 0);
+    EXPECT_EQ(general()->getTakeType(), 2);
+    ASSERT_TRUE(told(2));
+    EXPECT_EQ(game.messagesOfType(AdjustSoldier::kSoldierType)[1].paraNumber("SoldierType"), 2);
+    EXPECT_EQ(general()->getTakeType(), 4);
+    EXPECT_EQ(panel->getSelectedIndex(), 1);
+    EXPECT_EQ(general()->getTakeNum(), 1000);
+    EXPECT_EQ(hub()->getNewRetainSoldieSum(), 300);
+    EXPECT_EQ(panel->getPropTexts()[3], "0.00");
+    ASSERT_NE(panel->cellOfRow(0), nullptr);
+    ASSERT_NE(panel->cellOfRow(1), nullptr);
+    EXPECT_TRUE(panel->cellOfRow(1)->isSelected());
+    EXPECT_FALSE(panel->cellOfRow(0)->isSelected());
+}
+
+TEST_F(AdjustSoldierTest, AReplyWithoutArmiesShowsZeros) {
+    game.accept(AdjustSoldier::kSoldierType, "{}");
+    AdjustSoldier::showPanel(101, 1);
+    ASSERT_TRUE(told(1));
+    const auto& props = shown()->getPropTexts();
+    EXPECT_EQ(props[0], "0");
+    EXPECT_EQ(props[1], "0");
+    EXPECT_EQ(props[2], "0");
+    EXPECT_EQ(props[3], "0.00");
+}
+
+TEST_F(AdjustSoldierTest, TheTipOpensUpwardsOnRowsTwoAndThreeAndATouchClosesIt) {
+    AdjustSoldier::showPanel(101, 1);
+    AdjustSoldier* panel = shown();
+    auto info = [](int row) {
+        engine::Dictionary* d = engine::Dictionary::create();
+        d->setObject(engine::String::create("2"), "1");
+        d->setObject(engine::String::create("1"), "2");
+        d->setObject(engine::String::create(std::to_string(row)), "index");
+        d->setObject(engine::String::create("300"), "x");
+        d->setObject(engine::String::create("200"), "y");
+        return d;
+    };
+    for (int row : {0, 1, 2, 3, 4}) {
+        panel->checkSoldierInfoBack(info(row));
+        ASSERT_NE(panel->getInfoTip(), nullptr);
+        const float y = panel->getInfoTip()->getAnchorPoint().y;
+        EXPECT_EQ(y, row == 2 || row == 3 ? 0.0f : 1.0f) << row;
+        EXPECT_EQ(panel->getInfoTip()->getAnchorPoint().x, 1.0f);
+    }
+    EXPECT_FALSE(panel->ccTouchBegan(nullptr, nullptr));
+    EXPECT_EQ(panel->getInfoTip(), nullptr);
+}
+
+TEST_F(AdjustSoldierTest, GoingBackRebuildsTheFormationWindow) {
+    AdjustSoldier::showPanel(101, 7);
+    ASSERT_TRUE(told(1));
+    shown()->backtoembattleView();
+    EXPECT_EQ(shown(), nullptr);
+    auto* tab =
+        dynamic_cast<xTab*>(Singleton<PopUpViewManager>::instance()->getPanelById(EmbattleView::kViewId));
+    ASSERT_NE(tab, nullptr);
+    auto* page = dynamic_cast<EmbattleView*>(tab->getViewByIndex(0));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getMode(), 7);
+    EXPECT_TRUE(pumpUntil([&] { return game.countOf(EmbattleView::kLoadType) >= 1; }));
+}
+
+// Closing every panel at once drops the close records; the window still comes back on the next frame.
+TEST_F(AdjustSoldierTest, ClosingEveryPanelRebuildsTheWindowOnTheNextFrame) {
+    AdjustSoldier::showPanel(101, 1);
+    ASSERT_TRUE(told(1));
+    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
+    manager->removeAllView();
+    EXPECT_EQ(manager->getPanelById(EmbattleView::kViewId), nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return manager->getPanelById(EmbattleView::kViewId) != nullptr; }));
+    manager->removeViewById(AdjustSoldier::kViewId, false, true, true);
+}
