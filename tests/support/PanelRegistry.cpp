@@ -1,5 +1,6 @@
 #include "support/PanelRegistry.h"
 
+#include "buildings/BuildLayerController.h"
 #include "buildings/UPLevel.h"
 #include "buildings/UpGrading.h"
 #include "buildings/model/BuildListModel.h"
@@ -9,6 +10,7 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/String.h"
+#include "engine/Value.h"
 #include "guide/DailyTask.h"
 #include "guide/TaskView.h"
 #include "login/SelectServerView.h"
@@ -152,9 +154,49 @@ const std::map<int, PanelScenario>& panelScenarios() {
     return scenarios;
 }
 
+const std::vector<SharedIdPanel>& sharedIdPanels() {
+    // Each opened by a hub of its own, which the window does not need once it is shown.
+    auto shownBy = [](int viewId, std::function<void(BuildLayerController*)> road) {
+        return [viewId, road] {
+            engine::RefPtr<BuildLayerController> hub(BuildLayerController::create());
+            road(hub.get());
+            return Singleton<PopUpViewManager>::instance()->getViewById(viewId) != nullptr;
+        };
+    };
+    static const std::vector<SharedIdPanel> rows = {
+        {161,
+         "the item shop's tabs",
+         shownBy(161, [](BuildLayerController* hub) { hub->openSuperShop(1); }),
+         {}},
+        {553,
+         "the general window (details, training, advancement)",
+         shownBy(553,
+                 [](BuildLayerController* hub) {
+                     engine::Dictionary* op = engine::Dictionary::create();
+                     op->setObject(engine::Integer::create(100), "operateType");
+                     op->setObject(engine::Integer::create(0), "buildingId");
+                     op->setObject(engine::Integer::create(1), "viewindex");
+                     hub->openView(op, 0, 0, nullptr);
+                 }),
+         {}},
+        {241,
+         "the campaign map's tab window",
+         shownBy(241,
+                 [](BuildLayerController* hub) {
+                     engine::Dictionary* data = engine::Dictionary::create();
+                     data->setObject(engine::Integer::create(1), "hideReturn");
+                     hub->openViewByViewId(0, 241, 0, 0, data);
+                 }),
+         {.frameStyle = 4}},
+    };
+    return rows;
+}
+
 const std::map<int, std::string>& omittedPanels() {
     static const std::map<int, std::string> omitted = {
         {152, "the treasure panel is not built yet; its hub opener comes with the equipment panels"},
+        {310, "the general's talk log is the visits' panel, not built yet; the hub asks 21005 first and "
+              "opens it through its row once it exists"},
     };
     return omitted;
 }
