@@ -114,10 +114,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     default: {
-        engine::RefPtr<InspireInfoModel> offer =
-            engine::RefPtr<InspireInfoModel>::adopt(new InspireInfoModel());
-        offer->initWithDict(dict, data[0] & 8);
-        checkOffer(*offer);
+        // The world boss room's inspire reply: whatever the offer, the room keeps its boss's bounds.
+        engine::RefPtr<CorpsModel> room = engine::RefPtr<CorpsModel>::adopt(new CorpsModel());
+        room->initWithServiceData(
+            dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(kRoom)));
+        room->getInspireInfo()->initWithDict(dict, data[0] & 8);
+        checkRoom(*room);
         break;
     }
     }

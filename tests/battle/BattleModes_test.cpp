@@ -29,6 +29,7 @@
 #include "net/base/CJsonReader.h"
 #include "support/BattleDriver.h"
 #include "support/NetTest.h"
+#include "support/SetupBody.h"
 #include "tower/LimitTimeFinish.h"
 #include "tower/RunWarWaitPanel.h"
 #include "ui/PopUpViewManager.h"
@@ -45,14 +46,7 @@ BattleControllerEx* controller() {
     return Singleton<BattleControllerEx>::instance();
 }
 
-std::string bodyOf(const std::string& reply) {
-    cJSON* root = cJSON_Parse(reply.c_str());
-    char* text = root ? cJSON_PrintUnformatted(cJSON_GetObjectItemCaseSensitive(root, "body")) : nullptr;
-    std::string body = text ? text : "";
-    cJSON_free(text);
-    cJSON_Delete(root);
-    return body;
-}
+using testsupport::setupBodyOf;
 
 engine::Scene* running() {
     return engine::Director::sharedDirector()->getRunningScene();
@@ -90,7 +84,7 @@ protected:
         return text;
     }
     template <class T> T* enter(int type, const std::string& text) {
-        battle.setBattleSetup(bodyOf(text));
+        battle.setBattleSetup(setupBodyOf(text));
         engine::RefPtr<engine::Dictionary> reply(
             dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(text.c_str(), text.size())));
         CloudScene::transToCloudScene(static_cast<BattleServiceSceneType>(type), reply.get(), false);
@@ -392,7 +386,7 @@ TEST_F(BattleModesTest, BetweenGroupsTheLivingOwnArmiesRegainAFifthAndTheDeadSta
 // --- the battle entry ----------------------------------------------------------------------------
 
 TEST_F(BattleModesTest, ARefusedTeamInstanceClearsTheOperationFlagAndStaysPut) {
-    battle.setBattleSetup(bodyOf(setup(10)));
+    battle.setBattleSetup(setupBodyOf(setup(10)));
     battle.refuse(95001);
     BattleGlobal* global = Singleton<BattleGlobal>::instance();
     global->setIsOperationing(true);

@@ -9,6 +9,7 @@
 #include "battle/scenes/BattleBossScene.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/BattleServiceController.h"
+#include "battle/scenes/BattleSubtitleScene.h"
 #include "boss/CorpsRoomLayer.h"
 #include "boss/LegionFightingFortress.h"
 #include "core/PlayerInfo.h"
@@ -21,6 +22,7 @@
 #include "net/base/CJsonReader.h"
 #include "support/BattleDriver.h"
 #include "support/NetTest.h"
+#include "support/SetupBody.h"
 #include "tower/HeroTowerResultPanel.h"
 #include "tower/LimitTimeFinish.h"
 
@@ -33,7 +35,7 @@
 
 namespace {
 
-enum class Ends { ResultPanel, TowerPanel, FortressMap, Room };
+enum class Ends { ResultPanel, TowerPanel, FortressMap, Room, Closing };
 
 struct SceneCase {
     int type;
@@ -48,14 +50,7 @@ BattleControllerEx* controller() {
     return Singleton<BattleControllerEx>::instance();
 }
 
-std::string bodyOf(const std::string& reply) {
-    cJSON* root = cJSON_Parse(reply.c_str());
-    char* text = root ? cJSON_PrintUnformatted(cJSON_GetObjectItemCaseSensitive(root, "body")) : nullptr;
-    std::string body = text ? text : "";
-    cJSON_free(text);
-    cJSON_Delete(root);
-    return body;
-}
+using testsupport::setupBodyOf;
 
 template <class T> T* childOf(engine::Node* node) {
     if (!node) return nullptr;
@@ -84,7 +79,7 @@ TEST_P(SceneOpenTest, EveryBattleType) {
         std::string(VELMO_TEST_DATA) + "/battle/setup_type" + std::to_string(c.type) + ".json";
     const std::string text = testsupport::BattleDriver::readFile(file);
     ASSERT_FALSE(text.empty()) << file;
-    battle.setBattleSetup(bodyOf(text));
+    battle.setBattleSetup(setupBodyOf(text));
     battle.setFinalAnswer(BattlePeer::FinalAnswer::Result, R"({"Result":"1","Star":"3","ShowWarMap":"1"})");
     engine::RefPtr<engine::Dictionary> reply(
         dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(text.c_str(), text.size())));
@@ -144,6 +139,17 @@ TEST_P(SceneOpenTest, EveryBattleType) {
         EXPECT_TRUE(boss->isFightOver());
         break;
     }
+    case Ends::Closing:
+        // The first battle's skip leaves for the closing subtitles at once.
+        EXPECT_TRUE(controller()->getShowBtnSkip());
+        controller()->handleTag(0);
+        ++skips;
+        ASSERT_TRUE(driveUntil([&] {
+            return dynamic_cast<BattleSubtitleScene*>(running()) &&
+                   !engine::TransitionScene::isTransition(running());
+        }));
+        EXPECT_EQ(dynamic_cast<BattleSubtitleScene*>(running())->getStage(), 2);
+        break;
     case Ends::FortressMap:
         ASSERT_TRUE(driveUntil([&] {
             skipWhileFighting();
@@ -154,7 +160,7 @@ TEST_P(SceneOpenTest, EveryBattleType) {
         break;
     }
     EXPECT_GE(skips, 1);
-    EXPECT_EQ(battle.countOf(93009), c.ends == Ends::Room || c.type == 13 ? 0u : 1u);
+    EXPECT_EQ(battle.countOf(93009), c.ends == Ends::Room || c.type == 13 || c.type == 7 ? 0u : 1u);
 
     engine::Director::sharedDirector()->replaceScene(engine::Scene::create());
     stepSeconds(2, 0.1f);
@@ -165,7 +171,7 @@ TEST_P(SceneOpenTest, EveryBattleType) {
 const SceneCase kCases[] = {
     {1, Ends::ResultPanel}, {3, Ends::ResultPanel},  {8, Ends::ResultPanel},  {10, Ends::ResultPanel},
     {11, Ends::TowerPanel}, {14, Ends::FortressMap}, {17, Ends::ResultPanel}, {9, Ends::Room},
-    {12, Ends::Room},       {13, Ends::FortressMap},
+    {12, Ends::Room},       {13, Ends::FortressMap}, {7, Ends::Closing},
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryBattleType, SceneOpenTest, ::testing::ValuesIn(kCases),
