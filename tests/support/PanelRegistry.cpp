@@ -11,6 +11,8 @@
 #include "engine/Director.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "generals/RecruitgMessage.h"
+#include "generals/model/GeneralListModel.h"
 #include "guide/DailyTask.h"
 #include "guide/TaskView.h"
 #include "login/SelectServerView.h"
@@ -112,12 +114,23 @@ std::map<int, PanelScenario> makeScenarios() {
                       player->setGuideProcessId(99);
                   },
               .sendsRequest = false};
+    // The recruit detail of the hall's first offer, asking the internal-affairs bonuses as it opens.
+    s[RecruitgMessage::kViewId] = {.prepare =
+                                       [] {
+                                           engine::Array* types = engine::Array::create();
+                                           types->addObject(engine::String::create("101"));
+                                           Singleton<GeneralListModel>::instance()->setStoreGeneral(types);
+                                       },
+                                   .sendsRequest = true};
     // The formation window shows both its pages (their requests are the pages' own, not the tab's).
     s[103] = {.act = [](BaseView* p) {
         if (auto* tab = dynamic_cast<xTab*>(p)) tab->switchTo(1);
     }};
     // The training ground loads as it opens.
     s[170] = {.sendsRequest = true};
+    // The player's card and the arena ask as they open.
+    s[280] = {.sendsRequest = true};
+    s[503] = {.frameStyle = 3, .sendsRequest = true};
     for (int style = 0; style <= 5; ++style)
         s[FrameTestPanel::kFirstViewId + style] = {.frameStyle = style, .sendsRequest = true};
     return s;
