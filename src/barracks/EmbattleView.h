@@ -86,6 +86,7 @@ public:
     void GeneralMessByEmbattle(engine::Object* reply);
     void initEmbattleGeneral();
     // The list tap of a roster row: tip, take out or put in.
+    using ZZ_TableViewDelegate::TableListCellWithSelected;
     void TableListCellWithSelected(int row);
     // A free pool index for the general type, the chosen soldier set; -1 when none.
     int getRandonIndex(int generalType);

@@ -1,7 +1,7 @@
 #include "barracks/GeneralBar.h"
 
 #include "barracks/BarracksController.h"
-#include "battle/view/BattleResManage.h"
+#include "battle/view/ArmyView.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/SoldierBaseCfg.h"
@@ -74,26 +74,11 @@ Node* GeneralBar::getHitNode() const {
 }
 
 int GeneralBar::getGeneralMirrorFace(int face) {
-    switch (face) {
-    case 4:
-        return 2;
-    case 5:
-        return 1;
-    case 6:
-        return 8;
-    default:
-        return face;
-    }
+    return ArmyView::getGeneralMirrorFace(face);
 }
 
 bool GeneralBar::loadGeneralResource(const std::string& modelId) {
-    const std::string sheet = BattleResManage::generalSheetOf(modelId);
-    if (sheet.empty()) {
-        engine::log("GeneralBar: a model id that is not a plain name has no figure");
-        return false;
-    }
-    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
-    return true;
+    return ArmyView::loadGeneralResource(modelId);
 }
 
 void GeneralBar::initGeneralIcon(int generalType) {

@@ -1,9 +1,13 @@
 #include "battle/view/BattleResManage.h"
 #include "engine/Dictionary.h"
+#include "engine/FileUtils.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 
 #include "support/CoreTest.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -72,6 +76,81 @@ TEST_F(BattleResManageTest, ASetUpWithoutArmiesQueuesTheFixedSheetsOnly) {
     odd->setObject(engine::String::create("not a dictionary"), "body");
     resources.preloadBattleResource(odd);
     EXPECT_EQ(resources.getResQueue().size(), 23u);
+}
+
+} // namespace
+
+namespace {
+
+// Sheets written into the test's folder, in front of the sample assets: one frame each, the sample
+// general's picture under the sheet's texture name.
+class BattleResReleaseTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        engine::FileUtils::sharedFileUtils()->setSearchPaths(
+            {tempDir() + "/", std::string(VELMO_ASSETS) + "/"});
+    }
+    void writeSheet(const std::string& sheet, const std::string& frame) {
+        const std::filesystem::path plist = std::filesystem::path(tempDir()) / sheet;
+        std::filesystem::create_directories(plist.parent_path());
+        const std::string picture = plist.stem().string() + ".png";
+        std::filesystem::copy_file(std::string(VELMO_ASSETS) + "/1024_768/battle/army/general/J_001_ALL.png",
+                                   plist.parent_path() / picture,
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::ofstream out(plist);
+        out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+               "version=\"1.0\"><dict><key>frames</key><dict>"
+            << "<key>" << frame << "</key><dict><key>frame</key><string>{{0,0},{8,8}}</string>"
+            << "<key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+            << "<key>sourceColorRect</key><string>{{0,0},{8,8}}</string><key>sourceSize</key>"
+            << "<string>{8,8}</string></dict></dict><key>metadata</key><dict><key>format</key><integer>2"
+            << "</integer><key>textureFileName</key><string>" << picture
+            << "</string></dict></dict></plist>\n";
+    }
+    bool load(const std::string& sheet) {
+        return engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
+    }
+    bool loaded(const std::string& sheet) {
+        return engine::SpriteFrameCache::sharedSpriteFrameCache()->isSheetLoaded(sheet);
+    }
+};
+
+TEST_F(BattleResReleaseTest, TheEffectSheetsGoAndTheKeptOnesStay) {
+    const std::string blood = "1024_768/battle/attackEffect/addBloodEff.plist";
+    const std::string arrows = "1024_768/battle/attackEffect/jianEff.plist";
+    const std::string result = "1024_768/battle/battleResultBg.plist";
+    const std::string start = "1024_768/battle/battleStartEffect.plist";
+    const std::string special = "1024_768/battle/jueji/caoChuan.plist";
+    writeSheet(blood, "andBloodEff1.png");
+    writeSheet(arrows, "jian_1.png");
+    writeSheet(result, "resultBg.png");
+    writeSheet(start, "start_1.png");
+    writeSheet(special, "juejiEff_caoChuan_1.png");
+    for (const std::string& s : {blood, arrows, result, start, special})
+        ASSERT_TRUE(load(s)) << s;
+    BattleResManage resources;
+    resources.releaseBattleResource(nullptr);
+    EXPECT_FALSE(loaded(blood));
+    EXPECT_FALSE(loaded(arrows));
+    EXPECT_FALSE(loaded(start));
+    EXPECT_TRUE(loaded(result));
+    EXPECT_TRUE(loaded(special));
+    EXPECT_EQ(engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("andBloodEff1.png"),
+              nullptr);
+    EXPECT_NE(engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("resultBg.png"), nullptr);
+}
+
+TEST_F(BattleResReleaseTest, TextureNamesAndTheKeptFramesGoOnce) {
+    EXPECT_EQ(BattleResManage::textureOf("1024_768/battle/attackEffect/jianEff.plist"),
+              "1024_768/battle/attackEffect/jianEff.pvr.ccz");
+    EXPECT_EQ(BattleResManage::textureOf("plain"), "plain");
+    BattleResManage resources;
+    ASSERT_NE(resources.getKeepArray(), nullptr);
+    resources.releaseAll();
+    EXPECT_EQ(resources.getKeepArray(), nullptr);
+    resources.releaseAll();
+    EXPECT_EQ(resources.getKeepArray(), nullptr);
 }
 
 } // namespace

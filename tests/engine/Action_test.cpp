@@ -26,6 +26,7 @@
 #include "engine/RotateBy.h"
 #include "engine/RotateTo.h"
 #include "engine/ScaleBy.h"
+#include "engine/ScaleTo.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Sequence.h"
@@ -595,6 +596,38 @@ TEST_F(ActionFrameTest, ButtonBounceAndTimeScale) {
     stepFrames(1, 0.1f);
     EXPECT_EQ(framesUntil(0.1f, [&] { return button->numberOfRunningActions() == 0; }), 4);
     EXPECT_EQ(button->getPosition(), Point(80, 0));
+}
+
+// A scale-to with a step of its own: the zoom of the battle camera applies the scale through its own
+// update; the base's timing (first step starts the clock, progress capped at 1) stays.
+class RecordingScaleTo : public ScaleTo {
+public:
+    static RecordingScaleTo* create(float duration, float scale) {
+        auto* a = new RecordingScaleTo();
+        a->initWithDuration(duration, scale, scale);
+        a->autorelease();
+        return a;
+    }
+    void update(float progress) override {
+        steps.push_back(progress);
+        getTarget()->setPositionX(m_fStartScaleX + m_fDeltaX * progress);
+    }
+    std::vector<float> steps;
+};
+
+TEST_F(ActionTest, AScaleToWithItsOwnStepKeepsTheTimingAndLeavesTheScale) {
+    RefPtr<RecordingScaleTo> zoom(RecordingScaleTo::create(1.0f, 3.0f));
+    run(zoom.get());
+    pass(0.5f);
+    pass(0.5f);
+    pass(0.75f);
+    ASSERT_EQ(zoom->steps.size(), 3u);
+    EXPECT_FLOAT_EQ(zoom->steps[0], 0);
+    EXPECT_FLOAT_EQ(zoom->steps[1], 0.5f);
+    EXPECT_FLOAT_EQ(zoom->steps[2], 1);
+    EXPECT_FLOAT_EQ(node->getScale(), 1);
+    EXPECT_FLOAT_EQ(node->getPositionX(), 3);
+    EXPECT_EQ(running(), 0u);
 }
 
 } // namespace

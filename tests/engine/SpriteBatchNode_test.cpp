@@ -100,3 +100,25 @@ TEST_F(SpriteBatchNodeTest, IsMadeFromAPictureFileOrFails) {
 }
 
 } // namespace
+
+namespace {
+
+// Sixty tagged sprites past the capacity hint: each is found by its own tag, in the order they came.
+TEST_F(SpriteBatchNodeTest, TaggedChildrenAreFoundByTagPastTheCapacity) {
+    RefPtr<SpriteBatchNode> batch(SpriteBatchNode::createWithTexture(sheet.get(), 29));
+    ASSERT_NE(batch.get(), nullptr);
+    for (int i = 0; i < 60; ++i) {
+        Sprite* s = Sprite::createWithTexture(sheet.get());
+        s->setPositionX(static_cast<float>(i));
+        batch->addChild(s, 0, 100000 + i);
+    }
+    ASSERT_EQ(batch->getChildren()->count(), 60u);
+    for (int i : {0, 28, 29, 59}) {
+        Node* found = batch->getChildByTag(100000 + i);
+        ASSERT_NE(found, nullptr) << i;
+        EXPECT_FLOAT_EQ(found->getPositionX(), static_cast<float>(i));
+    }
+    EXPECT_EQ(batch->getChildByTag(100060), nullptr);
+}
+
+} // namespace

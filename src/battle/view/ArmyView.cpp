@@ -1,33 +1,247 @@
 #include "battle/view/ArmyView.h"
 
+#include "battle/rules/ArmyModel.h"
+#include "battle/view/BattleFrames.h"
+#include "battle/view/BattleResManage.h"
+#include "battle/view/DisplayEffectManage.h"
+#include "battle/view/HurtNumParam.h"
+#include "battle/view/SkillIcons.h"
+#include "battle/view/SoldiersView.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CommonFunc.h"
 #include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/BattleProgressBar.h"
+
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+constexpr int kGeneralActionTag = 1;
+}
 
 ArmyView* ArmyView::create() {
-    return engine::create<ArmyView>(&ArmyView::init);
+    return engine::create<ArmyView>(&ArmyView::initView);
+}
+
+bool ArmyView::initView() {
+    if (!Node::init()) return false;
+    m_pHurtQueue = Array::create();
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
+    m_pRoot = buildLayout(
+        this, {"ArmyView",
+               "army_view_all.ccbi",
+               {node(m_pSpriteWarn, "20"), node(m_pNodeBlood, "21"), label(m_pLabelName, "22"),
+                node(m_pSpriteRankIcon, "23"), node(m_pSpriteSoldierIcon, "24"), node(m_pSpriteSoldier, "25"),
+                node(m_pSpriteGeneral, "26"), node(m_pSpriteEffect, "27"), node(m_pGeneralNode, "28"),
+                node(m_SkillIconNode, "29"), node(m_pStuntIconNode, "30"), node(m_skillNode, "31"),
+                node(m_pSoldierNode, "32")},
+               PanelLayout::Load::Plain,
+               PanelLayout::Attach::Add});
+    if (m_SkillIconNode) {
+        m_pSkillIcons = SkillIcons::create();
+        if (m_pSkillIcons) m_SkillIconNode->addChild(m_pSkillIcons);
+    }
+    if (m_pSpriteSoldier) m_pSpriteSoldier->setVisible(false);
+    ignoreAnchorPointForPosition(false);
+    setAnchorPoint(Point(0.5f, 0.5f));
+    return true;
+}
+
+void ArmyView::initWithArmyModel(ArmyModel* model) {
+    if (!model) return;
+    m_resourceName = model->getModelID();
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    if (m_pLabelName)
+        style->setDefaultFont(m_pLabelName, static_cast<float>(style->getFontSize18()),
+                              model->getArmyTypeEx() == 3 ? 1006
+                                                          : style->getQualityDefColor(model->getQuality()),
+                              SystemStyle::kDefFontName);
+    if (m_pNodeBlood) {
+        m_pNodeBlood->removeAllChildrenWithCleanup(true);
+        const std::string sheet = ResourcePath::resourcePath("skin1024_768/battle_ui.plist");
+        m_pHPBar = BattleProgressBar::create(
+            100, 100, 5, sheet.c_str(), model->getArmyTypeEx() == 1 ? "bar_green_hp.png" : "bar_red_hp.png",
+            "bg_hp_frame.png", nullptr);
+        if (m_pHPBar) {
+            m_pHPBar->setAnchorPoint(Point(0.5f, 0.5f));
+            m_pNodeBlood->addChild(m_pHPBar);
+            if (model->getMaxBloodNum() > 0)
+                m_pHPBar->updataValue(
+                    static_cast<float>(model->getInitBloodNum() * 100 / model->getMaxBloodNum()), 100);
+        }
+    }
+    const std::string name =
+        model->getArmyUserId() == "-999"
+            ? Singleton<PlayerInfo>::instance()->getNickName()
+            : Singleton<LanguageManager>::instance()->getGeneralNameByType(model->getGeneralType());
+    if (m_pLabelName) {
+        char text[160];
+        std::snprintf(text, sizeof text, "%s LV.%d", name.c_str(), model->getGeneralLevel());
+        m_pLabelName->setString(text);
+    }
+    initGeneralAndSolider(model->getGeneralType(), model->getSoldierType(), model->getArmyDirection());
+    const int advance = model->getAdvanceNum();
+    if (advance > 0 && m_pSpriteRankIcon) {
+        SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            ResourcePath::resourcePath("skin1024_768/battle_ui.plist"));
+        m_pSpriteRankIcon->initWithSpriteFrameName(
+            Singleton<PathManager>::instance()->getAdvanceIcon(advance));
+    }
+    updateGeneralNamePos(advance > 0);
+}
+
+void ArmyView::updateGeneralNamePos(bool hasRank) {
+    if (!m_pLabelName) return;
+    const int w = static_cast<int>(m_pLabelName->getContentSize().width);
+    const int r =
+        hasRank && m_pSpriteRankIcon ? static_cast<int>(m_pSpriteRankIcon->getContentSize().width) + 4 : 0;
+    if (m_pSpriteRankIcon) m_pSpriteRankIcon->setVisible(hasRank);
+    const int left = (-w - r) / 2;
+    if (m_pSpriteSoldier) {
+        m_pSpriteSoldier->setVisible(false);
+        m_pSpriteSoldier->setPositionX(static_cast<float>(left));
+    }
+    if (m_pSpriteRankIcon) m_pSpriteRankIcon->setPositionX(static_cast<float>(left + r / 2));
+    m_pLabelName->setPositionX(static_cast<float>(left + w / 2 + (r / 2) * 2));
+}
+
+bool ArmyView::loadGeneralResource(const std::string& name) {
+    const std::string sheet = BattleResManage::generalSheetOf(name);
+    if (sheet.empty()) {
+        engine::log("ArmyView: a model id that is not a plain name has no figure");
+        return false;
+    }
+    return BattleFrames::loadSheet(sheet);
+}
+
+int ArmyView::getGeneralMirrorFace(int face) {
+    switch (face) {
+    case 4:
+        return 2;
+    case 5:
+        return 1;
+    case 6:
+        return 8;
+    default:
+        return face;
+    }
+}
+
+void ArmyView::initGeneralAndSolider(int generalType, int soldierType, int face) {
+    m_generalType = generalType;
+    m_soldierType = soldierType;
+    m_face = face;
+    if (m_resourceName.empty())
+        if (GeneralConfig* cfg = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType))
+            m_resourceName = cfg->getModelId();
+    if (m_pSoldierNode) {
+        m_pSoldierNode->removeAllChildrenWithCleanup(true);
+        m_pSoldiers = SoldiersView::create();
+        if (m_pSoldiers) {
+            m_pSoldiers->initWithTypeFaceAndState(soldierType, face, 1);
+            m_pSoldierNode->addChild(m_pSoldiers);
+        }
+    }
+    if (loadGeneralResource(m_resourceName) && m_pSpriteGeneral) {
+        char still[80];
+        std::snprintf(still, sizeof still, "%s_S_%d.png", m_resourceName.c_str(), getGeneralMirrorFace(face));
+        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(still))
+            m_pSpriteGeneral->setDisplayFrame(frame);
+    }
+    updatePosByFace(face);
+}
+
+void ArmyView::updatePosByFace(int face) {
+    Node* place = m_pRoot ? m_pRoot->getChildByTag(face) : nullptr;
+    if (place) {
+        if (Node* soldier = place->getChildByTag(0); soldier && m_pSpriteSoldier)
+            m_pSpriteSoldier->setPosition(soldier->getPosition());
+        if (Node* general = place->getChildByTag(1); general && m_pSpriteGeneral)
+            m_pSpriteGeneral->setPosition(general->getPosition());
+    }
+    if (m_pSpriteGeneral) m_pSpriteGeneral->setFlipX(face >= 4 && face <= 6);
+    if (m_pSoldiers)
+        m_pSoldiers->updateByFaceAndState(face, m_state == kMove ? 2 : m_state == kAttack ? 3 : 1, 1);
+}
+
+std::string ArmyView::animationPattern(char kind, int face) const {
+    const int f = getGeneralMirrorFace(face);
+    char pattern[128];
+    std::snprintf(pattern, sizeof pattern, "%s_%c_%d/%s_%c_%d_%%d.png", m_resourceName.c_str(), kind, f,
+                  m_resourceName.c_str(), kind, f);
+    return pattern;
+}
+
+void ArmyView::runGeneral(char kind, int face, int first, int last, int loops) {
+    if (!m_pSpriteGeneral || m_resourceName.empty()) return;
+    m_pSpriteGeneral->stopAllActions();
+    const std::string pattern = animationPattern(kind, face);
+    if (ActionInterval* animate =
+            CommonFunc::createAnimate(pattern.c_str(), first, last, loops, kFrameDelay)) {
+        animate->setTag(kGeneralActionTag);
+        m_pSpriteGeneral->runAction(animate);
+    }
 }
 
 void ArmyView::playStand(int face) {
     m_face = face;
     if (m_state != kDead) m_state = kStand;
+    if (m_pSpriteGeneral && !m_resourceName.empty()) {
+        m_pSpriteGeneral->stopAllActions();
+        char still[80];
+        std::snprintf(still, sizeof still, "%s_S_%d.png", m_resourceName.c_str(), getGeneralMirrorFace(face));
+        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(still))
+            m_pSpriteGeneral->setDisplayFrame(frame);
+    }
+    if (m_pSoldiers) m_pSoldiers->standByFace(face);
+    updatePosByFace(face);
 }
 
 void ArmyView::playMove(int face) {
     m_face = face;
     if (m_state != kDead) m_state = kMove;
+    if (face != 2 && face != 6) engine::log("ArmyView: only the directions up-right and down-left walk");
+    runGeneral('W', face, 1, 6, 0);
+    if (m_pSoldiers) m_pSoldiers->changeStateToWalk(face);
+    updatePosByFace(face);
 }
 
 void ArmyView::playAttack(int face) {
     m_face = face;
     if (m_state != kDead) m_state = kAttack;
+    runGeneral('A', face, 2, 6, 1);
+    if (m_pSoldiers) m_pSoldiers->updateByFaceAndState(face, 3, 1);
+    updatePosByFace(face);
 }
 
 void ArmyView::playDead() {
     m_state = kDead;
+    if (DisplayEffectManage* effects = DisplayEffectManage::getShare())
+        effects->showDeathEffect(getPosition(), this, callfuncO_selector(ArmyView::hide), nullptr);
+}
+
+void ArmyView::hide(Object*) {
+    setVisible(false);
 }
 
 void ArmyView::playHandUpAction(int face) {
     m_face = face;
     if (m_state != kDead) m_state = kHandUp;
+    runGeneral('A', face, 1, 2, 1);
+    updatePosByFace(face);
 }
 
 void ArmyView::playHandUpEff(int, int face) {
@@ -37,22 +251,71 @@ void ArmyView::playHandUpEff(int, int face) {
 void ArmyView::updateBlood(int current, int maximum) {
     m_shownHP = current;
     m_shownMaxHP = maximum;
+    if (m_pHPBar) m_pHPBar->updataValue(static_cast<float>(current), static_cast<float>(maximum));
 }
 
-void ArmyView::showHurtNum(int, int kind, bool) {
+void ArmyView::showHurtNum(int amount, int kind, bool critical) {
     ++m_hurtNumCount;
     m_lastHurtKind = kind;
+    m_pHurtQueue->addObject(HurtNumParam::create(amount, kind, critical));
 }
 
 void ArmyView::playTextEff(int id) {
     m_lastTextId = id;
     ++m_textCount;
+    m_textQueue.push_back(id);
+}
+
+std::size_t ArmyView::getWaitingNumbers() const {
+    return m_pHurtQueue ? m_pHurtQueue->count() : 0;
+}
+
+void ArmyView::update(float dt) {
+    m_queueTime += dt;
+    if (!(m_queueTime > kQueueStep)) return;
+    m_queueTime = 0;
+    DisplayEffectManage* effects = DisplayEffectManage::getShare();
+    if (m_pHurtQueue && m_pHurtQueue->count()) {
+        auto* hurt = static_cast<HurtNumParam*>(m_pHurtQueue->objectAtIndex(0));
+        m_shownNumbers.push_back(hurt->getValue());
+        if (effects) {
+            const Point at = getPosition();
+            if (hurt->getKind() == 1)
+                effects->showSubHPByEffect(hurt->getValue(), at);
+            else if (hurt->getKind() == 3)
+                effects->showAddHPEffect(hurt->getValue(), at);
+            else
+                effects->showSubHPEffect(hurt->getValue(), at, hurt->getKind() == 0, hurt->isCritical());
+        }
+        m_pHurtQueue->removeObjectAtIndex(0);
+    }
+    if (!m_textQueue.empty()) {
+        const int id = m_textQueue.front();
+        m_textQueue.pop_front();
+        m_shownTips.push_back(id);
+        if (effects && m_skillNode) effects->showEffectTextTip(m_skillNode, id, false);
+    }
 }
 
 void ArmyView::updateSkillIcon(const std::vector<int>& icons) {
     m_iconCount = static_cast<int>(icons.size());
+    if (m_pSkillIcons) m_pSkillIcons->updateWithList(icons);
 }
 
 void ArmyView::updataSpecialEff(const std::vector<int>& effects) {
     m_specialCount = static_cast<int>(effects.size());
+}
+
+void ArmyView::setHideHPBar(bool hide) {
+    if (hide == m_hideHPBar) return;
+    m_hideHPBar = hide;
+    if (m_pNodeBlood) m_pNodeBlood->setVisible(!hide);
+    const float drop = m_pHPBar ? m_pHPBar->getContentSize().height : 0;
+    for (Node* n : {static_cast<Node*>(m_pLabelName), static_cast<Node*>(m_pSpriteRankIcon),
+                    static_cast<Node*>(m_pSpriteSoldierIcon)})
+        if (n) n->setPositionY(n->getPositionY() + (hide ? -drop : drop));
+}
+
+Point ArmyView::getGeneralPos() const {
+    return m_pGeneralNode ? m_pGeneralNode->getPosition() : Point();
 }

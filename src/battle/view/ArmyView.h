@@ -1,18 +1,52 @@
-// ArmyView: the node an army is drawn with. So far the least the battle rules need: its position (the
-// army's world position), facing and animation state, its HP bar's numbers, and counts of the numbers,
-// texts and effects it was asked to show. The drawing of the general and his soldiers joins this class.
+// ArmyView: one army on the battle layer: the general as an animated sprite beside his soldiers
+// (SoldiersView), a name with the level, a rank icon, an HP bar, a row of status icons (SkillIcons) and the
+// numbers and text tips that pop up over the army, one of each every quarter second.
+//
+// Rules:
+// - The layout "army_view_all.ccbi" has a child per face (1-8), each with a child 0 (where the soldier
+//   row's marker stands) and 1 (where the general stands). Faces 4, 5, 6 show the pictures of 2, 1, 8
+//   with the general flipped.
+// - The general's model id enters "%s_ALL.plist" only as [A-Za-z0-9_]{1,32}; otherwise he has no figure
+//   (logged).
+// - Numbers and tips wait in order; every 0.25 s at most one number and one tip show, through the shared
+//   effect manager when there is one. The queues only show: nothing here reaches the battle rules.
+// - The animation state seen by the rules (stand, move, attack, dead, hand up) keeps its numbers.
 // Main thread only.
 #pragma once
 
+#include "engine/Array.h"
 #include "engine/Node.h"
 
+#include <deque>
+#include <string>
 #include <vector>
+
+class ArmyModel;
+class BattleProgressBar;
+class HurtNumParam;
+class SkillIcons;
+class SoldiersView;
+
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
 
 class ArmyView : public engine::Node {
 public:
     enum State { kStand = 0, kMove = 1, kAttack = 2, kDead = 3, kHandUp = 4 };
+    static constexpr float kQueueStep = 0.25f;
+    static constexpr float kFrameDelay = 0.15f;
 
     static ArmyView* create();
+
+    void initWithArmyModel(ArmyModel* model);
+    void initGeneralAndSolider(int generalType, int soldierType, int face);
+    static bool loadGeneralResource(const std::string& name);
+    // Faces 4, 5, 6 show the pictures of 2, 1, 8.
+    static int getGeneralMirrorFace(int face);
+    void updatePosByFace(int face);
+    void updateGeneralNamePos(bool hasRank);
 
     void playStand(int face);
     void playMove(int face);
@@ -27,8 +61,10 @@ public:
     void playTextEff(int id);
     void updateSkillIcon(const std::vector<int>& icons);
     void updataSpecialEff(const std::vector<int>& effects);
-    void setHideHPBar(bool hide) { m_hideHPBar = hide; }
-    void update(float) override {}
+    void setHideHPBar(bool hide);
+    void hide(engine::Object* object);
+    void update(float dt) override;
+    engine::Point getGeneralPos() const;
 
     int getFace() const { return m_face; }
     int getState() const { return m_state; }
@@ -41,10 +77,27 @@ public:
     int getIconCount() const { return m_iconCount; }
     int getSpecialCount() const { return m_specialCount; }
     bool getHideHPBar() const { return m_hideHPBar; }
+    // What the queues have shown so far, in order: numbers and tip ids.
+    const std::vector<int>& getShownNumbers() const { return m_shownNumbers; }
+    const std::vector<int>& getShownTips() const { return m_shownTips; }
+    std::size_t getWaitingNumbers() const;
+    const std::string& getResourceName() const { return m_resourceName; }
+    engine::Sprite* getGeneralSprite() const { return m_pSpriteGeneral; }
+    SoldiersView* getSoldiers() const { return m_pSoldiers; }
+    SkillIcons* getSkillIcons() const { return m_pSkillIcons; }
+    BattleProgressBar* getHPBar() const { return m_pHPBar; }
+    engine::LabelTTF* getNameLabel() const { return m_pLabelName; }
 
 private:
+    bool initView();
+    // Frames of a general's animation: "%s_<kind>_%d/%s_<kind>_%d_%%d.png".
+    std::string animationPattern(char kind, int face) const;
+    void runGeneral(char kind, int face, int first, int last, int loops);
+
     int m_face = 0;
     int m_state = kStand;
+    int m_generalType = 0;
+    int m_soldierType = 0;
     int m_shownHP = 0;
     int m_shownMaxHP = 0;
     int m_hurtNumCount = 0;
@@ -56,4 +109,27 @@ private:
     int m_iconCount = 0;
     int m_specialCount = 0;
     bool m_hideHPBar = false;
+    float m_queueTime = 0;
+    std::string m_resourceName;
+    engine::RefPtr<engine::Array> m_pHurtQueue;
+    std::deque<int> m_textQueue;
+    std::vector<int> m_shownNumbers;
+    std::vector<int> m_shownTips;
+    engine::Node* m_pRoot = nullptr;
+    engine::Sprite* m_pSpriteWarn = nullptr;
+    engine::Node* m_pNodeBlood = nullptr;
+    engine::LabelTTF* m_pLabelName = nullptr;
+    engine::Sprite* m_pSpriteRankIcon = nullptr;
+    engine::Sprite* m_pSpriteSoldierIcon = nullptr;
+    engine::Sprite* m_pSpriteSoldier = nullptr;
+    engine::Sprite* m_pSpriteGeneral = nullptr;
+    engine::Sprite* m_pSpriteEffect = nullptr;
+    engine::Node* m_pGeneralNode = nullptr;
+    engine::Node* m_SkillIconNode = nullptr;
+    engine::Node* m_pStuntIconNode = nullptr;
+    engine::Node* m_skillNode = nullptr;
+    engine::Node* m_pSoldierNode = nullptr;
+    BattleProgressBar* m_pHPBar = nullptr;
+    SoldiersView* m_pSoldiers = nullptr;
+    SkillIcons* m_pSkillIcons = nullptr;
 };

@@ -9,17 +9,13 @@
 
 #include <cstdio>
 
-namespace {
-
-bool loadSheet(const std::string& path) {
+bool BattleFrames::loadSheet(const std::string& path) {
     engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
     engine::Texture2D::PVRImagesHavePremultipliedAlpha(true);
     const bool loaded = engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path);
     engine::Texture2D::PVRImagesHavePremultipliedAlpha(false);
     return loaded;
 }
-
-} // namespace
 
 bool BattleFrames::loadAttackSheet(const std::string& name) {
     return loadSheet(Singleton<PathManager>::instance()->getBattleAttackEff(name));

@@ -15,6 +15,8 @@ public:
     // Loads an attack-effect sheet by name (PathManager::getBattleAttackEff); false when missing.
     static bool loadAttackSheet(const std::string& name);
     static bool loadResponseSheet(const std::string& name);
+    // Any battle sheet by its path, in the battle's pixel format.
+    static bool loadSheet(const std::string& path);
     // A sprite of the named frame, or an empty sprite when the frame is not cached.
     static engine::Sprite* spriteOfFrame(const std::string& frame);
     // Starts the animation of frames pattern(first..last) on sprite (loops < 1: for ever) and returns the

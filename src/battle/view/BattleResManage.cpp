@@ -1,11 +1,16 @@
 #include "battle/view/BattleResManage.h"
 
+#include "battle/rules/ArmyModel.h"
+#include "battle/rules/BattleControllerEx.h"
+#include "battle/rules/BattleSceneModel.h"
 #include "config/SkillCfg.h"
 #include "config/SkillSpecialEffCfg.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Texture2D.h"
+#include "engine/TextureCache.h"
 
 #include <cstdio>
 
@@ -32,7 +37,51 @@ std::string formatted(const char* format, int value) {
     return buffer;
 }
 
+// The effect sheets of the fixed list that go after a battle (its first 18), and two more.
+constexpr std::size_t kReleasedFixed = 18;
+const char* const kReleasedExtra[] = {"1024_768/battle/battleStartEffect.plist",
+                                      "1024_768/battle/skillEffectEffect.plist"};
+
+std::string skillSheet(int skillId) {
+    const int special = SkillCfg::instance()->getSpeciallyEffectId(skillId);
+    const int cartoon = SkillSpecialEffCfg::instance()->getSpecialEffInof(special).cartoon;
+    return formatted("1024_768/battle/attackEffect/J_%03d_T.plist", cartoon);
+}
+
+// Only what was loaded goes, and the look-ups are quiet: a sheet absent from the package never loaded,
+// and a texture name may be the sheet's own picture under another name.
+void removeSheet(const std::string& sheet, bool texture) {
+    engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+    const bool notify = files->isPopupNotify();
+    files->setPopupNotify(false);
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    if (frames->isSheetLoaded(sheet)) {
+        frames->removeSpriteFramesFromFile(sheet);
+        if (texture)
+            engine::TextureCache::sharedTextureCache()->removeTextureForKey(
+                BattleResManage::textureOf(sheet));
+    }
+    files->setPopupNotify(notify);
+}
+
+const BattleSceneModel* controllerModels() {
+    return Singleton<BattleControllerEx>::instance()->getBattleSceneModel();
+}
+
 } // namespace
+
+BattleResManage::BattleResManage() : m_pKeepArray(engine::Array::create()) {}
+
+BattleResManage::~BattleResManage() {
+    releaseAll();
+}
+
+std::string BattleResManage::textureOf(const std::string& sheet) {
+    const std::string tail = ".plist";
+    if (sheet.size() < tail.size() || sheet.compare(sheet.size() - tail.size(), tail.size(), tail) != 0)
+        return sheet;
+    return sheet.substr(0, sheet.size() - tail.size()) + ".pvr.ccz";
+}
 
 bool BattleResManage::isPlainName(const std::string& name) {
     if (name.empty() || name.size() > 32) return false;
@@ -83,9 +132,7 @@ void BattleResManage::queueArmy(engine::Dictionary* army) {
         engine::log("BattleResManage: an army's model id is not a plain name; no general sheet");
     int skillId = army->valueForKey("SkillId")->intValue();
     if (skillId > 0) {
-        int special = SkillCfg::instance()->getSpeciallyEffectId(skillId);
-        int cartoon = SkillSpecialEffCfg::instance()->getSpecialEffInof(special).cartoon;
-        m_vecResQueue.push_back(formatted("1024_768/battle/attackEffect/J_%03d_T.plist", cartoon));
+        m_vecResQueue.push_back(skillSheet(skillId));
     }
 }
 
@@ -104,6 +151,39 @@ bool BattleResManage::loadBattleResource() {
 }
 
 void BattleResManage::releaseBattleResource() {
+    releaseBattleResource(controllerModels());
+}
+
+void BattleResManage::releaseBattleResource(const BattleSceneModel* battle) {
     m_vecResQueue.clear();
     m_nLoadIndex = 0;
+    for (std::size_t i = 0; i < kReleasedFixed; ++i)
+        removeSheet(kFixedSheets[i], true);
+    for (const char* sheet : kReleasedExtra)
+        removeSheet(sheet, true);
+    if (!battle) return;
+    for (const auto& army : battle->getArmyModels())
+        if (army && army->getGeneralSkill() > 0) removeSheet(skillSheet(army->getGeneralSkill()), true);
+}
+
+void BattleResManage::releaseArmyResource() {
+    releaseArmyResource(controllerModels());
+}
+
+void BattleResManage::releaseArmyResource(const BattleSceneModel* battle) {
+    if (battle)
+        for (const auto& army : battle->getArmyModels()) {
+            if (!army) continue;
+            removeSheet(formatted("1024_768/battle/army/soldier/B_%03d_ALL.plist", army->getSoldierType()),
+                        false);
+            const std::string general = generalSheetOf(army->getModelID());
+            if (!general.empty()) removeSheet(general, false);
+        }
+    engine::TextureCache::sharedTextureCache()->removeUnusedTextures();
+}
+
+void BattleResManage::releaseAll() {
+    if (!m_pKeepArray) return;
+    m_pKeepArray->removeAllObjects();
+    m_pKeepArray = nullptr;
 }

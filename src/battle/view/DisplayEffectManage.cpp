@@ -1,0 +1,210 @@
+#include "battle/view/DisplayEffectManage.h"
+
+#include "battle/view/BattleFrames.h"
+#include "core/Global.h"
+#include "core/MusicController.h"
+#include "core/views/CommonFunc.h"
+#include "engine/CallFuncNAction.h"
+#include "engine/CallFuncOAction.h"
+#include "engine/DelayTime.h"
+#include "engine/FadeIn.h"
+#include "engine/FadeOut.h"
+#include "engine/Hide.h"
+#include "engine/LabelBMFont.h"
+#include "engine/Log.h"
+#include "engine/MoveBy.h"
+#include "engine/MoveTo.h"
+#include "engine/RemoveSelf.h"
+#include "engine/RepeatForever.h"
+#include "engine/ScaleTo.h"
+#include "engine/Sequence.h"
+#include "engine/Show.h"
+#include "engine/Spawn.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/UserDefault.h"
+#include "resources/PathManager.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+using namespace engine;
+
+namespace {
+DisplayEffectManage* s_share = nullptr;
+
+std::string signedText(char sign, int amount) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%c%d", sign, amount);
+    return text;
+}
+} // namespace
+
+DisplayEffectManage::DisplayEffectManage() {
+    if (s_share) engine::log("DisplayEffectManage: one is enough; the previous one was not released");
+    s_share = this;
+}
+
+DisplayEffectManage::~DisplayEffectManage() {
+    if (s_share == this) s_share = nullptr;
+}
+
+DisplayEffectManage* DisplayEffectManage::getShare() {
+    if (!s_share) engine::logOnce(engine::LogLevel::Info, "DisplayEffectManage: not created yet");
+    return s_share;
+}
+
+const char* DisplayEffectManage::subFontOf(bool skill) {
+    return skill ? "1024_768/fnt/fntIconEffect.fnt" : "1024_768/fnt/fnt_redBlood.fnt";
+}
+
+void DisplayEffectManage::removeEffect(Node* node) {
+    if (node) node->removeFromParentAndCleanup(true);
+}
+
+void DisplayEffectManage::frames(Layer* layer, const Point& point, const std::string& sheet,
+                                 const char* pattern, int first, int last, float delay, Object* target,
+                                 SEL_CallFuncO selector, Object* object) {
+    if (!layer) return;
+    BattleFrames::loadSheet(sheet);
+    Sprite* sprite = BattleFrames::spriteOfFrame(BattleFrames::format(pattern, first));
+    sprite->setPosition(point);
+    layer->addChild(sprite);
+    std::vector<FiniteTimeAction*> steps = {
+        Show::create(), BattleFrames::play(sprite, pattern, first, last, delay, 1), Hide::create()};
+    if (target && selector) steps.push_back(CallFuncOAction::create(target, selector, object));
+    steps.push_back(RemoveSelf::create(true));
+    sprite->runAction(Sequence::create(steps));
+}
+
+void DisplayEffectManage::showBattleStartEffect(Object* target, SEL_CallFuncO selector, Object* object) {
+    Layer* layer = m_pScreenLayer.get();
+    if (!layer) return;
+    const Point centre = Singleton<Global>::instance()->getScreenCenter();
+    frames(layer, centre, "1024_768/battle/battleStartEffect.plist", "startEffect_%d.png", 10, 57, 0.1f,
+           target, selector, object);
+    Sprite* ticks = Sprite::create();
+    layer->addChild(ticks);
+    ticks->runAction(Sequence::create(
+        {DelayTime::create(0.9f),
+         CallFuncNAction::create(this, callfuncN_selector(DisplayEffectManage::tick)), DelayTime::create(1),
+         CallFuncNAction::create(this, callfuncN_selector(DisplayEffectManage::tick)), DelayTime::create(1),
+         CallFuncNAction::create(this, callfuncN_selector(DisplayEffectManage::tick)), DelayTime::create(1),
+         CallFuncNAction::create(this, callfuncN_selector(DisplayEffectManage::tickStart)),
+         RemoveSelf::create(true)}));
+}
+
+void DisplayEffectManage::tick(Node*) {
+    runSound();
+}
+
+void DisplayEffectManage::tickStart(Node*) {
+    runSoundStart();
+}
+
+void DisplayEffectManage::runSound() {
+    Singleton<MusicController>::instance()->playEffect(27);
+}
+
+void DisplayEffectManage::runSoundStart() {
+    Singleton<MusicController>::instance()->playEffect(28);
+}
+
+void DisplayEffectManage::showBattleEndEffect(Object* target, SEL_CallFuncO selector, Object* object,
+                                              bool win) {
+    Layer* layer = m_pScreenLayer.get();
+    if (!layer) return;
+    const std::string stored = UserDefault::sharedUserDefault()->getStringForKey("musicVolume", "");
+    Singleton<MusicController>::instance()->setBackgroundMusicVolume(
+        static_cast<float>(std::strtod(stored.c_str(), nullptr) / 2));
+    Singleton<MusicController>::instance()->playEffect(win ? 102 : 103);
+    frames(layer, Singleton<Global>::instance()->getScreenCenter(),
+           Singleton<PathManager>::instance()->getBattleFile(win ? "battleEndEffect_Win.plist"
+                                                                 : "battleEndEffect_Fail.plist"),
+           win ? "win_%d.png" : "fail_%d.png", 1, 15, 0.1f, target, selector, object);
+}
+
+void DisplayEffectManage::showDeathEffect(const Point& point, Object* target, SEL_CallFuncO selector,
+                                          Object* object) {
+    frames(m_pMapLayer.get(), point, "1024_768/battle/deathEffect.plist", "death_%d.png", 1, 11, 0.1f, target,
+           selector, object);
+}
+
+void DisplayEffectManage::showTouchEffect(const Point& point) {
+    frames(m_pMapLayer.get(), point, "1024_768/battle/touchEffect.plist", "touch_%d.png", 1, 12, 0.05f,
+           nullptr, nullptr, nullptr);
+}
+
+Node* DisplayEffectManage::number(const char* font, const std::string& text, const Point& point,
+                                  float scale) {
+    Layer* layer = m_pMapLayer.get();
+    if (!layer) return nullptr;
+    LabelBMFont* label = LabelBMFont::create(text, font);
+    if (!label) return nullptr;
+    label->setScale(scale);
+    label->setPosition(Point(point.x, point.y + kNumberRise));
+    layer->addChild(label);
+    return label;
+}
+
+void DisplayEffectManage::showSubHPEffect(int amount, const Point& point, bool skill, bool critical) {
+    Node* label = number(subFontOf(skill), signedText('-', amount), point, critical ? 0.8f : 0.5f);
+    if (!label) return;
+    label->runAction(Sequence::create(
+        {ScaleTo::create(0.1f, critical ? 2.0f : 1.0f), ScaleTo::create(0.1f, critical ? 1.0f : 0.5f),
+         DelayTime::create(0.3f),
+         Spawn::createWithTwoActions(MoveBy::create(0.4f, Point(0, 40)), FadeOut::create(0.4f)),
+         RemoveSelf::create(true)}));
+}
+
+void DisplayEffectManage::showSubHPByEffect(int amount, const Point& point) {
+    if (Node* label = number("1024_768/fnt/fntZhiSe.fnt", signedText('-', amount), point, 0.5f))
+        label->runAction(Sequence::create(
+            {MoveBy::create(0.4f, Point(0, 32)), DelayTime::create(0.3f), RemoveSelf::create(true)}));
+}
+
+void DisplayEffectManage::showAddHPEffect(int amount, const Point& point) {
+    if (Node* label = number("1024_768/fnt/fnt_greenBlood.fnt", signedText('+', amount), point, 0.5f))
+        label->runAction(Sequence::create(
+            {MoveBy::create(0.4f, Point(0, 32)), DelayTime::create(0.3f), RemoveSelf::create(true)}));
+}
+
+void DisplayEffectManage::showEffectTextTip(Node* node, int id, bool loop) {
+    if (!node) return;
+    BattleFrames::loadSheet(Singleton<PathManager>::instance()->getBattleFile("effectTextTip.plist"));
+    Sprite* tip = BattleFrames::spriteOfFrame(BattleFrames::format("textTip_%d.png", id));
+    tip->setScale(0.8f);
+    tip->setPosition(Point(0, 50));
+    node->addChild(tip, 0, id);
+    if (loop) {
+        tip->runAction(RepeatForever::create(Sequence::create(
+            {MoveBy::create(0.4f, Point(0, 50)), DelayTime::create(0.4f), FadeOut::create(0.3f),
+             DelayTime::create(0.2f), MoveTo::create(0.01f, Point(0, 0)), FadeIn::create(0.01f)})));
+        return;
+    }
+    tip->runAction(Sequence::create(
+        {MoveBy::create(0.4f, Point(0, 32)), DelayTime::create(0.3f), RemoveSelf::create(true)}));
+}
+
+void DisplayEffectManage::showSkillEspecialEffect(Node* node, int id) {
+    if (id > 2) engine::log("DisplayEffectManage: a status effect %d beyond the two known", id);
+    if (id < 1 || id > 2 || !node || node->getChildByTag(id)) return;
+    Sprite* sprite = Sprite::create();
+    node->addChild(sprite, 0, id);
+    BattleFrames::loadSheet(Singleton<PathManager>::instance()->getBattleFile("skillEffectEffect.plist"));
+    const char* name = id == 1 ? "giddy" : "fixedBody";
+    int last = 0;
+    char frame[48];
+    for (int n = 1; n < 100; ++n) {
+        std::snprintf(frame, sizeof frame, "%s_%02d.png", name, n);
+        if (!SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame)) break;
+        last = n;
+    }
+    if (last < 1) return;
+    char pattern[48];
+    std::snprintf(pattern, sizeof pattern, "%s_%%02d.png", name);
+    if (ActionInterval* loop = CommonFunc::createAnimate(pattern, 1, last, 0, 0.1f)) {
+        loop->setTag(id);
+        sprite->runAction(loop);
+    }
+}

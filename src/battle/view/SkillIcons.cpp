@@ -1,0 +1,36 @@
+#include "battle/view/SkillIcons.h"
+
+#include "battle/view/BattleFrames.h"
+#include "engine/Array.h"
+#include "engine/Create.h"
+#include "engine/Sprite.h"
+#include "resources/PathManager.h"
+
+#include <algorithm>
+
+using namespace engine;
+
+SkillIcons* SkillIcons::create() {
+    return engine::create<SkillIcons>();
+}
+
+void SkillIcons::updateWithList(const std::vector<int>& ids) {
+    BattleFrames::loadSheet(Singleton<PathManager>::instance()->getBattleFile("effectTextTip.plist"));
+    if (getChildren())
+        for (Object* child : *getChildren())
+            static_cast<Node*>(child)->setVisible(false);
+    m_shown.clear();
+    for (int id : ids) {
+        if (static_cast<int>(m_shown.size()) >= kMaxShown) break;
+        if (std::find(m_shown.begin(), m_shown.end(), id) != m_shown.end()) continue;
+        auto* icon = dynamic_cast<Sprite*>(getChildByTag(id));
+        if (!icon) {
+            icon = BattleFrames::spriteOfFrame(BattleFrames::format("Icon%d.png", id));
+            addChild(icon, 0, id);
+        }
+        const float n = static_cast<float>(m_shown.size());
+        icon->setPosition(Point((n - 1) * icon->getContentSize().width, 0));
+        icon->setVisible(true);
+        m_shown.push_back(id);
+    }
+}

@@ -1,0 +1,170 @@
+#include "battle/view/SoldiersView.h"
+
+#include "battle/scenes/BattleGlobal.h"
+#include "battle/view/ArmyView.h"
+#include "battle/view/BattleFrames.h"
+#include "core/views/CommonFunc.h"
+#include "engine/Create.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteBatchNode.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "resources/PathManager.h"
+
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+bool mirroredType(int type) {
+    return type == 102 || type == 105;
+}
+
+std::string frameName(const char* pattern, int type, int face) {
+    char text[96];
+    std::snprintf(text, sizeof text, pattern, type, face, type, face);
+    return text;
+}
+} // namespace
+
+SoldiersView* SoldiersView::create() {
+    return engine::create<SoldiersView>();
+}
+
+bool SoldiersView::init() {
+    return Node::init();
+}
+
+int SoldiersView::getSoldierCount() const {
+    return m_pBatch && m_pBatch->getChildren() ? static_cast<int>(m_pBatch->getChildren()->count()) : 0;
+}
+
+int SoldiersView::faceTransform(int face) const {
+    if (!mirroredType(m_soldierType) || m_state == 2) return face;
+    return ArmyView::getGeneralMirrorFace(face);
+}
+
+bool SoldiersView::isMirror() const {
+    return mirroredType(m_soldierType) && m_state != 2 && m_face >= 4 && m_face <= 6;
+}
+
+Dictionary* SoldiersView::entryOf(int soldierType) {
+    char key[16];
+    std::snprintf(key, sizeof key, "B_%03d", soldierType);
+    Dictionary* table = Singleton<BattleGlobal>::instance()->getSoldierPosConfig();
+    return table ? dynamic_cast<Dictionary*>(table->objectForKey(key)) : nullptr;
+}
+
+Point SoldiersView::positionOf(int i, int row, Dictionary* face) {
+    if (row < 1) row = 1;
+    const int line = i / row;
+    const int k = i % row;
+    auto value = [face](const char* key) { return face ? face->valueForKey(key)->intValue() : 0; };
+    return Point(static_cast<float>(value("initX") + line * value("offsetColX") + k * value("offsetRowX")),
+                 static_cast<float>(value("initY") + line * value("offsetColY") + k * value("offsetRowY")));
+}
+
+bool SoldiersView::layoutOf(int face, int& count, int& row, Dictionary*& faceEntry) const {
+    Dictionary* entry = entryOf(m_soldierType);
+    faceEntry = entry ? dynamic_cast<Dictionary*>(entry->objectForKey(std::to_string(face))) : nullptr;
+    if (!faceEntry) {
+        engine::log("SoldiersView: soldier type %d has no place for face %d", m_soldierType, face);
+        return false;
+    }
+    count = entry->valueForKey("showSum")->intValue();
+    if (count < 0) count = 0;
+    if (count > static_cast<int>(kCapacity)) count = static_cast<int>(kCapacity);
+    row = entry->valueForKey("row")->intValue();
+    if (row < 1) row = 1;
+    return true;
+}
+
+bool SoldiersView::loadSheet() const {
+    if (BattleFrames::loadSheet(Singleton<PathManager>::instance()->getSoldiersPlist(m_soldierType)))
+        return true;
+    engine::log("SoldiersView: the sheet of soldier type %d did not load", m_soldierType);
+    return false;
+}
+
+void SoldiersView::initWithTypeFaceAndState(int soldierType, int face, int state) {
+    m_soldierType = soldierType;
+    m_face = face;
+    m_state = state;
+    initView();
+}
+
+void SoldiersView::initView() {
+    if (!loadSheet()) return;
+    if (m_pBatch) {
+        m_pBatch->removeFromParentAndCleanup(true);
+        m_pBatch = nullptr;
+    }
+    const int f = faceTransform(m_face);
+    int count = 0, row = 1;
+    Dictionary* faceEntry = nullptr;
+    if (!layoutOf(f, count, row, faceEntry)) return;
+    m_pBatch = SpriteBatchNode::create(Singleton<PathManager>::instance()->getSoldiersImage(m_soldierType),
+                                       kCapacity);
+    if (!m_pBatch) return;
+    const std::string still = frameName("B_%03d_S_%d.png", m_soldierType, f);
+    for (int i = 0; i < count; ++i) {
+        Sprite* soldier = Sprite::createWithSpriteFrameName(still);
+        if (!soldier) continue;
+        soldier->setScale(1);
+        if (mirroredType(m_soldierType)) soldier->setFlipX(isMirror());
+        soldier->setPosition(positionOf(i, row, faceEntry));
+        m_pBatch->addChild(soldier, 0, kSpriteTagBase + i);
+    }
+    addChild(m_pBatch);
+}
+
+void SoldiersView::updateByFaceAndState(int face, int state, int loops) {
+    if (face < 0 || face > 8) return;
+    if (state >= 1 && state <= 3) m_state = state;
+    m_face = face;
+    if (!m_pBatch || !loadSheet()) return;
+    const int f = faceTransform(face);
+    int count = 0, row = 1;
+    Dictionary* faceEntry = nullptr;
+    if (!layoutOf(f, count, row, faceEntry)) return;
+    const bool walking = m_state == 2;
+    const bool moving = walking || m_state == 3;
+    const int pictureFace = walking && m_face != 2 && m_face != 6 ? 2 : f;
+    const std::string pattern =
+        frameName(walking ? "B_%03d_W_%d/B_%03d_W_%d_%%d.png" : "B_%03d_A_%d/B_%03d_A_%d_%%d.png",
+                  m_soldierType, pictureFace);
+    for (int i = 0; i < count; ++i) {
+        auto* soldier = dynamic_cast<Sprite*>(m_pBatch->getChildByTag(kSpriteTagBase + i));
+        if (!soldier) continue;
+        soldier->stopActionByTag(kActionTag);
+        if (moving) {
+            char last[96];
+            std::snprintf(last, sizeof last, pattern.c_str(), 6);
+            if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(last))
+                soldier->setDisplayFrame(frame);
+            soldier->setPosition(positionOf(i, row, faceEntry));
+            if (ActionInterval* animate =
+                    CommonFunc::createAnimate(pattern.c_str(), 1, 6, loops, kFrameDelay)) {
+                animate->setTag(kActionTag);
+                soldier->runAction(animate);
+            }
+        } else {
+            if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                    frameName("B_%03d_S_%d.png", m_soldierType, f)))
+                soldier->setDisplayFrame(frame);
+            soldier->setPosition(positionOf(i, row, faceEntry));
+        }
+        if (mirroredType(m_soldierType)) soldier->setFlipX(isMirror());
+    }
+}
+
+void SoldiersView::standByFace(int face) {
+    m_state = 1;
+    updateByFaceAndState(face, 1, -1);
+}
+
+void SoldiersView::changeStateToWalk(int face) {
+    m_state = 2;
+    updateByFaceAndState(face, 2, -1);
+}

@@ -1,0 +1,62 @@
+// SoldiersView: one army's soldiers as a small formation of identical sprites in a batch of the soldier
+// sheet's picture: how many, in how many lines and at which offsets comes from the position table per
+// soldier type and face; they stand, walk or attack together.
+//
+// Rules:
+// - Sprite i (0-based) is tagged 100000 + i; its frame animation carries the action tag 100.
+// - Position of sprite i: line = i / row, k = i % row; (initX + line x offsetColX + k x offsetRowX,
+//   initY + line x offsetColY + k x offsetRowY). A "row" of 0 (or missing) counts as 1.
+// - Types 102 and 105 outside walking draw faces 4, 5, 6 as 2, 1, 8 flipped; walking at a face other
+//   than 2 or 6 uses the walk pictures of face 2.
+// - A soldier type or face missing from the table, or a sheet that does not load, draws no soldiers
+//   (logged); a face outside 0-8 changes nothing.
+// Main thread only.
+#pragma once
+
+#include "engine/Dictionary.h"
+#include "engine/Geometry.h"
+#include "engine/Node.h"
+
+namespace engine {
+class SpriteBatchNode;
+}
+
+class SoldiersView : public engine::Node {
+public:
+    static constexpr int kSpriteTagBase = 100000;
+    static constexpr int kActionTag = 100;
+    static constexpr unsigned int kCapacity = 60;
+    static constexpr float kFrameDelay = 0.15f;
+
+    static SoldiersView* create();
+
+    void initWithTypeFaceAndState(int soldierType, int face, int state);
+    void initView();
+    void updateByFaceAndState(int face, int state, int loops);
+    void standByFace(int face);
+    void changeStateToWalk(int face);
+    int faceTransform(int face) const;
+    bool isMirror() const;
+
+    // The place of sprite i from a face entry of the table.
+    static engine::Point positionOf(int i, int row, engine::Dictionary* face);
+    // The table entry of a soldier type ("B_%03d"), or null.
+    static engine::Dictionary* entryOf(int soldierType);
+
+    int getFace() const { return m_face; }
+    int getSoldierType() const { return m_soldierType; }
+    int getState() const { return m_state; }
+    engine::SpriteBatchNode* getBatch() const { return m_pBatch; }
+    int getSoldierCount() const;
+
+private:
+    bool init() override;
+    bool loadSheet() const;
+    // showSum, row (at least 1) and the face entry of the face used; false without them.
+    bool layoutOf(int face, int& count, int& row, engine::Dictionary*& faceEntry) const;
+
+    int m_face = 2;
+    int m_soldierType = 2;
+    int m_state = -1;
+    engine::SpriteBatchNode* m_pBatch = nullptr;
+};

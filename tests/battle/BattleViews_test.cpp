@@ -1,0 +1,212 @@
+// The battle with every view on: the recorded battles end with the same digest, frames and result as the
+// rules alone; the army view's queues, faces, icons and the effect manager's timings on the virtual clock.
+#include "battle/BattleTest.h"
+#include "battle/rules/ArmyController.h"
+#include "battle/rules/ArmyModel.h"
+#include "battle/rules/BattleControllerEx.h"
+#include "battle/scenes/BattleBaseSceneEx.h"
+#include "battle/view/ArmyView.h"
+#include "battle/view/DisplayEffectManage.h"
+#include "battle/view/SkillIcons.h"
+#include "battle/view/SoldiersView.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "net/base/CJsonReader.h"
+#include "widgets/BattleProgressBar.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+namespace {
+
+struct Recorded {
+    std::string setup;
+    int64_t start = 0;
+    int fps = 60;
+    std::vector<testsupport::BattleButton> buttons;
+    int frames = 0;
+    std::string digest;
+    int result = 0;
+};
+
+Recorded recorded(const std::string& json) {
+    Recorded r;
+    engine::RefPtr<engine::Object> root = CJsonReader::CJsonToObject(json.c_str(), json.size());
+    auto* d = dynamic_cast<engine::Dictionary*>(root.get());
+    if (!d) return r;
+    r.setup = d->valueForKey("setup")->getCString();
+    r.start = static_cast<int64_t>(d->valueForKey("clockStartMillis")->doubleValue());
+    r.fps = d->valueForKey("fps")->intValue();
+    auto* buttons = dynamic_cast<engine::Array*>(d->objectForKey("buttons"));
+    for (unsigned int i = 0; buttons && i < buttons->count(); ++i)
+        if (auto* b = dynamic_cast<engine::Dictionary*>(buttons->objectAtIndex(i)))
+            r.buttons.push_back({b->valueForKey("frame")->intValue(), b->valueForKey("tag")->intValue()});
+    r.frames = d->valueForKey("frames")->intValue();
+    r.digest = d->valueForKey("digest")->getCString();
+    r.result = d->valueForKey("result")->intValue();
+    return r;
+}
+
+std::string hex(uint64_t v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%016" PRIx64, v);
+    return text;
+}
+
+BattleControllerEx* controller() {
+    return Singleton<BattleControllerEx>::instance();
+}
+
+} // namespace
+
+class BattleViewsTest : public BattleTest {
+protected:
+    // Every army's view built from its model, and the effect manager on two layers of the scene.
+    void viewsOn() {
+        effects = engine::RefPtr<DisplayEffectManage>::adopt(new DisplayEffectManage());
+        mapLayer = engine::Layer::create();
+        screenLayer = engine::Layer::create();
+        driver.scene()->addChild(mapLayer, 1000);
+        driver.scene()->addChild(screenLayer, 1001);
+        effects->setMapEffectLayer(mapLayer);
+        effects->setScreenEffectLayer(screenLayer);
+        for (engine::DictElement* e : *controller()->getDictArmys())
+            if (auto* army = dynamic_cast<ArmyController*>(e->getObject()); army && army->getArmyView())
+                army->getArmyView()->initWithArmyModel(army->getArmyModel());
+    }
+    void expectSameBattle(const char* file) {
+        const Recorded r = recorded(data(file));
+        ASSERT_FALSE(r.setup.empty()) << file;
+        ASSERT_TRUE(driver.start(data(r.setup), r.start, 1.0f / static_cast<float>(r.fps), r.buttons));
+        viewsOn();
+        int shown = 0;
+        for (engine::DictElement* e : *controller()->getDictArmys())
+            if (auto* army = dynamic_cast<ArmyController*>(e->getObject()))
+                shown += army->getArmyView()->getSoldiers()
+                             ? army->getArmyView()->getSoldiers()->getSoldierCount()
+                             : 0;
+        EXPECT_GT(shown, 0) << file;
+        std::size_t mostEffects = 0;
+        int frames = 0;
+        while (!driver.ended() && frames < r.frames + 600) {
+            driver.step();
+            ++frames;
+            if (mapLayer->getChildren())
+                mostEffects = std::max<std::size_t>(mostEffects, mapLayer->getChildren()->count());
+        }
+        EXPECT_EQ(frames, r.frames) << file;
+        EXPECT_EQ(hex(driver.digest()), r.digest) << file;
+        EXPECT_EQ(controller()->getResultType(), r.result) << file;
+        EXPECT_GT(mostEffects, 0u) << "numbers rose over the armies";
+    }
+    engine::RefPtr<DisplayEffectManage> effects;
+    engine::Layer* mapLayer = nullptr;
+    engine::Layer* screenLayer = nullptr;
+};
+
+TEST_F(BattleViewsTest, TheRecordedBattlesEndTheSameWithEveryViewOn) {
+    expectSameBattle("recorded_small.json");
+    expectSameBattle("recorded_large.json");
+}
+
+TEST_F(BattleViewsTest, TenHitsInOneFrameShowOneEveryQuarterSecondInOrder) {
+    engine::RefPtr<ArmyView> view(ArmyView::create());
+    for (int i = 1; i <= 10; ++i)
+        view->showHurtNum(i * 10, 2, false);
+    view->playTextEff(25);
+    view->playTextEff(26);
+    int frames = 0;
+    std::vector<int> shownAt;
+    while (view->getShownNumbers().size() < 10 && frames < 1000) {
+        const std::size_t before = view->getShownNumbers().size();
+        view->update(1.0f / 60);
+        ++frames;
+        if (view->getShownNumbers().size() > before) shownAt.push_back(frames);
+    }
+    ASSERT_EQ(view->getShownNumbers().size(), 10u);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(view->getShownNumbers()[static_cast<std::size_t>(i)], (i + 1) * 10);
+    // The queue moves once its timer passes 0.25 s: on the 16th frame of 1/60 s, then every 16 frames.
+    EXPECT_EQ(shownAt.front(), 16);
+    EXPECT_EQ(shownAt.back(), 160);
+    EXPECT_EQ(view->getShownTips(), (std::vector<int>{25, 26}));
+    EXPECT_EQ(view->getWaitingNumbers(), 0u);
+}
+
+TEST_F(BattleViewsTest, FaceFiveIsFaceOneFlippedAndTheIconsShowOnce) {
+    engine::RefPtr<ArmyView> view(ArmyView::create());
+    view->initGeneralAndSolider(101, 11, 5);
+    EXPECT_EQ(view->getResourceName(), "J_001");
+    ASSERT_NE(view->getGeneralSprite(), nullptr);
+    engine::SpriteFrame* one =
+        engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("J_001_S_1.png");
+    ASSERT_NE(one, nullptr);
+    EXPECT_TRUE(view->getGeneralSprite()->isFrameDisplayed(one));
+    EXPECT_TRUE(view->getGeneralSprite()->isFlipX());
+    view->playStand(3);
+    EXPECT_FALSE(view->getGeneralSprite()->isFlipX());
+    view->updateSkillIcon({7, 3, 7, 1, 2, 4, 5});
+    ASSERT_NE(view->getSkillIcons(), nullptr);
+    EXPECT_EQ(view->getSkillIcons()->getShown(), (std::vector<int>{7, 3, 1, 2, 4}));
+    view->updateSkillIcon({3});
+    EXPECT_FALSE(view->getSkillIcons()->getChildByTag(7)->isVisible());
+    EXPECT_TRUE(view->getSkillIcons()->getChildByTag(3)->isVisible());
+}
+
+TEST_F(BattleViewsTest, AnOldManagerCannotClearTheNewOne) {
+    EXPECT_EQ(DisplayEffectManage::getShare(), nullptr);
+    auto* first = new DisplayEffectManage();
+    auto* second = new DisplayEffectManage();
+    EXPECT_EQ(DisplayEffectManage::getShare(), second);
+    first->release();
+    EXPECT_EQ(DisplayEffectManage::getShare(), second);
+    second->release();
+    EXPECT_EQ(DisplayEffectManage::getShare(), nullptr);
+    // Without a manager the view's queue still moves, and shows nothing.
+    engine::RefPtr<ArmyView> view(ArmyView::create());
+    view->showHurtNum(5, 3, false);
+    view->update(0.3f);
+    EXPECT_EQ(view->getShownNumbers(), std::vector<int>{5});
+}
+
+// The start banner's 48 frames of 0.1 s: the callback comes at 4.8 s.
+class BannerProbe : public engine::Object {
+public:
+    void done(engine::Object*) { ++calls; }
+    int calls = 0;
+};
+
+TEST_F(BattleViewsTest, TheStartBannerEndsAfterItsFramesAndNumbersGoAfterTheirTime) {
+    engine::RefPtr<DisplayEffectManage> manager =
+        engine::RefPtr<DisplayEffectManage>::adopt(new DisplayEffectManage());
+    engine::Layer* screen = engine::Layer::create();
+    engine::Layer* map = engine::Layer::create();
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::sharedDirector()->runWithScene(scene);
+    scene->addChild(screen);
+    scene->addChild(map);
+    manager->setScreenEffectLayer(screen);
+    manager->setMapEffectLayer(map);
+    engine::RefPtr<BannerProbe> probe(new BannerProbe());
+    probe->release();
+    manager->showBattleStartEffect(probe.get(), callfuncO_selector(BannerProbe::done), nullptr);
+    manager->showSubHPEffect(120, engine::Point(10, 10), false, true);
+    ASSERT_EQ(map->getChildren()->count(), 1u);
+    EXPECT_FLOAT_EQ(static_cast<engine::Node*>(map->getChildren()->objectAtIndex(0))->getPositionY(), 148);
+    stepFrames(60, 1.0f / 60);
+    // 0.1 + 0.1 + 0.3 + 0.4 s of the number: gone within the second.
+    EXPECT_EQ(map->getChildren()->count(), 0u);
+    stepFrames(60 * 3, 1.0f / 60);
+    EXPECT_EQ(probe->calls, 0);
+    stepFrames(60 * 2, 1.0f / 60);
+    EXPECT_EQ(probe->calls, 1);
+    EXPECT_EQ(screen->getChildren()->count(), 0u);
+    screen->removeFromParent();
+    map->removeFromParent();
+}

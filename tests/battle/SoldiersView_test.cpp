@@ -1,0 +1,132 @@
+#include "battle/BattleTest.h"
+#include "battle/view/SoldiersView.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteBatchNode.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+
+namespace {
+
+engine::Dictionary* faceOf(int x, int y, int rowX, int rowY, int colX, int colY) {
+    engine::Dictionary* d = engine::Dictionary::create();
+    const std::pair<const char*, int> values[] = {{"initX", x},         {"initY", y},
+                                                  {"offsetRowX", rowX}, {"offsetRowY", rowY},
+                                                  {"offsetColX", colX}, {"offsetColY", colY}};
+    for (const auto& [key, value] : values)
+        d->setObject(engine::String::create(std::to_string(value)), key);
+    return d;
+}
+
+struct PlaceCase {
+    int i, row;
+    float x, y;
+};
+
+class SoldierPlaces : public ::testing::TestWithParam<PlaceCase> {};
+
+// Start (10, 5), a step of (-20, 12) along a line and (18, 14) from one line to the next.
+TEST_P(SoldierPlaces, LinesOfRowSoldiers) {
+    const PlaceCase& c = GetParam();
+    engine::RefPtr<engine::Dictionary> face(faceOf(10, 5, -20, 12, 18, 14));
+    const engine::Point p = SoldiersView::positionOf(c.i, c.row, face.get());
+    EXPECT_FLOAT_EQ(p.x, c.x) << c.i;
+    EXPECT_FLOAT_EQ(p.y, c.y) << c.i;
+}
+
+INSTANTIATE_TEST_SUITE_P(CountsAndRows, SoldierPlaces,
+                         ::testing::Values(PlaceCase{0, 3, 10, 5}, PlaceCase{1, 3, -10, 17},
+                                           PlaceCase{2, 3, -30, 29}, PlaceCase{3, 3, 28, 19},
+                                           PlaceCase{4, 3, 8, 31}, PlaceCase{8, 3, 6, 57},
+                                           PlaceCase{3, 4, -50, 41}, PlaceCase{4, 4, 28, 19},
+                                           // A row of 0 counts as 1: every soldier starts a line.
+                                           PlaceCase{0, 0, 10, 5}, PlaceCase{2, 0, 46, 33},
+                                           PlaceCase{2, 1, 46, 33}));
+
+class SoldiersViewTest : public BattleTest {
+protected:
+    engine::RefPtr<SoldiersView> made(int type, int face, int state) {
+        engine::RefPtr<SoldiersView> view(SoldiersView::create());
+        view->initWithTypeFaceAndState(type, face, state);
+        return view;
+    }
+    engine::Sprite* soldier(SoldiersView* view, int i) {
+        return view->getBatch() ? dynamic_cast<engine::Sprite*>(
+                                      view->getBatch()->getChildByTag(SoldiersView::kSpriteTagBase + i))
+                                : nullptr;
+    }
+    bool shows(engine::Sprite* sprite, const std::string& frame) {
+        engine::SpriteFrame* f = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame);
+        return f && sprite && sprite->isFrameDisplayed(f);
+    }
+};
+
+TEST_F(SoldiersViewTest, NineSoldiersInLinesOfThreeTaggedInOrder) {
+    engine::RefPtr<SoldiersView> view = made(11, 2, 1);
+    ASSERT_NE(view->getBatch(), nullptr);
+    EXPECT_EQ(view->getSoldierCount(), 9);
+    engine::Dictionary* face =
+        dynamic_cast<engine::Dictionary*>(SoldiersView::entryOf(11)->objectForKey("2"));
+    for (int i = 0; i < 9; ++i) {
+        engine::Sprite* s = soldier(view.get(), i);
+        ASSERT_NE(s, nullptr) << i;
+        EXPECT_EQ(s->getPosition().x, SoldiersView::positionOf(i, 3, face).x) << i;
+        EXPECT_TRUE(shows(s, "B_011_S_2.png")) << i;
+        EXPECT_FALSE(s->isFlipX());
+    }
+    EXPECT_EQ(soldier(view.get(), 9), nullptr);
+}
+
+TEST_F(SoldiersViewTest, AMirroredTypeDrawsFaceFiveAsFaceOneFlippedButWalksUnflipped) {
+    engine::RefPtr<SoldiersView> view = made(105, 5, 1);
+    engine::Sprite* s = soldier(view.get(), 0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(shows(s, "B_105_S_1.png"));
+    EXPECT_TRUE(s->isFlipX());
+    view->changeStateToWalk(5);
+    EXPECT_FALSE(s->isFlipX());
+    EXPECT_TRUE(shows(s, "B_105_W_2/B_105_W_2_6.png"));
+    EXPECT_NE(s->getActionByTag(SoldiersView::kActionTag), nullptr);
+    view->standByFace(3);
+    EXPECT_EQ(s->getActionByTag(SoldiersView::kActionTag), nullptr);
+    EXPECT_TRUE(shows(s, "B_105_S_3.png"));
+    EXPECT_FALSE(s->isFlipX());
+}
+
+TEST_F(SoldiersViewTest, OtherTypesKeepTheirFaceAndWalkFaceTwoOffTheDiagonal) {
+    engine::RefPtr<SoldiersView> view = made(12, 5, 1);
+    engine::Sprite* s = soldier(view.get(), 0);
+    ASSERT_NE(s, nullptr);
+    EXPECT_TRUE(shows(s, "B_012_S_5.png"));
+    EXPECT_FALSE(s->isFlipX());
+    view->changeStateToWalk(7);
+    EXPECT_TRUE(shows(s, "B_012_W_2/B_012_W_2_6.png"));
+    view->changeStateToWalk(6);
+    EXPECT_TRUE(shows(s, "B_012_W_6/B_012_W_6_6.png"));
+    view->updateByFaceAndState(1, 3, 1);
+    EXPECT_TRUE(shows(s, "B_012_A_1/B_012_A_1_6.png"));
+    // A face past 8 changes nothing.
+    view->updateByFaceAndState(9, 1, 1);
+    EXPECT_EQ(view->getFace(), 1);
+    EXPECT_EQ(view->getState(), 3);
+}
+
+TEST_F(SoldiersViewTest, ATypeMissingFromTheTableDrawsNoSoldiers) {
+    engine::RefPtr<SoldiersView> unknown = made(999, 2, 1);
+    EXPECT_EQ(unknown->getSoldierCount(), 0);
+}
+
+TEST_F(SoldiersViewTest, AFaceMissingFromTheTableDrawsNoneAndARowOfZeroCountsAsOne) {
+    shadow("1024_768/config/battle/soldierPositionCfg.plist",
+           "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>B_011</key><dict><key>showSum</key>"
+           "<string>3</string><key>row</key><string>0</string><key>2</key><dict><key>initX</key><string>1"
+           "</string></dict></dict></dict></plist>");
+    engine::RefPtr<SoldiersView> noFace = made(11, 3, 1);
+    EXPECT_EQ(noFace->getSoldierCount(), 0);
+    engine::RefPtr<SoldiersView> rowZero = made(11, 2, 1);
+    EXPECT_EQ(rowZero->getSoldierCount(), 3);
+    EXPECT_EQ(soldier(rowZero.get(), 2)->getPosition().x, 1);
+}
+
+} // namespace
