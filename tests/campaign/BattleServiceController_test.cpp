@@ -25,6 +25,32 @@ TEST_F(BattleServiceControllerTest, TheFrontierIsTheHighestOpenBattleOfTheHighes
     EXPECT_EQ(drops->count(), 2u);
 }
 
+TEST_F(BattleServiceControllerTest, EmptyingTheChaptersEmptiesTheFrontier) {
+    ASSERT_TRUE(load({{2, {war(201, 1, 1)}}}));
+    ASSERT_EQ(service()->getCurMaxWarID(), 201);
+    service()->clearAllChaptersInfo();
+    EXPECT_FALSE(service()->loadAllChaptersInfo(json(R"({"flag":2})")));
+    EXPECT_EQ(service()->getCurMaxStory(), 0);
+    EXPECT_EQ(service()->getCurMaxWarID(), 0);
+}
+
+TEST_F(BattleServiceControllerTest, TheFrontierIsABattleOfTheChaptersHeldWhateverTheKeys) {
+    // "02" and "2" name one chapter: the last record read is the one held and the frontier is in it;
+    // a key that names no chapter is left out.
+    ASSERT_TRUE(service()->loadAllChaptersInfo(json(
+        R"({"warInfo":{"2":[{"warId":204,"fight":1}],"02":[{"warId":202,"fight":1}],"x":[{"warId":901,"fight":1}]}})")));
+    ASSERT_NE(service()->getStory(2), nullptr);
+    EXPECT_EQ(service()->getStory(0), nullptr);
+    EXPECT_EQ(service()->getCurMaxStory(), 2);
+    ASSERT_NE(service()->getWarSimpleModel(2, service()->getCurMaxWarID()), nullptr);
+}
+
+TEST_F(BattleServiceControllerTest, AStarCountOutsideZeroToThreeIsKeptInside) {
+    ASSERT_TRUE(load({{1, {war(101, 7, 1), war(102, -2, 1)}}}));
+    EXPECT_EQ(service()->getWarSimpleModel(1, 101)->getBattleGraded(), 3);
+    EXPECT_EQ(service()->getWarSimpleModel(1, 102)->getBattleGraded(), 0);
+}
+
 TEST_F(BattleServiceControllerTest, AFailedDeliveryLeavesTheRecords) {
     ASSERT_TRUE(load({{1, {war(101, 3, 1)}}}));
     EXPECT_FALSE(service()->loadAllChaptersInfo(json(R"({"flag":2,"warInfo":{}})")));

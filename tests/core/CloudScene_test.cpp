@@ -139,7 +139,8 @@ const TypeCase kTypeCases[] = {
     {4, Lands::City, kNone, false, false, false, false},
     {5, Lands::City, kNone, false, false, false, false},
     {6, Lands::City, kNone, false, false, false, false},
-    {7, Lands::Battle, typeid(BattleNewIndexScene), false, false, false, false},
+    // The first battle's own set-up shows only the skip button.
+    {7, Lands::Battle, typeid(BattleNewIndexScene), false, false, true, false},
     {8, Lands::Battle, typeid(BattlePVGSceneEx), true, true, false, true},
     {9, Lands::Battle, typeid(BattleBossScene), true, true, false, false},
     {10, Lands::Battle, typeid(BattlePVEScene), true, true, false, false},

@@ -29,6 +29,9 @@ void BattlePeer::setBattleSetup(const std::string& body) {
     m_startHp.clear();
     m_lastHp.clear();
     cJSON* root = cJSON_Parse(body.c_str());
+    const cJSON* bossInfo = root ? cJSON_GetObjectItemCaseSensitive(root, "BossInfo") : nullptr;
+    const cJSON* maxHp = bossInfo ? cJSON_GetObjectItemCaseSensitive(bossInfo, "MaxHp") : nullptr;
+    m_bossMaxHp = cJSON_IsNumber(maxHp) ? static_cast<long long>(maxHp->valuedouble) : -1;
     const cJSON* armies = root ? cJSON_GetObjectItemCaseSensitive(root, "armyInfo") : nullptr;
     for (const cJSON* army = armies ? armies->child : nullptr; army; army = army->next) {
         const cJSON* id = cJSON_GetObjectItemCaseSensitive(army, "armyId");
@@ -50,6 +53,19 @@ void BattlePeer::setFinalAnswer(FinalAnswer answer, const std::string& result) {
 std::vector<std::string> BattlePeer::battleFaults() const {
     std::lock_guard<std::mutex> lock(m_battleMutex);
     return m_faults;
+}
+
+void BattlePeer::refuse(long long type) {
+    std::lock_guard<std::mutex> lock(m_battleMutex);
+    if (type == 0)
+        m_refused.clear();
+    else
+        m_refused.push_back(type);
+}
+
+std::vector<long long> BattlePeer::reportedHurts() const {
+    std::lock_guard<std::mutex> lock(m_battleMutex);
+    return m_hurts;
 }
 
 std::vector<std::string> BattlePeer::asynResults() const {
@@ -116,8 +132,26 @@ std::vector<std::string> BattlePeer::defaultAnswer(const Message& message) {
             m_asyn.emplace_back(text ? text : "");
             cJSON_free(text);
         }
-        if ((message.optId == 90001 || message.optId == 93001) && !m_setup.empty())
+        for (long long type : m_refused)
+            if (type == message.optId) return {replyJson(message, 2, "{}", "{\"code\":\"refused\"}")};
+        const long long id = message.optId;
+        if ((id == 90001 || id == 93001 || id == 95001 || id == 94001 || id == 90011 || id == 97001 ||
+             id == 96001 || id == 96003) &&
+            !m_setup.empty())
             return {replyJson(message, 1, m_setup)};
+        if (id == 96009) {
+            const cJSON* hurt = message.para("ThisTimeHurt");
+            const long long value = cJSON_IsNumber(hurt) ? static_cast<long long>(hurt->valuedouble) : -1;
+            m_hurts.push_back(value);
+            if (value < 0 || (m_bossMaxHp >= 0 && value > m_bossMaxHp))
+                return {replyJson(message, 2, "{}", "{\"code\":\"hurt_refused\"}")};
+            return {
+                replyJson(message, 1, "{\"RestTime\":500,\"Reward\":" + std::to_string(value / 10) + "}")};
+        }
+        if (id == 96011 || id == 96012)
+            return {replyJson(message, 1,
+                              "{\"Pay\":20,\"AddPercent\":10,\"NextInfo\":{\"CanEmbrave\":1,\"CanRelive\":1,"
+                              "\"NextEmbraveFee\":40,\"NextReliveFee\":40}}")};
         if (message.optId == 93004) {
             checkVerification(message.member("para"), 93004);
             return {};

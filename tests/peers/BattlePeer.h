@@ -7,6 +7,10 @@
 // entry only falling and within 0 to the army's starting HP of that set-up; each fault is listed in
 // battleFaults(). 93009 gets a result body, a refusal (flag 2) or silence. Every "asynResult" a request
 // carries is kept.
+// The other modes' set-ups (95001, 94001, 90011, 97001, 96001, 96003) answer the same set-up; 93002 a
+// plain reply. Boss rooms: 96009 {"ThisTimeHurt"} answers {"RestTime", "Reward"} and refuses a damage
+// below 0 or above the set-up boss's "MaxHp"; 96011 and 96012 answer the next offer ("Pay",
+// "AddPercent", "NextInfo"). refuse(type) makes every later request of that type a refusal.
 #pragma once
 
 #include "peers/WirePeer.h"
@@ -34,6 +38,10 @@ public:
     std::vector<std::string> battleFaults() const;
     // Every "asynResult" a request carried (unformatted JSON), in arrival order.
     std::vector<std::string> asynResults() const;
+    // test thread. Every later request of type is refused (flag 2); 0 clears the list.
+    void refuse(long long type);
+    // test thread. The damages 96009 reported, in arrival order (accepted or not).
+    std::vector<long long> reportedHurts() const;
     // The server's own check text of a "VT" value.
     static std::string vtKey(const std::string& vt);
 
@@ -51,4 +59,7 @@ private:
     std::string m_finalResult = "{}";          // m_battleMutex
     std::vector<std::string> m_faults;         // m_battleMutex
     std::vector<std::string> m_asyn;           // m_battleMutex
+    std::vector<long long> m_refused;          // m_battleMutex
+    std::vector<long long> m_hurts;            // m_battleMutex
+    long long m_bossMaxHp = -1;                // m_battleMutex: -1 without a boss in the set-up
 };

@@ -81,6 +81,7 @@ void BattleControllerEx::init(BattleBaseSceneEx* scene, engine::Dictionary* setu
     m_pRightPlayer->setAutoUsePS(true);
     m_pNetworkManage->setIsScouring(false);
     m_remainingTime = 180;
+    m_noTimeLimit = false;
     m_resultType = 0;
     m_won = false;
     m_hasFinish = false;
@@ -170,7 +171,7 @@ void BattleControllerEx::update(float dt) {
     AttackManageEx::g_fAttackInterval += dt;
     m_remainingTime -= dt;
     if (scene) scene->refreshBattleUI();
-    if (m_remainingTime <= 0) {
+    if (!m_noTimeLimit && m_remainingTime <= 0) {
         endFight(1);
         return;
     }

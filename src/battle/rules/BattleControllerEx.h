@@ -54,6 +54,9 @@ public:
     // Armies by army id (the scene fills it), in the order they were added.
     void addArmy(ArmyController* army);
     void addDefense(DefenseController* tower);
+    // A battle without a time limit (the timed war): the clock counts but never ends the fight.
+    void setNoTimeLimit(bool none) { m_noTimeLimit = none; }
+    bool hasNoTimeLimit() const { return m_noTimeLimit; }
     // Forgets every army and tower (a scene that builds its battle layer anew).
     void clearArmies() { clearBattle(); }
     const std::vector<ArmyController*>& armyList() const { return m_armyList; }
@@ -134,4 +137,5 @@ private:
     bool m_won = false;
     std::vector<engine::RefPtr<engine::Node>> m_pausedActions;
     long m_seed = 0;
+    bool m_noTimeLimit = false;
 };

@@ -1,7 +1,352 @@
 #include "battle/scenes/BattleBossScene.h"
 
+#include "battle/rules/ArmyController.h"
+#include "battle/rules/ArmyModel.h"
+#include "battle/rules/AttackManageEx.h"
+#include "battle/rules/BattleControllerEx.h"
+#include "battle/rules/PlayerController.h"
+#include "battle/rules/PointCalculate.h"
+#include "battle/view/ArmyView.h"
+#include "battle/view/AttackEffectManage.h"
+#include "battle/view/AttackEffectParam.h"
+#include "boss/CorpsRoomLayer.h"
+#include "chat/ChatController.h"
+#include "chat/ChatGlobal.h"
+#include "core/base/GameEventListener.h"
+#include "core/views/CommonFunc.h"
 #include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/Scheduler.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "net/CAsyncSocket.h"
+#include "net/base/NetReply.h"
+
+namespace {
+BattleControllerEx* controller() {
+    return Singleton<BattleControllerEx>::instance();
+}
+constexpr int kBossSkillBase = 1001001;
+constexpr float kFightOverDelay = 1.5f;
+} // namespace
 
 BattleBossScene* BattleBossScene::create() {
     return engine::create<BattleBossScene>(&BattleBossScene::init);
+}
+
+BattleBossScene::BattleBossScene() : m_pModel(engine::RefPtr<CorpsModel>::adopt(new CorpsModel())) {}
+
+BattleBossScene::~BattleBossScene() {
+    for (const std::string& event : m_events)
+        GameEventListener::shareGameEventListener()->removeEventListener(this, event.c_str());
+}
+
+bool BattleBossScene::init() {
+    if (!BattleBaseSceneEx::init()) return false;
+    subscribe();
+    return true;
+}
+
+void BattleBossScene::listen(const char* event, engine::SEL_CallFuncO handler) {
+    GameEventListener::shareGameEventListener()->addEventListener(this, handler, event, nullptr);
+    m_events.emplace_back(event);
+}
+
+void BattleBossScene::subscribe() {
+    listen("203", callfuncO_selector(BattleBossScene::onPushJoin));
+    listen("204", callfuncO_selector(BattleBossScene::onPushQuit));
+    listen("201", callfuncO_selector(BattleBossScene::onPushHurt));
+    listen("202", callfuncO_selector(BattleBossScene::onPushFightOver));
+    listen("CHALLENGE_TIME_UP", callfuncO_selector(BattleBossScene::onChallengeTimeUp));
+    listen("ENTER_BOSS_CHALLENGE_SUMMARY", callfuncO_selector(BattleBossScene::onSummaryClosed));
+}
+
+void BattleBossScene::initBattleData(engine::Dictionary* setup) {
+    m_pModel->initWithServiceData(setup);
+    m_pModel->setHasInspire(false);
+    m_pModel->setHasRevive(false);
+    m_challengeNotRequested = true;
+    m_hurtListShown = false;
+    m_resultShown = false;
+    controller()->getBattleSceneModel()->setMapID(m_pModel->getMapId());
+    m_remainingTime = m_pModel->getRestTime();
+    if (m_remainingTime <= 0)
+        m_fightOver = true;
+    else
+        schedule(schedule_selector(BattleBossScene::onRoomStep), 1.0f);
+}
+
+void BattleBossScene::onRoomStep(float dt) {
+    // The room's clock is real time: a speed-up does not shorten the room.
+    const float scale = engine::Director::sharedDirector()->getScheduler()->getTimeScale();
+    m_remainingTime -= scale != 0 ? dt / scale : dt;
+    if (m_remainingTime <= 0) {
+        m_remainingTime = 0;
+        m_fightOver = true;
+        unschedule(schedule_selector(BattleBossScene::onRoomStep));
+    }
+    if (m_pRoom) m_pRoom->updateBattleTime(m_remainingTime);
+}
+
+void BattleBossScene::fightPrepareToStart() {
+    if (m_fightOver && m_pPendingSummary) {
+        engine::RefPtr<engine::Dictionary> summary = m_pPendingSummary;
+        m_pPendingSummary = nullptr;
+        fightResult(summary.get());
+        return;
+    }
+    m_pRoom = CorpsRoomLayer::create();
+    if (m_pRoom) {
+        m_pRoom->initWithCropModel(m_pModel.get());
+        addChild(m_pRoom, 4);
+        m_pRoom->openRoomViews(m_pModel->getFightRestTime(), false);
+        m_pRoom->showHurtList(m_hurtListShown);
+    }
+    Singleton<ChatGlobal>::instance()->init();
+    if (ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController())
+        chat->initChatView(false, false);
+    scheduleOnce(schedule_selector(BattleBossScene::onPreviewTick), 0);
+}
+
+void BattleBossScene::onPreviewTick(float) {
+    refreshPreviewLayer();
+}
+
+void BattleBossScene::refreshPreviewLayer() {
+    if (!m_pRoom || !m_pRoom->getIsInRoom()) return;
+    getPreviewLayer()->setVisible(true);
+    getBattleLayer()->setVisible(false);
+    moveCameraToCenter();
+    getPreviewLayer()->removeAllChildren();
+    for (std::size_t i = 0; i < m_pModel->getMembers().size(); ++i) {
+        ArmyView* view = ArmyView::create();
+        getPreviewLayer()->addChild(view);
+    }
+    if (m_pModel->getBossInfo()) getPreviewLayer()->addChild(ArmyView::create());
+}
+
+ArmyController* BattleBossScene::getBossArmy() const {
+    return m_pBoss.get();
+}
+
+void BattleBossScene::refreshBattleLayer() {
+    BattleBaseSceneEx::refreshBattleLayer();
+    moveCameraToCenter();
+    PlayerController* left = controller()->getLeftPlayer();
+    m_pBoss = nullptr;
+    for (ArmyController* army : controller()->armyList()) {
+        if (AttackManageEx* attack = army->getAttackManage()) attack->setIgnoreAttackDis(1);
+        if (army->isEnemyToPlayer(left)) m_pBoss = army;
+    }
+    ArmyController* boss = m_pBoss.get();
+    if (boss && m_pModel->getBossInfo()) boss->setCurHP(m_pModel->getBossCurHp());
+    if (boss) {
+        ArmyController* last = nullptr;
+        for (ArmyController* army : controller()->armyList()) {
+            if (army == boss) continue;
+            army->stand(
+                Singleton<PointCalculate>::instance()->ppDirection(boss->getWorldPos(), army->getWorldPos()));
+            last = army;
+        }
+        if (last)
+            boss->stand(
+                Singleton<PointCalculate>::instance()->ppDirection(last->getWorldPos(), boss->getWorldPos()));
+    }
+    refreshBattleUI();
+}
+
+void BattleBossScene::refreshBattleUI() {
+    ArmyController* boss = m_pBoss.get();
+    if (boss && m_pRoom) m_pRoom->setBossUiHp(boss->getIsDead() ? 0 : boss->getCurHP(), m_pModel.get());
+}
+
+engine::Dictionary* BattleBossScene::getChallengeParam() {
+    return nullptr;
+}
+
+engine::Dictionary* BattleBossScene::getFightOverParam() {
+    engine::Dictionary* params = engine::Dictionary::create();
+    ArmyController* boss = m_pBoss.get();
+    params->setObject(engine::Integer::create(boss ? boss->getTotalFightHurt() : 0), "ThisTimeHurt");
+    return params;
+}
+
+void BattleBossScene::challenge() {
+    if (m_fightOver) return;
+    if (m_challengeNotRequested) {
+        m_challengeNotRequested = false;
+        CAsyncSocket::GetInstance()->sendWithType(kChallengeRequest, this,
+                                                  callfuncO_selector(BattleBossScene::onRequestChallenge),
+                                                  getChallengeParam(), nullptr);
+        return;
+    }
+    startImmediately(m_pModel->getFightTime());
+    if (m_pRoom) m_pRoom->closeRoomViews();
+}
+
+void BattleBossScene::onRequestChallenge(engine::Object* reply) {
+    if (!NetReply::succeeded(reply)) {
+        controller()->backCity();
+        return;
+    }
+    auto* body =
+        dynamic_cast<engine::Dictionary*>(static_cast<engine::Dictionary*>(reply)->objectForKey("body"));
+    controller()->insertAdditionInfo(body ? body : engine::Dictionary::create());
+    startImmediately(m_pModel->getFightTime());
+    if (m_pRoom) m_pRoom->closeRoomViews();
+}
+
+void BattleBossScene::onChallengeTimeUp(engine::Object*) {
+    if (!m_fightOver) challenge();
+}
+
+void BattleBossScene::fightEnd() {
+    if (!isCurrentBattle()) return;
+    if (controller()->getResultType() == 1) {
+        playBossSkill();
+        return;
+    }
+    scheduleOnce(schedule_selector(BattleBossScene::onSendFightOver), kFightOverDelay);
+}
+
+void BattleBossScene::playBossSkill() {
+    ArmyController* boss = m_pBoss.get();
+    if (!boss) {
+        onCBBossSkill(nullptr);
+        return;
+    }
+    engine::RefPtr<AttackEffectParam> param =
+        engine::RefPtr<AttackEffectParam>::adopt(new AttackEffectParam());
+    param->m_pAttacker = boss;
+    PlayerController* left = controller()->getLeftPlayer();
+    for (ArmyController* army : controller()->armyList())
+        if (!army->isEnemyToPlayer(left) && !army->getIsDead()) param->m_hurtArmies.emplace_back(army);
+    param->m_pCallbackTarget = this;
+    param->m_pfnCallback = callfuncO_selector(BattleBossScene::onCBBossSkill);
+    param->m_nKind = 2;
+    param->m_nSkillId = kBossSkillBase + static_cast<int>(engine::Random::shared().nextLong() % 5);
+    AttackEffectManage::getShare()->playAttack(param.get());
+}
+
+void BattleBossScene::onCBBossSkill(engine::Object*) {
+    PlayerController* left = controller()->getLeftPlayer();
+    for (ArmyController* army : controller()->armyList())
+        if (!army->isEnemyToPlayer(left) && !army->getIsDead()) army->dead();
+    scheduleOnce(schedule_selector(BattleBossScene::onSendFightOver), kFightOverDelay);
+}
+
+void BattleBossScene::onSendFightOver(float) {
+    CAsyncSocket::GetInstance()->sendWithType(kFightOverRequest, this,
+                                              callfuncO_selector(BattleBossScene::onReceiveFightOver),
+                                              getFightOverParam(), nullptr);
+}
+
+void BattleBossScene::onReceiveFightOver(engine::Object* reply) {
+    auto* dict = dynamic_cast<engine::Dictionary*>(reply);
+    if (!NetReply::succeeded(reply)) {
+        // The server keeps the room; the player goes back to it.
+        engine::log("BattleBossScene: the fight-over report was refused");
+        if (dict) CommonFunc::showErrorMessage(dict);
+        fightReprepare();
+        return;
+    }
+    m_pModel->handlePerHurtReward(dict);
+    if (m_pRoom) m_pRoom->showHurtReward(m_pModel.get());
+    auto* body = dynamic_cast<engine::Dictionary*>(dict->objectForKey("body"));
+    if (body && body->objectForKey("RestTime")) {
+        const float rest = body->valueForKey("RestTime")->floatValue();
+        m_remainingTime = rest > 0 && rest < 1e7f ? rest : 0;
+    }
+}
+
+void BattleBossScene::onSummaryClosed(engine::Object*) {
+    fightReprepare();
+}
+
+void BattleBossScene::onPushJoin(engine::Object* push) {
+    m_pModel->joinPlayerByInfo(dynamic_cast<engine::Dictionary*>(push));
+    if (m_pRoom) m_pRoom->refreshByCropModel(m_pModel.get(), false);
+    refreshPreviewLayer();
+}
+
+void BattleBossScene::onPushQuit(engine::Object* push) {
+    m_pModel->quitPlayer(dynamic_cast<engine::Dictionary*>(push));
+    if (m_pRoom) m_pRoom->refreshByCropModel(m_pModel.get(), false);
+    refreshPreviewLayer();
+}
+
+void BattleBossScene::onPushHurt(engine::Object* push) {
+    m_pModel->handelBossHurtedDatas(dynamic_cast<engine::Dictionary*>(push));
+    if (m_pRoom) m_pRoom->updateHurt(m_pModel.get());
+}
+
+void BattleBossScene::onPushFightOver(engine::Object* push) {
+    auto* dict = dynamic_cast<engine::Dictionary*>(push);
+    m_pModel->handelCorpsFighOverDatas(dict);
+    m_fightOver = true;
+    unschedule(schedule_selector(BattleBossScene::onRoomStep));
+    if (m_pRoom && m_pRoom->isInRoom())
+        fightResult(m_pModel->getFightOver());
+    else
+        m_pPendingSummary = m_pModel->getFightOver();
+}
+
+void BattleBossScene::fightResult(engine::Dictionary* summary) {
+    if (!m_pRoom) return;
+    m_pRoom->showBossFinishView(summary, 0);
+    m_resultShown = true;
+}
+
+void BattleBossScene::fightReprepare() {
+    if (m_fightOver && m_pPendingSummary) {
+        engine::RefPtr<engine::Dictionary> summary = m_pPendingSummary;
+        m_pPendingSummary = nullptr;
+        if (m_pRoom) m_pRoom->closeAll();
+        fightResult(summary.get());
+        return;
+    }
+    if (!m_pRoom) return;
+    m_pRoom->refreshByCropModel(m_pModel.get(), false);
+    m_pRoom->openRoomViews(m_pModel->getFightRestTime(), false);
+    m_pRoom->showHurtList(m_hurtListShown);
+    refreshPreviewLayer();
+}
+
+bool BattleBossScene::handelBtn(int tag) {
+    if (m_fightOver && tag == 13) {
+        fightReprepare();
+        return true;
+    }
+    ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController();
+    if ((chat && chat->getIsOpen()) || m_resultShown || (m_fightOver && !(m_pRoom && m_pRoom->isInRoom())))
+        return true;
+    switch (tag) {
+    case 8:
+        challenge();
+        return true;
+    case 10:
+        m_hurtListShown = !m_hurtListShown;
+        if (m_pRoom) m_pRoom->showHurtList(m_hurtListShown);
+        return true;
+    case 11:
+        if (m_pRoom) m_pRoom->setCharPoint(0);
+        if (chat) chat->showChat();
+        return true;
+    case 12:
+        controller()->backCity();
+        return true;
+    case 13:
+        fightReprepare();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BattleBossScene::ownSideEach(void (*apply)(ArmyController*, float), float value) {
+    PlayerController* left = controller()->getLeftPlayer();
+    for (ArmyController* army : controller()->armyList())
+        if (!army->isEnemyToPlayer(left) && !army->getIsDead()) apply(army, value);
 }

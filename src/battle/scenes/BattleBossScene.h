@@ -1,12 +1,87 @@
-// BattleBossScene: the legion boss fight.
+// BattleBossScene: the legion boss room (type 9), the base of the world boss and the fortress garrison
+// scenes. Players wait in the room (CorpsRoomLayer over CorpsModel), challenge the boss for the room's
+// fight time (96003 the first time, at once after that), send their damage at the end (96009
+// {"ThisTimeHurt"}), see the per-challenge reward and return to the room, until the room's clock runs
+// out or the "202" summary comes. The room clock runs in real time whatever the time scale.
 //
-// So far the least the scene switch needs: the scene's create(). Its battle joins this same class.
+// Rules:
+// - Pushes "203"/"204" (members in and out) and "201" (another member's hit) keep the room current; a
+//   "202" that comes while the player is not in the room is held and shown on the return.
+// - A refused 96003 goes back to the city; a refused 96009 (the server refuses a damage below 0 or
+//   above the boss's HP) shows the server's message and the scene goes back to the room.
+// - Buttons: 8 challenge, 10 the hurt ranking, 11 chat, 12 back to the city, 13 back to the room; all
+//   swallowed while chat or the finish view is open, or once the fight is over outside the room.
 // Main thread only.
 #pragma once
 
 #include "battle/scenes/BattleBaseSceneEx.h"
+#include "boss/model/CorpsModel.h"
+
+class ArmyController;
+class CorpsRoomLayer;
 
 class BattleBossScene : public BattleBaseSceneEx {
 public:
+    static constexpr int kChallengeRequest = 96003;
+    static constexpr int kFightOverRequest = 96009;
+
     static BattleBossScene* create();
+    BattleBossScene();
+    ~BattleBossScene() override;
+    bool init() override;
+
+    void initBattleData(engine::Dictionary* setup) override;
+    void fightPrepareToStart() override;
+    void fightReprepare() override;
+    void fightEnd() override;
+    void fightResult(engine::Dictionary* reply) override;
+    bool handelBtn(int tag) override;
+    void refreshPreviewLayer() override;
+    void refreshBattleLayer() override;
+    void refreshBattleUI() override;
+
+    virtual engine::Dictionary* getChallengeParam();
+    virtual engine::Dictionary* getFightOverParam();
+    virtual void onSendFightOver(float dt);
+
+    void onRequestChallenge(engine::Object* reply);
+    void onReceiveFightOver(engine::Object* reply);
+    void onPushJoin(engine::Object* push);
+    void onPushQuit(engine::Object* push);
+    void onPushHurt(engine::Object* push);
+    void onPushFightOver(engine::Object* push);
+    void onChallengeTimeUp(engine::Object*);
+    void onSummaryClosed(engine::Object*);
+    void onCBBossSkill(engine::Object* param);
+
+    CorpsModel* getCorpsModel() const { return m_pModel.get(); }
+    CorpsRoomLayer* getRoomLayer() const { return m_pRoom; }
+    ArmyController* getBossArmy() const;
+    float getRemainingTime() const { return m_remainingTime; }
+    bool isFightOver() const { return m_fightOver; }
+    bool isChallengeRequested() const { return !m_challengeNotRequested; }
+    engine::Dictionary* getPendingSummary() const { return m_pPendingSummary.get(); }
+    bool isResultShown() const { return m_resultShown; }
+
+protected:
+    void challenge();
+    void playBossSkill();
+    virtual void subscribe();
+    void listen(const char* event, engine::SEL_CallFuncO handler);
+    void ownSideEach(void (*apply)(ArmyController*, float), float value);
+
+    engine::RefPtr<CorpsModel> m_pModel;
+    float m_remainingTime = 0;
+    bool m_fightOver = false;
+    bool m_challengeNotRequested = true;
+    bool m_hurtListShown = false;
+    engine::RefPtr<engine::Dictionary> m_pPendingSummary;
+    CorpsRoomLayer* m_pRoom = nullptr;
+    engine::WeakPtr<ArmyController> m_pBoss;
+    bool m_resultShown = false;
+
+private:
+    void onRoomStep(float dt);
+    void onPreviewTick(float dt);
+    std::vector<std::string> m_events;
 };

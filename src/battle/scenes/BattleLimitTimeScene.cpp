@@ -1,7 +1,106 @@
 #include "battle/scenes/BattleLimitTimeScene.h"
 
+#include "battle/rules/ArmyController.h"
+#include "battle/rules/ArmyModel.h"
+#include "battle/rules/BattleControllerEx.h"
+#include "battle/rules/NetworkManage.h"
+#include "battle/rules/PlayerController.h"
+#include "core/base/GameEventListener.h"
 #include "engine/Create.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "tower/LimitTimeFinish.h"
+
+namespace {
+BattleControllerEx* controller() {
+    return Singleton<BattleControllerEx>::instance();
+}
+} // namespace
 
 BattleLimitTimeScene* BattleLimitTimeScene::create() {
     return engine::create<BattleLimitTimeScene>(&BattleLimitTimeScene::init);
+}
+
+BattleLimitTimeScene::~BattleLimitTimeScene() {
+    GameEventListener::shareGameEventListener()->removeEventListener(this, "ARMY_DEAD");
+}
+
+bool BattleLimitTimeScene::init() {
+    if (!BattleBaseSceneEx::init()) return false;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        this, callfuncO_selector(BattleLimitTimeScene::onArmyDead), "ARMY_DEAD", nullptr);
+    return true;
+}
+
+void BattleLimitTimeScene::initBattleData(engine::Dictionary* setup) {
+    m_pBoss = nullptr;
+    m_showNpcId = setup ? setup->valueForKey("ShowNpcId")->intValue() : 0;
+    m_warId = setup ? setup->valueForKey("LimitTimeWarId")->intValue() : 0;
+    controller()->getRightPlayer()->initWithPveNPC(m_showNpcId);
+    controller()->getNetworkManage()->setIsScouring(true);
+    controller()->setNoTimeLimit(true);
+}
+
+void BattleLimitTimeScene::fightPrepareToStart() {
+    startWithCountDown(180);
+}
+
+void BattleLimitTimeScene::fightEnd() {
+    if (isCurrentBattle()) controller()->getNetworkManage()->sendFinalVerification();
+}
+
+ArmyController* BattleLimitTimeScene::getBossArmy() const {
+    return m_pBoss.get();
+}
+
+void BattleLimitTimeScene::refreshBattleLayer() {
+    BattleBaseSceneEx::refreshBattleLayer();
+    m_pBoss = nullptr;
+    for (ArmyController* army : controller()->armyList())
+        if (army->getArmyModel()->getArmyId() == kBossArmyId) {
+            m_pBoss = army;
+            break;
+        }
+    ArmyController* boss = m_pBoss.get();
+    if (!boss) {
+        engine::log("不能没有boss");
+        return;
+    }
+    boss->setHideHPBar(true);
+    for (ArmyController* army : controller()->armyList()) {
+        if (army == boss || army->isEnemy(boss)) continue;
+        army->setSoulArmy(boss);
+        army->setHideHPBar(true);
+    }
+}
+
+void BattleLimitTimeScene::onArmyDead(engine::Object* object) {
+    ArmyController* boss = m_pBoss.get();
+    if (!boss || object != boss || !isCurrentBattle()) return;
+    for (ArmyController* army : controller()->armyList())
+        if (army != boss && !army->isEnemy(boss) && !army->getIsDead()) army->dead();
+}
+
+int BattleLimitTimeScene::getBossLife() const {
+    ArmyController* boss = m_pBoss.get();
+    if (!boss) return 0;
+    const int hp = boss->getIsDead() ? 0 : boss->getCurHP();
+    return hp >= 0 ? hp : 0;
+}
+
+int BattleLimitTimeScene::getDamage() const {
+    ArmyController* boss = m_pBoss.get();
+    if (!boss) return 0;
+    return boss->getArmyModel()->getInitBloodNum() - getBossLife();
+}
+
+void BattleLimitTimeScene::fightResult(engine::Dictionary* reply) {
+    if (controller()->isWin()) {
+        showCommonResultPanel(reply);
+        return;
+    }
+    LimitTimeFinish* finish = LimitTimeFinish::create();
+    if (!finish) return;
+    finish->initWithData(reply, getDamage(), m_warId);
+    addChild(finish, 4);
 }

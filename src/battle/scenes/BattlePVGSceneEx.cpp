@@ -1,7 +1,43 @@
 #include "battle/scenes/BattlePVGSceneEx.h"
 
+#include "battle/rules/BattleControllerEx.h"
+#include "battle/rules/NetworkManage.h"
+#include "battle/rules/PlayerController.h"
 #include "engine/Create.h"
+#include "engine/String.h"
+
+namespace {
+BattleControllerEx* controller() {
+    return Singleton<BattleControllerEx>::instance();
+}
+} // namespace
 
 BattlePVGSceneEx* BattlePVGSceneEx::create() {
     return engine::create<BattlePVGSceneEx>(&BattlePVGSceneEx::init);
+}
+
+BattlePVGSceneEx::BattlePVGSceneEx()
+    : m_pTarget(engine::RefPtr<TargetUserInfo>::adopt(new TargetUserInfo())) {}
+
+void BattlePVGSceneEx::initBattleData(engine::Dictionary* setup) {
+    m_canProceed = setup ? setup->valueForKey("CanProceed")->intValue() : 0;
+    auto* user = setup ? dynamic_cast<engine::Dictionary*>(setup->objectForKey("UserInfo")) : nullptr;
+    engine::RefPtr<engine::Dictionary> none(engine::Dictionary::create());
+    controller()->getRightPlayer()->initWithUserInfo(user ? user : none.get());
+    m_pTarget->initWithUserInfo(user ? user : none.get());
+}
+
+void BattlePVGSceneEx::fightPrepareToStart() {
+    startWithCountDown(180);
+}
+
+void BattlePVGSceneEx::fightEnd() {
+    if (isCurrentBattle()) controller()->getNetworkManage()->sendFinalVerification();
+}
+
+void BattlePVGSceneEx::fightResult(engine::Dictionary* reply) {
+    auto* body = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("body")) : nullptr;
+    if (auto* zero = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("0")) : nullptr)
+        zero->setObject(engine::String::createWithFormat("%d", m_canProceed), "CanProceed");
+    showCommonResultPanel(reply);
 }

@@ -1,7 +1,141 @@
 #include "battle/scenes/BattleRunWarSceneEx.h"
 
+#include "battle/rules/ArmyController.h"
+#include "battle/rules/ArmyModel.h"
+#include "battle/rules/BattleControllerEx.h"
+#include "battle/rules/NetworkManage.h"
+#include "battle/rules/PlayerController.h"
+#include "battle/view/ArmyView.h"
 #include "engine/Create.h"
+#include "engine/String.h"
+#include "tower/HeroTowerResultPanel.h"
+#include "tower/RunWarWaitPanel.h"
+
+#include <map>
+
+namespace {
+BattleControllerEx* controller() {
+    return Singleton<BattleControllerEx>::instance();
+}
+constexpr float kRegain = 0.2f;
+} // namespace
 
 BattleRunWarSceneEx* BattleRunWarSceneEx::create() {
     return engine::create<BattleRunWarSceneEx>(&BattleRunWarSceneEx::init);
+}
+
+void BattleRunWarSceneEx::initBattleData(engine::Dictionary* setup) {
+    m_showNpcId = setup ? setup->valueForKey("ShowNpcId")->intValue() : 0;
+    m_maxGroup = setup ? setup->valueForKey("MaxGroup")->intValue() : 0;
+    m_level = setup ? setup->valueForKey("Level")->intValue() : 0;
+    m_hard = setup ? setup->valueForKey("Hard")->intValue() : 0;
+    m_group = 1;
+    controller()->getRightPlayer()->initWithPveNPC(m_showNpcId);
+}
+
+void BattleRunWarSceneEx::fightPrepareToStart() {
+    m_group = 1;
+    refreshBattleLayer();
+    schedule(schedule_selector(BattleRunWarSceneEx::onFirstStart), 1.0f);
+}
+
+void BattleRunWarSceneEx::onFirstStart(float) {
+    unschedule(schedule_selector(BattleRunWarSceneEx::onFirstStart));
+    startImmediately(180);
+}
+
+int BattleRunWarSceneEx::getStarHard() const {
+    return m_level != 0 && m_level % 5 == 0 ? m_hard : 0;
+}
+
+void BattleRunWarSceneEx::refreshPreviewLayer() {
+    getPreviewLayer()->removeAllChildren();
+    getBattleLayer()->setVisible(false);
+    getPreviewLayer()->setVisible(true);
+    for (const auto& army : controller()->getBattleSceneModel()->getArmyModels()) {
+        if (army->getArmyTypeEx() != 1 && army->getGroupNo() != m_group + 1) continue;
+        ArmyView* view = ArmyView::create();
+        view->setPosition(army->getInitWorldPoint());
+        getPreviewLayer()->addChild(view);
+    }
+}
+
+void BattleRunWarSceneEx::refreshBattleLayer() {
+    BattleControllerEx* battle = controller();
+    // What the own armies carry over, by army id, read before the old controllers go.
+    struct Carried {
+        int hp;
+        bool dead;
+    };
+    std::map<int, Carried> carried;
+    for (ArmyController* army : battle->armyList())
+        carried[army->getArmyModel()->getArmyId()] = {army->getCurHP(), army->getIsDead()};
+    getBattleLayer()->removeAllChildren();
+    getPreviewLayer()->setVisible(false);
+    getBattleLayer()->setVisible(true);
+    battle->clearArmies();
+    for (const auto& army : battle->getBattleSceneModel()->getArmyModels()) {
+        if (army->getArmyTypeEx() != 1 && army->getGroupNo() != m_group) continue;
+        int hp = army->getInitBloodNum();
+        bool dead = false;
+        if (auto it = carried.find(army->getArmyId()); it != carried.end()) {
+            hp = it->second.hp;
+            dead = it->second.dead;
+        }
+        ArmyView* view = ArmyView::create();
+        view->setPosition(army->getInitWorldPoint());
+        getBattleLayer()->addChild(view);
+        ArmyController* controllerOfArmy = ArmyController::create(army.get());
+        controllerOfArmy->setCurHP(hp);
+        controllerOfArmy->setIsDead(dead);
+        controllerOfArmy->setArmyView(view);
+        view->setVisible(!dead);
+        view->playStand(controllerOfArmy->getFace());
+        view->updateBlood(controllerOfArmy->getCurHP(), controllerOfArmy->getMaxHp());
+        battle->addArmy(controllerOfArmy);
+    }
+}
+
+void BattleRunWarSceneEx::fightEnd() {
+    if (!isCurrentBattle()) return;
+    BattleControllerEx* battle = controller();
+    if (battle->isWin() && battle->getBattleSceneModel()->hasGroupEnemy(m_group + 1)) {
+        battle->getNetworkManage()->sendNormalVerification();
+        fightReprepare();
+        return;
+    }
+    battle->getNetworkManage()->sendFinalVerification();
+}
+
+void BattleRunWarSceneEx::fightReprepare() {
+    ++m_group;
+    if (m_pWaitPanel) m_pWaitPanel->removeFromParentAndCleanup(true);
+    m_pWaitPanel = RunWarWaitPanel::create();
+    if (!m_pWaitPanel) return onFuncRestFinish();
+    addChild(m_pWaitPanel, 4);
+    m_pWaitPanel->startTimer(kRestSeconds, this, callfunc_selector(BattleRunWarSceneEx::onFuncRestFinish),
+                             !controller()->getBattleSceneModel()->hasGroupEnemy(m_group + 1));
+}
+
+void BattleRunWarSceneEx::onFuncRestFinish() {
+    if (m_pWaitPanel) {
+        m_pWaitPanel->removeFromParentAndCleanup(true);
+        m_pWaitPanel = nullptr;
+    }
+    startImmediately(180);
+    PlayerController* left = controller()->getLeftPlayer();
+    for (ArmyController* army : controller()->armyList()) {
+        if (army->isEnemyToPlayer(left) || army->getIsDead()) continue;
+        ArmyModel* model = army->getArmyModel();
+        army->addHP(static_cast<int>(static_cast<float>(model->getMaxBloodNum()) * kRegain));
+        army->standWithPosition(model->getArmyDirection(), model->getInitWorldPoint());
+    }
+}
+
+void BattleRunWarSceneEx::fightResult(engine::Dictionary* reply) {
+    if (HeroTowerResultPanel* panel = HeroTowerResultPanel::create(reply)) addChild(panel, 4);
+    getPreviewLayer()->setVisible(false);
+    getBattleLayer()->setVisible(false);
+    getPreviewLayer()->removeAllChildren();
+    getBattleLayer()->removeAllChildren();
 }

@@ -17,6 +17,7 @@
 namespace {
 constexpr int kBattlesPerChapter = 5;
 constexpr int kLastChapter = 10;
+constexpr int kMaxStars = 3;
 
 int numberOf(const engine::Dictionary* d, const char* key) {
     return d->valueForKey(key)->intValue();
@@ -30,6 +31,9 @@ BattleServiceController::~BattleServiceController() = default;
 
 void BattleServiceController::clearAllChaptersInfo() {
     m_pChapters->removeAllObjects();
+    // The frontier names a battle of the chapters held; with none held there is none.
+    m_curMaxStory = 0;
+    m_curMaxWarId = 0;
 }
 
 bool BattleServiceController::loadAllChaptersInfo(engine::Dictionary* pve) {
@@ -50,6 +54,10 @@ bool BattleServiceController::loadAllChaptersInfo(engine::Dictionary* pve) {
     if (auto* wars = dynamic_cast<engine::Dictionary*>(pve->objectForKey("warInfo"))) {
         for (engine::DictElement* e : *wars) {
             const int chapter = engine::String(e->getStrKey()).intValue();
+            if (chapter <= 0) {
+                engine::log("BattleServiceController: a chapter key that names no chapter; skipped");
+                continue;
+            }
             auto* list = dynamic_cast<engine::Array*>(e->getObject());
             storyModel* story = storyModel::create();
             bool open = false;
@@ -61,14 +69,6 @@ bool BattleServiceController::loadAllChaptersInfo(engine::Dictionary* pve) {
                     const int warId = numberOf(info, "warId");
                     war->setDropid(numberOf(info, "DropId"));
                     if (numberOf(info, "fight") != 0) open = true;
-                    // The frontier follows the normal battles: an open elite battle does not stall it.
-                    if (numberOf(info, "fight") != 0 && WarModel::campaignKindOf(warId) == 1) {
-                        if (maxStory < chapter) {
-                            maxStory = chapter;
-                            maxWar = 0;
-                        }
-                        if (maxWar < warId && maxStory == chapter) maxWar = warId;
-                    }
                     if (engine::Array* drops = m_pRewardCfg->getRewards(war->getDropid())) {
                         int k = 0;
                         for (engine::Object* d : *drops)
@@ -80,7 +80,7 @@ bool BattleServiceController::loadAllChaptersInfo(engine::Dictionary* pve) {
                     }
                     war->setStoryId(chapter);
                     war->setWarId(warId);
-                    war->setBattleGraded(numberOf(info, "star"));
+                    war->setBattleGraded(std::clamp(numberOf(info, "star"), 0, kMaxStars));
                     war->setFight(numberOf(info, "fight"));
                     war->setNeedPoint(numberOf(info, "needAct"));
                     war->setNpcMaxLevel(numberOf(info, "npcMaxLevel"));
@@ -91,6 +91,23 @@ bool BattleServiceController::loadAllChaptersInfo(engine::Dictionary* pve) {
             story->setOpenFlag(open ? 1 : 0);
             story->setResetTimes(resets ? numberOf(resets, std::to_string(chapter).c_str()) : 0);
             m_pChapters->setObject(story, static_cast<intptr_t>(chapter));
+        }
+    }
+    // The frontier from the records held, so that a chapter read twice names only its last record.
+    for (engine::DictElement* e : *m_pChapters) {
+        const int chapter = static_cast<int>(e->getIntKey());
+        auto* story = dynamic_cast<storyModel*>(e->getObject());
+        if (!story || chapter < maxStory) continue;
+        for (engine::DictElement* w : *story->getWarModels()) {
+            auto* war = dynamic_cast<WarModel*>(w->getObject());
+            // The frontier follows the normal battles: an open elite battle does not stall it.
+            if (!war || war->getFight() == 0 || WarModel::campaignKindOf(war->getWarId()) != 1) continue;
+            if (chapter > maxStory) {
+                maxStory = chapter;
+                maxWar = war->getWarId();
+            } else if (war->getWarId() > maxWar) {
+                maxWar = war->getWarId();
+            }
         }
     }
     m_curMaxWarId = maxWar;

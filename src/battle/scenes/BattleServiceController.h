@@ -3,7 +3,8 @@
 // chapter with one), the action-point price table and the elite reset data; kept current after battles.
 //
 // Rules:
-// - loadAllChaptersInfo ignores a dictionary with "flag" 2; values read as decimal text (missing 0).
+// - loadAllChaptersInfo ignores a dictionary with "flag" 2; values read as decimal text (missing 0); a
+//   battle's stars are kept within 0 and 3.
 // - A chapter is open when one of its battles has "fight" other than 0; its stars are the sum of every
 //   battle record's stars, normal and elite.
 // - The frontier is the highest open normal battle of the highest chapter with one (elite battles open
@@ -11,6 +12,8 @@
 // - resetMaxStoryAddWar moves the frontier only after a win of the frontier battle; past battle 5 it
 //   goes to the next chapter, opening it; after the last battle of chapter 10 it stays there. A chapter
 //   or battle the frontier names but the campaign lacks is skipped and logged.
+// - clearAllChaptersInfo also clears the frontier, so a login whose campaign does not read leaves no
+//   frontier in a chapter no longer held.
 // - getCost: the price of purchase n (bought + 1); past the table's last entry, that entry's price.
 // Owned by BattleGlobal. Main thread only.
 #pragma once

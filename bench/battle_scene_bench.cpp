@@ -1,0 +1,86 @@
+// The campaign scene (its layers, prompts' machinery, the end step) stepped 600 frames of 1/60 s of
+// fight (after its start step) on the largest sample set-up, beside the bare driver's scene stepped the
+// same 600 frames from the same set-up in the same run. Counters: milliseconds per frame of each and their
+// ratio (the goal is at most 1.3 and under 2 ms a frame).
+#include "battle/rules/BattleControllerEx.h"
+#include "battle/scenes/BattlePVEScene.h"
+#include "core/PlayerInfo.h"
+#include "engine/Clock.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "net/base/CJsonReader.h"
+#include "support/BattleDriver.h"
+#include "support/VirtualClock.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <string>
+
+namespace {
+
+constexpr int kFrames = 600;
+constexpr float kDt = 1.0f / 60;
+
+double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void BM_CampaignSceneBesideTheBareScene(benchmark::State& state) {
+    engine::LogCapture quiet;
+    VirtualClock clock;
+    engine::setClock(&clock);
+    engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
+    Singleton<PlayerInfo>::instance()->setUserId("70001");
+    const std::string setup =
+        testsupport::BattleDriver::readFile(std::string(VELMO_TEST_DATA) + "/battle/setup_large.json");
+    double sceneSeconds = 0;
+    double bareSeconds = 0;
+    for (auto _ : state) {
+        {
+            testsupport::BattleDriver driver(clock);
+            driver.start(setup, 1400000000000LL, kDt);
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kFrames; ++i)
+                driver.step();
+            bareSeconds += secondsSince(start);
+        }
+        {
+            clock.setWall(1400000000, 0);
+            engine::RefPtr<engine::Dictionary> reply(
+                dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(setup.c_str(), setup.size())));
+            BattlePVEScene* scene = BattlePVEScene::create();
+            engine::Director* director = engine::Director::sharedDirector();
+            if (director->getRunningScene())
+                director->replaceScene(scene);
+            else
+                director->runWithScene(scene);
+            Singleton<BattleControllerEx>::instance()->init(scene, reply.get(), false);
+            director->step(0);
+            // Through the start step first, so that both time 600 frames of fight.
+            for (int i = 0; i < 600 && !Singleton<BattleControllerEx>::instance()->isFighting(); ++i) {
+                clock.advance(kDt);
+                director->step(kDt);
+            }
+            const auto start = std::chrono::steady_clock::now();
+            for (int i = 0; i < kFrames; ++i) {
+                clock.advance(kDt);
+                director->step(kDt);
+            }
+            sceneSeconds += secondsSince(start);
+        }
+        quiet.clear();
+        engine::AutoreleasePool::current().drain();
+    }
+    const double frames = static_cast<double>(state.iterations()) * kFrames;
+    state.counters["scene_ms_per_frame"] = sceneSeconds * 1000 / frames;
+    state.counters["bare_ms_per_frame"] = bareSeconds * 1000 / frames;
+    state.counters["ratio"] = bareSeconds > 0 ? sceneSeconds / bareSeconds : 0;
+    engine::setClock(nullptr);
+}
+BENCHMARK(BM_CampaignSceneBesideTheBareScene)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,204 @@
+#include "battle/hud/BattleDialog.h"
+
+#include "config/base/TableFile.h"
+#include "core/MusicController.h"
+#include "core/PlayerInfo.h"
+#include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/JumpBy.h"
+#include "engine/MoveTo.h"
+#include "engine/RepeatForever.h"
+#include "engine/String.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
+
+#include <string>
+
+namespace {
+constexpr int kTextSize = 20;
+constexpr DEFCOLOR kContentColour = 26;
+constexpr DEFCOLOR kNameColour = 32;
+constexpr DEFCOLOR kContinueColour = 41;
+constexpr int kTurnSound = 24;
+constexpr const char* kPveDialogs = "config/battle/pve_dailog.plist";
+
+void style(engine::LabelTTF* label, DEFCOLOR colour) {
+    if (!label) return;
+    SystemStyle* s = Singleton<SystemStyle>::instance();
+    label->setFontName(SystemStyle::kDefFontName);
+    label->setFontSize(static_cast<float>(s->getFontSizeOf(kTextSize)));
+    s->setColor(label, colour);
+}
+
+void bounce(engine::Node* node) {
+    if (node)
+        node->runAction(
+            engine::RepeatForever::create(engine::JumpBy::create(8.0f, engine::Point(0, 0), 5, 4)));
+}
+
+void slide(engine::Node* node, const engine::Point& from, const engine::Point& to) {
+    if (!node) return;
+    node->stopAllActions();
+    node->setPosition(from);
+    node->runAction(engine::MoveTo::create(BattleDialog::kSlideSeconds, to));
+}
+
+// Whether the sprite could take the picture; a missing picture keeps the old one.
+void setPicture(engine::Sprite* sprite, const std::string& path) {
+    if (!sprite) return;
+    if (engine::Sprite* picture = engine::Sprite::create(path)) {
+        sprite->setTexture(picture->getTexture());
+        sprite->setTextureRect(picture->getTextureRect());
+    }
+    sprite->setAnchorPoint(engine::Point(0.5f, 0));
+}
+} // namespace
+
+BattleDialog* BattleDialog::create() {
+    return engine::create<BattleDialog>(&BattleDialog::init);
+}
+
+bool BattleDialog::init() {
+    if (!engine::Layer::init()) return false;
+    m_pRoot = buildLayout(this, {"BattleDialog",
+                                 "battle/battle_dialog.ccbi",
+                                 {
+                                     node(m_pLeft, "1"),
+                                     node(m_pRight, "2"),
+                                     node(m_pLayerContent, "3"),
+                                     node(m_pLayerText, "3/3"),
+                                     label(m_pName, "3/3/1"),
+                                     label(m_pContent, "3/3/2"),
+                                     label(m_pContinue, "3/4"),
+                                     node(m_pContinueArrow, "3/5"),
+                                 },
+                                 PanelLayout::Load::Plain,
+                                 PanelLayout::Attach::Add});
+    if (!m_pRoot || !m_pContent) return false;
+    m_pText = DialogText::create(m_pContent);
+    if (!m_pText) return false;
+    m_pText->setFinishDelay(-1);
+    m_pText->setDelegate(this);
+    m_pText->setPlaySpeed(0.05f);
+    addChild(m_pText);
+    style(m_pContent, kContentColour);
+    style(m_pName, kNameColour);
+    style(m_pContinue, kContinueColour);
+    if (m_pContinue)
+        m_pContinue->setString(Singleton<LanguageManager>::instance()
+                                   ->getLanguageByKey("clickContinue", nullptr, nullptr)
+                                   .c_str());
+    bounce(m_pContinue);
+    bounce(m_pContinueArrow);
+    if (m_pLeft) m_leftRest = m_pLeft->getPosition();
+    if (m_pRight) m_rightRest = m_pRight->getPosition();
+    m_portraitStart = engine::Point(-150, m_leftRest.y);
+    if (m_pLayerContent) m_boxRest = m_pLayerContent->getPosition();
+    m_boxStart =
+        engine::Point(engine::Director::sharedDirector()->getWinSize().width + m_boxRest.x, m_boxRest.y);
+    if (m_pLayerText) m_textPlayer = m_pLayerText->getPosition();
+    m_textGeneral = m_textPlayer - engine::Point(kGeneralShift, 0);
+    return true;
+}
+
+std::vector<engine::RefPtr<DialogContent>> BattleDialog::readTurns(engine::Dictionary* dialog) {
+    std::vector<engine::RefPtr<DialogContent>> turns;
+    for (int n = 1; dialog; ++n) {
+        auto* turn = dynamic_cast<engine::Dictionary*>(dialog->objectForKey(std::to_string(n)));
+        if (!turn) break;
+        engine::RefPtr<DialogContent> content = engine::RefPtr<DialogContent>::adopt(new DialogContent());
+        content->setPlayerID(turn->valueForKey("playerID")->intValue());
+        auto* lines = dynamic_cast<engine::Dictionary*>(turn->objectForKey("dialog"));
+        for (int k = 1; lines; ++k) {
+            engine::Object* line = lines->objectForKey(std::to_string(k));
+            if (!line) break;
+            content->addLine(lines->valueForKey(std::to_string(k))->getCString());
+        }
+        turns.push_back(content);
+    }
+    return turns;
+}
+
+void BattleDialog::startDialog(engine::Dictionary* dialog) {
+    m_pText->resetData();
+    m_turns = readTurns(dialog);
+    showDialogByIndex(0);
+}
+
+void BattleDialog::startDialogWithPVE(int id) {
+    m_turns.clear();
+    engine::Dictionary* all = TableFile::readRelative(kPveDialogs);
+    auto* entry = all ? dynamic_cast<engine::Dictionary*>(all->objectForKey(std::to_string(id))) : nullptr;
+    const unsigned int n = entry ? entry->count() : 0;
+    for (unsigned int k = 1; k <= n; ++k) {
+        auto* turn = dynamic_cast<engine::Dictionary*>(entry->objectForKey(std::to_string(k)));
+        if (!turn) continue;
+        engine::RefPtr<DialogContent> content = engine::RefPtr<DialogContent>::adopt(new DialogContent());
+        content->setPlayerID(turn->valueForKey("id")->intValue());
+        content->addLine(Singleton<LanguageManager>::instance()->getStoryTalkLanguage(
+            turn->valueForKey("detail")->getCString(), nullptr));
+        m_turns.push_back(content);
+    }
+    m_pRoot->setVisible(false);
+    scheduleOnce(schedule_selector(BattleDialog::delayFirstDialog), kFirstDelay);
+}
+
+void BattleDialog::delayFirstDialog(float) {
+    m_pRoot->setVisible(true);
+    showDialogByIndex(0);
+}
+
+void BattleDialog::showDialogByIndex(int index) {
+    Singleton<MusicController>::instance()->playEffect(kTurnSound);
+    m_current = index;
+    if (index < 0 || static_cast<std::size_t>(index) >= m_turns.size()) {
+        overDialog();
+        return;
+    }
+    slide(m_pLeft, m_portraitStart, m_leftRest);
+    slide(m_pRight, m_portraitStart, m_rightRest);
+    slide(m_pLayerContent, m_boxStart, m_boxRest);
+    DialogContent* turn = m_turns[static_cast<std::size_t>(index)].get();
+    const int speaker = turn->getPlayerID();
+    if (speaker != 0) {
+        setPicture(m_pRight, Singleton<PathManager>::instance()->getGeneralTalkLogo(speaker));
+        if (m_pRight) m_pRight->setVisible(true);
+        if (m_pLeft) m_pLeft->setVisible(false);
+        if (m_pName)
+            m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(speaker).c_str());
+        if (m_pLayerText) m_pLayerText->setPosition(m_textGeneral);
+    } else {
+        const std::string half = ResourcePath::getResourcePath(
+            engine::String::createWithFormat("logo/player/playerHalf_%d.png",
+                                             Singleton<PlayerInfo>::instance()->getHeadID())
+                ->getCString());
+        setPicture(m_pLeft, half);
+        if (m_pLeft) m_pLeft->setVisible(true);
+        if (m_pRight) m_pRight->setVisible(false);
+        if (m_pName) m_pName->setString(Singleton<PlayerInfo>::instance()->getNickName().c_str());
+        if (m_pLayerText) m_pLayerText->setPosition(m_textPlayer);
+    }
+    m_pText->removeAllDialog();
+    for (const std::string& line : turn->getLines())
+        m_pText->insertDialog(line);
+    m_pText->resetData();
+    scheduleOnce(schedule_selector(BattleDialog::delayStartDialog), kTextDelay);
+}
+
+void BattleDialog::delayStartDialog(float) {
+    m_pText->startDialog();
+}
+
+void BattleDialog::overDialog() {
+    if (m_current + 1 < static_cast<int>(m_turns.size())) {
+        showDialogByIndex(m_current + 1);
+        return;
+    }
+    BattleDialogDelegate* delegate = m_pDelegate;
+    m_pDelegate = nullptr;
+    m_pText->setDelegate(nullptr);
+    if (delegate) delegate->overBattleDialog();
+}

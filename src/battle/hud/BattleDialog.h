@@ -1,0 +1,71 @@
+// BattleDialog: a battle dialogue over the battle ("battle/battle_dialog.ccbi": 1 the player's portrait,
+// 2 a general's, 3 the text box with 1 its background, 2 the divider, 3 the name-and-text group (1 the
+// name, 2 the line), 4 the continue hint and 5 its arrow). Each turn slides the speaker's portrait and
+// the box in over 0.3 s and types its lines 0.5 s later; a general's turn moves the group 180 to the
+// left. After the last turn's last line a touch tells the owner once.
+// Dialogues: "Dialog%d" entries of "1024_768/battle/config/battle_dialog.plist" ("1", "2", ... turns of
+// "playerID" and "dialog" lines, read until the first missing number) or a campaign dialogue of
+// "1024_768/config/battle/pve_dailog.plist" (one line per turn, its "detail" a story text key).
+// Main thread only.
+#pragma once
+
+#include "battle/hud/DialogContent.h"
+#include "battle/hud/DialogText.h"
+#include "battle/hud/DialogTextDelegate.h"
+#include "battle/scenes/BattleDialogDelegate.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/Sprite.h"
+
+#include <vector>
+
+class BattleDialog : public engine::Layer, public DialogTextDelegate {
+public:
+    static constexpr float kSlideSeconds = 0.3f;
+    static constexpr float kTextDelay = 0.5f;
+    static constexpr float kFirstDelay = 0.8f;
+    static constexpr float kGeneralShift = 180;
+
+    static BattleDialog* create();
+    bool init() override;
+    void setDelegate(BattleDialogDelegate* delegate) { m_pDelegate = delegate; }
+
+    void startDialog(engine::Dictionary* dialog);
+    void startDialogWithPVE(int id);
+    void showDialogByIndex(int index);
+    void overDialog() override;
+    DialogText* getDialogText() const { return m_pText; }
+
+    // The turns of a dialogue of the first form.
+    static std::vector<engine::RefPtr<DialogContent>> readTurns(engine::Dictionary* dialog);
+
+    bool isShown() const { return m_pRoot && m_pRoot->isVisible(); }
+    int getTurnCount() const { return static_cast<int>(m_turns.size()); }
+    int getCurrentTurn() const { return m_current; }
+    engine::Sprite* getLeftPortrait() const { return m_pLeft; }
+    engine::Sprite* getRightPortrait() const { return m_pRight; }
+    engine::Node* getTextGroup() const { return m_pLayerText; }
+    engine::LabelTTF* getNameLabel() const { return m_pName; }
+    engine::Point getTextPointWithPlayer() const { return m_textPlayer; }
+
+private:
+    void delayFirstDialog(float dt);
+    void delayStartDialog(float dt);
+
+    DialogText* m_pText = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pContent = nullptr;
+    engine::LabelTTF* m_pContinue = nullptr;
+    engine::Sprite* m_pContinueArrow = nullptr;
+    engine::Sprite* m_pLeft = nullptr;
+    engine::Sprite* m_pRight = nullptr;
+    engine::Node* m_pLayerContent = nullptr;
+    engine::Node* m_pLayerText = nullptr;
+    engine::Node* m_pRoot = nullptr;
+    engine::Point m_leftRest, m_rightRest, m_portraitStart, m_boxRest, m_boxStart, m_textPlayer,
+        m_textGeneral;
+    BattleDialogDelegate* m_pDelegate = nullptr;
+    std::vector<engine::RefPtr<DialogContent>> m_turns;
+    int m_current = 0;
+};

@@ -1,0 +1,14 @@
+#include "tower/LimitTimeFinish.h"
+
+#include "engine/Create.h"
+
+LimitTimeFinish* LimitTimeFinish::create() {
+    return engine::create<LimitTimeFinish>(&LimitTimeFinish::init);
+}
+
+void LimitTimeFinish::initWithData(engine::Dictionary* result, int damage, int warId) {
+    m_pResult = result;
+    m_damage = damage;
+    m_warId = warId;
+    setPanelTouch(PanelTouchMode::Modal);
+}

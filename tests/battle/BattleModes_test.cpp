@@ -1,0 +1,449 @@
+// The mode scenes over the loopback servers: the boss rooms (members in and out, other members' hits,
+// the summary held during a challenge, the room clock at time scale 2, a refused damage report,
+// inspire and revive), the garrison's report and way back, the plunder's search and start, the timed
+// war's boss, the hero tower's rests, and the battle entry's team instance and rank field.
+#include "battle/hud/BattleTip.h"
+#include "battle/rules/ArmyController.h"
+#include "battle/rules/ArmyModel.h"
+#include "battle/rules/BattleControllerEx.h"
+#include "battle/rules/PlayerController.h"
+#include "battle/scenes/BattleCorpsFightNpcScene.h"
+#include "battle/scenes/BattleCorpsFightPlayerScene.h"
+#include "battle/scenes/BattleGlobal.h"
+#include "battle/scenes/BattleLimitTimeScene.h"
+#include "battle/scenes/BattlePVCScene.h"
+#include "battle/scenes/BattlePVEScene.h"
+#include "battle/scenes/BattleRunWarSceneEx.h"
+#include "battle/scenes/BattleWorldBossScene.h"
+#include "boss/CorpsRoomLayer.h"
+#include "boss/LegionFightingFortress.h"
+#include "core/PlayerInfo.h"
+#include "core/scenes/CloudScene.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "engine/String.h"
+#include "engine/TransitionScene.h"
+#include "net/CAsyncSocket.h"
+#include "net/base/CJsonReader.h"
+#include "support/BattleDriver.h"
+#include "support/NetTest.h"
+#include "support/SetupBody.h"
+#include "tower/LimitTimeFinish.h"
+#include "tower/RunWarWaitPanel.h"
+#include "ui/PopUpViewManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cjson/cJSON.h>
+
+#include <string>
+
+namespace {
+
+BattleControllerEx* controller() {
+    return Singleton<BattleControllerEx>::instance();
+}
+
+using testsupport::setupBodyOf;
+
+engine::Scene* running() {
+    return engine::Director::sharedDirector()->getRunningScene();
+}
+
+class BattleModesTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_ASSETS) + "/");
+        Singleton<PlayerInfo>::instance()->setUserId("70001");
+        CAsyncSocket::GetInstance()->login(&probe, callfuncO_selector(ReplyProbe::onReply));
+        ASSERT_TRUE(pumpUntil([&] { return !probe.replies.empty(); }));
+    }
+    void TearDown() override {
+        engine::Director::sharedDirector()->getScheduler()->setTimeScale(1.0f);
+        NetTest::TearDown();
+    }
+    // The set-up of a type as the server sends it, with its body's keys patched by JSON text.
+    std::string setup(int type, const std::string& patch = "") {
+        std::string text = testsupport::BattleDriver::readFile(
+            std::string(VELMO_TEST_DATA) + "/battle/setup_type" + std::to_string(type) + ".json");
+        if (patch.empty()) return text;
+        cJSON* root = cJSON_Parse(text.c_str());
+        cJSON* body = cJSON_GetObjectItemCaseSensitive(root, "body");
+        cJSON* extra = cJSON_Parse(("{" + patch + "}").c_str());
+        for (cJSON* e = extra ? extra->child : nullptr; e; e = e->next)
+            cJSON_ReplaceItemInObjectCaseSensitive(body, e->string, cJSON_Duplicate(e, 1)) ||
+                cJSON_AddItemToObject(body, e->string, cJSON_Duplicate(e, 1));
+        char* out = cJSON_PrintUnformatted(root);
+        text = out;
+        cJSON_free(out);
+        cJSON_Delete(extra);
+        cJSON_Delete(root);
+        return text;
+    }
+    template <class T> T* enter(int type, const std::string& text) {
+        battle.setBattleSetup(setupBodyOf(text));
+        engine::RefPtr<engine::Dictionary> reply(
+            dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(text.c_str(), text.size())));
+        CloudScene::transToCloudScene(static_cast<BattleServiceSceneType>(type), reply.get(), false);
+        EXPECT_TRUE(driveUntil([&] {
+            return dynamic_cast<T*>(running()) && !engine::TransitionScene::isTransition(running());
+        }));
+        return dynamic_cast<T*>(running());
+    }
+    void confirmSkip(BattleBaseSceneEx* scene) {
+        controller()->handleTag(0);
+        if (BattleTip* tip = scene->getOpenPrompt()) tip->sureHandler();
+    }
+    ReplyProbe probe;
+};
+
+// --- boss rooms ----------------------------------------------------------------------------------
+
+class BossRoomTest : public BattleModesTest {
+protected:
+    void SetUp() override {
+        BattleModesTest::SetUp();
+        ASSERT_NE(loginGame(gameProbe), nullptr);
+    }
+    BattleWorldBossScene* room(const std::string& patch = "") {
+        BattleWorldBossScene* scene = enter<BattleWorldBossScene>(12, setup(12, patch));
+        EXPECT_NE(scene, nullptr);
+        if (scene) {
+            EXPECT_TRUE(
+                driveUntil([&] { return scene->getRoomLayer() && scene->getRoomLayer()->isInRoom(); }));
+        }
+        return scene;
+    }
+    ReplyProbe gameProbe;
+};
+
+TEST_F(BossRoomTest, MembersComeAndGoAndOtherMembersHitsLowerTheBoss) {
+    BattleWorldBossScene* scene = room();
+    ASSERT_NE(scene, nullptr);
+    CorpsModel* model = scene->getCorpsModel();
+    EXPECT_EQ(model->getMembers().size(), 2u);
+    ASSERT_TRUE(game.push(209, R"({"UserId":"80009","NickName":"<b>x</b>","Level":3})"));
+    ASSERT_TRUE(driveUntil([&] { return model->getMembers().size() == 3u; }));
+    EXPECT_NE(scene->getRoomLayer()->getMemberMarkup().find("&lt;b&gt;x&lt;/b&gt;"), std::string::npos)
+        << "a member's name is escaped in the room's list";
+    ASSERT_TRUE(game.push(204, R"({"UserId":"80003"})"));
+    ASSERT_TRUE(driveUntil([&] { return model->getMembers().size() == 2u; }));
+    ASSERT_TRUE(game.push(201, R"({"UserId":"80009","Hurt":500,"BossCurHp":5500})"));
+    ASSERT_TRUE(driveUntil([&] { return model->getBossCurHp() == 5500; }));
+    EXPECT_EQ(scene->getRoomLayer()->getBossUiHp(), 5500);
+    ASSERT_TRUE(game.push(201, R"({"UserId":"80009","Hurt":500,"BossCurHp":-40})"));
+    ASSERT_TRUE(driveUntil([&] { return model->getBossCurHp() == 0; })) << "never below 0";
+    EXPECT_EQ(model->getHurts().at("80009"), 1000);
+}
+
+TEST_F(BossRoomTest, ASummaryDuringAChallengeIsHeldUntilTheReturnToTheRoom) {
+    BattleWorldBossScene* scene = room();
+    ASSERT_NE(scene, nullptr);
+    controller()->handleTag(8);
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    EXPECT_FALSE(scene->getRoomLayer()->isInRoom());
+    ASSERT_TRUE(game.push(202, R"({"Rank":[]})"));
+    ASSERT_TRUE(driveUntil([&] { return scene->getPendingSummary() != nullptr; }));
+    EXPECT_EQ(scene->getRoomLayer()->getFinishSummary(), nullptr) << "held";
+    EXPECT_TRUE(scene->isFightOver());
+    confirmSkip(scene);
+    ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer()->getFinishSummary() != nullptr; }));
+    EXPECT_EQ(scene->getPendingSummary(), nullptr);
+    EXPECT_EQ(scene->getRoomLayer()->getFinishKind(), 1);
+    EXPECT_EQ(battle.countOf(96009), 1u);
+}
+
+TEST_F(BossRoomTest, TheRoomClockRunsInRealTimeAtTimeScaleTwo) {
+    BattleWorldBossScene* scene = room();
+    ASSERT_NE(scene, nullptr);
+    const float start = scene->getRemainingTime();
+    engine::Director::sharedDirector()->getScheduler()->setTimeScale(2.0f);
+    stepSeconds(10, 0.1f);
+    EXPECT_NEAR(scene->getRemainingTime(), start - 10, 1.01);
+}
+
+TEST_F(BossRoomTest, ARoomWithoutTimeLeftIsOverAndIgnoresTheChallengeTimer) {
+    BattleWorldBossScene* scene = room("\"RestTime\":0");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->isFightOver());
+    scene->onChallengeTimeUp(nullptr);
+    settle();
+    EXPECT_EQ(battle.countOf(96003), 0u);
+    EXPECT_FALSE(controller()->isFighting());
+}
+
+TEST_F(BossRoomTest, ARefusedDamageReportLeavesThePlayerInTheRoom) {
+    BattleWorldBossScene* scene = room();
+    ASSERT_NE(scene, nullptr);
+    battle.refuse(96009);
+    controller()->handleTag(8);
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    confirmSkip(scene);
+    ASSERT_TRUE(driveUntil([&] { return battle.countOf(96009) == 1 && scene->getRoomLayer()->isInRoom(); }));
+    settle();
+    EXPECT_EQ(running(), scene) << "still the boss room, not the city";
+    EXPECT_FALSE(scene->getRoomLayer()->isRewardShown());
+    const auto sent = battle.messagesOfType(96009);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_GE(sent[0].paraNumber("ThisTimeHurt"), 0);
+    EXPECT_EQ(sent[0].paraNumber("WorldBoss"), 0);
+    // The next challenge goes at once, without a new 96003.
+    controller()->handleTag(8);
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    EXPECT_EQ(battle.countOf(96003), 1u);
+}
+
+TEST_F(BossRoomTest, InspiringPaysOnlyFromAnAcceptedReplyAndNeedsTheGold) {
+    BattleWorldBossScene* scene = room();
+    ASSERT_NE(scene, nullptr);
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setGold(5);
+    controller()->handleTag(14);
+    settle();
+    EXPECT_EQ(battle.countOf(96011), 0u) << "20 gold needed";
+    player->setGold(100);
+    controller()->handleTag(14);
+    ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer()->getInspireUpdates() == 1; }));
+    EXPECT_EQ(player->getGold(), 80);
+    EXPECT_EQ(battle.messagesOfType(96011)[0].paraNumber("WorldBoss"), 0);
+    EXPECT_EQ(scene->getCorpsModel()->getInspireInfo()->getAddPercent(), 10);
+    battle.refuse(96011);
+    controller()->handleTag(14);
+    ASSERT_TRUE(driveUntil([&] { return battle.countOf(96011) == 2; }));
+    settle();
+    EXPECT_EQ(player->getGold(), 80) << "a refusal pays nothing";
+}
+
+TEST_F(BossRoomTest, ARevivedPlayerStartsHalfASecondAfterTheReply) {
+    BattleWorldBossScene* scene = room();
+    ASSERT_NE(scene, nullptr);
+    Singleton<PlayerInfo>::instance()->setGold(100);
+    controller()->handleTag(9);
+    ASSERT_TRUE(pumpUntil([&] { return scene->isRevivePending(); }));
+    EXPECT_EQ(scene->getRoomLayer()->getStartNowCount(), 0);
+    stepSeconds(0.6, 0.1f);
+    EXPECT_FALSE(scene->isRevivePending());
+    EXPECT_EQ(scene->getRoomLayer()->getStartNowCount(), 1);
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 80);
+}
+
+// --- the garrison ----------------------------------------------------------------------------------
+
+TEST_F(BattleModesTest, AGarrisonLostOnTimeReportsTheNegativeCityAndGoesBackLost) {
+    BattleCorpsFightNpcScene* scene = enter<BattleCorpsFightNpcScene>(13, setup(13, "\"FightTime\":2"));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(driveUntil([&] {
+        return running() != scene && !engine::TransitionScene::isTransition(running()) &&
+               !dynamic_cast<CloudScene*>(running());
+    }));
+    const auto sent = battle.messagesOfType(96009);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].paraNumber("WorldBoss"), -12);
+    EXPECT_EQ(sent[0].paraNumber("sideId"), 2);
+    LegionFightingFortress* fortress = nullptr;
+    for (engine::Object* o : *running()->getChildren())
+        if (auto* f = dynamic_cast<LegionFightingFortress*>(o)) fortress = f;
+    ASSERT_NE(fortress, nullptr);
+    EXPECT_EQ(fortress->getCityId(), 12);
+    EXPECT_EQ(fortress->getAfterWin(), -1);
+}
+
+TEST_F(BattleModesTest, TheFortressReturnCarriesTheCityAndTheOutcomeAsText) {
+    engine::RefPtr<engine::Dictionary> won(BattleCorpsFightPlayerScene::fortressReturn(12, true));
+    engine::RefPtr<engine::Dictionary> lost(BattleCorpsFightPlayerScene::fortressReturn(12, false));
+    EXPECT_STREQ(won->valueForKey("CityId")->getCString(), "12");
+    EXPECT_STREQ(won->valueForKey("AfterWin")->getCString(), "1");
+    EXPECT_STREQ(lost->valueForKey("AfterWin")->getCString(), "-1");
+}
+
+// --- the plunder -----------------------------------------------------------------------------------
+
+TEST_F(BattleModesTest, ASearchCostsByLevel) {
+    const struct {
+        int level, copper;
+    } cases[] = {{1, 300},   {10, 300},  {11, 500},  {30, 800}, {41, 2000},
+                 {55, 3000}, {56, 4000}, {60, 4000}, {61, 5000}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BattlePVCScene::getSearchCostByLevel(c.level), c.copper) << c.level;
+}
+
+TEST_F(BattleModesTest, ASearchNeedsTheCopperAndARefusalKeepsTheTarget) {
+    Singleton<PlayerInfo>::instance()->setLevel(11);
+    BattlePVCScene* scene = enter<BattlePVCScene>(3, setup(3));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(scene->getCanFind());
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setCopper(499);
+    battle.messagesOfType(93001);
+    const std::size_t before = battle.countOf(93001);
+    EXPECT_TRUE(scene->handelBtn(5));
+    settle();
+    EXPECT_EQ(battle.countOf(93001), before) << "499 copper: no search";
+    player->setCopper(500);
+    battle.refuse(93001);
+    EXPECT_TRUE(scene->handelBtn(5));
+    ASSERT_TRUE(driveUntil([&] { return battle.countOf(93001) == before + 1; }));
+    settle();
+    EXPECT_EQ(battle.messagesOfType(93001).back().paraNumber("find"), 1);
+    EXPECT_EQ(running(), scene) << "a refused search keeps the target";
+    EXPECT_FALSE(scene->handelBtn(0));
+}
+
+TEST_F(BattleModesTest, StartingAPlunderFightsWithTheAdditions) {
+    BattlePVCScene* scene = enter<BattlePVCScene>(3, setup(3));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    controller()->endFight(6);
+    stepSeconds(1.2, 0.1f);
+    EXPECT_TRUE(scene->handelBtn(7));
+    ASSERT_TRUE(driveUntil([&] { return battle.countOf(93002) == 1 && controller()->isFighting(); }));
+    EXPECT_NEAR(controller()->getRemainingTime(), 180, 1);
+}
+
+// --- the timed war ---------------------------------------------------------------------------------
+
+TEST_F(BattleModesTest, TheTimedWarsBossTakesItsAlliesAndALossReportsTheDamage) {
+    BattleLimitTimeScene* scene = enter<BattleLimitTimeScene>(17, setup(17));
+    ASSERT_NE(scene, nullptr);
+    ArmyController* boss = scene->getBossArmy();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->getArmyModel()->getArmyId(), 201);
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    controller()->setRemainingTime(-5);
+    stepSeconds(0.5, 0.1f);
+    EXPECT_TRUE(controller()->isFighting()) << "no time limit";
+    boss->setCurHP(300);
+    const int initial = boss->getArmyModel()->getInitBloodNum();
+    EXPECT_EQ(scene->getDamage(), initial - 300);
+    EXPECT_EQ(scene->getBossLife(), 300);
+    controller()->endFight(2);
+    battle.setFinalAnswer(BattlePeer::FinalAnswer::Result, R"({"Result":"0","Star":"0"})");
+    LimitTimeFinish* finish = nullptr;
+    ASSERT_TRUE(driveUntil([&] {
+        for (engine::Object* o : *scene->getChildren())
+            if (auto* f = dynamic_cast<LimitTimeFinish*>(o)) finish = f;
+        return finish != nullptr;
+    }));
+    EXPECT_EQ(finish->getDamage(), initial - 300);
+    EXPECT_EQ(finish->getWarId(), 3);
+    boss->dead();
+    for (ArmyController* army : controller()->armyList())
+        if (!army->isEnemy(boss)) {
+            EXPECT_TRUE(army->getIsDead()) << "the boss's side falls with it";
+        }
+}
+
+TEST_F(BattleModesTest, ATimedWarWithoutItsBossLogsAndHasNoBossLife) {
+    engine::LogCapture log;
+    BattleLimitTimeScene* scene = enter<BattleLimitTimeScene>(17, setup(1));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(log.contains("不能没有boss"));
+    EXPECT_EQ(scene->getBossArmy(), nullptr);
+    EXPECT_EQ(scene->getBossLife(), 0);
+}
+
+// --- the hero tower ------------------------------------------------------------------------------
+
+TEST_F(BattleModesTest, BetweenGroupsTheLivingOwnArmiesRegainAFifthAndTheDeadStayDead) {
+    BattleRunWarSceneEx* scene = enter<BattleRunWarSceneEx>(11, setup(11));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getStarHard(), 2) << "floor 10 reports its Hard";
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    EXPECT_EQ(controller()->armyList().size(), 3u) << "two own armies and group 1's enemy";
+    ArmyController* own = nullptr;
+    ArmyController* fallen = nullptr;
+    for (ArmyController* a : controller()->armyList())
+        if (!a->isEnemyToPlayer(controller()->getLeftPlayer())) (own ? fallen : own) = a;
+    ASSERT_NE(fallen, nullptr);
+    const int ownId = own->getArmyModel()->getArmyId();
+    const int fallenId = fallen->getArmyModel()->getArmyId();
+    own->setCurHP(1000);
+    fallen->dead();
+    for (ArmyController* a : controller()->armyList())
+        if (a->isEnemyToPlayer(controller()->getLeftPlayer())) a->dead();
+    ASSERT_TRUE(driveUntil([&] { return scene->getWaitPanel() != nullptr; }));
+    EXPECT_TRUE(scene->getWaitPanel()->isLast()) << "group 2 is the last";
+    EXPECT_EQ(scene->getGroup(), 2);
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    for (ArmyController* a : controller()->armyList()) {
+        if (a->getArmyModel()->getArmyId() == ownId) {
+            const int max = a->getArmyModel()->getMaxBloodNum();
+            EXPECT_EQ(a->getCurHP(), std::min(1000 + static_cast<int>(static_cast<float>(max) * 0.2f),
+                                              a->getArmyModel()->getInitBloodNum()));
+        }
+        if (a->getArmyModel()->getArmyId() == fallenId) {
+            EXPECT_TRUE(a->getIsDead());
+        }
+        if (a->isEnemyToPlayer(controller()->getLeftPlayer())) {
+            EXPECT_EQ(a->getArmyModel()->getGroupNo(), 2);
+        }
+    }
+}
+
+// --- the battle entry ----------------------------------------------------------------------------
+
+TEST_F(BattleModesTest, ARefusedTeamInstanceClearsTheOperationFlagAndStaysPut) {
+    battle.setBattleSetup(setupBodyOf(setup(10)));
+    battle.refuse(95001);
+    BattleGlobal* global = Singleton<BattleGlobal>::instance();
+    global->setIsOperationing(true);
+    engine::Scene* before = running();
+    global->enterBattlePVMScene(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !global->getIsOperationing(); }));
+    settle();
+    EXPECT_EQ(running(), before);
+    battle.refuse(0);
+    global->enterBattlePVMScene(nullptr);
+    ASSERT_TRUE(driveUntil([&] { return dynamic_cast<BattlePVEScene*>(running()) != nullptr; }));
+    EXPECT_EQ(static_cast<int>(controller()->getBattleType()), 10);
+}
+
+TEST_F(BattleModesTest, TheRankFieldOpensOnlyOnAnAcceptedReply) {
+    ReplyProbe gameProbe;
+    ASSERT_NE(loginGame(gameProbe), nullptr);
+    BattleGlobal* global = Singleton<BattleGlobal>::instance();
+    game.setScript(24001, [](const WirePeer::Message& m) {
+        return std::vector<std::string>{WirePeer::replyJson(m, 2)};
+    });
+    global->openField();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(24001) == 1; }));
+    settle();
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getViewById(401), nullptr);
+    game.clearScript(24001);
+    global->openField();
+    ASSERT_TRUE(
+        pumpUntil([&] { return Singleton<PopUpViewManager>::instance()->getViewById(401) != nullptr; }));
+}
+
+TEST_F(BattleModesTest, TheChapterAfterABattleAndTheTeamCache) {
+    const struct {
+        int war, chapter, shown;
+    } cases[] = {{105, 1, 2}, {104, 1, 1}, {1005, 10, 10}, {905, 9, 10}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BattleGlobal::chapterAfter(c.war, c.chapter), c.shown) << c.war;
+    BattleGlobal* global = Singleton<BattleGlobal>::instance();
+    EXPECT_EQ(global->getUpadateMushoudenViewInfo(1, 2), nullptr) << "no body";
+    engine::RefPtr<engine::Dictionary> first(dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(
+        R"({"body":{"TeamWards":[{"TeamWardId":3,"Count":"0"},{"TeamWardId":4,"Count":"0"}]}})")));
+    engine::RefPtr<engine::Dictionary> second(
+        dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(R"({"body":{"TeamWards":[]},"x":1})")));
+    global->setMushoudenViewInfo(first.get());
+    global->setMushoudenViewInfo(second.get());
+    EXPECT_EQ(global->getMushoudenViewInfo()->objectForKey("x"), nullptr) << "the first data stays";
+    engine::Dictionary* cache = global->getUpadateMushoudenViewInfo(4, 7);
+    ASSERT_NE(cache, nullptr);
+    auto* wards = dynamic_cast<engine::Array*>(
+        dynamic_cast<engine::Dictionary*>(cache->objectForKey("body"))->objectForKey("TeamWards"));
+    EXPECT_STREQ(
+        dynamic_cast<engine::Dictionary*>(wards->objectAtIndex(1))->valueForKey("Count")->getCString(), "7");
+    EXPECT_STREQ(
+        dynamic_cast<engine::Dictionary*>(wards->objectAtIndex(0))->valueForKey("Count")->getCString(), "0");
+    global->removeMushoudenViewInfo();
+    global->setMushoudenViewInfo(second.get());
+    EXPECT_NE(global->getMushoudenViewInfo()->objectForKey("x"), nullptr);
+}
+
+} // namespace
