@@ -1,12 +1,13 @@
-// Arbitrary JSON replies into the reply handlers of the city's information panels, the gift box and the
-// hub, as the game and battle connections deliver them: the first byte picks the handler, the rest is
-// the whole reply's JSON text (flag, body and message as the input makes them). Whatever the reply,
-// nothing crashes and the city stays started.
+// Arbitrary JSON replies into the reply handlers of the city's information panels (training ground,
+// achievements, player card, internal affairs), the gift box and the hub, as the game and battle connections
+// deliver them: the first byte picks the handler, the rest is the whole reply's JSON text (flag, body and
+// message as the input makes them). Whatever the reply, nothing crashes and the city stays started.
 #include "buildings/AchievementPanel.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/CdBuilding.h"
+#include "buildings/InternalAffairsPanel.h"
+#include "buildings/PlayerInfoPanel.h"
 #include "buildings/TrainingPanel.h"
-#include "buildings/model/InternalAffairsModelList.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/NewCityLayer.h"
@@ -17,7 +18,6 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "net/base/CJsonReader.h"
-#include "net/base/NetReply.h"
 #include "tests/support/StartedCity.h"
 
 #include <cstddef>
@@ -34,6 +34,8 @@ struct Targets {
     engine::RefPtr<TrainingPanel> training;
     engine::RefPtr<AchievementPanel> achievements;
     engine::RefPtr<CdBuilding> box;
+    engine::RefPtr<PlayerInfoPanel> card;
+    engine::RefPtr<InternalAffairsPanel> affairs;
 };
 
 Targets makeTargets() {
@@ -44,12 +46,14 @@ Targets makeTargets() {
     check(t.scene && t.scene->isStarted());
     t.training = TrainingPanel::create(1, 0);
     t.achievements = AchievementPanel::create();
+    t.card = PlayerInfoPanel::create(0);
+    t.affairs = InternalAffairsPanel::create(0);
     NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
     check(map != nullptr);
     map->addGiveBox(1, 501, 0, "fuzz", 7);
     engine::Node* holder = map->getGiveNode(1);
     t.box = holder ? dynamic_cast<CdBuilding*>(holder->getChildByTag(NewCityLayer::kBuildingTag)) : nullptr;
-    check(t.training && t.achievements && t.box);
+    check(t.training && t.achievements && t.box && t.card && t.affairs);
     return t;
 }
 } // namespace
@@ -69,7 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Object* reply = CJsonReader::CJsonToObjectHaveInt(text.c_str(), text.size());
     BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController();
     check(hub != nullptr);
-    switch (data[0] % 12) {
+    switch (data[0] % 13) {
     case 0: // 15092 (and the cooldown query 15094)
         t.training->coolingTime(reply);
         break;
@@ -88,8 +92,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 5: // 15111
         t.achievements->getAchievementInfo(reply);
         break;
-    case 6: // 15110
-        Singleton<InternalAffairsModelList>::instance()->setInternalAffairsListInfo(NetReply::body(reply));
+    case 6: // 15110: the page's rows are shown at once
+        t.affairs->getInternalAffairsInfo(reply);
         break;
     case 7: // 15126
         hub->lifanyuanCallBack(reply);
@@ -103,6 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 10: // 21009: the box may leave the map, so a new one stands in.
         t.box->callbackOpenGive(reply);
         if (!t.box->getParent()) t = makeTargets();
+        break;
+    case 11: // 13003
+        t.card->getPlayerInfo(reply);
         break;
     default: // 13014
         hub->onUpdateFightCallBack(reply);

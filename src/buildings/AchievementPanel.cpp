@@ -6,7 +6,10 @@
 #include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/TableViewCell.h"
+#include "engine/UserDefault.h"
+#include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
@@ -85,4 +88,13 @@ void AchievementPanel::close() {
     const bool claimable = Singleton<AchievementModelList>::instance()->checCanReceiveAward();
     GameEventListener::shareGameEventListener()->dispatcherEvent(
         claimable ? "103" : "REMOVE_ACHIEVEMENT_ICON", nullptr);
+    guideAfterClose();
+}
+
+void AchievementPanel::guideAfterClose() {
+    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    if (settings->getIntegerForKey((prefix + "hand5").c_str()) == 1 &&
+        settings->getIntegerForKey((prefix + "hand6").c_str()) == 0)
+        Singleton<NewIndexController>::instance()->getHandInBuildingbyBuildtype(1, prefix + "hand6", 6, 32);
 }

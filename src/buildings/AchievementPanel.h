@@ -22,6 +22,8 @@ public:
     void getAchievementInfo(engine::Object* reply);
     void updateView(engine::Object* object);
     void close() override;
+    // The guide's step after the achievements or the internal affairs close ("hand5" done, "hand6" not).
+    static void guideAfterClose();
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     ZZ_TableView* getTable() const { return m_pTable; }
 

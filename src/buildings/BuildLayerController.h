@@ -46,6 +46,8 @@ public:
     static constexpr int kDefenceInfoType = 92010;
     static constexpr int kGeneralsAndBagType = 13061;
     static constexpr int kStrengthenSumType = 16000;
+    static constexpr int kTalkLogType = 21005;
+    static constexpr int kTalkLogViewId = 310;
 
     static BuildLayerController* create();
     BuildLayerController();
@@ -78,6 +80,9 @@ public:
     void openSuperShop(int tab);
     void onMyVassalSum(engine::Object* reply);
     void onGetDefenceInfo(engine::Object* reply);
+    // 21005's reply: on "flag" 1 the talk log panel (310, through its catalog row) for the general the
+    // request named.
+    void onGetGeneralTalkLog(engine::Object* reply);
 
     // --- bottom menus --------------------------------------------------------------------------------
     void showRoleButtomMenuItem();
@@ -178,6 +183,8 @@ private:
     void viewShop();
     void viewCampaignMap(int viewId, int subjectId, engine::Object* data);
     void viewChapter(int subjectId, engine::Object* data);
+    // 310: the general's talk log, asked first (21005 {"GeneralId"}, the id also as extra data).
+    void viewTalkLog(int generalId);
     void onStrengthenTimeout(float);
 
     void makeBuildMenu(NewBuilding* building);

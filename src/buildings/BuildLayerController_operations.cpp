@@ -2,6 +2,7 @@
 // second after it.
 #include "buildings/BuildLayerController.h"
 
+#include "buildings/TrainingPanel.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/BuildingModel.h"
 #include "chat/ChatController.h"
@@ -17,6 +18,8 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "generals/GeneralDetailsInfo.h"
+#include "generals/GeneralForward.h"
 #include "generals/GeneralsInfoControl.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
@@ -27,6 +30,7 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
+#include "widgets/xTab.h"
 
 #include <algorithm>
 #include <cstring>
@@ -47,6 +51,7 @@ constexpr bool kSecond = false;
 constexpr int kAcademyPages = 2;
 constexpr int kVassalPages = 2;
 constexpr int kGeneralWindowPages = 3;
+constexpr int kGeneralWindowViewId = 553;
 
 } // namespace
 
@@ -95,7 +100,7 @@ const BuildLayerController::OperationRow BuildLayerController::kOperations[] = {
     {51, kFirst, 0, nullptr, &B::opMail},
     {52, kFirst, 0, nullptr, &B::opServerList},
     {53, kFirst, 240, nullptr, nullptr},
-    {100, kSecond, 553, nullptr, &B::opGeneralWindow},
+    {100, kSecond, 0, nullptr, &B::opGeneralWindow},
     {1001, kSecond, 0, nullptr, &B::opGeneralContainer},
 };
 
@@ -269,6 +274,7 @@ void BuildLayerController::opGeneralTraining() {
 
 void BuildLayerController::opSmithy() {
     Singleton<PopUpViewManager>::instance()->removeAllView();
+    Singleton<TaskIndexController>::instance()->updateTreasureDic(nullptr, 0);
     openEquipStrenXianlian(0, 0, 0);
 }
 
@@ -337,12 +343,39 @@ void BuildLayerController::opServerList() {
 void BuildLayerController::opGeneralWindow() {
     Global* global = Singleton<Global>::instance();
     global->setSelectGenInfo(0);
+    engine::RefPtr<GeneralDetailsInfo> details(GeneralDetailsInfo::create());
+    engine::RefPtr<TrainingPanel> training(TrainingPanel::create(0, 0));
+    engine::RefPtr<GeneralForward> forward(GeneralForward::create());
+    if (!details || !training || !forward) {
+        engine::log("BuildLayerController: the general window's pages cannot be built");
+        return;
+    }
+    xTab* window = xTab::create(details->getContentSize(), 1);
+    if (!window) return;
+    // The window takes a reference of each page over.
+    details->retain();
+    training->retain();
+    forward->retain();
+    window->initWithLayers(details.get(), training.get(), forward.get(), nullptr);
+    const std::string info = panelText("infoTitle");
+    const std::string train = panelText("trainTitle");
+    const std::string advance = panelText("generalforward");
+    window->intiLabel(info.c_str(), train.c_str(), advance.c_str(), nullptr);
     int tab = global->getFreeTrainNum() > 0 ? 1 : 0;
     TaskIndexController* task = Singleton<TaskIndexController>::instance();
     const int tabTag = task->getNumbyTag("tabtag");
     if (task->getNumbyTag("markflag") == 101 && task->getNumbyTag("t_tag") == 1 && tabTag >= 1)
         tab = tabTag - 1;
-    openPanel(553, nullptr, m_buildingId, clampTab(tab, kGeneralWindowPages));
+    tab = clampTab(tab, kGeneralWindowPages);
+    window->switchTo(tab);
+    // Only the advancement page has a refresh a tab can call (registered after the switch, which would
+    // run the first registered one whatever its page); the page the window starts on loads here.
+    window->addFun(forward.get(), callfuncO_selector(GeneralForward::refresh), nullptr);
+    if (tab == 0) details->callGeneralInfo();
+    if (tab == 1) training->ShowfreshInfo(0);
+    if (tab == 2) forward->refresh(nullptr);
+    Singleton<PopUpViewManager>::instance()->PopUpView(window, kGeneralWindowViewId, {.title = ""});
+    if (tab == 0) details->callGeneralInfo();
 }
 
 void BuildLayerController::opGeneralContainer() {

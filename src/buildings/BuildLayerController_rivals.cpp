@@ -1,6 +1,9 @@
 // The hub's arena match: the confirmation, the entry timer and the entry.
 #include "buildings/BuildLayerController.h"
 
+#include "arena/ArenaDialog.h"
+#include "arena/ArenaPanel.h"
+
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
@@ -9,6 +12,7 @@
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "ui/PopUpViewManager.h"
 
 void BuildLayerController::UpdatePvpCallBack(engine::Object* reply) {
     if (!NetReply::succeeded(reply)) {
@@ -17,6 +21,12 @@ void BuildLayerController::UpdatePvpCallBack(engine::Object* reply) {
             Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
         return;
     }
+    // The open arena shows the opponent (its animation opens the dialog); else the dialog opens at once.
+    if (auto* arena = dynamic_cast<ArenaPanel*>(
+            Singleton<PopUpViewManager>::instance()->getPanelById(ArenaPanel::kViewId)))
+        arena->updateOtherUserInfo(m_matchUserIcon, m_matchNickName, m_matchUserLevel);
+    else
+        ArenaDialog::create(nullptr, nullptr);
     Singleton<Global>::instance()->setMatchState(0);
 }
 

@@ -19,11 +19,13 @@
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
+#include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
 
 struct BuildLayerController::ViewRow {
     enum Kind { kOperation, kNothing, kOwn };
@@ -37,7 +39,6 @@ namespace {
 using B = BuildLayerController;
 constexpr int kTrainingPages = 2;
 constexpr int kStrengthenPages = 2;
-constexpr int kShopPages = 3;
 constexpr int kPlatformType = 18;
 
 } // namespace
@@ -46,6 +47,8 @@ const BuildLayerController::ViewRow BuildLayerController::kViews[] = {
     {103, ViewRow::kOperation, 7, true},   {105, ViewRow::kNothing, 0, false},
     {150, ViewRow::kOperation, 12, false}, {151, ViewRow::kOperation, 13, false},
     {152, ViewRow::kOwn, 0, false},        {159, ViewRow::kOperation, 32, true},
+    {161, ViewRow::kOwn, 0, false},        {241, ViewRow::kOwn, 0, false},
+    {242, ViewRow::kOwn, 0, false},        {310, ViewRow::kOwn, 0, false},
     {180, ViewRow::kOwn, 0, false},        {251, ViewRow::kOwn, 0, false},
     {280, ViewRow::kOperation, 36, false}, {349, ViewRow::kOwn, 0, false},
     {600, ViewRow::kOwn, 0, false},        {108, ViewRow::kNothing, 0, false},
@@ -104,6 +107,16 @@ void BuildLayerController::openViewByViewId(int first, int viewId, int subjectId
     switch (viewId) {
     case 152:
         viewTreasure(subjectId);
+        break;
+    case 161:
+        viewShop();
+        break;
+    case 241:
+    case 242:
+        viewCampaignMap(viewId, subjectId, data);
+        break;
+    case 310:
+        viewTalkLog(secondId);
         break;
     case 180:
         GameEventListener::shareGameEventListener()->dispatcherEvent(
@@ -166,11 +179,18 @@ void BuildLayerController::toOpenJubao(engine::Object* userId) {
 }
 
 void BuildLayerController::toGetOwnUserGeneralMess(engine::Object* reply) {
-    // A refusal still opens the window, on the generals held.
-    if (engine::Dictionary* body = bodyOf(reply))
+    // An accepted reply is the whole bag and roster; a refusal still opens the window, on the data held.
+    if (engine::Dictionary* body = bodyOf(reply)) {
+        Singleton<BackPackModelList>::instance()->setBackPackListInfo(body);
         Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
             dynamic_cast<engine::Array*>(body->objectForKey("Generals")));
-    openPanel(153, nullptr, m_buildingId, m_viewIndex >= 2 ? clampTab(m_viewIndex - 1, kTrainingPages) : 0);
+    }
+    const int tab = m_viewIndex >= 2 ? clampTab(m_viewIndex - 1, kTrainingPages) : 0;
+    if (!openPanel(153, nullptr, m_buildingId, tab)) return;
+    // The training window's own road starts on its first tab.
+    if (auto* window = dynamic_cast<xTab*>(Singleton<PopUpViewManager>::instance()->getPanelById(153));
+        window && tab > 0)
+        window->switchTo(tab);
 }
 
 void BuildLayerController::openEquipStrenXianlian(int startTab, int, int) {
@@ -218,13 +238,6 @@ void BuildLayerController::openNewTreasure(int, int, int) {
 
 void BuildLayerController::openRisingStarPanel(engine::Object* object) {
     Singleton<PopUpViewManager>::instance()->open(178, PanelArgs{0, 0, 0, object});
-}
-
-void BuildLayerController::openSuperShop(int tab) {
-    // The mystery shop is the third page, only while it is open.
-    const bool mystery = Singleton<Global>::instance()->getIsOpenShop() == 1;
-    const int start = mystery ? clampTab((tab == 0 ? 1 : tab) - 1, kShopPages) : 0;
-    Singleton<PopUpViewManager>::instance()->open(161, PanelArgs{0, 0, start, nullptr});
 }
 
 void BuildLayerController::onMyVassalSum(engine::Object* reply) {

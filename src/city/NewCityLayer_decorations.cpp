@@ -311,7 +311,7 @@ void NewCityLayer::clickGoodWineBtn(engine::Object* sender) {
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
     FriendListPanel::closeFriendPanel();
     if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->openViewByViewId(0, kGoodWineViewId, generalId, 0, nullptr);
+        hub->openViewByViewId(0, kGoodWineViewId, 0, generalId, nullptr);
     for (int p = 1; p <= kPlatformCount; ++p)
         if (m_platformGenerals[p - 1] > 0) removeGoodWineBtn(m_platformGenerals[p - 1]);
     Singleton<BuildListModel>::instance()->clearInteractGids();

@@ -14,8 +14,10 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "generals/GeneralStrip.h"
+#include "generals/GuideHand.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
+#include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -142,6 +144,31 @@ void GeneralDetailsInfo::showList(Array* generals) {
     if (!generals || generals->count() == 0 || !m_pStrip) return;
     m_pStrip->setGenerals(generals);
     updateGeneralInfo(m_pStrip->getSelectedIndex());
+    if (!m_locked) TaskindexRisingbtn();
+}
+
+void GeneralDetailsInfo::TaskindexRisingbtn() {
+    if (!m_pStrip || GuideHand::mark("markflag") != 101 || GuideHand::mark("t_tag") != 1 ||
+        GuideHand::mark("tabtag") < 1)
+        return;
+    int first = 0;
+    for (int i = 0; i < m_pStrip->getCount(); ++i) {
+        GeneralModel* general = m_pStrip->generalAt(i);
+        if (general && GeneralListModel::qualityOf(general->getGeneralType()) <= 4) {
+            first = i;
+            break;
+        }
+    }
+    updateGeneralInfo(first);
+    pointStartBtn();
+}
+
+void GeneralDetailsInfo::pointStartBtn() {
+    if (GuideHand::mark("markflag") != 101 || GuideHand::mark("t_tag") != 1 || GuideHand::mark("tabtag") != 1)
+        return;
+    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    tasks->setButtonPos(GuideHand::worldAnchor(m_pRisingBtn), 0, 6, nullptr);
+    tasks->updateTaskData1();
 }
 
 int GeneralDetailsInfo::getSelectedIndex() const {
@@ -170,6 +197,7 @@ int GeneralDetailsInfo::skillOfType(int generalType) {
 
 void GeneralDetailsInfo::onChosen(Object*) {
     updateGeneralInfo(getSelectedIndex());
+    Singleton<TaskIndexController>::instance()->removeTaskHand();
 }
 
 void GeneralDetailsInfo::updateGeneralInfo(int index) {
@@ -247,6 +275,7 @@ void GeneralDetailsInfo::callRisingStar() {
     args->setObject(String::create(std::to_string(general->getGeneralType())), "GeneralType");
     RefPtr<Dictionary> hold(args);
     Singleton<PopUpViewManager>::instance()->removeAllView();
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
     if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->openRisingStarPanel(args);
 }

@@ -41,6 +41,10 @@ public:
     void updateGeneralInfo(int index);
     void onChosen(engine::Object* general);
     void callRisingStar();
+    // Guide: with the rising-star step ("markflag" 101, "t_tag" 1) the first general of quality 4 or
+    // less is shown, and on its first tab the hand points at the rising-star button.
+    void TaskindexRisingbtn();
+    void pointStartBtn();
     void setIsLock(bool locked);
     void setVisibleByRisingStar(bool show);
 

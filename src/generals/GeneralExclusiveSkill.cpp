@@ -11,11 +11,15 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "generals/FightPower.h"
 #include "generals/GeneralStrip.h"
+#include "generals/GuideHand.h"
 #include "generals/ReplyBody.h"
 #include "generals/SkillUpAnimation.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -40,6 +44,10 @@ void setText(LabelTTF* label, const std::string& text) {
 GeneralExclusiveSkill::GeneralExclusiveSkill() {
     BaseView::init();
     buildView();
+}
+
+GeneralExclusiveSkill::~GeneralExclusiveSkill() {
+    FightPower::refresh();
 }
 
 void GeneralExclusiveSkill::buildView() {
@@ -246,7 +254,23 @@ std::pair<int, int> GeneralExclusiveSkill::openPriceOf(int slot) {
     return {cost.costType, price};
 }
 
+namespace {
+// The exclusive-skill step of the new-player guide.
+bool skillGuided() {
+    return GuideHand::mark("markflag") == 100 && GuideHand::mark("t_tag") == 11;
+}
+} // namespace
+
+void GeneralExclusiveSkill::closeGeneralSkill() {
+    if (!skillGuided()) return;
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    guide->removeClipNewindexCellAndUpdate();
+    guide->pointToTaskIcon(false);
+}
+
 void GeneralExclusiveSkill::touchSlot(int slot) {
+    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
     GeneralModel* general = getCurrentGeneral();
     if (!general || slot < 1 || slot > kSlots) return;
     m_previousSlot = m_selectedSlot;
@@ -260,8 +284,10 @@ void GeneralExclusiveSkill::touchSlot(int slot) {
     m_selectedSlot = firstLockedSlot(general);
     const auto [type, price] = openPriceOf(m_selectedSlot);
     const std::string cost = std::to_string(price) + text("coin" + std::to_string(type));
-    Tip::showTip(text("OpenSkillTip", {cost}), this, callfunc_selector(GeneralExclusiveSkill::OpenSkill),
-                 callfunc_selector(GeneralExclusiveSkill::CanceSkill), nullptr, false);
+    Tip* tip =
+        Tip::showTip(text("OpenSkillTip", {cost}), this, callfunc_selector(GeneralExclusiveSkill::OpenSkill),
+                     callfunc_selector(GeneralExclusiveSkill::CanceSkill), nullptr, false);
+    if (tip && skillGuided()) tip->PointSureBtn();
 }
 
 void GeneralExclusiveSkill::CanceSkill() {
@@ -276,6 +302,7 @@ void GeneralExclusiveSkill::OpenSkill() {
         Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
         return;
     }
+    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
     params->setObject(Integer::create(m_selectedSlot), "SkillPos");
@@ -370,4 +397,5 @@ void GeneralExclusiveSkill::getOpenSkillInfo(Object* reply) {
     setVisibleByRight(true);
     updateDetailsSkillInfo(newId);
     if (levelUp && Singleton<SkillCfg>::instance()->getSkillQuality(newId) > 3) SkillUpAnimation::show(newId);
+    if (skillGuided()) Singleton<NewIndexController>::instance()->PointCloseButton(553, 7, 81);
 }

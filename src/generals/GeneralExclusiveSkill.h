@@ -36,6 +36,7 @@ public:
 
     // The caller holds the one reference.
     GeneralExclusiveSkill();
+    ~GeneralExclusiveSkill() override;
 
     // The generals of the window's reply (a success): the pills under "ItemNum".
     void setGeneralInfo(engine::Object* reply);
@@ -55,7 +56,9 @@ public:
     void CancelReconfirmed() {}
     void getOpenSkillInfo(engine::Object* reply);
     void getSuccinctInfo(engine::Object* reply);
-    void closeGeneralSkill() {}
+    // Guide: the exclusive-skill step ("markflag" 100, "t_tag" 11) ends when the window of layout 4
+    // closes, pointing on at the task icon.
+    void closeGeneralSkill();
 
     template <int N> void onSlot() { touchSlot(N); }
 

@@ -14,10 +14,13 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "generals/FightPower.h"
 #include "generals/GeneralStrip.h"
+#include "generals/GuideHand.h"
 #include "generals/ReplyBody.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
+#include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -41,6 +44,10 @@ void showFrame(Sprite* sprite, const std::string& name) {
         sprite->setDisplayFrame(frame);
 }
 } // namespace
+
+GeneralForward::~GeneralForward() {
+    FightPower::refresh();
+}
 
 GeneralForward* GeneralForward::create() {
     return engine::create<GeneralForward>(&GeneralForward::initView);
@@ -117,14 +124,22 @@ void GeneralForward::refresh(Object*) {
 
 void GeneralForward::getGeneralInfoCallBack(Object* reply) {
     Singleton<LoadingView>::instance()->closeLoading();
-    Dictionary* body = ReplyBody::orMessage(reply);
-    if (!body) return;
-    auto* infos = dynamic_cast<Array*>(body->objectForKey("GeneralInfos"));
-    GeneralListModel* roster = Singleton<GeneralListModel>::instance();
-    roster->setAdvanceGeneralInfo(infos, 1);
-    roster->updateGeneralListInfo(infos);
-    if (m_pStrip) m_pStrip->setGenerals(roster->getAdvanceGeneralByStare());
-    updateprop(m_pStrip ? m_pStrip->getSelectedIndex() : 0);
+    if (Dictionary* body = ReplyBody::orMessage(reply)) {
+        auto* infos = dynamic_cast<Array*>(body->objectForKey("GeneralInfos"));
+        GeneralListModel* roster = Singleton<GeneralListModel>::instance();
+        roster->setAdvanceGeneralInfo(infos, 1);
+        roster->updateGeneralListInfo(infos);
+        if (m_pStrip) m_pStrip->setGenerals(roster->getAdvanceGeneralByStare());
+        updateprop(m_pStrip ? m_pStrip->getSelectedIndex() : 0);
+    }
+    pointAdvanceBtn();
+}
+
+void GeneralForward::pointAdvanceBtn() {
+    if (GuideHand::mark("markflag") != 101 || GuideHand::mark("t_tag") != 1 || GuideHand::mark("tabtag") != 3)
+        return;
+    if (m_pButton && m_pButton->getEnabled()) GuideHand::aboveButton(m_pButton, 0, 5);
+    Singleton<TaskIndexController>::instance()->updateTaskData1();
 }
 
 void GeneralForward::onChosen(Object*) {
@@ -211,6 +226,7 @@ void GeneralForward::refreshAllGoodsNum(int goodsId, int count) {
 }
 
 void GeneralForward::GeneralAdvanceCallBack(Object* reply) {
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
     Singleton<LoadingView>::instance()->closeLoading();
     Dictionary* body = ReplyBody::orMessage(reply);
     if (!body) return;

@@ -9,6 +9,7 @@
 // - Only a reply with "flag" 1 changes anything: the stats grow by the advance's increase, the record
 //   takes the reply's values, every candidate of the same material owns the remainder, and the roster's
 //   record follows.
+// - Going, it asks the city hub for the player's fighting power again.
 // Main thread only.
 #pragma once
 
@@ -30,6 +31,7 @@ public:
     static constexpr int kAdvanceType = 15098;
     static constexpr int kMaxAdvance = 9;
 
+    ~GeneralForward() override;
     static GeneralForward* create();
     bool initView();
     // The panel framed under its own view id, asking its data.
@@ -40,6 +42,9 @@ public:
     void updateprop(int index);
     void onChosen(engine::Object* general);
     void advancBtn();
+    // Guide: with the advancement step under way, the hand over the advance button, then the state
+    // cleared.
+    void pointAdvanceBtn();
     void GeneralAdvanceCallBack(engine::Object* reply);
     void refreshAllGoodsNum(int goodsId, int count);
 

@@ -15,12 +15,15 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "generals/FightPower.h"
 #include "generals/GeneralStrip.h"
 #include "generals/GeneralTrainTip.h"
+#include "generals/GuideHand.h"
 #include "generals/ReplyBody.h"
 #include "generals/TrGeneral.h"
 #include "generals/TrainSelect.h"
 #include "generals/model/GeneralListModel.h"
+#include "guide/TaskIndexController.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
@@ -112,6 +115,7 @@ GeneralTrain::GeneralTrain(long buildingId, int mode) : m_buildingId(buildingId)
 
 GeneralTrain::~GeneralTrain() {
     if (TrainSelect* select = m_pSelect.get()) select->forgetOwner();
+    FightPower::refresh();
 }
 
 void GeneralTrain::showWindow(long buildingId) {
@@ -131,7 +135,33 @@ void GeneralTrain::showWindow(long buildingId) {
     tab->addFun(common, callfuncO_selector(GeneralTrain::refresh), nullptr);
     tab->addFun(card, callfuncO_selector(GeneralTrain::refresh), nullptr);
     tab->switchTo(0);
+    RefPtr<GeneralTrain> commonPage(common);
     Singleton<PopUpViewManager>::instance()->PopUpView(tab, kViewId, {.title = ""});
+    commonPage->PointToTrainBtnOrSetBtn();
+}
+
+namespace {
+// The training step of the task guide: no new-player mark and a tab mark.
+bool trainingGuided() {
+    return GuideHand::mark("markflag") == 0 && GuideHand::mark("tabtag") > 0;
+}
+} // namespace
+
+void GeneralTrain::PointToTrainBtnOrSetBtn() {
+    if (GuideHand::mark("markflag") != 0) return;
+    const int tab = GuideHand::mark("tabtag");
+    if (tab == 1) GuideHand::aboveButton(m_pTrainBtn, 18, 5);
+    if (tab == 20 && m_pSetBtn)
+        Singleton<TaskIndexController>::instance()->setButtonPos(GuideHand::worldAnchor(m_pSetBtn), 18, 6,
+                                                                 nullptr);
+}
+
+void GeneralTrain::PointToSaveBtn() {
+    if (trainingGuided()) GuideHand::aboveButton(m_pKeepBtn, 0, 5);
+}
+
+void GeneralTrain::removeHandAndUpdate() {
+    if (trainingGuided()) Singleton<TaskIndexController>::instance()->removeAndUpdate();
 }
 
 void GeneralTrain::buildView() {
@@ -220,6 +250,7 @@ GeneralModel* GeneralTrain::currentGeneral() const {
 }
 
 void GeneralTrain::refresh(Object*) {
+    Singleton<TaskIndexController>::instance()->removeTableTag();
     Array* generals = roster();
     s_currentIndex = GeneralStrip::clampIndex(s_currentIndex, static_cast<int>(generals->count()));
     if (m_pStrip) {
@@ -405,6 +436,7 @@ void GeneralTrain::toTrainClick() {
     if (!currentGeneral() || isRequestPending()) return;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     if (m_mode == 1) {
+        if (trainingGuided()) Singleton<TaskIndexController>::instance()->removeTaskHand();
         const int cost = getCommonConsume(s_currentIndex);
         if (player->getJCoin() < cost) {
             Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
@@ -475,6 +507,7 @@ void GeneralTrain::onConsumejunziCallBack(Object* reply) {
     setJcopperAndColor();
     enable(m_pKeepBtn, true);
     enable(m_pTrainBtn, true);
+    PointToSaveBtn();
 }
 
 void GeneralTrain::toSaveClick() {
@@ -522,6 +555,7 @@ void GeneralTrain::onSaveCallBack(Object* reply) {
     setJcopperAndColor();
     enable(m_pKeepBtn, false);
     enable(m_pTrainBtn, true);
+    removeHandAndUpdate();
 }
 
 void GeneralTrain::updateCurNature(int index) {
@@ -592,6 +626,7 @@ void GeneralTrain::onChosen(Object*) {
 // --- options and tips ----------------------------------------------------------------------------------
 
 void GeneralTrain::TrainSet() {
+    if (trainingGuided()) Singleton<TaskIndexController>::instance()->removeTaskHand();
     Layer* guide = Singleton<Global>::instance()->getGuideLayer();
     if (!guide) return;
     if (TrainSelect* old = m_pSelect.get()) old->removeFromParentAndCleanup(true);
@@ -609,6 +644,8 @@ void GeneralTrain::resetTrainNum() {
     m_pSelect = nullptr;
     if (m_pStrip) m_pStrip->setSelectedIndex(s_currentIndex);
     setJcopperAndColor();
+    if (GuideHand::mark("markflag") == 0 && GuideHand::mark("tabtag") == 20)
+        GuideHand::aboveButton(m_pTrainBtn, 0, 5);
 }
 
 // Every touch is claimed for the stat tips but let on to the strip and the buttons.

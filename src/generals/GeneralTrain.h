@@ -82,6 +82,12 @@ public:
     int getMode() const { return m_mode; }
     GeneralModel* currentGeneral() const;
     GeneralStrip* getStrip() const { return m_pStrip; }
+    // Guide: the training step's hand on the train button ("tabtag" 1) or the options button (20), on
+    // the keep button after a training, and the step cleared after a keep.
+    void PointToTrainBtnOrSetBtn();
+    void PointToSaveBtn();
+    void removeHandAndUpdate();
+
     XCustomButton* getTrainButton() const { return m_pTrainBtn; }
     XCustomButton* getKeepButton() const { return m_pKeepBtn; }
     XCustomButton* getCardButton() const { return m_pCardBtn; }

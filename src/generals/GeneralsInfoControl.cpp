@@ -163,6 +163,9 @@ void GeneralsInfoControl::getGeneralInfo(Object* reply) {
 }
 
 void GeneralsInfoControl::onTabClosed() {
+    // Layout 4 ends the exclusive-skill guide step as it closes.
+    if (m_openedType == kOpenPanelDetailAndSkill)
+        if (GeneralExclusiveSkill* skill = m_pSkill.get()) skill->closeGeneralSkill();
     onWindowClosed();
 }
 

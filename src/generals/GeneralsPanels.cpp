@@ -4,6 +4,7 @@
 #include "generals/GeneralForward.h"
 #include "generals/GeneralTrain.h"
 #include "generals/GeneralsInfoControl.h"
+#include "generals/RecruitgMessage.h"
 #include "ui/PanelCatalog.h"
 
 void registerGeneralsPanels(PanelCatalog& catalog) {
@@ -30,4 +31,9 @@ void registerGeneralsPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = GeneralForward::kViewId, .name = "GeneralForward", .open = [](const PanelArgs&) {
                      GeneralForward::showPanel();
                  }});
+    // One offer of the recruiting hall in detail: the building and the offer's slot.
+    catalog.add(
+        {.viewId = RecruitgMessage::kViewId, .name = "RecruitgMessage", .open = [](const PanelArgs& args) {
+             RecruitgMessage::showPanel(args.first, args.second, false);
+         }});
 }

@@ -7,6 +7,7 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/UserDefault.h"
 #include "generals/GeneralTrain.h"
+#include "generals/GuideHand.h"
 #include "ui/PanelLayout.h"
 #include "widgets/XCustomButton.h"
 
@@ -37,7 +38,8 @@ bool TrainSelect::initView(GeneralTrain* owner, int, int) {
     std::vector<PanelRow> rows = {
         label(heading, "9", "autoAdd", {16, 45}), label(allName, "23", "allpropUp", {15, 28}),
         label(countHeading, "29", "selectNum", {16, 45}),
-        button(m_pSure, "24", callfunc_selector(TrainSelect::toSureClick), ButtonSkins::kConfirm)};
+        button(m_pSure, "24", callfunc_selector(TrainSelect::toSureClick), ButtonSkins::kConfirm),
+        node(m_pHandPlace, "27")};
     for (std::size_t i = 0; i < 4; ++i) {
         rows.push_back(node(m_countAreas[i], std::to_string(i + 1)));
         rows.push_back(node(m_ticks[i], std::to_string(i + 5)));
@@ -47,7 +49,8 @@ bool TrainSelect::initView(GeneralTrain* owner, int, int) {
     }
     for (std::size_t i = 0; i < 5; ++i)
         rows.push_back(node(m_places[i], std::to_string(i + 10)));
-    if (!build({"TrainSelect", "trainselect.ccbi", rows})) return false;
+    m_pRoot = build({"TrainSelect", "trainselect.ccbi", rows});
+    if (!m_pRoot) return false;
     static const SEL_CallFunc kOn[] = {
         callfunc_selector(TrainSelect::onUnselect<1>), callfunc_selector(TrainSelect::onUnselect<2>),
         callfunc_selector(TrainSelect::onUnselect<3>), callfunc_selector(TrainSelect::onUnselect<4>),
@@ -81,7 +84,37 @@ bool TrainSelect::initView(GeneralTrain* owner, int, int) {
     setTouchPriorityFrom(priority);
     setTouchEnabled(true);
     redraw();
+    PointToBtn();
     return true;
+}
+
+bool TrainSelect::guided() {
+    return GuideHand::mark("markflag") == 0 && GuideHand::mark("tabtag") == 20;
+}
+
+void TrainSelect::PointToBtn() {
+    if (!guided() || !m_pRoot || !m_pHandPlace) return;
+    Node* hand = Node::create();
+    hand->ignoreAnchorPointForPosition(false);
+    hand->setAnchorPoint(Point(0.5f, 1.0f));
+    hand->setPosition(GuideHand::worldAnchor(m_pHandPlace));
+    m_pRoot->addChild(hand, 1000, kCountHandTag);
+}
+
+void TrainSelect::PointToSureBtn() {
+    if (!guided() || !m_pSure) return;
+    Node* hand = Node::create();
+    hand->ignoreAnchorPointForPosition(false);
+    hand->setAnchorPoint(Point(0.5f, 0.0f));
+    const Point mine = getParent() ? getParent()->convertToWorldSpace(getPosition()) : getPosition();
+    const Point sure = GuideHand::worldAnchor(m_pSure);
+    hand->setPosition(Point(sure.x - mine.x, sure.y - mine.y + m_pSure->getContentSize().height / 3));
+    addChild(hand, 0, kSureHandTag);
+}
+
+void TrainSelect::removeHandTask() {
+    if (m_pRoot && m_pRoot->getChildByTag(kCountHandTag)) m_pRoot->removeChildByTag(kCountHandTag, true);
+    if (getChildByTag(kSureHandTag)) removeChildByTag(kSureHandTag, true);
 }
 
 bool TrainSelect::ccTouchBegan(Touch* touch, Event*) {
@@ -105,6 +138,11 @@ void TrainSelect::chooseCount(int count) {
         UserDefault::sharedUserDefault()->flush();
     }
     redraw();
+    // The guided choice is 20: the hand moves on to the confirm button.
+    if (count == 20)
+        PointToSureBtn();
+    else
+        removeHandTask();
 }
 
 void TrainSelect::setOption(int option, bool on) {
@@ -140,4 +178,5 @@ void TrainSelect::toSureClick() {
     UserDefault::sharedUserDefault()->flush();
     removeFromParentAndCleanup(true);
     if (GeneralTrain* owner = m_pOwner.get()) owner->resetTrainNum();
+    removeHandTask();
 }

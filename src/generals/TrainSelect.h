@@ -29,6 +29,15 @@ public:
     void setOption(int option, bool on);
     void toSureClick();
     void forgetOwner() { m_pOwner = nullptr; }
+
+    // Guide (the options step: "markflag" 0, "tabtag" 20): a hand on the count area, then on the
+    // confirm button once 20 is chosen; taken away by any other choice and by confirming.
+    static constexpr int kCountHandTag = 1001;
+    static constexpr int kSureHandTag = 99;
+    void PointToBtn();
+    void PointToSureBtn();
+    void removeHandTask();
+    engine::Node* getRoot() const { return m_pRoot; }
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     template <int N> void onSelect() { setOption(N, true); }
@@ -41,6 +50,9 @@ public:
     XCustomButton* getOffRadio(int option) const { return m_off[static_cast<std::size_t>(option - 1)]; }
 
 private:
+    static bool guided();
+    engine::Node* m_pRoot = nullptr;
+    engine::Node* m_pHandPlace = nullptr;
     void redraw();
 
     engine::WeakPtr<GeneralTrain> m_pOwner;

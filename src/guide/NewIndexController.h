@@ -96,6 +96,15 @@ public:
                         int step);
     int getPointerStep() const { return m_pointerStep; }
 
+    // --- the generals' and barracks' guide calls ---
+    // Points (kind, tip) at the close button of the open frame of viewId; nothing when it is not open.
+    void PointCloseButton(int viewId, int kind, int tipId);
+    // Players below level 6, or any when forced, are pointed at the main interface's task icon; counted
+    // until the icon's pointer joins.
+    void pointToTaskIcon(bool forced);
+    // Takes the mask and the pointer away and ends the current step's state.
+    void removeClipNewindexCellAndUpdate();
+
     // Quick menu: which guide-opened entries show, and taking the guide's marks off.
     // Those candidates, in their order, whose function the guide file opens ("OpenFunc") at a step
     // ("GuideProcessId") the player's guide progress has reached.
@@ -114,6 +123,9 @@ public:
     // Closes every panel, takes the guide's mask, pointers and the task hand away and resumes the
     // current guide step.
     void removeAllTaskandNew();
+    // The hand on a building of a type for a guide key: no step of the guide places it, so it does
+    // nothing with its arguments.
+    void getHandInBuildingbyBuildtype(int, const std::string&, int, int) {}
 
 private:
     engine::Dictionary* guideRows();

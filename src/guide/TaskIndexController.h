@@ -73,6 +73,9 @@ public:
     void setRequire(int value) { m_require = value; }
     int getRequire() const { return m_require; }
     int getHandKind() const { return m_handKind; }
+    // --- the generals' and barracks' guide calls ---
+    // Every entry of the state back to 0, the keys kept.
+    void updateTaskData1();
 
 private:
     int m_fistDlalogue = 0;

@@ -4,9 +4,11 @@
 #include "buildings/BuildLayerController.h"
 
 #include "buildings/NewBuilding.h"
+#include "buildings/TrainingPanel.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/LiFanYuanModel.h"
 #include "buildings/model/WallModel.h"
+#include "campaign/WorldMapView.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "city/CityContext.h"
@@ -20,14 +22,19 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "generals/GeneralDetailsInfo.h"
+#include "generals/GeneralForward.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
+#include "inventory/model/BackPackModelList.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
+#include "shop/SuperShop.h"
 #include "support/PanelNetTest.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -179,7 +186,6 @@ TEST_F(BuildingHubTest, OperationsOpenTheirViewWithTheClampedStartTab) {
         {"star rising", 46, 0, 1, 178, 0},
         {"advancement", 47, 0, 1, 179, 0},
         {"game menu", 53, 0, 1, 240, 0},
-        {"general window", 100, 0, 1, 553, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -300,16 +306,33 @@ TEST_F(BuildingHubTest, TheAcademyListAndTheGeneralWindowsStartTab) {
     const Case cases[] = {
         {0, 0, 0, 0, 0}, {2, 0, 0, 0, 1}, {0, 101, 1, 3, 2}, {2, 101, 1, 9, 2}, {2, 101, 2, 3, 1}};
     TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.freeTrain) + "/" + std::to_string(c.mark) + "/" +
+                     std::to_string(c.tabTag));
         opened.clear();
         Singleton<Global>::instance()->setFreeTrainNum(c.freeTrain);
         task->setNumbyTag("markflag", c.mark);
         task->setNumbyTag("t_tag", c.tTag);
         task->setNumbyTag("tabtag", c.tabTag);
+        const std::size_t rosterAsks = game.countOf(15013);
         operate(100);
-        ASSERT_EQ(opened.size(), 1u);
-        EXPECT_EQ(opened[0].second, c.tab) << c.freeTrain << "/" << c.mark << "/" << c.tabTag;
+        // The hub's own window: details, training, advancement; not the general container's 553 row.
+        EXPECT_TRUE(opened.empty());
+        auto* window = dynamic_cast<xTab*>(panels->getPanelById(553));
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(dynamic_cast<GeneralDetailsInfo*>(window->getViewByIndex(0)), nullptr);
+        EXPECT_NE(dynamic_cast<TrainingPanel*>(window->getViewByIndex(1)), nullptr);
+        EXPECT_NE(dynamic_cast<GeneralForward*>(window->getViewByIndex(2)), nullptr);
+        EXPECT_EQ(window->getCurrentIndex(), c.tab);
+        // Started on the details, the page asks for the roster (its second ask, before the answer,
+        // waits on the first: one request at a time); otherwise not at all.
+        settle(20);
+        EXPECT_EQ(game.countOf(15013) - rosterAsks, c.tab == 0 ? 1u : 0u);
+        panels->removeViewById(553, false, true, true);
     }
+    task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+    Singleton<Global>::instance()->setFreeTrainNum(0);
 }
 
 TEST_F(BuildingHubTest, ViewIdsBecomeOperationsOrTheirOwnRoad) {
@@ -433,13 +456,27 @@ TEST_F(BuildingHubTest, GeneralTrainingOpensOnTheDataHeldWhenRefused) {
     EXPECT_EQ(opened[0].first, 8);
     EXPECT_EQ(opened[0].second, 1);
     EXPECT_EQ(Singleton<GeneralListModel>::instance()->getGeneralSum(), 1);
+    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    EXPECT_EQ(bag->getSize(), 0);
 
+    // Accepted: the reply is the whole bag as well as the roster.
     game.accept(BuildLayerController::kGeneralsAndBagType, bodyFile("generals_and_bag.json"));
     opened.clear();
     operate(17, 8, 1);
     ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }));
     EXPECT_EQ(opened[0].second, 0);
     EXPECT_EQ(Singleton<GeneralListModel>::instance()->getGeneralSum(), 2);
+    EXPECT_EQ(bag->getSize(), 40);
+    ASSERT_EQ(bag->getBackPackListInfo()->count(), 1u);
+    EXPECT_EQ(bag->byBagIdGetKey(9), 0);
+
+    // A refusal afterwards keeps that bag.
+    refuseWithFlag2(BuildLayerController::kGeneralsAndBagType);
+    opened.clear();
+    operate(17, 8, 1);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }));
+    EXPECT_EQ(bag->getSize(), 40);
+    EXPECT_EQ(bag->getBackPackListInfo()->count(), 1u);
 }
 
 TEST_F(BuildingHubTest, TheStrengthenCountsOpenTheirTabAndTheSpinnerAlwaysCloses) {
@@ -569,4 +606,80 @@ TEST_F(BuildingHubTest, TheRecordedMenuComesBackAndTheLegionHallShowsNone) {
     EXPECT_EQ(hub->getSelectedBuilding(), nullptr);
     hub->showSelectedBuildToolBar();
     EXPECT_EQ(bottom->getChildByTag(BuildLayerController::kBuildMenuTag), nullptr);
+}
+
+TEST_F(BuildingHubTest, TheItemShopShowsTheMysteryPageOnlyWhileItIsOpen) {
+    const struct {
+        int open, tab;
+        std::vector<int> kinds;
+        int start;
+    } cases[] = {
+        {0, 3, {4, 3}, 0},    {1, 3, {4, 3, 5}, 2}, {1, 0, {4, 3, 5}, 0},
+        {1, 1, {4, 3, 5}, 0}, {1, 9, {4, 3, 5}, 2},
+    };
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.open) + "/" + std::to_string(c.tab));
+        Singleton<Global>::instance()->setIsOpenShop(c.open);
+        hub->openSuperShop(c.tab);
+        auto* window = dynamic_cast<xTab*>(panels->getPanelById(161));
+        ASSERT_NE(window, nullptr);
+        std::vector<int> kinds;
+        for (int i = 0; window->getViewByIndex(i); ++i)
+            kinds.push_back(dynamic_cast<SuperShop*>(window->getViewByIndex(i))->getKind());
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(window->getCurrentIndex(), c.start);
+        // The page shown was asked to load.
+        EXPECT_EQ(dynamic_cast<SuperShop*>(window->getViewByIndex(c.start))->getRefreshCount(), 1);
+        panels->removeViewById(161, false, true, true);
+    }
+    Singleton<Global>::instance()->setIsOpenShop(0);
+}
+
+TEST_F(BuildingHubTest, TheCampaignMapOpensUnderTheIdAskedForAloneDuringTheGuide) {
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    rows.clear(); // the real rows: the map is the hub's own window here
+    for (int viewId : {241, 242}) {
+        SCOPED_TRACE(viewId);
+        hub->openViewByViewId(0, viewId, 5, 0, integers({{"campaignModel", 2}}));
+        auto* window = dynamic_cast<xTab*>(panels->getPanelById(viewId));
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(dynamic_cast<WorldMapView*>(window->getViewByIndex(0)), nullptr);
+        EXPECT_EQ(window->getViewByIndex(1), nullptr);
+        EXPECT_EQ(window->getCurrentIndex(), 0); // the one page there is
+        EXPECT_EQ(window->getReturnViewId(), 349);
+        panels->removeViewById(viewId, false, true, true);
+    }
+    hub->openViewByViewId(0, 241, 5, 0, integers({{"hideReturn", 1}}));
+    auto* hidden = dynamic_cast<xTab*>(panels->getPanelById(241));
+    ASSERT_NE(hidden, nullptr);
+    EXPECT_LT(hidden->getReturnViewId(), 1);
+    panels->removeViewById(241, false, true, true);
+
+    // Between the guide's hands 3 and 4: the map alone.
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    settings->setIntegerForKey((prefix + "hand3").c_str(), 1);
+    settings->setIntegerForKey((prefix + "hand4").c_str(), 0);
+    hub->openViewByViewId(0, 241, 5, 0, nullptr);
+    EXPECT_NE(dynamic_cast<WorldMapView*>(panels->getPanelById(241)), nullptr);
+    panels->removeViewById(241, false, true, true);
+    settings->setIntegerForKey((prefix + "hand3").c_str(), 0);
+}
+
+TEST_F(BuildingHubTest, TheTalkLogIsAskedFirstAndShowsOnlyOnAnAcceptedReply) {
+    PanelCatalog::Scoped talkLog(310, [this](const PanelArgs& a) {
+        opened.push_back({310, a.operation, a.first, a.second});
+        EXPECT_NE(dynamic_cast<Dictionary*>(a.obj), nullptr);
+    });
+    refuseWithFlag2(BuildLayerController::kTalkLogType);
+    hub->openViewByViewId(0, 310, 0, 77, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BuildLayerController::kTalkLogType) >= 1; }));
+    settle(20);
+    EXPECT_TRUE(opened.empty());
+
+    game.accept(BuildLayerController::kTalkLogType, R"({"Logs":[]})");
+    hub->openViewByViewId(0, 310, 0, 77, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }));
+    EXPECT_EQ(opened[0].first, 77);
 }

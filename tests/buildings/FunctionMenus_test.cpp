@@ -33,7 +33,9 @@
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -405,17 +407,16 @@ TEST_F(FunctionMenusTest, TheBubbleGoesWhenNoChatIsLeftAndTheBlinkComesOnce) {
 }
 
 TEST_F(FunctionMenusTest, TheGeneralsButtonAsksTheHubForOperation100) {
-    std::vector<PanelArgs> opened;
-    PanelCatalog::Scoped row(553, [&](const PanelArgs& args) { opened.push_back(args); });
     RefPtr<BuildLayerController> hub(BuildLayerController::create());
     Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
     RefPtr<MainRole> menu(MainRole::create());
     menu->getCell(1)->click();
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].operation, 100);
-    EXPECT_EQ(opened[0].first, 0);
-    // The generals window's start tab: the first, with no free training.
-    EXPECT_EQ(opened[0].second, 0);
+    EXPECT_EQ(hub->getOperateType(), 100);
+    // The general window, on its first tab with no free training.
+    auto* window = dynamic_cast<xTab*>(Singleton<PopUpViewManager>::instance()->getPanelById(553));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getCurrentIndex(), 0);
+    Singleton<PopUpViewManager>::instance()->removeViewById(553, false, true, true);
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
 }
 

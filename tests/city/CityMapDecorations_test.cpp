@@ -352,10 +352,15 @@ TEST_F(CityMapDecorationsTest, AGoodWineTapOpensView310ForItsGeneralThenClearsEv
     map->addGoodWineBtn(11);
     EXPECT_EQ(childrenWithTag(icons, 11), 1);
 
+    // The hub asks for the general's talk log (21005), then opens 310 with it.
     int general = 0;
     PanelCatalog::Scoped row(310, [&](const PanelArgs& args) { general = args.first; });
+    game.accept(21005, R"({"Logs":[]})");
     map->clickGoodWineBtn(icons->getChildByTag(12));
+    ASSERT_TRUE(pumpUntil([&] { return general != 0; }));
     EXPECT_EQ(general, 12);
+    ASSERT_EQ(game.messagesOfType(21005).size(), 1u);
+    EXPECT_NE(game.messagesOfType(21005)[0].json.find("12"), std::string::npos);
     EXPECT_EQ(icons->getChildByTag(11), nullptr);
     EXPECT_EQ(icons->getChildByTag(12), nullptr);
     EXPECT_TRUE(builds()->getInteractGids().empty());

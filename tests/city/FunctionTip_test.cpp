@@ -4,6 +4,7 @@
 #include "arena/model/RankFightModel.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/TrainingPanel.h"
+#include "campaign/WorldMapView.h"
 #include "city/CityContext.h"
 #include "city/FunctionTip.h"
 #include "city/FunctionTipCallFunc.h"
@@ -203,20 +204,17 @@ TEST_F(FunctionTipTest, TheButtonLeadsToTheFeatureOfTheTipId) {
 }
 
 TEST_F(FunctionTipTest, TheCampaignTipOpensTheWorldMapThroughTheHub) {
-    int opened = 0;
-    RefPtr<Dictionary> params;
-    {
-        PanelCatalog::Scoped worldMap(241, [&](const PanelArgs& args) {
-            ++opened;
-            params = dynamic_cast<Dictionary*>(args.obj);
-        });
-        FunctionTip* tip = cityTip(1, 3);
-        dialogOf(tip)->runCallBack();
-    }
-    EXPECT_EQ(opened, 1);
-    ASSERT_NE(params.get(), nullptr);
-    for (const char* key : {"mapId", "storyId", "hideReturn"})
-        EXPECT_EQ(params->valueForKey(key)->intValue(), 1) << key;
+    FunctionTip* tip = cityTip(1, 3);
+    dialogOf(tip)->runCallBack();
+    // The hub's map window for map 1, story 1, without a return.
+    auto* window = dynamic_cast<xTab*>(manager()->getPanelById(241));
+    ASSERT_NE(window, nullptr);
+    auto* map = dynamic_cast<WorldMapView*>(window->getViewByIndex(0));
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getMapId(), 1);
+    EXPECT_EQ(map->getStoryId(), 1);
+    EXPECT_LT(window->getReturnViewId(), 1);
+    manager()->removeViewById(241, false, true, true);
     expectGone();
 }
 

@@ -1,8 +1,11 @@
+#include "core/Global.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "generals/GeneralForward.h"
 #include "generals/GeneralStrip.h"
 #include "generals/model/GeneralListModel.h"
+#include "guide/TaskIndexController.h"
 #include "support/PanelNetTest.h"
 #include "widgets/XCustomButton.h"
 
@@ -90,4 +93,36 @@ TEST_F(GeneralForwardTest, AnEmptyListShowsAnEmptyPanel) {
     panel->advancBtn();
     stepSeconds(0.2);
     EXPECT_EQ(game.countOf(GeneralForward::kAdvanceType), 0u);
+}
+
+TEST_F(GeneralForwardTest, TheAdvancementStepPointsAtTheEnabledButtonAndClearsTheGuide) {
+    engine::Layer* guide = engine::Layer::create();
+    popup->addChild(guide);
+    Singleton<Global>::instance()->setGuideLayer(guide);
+    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    const struct {
+        int markflag, tag, tabtag;
+        bool points;
+    } cases[] = {{101, 1, 3, true}, {101, 1, 2, false}, {100, 1, 3, false}, {101, 2, 3, false}};
+    for (const auto& c : cases) {
+        if (guide->getChildByTag(TaskIndexController::kTaskHandTag))
+            guide->removeChildByTag(TaskIndexController::kTaskHandTag, true);
+        tasks->updateTaskData(0, 0, c.tag, c.tabtag, c.markflag, 0, 0);
+        const std::size_t before = game.countOf(GeneralForward::kDataType);
+        panel->refresh();
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(GeneralForward::kDataType) > before; }));
+        ASSERT_TRUE(pumpUntil([&] { return panel->getCandidates()->count() > 0; }));
+        stepSeconds(0.2);
+        engine::Node* hand = guide->getChildByTag(TaskIndexController::kTaskHandTag);
+        EXPECT_EQ(hand != nullptr, c.points) << c.markflag << " " << c.tabtag;
+        if (hand) {
+            EXPECT_EQ(tasks->getHandKind(), 5);
+            const engine::Point anchor =
+                panel->getButton()->getParent()->convertToWorldSpace(panel->getButton()->getPosition());
+            EXPECT_FLOAT_EQ(hand->getPositionY(), anchor.y + panel->getButton()->getContentSize().height / 3);
+        }
+        // The step's state is cleared only when it was the advancement step.
+        EXPECT_EQ(tasks->getNumbyTag("markflag"), c.points ? 0 : c.markflag);
+    }
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
 }

@@ -1,12 +1,15 @@
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "engine/UserDefault.h"
 #include "generals/GeneralStrip.h"
 #include "generals/GeneralTrain.h"
 #include "generals/GeneralTrainTip.h"
 #include "generals/TrainSelect.h"
 #include "generals/model/GeneralListModel.h"
+#include "guide/TaskIndexController.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/CJsonReader.h"
@@ -319,3 +322,76 @@ INSTANTIATE_TEST_SUITE_P(
                 R"({"MaxC":"0.5","Crt":"0.01"})",
                 {"speedTip1", "speedTip2", "speedTip3"},
                 {{}, {"0.3", "0.5", "0.03"}, {"100"}}}));
+
+TEST_F(GeneralTrainTest, TheTrainingGuideLeadsFromTrainToKeepAndClearsOnAKeep) {
+    engine::Layer* guide = engine::Layer::create();
+    popup->addChild(guide);
+    Singleton<Global>::instance()->setGuideLayer(guide);
+    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    const auto handY = [&] {
+        engine::Node* hand = guide->getChildByTag(TaskIndexController::kTaskHandTag);
+        return hand ? hand->getPositionY() : -1.0f;
+    };
+    const auto raised = [](XCustomButton* button) {
+        return button->getParent()->convertToWorldSpace(button->getPosition()).y +
+               button->getContentSize().height / 3;
+    };
+    // Options first ("tabtag" 20): the hand stands on the options button's anchor, not raised.
+    tasks->updateTaskData(0, 18, 1, 20, 0, 0, 0);
+    open(1);
+    panel->PointToTrainBtnOrSetBtn();
+    ASSERT_NE(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+    EXPECT_EQ(tasks->getHandKind(), 6);
+    EXPECT_EQ(tasks->getHandBuildType(), 18);
+    // The train step ("tabtag" 1): above the train button; training moves it above the keep button.
+    tasks->updateTaskData(0, 18, 1, 1, 0, 0, 0);
+    panel->PointToTrainBtnOrSetBtn();
+    EXPECT_FLOAT_EQ(handY(), raised(panel->getTrainButton()));
+    EXPECT_EQ(tasks->getHandKind(), 5);
+    panel->toTrainClick();
+    EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr); // taken as it trains
+    ASSERT_TRUE(replied(GeneralTrain::kTrainType));
+    EXPECT_FLOAT_EQ(handY(), raised(panel->getKeepButton()));
+    EXPECT_EQ(tasks->getHandBuildType(), 0);
+    game.accept(GeneralTrain::kKeepType, "{}");
+    panel->toSaveClick();
+    ASSERT_TRUE(replied(GeneralTrain::kKeepType));
+    EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+    EXPECT_EQ(tasks->getNumbyTag("tabtag"), 0);
+    // With a new-player mark the training guide stays still.
+    tasks->updateTaskData(0, 18, 1, 1, 101, 0, 0);
+    panel->PointToTrainBtnOrSetBtn();
+    EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
+}
+
+TEST_F(GeneralTrainTest, TheOptionsGuidePointsAtTheCountsThenAtConfirmOnTwenty) {
+    engine::Layer* guide = engine::Layer::create();
+    popup->addChild(guide);
+    Singleton<Global>::instance()->setGuideLayer(guide);
+    Singleton<TaskIndexController>::instance()->updateTaskData(0, 18, 1, 20, 0, 0, 0);
+    open(1);
+    panel->TrainSet();
+    auto* select = dynamic_cast<TrainSelect*>(guide->getChildByTag(TrainSelect::kTag));
+    ASSERT_NE(select, nullptr);
+    EXPECT_NE(select->getRoot()->getChildByTag(TrainSelect::kCountHandTag), nullptr);
+    select->chooseCount(10);
+    EXPECT_EQ(select->getRoot()->getChildByTag(TrainSelect::kCountHandTag), nullptr);
+    EXPECT_EQ(select->getChildByTag(TrainSelect::kSureHandTag), nullptr);
+    select->chooseCount(20);
+    EXPECT_NE(select->getChildByTag(TrainSelect::kSureHandTag), nullptr);
+    engine::RefPtr<TrainSelect> held(select);
+    select->toSureClick();
+    EXPECT_EQ(select->getChildByTag(TrainSelect::kSureHandTag), nullptr);
+    // Confirmed: the training panel's hand stands above the train button.
+    EXPECT_NE(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+    // Without the options step nothing points.
+    Singleton<TaskIndexController>::instance()->updateTaskData(0, 18, 1, 1, 0, 0, 0);
+    panel->TrainSet();
+    select = dynamic_cast<TrainSelect*>(guide->getChildByTag(TrainSelect::kTag));
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->getRoot()->getChildByTag(TrainSelect::kCountHandTag), nullptr);
+    select->chooseCount(20);
+    EXPECT_EQ(select->getChildByTag(TrainSelect::kSureHandTag), nullptr);
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
+}

@@ -1,17 +1,35 @@
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "generals/GeneralDetailsInfo.h"
 #include "generals/GeneralExclusiveSkill.h"
 #include "generals/GeneralStrip.h"
 #include "generals/GeneralsInfoControl.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
 #include "widgets/XCustomButton.h"
+#include <fstream>
+#include <sstream>
 
 #include <string>
+
+namespace {
+std::string fileText(const std::string& name) {
+    std::ifstream in(std::string(VELMO_TEST_DATA) + "/generals/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
 
 class GeneralsInfoControlTest : public PanelNetTest {
 protected:
@@ -133,4 +151,97 @@ TEST_F(GeneralsInfoControlTest, ACountdownStopsAtZero) {
     EXPECT_EQ(TrGeneral::countdownOf(g, 1005), "00:00:00");
     g->setTrainingState(0);
     EXPECT_EQ(TrGeneral::countdownOf(g, 0), "");
+}
+
+TEST_F(GeneralsInfoControlTest, TheRisingStarStepShowsTheFirstGeneralOfQualityFourOrLessAndPointsOnItsTab) {
+    engine::Layer* guide = engine::Layer::create();
+    popup->addChild(guide);
+    Singleton<Global>::instance()->setGuideLayer(guide);
+    // The general in front (type 101) above quality 4: the next one in strip order (general 3) is shown.
+    Singleton<GeneralConfigList>::instance()->getGeneralFromType(101)->setQuality(5);
+    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    for (const int tabtag : {1, 2}) {
+        if (guide->getChildByTag(TaskIndexController::kTaskHandTag))
+            guide->removeChildByTag(TaskIndexController::kTaskHandTag, true);
+        tasks->updateTaskData(0, 0, 1, tabtag, 101, 0, 0);
+        const std::size_t before = game.countOf(GeneralsInfoControl::kOwnType);
+        control()->openPanel(kOpenPanelInfoAndSkill, 0, false);
+        ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType, before + 1));
+        ASSERT_TRUE(pumpUntil([&] {
+            GeneralDetailsInfo* details = control()->getDetailsPanel();
+            return details && details->getSelectedGeneral() && roster()->getGeneralSum() == 3;
+        }));
+        GeneralDetailsInfo* details = control()->getDetailsPanel();
+        EXPECT_EQ(details->getSelectedGeneral()->getGeneralId(), 3) << tabtag;
+        engine::Node* hand = guide->getChildByTag(TaskIndexController::kTaskHandTag);
+        EXPECT_EQ(hand != nullptr, tabtag == 1);
+        if (hand) {
+            EXPECT_EQ(tasks->getHandKind(), 6);
+            EXPECT_EQ(tasks->getNumbyTag("markflag"), 0); // the step's state is cleared
+        }
+        Singleton<PopUpViewManager>::instance()->removeAllView();
+        stepSeconds(0.1);
+    }
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
+}
+
+TEST_F(GeneralsInfoControlTest, ASlotOpensAndASkillRerollsOnlyOnAnAcceptedReplyAndTheGuideFollows) {
+    engine::Layer* guide = engine::Layer::create();
+    popup->addChild(guide);
+    Singleton<Global>::instance()->setGuideLayer(guide);
+    Singleton<TaskIndexController>::instance()->updateTaskData(0, 0, 11, 0, 100, 0, 0);
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setGold(100000);
+    player->setScoin(100000);
+    control()->openPanel(kOpenPanelDetailAndSkill, 0, false);
+    ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType));
+    ASSERT_TRUE(pumpUntil([&] {
+        GeneralExclusiveSkill* s = control()->getSkillPanel();
+        return s && s->getCurrentGeneral() && s->getCurrentGeneral()->getGeneralId() == 1;
+    }));
+    GeneralExclusiveSkill* skill = control()->getSkillPanel();
+    GeneralModel* general = skill->getCurrentGeneral();
+    ASSERT_EQ(general->getSkillC(1), 0); // slot 2 locked
+    // Opening slot 2: refused first, then accepted.
+    game.refuseWith(GeneralExclusiveSkill::kOpenType, 2, R"({"-17003001":"No"})");
+    skill->touchSlot(2);
+    ASSERT_EQ(skill->getSelectedSlot(), 2);
+    // The guided step masks all but the tip's confirm button.
+    EXPECT_NE(guide->getChildByTag(NewIndexController::kGuideMaskTag), nullptr);
+    Tip::closTip();
+    skill->OpenSkill();
+    ASSERT_TRUE(waitFor(GeneralExclusiveSkill::kOpenType));
+    stepSeconds(0.3);
+    EXPECT_EQ(general->getSkillC(1), 0);
+    EXPECT_EQ(player->getGold(), 100000);
+    EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
+    game.accept(GeneralExclusiveSkill::kOpenType, fileText("17003.json"));
+    skill->OpenSkill();
+    ASSERT_TRUE(pumpUntil([&] { return general->getSkillC(1) == 1001; }));
+    EXPECT_EQ(player->getGold(), 100000 - GeneralExclusiveSkill::openPriceOf(2).second);
+    // Opened under the guide: the pointer goes to the window's close button.
+    EXPECT_NE(guide->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
+    EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerTipId(), 81);
+    // An ordinary re-roll of slot 1: refused, then accepted with skill 1002.
+    skill->touchSlot(1);
+    const int cost = skill->getOrdinaryCost();
+    ASSERT_GT(cost, 0);
+    game.refuseWith(GeneralExclusiveSkill::kRerollType, 2, R"({"-17001001":"No"})");
+    skill->callOrdinarySuccinct();
+    ASSERT_TRUE(waitFor(GeneralExclusiveSkill::kRerollType));
+    stepSeconds(0.3);
+    EXPECT_EQ(general->getSkillC(0), 1001);
+    EXPECT_EQ(player->getScoin(), 100000);
+    game.accept(GeneralExclusiveSkill::kRerollType, fileText("17001.json"));
+    skill->callOrdinarySuccinct();
+    ASSERT_TRUE(pumpUntil([&] { return general->getSkillC(0) == 1002; }));
+    EXPECT_EQ(player->getScoin(), 100000 - cost);
+    // Closing the window of layout 4 ends the guided step and points on at the task icon.
+    const int pointings = Singleton<NewIndexController>::instance()->getTaskIconPointings();
+    Singleton<PopUpViewManager>::instance()->removeViewById(GeneralsInfoControl::kViewId, false, false,
+                                                            false);
+    stepSeconds(0.1);
+    EXPECT_EQ(Singleton<TaskIndexController>::instance()->getNumbyTag("markflag"), 0);
+    EXPECT_EQ(Singleton<NewIndexController>::instance()->getTaskIconPointings(), pointings + 1);
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
 }

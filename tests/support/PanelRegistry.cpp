@@ -1,5 +1,6 @@
 #include "support/PanelRegistry.h"
 
+#include "buildings/BuildLayerController.h"
 #include "buildings/UPLevel.h"
 #include "buildings/UpGrading.h"
 #include "buildings/model/BuildListModel.h"
@@ -9,6 +10,9 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/String.h"
+#include "engine/Value.h"
+#include "generals/RecruitgMessage.h"
+#include "generals/model/GeneralListModel.h"
 #include "guide/DailyTask.h"
 #include "guide/TaskView.h"
 #include "login/SelectServerView.h"
@@ -110,12 +114,23 @@ std::map<int, PanelScenario> makeScenarios() {
                       player->setGuideProcessId(99);
                   },
               .sendsRequest = false};
+    // The recruit detail of the hall's first offer, asking the internal-affairs bonuses as it opens.
+    s[RecruitgMessage::kViewId] = {.prepare =
+                                       [] {
+                                           engine::Array* types = engine::Array::create();
+                                           types->addObject(engine::String::create("101"));
+                                           Singleton<GeneralListModel>::instance()->setStoreGeneral(types);
+                                       },
+                                   .sendsRequest = true};
     // The formation window shows both its pages (their requests are the pages' own, not the tab's).
     s[103] = {.act = [](BaseView* p) {
         if (auto* tab = dynamic_cast<xTab*>(p)) tab->switchTo(1);
     }};
     // The training ground loads as it opens.
     s[170] = {.sendsRequest = true};
+    // The player's card and the arena ask as they open.
+    s[280] = {.sendsRequest = true};
+    s[503] = {.frameStyle = 3, .sendsRequest = true};
     for (int style = 0; style <= 5; ++style)
         s[FrameTestPanel::kFirstViewId + style] = {.frameStyle = style, .sendsRequest = true};
     return s;
@@ -152,9 +167,49 @@ const std::map<int, PanelScenario>& panelScenarios() {
     return scenarios;
 }
 
+const std::vector<SharedIdPanel>& sharedIdPanels() {
+    // Each opened by a hub of its own, which the window does not need once it is shown.
+    auto shownBy = [](int viewId, std::function<void(BuildLayerController*)> road) {
+        return [viewId, road] {
+            engine::RefPtr<BuildLayerController> hub(BuildLayerController::create());
+            road(hub.get());
+            return Singleton<PopUpViewManager>::instance()->getViewById(viewId) != nullptr;
+        };
+    };
+    static const std::vector<SharedIdPanel> rows = {
+        {161,
+         "the item shop's tabs",
+         shownBy(161, [](BuildLayerController* hub) { hub->openSuperShop(1); }),
+         {}},
+        {553,
+         "the general window (details, training, advancement)",
+         shownBy(553,
+                 [](BuildLayerController* hub) {
+                     engine::Dictionary* op = engine::Dictionary::create();
+                     op->setObject(engine::Integer::create(100), "operateType");
+                     op->setObject(engine::Integer::create(0), "buildingId");
+                     op->setObject(engine::Integer::create(1), "viewindex");
+                     hub->openView(op, 0, 0, nullptr);
+                 }),
+         {}},
+        {241,
+         "the campaign map's tab window",
+         shownBy(241,
+                 [](BuildLayerController* hub) {
+                     engine::Dictionary* data = engine::Dictionary::create();
+                     data->setObject(engine::Integer::create(1), "hideReturn");
+                     hub->openViewByViewId(0, 241, 0, 0, data);
+                 }),
+         {.frameStyle = 4}},
+    };
+    return rows;
+}
+
 const std::map<int, std::string>& omittedPanels() {
     static const std::map<int, std::string> omitted = {
         {152, "the treasure panel is not built yet; its hub opener comes with the equipment panels"},
+        {310, "the general's talk log is the visits' panel, not built yet; the hub asks 21005 first and "
+              "opens it through its row once it exists"},
     };
     return omitted;
 }

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 class BaseView;
 
@@ -29,6 +30,17 @@ struct PanelScenario {
     // Whether a request is under way once open and acted on; not checked when unset.
     std::optional<bool> sendsRequest;
 };
+
+// A panel class that opens under a view id whose catalog row is another class's (the city hub's own
+// windows under 161, 241 and 553): one row per (view id, class), opened by its own road.
+struct SharedIdPanel {
+    int viewId = 0;
+    std::string panelClass;
+    // Opens the panel; false when it could not.
+    std::function<bool()> open;
+    PanelScenario scenario;
+};
+const std::vector<SharedIdPanel>& sharedIdPanels();
 
 // By view id; an id of the catalog without a scenario opens with none (frame style 0 expected).
 const std::map<int, PanelScenario>& panelScenarios();

@@ -20,6 +20,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -65,7 +66,17 @@ std::set<int> declaredViewIds() {
     return ids;
 }
 
-class PanelOpenTest : public PanelNetTest, public ::testing::WithParamInterface<int> {};
+class PanelOpenBase : public PanelNetTest {
+protected:
+    // Opens the panel (open: false when it could not), checks it is tracked and framed, closes it by id
+    // and checks it is gone with its requests.
+    void opensTrackedFramedAndClosesByIdUntilDestroyed(int id, const std::string& name,
+                                                       const testsupport::PanelScenario& scenario,
+                                                       const std::function<bool()>& open);
+};
+
+class PanelOpenTest : public PanelOpenBase, public ::testing::WithParamInterface<int> {};
+class SharedIdPanelOpenTest : public PanelOpenBase, public ::testing::WithParamInterface<std::size_t> {};
 
 } // namespace
 
@@ -94,6 +105,25 @@ TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
     const auto found = scenarios.find(id);
     const testsupport::PanelScenario scenario =
         found == scenarios.end() ? testsupport::PanelScenario{} : found->second;
+    opensTrackedFramedAndClosesByIdUntilDestroyed(id, entry.name, scenario, [id, &scenario] {
+        return Singleton<PopUpViewManager>::instance()->open(id, scenario.args);
+    });
+}
+
+TEST_P(SharedIdPanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
+    const testsupport::SharedIdPanel& row = testsupport::sharedIdPanels()[GetParam()];
+    opensTrackedFramedAndClosesByIdUntilDestroyed(row.viewId, row.panelClass, row.scenario, row.open);
+}
+
+TEST(SharedIdPanelCoverageTest, EachSharedIdAlsoHasItsCatalogRow) {
+    // A row here stands beside the catalog's row of the same id, never instead of it.
+    for (const testsupport::SharedIdPanel& row : testsupport::sharedIdPanels())
+        EXPECT_NE(PanelCatalog::shared().find(row.viewId), nullptr) << row.viewId << " " << row.panelClass;
+}
+
+void PanelOpenBase::opensTrackedFramedAndClosesByIdUntilDestroyed(int id, const std::string& name,
+                                                                  const testsupport::PanelScenario& scenario,
+                                                                  const std::function<bool()>& open) {
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
     CitySocket* socket = Singleton<CitySocket>::instance();
     const int assertions = assertionCount();
@@ -101,20 +131,20 @@ TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
 
     if (scenario.prepare) scenario.prepare();
     game.holdReplies(true);
-    ASSERT_TRUE(manager->open(id, scenario.args)) << entry.name;
+    ASSERT_TRUE(open()) << name;
     StyleCommon* frame = manager->getViewById(id);
-    ASSERT_NE(frame, nullptr) << entry.name;
+    ASSERT_NE(frame, nullptr) << name;
     BaseView* panel = manager->getPanelById(id);
-    ASSERT_NE(panel, nullptr) << entry.name;
+    ASSERT_NE(panel, nullptr) << name;
     EXPECT_EQ(frame->getParent(), popup);
-    EXPECT_EQ(frame->getStyleType(), scenario.frameStyle) << entry.name;
+    EXPECT_EQ(frame->getStyleType(), scenario.frameStyle) << name;
     EXPECT_TRUE(panel->isRunning());
     EXPECT_EQ(manager->getIsShowView(), id);
     if (scenario.act) scenario.act(panel);
     // Checked before any frame: a reply is taken in only during one.
     const std::vector<std::string> keys = panel->getPendingKeys();
     if (scenario.sendsRequest) {
-        ASSERT_EQ(!keys.empty(), *scenario.sendsRequest) << entry.name;
+        ASSERT_EQ(!keys.empty(), *scenario.sendsRequest) << name;
     }
     for (const std::string& key : keys) {
         if (key.empty()) continue;
@@ -123,10 +153,10 @@ TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
 
     const Size win = Director::sharedDirector()->getWinSize();
     const bool hasBackground = scenario.frameStyle == 0 || scenario.frameStyle == 2;
-    ASSERT_EQ(frame->getPanelBg() != nullptr, hasBackground) << entry.name;
+    ASSERT_EQ(frame->getPanelBg() != nullptr, hasBackground) << name;
     const Rect outer = hasBackground ? worldBox(frame->getPanelBg()) : Rect(0, 0, win.width, win.height);
-    EXPECT_TRUE(inside(outer, worldBox(panel))) << entry.name;
-    EXPECT_EQ(assertionCount(), assertions) << entry.name;
+    EXPECT_TRUE(inside(outer, worldBox(panel))) << name;
+    EXPECT_EQ(assertionCount(), assertions) << name;
 
     WeakPtr<BaseView> weakPanel(panel);
     WeakPtr<StyleCommon> weakFrame(frame);
@@ -140,8 +170,8 @@ TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
         EXPECT_FALSE(still->isRunning());
     }
     AutoreleasePool::current().drain();
-    EXPECT_EQ(weakPanel.get(), nullptr) << entry.name;
-    EXPECT_EQ(weakFrame.get(), nullptr) << entry.name;
+    EXPECT_EQ(weakPanel.get(), nullptr) << name;
+    EXPECT_EQ(weakFrame.get(), nullptr) << name;
 
     // The held replies come in only now, after the close; a probe request sent behind them is answered
     // after them on the same connection, so once it is back they have all been taken in.
@@ -150,12 +180,20 @@ TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
     ReplyProbe late;
     Singleton<CitySocket>::instance()->sendWithType(20001, &late, callfuncO_selector(ReplyProbe::onReply),
                                                     nullptr, nullptr);
-    ASSERT_TRUE(pumpUntil([&] { return !late.replies.empty(); })) << entry.name;
-    EXPECT_EQ(assertionCount(), assertions) << entry.name;
-    EXPECT_TRUE(testsupport::noAssetMisses(misses)) << entry.name;
+    ASSERT_TRUE(pumpUntil([&] { return !late.replies.empty(); })) << name;
+    EXPECT_EQ(assertionCount(), assertions) << name;
+    EXPECT_TRUE(testsupport::noAssetMisses(misses)) << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCatalogPanel, PanelOpenTest, ::testing::ValuesIn(catalogIds()),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "view" + std::to_string(info.param);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(EverySharedIdPanel, SharedIdPanelOpenTest,
+                         ::testing::Range<std::size_t>(0, testsupport::sharedIdPanels().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                             return "view" +
+                                    std::to_string(testsupport::sharedIdPanels()[info.param].viewId) + "_" +
+                                    std::to_string(info.param);
                          });

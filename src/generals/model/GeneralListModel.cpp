@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
+#include "recruit/model/RecruitModel.h"
 
 #include <algorithm>
 #include <array>
@@ -28,7 +29,8 @@ template <class Fn> void forEachGeneral(Dictionary* generals, Fn&& fn) {
 
 GeneralListModel::GeneralListModel()
     : m_pGenerals(engine::RefPtr<Dictionary>::adopt(newDictionary())),
-      m_pBars(engine::RefPtr<Dictionary>::adopt(newDictionary())), m_pFormationOrder(Array::create()),
+      m_pBars(engine::RefPtr<Dictionary>::adopt(newDictionary())),
+      m_pStore(engine::RefPtr<Dictionary>::adopt(newDictionary())), m_pFormationOrder(Array::create()),
       m_pEmbattle(engine::RefPtr<Dictionary>::adopt(newDictionary())),
       m_pAdvance(engine::RefPtr<Dictionary>::adopt(newDictionary())) {}
 
@@ -309,4 +311,19 @@ void GeneralListModel::setResistInfo(Dictionary* reply) {
     if (!NetReply::succeeded(reply)) return;
     auto* body = dynamic_cast<Dictionary*>(reply->objectForKey("body"));
     if (body) m_pResist = dynamic_cast<Array*>(body->objectForKey("Revenge"));
+}
+
+void GeneralListModel::setStoreGeneral(Array* types) {
+    if (!types) return;
+    int slot = 0;
+    for (engine::Object* item : *types) {
+        auto* type = dynamic_cast<engine::String*>(item);
+        if (RecruitModel* offer = RecruitModel::create(type ? type->intValue() : 0))
+            m_pStore->setObject(offer, slot);
+        ++slot;
+    }
+}
+
+RecruitModel* GeneralListModel::getStoreGeneral(int slot) const {
+    return dynamic_cast<RecruitModel*>(m_pStore->objectForKey(slot));
 }

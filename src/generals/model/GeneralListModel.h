@@ -24,6 +24,7 @@
 namespace engine {
 class Array;
 }
+class RecruitModel;
 
 class GeneralListModel : public Singleton<GeneralListModel>, public engine::Object {
 public:
@@ -73,6 +74,11 @@ public:
     void setAdvanceGeneralInfo(engine::Array* infos, int mode);
     engine::Dictionary* getAdvanceGeneralInfo() const { return m_pAdvance.get(); }
 
+    // The recruiting hall's offers by slot: each type text of the array becomes a new recruitable offer
+    // under its position; slots beyond the array keep what they held.
+    void setStoreGeneral(engine::Array* types);
+    RecruitModel* getStoreGeneral(int slot) const;
+
     // Formation panel's bars by index (held).
     void addGenralbar(engine::Object* bar, int index);
     engine::Object* getGeneralbar(int index) const;
@@ -96,6 +102,7 @@ private:
 
     engine::RefPtr<engine::Dictionary> m_pGenerals;
     engine::RefPtr<engine::Dictionary> m_pBars;
+    engine::RefPtr<engine::Dictionary> m_pStore;
     engine::RefPtr<engine::Array> m_pFormationOrder;
     engine::RefPtr<engine::Dictionary> m_pEmbattle;
     engine::RefPtr<engine::Dictionary> m_pAdvance;

@@ -1,0 +1,241 @@
+#include "arena/ArenaPanel.h"
+
+#include "arena/ArenaDialog.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
+#include "engine/CallFuncAction.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/MoveTo.h"
+#include "engine/RepeatForever.h"
+#include "engine/RotateBy.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "net/CAsyncSocket.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "ui/HTMLLabelTTF.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+
+#include <cstdio>
+#include <tuple>
+
+using namespace engine;
+
+namespace {
+constexpr float kVsMove = 0.3f;
+const char* const kLineKeys[ArenaPanel::kLines] = {"arenaDan", "myintegral", "arenaPoint", "arenawinning",
+                                                   "seasonRank"};
+
+std::string picture(const std::string& name) {
+    return ResourcePath::resourcePath("logo/player/" + name);
+}
+} // namespace
+
+ArenaPanel* ArenaPanel::create() {
+    return engine::create<ArenaPanel>(&ArenaPanel::initView);
+}
+
+ArenaPanel::~ArenaPanel() {
+    unschedule(schedule_selector(ArenaPanel::updateTime));
+    stopAllActions();
+    removeAllChildrenWithCleanup(true);
+}
+
+HTMLLabelTTF* ArenaPanel::getLine(int index) const {
+    return index >= 0 && index < kLines ? m_pLines[index] : nullptr;
+}
+
+bool ArenaPanel::initView() {
+    if (!BaseView::init()) return false;
+    const LabelLook line{16, 26};
+    m_pRoot = build(
+        {"ArenaPanel",
+         "arena.ccbi",
+         {node(m_pBackground, "1"), node(m_pInfo, "2"), label(m_pInfoLabels[0], "2/2", nullptr, line),
+          label(m_pInfoLabels[1], "2/3", nullptr, line), label(m_pInfoLabels[2], "2/4", nullptr, line),
+          label(m_pInfoLabels[3], "2/5", nullptr, line), label(m_pInfoLabels[4], "2/6", nullptr, line),
+          label(m_pCaption, "2/7", nullptr, {18, 45}), label(m_pTimeLeft, "2/8", nullptr, {16, 45}),
+          label(m_pRestTimes, "3/1", nullptr, {15, 28}), node(m_pPortrait, "4"), node(m_pOpponent, "5"),
+          label(m_pName, "6", nullptr, {18, 26}), label(m_pOpponentName, "7", nullptr, {18, 26}),
+          node(m_pMatchPlace, "8"), node(m_pVsTop, "10"), node(m_pVsBottom, "11"), node(m_pVsSide, "13")}});
+    if (!m_pRoot) return false;
+    const Size win = Director::sharedDirector()->getWinSize();
+    for (int i = 0; i < kLines; ++i) {
+        if (!m_pInfoLabels[i]) continue;
+        m_pInfoLabels[i]->setString("");
+        m_pLines[i] = HTMLLabelTTF::create();
+        m_pLines[i]->ignoreAnchorPointForPosition(false);
+        m_pLines[i]->setAnchorPoint(m_pInfoLabels[i]->getAnchorPoint());
+        m_pInfoLabels[i]->addChild(m_pLines[i]);
+    }
+    if (m_pBackground && m_pBackground->initWithFile(picture("arenabg.png"))) {
+        const Size size = m_pBackground->getContentSize();
+        if (size.width > 0 && size.height > 0) {
+            m_pBackground->setScaleX(win.width / size.width);
+            m_pBackground->setScaleY(win.height / size.height);
+        }
+    }
+    if (m_pInfo) m_pInfo->setPosition(Point(m_pInfo->getContentSize().width / 2 + 30, win.height / 2));
+    // The versus parts start outside the window.
+    if (m_pVsTop) m_vsTopHome = m_pVsTop->getPosition();
+    if (m_pVsBottom) m_vsBottomHome = m_pVsBottom->getPosition();
+    if (m_pOpponent) m_opponentHome = m_pOpponent->getPosition();
+    for (Node* n : {m_pVsTop, m_pVsBottom})
+        if (n) n->setPositionY(win.height + n->getContentSize().height);
+    if (m_pVsSide && m_pVsBottom)
+        m_pVsSide->setPosition(Point(win.width + m_pVsBottom->getContentSize().width, m_vsBottomHome.y));
+    for (auto [button, frame, handler] :
+         {std::tuple{&m_pMatch, "startmatch.png", callfunc_selector(ArenaPanel::matchBtn)},
+          std::tuple{&m_pCancel, "cancematch.png", callfunc_selector(ArenaPanel::matchingBtn)}}) {
+        *button = XCustomButton::create(this, handler, frame, frame, frame, "arena.plist", -25);
+        if (!*button || !m_pMatchPlace) continue;
+        (*button)->ignoreAnchorPointForPosition(false);
+        (*button)->setAnchorPoint(Point(0.5f, 0.5f));
+        (*button)->setPosition(m_pMatchPlace->getPosition());
+        m_pRoot->addChild(*button);
+    }
+    showMatching(Singleton<Global>::instance()->getMatchState() != 0);
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    refreshNameLv(player->getHeadID(), player->getNickName(), m_pPortrait, m_pName, player->getLevel());
+    if (m_pOpponent) m_pOpponent->initWithFile(picture("silhouette1.png"));
+    request(kDataType, nullptr, callfuncO_selector(ArenaPanel::getArenaData),
+            {.refused = callfuncO_selector(ArenaPanel::refused)});
+    return true;
+}
+
+void ArenaPanel::refused(Object* reply) {
+    auto* dict = dynamic_cast<Dictionary*>(reply);
+    if (dict) Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+}
+
+void ArenaPanel::showMatching(bool waiting) {
+    if (m_pMatch) {
+        m_pMatch->setEnabled(!waiting);
+        m_pMatch->setVisible(!waiting);
+    }
+    if (m_pCancel) {
+        m_pCancel->setEnabled(waiting);
+        m_pCancel->setVisible(waiting);
+    }
+}
+
+void ArenaPanel::getArenaData(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    LanguageManager* language = Singleton<LanguageManager>::instance();
+    const int size = Singleton<SystemStyle>::instance()->getFontSize15();
+    m_dan = body->valueForKey("PvpGrade")->intValue();
+    const int coins = body->valueForKey("Acoin")->intValue();
+    char ratio[64];
+    std::snprintf(ratio, sizeof ratio, "%0.1f％", body->valueForKey("WinRatio")->doubleValue() * 100.0);
+    const std::string values[kLines] = {
+        std::to_string(m_dan), std::to_string(body->valueForKey("Apoint")->intValue()), std::to_string(coins),
+        ratio, std::to_string(body->valueForKey("Rank")->intValue())};
+    for (int i = 0; i < kLines; ++i) {
+        if (i == 3) Singleton<Global>::instance()->setAcoin(coins);
+        if (m_pLines[i])
+            m_pLines[i]->setString((language->getHTMLText(text(kLineKeys[i]), 26, size) +
+                                    language->getHTMLText(values[i], 28, size))
+                                       .c_str());
+    }
+    if (m_pRestTimes)
+        m_pRestTimes->setString(
+            (text("ArenaRestTimes") + std::to_string(body->valueForKey("RestTimes")->intValue())).c_str());
+    const int left = body->valueForKey("TimeLeft")->intValue();
+    refreshTimeLabel(left);
+    m_deadline = left + Singleton<TimerManager>::instance()->getServerTime();
+    schedule(schedule_selector(ArenaPanel::updateTime), 1.0f);
+}
+
+void ArenaPanel::updateTime(float) {
+    const int left = m_deadline - Singleton<TimerManager>::instance()->getServerTime();
+    if (left > 0) {
+        refreshTimeLabel(left);
+        return;
+    }
+    unschedule(schedule_selector(ArenaPanel::updateTime));
+}
+
+std::string ArenaPanel::timeLeftText(int seconds) {
+    const int days = seconds / 86400;
+    const int hours = seconds % 86400 / 3600;
+    const int minutes = seconds % 86400 % 3600 / 60;
+    return panelText("dateTime", {std::to_string(days), std::to_string(hours), std::to_string(minutes)});
+}
+
+void ArenaPanel::refreshTimeLabel(int seconds) {
+    if (m_pTimeLeft) m_pTimeLeft->setString(timeLeftText(seconds).c_str());
+}
+
+void ArenaPanel::refreshNameLv(int icon, const std::string& name, Sprite* portrait, LabelTTF* label,
+                               int level) {
+    if (icon == 0) return;
+    if (portrait) portrait->initWithFile(picture("arenaRole" + std::to_string(icon) + ".png"));
+    if (label) label->setString((name + " Lv" + std::to_string(level)).c_str());
+}
+
+void ArenaPanel::matchBtn() {
+    request(kMatchType, nullptr, callfuncO_selector(ArenaPanel::CityServiceCallBack),
+            {.refused = callfuncO_selector(ArenaPanel::refused)});
+}
+
+void ArenaPanel::CityServiceCallBack(Object*) {
+    Singleton<CAsyncSocket>::instance()->loginPVP(this, callfuncO_selector(ArenaPanel::MatchCallBack), 1);
+}
+
+void ArenaPanel::MatchCallBack(Object* reply) {
+    if (!NetReply::succeeded(reply)) {
+        refused(reply);
+        return;
+    }
+    showMatching(true);
+    Singleton<Global>::instance()->setMatchState(1);
+}
+
+void ArenaPanel::matchingBtn() {
+    Singleton<CAsyncSocket>::instance()->Disconnect();
+    showMatching(false);
+}
+
+void ArenaPanel::updateOtherUserInfo(int icon, const std::string& name, int level) {
+    refreshNameLv(icon, name, m_pOpponent, m_pOpponentName, level);
+    StartAction();
+}
+
+void ArenaPanel::StartAction() {
+    if (m_pOpponent) m_pOpponent->setVisible(true);
+    if (m_pVsBottom) m_pVsBottom->runAction(MoveTo::create(kVsMove, m_vsBottomHome));
+    if (m_pVsTop) m_pVsTop->runAction(MoveTo::create(kVsMove, m_vsTopHome));
+    if (m_pVsSide)
+        m_pVsSide->runAction(Sequence::create(
+            MoveTo::create(kVsMove, m_opponentHome),
+            CallFuncAction::create(this, callfunc_selector(ArenaPanel::callback1)), nullptr));
+    else
+        callback1();
+}
+
+void ArenaPanel::callback1() {
+    if (!m_pVsTop) {
+        endVsActionCallBack();
+        return;
+    }
+    m_pVsTop->runAction(RepeatForever::create(
+        Sequence::create(RotateBy::create(1.0f, 30),
+                         CallFuncAction::create(this, callfunc_selector(ArenaPanel::endVsActionCallBack)),
+                         RotateBy::create(12.0f, 360), nullptr)));
+}
+
+void ArenaPanel::endVsActionCallBack() {
+    if (m_bDialogOpened) return;
+    m_bDialogOpened = true;
+    ArenaDialog::create(nullptr, nullptr);
+}

@@ -1,0 +1,90 @@
+// ArenaPanel: the arena (view 503, full-screen holder, "arena.ccbi"): the player's standing from 91061
+// (dan, points, arena coins, win ratio, season rank as five rich-text lines; the remaining count; the
+// time left, counted down each second), the player's name line, and the matching: 91068, then the
+// player-versus-player login, then the waiting look (Global's match state 1); the cancel closes the
+// battle connection. updateOtherUserInfo (the city hub, on a confirmed match) shows the opponent and
+// plays the versus animation, which opens the match-found dialog once per panel, 1.3 s in.
+//
+// Rules:
+// - Only a flag-1 reply changes anything; a refusal toasts the server's message.
+// - Server numbers enter picture names as integers; the opponent's name goes into a plain label.
+// - The ranking, shop and reward windows it leads to are not built: their buttons are not shown.
+// Main thread only.
+#pragma once
+
+#include "engine/Geometry.h"
+#include "ui/BaseView.h"
+
+#include <string>
+
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
+class HTMLLabelTTF;
+class XCustomButton;
+
+class ArenaPanel : public BaseView {
+public:
+    static constexpr int kViewId = 503;
+    static constexpr int kDataType = 91061;
+    static constexpr int kMatchType = 91068;
+    static constexpr int kLines = 5;
+
+    static ArenaPanel* create();
+    ~ArenaPanel() override;
+
+    void getArenaData(engine::Object* reply);
+    void updateTime(float);
+    void refreshTimeLabel(int seconds);
+    // "dateTime" with the whole days, hours and minutes of seconds.
+    static std::string timeLeftText(int seconds);
+    void refreshNameLv(int icon, const std::string& name, engine::Sprite* portrait, engine::LabelTTF* label,
+                       int level);
+    void matchBtn();
+    void CityServiceCallBack(engine::Object* reply);
+    void MatchCallBack(engine::Object* reply);
+    void matchingBtn();
+    void updateOtherUserInfo(int icon, const std::string& name, int level);
+    void StartAction();
+    void callback1();
+    void endVsActionCallBack();
+
+    int getDan() const { return m_dan; }
+    bool hasOpenedDialog() const { return m_bDialogOpened; }
+    HTMLLabelTTF* getLine(int index) const;
+    engine::LabelTTF* getRestTimes() const { return m_pRestTimes; }
+    engine::LabelTTF* getTimeLeft() const { return m_pTimeLeft; }
+    engine::LabelTTF* getOpponentName() const { return m_pOpponentName; }
+    engine::Sprite* getOpponent() const { return m_pOpponent; }
+    XCustomButton* getMatchButton() const { return m_pMatch; }
+    XCustomButton* getCancelButton() const { return m_pCancel; }
+
+private:
+    bool initView();
+    void refused(engine::Object* reply);
+    void showMatching(bool waiting);
+
+    engine::Node* m_pRoot = nullptr;
+    engine::Sprite* m_pBackground = nullptr;
+    engine::Node* m_pInfo = nullptr;
+    engine::LabelTTF* m_pInfoLabels[kLines] = {};
+    HTMLLabelTTF* m_pLines[kLines] = {};
+    engine::LabelTTF* m_pCaption = nullptr;
+    engine::LabelTTF* m_pTimeLeft = nullptr;
+    engine::LabelTTF* m_pRestTimes = nullptr;
+    engine::Sprite* m_pPortrait = nullptr;
+    engine::Sprite* m_pOpponent = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pOpponentName = nullptr;
+    engine::Node* m_pMatchPlace = nullptr;
+    engine::Node* m_pVsTop = nullptr;
+    engine::Node* m_pVsBottom = nullptr;
+    engine::Node* m_pVsSide = nullptr;
+    XCustomButton* m_pMatch = nullptr;
+    XCustomButton* m_pCancel = nullptr;
+    int m_dan = 0;
+    int m_deadline = 0;
+    bool m_bDialogOpened = false;
+    engine::Point m_vsTopHome, m_vsBottomHome, m_opponentHome;
+};

@@ -1,0 +1,137 @@
+// The hub's windows that it builds itself: the item shop's tabs, the campaign map by view id, and the
+// general's talk log asked of the server before it shows.
+#include "buildings/BuildLayerController.h"
+
+#include "campaign/WorldMapView.h"
+#include "config/GoodsConfig.h"
+#include "core/Global.h"
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "shop/SuperShop.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int kShopViewId = 161;
+constexpr int kCampaignFrameStyle = 4;
+// Where the campaign map returns to: the battle modes.
+constexpr int kBattleModesViewId = 349;
+
+int intIn(engine::Dictionary* data, const char* key, int otherwise) {
+    return data && data->objectForKey(key) ? data->valueForKey(key)->intValue() : otherwise;
+}
+} // namespace
+
+void BuildLayerController::openSuperShop(int tab) {
+    // The mystery shop is the third page, only while it is open; it is fetched afresh each time.
+    const bool mystery = Singleton<Global>::instance()->getIsOpenShop() == 1;
+    if (mystery) Singleton<GoodsConfig>::instance()->removeMysterious();
+    std::vector<int> kinds = {4, 3};
+    std::vector<std::string> labels = {panelText("marketLottery"), panelText("prop")};
+    if (mystery) {
+        kinds.push_back(5);
+        labels.push_back(panelText("secretshop"));
+    }
+    std::vector<SuperShop*> pages;
+    for (int kind : kinds)
+        pages.push_back(new SuperShop(kind));
+    xTab* window = xTab::create(pages[0]->getContentSize(), 1);
+    if (!window) {
+        for (SuperShop* page : pages)
+            page->release();
+        return;
+    }
+    // The window takes over the pages' references.
+    if (mystery) {
+        window->initWithLayers(pages[0], pages[1], pages[2], nullptr);
+        window->intiLabel(labels[0].c_str(), labels[1].c_str(), labels[2].c_str(), nullptr);
+    } else {
+        window->initWithLayers(pages[0], pages[1], nullptr);
+        window->intiLabel(labels[0].c_str(), labels[1].c_str(), nullptr);
+    }
+    for (SuperShop* page : pages)
+        window->addFun(page, callfuncO_selector(SuperShop::refresh), nullptr);
+    const int start = mystery ? clampTab((tab == 0 ? 1 : tab) - 1, static_cast<int>(pages.size())) : 0;
+    window->switchTo(start);
+    Singleton<PopUpViewManager>::instance()->PopUpView(window, kShopViewId, {.title = ""});
+}
+
+void BuildLayerController::viewShop() {
+    // The gold shop and VIP tabs: the gold shop page is the shops' own; without its row nothing opens.
+    if (!PanelCatalog::shared().find(kShopViewId)) {
+        engine::log("BuildLayerController: no shop window for view %d", kShopViewId);
+        return;
+    }
+    Singleton<PopUpViewManager>::instance()->open(kShopViewId, PanelArgs{0, 0, 0, nullptr});
+}
+
+void BuildLayerController::viewCampaignMap(int viewId, int subjectId, engine::Object* object) {
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    panels->removeCloseViewCallBack(WorldMapView::kChapterViewId);
+    auto* data = dynamic_cast<engine::Dictionary*>(object);
+    // Between the guide's third and fourth hands the map shows alone, for the guide to point at.
+    if (Singleton<LanguageManager>::instance()->isNewIndex("hand3", "hand4")) {
+        WorldMapView* map = WorldMapView::create(data, 1);
+        if (!map) return;
+        engine::RefPtr<WorldMapView> hold(map);
+        panels->PopUpView(map, static_cast<unsigned int>(viewId),
+                          {.title = panelText("normalModel"),
+                           .openCallback = callfunc_selector(WorldMapView::returnfightPanel),
+                           .returnArg1 = subjectId,
+                           .style = kCampaignFrameStyle,
+                           .target = data});
+        map->getData(nullptr);
+        return;
+    }
+    const bool hideReturn = intIn(data, "hideReturn", 0) == 1;
+    const int campaign = intIn(data, "campaignModel", 0);
+    WorldMapView* map = WorldMapView::create(data, 1);
+    if (!map) return;
+    engine::RefPtr<WorldMapView> hold(map);
+    xTab* window = xTab::create(map->getContentSize(), 2);
+    if (!window) return;
+    map->retain(); // the window takes this reference over
+    window->initWithLayers(map, nullptr);
+    const std::string label = panelText("normalModel");
+    window->intiLabel(label.c_str(), nullptr);
+    window->addFun(map, callfuncO_selector(WorldMapView::getData), nullptr);
+    window->switchTo(clampTab(campaign >= 1 ? campaign - 1 : 0, 1));
+    // The map's own return road (back to the battle modes) stands for its return callback, which would
+    // run on the window rather than on the map.
+    panels->PopUpView(window, static_cast<unsigned int>(viewId),
+                      {.title = "",
+                       .returnViewId = hideReturn ? 0 : kBattleModesViewId,
+                       .returnArg1 = hideReturn ? 0 : subjectId,
+                       .style = kCampaignFrameStyle,
+                       .target = data,
+                       .hideReturn = hideReturn});
+}
+
+void BuildLayerController::viewTalkLog(int generalId) {
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(generalId), "GeneralId");
+    send(kTalkLogType, this, callfuncO_selector(BuildLayerController::onGetGeneralTalkLog), params,
+         engine::String::create(std::to_string(generalId)));
+}
+
+void BuildLayerController::onGetGeneralTalkLog(engine::Object* reply) {
+    engine::Dictionary* accepted = NetReply::accepted(reply);
+    if (!accepted) return;
+    const int generalId = accepted->valueForKey("XcustomData")->intValue();
+    // The talk log is the visits' panel: opened by its row with the body and the general.
+    if (!PanelCatalog::shared().find(kTalkLogViewId)) {
+        engine::log("BuildLayerController: no talk log panel for general %d", generalId);
+        return;
+    }
+    Singleton<PopUpViewManager>::instance()->open(kTalkLogViewId,
+                                                  PanelArgs{0, generalId, 0, NetReply::body(reply)});
+}

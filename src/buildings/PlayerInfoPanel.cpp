@@ -1,0 +1,294 @@
+#include "buildings/PlayerInfoPanel.h"
+
+#include "academy/LuckNotice.h"
+#include "buildings/MedalCell.h"
+#include "buildings/model/BuildListModel.h"
+#include "chat/ChatIconTip.h"
+#include "config/BuffConfig.h"
+#include "config/ExpLevelConfigList.h"
+#include "config/GoodsConfig.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Application.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/UserDefault.h"
+#include "engine/Value.h"
+#include "gems/GrowthProperty.h"
+#include "generals/GeneralsInfoControl.h"
+#include "net/base/NetReply.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/ResourcePath.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/KWProgressBar.h"
+#include "widgets/XButtonExt.h"
+#include "widgets/ZZ_TableView.h"
+
+using namespace engine;
+
+namespace {
+constexpr float kIPhoneAvatarScale = 1.23f;
+
+bool addSheet(const char* name) {
+    return SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath(name));
+}
+
+void showFrame(Sprite* sprite, const std::string& frame) {
+    if (sprite) sprite->initWithSpriteFrameName(frame);
+}
+
+// The value label just after its caption's text.
+void followCaption(LabelTTF* value, LabelTTF* caption) {
+    if (value && caption) value->setPositionX(caption->getPositionX() + caption->getContentSize().width);
+}
+
+void setText(LabelTTF* label, const std::string& text) {
+    if (label) label->setString(text.c_str());
+}
+
+int intOf(Dictionary* body, const char* key) {
+    return body->valueForKey(key)->intValue();
+}
+} // namespace
+
+PlayerInfoPanel* PlayerInfoPanel::create(int userId) {
+    auto* panel = new PlayerInfoPanel(userId > 0 ? userId : Singleton<PlayerInfo>::instance()->getID());
+    if (!panel->initView()) {
+        delete panel;
+        return nullptr;
+    }
+    panel->autorelease();
+    return panel;
+}
+
+PlayerInfoPanel::PlayerInfoPanel(int userId) : m_userId(userId) {}
+
+PlayerInfoPanel::~PlayerInfoPanel() {
+    m_medalNames.clear();
+    m_medalIds.clear();
+    removeAllChildrenWithCleanup(true);
+}
+
+bool PlayerInfoPanel::initView() {
+    if (!BaseView::init()) return false;
+    const LabelLook caption{16, 26};
+    const LabelLook value{0, 28};
+    m_root = build({"PlayerInfoPanel",
+                    "PlayerInfo.ccbi",
+                    {
+                        node(m_pAvatar, "0"),
+                        label(m_pName, "2", nullptr, {16, 32}),
+                        label(m_pTalent, "4", nullptr, caption),
+                        label(m_pRankCaption, "5", "rankLabel", caption),
+                        label(m_pClubCaption, "6", "clubNameLabel", caption),
+                        label(m_pGeneralCaption, "7", "generalNumLabel", caption),
+                        label(m_pBuildingCaption, "8", "buildingNumLabel", caption),
+                        label(m_pVipLevel, "9", nullptr, value),
+                        label(m_pHonour, "10", nullptr, value),
+                        label(m_pRank, "11", nullptr, value),
+                        label(m_pClubName, "12", nullptr, value),
+                        label(m_pGeneralNum, "13", nullptr, value),
+                        label(m_pBuildingNum, "14", nullptr, value),
+                        node(m_pButtonHolder, "15"),
+                        node(m_pLocateNode, "16"),
+                        node(m_pCamp, "17"),
+                        node(m_pLevelBadge, "18"),
+                        node(m_pRoleIcon, "19"),
+                        node(m_pListArea, "20"),
+                    }});
+    // The building count is not shown.
+    if (m_pBuildingCaption) m_pBuildingCaption->setVisible(false);
+    if (m_pBuildingNum) m_pBuildingNum->setVisible(false);
+    // Colour id 28 at the layout's own size.
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    for (LabelTTF* l : {m_pVipLevel, m_pHonour, m_pRank, m_pClubName, m_pGeneralNum, m_pBuildingNum})
+        if (l) style->setColor(l, 28);
+    m_pGeneralsButton =
+        XButtonExt::create(panelText("ViewGenerals"), this, callfuncO_selector(PlayerInfoPanel::generaInfo),
+                           Integer::create(1), 2, 110, 49, 0, 0);
+    if (m_pGeneralsButton && m_pButtonHolder) {
+        m_pGeneralsButton->ignoreAnchorPointForPosition(false);
+        m_pButtonHolder->addChild(m_pGeneralsButton);
+    }
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(m_userId), "UserId");
+    // A refusal fills nothing and shows the empty list.
+    request(kCardType, params, callfuncO_selector(PlayerInfoPanel::getPlayerInfo),
+            {.refused = callfuncO_selector(PlayerInfoPanel::getPlayerInfo)});
+    return true;
+}
+
+void PlayerInfoPanel::getPlayerInfo(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body) {
+        updateCell();
+        return;
+    }
+    // A key the reply lacks leaves what it would have set as it is.
+    auto has = [body](const char* key) { return body->objectForKey(key) != nullptr; };
+    m_medalList = dynamic_cast<Array*>(body->objectForKey("MedalList"));
+    const int level = intOf(body, "UserLevel");
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (player->getID() == m_userId && has("UserLevel") && has("UserExp") && m_pLocateNode && m_root &&
+        !m_pExpBar) {
+        const int exp = intOf(body, "UserExp");
+        const int need = Singleton<ExpLevelConfigList>::instance()->getExp(level);
+        const std::string label = text("friendNum", {std::to_string(exp), std::to_string(need)});
+        m_pExpBar = KWProgressBar::createProgressBar(exp, need, m_pLocateNode->getContentSize().width,
+                                                     label.c_str(), 2, nullptr, 0, 0);
+        if (m_pExpBar) {
+            m_pExpBar->ignoreAnchorPointForPosition(false);
+            m_pExpBar->setPosition(m_pLocateNode->getPosition());
+            m_root->addChild(m_pExpBar);
+        }
+    }
+    if (!addSheet("icon.plist")) {
+        engine::log("PlayerInfoPanel: no icon sheet; the card stops filling");
+        return;
+    }
+    if (m_pLevelBadge && has("UserLevel")) m_pLevelBadge->setString(("L" + std::to_string(level)).c_str());
+    if (has("NickName")) setText(m_pName, body->valueForKey("NickName")->getString());
+    if (has("Rank")) {
+        setText(m_pRank, std::to_string(intOf(body, "Rank")));
+        followCaption(m_pRank, m_pRankCaption);
+    }
+    if (has("GeneralNum")) setText(m_pGeneralNum, std::to_string(intOf(body, "GeneralNum")));
+    if (has("BuildingNum")) setText(m_pBuildingNum, std::to_string(intOf(body, "BuildingNum")));
+    // Picture names take the server's numbers as integers only.
+    const int icon = intOf(body, "UserIcon");
+    if (has("UserCamp")) showFrame(m_pCamp, "playerCamp_" + std::to_string(intOf(body, "UserCamp")) + ".png");
+    if (has("ClubName")) {
+        const std::string club = body->valueForKey("ClubName")->getString();
+        setText(m_pClubName, club.empty() ? text("NoCorps") : club);
+        followCaption(m_pClubName, m_pClubCaption);
+    }
+    if (m_pAvatar && has("UserIcon") &&
+        m_pAvatar->initWithFile(
+            ResourcePath::resourcePath("logo/player/playerPic" + std::to_string(icon) + ".png")) &&
+        Application::getTargetPlatform() == SystemStyle::kIPhone)
+        m_pAvatar->setScale(kIPhoneAvatarScale);
+    if (!addSheet("playerPanel.plist")) {
+        engine::log("PlayerInfoPanel: no player sheet; the card stops filling");
+        return;
+    }
+    if (has("UserIcon")) showFrame(m_pRoleIcon, "RoleType_" + std::to_string(icon) + ".png");
+    if (m_pTalent && has("UserIcon") && has("UserLevel")) {
+        // Its width kept, its height free for the whole text.
+        m_pTalent->setDimensions(Size(m_pTalent->getDimensions().width > 0
+                                          ? m_pTalent->getDimensions().width
+                                          : m_pTalent->getContentSize().width,
+                                      0));
+        GrowthProperty* growth = GrowthProperty::create();
+        m_pTalent->setString(growth->getGrowthPropertyDesc(level, icon).c_str());
+    }
+    if (m_pGeneralsButton && has("GeneralNum")) m_pGeneralsButton->setVisible(intOf(body, "GeneralNum") > 0);
+    readMedals();
+    updateCell();
+}
+
+void PlayerInfoPanel::readMedals() {
+    m_medalIds.clear();
+    m_medalNames.clear();
+    if (!m_medalList) return;
+    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    for (Object* o : *m_medalList) {
+        auto* entry = dynamic_cast<String*>(o);
+        const int type = entry ? entry->intValue() : 0;
+        m_medalIds.push_back(type);
+        Array* buffs = Singleton<Global>::instance()->getBuffListByType(type);
+        std::string name = m_medalNames.empty() ? std::string() : m_medalNames.back();
+        if (buffs->count() > 0) {
+            auto* last = dynamic_cast<String*>(buffs->lastObject());
+            BuffConfig* row = last ? goods->getBuffCfgByBuffId(last->intValue()) : nullptr;
+            name = row ? row->getBuffName() : std::string();
+        }
+        m_medalNames.push_back(name);
+    }
+}
+
+void PlayerInfoPanel::updateCell() {
+    if (m_table || !m_pListArea) return;
+    const Size area = m_pListArea->getContentSize();
+    const Point at = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(
+                         m_root ? m_root->getContentSize() : getContentSize()) +
+                     m_pListArea->getPosition();
+    m_table = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), at, kScrollViewDirectionVertical,
+                                        kTableViewFillTopDown);
+    if (!m_table) return;
+    m_table->setDelegate(this);
+    m_table->setRowNumber(static_cast<int>(m_medalIds.size()));
+    m_table->setIsScroll(true);
+    m_table->setRowHight(area.height / kVisibleRows);
+    m_table->reloadData();
+    addChild(m_table);
+}
+
+void PlayerInfoPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (!cell) return;
+    MedalCell* row = nullptr;
+    if (isNew) {
+        row = MedalCell::create();
+        if (!row) return;
+        cell->addChild(row, 0, kMedalTag);
+    } else {
+        row = dynamic_cast<MedalCell*>(cell->getChildByTag(kMedalTag));
+    }
+    if (!row) return;
+    row->setInfo(index, m_medalList.get(), m_medalNames);
+    row->setIcon(index, m_medalIds);
+}
+
+void PlayerInfoPanel::TableListCellWithSelected(TableViewCell*, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_medalIds.size()) return;
+    m_selectedMedal = index;
+    ChatIconTip* tip = Singleton<ChatIconTip>::instance();
+    tip->initView();
+    const Size win = Director::sharedDirector()->getWinSize();
+    const Size size = tip->getSize();
+    tip->show(m_medalIds[static_cast<std::size_t>(index)],
+              Point((win.width - size.width) / 2, (win.height + size.height) / 2));
+}
+
+void PlayerInfoPanel::generaInfo(Object*) {
+    RefPtr<PlayerInfoPanel> keep(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    GeneralsInfoControl::instance()->openPanel(kOpenPanelInfoAndSkill,
+                                               Singleton<PlayerInfo>::instance()->getID(), true);
+}
+
+void PlayerInfoPanel::backtoLuckNotice() {
+    RefPtr<PlayerInfoPanel> keep(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    int building = 0;
+    int type = 0;
+    // Stored settings can hold anything: only an altar type and a listed building go back.
+    if (!LuckNotice::readBack(building, type) ||
+        !Singleton<BuildListModel>::instance()->getBuildInfoFromID(building, false)) {
+        engine::log("PlayerInfoPanel: no lucky list to go back to");
+        return;
+    }
+    LuckNotice::show(building, type);
+}
+
+PlayerInfoPanel* PlayerInfoPanel::openOwnCard(bool fromLuckNotice) {
+    PlayerInfoPanel* card = create(0);
+    if (!card) return nullptr;
+    Singleton<PopUpViewManager>::instance()->PopUpView(
+        card, kViewId,
+        {.title = panelText("playerInfoTitle"),
+         .openCallback = fromLuckNotice ? callfunc_selector(PlayerInfoPanel::backtoLuckNotice) : nullptr,
+         .target = fromLuckNotice ? card : nullptr});
+    return card;
+}

@@ -1,0 +1,409 @@
+#include "generals/RecruitgMessage.h"
+
+#include "buildings/BuildLayerController.h"
+#include "buildings/model/InternalAffairsModel.h"
+#include "city/CityContext.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "config/GeneralLimitConfig.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
+#include "engine/Array.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Touch.h"
+#include "engine/Value.h"
+#include "generals/SkillCell.h"
+#include "generals/SkillDescribe.h"
+#include "generals/SkillcfgInfo.h"
+#include "generals/model/GeneralListModel.h"
+#include "net/base/NetReply.h"
+#include "recruit/RecruitSheet.h"
+#include "recruit/model/RecruitModel.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/KWProgressBar.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <cstdio>
+
+using namespace engine;
+
+namespace {
+constexpr int kCellTag = 1;
+constexpr int kBarTag = 100;
+constexpr int kStripColumns = 3;
+constexpr float kToastFade = 2.0f;
+constexpr const char* kStatKeys[] = {"mForceLabel", "mWitLabel", "mLeaderLabel", "mSpeedLabel"};
+
+GeneralConfig* rowOf(const RecruitModel* offer) {
+    return offer ? Singleton<GeneralConfigList>::instance()->getGeneralFromType(offer->getGeneralType())
+                 : nullptr;
+}
+
+void centreToast(const std::string& text) {
+    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), kToastFade, 0);
+}
+
+XButton* recruitButton(const std::string& caption, RecruitgMessage* target) {
+    return XButton::create(caption, target, callfunc_selector(RecruitgMessage::goToRecruitGeneral), 0, 50, 37,
+                           3, 0);
+}
+} // namespace
+
+RecruitgMessage* RecruitgMessage::create(int buildingId, int slot) {
+    return engine::create<RecruitgMessage>(&RecruitgMessage::initView, buildingId, slot);
+}
+
+void RecruitgMessage::showPanel(int buildingId, int slot, bool fromHall) {
+    RecruitgMessage* panel = create(buildingId, slot);
+    if (!panel) return;
+    PopUpOptions options{.title = panelText("generalInfo")};
+    if (fromHall) {
+        options.target = panel;
+        options.openCallback = callfunc_selector(RecruitgMessage::backtoRecruitView);
+    }
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, kViewId, options);
+}
+
+bool RecruitgMessage::initView(int buildingId, int slot) {
+    if (!BaseView::init()) return false;
+    m_buildingId = buildingId;
+    m_slot = slot;
+    m_pSkills = Array::create();
+    m_pAffairs = Dictionary::create();
+    // The strip and the buttons take the same touch: it is never swallowed here.
+    PanelTouch::follow(this, 0, false);
+    setTouchEnabled(true);
+    std::vector<PanelRow> rows = {
+        node(m_pFrame, "0"),     label(m_pName, "1", nullptr, {16, 45}),
+        node(m_pWhole, "2"),     label(m_pCost, "3", nullptr, {18, 26}),
+        node(m_pPlace, "4"),     label(m_pPropHeading, "5", nullptr, {18, 32}),
+        node(m_pPropLayer, "6"), label(m_pSkillHeading, "7", nullptr, {18, 26}),
+        node(m_pSkillArea, "8"), node(m_pCoin, "10"),
+        node(m_pStar, "11"),
+    };
+    for (std::size_t i = 0; i < 4; ++i) {
+        rows.push_back(label(m_statLabels[i], "6/" + std::to_string(i + 1), nullptr, {16, 41}));
+        rows.push_back(node(m_statAnchors[i], "6/" + std::to_string(i + 5)));
+    }
+    RecruitSheet::load();
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getIconsFile());
+    m_pRoot = build({"RecruitgMessage", "recruitGMessage.ccbi", rows});
+    if (!m_pRoot) return false;
+    if (RecruitModel* held = offer())
+        setStar(held->getGeneralType());
+    else
+        engine::log("RecruitgMessage: no offer in slot %d", slot);
+    m_pRecruit = recruitButton(text("zhaomuTitle"), this);
+    if (m_pRecruit) {
+        if (m_pPlace) m_pRecruit->setPosition(m_pPlace->getPosition());
+        m_pRoot->addChild(m_pRecruit);
+    }
+    updateNameAndLevel(slot);
+    refreshDic(slot);
+    initTableView();
+    send(kInternalAffairsType, this, callfuncO_selector(RecruitgMessage::getInternalAffairsInfo), nullptr,
+         nullptr);
+    return true;
+}
+
+RecruitModel* RecruitgMessage::offer() const {
+    return Singleton<GeneralListModel>::instance()->getStoreGeneral(m_slot);
+}
+
+int RecruitgMessage::priceOf(const GeneralConfig* row, bool* gold) {
+    const bool inGold = row && row->getinviteCostType() == 1;
+    if (gold) *gold = inGold;
+    if (!row) return 0;
+    return inGold ? static_cast<int>(
+                        Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(row->getPrice())))
+                  : row->getPrice();
+}
+
+int RecruitgMessage::goodsOfType(int generalType) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d", generalType);
+    return String(std::string("11") + digits).intValue();
+}
+
+void RecruitgMessage::setStar(int generalType) {
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
+    if (row) RecruitSheet::show(m_pStar, "star_" + std::to_string(row->getQuality()) + ".png");
+}
+
+void RecruitgMessage::updateNameAndLevel(int) {
+    RecruitModel* held = offer();
+    GeneralConfig* row = rowOf(held);
+    if (!row) return;
+    const int type = held->getGeneralType();
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    if (m_pName) {
+        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
+        style->setColor(m_pName, style->getQualityDefColor(row->getQuality()));
+    }
+    const std::string whole = Singleton<PathManager>::instance()->getGeneralWholeImageName(type);
+    if (m_pWhole && !whole.empty()) m_pWhole->initWithFile(whole);
+    const int costType = row->getinviteCostType();
+    if (costType == 1 || costType == 2) {
+        bool gold = false;
+        const int price = priceOf(row, &gold);
+        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        const int held = gold ? player->getGold() : player->getJCoin();
+        RecruitSheet::show(m_pFrame, gold ? "famousGeneral.png" : "normalGeneral.png");
+        RecruitSheet::show(m_pCoin, gold ? "iconGold.png" : "IconJCoin.png");
+        if (m_pCost) {
+            m_pCost->setString(std::to_string(price).c_str());
+            if (held < price) m_pCost->setColor(Color3B(255, 0, 0));
+        }
+    }
+    if (held->getGeneralState() != 0 && m_pRoot) {
+        if (m_pRecruit) m_pRecruit->removeFromParentAndCleanup(true);
+        m_pRecruit = recruitButton(text("alreadyRecruit"), this);
+        if (m_pRecruit) {
+            if (m_pPlace) {
+                m_pPlace->ignoreAnchorPointForPosition(false);
+                m_pPlace->setAnchorPoint(Point(0.5f, 0.5f));
+            }
+            m_pRoot->addChild(m_pRecruit);
+            m_pRecruit->setEnabled(false);
+            const Point at = m_pPlace ? m_pPlace->getPosition() : Point();
+            m_pRecruit->setPosition(Point(at.x - m_pRecruit->getContentSize().width / 5, at.y));
+        }
+    }
+    m_force = row->getForceBaseprop();
+    m_leader = row->getComBaseprop();
+    m_wit = row->getIntelBaseprop();
+    m_speed = row->getSpeedBaseprop();
+    GeneralLimitConfig* limits = Singleton<GeneralConfigList>::instance()->getGeneralLimitInfo(1);
+    const int forceLimit = limits ? limits->getForce() : 0;
+    const int values[] = {m_force, m_wit, m_leader, m_speed};
+    // The limit row has no wit limit: wit is measured against the force limit.
+    const int caps[] = {forceLimit, forceLimit, limits ? limits->getLeader() : 0,
+                        limits ? limits->getSpeed() : 0};
+    for (std::size_t i = 0; i < 4; ++i)
+        updateGeneralBase(values[i], caps[i], m_statAnchors[i], m_statLabels[i], kStatKeys[i],
+                          static_cast<int>(i) + 1);
+}
+
+void RecruitgMessage::updateGeneralBase(int value, int limit, Node* anchor, LabelTTF* label,
+                                        const char* textKey, int index) {
+    if (!m_pPropLayer) return;
+    if (m_pPropLayer->getChildByTag(kBarTag + index)) m_pPropLayer->removeChildByTag(kBarTag + index, true);
+    const float width = anchor ? anchor->getContentSize().width : 0;
+    KWProgressBar* bar =
+        KWProgressBar::create(static_cast<float>(value), static_cast<float>(limit), width, 2, nullptr);
+    const std::string shown = text(textKey, {std::to_string(value)});
+    if (label) label->setString("");
+    if (!bar) return;
+    bar->setTag(kBarTag + index);
+    bar->setLabel(shown.c_str());
+    if (anchor) bar->setPosition(anchor->getPosition());
+    m_pPropLayer->addChild(bar);
+}
+
+void RecruitgMessage::refreshDic(int) {
+    m_pSkills->removeAllObjects();
+    RecruitModel* held = offer();
+    GeneralConfig* row = rowOf(held);
+    if (!row) return;
+    const std::string ids = row->getSkillId();
+    if (ids == "0") return;
+    LanguageManager* language = Singleton<LanguageManager>::instance();
+    Array* pieces = language->componentsSeparatedByString(ids, ",");
+    if (!pieces) return;
+    for (Object* item : *pieces) {
+        auto* piece = dynamic_cast<String*>(item);
+        if (!piece) continue;
+        const std::string id = piece->getCString();
+        const int n = piece->intValue();
+        if (n <= 0) continue;
+        SkillcfgInfo* info = SkillcfgInfo::create();
+        if (!info) continue;
+        info->setSkillName(language->getSkillNameDesLanguageByKey("skillName" + id, nullptr, nullptr));
+        info->setSkillDesc(language->getSkillDescribeByType(n, m_wit, 0, ""));
+        // The checked picture name the item icons use; the package holds skill pictures so.
+        info->setIconPath(Singleton<PathManager>::instance()->getSkillIconUrl(n));
+        info->setSkillOrInterId(id);
+        info->settGeneralType(held->getGeneralType());
+        m_pSkills->addObject(info);
+    }
+}
+
+void RecruitgMessage::initTableView() {
+    if (m_pTable) {
+        m_pTable->removeFromParentAndCleanup(true);
+        m_pTable = nullptr;
+    }
+    if (!m_pSkillArea) return;
+    const Point offset = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(
+        m_pRoot ? m_pRoot->getContentSize() : getContentSize());
+    const Size area = m_pSkillArea->getContentSize();
+    const float cell = area.width / kStripColumns;
+    const int count = static_cast<int>(m_pSkills->count());
+    Rect frame(m_pSkillArea->getPositionX(), m_pSkillArea->getPositionY(), area.width, area.height);
+    if (count <= kStripColumns) {
+        // Fewer skills than columns: the strip narrows and sits centred in its area.
+        frame.size.width -= static_cast<float>(static_cast<int>((kStripColumns - count) * cell));
+        if (count == 1) frame.origin.x += cell;
+        if (count == 2) frame.origin.x += cell / 2;
+    }
+    m_stripFrame = frame;
+    m_pTable = ZZ_TableView::createTable(frame, offset + frame.origin, kScrollViewDirectionHorizontal,
+                                         kTableViewFillTopDown);
+    if (!m_pTable) return;
+    m_pTable->setDelegate(this);
+    m_pTable->setRowNumber(count);
+    m_pTable->setIsScroll(count > kStripColumns);
+    m_pTable->setRowHight(cell);
+    m_pTable->reloadData();
+    addChild(m_pTable);
+}
+
+SkillcfgInfo* RecruitgMessage::skillAt(int index) const {
+    if (index < 0 || static_cast<unsigned int>(index) >= m_pSkills->count()) return nullptr;
+    return dynamic_cast<SkillcfgInfo*>(m_pSkills->objectAtIndex(static_cast<unsigned int>(index)));
+}
+
+void RecruitgMessage::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (!cell) return;
+    SkillcfgInfo* info = skillAt(index);
+    SkillCell* content = isNew ? nullptr : dynamic_cast<SkillCell*>(cell->getChildByTag(kCellTag));
+    if (!content) {
+        cell->removeAllChildrenWithCleanup(true);
+        content = SkillCell::create(index);
+        if (!content) return;
+        cell->addChild(content, 0, kCellTag);
+    }
+    content->updateNameIcon(info);
+}
+
+void RecruitgMessage::TableListCellWithSelected(TableViewCell*, int index) {
+    closeTip();
+    SkillcfgInfo* info = skillAt(index);
+    if (!info) return;
+    m_pTip = SkillDescribe::create(index);
+    if (!m_pTip) return;
+    m_pTip->ignoreAnchorPointForPosition(false);
+    m_pTip->setAnchorPoint(Point(1.0f, 0.0f));
+    // The tip's lower right corner sits just right of where the finger went down.
+    m_pTip->setPosition(Point(m_touchPoint.x + 15, m_touchPoint.y));
+    addChild(m_pTip);
+    m_pTip->updateNameDesc(info, info->getSkillOrInterId());
+}
+
+void RecruitgMessage::closeTip() {
+    if (!m_pTip) return;
+    m_pTip->removeFromParentAndCleanup(true);
+    m_pTip = nullptr;
+}
+
+bool RecruitgMessage::ccTouchBegan(Touch* touch, Event*) {
+    closeTip();
+    if (touch)
+        m_touchPoint = m_pRoot ? m_pRoot->convertToNodeSpace(touch->getLocation()) : touch->getLocation();
+    return true;
+}
+
+void RecruitgMessage::goToRecruitGeneral() {
+    RecruitModel* held = offer();
+    GeneralConfig* row = rowOf(held);
+    if (!row) return;
+    bool gold = false;
+    const int cost = priceOf(row, &gold);
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if ((gold ? player->getGold() : player->getJCoin()) < cost) {
+        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
+            gold ? 1 : 2, cost, this, callfunc_selector(RecruitgMessage::OkCallBack), nullptr, nullptr);
+        return;
+    }
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(held->getGeneralType()), "GeneralType");
+    request(kRecruitType, params, callfuncO_selector(RecruitgMessage::onRecruitGeneralCallBack),
+            {.refused = callfuncO_selector(RecruitgMessage::onRecruitRefused)});
+}
+
+void RecruitgMessage::OkCallBack() {
+    if (m_pCost) m_pCost->setColor(Color3B(255, 255, 255));
+    goToRecruitGeneral();
+}
+
+void RecruitgMessage::onRecruitRefused(Object* reply) {
+    auto* refused = dynamic_cast<Dictionary*>(reply);
+    const char* message =
+        refused ? Singleton<LanguageManager>::instance()->getMessageByServerMsg(refused, nullptr, nullptr)
+                : "";
+    centreToast(message ? message : "");
+}
+
+void RecruitgMessage::onRecruitGeneralCallBack(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    const int type = body->valueForKey("GeneralType")->intValue();
+    const int id = body->valueForKey("GeneralId")->intValue();
+    const int location = body->valueForKey("Location")->intValue();
+    RecruitModel* held = offer();
+    LanguageManager* language = Singleton<LanguageManager>::instance();
+    std::string name;
+    if (id != 0) {
+        Singleton<GeneralListModel>::instance()->addGeneralMess(type, id, location);
+        // The price of the offer shown, in its currency.
+        bool gold = false;
+        const int price = priceOf(rowOf(held), &gold);
+        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        if (gold)
+            player->setGold(player->getGold() - price);
+        else
+            player->setJCoin(player->getJCoin() - price);
+        name = language->getGeneralNameByType(type);
+    } else {
+        name = language->getPropNameByType(goodsOfType(type));
+    }
+    if (held) held->setGeneralState(1);
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+        hub->showGeneralLogo(location);
+    centreToast(text("youhavegeneral", {name}));
+    hallRoad();
+}
+
+void RecruitgMessage::hallRoad() {
+    RefPtr<RecruitgMessage> keep(this);
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(kHallOperation), "operateType");
+    params->setObject(Integer::create(m_buildingId), "buildingId");
+    params->setObject(Integer::create(1), "viewindex");
+    RefPtr<Dictionary> hold(params);
+    PopUpViewManager* popups = Singleton<PopUpViewManager>::instance();
+    if (popups->getViewById(kViewId)) popups->removeViewById(kViewId, false, true, true);
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+        hub->openView(params, 0, 0, nullptr);
+}
+
+void RecruitgMessage::backtoRecruitView() {
+    hallRoad();
+}
+
+void RecruitgMessage::getInternalAffairsInfo(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    m_affairsRead = true;
+    for (DictElement* e : *body) {
+        auto* entry = dynamic_cast<Dictionary*>(e->getObject());
+        if (!entry) continue;
+        if (InternalAffairsModel* record = InternalAffairsModel::create(entry))
+            m_pAffairs->setObject(record, e->getStrKey());
+    }
+}

@@ -1,0 +1,7 @@
+// The task guide's calls from the generals' and barracks' panels.
+#include "guide/TaskIndexController.h"
+
+void TaskIndexController::updateTaskData1() {
+    for (auto& mark : m_marks)
+        mark.second = 0;
+}

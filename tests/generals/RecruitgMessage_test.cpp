@@ -1,0 +1,281 @@
+// The recruit detail panel (107): the skill strip's width and place by the number of skills, the cost
+// in its currency, the shortage prompt at the price shown, the recruit reply accepted, refused and with
+// no new general, the internal-affairs records, the recruited offer's button and the one skill tip.
+#include "buildings/model/InternalAffairsModel.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "generals/RecruitgMessage.h"
+#include "generals/SkillDescribe.h"
+#include "generals/SkillcfgInfo.h"
+#include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
+#include "recruit/model/RecruitModel.h"
+#include "support/PanelNetTest.h"
+#include "support/Touches.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <string>
+
+using engine::Array;
+using engine::Dictionary;
+using engine::String;
+
+namespace {
+constexpr int kType = 106; // the type the peer's recruit reply names
+constexpr int kSlot = 1;
+} // namespace
+
+class RecruitgMessageTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        Singleton<Global>::instance()->setGoldDiscount(nullptr);
+        Singleton<PlayerInfo>::instance()->setVipLevel(0);
+        offer(kType);
+        row()->setinviteCostType(1);
+        row()->setPrice(100);
+    }
+    void TearDown() override {
+        panel = nullptr;
+        PanelNetTest::TearDown();
+    }
+    static GeneralConfig* row() {
+        return Singleton<GeneralConfigList>::instance()->getGeneralFromType(kType);
+    }
+    static GeneralListModel* roster() { return Singleton<GeneralListModel>::instance(); }
+    static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    // The hall's slots 0 and 1; slot 1 offers the type.
+    static void offer(int type) {
+        Array* types = Array::create();
+        types->addObject(String::create("101"));
+        types->addObject(String::create(std::to_string(type)));
+        roster()->setStoreGeneral(types);
+    }
+    void open() {
+        panel = RecruitgMessage::create(7, kSlot);
+        ASSERT_NE(panel.get(), nullptr);
+        popup->addChild(panel.get());
+    }
+    // VIP 1 pays 90 %.
+    static void discount() {
+        Dictionary* d = Dictionary::create();
+        d->setObject(String::create("0.9"), "1");
+        Singleton<Global>::instance()->setGoldDiscount(d);
+        player()->setVipLevel(1);
+    }
+    bool recruited() {
+        return pumpUntil([&] { return game.countOf(RecruitgMessage::kRecruitType) >= 1; }) &&
+               pumpUntil([&] { return roster()->getStoreGeneral(kSlot)->getGeneralState() == 1; });
+    }
+    static bool red(engine::LabelTTF* label) {
+        const engine::Color3B c = label->getColor();
+        return c.r == 255 && c.g == 0 && c.b == 0;
+    }
+    engine::RefPtr<RecruitgMessage> panel;
+};
+
+TEST_F(RecruitgMessageTest, TheSkillStripNarrowsAndCentresForUpToThreeSkills) {
+    const struct {
+        const char* ids;
+        int skills;
+        float cellsWide; // of the three cell extents
+        float shift;     // in cell extents
+        bool scrolls;
+    } cases[] = {
+        {"0", 0, 0, 0, false},
+        {"1001,0", 1, 1, 1, false}, // the 0 is an empty slot, not a skill
+        {"1001,1002", 2, 2, 0.5f, false},
+        {"1001,1002,1003", 3, 3, 0, false},
+        {"1001,1002,1003,1004", 4, 3, 0, true},
+    };
+    for (const auto& c : cases) {
+        row()->setSkillId(c.ids);
+        open();
+        ASSERT_EQ(panel->getSkills()->count(), static_cast<unsigned int>(c.skills)) << c.ids;
+        const engine::Node* area = panel->getSkillcoutainer();
+        ASSERT_NE(area, nullptr);
+        const float cell = area->getContentSize().width / 3;
+        EXPECT_NEAR(panel->getStripFrame().size.width, static_cast<int>(c.cellsWide * cell + 0.5f), 1.0f)
+            << c.ids;
+        EXPECT_NEAR(panel->getStripFrame().origin.x, area->getPositionX() + c.shift * cell, 0.01f) << c.ids;
+        ASSERT_NE(panel->getSkillTable(), nullptr);
+        EXPECT_EQ(panel->getSkillTable()->getRowNumber(), c.skills) << c.ids;
+        EXPECT_EQ(panel->getSkillTable()->getIsScroll(), c.scrolls) << c.ids;
+        panel->removeFromParentAndCleanup(true);
+    }
+    row()->setSkillId("1001,1002");
+    open();
+    auto* first = dynamic_cast<SkillcfgInfo*>(panel->getSkills()->objectAtIndex(0));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getSkillOrInterId(), "1001");
+    EXPECT_EQ(first->getSkillName(), "烈火");
+    EXPECT_EQ(first->getGeneralType(), kType);
+}
+
+TEST_F(RecruitgMessageTest, TheCostIsRedAndPromptedAtThePriceShown) {
+    discount(); // 100 gold shows as 90
+    const struct {
+        int gold;
+        bool redShown;
+        bool sends;
+    } cases[] = {
+        {89, true, false},
+        {90, false, true}, // exactly the discounted cost recruits
+        {95, false, true}, // between the cost shown and the list price: not short
+    };
+    for (const auto& c : cases) {
+        player()->setGold(c.gold);
+        open();
+        EXPECT_EQ(panel->getcosume()->getString(), std::string("90"));
+        EXPECT_EQ(red(panel->getcosume()), c.redShown) << c.gold;
+        const std::size_t before = game.countOf(RecruitgMessage::kRecruitType);
+        panel->goToRecruitGeneral();
+        EXPECT_EQ(panel->isRequestPending(), c.sends) << c.gold;
+        EXPECT_EQ(player()->getGold(), c.gold) << "nothing is taken before the reply";
+        if (c.sends) {
+            EXPECT_TRUE(pumpUntil([&] { return game.countOf(RecruitgMessage::kRecruitType) == before + 1; }));
+        }
+        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getViewById(2) != nullptr, !c.sends) << c.gold;
+        Singleton<PopUpViewManager>::instance()->removeViewById(2, false, true, true);
+        panel->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(RecruitgMessageTest, AnAcceptedRecruitAddsTheGeneralTakesThePriceShownAndMarksTheOffer) {
+    discount();
+    player()->setGold(500);
+    open();
+    panel->goToRecruitGeneral();
+    ASSERT_TRUE(recruited());
+    EXPECT_EQ(game.messagesOfType(RecruitgMessage::kRecruitType)[0].paraNumber("GeneralType"), kType);
+    GeneralModel* general = roster()->getGeneralFromID(9);
+    ASSERT_NE(general, nullptr);
+    EXPECT_EQ(general->getGeneralType(), kType);
+    EXPECT_EQ(general->getGeneralLevel(), 1);
+    EXPECT_EQ(general->getLocation(), 3);
+    EXPECT_EQ(general->getForceValue(), row()->getForceBaseprop());
+    EXPECT_EQ(general->getWitvalue(), row()->getIntelBaseprop());
+    EXPECT_EQ(player()->getGold(), 410);
+}
+
+TEST_F(RecruitgMessageTest, JCoinAndTheOtherCostTypesPayTheListPrice) {
+    row()->setinviteCostType(3); // as laid out: no frame, cost or icon change
+    player()->setJCoin(1000);
+    player()->setGold(0);
+    open();
+    EXPECT_EQ(panel->getcosume()->getString(), std::string(""));
+    panel->goToRecruitGeneral();
+    ASSERT_TRUE(recruited());
+    EXPECT_EQ(player()->getJCoin(), 900);
+    EXPECT_EQ(player()->getGold(), 0);
+}
+
+TEST_F(RecruitgMessageTest, ARefusedRecruitChangesNothingAndTheNoGeneralReplyTakesNoCurrency) {
+    game.refuseWith(RecruitgMessage::kRecruitType, 2, R"({"-15007001":"No"})");
+    player()->setGold(500);
+    open();
+    panel->goToRecruitGeneral();
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    EXPECT_EQ(game.countOf(RecruitgMessage::kRecruitType), 1u);
+    EXPECT_EQ(roster()->getGeneralSum(), 0);
+    EXPECT_EQ(player()->getGold(), 500);
+    EXPECT_EQ(roster()->getStoreGeneral(kSlot)->getGeneralState(), 0);
+    EXPECT_NE(panel->getParent(), nullptr);
+    // Accepted with no general record: an item instead, and no currency is taken.
+    game.refuseWith(RecruitgMessage::kRecruitType, 1, "{}");
+    panel->goToRecruitGeneral();
+    ASSERT_TRUE(recruited());
+    EXPECT_EQ(roster()->getGeneralSum(), 0);
+    EXPECT_EQ(player()->getGold(), 500);
+}
+
+TEST(RecruitgMessageGoodsTest, TheItemOfARecruitWithNoGeneralIsElevenAndTheTypeInTwoDigits) {
+    const struct { int type, goods; } cases[] = {{5, 1105}, {7, 1107}, {123, 11123}, {0, 1100}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RecruitgMessage::goodsOfType(c.type), c.goods) << c.type;
+}
+
+TEST_F(RecruitgMessageTest, TheInternalAffairsRecordsAreKeptOnlyFromAnAcceptedReply) {
+    open();
+    ASSERT_TRUE(pumpUntil([&] { return panel->hasInternalAffairs(); }));
+    EXPECT_EQ(panel->getInternalAffairs()->count(), 2u); // "Note" is no record
+    auto* third = dynamic_cast<InternalAffairsModel*>(panel->getInternalAffairs()->objectForKey("3"));
+    ASSERT_NE(third, nullptr);
+    EXPECT_FLOAT_EQ(third->getTotal(), 0.3f);
+    panel->removeFromParentAndCleanup(true);
+    game.refuseWith(RecruitgMessage::kInternalAffairsType, 2, R"({"-15110001":"No"})");
+    open();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(RecruitgMessage::kInternalAffairsType) == 2; }));
+    stepSeconds(0.3);
+    EXPECT_FALSE(panel->hasInternalAffairs());
+    EXPECT_EQ(panel->getInternalAffairs()->count(), 0u);
+}
+
+TEST_F(RecruitgMessageTest, ARecruitedOfferShowsTheDisabledCaptionAFifthLeftOfItsPlace) {
+    roster()->getStoreGeneral(kSlot)->setGeneralState(1);
+    open();
+    XButton* button = panel->getRecruitButton();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->getEnabled());
+    const engine::Point place = panel->getdismissNode()->getPosition();
+    EXPECT_FLOAT_EQ(button->getPositionX(), place.x - button->getContentSize().width / 5);
+    EXPECT_FLOAT_EQ(button->getPositionY(), place.y);
+}
+
+TEST_F(RecruitgMessageTest, OneSkillTipAtATimeAndATouchClosesIt) {
+    row()->setSkillId("1001,1002");
+    open();
+    panel->TableListCellWithSelected(nullptr, 0);
+    SkillDescribe* first = panel->getOpenTip();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getParent(), panel.get());
+    panel->TableListCellWithSelected(nullptr, 1);
+    ASSERT_NE(panel->getOpenTip(), nullptr);
+    EXPECT_NE(panel->getOpenTip(), first);
+    int tips = 0;
+    for (engine::Object* child : *panel->getChildren())
+        if (dynamic_cast<SkillDescribe*>(child)) ++tips;
+    EXPECT_EQ(tips, 1);
+    stepSeconds(0.1); // the panel's touch registration takes effect
+    testsupport::touchBegan(1, engine::Point(300, 300));
+    testsupport::touchEnded(1, engine::Point(300, 300));
+    EXPECT_EQ(panel->getOpenTip(), nullptr);
+    // An index outside the list opens nothing.
+    panel->TableListCellWithSelected(nullptr, 5);
+    EXPECT_EQ(panel->getOpenTip(), nullptr);
+}
+
+TEST_F(RecruitgMessageTest, AnEmptySlotShowsAnEmptyPanelThatRecruitsNothing) {
+    panel = RecruitgMessage::create(7, 2);
+    ASSERT_NE(panel.get(), nullptr);
+    popup->addChild(panel.get());
+    EXPECT_EQ(panel->getSkills()->count(), 0u);
+    panel->goToRecruitGeneral();
+    stepSeconds(0.3);
+    EXPECT_EQ(game.countOf(RecruitgMessage::kRecruitType), 0u);
+}
+
+TEST_F(RecruitgMessageTest, TheStoreReplacesTheSlotsItIsGivenAndKeepsTheRest) {
+    Array* three = Array::create();
+    for (const char* t : {"101", "102", "103"})
+        three->addObject(String::create(t));
+    roster()->setStoreGeneral(three);
+    RecruitModel* third = roster()->getStoreGeneral(2);
+    Array* two = Array::create();
+    for (const char* t : {"104", "105"})
+        two->addObject(String::create(t));
+    roster()->setStoreGeneral(two);
+    EXPECT_EQ(roster()->getStoreGeneral(0)->getGeneralType(), 104);
+    EXPECT_EQ(roster()->getStoreGeneral(1)->getGeneralType(), 105);
+    EXPECT_EQ(roster()->getStoreGeneral(2), third);
+    EXPECT_EQ(roster()->getStoreGeneral(3), nullptr);
+}
