@@ -1,9 +1,11 @@
 // Arbitrary bytes as the replies the academy, recruitment and altars read, through the client's own JSON
-// reader: "TechInfo", 15137, 15006, 15021 in its three forms (the heaven draw, the earth draw, the hub),
-// 15022 and 15023. Whatever the server sends, nothing crashes; every level is looked up within the
-// tables, pages stay within "TotalPage", the ring's lit slot stays on the ring, the latest awards stay at
-// most ten and the Mcoin never falls below 0.
+// reader: "TechInfo", 15137, 15006, 15021 in its forms (the heaven draw, the earth draw, the hub, the
+// blessing), 15022, 15023, 15055, 15095, 13070 and 13073. Whatever the server sends, nothing crashes;
+// every level is looked up within the tables, pages stay within "TotalPage", the ring's lit slot stays on
+// the ring, the latest awards stay at most ten, no balance falls below 0, the listed soldiers have a
+// level and the chosen book slot is one of the three.
 #include "academy/AltarDraws.h"
+#include "academy/Ditan.h"
 #include "academy/GroundAltar.h"
 #include "academy/LuckNotice.h"
 #include "academy/SkyAltar.h"
@@ -19,7 +21,10 @@
 #include "engine/String.h"
 #include "net/base/CJsonReader.h"
 #include "recruit/GeneralsRecruited.h"
+#include "recruit/RisingStar.h"
+#include "recruit/UserSoldier.h"
 #include "recruit/model/RecruitModel.h"
+#include "recruit/sealedNewBook.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -79,7 +84,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("body")) : nullptr;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setMcoin(form % 200);
-    switch (form % 8) {
+    player->setScoin(form % 150);
+    switch (form % 12) {
     case 0:
         techInfo(reply);
         break;
@@ -122,6 +128,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         list->onGetLuckNoticeCallBack(reply);
         list->requestMember(reply);
         check(list->getPage() >= 0 && list->getPage() <= list->getTotalPage());
+        break;
+    }
+    case 8: {
+        engine::RefPtr<Ditan> altar = engine::RefPtr<Ditan>::adopt(new Ditan(1));
+        altar->refresh();
+        altar->pray(form % 3);
+        altar->LuckDrawCallBack(reply);
+        altar->Flycallback();
+        for (int kind = 1; kind <= 8; ++kind)
+            check(Ditan::balanceOf(kind) >= 0);
+        break;
+    }
+    case 9: {
+        engine::RefPtr<sealedNewBook> books = engine::RefPtr<sealedNewBook>::adopt(new sealedNewBook());
+        books->getMsgBook(reply);
+        check(books->getSelectedRow() >= 0 && books->getSelectedRow() < sealedNewBook::kSlots);
+        if (books->getSelected()) books->getMsgSealedBookPartice(reply);
+        check(player->getScoin() >= 0);
+        break;
+    }
+    case 10: {
+        engine::RefPtr<UserSoldier> soldiers = engine::RefPtr<UserSoldier>::adopt(new UserSoldier());
+        soldiers->GetMsgBarrackScience(reply);
+        for (const auto& row : soldiers->getRows())
+            check(row->getsoldierLevel() >= 1);
+        soldiers->sortBy(form % 6);
+        break;
+    }
+    case 11: {
+        engine::RefPtr<RisingStar> stars(RisingStar::create());
+        if (stars) stars->GetOwnUserGeneralMess(reply);
         break;
     }
     default: {

@@ -25,6 +25,8 @@
 #include "widgets/ShieldingLayer.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -237,7 +239,10 @@ void Ditan::Flycallback() {
         if (Node* child = getChildByTag(tag)) child->removeFromParentAndCleanup(true);
     const std::string desc = Singleton<LanguageManager>::instance()->getBuffDescByType(m_buffId);
     if (m_pDesc) m_pDesc->setString(desc.c_str());
-    Singleton<Global>::instance()->attaptAttachment(3, m_costType, -m_cost);
+    // A cost of 0 or less charges nothing, and no charge takes a balance below 0.
+    if (m_cost > 0)
+        Singleton<Global>::instance()->attaptAttachment(3, m_costType,
+                                                        -std::min(m_cost, balanceOf(m_costType)));
     showMcoin();
     if (m_pShield) m_pShield->setTouchEnabled(false);
     centreToast(desc);

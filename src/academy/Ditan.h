@@ -6,7 +6,8 @@
 //   reply named ("CostType", Mcoin before any reply) and says "McoinNoEnough" when short; otherwise the
 //   shield goes on and 15021 {"BuildingId", "AltarType": 2, "Grade": index + 1} is sent.
 // - On "flag" 1 the opening effect plays over the grade (0.45 s); then the price is charged in the
-//   reply's "CostType", the new blessing is shown and toasted and the shield goes. Without the effect's
+//   reply's "CostType" (never below 0; a cost of 0 or less charges nothing), the new blessing is shown and
+//   toasted and the shield goes. Without the effect's
 //   sheet that end runs at once, so the panel never stays shielded. A refusal shows its message and
 //   takes the shield off; nothing is charged.
 // - Without "AltarLandFee" the panel has no grades.

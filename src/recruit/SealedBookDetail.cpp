@@ -13,6 +13,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/BaseView.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -33,6 +34,29 @@ std::string number(float value) {
 
 int SealedBookDetail::intOf(const Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->intValue() : 0;
+}
+
+std::vector<PanelRow> SealedBookDetail::rows(Nodes& nodes) {
+    return {label(nodes.caption, "10", "sealedBookaAttribute", {16, 1002}),
+            label(nodes.name, "5", nullptr, {16, 1003}),
+            node(nodes.icon, "32"),
+            node(nodes.iconFrame, "4"),
+            node(nodes.iconHolder, "36"),
+            label(nodes.consume, "6", nullptr, {16, 28}),
+            label(nodes.rage, "50", nullptr, {16, 1002}),
+            label(nodes.rageCaption, "51", nullptr, {16, 28}),
+            label(nodes.desc, "22", nullptr, {14, 1002}),
+            node(nodes.descArea, "30")};
+}
+
+void SealedBookDetail::attachItem(Nodes& nodes) {
+    nodes.item = XItemIcon::create();
+    if (nodes.item && nodes.iconHolder) nodes.iconHolder->addChild(nodes.item);
+}
+
+std::vector<Node*> SealedBookDetail::shownNodes(const Nodes& nodes) {
+    return {nodes.caption, nodes.name,        nodes.icon, nodes.iconHolder, nodes.consume,
+            nodes.rage,    nodes.rageCaption, nodes.desc, nodes.descArea,   nodes.cost};
 }
 
 Dictionary* SealedBookDetail::row(Dictionary* bookSkills, int kind, int level) {

@@ -15,6 +15,7 @@
 #include "engine/Geometry.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Array;
@@ -24,6 +25,7 @@ class Node;
 class Sprite;
 } // namespace engine
 class BaseView;
+struct PanelRow;
 class XItemIcon;
 class sealedBookScrollDsc;
 
@@ -37,9 +39,11 @@ public:
 
     // The detail's nodes in one panel; any may be missing (cost: the book panel only).
     struct Nodes {
+        engine::LabelTTF* caption = nullptr;
         engine::LabelTTF* name = nullptr;
         engine::Sprite* icon = nullptr;
         engine::Node* iconFrame = nullptr;
+        engine::Node* iconHolder = nullptr;
         XItemIcon* item = nullptr;
         engine::LabelTTF* cost = nullptr;
         engine::LabelTTF* consume = nullptr;
@@ -48,6 +52,13 @@ public:
         engine::LabelTTF* desc = nullptr;
         engine::Node* descArea = nullptr;
     };
+
+    // The layout rows of the detail both panels share (tags 10, 5, 32, 4, 36, 6, 50, 51, 22, 30).
+    static std::vector<PanelRow> rows(Nodes& nodes);
+    // The empty item icon of the quality frame, into the icon holder.
+    static void attachItem(Nodes& nodes);
+    // The detail's nodes that show and hide with it (the cost too when there is one).
+    static std::vector<engine::Node*> shownNodes(const Nodes& nodes);
 
     static bool isFull(int level) { return level > kFullLevel; }
     static engine::Dictionary* row(engine::Dictionary* bookSkills, int kind, int level);

@@ -30,6 +30,8 @@
 #include "widgets/XItemIcon.h"
 #include "widgets/ZZ_TableView.h"
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -43,40 +45,21 @@ void centreToast(const std::string& text) {
 
 sealedNewBook::sealedNewBook() : m_pSlots(Dictionary::create()) {
     BaseView::init();
-    LabelTTF* caption = nullptr;
     Node* decor[4] = {};
-    build({"sealedNewBook",
-           "sealedNewBook.ccbi",
-           {
-               label(m_pEmpty, "48", "sealedNoBookTile", {22, 1002}),
-               label(caption, "10", "sealedBookaAttribute", {16, 1002}),
-               label(m_pName, "5", nullptr, {16, 1003}),
-               node(m_pIcon, "32"),
-               node(m_pIconFrame, "4"),
-               node(m_pIconHolder, "36"),
-               label(m_pConsume, "6", nullptr, {16, 28}),
-               label(m_pRage, "50", nullptr, {16, 1002}),
-               label(m_pRageCaption, "51", nullptr, {16, 28}),
-               label(m_pDesc, "22", nullptr, {14, 1002}),
-               node(m_pDescArea, "30"),
-               node(m_pCostIcon, "43"),
-               label(m_pCost, "44", nullptr, {16, 28}),
-               node(m_pButtonHolder, "42"),
-               node(m_pListArea, "52"),
-               node(decor[0], "35"),
-               node(decor[1], "46"),
-               node(decor[2], "47"),
-               node(decor[3], "49"),
-           }});
+    std::vector<PanelRow> rows = SealedBookDetail::rows(m_detail);
+    for (PanelRow row :
+         {label(m_pEmpty, "48", "sealedNoBookTile", {22, 1002}), node(m_pCostIcon, "43"),
+          label(m_detail.cost, "44", nullptr, {16, 28}), node(m_pButtonHolder, "42"), node(m_pListArea, "52"),
+          node(decor[0], "35"), node(decor[1], "46"), node(decor[2], "47"), node(decor[3], "49")})
+        rows.push_back(std::move(row));
+    build({"sealedNewBook", "sealedNewBook.ccbi", std::move(rows)});
     if (m_pEmpty) m_pEmpty->setVisible(false);
     if (m_pCostIcon) m_pCostIcon->setVisible(true);
-    m_pItem = XItemIcon::create();
-    if (m_pItem && m_pIconHolder) m_pIconHolder->addChild(m_pItem);
-    if (m_pCost && m_pCostIcon)
-        m_pCost->setPositionX(m_pCostIcon->getPositionX() + m_pCostIcon->getContentSize().width);
-    m_detailNodes = {m_pName,        m_pConsume,    caption,     m_pDesc,  m_pDescArea,
-                     m_pIcon,        m_pIconHolder, m_pCostIcon, m_pCost,  m_pRage,
-                     m_pRageCaption, decor[0],      decor[1],    decor[2], decor[3]};
+    SealedBookDetail::attachItem(m_detail);
+    if (m_detail.cost && m_pCostIcon)
+        m_detail.cost->setPositionX(m_pCostIcon->getPositionX() + m_pCostIcon->getContentSize().width);
+    m_detailNodes = SealedBookDetail::shownNodes(m_detail);
+    m_detailNodes.insert(m_detailNodes.end(), {m_pCostIcon, decor[0], decor[1], decor[2], decor[3]});
     m_pTrain = XButton::create(text("sealedBookSelectBtnTile1"), this,
                                callfunc_selector(sealedNewBook::sealedBookPartice), 1, 50, 37, 3, 0);
     if (m_pTrain) {
@@ -238,19 +221,8 @@ int sealedNewBook::trainCost(int level) const {
 
 void sealedNewBook::showSealedBookInfo(Dictionary* book) {
     if (!book) return;
-    SealedBookDetail::Nodes nodes;
-    nodes.name = m_pName;
-    nodes.icon = m_pIcon;
-    nodes.iconFrame = m_pIconFrame;
-    nodes.item = m_pItem;
-    nodes.cost = m_pCost;
-    nodes.consume = m_pConsume;
-    nodes.rage = m_pRage;
-    nodes.rageCaption = m_pRageCaption;
-    nodes.desc = m_pDesc;
-    nodes.descArea = m_pDescArea;
     m_pDescList =
-        SealedBookDetail::show(this, nodes, book, m_pBookSkills.get(), m_pSubTrain.get(), m_pDescList);
+        SealedBookDetail::show(this, m_detail, book, m_pBookSkills.get(), m_pSubTrain.get(), m_pDescList);
 }
 
 void sealedNewBook::sealedBookPartice() {
@@ -296,7 +268,9 @@ void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     m_bAnimating = true;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    player->setScoin(player->getScoin() - intOf(body, "TrainCost"));
+    // A cost of 0 or less charges nothing, and none takes the Scoin below 0.
+    const int cost = intOf(body, "TrainCost");
+    if (cost > 0) player->setScoin(player->getScoin() - std::min(cost, player->getScoin()));
     const int slot = intOf(m_pSelected.get(), "PosId");
     m_levelsGained = intOf(body, "CurLv") - intOf(m_pSelected.get(), "CurLv");
     if (body && body->keyKind() != Dictionary::KeyKind::Int) UpdataPdic(m_pSelected.get(), body);

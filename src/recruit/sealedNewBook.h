@@ -16,6 +16,7 @@
 #pragma once
 
 #include "engine/Dictionary.h"
+#include "recruit/SealedBookDetail.h"
 #include "recruit/sealedNewBookCell.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
@@ -73,10 +74,10 @@ public:
     engine::Dictionary* getSelected() const { return m_pSelected.get(); }
     int getSelectedRow() const { return m_selectedRow; }
     XButton* getTrainButton() const { return m_pTrain; }
-    engine::LabelTTF* getName() const { return m_pName; }
-    engine::LabelTTF* getCost() const { return m_pCost; }
-    engine::LabelTTF* getDesc() const { return m_pDesc; }
-    engine::LabelTTF* getRage() const { return m_pRage; }
+    engine::LabelTTF* getName() const { return m_detail.name; }
+    engine::LabelTTF* getCost() const { return m_detail.cost; }
+    engine::LabelTTF* getDesc() const { return m_detail.desc; }
+    engine::LabelTTF* getRage() const { return m_detail.rage; }
     engine::LabelTTF* getEmptyLabel() const { return m_pEmpty; }
     sealedBookScrollDsc* getDescList() const { return m_pDescList; }
     const std::vector<engine::RefPtr<sealedNewBookCell>>& getCells() const { return m_cells; }
@@ -96,21 +97,11 @@ private:
     int m_levelsGained = 0;
     bool m_bAnimating = false;
     engine::LabelTTF* m_pEmpty = nullptr;
-    engine::LabelTTF* m_pName = nullptr;
-    engine::LabelTTF* m_pCost = nullptr;
-    engine::LabelTTF* m_pConsume = nullptr;
-    engine::LabelTTF* m_pRage = nullptr;
-    engine::LabelTTF* m_pRageCaption = nullptr;
-    engine::LabelTTF* m_pDesc = nullptr;
-    engine::Sprite* m_pIcon = nullptr;
-    engine::Node* m_pIconFrame = nullptr;
-    engine::Node* m_pIconHolder = nullptr;
-    engine::Node* m_pDescArea = nullptr;
     engine::Node* m_pCostIcon = nullptr;
     engine::Node* m_pButtonHolder = nullptr;
     engine::Node* m_pListArea = nullptr;
+    SealedBookDetail::Nodes m_detail;
     std::vector<engine::Node*> m_detailNodes;
-    XItemIcon* m_pItem = nullptr;
     XButton* m_pTrain = nullptr;
     ZZ_TableView* m_pList = nullptr;
     ShieldingLayer* m_pShield = nullptr;

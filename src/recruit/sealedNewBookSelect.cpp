@@ -63,43 +63,25 @@ void sealedNewBookSelect::open(int slot) {
 
 void sealedNewBookSelect::initView() {
     BaseView::init();
-    LabelTTF* caption = nullptr;
     Node* decor[4] = {};
-    build({"sealedNewBookSelect",
-           "sealedNewBookSelect.ccbi",
-           {
-               label(m_pEmpty, "48", "sealedNoBookTile", {20, 1006}),
-               label(caption, "10", "sealedBookaAttribute", {16, 1002}),
-               label(m_pName, "5", nullptr, {16, 1003}),
-               node(m_pIcon, "32"),
-               node(m_pIconFrame, "4"),
-               node(m_pIconHolder, "36"),
-               label(m_pConsume, "6", nullptr, {16, 28}),
-               label(m_pRage, "50", nullptr, {16, 1002}),
-               label(m_pRageCaption, "51", nullptr, {16, 28}),
-               label(m_pDesc, "22", nullptr, {14, 1002}),
-               node(m_pDescArea, "30"),
-               node(m_pGridArea, "15"),
-               node(m_pSellHolder, "38"),
-               node(m_pChangeHolder, "37"),
-               node(decor[0], "35"),
-               node(decor[1], "45"),
-               node(decor[2], "46"),
-               node(decor[3], "47"),
-           }});
+    std::vector<PanelRow> rows = SealedBookDetail::rows(m_detail);
+    for (PanelRow row : {label(m_pEmpty, "48", "sealedNoBookTile", {20, 1006}), node(m_pGridArea, "15"),
+                         node(m_pSellHolder, "38"), node(m_pChangeHolder, "37"), node(decor[0], "35"),
+                         node(decor[1], "45"), node(decor[2], "46"), node(decor[3], "47")})
+        rows.push_back(std::move(row));
+    build({"sealedNewBookSelect", "sealedNewBookSelect.ccbi", std::move(rows)});
     // Not swallowing: the grid still sees the touch; the point tells which place of a row it hit.
     PanelTouch::follow(this, kTouchPriorityOffset, false);
     setTouchEnabled(true);
-    m_pItem = XItemIcon::create();
-    if (m_pItem && m_pIconHolder) m_pIconHolder->addChild(m_pItem);
+    SealedBookDetail::attachItem(m_detail);
     m_pSell = XButton::create(text("sealedBookSellBtnTile"), this,
                               callfunc_selector(sealedNewBookSelect::sellSealedBook), 1, 50, 37, 3, 0);
     if (m_pSell && m_pSellHolder) m_pSellHolder->addChild(m_pSell);
     m_pChange = XButton::create(text("sealedBookSelectBtnTile"), this,
                                 callfunc_selector(sealedNewBookSelect::changeSealedBook), 1, 50, 37, 3, 0);
     if (m_pChange && m_pChangeHolder) m_pChangeHolder->addChild(m_pChange);
-    m_detailNodes = {m_pName,  m_pConsume, caption,  m_pDesc,  m_pDescArea, m_pIcon,       m_pIconHolder,
-                     decor[0], decor[1],   decor[2], decor[3], m_pRage,     m_pRageCaption};
+    m_detailNodes = SealedBookDetail::shownNodes(m_detail);
+    m_detailNodes.insert(m_detailNodes.end(), {decor[0], decor[1], decor[2], decor[3]});
     RefPtr<Dictionary> books = TableFile::read(Singleton<PathManager>::instance()->getBookSkillFile());
     m_pBookSkills = books ? books : RefPtr<Dictionary>(Dictionary::create());
     if (m_pGridArea) {
@@ -238,17 +220,7 @@ void sealedNewBookSelect::choose(Dictionary* book) {
 }
 
 void sealedNewBookSelect::showSealedBookInfo(Dictionary* book) {
-    SealedBookDetail::Nodes nodes;
-    nodes.name = m_pName;
-    nodes.icon = m_pIcon;
-    nodes.iconFrame = m_pIconFrame;
-    nodes.item = m_pItem;
-    nodes.consume = m_pConsume;
-    nodes.rage = m_pRage;
-    nodes.rageCaption = m_pRageCaption;
-    nodes.desc = m_pDesc;
-    nodes.descArea = m_pDescArea;
-    m_pDescList = SealedBookDetail::show(this, nodes, book, m_pBookSkills.get(), nullptr, m_pDescList);
+    m_pDescList = SealedBookDetail::show(this, m_detail, book, m_pBookSkills.get(), nullptr, m_pDescList);
 }
 
 void sealedNewBookSelect::changeSealedBook() {
@@ -306,7 +278,8 @@ void sealedNewBookSelect::getSellSealedBook(Object* reply) {
     const int gained = intOf(NetReply::body(reply), "GC");
     centreToast(text("sealedBookSalePromit", {std::to_string(gained)}));
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    player->setScoin(player->getScoin() + gained);
+    // Only what the sale brought is added: a sum of 0 or less adds nothing.
+    if (gained > 0) player->setScoin(player->getScoin() + gained);
     Singleton<GoodsConfig>::instance()->sellSealedBool(m_pChosen.get());
     m_pChosen = nullptr;
     if (!m_pKept || m_pKept->count() == 0) {

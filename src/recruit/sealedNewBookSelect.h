@@ -15,6 +15,7 @@
 #pragma once
 
 #include "engine/Dictionary.h"
+#include "recruit/SealedBookDetail.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
@@ -71,7 +72,7 @@ public:
     engine::Array* getKept() const { return m_pKept.get(); }
     ZZ_TableView* getGrid() const { return m_pGrid; }
     engine::LabelTTF* getEmptyLabel() const { return m_pEmpty; }
-    engine::LabelTTF* getName() const { return m_pName; }
+    engine::LabelTTF* getName() const { return m_detail.name; }
     XButton* getSellButton() const { return m_pSell; }
     XButton* getChangeButton() const { return m_pChange; }
     sealedBookScrollDsc* getDescList() const { return m_pDescList; }
@@ -90,20 +91,11 @@ private:
     std::vector<engine::RefPtr<engine::Node>> m_rows;
     engine::Point m_touch;
     engine::LabelTTF* m_pEmpty = nullptr;
-    engine::LabelTTF* m_pName = nullptr;
-    engine::LabelTTF* m_pConsume = nullptr;
-    engine::LabelTTF* m_pRage = nullptr;
-    engine::LabelTTF* m_pRageCaption = nullptr;
-    engine::LabelTTF* m_pDesc = nullptr;
-    engine::Sprite* m_pIcon = nullptr;
-    engine::Node* m_pIconFrame = nullptr;
-    engine::Node* m_pIconHolder = nullptr;
-    engine::Node* m_pDescArea = nullptr;
     engine::Node* m_pGridArea = nullptr;
     engine::Node* m_pSellHolder = nullptr;
     engine::Node* m_pChangeHolder = nullptr;
+    SealedBookDetail::Nodes m_detail;
     std::vector<engine::Node*> m_detailNodes;
-    XItemIcon* m_pItem = nullptr;
     XButton* m_pSell = nullptr;
     XButton* m_pChange = nullptr;
     ZZ_TableView* m_pGrid = nullptr;

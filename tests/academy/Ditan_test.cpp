@@ -155,3 +155,24 @@ TEST_F(DitanTest, WithoutTheLoginPricesThereAreNoGrades) {
     settle();
     EXPECT_EQ(game.countOf(Ditan::kDrawType), 0u);
 }
+
+TEST_F(DitanTest, AChargeNeverTakesTheBalanceBelowZeroAndANegativeCostChargesNothing) {
+    struct Case {
+        const char* body;
+        int mcoin;
+    } cases[] = {{R"({"Cost":5000,"CostType":4,"BuffId":11})", 0},
+                 {R"({"Cost":-40,"CostType":4,"BuffId":11})", 1000},
+                 {R"({"Cost":30,"CostType":99,"BuffId":11})", 970}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        player()->setMcoin(1000);
+        game.accept(Ditan::kDrawType, c.body);
+        Ditan* altar = open();
+        ASSERT_NE(altar, nullptr);
+        altar->pray(0);
+        ASSERT_TRUE(pumpUntil([&] { return altar->getChildByTag(Ditan::kEffectTag) != nullptr; }));
+        stepSeconds(0.5, 0.05f);
+        EXPECT_EQ(player()->getMcoin(), c.mcoin);
+        EXPECT_FALSE(altar->isShielded());
+    }
+}

@@ -519,3 +519,33 @@ TEST_F(SealedNewBookTest, ARefusedChangeOrSaleKeepsThePanelAndTheBooks) {
     EXPECT_EQ(Singleton<GoodsConfig>::instance()->getAllSealedBook()->count(), 2u);
     EXPECT_NE(select->getChosen(), nullptr);
 }
+
+TEST_F(SealedNewBookTest, NoTrainingCostTakesTheScoinBelowZeroAndNoSaleLowersIt) {
+    struct Case {
+        int cost;
+        int scoin;
+    } cases[] = {{500, 0}, {-30, 100}, {0, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cost);
+        views()->removeAllView();
+        player()->setScoin(100);
+        game.accept(sealedNewBook::kTrainType,
+                    R"({"CurLv":5,"ExpValue":1,"TrainCost":)" + std::to_string(c.cost) + "}");
+        sealedNewBook* panel = open();
+        ASSERT_NE(panel, nullptr);
+        panel->sealedBookPartice();
+        ASSERT_TRUE(pumpUntil([&] { return lv(panel->getSelected()) == 5; }));
+        EXPECT_EQ(player()->getScoin(), c.scoin);
+        driveUntil([&] { return !panel->isBlocked(); });
+    }
+    game.accept(sealedNewBookSelect::kSaleType, R"({"GC":-70})");
+    views()->removeAllView();
+    sealedNewBookSelect::open(1);
+    ASSERT_NE(choice(), nullptr);
+    choice()->sendSellsealedBook();
+    ASSERT_TRUE(pumpUntil([&] {
+        return choice()->getChosen() == nullptr || game.countOf(sealedNewBookSelect::kSaleType) == 1;
+    }));
+    settle();
+    EXPECT_EQ(player()->getScoin(), 100);
+}
