@@ -12,11 +12,15 @@
 #include "engine/RepeatForever.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "generals/RecruitgMessage.h"
 #include "recruit/RecruitSheet.h"
+#include "recruit/RecruitgView.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
 
 using namespace engine;
 
@@ -46,8 +50,16 @@ bool RecruitgCell::initCell(int position, int buildingId, int generalType) {
                                 label(m_pRecruited, "9", "alreadyRecruit", {16, 41}),
                                 node(m_pStar, "10"),
                                 node(m_pLogoNode, "11"),
+                                node(m_pInfo, "5"),
                             }}))
         return false;
+    m_pInfoButton =
+        XCustomButton::create(this, callfunc_selector(RecruitgCell::gotoGeneralMessage), "info_iphone.png",
+                              "info_iphone.png", "info_iphone.png", "icon.plist", -25);
+    if (m_pInfoButton && m_pInfo) {
+        m_pInfoButton->setPosition(m_pInfo->getPosition());
+        if (Node* root = m_pInfo->getParent()) root->addChild(m_pInfoButton);
+    }
     if (m_pRecruited) m_pRecruited->setVisible(false);
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
     if (!row) return true;
@@ -129,4 +141,10 @@ void RecruitgCell::removeEffects() {
 
 bool RecruitgCell::hasEffect() const {
     return m_pNormalbg && m_pNormalbg->getChildByTag(kEffectTag);
+}
+
+void RecruitgCell::gotoGeneralMessage() {
+    engine::RefPtr<RecruitgCell> hold(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(RecruitgView::kViewId, false, true, true);
+    RecruitgMessage::showPanel(m_buildingId, m_position, true);
 }

@@ -11,6 +11,8 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 
+class XCustomButton;
+
 class RecruitgCell : public engine::Layer {
 public:
     static constexpr int kEffectTag = 100;
@@ -24,6 +26,8 @@ public:
     void removeEffects();
     bool hasEffect() const;
     void setPriceWhite();
+    // The info button: the hall closes and the offer's detail (107) opens, its return leading back.
+    void gotoGeneralMessage();
 
     int getOfferPosition() const { return m_position; }
     int getGeneralType() const { return m_generalType; }
@@ -46,4 +50,6 @@ private:
     engine::LabelTTF* m_pRecruited = nullptr;
     engine::Sprite* m_pStar = nullptr;
     engine::Node* m_pLogoNode = nullptr;
+    engine::Node* m_pInfo = nullptr;
+    XCustomButton* m_pInfoButton = nullptr;
 };

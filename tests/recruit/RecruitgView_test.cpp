@@ -8,6 +8,7 @@
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
+#include "generals/RecruitgMessage.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/CJsonReader.h"
 #include "recruit/RecruitMilitary.h"
@@ -157,4 +158,18 @@ TEST_F(RecruitgViewTest, TheConfirmationLayerShowsTheGeneralAndOnlyLogs) {
     EXPECT_EQ(layer->getConfirmCount(), 1);
     settle();
     EXPECT_EQ(game.messages().size(), sent);
+}
+
+TEST_F(RecruitgViewTest, AnOffersInfoButtonClosesTheHallAndOpensItsDetail) {
+    RecruitgView* view = open();
+    passRefresh(view);
+    ASSERT_TRUE(pumpUntil([&] { return view->getOffer(2) != nullptr; }));
+    settle();
+    RecruitgCell* second = view->getCell(1);
+    ASSERT_NE(second, nullptr);
+    RefPtr<RecruitgCell> keep(second);
+    second->gotoGeneralMessage();
+    PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
+    EXPECT_EQ(views->getPanelById(RecruitgView::kViewId), nullptr);
+    EXPECT_NE(dynamic_cast<RecruitgMessage*>(views->getPanelById(RecruitgMessage::kViewId)), nullptr);
 }
