@@ -77,6 +77,14 @@ public:
     void onCanStrengthenSum(engine::Object* reply);
     void openNewTreasure(int, int, int);
     void openRisingStarPanel(engine::Object* object);
+    // The skill-book choice's return road: the flag its close reads, the choice (187) closed, the
+    // skill books (183) opened.
+    void toOpenSealedBook();
+    // The star-rising answer: on "flag" 1 the star rising (178) when "GeneralInfos" has entries, else the
+    // toast "noThreeStar"; a refusal toasts the server's message.
+    void GetOwnUserGeneralMess(engine::Object* reply);
+    void GetForwardGeneralMess(engine::Object*) {}
+    void GotoEquipOrTreasuerOrWarBookByTag(int, int, engine::SEL_CallFuncO) {}
     void openSuperShop(int tab);
     void onMyVassalSum(engine::Object* reply);
     void onGetDefenceInfo(engine::Object* reply);

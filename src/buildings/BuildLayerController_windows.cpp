@@ -1,10 +1,12 @@
-// The hub's windows that it builds itself: the item shop's tabs, the campaign map by view id, and the
-// general's talk log asked of the server before it shows.
+// The hub's windows that it builds itself: the item shop's tabs, the campaign map by view id, the
+// general's talk log asked of the server before it shows; the skill books' return road and the
+// star-rising answer.
 #include "buildings/BuildLayerController.h"
 
 #include "campaign/WorldMapView.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
@@ -25,6 +27,9 @@ constexpr int kShopViewId = 161;
 constexpr int kCampaignFrameStyle = 4;
 // Where the campaign map returns to: the battle modes.
 constexpr int kBattleModesViewId = 349;
+constexpr int kSealedBookChoiceViewId = 187;
+constexpr int kSealedBooksViewId = 183;
+constexpr int kRisingStarViewId = 178;
 
 int intIn(engine::Dictionary* data, const char* key, int otherwise) {
     return data && data->objectForKey(key) ? data->valueForKey(key)->intValue() : otherwise;
@@ -134,4 +139,26 @@ void BuildLayerController::onGetGeneralTalkLog(engine::Object* reply) {
     }
     Singleton<PopUpViewManager>::instance()->open(kTalkLogViewId,
                                                   PanelArgs{0, generalId, 0, NetReply::body(reply)});
+}
+
+void BuildLayerController::toOpenSealedBook() {
+    Singleton<Global>::instance()->setSealedBookFlag(1);
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    panels->removeViewById(kSealedBookChoiceViewId, false, true, true);
+    panels->open(kSealedBooksViewId, PanelArgs{0, 0, 0, nullptr});
+}
+
+void BuildLayerController::GetOwnUserGeneralMess(engine::Object* reply) {
+    if (!NetReply::succeeded(reply)) {
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(
+            dynamic_cast<engine::Dictionary*>(reply));
+        return;
+    }
+    engine::Dictionary* body = NetReply::body(reply);
+    auto* generals = body ? dynamic_cast<engine::Array*>(body->objectForKey("GeneralInfos")) : nullptr;
+    if (!generals || generals->count() == 0) {
+        panelToast("noThreeStar");
+        return;
+    }
+    Singleton<PopUpViewManager>::instance()->open(kRisingStarViewId, PanelArgs{0, 0, 0, nullptr});
 }

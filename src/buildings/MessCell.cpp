@@ -76,13 +76,14 @@ bool MessCell::initView(const char* name, int type, Object* target, SEL_CallFunc
 
     if (m_pLabel) {
         SystemStyle* style = Singleton<SystemStyle>::instance();
-        const std::string face = style->getDefFontName();
-        style->setDefaultFont(m_pLabel, static_cast<float>(style->getFontSize17()), 36, face.c_str());
+        style->setDefaultFont(m_pLabel, static_cast<float>(style->getFontSize17()), 36,
+                              SystemStyle::kDefFontName);
         if (!onPad())
-            style->setDefaultFont(m_pLabel, 27, 2, face.c_str());
+            style->setDefaultFont(m_pLabel, 27, 2, SystemStyle::kDefFontName);
         else
             style->setDefaultFontEx(m_pLabel, static_cast<float>(style->getFontSize21()),
-                                    Color3B(123, 255, 253), Color3B(0, 34, 32), 3.0f, 2.0f, face.c_str());
+                                    Color3B(123, 255, 253), Color3B(0, 34, 32), 3.0f, 2.0f,
+                                    SystemStyle::kDefFontName);
         m_pLabel->enableStroke(kOutline, 3.0f, false);
         m_pLabel->enableShadow(Size(0, -2), 255, 3.0f, false);
         m_pLabel->setPosition(m_pLabel->getPosition() + Point(0, -31));

@@ -191,7 +191,7 @@ void UPLevel::updateInfo() {
         if (m_copper < cost) {
             SystemStyle* style = Singleton<SystemStyle>::instance();
             style->setDefaultFont(m_pCost, static_cast<float>(style->getFontSizeOf(kShortageFontSize)),
-                                  kShortageColour, style->getDefFontName().c_str());
+                                  kShortageColour, SystemStyle::kDefFontName);
         }
         m_pCost->setString(std::to_string(cost).c_str());
     }

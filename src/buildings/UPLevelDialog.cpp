@@ -99,13 +99,12 @@ int setting(const char* name) {
 void styleTitle(LabelTTF* label, bool name) {
     if (!label) return;
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    const std::string face = style->getDefFontName();
-    style->setDefaultFont(label, static_cast<float>(style->getFontSize22()), 36, face.c_str());
+    style->setDefaultFont(label, static_cast<float>(style->getFontSize22()), 36, SystemStyle::kDefFontName);
     if (onPad()) {
         style->setDefaultFontEx(label, static_cast<float>(style->getFontSize25()), Color3B(255, 243, 140),
-                                kOutline, 3.0f, 2.0f, face.c_str());
+                                kOutline, 3.0f, 2.0f, SystemStyle::kDefFontName);
     } else {
-        style->setDefaultFont(label, 34, 1, face.c_str());
+        style->setDefaultFont(label, 34, 1, SystemStyle::kDefFontName);
         label->setPosition(label->getPosition() + (name ? Point(-5, 5) : Point(0, 5)));
     }
     label->enableStroke(kOutline, 3.0f, false);

@@ -75,7 +75,7 @@ XButton* makeButton(UpGrading* panel, Node* root, const std::string& title, SEL_
 void shortageLook(LabelTTF* label) {
     SystemStyle* style = Singleton<SystemStyle>::instance();
     style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(kShortageFontSize)), kShortageColour,
-                          style->getDefFontName().c_str());
+                          SystemStyle::kDefFontName);
 }
 
 void moveX(Node* node, float dx) {

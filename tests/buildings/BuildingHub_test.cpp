@@ -683,3 +683,42 @@ TEST_F(BuildingHubTest, TheTalkLogIsAskedFirstAndShowsOnlyOnAnAcceptedReply) {
     ASSERT_TRUE(pumpUntil([&] { return !opened.empty(); }));
     EXPECT_EQ(opened[0].first, 77);
 }
+
+TEST_F(BuildingHubTest, TheSkillBooksReturnRoadAndTheStarRisingAnswer) {
+    PanelCatalog::Scoped choice(187, [](const PanelArgs&) {});
+    Singleton<Global>::instance()->setSealedBookFlag(0);
+    hub->toOpenSealedBook();
+    EXPECT_EQ(Singleton<Global>::instance()->getSealedBookFlag(), 1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].viewId, 183);
+    Singleton<Global>::instance()->setSealedBookFlag(0);
+
+    const struct {
+        const char* reply;
+        bool opens;
+        const char* toastKey; // null: the server's message
+    } cases[] = {
+        {R"({"flag":1,"body":{"GeneralInfos":[{"GeneralId":"5"}]}})", true, nullptr},
+        {R"({"flag":1,"body":{"GeneralInfos":[]}})", false, "noThreeStar"},
+        {R"({"flag":1,"body":{}})", false, "noThreeStar"},
+        {R"({"flag":2,"body":{"GeneralInfos":[{"GeneralId":"5"}]},"message":{"-1":"no stars here"}})", false,
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        opened.clear();
+        RefPtr<Object> reply = CJsonReader::CJsonToObject(c.reply);
+        hub->GetOwnUserGeneralMess(reply.get());
+        EXPECT_EQ(!opened.empty(), c.opens);
+        if (c.opens) {
+            EXPECT_EQ(opened[0].viewId, 178);
+        }
+        if (c.toastKey) {
+            EXPECT_TRUE(toastShown(c.toastKey));
+        }
+    }
+    bool serverText = false;
+    for (CustomTip* tip : runningToasts())
+        if (tip->getText() == "no stars here") serverText = true;
+    EXPECT_TRUE(serverText);
+}
