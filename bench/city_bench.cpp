@@ -1,11 +1,20 @@
 // A started city (the map, the main interface, the overlay layers, the buff manager with a few timed
 // buffs) stepped over 600 frames of 1/60 s, as the frame loop runs it: the cost of one frame of the city
-// at rest. The city is built once on the sample assets; each iteration steps 600 frames.
+// at rest. The city is built once on the sample assets; each iteration steps 600 frames. The full city
+// adds ten gift boxes counting down, both hub timers (vassal and arena) and the training ground of 30
+// generals with its display refresh, on the one-second timer.
+#include "buildings/BuildLayerController.h"
+#include "buildings/TrainingPanel.h"
 #include "city/BuffViewMgr.h"
+#include "city/CityContext.h"
+#include "city/NewCityLayer.h"
+#include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "net/base/CJsonReader.h"
 #include "tests/support/StartedCity.h"
 
@@ -29,21 +38,74 @@ void startCity() {
     director->step(0);
 }
 
-void BM_StartedCityFrames(benchmark::State& state) {
-    engine::LogCapture quiet;
-    startCity();
+// Each iteration steps kFrames frames; the counter "frame" is the seconds per frame.
+void stepFrames(benchmark::State& state, engine::LogCapture& quiet) {
     engine::Director* director = engine::Director::sharedDirector();
     for (auto _ : state) {
         for (int i = 0; i < kFrames; ++i)
             director->step(1.0f / 60);
         quiet.clear();
     }
-    // Seconds per frame.
     state.counters["frame"] =
         benchmark::Counter(static_cast<double>(kFrames),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+void BM_StartedCityFrames(benchmark::State& state) {
+    engine::LogCapture quiet;
+    startCity();
+    stepFrames(state, quiet);
+}
 BENCHMARK(BM_StartedCityFrames)->Unit(benchmark::kMillisecond);
+
+// A 15092 reply of 30 generals, every third one training.
+std::string trainingGround(int now) {
+    std::string generals;
+    for (int i = 0; i < 30; ++i) {
+        const bool training = i % 3 == 0;
+        generals += (i ? "," : "") + std::string(R"({"GeneralId":")") + std::to_string(600 + i) +
+                    R"(","GeneralType":")" + std::to_string(101 + i % 6) + R"(","GeneralLevel":")" +
+                    std::to_string(1 + i) + R"(","ExpValue":"10","GeneralState":")" +
+                    std::to_string(1 + i % 3) + R"(","AdvanceNum":"0","IsTraining":")" +
+                    (training ? "1" : "0") + R"(","GeneralMaxLevel":"60","StartTime":")" +
+                    std::to_string(training ? now - 60 : 0) + R"(","CompleteTime":")" +
+                    std::to_string(training ? now + 1000000 : 0) + R"(","TrainExp":"6"})";
+    }
+    return R"({"flag":1,"body":{"TimeStamp":")" + std::to_string(now) +
+           R"(","TrainQueNum":"10","MaxTrainQueNum":"10","AddQueCost":"100","PraDetail":{"IsOverFlow":"0",)"
+           R"("CDValue":"0","MaxRapidPractiseCount":"10","RapidCout":"3"},"PractiseQueues":{},"Generals":[)" +
+           generals + "]}}";
+}
+
+void BM_FullCityFrames(benchmark::State& state) {
+    engine::LogCapture quiet;
+    startCity();
+    engine::Director* director = engine::Director::sharedDirector();
+    TimerManager* timers = Singleton<TimerManager>::instance();
+    timers->openTimer();
+    const int now = timers->getServerTime();
+    const int far = now + 1000000;
+    NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
+    for (int p = 1; map && p <= 10; ++p)
+        map->addGiveBox(p, static_cast<BuildType>(500 + p), far, "friend", 100 + p);
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController()) {
+        hub->setSlaveEndTime(far);
+        hub->addSlaveTime();
+        Singleton<PlayerInfo>::instance()->setArenaTime(far);
+        hub->addArenaTime();
+    }
+    TrainingPanel* ground = TrainingPanel::create(1, 0);
+    if (ground) {
+        director->getRunningScene()->addChild(ground);
+        engine::RefPtr<engine::Object> reply = CJsonReader::CJsonToObjectHaveInt(trainingGround(now).c_str());
+        ground->getPractiseInfo(reply.get());
+    }
+    director->step(0);
+    state.counters["timers"] = static_cast<double>(timers->timerObjectCount());
+    stepFrames(state, quiet);
+    if (ground) ground->removeFromParentAndCleanup(true);
+}
+BENCHMARK(BM_FullCityFrames)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -244,4 +244,10 @@ public:
     void dropCityPushes();
     // Nothing here: the recruiting replies call it.
     void showGeneralLogo(long) {}
+    // 22003, a task's award, for a task view that may have closed: the open view takes it; else, on a
+    // flag-1 reply, the mission's rows ("XcustomData") are applied; equipment is never made up here,
+    // the bag is asked again (13061) instead.
+    static constexpr int kTaskAwardType = 22003;
+    void onGetTaskAwardCallBack(engine::Object* reply);
+    void onBagRefresh(engine::Object* reply);
 };

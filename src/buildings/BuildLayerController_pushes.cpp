@@ -3,17 +3,25 @@
 
 #include "buildings/model/BuildingModel.h"
 #include "city/CityContext.h"
+#include "city/MainUI.h"
 #include "city/NewCityLayer.h"
+#include "config/TaskCfg.h"
+#include "config/TaskListCfg.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "guide/TaskView.h"
+#include "guide/model/TaskcfgInfo.h"
+#include "inventory/model/BackPackModelList.h"
 #include "net/CitySocket.h"
 #include "net/base/NetReply.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
 
 void BuildLayerController::updateFighting() {
     Singleton<CitySocket>::instance()->sendWithType(
@@ -98,4 +106,66 @@ void BuildLayerController::onListenerHaveGive(engine::Object* push) {
     map->removeGiveBox(intIn(body, "PosId"));
     map->addGiveBox(intIn(body, "PosId"), static_cast<BuildType>(type), intIn(body, "EndTime"), nick.c_str(),
                     intIn(body, "UserId"));
+}
+
+void BuildLayerController::onGetTaskAwardCallBack(engine::Object* reply) {
+    if (auto* tasks = dynamic_cast<TaskView*>(
+            Singleton<PopUpViewManager>::instance()->getPanelById(TaskView::kViewId))) {
+        tasks->getTaskAwardCallBack(reply);
+        return;
+    }
+    if (MainUI* hud = Singleton<CityContext>::instance()->getMainUI()) hud->removeNewTaskIcon(1);
+    auto* message = dynamic_cast<engine::Dictionary*>(reply);
+    engine::log("BuildLayerController: task award, flag %d", NetReply::flagOf(reply));
+    // Only an accepted award is the player's.
+    if (!message || !NetReply::succeeded(reply)) return;
+    const int mission = message->valueForKey("XcustomData")->intValue();
+    engine::Array* rows = Singleton<TaskListCfg>::instance()->getHowAwardbyMID(mission);
+    if (!rows) return;
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    TaskCfg* row = Singleton<TaskListCfg>::instance()->getTasksListcfg(mission);
+    bool askBag = false;
+    for (engine::Object* o : *rows) {
+        auto* award = dynamic_cast<TaskcfgInfo*>(o);
+        const int v = award ? award->getmultiple() : 0;
+        if (v == 0) continue;
+        switch (award->gettindex()) {
+        case 0:
+            player->setUserExp(player->getUserExp() + v);
+            break;
+        case 1:
+            player->setJCoin(player->getJCoin() + v);
+            break;
+        case 2:
+            player->setCopperAdd(v);
+            break;
+        case 3:
+            player->setGoldAdd(v);
+            break;
+        case 4:
+        case 5: {
+            if (!row) break;
+            // Equipment records come only from the server's bag.
+            if (v == 1) {
+                askBag = true;
+                break;
+            }
+            const bool first = award->gettindex() == 4;
+            Singleton<Global>::instance()->attaptAttachment(
+                v, first ? row->getGoodsId1() : row->getGoodsId2(),
+                first ? row->getGoodsNum1() : row->getGoodsNum2());
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (askBag)
+        send(kGeneralsAndBagType, this, callfuncO_selector(BuildLayerController::onBagRefresh), nullptr,
+             nullptr);
+}
+
+void BuildLayerController::onBagRefresh(engine::Object* reply) {
+    if (engine::Dictionary* body = NetReply::body(reply))
+        Singleton<BackPackModelList>::instance()->setBackPackListInfo(body);
 }

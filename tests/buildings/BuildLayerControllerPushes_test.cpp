@@ -13,7 +13,10 @@
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "support/StartedCity.h"
+#include "guide/TaskView.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,47 @@ TEST_F(HubPushesTest, TheMatchConfirmationResetsTheMatchStateOnlyWhenAccepted) {
     push("901", R"({"opt_id":901,"body":{}})");
     settle();
     EXPECT_EQ(game.countOf(BuildLayerController::kMatchConfirmType), 2u);
+}
+
+// Mission 1 of the sample table: 50 experience, 100 JCoin, 200 copper, no gold, goods of reward type 2.
+TEST_F(HubPushesTest, ATaskAwardWithTheViewClosedAppliesTheMissionOnlyWhenAccepted) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setUserExp(10);
+    player->setJCoin(5);
+    player->setCopper(7);
+    player->setGold(3);
+    struct Case {
+        const char* json;
+        int exp, jcoin, copper;
+    } cases[] = {
+        {R"({"flag":0,"XcustomData":"1","message":{"-22003001":"no"}})", 10, 5, 7},
+        {R"({"flag":1,"XcustomData":"1","body":{}})", 60, 105, 207},
+        {R"({"flag":1,"XcustomData":"99999","body":{}})", 60, 105, 207},
+    };
+    for (const Case& c : cases) {
+        engine::RefPtr<engine::Object> reply = CJsonReader::CJsonToObject(c.json);
+        hub->onGetTaskAwardCallBack(reply.get());
+        EXPECT_EQ(player->getUserExp(), c.exp) << c.json;
+        EXPECT_EQ(player->getJCoin(), c.jcoin) << c.json;
+        EXPECT_EQ(player->getCopper(), c.copper) << c.json;
+        EXPECT_EQ(player->getGold(), 3) << c.json;
+    }
+    // Nothing asked the bag again: the mission has no equipment.
+    settle();
+    EXPECT_EQ(game.countOf(BuildLayerController::kGeneralsAndBagType), 0u);
+}
+
+TEST_F(HubPushesTest, ATaskAwardWithTheViewOpenGoesToTheViewAlone) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setUserExp(10);
+    ASSERT_TRUE(Singleton<PopUpViewManager>::instance()->open(TaskView::kViewId, PanelArgs{}));
+    settle();
+    const std::size_t asked = game.countOf(TaskView::kTaskListRequest);
+    engine::RefPtr<engine::Object> reply =
+        CJsonReader::CJsonToObject(R"({"flag":1,"XcustomData":"1","body":{}})");
+    hub->onGetTaskAwardCallBack(reply.get());
+    EXPECT_EQ(player->getUserExp(), 10);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskView::kTaskListRequest) == asked + 1; }));
 }
 
 } // namespace
