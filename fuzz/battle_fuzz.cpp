@@ -9,6 +9,7 @@
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/BattleResultModel.h"
 #include "battle/rules/NetworkManage.h"
+#include "engine/AudioEngine.h"
 #include "engine/Clock.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
@@ -112,5 +113,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     BattleResultModel::getBattleResults(dynamic_cast<engine::Dictionary*>(built->objectForKey("body")));
     checkArmies();
     quiet.clear();
+    // The headless audio engine keeps every request and every effect id it started; a battle plays
+    // dozens, so without this the process would grow until the memory limit stopped the run.
+    engine::AudioEngine::sharedEngine()->stopAllEffects();
+    engine::AudioEngine::sharedEngine()->clearRequests();
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "engine/Array.h"
 #include "engine/AudioEngine.h"
 #include "engine/Director.h"
+#include "net/base/CJsonReader.h"
 
 #include <string>
 
@@ -216,4 +217,13 @@ TEST_F(PlayerSideTest, AnOutOfRangeSkillIsIgnoredAndTheNpcOpponentComesFromItsTa
     right->initWithPveNPC(999);
     EXPECT_EQ(right->getUserInfo()->getNickName(), "");
     EXPECT_EQ(right->getUserInfo()->getLevel(), 0);
+    // An opposing player's record: read as sent, and without "UserIcon" the logo of number 0.
+    engine::RefPtr<engine::Object> user(
+        CJsonReader::CJsonToObject(R"({"NickName":"Lu","UserLevel":"12","VipLevel":3})"));
+    right->initWithUserInfo(dynamic_cast<engine::Dictionary*>(user.get()));
+    EXPECT_EQ(right->getUserInfo()->getNickName(), "Lu");
+    EXPECT_EQ(right->getUserInfo()->getLevel(), 12);
+    EXPECT_EQ(right->getUserInfo()->getVipLevel(), 3);
+    EXPECT_EQ(right->getUserInfo()->getIconPath(), "1024_768/logo/player/playerLogo_0.png");
+    EXPECT_EQ(right->getArmyType(), 2) << "an opposing player";
 }
