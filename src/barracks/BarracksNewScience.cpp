@@ -8,7 +8,11 @@
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
+#include "generals/FightPower.h"
+#include "generals/GuideHand.h"
 #include "generals/ReplyBody.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -44,7 +48,50 @@ BarracksNewScience::BarracksNewScience() {
     sendMsgBarrackScience();
 }
 
-BarracksNewScience::~BarracksNewScience() = default;
+BarracksNewScience::~BarracksNewScience() {
+    FightPower::refresh();
+}
+
+bool BarracksNewScience::scienceGuided() {
+    return GuideHand::mark("t_buildtype") == 6 && GuideHand::mark("t_tag") >= 1;
+}
+
+void BarracksNewScience::maskAllBut(const Node* target, const Point& at) {
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    guide->removeNewIndex();
+    if (target) guide->CreateClipNewindexCell(at, target->getContentSize(), 1, 66, 8);
+}
+
+void BarracksNewScience::PointToBtn() {
+    if (scienceGuided() && m_pStartBtn) maskAllBut(m_pStartBtn, GuideHand::worldAnchor(m_pStartBtn));
+}
+
+void BarracksNewScience::PointToQixieBtn() {
+    XItemIcon* icon = m_pFirstFourth.get();
+    if (!scienceGuided() || !icon) return;
+    maskAllBut(icon, icon->getParent() ? icon->getParent()->convertToWorldSpace(icon->getPosition())
+                                       : icon->getPosition());
+}
+
+void BarracksNewScience::removeHandAndUpdate() {
+    if (scienceGuided()) Singleton<TaskIndexController>::instance()->removeTaskHand();
+}
+
+void BarracksNewScience::removeallView() {
+    if (scienceGuided()) Singleton<NewIndexController>::instance()->PointCloseButton(kViewId, 7, 81);
+}
+
+void BarracksNewScience::clickBlackBack() {}
+
+void BarracksNewScience::close() {
+    BaseView::close();
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    guide->removeNewIndex();
+    if (!scienceGuided()) return;
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    guide->removeClipAndNewindexCell();
+    guide->pointToTaskIcon(false);
+}
 
 int BarracksNewScience::gridIdOf(int tab, int row, int column) {
     if (tab == 4) return 40 + row + 3 * column;
@@ -108,6 +155,7 @@ void BarracksNewScience::buildView() {
                                                  "e_BlueUnselected.png", "icon.plist", -25)) {
             start->setTag(5);
             m_pRootPlace->addChild(start);
+            m_pStartBtn = start;
         }
         m_pRootIcon = XItemIcon::create();
         if (m_pRootIcon) m_pRootPlace->addChild(m_pRootIcon);
@@ -134,6 +182,7 @@ void BarracksNewScience::getMsgBarrackScience(Object* reply) {
     m_pTable = positions ? RefPtr<Dictionary>(positions) : RefPtr<Dictionary>::adopt(new Dictionary());
     fillLists();
     RefreshBarrckInfo();
+    PointToBtn();
 }
 
 Dictionary* BarracksNewScience::getRecord(int id) const {
@@ -151,7 +200,11 @@ void BarracksNewScience::fillLists() {
 
 void BarracksNewScience::TreeSelctBtn(Object* sender) {
     auto* button = dynamic_cast<Node*>(sender);
-    if (button) selectTab(button->getTag());
+    if (!button) return;
+    const int tab = button->getTag();
+    if (tab >= 1 && tab <= 3) PointToBtn();
+    selectTab(tab);
+    if (tab == 4) PointToQixieBtn();
 }
 
 void BarracksNewScience::selectTab(int tab) {
@@ -227,10 +280,13 @@ void BarracksNewScience::tableListCellWithShowed(TableViewCell* cell, int row, b
         }
         const int id = gridIdOf(m_tab, row, column);
         showIcon(icon, getRecord(id), id);
+        // Position 40 is where the guide points on the fourth tab.
+        if (m_tab == 4 && row == 0 && column == 0) m_pFirstFourth = icon;
     }
 }
 
 void BarracksNewScience::TableListCellWithSelected(TableViewCell* cell, int row) {
+    removeHandAndUpdate();
     Node* root = cell ? cell->getChildByTag(kCellTag) : nullptr;
     if (!root) return;
     for (int column = 0; column < 2; ++column) {
@@ -242,6 +298,10 @@ void BarracksNewScience::TableListCellWithSelected(TableViewCell* cell, int row)
 }
 
 void BarracksNewScience::startBtn(Object*) {
+    Singleton<TaskIndexController>::instance()->removeTaskHand();
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    guide->removeNewIndex();
+    guide->removeClipAndNewindexCell();
     m_start = true;
     openUpdataWindow(0, 0);
 }
@@ -268,8 +328,10 @@ bool BarracksNewScience::openUpdataWindow(int index, int offset) {
     window->setCallBackFun(this, callfuncO_selector(BarracksNewScience::updataBarracks));
     window->setAnchorPoint(Point(-0.25f, -0.25f));
     addChild(window);
+    m_pWindow = window;
     window->release();
     hub->setCanOpenUpWindow(false);
+    window->NewindexTask(this, callfunc_selector(BarracksNewScience::clickBlackBack));
     return true;
 }
 
@@ -295,4 +357,5 @@ void BarracksNewScience::updataBarracks(Object* object) {
         }
     }
     RefreshBarrckInfo();
+    removeallView();
 }

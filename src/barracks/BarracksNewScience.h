@@ -19,6 +19,7 @@
 #include <array>
 #include <vector>
 
+class BarracksUpWindow;
 class XItemIcon;
 class XmyButton;
 class ZZ_TableView;
@@ -46,6 +47,16 @@ public:
     void updataBarracks(engine::Object* positions);
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     static void upDataPdic(engine::Dictionary* target, engine::Dictionary* source);
+    // Guide (the science step: "t_buildtype" 6, "t_tag" 1 or more): the mask on the start button or
+    // on position 40, the hand taken by a choice, the pointer on the close button after an upgrade;
+    // closing ends the step and points on at the task icon.
+    void PointToBtn();
+    void PointToQixieBtn();
+    void removeHandAndUpdate();
+    void removeallView();
+    void clickBlackBack();
+    void close() override;
+    BarracksUpWindow* getUpWindow() const { return m_pWindow.get(); }
 
     // The grid id of (row, column) on a tab, and the ids of a tab in list order.
     static int gridIdOf(int tab, int row, int column);
@@ -62,6 +73,11 @@ private:
     void buildView();
     void fillLists();
     void showIcon(XItemIcon* icon, engine::Dictionary* record, int id);
+    static bool scienceGuided();
+    static void maskAllBut(const engine::Node* target, const engine::Point& at);
+    XmyButton* m_pStartBtn = nullptr;
+    engine::WeakPtr<XItemIcon> m_pFirstFourth;
+    engine::WeakPtr<BarracksUpWindow> m_pWindow;
 
     int m_tab = 1;
     engine::RefPtr<engine::Dictionary> m_pTable;

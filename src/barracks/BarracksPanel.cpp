@@ -8,16 +8,46 @@
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
+#include "engine/UserDefault.h"
+#include "generals/GuideHand.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
+#include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
 
 namespace {
+constexpr const char* kGuideDone = "hand2";
+constexpr const char* kBarrackStep = "barrack";
+constexpr int kBarrackOpened = 10;
+constexpr int kBarrackTouched = 11;
+
+std::string accountKey(const char* name) {
+    return Singleton<LanguageManager>::instance()->getServerIdAndUserId() + name;
+}
+int stored(const char* name) {
+    return engine::UserDefault::sharedUserDefault()->getIntegerForKey(accountKey(name).c_str());
+}
+void store(const char* name, int value) {
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    settings->setIntegerForKey(accountKey(name).c_str(), value);
+    settings->flush();
+}
+bool onPad() {
+    return engine::Application::getTargetPlatform() == SystemStyle::kIPad;
+}
+
 int openLevelOf(const tagSOLDIERSINFO& record) {
     return record.simpleInfo
                ? Singleton<BarracksTable>::instance()->getOpenLevelByID(record.simpleInfo->soldierType)
@@ -27,6 +57,7 @@ int openLevelOf(const tagSOLDIERSINFO& record) {
 
 BarracksPanel::BarracksPanel(std::vector<std::unique_ptr<tagSOLDIERSINFO>> records, int buildingLevel)
     : m_records(std::move(records)), m_buildingLevel(buildingLevel) {
+    if (stored(kGuideDone) == 0) store(kBarrackStep, kBarrackOpened);
     BaseView::init();
     build({"BarracksPanel", "BarracksView.ccbi", {node(m_pBgLayer, "1"), node(m_pListLayer, "2")}});
     if (m_pBgLayer) setContentSize(m_pBgLayer->getContentSize());
@@ -53,6 +84,21 @@ BarracksPanel::BarracksPanel(std::vector<std::unique_ptr<tagSOLDIERSINFO>> recor
     m_pTable->setIsScroll(scrollsFor(n));
     m_pTable->reloadData();
     addChild(m_pTable);
+    pointSoldierItem();
+}
+
+void BarracksPanel::pointSoldierItem() {
+    if (GuideHand::mark("t_buildtype") != 6 || !m_pTable) return;
+    const int index = getSoliderIndexByType(GuideHand::mark("tabtag"));
+    SoldiersItem* item = getSoldierItemByIndex(index);
+    engine::Sprite* picture = item ? item->getPicture() : nullptr;
+    if (index < 0 || index > 4 || !picture) return;
+    engine::Point at =
+        NewIndexController::getObjPoint(picture, m_pTable->cellAtIndex(static_cast<unsigned>(index)));
+    const engine::Size size = picture->getContentSize();
+    at.x += onPad() ? size.width / 2.5f : size.width / 2;
+    at.y += onPad() ? size.height / 3 : size.height / 2.5f;
+    Singleton<TaskIndexController>::instance()->setSoldierItemPos(at, this);
 }
 
 void BarracksPanel::tableListCellWithShowed(engine::TableViewCell* cell, int column, bool isNew) {
@@ -72,6 +118,23 @@ void BarracksPanel::tableListCellWithShowed(engine::TableViewCell* cell, int col
         if (item->getTouchButton()) item->getTouchButton()->setTag(k);
         cell->addChild(item);
     }
+    // The new-player pointer on the first item, once its column is full.
+    if (column != 0 || column + columns >= n || stored(kGuideDone) != 0) return;
+    engine::Sprite* picture = m_items.front()->getPicture();
+    if (!picture) return;
+    engine::Point at = NewIndexController::getObjPoint(picture, nullptr);
+    const engine::Size size = picture->getContentSize();
+    at.x += onPad() ? size.width / 2 + 10 : size.width / 2;
+    at.y += onPad() ? size.height * -1.5f : size.height / 2;
+    Singleton<NewIndexController>::instance()->setNewIndexPos(at, nullptr, this, 1, 7);
+}
+
+void BarracksPanel::close() {
+    // The panel sends nothing, so there is no request to forget.
+    Singleton<NewIndexController>::instance()->removeNewIndex();
+    if (engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene())
+        if (scene->getChildByTag(NewIndexController::kGuidePointerTag))
+            scene->removeChildByTag(NewIndexController::kGuidePointerTag, true);
 }
 
 SoldiersItem* BarracksPanel::getSoldierItemByIndex(int index) const {
@@ -94,8 +157,12 @@ void BarracksPanel::clickEvent(engine::Object* sender) {
         CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
         return;
     }
+    if (stored(kBarrackStep) == kBarrackOpened) store(kBarrackStep, kBarrackTouched);
     engine::RefPtr<BarracksPanel> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    if (stored(kGuideDone) != 0)
+        Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    else
+        Singleton<PopUpViewManager>::instance()->removeAllView();
     GameEventListener::shareGameEventListener()->dispatcherEvent(BarracksController::kDraftEvent, nullptr);
 }
 

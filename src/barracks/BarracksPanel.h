@@ -7,6 +7,8 @@
 // - n items lay out in ceil(n / 2) columns of two rows when there are more than ten (scrolling), else in
 //   min(5, n) columns with column c holding item c above item c + columns.
 // - An empty list shows the panel without a grid.
+// - The per-account "hand2" (guide through the barracks done) and "barrack" (10 opened, 11 touched) follow
+//   the new player: until the guide is done a touch on an open type closes every panel.
 // Main thread only.
 #pragma once
 
@@ -42,6 +44,10 @@ public:
     static std::pair<int, int> cellOf(int k, int n);
     static bool scrollsFor(int n) { return n > 2 * kColumnLimit; }
     void setguide() {}
+    // Guide: the task hand on the item of the guided soldier type (the first five only).
+    void pointSoldierItem();
+    // Takes the new-player pointer away; nothing to forget, it sends nothing.
+    void close() override;
     // An item's touch button: its tag is the item's index.
     void clickEvent(engine::Object* sender);
     SoldiersItem* getSoldierItemByIndex(int index) const;

@@ -14,7 +14,10 @@
 #include "engine/Touch.h"
 #include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
+#include "generals/GuideHand.h"
 #include "generals/ReplyBody.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -231,7 +234,26 @@ void BarracksUpWindow::closeWindow() {
     Singleton<BarracksController>::instance()->setCanOpenUpWindow(true);
 }
 
+bool BarracksUpWindow::scienceGuided() {
+    return GuideHand::mark("t_buildtype") == 6 && GuideHand::mark("t_tag") >= 1;
+}
+
+void BarracksUpWindow::NewindexTask(Object* target, SEL_CallFunc selector) {
+    if (!scienceGuided()) return;
+    m_guide = CallFunc(target, selector);
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    if (!m_pButton || !m_pButton->getEnabled()) {
+        guide->removeNewIndex();
+        return;
+    }
+    const Size size = m_pButton->getContentSize();
+    guide->CreateClipNewindexCell(GuideHand::worldAnchor(m_pButton), Size(size.width + 5, size.height + 5), 2,
+                                  77, 0);
+}
+
 void BarracksUpWindow::SendMsgBarrackUpGrage() {
+    Singleton<TaskIndexController>::instance()->removeTaskHand();
+    Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
     if (m_closeMode) {
         closeWindow();
         return;
@@ -262,6 +284,7 @@ void BarracksUpWindow::getMsgBarrackUpGrage(Object* reply) {
     if (!body) {
         // The button comes back, so the player can try again.
         if (m_pButton) m_pButton->setEnabled(true);
+        Singleton<TaskIndexController>::instance()->removeAndUpdate();
         return;
     }
     Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(1);
@@ -296,6 +319,9 @@ bool BarracksUpWindow::ccTouchBegan(Touch* touch, Event*) {
             m_pFrame->getParent()->convertToNodeSpace(touch->getLocation())))
         return false;
     if (!m_pRoot) return false;
+    RefPtr<BarracksUpWindow> hold(this);
     closeWindow();
+    Singleton<NewIndexController>::instance()->removeNewIndex();
+    if (m_guide.isSet()) m_guide.invoke();
     return true;
 }

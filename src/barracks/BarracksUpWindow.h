@@ -32,6 +32,9 @@ public:
     void setCallBackFun(engine::Object* target, engine::SEL_CallFuncO selector) {
         m_result = {target, selector};
     }
+    // Guide (the science step: "t_buildtype" 6, "t_tag" 1 or more): keeps the callback that an outside
+    // touch runs and masks all but the enabled button.
+    void NewindexTask(engine::Object* target, engine::SEL_CallFunc selector);
     void showBarracksInfo();
     void SendMsgBarrackUpGrage();
     void getMsgBarrackUpGrage(engine::Object* reply);
@@ -56,7 +59,9 @@ private:
 
     engine::RefPtr<engine::Dictionary> m_pRecord;
     int m_positionId = 0;
+    static bool scienceGuided();
     engine::CallFuncO m_result;
+    engine::CallFunc m_guide;
     bool m_closeMode = false;
     engine::Node* m_pRoot = nullptr;
     engine::Node* m_pFrame = nullptr;

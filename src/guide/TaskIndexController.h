@@ -76,6 +76,8 @@ public:
     // --- the generals' and barracks' guide calls ---
     // Every entry of the state back to 0, the keys kept.
     void updateTaskData1();
+    // The right-pointing hand (kind 2) on a soldier item, for the guided building type.
+    void setSoldierItemPos(const engine::Point& point, engine::Node* parent);
 
 private:
     int m_fistDlalogue = 0;

@@ -5,12 +5,18 @@
 #include "barracks/SoldierInfoTip.h"
 #include "barracks/SoldiersItem.h"
 #include "config/GoodsConfig.h"
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "engine/String.h"
+#include "engine/UserDefault.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "net/base/CJsonReader.h"
+#include "resources/LanguageManager.h"
 #include "support/CoreTest.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
@@ -316,4 +322,105 @@ TEST_F(BarracksScienceTest, TheFirstShortItemIsNamedBeforeCopper) {
     EXPECT_EQ(BarracksUpWindow::firstShortage(costs(R"([{"RewardType":"3","GoodsId":"1","GoodsNum":"1000"},
         {"RewardType":"7","GoodsId":"1","GoodsNum":"99"}])")),
               std::make_pair(0, 0));
+}
+
+class BarracksGuideTest : public BarracksPanelTest {
+protected:
+    void SetUp() override {
+        BarracksPanelTest::SetUp();
+        guide = engine::Layer::create();
+        popup->addChild(guide);
+        Singleton<Global>::instance()->setGuideLayer(guide);
+    }
+    void TearDown() override {
+        Singleton<Global>::instance()->setGuideLayer(nullptr);
+        BarracksPanelTest::TearDown();
+    }
+    static int setting(const char* name) {
+        return engine::UserDefault::sharedUserDefault()->getIntegerForKey(
+            (Singleton<LanguageManager>::instance()->getServerIdAndUserId() + name).c_str());
+    }
+    static void setSetting(const char* name, int value) {
+        engine::UserDefault::sharedUserDefault()->setIntegerForKey(
+            (Singleton<LanguageManager>::instance()->getServerIdAndUserId() + name).c_str(), value);
+    }
+    engine::Node* hand() const { return guide->getChildByTag(TaskIndexController::kTaskHandTag); }
+    engine::Layer* guide = nullptr;
+};
+
+TEST_F(BarracksGuideTest, TheGuidedSoldierTypeGetsTheHandAmongTheFirstFive) {
+    setSetting("hand2", 1);
+    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    const struct {
+        int buildType, soldierType;
+        bool points;
+    } cases[] = {{6, 3, true}, {6, 9, false}, {8, 3, false}, {6, 4, false}};
+    for (const auto& c : cases) {
+        if (hand()) guide->removeChildByTag(TaskIndexController::kTaskHandTag, true);
+        tasks->updateTaskData(0, c.buildType, 1, c.soldierType, 0, 0, 0);
+        // Type 4 sits at index 5: beyond the first five.
+        panelOf({1, 1, 1, 2, 3, 4}, 5);
+        EXPECT_EQ(hand() != nullptr, c.points) << c.buildType << " " << c.soldierType;
+        if (hand()) {
+            EXPECT_EQ(tasks->getHandKind(), 2);
+        }
+    }
+}
+
+TEST_F(BarracksGuideTest, UntilTheBarracksGuideIsDoneATouchClosesEveryPanelAndMarksTheStep) {
+    PopUpViewManager* popups = Singleton<PopUpViewManager>::instance();
+    for (const int done : {1, 0}) {
+        setSetting("hand2", done);
+        setSetting("barrack", 0);
+        engine::RefPtr<BarracksPanel> other = engine::RefPtr<BarracksPanel>::adopt(
+            new BarracksPanel(std::vector<std::unique_ptr<tagSOLDIERSINFO>>(), 1));
+        popups->PopUpView(other.get(), 9001, {});
+        panelOf({1, 1, 1, 1, 1, 1, 1}, 5);
+        EXPECT_EQ(setting("barrack"), done ? 0 : 10);
+        // The new-player pointer stands on the first item once its column holds its lower item.
+        EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerStep(), done ? 0 : 7) << done;
+        popups->PopUpView(panel.get(), BarracksPanel::kViewId, {});
+        XCustomButton* button = panel->getSoldierItemByIndex(0)->getTouchButton();
+        button->setTag(0);
+        panel->clickEvent(button);
+        EXPECT_EQ(popups->getPanelById(BarracksPanel::kViewId), nullptr);
+        EXPECT_EQ(popups->getPanelById(9001) != nullptr, done == 1) << done;
+        EXPECT_EQ(setting("barrack"), done ? 0 : 11);
+        popups->removeAllView();
+        Singleton<NewIndexController>::instance()->removeNewIndex();
+    }
+}
+
+TEST_F(BarracksScienceTest, TheScienceGuideMasksStartThenTheUpgradeAndEndsWhenTheTreeCloses) {
+    engine::Layer* guide = engine::Layer::create();
+    popup->addChild(guide);
+    Singleton<Global>::instance()->setGuideLayer(guide);
+    Singleton<TaskIndexController>::instance()->updateTaskData(0, 6, 1, 0, 0, 0, 0);
+    NewIndexController* pointer = Singleton<NewIndexController>::instance();
+    open();
+    ASSERT_TRUE(pumpUntil([&] { return tree->getRecord(10) != nullptr; }));
+    EXPECT_NE(guide->getChildByTag(NewIndexController::kGuideMaskTag), nullptr);
+    EXPECT_EQ(pointer->getPointerTipId(), 66);
+    tree->startBtn();
+    BarracksUpWindow* up = window();
+    ASSERT_NE(up, nullptr);
+    // The window's own guide masks all but its enabled button.
+    ASSERT_TRUE(up->getButton()->getEnabled());
+    EXPECT_NE(guide->getChildByTag(NewIndexController::kGuideMaskTag), nullptr);
+    EXPECT_EQ(pointer->getPointerKind(), 2);
+    EXPECT_EQ(pointer->getPointerTipId(), 77);
+    // A refused upgrade ends the task guide.
+    game.refuseWith(BarracksUpWindow::kUpgradeType, 2, R"({"-15056001":"No"})");
+    up->SendMsgBarrackUpGrage();
+    EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuideMaskTag), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BarracksUpWindow::kUpgradeType) == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return up->getButton()->getEnabled(); }));
+    EXPECT_EQ(Singleton<TaskIndexController>::instance()->getNumbyTag("t_buildtype"), 0);
+    // Guided again, closing the tree ends the step and points on at the task icon.
+    Singleton<TaskIndexController>::instance()->updateTaskData(0, 6, 1, 0, 0, 0, 0);
+    const int pointings = pointer->getTaskIconPointings();
+    tree->close();
+    EXPECT_EQ(Singleton<TaskIndexController>::instance()->getNumbyTag("t_buildtype"), 0);
+    EXPECT_EQ(pointer->getTaskIconPointings(), pointings + 1);
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
 }

@@ -16,6 +16,12 @@ int intOf(engine::Dictionary* d, const char* key) {
 float floatOf(engine::Dictionary* d, const char* key) {
     return d->valueForKey(key)->floatValue();
 }
+// The entry's text as valueForKey reads it, without looking the key up again: a reply's values are
+// texts, so the walk reads them in place.
+const engine::String* textOf(engine::Dictionary* d, engine::DictElement* e) {
+    if (auto* text = dynamic_cast<const engine::String*>(e->getObject())) return text;
+    return d->valueForKey(e->getStrKey());
+}
 } // namespace
 
 GeneralModel::GeneralModel() {
@@ -79,11 +85,11 @@ GeneralModel::GeneralModel(engine::Dictionary* d) {
     for (engine::DictElement* e : *d) {
         const std::string& key = e->getStrKey();
         if (auto it = keys.ints.find(key); it != keys.ints.end()) {
-            this->*(it->second) = d->valueForKey(key)->intValue();
+            this->*(it->second) = textOf(d, e)->intValue();
         } else if (auto f = keys.floats.find(key); f != keys.floats.end()) {
-            this->*(f->second) = d->valueForKey(key)->floatValue();
+            this->*(f->second) = textOf(d, e)->floatValue();
         } else if (key.size() == 7 && key.compare(0, 6, "SkillC") == 0 && key[6] >= '1' && key[6] <= '5') {
-            m_skillC[static_cast<std::size_t>(key[6] - '1')] = d->valueForKey(key)->intValue();
+            m_skillC[static_cast<std::size_t>(key[6] - '1')] = textOf(d, e)->intValue();
         }
     }
     // An idle general stands in no formation slot, whatever the position says.
