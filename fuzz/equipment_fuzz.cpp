@@ -4,6 +4,8 @@
 // body (decomposition). Whatever the input, nothing crashes, every equipment record has an id above 0
 // stored under that id, the shop list's positions run "0".."n-1" with the catalogue first, and every
 // shop record map holds each record under the decimal text of its own id, above 0.
+#include "fuzz/FormInput.h"
+
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
@@ -69,17 +71,16 @@ void checkShop() {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::setLogSink([](const std::string&) {});
-    engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
+    quietOnSampleAssets();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static engine::LogCapture quiet; // malformed input logs on every run
-    if (size < 1) return 0;
-    const int form = data[0] % 6;
-    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    engine::Object* parsed = CJsonReader::CJsonToObject(text.c_str(), text.size());
+    FormInput input;
+    if (!readFormInput(data, size, 6, input)) return 0;
+    const int form = input.form;
+    engine::Object* parsed = input.parsed;
     auto* body = dynamic_cast<engine::Dictionary*>(parsed);
     EquipListModel* list = Singleton<EquipListModel>::instance();
     if (list->getEquipCount() > 4096) list->releaseSelf();

@@ -5,6 +5,8 @@
 // soldier assignment panel. Whatever the input, nothing crashes; the position pool holds each position's
 // own index or -1, a taken position has one bar, the assist records sit under their own ids 101-105, and a
 // tap that cannot be sent leaves the formation as it was.
+#include "fuzz/FormInput.h"
+
 #include "barracks/AdjustSoldier.h"
 #include "barracks/AssistChange.h"
 #include "barracks/AssistFight.h"
@@ -68,8 +70,7 @@ void checkBoard(EmbattleView* view) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::setLogSink([](const std::string&) {});
-    engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
+    quietOnSampleAssets();
     engine::Director::sharedDirector()->runWithScene(engine::Scene::create());
     engine::Director::sharedDirector()->step(0);
     return 0;
@@ -77,10 +78,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static engine::LogCapture quiet; // malformed input logs on every run
-    if (size < 1) return 0;
-    const int form = data[0] % 6;
-    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    engine::Object* parsed = CJsonReader::CJsonToObject(text.c_str(), text.size());
+    FormInput input;
+    if (!readFormInput(data, size, 6, input)) return 0;
+    const int form = input.form;
+    engine::Object* parsed = input.parsed;
     auto* dict = dynamic_cast<engine::Dictionary*>(parsed);
     GeneralListModel* roster = Singleton<GeneralListModel>::instance();
     switch (form) {

@@ -5,6 +5,8 @@
 // 8 a 15055 body (a science tree merged into a held one), 9 a 15101 body (the formation reply into the
 // roster and the hub). Whatever the input, nothing crashes and the roster keeps one record per id,
 // each under its own id, and every grouped list holds each record once.
+#include "fuzz/FormInput.h"
+
 #include "barracks/BarracksController.h"
 #include "barracks/BarracksNewScience.h"
 #include "engine/Array.h"
@@ -52,17 +54,16 @@ void checkRoster(GeneralListModel* roster) {
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    engine::setLogSink([](const std::string&) {});
-    engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
+    quietOnSampleAssets();
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static engine::LogCapture quiet; // malformed input logs on every run
-    if (size < 1) return 0;
-    const int form = data[0] % 10;
-    const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    engine::Object* parsed = CJsonReader::CJsonToObject(text.c_str(), text.size());
+    FormInput input;
+    if (!readFormInput(data, size, 10, input)) return 0;
+    const int form = input.form;
+    engine::Object* parsed = input.parsed;
     engine::Dictionary* dict = dictOf(parsed);
     GeneralListModel* roster = Singleton<GeneralListModel>::instance();
     BarracksController* hub = Singleton<BarracksController>::instance();
@@ -98,7 +99,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 5: {
         engine::Array* infos =
             dict ? dynamic_cast<engine::Array*>(dict->objectForKey("GeneralInfos")) : nullptr;
-        roster->setAdvanceGeneralInfo(infos, text.size() % 2);
+        roster->setAdvanceGeneralInfo(infos, (size - 1) % 2);
         check(roster->getAdvanceGeneralByStare()->count() == roster->getAdvanceGeneralInfo()->count());
         break;
     }
