@@ -28,7 +28,7 @@
 #include "generals/model/GeneralModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
-#include "inventory/EquipCell.h"
+#include "inventory/views/EquipCell.h"
 #include "inventory/model/EquipListModel.h"
 #include "inventory/model/EquipModel.h"
 #include "net/base/NetReply.h"

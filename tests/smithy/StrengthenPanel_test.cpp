@@ -11,7 +11,7 @@
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
-#include "inventory/EquipCell.h"
+#include "inventory/views/EquipCell.h"
 #include "smithy/StrengEquipAnm.h"
 #include "smithy/StrengthenPanel.h"
 #include "ui/MessagePrompt.h"
@@ -342,17 +342,17 @@ TEST_F(StrengthenPanelTest, TheSlotsShowTheGeneralsPiecesAndATapChoosesOne) {
     ownPieces(3, 0, 5);
     StrengthenPanel* page = open();
     ASSERT_NE(page->getSlotCell(1), nullptr);
-    EXPECT_EQ(page->getSlotCell(1)->getEquipId(), 41);
-    EXPECT_EQ(page->getSlotCell(3)->getEquipId(), 42);
-    EXPECT_EQ(page->getSlotCell(2)->getEquipId(), 0);
-    EXPECT_TRUE(page->getSlotCell(1)->isSelectedCell());
-    page->getSlotCell(3)->click();
+    EXPECT_EQ(page->getSlotCell(1)->getCellValue(), 41);
+    EXPECT_EQ(page->getSlotCell(3)->getCellValue(), 42);
+    EXPECT_EQ(page->getSlotCell(2)->getCellValue(), 0);
+    EXPECT_TRUE(page->getSlotCell(1)->look().hasLight());
+    page->toClickCell(engine::Integer::create(page->getSlotCell(3)->getCellValue()));
     EXPECT_EQ(page->getSelectedEquipId(), 42);
     EXPECT_EQ(Singleton<Global>::instance()->getSlecectEquipIndex(), 3);
-    EXPECT_TRUE(page->getSlotCell(3)->isSelectedCell());
-    EXPECT_FALSE(page->getSlotCell(1)->isSelectedCell());
+    EXPECT_TRUE(page->getSlotCell(3)->look().hasLight());
+    EXPECT_FALSE(page->getSlotCell(1)->look().hasLight());
     // An empty slot changes nothing.
-    page->getSlotCell(2)->click();
+    page->toClickCell(engine::Integer::create(page->getSlotCell(2)->getCellValue()));
     EXPECT_EQ(page->getSelectedEquipId(), 42);
 }
 
