@@ -57,11 +57,48 @@ void TaskIndexController::setTaskHandPos(const engine::Point& point, int kind, i
 }
 
 void TaskIndexController::updateTreasureDic(engine::Object* model, int slot) {
-    if (!model && slot == 0) {
-        m_treasures.clear();
+    if (!model) {
+        if (slot == 0)
+            m_treasures.clear();
+        else
+            m_treasures.erase(slot);
         return;
     }
-    m_treasures[slot] = model;
+    auto* gem = dynamic_cast<NewTreasureModel*>(model);
+    if (!gem) return;
+    engine::RefPtr<NewTreasureModel> hold(gem);
+    if (!gem->isPreview()) {
+        for (auto it = m_treasures.begin(); it != m_treasures.end(); ++it) {
+            if (it->second && !it->second->isPreview() && it->second->getGemId() == gem->getGemId()) {
+                m_treasures.erase(it);
+                break;
+            }
+        }
+    }
+    m_treasures[slot] = hold;
+}
+
+NewTreasureModel* TaskIndexController::getTreasureModel(int slot) const {
+    auto it = m_treasures.find(slot);
+    return it == m_treasures.end() ? nullptr : it->second.get();
+}
+
+void TaskIndexController::removeModelByGemId(int gemId) {
+    for (auto it = m_treasures.begin(); it != m_treasures.end() && it->first <= 4; ++it) {
+        if (it->second && it->second->getGemId() == gemId) {
+            m_treasures.erase(it);
+            return;
+        }
+    }
+}
+
+void TaskIndexController::removeModelByGemGrade(int grade) {
+    for (auto it = m_treasures.begin(); it != m_treasures.end();) {
+        if (it->first <= 4 && it->second && it->second->getGemGrade() == grade)
+            it = m_treasures.erase(it);
+        else
+            ++it;
+    }
 }
 
 int TaskIndexController::getNumbyTag(const std::string& key) const {

@@ -206,10 +206,7 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
 }
 
 const std::map<int, std::string>& omittedPanels() {
-    static const std::map<int, std::string> omitted = {
-        {310, "the general's talk log is the visits' panel, not built yet; the hub asks 21005 first and "
-              "opens it through its row once it exists"},
-    };
+    static const std::map<int, std::string> omitted = {};
     return omitted;
 }
 
