@@ -76,9 +76,6 @@ public:
     void openEquipStrenXianlian(int startTab, int, int);
     void onCanStrengthenSum(engine::Object* reply);
     void openNewTreasure(int, int, int);
-    // The answer to 13061 for the general equipment panel: the bag and generals kept when it succeeded,
-    // then the panel opened for the hub's building whatever the flag.
-    void toGetOwnUserGeneralOrbagMess(engine::Object* reply);
     void openRisingStarPanel(engine::Object* object);
     // The skill-book choice's return road: the flag its close reads, the choice (187) closed, the
     // skill books (183) opened.

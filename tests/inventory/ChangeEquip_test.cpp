@@ -3,8 +3,6 @@
 // bag and the peer's state after; the grid's rows and order; the slot touches through the engine.
 #include "EquipNetTest.h"
 
-#include "buildings/BuildLayerController.h"
-#include "core/scenes/GameHooks.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -228,12 +226,10 @@ TEST_F(ChangeEquipTest, AnEmptyRosterShowsTheEmptyState) {
     EXPECT_EQ(game.countOf(ChangeEquip::kTakeOffType), 0u);
 }
 
-TEST_F(ChangeEquipTest, TheHubsBagAnswerOpensThePanelForItsBuilding) {
-    installGameHooks();
-    engine::RefPtr<BuildLayerController> hub = BuildLayerController::create();
+TEST_F(ChangeEquipTest, TheBagAnswerOpensThePanelWhateverItsFlag) {
     // A refused answer keeps the models as they are and still opens the panel.
-    hub->toGetOwnUserGeneralOrbagMess(
-        CJsonReader::CJsonToObjectHaveInt(R"({"flag":2,"message":{"-13061001":"Busy"}})"));
+    ChangeEquip::openFromBagReply(
+        CJsonReader::CJsonToObjectHaveInt(R"({"flag":2,"message":{"-13061001":"Busy"}})"), 7);
     StyleCommon* frame = Singleton<PopUpViewManager>::instance()->getViewById(ChangeEquip::kViewId);
     ASSERT_NE(frame, nullptr);
     auto* panel = dynamic_cast<ChangeEquip*>(frame->getView());
