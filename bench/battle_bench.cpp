@@ -13,25 +13,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cinttypes>
-#include <cstdio>
 #include <string>
 
 namespace {
-
-std::string data(const char* name) {
-    return testsupport::BattleDriver::readFile(std::string(VELMO_TEST_DATA) + "/battle/" + name);
-}
-
-// The recording's digest text and frame count.
-std::string field(const std::string& json, const char* key) {
-    const std::string quoted = std::string("\"") + key + "\":";
-    std::size_t at = json.find(quoted);
-    if (at == std::string::npos) return {};
-    at = json.find_first_not_of(" \"", at + quoted.size());
-    const std::size_t end = json.find_first_of("\",\n}", at);
-    return json.substr(at, end - at);
-}
 
 void BM_LargestSampleBattle(benchmark::State& state) {
     engine::LogCapture quiet;
@@ -39,20 +23,18 @@ void BM_LargestSampleBattle(benchmark::State& state) {
     engine::setClock(&clock);
     engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
     Singleton<PlayerInfo>::instance()->setUserId("70001");
-    const std::string recording = data("recorded_large.json");
-    const std::string expected = field(recording, "digest");
-    const int frames = std::stoi(field(recording, "frames"));
-    const std::string setup = data("setup_large.json");
+    const testsupport::BattleRecording recording =
+        testsupport::BattleRecording::read(testsupport::BattleDriver::battleData("recorded_large.json"));
+    const std::string setup = testsupport::BattleDriver::battleData(recording.setup);
     long long played = 0;
     for (auto _ : state) {
         testsupport::BattleDriver driver(clock);
-        driver.start(setup, 1400000000000LL, 1.0f / 60, {{60, 4}});
-        const int n = driver.runToEnd(frames + 600);
-        char digest[32];
-        std::snprintf(digest, sizeof digest, "%016" PRIx64, driver.digest());
-        if (digest != expected || n != frames) {
+        driver.start(setup, recording.startMillis, 1.0f / static_cast<float>(recording.fps),
+                     recording.buttons);
+        const int n = driver.runToEnd(recording.frames + 600);
+        if (driver.digestHex() != recording.digest || n != recording.frames) {
             state.SkipWithError(
-                ("the battle's digest " + std::string(digest) + " is not the recording's " + expected)
+                ("the battle's digest " + driver.digestHex() + " is not the recording's " + recording.digest)
                     .c_str());
             break;
         }

@@ -22,8 +22,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
@@ -58,13 +56,6 @@ void checkSyn(engine::Dictionary* data) {
     }
 }
 
-std::string sample() {
-    std::ifstream in(std::string(VELMO_TEST_DATA) + "/battle/setup_small.json", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -75,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!ready) {
         engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
         engine::setClock(&clock);
-        small = sample();
+        small = testsupport::BattleDriver::battleData("setup_small.json");
         ready = true;
     }
     if (size < 2) return 0;
@@ -117,5 +108,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // dozens, so without this the process would grow until the memory limit stopped the run.
     engine::AudioEngine::sharedEngine()->stopAllEffects();
     engine::AudioEngine::sharedEngine()->clearRequests();
+    driver.stop();
     return 0;
 }

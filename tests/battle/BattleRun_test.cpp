@@ -21,38 +21,7 @@
 
 namespace {
 
-struct Recording {
-    std::string setup;
-    int64_t startMillis = 0;
-    int fps = 60;
-    std::vector<testsupport::BattleButton> buttons;
-    int frames = 0;
-    std::string digest;
-    int result = 0;
-};
-
-Recording readRecording(const std::string& json) {
-    Recording r;
-    auto* d = dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(json.c_str(), json.size()));
-    if (!d) return r;
-    r.setup = d->valueForKey("setup")->getCString();
-    r.startMillis = static_cast<int64_t>(d->valueForKey("clockStartMillis")->doubleValue());
-    r.fps = d->valueForKey("fps")->intValue();
-    auto* buttons = dynamic_cast<engine::Array*>(d->objectForKey("buttons"));
-    for (unsigned int i = 0; buttons && i < buttons->count(); ++i)
-        if (auto* b = dynamic_cast<engine::Dictionary*>(buttons->objectAtIndex(i)))
-            r.buttons.push_back({b->valueForKey("frame")->intValue(), b->valueForKey("tag")->intValue()});
-    r.frames = d->valueForKey("frames")->intValue();
-    r.digest = d->valueForKey("digest")->getCString();
-    r.result = d->valueForKey("result")->intValue();
-    return r;
-}
-
-std::string hex(uint64_t v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%016" PRIx64, v);
-    return text;
-}
+using testsupport::BattleRecording;
 
 // Counts "ARMY_DEAD" per army id.
 class DeathCounter : public engine::Object {
@@ -72,16 +41,16 @@ BattleControllerEx* controller() {
 class BattleRunTest : public BattleTest {
 protected:
     // Plays a recording; answers the frames run, and the digest and result through the driver.
-    int play(const Recording& r) {
-        EXPECT_TRUE(driver.start(data(r.setup), r.startMillis, 1.0f / static_cast<float>(r.fps), r.buttons));
+    int play(const BattleRecording& r) {
+        EXPECT_TRUE(driver.start(r));
         return driver.runToEnd(r.frames + 600);
     }
     void expectReplays(const char* file) {
-        const Recording r = readRecording(data(file));
+        const BattleRecording r = BattleRecording::read(data(file));
         ASSERT_FALSE(r.setup.empty()) << file;
         const int frames = play(r);
         EXPECT_EQ(frames, r.frames) << file;
-        EXPECT_EQ(hex(driver.digest()), r.digest) << file;
+        EXPECT_EQ(driver.digestHex(), r.digest) << file;
         EXPECT_EQ(controller()->getResultType(), r.result) << file;
     }
 };
@@ -96,25 +65,25 @@ TEST_F(BattleRunTest, TheRecordedBattleReplaysByteForByteTwiceAndAfterAnotherBat
 
 TEST_F(BattleRunTest, TheRecordedBattleAtDoubleSpeedReplays) {
     expectReplays("recorded_small_speed2.json");
-    const Recording normal = readRecording(data("recorded_small.json"));
-    const Recording fast = readRecording(data("recorded_small_speed2.json"));
+    const BattleRecording normal = BattleRecording::read(data("recorded_small.json"));
+    const BattleRecording fast = BattleRecording::read(data("recorded_small_speed2.json"));
     EXPECT_NE(normal.digest, fast.digest);
     // Double speed plays the same game seconds in about half the frames.
     EXPECT_LT(fast.frames, normal.frames * 3 / 4);
 }
 
 TEST_F(BattleRunTest, AnotherClockStartIsAnotherBattle) {
-    Recording r = readRecording(data("recorded_small.json"));
+    BattleRecording r = BattleRecording::read(data("recorded_small.json"));
     r.startMillis += 1;
     play(r);
-    EXPECT_NE(hex(driver.digest()), r.digest);
+    EXPECT_NE(driver.digestHex(), r.digest);
 }
 
 TEST_F(BattleRunTest, EveryArmyDiesAtMostOnceAndTheBattleEndsWithACode) {
     auto counter = engine::RefPtr<DeathCounter>::adopt(new DeathCounter());
     GameEventListener::shareGameEventListener()->addEventListener(
         counter.get(), callfuncO_selector(DeathCounter::onDead), "ARMY_DEAD", nullptr);
-    const Recording r = readRecording(data("recorded_large.json"));
+    const BattleRecording r = BattleRecording::read(data("recorded_large.json"));
     play(r);
     GameEventListener::shareGameEventListener()->removeEventListener(counter.get(), "ARMY_DEAD");
     ASSERT_TRUE(driver.ended());
@@ -147,7 +116,7 @@ TEST_F(BattleRunTest, WithTheBattleSheetsInTheSearchPathTheRecordingsStillReplay
 }
 
 TEST_F(BattleRunTest, ANewBattleWhileTheOldOnesEffectsFlyStopsThemWithoutCallbacks) {
-    const Recording large = readRecording(data("recorded_large.json"));
+    const BattleRecording large = BattleRecording::read(data("recorded_large.json"));
     ASSERT_TRUE(driver.start(data(large.setup), large.startMillis, 1.0f / 60, large.buttons));
     int frames = 0;
     while (AttackEffectManage::getShare()->liveEffectCount() == 0 && frames < 3000) {
@@ -158,10 +127,10 @@ TEST_F(BattleRunTest, ANewBattleWhileTheOldOnesEffectsFlyStopsThemWithoutCallbac
     engine::RefPtr<engine::Node> oldLayer(AttackEffectManage::getShare()->getEffectLayer());
     ASSERT_GT(oldLayer->getChildrenCount(), 0u);
     // The old armies' records go with the new set-up; nothing of the old battle may reach them.
-    const Recording small = readRecording(data("recorded_small.json"));
+    const BattleRecording small = BattleRecording::read(data("recorded_small.json"));
     ASSERT_TRUE(driver.start(data(small.setup), small.startMillis, 1.0f / 60, small.buttons));
     EXPECT_EQ(oldLayer->getChildrenCount(), 0u) << "the old effects stopped before the old records went";
     EXPECT_NE(AttackEffectManage::getShare()->getEffectLayer(), oldLayer.get());
     EXPECT_EQ(driver.runToEnd(small.frames + 600), small.frames);
-    EXPECT_EQ(hex(driver.digest()), small.digest);
+    EXPECT_EQ(driver.digestHex(), small.digest);
 }

@@ -25,40 +25,6 @@
 
 namespace {
 
-struct Recorded {
-    std::string setup;
-    int64_t start = 0;
-    int fps = 60;
-    std::vector<testsupport::BattleButton> buttons;
-    int frames = 0;
-    std::string digest;
-    int result = 0;
-};
-
-Recorded recorded(const std::string& json) {
-    Recorded r;
-    engine::RefPtr<engine::Object> root = CJsonReader::CJsonToObject(json.c_str(), json.size());
-    auto* d = dynamic_cast<engine::Dictionary*>(root.get());
-    if (!d) return r;
-    r.setup = d->valueForKey("setup")->getCString();
-    r.start = static_cast<int64_t>(d->valueForKey("clockStartMillis")->doubleValue());
-    r.fps = d->valueForKey("fps")->intValue();
-    auto* buttons = dynamic_cast<engine::Array*>(d->objectForKey("buttons"));
-    for (unsigned int i = 0; buttons && i < buttons->count(); ++i)
-        if (auto* b = dynamic_cast<engine::Dictionary*>(buttons->objectAtIndex(i)))
-            r.buttons.push_back({b->valueForKey("frame")->intValue(), b->valueForKey("tag")->intValue()});
-    r.frames = d->valueForKey("frames")->intValue();
-    r.digest = d->valueForKey("digest")->getCString();
-    r.result = d->valueForKey("result")->intValue();
-    return r;
-}
-
-std::string hex(uint64_t v) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%016" PRIx64, v);
-    return text;
-}
-
 BattleControllerEx* controller() {
     return Singleton<BattleControllerEx>::instance();
 }
@@ -67,24 +33,11 @@ BattleControllerEx* controller() {
 
 class BattleViewsTest : public BattleTest {
 protected:
-    // Every army's view built from its model, and the effect manager on two layers of the scene.
-    void viewsOn() {
-        effects = engine::RefPtr<DisplayEffectManage>::adopt(new DisplayEffectManage());
-        mapLayer = engine::Layer::create();
-        screenLayer = engine::Layer::create();
-        driver.scene()->addChild(mapLayer, 1000);
-        driver.scene()->addChild(screenLayer, 1001);
-        effects->setMapEffectLayer(mapLayer);
-        effects->setScreenEffectLayer(screenLayer);
-        for (engine::DictElement* e : *controller()->getDictArmys())
-            if (auto* army = dynamic_cast<ArmyController*>(e->getObject()); army && army->getArmyView())
-                army->getArmyView()->initWithArmyModel(army->getArmyModel());
-    }
     void expectSameBattle(const char* file) {
-        const Recorded r = recorded(data(file));
+        const testsupport::BattleRecording r = testsupport::BattleRecording::read(data(file));
         ASSERT_FALSE(r.setup.empty()) << file;
-        ASSERT_TRUE(driver.start(data(r.setup), r.start, 1.0f / static_cast<float>(r.fps), r.buttons));
-        viewsOn();
+        ASSERT_TRUE(driver.start(r));
+        driver.showViews();
         int shown = 0;
         for (engine::DictElement* e : *controller()->getDictArmys())
             if (auto* army = dynamic_cast<ArmyController*>(e->getObject()))
@@ -97,17 +50,14 @@ protected:
         while (!driver.ended() && frames < r.frames + 600) {
             driver.step();
             ++frames;
-            if (mapLayer->getChildren())
-                mostEffects = std::max<std::size_t>(mostEffects, mapLayer->getChildren()->count());
+            if (driver.mapLayer()->getChildren())
+                mostEffects = std::max<std::size_t>(mostEffects, driver.mapLayer()->getChildren()->count());
         }
         EXPECT_EQ(frames, r.frames) << file;
-        EXPECT_EQ(hex(driver.digest()), r.digest) << file;
+        EXPECT_EQ(driver.digestHex(), r.digest) << file;
         EXPECT_EQ(controller()->getResultType(), r.result) << file;
         EXPECT_GT(mostEffects, 0u) << "numbers rose over the armies";
     }
-    engine::RefPtr<DisplayEffectManage> effects;
-    engine::Layer* mapLayer = nullptr;
-    engine::Layer* screenLayer = nullptr;
 };
 
 TEST_F(BattleViewsTest, TheRecordedBattlesEndTheSameWithEveryViewOn) {

@@ -7,13 +7,19 @@
 #include "battle/rules/NetworkManage.h"
 #include "battle/rules/PlayerController.h"
 #include "battle/scenes/BattleBaseSceneEx.h"
+#include "battle/view/ArmyView.h"
 #include "battle/view/AttackEffectManage.h"
+#include "battle/view/DisplayEffectManage.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
+#include "engine/Dictionary.h"
 #include "engine/Director.h"
+#include "engine/Layer.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
 
+#include <cinttypes>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -40,6 +46,62 @@ public:
 
 } // namespace
 
+BattleRecording BattleRecording::read(const std::string& json) {
+    BattleRecording r;
+    engine::RefPtr<engine::Object> root(CJsonReader::CJsonToObject(json.c_str(), json.size()));
+    auto* d = dynamic_cast<engine::Dictionary*>(root.get());
+    if (!d) return r;
+    r.setup = d->valueForKey("setup")->getCString();
+    r.startMillis = static_cast<int64_t>(d->valueForKey("clockStartMillis")->doubleValue());
+    r.fps = d->valueForKey("fps")->intValue();
+    auto* buttons = dynamic_cast<engine::Array*>(d->objectForKey("buttons"));
+    for (unsigned int i = 0; buttons && i < buttons->count(); ++i)
+        if (auto* b = dynamic_cast<engine::Dictionary*>(buttons->objectAtIndex(i)))
+            r.buttons.push_back({b->valueForKey("frame")->intValue(), b->valueForKey("tag")->intValue()});
+    r.frames = d->valueForKey("frames")->intValue();
+    r.digest = d->valueForKey("digest")->getCString();
+    r.result = d->valueForKey("result")->intValue();
+    return r;
+}
+
+BattleDriver::BattleDriver(VirtualClock& clock) : m_clock(clock) {}
+
+BattleDriver::~BattleDriver() = default;
+
+std::string BattleDriver::battleData(const std::string& name) {
+    return readFile(std::string(VELMO_TEST_DATA) + "/battle/" + name);
+}
+
+bool BattleDriver::start(const BattleRecording& recording) {
+    if (recording.setup.empty() || recording.fps <= 0) return false;
+    return start(battleData(recording.setup), recording.startMillis, 1.0f / static_cast<float>(recording.fps),
+                 recording.buttons);
+}
+
+void BattleDriver::showViews() {
+    if (!m_pScene) return;
+    m_effects = engine::RefPtr<DisplayEffectManage>::adopt(new DisplayEffectManage());
+    m_pMapLayer = engine::Layer::create();
+    engine::Layer* screen = engine::Layer::create();
+    m_pScene->addChild(m_pMapLayer, 1000);
+    m_pScene->addChild(screen, 1001);
+    m_effects->setMapEffectLayer(m_pMapLayer);
+    m_effects->setScreenEffectLayer(screen);
+    for (engine::DictElement* e : *controller()->getDictArmys())
+        if (auto* army = dynamic_cast<ArmyController*>(e->getObject()); army && army->getArmyView())
+            army->getArmyView()->initWithArmyModel(army->getArmyModel());
+}
+
+DisplayEffectManage* BattleDriver::effects() const {
+    return m_effects.get();
+}
+
+std::string BattleDriver::digestHex() const {
+    char text[32];
+    std::snprintf(text, sizeof text, "%016" PRIx64, m_hash);
+    return text;
+}
+
 std::string BattleDriver::readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
@@ -65,6 +127,8 @@ bool BattleDriver::start(engine::Dictionary* setup, int64_t startMillis, float d
     m_replay = std::move(replay);
     m_next = 0;
     m_log.clear();
+    m_effects = nullptr;
+    m_pMapLayer = nullptr;
     DriverScene* scene = DriverScene::create();
     m_pScene = scene;
     engine::Director* director = engine::Director::sharedDirector();
@@ -115,6 +179,17 @@ void BattleDriver::step() {
 
 bool BattleDriver::ended() const {
     return m_pScene && m_pScene->hasEnded();
+}
+
+void BattleDriver::stop() {
+    if (!m_pScene) return;
+    controller()->clearArmies();
+    m_effects = nullptr;
+    m_pMapLayer = nullptr;
+    engine::Director* director = engine::Director::sharedDirector();
+    director->replaceScene(engine::Scene::create());
+    director->step(0);
+    m_pScene = nullptr;
 }
 
 int BattleDriver::runToEnd(int maxFrames) {

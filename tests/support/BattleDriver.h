@@ -8,6 +8,7 @@
 // thread only; the caller installs the clock (engine::setClock) and the search paths.
 #pragma once
 
+#include "engine/Object.h"
 #include "support/VirtualClock.h"
 
 #include <cstdint>
@@ -15,10 +16,12 @@
 #include <vector>
 
 class BattleBaseSceneEx;
+class DisplayEffectManage;
 
 namespace engine {
 class Dictionary;
-}
+class Layer;
+} // namespace engine
 
 namespace testsupport {
 
@@ -27,9 +30,25 @@ struct BattleButton {
     int tag = 0;
 };
 
+// A recorded battle (tests/data/battle/recorded_*.json): the set-up file it was played on, the clock's
+// start, the frame rate, the buttons by frame, and what it must end with.
+struct BattleRecording {
+    std::string setup;
+    int64_t startMillis = 0;
+    int fps = 60;
+    std::vector<BattleButton> buttons;
+    int frames = 0;
+    std::string digest;
+    int result = 0;
+
+    // An empty set-up name when the text is not a recording.
+    static BattleRecording read(const std::string& json);
+};
+
 class BattleDriver {
 public:
-    explicit BattleDriver(VirtualClock& clock) : m_clock(clock) {}
+    explicit BattleDriver(VirtualClock& clock);
+    ~BattleDriver();
 
     // Sets the clock to startMillis, builds a campaign battle scene and inits the controller with the set-up
     // reply; false when the JSON is not an object. replay: the buttons pressed by frame.
@@ -38,6 +57,8 @@ public:
     // The same with a reply as it arrived (a dictionary whose "body" is the set-up).
     bool start(engine::Dictionary* reply, int64_t startMillis, float dt,
                std::vector<BattleButton> replay = {});
+    // Plays a recording's set-up (a file of the battle test data) with its clock, frame rate and buttons.
+    bool start(const BattleRecording& recording);
     // Presses a button now and logs it for this frame.
     void press(int tag);
     // One frame.
@@ -45,16 +66,29 @@ public:
     // Frames until the scene's end of fight ran (or maxFrames); answers the frames stepped.
     int runToEnd(int maxFrames);
     bool ended() const;
+    // Ends the battle: the controller lets its armies go and a bare scene replaces the battle scene, so
+    // nothing of this battle outlives the call (caches stay warm).
+    void stop();
 
     int frame() const { return m_frame; }
     uint64_t digest() const { return m_hash; }
+    // The digest as the recordings write it: sixteen lower-case hex digits.
+    std::string digestHex() const;
     std::string digestLine() const;
     const std::vector<BattleButton>& buttonLog() const { return m_log; }
     std::string buttonLogJson() const;
     BattleBaseSceneEx* scene() const { return m_pScene; }
 
+    // Every army's view built from its model, and a display-effect manager on a map layer and a screen
+    // layer of the scene (z 1000, 1001): the battle as it is shown. Call after start.
+    void showViews();
+    DisplayEffectManage* effects() const;
+    engine::Layer* mapLayer() const { return m_pMapLayer; }
+
     static std::vector<BattleButton> parseButtonLog(const std::string& json);
     static std::string readFile(const std::string& path);
+    // A file of the battle test data (tests/data/battle).
+    static std::string battleData(const std::string& name);
 
 private:
     VirtualClock& m_clock;
@@ -65,6 +99,8 @@ private:
     std::vector<BattleButton> m_replay;
     std::size_t m_next = 0;
     std::vector<BattleButton> m_log;
+    engine::RefPtr<DisplayEffectManage> m_effects;
+    engine::Layer* m_pMapLayer = nullptr;
 };
 
 } // namespace testsupport
