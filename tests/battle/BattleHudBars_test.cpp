@@ -59,8 +59,6 @@ protected:
     void SetUp() override {
         BattleTest::SetUp();
         scene = runEmptyScene();
-        engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
-            "1024_768/skin1024_768/battle_ui.plist");
     }
     // A bar 200 wide over the 30-wide sample picture (cap 10), on the scene.
     KWProgressBarEx* bar(bool fromRight = false, bool trail = true) {

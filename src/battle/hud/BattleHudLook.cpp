@@ -6,6 +6,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
+#include "resources/PathManager.h"
 #include "ui/base/SystemStyle.h"
 
 #include <string>
@@ -14,6 +15,11 @@ namespace {
 constexpr float kOutline = 3;
 constexpr float kShadow = 2;
 } // namespace
+
+void BattleHudLook::loadBattleSheet() {
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("battle_ui.plist"));
+}
 
 void BattleHudLook::nameStyle(engine::LabelTTF* label, float size) {
     Singleton<SystemStyle>::instance()->setDefaultFontEx(label, size, engine::Color3B(255, 243, 140),

@@ -13,6 +13,8 @@ class KWProgressBarEx;
 
 class BattleHudLook {
 public:
+    // The battle sheet "battle_ui.plist" the bars and buttons take their frames from.
+    static void loadBattleSheet();
     // Font size, fill (255, 243, 140), outline (56, 22, 0).
     static void nameStyle(engine::LabelTTF* label, float size);
     // Fill (118, 253, 119), outline (0, 34, 32).

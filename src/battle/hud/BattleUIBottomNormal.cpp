@@ -1,5 +1,7 @@
 #include "battle/hud/BattleUIBottomNormal.h"
 
+#include "battle/hud/BattleHudLook.h"
+
 #include "battle/rules/BattleControllerEx.h"
 #include "engine/Create.h"
 #include "ui/PanelLayout.h"
@@ -15,6 +17,7 @@ BattleUIBottomNormal* BattleUIBottomNormal::create() {
 
 bool BattleUIBottomNormal::init() {
     if (!engine::Layer::init()) return false;
+    BattleHudLook::loadBattleSheet();
     buildLayout(
         this, {"BattleUIBottomNormal",
                "battle/battle_ui_bottom_normal.ccbi",

@@ -44,6 +44,7 @@ BattleUIUpsideBoss* BattleUIUpsideBoss::create() {
 
 bool BattleUIUpsideBoss::init() {
     if (!engine::Layer::init()) return false;
+    BattleHudLook::loadBattleSheet();
     buildLayout(this, {"BattleUIUpsideBoss",
                        "battle/battle_ui_upside_boss.ccbi",
                        {

@@ -27,6 +27,7 @@ BattleUIUpsideNormal* BattleUIUpsideNormal::create() {
 
 bool BattleUIUpsideNormal::init() {
     if (!engine::Layer::init()) return false;
+    BattleHudLook::loadBattleSheet();
     buildLayout(this, {"BattleUIUpsideNormal",
                        "battle/battle_ui_upside_normal.ccbi",
                        {

@@ -20,6 +20,7 @@ BattleUIUpsidePvc* BattleUIUpsidePvc::create() {
 
 bool BattleUIUpsidePvc::init() {
     if (!engine::Layer::init()) return false;
+    BattleHudLook::loadBattleSheet();
     buildLayout(this, {"BattleUIUpsidePvc",
                        "battle/battle_ui_upside_pvc.ccbi",
                        {

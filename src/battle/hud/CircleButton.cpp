@@ -1,5 +1,7 @@
 #include "battle/hud/CircleButton.h"
 
+#include "battle/hud/BattleHudLook.h"
+
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/view/BattleFrames.h"
 #include "core/views/CommonFunc.h"
@@ -32,6 +34,7 @@ CircleButton* CircleButton::create() {
 
 bool CircleButton::init() {
     if (!engine::Layer::init()) return false;
+    BattleHudLook::loadBattleSheet();
     buildLayout(this,
                 {"CircleButton",
                  "battle/circle_btn.ccbi",

@@ -1,5 +1,7 @@
 #include "battle/hud/InkButton.h"
 
+#include "battle/hud/BattleHudLook.h"
+
 #include "core/views/CommonFunc.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
@@ -37,6 +39,7 @@ InkButton* InkButton::create() {
 
 bool InkButton::init() {
     if (!engine::Layer::init()) return false;
+    BattleHudLook::loadBattleSheet();
     buildLayout(this, {"InkButton",
                        "battle/ink_btn.ccbi",
                        {node(m_pSpriteIcon, "1"), label(m_pLabelName, "2")},
