@@ -2,6 +2,7 @@
 // buttons; the top bars' clock, progress and inspire price; the bottom bars' places and tags; the
 // fight HUD over a running campaign battle, whose presses reach the battle controller.
 #include "battle/BattleTest.h"
+#include "battle/hud/BattleHudLook.h"
 #include "battle/hud/BattleTip.h"
 #include "battle/hud/BattleUIBottomFight.h"
 #include "battle/hud/BattleUIBottomNormal.h"
@@ -62,6 +63,7 @@ protected:
     }
     // A bar 200 wide over the 30-wide sample picture (cap 10), on the scene.
     KWProgressBarEx* bar(bool fromRight = false, bool trail = true) {
+        BattleHudLook::loadBattleSheet(); // a bare bar takes frames its owner loaded
         KWProgressBarEx* made = KWProgressBarEx::create();
         const bool ok = trail
                             ? made->initWithStyleAndSize("bar_pw_left.png", "bar_pw_bg_left.png",
