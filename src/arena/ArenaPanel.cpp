@@ -1,6 +1,12 @@
 #include "arena/ArenaPanel.h"
 
 #include "arena/ArenaDialog.h"
+#include "arena/ArenaRank.h"
+#include "arena/ArenaShop.h"
+#include "arena/PeriodReward.h"
+#include "arena/WeekReward.h"
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
@@ -21,9 +27,12 @@
 #include "ui/HTMLLabelTTF.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/xTab.h"
 
 #include <cstdio>
 #include <tuple>
@@ -57,16 +66,31 @@ HTMLLabelTTF* ArenaPanel::getLine(int index) const {
 bool ArenaPanel::initView() {
     if (!BaseView::init()) return false;
     const LabelLook line{16, 26};
-    m_pRoot = build(
-        {"ArenaPanel",
-         "arena.ccbi",
-         {node(m_pBackground, "1"), node(m_pInfo, "2"), label(m_pInfoLabels[0], "2/2", nullptr, line),
-          label(m_pInfoLabels[1], "2/3", nullptr, line), label(m_pInfoLabels[2], "2/4", nullptr, line),
-          label(m_pInfoLabels[3], "2/5", nullptr, line), label(m_pInfoLabels[4], "2/6", nullptr, line),
-          label(m_pCaption, "2/7", nullptr, {18, 45}), label(m_pTimeLeft, "2/8", nullptr, {16, 45}),
-          label(m_pRestTimes, "3/1", nullptr, {15, 28}), node(m_pPortrait, "4"), node(m_pOpponent, "5"),
-          label(m_pName, "6", nullptr, {18, 26}), label(m_pOpponentName, "7", nullptr, {18, 26}),
-          node(m_pMatchPlace, "8"), node(m_pVsTop, "10"), node(m_pVsBottom, "11"), node(m_pVsSide, "13")}});
+    m_pRoot = build({"ArenaPanel",
+                     "arena.ccbi",
+                     {node(m_pBackground, "1"),
+                      node(m_pInfo, "2"),
+                      label(m_pInfoLabels[0], "2/2", nullptr, line),
+                      label(m_pInfoLabels[1], "2/3", nullptr, line),
+                      label(m_pInfoLabels[2], "2/4", nullptr, line),
+                      label(m_pInfoLabels[3], "2/5", nullptr, line),
+                      label(m_pInfoLabels[4], "2/6", nullptr, line),
+                      label(m_pCaption, "2/7", nullptr, {18, 45}),
+                      label(m_pTimeLeft, "2/8", nullptr, {16, 45}),
+                      label(m_pRestTimes, "3/1", nullptr, {15, 28}),
+                      node(m_pPortrait, "4"),
+                      node(m_pOpponent, "5"),
+                      label(m_pName, "6", nullptr, {18, 26}),
+                      label(m_pOpponentName, "7", nullptr, {18, 26}),
+                      node(m_pMatchPlace, "8"),
+                      node(m_pVsTop, "10"),
+                      node(m_pVsBottom, "11"),
+                      node(m_pVsSide, "13"),
+                      node(m_pRewardPlace, "2/1"),
+                      node(m_pRankPlace, "2/9"),
+                      node(m_pShopPlace, "2/10"),
+                      node(m_pClosePlace, "9"),
+                      node(m_pAddPlace, "12")}});
     if (!m_pRoot) return false;
     const Size win = Director::sharedDirector()->getWinSize();
     for (int i = 0; i < kLines; ++i) {
@@ -93,16 +117,37 @@ bool ArenaPanel::initView() {
         if (n) n->setPositionY(win.height + n->getContentSize().height);
     if (m_pVsSide && m_pVsBottom)
         m_pVsSide->setPosition(Point(win.width + m_pVsBottom->getContentSize().width, m_vsBottomHome.y));
-    for (auto [button, frame, handler] :
-         {std::tuple{&m_pMatch, "startmatch.png", callfunc_selector(ArenaPanel::matchBtn)},
-          std::tuple{&m_pCancel, "cancematch.png", callfunc_selector(ArenaPanel::matchingBtn)}}) {
-        *button = XCustomButton::create(this, handler, frame, frame, frame, "arena.plist", -25);
-        if (!*button || !m_pMatchPlace) continue;
-        (*button)->ignoreAnchorPointForPosition(false);
-        (*button)->setAnchorPoint(Point(0.5f, 0.5f));
-        (*button)->setPosition(m_pMatchPlace->getPosition());
-        m_pRoot->addChild(*button);
-    }
+    if (m_pClosePlace) m_pClosePlace->setPosition(Point(win.width - 50, win.height - 50));
+    // Places inside the info box are taken in the box's frame.
+    const Point inBox = m_pInfo ? m_pInfo->getPosition() - Point(m_pInfo->getContentSize().width / 2,
+                                                                 m_pInfo->getContentSize().height / 2)
+                                : Point();
+    auto place = [&](Node* button, Node* at, bool boxed) {
+        if (!button) return;
+        button->ignoreAnchorPointForPosition(false);
+        button->setAnchorPoint(Point(0.5f, 0.5f));
+        if (at) button->setPosition(boxed ? at->getPosition() + inBox : at->getPosition());
+        m_pRoot->addChild(button);
+    };
+    auto iconButton = [this](SEL_CallFunc handler, const char* frame, const char* sheet) {
+        return XCustomButton::create(this, handler, frame, frame, frame, sheet, -25);
+    };
+    m_pRank = iconButton(callfunc_selector(ArenaPanel::searchBtn), "lookUpBtn.png", "component.plist");
+    place(m_pRank, m_pRankPlace, true);
+    m_pAdd = iconButton(callfunc_selector(ArenaPanel::addBtn), "icon_add.png", "arena.plist");
+    place(m_pAdd, m_pAddPlace, false);
+    m_pClose = iconButton(callfunc_selector(ArenaPanel::closeBtn), "btn_close.png", "icon.plist");
+    place(m_pClose, m_pClosePlace, false);
+    m_pShop =
+        XButton::create(text("arenashop"), this, callfunc_selector(ArenaPanel::shopBtn), 0, 50, 49, 1,
+                        static_cast<int>(Singleton<SystemStyle>::instance()->getDefaultButtonFontSize()));
+    place(m_pShop, m_pShopPlace, true);
+    m_pMatch = iconButton(callfunc_selector(ArenaPanel::matchBtn), "startmatch.png", "arena.plist");
+    place(m_pMatch, m_pMatchPlace, false);
+    m_pCancel = iconButton(callfunc_selector(ArenaPanel::matchingBtn), "cancematch.png", "arena.plist");
+    place(m_pCancel, m_pMatchPlace, false);
+    m_pReward = iconButton(callfunc_selector(ArenaPanel::ArenaAwardBtn), "icon_award.png", "arena.plist");
+    place(m_pReward, m_pRewardPlace, true);
     showMatching(Singleton<Global>::instance()->getMatchState() != 0);
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     refreshNameLv(player->getHeadID(), player->getNickName(), m_pPortrait, m_pName, player->getLevel());
@@ -238,4 +283,73 @@ void ArenaPanel::endVsActionCallBack() {
     if (m_bDialogOpened) return;
     m_bDialogOpened = true;
     ArenaDialog::create(nullptr, nullptr);
+}
+
+void ArenaPanel::searchBtn() {
+    RefPtr<ArenaPanel> hold(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    openRank();
+}
+
+void ArenaPanel::shopBtn() {
+    RefPtr<ArenaPanel> hold(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    openShop(m_dan);
+}
+
+void ArenaPanel::ArenaAwardBtn() {
+    RefPtr<ArenaPanel> hold(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    openRewards(m_dan);
+}
+
+void ArenaPanel::closeBtn() {
+    RefPtr<ArenaPanel> hold(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+        hub->showRoleButtomMenuItem();
+}
+
+void ArenaPanel::openRank() {
+    ArenaRank* rank = ArenaRank::create(1);
+    if (!rank) return;
+    RefPtr<ArenaRank> hold(rank);
+    Singleton<PopUpViewManager>::instance()->PopUpView(
+        rank, ArenaRank::kViewId,
+        {.title = panelText("ArenaRank"), .openCallback = callfunc_selector(ArenaRank::BacktoArena)});
+    rank->refresh();
+}
+
+void ArenaPanel::openShop(int dan) {
+    ArenaShop* shop = ArenaShop::create(dan);
+    if (!shop) return;
+    Singleton<PopUpViewManager>::instance()->PopUpView(
+        shop, ArenaShop::kViewId,
+        {.title = panelText("arenashop"), .openCallback = callfunc_selector(ArenaShop::BacktoArena)});
+}
+
+void ArenaPanel::openRewards(int dan) {
+    RefPtr<PeriodReward> period(PeriodReward::create(dan));
+    RefPtr<WeekReward> week(WeekReward::create(dan));
+    if (!period || !week) return;
+    xTab* window = xTab::create(period->getContentSize(), 1);
+    if (!window) return;
+    // The window takes over these references.
+    period->retain();
+    week->retain();
+    window->initWithLayers(period.get(), week.get(), nullptr);
+    const std::string weekly = panelText("weekAward"), season = panelText("PeriodReward");
+    window->intiLabel(weekly.c_str(), season.c_str(), nullptr);
+    window->addFun(period.get(), callfuncO_selector(PeriodReward::refresh), nullptr);
+    window->addFun(week.get(), callfuncO_selector(WeekReward::refresh), nullptr);
+    window->switchTo(0);
+    // The frame's return runs on the tab window, not on its pages: the return road back to the arena
+    // stands for the season page's own.
+    Singleton<PopUpViewManager>::instance()->PopUpView(window, WeekReward::kViewId,
+                                                       {.title = "", .returnViewId = kViewId});
+}
+
+void ArenaPanel::backFrom(int viewId) {
+    Singleton<PopUpViewManager>::instance()->removeViewById(viewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->PopUpFullScreen(ArenaPanel::create(), kViewId, 3, true, false);
 }

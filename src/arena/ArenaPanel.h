@@ -8,7 +8,9 @@
 // Rules:
 // - Only a flag-1 reply changes anything; a refusal toasts the server's message.
 // - Server numbers enter picture names as integers; the opponent's name goes into a plain label.
-// - The ranking, shop and reward windows it leads to are not built: their buttons are not shown.
+// - The ranking (506), shop (505) and reward (508) buttons close the panel and open their window; each
+//   window's return road opens a fresh arena panel. The close button puts the city's lord's menu back;
+//   the add button does nothing.
 // Main thread only.
 #pragma once
 
@@ -22,6 +24,7 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 class HTMLLabelTTF;
+class XButton;
 class XCustomButton;
 
 class ArenaPanel : public BaseView {
@@ -49,6 +52,18 @@ public:
     void StartAction();
     void callback1();
     void endVsActionCallBack();
+    void searchBtn();
+    void shopBtn();
+    void ArenaAwardBtn();
+    void closeBtn();
+    void addBtn() {}
+
+    // The arena's windows as its buttons open them (dan: the player's, for the shop and the rewards).
+    static void openRank();
+    static void openShop(int dan);
+    static void openRewards(int dan);
+    // A window's return road: closes viewId and shows a fresh arena panel.
+    static void backFrom(int viewId);
 
     int getDan() const { return m_dan; }
     bool hasOpenedDialog() const { return m_bDialogOpened; }
@@ -59,6 +74,11 @@ public:
     engine::Sprite* getOpponent() const { return m_pOpponent; }
     XCustomButton* getMatchButton() const { return m_pMatch; }
     XCustomButton* getCancelButton() const { return m_pCancel; }
+    XCustomButton* getRankButton() const { return m_pRank; }
+    XCustomButton* getAddButton() const { return m_pAdd; }
+    XCustomButton* getCloseButton() const { return m_pClose; }
+    XButton* getShopButton() const { return m_pShop; }
+    XCustomButton* getRewardButton() const { return m_pReward; }
 
 private:
     bool initView();
@@ -78,11 +98,21 @@ private:
     engine::LabelTTF* m_pName = nullptr;
     engine::LabelTTF* m_pOpponentName = nullptr;
     engine::Node* m_pMatchPlace = nullptr;
+    engine::Node* m_pRankPlace = nullptr;
+    engine::Node* m_pShopPlace = nullptr;
+    engine::Node* m_pRewardPlace = nullptr;
+    engine::Node* m_pClosePlace = nullptr;
+    engine::Node* m_pAddPlace = nullptr;
     engine::Node* m_pVsTop = nullptr;
     engine::Node* m_pVsBottom = nullptr;
     engine::Node* m_pVsSide = nullptr;
     XCustomButton* m_pMatch = nullptr;
     XCustomButton* m_pCancel = nullptr;
+    XCustomButton* m_pRank = nullptr;
+    XCustomButton* m_pAdd = nullptr;
+    XCustomButton* m_pClose = nullptr;
+    XButton* m_pShop = nullptr;
+    XCustomButton* m_pReward = nullptr;
     int m_dan = 0;
     int m_deadline = 0;
     bool m_bDialogOpened = false;

@@ -61,3 +61,7 @@ void ChatIconTip::show(int kind, const Point& at) {
     if (!getParent())
         if (Layer* layer = Singleton<Global>::instance()->getTopLayer()) layer->addChild(this, kTag, kTag);
 }
+
+void ChatIconTip::closeTip() {
+    if (getParent()) removeFromParentAndCleanup(true);
+}

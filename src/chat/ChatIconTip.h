@@ -28,6 +28,8 @@ public:
     engine::Size getSize() const;
     // Fills the tip with the buffs of kind, placed at at (its top-left corner) within the window.
     void show(int kind, const engine::Point& at);
+    // Takes the tip off the screen (nothing when it is not on it).
+    void closeTip();
     const std::vector<std::string>& getLines() const { return m_lines; }
 
 private:

@@ -1,5 +1,7 @@
 #include "friends/FriendsPanels.h"
 
+#include "engine/Dictionary.h"
+#include "friends/GeneralTalkLogPanel.h"
 #include "friends/InteractionPanel.h"
 #include "ui/PanelCatalog.h"
 
@@ -13,4 +15,13 @@ void registerFriendsPanels(PanelCatalog& catalog) {
                  .make = [](const PanelArgs&) -> BaseView* { return InteractionPanel::create(); },
                  .titleKey = "interactionTitle",
                  .flags = PanelEntry::kNoToolBar});
+    // The hub opens it with the 21005 reply's body and the general's id.
+    catalog.add({.viewId = GeneralTalkLogPanel::kViewId,
+                 .name = "GeneralTalkLogPanel",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     GeneralTalkLogPanel* panel = GeneralTalkLogPanel::create();
+                     if (panel) panel->initPanel(dynamic_cast<engine::Dictionary*>(args.obj), args.first);
+                     return panel;
+                 },
+                 .titleKey = "talkLogTile"});
 }

@@ -6,6 +6,9 @@
 #include "engine/Node.h"
 #include "engine/Value.h"
 #include "net/CitySocket.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XmyButton.h"
+#include "widgets/xTab.h"
 
 std::string TaskIndexController::informServerTaskFinish(int eid, int buildingType, int techCategory,
                                                         int techType) {
@@ -57,11 +60,48 @@ void TaskIndexController::setTaskHandPos(const engine::Point& point, int kind, i
 }
 
 void TaskIndexController::updateTreasureDic(engine::Object* model, int slot) {
-    if (!model && slot == 0) {
-        m_treasures.clear();
+    if (!model) {
+        if (slot == 0)
+            m_treasures.clear();
+        else
+            m_treasures.erase(slot);
         return;
     }
-    m_treasures[slot] = model;
+    auto* gem = dynamic_cast<NewTreasureModel*>(model);
+    if (!gem) return;
+    engine::RefPtr<NewTreasureModel> hold(gem);
+    if (!gem->isPreview()) {
+        for (auto it = m_treasures.begin(); it != m_treasures.end(); ++it) {
+            if (it->second && !it->second->isPreview() && it->second->getGemId() == gem->getGemId()) {
+                m_treasures.erase(it);
+                break;
+            }
+        }
+    }
+    m_treasures[slot] = hold;
+}
+
+NewTreasureModel* TaskIndexController::getTreasureModel(int slot) const {
+    auto it = m_treasures.find(slot);
+    return it == m_treasures.end() ? nullptr : it->second.get();
+}
+
+void TaskIndexController::removeModelByGemId(int gemId) {
+    for (auto it = m_treasures.begin(); it != m_treasures.end() && it->first <= 4; ++it) {
+        if (it->second && it->second->getGemId() == gemId) {
+            m_treasures.erase(it);
+            return;
+        }
+    }
+}
+
+void TaskIndexController::removeModelByGemGrade(int grade) {
+    for (auto it = m_treasures.begin(); it != m_treasures.end();) {
+        if (it->first <= 4 && it->second && it->second->getGemGrade() == grade)
+            it = m_treasures.erase(it);
+        else
+            ++it;
+    }
 }
 
 int TaskIndexController::getNumbyTag(const std::string& key) const {
@@ -89,6 +129,21 @@ void TaskIndexController::setButtonPos(const engine::Point& point, int buildType
     guide->addChild(hand, 1, kTaskHandTag);
     m_handBuildType = buildType;
     m_handKind = handKind;
+}
+
+void TaskIndexController::setTabIndexPos(int panelId, engine::Node* parent, int markValue) {
+    const int tab = getNumbyTag("tabtag");
+    if (getNumbyTag("markflag") != markValue || tab <= 1) return;
+    auto* window = dynamic_cast<xTab*>(Singleton<PopUpViewManager>::instance()->getPanelById(panelId));
+    engine::Node* button = window ? window->getTabBtnByIndex(tab - 1) : nullptr;
+    if (!button) return;
+    engine::Node* holder = parent ? parent : button;
+    if (holder->getChildByTag(kTabHandTag)) return;
+    engine::Node* hand = engine::Node::create();
+    const engine::Size size = button->getContentSize();
+    const engine::Point top(size.width / 2, size.height);
+    hand->setPosition(parent ? parent->convertToNodeSpace(button->convertToWorldSpace(top)) : top);
+    holder->addChild(hand, 1, kTabHandTag);
 }
 
 void TaskIndexController::removeAndUpdate() {

@@ -11,6 +11,7 @@
 #include "core/base/Singleton.h"
 #include "engine/Geometry.h"
 #include "engine/Object.h"
+#include "gems/model/NewTreasureModel.h"
 
 #include <map>
 
@@ -52,6 +53,10 @@ public:
     // With a guide layer: replaces the task hand (tag 201) by one at point (world space) of that kind
     // for buildType. The hand's look joins with the rest of the task guide.
     void setButtonPos(const engine::Point& point, int buildType, int handKind, engine::Node* parent);
+    static constexpr int kTabHandTag = 202;
+    // When "markflag" is markValue and "tabtag" is above 1: a downward hand (tag 202, once) over tab
+    // "tabtag" - 1 of the tab window open as panelId (on parent when given, else on the tab itself).
+    void setTabIndexPos(int panelId, engine::Node* parent, int markValue);
     int getHandBuildType() const { return m_handBuildType; }
     // The task hand (tag 201) of that kind at point in parent's space (null: the guide layer), in place
     // of the one shown.
@@ -61,9 +66,21 @@ public:
     void setTaskHandPos(const engine::Point& point, int kind, int buildType, engine::Node* parent);
     int getbuildType() const { return getNumbyTag("t_buildtype"); }
     int getupgradeTag() const { return getNumbyTag("t_tag"); }
-    // The treasure entries the guide keeps by slot (held weakly); no model with slot 0 clears them all.
+    // The gem selection registry: gem records (NewTreasureModel) held by key (1, 2 synthesis, 3, 4
+    // refining: chosen gems; 5, 6 their previews). A record first drops the entry holding the same gem,
+    // then takes the key; a preview never drops another entry, and a chosen gem never drops a preview's
+    // key by id alone. No record: the key's entry goes; no record with key 0 empties the registry. The
+    // records are held (they outlive the panels that chose them); anything but a gem record is ignored.
     void updateTreasureDic(engine::Object* model, int slot);
     std::size_t getTreasureCount() const { return m_treasures.size(); }
+    NewTreasureModel* getTreasureModel(int slot) const;
+    // The first chosen entry (key 4 or less) holding that gem goes.
+    void removeModelByGemId(int gemId);
+    // Every chosen entry (key 4 or less) of that grade goes.
+    void removeModelByGemGrade(int grade);
+    // The gem-bag column last touched (-1 for none).
+    void setTreasureClick(int column) { m_treasureClick = column; }
+    int getTreasureClick() const { return m_treasureClick; }
     // Quick menu: the task guide's state and its pointing hand.
     // Writes all seven state values; seven zeros clear the guided task.
     void updateTaskData(int flag, int buildType, int tag, int tabTag, int markFlag, int buildId,
@@ -94,5 +111,6 @@ private:
     int m_require = 0;
     // The hand placed on a panel rather than the guide layer, so that removing the hands finds it.
     engine::WeakPtr<engine::Node> m_pPanelHand;
-    std::map<int, engine::WeakPtr<engine::Object>> m_treasures;
+    std::map<int, engine::RefPtr<NewTreasureModel>> m_treasures;
+    int m_treasureClick = -1;
 };

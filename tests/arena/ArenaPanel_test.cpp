@@ -4,6 +4,10 @@
 // arena open (updated, no dialog of its own) and closed (the dialog at once).
 #include "arena/ArenaDialog.h"
 #include "arena/ArenaPanel.h"
+#include "arena/ArenaRank.h"
+#include "arena/ArenaShop.h"
+#include "arena/PeriodReward.h"
+#include "arena/WeekReward.h"
 
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
@@ -21,12 +25,14 @@
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
 #include "support/StartedCity.h"
+#include "support/TouchTap.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -222,4 +228,117 @@ TEST_F(ArenaTest, NowEntersAtOnceAndLaterLeavesTheEntryToTheHub) {
     stepSeconds(12);
     ASSERT_TRUE(pumpUntil([&] { return entries() == 2; }));
     EXPECT_EQ(timers->timerObjectCount(), before);
+}
+
+TEST_F(ArenaTest, TheWindowButtonsStandInTheirPlacesAndTheInfoBoxsOnesInsideIt) {
+    AssetMisses misses;
+    ArenaPanel* arena = openArena();
+    ASSERT_NE(arena, nullptr);
+    const Size win = Director::sharedDirector()->getWinSize();
+    // The info box (300 x 330) stands at (180, half the window): its places are taken from its corner.
+    const Point corner(180 - 150, win.height / 2 - 165);
+    const struct {
+        const char* name;
+        Node* button;
+        Point at;
+    } rows[] = {
+        {"ranking", arena->getRankButton(), Point(100, 40) + corner},
+        {"shop", arena->getShopButton(), Point(200, 40) + corner},
+        {"rewards", arena->getRewardButton(), Point(40, 30) + corner},
+        {"close", arena->getCloseButton(), Point(win.width - 50, win.height - 50)},
+        {"add", arena->getAddButton(), Point(600, 80)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(row.button, nullptr);
+        EXPECT_EQ(row.button->getPosition(), row.at);
+        EXPECT_EQ(row.button->getAnchorPoint(), Point(0.5f, 0.5f));
+        EXPECT_TRUE(row.button->isVisible());
+    }
+    EXPECT_TRUE(testsupport::noAssetMisses(misses));
+}
+
+TEST_F(ArenaTest, EachWindowButtonClosesTheArenaAndItsReturnOpensAFreshOne) {
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    const struct {
+        const char* name;
+        int viewId;
+        void (ArenaPanel::*press)();
+    } rows[] = {
+        {"ranking", ArenaRank::kViewId, &ArenaPanel::searchBtn},
+        {"shop", ArenaShop::kViewId, &ArenaPanel::shopBtn},
+        {"rewards", WeekReward::kViewId, &ArenaPanel::ArenaAwardBtn},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        RefPtr<ArenaPanel> arena(openArena());
+        ASSERT_NE(arena, nullptr);
+        const std::size_t asked = game.countOf(ArenaPanel::kDataType);
+        (arena.get()->*row.press)();
+        EXPECT_EQ(panels->getPanelById(ArenaPanel::kViewId), nullptr);
+        BaseView* window = panels->getPanelById(row.viewId);
+        ASSERT_NE(window, nullptr);
+        if (row.viewId == ArenaRank::kViewId) {
+            auto* rank = dynamic_cast<ArenaRank*>(window);
+            ASSERT_NE(rank, nullptr);
+            EXPECT_EQ(rank->getKind(), 1);
+            EXPECT_EQ(rank->getRefreshes(), 1);
+        } else if (row.viewId == ArenaShop::kViewId) {
+            auto* shop = dynamic_cast<ArenaShop*>(window);
+            ASSERT_NE(shop, nullptr);
+            EXPECT_EQ(shop->getDan(), 3);
+        } else {
+            auto* tabs = dynamic_cast<xTab*>(window);
+            ASSERT_NE(tabs, nullptr);
+            auto* period = dynamic_cast<PeriodReward*>(tabs->getViewByIndex(0));
+            auto* week = dynamic_cast<WeekReward*>(tabs->getViewByIndex(1));
+            ASSERT_NE(period, nullptr);
+            ASSERT_NE(week, nullptr);
+            EXPECT_EQ(period->getDan(), 3);
+            EXPECT_EQ(week->getDan(), 3);
+            EXPECT_EQ(tabs->getCurrentIndex(), 0);
+            EXPECT_EQ(period->getRefreshes(), 1);
+        }
+        // The frame's return: the window goes, a new arena asks for the standing again.
+        panels->runCallBack(row.viewId);
+        EXPECT_EQ(panels->getPanelById(row.viewId), nullptr);
+        auto* again = dynamic_cast<ArenaPanel*>(panels->getPanelById(ArenaPanel::kViewId));
+        ASSERT_NE(again, nullptr);
+        EXPECT_NE(again, arena.get());
+        settle();
+        EXPECT_EQ(game.countOf(ArenaPanel::kDataType), asked + 1);
+        panels->removeViewById(ArenaPanel::kViewId, false, false, true);
+    }
+}
+
+TEST_F(ArenaTest, TheCloseButtonGivesTheCityItsMenuBackAndTheAddButtonDoesNothing) {
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    ArenaPanel* arena = openArena();
+    ASSERT_NE(arena, nullptr);
+    settle();
+    const std::size_t sent = game.messagesOfType(ArenaPanel::kDataType).size();
+    testsupport::tap(1, testsupport::centreOf(arena->getAddButton()));
+    EXPECT_EQ(panels->getPanelById(ArenaPanel::kViewId), arena);
+    const int shows = hub->getRoleMenuShows();
+    testsupport::tap(2, testsupport::centreOf(arena->getCloseButton()));
+    EXPECT_EQ(panels->getPanelById(ArenaPanel::kViewId), nullptr);
+    EXPECT_EQ(hub->getRoleMenuShows(), shows + 1);
+    settle();
+    EXPECT_EQ(game.messagesOfType(ArenaPanel::kDataType).size(), sent);
+}
+
+TEST_F(ArenaTest, TheWindowsOpenByTheirViewIds) {
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    EXPECT_TRUE(panels->open(ArenaShop::kViewId, PanelArgs{0, 6, 0, nullptr}));
+    auto* shop = dynamic_cast<ArenaShop*>(panels->getPanelById(ArenaShop::kViewId));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getDan(), 6);
+    panels->removeViewById(ArenaShop::kViewId, false, false, true);
+    EXPECT_TRUE(panels->open(WeekReward::kViewId, PanelArgs{0, 6, 0, nullptr}));
+    auto* tabs = dynamic_cast<xTab*>(panels->getPanelById(WeekReward::kViewId));
+    ASSERT_NE(tabs, nullptr);
+    auto* week = dynamic_cast<WeekReward*>(tabs->getViewByIndex(1));
+    ASSERT_NE(week, nullptr);
+    EXPECT_EQ(week->getDan(), 6);
+    panels->removeViewById(WeekReward::kViewId, false, false, true);
 }

@@ -17,6 +17,7 @@
 #include "inventory/model/EquipModel.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
+#include "ui/BaseView.h"
 
 #include <array>
 #include <string>

@@ -175,6 +175,7 @@ std::string GamePeer::joinReply(const Message& request) const {
 
 std::vector<std::string> GamePeer::defaultAnswer(const Message& message) {
     const std::string retime = this->retime();
+    if (auto gems = m_gems.answer(message, retime)) return *gems;
     if (auto equip = m_equip.answer(message, retime)) return *equip;
     if (auto bag = m_bag.answer(message, retime)) return *bag;
     if (auto campaign = m_campaign.answer(message, retime)) return *campaign;

@@ -20,6 +20,7 @@
 #include "peers/BagPeerState.h"
 #include "peers/CampaignPeerState.h"
 #include "peers/EquipPeerState.h"
+#include "peers/GemPeerState.h"
 #include "peers/RecruitPeer.h"
 #include "peers/WirePeer.h"
 
@@ -70,6 +71,8 @@ public:
     CampaignPeerState& campaign() { return m_campaign; }
     // The equipment, the generals wearing it, the blacksmith's sales and the purse (EquipPeerState).
     EquipPeerState& equip() { return m_equip; }
+    // The gems and the generals' gem slots (16012 without "EId", 16013 to 16017).
+    GemPeerState& gems() { return m_gems; }
 
 protected:
     std::vector<std::string> defaultAnswer(const Message& message) override;
@@ -89,6 +92,7 @@ private:
     std::string featureAnswer(const Message& message) const;
     BagPeerState m_bag;
     EquipPeerState m_equip{m_bag};
+    GemPeerState m_gems;
     CampaignPeerState m_campaign;
     RecruitPeer m_recruit;
 };

@@ -181,6 +181,10 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
          "the item shop's tabs",
          shownBy(161, [](BuildLayerController* hub) { hub->openSuperShop(1); }),
          {}},
+        {161,
+         "the recharge window (gold shop, VIP)",
+         shownBy(161, [](BuildLayerController* hub) { hub->openViewByViewId(0, 161, 0, 0, nullptr); }),
+         {}},
         {553,
          "the general window (details, training, advancement)",
          shownBy(553,
@@ -206,10 +210,7 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
 }
 
 const std::map<int, std::string>& omittedPanels() {
-    static const std::map<int, std::string> omitted = {
-        {310, "the general's talk log is the visits' panel, not built yet; the hub asks 21005 first and "
-              "opens it through its row once it exists"},
-    };
+    static const std::map<int, std::string> omitted = {};
     return omitted;
 }
 

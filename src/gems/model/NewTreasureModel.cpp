@@ -23,3 +23,35 @@ void NewTreasureModel::retainData(const engine::Dictionary* gem) {
     m_Quality = r.integer("GemQuality");
     m_IsGow = 0;
 }
+
+NewTreasureModel* NewTreasureModel::create(const engine::Dictionary* entry) {
+    auto* model = new NewTreasureModel();
+    model->autorelease();
+    model->initCfg(entry);
+    return model;
+}
+
+bool NewTreasureModel::initCfg(const engine::Dictionary* entry) {
+    TableRow r(entry);
+    if (!r) return true;
+    m_GeneralType = r.integer("GeneralType");
+    m_GeneralLevel = r.integer("GeneralLevel");
+    m_GeneralId = r.integer("GeneralId");
+    const engine::Dictionary* gem = TableRow::asDictionary(entry->objectForKey("Gem"));
+    if (gem && gem->count() > 0) {
+        retainData(gem);
+        return true;
+    }
+    m_AdvanceNum = m_GemType = m_UserId = m_AddSpeed = m_AddLeader = m_AddForce = m_GemId = m_AddWit = 0;
+    for (int& id : m_ProId)
+        id = 0;
+    m_GemSort = m_GemGrade = m_Quality = 0;
+    return true;
+}
+
+std::vector<int> NewTreasureModel::propertyIds() const {
+    std::vector<int> ids;
+    for (int id : m_ProId)
+        if (id > 0) ids.push_back(id);
+    return ids;
+}

@@ -1,12 +1,24 @@
-// NewTreasureModel: one gem as the gem panels see it, filled from a gem dictionary of a reply or a row of
-// "config/city/tb_cfg_gem.plist" (same keys). Every field starts at 0.
+// NewTreasureModel: one gem as the gem panels see it, filled from a gem dictionary of a reply, a general's
+// gem-slot entry of the slots reply, or a row of "config/city/tb_cfg_gem.plist" (same keys). Every field
+// starts at 0.
+//
+// - create(entry): the slot form: "GeneralType", "GeneralLevel", "GeneralId", then the entry's "Gem"
+//   through retainData when it holds an entry; without one every gem field stays 0.
+// - A preview (what a merge or a refining would give) is marked apart: the gem selection registry never
+//   lets one take the place of a chosen gem.
 #pragma once
 
 #include "engine/Dictionary.h"
 
+#include <vector>
+
 class NewTreasureModel : public engine::Object {
 public:
     NewTreasureModel() = default;
+    // Slot form, auto-released; null entry: every field 0.
+    static NewTreasureModel* create(const engine::Dictionary* entry);
+    // Always true.
+    bool initCfg(const engine::Dictionary* entry);
     // Gem form: reads the gem keys; null changes nothing. IsGow goes back to 0.
     void retainData(const engine::Dictionary* gem);
 
@@ -30,6 +42,32 @@ public:
     int getIsGow() const { return m_IsGow; }
     int getclickCellIndex() const { return m_clickCellIndex; }
 
+    void setGeneralType(int v) { m_GeneralType = v; }
+    void setGeneralLevel(int v) { m_GeneralLevel = v; }
+    void setGeneralId(int v) { m_GeneralId = v; }
+    void setAdvanceNum(int v) { m_AdvanceNum = v; }
+    void setGemType(int v) { m_GemType = v; }
+    void setProId(int n, int v) {
+        if (n >= 1 && n <= 9) m_ProId[n - 1] = v;
+    }
+    void setUserId(int v) { m_UserId = v; }
+    void setAddSpeed(int v) { m_AddSpeed = v; }
+    void setAddLeader(int v) { m_AddLeader = v; }
+    void setAddForce(int v) { m_AddForce = v; }
+    void setGemId(int v) { m_GemId = v; }
+    void setAddWit(int v) { m_AddWit = v; }
+    void setGemSort(int v) { m_GemSort = v; }
+    void setGemGrade(int v) { m_GemGrade = v; }
+    void setProNum(int v) { m_ProNum = v; }
+    void setRefineGrade(int v) { m_RefineGrade = v; }
+    void setclickCellIndex(int v) { m_clickCellIndex = v; }
+    void setQuality(int v) { m_Quality = v; }
+    void setIsGow(int v) { m_IsGow = v; }
+    // The special property ids above 0, ProId1 to ProId9 in order.
+    std::vector<int> propertyIds() const;
+    bool isPreview() const { return m_preview; }
+    void setPreview(bool preview) { m_preview = preview; }
+
 private:
     int m_GeneralType = 0;
     int m_GeneralLevel = 0;
@@ -50,4 +88,5 @@ private:
     int m_clickCellIndex = 0;
     int m_Quality = 0;
     int m_IsGow = 0;
+    bool m_preview = false;
 };
