@@ -38,8 +38,11 @@ LanguageManager* texts() {
 } // namespace
 
 bool TreasureBase::loadSheet() {
-    return engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
-        Singleton<PathManager>::instance()->getPListFilePath("newTreasure.plist"));
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    PathManager* paths = Singleton<PathManager>::instance();
+    // The award frames of the gems' qualities are the item icons' sheet.
+    const bool icons = frames->addSpriteFramesWithFile(paths->getPListFilePath("icon.plist"));
+    return frames->addSpriteFramesWithFile(paths->getPListFilePath("newTreasure.plist")) && icons;
 }
 
 TreasureBase::~TreasureBase() {

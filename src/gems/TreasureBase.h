@@ -43,8 +43,8 @@ public:
 
     ~TreasureBase() override;
 
-    // Loads the gem window's sheet ("newTreasure.plist") before a layout names its frames; false when
-    // it cannot be read.
+    // Loads the gem window's sheet ("newTreasure.plist") and the item icons' sheet before a layout names
+    // their frames; false when either cannot be read.
     static bool loadSheet();
 
     // A text button of the key's text at the placeholder's position, added to the layout root.
