@@ -31,12 +31,12 @@ using namespace campaign_look;
 constexpr int kChapterViewId = 251;
 constexpr int kItemTag = 1;
 
-XButton* placedButton(engine::Node* owner, engine::Node* place, const char* key,
-                      engine::SEL_CallFunc action) {
+XButton* placedButton(engine::Node* owner, engine::Node* place, const char* key, engine::SEL_CallFunc action,
+                      int tag) {
     XButton* button = XButton::create(panelText(key), owner, action, 0, 110, 38, 2, 0);
     if (!button) return nullptr;
     if (place) button->setPosition(place->getPosition());
-    owner->addChild(button);
+    owner->addChild(button, 0, tag);
     return button;
 }
 } // namespace
@@ -63,10 +63,10 @@ bool BattleRewardPanel::init() {
     if (!root) return false;
     setAnchorPoint(engine::Point(0, 0));
     setPosition(engine::Point(0, 0));
-    m_pFight =
-        placedButton(this, fightAt, "zhangyizhandoubtn", callfunc_selector(BattleRewardPanel::beginPVE));
-    m_pSweep =
-        placedButton(this, sweepAt, "zhangyiSaoDangbtn", callfunc_selector(BattleRewardPanel::beginSaoDang));
+    m_pFight = placedButton(this, fightAt, "zhangyizhandoubtn",
+                            callfunc_selector(BattleRewardPanel::beginPVE), kFightTag);
+    m_pSweep = placedButton(this, sweepAt, "zhangyiSaoDangbtn",
+                            callfunc_selector(BattleRewardPanel::beginSaoDang), kSweepTag);
     PanelTouch::follow(this, -20);
     setTouchEnabled(true);
     return true;

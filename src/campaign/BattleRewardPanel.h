@@ -26,6 +26,9 @@ class BattleRewardPanel : public engine::Layer, public ZZ_TableViewDelegate {
 public:
     static constexpr int kTag = 79798;
     static constexpr int kDropsPerWidth = 5;
+    // The buttons stand under the tags of their places, so that a road's tag path finds each.
+    static constexpr int kFightTag = 4;
+    static constexpr int kSweepTag = 5;
 
     static BattleRewardPanel* create();
     bool init() override;

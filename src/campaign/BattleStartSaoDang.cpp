@@ -154,6 +154,7 @@ void BattleStartSaoDang::sendStart(engine::Dictionary* extra) {
     if (!m_pStop) {
         m_pStop = makeButton(this, m_pButtonPlace, "cancelSaodang",
                              callfunc_selector(BattleStartSaoDang::stopSaodang));
+        if (m_pStop) m_pStop->setTag(300);
         if (m_pStop && (m_pWar->getCampaignModel() == 2 || m_openedByPartner)) m_pStop->setVisible(false);
         if (m_pStop && m_openedByPartner) m_pStop->setEnabled(false);
     }
@@ -178,7 +179,7 @@ void BattleStartSaoDang::setRound(int n) {
 
 void BattleStartSaoDang::resultBack(engine::Object* push) {
     auto* dict = dynamic_cast<engine::Dictionary*>(push);
-    if (!dict || dict->valueForKey("flag")->intValue() == 2) return;
+    if (!dict || NetReply::flagOf(dict) == 2) return;
     engine::log("BattleStartSaoDang: round %d reported", m_received + 1);
     auto* body = dynamic_cast<engine::Dictionary*>(dict->objectForKey("body"));
     if (!body) return;

@@ -5,7 +5,10 @@
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
 #include "battle/scenes/storyModel.h"
+#include "campaign/PointPurchase.h"
+#include "core/PlayerInfo.h"
 #include "core/views/CommonFunc.h"
+#include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -16,6 +19,7 @@
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
@@ -31,6 +35,7 @@ constexpr const char* kSheet = "battleUIInCity.plist";
 constexpr const char* kMarkerFrame = "zhanYiXuanZe_frame.png";
 constexpr const char* kEvent = "REFRECH_LIGNQUBAOXIANG";
 constexpr int kBattleModesViewId = 349;
+constexpr int kTaskHandTag = 201;
 
 } // namespace
 
@@ -153,13 +158,40 @@ void WorldMapView::onGetBattleInfo(engine::Object*) {
         m_lastOpenChapter = c;
     }
     showChests(std::max(first, 1));
-    if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == 3)
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    if (guide->getNewTaskProcessid() == 3)
         if (engine::Node* marker = getMarker(1)) {
             const engine::Size size = marker->getContentSize();
             engine::Point point = marker->convertToWorldSpace(marker->getAnchorPointInPoints());
-            point = point + engine::Point(size.width / 2, size.height / 2);
-            Singleton<NewIndexController>::instance()->CreateClipNewindexCell(point, size, 2, 25, 0);
+            if (engine::Application::getTargetPlatform() != engine::kTargetIpad)
+                point = point + engine::Point(size.width / 2, size.height / 2);
+            guide->CreateClipNewindexCell(point, size, 2, 25, 0);
         }
+    pointTaskGuide();
+}
+
+void WorldMapView::pointTaskGuide() {
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    if (task->getNumbyTag("markflag") != 102) return;
+    const int tab = task->getNumbyTag("tabtag");
+    const bool normal = tab == 1 && m_campaignKind == 1;
+    const bool elite = tab == 2 && m_campaignKind == 2;
+    if (!normal && !elite) return;
+    if (elite) removeChildByTag(kTaskHandTag, true);
+    const int chapter = task->getNumbyTag("zhanyitag") / 100;
+    engine::Node* marker = chapter > 0 ? getMarker(chapter) : nullptr;
+    if (!marker || chapter > m_lastOpenChapter) return;
+    const engine::Size size = marker->getContentSize();
+    const engine::Point point =
+        marker->convertToWorldSpace(engine::Point(0, 0)) + engine::Point(size.width / 2, size.height / 2);
+    if (elite) {
+        task->removeTaskHand();
+        task->setSoldierItemPos(point, this);
+    } else if (Singleton<PlayerInfo>::instance()->getLevel() > 5) {
+        task->setSoldierItemPos(point, this);
+    } else {
+        Singleton<NewIndexController>::instance()->CreateClipNewindexCell(point, size, 2, 25, 0);
+    }
 }
 
 void WorldMapView::refreshBox(engine::Object*) {
@@ -181,6 +213,9 @@ void WorldMapView::selectZhanYi(engine::Object* button) {
         engine::UserDefault::sharedUserDefault()->flush();
     }
     m_storyId = chapter;
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    if (task->getNumbyTag("markflag") == 102 && task->getNumbyTag("zhanyitag") / 100 != chapter)
+        task->removeAndUpdate();
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_mapId), "mapId");
     params->setObject(engine::Integer::create(chapter), "storyId");
@@ -195,4 +230,17 @@ void WorldMapView::returnfightPanel() {
     engine::RefPtr<WorldMapView> hold(this);
     Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
     Singleton<PopUpViewManager>::instance()->open(kBattleModesViewId);
+}
+
+void WorldMapView::buyPoint() {
+    if (Singleton<LanguageManager>::instance()->isNewIndex("hand3", "hand4")) return;
+    PointPurchase::offer(this, callfunc_selector(WorldMapView::sureBuy));
+}
+
+void WorldMapView::sureBuy() {
+    PointPurchase::send(this, m_pBuyButton, callfuncO_selector(WorldMapView::onBuyBack));
+}
+
+void WorldMapView::onBuyBack(engine::Object* reply) {
+    PointPurchase::apply(reply, m_pBuyButton, getPointsLabel());
 }

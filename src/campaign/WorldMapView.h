@@ -9,7 +9,8 @@
 // - The chest marker shows for every chapter record whose pass reward is claimable, open or not, and
 //   follows "REFRECH_LIGNQUBAOXIANG".
 // - While the guide's world-map step runs only chapter 1 answers, and it stores 100 under "worldmap".
-// - A tap closes the map and opens the chapter (view 251) with the map to return to.
+// - A tap closes the map and opens the chapter (view 251) with the map to return to; a task guide on
+//   another chapter is cleared. The task guide points at its chapter when that chapter is open.
 // Main thread only.
 #pragma once
 
@@ -19,6 +20,8 @@ namespace engine {
 class Dictionary;
 class LabelTTF;
 } // namespace engine
+
+class XButton;
 
 class WorldMapView : public BaseView {
 public:
@@ -44,6 +47,11 @@ public:
     bool judgePefChapterIsComplete(int chapter) const;
     void close() override {}
 
+    // The purchase path no control reaches (the live one is the city's dialog).
+    void buyPoint();
+    void sureBuy();
+    void onBuyBack(engine::Object* reply);
+
     int getLastOpenChapter() const { return m_lastOpenChapter; }
     int getCampaignKind() const { return m_campaignKind; }
     engine::Node* getMarker(int chapter) const;
@@ -52,6 +60,7 @@ public:
 
 private:
     bool chapterOpen(int chapter) const;
+    void pointTaskGuide();
     void showChests(int first);
 
     int m_mapId = 1;
@@ -60,4 +69,5 @@ private:
     engine::Node* m_pActionPanel = nullptr;
     engine::Node* m_pBackground = nullptr;
     int m_campaignKind = 1;
+    XButton* m_pBuyButton = nullptr;
 };

@@ -7,8 +7,10 @@
 #include "battle/scenes/storyModel.h"
 #include "campaign/BattleRewardPanel.h"
 #include "campaign/PassReward.h"
+#include "campaign/PointPurchase.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Action.h"
 #include "engine/Create.h"
@@ -20,6 +22,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -86,6 +90,7 @@ void ZhanYiView::initPanel() {
     const std::string file = "zhanYi" + std::to_string(m_storyId) + ".ccbi";
     m_pLayout = build({"ZhanYiView", file.c_str(), {node(m_pContainer, "20"), node(m_pActionPanel, "7")}});
     if (!m_pLayout) return;
+    m_pLayout->setTag(kLayoutTag);
     loadSheet(kSheet);
     if (m_pContainer) m_pContainer->setScale(CommonFunc::getFullPicScale(m_pContainer->getContentSize()));
     const int base = warBase();
@@ -159,6 +164,7 @@ void ZhanYiView::initPanel() {
                 arrow->initWithSpriteFrameName(m_arrowFrames[i - 1]);
         }
     }
+    pointGuides();
     if (m_pActionPanel) {
         auto* title = dynamic_cast<engine::LabelTTF*>(m_pActionPanel->getChildByTag(1));
         if (title) title->setString(text("zhanyixingdongli").c_str());
@@ -183,6 +189,32 @@ void ZhanYiView::initPanel() {
     showBaoXiang();
 }
 
+void ZhanYiView::pointGuides() {
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    auto centreOf = [](engine::Node* node) {
+        const engine::Size size = node->getContentSize();
+        return node->convertToWorldSpace(node->getAnchorPointInPoints()) +
+               engine::Point(size.width / 2, size.height / 2);
+    };
+    if (guide->getNewTaskProcessid() == 3)
+        if (engine::Node* first = getBattleNode(1))
+            guide->CreateClipNewindexCell(centreOf(first), first->getContentSize(), 1, 26, 0);
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    if (task->getNumbyTag("markflag") != 102 || !m_pContainer) return;
+    const int n = task->getNumbyTag("zhanyitag") % 100;
+    if (n < 1 || n > m_lastOpenBattle || task->getNumbyTag("tabtag") != m_campaignKind) return;
+    engine::Node* battle = getBattleNode(n);
+    if (!battle) return;
+    if (Singleton<PlayerInfo>::instance()->getLevel() >= 6) {
+        engine::Node* iconParent = battle->getChildByTag(0);
+        engine::Node* icon = iconParent ? iconParent->getChildByTag(3) : nullptr;
+        engine::Node* at = icon ? icon : battle;
+        task->setButtonPos(at->convertToWorldSpace(engine::Point(0, 0)), 0, 2, nullptr);
+    } else {
+        guide->CreateClipNewindexCell(centreOf(battle), battle->getContentSize(), n == 1 ? 1 : 2, 26, 0);
+    }
+}
+
 void ZhanYiView::showBeginPVEPanel(engine::Object* button) {
     auto* node = dynamic_cast<engine::Node*>(button);
     if (!node) return;
@@ -191,6 +223,10 @@ void ZhanYiView::showBeginPVEPanel(engine::Object* button) {
         if (i != 1) return;
         removeChildByTag(kGuideChildTag, true);
     }
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    if (task->getNumbyTag("markflag") == 102 && task->getNumbyTag("tabtag") == 1 && m_campaignKind == 1 &&
+        task->getNumbyTag("zhanyitag") % 100 != i)
+        task->removeAndUpdate();
     engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
     WarModel* war = service()->getWarSimpleModel(m_storyId, warBase() + i);
     BattleRewardPanel* panel = BattleRewardPanel::create();
@@ -322,5 +358,18 @@ void ZhanYiView::returnWarMap(engine::Object*) {
 }
 
 void ZhanYiView::close() {
+    GameEventListener::shareGameEventListener()->removeEventListener(this, "SAODANG_UPDATE_REMAIN");
     BaseView::close();
+}
+
+void ZhanYiView::buyPoint() {
+    PointPurchase::offer(this, callfunc_selector(ZhanYiView::sureBuy));
+}
+
+void ZhanYiView::sureBuy() {
+    PointPurchase::send(this, m_pBuyButton, callfuncO_selector(ZhanYiView::onBuyBack));
+}
+
+void ZhanYiView::onBuyBack(engine::Object* reply) {
+    PointPurchase::apply(reply, m_pBuyButton, getPointsLabel());
 }

@@ -9,7 +9,8 @@
 // - Arrow i shows its lit picture when battle i is open and battle i + 1's fight is not 0 (a missing
 //   record counts as 0), its kind from the chapter's row of the arrow table.
 // - A tap opens the battle start panel on the pop-up layer (tag 79798); the chest opens the pass
-//   reward panel (tag 79799); a claim ("REFRECH_LIGNQUBAOXIANG") removes the chest.
+//   reward panel (tag 79799); a claim ("REFRECH_LIGNQUBAOXIANG") removes the chest. A task guide on
+//   another battle of a normal chapter is cleared by the tap; one on an open battle is pointed at.
 // - An elite reset needs a battle of kind 2, a reset left and the gold; only a flag-1 91015 takes the
 //   gold and a reset.
 // Main thread only.
@@ -29,6 +30,8 @@ public:
     static constexpr int kViewId = 251;
     static constexpr int kResetType = 91015;
     static constexpr int kContainerTag = 20;
+    // The layout under the panel, so that a road's tag path reaches the battles.
+    static constexpr int kLayoutTag = 222;
     static constexpr int kChestTag = 999;
     static constexpr int kGreyIconTag = 12345;
     static constexpr int kPopupTag = 79798;
@@ -59,6 +62,11 @@ public:
     void returnWarMap(engine::Object* sender);
     void close() override;
 
+    // The purchase path no control reaches (the live one is the city's dialog).
+    void buyPoint();
+    void sureBuy();
+    void onBuyBack(engine::Object* reply);
+
     engine::Node* getBattleNode(int i) const;
     engine::Node* getContainer() const { return m_pContainer; }
     // The chest while it shows, else null.
@@ -72,6 +80,7 @@ public:
 
 private:
     int warBase() const;
+    void pointGuides();
 
     int m_mapId = 1;
     int m_storyId = 1;
@@ -82,4 +91,5 @@ private:
     engine::Node* m_pContainer = nullptr;
     int m_lastOpenBattle = 0;
     std::string m_arrowFrames[4];
+    XButton* m_pBuyButton = nullptr;
 };
