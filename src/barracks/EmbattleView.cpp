@@ -76,13 +76,22 @@ EmbattleView::~EmbattleView() {
 }
 
 void EmbattleView::showWindow(long mode, int tabIndex, bool nextFrame) {
+    EmbattleView* embattle = popUpWindow(mode, tabIndex);
+    if (!embattle) return;
+    if (nextFrame)
+        embattle->requestWhenShown();
+    else
+        embattle->requipGeneralData();
+}
+
+EmbattleView* EmbattleView::popUpWindow(long mode, int tabIndex) {
     auto* embattle = new EmbattleView(mode);
     auto* assist = new AssistFight(static_cast<int>(mode));
     xTab* tab = xTab::create(embattle->getContentSize(), 1);
     if (!tab) {
         embattle->release();
         assist->release();
-        return;
+        return nullptr;
     }
     // The tab takes over the pages' references.
     tab->initWithLayers(embattle, assist, nullptr);
@@ -94,10 +103,7 @@ void EmbattleView::showWindow(long mode, int tabIndex, bool nextFrame) {
     tab->setCloseCallBackFun(embattle, callfunc_selector(EmbattleView::closeEmbattleview));
     tab->switchTo(tabIndex == 1 ? 1 : 0);
     Singleton<PopUpViewManager>::instance()->PopUpView(tab, kViewId, {.title = ""});
-    if (nextFrame)
-        embattle->requestWhenShown();
-    else
-        embattle->requipGeneralData();
+    return embattle;
 }
 
 int EmbattleView::formationLimit(int level) {

@@ -86,6 +86,19 @@ public:
     void GetForwardGeneralMess(engine::Object*) {}
     void GotoEquipOrTreasuerOrWarBookByTag(int, int, engine::SEL_CallFuncO) {}
     void openSuperShop(int tab);
+    // The soldier adjustment's close road: the formation window (103) again, tab 0, without clearing the
+    // task requirement or asking the formation data; then the guide's hand on its close button.
+    void openSelectSoilder(engine::Object* object);
+    // The recruiting hall's offer reply: a refusal is logged; "flag" 1 with a "RemainedTime" other
+    // than 0 sets the hall record m_buildingId's cost ("CostValue"), refresh time and completion time
+    // (server time + "RemainedTime") and stores the offers with their states.
+    void onCallBackObject(engine::Object* reply);
+    // The blacksmith shop's goods reply: on "flag" 1 the shop list stored and the shop (151) opened, its
+    // return record from "XcustomData" ("returnOperateType", "returnBuildId").
+    void onGetShowEquipsInfo(engine::Object* reply);
+    // 13061's reply for the equipment change: on "flag" 1 the bag and roster stored; then view 152 when
+    // its row is the equipment change.
+    void toGetOwnUserGeneralOrbagMess(engine::Object* reply);
     void onMyVassalSum(engine::Object* reply);
     void onGetDefenceInfo(engine::Object* reply);
     // 21005's reply: on "flag" 1 the talk log panel (310, through its catalog row) for the general the
@@ -194,6 +207,8 @@ private:
     // 310: the general's talk log, asked first (21005 {"GeneralId"}, the id also as extra data).
     void viewTalkLog(int generalId);
     void onStrengthenTimeout(float);
+    // A flag-1 13061 body into the bag and the roster.
+    static void storeGeneralsAndBag(engine::Object* reply);
 
     void makeBuildMenu(NewBuilding* building);
     void makeRoleMenu();

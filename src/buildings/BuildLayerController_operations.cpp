@@ -367,13 +367,11 @@ void BuildLayerController::opGeneralWindow() {
     if (task->getNumbyTag("markflag") == 101 && task->getNumbyTag("t_tag") == 1 && tabTag >= 1)
         tab = tabTag - 1;
     tab = clampTab(tab, kGeneralWindowPages);
-    window->switchTo(tab);
-    // Only the advancement page has a refresh a tab can call (registered after the switch, which would
-    // run the first registered one whatever its page); the page the window starts on loads here.
+    // Each page reloads when its tab is chosen; switching runs the start page's own.
+    window->addFun(details.get(), callfuncO_selector(GeneralDetailsInfo::callGeneralInfo), nullptr);
+    window->addFun(training.get(), callfuncO_selector(TrainingPanel::ShowfreshInfo), nullptr);
     window->addFun(forward.get(), callfuncO_selector(GeneralForward::refresh), nullptr);
-    if (tab == 0) details->callGeneralInfo();
-    if (tab == 1) training->ShowfreshInfo(0);
-    if (tab == 2) forward->refresh(nullptr);
+    window->switchTo(tab);
     Singleton<PopUpViewManager>::instance()->PopUpView(window, kGeneralWindowViewId, {.title = ""});
     if (tab == 0) details->callGeneralInfo();
 }

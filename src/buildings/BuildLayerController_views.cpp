@@ -17,9 +17,9 @@
 #include "engine/Scheduler.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "friends/FriendController.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
-#include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
@@ -47,13 +47,14 @@ const BuildLayerController::ViewRow BuildLayerController::kViews[] = {
     {103, ViewRow::kOperation, 7, true},   {105, ViewRow::kNothing, 0, false},
     {150, ViewRow::kOperation, 12, false}, {151, ViewRow::kOperation, 13, false},
     {152, ViewRow::kOwn, 0, false},        {159, ViewRow::kOperation, 32, true},
-    {161, ViewRow::kOwn, 0, false},        {241, ViewRow::kOwn, 0, false},
-    {242, ViewRow::kOwn, 0, false},        {310, ViewRow::kOwn, 0, false},
-    {180, ViewRow::kOwn, 0, false},        {251, ViewRow::kOwn, 0, false},
-    {280, ViewRow::kOperation, 36, false}, {349, ViewRow::kOwn, 0, false},
-    {600, ViewRow::kOwn, 0, false},        {108, ViewRow::kNothing, 0, false},
-    {260, ViewRow::kNothing, 0, false},    {333, ViewRow::kNothing, 0, false},
-    {348, ViewRow::kNothing, 0, false},    {100004, ViewRow::kNothing, 0, false},
+    {161, ViewRow::kOwn, 0, false},        {173, ViewRow::kOwn, 0, false},
+    {241, ViewRow::kOwn, 0, false},        {242, ViewRow::kOwn, 0, false},
+    {310, ViewRow::kOwn, 0, false},        {180, ViewRow::kOwn, 0, false},
+    {251, ViewRow::kOwn, 0, false},        {280, ViewRow::kOperation, 36, false},
+    {349, ViewRow::kOwn, 0, false},        {600, ViewRow::kOwn, 0, false},
+    {108, ViewRow::kNothing, 0, false},    {260, ViewRow::kNothing, 0, false},
+    {333, ViewRow::kNothing, 0, false},    {348, ViewRow::kNothing, 0, false},
+    {100004, ViewRow::kNothing, 0, false},
 };
 
 namespace {
@@ -110,6 +111,10 @@ void BuildLayerController::openViewByViewId(int first, int viewId, int subjectId
         break;
     case 161:
         viewShop();
+        break;
+    case 173:
+        Singleton<FriendController>::instance()->openPanel(
+            integers({{"operateType", FriendController::kFriendListType}, {"switchID", 0}}));
         break;
     case 241:
     case 242:
@@ -180,11 +185,7 @@ void BuildLayerController::toOpenJubao(engine::Object* userId) {
 
 void BuildLayerController::toGetOwnUserGeneralMess(engine::Object* reply) {
     // An accepted reply is the whole bag and roster; a refusal still opens the window, on the data held.
-    if (engine::Dictionary* body = bodyOf(reply)) {
-        Singleton<BackPackModelList>::instance()->setBackPackListInfo(body);
-        Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
-            dynamic_cast<engine::Array*>(body->objectForKey("Generals")));
-    }
+    storeGeneralsAndBag(reply);
     const int tab = m_viewIndex >= 2 ? clampTab(m_viewIndex - 1, kTrainingPages) : 0;
     if (!openPanel(153, nullptr, m_buildingId, tab)) return;
     // The training window's own road starts on its first tab.

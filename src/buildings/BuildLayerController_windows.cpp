@@ -13,6 +13,7 @@
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "shop/SuperMarket.h"
 #include "shop/SuperShop.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
@@ -71,12 +72,8 @@ void BuildLayerController::openSuperShop(int tab) {
 }
 
 void BuildLayerController::viewShop() {
-    // The gold shop and VIP tabs: the gold shop page is the shops' own; without its row nothing opens.
-    if (!PanelCatalog::shared().find(kShopViewId)) {
-        engine::log("BuildLayerController: no shop window for view %d", kShopViewId);
-        return;
-    }
-    Singleton<PopUpViewManager>::instance()->open(kShopViewId, PanelArgs{0, 0, 0, nullptr});
+    // The gold shop and VIP tabs, the gold shop shown first without a request.
+    SuperMarket::showRechargeWindow();
 }
 
 void BuildLayerController::viewCampaignMap(int viewId, int subjectId, engine::Object* object) {

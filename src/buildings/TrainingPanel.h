@@ -59,6 +59,8 @@ public:
 
     // Loads the training information (15092); the argument is not used.
     void ShowfreshInfo(int unused);
+    // The same as the general window's tab callback.
+    void ShowfreshInfo(engine::Object*) { ShowfreshInfo(0); }
     void coolingTime(engine::Object* reply);
     void getPractiseInfo(engine::Object* reply);
     void onInfoRefused(engine::Object* reply);

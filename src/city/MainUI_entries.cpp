@@ -32,8 +32,7 @@
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "shop/SuperShop.h"
-#include "shop/VipPanel.h"
+#include "shop/SuperMarket.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/SystemTip.h"
@@ -201,21 +200,7 @@ void MainUI::clickHeadHD(engine::Object*) {
 }
 
 void MainUI::otherMoney(engine::Object*) {
-    auto* shop = new SuperShop(1);
-    VipPanel* vip = VipPanel::create();
-    xTab* tab = vip ? xTab::create(shop->getContentSize(), 1) : nullptr;
-    if (!tab) {
-        shop->release();
-        return;
-    }
-    vip->retain(); // the tab takes over one reference of every page
-    tab->initWithLayers(shop, vip, nullptr);
-    const std::string first = panelText("addMoney");
-    const std::string second = panelText("legionIconVip");
-    tab->intiLabel(first.c_str(), second.c_str(), nullptr);
-    tab->switchTo(0);
-    tab->addFun(vip, callfuncO_selector(VipPanel::sendVipInfo), nullptr);
-    popUp(tab, first, kCurrencyViewId);
+    SuperMarket::showRechargeWindow();
 }
 
 void MainUI::clickChargeHD(engine::Object*) {

@@ -3,6 +3,7 @@
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "core/Global.h"
+#include "engine/Create.h"
 #include "engine/Layer.h"
 
 namespace {
@@ -14,6 +15,20 @@ bool closeOpenList() {
     return true;
 }
 } // namespace
+
+FriendListPanel* FriendListPanel::create(int friendId, const engine::Point& restore, bool openUnreadChat) {
+    return engine::create<FriendListPanel>(&FriendListPanel::initPanel, friendId, restore, openUnreadChat);
+}
+
+bool FriendListPanel::initPanel(int friendId, const engine::Point& restore, bool openUnreadChat) {
+    if (!BaseView::init()) return false;
+    // The list's width of the city screen until its layout joins.
+    setContentSize(engine::Size(360, 640));
+    m_selectedFriendId = friendId;
+    m_restore = restore;
+    m_openUnreadChat = openUnreadChat;
+    return true;
+}
 
 void FriendListPanel::closeFriendPanelNoShowBottom() {
     closeOpenList();

@@ -122,7 +122,7 @@ bool GeneralDetailsInfo::initView() {
     return true;
 }
 
-void GeneralDetailsInfo::callGeneralInfo() {
+void GeneralDetailsInfo::callGeneralInfo(engine::Object*) {
     request(kListType, nullptr, callfuncO_selector(GeneralDetailsInfo::setGeneralInfo));
 }
 

@@ -32,7 +32,8 @@ public:
     bool initView();
     ~GeneralDetailsInfo() override;
 
-    void callGeneralInfo();
+    // Asks the roster (15013); also the general window's tab callback.
+    void callGeneralInfo(engine::Object* sender = nullptr);
     // The page's own 15013 reply (only a success reaches it): the roster, then the page.
     void setGeneralInfo(engine::Object* reply);
     // A list for the page alone (another player's, or the one the window asked for).

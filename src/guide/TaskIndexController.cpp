@@ -6,6 +6,9 @@
 #include "engine/Node.h"
 #include "engine/Value.h"
 #include "net/CitySocket.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XmyButton.h"
+#include "widgets/xTab.h"
 
 std::string TaskIndexController::informServerTaskFinish(int eid, int buildingType, int techCategory,
                                                         int techType) {
@@ -126,6 +129,21 @@ void TaskIndexController::setButtonPos(const engine::Point& point, int buildType
     guide->addChild(hand, 1, kTaskHandTag);
     m_handBuildType = buildType;
     m_handKind = handKind;
+}
+
+void TaskIndexController::setTabIndexPos(int panelId, engine::Node* parent, int markValue) {
+    const int tab = getNumbyTag("tabtag");
+    if (getNumbyTag("markflag") != markValue || tab <= 1) return;
+    auto* window = dynamic_cast<xTab*>(Singleton<PopUpViewManager>::instance()->getPanelById(panelId));
+    engine::Node* button = window ? window->getTabBtnByIndex(tab - 1) : nullptr;
+    if (!button) return;
+    engine::Node* holder = parent ? parent : button;
+    if (holder->getChildByTag(kTabHandTag)) return;
+    engine::Node* hand = engine::Node::create();
+    const engine::Size size = button->getContentSize();
+    const engine::Point top(size.width / 2, size.height);
+    hand->setPosition(parent ? parent->convertToNodeSpace(button->convertToWorldSpace(top)) : top);
+    holder->addChild(hand, 1, kTabHandTag);
 }
 
 void TaskIndexController::removeAndUpdate() {

@@ -53,6 +53,10 @@ public:
     // With a guide layer: replaces the task hand (tag 201) by one at point (world space) of that kind
     // for buildType. The hand's look joins with the rest of the task guide.
     void setButtonPos(const engine::Point& point, int buildType, int handKind, engine::Node* parent);
+    static constexpr int kTabHandTag = 202;
+    // When "markflag" is markValue and "tabtag" is above 1: a downward hand (tag 202, once) over tab
+    // "tabtag" - 1 of the tab window open as panelId (on parent when given, else on the tab itself).
+    void setTabIndexPos(int panelId, engine::Node* parent, int markValue);
     int getHandBuildType() const { return m_handBuildType; }
     // The task hand (tag 201) of that kind at point in parent's space (null: the guide layer), in place
     // of the one shown.

@@ -65,18 +65,10 @@ RecruitgCell* RecruitgView::getCell(int position) const {
 // The offers live in the roster's store, so the general detail panel (107) reads and marks the very
 // records the hall draws.
 void RecruitgView::applyOffers(Dictionary* body) {
-    RecruitModel* offers[RecruitModel::kPositions];
-    if (!RecruitModel::readOffers(body, offers)) return;
-    Array* types = Array::create();
-    for (RecruitModel* offer : offers)
-        types->addObject(String::createWithFormat("%d", offer ? offer->getGeneralType() : 0));
-    GeneralListModel* roster = Singleton<GeneralListModel>::instance();
-    roster->setStoreGeneral(types);
-    for (int i = 0; i < RecruitModel::kPositions; ++i) {
-        RecruitModel* stored = offers[i] ? roster->getStoreGeneral(i) : nullptr;
-        if (stored) stored->setGeneralState(offers[i]->getGeneralState());
-        m_offers[i] = stored;
-    }
+    RecruitModel* stored[RecruitModel::kPositions];
+    if (!RecruitModel::storeOffers(body, stored)) return;
+    for (int i = 0; i < RecruitModel::kPositions; ++i)
+        m_offers[i] = stored[i];
 }
 
 bool RecruitgView::getfamousGeneral() const {

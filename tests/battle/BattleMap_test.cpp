@@ -288,3 +288,42 @@ TEST_F(BattleMapTest, TheBattleLayerPlacesAnArmyAtScaleEightTenthsAndATowerAsItI
     EXPECT_EQ(layer->insertArmy(nullptr), nullptr);
     EXPECT_EQ(layer->insertDefense(nullptr), nullptr);
 }
+
+namespace {
+
+class ShakeCounter : public engine::Object {
+public:
+    void shaken(engine::Object*) { ++shakes; }
+    int shakes = 0;
+};
+
+} // namespace
+
+TEST_F(BattleMapTest, TheRecordedBattlesEndTheSameOnTheMapWithItsCameraAndShakes) {
+    for (const char* file : {"recorded_small.json", "recorded_large.json"}) {
+        const testsupport::BattleRecording r = testsupport::BattleRecording::read(data(file));
+        ASSERT_FALSE(r.setup.empty()) << file;
+        ASSERT_TRUE(driver.start(data(r.setup), r.startMillis, 1.0f / static_cast<float>(r.fps), r.buttons));
+        driver.showViews();
+        BattleMapLayerEx* layer = BattleMapLayerEx::create();
+        driver.scene()->addChild(layer, -1);
+        layer->initWithMapID(Singleton<BattleControllerEx>::instance()->getBattleSceneModel()->getMapID());
+        EXPECT_EQ(layer->getMapSize(), Size(1536, 1152)) << "the sample map of the fixture battles";
+        layer->setScale(layer->getBestScale());
+        layer->zoomCamera(1.0f, 3.0f);
+        engine::RefPtr<ShakeCounter> counter(new ShakeCounter());
+        counter->release();
+        GameEventListener::shareGameEventListener()->addEventListener(
+            counter.get(), callfuncO_selector(ShakeCounter::shaken), "SPECIAL_EFFECTS_SHAKE", nullptr);
+        const int frames = driver.runToEnd(r.frames + 600);
+        EXPECT_EQ(frames, r.frames) << file;
+        EXPECT_EQ(driver.digestHex(), r.digest) << file;
+        EXPECT_EQ(Singleton<BattleControllerEx>::instance()->getResultType(), r.result) << file;
+        EXPECT_FLOAT_EQ(layer->getScale(), 1.0f) << file;
+        EXPECT_LE(layer->getPosition().x, 0) << file;
+        EXPECT_LE(layer->getPosition().y, 0) << file;
+        GameEventListener::shareGameEventListener()->removeEventListener(counter.get(),
+                                                                         "SPECIAL_EFFECTS_SHAKE");
+        EXPECT_GT(counter->shakes, 0) << file << ": the special effects shook the map";
+    }
+}

@@ -30,7 +30,7 @@
 #include "engine/Value.h"
 #include "friends/FriendListPanel.h"
 #include "resources/LanguageManager.h"
-#include "shop/SuperShop.h"
+#include "shop/SuperMarket.h"
 #include "shop/VipPanel.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
@@ -102,7 +102,7 @@ const Entry kEntries[] = {
      [](BaseView* p) { return dynamic_cast<VipPanel*>(p) != nullptr; }, true},
     {"currency", [](MainUI& ui) { ui.otherMoney(nullptr); }, 161,
      [](BaseView* p) {
-         SuperShop* shop = page<SuperShop>(p, 0);
+         SuperMarket* shop = page<SuperMarket>(p, 0);
          return shop && shop->getKind() == 1 && page<VipPanel>(p, 1);
      },
      false},

@@ -7,6 +7,8 @@
 #include "battle/view/HurtNumParam.h"
 #include "battle/view/SkillIcons.h"
 #include "battle/view/SoldiersView.h"
+#include "boss/model/BossInfo.h"
+#include "boss/model/MemberInfo.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "core/PlayerInfo.h"
@@ -23,6 +25,7 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/BattleProgressBar.h"
 
+#include <algorithm>
 #include <cstdio>
 
 using namespace engine;
@@ -101,6 +104,26 @@ void ArmyView::initWithArmyModel(ArmyModel* model) {
             Singleton<PathManager>::instance()->getAdvanceIcon(advance));
     }
     updateGeneralNamePos(advance > 0);
+}
+
+void ArmyView::initBoardName(const std::string& name, int colour) {
+    if (!m_pLabelName) return;
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    style->setDefaultFont(m_pLabelName, static_cast<float>(style->getFontSize24()), colour,
+                          SystemStyle::kDefFontName);
+    m_pLabelName->setString(name.c_str());
+}
+
+void ArmyView::initWithBossInfo(BossInfo* boss) {
+    if (!boss) return;
+    initBoardName(boss->getBossName(), 1011);
+    initGeneralAndSolider(boss->getBossGeneralType(), boss->getBossSoldierType(), 6);
+}
+
+void ArmyView::initWithMemberInfo(MemberInfo* member) {
+    if (!member) return;
+    initBoardName(member->getNickName(), 41);
+    initGeneralAndSolider(member->getGeneralType(), member->getSoldierType(), 2);
 }
 
 void ArmyView::updateGeneralNamePos(bool hasRank) {
@@ -229,6 +252,8 @@ void ArmyView::playAttack(int face) {
 
 void ArmyView::playDead() {
     m_state = kDead;
+    unscheduleAllSelectors();
+    stopAllActions();
     if (DisplayEffectManage* effects = DisplayEffectManage::getShare())
         effects->showDeathEffect(getPosition(), this, callfuncO_selector(ArmyView::hide), nullptr);
 }
@@ -242,10 +267,6 @@ void ArmyView::playHandUpAction(int face) {
     if (m_state != kDead) m_state = kHandUp;
     runGeneral('A', face, 1, 2, 1);
     updatePosByFace(face);
-}
-
-void ArmyView::playHandUpEff(int, int face) {
-    m_face = face;
 }
 
 void ArmyView::updateBlood(int current, int maximum) {
@@ -304,6 +325,18 @@ void ArmyView::updateSkillIcon(const std::vector<int>& icons) {
 
 void ArmyView::updataSpecialEff(const std::vector<int>& effects) {
     m_specialCount = static_cast<int>(effects.size());
+    for (std::size_t i = 0; i < m_runningSpecials.size();) {
+        const int id = m_runningSpecials[i];
+        if (std::find(effects.begin(), effects.end(), id) != effects.end()) {
+            ++i;
+            continue;
+        }
+        m_runningSpecials.erase(m_runningSpecials.begin() + static_cast<std::ptrdiff_t>(i));
+        stopSkillEff(id);
+    }
+    for (int id : effects)
+        if (std::find(m_runningSpecials.begin(), m_runningSpecials.end(), id) == m_runningSpecials.end())
+            playSkillEff(id);
 }
 
 void ArmyView::setHideHPBar(bool hide) {
@@ -318,4 +351,8 @@ void ArmyView::setHideHPBar(bool hide) {
 
 Point ArmyView::getGeneralPos() const {
     return m_pGeneralNode ? m_pGeneralNode->getPosition() : Point();
+}
+
+Point ArmyView::getSoldierPos() const {
+    return m_pSoldierNode ? m_pSoldierNode->getPosition() : Point();
 }

@@ -11,6 +11,11 @@
 // - Numbers and tips wait in order; every 0.25 s at most one number and one tip show, through the shared
 //   effect manager when there is one. The queues only show: nothing here reaches the battle rules.
 // - The animation state seen by the rules (stand, move, attack, dead, hand up) keeps its numbers.
+// - Special effects follow the buff list every frame: what left the list stops, what joined it starts,
+//   once. The one-shot traps and bleeding burst (2, 3, 7) are not kept as running, so they start again
+//   after each ends while their id stays listed. The special-skill icons (604-637) stand in a row 70
+//   apart centred on 0; 636 and 637 share one icon, re-tagged between them.
+// - Boss-room views (a boss or a member) have no HP bar.
 // Main thread only.
 #pragma once
 
@@ -23,6 +28,8 @@
 
 class ArmyModel;
 class BattleProgressBar;
+class BossInfo;
+class MemberInfo;
 class HurtNumParam;
 class SkillIcons;
 class SoldiersView;
@@ -37,10 +44,18 @@ public:
     enum State { kStand = 0, kMove = 1, kAttack = 2, kDead = 3, kHandUp = 4 };
     static constexpr float kQueueStep = 0.25f;
     static constexpr float kFrameDelay = 0.15f;
+    static constexpr float kEffectDelay = 0.1f;
+    static constexpr float kStuntIconStep = 70;
+    // Effect sprites on the skill node, by tag.
+    enum EffectTag { kTagGiddy = 1, kTagHeal = 4, kTagBleeding = 5, kTagBurning = 6, kTagBleedBurst = 7 };
+    static constexpr int kHeldTipId = 23;
+    static constexpr int kHeldTipEffect = 10000;
 
     static ArmyView* create();
 
     void initWithArmyModel(ArmyModel* model);
+    void initWithBossInfo(BossInfo* boss);
+    void initWithMemberInfo(MemberInfo* member);
     void initGeneralAndSolider(int generalType, int soldierType, int face);
     static bool loadGeneralResource(const std::string& name);
     // Faces 4, 5, 6 show the pictures of 2, 1, 8.
@@ -56,8 +71,16 @@ public:
     void playHandUpEff(int effectId, int face);
     void updateBlood(int current, int maximum);
     void showHurtNum(int amount, int kind, bool critical);
-    void playSubBlood() { ++m_bleedCount; }
-    void playAddBloodEff(bool) { ++m_healEffectCount; }
+    void playSubBlood();
+    void playAddBloodEff(bool looping);
+    void playStillSubBlood(int kind);
+    void playBurning();
+    void playSkillEff(int id);
+    void stopSkillEff(int id);
+    void playGiddy();
+    void stopGiddy();
+    void sortStuntIcon();
+    void removeEff(engine::Node* node);
     void playTextEff(int id);
     void updateSkillIcon(const std::vector<int>& icons);
     void updataSpecialEff(const std::vector<int>& effects);
@@ -65,6 +88,11 @@ public:
     void hide(engine::Object* object);
     void update(float dt) override;
     engine::Point getGeneralPos() const;
+    engine::Point getSoldierPos() const;
+    // The ids now shown as running special effects, in the order they started.
+    const std::vector<int>& getRunningSpecialEffects() const { return m_runningSpecials; }
+    engine::Node* getSkillNode() const { return m_skillNode; }
+    engine::Node* getStuntIconNode() const { return m_pStuntIconNode; }
 
     int getFace() const { return m_face; }
     int getState() const { return m_state; }
@@ -93,6 +121,13 @@ private:
     // Frames of a general's animation: "%s_<kind>_%d/%s_<kind>_%d_%%d.png".
     std::string animationPattern(char kind, int face) const;
     void runGeneral(char kind, int face, int first, int last, int loops);
+    // A frame effect: its sheet's frames 1..last at 0.1 s on a new sprite under parent; loops below 1
+    // repeat forever, otherwise the sprite removes itself after its frames. Null without a parent.
+    engine::Sprite* playFrames(const std::string& sheet, const char* pattern, int last, int loops,
+                               const engine::Point& anchor, float scale, engine::Node* parent, int tag);
+    // A special-skill icon of 604-637 on the icon node.
+    void playStuntIcon(int id, const char* sheet, const char* pattern);
+    void initBoardName(const std::string& name, int colour);
 
     int m_face = 0;
     int m_state = kStand;
@@ -102,8 +137,6 @@ private:
     int m_shownMaxHP = 0;
     int m_hurtNumCount = 0;
     int m_lastHurtKind = -1;
-    int m_bleedCount = 0;
-    int m_healEffectCount = 0;
     int m_lastTextId = 0;
     int m_textCount = 0;
     int m_iconCount = 0;
@@ -115,6 +148,7 @@ private:
     std::deque<int> m_textQueue;
     std::vector<int> m_shownNumbers;
     std::vector<int> m_shownTips;
+    std::vector<int> m_runningSpecials;
     engine::Node* m_pRoot = nullptr;
     engine::Sprite* m_pSpriteWarn = nullptr;
     engine::Node* m_pNodeBlood = nullptr;

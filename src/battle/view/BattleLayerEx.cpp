@@ -4,6 +4,8 @@
 #include "battle/rules/DefenseModel.h"
 #include "battle/view/ArmyView.h"
 #include "battle/view/DefenseView.h"
+#include "boss/model/BossInfo.h"
+#include "boss/model/MemberInfo.h"
 #include "engine/Create.h"
 
 BattleLayerEx* BattleLayerEx::create() {
@@ -16,6 +18,24 @@ ArmyView* BattleLayerEx::insertArmy(ArmyModel* model) {
     view->initWithArmyModel(model);
     view->setScale(kArmyScale);
     view->setPosition(model->getInitWorldPoint());
+    addChild(view);
+    return view;
+}
+
+ArmyView* BattleLayerEx::insertMember(MemberInfo* member) {
+    ArmyView* view = ArmyView::create();
+    if (!view || !member) return nullptr;
+    view->initWithMemberInfo(member);
+    view->setPosition(member->getMapPoint());
+    addChild(view);
+    return view;
+}
+
+ArmyView* BattleLayerEx::insertBoss(BossInfo* boss) {
+    ArmyView* view = ArmyView::create();
+    if (!view || !boss) return nullptr;
+    view->initWithBossInfo(boss);
+    view->setPosition(boss->getMapPoint());
     addChild(view);
     return view;
 }

@@ -9,8 +9,10 @@
 
 class ArmyModel;
 class ArmyView;
+class BossInfo;
 class DefenseModel;
 class DefenseView;
+class MemberInfo;
 
 class BattleLayerEx : public engine::Layer {
 public:
@@ -19,5 +21,7 @@ public:
     static BattleLayerEx* create();
 
     ArmyView* insertArmy(ArmyModel* model);
+    ArmyView* insertMember(MemberInfo* member);
+    ArmyView* insertBoss(BossInfo* boss);
     DefenseView* insertDefense(DefenseModel* model);
 };

@@ -7,6 +7,7 @@
 #include "engine/CallFuncNAction.h"
 #include "engine/CallFuncOAction.h"
 #include "engine/DelayTime.h"
+#include "engine/Director.h"
 #include "engine/FadeIn.h"
 #include "engine/FadeOut.h"
 #include "engine/Hide.h"
@@ -184,6 +185,35 @@ void DisplayEffectManage::showEffectTextTip(Node* node, int id, bool loop) {
     }
     tip->runAction(Sequence::create(
         {MoveBy::create(0.4f, Point(0, 32)), DelayTime::create(0.3f), RemoveSelf::create(true)}));
+}
+
+void DisplayEffectManage::showSkillTriggerEffect(int skillId, const Point& point) {
+    Layer* layer = m_pScreenLayer.get();
+    if (!layer) return;
+    const char* folder = "1024_768/battle/skill_trigger_effect/";
+    Node* banner = Node::create();
+    banner->setPosition(point);
+    layer->addChild(banner);
+    const float half = Director::sharedDirector()->getWinSize().width / 2;
+    for (int side = 0; side < 2; ++side) {
+        Sprite* beam = Sprite::create(std::string(folder) + "lightbeam.png");
+        if (!beam) continue;
+        beam->setFlipX(side == 1);
+        beam->setPosition(Point(side == 0 ? -half : half, 0));
+        banner->addChild(beam, 0, side + 1);
+        beam->runAction(MoveTo::create(kBeamSlide, Point(0, 0)));
+    }
+    BattleFrames::loadSheet(std::string(folder) + "midNumEffect.plist");
+    int last = 0;
+    while (last < 99 && SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                            BattleFrames::format("midNum_%d.png", last + 1)))
+        ++last;
+    Sprite* middle = BattleFrames::spriteOfFrame(BattleFrames::format("midNum_%d.png", 1));
+    banner->addChild(middle, 1, 3);
+    if (last > 0) BattleFrames::play(middle, "midNum_%d.png", 1, last, 0.1f, 1);
+    if (Sprite* picture = Sprite::create(std::string(folder) + BattleFrames::format("T%d.png", skillId)))
+        banner->addChild(picture, 2, 4);
+    banner->runAction(Sequence::create({DelayTime::create(kTriggerSeconds), RemoveSelf::create(true)}));
 }
 
 void DisplayEffectManage::showSkillEspecialEffect(Node* node, int id) {

@@ -45,6 +45,12 @@ public:
     void showSkillEspecialEffect(engine::Node* node, int id);
     void runSound();
     void runSoundStart();
+    // A skill's trigger banner on the screen layer at point: two light beams slide in from either side
+    // (0.2 s), the middle frames play at 0.1 s and the skill's picture "T<skill id>.png" shows; the whole
+    // goes after kTriggerSeconds. Nothing in the battle calls it.
+    void showSkillTriggerEffect(int skillId, const engine::Point& point);
+    static constexpr float kTriggerSeconds = 1.5f;
+    static constexpr float kBeamSlide = 0.2f;
 
     // The font of a falling number: the skill font for skill damage, else the red one.
     static const char* subFontOf(bool skill);

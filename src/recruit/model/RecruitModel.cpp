@@ -4,6 +4,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "generals/model/GeneralListModel.h"
 
 using namespace engine;
 
@@ -41,6 +42,23 @@ bool RecruitModel::readOffers(Dictionary* body, RecruitModel* out[kPositions]) {
         if (states && states->keyKind() != Dictionary::KeyKind::Int)
             offer->setGeneralState(states->valueForKey(type)->intValue());
         out[i] = offer;
+    }
+    return true;
+}
+
+bool RecruitModel::storeOffers(Dictionary* body, RecruitModel* stored[kPositions]) {
+    RecruitModel* offers[kPositions];
+    for (int i = 0; i < kPositions; ++i)
+        stored[i] = nullptr;
+    if (!readOffers(body, offers)) return false;
+    Array* types = Array::create();
+    for (RecruitModel* offer : offers)
+        types->addObject(String::createWithFormat("%d", offer ? offer->getGeneralType() : 0));
+    GeneralListModel* roster = Singleton<GeneralListModel>::instance();
+    roster->setStoreGeneral(types);
+    for (int i = 0; i < kPositions; ++i) {
+        stored[i] = offers[i] ? roster->getStoreGeneral(i) : nullptr;
+        if (stored[i]) stored[i]->setGeneralState(offers[i]->getGeneralState());
     }
     return true;
 }

@@ -30,6 +30,10 @@ public:
     // The offers of a refresh body in display order, each with its state; null entries for missing
     // positions. False when the body has no "Generals" array.
     static bool readOffers(engine::Dictionary* body, RecruitModel* out[kPositions]);
+    // The offers of a refresh body into the roster's store (GeneralListModel::setStoreGeneral), each
+    // stored offer with its state; stored gets the store's records (null for missing positions). False,
+    // and the store unchanged, when the body has no "Generals" array.
+    static bool storeOffers(engine::Dictionary* body, RecruitModel* stored[kPositions]);
 
 private:
     int m_generalType = 0;

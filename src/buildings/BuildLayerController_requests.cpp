@@ -1,0 +1,74 @@
+// The hub's reply handlers that build a window from data the server sent for it: the formation window
+// rebuilt after a soldier adjustment, the recruiting hall's offers, the blacksmith shop's goods and the
+// equipment change's bag.
+#include "buildings/BuildLayerController.h"
+
+#include "barracks/EmbattleView.h"
+#include "buildings/model/BuildListModel.h"
+#include "buildings/model/ZhaoXinGuangModel.h"
+#include "core/base/TimerManager.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "generals/model/GeneralListModel.h"
+#include "inventory/model/BackPackModelList.h"
+#include "net/base/NetReply.h"
+#include "recruit/model/RecruitModel.h"
+#include "smithy/BlacksmithShopPanel.h"
+#include "smithy/model/RepoGoodsModelList.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+
+void BuildLayerController::openSelectSoilder(engine::Object*) {
+    // The pages keep the formation they showed: nothing is asked again.
+    if (EmbattleView* page = EmbattleView::popUpWindow(m_buildingId, 0)) page->PointCloseBtn();
+}
+
+void BuildLayerController::onCallBackObject(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    if (!body) {
+        engine::log("BuildLayerController: the recruiting hall's offers were refused (flag %d)",
+                    NetReply::flagOf(reply));
+        return;
+    }
+    const int remained = body->valueForKey("RemainedTime")->intValue();
+    if (remained == 0) return;
+    if (auto* hall = dynamic_cast<ZhaoXinGuangModel*>(
+            Singleton<BuildListModel>::instance()->getBuildInfoFromID(m_buildingId, false))) {
+        hall->setConsumeGold(body->valueForKey("CostValue")->intValue());
+        hall->setRefreshTime(remained);
+        hall->setCompleteTime(Singleton<TimerManager>::instance()->getServerTime() + remained);
+    }
+    RecruitModel* stored[RecruitModel::kPositions];
+    RecruitModel::storeOffers(body, stored);
+}
+
+void BuildLayerController::onGetShowEquipsInfo(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    Singleton<RepoGoodsModelList>::instance()->setShopReply(body);
+    BlacksmithShopPanel* shop = BlacksmithShopPanel::create();
+    if (!shop) return;
+    auto* custom = dynamic_cast<engine::Dictionary*>(NetReply::accepted(reply)->objectForKey("XcustomData"));
+    PopUpOptions options;
+    options.title = panelText("blacksmithTitle");
+    if (custom) {
+        options.returnViewId = custom->valueForKey("returnOperateType")->intValue();
+        options.returnArg1 = custom->valueForKey("returnBuildId")->intValue();
+    }
+    Singleton<PopUpViewManager>::instance()->PopUpView(shop, BlacksmithShopPanel::kViewId, options);
+}
+
+void BuildLayerController::storeGeneralsAndBag(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    Singleton<BackPackModelList>::instance()->setBackPackListInfo(body);
+    Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+        dynamic_cast<engine::Array*>(body->objectForKey("Generals")));
+}
+
+void BuildLayerController::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
+    storeGeneralsAndBag(reply);
+    openPanel(kTreasureViewId, "ChangeEquip", m_buildingId, 0);
+}

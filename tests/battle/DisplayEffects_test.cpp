@@ -1,0 +1,165 @@
+// The screen and map effects on the virtual clock: the start banner's tick sounds, the end banner's music
+// volume, the status loops, the looping text tip's cycles and the skill trigger banner.
+#include "battle/BattleTest.h"
+#include "battle/view/DisplayEffectManage.h"
+#include "core/MusicController.h"
+#include "engine/Array.h"
+#include "engine/AudioEngine.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/UserDefault.h"
+
+#include <string>
+#include <vector>
+
+using engine::Node;
+using engine::Point;
+
+class DisplayEffectsTest : public BattleTest {
+protected:
+    void SetUp() override {
+        BattleTest::SetUp();
+        engine::Director::sharedDirector()->setDesignResolutionSize(1024, 768);
+        scene = runEmptyScene();
+        manager = engine::RefPtr<DisplayEffectManage>::adopt(new DisplayEffectManage());
+        screen = engine::Layer::create();
+        map = engine::Layer::create();
+        scene->addChild(screen);
+        scene->addChild(map);
+        manager->setScreenEffectLayer(screen);
+        manager->setMapEffectLayer(map);
+        engine::AudioEngine::sharedEngine()->clearRequests();
+    }
+    // The effect files played so far.
+    std::vector<std::string> effectsPlayed() const {
+        std::vector<std::string> played;
+        for (const auto& r : engine::AudioEngine::sharedEngine()->getRequests())
+            if (r.op == engine::AudioEngine::Op::PlayEffect) played.push_back(r.path);
+        return played;
+    }
+    static bool endsWith(const std::string& s, const std::string& tail) {
+        return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+    }
+    unsigned int count(Node* node) const { return node->getChildren() ? node->getChildren()->count() : 0; }
+
+    engine::Scene* scene = nullptr;
+    engine::RefPtr<DisplayEffectManage> manager;
+    engine::Layer* screen = nullptr;
+    engine::Layer* map = nullptr;
+};
+
+TEST_F(DisplayEffectsTest, TheStartBannerTicksAtItsSecondsAndStartsAtTheFourth) {
+    manager->showBattleStartEffect(nullptr, nullptr, nullptr);
+    stepFrames(1, 0.05f); // starts the clocks
+    // (seconds after the start, sounds played by then)
+    struct Mark {
+        float at;
+        std::size_t played;
+    } marks[] = {{0.85f, 0}, {0.95f, 1}, {1.85f, 1}, {1.95f, 2},
+                 {2.85f, 2}, {2.95f, 3}, {3.85f, 3}, {3.95f, 4}};
+    float now = 0;
+    for (const Mark& m : marks) {
+        while (now < m.at - 1e-4f) {
+            stepFrames(1, 0.05f);
+            now += 0.05f;
+        }
+        EXPECT_EQ(effectsPlayed().size(), m.played) << "at " << m.at;
+    }
+    const std::vector<std::string> played = effectsPlayed();
+    ASSERT_EQ(played.size(), 4u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(endsWith(played[static_cast<std::size_t>(i)], "S_027.Ogg"))
+            << played[static_cast<std::size_t>(i)];
+    EXPECT_TRUE(endsWith(played[3], "S_028.Ogg")) << played[3];
+}
+
+TEST_F(DisplayEffectsTest, TheEndBannerHalvesTheMusicButNotTheStoredSetting) {
+    engine::UserDefault::sharedUserDefault()->setStringForKey("musicVolume", "0.8");
+    for (bool win : {true, false}) {
+        engine::AudioEngine::sharedEngine()->setBackgroundMusicVolume(1.0f);
+        engine::AudioEngine::sharedEngine()->clearRequests();
+        manager->showBattleEndEffect(nullptr, nullptr, nullptr, win);
+        EXPECT_FLOAT_EQ(engine::AudioEngine::sharedEngine()->getBackgroundMusicVolume(), 0.4f) << win;
+        EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getStringForKey("musicVolume", ""), "0.8");
+        const std::vector<std::string> played = effectsPlayed();
+        ASSERT_EQ(played.size(), 1u);
+        EXPECT_TRUE(endsWith(played[0], win ? "S_102.Ogg" : "S_103.Ogg")) << played[0];
+        // 15 frames of 0.1 s, then the banner is gone.
+        ASSERT_EQ(count(screen), 1u);
+        stepFrames(1, 0.1f);
+        stepFrames(14, 0.1f);
+        EXPECT_EQ(count(screen), 1u);
+        stepFrames(2, 0.1f);
+        EXPECT_EQ(count(screen), 0u);
+    }
+}
+
+TEST_F(DisplayEffectsTest, AStatusLoopIsAddedOnceAndUnknownIdsAddNothing) {
+    Node* army = Node::create();
+    map->addChild(army);
+    manager->showSkillEspecialEffect(army, 1);
+    manager->showSkillEspecialEffect(army, 1);
+    manager->showSkillEspecialEffect(army, 2);
+    manager->showSkillEspecialEffect(army, 0);
+    manager->showSkillEspecialEffect(army, 3);
+    EXPECT_EQ(count(army), 2u);
+    ASSERT_NE(army->getChildByTag(1), nullptr);
+    EXPECT_NE(army->getChildByTag(1)->getActionByTag(1), nullptr) << "the loop runs as an action tagged 1";
+    stepFrames(1, 0.1f);
+    stepFrames(50, 0.1f);
+    EXPECT_EQ(count(army), 2u) << "loops stay";
+}
+
+TEST_F(DisplayEffectsTest, ALoopingTipStartsAtFiftyThenAtZeroEveryCycle) {
+    Node* army = Node::create();
+    map->addChild(army);
+    manager->showEffectTextTip(army, 23, true);
+    ASSERT_NE(army->getChildByTag(23), nullptr);
+    Node* tip = army->getChildByTag(23);
+    EXPECT_EQ(tip->getPosition(), Point(0, 50));
+    EXPECT_FLOAT_EQ(tip->getScale(), 0.8f);
+    // A cycle: 0.4 + 0.4 + 0.3 + 0.2 + 0.01 + 0.01 = 1.32 s. Halfway up the first rise: 50 + 25.
+    stepFrames(1, 0.01f);
+    stepFrames(20, 0.01f);
+    EXPECT_NEAR(tip->getPositionY(), 75, 1e-3);
+    // Halfway up the second rise: 0 + 25.
+    stepFrames(132, 0.01f);
+    EXPECT_NEAR(tip->getPositionY(), 25, 0.6);
+    // A tip without loop is gone after 0.7 s.
+    manager->showEffectTextTip(army, 24, false);
+    stepFrames(1, 0.05f);
+    stepFrames(15, 0.05f);
+    EXPECT_EQ(army->getChildByTag(24), nullptr);
+    EXPECT_NE(army->getChildByTag(23), nullptr);
+}
+
+TEST_F(DisplayEffectsTest, TheTriggerBannerSlidesItsBeamsInAndGoes) {
+    manager->showSkillTriggerEffect(1001, Point(512, 500));
+    ASSERT_EQ(count(screen), 1u);
+    auto* banner = static_cast<Node*>(screen->getChildren()->objectAtIndex(0));
+    EXPECT_EQ(banner->getPosition(), Point(512, 500));
+    ASSERT_NE(banner->getChildByTag(1), nullptr);
+    ASSERT_NE(banner->getChildByTag(2), nullptr);
+    EXPECT_NE(banner->getChildByTag(3), nullptr);
+    EXPECT_NE(banner->getChildByTag(4), nullptr) << "the skill's picture";
+    EXPECT_EQ(banner->getChildByTag(1)->getPosition(), Point(-512, 0));
+    EXPECT_EQ(banner->getChildByTag(2)->getPosition(), Point(512, 0));
+    stepFrames(1, 0.05f);
+    stepFrames(4, 0.05f);
+    EXPECT_EQ(banner->getChildByTag(1)->getPosition(), Point(0, 0));
+    EXPECT_EQ(banner->getChildByTag(2)->getPosition(), Point(0, 0));
+    stepFrames(22, 0.05f);
+    EXPECT_EQ(count(screen), 1u) << "1.35 s: still up";
+    stepFrames(6, 0.05f);
+    EXPECT_EQ(count(screen), 0u);
+    // A skill without a picture shows the rest.
+    manager->showSkillTriggerEffect(77, Point(0, 0));
+    ASSERT_EQ(count(screen), 1u);
+    EXPECT_EQ(static_cast<Node*>(screen->getChildren()->objectAtIndex(0))->getChildByTag(4), nullptr);
+    // Without a screen layer nothing shows.
+    manager->setScreenEffectLayer(nullptr);
+    manager->showSkillTriggerEffect(1001, Point(0, 0));
+    EXPECT_EQ(count(screen), 1u);
+}

@@ -1,0 +1,386 @@
+// The hub's windows that it builds itself and the replies that build a window: the recharge window and
+// the friend list by view id, the vassal and resist windows, the general window's tab callbacks, the
+// formation window after a soldier adjustment, the recruiting hall's offers, the blacksmith shop's goods
+// and the equipment change's bag.
+#include "buildings/BuildLayerController.h"
+
+#include "arena/DefeatedGeneral.h"
+#include "arena/MyVassal.h"
+#include "arena/ResistView.h"
+#include "barracks/EmbattleView.h"
+#include "buildings/TrainingPanel.h"
+#include "buildings/model/BuildListModel.h"
+#include "buildings/model/ZhaoXinGuangModel.h"
+#include "city/CityContext.h"
+#include "core/Global.h"
+#include "core/base/GameEventListener.h"
+#include "core/base/TimerManager.h"
+#include "core/scenes/GameHooks.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "friends/FriendController.h"
+#include "friends/FriendListPanel.h"
+#include "generals/GeneralDetailsInfo.h"
+#include "generals/model/GeneralListModel.h"
+#include "guide/TaskIndexController.h"
+#include "net/base/CJsonReader.h"
+#include "recruit/model/RecruitModel.h"
+#include "shop/SuperMarket.h"
+#include "shop/VipPanel.h"
+#include "smithy/BlacksmithShopPanel.h"
+#include "smithy/model/RepoGoodsModelList.h"
+#include "support/PanelNetTest.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XmyButton.h"
+#include "widgets/xTab.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+Dictionary* integers(std::initializer_list<std::pair<const char*, int>> values) {
+    Dictionary* d = Dictionary::create();
+    for (const auto& [key, value] : values)
+        d->setObject(Integer::create(value), key);
+    return d;
+}
+
+RefPtr<Object> json(const char* text) {
+    return CJsonReader::CJsonToObject(text);
+}
+
+class BuildingHubWindowsTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        installGameHooks();
+        hub = BuildLayerController::create();
+        Director::sharedDirector()->getRunningScene()->addChild(hub.get());
+        Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    }
+    void TearDown() override {
+        panels()->removeAllView();
+        hub = nullptr;
+        PanelNetTest::TearDown();
+    }
+    PopUpViewManager* panels() { return Singleton<PopUpViewManager>::instance(); }
+    void operate(int type, int buildingId = 0, int viewIndex = 1) {
+        hub->openView(integers({{"operateType", type}, {"buildingId", buildingId}, {"viewindex", viewIndex}}),
+                      0, 0, nullptr);
+    }
+    xTab* window(int viewId) { return dynamic_cast<xTab*>(panels()->getPanelById(viewId)); }
+    void touchTab(xTab* tab, int index) { tab->clickLabelHadler(tab->getTabBtnByIndex(index)); }
+
+    RefPtr<BuildLayerController> hub;
+};
+
+} // namespace
+
+TEST_F(BuildingHubWindowsTest, TheRechargeWindowShowsTheGoldShopFirstAndAsksOnlyForTheVipTab) {
+    hub->openViewByViewId(0, 161, 0, 0, nullptr);
+    xTab* tab = window(161);
+    ASSERT_NE(tab, nullptr);
+    auto* shop = dynamic_cast<SuperMarket*>(tab->getViewByIndex(0));
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getKind(), 1);
+    EXPECT_NE(dynamic_cast<VipPanel*>(tab->getViewByIndex(1)), nullptr);
+    EXPECT_EQ(tab->getViewByIndex(2), nullptr);
+    EXPECT_EQ(tab->getCurrentIndex(), 0);
+    settle();
+    EXPECT_EQ(game.countOf(VipPanel::kVipInfoType), 0u);
+    touchTab(tab, 1);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(VipPanel::kVipInfoType) == 1; }));
+    EXPECT_EQ(tab->getCurrentIndex(), 1);
+}
+
+TEST_F(BuildingHubWindowsTest, TheFriendListSlidesInOnceAndOnlyOnTheFriendLayer) {
+    // No friend layer (outside the city): nothing.
+    hub->openViewByViewId(0, 173, 0, 0, nullptr);
+    RefPtr<Layer> friends(Layer::create());
+    Director::sharedDirector()->getRunningScene()->addChild(friends.get());
+    Singleton<Global>::instance()->setFriendLayer(friends.get());
+    EXPECT_EQ(friends->getChildrenCount(), 0u);
+
+    hub->openViewByViewId(0, 173, 0, 0, nullptr);
+    auto* list = dynamic_cast<FriendListPanel*>(friends->getChildByTag(FriendListPanel::kTag));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getSelectedFriendId(), 0);
+    EXPECT_FALSE(list->opensUnreadChat());
+    EXPECT_FLOAT_EQ(list->getPositionX(), -list->getContentSize().width);
+    stepSeconds(FriendController::kSlideSeconds + 0.1, 0.05f);
+    EXPECT_FLOAT_EQ(list->getPositionX(), 0);
+
+    // There is never a second list.
+    hub->openViewByViewId(0, 173, 0, 0, nullptr);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDLIST",
+                                                                 integers({{"operateType", 28}}));
+    EXPECT_EQ(friends->getChildrenCount(), 1u);
+    friends->removeFromParentAndCleanup(true);
+    Singleton<Global>::instance()->setFriendLayer(nullptr);
+}
+
+TEST_F(BuildingHubWindowsTest, TheFriendControllerReadsTheListRequest) {
+    RefPtr<Layer> friends(Layer::create());
+    Singleton<Global>::instance()->setFriendLayer(friends.get());
+    FriendController* controller = Singleton<FriendController>::instance();
+    controller->init();
+    controller->init(); // once however often
+    struct Case {
+        const char* request;
+        bool opens;
+        int friendId;
+        float restoreY;
+        bool unread;
+    };
+    const Case cases[] = {
+        {R"({"operateType":28,"switchID":1})", true, 0, 0, false},
+        {R"({"operateType":28,"FriendUserId":"55","setPoint":30,"openUnReadChat":1})", true, 55, 30, true},
+        {R"({"operateType":28,"FriendUserId":"0","setPoint":12})", true, 0, 12, false},
+        {R"({"operateType":28,"setPoint":12,"openUnReadChat":2})", true, 0, 0, false},
+        {R"({"operateType":27})", false, 0, 0, false},
+        {R"({"operateType":32})", false, 0, 0, false},
+        {R"({"switchID":0})", false, 0, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.request);
+        friends->removeAllChildrenWithCleanup(true);
+        GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDLIST",
+                                                                     json(c.request).get());
+        auto* list = dynamic_cast<FriendListPanel*>(friends->getChildByTag(FriendListPanel::kTag));
+        EXPECT_EQ(friends->getChildrenCount(), c.opens ? 1u : 0u);
+        if (!list) continue;
+        EXPECT_EQ(list->getSelectedFriendId(), c.friendId);
+        EXPECT_FLOAT_EQ(list->getRestorePoint().y, c.restoreY);
+        EXPECT_EQ(list->opensUnreadChat(), c.unread);
+    }
+    // A request that is not a dictionary opens nothing.
+    friends->removeAllChildrenWithCleanup(true);
+    controller->openPanel(nullptr);
+    controller->openPanel(String::create("28"));
+    EXPECT_EQ(friends->getChildrenCount(), 0u);
+    Singleton<Global>::instance()->setFriendLayer(nullptr);
+}
+
+TEST_F(BuildingHubWindowsTest, TheVassalWindowStartsOnTheTabAskedForWithTheGuidesTabHand) {
+    struct Case {
+        int viewIndex, tab;
+    };
+    for (const Case& c : {Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{7, 1}}) {
+        SCOPED_TRACE(c.viewIndex);
+        operate(10, 44, c.viewIndex);
+        xTab* tab = window(156);
+        ASSERT_NE(tab, nullptr);
+        auto* mine = dynamic_cast<MyVassal*>(tab->getViewByIndex(0));
+        auto* beaten = dynamic_cast<DefeatedGeneral*>(tab->getViewByIndex(1));
+        ASSERT_NE(mine, nullptr);
+        ASSERT_NE(beaten, nullptr);
+        EXPECT_EQ(mine->getBuildingId(), 44);
+        EXPECT_EQ(tab->getCurrentIndex(), c.tab);
+        // The page shown was asked to load, the other not yet.
+        EXPECT_EQ(mine->getRefreshCount(), c.tab == 0 ? 1 : 0);
+        EXPECT_EQ(beaten->getRefreshCount(), c.tab == 1 ? 1 : 0);
+        EXPECT_EQ(tab->getTabBtnByIndex(1)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
+        panels()->removeViewById(156, false, true, true);
+    }
+
+    // The task guide on the second tab: the hand over it, once.
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    task->setNumbyTag("markflag", 0);
+    task->setNumbyTag("tabtag", 2);
+    operate(10, 44, 1);
+    xTab* tab = window(156);
+    ASSERT_NE(tab, nullptr);
+    Node* hand = tab->getTabBtnByIndex(1)->getChildByTag(TaskIndexController::kTabHandTag);
+    ASSERT_NE(hand, nullptr);
+    EXPECT_FLOAT_EQ(hand->getPositionX(), tab->getTabBtnByIndex(1)->getContentSize().width / 2);
+    EXPECT_EQ(tab->getTabBtnByIndex(0)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
+    static_cast<MyVassal*>(tab->getViewByIndex(0))->pointtabIndex(156);
+    EXPECT_EQ(tab->getTabBtnByIndex(1)->getChildrenCount(), hand->getParent()->getChildrenCount());
+    panels()->removeViewById(156, false, true, true);
+
+    // Another mark, or the first tab: no hand.
+    for (auto [mark, tabTag] : {std::pair{101, 2}, std::pair{0, 1}}) {
+        task->setNumbyTag("markflag", mark);
+        task->setNumbyTag("tabtag", tabTag);
+        operate(10, 44, 1);
+        ASSERT_NE(window(156), nullptr);
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(window(156)->getTabBtnByIndex(i)->getChildByTag(TaskIndexController::kTabHandTag),
+                      nullptr);
+        panels()->removeViewById(156, false, true, true);
+    }
+    task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+}
+
+TEST_F(BuildingHubWindowsTest, TheResistPanelShowsTheResistListHeld) {
+    operate(11, 45);
+    auto* resist = dynamic_cast<ResistView*>(panels()->getPanelById(158));
+    ASSERT_NE(resist, nullptr);
+    EXPECT_EQ(resist->getBuildingId(), 45);
+    EXPECT_EQ(resist->getResistCount(), 0u);
+    panels()->removeViewById(158, false, true, true);
+
+    RefPtr<Object> reply = json(R"({"flag":1,"body":{"Revenge":[{"UserId":"3"},{"UserId":"4"}]}})");
+    Singleton<GeneralListModel>::instance()->setResistInfo(dynamic_cast<Dictionary*>(reply.get()));
+    operate(11, 45);
+    resist = dynamic_cast<ResistView*>(panels()->getPanelById(158));
+    ASSERT_NE(resist, nullptr);
+    EXPECT_EQ(resist->getResistCount(), 2u);
+}
+
+TEST_F(BuildingHubWindowsTest, TheGeneralWindowsTabsReloadTheirPageWhenTouched) {
+    Singleton<Global>::instance()->setFreeTrainNum(2);
+    const std::size_t rosterAsks = game.countOf(GeneralDetailsInfo::kListType);
+    operate(100);
+    xTab* tab = window(553);
+    ASSERT_NE(tab, nullptr);
+    ASSERT_EQ(tab->getCurrentIndex(), 1);
+    settle();
+    EXPECT_EQ(game.countOf(GeneralDetailsInfo::kListType), rosterAsks);
+    const std::size_t trainingAsks = game.countOf(15092);
+    EXPECT_GE(trainingAsks, 1u);
+
+    touchTab(tab, 0);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(GeneralDetailsInfo::kListType) == rosterAsks + 1; }));
+    touchTab(tab, 1);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(15092) == trainingAsks + 1; }));
+    // The tab already shown asks nothing again.
+    touchTab(tab, 1);
+    settle();
+    EXPECT_EQ(game.countOf(15092), trainingAsks + 1);
+    Singleton<Global>::instance()->setFreeTrainNum(0);
+}
+
+TEST_F(BuildingHubWindowsTest, TheFormationAfterASoldierAdjustmentAsksNothing) {
+    Singleton<TaskIndexController>::instance()->setRequire(5);
+    operate(5, 1); // the building the window is for
+    hub->openSelectSoilder(nullptr);
+    xTab* tab = window(103);
+    ASSERT_NE(tab, nullptr);
+    RefPtr<EmbattleView> embattle(dynamic_cast<EmbattleView*>(tab->getViewByIndex(0)));
+    ASSERT_NE(embattle, nullptr);
+    EXPECT_EQ(embattle->getMode(), 1);
+    EXPECT_EQ(tab->getCurrentIndex(), 0);
+    EXPECT_EQ(embattle->getRefreshCount(), 1);
+    settle();
+    EXPECT_EQ(embattle->getDataRequests(), 0);
+    EXPECT_EQ(Singleton<TaskIndexController>::instance()->getRequire(), 5);
+    // Its close callback is the formation page's.
+    panels()->closeView(103, true, false);
+    EXPECT_EQ(embattle->getCloseCount(), 1);
+    Singleton<TaskIndexController>::instance()->setRequire(0);
+}
+
+TEST_F(BuildingHubWindowsTest, TheRecruitingHallsOffersApplyOnlyOnSuccessWithTimeLeft) {
+    Dictionary* info = Dictionary::create();
+    info->setObject(String::create("61"), "BuildingId");
+    info->setObject(String::create("13"), "BuildingType");
+    Singleton<BuildListModel>::instance()->insertBuildInfo(BuildingModel::createAs<ZhaoXinGuangModel>(info));
+    auto* hall = dynamic_cast<ZhaoXinGuangModel*>(
+        Singleton<BuildListModel>::instance()->getBuildInfoFromID(61, false));
+    ASSERT_NE(hall, nullptr);
+    operate(5, 61);
+    GeneralListModel* roster = Singleton<GeneralListModel>::instance();
+    const long now = static_cast<long>(Singleton<TimerManager>::instance()->getServerTime());
+
+    struct Case {
+        const char* reply;
+        bool applies;
+    };
+    const Case cases[] = {
+        {R"({"flag":2,"body":{"RemainedTime":"90","CostValue":"8","Generals":["101","102","103"]}})", false},
+        {R"({"flag":"1","body":{"RemainedTime":"0","CostValue":"8","Generals":["101","102","103"]}})", false},
+        {R"({"flag":1})", false},
+        {R"({"flag":1,"body":{"RemainedTime":"90","CostValue":"8","Generals":["101","102","103"],)"
+         R"("GeneralInfo":{"101":"0","102":"1","103":"0"}}})",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        LogCapture log;
+        hub->onCallBackObject(json(c.reply).get());
+        EXPECT_EQ(hall->getConsumeGold(), c.applies ? 8 : 0);
+        EXPECT_EQ(hall->getRefreshTime(), c.applies ? 90 : 0);
+        EXPECT_EQ(roster->getStoreGeneral(0) != nullptr, c.applies);
+        if (!c.applies) continue;
+        EXPECT_GE(hall->getCompleteTime(), now + 90);
+        EXPECT_LE(hall->getCompleteTime(), now + 91);
+        const int types[] = {101, 102, 103}, states[] = {0, 1, 0};
+        for (int i = 0; i < RecruitModel::kPositions; ++i) {
+            ASSERT_NE(roster->getStoreGeneral(i), nullptr);
+            EXPECT_EQ(roster->getStoreGeneral(i)->getGeneralType(), types[i]);
+            EXPECT_EQ(roster->getStoreGeneral(i)->getGeneralState(), states[i]);
+        }
+    }
+    LogCapture log;
+    hub->onCallBackObject(json(R"({"flag":2})").get());
+    EXPECT_TRUE(log.contains("refused"));
+
+    // Two offers: the third position holds no general.
+    hub->onCallBackObject(
+        json(R"({"flag":1,"body":{"RemainedTime":"30","CostValue":"5","Generals":["7","8"]}})").get());
+    EXPECT_EQ(hall->getRefreshTime(), 30);
+    EXPECT_EQ(roster->getStoreGeneral(1)->getGeneralType(), 8);
+    ASSERT_NE(roster->getStoreGeneral(2), nullptr);
+    EXPECT_EQ(roster->getStoreGeneral(2)->getGeneralType(), 0);
+}
+
+TEST_F(BuildingHubWindowsTest, TheBlacksmithGoodsOpenTheShopWithItsReturnOnlyOnSuccess) {
+    RepoGoodsModelList* goods = Singleton<RepoGoodsModelList>::instance();
+    hub->onGetShowEquipsInfo(json(R"({"flag":2,"body":{"Equip":[{"EquipId":"9"}]}})").get());
+    EXPECT_EQ(panels()->getPanelById(BlacksmithShopPanel::kViewId), nullptr);
+    EXPECT_EQ(goods->getEquipsInfo(9), nullptr);
+
+    hub->onGetShowEquipsInfo(json(R"({"flag":1,"body":{"Equip":[{"EquipId":"9","EquipType":"1"}],)"
+                                  R"("WarBook":[],"Treasure":[],"Sale":{}},)"
+                                  R"("XcustomData":{"returnOperateType":"103","returnBuildId":"4"}})")
+                                 .get());
+    BaseView* shop = panels()->getPanelById(BlacksmithShopPanel::kViewId);
+    ASSERT_NE(dynamic_cast<BlacksmithShopPanel*>(shop), nullptr);
+    EXPECT_NE(goods->getEquipsInfo(9), nullptr);
+    EXPECT_EQ(shop->getReturnViewId(), 103);
+    panels()->removeViewById(BlacksmithShopPanel::kViewId, false, true, true);
+
+    // Without the extra data: no return record.
+    hub->onGetShowEquipsInfo(json(R"({"flag":1,"body":{"Equip":[],"WarBook":[],"Treasure":[]}})").get());
+    shop = panels()->getPanelById(BlacksmithShopPanel::kViewId);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_LT(shop->getReturnViewId(), 1);
+}
+
+TEST_F(BuildingHubWindowsTest, TheEquipmentChangesBagIsStoredOnSuccessAndOpensOnlyItsOwnClass) {
+    const char* accepted = R"({"flag":1,"body":{"Generals":[{"GeneralId":"501","GeneralType":"1"},)"
+                           R"({"GeneralId":"502","GeneralType":"2"}]}})";
+    GeneralListModel* roster = Singleton<GeneralListModel>::instance();
+    {
+        // View 152 is the treasure panel here: stored, nothing opened.
+        PanelEntry treasure{.viewId = 152, .name = "ArtTreasures", .open = [](const PanelArgs&) {
+                                ADD_FAILURE() << "the treasure panel is not the equipment change";
+                            }};
+        PanelCatalog::Scoped row(treasure);
+        LogCapture log;
+        hub->toGetOwnUserGeneralOrbagMess(json(accepted).get());
+        EXPECT_EQ(roster->getGeneralSum(), 2);
+        EXPECT_TRUE(log.contains("view 152 is ArtTreasures, not ChangeEquip"));
+    }
+    int opens = 0, building = -1;
+    PanelEntry change{.viewId = 152, .name = "ChangeEquip", .open = [&](const PanelArgs& a) {
+                          ++opens;
+                          building = a.first;
+                      }};
+    PanelCatalog::Scoped row(change);
+    operate(5, 18);
+    hub->toGetOwnUserGeneralOrbagMess(json(R"({"flag":2,"body":{"Generals":[]}})").get());
+    EXPECT_EQ(roster->getGeneralSum(), 2); // a refusal keeps the roster
+    EXPECT_EQ(opens, 1);
+    EXPECT_EQ(building, 18);
+}
