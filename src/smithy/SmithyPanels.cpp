@@ -14,7 +14,8 @@ namespace {
 constexpr int kStrengthenViewId = 150;
 constexpr int kStrengthenPages = 2;
 
-// The strengthening window: strengthening and the property re-roll as two tabs, opened on args.second.
+// The strengthening window: strengthening and the property re-roll as two tabs, opened on args.second;
+// then the strengthening page's guide hooks.
 void openStrengthenWindow(const PanelArgs& args) {
     StrengthenPanel* strengthen = StrengthenPanel::create();
     DexterousEquip* reroll = DexterousEquip::create();
@@ -28,12 +29,16 @@ void openStrengthenWindow(const PanelArgs& args) {
     const std::string first = panelText("equipStrengPanelTile");
     const std::string second = panelText("equipDextrousPanelTile");
     tab->intiLabel(first.c_str(), second.c_str(), nullptr);
-    tab->addFun(strengthen, callfuncO_selector(StrengthenPanel::onPanelFresh), nullptr);
+    tab->addFun(strengthen, callfuncO_selector(StrengthenPanel::sendMsgStrengthenSum), nullptr);
     tab->addFun(reroll, callfuncO_selector(DexterousEquip::refreshEquipInfo), nullptr);
+    tab->setCloseCallBackFun(strengthen, callfunc_selector(StrengthenPanel::closeview));
     tab->switchTo(std::clamp(args.second, 0, kStrengthenPages - 1));
     PopUpOptions options;
-    options.title = "";
+    options.title = panelText("strengthenTitle");
     Singleton<PopUpViewManager>::instance()->PopUpView(tab, kStrengthenViewId, options);
+    // The guides' hooks, once the window shows.
+    strengthen->NewindexTask();
+    strengthen->TraversalGeneral();
 }
 } // namespace
 

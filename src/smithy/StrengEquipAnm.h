@@ -1,21 +1,32 @@
-// StrengEquipAnm: the smithy's result popup, in its least form: the sealed-book result (kind 2) with the
-// book's name in quality colour 5, its large icon, and the names of the skills training added under the
-// "sealedBookaAttribute" header. It lies on the guide layer under tag 998, takes every touch (priority
-// -65535, swallowing) and runs its finish callback on each one; when that callback's target has gone
-// the popup takes itself away. Without a guide layer it is not shown.
+// StrengEquipAnm: the smithy's result popup ("StrengEquipAnm.ccbi"): the new item's icon and name with
+// a scale-in, a turning glow, a bobbing title, a looping frame animation ("getGeneralPar.plist") and the
+// list of what came with it under the "sealedBookaAttribute" title: property skills for kind 1 (an
+// evolved piece, rows "StrengEquipAnmCell.ccbi" in the effect's quality colour), book skills for kind 2
+// (a trained sealed book, rows "SealedBookAnmCell.ccbi" in colour 1003, title picture
+// "sealedBookDesc.png"); another kind leaves the row texts empty.
+//
+// Rules:
+// - It lies on the guide layer under tag 998 (without a guide layer it is not shown) and takes every
+//   touch (priority -65535, swallowing).
+// - A touch, and the end of each 2 s bob, run the finish callback; when the callback's target has gone
+//   the popup takes itself away. Without a callback a touch after the first bob closes it.
+// - The list background grows by (rows - 1) x the row height and moves down by half of that.
 // Main thread only.
 #pragma once
 
 #include "engine/Callback.h"
 #include "engine/Layer.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
 class Array;
+class Dictionary;
 class LabelTTF;
 class Sprite;
 } // namespace engine
+class XItemIcon;
 
 class StrengEquipAnm : public engine::Layer {
 public:
@@ -26,18 +37,53 @@ public:
     bool initWithKind(int kind);
 
     void addFuncFinshed(engine::Object* target, engine::SEL_CallFunc action);
-    void setBookSkillDesc(engine::Array* skills);
-    void setSealedBookLogo(int kind);
+    void setEquipLogo(int equipType);
+    void setSealedBookLogo(int bookType);
+    void setLblSkillDesc(engine::Dictionary* skills);
+    void setBookSkillDesc(engine::Array* ids);
+    void showSkillDescColor(engine::LabelTTF* label, int quality);
+    void AnimationFinsh();
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     int getKind() const { return m_kind; }
-    engine::LabelTTF* getName() const { return m_pName; }
+    engine::LabelTTF* getName() const { return m_pNameLabel; }
+    engine::LabelTTF* getListTitle() const { return m_pListTitle; }
+    const std::vector<int>& getRows() const { return m_rows; }
+    // The text label of each row shown, in row order.
     const std::vector<engine::LabelTTF*>& getSkillLines() const { return m_skillLines; }
+    engine::Node* getListBackground() const { return m_pListBackground; }
+    engine::Node* getIconSlot() const { return m_pIconSlot; }
+    engine::Sprite* getTitlePicture() const { return m_pTitlePicture; }
+    int getCellHeight() const { return m_nCellHeight; }
+    // The colour id given to row i's text (0 when the kind leaves it).
+    int getRowColour(std::size_t i) const { return i < m_rowColours.size() ? m_rowColours[i] : 0; }
 
 private:
+    void refreshList();
+    void scaleInIcon();
+    std::string rowText(int id) const;
+    int rowColour(int id) const;
+
+    engine::Node* m_pRoot = nullptr;
+    engine::Node* m_pGlowNode = nullptr;
+    engine::Node* m_pBobNode = nullptr;
+    engine::LabelTTF* m_pListTitle = nullptr;
+    engine::LabelTTF* m_pNameLabel = nullptr;
+    engine::Sprite* m_pFrameAnimSprite = nullptr;
+    engine::Sprite* m_pTitlePicture = nullptr;
     int m_kind = 0;
-    engine::CallFunc m_finish;
-    engine::LabelTTF* m_pName = nullptr;
-    engine::Sprite* m_pIcon = nullptr;
+    XItemIcon* m_pIcon = nullptr;
+    engine::Node* m_pIconSlot = nullptr;
+    int m_nCellHeight = 0;
+    engine::Node* m_pListBackground = nullptr;
+    engine::Node* m_pListArea = nullptr;
+    engine::Node* m_pListBox = nullptr;
+    std::vector<int> m_rows;
+    std::vector<engine::Node*> m_rowNodes;
     std::vector<engine::LabelTTF*> m_skillLines;
+    std::vector<int> m_rowColours;
+    float m_backgroundHeight = 0;
+    float m_backgroundY = 0;
+    bool m_bobbed = false;
+    engine::CallFunc m_finish;
 };

@@ -1,27 +1,866 @@
 #include "smithy/StrengthenPanel.h"
 
+#include "buildings/model/BuildListModel.h"
+#include "config/EquipConfig.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "config/GoodsConfig.h"
+#include "config/base/TableRow.h"
 #include "core/Global.h"
+#include "core/MusicController.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
+#include "engine/Application.h"
+#include "engine/CallFuncNAction.h"
 #include "engine/Create.h"
+#include "engine/DelayTime.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "generals/FightPower.h"
+#include "generals/GeneralLogoCell.h"
+#include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
+#include "inventory/views/EquipCell.h"
+#include "inventory/model/EquipListModel.h"
+#include "inventory/model/EquipModel.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "smithy/StrengEquipAnm.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/ShieldingLayer.h"
+#include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/XItemIcon.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <algorithm>
+
+using namespace engine;
 
 namespace {
-constexpr float kWidth = 780;
-constexpr float kHeight = 440;
+constexpr int kSlotCellTag = 1;
+constexpr int kLogoTag = 1;
+constexpr int kTaskMark = 101;
+constexpr int kGuideStep = 6;
+constexpr int kForgeLockTag = 900;
+constexpr float kRollSeconds = 0.5f;
+constexpr float kRollTick = 0.1f;
+constexpr float kGainsSeconds = 0.6f;
+constexpr float kLogoSelectScale = 0.91f;
+constexpr float kTipFade = 0.2f;
+
+Global* global() {
+    return Singleton<Global>::instance();
+}
+
+TaskIndexController* tasks() {
+    return Singleton<TaskIndexController>::instance();
+}
+
+NewIndexController* guide() {
+    return Singleton<NewIndexController>::instance();
+}
+
+int wornId(const GeneralModel* g, int part) {
+    switch (part) {
+    case 1:
+        return g->getHelmetId();
+    case 2:
+        return g->getArmourId();
+    case 3:
+        return g->getWeaponId();
+    case 4:
+        return g->getSashId();
+    case 5:
+        return g->getBootsId();
+    case 6:
+        return g->getJewelryId();
+    default:
+        return 0;
+    }
+}
+
+int partOfType(int type) {
+    EquipConfig* config = Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
+    return config ? config->getEquipPart() : 0;
+}
+
+void centreTip(const std::string& text) {
+    CustomTip::showCentreTip(text, kTipFade);
+}
+
+StrengthenPanel::Cost costOf(const TableRow& row, const std::string& prefix, int n) {
+    const std::string k = std::to_string(n);
+    return {row.integer(prefix + "Type" + k), row.integer(prefix + "Id" + k),
+            row.integer(prefix + "Num" + k)};
+}
 } // namespace
 
 StrengthenPanel* StrengthenPanel::create() {
-    return engine::create<StrengthenPanel>(&StrengthenPanel::initView);
+    return engine::create<StrengthenPanel>(&StrengthenPanel::initPanel, 0);
 }
 
-bool StrengthenPanel::initView() {
+bool StrengthenPanel::initPanel(int) {
     if (!BaseView::init()) return false;
-    setContentSize(engine::Size(kWidth, kHeight));
+    m_pGoodsCounts = Dictionary::create();
+    m_pRollIncreases = Array::create();
+    m_pRollStarts = Array::create();
+    m_pLogoCells = Array::create();
+    Node* names = nullptr;
+    Node* gains = nullptr;
+    Node* iconHolder = nullptr;
+    Node* evolvePlace = nullptr;
+    Node* oneKeyPlace = nullptr;
+    m_pCcbRoot = build({"StrengthenPanel",
+                        "StrengthenEquip.ccbi",
+                        {
+                            node(generalLogo, "0"),
+                            label(equipName, "2", nullptr, {16, 41}),
+                            label(equipNameValue, "3", nullptr, {16, 41}),
+                            node(names, "4"),
+                            node(gains, "5"),
+                            label(strengthenLabel, "12", nullptr, {0, 26}),
+                            label(strengthenSum, "13", nullptr, {0, 41}),
+                            node(tableViewLayer, "14"),
+                            label(strengthenCostText, "8", nullptr, {16, 26}),
+                            label(strengthenCostLabel, "6", nullptr, {16, 26}),
+                            node(buttonNode, "15"),
+                            node(m_pArrows, "18"),
+                            label(m_pNameSuffix, "20", nullptr, {0, 1002}),
+                            node(m_pCurrentValues, "21"),
+                            label(m_pNoteLabel, "29", nullptr, {0, 28}),
+                            node(m_pLookUpNode, "30"),
+                            node(m_pFirstCostIcon, "7"),
+                            node(m_pSecondCostIcon, "54"),
+                            label(m_pSecondCostText, "55", nullptr, {16, 26}),
+                            label(m_pLimitLabel, "56", nullptr, {16, 26}),
+                            node(iconHolder, "51"),
+                            label(m_pEvolutionHint, "52", nullptr, {16, 28}),
+                            node(evolvePlace, "53"),
+                            node(oneKeyPlace, "24"),
+                            node(m_pLevelArrow, "19"),
+                            node(equips, "1"),
+                        }});
+    if (!m_pCcbRoot) return false;
+    if (generalLogo && Application::getTargetPlatform() == SystemStyle::kIPad) generalLogo->setScale(0.8f);
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    for (Node* holder : {names, gains})
+        if (holder)
+            for (int tag = 0; tag < 3; ++tag)
+                if (auto* l = dynamic_cast<LabelTTF*>(holder->getChildByTag(tag))) {
+                    l->setString("");
+                    style->setDefaultFont(l, holder == gains ? style->getFontSize18() : -1,
+                                          holder == gains ? 41 : 28, SystemStyle::kDefFontName);
+                }
+    if (m_pCurrentValues && m_pCurrentValues->getChildren())
+        for (Object* child : *m_pCurrentValues->getChildren())
+            if (auto* l = dynamic_cast<LabelTTF*>(child))
+                style->setDefaultFont(l, style->getFontSize16(), 1002, SystemStyle::kDefFontName);
+    initArrows();
+    if (equips)
+        for (int part = 1; part <= 6; ++part)
+            m_pSlots[part - 1] = equips->getChildByTag(part);
+    initEquipCell();
+
+    if (tableViewLayer) {
+        const Size area = tableViewLayer->getContentSize();
+        m_pGeneralTable = ZZ_TableView::createTable(
+            Rect(0, 0, area.width, area.height),
+            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
+                tableViewLayer->getPosition(),
+            kScrollViewDirectionHorizontal, kTableViewFillTopDown);
+        if (m_pGeneralTable) tableViewLayer->addChild(m_pGeneralTable);
+    }
+
+    const int fontSize = style->getFontSize16();
+    auto makeButton = [&](XButton*& member, const char* key, SEL_CallFunc handler, Node* place) {
+        member = XButton::create(text(key), this, handler, 0, 110, 49, 1, fontSize);
+        if (!member) return;
+        member->setAnchorPoint(Point(0.5f, 0.5f));
+        if (place) member->setPosition(place->getPosition());
+        m_pCcbRoot->addChild(member);
+    };
+    makeButton(m_pOnceButton, "strengthenOneTimeLable", callfunc_selector(StrengthenPanel::toStrengthenEquip),
+               buttonNode);
+    makeButton(m_pOneKeyButton, "strengthenOneKeyLable",
+               callfunc_selector(StrengthenPanel::toStrengthenEquipS), oneKeyPlace);
+    makeButton(m_pEvolveButton, "EvolitionBtnTile", callfunc_selector(StrengthenPanel::EquipEvolution),
+               evolvePlace);
+    if (m_pOnceButton) m_pOnceButton->setEnabled(true);
+    if (m_pOneKeyButton) m_pOneKeyButton->setEnabled(true);
+    if (m_pEvolveButton) {
+        m_pEvolveButton->setVisible(false);
+        m_pEvolveButton->setEnabled(false);
+    }
+
+    m_pLookUpButton =
+        XCustomButton::create(this, callfunc_selector(StrengthenPanel::showSuitTip), "lookUpBtn.png",
+                              "lookUpBtn.png", "lookUpBtn.png", "component.plist", -25);
+    if (m_pLookUpButton && m_pLookUpNode) m_pLookUpNode->addChild(m_pLookUpButton);
+    if (iconHolder) {
+        m_pItemIcon = XItemIcon::create();
+        if (m_pItemIcon) iconHolder->addChild(m_pItemIcon);
+    }
+    m_pShieldLayer = ShieldingLayer::create();
+    if (m_pShieldLayer) addChild(m_pShieldLayer);
     return true;
 }
 
 StrengthenPanel::~StrengthenPanel() {
     if (!Singleton<Global>::hasInstance()) return;
-    Global* global = Singleton<Global>::instance();
-    global->setSelectGenInfo(0);
-    global->setSelectEquipIndex(0);
-    global->setSelectEquipId(0);
+    global()->setSelectGenInfo(0);
+    global()->setSelectEquipIndex(0);
+    global()->setSelectEquipId(0);
+    // The fighting power follows what was strengthened.
+    FightPower::refresh();
+}
+
+void StrengthenPanel::onExit() {
+    unschedule(schedule_selector(StrengthenPanel::updataChangeDigital));
+    BaseView::onExit();
+}
+
+Node* StrengthenPanel::rootChild(int tag) const {
+    return m_pCcbRoot ? m_pCcbRoot->getChildByTag(tag) : nullptr;
+}
+
+EquipCell* StrengthenPanel::getSlotCell(int part) const {
+    if (part < 1 || part > 6 || !m_pSlots[part - 1]) return nullptr;
+    return dynamic_cast<EquipCell*>(m_pSlots[part - 1]->getChildByTag(kSlotCellTag));
+}
+
+GeneralModel* StrengthenPanel::generalAt(int row) const {
+    if (!m_pGeneralList || row < 0 || row >= static_cast<int>(m_pGeneralList->count())) return nullptr;
+    return dynamic_cast<GeneralModel*>(m_pGeneralList->objectAtIndex(static_cast<unsigned>(row)));
+}
+
+EquipModel* StrengthenPanel::selectedEquip() const {
+    return m_nSelectedEquipId > 0
+               ? Singleton<EquipListModel>::instance()->getEquipModelById(m_nSelectedEquipId)
+               : nullptr;
+}
+
+void StrengthenPanel::initEquipCell() {
+    for (int part = 1; part <= 6; ++part)
+        if (Node* slot = m_pSlots[part - 1])
+            if (EquipCell* cell =
+                    EquipCell::create(part, 0, this, callfuncO_selector(StrengthenPanel::toClickCell)))
+                slot->addChild(cell, 0, kSlotCellTag);
+}
+
+// --- opening ----------------------------------------------------------------------------------------
+
+void StrengthenPanel::sendMsgStrengthenSum(Object*) {
+    if (m_bNeedsLoad) {
+        Array* all = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
+        m_pGeneralList = all ? all : Array::create();
+        // The hub keeps the counts under "PropNum" of its holder.
+        Dictionary* holder = Singleton<BuildListModel>::instance()->getEquipPropDic();
+        Dictionary* counts = TableRow::child(holder, "PropNum");
+        if (!counts) counts = holder;
+        m_pGoodsCounts = counts ? counts->copy() : Dictionary::create();
+        m_bNeedsLoad = false;
+    }
+    refreshEquipInfo();
+}
+
+void StrengthenPanel::refreshEquipInfo() {
+    const int count = m_pGeneralList ? static_cast<int>(m_pGeneralList->count()) : 0;
+    if (m_pGeneralTable && tableViewLayer) {
+        m_pGeneralTable->setRowNumber(count);
+        m_pGeneralTable->setRowHight(
+            static_cast<float>(static_cast<int>(tableViewLayer->getContentSize().width / 3)));
+        m_pGeneralTable->setDelegate(this);
+        m_pGeneralTable->setIsScroll(count > 3);
+        m_pGeneralTable->reloadData();
+        m_pGeneralTable->offsetByIndex(global()->getSelectGenInfo(), false);
+    }
+    GeneralModel* general = generalAt(global()->getSelectGenInfo());
+    if (!general) return;
+    showGeneralImg(static_cast<unsigned>(general->getGeneralType()));
+    updataEquipInfoByGeneralModel(general, global()->getSlecectEquipIndex());
+}
+
+void StrengthenPanel::showGeneralImg(unsigned generalType) {
+    if (generalLogo)
+        generalLogo->initWithFile(
+            Singleton<PathManager>::instance()->getGeneralWholeImageName(static_cast<int>(generalType)));
+}
+
+void StrengthenPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    GeneralModel* general = generalAt(index);
+    if (!cell || !general) return;
+    const bool chosen = index == global()->getSelectGenInfo();
+    if (isNew) {
+        GeneralLogoCell* logo = GeneralLogoCell::create(
+            general->getGeneralType(), static_cast<unsigned short>(general->getGeneralLevel()));
+        if (!logo) return;
+        cell->addChild(logo, 0, kLogoTag);
+        m_pLogoCells->addObject(logo);
+        if (chosen) {
+            m_pSelectedLogoCell = logo;
+            logo->setSelected(true, kLogoSelectScale);
+        }
+        return;
+    }
+    auto* logo = dynamic_cast<GeneralLogoCell*>(cell->getChildByTag(kLogoTag));
+    if (!logo) return;
+    logo->changeGeneralInfo(general->getGeneralType(),
+                            static_cast<unsigned short>(general->getGeneralLevel()));
+    if (chosen && !m_pSelectedLogoCell) m_pSelectedLogoCell = logo;
+    logo->setSelected(chosen, kLogoSelectScale);
+    cell->resumeSchedulerAndActions();
+}
+
+void StrengthenPanel::unselectAllGeneralCell() {
+    for (Object* o : *m_pLogoCells)
+        if (auto* logo = dynamic_cast<GeneralLogoCell*>(o)) logo->setSelected(false, kLogoSelectScale);
+}
+
+void StrengthenPanel::TableListCellWithSelected(TableViewCell* cell, int index) {
+    GeneralModel* general = generalAt(index);
+    if (!general) return;
+    if (cell) {
+        unselectAllGeneralCell();
+        if (auto* logo = dynamic_cast<GeneralLogoCell*>(cell->getChildByTag(kLogoTag))) {
+            logo->setSelected(true, kLogoSelectScale);
+            m_pSelectedLogoCell = logo;
+        }
+    } else if (m_pSelectedLogoCell) {
+        m_pSelectedLogoCell->setSelected(!m_bKeepEquipSelection, kLogoSelectScale);
+    }
+    global()->setSelectGenInfo(index);
+    showGeneralImg(static_cast<unsigned>(general->getGeneralType()));
+    m_bKeepEquipSelection = false;
+    updataEquipInfoByGeneralModel(general, 0);
+    if (tasks()->getNumbyTag("markflag") == kTaskMark) tasks()->removeAndUpdate();
+}
+
+void StrengthenPanel::updataEquipInfoByGeneralModel(GeneralModel* general, int part) {
+    if (!general) return;
+    int firstPart = 0;
+    int firstId = 0;
+    for (int p = 1; p <= 6; ++p) {
+        const int id = wornId(general, p);
+        if (EquipCell* cell = getSlotCell(p)) cell->updataCell(id > 0 ? id : 0);
+        if (id > 0 && firstPart == 0) {
+            firstPart = p;
+            firstId = id;
+        }
+    }
+    if (firstPart == 0) {
+        unselectAllCell(0);
+        if (strengthenSum) strengthenSum->setString("");
+    } else if (m_bKeepEquipSelection) {
+        showEquipInfo(m_nSelectedEquipId);
+        m_bKeepEquipSelection = false;
+    } else if (part == 0) {
+        unselectAllCell(firstPart);
+        showEquipInfo(firstId);
+        global()->setSelectEquipIndex(firstPart);
+        global()->setSelectEquipId(firstId);
+    } else {
+        unselectAllCell(part);
+        showEquipInfo(global()->getSlecectEquipId());
+    }
+    Singleton<PathManager>::instance()->getComponentSkinFile();
+}
+
+void StrengthenPanel::unselectAllCell(int part) {
+    for (int p = 1; p <= 6; ++p)
+        if (EquipCell* cell = getSlotCell(p)) cell->unselected();
+    if (EquipCell* cell = getSlotCell(part)) cell->selectedCell();
+}
+
+void StrengthenPanel::updataEquipItem(EquipModel* equip) {
+    if (!equip) return;
+    if (EquipCell* cell = getSlotCell(partOfType(equip->getEquipType())))
+        cell->updataCell(static_cast<int>(equip->getEquipId()));
+}
+
+// --- slot taps and guides ---------------------------------------------------------------------------
+
+void StrengthenPanel::toClickCell(Object* object) {
+    auto* value = dynamic_cast<Integer*>(object);
+    const int equipId = value ? value->getValue() : 0;
+    Singleton<MusicController>::instance()->playEffect(26);
+    if (guide()->getNewTaskProcessid() == kGuideStep) {
+        if (m_pOneKeyButton && m_pOneKeyButton->getEnabled() && m_pOneKeyButton->getParent()) {
+            const Point corner =
+                m_pOneKeyButton->getParent()->convertToWorldSpace(m_pOneKeyButton->getPosition());
+            guide()->CreateClipNewindexCell(corner, m_pOneKeyButton->getContentSize(), 2, 66, 0);
+        } else {
+            guide()->removeClipNewindexCellAndUpdate();
+        }
+    }
+    if (tasks()->getNumbyTag("markflag") == kTaskMark) tasks()->removeAndUpdate();
+    if (equipId == m_nSelectedEquipId || equipId < 1) return;
+    showEquipInfo(equipId);
+    EquipModel* equip = Singleton<EquipListModel>::instance()->getEquipModelById(equipId);
+    const int part = equip ? partOfType(equip->getEquipType()) : 0;
+    unselectAllCell(part);
+    global()->setSelectEquipIndex(part);
+    global()->setSelectEquipId(equipId);
+}
+
+void StrengthenPanel::selectGeneralRow(int row, int part) {
+    GeneralModel* general = generalAt(row);
+    if (!general) return;
+    global()->setSelectGenInfo(row);
+    if (m_pGeneralTable) {
+        m_pGeneralTable->reloadData();
+        m_pGeneralTable->offsetByIndex(row, false);
+    }
+    showGeneralImg(static_cast<unsigned>(general->getGeneralType()));
+    updataEquipInfoByGeneralModel(general, part);
+}
+
+void StrengthenPanel::NewindexTask() {
+    if (guide()->getNewTaskProcessid() != kGuideStep) return;
+    const int count = m_pGeneralList ? static_cast<int>(m_pGeneralList->count()) : 0;
+    for (int i = 0; i < count; ++i) {
+        GeneralModel* general = generalAt(i);
+        GeneralConfig* config =
+            general ? Singleton<GeneralConfigList>::instance()->getGeneralFromType(general->getGeneralType())
+                    : nullptr;
+        if (!config || config->getQuality() < 4) continue;
+        if (i > 0) selectGeneralRow(i, 0);
+        break;
+    }
+    EquipCell* weapon = getSlotCell(3);
+    if (!weapon || !m_pSlots[2]) return;
+    const Size size = weapon->getContentSize();
+    const Point origin = m_pSlots[2]->convertToWorldSpace(Point(0, 0));
+    guide()->CreateClipNewindexCell(Point(origin.x + size.width / 2, origin.y + size.height / 2), size, 1, 66,
+                                    6);
+}
+
+void StrengthenPanel::TraversalGeneral() {
+    if (tasks()->getNumbyTag("markflag") != kTaskMark || tasks()->getNumbyTag("t_tag") != 2 ||
+        tasks()->getNumbyTag("tabtag") != 1)
+        return;
+    const int count = m_pGeneralList ? static_cast<int>(m_pGeneralList->count()) : 0;
+    for (int i = 0; i < count; ++i) {
+        GeneralModel* general = generalAt(i);
+        for (int part = 1; general && part <= 6; ++part) {
+            const int id = wornId(general, part);
+            if (id <= 0 || !findEvolutionEquip(id)) continue;
+            global()->setSelectEquipId(id);
+            selectGeneralRow(i, part);
+            if (m_pEvolveButton && m_pEvolveButton->getEnabled() && m_pEvolveButton->getParent())
+                tasks()->setTaskHandPos(
+                    m_pEvolveButton->getParent()->convertToWorldSpace(m_pEvolveButton->getPosition()), 1, 0,
+                    nullptr);
+            else
+                tasks()->removeAndUpdate();
+            return;
+        }
+    }
+    tasks()->removeAndUpdate();
+}
+
+void StrengthenPanel::closeview() {
+    if (Layer* popupLayer = global()->getPopupLayer()) popupLayer->removeChildByTag(kForgeLockTag, true);
+    if (guide()->getNewTaskProcessid() == kGuideStep + 1)
+        guide()->resetNewIndex(kGuideStep + 1, guide()->getNewTaskProcessidStare());
+}
+
+// --- costs and requests -----------------------------------------------------------------------------
+
+int StrengthenPanel::coinStock(int coinType) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    switch (coinType) {
+    case 1:
+        return player->getGold();
+    case 2:
+        return player->getScoin();
+    case kCopper:
+        return player->getCopper();
+    default:
+        return 0;
+    }
+}
+
+int StrengthenPanel::heldGoods(int goodsId) const {
+    return m_pGoodsCounts ? TableRow(m_pGoodsCounts.get()).integer(std::to_string(goodsId)) : 0;
+}
+
+bool StrengthenPanel::costsPayable(const Cost& first, const Cost& second, SEL_CallFunc retry) {
+    for (const Cost* cost : {&first, &second})
+        if (cost->kind != 0 && cost->kind != kCopper && cost->amount > 0 &&
+            heldGoods(cost->id) < cost->amount) {
+            Singleton<LanguageManager>::instance()->showNoEnoughTip(cost->id);
+            return false;
+        }
+    for (const Cost* cost : {&first, &second}) {
+        if (cost->kind != kCopper || cost->amount <= 0) continue;
+        const int held = coinStock(cost->id);
+        if (held >= cost->amount) continue;
+        if (cost->id == kCopper)
+            Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(kCopper, cost->amount - held, this,
+                                                                        retry, nullptr, nullptr);
+        else if (cost->id == 1)
+            Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        else
+            toast("EvolutGoodsNotEnough",
+                  {Singleton<LanguageManager>::instance()->getCoinNameByType(cost->id)});
+        return false;
+    }
+    return true;
+}
+
+bool StrengthenPanel::findEvolutionEquip(int equipId) {
+    EquipModel* equip = Singleton<EquipListModel>::instance()->getEquipModelById(equipId);
+    if (!equip) return false;
+    TableRow row(Singleton<GoodsConfig>::instance()->getEquipCfgDicByType(
+        static_cast<unsigned>(equip->getEquipType())));
+    return row.exists() && equip->getStrengthenLv() >= row.integer("StrengthenLimit");
+}
+
+std::array<int, 2> StrengthenPanel::countOneKeyCost() {
+    std::array<int, 2> sums{0, 0};
+    EquipModel* equip = selectedEquip();
+    if (!equip) return sums;
+    const int n = global()->getOneKeyStrengthenTimes();
+    for (int i = 1; i <= n; ++i) {
+        TableRow row(TableRow::child(m_pStrengthenCostDic.get(), equip->getStrengthenLv() + i));
+        sums[0] += row.integer("CostNum1");
+        sums[1] += row.integer("CostNum2");
+    }
+    return sums;
+}
+
+void StrengthenPanel::setOneKeyState() {
+    EquipModel* equip = selectedEquip();
+    if (!m_pOneKeyButton) return;
+    if (!equip) {
+        m_pOneKeyButton->setEnabled(false);
+        return;
+    }
+    m_pEquipTypeDic = Singleton<GoodsConfig>::instance()->getEquipCfgDicByType(
+        static_cast<unsigned>(equip->getEquipType()));
+    const int limit = TableRow(m_pEquipTypeDic.get()).integer("StrengthenLimit");
+    m_pOneKeyButton->setEnabled(m_pEquipTypeDic &&
+                                limit >= equip->getStrengthenLv() + global()->getOneKeyStrengthenTimes());
+}
+
+void StrengthenPanel::toStrengthenEquip() {
+    if (tasks()->getNumbyTag("markflag") == kTaskMark) tasks()->removeAndUpdate();
+    EquipModel* equip = selectedEquip();
+    if (!equip) return;
+    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    m_pEquipTypeDic = goods->getEquipCfgDicByType(static_cast<unsigned>(equip->getEquipType()));
+    EquipConfig* config = goods->getEquipCfgByType(static_cast<unsigned>(equip->getEquipType()));
+    if (!m_pEquipTypeDic || !config) {
+        engine::log("StrengthenPanel: no table row for equipment type %d", equip->getEquipType());
+        return;
+    }
+    if (equip->getStrengthenLv() >= TableRow(m_pEquipTypeDic.get()).integer("StrengthenLimit")) {
+        centreTip(text("strengthenLimitLabel"));
+        return;
+    }
+    m_pStrengthenCostDic = goods->getEquipStrengthenQ(config->getQuality());
+    TableRow row(TableRow::child(m_pStrengthenCostDic.get(), equip->getStrengthenLv() + 1));
+    if (!row.exists()) {
+        engine::log("StrengthenPanel: no strengthen cost for level %d", equip->getStrengthenLv() + 1);
+        return;
+    }
+    if (!costsPayable(costOf(row, "Cost", 1), costOf(row, "Cost", 2),
+                      callfunc_selector(StrengthenPanel::toStrengthenEquip)))
+        return;
+    startStrengthen(1);
+}
+
+void StrengthenPanel::toStrengthenEquipS() {
+    if (tasks()->getNumbyTag("markflag") == kTaskMark) tasks()->removeAndUpdate();
+    EquipModel* equip = selectedEquip();
+    if (!equip) return;
+    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    EquipConfig* config = goods->getEquipCfgByType(static_cast<unsigned>(equip->getEquipType()));
+    m_pEquipTypeDic = goods->getEquipCfgDicByType(static_cast<unsigned>(equip->getEquipType()));
+    const int n = global()->getOneKeyStrengthenTimes();
+    // The same rule that enables the button.
+    if (!config || !m_pEquipTypeDic || n < 1 ||
+        TableRow(m_pEquipTypeDic.get()).integer("StrengthenLimit") < equip->getStrengthenLv() + n) {
+        centreTip(text("strengthenLimitLabel"));
+        return;
+    }
+    m_pStrengthenCostDic = goods->getEquipStrengthenQ(config->getQuality());
+    TableRow row(TableRow::child(m_pStrengthenCostDic.get(), equip->getStrengthenLv() + 1));
+    const std::array<int, 2> sums = countOneKeyCost();
+    Cost first = costOf(row, "Cost", 1);
+    Cost second = costOf(row, "Cost", 2);
+    first.amount = sums[0];
+    second.amount = sums[1];
+    const bool goodsShort = [&] {
+        for (const Cost* c : {&first, &second})
+            if (c->kind != 0 && c->kind != kCopper && c->amount > 0 && heldGoods(c->id) < c->amount)
+                return true;
+        return false;
+    }();
+    if (!costsPayable(first, second, callfunc_selector(StrengthenPanel::toStrengthenEquipS))) {
+        if (goodsShort) guide()->removeClipNewindexCellAndUpdate();
+        return;
+    }
+    startStrengthen(2);
+}
+
+bool StrengthenPanel::startStrengthen(int op) {
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(m_nSelectedEquipId), "EquipId");
+    params->setObject(Integer::create(op), "Op");
+    const bool sent = request(kStrengthenType, params,
+                              op == 1 ? callfuncO_selector(StrengthenPanel::onStrengthenEquip)
+                                      : callfuncO_selector(StrengthenPanel::onStrengthenEquipS),
+                              {.refused = callfuncO_selector(StrengthenPanel::onStrengthenRefused)});
+    if (!sent) return false;
+    if (m_pShieldLayer) m_pShieldLayer->setTouchEnabled(true);
+    Singleton<LoadingView>::instance()->showLoading();
+    if (XButton* pressed = op == 1 ? m_pOnceButton : m_pOneKeyButton) pressed->setEnabled(false);
+    return true;
+}
+
+void StrengthenPanel::EquipEvolution() {
+    tasks()->removeAndUpdate();
+    EquipModel* equip = selectedEquip();
+    if (!equip) return;
+    m_pEquipTypeDic = Singleton<GoodsConfig>::instance()->getEquipCfgDicByType(
+        static_cast<unsigned>(equip->getEquipType()));
+    TableRow row(m_pEquipTypeDic.get());
+    if (!row.exists()) {
+        engine::log("StrengthenPanel: no table row for equipment type %d", equip->getEquipType());
+        return;
+    }
+    if (!costsPayable(costOf(row, "EvolutionCost", 1), costOf(row, "EvolutionCost", 2),
+                      callfunc_selector(StrengthenPanel::EquipEvolution)))
+        return;
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(m_nSelectedEquipId), "EId");
+    if (!request(kEvolveType, params, callfuncO_selector(StrengthenPanel::getMsgEvolution),
+                 {.refused = callfuncO_selector(StrengthenPanel::onEvolutionRefused)}))
+        return;
+    if (m_pEvolveButton) m_pEvolveButton->setEnabled(false);
+    Singleton<LoadingView>::instance()->showLoading();
+}
+
+// --- replies ----------------------------------------------------------------------------------------
+
+void StrengthenPanel::subStrengGoodsNum(int goodsId, int amount) {
+    if (goodsId == kCopper) {
+        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        player->setCopper(player->getCopper() - amount);
+    }
+    const std::string key = std::to_string(goodsId);
+    if (m_pGoodsCounts && m_pGoodsCounts->objectForKey(key))
+        m_pGoodsCounts->setObject(String::create(std::to_string(heldGoods(goodsId) - amount)), key);
+}
+
+void StrengthenPanel::spend(Dictionary* amounts) {
+    if (!amounts) return;
+    for (DictElement* e : *amounts)
+        subStrengGoodsNum(TableRow::toInt(e->getStrKey()), TableRow(amounts).integer(e->getStrKey()));
+}
+
+void StrengthenPanel::applySuitPro(EquipModel* equip, Dictionary* suitPro) {
+    if (!equip || !suitPro) return;
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    for (DictElement* e : *suitPro) {
+        const int skill = TableRow(suitPro).integer(e->getStrKey());
+        equip->setEquipPropertyID(skill, e->getStrKey());
+        if (skill >= 1) centreTip(text("EquipProperty") + texts->getSkillDesc(skill));
+    }
+}
+
+void StrengthenPanel::afterStrengthen(Dictionary* body, int levels) {
+    EquipModel* equip = selectedEquip();
+    Dictionary* cost = TableRow::child(body, "Cost");
+    spend(TableRow::child(cost, "Item"));
+    spend(TableRow::child(cost, "Coin"));
+    if (Layer* top = global()->getTopLayer()) top->setTouchEnabled(true);
+    if (!equip) return;
+    const int type = equip->getEquipType();
+    showStrengthenValue(levels, type);
+    m_fRollElapsed = 0;
+    m_nRollTicks = 0;
+    schedule(schedule_selector(StrengthenPanel::updataChangeDigital), kRollTick);
+    runAction(Sequence::create(
+        DelayTime::create(kGainsSeconds),
+        CallFuncNAction::create(this, callfuncN_selector(StrengthenPanel::showStrengthenUpdataValue)),
+        nullptr));
+    equip->setStrengthenLv(equip->getStrengthenLv() + levels);
+    applySuitPro(equip, TableRow::child(body, "SuitPro"));
+    if (EquipConfig* config =
+            Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type))) {
+        equip->setAddForce(config->getGrowForce() * levels);
+        equip->setAddWit(config->getGrowWit() * levels);
+        equip->setAddLeader(config->getGrowLeader() * levels);
+        equip->setAddSpeed(config->getGrowSpeed() * levels);
+        equip->setAddAttack(config->getGrowAttack() * levels);
+        equip->setAddLife(config->getGrowLift() * levels);
+        equip->setAddDefense(config->getGrowDefense() * levels);
+    }
+}
+
+void StrengthenPanel::onStrengthenEquip(Object* reply) {
+    Singleton<MusicController>::instance()->playEffect(23);
+    Singleton<LoadingView>::instance()->closeLoading();
+    afterStrengthen(NetReply::body(reply), 1);
+    m_bKeepEquipSelection = true;
+    if (EquipModel* equip = selectedEquip()) unselectAllCell(partOfType(equip->getEquipType()));
+}
+
+void StrengthenPanel::onStrengthenEquipS(Object* reply) {
+    Singleton<MusicController>::instance()->playEffect(23);
+    Singleton<LoadingView>::instance()->closeLoading();
+    if (guide()->getNewTaskProcessid() == kGuideStep) {
+        guide()->informServerbyIndex(kGuideStep);
+        guide()->updateNewTask(kGuideStep + 1, 0);
+        guide()->PointCloseButton(150, 7, 68);
+    }
+    afterStrengthen(NetReply::body(reply), global()->getOneKeyStrengthenTimes());
+}
+
+void StrengthenPanel::onStrengthenRefused(Object* reply) {
+    Singleton<MusicController>::instance()->playEffect(23);
+    Singleton<LoadingView>::instance()->closeLoading();
+    if (m_pShieldLayer) m_pShieldLayer->setTouchEnabled(false);
+    if (m_pOnceButton) m_pOnceButton->setEnabled(true);
+    setOneKeyState();
+    if (guide()->getNewTaskProcessid() == kGuideStep) guide()->updateNewTask(0, 0);
+    if (auto* dict = dynamic_cast<Dictionary*>(reply))
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+}
+
+void StrengthenPanel::getMsgEvolution(Object* reply) {
+    if (m_pEvolveButton) m_pEvolveButton->setEnabled(true);
+    Singleton<LoadingView>::instance()->closeLoading();
+    Dictionary* body = NetReply::body(reply);
+    EquipModel* equip = selectedEquip();
+    const int newType = TableRow(body).integer("EquipType");
+    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    EquipConfig* config = goods->getEquipCfgByType(static_cast<unsigned>(newType));
+    if (!equip || !config) {
+        engine::log("StrengthenPanel: an evolution into the unknown type %d", newType);
+        return;
+    }
+    StrengEquipAnm* popup = StrengEquipAnm::create(1);
+    if (popup) {
+        popup->addFuncFinshed(this, callfunc_selector(StrengthenPanel::removeEvotionAnima));
+        popup->setEquipLogo(newType);
+    }
+    equip->setEquipType(newType);
+    equip->setStrengthenLv(0);
+    Dictionary* suitPro = TableRow::child(body, "SuitPro");
+    if (suitPro && suitPro->count() > 0) {
+        if (popup) popup->setLblSkillDesc(suitPro);
+        TableRow skills(suitPro);
+        const int quality = config->getQuality();
+        for (int k = 1; k <= 3; ++k) {
+            const int p = skills.integer("Property" + std::to_string(k));
+            if (quality == k + 2 && p > 0) equip->SetSkills(p, k);
+        }
+    }
+    spend(TableRow::child(body, "Coin"));
+    spend(TableRow::child(body, "GoodsNum"));
+    equip->setForce(config->getAddForce());
+    equip->setWit(config->getAddWit());
+    equip->setLeader(config->getAddLeader());
+    equip->setSpeed(config->getAddSpeed());
+    equip->setAddAttack(config->getAddAttack() - equip->getAddAttack());
+    equip->setAddLife(config->getAddLift() - equip->getAddLife());
+    equip->setAddDefense(config->getAddDefense() - equip->getAddDefense());
+    m_bKeepEquipSelection = true;
+    if (GeneralModel* general = generalAt(global()->getSelectGenInfo())) {
+        showGeneralImg(static_cast<unsigned>(general->getGeneralType()));
+        updataEquipInfoByGeneralModel(general, 0);
+    }
+    unselectAllCell(config->getEquipPart());
+}
+
+void StrengthenPanel::onEvolutionRefused(Object* reply) {
+    if (m_pEvolveButton) m_pEvolveButton->setEnabled(true);
+    Singleton<LoadingView>::instance()->closeLoading();
+    auto* dict = dynamic_cast<Dictionary*>(reply);
+    if (!dict) return;
+    if (const char* message = Singleton<LanguageManager>::instance()->getMessageByServerMsg(
+            dynamic_cast<Dictionary*>(dict->objectForKey("message")), nullptr, nullptr))
+        centreTip(message);
+}
+
+void StrengthenPanel::removeEvotionAnima() {
+    if (Layer* layer = global()->getGuideLayer()) layer->removeChildByTag(StrengEquipAnm::kTag, true);
+}
+
+int StrengthenPanel::rollSteps(float dt) {
+    if (!(dt > 0)) return 1;
+    return std::max(1, static_cast<int>(kRollSeconds / dt));
+}
+
+void StrengthenPanel::updataChangeDigital(float dt) {
+    const int steps = rollSteps(dt);
+    m_fRollElapsed += dt;
+    m_nRollTicks += 1;
+    for (unsigned i = 0; i < m_pRollIncreases->count(); ++i) {
+        auto* label = m_pCurrentValues
+                          ? dynamic_cast<LabelTTF*>(m_pCurrentValues->getChildByTag(static_cast<int>(i)))
+                          : nullptr;
+        const auto* inc = dynamic_cast<String*>(m_pRollIncreases->objectAtIndex(i));
+        const auto* start =
+            i < m_pRollStarts->count() ? dynamic_cast<String*>(m_pRollStarts->objectAtIndex(i)) : nullptr;
+        if (!label || !inc) continue;
+        const double perStep = TableRow::toDouble(inc->getString()) / steps;
+        if (perStep < 1) continue;
+        const double from = start ? TableRow::toDouble(start->getString()) : 0;
+        const long long shown = static_cast<long long>(from + perStep * std::min(m_nRollTicks, steps));
+        label->setString(("+ " + std::to_string(shown)).c_str());
+    }
+    // Float sums of a tick of 0.1 s fall a hair short of 0.5.
+    if (m_fRollElapsed >= kRollSeconds - 1e-4f) {
+        unschedule(schedule_selector(StrengthenPanel::updataChangeDigital));
+        if (m_pOneKeyButton) m_pOneKeyButton->setEnabled(true);
+        showEquipInfo(m_nSelectedEquipId);
+    }
+}
+
+// --- the rest ---------------------------------------------------------------------------------------
+
+void StrengthenPanel::showSuitTip() {
+    EquipModel* equip = selectedEquip();
+    if (!equip || !m_pLookUpNode) return;
+    engine::log("StrengthenPanel: the attribute tip of piece %d", m_nSelectedEquipId);
+}
+
+void StrengthenPanel::playGetSkillAnimo(Dictionary* skills) {
+    EquipModel* equip = selectedEquip();
+    if (!equip || !skills) return;
+    EquipConfig* config =
+        Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(equip->getEquipType()));
+    if (!config) return;
+    TableRow row(skills);
+    for (int k = 1; k <= 3; ++k) {
+        const int p = row.integer("Property" + std::to_string(k));
+        if (config->getQuality() == k + 2 && p >= 1)
+            centreTip(text("EquipProperty") + Singleton<LanguageManager>::instance()->getEquipPropertDes(p));
+    }
+}
+
+int StrengthenPanel::seakHaveEquip() {
+    const int count = m_pGeneralList ? static_cast<int>(m_pGeneralList->count()) : 0;
+    for (int i = 0; i < count; ++i)
+        if (GeneralModel* g = generalAt(i))
+            for (int part = 1; part <= 6; ++part)
+                if (wornId(g, part) > 0) return i;
+    return 0;
 }

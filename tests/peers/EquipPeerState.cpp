@@ -14,6 +14,9 @@ constexpr int kPrice[] = {200, 200, 400, 400, 600, 600, 800, 1000, 1200, 800};
 constexpr int kCatalogueLevel = 1;
 constexpr int kRequireLevel[] = {1, 1, 11, 11, 21, 21, 31, 41, 51, 31};
 constexpr int kPieceMaterial = 1716;
+constexpr int kLimit[] = {10, 10, 20, 20, 30, 30, 40, 50, 60, 40};
+constexpr int kOneKeyLevels = 10;
+constexpr int kEvolvedStep = 100;
 constexpr int kTreasureMaterial = 1717;
 const char* const kSlotKeys[] = {"HelmetId", "ArmourId", "WeaponId", "SashId", "BootsId", "JewelryId"};
 
@@ -462,7 +465,73 @@ std::optional<std::vector<std::string>> EquipPeerState::answer(const WirePeer::M
         const std::string text = inherit(m, &flag);
         return reply(flag, text);
     }
+    case 16008: {
+        const std::string text = strengthen(m, &flag);
+        return reply(flag, text);
+    }
+    case 16012: {
+        if (!m.para("EId")) return std::nullopt;
+        const std::string text = evolve(m, &flag);
+        return reply(flag, text);
+    }
     default:
         return std::nullopt;
     }
+}
+
+int EquipPeerState::limitOf(int type) {
+    const int i = indexOf(type);
+    return i < 0 ? 0 : kLimit[i];
+}
+
+void EquipPeerState::setSuitPro(std::string json) {
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_suitPro = std::move(json);
+}
+
+std::string EquipPeerState::strengthen(const WirePeer::Message& m, int* flag) {
+    *flag = 2;
+    Piece* p = findPiece(static_cast<int>(m.paraNumber("EquipId")));
+    if (!p || indexOf(p->type) < 0) return R"({"-16008001":"No such piece"})";
+    const long long op = m.paraNumber("Op");
+    if (op != 1 && op != 2) return R"({"-16008002":"No such strengthening"})";
+    const int levels = op == 1 ? 1 : kOneKeyLevels;
+    if (p->level + levels > limitOf(p->type)) return R"({"-16008003":"At the limit"})";
+    const int quality = qualityOf(p->type);
+    int copper = 0;
+    for (int k = 1; k <= levels; ++k)
+        copper += 50 * (p->level + k) * quality;
+    const int items = quality >= 2 ? levels : 0;
+    if (m_copper < copper) return R"({"-16008004":"Not enough copper"})";
+    if (items > 0 && m_bag.countOf(2, kPieceMaterial) < items) return R"({"-16008005":"Not enough items"})";
+    if (items > 0) m_bag.take(2, kPieceMaterial, items);
+    m_copper -= copper;
+    p->level += levels;
+    p->force += quality * levels;
+    *flag = 1;
+    std::string suit = m_suitPro;
+    m_suitPro = "{}";
+    const std::string item = items > 0 ? "\"" + num(kPieceMaterial) + "\":" + num(items) : "";
+    return "{\"SuitPro\":" + suit + ",\"Cost\":{\"Item\":{" + item + "},\"Coin\":{\"3\":" + num(copper) +
+           "}}}";
+}
+
+std::string EquipPeerState::evolve(const WirePeer::Message& m, int* flag) {
+    *flag = 2;
+    Piece* p = findPiece(static_cast<int>(m.paraNumber("EId")));
+    if (!p || indexOf(p->type) < 0) return R"({"-16012001":"No such piece"})";
+    if (p->level < limitOf(p->type)) return R"({"-16012002":"Not at the limit yet"})";
+    const int quality = qualityOf(p->type);
+    const int copper = 1000 * quality;
+    if (m_copper < copper) return R"({"-16012003":"Not enough copper"})";
+    if (m_bag.countOf(2, kPieceMaterial) < quality) return R"({"-16012004":"Not enough items"})";
+    m_bag.take(2, kPieceMaterial, quality);
+    m_copper -= copper;
+    p->type += kEvolvedStep;
+    p->level = 0;
+    *flag = 1;
+    std::string suit = m_suitPro;
+    m_suitPro = "{}";
+    return "{\"EquipType\":" + num(p->type) + ",\"SuitPro\":" + suit + ",\"GoodsNum\":{\"" +
+           num(kPieceMaterial) + "\":" + num(quality) + "},\"Coin\":{\"3\":" + num(copper) + "}}";
 }

@@ -21,6 +21,12 @@
 // - 16006 {"AfterLevel", "FromCost", "From", "To"}: both recomputed (level costs 100 x level x quality,
 //   ten levels) and refused on a mismatch; the pass-on piece goes to level 0, the receiving one to the
 //   level after; "FromInfo", "ToInfo" and "Cost" (the fee, taken from the gold).
+// - 16008 {"EquipId", "Op" 1 or 2}: one level, or the one-key count (10) of levels, within the type's
+//   strengthen limit; each level costs 50 x level x quality copper and, from quality 2, one 1716; force
+//   grows by the quality a level; "Cost" {"Item", "Coin"} and "SuitPro" (setSuitPro, once, else {}).
+// - 16012 {"EId"}: a piece at its limit becomes its evolved type (type + 100) at level 0 for one 1716
+//   per quality and 1000 copper per quality; "EquipType", "SuitPro", "GoodsNum" and "Coin". Without
+//   "EId" the request is not the smithy's (other answers stand).
 // Thread-safe: the peer thread answers, the test thread reads and sets.
 #pragma once
 
@@ -90,6 +96,10 @@ public:
     // Gold for one and two locks, re-roll items a re-roll; the inheritance fee.
     void setRerollCosts(int oneLock, int twoLocks, int items);
     void setDivertCost(int fee);
+    // The "SuitPro" of the next accepted strengthen or evolution (a JSON object).
+    void setSuitPro(std::string json);
+    // The strengthen limit of the sample types (0 for another type).
+    static int limitOf(int type);
 
     // The part and quality of the sample equipment types (0 for another type).
     static int partOf(int type);
@@ -107,6 +117,8 @@ private:
     std::string buy(const WirePeer::Message& m, int* flag);           // m_mutex held
     std::string reroll(const WirePeer::Message& m, int* flag);        // m_mutex held
     std::string inherit(const WirePeer::Message& m, int* flag);       // m_mutex held
+    std::string strengthen(const WirePeer::Message& m, int* flag);    // m_mutex held
+    std::string evolve(const WirePeer::Message& m, int* flag);        // m_mutex held
 
     BagPeerState& m_bag;
     mutable std::mutex m_mutex;
@@ -121,4 +133,5 @@ private:
     int m_rerollItems = 1;
     int m_divertCost = 100;
     int m_nextId = 90001;
+    std::string m_suitPro = "{}";
 };

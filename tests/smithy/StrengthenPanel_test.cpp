@@ -1,0 +1,359 @@
+// The strengthening page over loopback: strengthening once and by one key, the evolution with its
+// result popup, the local cost checks, the refusals, the rolling gains and the display states; its rules
+// as tables.
+#include "buildings/model/BuildListModel.h"
+#include "config/base/TableRow.h"
+#include "core/Global.h"
+#include "core/views/CustomTip.h"
+#include "engine/Array.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "generals/model/GeneralListModel.h"
+#include "guide/NewIndexController.h"
+#include "inventory/views/EquipCell.h"
+#include "smithy/StrengEquipAnm.h"
+#include "smithy/StrengthenPanel.h"
+#include "ui/MessagePrompt.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/ShieldingLayer.h"
+#include "widgets/XButton.h"
+
+#include "inventory/EquipNetTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using State = StrengthenPanel::DisplayState;
+
+std::string textOf(const engine::LabelTTF* label) {
+    return label ? label->getString() : "<none>";
+}
+
+class StrengthenPanelTest : public EquipNetTest {
+protected:
+    void SetUp() override {
+        EquipNetTest::SetUp();
+        guide = engine::Layer::create();
+        engine::Director::sharedDirector()->getRunningScene()->addChild(guide);
+        Singleton<Global>::instance()->setGuideLayer(guide);
+        // General 11 wears 41 (a helmet, type 1001) and 42 (a weapon, type 1003); 12 wears nothing.
+        Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+            dynamic_cast<engine::Array*>(CJsonReader::CJsonToObjectHaveInt(
+                R"([{"GeneralId":"11","GeneralType":"101","HelmetId":"41","WeaponId":"42"},)"
+                R"({"GeneralId":"12","GeneralType":"102"}])")));
+    }
+    // Pieces 41 and 42 at these levels, with force 100 on 41; n of goods 1716 on both sides.
+    void ownPieces(int level41, int level42, int items) {
+        Piece a = piece(41, 1001, 11, {0, 0, 0}, level41);
+        a.force = 100;
+        own({a, piece(42, 1003, 11, {0, 0, 0}, level42)}, {{1716, items}});
+        engine::Dictionary* counts = engine::Dictionary::create();
+        counts->setObject(engine::String::create(std::to_string(items)), "1716");
+        Singleton<BuildListModel>::instance()->setEquipPropDic(counts);
+    }
+    static int rowOf(int generalId) {
+        engine::Array* all = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
+        for (unsigned i = 0; i < all->count(); ++i)
+            if (static_cast<GeneralModel*>(all->objectAtIndex(i))->getGeneralId() == generalId)
+                return static_cast<int>(i);
+        return -1;
+    }
+    StrengthenPanel* open(int equipId = 41) {
+        Singleton<Global>::instance()->setSelectGenInfo(rowOf(11));
+        StrengthenPanel* page = StrengthenPanel::create();
+        popup->addChild(page);
+        page->sendMsgStrengthenSum();
+        page->toClickCell(engine::Integer::create(equipId));
+        return page;
+    }
+    static EquipModel* record(int id) { return equips()->getEquipModelById(id); }
+    std::size_t toastCount() const { return runningToasts().size(); }
+
+    engine::Layer* guide = nullptr;
+};
+
+TEST(StrengthenRules, TheRollTakesItsStepsFromTheMeasuredTick) {
+    const struct {
+        float dt;
+        int steps;
+    } cases[] = {{0.125f, 4}, {0.1f, 5}, {0.102f, 4}, {0.25f, 2},
+                 {0.5f, 1},   {0.7f, 1}, {0.0f, 1},   {-1.0f, 1}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StrengthenPanel::rollSteps(c.dt), c.steps) << c.dt;
+}
+
+TEST(StrengthenRules, TheDisplayStateFollowsTheLevelTheLimitAndTheCeiling) {
+    const struct {
+        int level, limit;
+        State state;
+    } cases[] = {{0, 10, State::Strengthen}, {9, 10, State::Strengthen},    {10, 10, State::Evolve},
+                 {11, 10, State::Evolve},    {298, 400, State::Strengthen}, {298, 10, State::Evolve},
+                 {299, 400, State::Maximum}, {299, 10, State::Maximum},     {65535, 10, State::Maximum}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StrengthenPanel::stateOf(c.level, c.limit), c.state) << c.level << " of " << c.limit;
+}
+
+TEST(StrengthenRules, TheTierSuffixNeedsQualitySixAndALevelOfAHundred) {
+    const struct {
+        int quality, part, level;
+        const char* key;
+    } cases[] = {{6, 3, 150, "EquipStrengLevel1"},
+                 {6, 3, 200, "EquipStrengLevel4"},
+                 {6, 3, 99, ""},
+                 {5, 3, 250, ""},
+                 {6, 6, 100, "EquipStrengLevel3"},
+                 {6, 6, 230, "EquipStrengLevel6"},
+                 {6, 1, 100, "EquipStrengLevel2"},
+                 {6, 5, 201, "EquipStrengLevel5"},
+                 {6, 7, 150, ""},
+                 {6, 0, 150, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StrengthenPanel::suffixKey(c.quality, c.part, c.level), c.key)
+            << c.quality << "/" << c.part << "/" << c.level;
+}
+
+TEST_F(StrengthenPanelTest, ACostAboveAHundredThousandIsWrittenInTenThousands) {
+    // "preTimes" is "消耗{S0}x{S1}", "MillionContent" "万".
+    const struct {
+        int amount;
+        const char* text;
+    } cases[] = {{9999, "消耗铜钱x9999"},
+                 {100000, "消耗铜钱x100000"},
+                 {100001, "消耗铜钱x10万"},
+                 {259999, "消耗铜钱x25万"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(StrengthenPanel::costText("铜钱", c.amount), c.text) << c.amount;
+}
+
+TEST_F(StrengthenPanelTest, StrengtheningOnceRaisesTheLevelAndSpendsWhatTheReplySays) {
+    ownPieces(0, 0, 5);
+    StrengthenPanel* page = open();
+    ASSERT_EQ(page->getSelectedEquipId(), 41);
+    EXPECT_EQ(page->getDisplayState(), State::Strengthen);
+    ASSERT_TRUE(page->getOnceButton()->getEnabled());
+    page->toStrengthenEquip();
+    EXPECT_FALSE(page->getOnceButton()->getEnabled());
+    EXPECT_TRUE(page->getShieldLayer()->isTouchEnabled());
+    ASSERT_TRUE(waitRequest(page, StrengthenPanel::kStrengthenType, 1));
+    // Level 1 of quality 1 costs 50 copper on both sides; force grows by 1 a level.
+    EXPECT_EQ(record(41)->getStrengthenLv(), 1);
+    EXPECT_EQ(record(41)->getAddForce(), 101);
+    EXPECT_EQ(player()->getCopper(), 4950);
+    EXPECT_EQ(game.equip().copper(), 4950);
+    EXPECT_EQ(game.equip().piece(41)->level, 1);
+    EXPECT_TRUE(top->isTouchEnabled());
+    // The gains end after 0.6 s: the shield and the top layer let touches through again.
+    stepSeconds(0.7, 0.1f);
+    EXPECT_FALSE(page->getShieldLayer()->isTouchEnabled());
+    EXPECT_FALSE(top->isTouchEnabled());
+    EXPECT_TRUE(page->getOnceButton()->getEnabled());
+}
+
+TEST_F(StrengthenPanelTest, OneKeyRaisesTheConfiguredLevelsAndIsRefusedNearTheLimit) {
+    ownPieces(0, 0, 5);
+    ASSERT_EQ(Singleton<Global>::instance()->getOneKeyStrengthenTimes(), 10);
+    StrengthenPanel* page = open();
+    // Levels 1 to 10 of quality 1: 50 x (1 + ... + 10) copper.
+    EXPECT_EQ((page->countOneKeyCost()), (std::array<int, 2>{2750, 0}));
+    ASSERT_TRUE(page->getOneKeyButton()->getEnabled());
+    page->toStrengthenEquipS();
+    ASSERT_TRUE(waitRequest(page, StrengthenPanel::kStrengthenType, 1));
+    EXPECT_EQ(record(41)->getStrengthenLv(), 10);
+    EXPECT_EQ(record(41)->getAddForce(), 110);
+    EXPECT_EQ(player()->getCopper(), 2250);
+    EXPECT_EQ(game.equip().piece(41)->level, 10);
+    stepSeconds(0.7, 0.1f);
+    EXPECT_EQ(page->getDisplayState(), State::Evolve);
+    EXPECT_FALSE(page->getOneKeyButton()->getEnabled());
+    EXPECT_TRUE(page->getEvolveButton()->getEnabled());
+
+    // At level 1 with a limit of 10, ten more levels do not fit: refused here, nothing sent.
+    record(41)->setStrengthenLv(1);
+    page->showEquipInfo(41);
+    EXPECT_FALSE(page->getOneKeyButton()->getEnabled());
+    page->toStrengthenEquipS();
+    settle();
+    EXPECT_EQ(game.countOf(StrengthenPanel::kStrengthenType), 1u);
+}
+
+TEST_F(StrengthenPanelTest, AtTheLimitStrengtheningOnceShowsTheLimitAndSendsNothing) {
+    ownPieces(10, 0, 5);
+    StrengthenPanel* page = open();
+    const std::size_t before = toastCount();
+    page->toStrengthenEquip();
+    settle();
+    EXPECT_EQ(game.countOf(StrengthenPanel::kStrengthenType), 0u);
+    EXPECT_EQ(toastCount(), before + 1);
+}
+
+TEST_F(StrengthenPanelTest, ACopperShortageAsksForWhatIsMissingAndTheGoodsTheCountsLackAreHeldZero) {
+    ownPieces(0, 0, 0);
+    player()->setCopper(30);
+    StrengthenPanel* page = open();
+    EXPECT_EQ(page->getCostColour(1), 1006);
+    page->toStrengthenEquip();
+    auto* prompt = dynamic_cast<MessagePrompt*>(
+        Singleton<PopUpViewManager>::instance()->getPanelById(PopUpViewManager::kGoodsNotEnoughViewId));
+    ASSERT_NE(prompt, nullptr);
+    EXPECT_EQ(prompt->getValue(), 20); // 50 needed, 30 held
+    // The weapon (quality 2) also needs one 1716, which the counts do not name.
+    player()->setCopper(5000);
+    const std::size_t before = toastCount();
+    page->toClickCell(engine::Integer::create(42));
+    EXPECT_EQ(page->getCostColour(2), 1006);
+    page->toStrengthenEquip();
+    settle();
+    EXPECT_EQ(game.countOf(StrengthenPanel::kStrengthenType), 0u);
+    EXPECT_EQ(toastCount(), before + 1);
+}
+
+TEST_F(StrengthenPanelTest, CopperEqualToTheCostIsPayableAndOneLessIsNot) {
+    ownPieces(0, 0, 5);
+    const struct { int copper, colour; } cases[] = {{50, 28}, {49, 1006}, {5000, 28}};
+    for (const auto& c : cases) {
+        player()->setCopper(c.copper);
+        StrengthenPanel* page = open();
+        EXPECT_EQ(page->getCostColour(1), c.colour) << c.copper;
+        page->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(StrengthenPanelTest, ARefusedStrengthenChangesNothingAndGivesTheButtonBack) {
+    ownPieces(0, 0, 5);
+    game.equip().setPurse(1000, 0); // the server's purse is empty
+    StrengthenPanel* page = open();
+    page->toStrengthenEquip();
+    ASSERT_TRUE(waitRequest(page, StrengthenPanel::kStrengthenType, 1));
+    EXPECT_EQ(record(41)->getStrengthenLv(), 0);
+    EXPECT_EQ(record(41)->getAddForce(), 100);
+    EXPECT_EQ(player()->getCopper(), 5000);
+    EXPECT_FALSE(page->getShieldLayer()->isTouchEnabled());
+    EXPECT_TRUE(page->getOnceButton()->getEnabled());
+    EXPECT_EQ(TableRow(page->getGoodsCounts()).integer("1716"), 5);
+}
+
+TEST_F(StrengthenPanelTest, EveryKeyOfTheGainedPropertiesIsStored) {
+    ownPieces(0, 0, 5);
+    const struct {
+        const char* suitPro;
+        int p1, p2, p3;
+    } cases[] = {{R"({"Property2":305})", 0, 305, 0},
+                 {R"({"Property1":7,"Property3":9})", 7, 0, 9},
+                 {R"({"Property2":0})", 0, 0, 0}};
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        ownPieces(0, 0, 5);
+        StrengthenPanel* page = open();
+        game.equip().setSuitPro(c.suitPro);
+        page->toStrengthenEquip();
+        ASSERT_TRUE(waitRequest(page, StrengthenPanel::kStrengthenType, ++sent)) << c.suitPro;
+        EXPECT_EQ(record(41)->getPropertyId(1), c.p1) << c.suitPro;
+        EXPECT_EQ(record(41)->getPropertyId(2), c.p2) << c.suitPro;
+        EXPECT_EQ(record(41)->getPropertyId(3), c.p3) << c.suitPro;
+        page->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(StrengthenPanelTest, TheGainsRollInStepsOfTheMeasuredTick) {
+    // Ten levels of force growth 1 from a force of 100. Ticks of 0.125 s give four steps of 2.5; a tick
+    // a hair longer than 0.1 s gives four steps too, and the roll ends at 0.5 s with the piece redrawn.
+    const struct {
+        float dt;
+        std::vector<std::string> shown;
+    } cases[] = {{0.125f, {"+ 102", "+ 105", "+ 107", "+ 110"}},
+                 {0.1001f, {"+ 102", "+ 105", "+ 107", "+ 110", "+ 110"}},
+                 {0.25f, {"+ 105", "+ 110"}}};
+    std::size_t sent = 0;
+    for (const auto& c : cases) {
+        ownPieces(0, 0, 5);
+        player()->setCopper(5000);
+        game.equip().setPurse(1000, 5000);
+        StrengthenPanel* page = open();
+        page->toStrengthenEquipS();
+        ASSERT_TRUE(waitRequest(page, StrengthenPanel::kStrengthenType, ++sent));
+        ASSERT_GE(page->getRollIncreases()->count(), 1u);
+        EXPECT_EQ(static_cast<engine::String*>(page->getRollIncreases()->objectAtIndex(0))->getString(),
+                  "10");
+        page->unschedule(schedule_selector(StrengthenPanel::updataChangeDigital));
+        std::vector<std::string> shown;
+        for (std::size_t i = 0; i < c.shown.size(); ++i) {
+            page->updataChangeDigital(c.dt);
+            shown.push_back(textOf(page->getRowValue(0)));
+        }
+        EXPECT_EQ(shown, c.shown) << c.dt;
+        page->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(StrengthenPanelTest, EvolvingAtTheLimitTurnsThePieceAndShowsThePopup) {
+    ownPieces(10, 0, 5);
+    game.equip().setSuitPro(R"({"Property1":0,"Property2":12,"Property3":0})");
+    StrengthenPanel* page = open();
+    ASSERT_TRUE(page->getEvolveButton()->getEnabled());
+    page->EquipEvolution();
+    ASSERT_TRUE(waitRequest(page, StrengthenPanel::kEvolveType, 1));
+    EquipModel* piece = record(41);
+    EXPECT_EQ(piece->getEquipType(), 1101);
+    EXPECT_EQ(piece->getStrengthenLv(), 0);
+    // The new type's base force, though the old strengthened value was higher.
+    EXPECT_EQ(piece->getAddForce(), 10);
+    // 1101 is quality 2: no property skill is taken.
+    EXPECT_EQ(piece->getPropertyId(2), 0);
+    EXPECT_EQ(player()->getCopper(), 4000);
+    EXPECT_EQ(TableRow(page->getGoodsCounts()).integer("1716"), 4);
+    EXPECT_EQ(game.equip().piece(41)->type, 1101);
+    auto* result = dynamic_cast<StrengEquipAnm*>(guide->getChildByTag(StrengEquipAnm::kTag));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(textOf(result->getName()), "精铁头盔");
+    EXPECT_EQ(result->getRows(), (std::vector<int>{12}));
+    page->removeEvotionAnima();
+    EXPECT_EQ(guide->getChildByTag(StrengEquipAnm::kTag), nullptr);
+}
+
+TEST_F(StrengthenPanelTest, ARefusedEvolutionKeepsThePiece) {
+    ownPieces(10, 0, 0); // the peer has no 1716 to take
+    engine::Dictionary* counts = engine::Dictionary::create();
+    counts->setObject(engine::String::create("5"), "1716");
+    Singleton<BuildListModel>::instance()->setEquipPropDic(counts);
+    StrengthenPanel* page = open();
+    page->EquipEvolution();
+    ASSERT_TRUE(waitRequest(page, StrengthenPanel::kEvolveType, 1));
+    EXPECT_EQ(record(41)->getEquipType(), 1001);
+    EXPECT_EQ(record(41)->getStrengthenLv(), 10);
+    EXPECT_TRUE(page->getEvolveButton()->getEnabled());
+    EXPECT_EQ(guide->getChildByTag(StrengEquipAnm::kTag), nullptr);
+}
+
+TEST_F(StrengthenPanelTest, AGuideStepSixOneKeyReportsTheStepOverTheWire) {
+    ownPieces(0, 0, 5);
+    Singleton<NewIndexController>::instance()->updateNewTask(6, 0);
+    StrengthenPanel* page = open();
+    page->toStrengthenEquipS();
+    ASSERT_TRUE(waitRequest(page, StrengthenPanel::kStrengthenType, 1));
+    settle();
+    ASSERT_EQ(game.countOf(13006), 1u);
+    EXPECT_EQ(game.messagesOfType(13006)[0].paraNumber("GuideProcessId"), 6);
+    EXPECT_EQ(Singleton<NewIndexController>::instance()->getNewTaskProcessid(), 7);
+}
+
+TEST_F(StrengthenPanelTest, TheSlotsShowTheGeneralsPiecesAndATapChoosesOne) {
+    ownPieces(3, 0, 5);
+    StrengthenPanel* page = open();
+    ASSERT_NE(page->getSlotCell(1), nullptr);
+    EXPECT_EQ(page->getSlotCell(1)->getCellValue(), 41);
+    EXPECT_EQ(page->getSlotCell(3)->getCellValue(), 42);
+    EXPECT_EQ(page->getSlotCell(2)->getCellValue(), 0);
+    EXPECT_TRUE(page->getSlotCell(1)->look().hasLight());
+    page->toClickCell(engine::Integer::create(page->getSlotCell(3)->getCellValue()));
+    EXPECT_EQ(page->getSelectedEquipId(), 42);
+    EXPECT_EQ(Singleton<Global>::instance()->getSlecectEquipIndex(), 3);
+    EXPECT_TRUE(page->getSlotCell(3)->look().hasLight());
+    EXPECT_FALSE(page->getSlotCell(1)->look().hasLight());
+    // An empty slot changes nothing.
+    page->toClickCell(engine::Integer::create(page->getSlotCell(2)->getCellValue()));
+    EXPECT_EQ(page->getSelectedEquipId(), 42);
+}
+
+} // namespace
