@@ -3,6 +3,7 @@
 // fight HUD over a running campaign battle, whose presses reach the battle controller.
 #include "battle/BattleTest.h"
 #include "battle/hud/BattleHudLook.h"
+#include "battle/hud/BattleResultView.h"
 #include "battle/hud/BattleTip.h"
 #include "battle/hud/BattleUIBottomFight.h"
 #include "battle/hud/BattleUIBottomNormal.h"
@@ -485,6 +486,24 @@ TEST_F(BattleHudBarsTest, SpeedAndAutoPressesLightTheirGlowOnlyWhileTheirModeIsO
     EXPECT_EQ(autoBtn->getTag(), 4) << "the type follows at the next refresh";
     hud->updateUI();
     EXPECT_EQ(autoBtn->getTag(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattleHudBarsTest, TheResultPanelsWaysOutStandUnderTheirTagsForARoad) {
+    engine::RefPtr<engine::Dictionary> reply(
+        json(R"({"flag":"1","body":{"0":{"Result":"1","Star":"3","ShowWarMap":"1","Reward":[]}}})"));
+    BattleResultView* view = BattleResultView::create();
+    scene->addChild(view);
+    view->initData(reply.get(), 1);
+    ASSERT_NE(view->getGotoCityButton(), nullptr);
+    ASSERT_NE(view->getContinueButton(), nullptr) << "a campaign win that shows the war map has both";
+    engine::Node* root = view->getGotoCityButton()->getParent();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getChildByTag(BattleResultView::kGotoCityTag), view->getGotoCityButton());
+    EXPECT_EQ(root->getChildByTag(BattleResultView::kContinueTag), view->getContinueButton());
 }
 
 } // namespace
