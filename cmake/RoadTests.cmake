@@ -1,12 +1,19 @@
 # One CTest test per road in scripts/roads/: the built host plays it on a fresh data folder against the
 # loopback peers (scripts/run-loopback) and must exit 0, with nothing missing from the sample assets
-# (--fail-on-miss). RUN cap: 300 s of wall time.
+# (--fail-on-miss). RUN cap: 300 s of wall time. A road with a line "# login-data: NAME" has the game
+# peer answer its logins from tests/data/NAME (a new player, say) in place of tests/data/login.
 file(GLOB velmo_roads CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/scripts/roads/*.road")
 foreach(road IN LISTS velmo_roads)
   get_filename_component(road_name "${road}" NAME_WE)
   set(road_data "${CMAKE_BINARY_DIR}/roads/${road_name}")
+  file(STRINGS "${road}" road_login REGEX "^# login-data: [A-Za-z0-9_]+$")
+  set(road_peers)
+  if(road_login)
+    string(REGEX REPLACE "^# login-data: " "" road_login "${road_login}")
+    set(road_peers --login-data "${CMAKE_SOURCE_DIR}/tests/data/${road_login}")
+  endif()
   add_test(NAME road.${road_name}
-           COMMAND "${CMAKE_SOURCE_DIR}/scripts/run-loopback" --build "${CMAKE_BINARY_DIR}" --
+           COMMAND "${CMAKE_SOURCE_DIR}/scripts/run-loopback" --build "${CMAKE_BINARY_DIR}" ${road_peers} --
                    sh -c "rm -rf \"$1\" && exec \"$2\" --data \"$1\" --package \"$3\" --play \"$4\" --seconds 300 --fail-on-miss --platform-host 127.0.0.1:$VELMO_HTTP_PORT --loopback-http"
                    road "${road_data}" "$<TARGET_FILE:velmo-headless>" "${VELMO_PACKAGE}" "${road}")
   set_tests_properties(road.${road_name} PROPERTIES TIMEOUT 330)

@@ -1,6 +1,7 @@
 #include "buildings/BuildingInfoPanel.h"
 
 #include "barracks/BarracksController.h"
+#include "barracks/SoldierInfoTip.h"
 #include "buildings/BuildingCell.h"
 #include "buildings/BuildingSoilderCell.h"
 #include "buildings/SoldierCell.h"
@@ -15,6 +16,7 @@
 #include "engine/Create.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -267,7 +269,41 @@ void BuildingInfoPanel::onHurtRefused(Object* reply) {
     if (shown) CustomTip::showTip(shown, Singleton<Global>::instance()->getScreenCenter(), 2.0f, 0);
 }
 
+void BuildingInfoPanel::TableListCellWithSelected(TableViewCell* cell, int index) {
+    BuildingModel* building = Singleton<BuildListModel>::instance()->getBuildInfoFromID(m_buildingId, false);
+    if (!cell || !building || building->getBuildType() != 6) return;
+    if (index < 0 || index >= static_cast<int>(m_rowKeys.size())) return;
+    const int key = m_rowKeys[static_cast<std::size_t>(index)];
+    auto* row = dynamic_cast<BuildingSoilderCell*>(cell->getChildByTag(kRowTag));
+    const bool onLogo = row && row->isClickCell(m_touchPoint);
+    if (m_pTip) {
+        if (m_pRoot) m_pRoot->removeChildByTag(kTipTag, true);
+        m_pTip = nullptr;
+    }
+    if (!onLogo || !m_pRoot) return;
+    SoldierInfoTip* tip = SoldierInfoTip::create();
+    if (!tip) return;
+    tip->ignoreAnchorPointForPosition(false);
+    const int platform = Application::getTargetPlatform();
+    tip->setAnchorPoint(platform == SystemStyle::kIPad     ? Point(0.9f, 0.7f)
+                        : platform == SystemStyle::kIPhone ? Point(0.15f, 0.1f)
+                                                           : Point(0.55f, 0.15f));
+    tip->setPosition(m_touchPoint);
+    m_pRoot->addChild(tip, 0, kTipTag);
+    m_pTip = tip;
+    const String* level = m_pTipLevels ? m_pTipLevels->valueForKey(static_cast<intptr_t>(key)) : nullptr;
+    tip->setInfo(key, level ? level->intValue() : 0);
+}
+
 bool BuildingInfoPanel::ccTouchBegan(Touch* touch, Event*) {
     if (touch) m_touchPoint = touch->getLocation();
+    if (m_pTip && touch) {
+        Layer* table = m_pTableLayer.get();
+        const bool inside = table && table->boundingBox().containsPoint(convertToNodeSpace(m_touchPoint));
+        if (!inside) {
+            m_pTip.get()->removeFromParentAndCleanup(true);
+            m_pTip = nullptr;
+        }
+    }
     return true;
 }

@@ -14,6 +14,10 @@
 //   BuildingSoilderCell, 7 a SoldierCell with the amount ("multiplyLable" below 100000, else
 //   "myriadLabel" in ten thousands) whose close button asks to dismiss the wounded (15104); only a
 //   flag-1 reply zeroes that soldier type.
+// - The soldier tip: choosing a row of a type-6 building whose logo the last touch fell on shows a
+//   SoldierInfoTip (tag 100 of the layout root) at the touch for that soldier at its level in the tip
+//   levels; another choice takes the shown tip away first, and so does a touch outside the table-view
+//   layer (with none, any touch).
 // - The panel claims every touch at the grade-1 menu priority without swallowing, so the frame's
 //   controls below it still see the touch. Main thread only.
 #pragma once
@@ -25,6 +29,7 @@
 #include <vector>
 
 namespace engine {
+class Layer;
 class LabelBMFont;
 class LabelTTF;
 class Sprite;
@@ -59,6 +64,11 @@ public:
     // The rows' keys and their data (dictionary by decimal key); nothing in the city sets them.
     void setRows(const std::vector<int>& keys, engine::Dictionary* data);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+    // Soldier levels (decimal texts) by integer soldier type, for the tip; nothing in the city sets them.
+    void setTipLevels(engine::Dictionary* levels) { m_pTipLevels = levels; }
+    void settableViewLayer(engine::Layer* layer) { m_pTableLayer = layer; }
+    engine::Node* getTip() const { return m_pTip.get(); }
 
     // The soldier row's close button: asks to dismiss that type's wounded soldiers.
     void toClick(engine::Object* soldierType);
@@ -88,4 +98,7 @@ private:
     std::vector<KWProgressBar*> m_bars;
     int m_hurtType = 0;
     engine::Point m_touchPoint;
+    engine::WeakPtr<engine::Node> m_pTip;
+    engine::RefPtr<engine::Dictionary> m_pTipLevels;
+    engine::WeakPtr<engine::Layer> m_pTableLayer;
 };

@@ -1,5 +1,6 @@
 #include "buildings/CdBuilding.h"
 
+#include "buildings/BlinkMark.h"
 #include "city/CityContext.h"
 #include "city/NewCityLayer.h"
 #include "config/AwardConfig.h"
@@ -10,13 +11,16 @@
 #include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
 #include "core/views/updateRewardPlayInfo.h"
+#include "engine/Animate.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/RepeatForever.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "inventory/model/EquipListModel.h"
@@ -32,6 +36,7 @@ using namespace engine;
 namespace {
 constexpr int kLabelZ = 1000;
 constexpr int kLabelBgZ = 150;
+constexpr int kUpgradeZ = 102;
 constexpr int kNicknameZ = 101; // the node's own name plate is at NewBuilding::kNameZ
 
 void centreToast(const std::string& text) {
@@ -129,6 +134,34 @@ void CdBuilding::showCdTime(Object*) {
         return;
     }
     if (m_pTimeLabel) m_pTimeLabel->setString(StringUtils::formatTime(left).c_str());
+}
+
+void CdBuilding::showUpgradeMovie(int divisor) {
+    if (divisor < 1 || getChildByTag(kUpgradeTag)) return;
+    if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            Singleton<PathManager>::instance()->getUpgradeOrBuild()))
+        return;
+    Sprite* effect = Sprite::create();
+    if (!effect) return;
+    effect->setAnchorPoint(Point(0.5f, 0));
+    effect->runAction(
+        RepeatForever::create(Animate::create(BlinkMark::framesOf("buildUpgradeEffect_", 1, 17, 0.1f))));
+    const Size picture = getPicture() ? getPicture()->getContentSize() : Size();
+    const float scale = Director::sharedDirector()->getContentScaleFactor();
+    effect->setPosition(Point(static_cast<float>(static_cast<int>(picture.width) / divisor) / scale,
+                              picture.height / 2 / scale));
+    addChild(effect, kUpgradeZ, kUpgradeTag);
+    if ((!m_pTimeLabel || !getChildByTag(kLabelBgTag)) && Singleton<Global>::instance()->getOpenTime()) {
+        removeLabelAndBg();
+        createTimeLabel();
+    }
+}
+
+void CdBuilding::removeUpgradeMovie() {
+    if (Node* effect = getChildByTag(kUpgradeTag)) {
+        effect->stopAllActions();
+        effect->removeFromParentAndCleanup(true);
+    }
 }
 
 int CdBuilding::openCost() {

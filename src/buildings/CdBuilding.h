@@ -14,6 +14,9 @@
 //   ("RewardType" 1) enters under each id of "Gain", any other reward through the shared reward
 //   routine, and the toast "legionGet" + award name + "*" + count; then the box leaves the map. A
 //   refusal toasts its "-21009999" text and changes nothing.
+// - The upgrade effect (nothing in the city shows it): the 17 frames of "buildUpgradeEffect" looping at
+//   0.1 s over the picture (tag 101), at a divisor's share of the picture's width; a divisor below 1
+//   shows nothing. With the open-time flag the countdown line comes with it.
 // Main thread only.
 #pragma once
 
@@ -31,6 +34,7 @@ public:
     static constexpr int kOpenType = 21009;
     static constexpr int kNameTag = 68;
     static constexpr int kLabelBgTag = 151;
+    static constexpr int kUpgradeTag = 101;
 
     static CdBuilding* create(engine::Dictionary* info, bool open);
     ~CdBuilding() override;
@@ -51,6 +55,8 @@ public:
     void openBoxGold();
     void callbackOpenGive(engine::Object* reply);
     void showCdTime(engine::Object* sender);
+    void showUpgradeMovie(int divisor);
+    void removeUpgradeMovie();
     // The open cost after the VIP discount.
     static int openCost();
 

@@ -115,19 +115,13 @@ bool TrainingPanel::initView(long buildingId, long generalId) {
     readConfig();
 
     std::vector<PanelRow> rows = {
-        node(m_pPortrait, "0"),
-        node(m_pStars, "10"),
-        node(m_pAfterName, "23"),
-        node(m_pLevel, "11"),
-        node(m_pListArea, "5"),
-        node(m_pBarPlace, "13"),
-        node(m_pTrainPlace, "9"),
-        node(m_pRapidPlace, "22"),
-        node(m_pClearPlace, "24"),
-        node(m_pCurrencyIcon, "25"),
-        node(m_pAdvanceIcon, "26"),
-        node(m_pQueuePlace, "53"),
-        label(m_pName, "3", nullptr, {16, 45}),
+        node(m_pPortrait, "0"),     node(m_pStars, "10"),
+        node(m_pAfterName, "23"),   node(m_pLevel, "11"),
+        node(m_pListArea, "5"),     node(m_pBarPlace, "13"),
+        node(m_pTrainPlace, "9"),   node(m_pRapidPlace, "22"),
+        node(m_pClearPlace, "24"),  node(m_pCurrencyIcon, "25"),
+        node(m_pAdvanceIcon, "26"), node(m_pWorkIcon, "50"),
+        node(m_pQueuePlace, "53"),  label(m_pName, "3", nullptr, {16, 45}),
     };
     m_pRoot = build({"TrainingPanel", "Training.ccbi", rows});
     if (!m_pRoot) return true;
@@ -314,6 +308,7 @@ void TrainingPanel::getPractiseInfo(Object* reply) {
         m_pTable->reloadData();
     }
     showView();
+    pointStartBtn();
 }
 
 void TrainingPanel::applyCooldown() {

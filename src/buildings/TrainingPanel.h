@@ -96,6 +96,17 @@ public:
     void sendMsgBuyQue();
     void getMsgQue(engine::Object* reply);
     void onActionRefused(engine::Object* reply);
+    // The rapid training's copper prompt for 30 minutes (nothing calls it).
+    void suddenCallBack();
+
+    // The task guide's steps, while it leads to this tab ("markflag" 101, "tabtag" 2): after each
+    // information reply the first quality-5 general past the first row is selected and the pointer goes
+    // to the rapid-training button; the train button takes the task hand off and clears the guided task;
+    // the generals window's close takes the guide's marks and the hub's menus away.
+    static bool guideLeadsHere();
+    void pointStartBtn();
+    void removeHandUpdate();
+    void closeTrainingPanel();
 
     // Prices.
     int trainCopperCost() const;
@@ -129,6 +140,7 @@ public:
     ZZ_TableView* getTable() const { return m_pTable; }
     const std::vector<engine::RefPtr<TrGeneral>>& getCells() const { return m_cells; }
     engine::LabelTTF* labelAt(int tag) const;
+    engine::Sprite* getWorkIcon() const { return m_pWorkIcon; }
 
 private:
     bool initView(long buildingId, long generalId);
@@ -185,6 +197,7 @@ private:
     engine::Node* m_pClearPlace = nullptr;
     engine::Sprite* m_pCurrencyIcon = nullptr;
     engine::Sprite* m_pAdvanceIcon = nullptr;
+    engine::Sprite* m_pWorkIcon = nullptr;
     engine::Node* m_pQueuePlace = nullptr;
     XButton* m_pTrainButton = nullptr;
     XButton* m_pRapidButton = nullptr;

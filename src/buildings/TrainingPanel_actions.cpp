@@ -13,6 +13,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "generals/model/GeneralModel.h"
+#include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/MessagePrompt.h"
@@ -38,6 +39,12 @@ Dictionary* generalOf(Dictionary* body) {
     return general && general->count() > 0 ? general : nullptr;
 }
 
+// The main building's row of the player's level.
+BuildingCfgModel* mansionRow() {
+    return Singleton<BuildCfgListModel>::instance()->getConfigByLevel(
+        std::max(1, Singleton<PlayerInfo>::instance()->getShugunLevel()));
+}
+
 void dispatchValue(const char* event, int value) {
     GameEventListener::shareGameEventListener()->dispatcherEvent(event, Integer::create(value));
 }
@@ -51,8 +58,7 @@ Dictionary* paramsOf(std::initializer_list<std::pair<const char*, int>> values) 
 } // namespace
 
 int TrainingPanel::trainCopperCost() const {
-    BuildingCfgModel* row = Singleton<BuildCfgListModel>::instance()->getConfigByLevel(
-        std::max(1, Singleton<PlayerInfo>::instance()->getShugunLevel()));
+    BuildingCfgModel* row = mansionRow();
     const float cost =
         static_cast<float>(row ? row->getTrainCost() : 0) * static_cast<float>(m_maxPractiseMinutes);
     return static_cast<int>(cost);
@@ -78,6 +84,7 @@ void TrainingPanel::onActionRefused(Object* reply) {
 // --- training and cancelling -------------------------------------------------------------------------------
 
 void TrainingPanel::buttonCallBack() {
+    removeHandUpdate();
     GeneralModel* general = selectedModel();
     if (!general) return;
     if (general->getTrainingState() == 1) {
@@ -261,6 +268,17 @@ void TrainingPanel::suddenTraining(Object* reply) {
         if (key) message = texts->getOnespellLanguage(gained, key);
     }
     CustomTip::showCentreTip(message, 0.2f);
+    // The guide goes on to the generals window's close button.
+    if (guideLeadsHere())
+        Singleton<NewIndexController>::instance()->PointCloseButton(kGeneralWindowViewId, 7, 81);
+}
+
+void TrainingPanel::suddenCallBack() {
+    m_practiseTime = 30;
+    BuildingCfgModel* row = mansionRow();
+    const int exp = row ? 30 * row->getTrainExp() : 0;
+    Tip::showTip(text("suddenCopperTip", {std::to_string(trainCopperCost()), std::to_string(exp)}), this,
+                 callfunc_selector(TrainingPanel::suddenTrain), nullptr, nullptr, false);
 }
 
 // --- the cooldown and the queues

@@ -1,6 +1,8 @@
 // The training ground's list and general area.
 #include "buildings/TrainingPanel.h"
 
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "core/Global.h"
@@ -13,7 +15,10 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
 #include "generals/TrGeneral.h"
+#include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/base/SystemStyle.h"
@@ -147,6 +152,8 @@ void TrainingPanel::showGeneralInfo(int index) {
     if (m_pStars && SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
                         Singleton<PathManager>::instance()->getPListFilePath("component.plist")))
         m_pStars->initWithSpriteFrameName("star_" + std::to_string(quality) + ".png");
+    if (GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type))
+        Singleton<GeneralListModel>::instance()->refreshGeneralPosition(m_pWorkIcon, type, row->getWorkPos());
 
     const int level = general->getGeneralLevel();
     const int exp = general->getExpValue();
@@ -244,4 +251,54 @@ void TrainingPanel::CurrencyType() {
         m_pCurrencyIcon->setScaleX(m_currencyIconSize.width / frame.width);
         m_pCurrencyIcon->setScaleY(m_currencyIconSize.height / frame.height);
     }
+}
+
+// --- the task guide --------------------------------------------------------------------------------------
+
+bool TrainingPanel::guideLeadsHere() {
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    return task->getNumbyTag("markflag") == 101 && task->getNumbyTag("tabtag") == 2;
+}
+
+void TrainingPanel::pointStartBtn() {
+    if (!guideLeadsHere()) return;
+    int best = -1;
+    for (unsigned i = 0; i < m_pGenerals->count(); ++i) {
+        auto* general = static_cast<GeneralModel*>(m_pGenerals->objectAtIndex(i));
+        if (qualityOf(general->getGeneralType()) == 5) {
+            best = static_cast<int>(i);
+            break;
+        }
+    }
+    if (best >= 1) {
+        m_selectedIndex = best;
+        Singleton<Global>::instance()->setSelectGenInfo(best);
+        if (m_pTable) {
+            m_pTable->reloadData();
+            m_pTable->offsetByIndex(best, false);
+        }
+        showGeneralInfo(best);
+    }
+    if (m_pRapidButton)
+        Singleton<NewIndexController>::instance()->CreateClipNewindexCell(
+            m_pRapidButton->convertToWorldSpace(m_pRapidButton->getAnchorPointInPoints()),
+            m_pRapidButton->getContentSize(), 2, 5, 12);
+}
+
+void TrainingPanel::removeHandUpdate() {
+    if (!guideLeadsHere()) return;
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    task->removeTaskHand();
+    task->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+}
+
+void TrainingPanel::closeTrainingPanel() {
+    if (!guideLeadsHere()) return;
+    Singleton<NewIndexController>::instance()->removeClipNewindexCellAndUpdate();
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController()) {
+        hub->removeBuildButtomMenuItem();
+        hub->removeRoleButtomMenuItem();
+    }
+    Singleton<NewIndexController>::instance()->pointToTaskIcon(true);
 }

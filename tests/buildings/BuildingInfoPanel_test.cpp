@@ -1,19 +1,26 @@
 // The building information panel (100) on the sample assets against the loopback game peer.
+#include "barracks/SoldierInfoTip.h"
 #include "buildings/BuildingInfoPanel.h"
+#include "buildings/BuildingSoilderCell.h"
 #include "buildings/SoldierCell.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/BuildingModel.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
+#include "engine/Array.h"
 #include "engine/AssetMisses.h"
+#include "engine/Director.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "engine/Touch.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -38,6 +45,13 @@ protected:
                                                                   PanelArgs{.first = static_cast<int>(id)}));
         return dynamic_cast<BuildingInfoPanel*>(
             Singleton<PopUpViewManager>::instance()->getPanelById(BuildingInfoPanel::kViewId));
+    }
+    // A touch going down at a world point on the panel.
+    static void touchAt(BuildingInfoPanel* panel, const engine::Point& world) {
+        engine::RefPtr<engine::Touch> touch = engine::RefPtr<engine::Touch>::adopt(new engine::Touch());
+        const float height = engine::Director::sharedDirector()->getWinSize().height;
+        touch->setTouchInfo(1, engine::Point(world.x, height - world.y), height);
+        panel->ccTouchBegan(touch.get(), nullptr);
     }
     void closeIt() {
         Singleton<PopUpViewManager>::instance()->removeViewById(BuildingInfoPanel::kViewId, false, false,
@@ -146,6 +160,78 @@ TEST_F(BuildingInfoPanelTest, DismissingWoundedSoldiersOnlyOnAFlagOneReply) {
     ASSERT_TRUE(pumpUntil(
         [&] { return game.countOf(BuildingInfoPanel::kHurtType) == 2 && !panel->isRequestPending(); }));
     EXPECT_EQ(runningToasts().size(), 1u);
+}
+
+TEST_F(BuildingInfoPanelTest, ASoldierRowsLogoShowsTheSoldierTipAndAnotherTouchTakesItAway) {
+    addBuilding(61, 6, 2);
+    BuildingInfoPanel* panel = open(61);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getRoot(), nullptr);
+    panel->setRows({2, 3}, engine::Dictionary::create());
+    engine::Dictionary* levels = engine::Dictionary::create();
+    levels->setObject(engine::String::create("4"), static_cast<intptr_t>(2));
+    panel->setTipLevels(levels);
+    engine::RefPtr<engine::TableViewCell> cell(engine::TableViewCell::create());
+    panel->tableListCellWithShowed(cell.get(), 0, true);
+    auto* row = dynamic_cast<BuildingSoilderCell*>(cell->getChildByTag(1));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getLogo(), nullptr);
+    const engine::Point onLogo = testsupport::centreOf(row->getLogo());
+    const engine::Point offLogo = onLogo + engine::Point(0, 1000);
+
+    // Off the logo: no tip.
+    touchAt(panel, offLogo);
+    panel->TableListCellWithSelected(cell.get(), 0);
+    EXPECT_EQ(panel->getTip(), nullptr);
+    // On it: the tip of soldier 2 at level 4, at the touch.
+    touchAt(panel, onLogo);
+    panel->TableListCellWithSelected(cell.get(), 0);
+    auto* tip = dynamic_cast<SoldierInfoTip*>(panel->getTip());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(panel->getRoot()->getChildByTag(BuildingInfoPanel::kTipTag), tip);
+    EXPECT_EQ(tip->getPosition(), onLogo);
+    EXPECT_EQ(std::string(tip->getLevelLabel()->getString()), " Lv.4");
+    // Chosen again on the logo: one tip, the new one.
+    touchAt(panel, onLogo);
+    panel->TableListCellWithSelected(cell.get(), 0);
+    ASSERT_NE(panel->getTip(), nullptr);
+    int tagged = 0;
+    for (engine::Object* child : *panel->getRoot()->getChildren())
+        tagged += static_cast<engine::Node*>(child)->getTag() == BuildingInfoPanel::kTipTag ? 1 : 0;
+    EXPECT_EQ(tagged, 1);
+    // A touch with no table-view layer to keep it: the tip goes.
+    touchAt(panel, onLogo);
+    EXPECT_EQ(panel->getTip(), nullptr);
+    EXPECT_EQ(panel->getRoot()->getChildByTag(BuildingInfoPanel::kTipTag), nullptr);
+    // A soldier without a level in the list shows level 0.
+    engine::RefPtr<engine::TableViewCell> second(engine::TableViewCell::create());
+    panel->tableListCellWithShowed(second.get(), 1, true);
+    auto* other = dynamic_cast<BuildingSoilderCell*>(second->getChildByTag(1));
+    ASSERT_NE(other, nullptr);
+    touchAt(panel, testsupport::centreOf(other->getLogo()));
+    panel->TableListCellWithSelected(second.get(), 1);
+    tip = dynamic_cast<SoldierInfoTip*>(panel->getTip());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(std::string(tip->getLevelLabel()->getString()), " Lv.0");
+}
+
+TEST_F(BuildingInfoPanelTest, OnlyATypeSixBuildingShowsTheSoldierTip) {
+    for (int type : {1, 7, 19}) {
+        SCOPED_TRACE(type);
+        addBuilding(70 + type, type, 1);
+        BuildingInfoPanel* panel = open(70 + type);
+        ASSERT_NE(panel, nullptr);
+        panel->setRows({2}, engine::Dictionary::create());
+        engine::RefPtr<engine::TableViewCell> cell(engine::TableViewCell::create());
+        engine::RefPtr<BuildingSoilderCell> row(BuildingSoilderCell::create(2, ""));
+        ASSERT_NE(row, nullptr);
+        row->setTag(1);
+        cell->addChild(row.get());
+        touchAt(panel, testsupport::centreOf(row->getLogo()));
+        panel->TableListCellWithSelected(cell.get(), 0);
+        EXPECT_EQ(panel->getTip(), nullptr);
+        closeIt();
+    }
 }
 
 } // namespace

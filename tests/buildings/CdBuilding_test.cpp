@@ -3,10 +3,13 @@
 #include "buildings/CdBuilding.h"
 #include "city/CityContext.h"
 #include "city/NewCityLayer.h"
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
 #include "engine/AssetMisses.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
 #include "engine/LabelTTF.h"
 #include "inventory/model/EquipListModel.h"
 #include "support/NoAssetMisses.h"
@@ -145,6 +148,47 @@ TEST_F(CdBuildingTest, ABoxGoneBeforeItsReplyDropsIt) {
     settle(40);
     EXPECT_EQ(boxAt(6), nullptr);
     EXPECT_TRUE(runningToasts().empty());
+}
+
+TEST_F(CdBuildingTest, TheUpgradeEffectLoopsOverThePictureOnceAndGoes) {
+    engine::AssetMisses misses;
+    Global* global = Singleton<Global>::instance();
+    const bool openTime = global->getOpenTime();
+    CdBuilding* box = addBox(4, 0);
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->getPicture(), nullptr);
+    const engine::Size picture = box->getPicture()->getContentSize();
+    const float scale = engine::Director::sharedDirector()->getContentScaleFactor();
+
+    // No divisor to share the width by: nothing.
+    box->showUpgradeMovie(0);
+    EXPECT_EQ(box->getChildByTag(CdBuilding::kUpgradeTag), nullptr);
+
+    global->setOpenTime(false);
+    box->showUpgradeMovie(3);
+    engine::Node* effect = box->getChildByTag(CdBuilding::kUpgradeTag);
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->getAnchorPoint(), engine::Point(0.5f, 0));
+    EXPECT_FLOAT_EQ(effect->getPositionX(), static_cast<float>(static_cast<int>(picture.width) / 3) / scale);
+    EXPECT_FLOAT_EQ(effect->getPositionY(), picture.height / 2 / scale);
+    EXPECT_EQ(effect->getZOrder(), 102);
+    EXPECT_EQ(effect->numberOfRunningActions(), 1u);
+    EXPECT_EQ(box->getTimeLabel(), nullptr) << "no countdown line without the open-time flag";
+    // Shown again: still the one effect.
+    box->showUpgradeMovie(3);
+    EXPECT_EQ(box->getChildByTag(CdBuilding::kUpgradeTag), effect);
+    box->removeUpgradeMovie();
+    EXPECT_EQ(box->getChildByTag(CdBuilding::kUpgradeTag), nullptr);
+
+    // With the flag the countdown line comes with it.
+    global->setOpenTime(true);
+    box->showUpgradeMovie(2);
+    EXPECT_NE(box->getChildByTag(CdBuilding::kUpgradeTag), nullptr);
+    EXPECT_NE(box->getTimeLabel(), nullptr);
+    EXPECT_NE(box->getChildByTag(CdBuilding::kLabelBgTag), nullptr);
+    box->removeUpgradeMovie();
+    global->setOpenTime(openTime);
+    EXPECT_TRUE(testsupport::noAssetMisses(misses));
 }
 
 } // namespace

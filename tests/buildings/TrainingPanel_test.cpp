@@ -9,9 +9,16 @@
 #include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
 #include "engine/AssetMisses.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralModel.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
@@ -19,6 +26,7 @@
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -366,6 +374,170 @@ TEST_F(TrainingPanelTest, ClosingStopsTheTimersAndAsksNothingMore) {
     EXPECT_EQ(game.countOf(TrainingPanel::kInfoType), 1u);
     EXPECT_EQ(game.countOf(TrainingPanel::kCooldownType), 0u);
     EXPECT_EQ(Singleton<Global>::instance()->getSelectGenInfo(), 0);
+}
+
+// The guide's marks of a task that leads to the training tab, and a guide layer to point on.
+class TrainingGuideTest : public TrainingPanelTest {
+protected:
+    void SetUp() override {
+        TrainingPanelTest::SetUp();
+        guide = engine::Layer::create();
+        top = engine::Layer::create();
+        engine::Director::sharedDirector()->getRunningScene()->addChild(guide);
+        engine::Director::sharedDirector()->getRunningScene()->addChild(top);
+        Singleton<Global>::instance()->setGuideLayer(guide);
+        Singleton<Global>::instance()->setTopLayer(top);
+    }
+    void TearDown() override {
+        task()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+        Singleton<Global>::instance()->setGuideLayer(nullptr);
+        Singleton<Global>::instance()->setTopLayer(nullptr);
+        guide->removeFromParentAndCleanup(true);
+        top->removeFromParentAndCleanup(true);
+        TrainingPanelTest::TearDown();
+    }
+    static TaskIndexController* task() { return Singleton<TaskIndexController>::instance(); }
+    static void leadHere() { task()->updateTaskData(1, 14, 1, 2, 101, 0, 0); }
+    engine::Layer* guide = nullptr;
+    engine::Layer* top = nullptr;
+};
+
+TEST_F(TrainingPanelTest, TheWorkPositionIconFollowsTheShownGeneral) {
+    TrainingPanel* panel = openLoaded(sampleBody());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getWorkIcon(), nullptr);
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    // 505 (type 106) works in position 2, 502 (type 104) in 4, 503 (type 103) in 3.
+    const struct {
+        int row;
+        const char* frame;
+    } rows[] = {{0, "Armskill2.png"}, {2, "Armskill4.png"}, {3, "Armskill3.png"}};
+    for (const auto& row : rows) {
+        panel->TableListCellWithSelected(nullptr, row.row);
+        panel->showGeneralInfo(row.row);
+        engine::SpriteFrame* expected = frames->spriteFrameByName(row.frame);
+        ASSERT_NE(expected, nullptr) << row.frame;
+        EXPECT_TRUE(panel->getWorkIcon()->isFrameDisplayed(expected)) << row.frame;
+    }
+}
+
+TEST_F(TrainingGuideTest, TheGuideSelectsTheFirstQualityFiveGeneralAndPointsAtTheRapidButton) {
+    NewIndexController* pointer = Singleton<NewIndexController>::instance();
+    const struct {
+        const char* name;
+        bool led;
+        std::string body;
+        int selected;
+    } cases[] = {
+        {"led, quality 5 at row 2", true, sampleBody(), 2},
+        {"led, no quality 5", true, bodyWith("\"GeneralType\": \"104\"", "\"GeneralType\": \"103\""), 0},
+        {"not led", false, sampleBody(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        guide->removeAllChildrenWithCleanup(true);
+        if (c.led)
+            leadHere();
+        else
+            task()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+        TrainingPanel* panel = openLoaded(c.body);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->getSelectedIndex(), c.selected);
+        EXPECT_EQ(Singleton<Global>::instance()->getSelectGenInfo(), c.selected);
+        if (c.selected == 2) {
+            EXPECT_EQ(panel->getGeneralId(), 502);
+        }
+        if (c.led) {
+            // The mask and the pointer over the rapid-training button.
+            ASSERT_NE(guide->getChildByTag(999), nullptr);
+            ASSERT_NE(guide->getChildByTag(111), nullptr);
+            XButton* rapid = panel->getRapidButton();
+            EXPECT_EQ(guide->getChildByTag(111)->getPosition(),
+                      rapid->convertToWorldSpace(rapid->getAnchorPointInPoints()));
+            EXPECT_EQ(pointer->getPointerKind(), 2);
+            EXPECT_EQ(pointer->getPointerTipId(), 5);
+        } else {
+            EXPECT_EQ(guide->getChildByTag(999), nullptr);
+            EXPECT_EQ(guide->getChildByTag(111), nullptr);
+        }
+        Singleton<PopUpViewManager>::instance()->removeViewById(TrainingPanel::kViewId, false, false, true);
+    }
+}
+
+TEST_F(TrainingGuideTest, TheTrainButtonTakesTheTaskHandAndClearsTheGuidedTask) {
+    leadHere();
+    TrainingPanel* panel = openLoaded(sampleBody());
+    ASSERT_NE(panel, nullptr);
+    task()->createTaskCell(1, engine::Point(10, 10), nullptr);
+    ASSERT_NE(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+    panel->buttonCallBack();
+    EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+    EXPECT_EQ(task()->getNumbyTag("markflag"), 0);
+    EXPECT_EQ(task()->getNumbyTag("tabtag"), 0);
+    // Not led: the hand stays.
+    task()->createTaskCell(1, engine::Point(10, 10), nullptr);
+    panel->buttonCallBack();
+    EXPECT_NE(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+}
+
+TEST_F(TrainingGuideTest, ClosingTheGeneralsWindowUnderTheGuideTakesItsMarksAway) {
+    NewIndexController* pointer = Singleton<NewIndexController>::instance();
+    TrainingPanel* panel = openLoaded(sampleBody());
+    ASSERT_NE(panel, nullptr);
+    const int updates = task()->getUpdates();
+    const int pointings = pointer->getTaskIconPointings();
+    panel->closeTrainingPanel();
+    EXPECT_EQ(task()->getUpdates(), updates) << "not led: nothing";
+    leadHere();
+    panel->pointStartBtn();
+    ASSERT_NE(guide->getChildByTag(999), nullptr);
+    panel->closeTrainingPanel();
+    EXPECT_EQ(guide->getChildByTag(999), nullptr);
+    EXPECT_EQ(guide->getChildByTag(111), nullptr);
+    EXPECT_EQ(task()->getUpdates(), updates + 1);
+    EXPECT_EQ(pointer->getTaskIconPointings(), pointings + 1);
+}
+
+TEST_F(TrainingGuideTest, AnAcceptedRapidTrainingPointsAtTheGeneralsWindowsClose) {
+    leadHere();
+    // The training ground as the generals window's page: a frame of its own under 553.
+    game.accept(TrainingPanel::kInfoType, sampleBody());
+    TrainingPanel* panel = TrainingPanel::create(0, 0);
+    ASSERT_NE(panel, nullptr);
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, TrainingPanel::kGeneralWindowViewId,
+                                                       {.title = ""});
+    panel->ShowfreshInfo(0);
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    game.accept(TrainingPanel::kRapidType,
+                R"({"IsOverFlow":"0","CDValue":"0","Multiple":"1","TrainExp":"30",)"
+                R"("CostValue":"5","General":{"GeneralId":"502","ExpValue":"60",)"
+                R"("GeneralLevel":"1"}})");
+    guide->removeChildByTag(111, true);
+    panel->suddenTrain();
+    settleRequest(panel, TrainingPanel::kRapidType, 1);
+    ASSERT_NE(guide->getChildByTag(111), nullptr);
+    EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerDirection(), 7);
+    EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerTipId(), 81);
+    Singleton<PopUpViewManager>::instance()->removeViewById(TrainingPanel::kGeneralWindowViewId, false, false,
+                                                            true);
+}
+
+TEST_F(TrainingGuideTest, TheThirtyMinuteRapidPromptAsksThenTrains) {
+    TrainingPanel* panel = openLoaded(sampleBody());
+    ASSERT_NE(panel, nullptr);
+    BuildingCfgModel* row = Singleton<BuildCfgListModel>::instance()->getConfigByLevel(3);
+    ASSERT_NE(row, nullptr);
+    panel->suddenCallBack();
+    auto* tip = dynamic_cast<Tip*>(top->getChildByTag(Tip::kTag));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(std::string(tip->getMessageLabel()->getString()),
+              panelText("suddenCopperTip",
+                        {std::to_string(panel->trainCopperCost()), std::to_string(30 * row->getTrainExp())}));
+    game.accept(TrainingPanel::kRapidType,
+                R"({"IsOverFlow":"0","CDValue":"0","Multiple":"1","TrainExp":"30",)"
+                R"("CostValue":"5","General":{}})");
+    tip->sureHandler();
+    settleRequest(panel, TrainingPanel::kRapidType, 1);
 }
 
 } // namespace

@@ -1,14 +1,24 @@
 #include "battle/hud/CircleButton.h"
 
+#include "battle/hud/BattleHudLook.h"
+
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/view/BattleFrames.h"
+#include "core/views/CommonFunc.h"
 #include "engine/Create.h"
 #include "engine/ProgressTimer.h"
 #include "engine/ScaleTo.h"
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/ResourcePath.h"
+#include "widgets/XCustomButton.h"
 
 namespace {
+
+constexpr int kTouchPriority = -25;
 
 engine::ProgressTimer* maskOf(const char* frame) {
     engine::ProgressTimer* mask = engine::ProgressTimer::create(BattleFrames::spriteOfFrame(frame));
@@ -24,17 +34,41 @@ CircleButton* CircleButton::create() {
 
 bool CircleButton::init() {
     if (!engine::Layer::init()) return false;
-    m_pSpriteNormalIcon = engine::Sprite::create();
-    m_pSpriteGrayIcon = engine::Sprite::create();
-    addChild(m_pSpriteNormalIcon);
-    addChild(m_pSpriteGrayIcon);
+    BattleHudLook::loadBattleSheet();
+    buildLayout(this,
+                {"CircleButton",
+                 "battle/circle_btn.ccbi",
+                 {node(m_pSpriteNormalIcon, "1"), node(m_pSpriteGrayIcon, "2"), label(m_pLabelName, "3")},
+                 PanelLayout::Load::Plain,
+                 PanelLayout::Attach::Fit});
+    // A layout without the pictures still gives a button the skill can drive.
+    for (engine::Sprite** icon : {&m_pSpriteNormalIcon, &m_pSpriteGrayIcon}) {
+        if (*icon) continue;
+        *icon = engine::Sprite::create();
+        addChild(*icon);
+    }
+    m_pTouch = XCustomButton::create(this, callfuncO_selector(CircleButton::onFuncHandle),
+                                     "bg_player_skill.png", "bg_player_skill.png", "bg_player_skill.png",
+                                     "battle_ui.plist", kTouchPriority);
+    if (m_pTouch) {
+        m_pTouch->setButtonPriority(kTouchPriority, false);
+        m_pTouch->setVisible(false);
+        m_pTouch->setPosition(engine::Point(getContentSize().width / 2, getContentSize().height / 2));
+        addChild(m_pTouch);
+    }
     m_pCDMask = maskOf("mask_ps_gray.png");
     m_pWhiteMask = maskOf("mask_ps_white.png");
     if (m_pCDMask) addChild(m_pCDMask, 1);
     if (m_pWhiteMask) addChild(m_pWhiteMask, 1);
-    m_pRing = engine::Sprite::create();
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("mainUI_Quan.plist"));
+    m_pRing = engine::Sprite::create(ResourcePath::getResourcePath("battle/skill_selected.png"));
+    if (!m_pRing) m_pRing = engine::Sprite::create();
     m_pRing->setVisible(false);
     m_pRing->setScale(1.4f);
+    m_pRing->setPosition(engine::Point(getContentSize().width / 2, getContentSize().height / 2));
+    if (engine::ActionInterval* turn = CommonFunc::createAnimate("mainUI_Quan_%d.png", 1, 14, -1, 0.1f))
+        m_pRing->runAction(turn);
     addChild(m_pRing, 3);
     return true;
 }

@@ -1,7 +1,8 @@
 // CircleButton: the round lord-skill button of the battle HUD, driven by its lord skill: the skill's
 // picture by type, ready or disabled, the cooldown sweep, and a springing pop with the selection ring
 // when the skill becomes usable. A tap goes to the battle controller as the button (tag 1001 + n).
-// This is the button as far as the skills drive it; the HUD bar places it.
+// Layout "battle/circle_btn.ccbi": tag 1 the normal picture, 2 the grey one, 3 the name label; an
+// invisible touch area of "bg_player_skill.png" at priority -25. The bottom fight bar places it.
 // Main thread only.
 #pragma once
 
@@ -10,9 +11,11 @@
 #include <string>
 
 namespace engine {
+class LabelTTF;
 class ProgressTimer;
 class Sprite;
 } // namespace engine
+class XCustomButton;
 
 class CircleButton : public engine::Layer {
 public:
@@ -36,12 +39,15 @@ public:
     float getCDPercentage() const;
     bool isRingShown() const;
     engine::Sprite* getNormalIcon() const { return m_pSpriteNormalIcon; }
+    XCustomButton* getTouchArea() const { return m_pTouch; }
 
 private:
     engine::Sprite* m_pSpriteNormalIcon = nullptr;
     engine::Sprite* m_pSpriteGrayIcon = nullptr;
     engine::Sprite* m_pRing = nullptr;
+    engine::LabelTTF* m_pLabelName = nullptr;
     engine::ProgressTimer* m_pCDMask = nullptr;
     engine::ProgressTimer* m_pWhiteMask = nullptr;
     int m_type = 0;
+    XCustomButton* m_pTouch = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "battle/rules/BattleControllerEx.h"
 
+#include "battle/hud/InkButton.h"
+
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/AttackManageEx.h"
@@ -298,7 +300,13 @@ void BattleControllerEx::showTip(const char* key) {
 void BattleControllerEx::handleBtn(engine::Object* sender) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     if (!node) return;
-    handleTag(node->getTag());
+    // A pressed ink button loses its glow; speed and auto light it again when their mode is on.
+    auto* ink = dynamic_cast<InkButton*>(node);
+    if (ink) ink->showBtnEff(false);
+    const int tag = node->getTag();
+    handleTag(tag);
+    if (ink && tag == 2) ink->showBtnEff(m_hasSpeedUp);
+    if (ink && (tag == 3 || tag == 4)) ink->showBtnEff(m_isAutoUsePS);
 }
 
 void BattleControllerEx::handleTag(int tag) {

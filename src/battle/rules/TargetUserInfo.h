@@ -17,6 +17,11 @@ public:
     virtual int getVipLevel() const { return m_vipLevel; }
     virtual const std::string& getIconPath() const { return m_iconPath; }
     int getNpcId() const { return m_npcId; }
+    int getUserCamp() const { return m_userCamp; }
+    int getGcoin() const { return m_gcoin; }
+    int getJcoin() const { return m_jcoin; }
+    int getHonourWin() const { return m_honourWin; }
+    int getHonourLost() const { return m_honourLost; }
 
 private:
     std::string m_nickName;

@@ -2,6 +2,7 @@
 
 #include "battle/hud/BattleResultView.h"
 #include "battle/hud/BattleTip.h"
+#include "battle/hud/NormalFightUI.h"
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/BattleControllerEx.h"
@@ -151,6 +152,21 @@ void BattleBaseSceneEx::refreshBattleLayer() {
         controllerOfTower->setDefenseView(view);
         battle->addDefense(controllerOfTower);
     }
+}
+
+NormalFightUI* BattleBaseSceneEx::addFightUI() {
+    if (m_pFightUI) m_pFightUI->removeFromParentAndCleanup(true);
+    m_pFightUI = NormalFightUI::create();
+    if (m_pFightUI) addChild(m_pFightUI, kFightUIZ);
+    return m_pFightUI;
+}
+
+void BattleBaseSceneEx::refreshBattleUI() {
+    if (m_pFightUI) m_pFightUI->updateUI();
+}
+
+void BattleBaseSceneEx::hideBattleUI() {
+    if (m_pFightUI) m_pFightUI->setVisible(false);
 }
 
 void BattleBaseSceneEx::startWithCountDown(int seconds) {

@@ -19,6 +19,7 @@
 #include "engine/Sprite.h"
 
 class BattleControllerEx;
+class NormalFightUI;
 class BattleResultView;
 class BattleTip;
 
@@ -27,6 +28,7 @@ public:
     static constexpr int kEffectLayerTag = 17173;
     static constexpr float kStartSeconds = 1.5f;
     static constexpr float kEndDelay = 1.0f;
+    static constexpr int kFightUIZ = 2;
 
     BattleBaseSceneEx() = default;
     ~BattleBaseSceneEx() override;
@@ -43,10 +45,10 @@ public:
     virtual bool handelBtn(int) { return false; }
     virtual void refreshPreviewLayer();
     virtual void refreshBattleLayer();
-    virtual void refreshBattleUI() {}
+    virtual void refreshBattleUI();
     virtual int getStarHard() const { return 0; }
     virtual int getBossLife() const { return 0; }
-    virtual void hideBattleUI() {}
+    virtual void hideBattleUI();
 
     void initWithBattleController(BattleControllerEx* controller);
     void update(float dt) override;
@@ -78,9 +80,13 @@ public:
     bool isCurrentBattle() const;
     bool hasEnded() const { return m_bEnded; }
     engine::Dictionary* getShownResult() const { return m_pShownResult.get(); }
+    // The ordinary fight HUD of the modes that have it (null before the mode builds it).
+    NormalFightUI* getFightUI() const { return m_pFightUI; }
 
 protected:
     void closePrompt();
+    // Builds the ordinary fight HUD on the scene at z 2 (a previous one goes); the mode fills it.
+    NormalFightUI* addFightUI();
 
 private:
     void onEndStep(float dt);
@@ -99,6 +105,7 @@ private:
     BattleTip* m_pOpenPrompt = nullptr;
     engine::Sprite* m_pCover = nullptr;
     BattleResultView* m_pResultView = nullptr;
+    NormalFightUI* m_pFightUI = nullptr;
     int m_fightDuration = 0;
     // The armies built with the set-up stand for the first start; a later start builds them anew.
     bool m_bArmiesFresh = false;

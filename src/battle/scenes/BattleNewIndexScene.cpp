@@ -1,6 +1,7 @@
 #include "battle/scenes/BattleNewIndexScene.h"
 
 #include "battle/hud/BattleDialog.h"
+#include "battle/hud/NormalFightUI.h"
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/PlayerController.h"
@@ -42,6 +43,7 @@ void BattleNewIndexScene::initBattleData(engine::Dictionary* setup) {
 }
 
 void BattleNewIndexScene::fightPrepareToStart() {
+    if (NormalFightUI* hud = addFightUI()) hud->initWithPVE(m_npcId, true, false, true);
     m_pDialogs = TableFile::readRelative(kDialogFile);
     if (!m_pDialogs) m_pDialogs = engine::Dictionary::create();
     startDialog(1);

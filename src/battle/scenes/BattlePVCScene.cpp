@@ -1,6 +1,7 @@
 #include "battle/scenes/BattlePVCScene.h"
 
 #include "battle/hud/BattleCustomTip.h"
+#include "battle/hud/NormalFightUI.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/NetworkManage.h"
 #include "battle/rules/PlayerController.h"
@@ -52,6 +53,7 @@ void BattlePVCScene::initBattleData(engine::Dictionary* setup) {
 }
 
 void BattlePVCScene::fightPrepareToStart() {
+    if (NormalFightUI* hud = addFightUI()) hud->initWithTarget(m_pTarget.get());
     moveCameraToCenter();
     startWithCountDown(180);
 }

@@ -1,5 +1,6 @@
 #include "battle/scenes/BattlePVEScene.h"
 
+#include "battle/hud/NormalFightUI.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/NetworkManage.h"
 #include "battle/rules/PlayerController.h"
@@ -30,6 +31,7 @@ void BattlePVEScene::initBattleData(engine::Dictionary* setup) {
 }
 
 void BattlePVEScene::fightPrepareToStart() {
+    if (NormalFightUI* hud = addFightUI()) hud->initWithPVE(m_showNpcId, m_quickEnd, false, true);
     startWithCountDown(180);
 }
 

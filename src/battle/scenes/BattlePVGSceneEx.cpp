@@ -1,5 +1,6 @@
 #include "battle/scenes/BattlePVGSceneEx.h"
 
+#include "battle/hud/NormalFightUI.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/NetworkManage.h"
 #include "battle/rules/PlayerController.h"
@@ -28,6 +29,7 @@ void BattlePVGSceneEx::initBattleData(engine::Dictionary* setup) {
 }
 
 void BattlePVGSceneEx::fightPrepareToStart() {
+    if (NormalFightUI* hud = addFightUI()) hud->initWithTarget(m_pTarget.get());
     startWithCountDown(180);
 }
 

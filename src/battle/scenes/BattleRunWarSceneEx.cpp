@@ -1,5 +1,7 @@
 #include "battle/scenes/BattleRunWarSceneEx.h"
 
+#include "battle/hud/BattleUIUpsideNormal.h"
+#include "battle/hud/NormalFightUI.h"
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/BattleControllerEx.h"
@@ -34,8 +36,11 @@ void BattleRunWarSceneEx::initBattleData(engine::Dictionary* setup) {
 }
 
 void BattleRunWarSceneEx::fightPrepareToStart() {
+    NormalFightUI* hud = addFightUI();
+    if (hud) hud->initWithPVE(m_showNpcId, false, false, false);
     m_group = 1;
     refreshBattleLayer();
+    if (hud) hud->getUpsideUI()->setRunWarFightProcess(1, m_maxGroup);
     schedule(schedule_selector(BattleRunWarSceneEx::onFirstStart), 1.0f);
 }
 
@@ -109,6 +114,7 @@ void BattleRunWarSceneEx::fightEnd() {
 
 void BattleRunWarSceneEx::fightReprepare() {
     ++m_group;
+    if (NormalFightUI* hud = getFightUI()) hud->resetBtn();
     if (m_pWaitPanel) m_pWaitPanel->removeFromParentAndCleanup(true);
     m_pWaitPanel = RunWarWaitPanel::create();
     if (!m_pWaitPanel) return onFuncRestFinish();
@@ -122,6 +128,7 @@ void BattleRunWarSceneEx::onFuncRestFinish() {
         m_pWaitPanel->removeFromParentAndCleanup(true);
         m_pWaitPanel = nullptr;
     }
+    if (NormalFightUI* hud = getFightUI()) hud->getUpsideUI()->setRunWarFightProcess(m_group, m_maxGroup);
     startImmediately(180);
     PlayerController* left = controller()->getLeftPlayer();
     for (ArmyController* army : controller()->armyList()) {

@@ -4,6 +4,8 @@
 #include "config/GeneralConfigList.h"
 #include "engine/Array.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
 #include "recruit/model/RecruitModel.h"
@@ -326,4 +328,16 @@ void GeneralListModel::setStoreGeneral(Array* types) {
 
 RecruitModel* GeneralListModel::getStoreGeneral(int slot) const {
     return dynamic_cast<RecruitModel*>(m_pStore->objectForKey(slot));
+}
+
+void GeneralListModel::refreshGeneralPosition(engine::Sprite* sprite, int generalType, int position) const {
+    if (!sprite) return;
+    if (position < 1) {
+        GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
+        position = row ? row->getWorkPos() : 0;
+    }
+    if (position < 1) return;
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+        "Armskill" + std::to_string(position) + ".png");
+    if (frame) sprite->setDisplayFrame(frame);
 }

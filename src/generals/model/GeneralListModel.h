@@ -22,8 +22,9 @@
 #include <vector>
 
 namespace engine {
+class Sprite;
 class Array;
-}
+} // namespace engine
 class RecruitModel;
 
 class GeneralListModel : public Singleton<GeneralListModel>, public engine::Object {
@@ -92,6 +93,10 @@ public:
     // array; anything else keeps none).
     void setResistInfo(engine::Dictionary* reply);
     engine::Array* getResistInfo() const { return m_pResist.get(); }
+
+    // The work-position icon: sprite shows the cached frame "Armskill" + position, the general type's
+    // configured work position when position is below 1; no frame (or no position) leaves it as it is.
+    void refreshGeneralPosition(engine::Sprite* sprite, int generalType, int position) const;
 
 private:
     void addRecords(engine::Array* generals);
