@@ -48,6 +48,8 @@ public:
     engine::Dictionary* getSuitEffect() const { return m_pSuitEffect; }
     // One entry per strengthen level.
     engine::Dictionary* getEquipStrengthen() { return goodsSection("EquipStrengthen"); }
+    // The "Equip" section itself (one row per equipment type); null without a table.
+    engine::Dictionary* getEquipSection() { return goodsSection("Equip"); }
 
     // The record reports equipType as its type, whatever the row's own "EquipType" says.
     EquipConfig* getEquipCfgByType(unsigned int equipType);

@@ -149,4 +149,24 @@ TEST_F(EquipReplyReaderTest, GridOrderPutsTheFocusPartFirstThenQualityThenLevel)
     EXPECT_EQ(EquipGridOrder::sortByQualityAndLevel(nullptr, 0)->count(), 0u);
 }
 
+TEST_F(EquipReplyReaderTest, GridOrderTakesWholeLevelsAndKeepsTheBagOrderOfEqualKeys) {
+    // Every piece quality 5 (1008): levels decide, from the 32-bit extremes down; equal levels keep the
+    // bag's order.
+    const std::vector<std::pair<int, int>> pieces = {
+        {41, 3}, {42, -5}, {43, 65536}, {44, 3}, {45, 2147483647}, {46, -2147483647}, {47, 3}, {48, 0}};
+    std::string gs;
+    int n = 0;
+    for (auto [id, level] : pieces) {
+        ++n;
+        gs += (gs.empty() ? "" : ",") + gsEntry(n, 1, id, 1008);
+    }
+    bag()->setBackPackListInfo(json("{\"Size\":20,\"GS\":{" + gs + "}}"));
+    for (auto [id, level] : pieces)
+        own(id, 1008, level);
+    std::vector<int> ids;
+    for (engine::Object* o : *EquipGridOrder::sortByQualityAndLevel(bag()->getGoodsInfobyGoodType(1), 0))
+        ids.push_back(static_cast<BackPackModel*>(o)->getGoodsId());
+    EXPECT_EQ(ids, (std::vector<int>{45, 43, 41, 44, 47, 48, 42, 46}));
+}
+
 } // namespace

@@ -1,0 +1,746 @@
+#include "inventory/ChangeEquip.h"
+
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
+#include "config/EquipConfig.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
+#include "config/GeneralLimitConfig.h"
+#include "config/GoodsConfig.h"
+#include "core/Global.h"
+#include "core/MusicController.h"
+#include "core/PlayerInfo.h"
+#include "engine/Application.h"
+#include "engine/Array.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/TableViewCell.h"
+#include "engine/Touch.h"
+#include "engine/Value.h"
+#include "generals/TrGeneral.h"
+#include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
+#include "guide/TaskIndexController.h"
+#include "inventory/BagPackGridCell.h"
+#include "inventory/EquipForgeTip.h"
+#include "inventory/model/BackPackModel.h"
+#include "inventory/model/BackPackModelList.h"
+#include "inventory/model/EquipGridOrder.h"
+#include "inventory/model/EquipListModel.h"
+#include "inventory/model/EquipModel.h"
+#include "inventory/model/EquipPosModel.h"
+#include "inventory/views/ChangeEquipCell.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "smithy/views/ShopTip.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/KWProgressBar.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+constexpr int kEquipKind = 1;
+constexpr int kGuideBuildType = 18;
+constexpr int kPutOnSound = 26;
+constexpr int kStatTag = 100;
+constexpr const char* kStatKeys[4] = {"mForceLabel", "mWitLabel", "mLeaderLabel", "mSpeedLabel"};
+
+BackPackModelList* bag() {
+    return Singleton<BackPackModelList>::instance();
+}
+EquipListModel* equips() {
+    return Singleton<EquipListModel>::instance();
+}
+EquipConfig* rowOf(int type) {
+    return Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned int>(type));
+}
+int slotIdOf(const GeneralModel* g, int slot) {
+    switch (slot) {
+    case 0:
+        return g->getHelmetId();
+    case 1:
+        return g->getArmourId();
+    case 2:
+        return g->getWeaponId();
+    case 3:
+        return g->getSashId();
+    case 4:
+        return g->getBootsId();
+    case 5:
+        return g->getJewelryId();
+    default:
+        return 0;
+    }
+}
+Dictionary* ids(int generalId, int equipId) {
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(generalId), "GeneralId");
+    params->setObject(Integer::create(equipId), "EquipId");
+    return params;
+}
+bool guideOnEquipment() {
+    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    return guide->getNumbyTag("markflag") == 0 && guide->getbuildType() == kGuideBuildType;
+}
+} // namespace
+
+ChangeEquip* ChangeEquip::create(long buildingId) {
+    return engine::create<ChangeEquip>(&ChangeEquip::initView, buildingId);
+}
+
+ChangeEquip* ChangeEquip::openFromBagReply(Object* reply, long buildingId) {
+    if (Dictionary* body = NetReply::body(reply)) {
+        bag()->setBackPackListInfo(body);
+        Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+            dynamic_cast<Array*>(body->objectForKey("Generals")));
+    }
+    ChangeEquip* panel = create(buildingId);
+    if (!panel) return nullptr;
+    PopUpOptions options;
+    options.title = Singleton<LanguageManager>::instance()->getLanguageByKey("changeepuip", nullptr, nullptr);
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, kViewId, options);
+    panel->refresh();
+    return panel;
+}
+
+ChangeEquip::~ChangeEquip() {
+    if (BuildLayerController* hub = CityContext::hasInstance()
+                                        ? Singleton<CityContext>::instance()->getBuildLayerController()
+                                        : nullptr)
+        hub->updateFighting();
+}
+
+bool ChangeEquip::initView(long buildingId) {
+    if (!BaseView::init()) return false;
+    m_buildingId = buildingId;
+    m_pBag = Array::create();
+    Array* all = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
+    m_pGenerals = all ? all : Array::create();
+    std::vector<PanelRow> rows{label(m_pName, "0", nullptr, {18, 32}),
+                               node(m_pEquipLayer, "1"),
+                               node(m_pGeneralHead, "2"),
+                               node(m_pGeneralLayer, "3"),
+                               node(m_pBagLayer, "4"),
+                               node(m_pPropLayer, "5"),
+                               node(m_pStrengthNode, "6"),
+                               node(m_pStar, "7"),
+                               node(m_pLevelFont, "9")};
+    for (int i = 0; i < kSlots; ++i)
+        rows.push_back(node(m_slotLayers[static_cast<size_t>(i)], "1/" + std::to_string(i + 1)));
+    for (int i = 0; i < 4; ++i) {
+        rows.push_back(
+            label(m_statLabels[static_cast<size_t>(i)], "5/" + std::to_string(i + 1), nullptr, {16, 41}));
+        rows.push_back(node(m_statNodes[static_cast<size_t>(i)], "5/" + std::to_string(i + 5)));
+    }
+    if (!build({"ChangeEquip", "equipView.ccbi", rows})) return false;
+    if (m_pGeneralHead) m_pGeneralHead->setScale(0.7f);
+    if (m_pName) m_namePosition = m_pName->getPosition();
+    for (auto& slot : m_slots)
+        slot = EquipPosModel::create();
+    for (int i = 0; i < static_cast<int>(m_pGenerals->count()); ++i)
+        if (auto* g = dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(i))))
+            if (g->getLocation() == buildingId) m_current = i;
+    m_viewOffset = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    Singleton<PlayerInfo>::instance()->setGeneralCurIndex(m_current);
+    PanelTouch::follow(this);
+    setTouchEnabled(true);
+    return true;
+}
+
+GeneralModel* ChangeEquip::getCurrentGeneral() const {
+    if (m_current < 0 || m_current >= static_cast<int>(m_pGenerals->count())) return nullptr;
+    return dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(m_current)));
+}
+
+EquipPosModel* ChangeEquip::getSlot(int index) const {
+    return index >= 0 && index < kSlots ? m_slots[static_cast<size_t>(index)].get() : nullptr;
+}
+
+ChangeEquipCell* ChangeEquip::getequipcell(int index) const {
+    return index >= 0 && index < kSlots ? m_cells[static_cast<size_t>(index)] : nullptr;
+}
+
+Node* ChangeEquip::gete_layer(int index) const {
+    return index >= 0 && index < kSlots ? m_slotLayers[static_cast<size_t>(index)] : nullptr;
+}
+
+Node* ChangeEquip::getOpenTip() const {
+    if (Node* tip = getChildByTag(kTipTag)) return tip;
+    Layer* top = Singleton<Global>::instance()->getTopLayer();
+    return top ? top->getChildByTag(kTipTag) : nullptr;
+}
+
+void ChangeEquip::refresh() {
+    const int shown = Singleton<PlayerInfo>::instance()->getGeneralCurIndex();
+    if (shown >= 0) m_current = shown;
+    if (m_pBag->count() == 0) {
+        Singleton<Global>::instance()->setequipValue(1);
+        Dictionary* params = Dictionary::create();
+        params->setObject(Integer::create(kEquipKind), "GoodsType");
+        params->setObject(Integer::create(1), "GetGenerals");
+        request(kBagType, params, callfuncO_selector(ChangeEquip::toGetOwnUserGeneralOrbagMess),
+                {.refused = callfuncO_selector(ChangeEquip::toGetOwnUserGeneralOrbagMess)});
+        return;
+    }
+    Array* all = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
+    m_pGenerals = all ? all : Array::create();
+    rebuildBag();
+    initGeneralTableView();
+    initEquipCell();
+    updateprop();
+    reloadEquipData();
+}
+
+void ChangeEquip::toGetOwnUserGeneralOrbagMess(Object* reply) {
+    if (Dictionary* body = NetReply::body(reply)) {
+        bag()->setNewEquipOrTreasureData(body);
+        Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+            dynamic_cast<Array*>(body->objectForKey("Generals")));
+    }
+    Array* all = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
+    m_pGenerals = all ? all : Array::create();
+    m_pBag->removeAllObjects();
+    if (guideOnEquipment()) m_current = Singleton<GeneralListModel>::instance()->pointToHightQultGeneral();
+    rebuildBag();
+    initTableView();
+    initGeneralTableView();
+    initEquipCell();
+    updateprop();
+}
+
+void ChangeEquip::rebuildBag() {
+    m_pBag->removeAllObjects();
+    Array* entries = bag()->getGoodsInfobyGoodType(kEquipKind);
+    if (!entries) return;
+    for (Object* item : *entries) {
+        auto* entry = static_cast<BackPackModel*>(item);
+        entry->setIsGou(false);
+        entry->setIsShowIcon(false);
+        if (EquipModel* record = equips()->getEquipModelById(entry->getGoodsId())) {
+            entry->setStrengthenLv(static_cast<int16_t>(record->getStrengthenLv()));
+            if (EquipConfig* row = rowOf(record->getEquipType())) entry->setQuality(row->getQuality());
+        }
+        m_pBag->addObject(entry);
+    }
+}
+
+void ChangeEquip::sortBag() {
+    Array* sorted = EquipGridOrder::sortByQualityAndLevel(m_pBag.get(), m_focusPart);
+    m_pBag = sorted;
+}
+
+int ChangeEquip::getBagSlots() const {
+    const int n = static_cast<int>(m_pBag->count());
+    return n <= 8 ? 8 : (n + 3) / 4 * 4;
+}
+
+void ChangeEquip::initTableView() {
+    sortBag();
+    if (m_pBagTable) {
+        m_pBagTable->removeFromParentAndCleanup(true);
+        m_pBagTable = nullptr;
+    }
+    if (!m_pBagLayer) return;
+    const Size area = m_pBagLayer->getContentSize();
+    const Point at = m_pBagLayer->getPosition();
+    m_pBagTable =
+        ZZ_TableView::createTableView(Rect(at.x, at.y, area.width, area.height), m_viewOffset + at,
+                                      kBagCellTag, kScrollViewDirectionVertical, kTableViewFillTopDown);
+    if (!m_pBagTable) return;
+    const int rows = getBagSlots() / 4;
+    m_pBagTable->setDelegate(this);
+    m_pBagTable->setRowNumber(rows);
+    m_pBagTable->setIsScroll(rows > 2);
+    m_pBagTable->setRowHight(area.height / 2);
+    addChild(m_pBagTable);
+    m_pBagTable->reloadData();
+}
+
+void ChangeEquip::reloadEquipData() {
+    if (!m_pBagTable) {
+        initTableView();
+        return;
+    }
+    sortBag();
+    const int rows = getBagSlots() / 4;
+    m_pBagTable->setRowNumber(rows);
+    m_pBagTable->setIsScroll(rows > 2);
+    m_pBagTable->reloadData();
+}
+
+void ChangeEquip::initGeneralTableView() {
+    if (m_pStrip) {
+        m_pStrip->removeFromParentAndCleanup(true);
+        m_pStrip = nullptr;
+    }
+    if (!m_pGeneralLayer) return;
+    const int count = static_cast<int>(m_pGenerals->count());
+    Size area = m_pGeneralLayer->getContentSize();
+    const float quarter = area.width / 4;
+    if (count < 4) area.width -= static_cast<float>(4 - count) * quarter;
+    const Point at = m_pGeneralLayer->getPosition();
+    m_pStrip =
+        ZZ_TableView::createTableView(Rect(at.x, at.y, area.width, area.height), m_viewOffset + at,
+                                      kStripCellTag, kScrollViewDirectionHorizontal, kTableViewFillTopDown);
+    if (!m_pStrip) return;
+    m_pStrip->setDelegate(this);
+    m_pStrip->setRowNumber(count);
+    m_pStrip->setIsScroll(count > 4);
+    m_pStrip->setRowHight(quarter);
+    m_pStrip->reloadData();
+    addChild(m_pStrip);
+    m_pStrip->offsetByIndex(m_current, false);
+}
+
+void ChangeEquip::initEquipCell() {
+    for (int i = 0; i < kSlots; ++i) {
+        if (m_cells[static_cast<size_t>(i)]) continue;
+        Node* holder = m_slotLayers[static_cast<size_t>(i)];
+        if (!holder) continue;
+        ChangeEquipCell* cell =
+            ChangeEquipCell::create(i + 1, 0, this, callfuncO_selector(ChangeEquip::toClickEquipCell));
+        if (!cell) continue;
+        holder->addChild(cell, 0, 1);
+        m_cells[static_cast<size_t>(i)] = cell;
+    }
+}
+
+void ChangeEquip::tableListCellWithShowed(ZZ_TableView* list, TableViewCell* cell, int index, bool isNew) {
+    if (!cell) return;
+    if (list == m_pStrip) {
+        auto* general =
+            dynamic_cast<GeneralModel*>(index >= 0 && index < static_cast<int>(m_pGenerals->count())
+                                            ? m_pGenerals->objectAtIndex(static_cast<unsigned>(index))
+                                            : nullptr);
+        if (!general) return;
+        auto* head = dynamic_cast<TrGeneral*>(cell->getChildByTag(1));
+        if (isNew || !head) {
+            cell->removeAllChildrenWithCleanup(true);
+            head = TrGeneral::create(index, general->getGeneralType(), 0);
+            if (!head) return;
+            cell->addChild(head, 0, 1);
+        }
+        head->updateNameAndLv(
+            Singleton<LanguageManager>::instance()->getGeneralNameByType(general->getGeneralType()),
+            general->getGeneralLevel(), 0, general->getGeneralType());
+        head->updatelightbg(index == m_current);
+        return;
+    }
+    m_pLastBagTouch = nullptr;
+    removeTips();
+    std::array<BackPackModel*, 4> row{};
+    for (int k = 0; k < 4; ++k) {
+        const int at = index * 4 + k;
+        if (at < static_cast<int>(m_pBag->count()))
+            row[static_cast<size_t>(k)] =
+                static_cast<BackPackModel*>(m_pBag->objectAtIndex(static_cast<unsigned>(at)));
+    }
+    GeneralModel* general = getCurrentGeneral();
+    const Rect compare = m_pEquipLayer ? m_pEquipLayer->boundingBox() : Rect();
+    auto* content = dynamic_cast<BagPackGridCell*>(cell->getChildByTag(kBagCellTag));
+    if (isNew || !content) {
+        cell->removeAllChildrenWithCleanup(true);
+        content = BagPackGridCell::create(this, callfuncO_selector(ChangeEquip::toClickCellCallBack), row[0],
+                                          row[1], row[2], row[3], kEquipKind, m_viewOffset, compare, general);
+        if (!content) return;
+        cell->addChild(content, 0, kBagCellTag);
+    } else {
+        content->updataCell(this, callfuncO_selector(ChangeEquip::toClickCellCallBack), row[0], row[1],
+                            row[2], row[3], kEquipKind, m_viewOffset, compare, general);
+    }
+    content->setCompareRect(compare, this, callfuncO_selector(ChangeEquip::toChangeEquip),
+                            callfuncO_selector(ChangeEquip::toNotChangeEquip));
+}
+
+void ChangeEquip::TableListCellWithSelected(ZZ_TableView* list, TableViewCell*, int index) {
+    if (list == m_pStrip) {
+        selectGeneral(index);
+        return;
+    }
+    clickCellShowTip();
+}
+
+void ChangeEquip::selectGeneral(int index) {
+    if (index < 0 || index >= static_cast<int>(m_pGenerals->count())) return;
+    m_current = index;
+    for (int i = 0; i < kSlots; ++i) {
+        if (ChangeEquipCell* cell = m_cells[static_cast<size_t>(i)]) {
+            cell->setbgIsVisible(false);
+            cell->unselected(1, 0);
+        }
+        m_slots[static_cast<size_t>(i)]->clear();
+    }
+    updateprop();
+    reloadEquipData();
+    if (m_pStrip)
+        for (int i = 0; i < static_cast<int>(m_pGenerals->count()); ++i)
+            if (TableViewCell* c = m_pStrip->cellAtIndex(static_cast<unsigned>(i)))
+                if (auto* head = dynamic_cast<TrGeneral*>(c->getChildByTag(1)))
+                    head->updatelightbg(i == index);
+    Singleton<PlayerInfo>::instance()->setGeneralCurIndex(index);
+}
+
+void ChangeEquip::updateprop() {
+    GeneralModel* general = getCurrentGeneral();
+    if (!general) {
+        // An empty roster: the empty state.
+        if (m_pName) m_pName->setString("");
+        return;
+    }
+    const int type = general->getGeneralType();
+    if (m_pGeneralHead)
+        m_pGeneralHead->initWithFile(Singleton<PathManager>::instance()->getGeneralWholeImageName(type));
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
+    const int quality = row ? row->getQuality() : 1;
+    if (m_pStar)
+        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                "star_" + std::to_string(quality) + ".png"))
+            m_pStar->setDisplayFrame(frame);
+    if (m_pName) {
+        m_pName->setString(Singleton<LanguageManager>::instance()->getGeneralNameByType(type).c_str());
+        Singleton<SystemStyle>::instance()->setColor(
+            m_pName, Singleton<SystemStyle>::instance()->getQualityDefColor(quality));
+    }
+    if (m_pLevelFont) m_pLevelFont->setString(std::to_string(general->getGeneralLevel()).c_str());
+    for (int i = 0; i < kSlots; ++i) {
+        EquipPosModel* slot = m_slots[static_cast<size_t>(i)].get();
+        const int id = slotIdOf(general, i);
+        EquipModel* record = id >= 1 ? equips()->getEquipModelById(id) : nullptr;
+        ChangeEquipCell* cell = m_cells[static_cast<size_t>(i)];
+        if (!record) {
+            // A piece worn without a record shows as an empty slot.
+            slot->clear();
+            if (cell) {
+                cell->setbgIsVisible(false);
+                cell->unselected(1, 0);
+            }
+            continue;
+        }
+        if (cell) {
+            cell->setbgIsVisible(true);
+            cell->updatelogoLevel(record->getEquipType(), record->getStrengthenLv());
+        }
+        slot->setEquipIndex(id);
+        slot->setEquipType(record->getEquipType());
+    }
+    showStatsOf(general);
+}
+
+void ChangeEquip::showStatsOf(GeneralModel* general) {
+    GeneralLimitConfig* limit =
+        Singleton<GeneralConfigList>::instance()->getGeneralLimitInfo(general->getGeneralLevel());
+    const int values[4] = {general->getForceValue(), general->getWitvalue(), general->getLeaderValue(),
+                           general->getSpeedValue()};
+    // The limit table has no wit: the force limit stands for it.
+    const int limits[4] = {limit ? limit->getForce() : 0, limit ? limit->getForce() : 0,
+                           limit ? limit->getLeader() : 0, limit ? limit->getSpeed() : 0};
+    for (int i = 0; i < 4; ++i)
+        updateGeneralBase(values[i], limits[i], m_statNodes[static_cast<size_t>(i)],
+                          m_statLabels[static_cast<size_t>(i)], kStatKeys[i], i + 1);
+}
+
+void ChangeEquip::updateGeneralBase(int value, int maximum, Node* place, LabelTTF* label, const char* key,
+                                    int row) {
+    if (!m_pPropLayer || !place) return;
+    m_pPropLayer->removeChildByTag(kStatTag + row, true);
+    KWProgressBar* bar = KWProgressBar::create(static_cast<float>(value), static_cast<float>(maximum),
+                                               place->getContentSize().width, 2, nullptr);
+    if (!bar) return;
+    bar->setLabel(text(key, {std::to_string(value)}).c_str());
+    if (label) label->setString("");
+    bar->setPosition(place->getPosition());
+    m_pPropLayer->addChild(bar, 0, kStatTag + row);
+}
+
+void ChangeEquip::removeTips() {
+    removeChildByTag(kTipTag, true);
+    if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->removeChildByTag(kTipTag, true);
+}
+
+void ChangeEquip::setTipEnabled(bool enabled) {
+    if (auto* tip = dynamic_cast<ShopTip*>(getChildByTag(kTipTag))) tip->setSelected(enabled);
+}
+
+bool ChangeEquip::ccTouchBegan(Touch* touch, Event*) {
+    removeTips();
+    m_touchPoint = convertTouchToNodeSpace(touch);
+    int hit = -1;
+    for (int i = 0; i < kSlots && hit < 0; ++i) {
+        ChangeEquipCell* cell = m_cells[static_cast<size_t>(i)];
+        if (cell && cell->getParent() &&
+            cell->boundingBox().containsPoint(cell->getParent()->convertTouchToNodeSpace(touch)))
+            hit = i;
+    }
+    if (hit < 0 || m_pending) return false;
+    m_chosenSlot = hit;
+    EquipPosModel* slot = m_slots[static_cast<size_t>(hit)].get();
+    if (slot->isEmpty()) {
+        m_cells[static_cast<size_t>(hit)]->unselected(1, 0);
+        return false;
+    }
+    for (int i = 0; i < kSlots; ++i)
+        if (ChangeEquipCell* cell = m_cells[static_cast<size_t>(i)])
+            cell->unselected(0, m_slots[static_cast<size_t>(i)]->getEquipType());
+    m_cells[static_cast<size_t>(hit)]->selectedCell();
+    EquipConfig* row = rowOf(slot->getEquipType());
+    m_focusPart = row ? row->getEquipPart() : 0;
+    reloadEquipData();
+    EquipModel* record = equips()->getEquipModelById(slot->getEquipIndex());
+    if (row && row->isSuit()) {
+        auto* tip = new EquipForgeTip(slot->getEquipIndex(), 1);
+        tip->autorelease();
+        tip->ignoreAnchorPointForPosition(false);
+        tip->setAnchorPoint(Point(-0.55f, 0.1f));
+        tip->setPosition(m_touchPoint);
+        if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->addChild(tip, 100, kTipTag);
+        return true;
+    }
+    ShopTip* tip = ShopTip::create(1, slot, this, callfuncO_selector(ChangeEquip::toChangeEquip), 1, nullptr);
+    if (!tip) return true;
+    tip->ignoreAnchorPointForPosition(false);
+    tip->setAnchorPoint(Point(0.4f, 0.5f));
+    tip->showEquipInfo(slot->getEquipIndex(), slot->getEquipType(), record ? record->getStrengthenLv() : 0);
+    if (m_pGeneralHead) tip->setPosition(m_pGeneralHead->getPosition());
+    addChild(tip, 100, kTipTag);
+    return true;
+}
+
+void ChangeEquip::toClickCellCallBack(Object* entry) {
+    m_pLastBagTouch = dynamic_cast<BackPackModel*>(entry);
+}
+
+void ChangeEquip::clickCellShowTip() {
+    BackPackModel* entry = m_pLastBagTouch.get();
+    if (!entry) return;
+    if (guideOnEquipment()) {
+        Singleton<TaskIndexController>::instance()->removeTaskHand();
+        Singleton<TaskIndexController>::instance()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+    }
+    removeTips();
+    EquipModel* record =
+        entry->getGoodsType() == kEquipKind ? equips()->getEquipModelById(entry->getGoodsId()) : nullptr;
+    EquipConfig* row = record ? rowOf(record->getEquipType()) : nullptr;
+    if (row && row->isSuit()) {
+        auto* tip = new EquipForgeTip(entry->getGoodsId(), 1);
+        tip->autorelease();
+        tip->ignoreAnchorPointForPosition(false);
+        tip->setAnchorPoint(Point(1, 0.2f));
+        Point at = entry->getClickPos();
+        if (Application::getTargetPlatform() != 5) at.y = 120;
+        tip->setPosition(at);
+        if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->addChild(tip, 100, kTipTag);
+        return;
+    }
+    ShopTip* tip = ShopTip::create(1, entry, this, callfuncO_selector(ChangeEquip::toClickEquip), 0,
+                                   getCurrentGeneral());
+    if (!tip) return;
+    tip->ignoreAnchorPointForPosition(false);
+    tip->setAnchorPoint(Point(1, 0));
+    if (record) {
+        m_focusPart = row ? row->getEquipPart() : m_focusPart;
+        tip->showEquipInfo(record->getEquipId(), record->getEquipType(), record->getStrengthenLv());
+    } else if (entry->getGoodsType() == 4) {
+        tip->showWarBookInfo(entry->getGoodsId(), entry->getStrengthening(), 0);
+    } else if (entry->getGoodsType() == 5) {
+        tip->showTreasureInfo(entry->getGoodsId(), entry->getStrengthening(), 0);
+    }
+    tip->setPosition(entry->getClickPos() - m_viewOffset);
+    addChild(tip, 100, kTipTag);
+}
+
+void ChangeEquip::toClickEquip(Object* object) {
+    auto* entry = dynamic_cast<BackPackModel*>(object);
+    GeneralModel* general = getCurrentGeneral();
+    EquipModel* piece = entry ? equips()->getEquipModelById(entry->getGoodsId()) : nullptr;
+    if (!piece || !general) return;
+    EquipConfig* row = rowOf(piece->getEquipType());
+    if (!row) return;
+    if (general->getGeneralLevel() < row->getRequireLevel()) {
+        reloadEquipData();
+        toast("needgenerallv", {std::to_string(row->getRequireLevel())});
+        return;
+    }
+    setTipEnabled(false);
+    if (piece->getEquipId() == 0) return;
+    m_pieceId = static_cast<int>(piece->getEquipId());
+    m_pieceType = piece->getEquipType();
+    m_chosenSlot = row->getEquipPart() - 1;
+    EquipPosModel* slot = getSlot(m_chosenSlot);
+    if (!slot) return;
+    const bool swap = !slot->isEmpty();
+    m_swappedId = swap ? slot->getEquipIndex() : 0;
+    request(kPutOnType, ids(general->getGeneralId(), m_pieceId),
+            swap ? callfuncO_selector(ChangeEquip::onChangeHaveEquipCallBack)
+                 : callfuncO_selector(ChangeEquip::onChangeNoEquipCallBack),
+            {.refused = callfuncO_selector(ChangeEquip::onPutOnRefused)});
+}
+
+void ChangeEquip::onPutOnRefused(Object* reply) {
+    setTipEnabled(true);
+    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+}
+
+void ChangeEquip::setSlotField(GeneralModel* general, int slot, int id) {
+    switch (slot) {
+    case 0:
+        general->setHelmetId(id);
+        break;
+    case 1:
+        general->setArmourId(id);
+        break;
+    case 2:
+        general->setWeaponId(id);
+        break;
+    case 3:
+        general->setSashId(id);
+        break;
+    case 4:
+        general->setBootsId(id);
+        break;
+    case 5:
+        general->setJewelryId(id);
+        break;
+    default:
+        break;
+    }
+}
+
+void ChangeEquip::updateGeneralModelByInfo(Dictionary* body) {
+    auto* info = body ? dynamic_cast<Dictionary*>(body->objectForKey("GeneralInfo")) : nullptr;
+    if (!info || info->count() == 0) return;
+    GeneralModel* fresh = GeneralModel::create(info);
+    if (!fresh) return;
+    for (unsigned i = 0; i < m_pGenerals->count(); ++i) {
+        auto* g = dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(i));
+        if (g && g->getGeneralId() == fresh->getGeneralId()) {
+            m_pGenerals->setObject(fresh, i);
+            Singleton<GeneralListModel>::instance()->updateGeneralModelByInfo(info);
+            showStatsOf(fresh);
+            return;
+        }
+    }
+}
+
+void ChangeEquip::addBonuses(GeneralModel* general, int equipId, int sign) {
+    EquipModel* piece = equips()->getEquipModelById(equipId);
+    if (!general || !piece) return;
+    general->setForceValue(general->getForceValue() + sign * piece->getAddForce());
+    general->setWitvalue(general->getWitvalue() + sign * piece->getAddWit());
+    general->setLeaderValue(general->getLeaderValue() + sign * piece->getAddLeader());
+    general->setSpeedValue(general->getSpeedValue() + sign * piece->getAddSpeed());
+}
+
+void ChangeEquip::shiftStats(int equipId, int sign) {
+    GeneralModel* general = getCurrentGeneral();
+    addBonuses(general, equipId, sign);
+    if (general) showStatsOf(general);
+}
+
+void ChangeEquip::onChangeNoEquipCallBack(Object* reply) {
+    setTipEnabled(true);
+    GeneralModel* general = getCurrentGeneral();
+    EquipPosModel* slot = getSlot(m_chosenSlot);
+    if (!general || !slot) return;
+    Singleton<MusicController>::instance()->playEffect(kPutOnSound);
+    bag()->removeEquip(m_pieceId);
+    EquipModel* piece = equips()->getEquipModelById(m_pieceId);
+    if (ChangeEquipCell* cell = getequipcell(m_chosenSlot)) {
+        cell->setbgIsVisible(true);
+        cell->updatelogoLevel(m_pieceType, piece ? piece->getStrengthenLv() : 0);
+    }
+    slot->setEquipIndex(m_pieceId);
+    slot->setEquipType(m_pieceType);
+    setSlotField(general, m_chosenSlot, m_pieceId);
+    if (piece) piece->setGeneralId(general->getGeneralId());
+    Dictionary* body = NetReply::body(reply);
+    auto* info = body ? dynamic_cast<Dictionary*>(body->objectForKey("GeneralInfo")) : nullptr;
+    if (info && info->count() > 0)
+        updateGeneralModelByInfo(body);
+    else
+        shiftStats(m_pieceId, 1);
+    rebuildBag();
+    reloadEquipData();
+}
+
+void ChangeEquip::onChangeHaveEquipCallBack(Object* reply) {
+    setTipEnabled(true);
+    GeneralModel* general = getCurrentGeneral();
+    EquipPosModel* slot = getSlot(m_chosenSlot);
+    if (!general || !slot) return;
+    bag()->removeEquip(m_pieceId);
+    bag()->insertEquip(m_swappedId);
+    EquipModel* piece = equips()->getEquipModelById(m_pieceId);
+    if (ChangeEquipCell* cell = getequipcell(m_chosenSlot)) {
+        cell->setbgIsVisible(true);
+        cell->updatelogoLevel(m_pieceType, piece ? piece->getStrengthenLv() : 0);
+    }
+    addBonuses(general, m_swappedId, -1);
+    slot->setEquipIndex(m_pieceId);
+    slot->setEquipType(m_pieceType);
+    setSlotField(general, m_chosenSlot, m_pieceId);
+    if (piece) piece->setGeneralId(general->getGeneralId());
+    if (EquipModel* old = equips()->getEquipModelById(m_swappedId)) old->setGeneralId(0);
+    Singleton<MusicController>::instance()->playEffect(kPutOnSound);
+    Dictionary* body = NetReply::body(reply);
+    auto* info = body ? dynamic_cast<Dictionary*>(body->objectForKey("GeneralInfo")) : nullptr;
+    if (info && info->count() > 0)
+        updateGeneralModelByInfo(body);
+    else
+        shiftStats(m_pieceId, 1);
+    rebuildBag();
+    reloadEquipData();
+}
+
+void ChangeEquip::toChangeEquip(Object* object) {
+    auto* slot = dynamic_cast<EquipPosModel*>(object);
+    GeneralModel* general = getCurrentGeneral();
+    if (!slot || slot->isEmpty() || !general) return;
+    setTipEnabled(false);
+    m_takingOffId = slot->getEquipIndex();
+    for (int i = 0; i < kSlots; ++i)
+        if (m_slots[static_cast<size_t>(i)].get() == slot) m_chosenSlot = i;
+    m_pending = true;
+    request(kTakeOffType, ids(general->getGeneralId(), m_takingOffId),
+            callfuncO_selector(ChangeEquip::onChangeEquipCallBack),
+            {.refused = callfuncO_selector(ChangeEquip::onTakeOffRefused)});
+}
+
+void ChangeEquip::onTakeOffRefused(Object* reply) {
+    setTipEnabled(true);
+    m_pending = false;
+    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+}
+
+void ChangeEquip::onChangeEquipCallBack(Object* reply) {
+    setTipEnabled(true);
+    m_pending = false;
+    GeneralModel* general = getCurrentGeneral();
+    EquipPosModel* slot = getSlot(m_chosenSlot);
+    if (!general || !slot) return;
+    const int type = slot->getEquipType();
+    bag()->insertWarBookOrTreasure(m_takingOffId, kEquipKind, type);
+    slot->clear();
+    setSlotField(general, m_chosenSlot, 0);
+    if (EquipModel* piece = equips()->getEquipModelById(m_takingOffId)) piece->setGeneralId(0);
+    rebuildBag();
+    reloadEquipData();
+    Dictionary* body = NetReply::body(reply);
+    auto* info = body ? dynamic_cast<Dictionary*>(body->objectForKey("GeneralInfo")) : nullptr;
+    if (info && info->count() > 0)
+        updateGeneralModelByInfo(body);
+    else
+        shiftStats(m_takingOffId, -1);
+    if (ChangeEquipCell* cell = getequipcell(m_chosenSlot)) {
+        cell->setbgIsVisible(false);
+        cell->unselected(1, 0);
+    }
+}

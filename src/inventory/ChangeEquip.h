@@ -1,0 +1,138 @@
+// ChangeEquip: the general equipment panel: one general at a time with picture, name, level, star and
+// four stat bars, its six equipment slots around them, a strip of every general and a grid of the
+// bag's equipment (rows of four). A bag piece's tip puts it on (15015, into an empty part or as a swap);
+// a worn slot's tip takes it off (15016).
+//
+// Rules:
+// - The first refresh with an empty bag list asks for the bag's equipment and the generals (13061
+//   {"GoodsType": 1, "GetGenerals": 1}); any reply rebuilds the panel from the models as they are.
+// - The grid lists the bag's pieces with a record: the focus part's first, then by quality and level
+//   highest first, equal keys in bag order; 8 slots at least, else the count rounded up to rows of 4.
+// - A general below the piece's required level gets a toast and no request. Only flag 1 changes a
+//   record: the piece leaves the bag, the slot shows it and the piece's wearer is the general (a swapped
+//   piece goes back to the bag, worn by nobody); a take-off returns the piece to the bag. Refusals show
+//   the server's text. While a take-off is under way slot touches are refused.
+// - An empty roster shows the empty state; no general index is read.
+// - Destroying the panel asks the hub to refresh the fighting power.
+// Main thread only.
+#pragma once
+
+#include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
+
+#include <array>
+
+namespace engine {
+class LabelTTF;
+class Sprite;
+class TableViewCell;
+} // namespace engine
+class BackPackModel;
+class ChangeEquipCell;
+class EquipPosModel;
+class GeneralModel;
+class ZZ_TableView;
+
+class ChangeEquip : public BaseView, public ZZ_TableViewDelegate {
+public:
+    static constexpr int kViewId = 152;
+    static constexpr int kBagType = 13061;
+    static constexpr int kPutOnType = 15015;
+    static constexpr int kTakeOffType = 15016;
+    static constexpr int kTipTag = 133;
+    static constexpr int kBagCellTag = 1;
+    static constexpr int kStripCellTag = 2;
+    static constexpr int kSlots = 6;
+
+    static ChangeEquip* create(long buildingId);
+    // What the hub does with a 13061 reply: keeps the bag and the generals when it succeeded, then, whatever
+    // its flag, opens the panel for the building and refreshes it.
+    static ChangeEquip* openFromBagReply(engine::Object* reply, long buildingId);
+    ~ChangeEquip() override;
+
+    void refresh();
+    void toGetOwnUserGeneralOrbagMess(engine::Object* reply);
+    void toClickCellCallBack(engine::Object* entry);
+    void toClickEquip(engine::Object* entry);
+    void toChangeEquip(engine::Object* slot);
+    void toClickEquipCell(engine::Object*) {}
+    void toNotChangeEquip(engine::Object*) {}
+    void onChangeNoEquipCallBack(engine::Object* reply);
+    void onChangeHaveEquipCallBack(engine::Object* reply);
+    void onChangeEquipCallBack(engine::Object* reply);
+    void onPutOnRefused(engine::Object* reply);
+    void onTakeOffRefused(engine::Object* reply);
+    // A general chosen in the strip.
+    void selectGeneral(int index);
+
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,
+                                 bool isNew) override;
+    void TableListCellWithSelected(ZZ_TableView* list, engine::TableViewCell* cell, int index) override;
+
+    GeneralModel* getCurrentGeneral() const;
+    int getCurrentIndex() const { return m_current; }
+    engine::Array* getGenerals() const { return m_pGenerals.get(); }
+    engine::Array* getBagList() const { return m_pBag.get(); }
+    EquipPosModel* getSlot(int index) const;
+    ChangeEquipCell* getequipcell(int index) const;
+    engine::Node* gete_layer(int index) const;
+    ZZ_TableView* getBagTable() const { return m_pBagTable; }
+    ZZ_TableView* getStrip() const { return m_pStrip; }
+    int getFocusPart() const { return m_focusPart; }
+    int getBagSlots() const;
+    engine::LabelTTF* getNameAndLevel() const { return m_pName; }
+    engine::Node* getOpenTip() const;
+
+private:
+    bool initView(long buildingId);
+    void rebuildBag();
+    void sortBag();
+    void initTableView();
+    void reloadEquipData();
+    void initGeneralTableView();
+    void initEquipCell();
+    void updateprop();
+    void updateGeneralBase(int value, int maximum, engine::Node* place, engine::LabelTTF* label,
+                           const char* key, int row);
+    void showStatsOf(GeneralModel* general);
+    void updateGeneralModelByInfo(engine::Dictionary* body);
+    void setSlotField(GeneralModel* general, int slot, int id);
+    void removeTips();
+    void clickCellShowTip();
+    void setTipEnabled(bool enabled);
+    void addBonuses(GeneralModel* general, int equipId, int sign);
+    void shiftStats(int equipId, int sign);
+
+    long m_buildingId = 0;
+    int m_current = 0;
+    engine::RefPtr<engine::Array> m_pGenerals;
+    engine::RefPtr<engine::Array> m_pBag;
+    std::array<engine::RefPtr<EquipPosModel>, kSlots> m_slots;
+    std::array<ChangeEquipCell*, kSlots> m_cells{};
+    std::array<engine::Node*, kSlots> m_slotLayers{};
+    int m_focusPart = 0;
+    int m_chosenSlot = 0;
+    int m_pieceId = 0;
+    int m_pieceType = 0;
+    int m_swappedId = 0;
+    int m_takingOffId = 0;
+    engine::RefPtr<BackPackModel> m_pLastBagTouch;
+    bool m_pending = false;
+    engine::Point m_touchPoint;
+    engine::Point m_viewOffset;
+    ZZ_TableView* m_pBagTable = nullptr;
+    ZZ_TableView* m_pStrip = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::Point m_namePosition;
+    engine::Node* m_pEquipLayer = nullptr;
+    engine::Sprite* m_pGeneralHead = nullptr;
+    engine::Node* m_pGeneralLayer = nullptr;
+    engine::Node* m_pBagLayer = nullptr;
+    engine::Node* m_pPropLayer = nullptr;
+    engine::Node* m_pStrengthNode = nullptr;
+    engine::Sprite* m_pStar = nullptr;
+    std::array<engine::LabelTTF*, 4> m_statLabels{};
+    std::array<engine::Node*, 4> m_statNodes{};
+    engine::LabelTTF* m_pLevelFont = nullptr;
+};

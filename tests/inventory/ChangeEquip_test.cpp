@@ -1,0 +1,243 @@
+// The general equipment panel over loopback: its bag and generals (13061), a piece put on into an
+// empty part and as a swap (15015) and taken off (15016), accepted and refused, with the records, the
+// bag and the peer's state after; the grid's rows and order; the slot touches through the engine.
+#include "EquipNetTest.h"
+
+#include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
+#include "inventory/ChangeEquip.h"
+#include "inventory/model/EquipPosModel.h"
+#include "inventory/views/ChangeEquipCell.h"
+#include "smithy/views/ShopTip.h"
+#include "support/TouchTap.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/StyleCommon.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <vector>
+
+namespace {
+
+class ChangeEquipTest : public EquipNetTest {
+protected:
+    void SetUp() override {
+        EquipNetTest::SetUp();
+        EquipPeerState::General lord;
+        lord.id = 11;
+        lord.type = 101;
+        lord.level = 20;
+        lord.slots[2] = 103; // the weapon
+        EquipPeerState::General page;
+        page.id = 12;
+        page.type = 102;
+        page.level = 1;
+        game.equip().setGenerals({lord, page});
+        // 101, 102: helmets in the bag (1001, level 1 needed); 103: the lord's weapon (1003);
+        // 104: a helmet needing level 31 (1007); 105: armour (1002).
+        Piece weapon = piece(103, 1003, 11);
+        weapon.force = 10;
+        Piece helmet = piece(101, 1001);
+        helmet.force = 5;
+        own({helmet, piece(102, 1001, 0, {0, 0, 0}, 4), weapon, piece(104, 1007), piece(105, 1002)});
+    }
+    ChangeEquip* open() {
+        ChangeEquip* panel = ChangeEquip::create(0);
+        popup->addChild(panel);
+        panel->refresh();
+        EXPECT_TRUE(
+            pumpUntil([&] { return panel->getGenerals()->count() == 2 && !panel->isRequestPending(); }));
+        return panel;
+    }
+    static int positionOf(ChangeEquip* panel, int generalId) {
+        for (unsigned i = 0; i < panel->getGenerals()->count(); ++i)
+            if (static_cast<GeneralModel*>(panel->getGenerals()->objectAtIndex(i))->getGeneralId() ==
+                generalId)
+                return static_cast<int>(i);
+        return -1;
+    }
+    static std::vector<int> listed(ChangeEquip* panel) {
+        std::vector<int> out;
+        for (engine::Object* o : *panel->getBagList())
+            out.push_back(static_cast<BackPackModel*>(o)->getGoodsId());
+        return out;
+    }
+    static BackPackModel* entryOf(int id) { return bag()->getModelByGoodsId(id, 1); }
+};
+
+TEST_F(ChangeEquipTest, TheFirstRefreshAsksForEquipmentAndGeneralsAndShowsTheWornSlots) {
+    ChangeEquip* panel = open();
+    const WirePeer::Message ask = game.messagesOfType(ChangeEquip::kBagType).back();
+    EXPECT_EQ(ask.paraNumber("GoodsType"), 1);
+    EXPECT_EQ(ask.paraNumber("GetGenerals"), 1);
+    panel->selectGeneral(positionOf(panel, 11));
+    EXPECT_EQ(panel->getSlot(2)->getEquipIndex(), 103);
+    EXPECT_EQ(panel->getSlot(2)->getEquipType(), 1003);
+    EXPECT_TRUE(panel->getSlot(0)->isEmpty());
+    ASSERT_NE(panel->getequipcell(2), nullptr);
+    EXPECT_EQ(panel->getequipcell(2)->getEquipType(), 1003);
+    EXPECT_EQ(panel->getequipcell(2)->look().level()->getString(), std::string("+0"));
+    // 104 is quality 4, the rest quality 1: level 4 first, then level 0 in bag order.
+    EXPECT_EQ(listed(panel), (std::vector<int>{104, 102, 101, 105}));
+}
+
+TEST_F(ChangeEquipTest, TheGridHasTwoRowsUpToEightPiecesThenRowsOfFour) {
+    struct Case {
+        int pieces;
+        int rows;
+        bool scrolls;
+    };
+    for (const Case c :
+         {Case{0, 2, false}, Case{8, 2, false}, Case{9, 3, true}, Case{12, 3, true}, Case{13, 4, true}}) {
+        std::vector<Piece> pieces;
+        for (int i = 0; i < c.pieces; ++i)
+            pieces.push_back(piece(200 + i, 1001));
+        own(pieces);
+        ChangeEquip* panel = ChangeEquip::create(0);
+        popup->addChild(panel);
+        panel->toGetOwnUserGeneralOrbagMess(nullptr); // the models as they stand
+        ASSERT_NE(panel->getBagTable(), nullptr) << c.pieces;
+        EXPECT_EQ(panel->getBagTable()->getRowNumber(), c.rows) << c.pieces;
+        EXPECT_EQ(panel->getBagTable()->getIsScroll(), c.scrolls) << c.pieces;
+        panel->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(ChangeEquipTest, APieceGoesOnIntoAnEmptyPart) {
+    ChangeEquip* panel = open();
+    panel->selectGeneral(positionOf(panel, 12));
+    panel->toClickEquip(entryOf(101));
+    ASSERT_TRUE(waitRequest(panel, ChangeEquip::kPutOnType, 1));
+    const WirePeer::Message sent = game.messagesOfType(ChangeEquip::kPutOnType).back();
+    EXPECT_EQ(sent.paraNumber("GeneralId"), 12);
+    EXPECT_EQ(sent.paraNumber("EquipId"), 101);
+    EXPECT_FALSE(inBag(101, 1));
+    EXPECT_EQ(equips()->getEquipModelById(101)->getGeneralId(), 12u);
+    EXPECT_EQ(panel->getSlot(0)->getEquipIndex(), 101);
+    EXPECT_EQ(panel->getCurrentGeneral()->getHelmetId(), 101);
+    EXPECT_EQ(game.equip().general(12)->slots[0], 101);
+    EXPECT_FALSE(peerBagHas(game, 101, 1));
+    for (int id : listed(panel))
+        EXPECT_NE(id, 101);
+}
+
+TEST_F(ChangeEquipTest, APieceSwappedInSendsTheOldOneBackToTheBag) {
+    ChangeEquip* panel = open();
+    panel->selectGeneral(positionOf(panel, 12));
+    panel->toClickEquip(entryOf(101));
+    ASSERT_TRUE(waitRequest(panel, ChangeEquip::kPutOnType, 1));
+    panel->toClickEquip(entryOf(102));
+    ASSERT_TRUE(waitRequest(panel, ChangeEquip::kPutOnType, 2));
+    EXPECT_EQ(panel->getSlot(0)->getEquipIndex(), 102);
+    EXPECT_TRUE(inBag(101, 1));
+    EXPECT_FALSE(inBag(102, 1));
+    EXPECT_EQ(equips()->getEquipModelById(101)->getGeneralId(), 0u);
+    EXPECT_EQ(equips()->getEquipModelById(102)->getGeneralId(), 12u);
+    EXPECT_EQ(game.equip().general(12)->slots[0], 102);
+    EXPECT_TRUE(peerBagHas(game, 101, 1));
+}
+
+TEST_F(ChangeEquipTest, ARefusedPutOnChangesNothing) {
+    ChangeEquip* panel = open();
+    panel->selectGeneral(positionOf(panel, 12));
+    game.equip().setPieces({}); // the peer knows no piece: it refuses
+    panel->toClickEquip(entryOf(105));
+    ASSERT_TRUE(waitRequest(panel, ChangeEquip::kPutOnType, 1));
+    EXPECT_TRUE(inBag(105, 1));
+    EXPECT_EQ(equips()->getEquipModelById(105)->getGeneralId(), 0u);
+    EXPECT_TRUE(panel->getSlot(1)->isEmpty());
+    EXPECT_EQ(panel->getCurrentGeneral()->getArmourId(), 0);
+}
+
+TEST_F(ChangeEquipTest, AGeneralBelowTheRequiredLevelSendsNothing) {
+    ChangeEquip* panel = open();
+    panel->selectGeneral(positionOf(panel, 12)); // level 1; 104 needs 31
+    panel->toClickEquip(entryOf(104));
+    settle();
+    EXPECT_EQ(game.countOf(ChangeEquip::kPutOnType), 0u);
+    EXPECT_TRUE(inBag(104, 1));
+}
+
+TEST_F(ChangeEquipTest, TheWeaponComesOffAndTheOtherSlotsStay) {
+    ChangeEquip* panel = open();
+    panel->selectGeneral(positionOf(panel, 11));
+    panel->toClickEquip(entryOf(101)); // a helmet on as well
+    ASSERT_TRUE(waitRequest(panel, ChangeEquip::kPutOnType, 1));
+    panel->toChangeEquip(panel->getSlot(2));
+    ASSERT_TRUE(waitRequest(panel, ChangeEquip::kTakeOffType, 1));
+    EXPECT_EQ(game.messagesOfType(ChangeEquip::kTakeOffType).back().paraNumber("EquipId"), 103);
+    EXPECT_TRUE(panel->getSlot(2)->isEmpty());
+    EXPECT_EQ(panel->getCurrentGeneral()->getWeaponId(), 0);
+    EXPECT_EQ(panel->getSlot(0)->getEquipIndex(), 101);
+    EXPECT_TRUE(inBag(103, 1));
+    EXPECT_EQ(equips()->getEquipModelById(103)->getGeneralId(), 0u);
+    EXPECT_EQ(game.equip().general(11)->slots[2], 0);
+    EXPECT_EQ(game.equip().general(11)->slots[0], 101);
+}
+
+TEST_F(ChangeEquipTest, ARefusedTakeOffKeepsThePieceOn) {
+    ChangeEquip* panel = open();
+    panel->selectGeneral(positionOf(panel, 11));
+    game.equip().setPieces({}); // the peer refuses
+    panel->toChangeEquip(panel->getSlot(2));
+    ASSERT_TRUE(waitRequest(panel, ChangeEquip::kTakeOffType, 1));
+    EXPECT_EQ(panel->getSlot(2)->getEquipIndex(), 103);
+    EXPECT_EQ(panel->getCurrentGeneral()->getWeaponId(), 103);
+    EXPECT_FALSE(inBag(103, 1));
+    EXPECT_EQ(equips()->getEquipModelById(103)->getGeneralId(), 11u);
+}
+
+TEST_F(ChangeEquipTest, TouchingAWornSlotOpensItsTipWhoseButtonTakesItOff) {
+    ChangeEquip* panel = open();
+    panel->selectGeneral(positionOf(panel, 11));
+    stepSeconds(0.1);
+    // An empty slot: no tip.
+    testsupport::tap(1, testsupport::centreOf(panel->getequipcell(0)));
+    EXPECT_EQ(panel->getOpenTip(), nullptr);
+    testsupport::touchBegan(1, testsupport::centreOf(panel->getequipcell(2)));
+    auto* tip = dynamic_cast<ShopTip*>(panel->getOpenTip());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(panel->getFocusPart(), 3);
+    testsupport::touchEnded(1, testsupport::centreOf(panel->getequipcell(2)));
+    tip->putonGeneral();
+    EXPECT_FALSE(tip->getActionButton()->getEnabled()); // off while the request is under way
+    // Meanwhile slot touches are refused.
+    testsupport::tap(2, testsupport::centreOf(panel->getequipcell(2)));
+    ASSERT_TRUE(waitRequest(panel, ChangeEquip::kTakeOffType, 1));
+    EXPECT_TRUE(panel->getSlot(2)->isEmpty());
+    EXPECT_EQ(game.countOf(ChangeEquip::kTakeOffType), 1u);
+}
+
+TEST_F(ChangeEquipTest, AnEmptyRosterShowsTheEmptyState) {
+    game.equip().setGenerals({});
+    Singleton<GeneralListModel>::releaseInstance();
+    ChangeEquip* panel = ChangeEquip::create(0);
+    popup->addChild(panel);
+    panel->toGetOwnUserGeneralOrbagMess(nullptr);
+    EXPECT_EQ(panel->getCurrentGeneral(), nullptr);
+    EXPECT_EQ(panel->getNameAndLevel()->getString(), std::string(""));
+    panel->toClickEquip(entryOf(101));
+    panel->toChangeEquip(panel->getSlot(0));
+    settle();
+    EXPECT_EQ(game.countOf(ChangeEquip::kPutOnType), 0u);
+    EXPECT_EQ(game.countOf(ChangeEquip::kTakeOffType), 0u);
+}
+
+TEST_F(ChangeEquipTest, TheBagAnswerOpensThePanelWhateverItsFlag) {
+    // A refused answer keeps the models as they are and still opens the panel.
+    ChangeEquip::openFromBagReply(
+        CJsonReader::CJsonToObjectHaveInt(R"({"flag":2,"message":{"-13061001":"Busy"}})"), 7);
+    StyleCommon* frame = Singleton<PopUpViewManager>::instance()->getViewById(ChangeEquip::kViewId);
+    ASSERT_NE(frame, nullptr);
+    auto* panel = dynamic_cast<ChangeEquip*>(frame->getView());
+    ASSERT_NE(panel, nullptr);
+    // Its refresh asks for the bag and the generals, and the answer fills it.
+    ASSERT_TRUE(pumpUntil([&] { return panel->getGenerals()->count() == 2 && !panel->isRequestPending(); }));
+    EXPECT_EQ(game.countOf(ChangeEquip::kBagType), 1u);
+    EXPECT_EQ(panel->getBagList()->count(), 4u);
+}
+
+} // namespace
