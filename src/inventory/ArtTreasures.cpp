@@ -2,6 +2,7 @@
 
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
+#include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "config/TreasureData.h"
 #include "core/Global.h"
@@ -10,22 +11,39 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Touch.h"
 #include "engine/Value.h"
+#include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
+#include "guide/TaskIndexController.h"
+#include "inventory/BagPackGridCell.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
+#include "inventory/views/NewTreasureTip.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 namespace {
 constexpr int kTreasureKind = 10;
+constexpr int kGuideBuildType = 18;
+constexpr const char* kEmptyFrame = "e_BlueUnselected.png";
+constexpr const char* kEmptySlot = "e_perchicon.png";
 
 GoodsConfig* goods() {
     return Singleton<GoodsConfig>::instance();
@@ -58,14 +76,27 @@ bool ArtTreasures::initView() {
     if (!BaseView::init()) return false;
     m_pTreasures = engine::Array::create();
     m_pGenerals = engine::Array::create();
-    return build({"ArtTreasures",
-                  "ChangeTreasures.ccbi",
-                  {
-                      label(m_pName, "1", nullptr, {18, 32}),
-                      label(m_pPropTitle, "11", "tressureProp", {17, 32}),
-                      label(m_pMine, "13", "myTreasure", {17, 32}),
-                      label(m_pTreasureName, "14", nullptr, {16, 26}),
-                  }}) != nullptr;
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getIconsFile());
+    if (!build({"ArtTreasures",
+                "ChangeTreasures.ccbi",
+                {
+                    label(m_pName, "1", nullptr, {18, 32}),
+                    node(m_pStripArea, "5"),
+                    node(m_pGridArea, "6"),
+                    node(m_pSlotFrame, "8"),
+                    node(m_pSlotIcon, "9"),
+                    node(m_pIconBox, "10"),
+                    label(m_pPropTitle, "11", "tressureProp", {17, 32}),
+                    label(m_pMine, "13", "myTreasure", {17, 32}),
+                    label(m_pTreasureName, "14", nullptr, {16, 26}),
+                }}))
+        return false;
+    if (m_pSlotFrame) m_slotFrameSize = m_pSlotFrame->getPreferredSize();
+    m_viewOffset = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    PanelTouch::follow(this);
+    setTouchEnabled(true);
+    return true;
 }
 
 void ArtTreasures::refresh() {
@@ -81,6 +112,7 @@ void ArtTreasures::refresh() {
     }
     updateprop();
     rebuildList(false);
+    reloadEquipData();
 }
 
 void ArtTreasures::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
@@ -92,6 +124,8 @@ void ArtTreasures::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
     engine::Array* all = roster->getAllGeneralInfoByState(false);
     m_pGenerals = all ? all : engine::Array::create();
     rebuildList(true);
+    initGeneralTableView();
+    initTableView();
     updateprop();
 }
 
@@ -122,8 +156,191 @@ void ArtTreasures::updateprop() {
             (general ? Singleton<LanguageManager>::instance()->getGeneralNameByType(general->getGeneralType())
                      : std::string())
                 .c_str());
+    initTreasureIcon();
+}
+
+void ArtTreasures::initTreasureIcon() {
     TreasureData* worn = getWornTreasure();
-    if (m_pTreasureName) m_pTreasureName->setString((worn ? worn->getGemName() : std::string()).c_str());
+    if (m_pTreasureName) {
+        m_pTreasureName->setVisible(worn != nullptr);
+        m_pTreasureName->setString((worn ? worn->getGemName() : std::string()).c_str());
+    }
+    std::string frame = kEmptyFrame;
+    if (worn)
+        if (AwardConfig* award = goods()->getAwardConfigByClassAndType(10, worn->getEquipType()))
+            frame = award->getAwardBgFrameName();
+    if (m_pSlotFrame && engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame) &&
+        m_pSlotFrame->initWithSpriteFrameName(frame, m_pSlotFrame->getCapInsets()))
+        m_pSlotFrame->setPreferredSize(m_slotFrameSize);
+    if (!m_pSlotIcon) return;
+    const bool shown = worn ? m_pSlotIcon->initWithFile(worn->getGemlogoPath())
+                            : m_pSlotIcon->initWithSpriteFrameName(kEmptySlot);
+    const float width = m_pSlotIcon->getTextureRect().size.width;
+    if (shown && m_pIconBox && width > 0) m_pSlotIcon->setScale(m_pIconBox->getContentSize().width / width);
+}
+
+int ArtTreasures::getGridSlots() const {
+    const int n = static_cast<int>(m_pTreasures->count());
+    return n <= 8 ? 8 : (n + 3) / 4 * 4;
+}
+
+void ArtTreasures::initTableView() {
+    sortBag();
+    if (m_pGrid) {
+        m_pGrid->removeFromParentAndCleanup(true);
+        m_pGrid = nullptr;
+    }
+    if (!m_pGridArea) return;
+    const engine::Size area = m_pGridArea->getContentSize();
+    const engine::Point at = m_pGridArea->getPosition();
+    m_pGrid = ZZ_TableView::createTableView(
+        engine::Rect(at.x, at.y, area.width, area.height), m_viewOffset + at, kGridCellTag,
+        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    if (!m_pGrid) return;
+    const int rows = getGridSlots() / 4;
+    m_pGrid->setDelegate(this);
+    m_pGrid->setRowNumber(rows);
+    m_pGrid->setIsScroll(rows > 2);
+    m_pGrid->setRowHight(area.height / 2);
+    addChild(m_pGrid);
+    m_pGrid->reloadData();
+}
+
+void ArtTreasures::reloadEquipData() {
+    if (!m_pGrid) return;
+    sortBag();
+    const int rows = getGridSlots() / 4;
+    m_pGrid->setRowNumber(rows);
+    m_pGrid->setIsScroll(rows > 2);
+    m_pGrid->reloadData();
+}
+
+void ArtTreasures::initGeneralTableView() {
+    if (m_pStrip) {
+        m_pStrip->removeFromParentAndCleanup(true);
+        m_pStrip = nullptr;
+    }
+    if (!m_pStripArea) return;
+    const int count = static_cast<int>(m_pGenerals->count());
+    engine::Size area = m_pStripArea->getContentSize();
+    const float third = area.width / 3;
+    if (count < 3) area.width -= static_cast<float>(static_cast<int>(static_cast<float>(3 - count) * third));
+    const engine::Point at = m_pStripArea->getPosition();
+    m_pStrip = ZZ_TableView::createTableView(
+        engine::Rect(at.x, at.y, area.width, area.height), m_viewOffset + at, kStripCellTag,
+        engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    if (!m_pStrip) return;
+    m_pStrip->setDelegate(this);
+    m_pStrip->setRowNumber(count);
+    m_pStrip->setIsScroll(count > 3);
+    m_pStrip->setRowHight(third);
+    m_pStrip->reloadData();
+    addChild(m_pStrip);
+    m_pStrip->offsetByIndex(m_current, false);
+}
+
+void ArtTreasures::tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,
+                                           bool isNew) {
+    if (!cell) return;
+    if (list == m_pStrip) {
+        auto* general =
+            index >= 0 && index < static_cast<int>(m_pGenerals->count())
+                ? dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(index)))
+                : nullptr;
+        if (!general) return;
+        auto* head = dynamic_cast<TrGeneral*>(cell->getChildByTag(1));
+        if (isNew || !head) {
+            cell->removeAllChildrenWithCleanup(true);
+            head = TrGeneral::create(index, general->getGeneralType(), 0);
+            if (!head) return;
+            cell->addChild(head, 0, 1);
+        }
+        head->updateNameAndLv(
+            Singleton<LanguageManager>::instance()->getGeneralNameByType(general->getGeneralType()),
+            general->getGeneralLevel(), 0, general->getGeneralType());
+        head->updatelightbg(index == m_current);
+        return;
+    }
+    removeChildByTag(kTipTag, true);
+    std::array<BackPackModel*, 4> row{};
+    for (int k = 0; k < 4; ++k) {
+        const int at = index * 4 + k;
+        if (at < static_cast<int>(m_pTreasures->count()))
+            row[static_cast<size_t>(k)] =
+                static_cast<BackPackModel*>(m_pTreasures->objectAtIndex(static_cast<unsigned>(at)));
+    }
+    const engine::Rect compare = m_pGridArea ? m_pGridArea->boundingBox() : engine::Rect();
+    auto* content = dynamic_cast<BagPackGridCell*>(cell->getChildByTag(kGridCellTag));
+    if (isNew || !content) {
+        cell->removeAllChildrenWithCleanup(true);
+        content = BagPackGridCell::create(this, callfuncO_selector(ArtTreasures::toClickCellCallBack), row[0],
+                                          row[1], row[2], row[3], kTreasureKind, m_viewOffset, compare,
+                                          getCurrentGeneral());
+        if (!content) return;
+        cell->addChild(content, 0, kGridCellTag);
+    } else {
+        content->updataCell(this, callfuncO_selector(ArtTreasures::toClickCellCallBack), row[0], row[1],
+                            row[2], row[3], kTreasureKind, m_viewOffset, compare, getCurrentGeneral());
+    }
+    content->setCompareRect(compare, this, callfuncO_selector(ArtTreasures::toChangeEquip), nullptr);
+}
+
+void ArtTreasures::TableListCellWithSelected(ZZ_TableView* list, engine::TableViewCell*, int index) {
+    if (list == m_pStrip) {
+        selectGeneral(index);
+        if (m_pStrip)
+            for (int i = 0; i < static_cast<int>(m_pGenerals->count()); ++i)
+                if (engine::TableViewCell* c = m_pStrip->cellAtIndex(static_cast<unsigned>(i)))
+                    if (auto* head = dynamic_cast<TrGeneral*>(c->getChildByTag(1)))
+                        head->updatelightbg(i == index);
+        return;
+    }
+    if (list == m_pGrid) clickCellShowTip();
+}
+
+void ArtTreasures::toClickCellCallBack(engine::Object* entry) {
+    m_pLastTapped = dynamic_cast<BackPackModel*>(entry);
+}
+
+void ArtTreasures::clickCellShowTip() {
+    BackPackModel* entry = m_pLastTapped.get();
+    if (!entry) return;
+    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    if (guide->getNumbyTag("markflag") == 0 && guide->getbuildType() == kGuideBuildType) {
+        guide->removeTaskHand();
+        guide->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+    }
+    removeChildByTag(kTipTag, true);
+    if (engine::Layer* top = Singleton<Global>::instance()->getTopLayer())
+        top->removeChildByTag(kTipTag, true);
+    NewTreasureTip* tip = NewTreasureTip::create(NewTreasureTip::kPutOnMode);
+    if (!tip) return;
+    tip->ignoreAnchorPointForPosition(false);
+    tip->setAnchorPoint(engine::Point(1, 0));
+    GeneralModel* general = getCurrentGeneral();
+    if (entry->getGoodsType() == kTreasureKind)
+        tip->showTreasureInfo(entry, entry->getGoodsId(), this,
+                              callfuncO_selector(ArtTreasures::toClickEquip),
+                              general ? general->getGeneralId() : 0);
+    tip->setPosition(entry->getClickPos() - m_viewOffset);
+    addChild(tip, 100, kTipTag);
+}
+
+bool ArtTreasures::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    removeChildByTag(kTipTag, true);
+    m_touchPoint = convertTouchToNodeSpace(touch);
+    TreasureData* worn = getWornTreasure();
+    if (!worn || !m_pSlotIcon || !m_pSlotIcon->getParent() ||
+        !m_pSlotIcon->boundingBox().containsPoint(m_pSlotIcon->getParent()->convertTouchToNodeSpace(touch)))
+        return false;
+    NewTreasureTip* tip = NewTreasureTip::create(2);
+    if (!tip) return true;
+    tip->ignoreAnchorPointForPosition(false);
+    tip->setAnchorPoint(engine::Point(0, 0.6f));
+    tip->showTreasureInfo(worn, worn->getEquipId(), this, callfuncO_selector(ArtTreasures::toChangeEquip), 0);
+    tip->setPosition(m_touchPoint);
+    addChild(tip, 100, kTipTag);
+    return true;
 }
 
 void ArtTreasures::rebuildList(bool complete) {
@@ -158,6 +375,7 @@ void ArtTreasures::sortBag() {
 
 void ArtTreasures::updatebagTabel() {
     rebuildList(false);
+    reloadEquipData();
 }
 
 void ArtTreasures::toClickEquip(engine::Object* object) {
@@ -200,6 +418,7 @@ void ArtTreasures::onChangeNoEquipCallBack(engine::Object* reply) {
         owned->setGeneralId(m_pendingGeneral);
     updateGeneralModelByInfo(NetReply::body(reply));
     rebuildList(false);
+    reloadEquipData();
     updateprop();
 }
 
@@ -214,6 +433,7 @@ void ArtTreasures::onChangeHaveEquipCallBack(engine::Object* reply) {
         owned->setGeneralId(m_pendingGeneral);
     updateGeneralModelByInfo(NetReply::body(reply));
     rebuildList(false);
+    reloadEquipData();
     updateprop();
 }
 
