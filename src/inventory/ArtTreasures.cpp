@@ -18,11 +18,9 @@
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
-#include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
-#include "guide/TaskIndexController.h"
-#include "inventory/BagPackGridCell.h"
+#include "inventory/BagGridTables.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
 #include "inventory/views/NewTreasureTip.h"
@@ -35,13 +33,11 @@
 #include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
-#include <array>
 #include <string>
 #include <vector>
 
 namespace {
 constexpr int kTreasureKind = 10;
-constexpr int kGuideBuildType = 18;
 constexpr const char* kEmptyFrame = "e_BlueUnselected.png";
 constexpr const char* kEmptySlot = "e_perchicon.png";
 
@@ -180,8 +176,7 @@ void ArtTreasures::initTreasureIcon() {
 }
 
 int ArtTreasures::getGridSlots() const {
-    const int n = static_cast<int>(m_pTreasures->count());
-    return n <= 8 ? 8 : (n + 3) / 4 * 4;
+    return BagGridTables::slotsFor(static_cast<int>(m_pTreasures->count()));
 }
 
 void ArtTreasures::initTableView() {
@@ -190,29 +185,14 @@ void ArtTreasures::initTableView() {
         m_pGrid->removeFromParentAndCleanup(true);
         m_pGrid = nullptr;
     }
-    if (!m_pGridArea) return;
-    const engine::Size area = m_pGridArea->getContentSize();
-    const engine::Point at = m_pGridArea->getPosition();
-    m_pGrid = ZZ_TableView::createTableView(
-        engine::Rect(at.x, at.y, area.width, area.height), m_viewOffset + at, kGridCellTag,
-        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
-    if (!m_pGrid) return;
-    const int rows = getGridSlots() / 4;
-    m_pGrid->setDelegate(this);
-    m_pGrid->setRowNumber(rows);
-    m_pGrid->setIsScroll(rows > 2);
-    m_pGrid->setRowHight(area.height / 2);
-    addChild(m_pGrid);
-    m_pGrid->reloadData();
+    m_pGrid = BagGridTables::makeGrid(this, this, m_pGridArea, m_viewOffset, kGridCellTag,
+                                      static_cast<int>(m_pTreasures->count()));
 }
 
 void ArtTreasures::reloadEquipData() {
     if (!m_pGrid) return;
     sortBag();
-    const int rows = getGridSlots() / 4;
-    m_pGrid->setRowNumber(rows);
-    m_pGrid->setIsScroll(rows > 2);
-    m_pGrid->reloadData();
+    BagGridTables::reloadGrid(m_pGrid, static_cast<int>(m_pTreasures->count()));
 }
 
 void ArtTreasures::initGeneralTableView() {
@@ -220,23 +200,8 @@ void ArtTreasures::initGeneralTableView() {
         m_pStrip->removeFromParentAndCleanup(true);
         m_pStrip = nullptr;
     }
-    if (!m_pStripArea) return;
-    const int count = static_cast<int>(m_pGenerals->count());
-    engine::Size area = m_pStripArea->getContentSize();
-    const float third = area.width / 3;
-    if (count < 3) area.width -= static_cast<float>(static_cast<int>(static_cast<float>(3 - count) * third));
-    const engine::Point at = m_pStripArea->getPosition();
-    m_pStrip = ZZ_TableView::createTableView(
-        engine::Rect(at.x, at.y, area.width, area.height), m_viewOffset + at, kStripCellTag,
-        engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
-    if (!m_pStrip) return;
-    m_pStrip->setDelegate(this);
-    m_pStrip->setRowNumber(count);
-    m_pStrip->setIsScroll(count > 3);
-    m_pStrip->setRowHight(third);
-    m_pStrip->reloadData();
-    addChild(m_pStrip);
-    m_pStrip->offsetByIndex(m_current, false);
+    m_pStrip = BagGridTables::makeStrip(this, this, m_pStripArea, m_viewOffset, kStripCellTag,
+                                        static_cast<int>(m_pGenerals->count()), 3, m_current);
 }
 
 void ArtTreasures::tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,
@@ -247,52 +212,20 @@ void ArtTreasures::tableListCellWithShowed(ZZ_TableView* list, engine::TableView
             index >= 0 && index < static_cast<int>(m_pGenerals->count())
                 ? dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(index)))
                 : nullptr;
-        if (!general) return;
-        auto* head = dynamic_cast<TrGeneral*>(cell->getChildByTag(1));
-        if (isNew || !head) {
-            cell->removeAllChildrenWithCleanup(true);
-            head = TrGeneral::create(index, general->getGeneralType(), 0);
-            if (!head) return;
-            cell->addChild(head, 0, 1);
-        }
-        head->updateNameAndLv(
-            Singleton<LanguageManager>::instance()->getGeneralNameByType(general->getGeneralType()),
-            general->getGeneralLevel(), 0, general->getGeneralType());
-        head->updatelightbg(index == m_current);
+        BagGridTables::showGeneral(cell, index, isNew, general, index == m_current);
         return;
     }
     removeChildByTag(kTipTag, true);
-    std::array<BackPackModel*, 4> row{};
-    for (int k = 0; k < 4; ++k) {
-        const int at = index * 4 + k;
-        if (at < static_cast<int>(m_pTreasures->count()))
-            row[static_cast<size_t>(k)] =
-                static_cast<BackPackModel*>(m_pTreasures->objectAtIndex(static_cast<unsigned>(at)));
-    }
-    const engine::Rect compare = m_pGridArea ? m_pGridArea->boundingBox() : engine::Rect();
-    auto* content = dynamic_cast<BagPackGridCell*>(cell->getChildByTag(kGridCellTag));
-    if (isNew || !content) {
-        cell->removeAllChildrenWithCleanup(true);
-        content = BagPackGridCell::create(this, callfuncO_selector(ArtTreasures::toClickCellCallBack), row[0],
-                                          row[1], row[2], row[3], kTreasureKind, m_viewOffset, compare,
-                                          getCurrentGeneral());
-        if (!content) return;
-        cell->addChild(content, 0, kGridCellTag);
-    } else {
-        content->updataCell(this, callfuncO_selector(ArtTreasures::toClickCellCallBack), row[0], row[1],
-                            row[2], row[3], kTreasureKind, m_viewOffset, compare, getCurrentGeneral());
-    }
-    content->setCompareRect(compare, this, callfuncO_selector(ArtTreasures::toChangeEquip), nullptr);
+    BagGridTables::showBagRow(cell, index, isNew, m_pTreasures.get(), kTreasureKind, this,
+                              callfuncO_selector(ArtTreasures::toClickCellCallBack), m_viewOffset,
+                              m_pGridArea ? m_pGridArea->boundingBox() : engine::Rect(), getCurrentGeneral(),
+                              kGridCellTag, callfuncO_selector(ArtTreasures::toChangeEquip), nullptr);
 }
 
 void ArtTreasures::TableListCellWithSelected(ZZ_TableView* list, engine::TableViewCell*, int index) {
     if (list == m_pStrip) {
         selectGeneral(index);
-        if (m_pStrip)
-            for (int i = 0; i < static_cast<int>(m_pGenerals->count()); ++i)
-                if (engine::TableViewCell* c = m_pStrip->cellAtIndex(static_cast<unsigned>(i)))
-                    if (auto* head = dynamic_cast<TrGeneral*>(c->getChildByTag(1)))
-                        head->updatelightbg(i == index);
+        BagGridTables::lightStrip(m_pStrip, static_cast<int>(m_pGenerals->count()), index);
         return;
     }
     if (list == m_pGrid) clickCellShowTip();
@@ -305,11 +238,7 @@ void ArtTreasures::toClickCellCallBack(engine::Object* entry) {
 void ArtTreasures::clickCellShowTip() {
     BackPackModel* entry = m_pLastTapped.get();
     if (!entry) return;
-    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
-    if (guide->getNumbyTag("markflag") == 0 && guide->getbuildType() == kGuideBuildType) {
-        guide->removeTaskHand();
-        guide->updateTaskData(0, 0, 0, 0, 0, 0, 0);
-    }
+    BagGridTables::endGuideStep();
     removeChildByTag(kTipTag, true);
     if (engine::Layer* top = Singleton<Global>::instance()->getTopLayer())
         top->removeChildByTag(kTipTag, true);

@@ -31,11 +31,12 @@ protected:
     void SetUp() override {
         EquipNetTest::SetUp();
         // The catalogue (1001, 1002), then a sold piece of type 1007 at level 6, a prop, a gem.
-        shop()->setShopReply(json(R"({"Equip":[{"EquipId":7,"EquipType":1007,"StrengthenLevel":6}],)"
-                                  R"("WarBook":[],"Treasure":[],)"
-                                  R"("Sale":{"a":{"SaleId":3,"GoodsType":1,"GoodsId":7,"GoodsNum":1},)"
-                                  R"("b":{"SaleId":4,"GoodsType":2,"GoodsId":1710,"GoodsNum":5},)"
-                                  R"("c":{"SaleId":5,"GoodsType":10,"GoodsId":55,"EquipType":9,"GoodsNum":1}}})"));
+        shop()->setShopReply(
+            json(R"({"Equip":[{"EquipId":7,"EquipType":1007,"StrengthenLevel":6}],)"
+                 R"("WarBook":[],"Treasure":[],)"
+                 R"("Sale":{"a":{"SaleId":3,"GoodsType":1,"GoodsId":7,"GoodsNum":1},)"
+                 R"("b":{"SaleId":4,"GoodsType":2,"GoodsId":1710,"GoodsNum":5},)"
+                 R"("c":{"SaleId":5,"GoodsType":10,"GoodsId":55,"EquipType":9,"GoodsNum":1}}})"));
     }
 };
 
@@ -46,9 +47,8 @@ TEST_F(GoodsGridTest, EachGoodsTypeShowsItsLabelAndQualityFrame) {
         const char* frame;
     };
     for (const Case c : {Case{1, 0, 1007, 0, "+0", "e_PurpleUnselected.png"},
-                         Case{1, 1, 7, 3, "+6", "e_PurpleUnselected.png"},
-                         Case{2, 5, 1710, 4, "x5", nullptr}, Case{2, 0, 1710, 4, "", nullptr},
-                         Case{10, 1, 55, 5, "", "e_BlueUnselected.png"}}) {
+                         Case{1, 1, 7, 3, "+6", "e_PurpleUnselected.png"}, Case{2, 5, 1710, 4, "x5", nullptr},
+                         Case{2, 0, 1710, 4, "", nullptr}, Case{10, 1, 55, 5, "", "e_BlueUnselected.png"}}) {
         GoodsGrid* cell = GoodsGrid::create();
         ASSERT_NE(cell, nullptr);
         cell->updataCell(c.type, c.count, c.id, c.sale);

@@ -44,9 +44,10 @@ bool GoodsGrid::initCell() {
     if (!Layer::init()) return false;
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getIconsFile());
-    m_pRoot = buildLayout(this, {"GoodsGrid",
-                                 "goodsCell.ccbi",
-                                 {node(m_pFrame, "0"), node(m_pPicture, "1"), node(m_pSum, "2"), node(m_pBox, "3")}});
+    m_pRoot = buildLayout(
+        this, {"GoodsGrid",
+               "goodsCell.ccbi",
+               {node(m_pFrame, "0"), node(m_pPicture, "1"), node(m_pSum, "2"), node(m_pBox, "3")}});
     if (!m_pRoot) return false;
     m_cellSize = m_pRoot->getContentSize();
     setFrame(kEmptyFrame);
@@ -60,8 +61,10 @@ bool GoodsGrid::initCell() {
 }
 
 void GoodsGrid::setFrame(const std::string& name) {
-    if (!m_pFrame || name.empty() || !SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name)) return;
-    if (m_pFrame->initWithSpriteFrameName(name, m_pFrame->getCapInsets())) m_pFrame->setPreferredSize(m_cellSize);
+    if (!m_pFrame || name.empty() || !SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name))
+        return;
+    if (m_pFrame->initWithSpriteFrameName(name, m_pFrame->getCapInsets()))
+        m_pFrame->setPreferredSize(m_cellSize);
 }
 
 void GoodsGrid::showEmpty() {
@@ -103,8 +106,9 @@ void GoodsGrid::updataCell(int goodsType, int goodsCount, int goodsId, int saleI
         break;
     }
     case 4: {
-        WarbookModel* book = saleId < 1 ? Singleton<BackPackModelList>::instance()->getWarBooKModelByGoodsId(goodsId)
-                                        : shop()->getWarBookInfo(goodsId);
+        WarbookModel* book = saleId < 1
+                                 ? Singleton<BackPackModelList>::instance()->getWarBooKModelByGoodsId(goodsId)
+                                 : shop()->getWarBookInfo(goodsId);
         if (!book) {
             showEmpty();
             return;
