@@ -308,19 +308,17 @@ void Node::visit() {
         ~Recording() { RenderTexture::visitEnds(); }
     } recording(this);
     unsigned int i = 0;
-    // Counted on each round: a draw may change the tree.
+    // Counted on each round: a draw may change the tree. A child holds itself while it is visited (as
+    // this node does above) and is not touched once its visit returns, so the loops take no reference.
     for (; i < m_pChildren->count(); ++i) {
         auto* child = static_cast<Node*>(m_pChildren->objectAtIndex(i));
         if (child->m_nZOrder >= 0) break;
-        RefPtr<Node> keep(child);
         child->visit();
     }
     RenderTexture::nodeDraws(this);
     draw();
-    for (; i < m_pChildren->count(); ++i) {
-        RefPtr<Node> keep(static_cast<Node*>(m_pChildren->objectAtIndex(i)));
-        keep->visit();
-    }
+    for (; i < m_pChildren->count(); ++i)
+        static_cast<Node*>(m_pChildren->objectAtIndex(i))->visit();
 }
 
 // ---- Timers ----

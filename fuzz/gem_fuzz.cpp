@@ -9,6 +9,7 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
+#include "engine/Value.h"
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
 #include "gems/model/NewTreasureModel.h"

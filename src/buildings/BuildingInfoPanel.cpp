@@ -295,6 +295,20 @@ void BuildingInfoPanel::TableListCellWithSelected(TableViewCell* cell, int index
     tip->setInfo(key, level ? level->intValue() : 0);
 }
 
+void BuildingInfoPanel::setTrainBar(KWProgressBar* bar) {
+    m_pTrainBar = bar;
+}
+
+void BuildingInfoPanel::getGeneralTrainCount(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    KWProgressBar* bar = m_pTrainBar.get();
+    if (!body || !bar) return;
+    const int trained = body->valueForKey("TrainNum")->intValue();
+    const int most = body->valueForKey("MaxTrainNum")->intValue();
+    bar->setLabel(text("SpecializationCount", {std::to_string(trained), std::to_string(most)}).c_str());
+    bar->updataValue(static_cast<float>(most), 0);
+}
+
 bool BuildingInfoPanel::ccTouchBegan(Touch* touch, Event*) {
     if (touch) m_touchPoint = touch->getLocation();
     if (m_pTip && touch) {

@@ -76,6 +76,10 @@ public:
     void CancelCallBack() {}
     void HurtInfoCallBack(engine::Object* reply);
     void onHurtRefused(engine::Object* reply);
+    // The training-count bar's reply (nothing in the city asks it or gives the panel a bar): on flag 1
+    // "SpecializationCount" with "TrainNum" of "MaxTrainNum", the bar at the maximum.
+    void getGeneralTrainCount(engine::Object* reply);
+    void setTrainBar(KWProgressBar* bar);
     int getHurtType() const { return m_hurtType; }
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
@@ -101,4 +105,5 @@ private:
     engine::WeakPtr<engine::Node> m_pTip;
     engine::RefPtr<engine::Dictionary> m_pTipLevels;
     engine::WeakPtr<engine::Layer> m_pTableLayer;
+    engine::WeakPtr<KWProgressBar> m_pTrainBar;
 };

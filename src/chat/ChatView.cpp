@@ -13,8 +13,6 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "ui/PanelText.h"
-#include "ui/PopUpViewManager.h"
 
 using namespace engine;
 
@@ -60,10 +58,7 @@ void ChatView::clickMenuLook(Object* id) {
     if (userId <= 0) return;
     closeChat(nullptr);
     if (userId == Singleton<PlayerInfo>::instance()->getID()) {
-        PlayerInfoPanel* card = PlayerInfoPanel::create(userId);
-        if (!card) return;
-        Singleton<PopUpViewManager>::instance()->PopUpView(card, kOwnCardViewId,
-                                                           {.title = panelText("playerInfoTitle")});
+        if (!PlayerInfoPanel::openOwnCard(false)) return;
         if (BuildLayerController* h = hub()) h->removeRoleButtomMenuItem();
         return;
     }

@@ -80,6 +80,8 @@ void xMaskSprite::afterDraw() {
 
 void xMaskSprite::visit() {
     if (!isVisible()) return;
+    // Its clip is closed after the visit: held until then, whatever the drawing does to the tree.
+    engine::RefPtr<xMaskSprite> hold(this);
     beforeDraw();
     engine::Sprite::visit();
     afterDraw();

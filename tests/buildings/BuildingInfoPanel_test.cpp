@@ -17,6 +17,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
+#include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "support/NoAssetMisses.h"
 #include "support/PanelNetTest.h"
@@ -232,6 +233,28 @@ TEST_F(BuildingInfoPanelTest, OnlyATypeSixBuildingShowsTheSoldierTip) {
         EXPECT_EQ(panel->getTip(), nullptr);
         closeIt();
     }
+}
+
+TEST_F(BuildingInfoPanelTest, TheTrainingCountBarTakesOnlyAnAcceptedReply) {
+    BuildingInfoPanel* panel = open(0);
+    ASSERT_NE(panel, nullptr);
+    // Without a bar nothing happens.
+    engine::RefPtr<engine::Object> accepted =
+        CJsonReader::CJsonToObject(R"({"flag":1,"body":{"TrainNum":"3","MaxTrainNum":"8"}})");
+    panel->getGeneralTrainCount(accepted.get());
+    KWProgressBar* bar = KWProgressBar::createProgressBar(0, 100, 200, "", 2, nullptr, 0, 0);
+    ASSERT_NE(bar, nullptr);
+    engine::RefPtr<KWProgressBar> hold(bar);
+    panel->setTrainBar(bar);
+    engine::RefPtr<engine::Object> refused =
+        CJsonReader::CJsonToObject(R"({"flag":0,"body":{"TrainNum":"5","MaxTrainNum":"9"}})");
+    panel->getGeneralTrainCount(refused.get());
+    EXPECT_FLOAT_EQ(bar->getCurValue(), 0);
+    panel->getGeneralTrainCount(accepted.get());
+    ASSERT_NE(bar->getLabel(), nullptr);
+    EXPECT_EQ(std::string(bar->getLabel()->getString()), "训练次数：3/8");
+    EXPECT_FLOAT_EQ(bar->getCurValue(), 8);
+    EXPECT_FLOAT_EQ(bar->getMaxValue(), 100) << "a maximum of 0 keeps the bar's own";
 }
 
 } // namespace

@@ -541,6 +541,27 @@ TEST_F(NodeGeometryTest, BoundingBoxIsInTheParentSpaceAndFollowsRotation) {
     EXPECT_NEAR(box.size.height, 100, 1e-3);
 }
 
+// The battle camera's clamps rely on this: a node that ignores its anchor for position still scales
+// about its anchor, so its box moves by anchor x size x (1 - scale) and grows by the scale.
+TEST_F(NodeGeometryTest, AScaledNodeIgnoringItsAnchorScalesAboutTheAnchor) {
+    struct Case {
+        float scale;
+        Rect box;
+    } cases[] = {{1.0f, Rect(-100, -50, 2048, 1536)},
+                 {0.5f, Rect(412, 334, 1024, 768)},
+                 {2.0f, Rect(-1124, -818, 4096, 3072)}};
+    Node* n = Node::create();
+    n->setContentSize(Size(2048, 1536));
+    n->setAnchorPoint(Point(0.5f, 0.5f));
+    n->ignoreAnchorPointForPosition(true);
+    n->setPosition(-100, -50);
+    for (const Case& c : cases) {
+        n->setScale(c.scale);
+        EXPECT_EQ(n->boundingBox(), c.box) << c.scale;
+        EXPECT_EQ(n->convertToWorldSpace(Point(1024, 768)), Point(924, 718)) << "the anchor stays put";
+    }
+}
+
 TEST_F(NodeGeometryTest, TransformsReadTheStoredFieldsNotTheVirtualGetters) {
     // Like a grid cell that answers a logical position while drawn elsewhere.
     struct Answering : Node {

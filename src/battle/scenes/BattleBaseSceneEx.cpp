@@ -136,6 +136,7 @@ void BattleBaseSceneEx::refreshBattleLayer() {
     BattleSceneModel* model = battle->getBattleSceneModel();
     for (const auto& army : model->getArmyModels()) {
         ArmyView* view = ArmyView::create();
+        view->initWithArmyModel(army.get());
         view->setPosition(army->getInitWorldPoint());
         m_pBattleLayer->addChild(view);
         ArmyController* controllerOfArmy = ArmyController::create(army.get());
@@ -293,6 +294,7 @@ void BattleBaseSceneEx::showCommonResultPanel(engine::Dictionary* result) {
         m_pCover = nullptr;
     }
     if (m_pResultView) m_pResultView->removeFromParentAndCleanup(true);
+    controller()->getBattleResManage()->releaseArmyResource();
     m_pResultView = BattleResultView::create();
     if (m_pResultView) {
         m_pResultView->initData(result, controller()->getBattleSceneModel()->getBattleType());

@@ -11,6 +11,7 @@
 #include "city/CityPanels.h"
 #include "core/views/CoreViewPanels.h"
 #include "friends/FriendsPanels.h"
+#include "gems/GemsPanels.h"
 #include "generals/GeneralsPanels.h"
 #include "guide/GuidePanels.h"
 #include "inventory/InventoryPanels.h"
@@ -48,5 +49,6 @@ void registerGamePanels() {
     registerShopPanels(catalog);
     registerInventoryPanels(catalog);
     registerSmithyPanels(catalog);
+    registerGemsPanels(catalog);
     registerCampaignPanels(catalog);
 }

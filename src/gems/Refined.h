@@ -1,0 +1,79 @@
+// Refined: the refining page, tab 2 of the gem window ("refined.ccbi"): a main gem (registry key 3) is
+// refined with a material (key 4) for Scoin by the main gem's grade (16013 "IsRefine" 1); the page shows
+// the main gem alone or the refining preview (key 6: the main gem's values, each of its properties the
+// stronger of its own and the material's of the same hundreds), with the cost. Auto select asks the
+// server for materials (16017) and steps through them, A, B, C, A...
+//
+// Rules:
+// - A material without a main gem is dropped; taking the main gem out takes the material out too.
+// - Refining needs both gems and Scoin of at least the cost; a material of 7 stars or more asks first.
+// - The refined gem stays in the main slot, the material slot empties, the Scoin of the refining sent is
+//   taken, the cost follows the refined gem's grade, the candidates are forgotten and the detail dialog
+//   shows the gem.
+// Main thread only.
+#pragma once
+
+#include "gems/TreasureSlotPage.h"
+
+class Refined : public TreasureSlotPage {
+public:
+    static constexpr int kMainKey = 3;
+    static constexpr int kMaterialKey = 4;
+    static constexpr int kPreviewKey = 6;
+    static constexpr int kRareStars = 7;
+
+    static Refined* create(int entryMode);
+    explicit Refined(int entryMode);
+    ~Refined() override;
+    bool initView();
+    bool Artrefresh();
+
+    void refresh() override;
+    NewTreasureModel* resetSynthesisModel(const NewTreasureModel* main, const NewTreasureModel* material);
+    static int getConsum(int grade);
+    void selectLib1();
+    void selectLib2();
+    void refined();
+    void onRefinedSendData();
+    void synthesisCallBack(engine::Object* reply);
+    void AutoSelect();
+    void AutoselectCallBack(engine::Object* reply);
+    void helpMess();
+
+    int getCost() const { return m_cost; }
+    int getEntryMode() const { return m_entryMode; }
+    int getCandidateIndex() const { return m_candidateIndex; }
+    engine::Array* getCandidates() const { return m_pCandidates.get(); }
+    engine::LabelTTF* getCostLabel() const { return m_pCostLabel; }
+
+protected:
+    bool bagArguments(int& generalId, int& mode, int& generalRow) override;
+    void bagOpened(TreasureLib* bag, engine::Object* reply) override;
+    void placeSlots(const NewTreasureModel* record) override;
+    void dropSlot(int key) override;
+    void setButtonsEnabled(bool enabled) override;
+
+private:
+    void showCost(int grade);
+
+    engine::Node* m_pRefinedPlace = nullptr;
+    engine::Node* m_pMainPlace = nullptr;
+    engine::Node* m_pMaterialPlace = nullptr;
+    engine::Node* m_pAutoPlace = nullptr;
+    engine::Node* m_pHelpPlace = nullptr;
+    engine::LabelTTF* m_pMainHint = nullptr;
+    engine::LabelTTF* m_pMaterialHint = nullptr;
+    engine::LabelTTF* m_pAutoHint = nullptr;
+    engine::LabelTTF* m_pCostLabel = nullptr;
+    XCustomButton* m_pRefinedBtn = nullptr;
+    XCustomButton* m_pHelpBtn = nullptr;
+    XButton* m_pMainBtn = nullptr;
+    XButton* m_pMaterialBtn = nullptr;
+    XButton* m_pAutoBtn = nullptr;
+    engine::RefPtr<engine::Array> m_pCandidates;
+    int m_cost = 0;
+    int m_sentCost = 0;
+    int m_candidateIndex = 0;
+    int m_entryMode = 0;
+    int m_bagSlot = 0;
+};

@@ -1,0 +1,241 @@
+#include "gems/Synthesis.h"
+
+#include "core/Global.h"
+#include "engine/Application.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Value.h"
+#include "gems/NewTreasureDialog.h"
+#include "gems/SynthesisDan.h"
+#include "gems/TreasureReplies.h"
+#include "gems/TreasureRules.h"
+#include "gems/model/NewTreasureModel.h"
+#include "guide/TaskIndexController.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelTouch.h"
+#include "ui/Tip.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
+
+namespace {
+constexpr const char* kSheet = "newTreasure.plist";
+
+TaskIndexController* registry() {
+    return Singleton<TaskIndexController>::instance();
+}
+
+engine::Dictionary* mergeParams(int first, int second, int grade, int refine) {
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(first), "GemId1");
+    params->setObject(engine::Integer::create(second), "GemId2");
+    params->setObject(engine::Integer::create(grade), "MerageGrade");
+    params->setObject(engine::Integer::create(refine), "IsRefine");
+    return params;
+}
+} // namespace
+
+Synthesis* Synthesis::create() {
+    auto* page = new Synthesis();
+    if (!page->initView()) {
+        delete page;
+        return nullptr;
+    }
+    page->autorelease();
+    return page;
+}
+
+Synthesis::Synthesis() : TreasureSlotPage(kFirstKey, kSecondKey) {}
+
+bool Synthesis::initView() {
+    if (!BaseView::init()) return false;
+    PanelTouch::follow(this);
+    setTouchEnabled(true);
+    return Artrefresh();
+}
+
+bool Synthesis::Artrefresh() {
+    if (!loadSheet()) return false;
+    std::vector<PanelRow> rows = slotRows();
+    rows.push_back(node(m_pSynthesisPlace, "3"));
+    rows.push_back(node(m_pFirstPlace, "4"));
+    rows.push_back(node(m_pSecondPlace, "5"));
+    rows.push_back(label(m_pHint, "6", nullptr, {13, 45}));
+    rows.push_back(node(m_pOneKeyPlace, "7"));
+    rows.push_back(node(m_pHelpPlace, "11"));
+    m_pRoot = build({"Synthesis", "synthesis.ccbi", rows});
+    if (!m_pRoot) return false;
+    keepSizes();
+    CustomButtonCallBack(m_pSynthesisBtn, callfunc_selector(Synthesis::synthesis), "synthsisBtn.png",
+                         "synthsisBtn.png", "synthsisBtn.png", kSheet,
+                         m_pSynthesisPlace ? m_pSynthesisPlace->getPosition() : engine::Point());
+    buttonselectCallBack(m_pFirstBtn, m_pFirstPlace, callfunc_selector(Synthesis::selectLib1), 3,
+                         "selectlib");
+    buttonselectCallBack(m_pSecondBtn, m_pSecondPlace, callfunc_selector(Synthesis::selectLib2), 3,
+                         "selectlib");
+    buttonselectCallBack(m_pOneKeyBtn, m_pOneKeyPlace, callfunc_selector(Synthesis::onekeySynthesis), 1,
+                         "onekeySynthesis");
+    CustomButtonCallBack(m_pHelpBtn, callfunc_selector(Synthesis::helpMess), "helpunselect.png",
+                         "helpunselect.png", "helpunselect.png", kSheet,
+                         m_pHelpPlace ? m_pHelpPlace->getPosition() : engine::Point());
+    if (m_pHelpBtn && engine::Application::getTargetPlatform() != SystemStyle::kIPad) {
+        m_pHelpBtn->setScale(1.3f);
+        m_pHelpBtn->setDefaultScale(1.3f);
+    }
+    Singleton<Global>::instance()->setequipValue(0);
+    m_pDan = SynthesisDan::create(0, this, callfuncO_selector(Synthesis::ClickDanCallBack));
+    if (m_pDan) addChild(m_pDan, kHelpZOrder);
+    return true;
+}
+
+bool Synthesis::isListOpen() const {
+    return m_pDan && m_pDan->isOpen();
+}
+
+void Synthesis::listOpened(bool open) {
+    if (engine::Node* tip = getChildByTag(kTipTag)) tip->removeFromParentAndCleanup(true);
+    if (m_pFirstBtn) m_pFirstBtn->setTouchEnabled(!open);
+    if (m_pSynthesisBtn) m_pSynthesisBtn->setTouchEnabled(!open);
+}
+
+NewTreasureModel* Synthesis::resetSynthesisModel(const NewTreasureModel* first,
+                                                 const NewTreasureModel* second) {
+    AddsortProp(first, kFirstKey);
+    AddsortProp(second, kSecondKey);
+    const NewTreasureModel* base = TreasureRules::mergeBase(first, second);
+    const NewTreasureModel* other = base == first ? second : first;
+    setList(kPreviewKey, TreasureRules::matchedIds(base ? base->propertyIds() : std::vector<int>(),
+                                                   other ? other->propertyIds() : std::vector<int>()));
+    return TreasureRules::mergePreview(first, second);
+}
+
+void Synthesis::refresh() {
+    Singleton<Global>::instance()->setequipValue(isListOpen() ? 1 : 0);
+    NewTreasureModel* first = held(kFirstKey);
+    NewTreasureModel* second = held(kSecondKey);
+    if (first && first->getGemType() != 0 && !second) {
+        m_displayKey = kFirstKey;
+        AddsortProp(first, kFirstKey);
+        updateNameForceProp(first);
+        emptySlot(1);
+    } else if (!first && second) {
+        m_displayKey = kSecondKey;
+        AddsortProp(second, kSecondKey);
+        updateNameForceProp(second);
+        emptySlot(0);
+    } else if (first && first->getGemType() != 0 && second) {
+        m_displayKey = kPreviewKey;
+        NewTreasureModel* preview = resetSynthesisModel(first, second);
+        registry()->updateTreasureDic(preview, kPreviewKey);
+        updateNameForceProp(preview);
+    } else {
+        m_displayKey = 0;
+        AddsortProp(nullptr, 0);
+        updateNameForceProp(nullptr);
+    }
+}
+
+void Synthesis::placeSlots(const NewTreasureModel* record) {
+    if (m_displayKey == kFirstKey) {
+        updateTreasureSelect(record, 0);
+    } else if (m_displayKey == kSecondKey) {
+        updateTreasureSelect(record, 1);
+    } else if (m_displayKey == kPreviewKey) {
+        updateTreasureSelect(held(kFirstKey), 0);
+        updateTreasureSelect(held(kSecondKey), 1);
+    }
+}
+
+void Synthesis::dropSlot(int key) {
+    emptySlot(key == kFirstKey ? 0 : 1);
+    registry()->updateTreasureDic(nullptr, key);
+    registry()->updateTreasureDic(nullptr, kPreviewKey);
+}
+
+void Synthesis::setButtonsEnabled(bool enabled) {
+    if (m_pSynthesisBtn) m_pSynthesisBtn->setEnabled(enabled);
+    if (m_pOneKeyBtn) m_pOneKeyBtn->setEnabled(enabled);
+    if (m_pFirstBtn) m_pFirstBtn->setEnabled(enabled);
+    if (m_pSecondBtn) m_pSecondBtn->setEnabled(enabled);
+}
+
+void Synthesis::selectLib1() {
+    m_bagSlot = kFirstKey;
+    requestGemBag();
+}
+
+void Synthesis::selectLib2() {
+    m_bagSlot = kSecondKey;
+    requestGemBag();
+}
+
+bool Synthesis::bagArguments(int& generalId, int& mode, int& generalRow) {
+    generalId = 0;
+    generalRow = 0;
+    if (m_bagSlot == kFirstKey) {
+        if (isListOpen()) return false;
+        mode = TreasureRules::kModeFirst;
+        return true;
+    }
+    mode = TreasureRules::kModeSecond;
+    return true;
+}
+
+void Synthesis::synthesis() {
+    NewTreasureModel* first = held(kFirstKey);
+    NewTreasureModel* second = held(kSecondKey);
+    if (!first || !second) return;
+    Singleton<LoadingView>::instance()->showLoading();
+    request(TreasureReplies::kMergeType, mergeParams(first->getGemId(), second->getGemId(), 0, 0),
+            callfuncO_selector(Synthesis::synthesisCallBack),
+            {.refused = callfuncO_selector(TreasureBase::onRefused)});
+}
+
+void Synthesis::synthesisCallBack(engine::Object* reply) {
+    logReply(reply);
+    engine::RefPtr<Synthesis> hold(this);
+    Singleton<LoadingView>::instance()->closeLoading();
+    NewTreasureModel* merged = TreasureReplies::readNewGem(reply);
+    if (!merged) return;
+    engine::RefPtr<NewTreasureModel> keep(merged);
+    registry()->updateTreasureDic(merged, kFirstKey);
+    registry()->updateTreasureDic(nullptr, kSecondKey);
+    registry()->updateTreasureDic(nullptr, kPreviewKey);
+    refresh();
+    emptySlot(1);
+    NewTreasureDialog::create(merged);
+}
+
+void Synthesis::onekeySynthesis() {
+    Tip::showTip(text("OneKeysynthsis", {std::to_string(m_chosenGrade)}), this,
+                 callfunc_selector(Synthesis::onkeysynthesisSendData), nullptr, nullptr, false);
+}
+
+void Synthesis::onkeysynthesisSendData() {
+    request(TreasureReplies::kMergeType, mergeParams(0, 0, m_chosenGrade, 0),
+            callfuncO_selector(Synthesis::onekeySynthesisCallBack),
+            {.refused = callfuncO_selector(TreasureBase::onRefused)});
+}
+
+void Synthesis::onekeySynthesisCallBack(engine::Object* reply) {
+    logReply(reply);
+    const int merged = TreasureReplies::readAffectNum(reply);
+    if (merged < 1) {
+        toastKey("OneKeysynthsisFalse");
+        return;
+    }
+    toastKey("OneKeysynthsisSuccess", {std::to_string(m_chosenGrade), std::to_string(merged)});
+    registry()->removeModelByGemGrade(m_chosenGrade - 1);
+    refresh();
+}
+
+void Synthesis::ClickDanCallBack(engine::Object* grade) {
+    auto* value = dynamic_cast<engine::Integer*>(grade);
+    if (!value || !isListOpen()) return;
+    if (engine::Node* tip = getChildByTag(kTipTag)) tip->removeFromParentAndCleanup(true);
+    m_chosenGrade = value->getValue();
+}
+
+void Synthesis::helpMess() {
+    showHelp(1);
+}

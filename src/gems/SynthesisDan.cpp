@@ -1,0 +1,199 @@
+#include "gems/SynthesisDan.h"
+
+#include "core/Global.h"
+#include "engine/Application.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/TableViewCell.h"
+#include "engine/Touch.h"
+#include "engine/Value.h"
+#include "gems/Synthesis.h"
+#include "gems/SynthesisDanCell.h"
+#include "gems/TreasureBase.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
+
+namespace {
+constexpr const char* kSheet = "newTreasure.plist";
+} // namespace
+
+SynthesisDan* SynthesisDan::create(int kind, Synthesis* owner, engine::SEL_CallFuncO selector) {
+    auto* list = new SynthesisDan(kind, owner, selector);
+    if (!list->initView()) {
+        delete list;
+        return nullptr;
+    }
+    list->autorelease();
+    return list;
+}
+
+SynthesisDan::SynthesisDan(int kind, Synthesis* owner, engine::SEL_CallFuncO selector)
+    : m_kind(kind), m_pOwner(owner), m_selector(selector) {}
+
+SynthesisDan::~SynthesisDan() {
+    removeAllChildrenWithCleanup(true);
+}
+
+bool SynthesisDan::initView() {
+    if (!BaseView::init()) return false;
+    PanelTouch::follow(this, 0, false);
+    TreasureBase::loadSheet();
+    m_pRoot = build({"SynthesisDan",
+                     "synthesisDan.ccbi",
+                     {node(m_pListPart, "1"), node(m_pListBg, "1/1"), node(m_pTableArea, "1/2"),
+                      node(m_pButtonPlace, "2"), label(m_pLayoutLabel, "3", nullptr, {16, 45}),
+                      node(m_pArrowPlace, "4")}});
+    if (!m_pRoot) return false;
+    // Folded at first: no touches, the list hidden.
+    setTouchEnabled(false);
+    if (m_pListPart) m_pListPart->setVisible(false);
+    const engine::Point place = m_pButtonPlace ? m_pButtonPlace->getPosition() : engine::Point();
+    m_pFoldBtn = XCustomButton::create(this, callfuncO_selector(SynthesisDan::openUp), "downbar.png",
+                                       "downbar.png", "downbar.png", kSheet, -25);
+    m_pUnfoldBtn = XCustomButton::create(this, callfuncO_selector(SynthesisDan::roundin), "downbar.png",
+                                         "downbar.png", "downbar.png", kSheet, -25);
+    const bool pad = engine::Application::getTargetPlatform() == SystemStyle::kIPad;
+    for (XCustomButton* button : {m_pFoldBtn, m_pUnfoldBtn}) {
+        if (!button) continue;
+        button->setPosition(place);
+        if (!pad) {
+            button->setScale(1.2f);
+            button->setDefaultScale(1.2f);
+        }
+        m_pRoot->addChild(button);
+    }
+    if (m_pFoldBtn) {
+        m_pFoldBtn->setEnabled(false);
+        m_pFoldBtn->setVisible(false);
+    }
+    m_pArrow = engine::Sprite::createWithSpriteFrameName("drop_up.png");
+    if (m_pArrow) {
+        m_pArrow->setPosition(m_pArrowPlace ? m_pArrowPlace->getPosition() : engine::Point());
+        m_pRoot->addChild(m_pArrow, 1);
+    }
+    m_pGradeLabel = engine::LabelTTF::create("", SystemStyle::kDefFontName, 16);
+    if (m_pGradeLabel) {
+        Singleton<SystemStyle>::instance()->setDefaultFont(m_pGradeLabel, 16, 45, SystemStyle::kDefFontName);
+        m_pGradeLabel->setPosition(place - engine::Point(15, 0));
+        m_pRoot->addChild(m_pGradeLabel, 1);
+    }
+    showGrade();
+    updateShowDanCell();
+    return true;
+}
+
+void SynthesisDan::showGrade() {
+    if (m_pGradeLabel) m_pGradeLabel->setString((std::to_string(m_chosenGrade) + text("gradejie")).c_str());
+}
+
+SynthesisDanCell* SynthesisDan::rowCell(int row) const {
+    auto it = m_rowCells.find(row);
+    return it == m_rowCells.end() ? nullptr : it->second.get();
+}
+
+void SynthesisDan::updateShowDanCell() {
+    if (m_pTable) {
+        if (m_pTable->getParent()) m_pTable->removeFromParentAndCleanup(true);
+        m_pTable = nullptr;
+    }
+    m_rowCells.clear();
+    if (!m_pTableArea || !m_pListPart) return;
+    const engine::Size area = m_pTableArea->getContentSize();
+    const engine::Point at =
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
+        m_pTableArea->getPosition();
+    ZZ_TableView* table =
+        ZZ_TableView::createTable(engine::Rect(0, 0, area.width, area.height), at,
+                                  engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    if (!table) return;
+    table->setDelegate(this);
+    table->setRowNumber(kRows);
+    table->setIsScroll(true);
+    table->setRowHight(area.height / 4);
+    table->reloadData();
+    m_pListPart->addChild(table);
+    table->offsetByIndex(10 - m_chosenGrade, false);
+    m_pTable = table;
+}
+
+void SynthesisDan::tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) {
+    if (!cell) return;
+    SynthesisDanCell* rowCell = nullptr;
+    if (isNew) {
+        cell->removeAllChildrenWithCleanup(true);
+        rowCell = SynthesisDanCell::create(row, m_pOwner.get(), m_selector);
+        if (!rowCell) return;
+        rowCell->setTag(kRowTag);
+        cell->addChild(rowCell);
+    } else {
+        rowCell = dynamic_cast<SynthesisDanCell*>(cell->getChildByTag(kRowTag));
+        if (!rowCell) return;
+    }
+    rowCell->showSelect(m_chosenGrade == 10 - row);
+    rowCell->setInfo(row, m_pOwner.get(), m_selector);
+    m_rowCells[row] = rowCell;
+}
+
+void SynthesisDan::TableListCellWithSelected(engine::TableViewCell* cell, int row) {
+    if (!m_open || !cell) return;
+    const int grade = 10 - row;
+    if (grade == m_chosenGrade || row < 0 || row >= kRows) return;
+    m_chosenGrade = grade;
+    unselectAllTaskCell();
+    if (auto* rowCell = dynamic_cast<SynthesisDanCell*>(cell->getChildByTag(kRowTag)))
+        rowCell->showSelect(true);
+    showGrade();
+    engine::RefPtr<Synthesis> owner(m_pOwner.get());
+    if (owner && m_selector) (owner.get()->*m_selector)(engine::Integer::create(grade));
+}
+
+void SynthesisDan::unselectAllTaskCell() {
+    for (const auto& [row, cell] : m_rowCells)
+        if (SynthesisDanCell* c = cell.get()) c->showSelect(false);
+}
+
+void SynthesisDan::roundin(engine::Object*) {
+    m_open = true;
+    Singleton<Global>::instance()->setequipValue(1);
+    if (m_pListPart) m_pListPart->setVisible(true);
+    if (m_pFoldBtn) {
+        m_pFoldBtn->setEnabled(true);
+        m_pFoldBtn->setVisible(true);
+    }
+    if (m_pUnfoldBtn) {
+        m_pUnfoldBtn->setEnabled(false);
+        m_pUnfoldBtn->setVisible(false);
+    }
+    if (m_pArrow) m_pArrow->initWithSpriteFrameName("drop_down.png");
+    setTouchEnabled(true);
+    if (Synthesis* owner = m_pOwner.get()) owner->listOpened(true);
+}
+
+void SynthesisDan::openUp(engine::Object*) {
+    m_open = false;
+    Singleton<Global>::instance()->setequipValue(0);
+    if (m_pListPart) m_pListPart->setVisible(false);
+    if (m_pFoldBtn) {
+        m_pFoldBtn->setEnabled(false);
+        m_pFoldBtn->setVisible(false);
+    }
+    if (m_pUnfoldBtn) {
+        m_pUnfoldBtn->setEnabled(true);
+        m_pUnfoldBtn->setVisible(true);
+    }
+    if (m_pArrow) m_pArrow->initWithSpriteFrameName("drop_up.png");
+    setTouchEnabled(false);
+    if (Synthesis* owner = m_pOwner.get()) owner->listOpened(false);
+}
+
+bool SynthesisDan::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!touch || !m_pListBg || !m_pListBg->getParent()) return false;
+    if (m_pListBg->boundingBox().containsPoint(m_pListBg->getParent()->convertTouchToNodeSpace(touch)))
+        return true;
+    openUp(nullptr);
+    return false;
+}

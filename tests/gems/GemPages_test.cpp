@@ -1,0 +1,419 @@
+// The gem window's pages over loopback: my gems (16012 slots, take-off 16014, hand-over to the other
+// tabs), synthesis (merge and one-key merge, 16013, the preview and the grade list), refining (16013
+// with "IsRefine", auto select 16017, the cost in Scoin), the help tips and the gem detail dialog.
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
+#include "engine/Array.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/Value.h"
+#include "gems/NewTreasureDialog.h"
+#include "gems/Refined.h"
+#include "gems/Synthesis.h"
+#include "gems/SynthesisDan.h"
+#include "gems/SynthesisDanCell.h"
+#include "gems/Treasure.h"
+#include "gems/TreasureDes.h"
+#include "gems/TreasureReplies.h"
+#include "gems/model/NewTreasureModel.h"
+#include "generals/model/GeneralListModel.h"
+#include "guide/TaskIndexController.h"
+#include "net/CitySocket.h"
+#include "net/base/CJsonReader.h"
+#include "support/PanelNetTest.h"
+#include "support/Touches.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+class GemPagesTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        guide = engine::Layer::create();
+        engine::Director::sharedDirector()->getRunningScene()->addChild(guide, 10);
+        Singleton<Global>::instance()->setGuideLayer(guide);
+        game.gems().setGenerals({{.id = 11, .type = 101, .level = 20},
+                                 {.id = 12, .type = 102, .level = 5},
+                                 {.id = 13, .type = 103, .level = 9}});
+        game.gems().setGems({
+            {.id = 1, .type = 3, .grade = 3, .sort = 1, .stars = 3, .general = 11, .props = {101, 205, 310}},
+            {.id = 2, .type = 3, .grade = 3, .sort = 1, .stars = 2, .props = {103, 312}},
+            {.id = 3, .type = 3, .grade = 3, .sort = 1, .stars = 1, .props = {102}},
+            {.id = 4, .type = 6, .grade = 1, .sort = 2, .stars = 1, .general = 12},
+            {.id = 5, .type = 6, .grade = 5, .sort = 2, .stars = 7, .props = {108, 301}},
+        });
+        // The roster: 13 in the formation, 12 assisting, 11 idle.
+        const char* roster = R"([{"GeneralId":11,"GeneralType":101,"GeneralLevel":20,"GeneralState":2},)"
+                             R"({"GeneralId":12,"GeneralType":102,"GeneralLevel":5,"GeneralState":3},)"
+                             R"({"GeneralId":13,"GeneralType":103,"GeneralLevel":9,"GeneralState":1}])";
+        Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+            dynamic_cast<engine::Array*>(CJsonReader::CJsonToObject(roster, std::strlen(roster))));
+        loadCosts();
+    }
+    void loadCosts() {
+        ReplyProbe slots;
+        Singleton<CitySocket>::instance()->sendWithType(
+            TreasureReplies::kSlotsType, &slots, callfuncO_selector(ReplyProbe::onReply), nullptr, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !slots.replies.empty(); }));
+        TreasureReplies::readSlots(slots.last());
+    }
+    TaskIndexController* registry() { return Singleton<TaskIndexController>::instance(); }
+    // A record of the peer's gem, as the gem bag leaves it in the registry.
+    engine::RefPtr<NewTreasureModel> gemOf(int id) {
+        engine::RefPtr<NewTreasureModel> m(new NewTreasureModel());
+        m->release();
+        const std::string json = GemPeerState::gemJson(*game.gems().gem(id));
+        m->retainData(
+            dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(json.c_str(), json.size())));
+        return m;
+    }
+    template <class Page> Page* add(Page* page) {
+        EXPECT_NE(page, nullptr);
+        popup->addChild(page);
+        return page;
+    }
+    static std::string lastToast() {
+        auto toasts = runningToasts();
+        return toasts.empty() ? std::string() : toasts.back()->getText();
+    }
+    engine::Layer* guide = nullptr;
+};
+
+TEST_F(GemPagesTest, MyGemsListsTheFormationFirstAndShowsTheSelectedGeneralsGem) {
+    Treasure* page = add(Treasure::create(0));
+    page->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return page->getRecords()->count() == 3; }));
+    std::vector<int> order;
+    for (engine::Object* o : *page->getRecords())
+        order.push_back(static_cast<NewTreasureModel*>(o)->getGeneralId());
+    EXPECT_EQ(order, (std::vector<int>{13, 12, 11}));
+    // Three generals: a table three cells wide that does not scroll.
+    ASSERT_NE(page->getGeneralTable(), nullptr);
+    EXPECT_FALSE(page->getGeneralTable()->getIsScroll());
+    // Row 0 (general 13) has no gem: nothing shown.
+    EXPECT_FALSE(page->getNameGroup()->isVisible());
+    // General 11's gem: three stars, its three properties.
+    page->TableListCellWithSelected(page->getGeneralTable()->cellAtIndex(2), 2);
+    EXPECT_EQ(page->getSelectedGeneralId(), 11);
+    EXPECT_TRUE(page->getNameGroup()->isVisible());
+    EXPECT_EQ(page->starCount(), 3);
+    EXPECT_EQ(page->propertyRows(), (std::vector<int>{101, 205, 310}));
+    EXPECT_EQ(page->getPropTable()->getRowNumber(), 3);
+    // A gem with fewer stars after it leaves exactly its stars.
+    page->TableListCellWithSelected(page->getGeneralTable()->cellAtIndex(1), 1);
+    EXPECT_EQ(page->starCount(), 1);
+}
+
+TEST_F(GemPagesTest, ATakeOffClearsTheSlotAndRefusalsChangeNothing) {
+    Treasure* page = add(Treasure::create(2));
+    page->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return page->getRecords()->count() == 3; }));
+    NewTreasureModel* slot = page->selectedRecord();
+    ASSERT_EQ(slot->getGeneralId(), 11);
+    game.refuseWith(TreasureReplies::kWearType, 2, R"({"-16014009":"Not now"})");
+    page->toDropTreasure(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    EXPECT_EQ(slot->getGemId(), 1);
+    EXPECT_EQ(lastToast(), "Not now");
+    game.gems().setGenerals({{.id = 11, .type = 101, .level = 20},
+                             {.id = 12, .type = 102, .level = 5},
+                             {.id = 13, .type = 103, .level = 9}});
+    // The refusal's script stays; a fresh peer answer for the take-off.
+    game.accept(TreasureReplies::kWearType, "{}");
+    page->toDropTreasure(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    EXPECT_EQ(game.messagesOfType(TreasureReplies::kWearType).back().paraNumber("GemId"), 0);
+    EXPECT_EQ(game.messagesOfType(TreasureReplies::kWearType).back().paraNumber("GeneralId"), 11);
+    EXPECT_EQ(slot->getGemId(), 0);
+    EXPECT_EQ(slot->getGemType(), 0);
+    EXPECT_EQ(slot->getGemGrade(), 0);
+    EXPECT_EQ(slot->getProNum(), 0);
+    EXPECT_EQ(slot->getAdvanceNum(), 0);
+    EXPECT_TRUE(slot->propertyIds().empty());
+    EXPECT_EQ(slot->getGeneralId(), 11);
+    EXPECT_FALSE(page->getNameGroup()->isVisible());
+    EXPECT_FALSE(page->getPicture()->isVisible());
+}
+
+TEST_F(GemPagesTest, HandingTheGemToSynthesisAndRefining) {
+    Treasure* page = add(Treasure::create(1));
+    page->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return page->getRecords()->count() == 3; }));
+    // General 12 wears gem 4, grade 1: refining refuses it, synthesis takes it.
+    page->refined();
+    EXPECT_EQ(lastToast(), page->text("twoRefined"));
+    EXPECT_EQ(registry()->getTreasureModel(3), nullptr);
+    page->synthesis();
+    ASSERT_NE(registry()->getTreasureModel(1), nullptr);
+    EXPECT_EQ(registry()->getTreasureModel(1)->getGemId(), 4);
+    // A general without a gem goes nowhere for refining.
+    page->TableListCellWithSelected(page->getGeneralTable()->cellAtIndex(0), 0);
+    page->refined();
+    EXPECT_EQ(registry()->getTreasureModel(3), nullptr);
+}
+
+TEST_F(GemPagesTest, SynthesisShowsTheMergePreviewAndMerges) {
+    auto first = gemOf(1);
+    auto second = gemOf(2);
+    registry()->updateTreasureDic(first.get(), 1);
+    Synthesis* page = add(Synthesis::create());
+    page->refresh();
+    EXPECT_EQ(page->getDisplayKey(), 1);
+    registry()->updateTreasureDic(second.get(), 2);
+    page->refresh();
+    EXPECT_EQ(page->getDisplayKey(), 5);
+    // The first (3 stars) is the base: 103, 312 and a question mark.
+    EXPECT_EQ(page->listOf(5), (std::vector<int>{103, 312, 0}));
+    ASSERT_NE(registry()->getTreasureModel(5), nullptr);
+    EXPECT_TRUE(registry()->getTreasureModel(5)->isPreview());
+    EXPECT_EQ(registry()->getTreasureModel(5)->getGemId(), 3);
+    // The preview's id is gem 3's: it takes nobody's place.
+    EXPECT_EQ(registry()->getTreasureModel(1), first.get());
+
+    // Only the second slot: its gem is shown.
+    registry()->updateTreasureDic(nullptr, 1);
+    page->refresh();
+    EXPECT_EQ(page->getDisplayKey(), 2);
+    EXPECT_EQ(page->propertyRows(), (std::vector<int>{103, 312}));
+
+    // The merge over loopback.
+    game.gems().setGems(
+        {{.id = 2, .type = 3, .grade = 3, .sort = 1}, {.id = 3, .type = 3, .grade = 3, .sort = 1}});
+    auto a = gemOf(2);
+    auto b = gemOf(3);
+    registry()->updateTreasureDic(a.get(), 1);
+    registry()->updateTreasureDic(b.get(), 2);
+    page->synthesis();
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    const WirePeer::Message sent = game.messagesOfType(TreasureReplies::kMergeType).back();
+    EXPECT_EQ(sent.paraNumber("GemId1"), 2);
+    EXPECT_EQ(sent.paraNumber("GemId2"), 3);
+    EXPECT_EQ(sent.paraNumber("IsRefine"), 0);
+    ASSERT_NE(registry()->getTreasureModel(1), nullptr);
+    EXPECT_EQ(registry()->getTreasureModel(1)->getGemGrade(), 4);
+    EXPECT_EQ(registry()->getTreasureModel(2), nullptr);
+    EXPECT_EQ(page->getDisplayKey(), 1);
+    EXPECT_NE(guide->getChildByTag(NewTreasureDialog::kTag), nullptr);
+}
+
+TEST_F(GemPagesTest, ARefusedMergeChangesNothingAndAnEmptySlotSendsNothing) {
+    auto a = gemOf(2);
+    registry()->updateTreasureDic(a.get(), 1);
+    Synthesis* page = add(Synthesis::create());
+    page->synthesis();
+    settle();
+    EXPECT_EQ(game.countOf(TreasureReplies::kMergeType), 0u);
+    auto b = gemOf(3);
+    registry()->updateTreasureDic(b.get(), 2);
+    game.refuseWith(TreasureReplies::kMergeType, 2, R"({"-16013001":"Busy"})");
+    page->synthesis();
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    EXPECT_EQ(registry()->getTreasureModel(1), a.get());
+    EXPECT_EQ(registry()->getTreasureModel(2), b.get());
+    EXPECT_EQ(lastToast(), "Busy");
+    EXPECT_EQ(guide->getChildByTag(NewTreasureDialog::kTag), nullptr);
+}
+
+TEST_F(GemPagesTest, OneKeySynthesisDropsTheChosenGemsOfTheGradeBelow) {
+    auto a = gemOf(2); // grade 3
+    auto c = gemOf(5); // grade 5
+    registry()->updateTreasureDic(a.get(), 1);
+    registry()->updateTreasureDic(c.get(), 4);
+    Synthesis* page = add(Synthesis::create());
+    // The grade list: unfold, choose grade 4 (row 6), fold.
+    SynthesisDan* list = page->getGradeList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getGradeTable()->getRowNumber(), 9);
+    list->TableListCellWithSelected(list->getGradeTable()->cellAtIndex(6), 6);
+    EXPECT_EQ(page->getChosenGrade(), 2); // folded: no choice
+    list->roundin(nullptr);
+    EXPECT_TRUE(page->isListOpen());
+    list->TableListCellWithSelected(list->getGradeTable()->cellAtIndex(6), 6);
+    EXPECT_EQ(page->getChosenGrade(), 4);
+    list->openUp(nullptr);
+    EXPECT_FALSE(page->isListOpen());
+    page->onkeysynthesisSendData();
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    EXPECT_EQ(game.messagesOfType(TreasureReplies::kMergeType).back().paraNumber("MerageGrade"), 4);
+    // Gems 2 and 3 were the pair of grade 3.
+    EXPECT_EQ(lastToast(), page->text("OneKeysynthsisSuccess", {"4", "1"}));
+    EXPECT_EQ(registry()->getTreasureModel(1), nullptr);
+    EXPECT_EQ(registry()->getTreasureModel(4), c.get());
+    // Nothing left to merge.
+    page->onkeysynthesisSendData();
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    EXPECT_EQ(lastToast(), page->text("OneKeysynthsisFalse"));
+}
+
+TEST_F(GemPagesTest, TheGradeListRunsFromTenToTwo) {
+    Synthesis* page = add(Synthesis::create());
+    SynthesisDan* list = page->getGradeList();
+    ASSERT_NE(list->getGradeTable(), nullptr);
+    list->getGradeTable()->reloadData();
+    ASSERT_NE(list->rowCell(0), nullptr);
+    EXPECT_EQ(std::string(list->rowCell(0)->getLabel()->getString()), "10" + page->text("gradejie"));
+    EXPECT_FALSE(list->rowCell(0)->isShownSelected());
+    list->roundin(nullptr);
+    // The row of the current grade (row 8, grade 2) changes nothing.
+    list->TableListCellWithSelected(list->getGradeTable()->cellAtIndex(8), 8);
+    EXPECT_EQ(page->getChosenGrade(), 2);
+    EXPECT_TRUE(list->getListPart()->isVisible());
+    // A touch outside the list's background folds it.
+    engine::Director::sharedDirector()->step(0);
+    testsupport::tap(1, engine::Point(1000, 700));
+    EXPECT_FALSE(list->isOpen());
+    EXPECT_FALSE(list->getListPart()->isVisible());
+}
+
+TEST_F(GemPagesTest, RefiningPreviewCostAndRefining) {
+    auto main = gemOf(5);     // grade 5, stars 7, props 108, 301
+    auto material = gemOf(2); // grade 3, props 103, 312
+    registry()->updateTreasureDic(main.get(), 3);
+    Refined* page = add(Refined::create(0));
+    page->refresh();
+    EXPECT_EQ(page->getDisplayKey(), 3);
+    // The peer's table: 100 Scoin a grade.
+    EXPECT_EQ(page->getCost(), 500);
+    registry()->updateTreasureDic(material.get(), 4);
+    page->refresh();
+    EXPECT_EQ(page->getDisplayKey(), 6);
+    EXPECT_EQ(page->listOf(6), (std::vector<int>{108, 312}));
+    ASSERT_NE(registry()->getTreasureModel(6), nullptr);
+    EXPECT_EQ(registry()->getTreasureModel(6)->getGemType(), 6);
+    EXPECT_EQ(registry()->getTreasureModel(6)->getGemGrade(), 5);
+
+    // One Scoin short: refused before sending.
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    player->setScoin(499);
+    page->refined();
+    settle();
+    EXPECT_EQ(game.countOf(TreasureReplies::kMergeType), 0u);
+    EXPECT_EQ(lastToast(), page->text("NotEnoughScoin"));
+    // Exactly the cost: sent.
+    player->setScoin(500);
+    page->refined();
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    const WirePeer::Message sent = game.messagesOfType(TreasureReplies::kMergeType).back();
+    EXPECT_EQ(sent.paraNumber("GemId1"), 5);
+    EXPECT_EQ(sent.paraNumber("GemId2"), 2);
+    EXPECT_EQ(sent.paraNumber("IsRefine"), 1);
+    EXPECT_EQ(player->getScoin(), 0);
+    ASSERT_NE(registry()->getTreasureModel(3), nullptr);
+    EXPECT_EQ(registry()->getTreasureModel(3)->getRefineGrade(), 1);
+    EXPECT_EQ(registry()->getTreasureModel(4), nullptr);
+    EXPECT_EQ(registry()->getTreasureModel(6), nullptr);
+    EXPECT_EQ(page->getDisplayKey(), 3);
+    EXPECT_FALSE(game.gems().gem(2).has_value());
+    EXPECT_NE(guide->getChildByTag(NewTreasureDialog::kTag), nullptr);
+}
+
+TEST_F(GemPagesTest, AutoSelectCyclesThroughTheCandidates) {
+    game.gems().setGems({{.id = 5, .type = 6, .grade = 5},
+                         {.id = 21, .type = 2, .grade = 2},
+                         {.id = 22, .type = 2, .grade = 3},
+                         {.id = 23, .type = 2, .grade = 4}});
+    Refined* page = add(Refined::create(3));
+    page->AutoSelect();
+    EXPECT_EQ(lastToast(), page->text("selectMainTreasure"));
+    auto main = gemOf(5);
+    registry()->updateTreasureDic(main.get(), 3);
+    page->AutoSelect();
+    ASSERT_TRUE(pumpUntil([&] { return page->getCandidates()->count() == 3; }));
+    EXPECT_EQ(page->getEntryMode(), 0);
+    std::vector<int> shown{registry()->getTreasureModel(4)->getGemId()};
+    for (int i = 0; i < 4; ++i) {
+        page->AutoSelect();
+        shown.push_back(registry()->getTreasureModel(4)->getGemId());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{21, 22, 23, 21, 22}));
+    EXPECT_EQ(game.countOf(TreasureReplies::kAutoSelectType), 1u);
+}
+
+TEST_F(GemPagesTest, TakingTheMainGemOutTakesTheMaterialToo) {
+    auto main = gemOf(5);
+    auto material = gemOf(2);
+    registry()->updateTreasureDic(main.get(), 3);
+    registry()->updateTreasureDic(material.get(), 4);
+    Refined* page = add(Refined::create(0));
+    page->refresh();
+    engine::Director::sharedDirector()->step(0);
+    engine::Scale9Sprite* frame = page->getSlotFrame(0);
+    ASSERT_NE(frame, nullptr);
+    const engine::Rect box = frame->boundingBox();
+    testsupport::tap(1, frame->getParent()->convertToWorldSpace(engine::Point(
+                            box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2)));
+    EXPECT_EQ(page->getTouchedSlot(), 3);
+    page->toDropTreasure();
+    EXPECT_EQ(registry()->getTreasureModel(3), nullptr);
+    EXPECT_EQ(registry()->getTreasureModel(4), nullptr);
+    EXPECT_EQ(page->getDisplayKey(), 0);
+    EXPECT_FALSE(page->getInfo()->isVisible());
+    // A material alone is dropped by the next rebuild.
+    registry()->updateTreasureDic(material.get(), 4);
+    page->refresh();
+    EXPECT_EQ(registry()->getTreasureModel(4), nullptr);
+}
+
+TEST_F(GemPagesTest, HelpTipsShowTheirLinesAndCloseOnTheNextTouch) {
+    TreasureDes* synthesisHelp = TreasureDes::create(1);
+    ASSERT_NE(synthesisHelp, nullptr);
+    EXPECT_EQ(std::string(synthesisHelp->getLine(1)->getString()), panelText("sysTip1"));
+    EXPECT_EQ(std::string(synthesisHelp->getLine(8)->getString()), panelText("sysTip8"));
+    EXPECT_EQ(std::string(synthesisHelp->getLine(9)->getString()), "");
+    TreasureDes* refiningHelp = TreasureDes::create(2);
+    EXPECT_EQ(std::string(refiningHelp->getLine(9)->getString()), panelText("refinedTip9"));
+    EXPECT_NE(panelText("sysTip1"), "sysTip1");
+
+    Synthesis* page = add(Synthesis::create());
+    page->helpMess();
+    ASSERT_NE(page->getHelpTip(), nullptr);
+    EXPECT_EQ(page->getHelpTip()->getParent(), page);
+    EXPECT_FALSE(page->getFirstButton()->getEnabled());
+    EXPECT_FALSE(page->getOneKeyButton()->getEnabled());
+    engine::Director::sharedDirector()->step(0);
+    testsupport::tap(1, engine::Point(2, 2));
+    EXPECT_EQ(page->getHelpTip(), nullptr);
+    EXPECT_TRUE(page->getFirstButton()->getEnabled());
+}
+
+TEST_F(GemPagesTest, TheDetailDialogSlidesInReplacesAnEarlierOneAndClosesOnATouchInside) {
+    auto gem = gemOf(5);
+    NewTreasureDialog* first = NewTreasureDialog::create(gem.get());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getParent(), guide);
+    EXPECT_FALSE(first->getStar()->isVisible());
+    engine::WeakPtr<NewTreasureDialog> weakFirst(first);
+    NewTreasureDialog* second = NewTreasureDialog::create(gem.get());
+    engine::AutoreleasePool::current().drain();
+    EXPECT_EQ(weakFirst.get(), nullptr);
+    EXPECT_EQ(guide->getChildByTag(NewTreasureDialog::kTag), second);
+    // The stars show once the slide of 0.3 s is over.
+    stepFrames(12, 1.0f / 60); // 0.2 s
+    EXPECT_FALSE(second->getStar()->isVisible());
+    stepFrames(9, 1.0f / 60);
+    EXPECT_TRUE(second->getStar()->isVisible());
+    // A touch outside is taken and ignored; one inside closes it.
+    testsupport::tap(1, engine::Point(1, 1));
+    EXPECT_EQ(guide->getChildByTag(NewTreasureDialog::kTag), second);
+    const engine::Rect box = second->getRoot()->boundingBox();
+    testsupport::tap(2, second->getRoot()->getParent()->convertToWorldSpace(engine::Point(
+                            box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2)));
+    EXPECT_EQ(guide->getChildByTag(NewTreasureDialog::kTag), nullptr);
+    // Without a guide layer nothing is shown.
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
+    EXPECT_EQ(NewTreasureDialog::create(gem.get()), nullptr);
+}
+
+} // namespace
