@@ -81,6 +81,21 @@ void BM_BagSortedAndPropsFirst(benchmark::State& state) {
     state.counters["sorted"] = static_cast<double>(bag->getEquipSequenceListInfo()->count());
 }
 
+// The same two views when a key changed since the last rebuild (one equipment record's strengthen
+// level flips every time), so each call sorts and refills them.
+void BM_BagSortedAfterAChange(benchmark::State& state) {
+    engine::LogCapture quiet;
+    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    bag->setBackPackListInfo(sample().body.get());
+    EquipModel* record = Singleton<EquipListModel>::instance()->getEquipModelById(1000);
+    int flip = 0;
+    for (auto _ : state) {
+        record->setStrengthenLevel(flip++ % 2 ? 12 : 0);
+        benchmark::DoNotOptimize(bag->getEquipSequenceListInfo());
+        benchmark::DoNotOptimize(bag->getPropsListInfo());
+    }
+}
+
 struct Keyed {
     int group;
     int strength;
@@ -130,6 +145,7 @@ void BM_BareStableSort(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BagSortedAndPropsFirst);
+BENCHMARK(BM_BagSortedAfterAChange);
 BENCHMARK(BM_BareStableSort);
 
 } // namespace

@@ -1,7 +1,8 @@
 // Arbitrary JSON replies into the reply handlers of the city's information panels (training ground,
 // achievements, player card, internal affairs), the gift box and the hub, as the game and battle connections
 // deliver them: the first byte picks the handler, the rest is the whole reply's JSON text (flag, body and
-// message as the input makes them). Whatever the reply, nothing crashes and the city stays started.
+// message as the input makes them; the talk log shares the last handler's byte, told apart by the byte's
+// higher part). Whatever the reply, nothing crashes and the city stays started.
 #include "buildings/AchievementPanel.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/CdBuilding.h"
@@ -17,7 +18,10 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/TableViewCell.h"
+#include "friends/GeneralTalkLogPanel.h"
 #include "net/base/CJsonReader.h"
+#include "net/base/NetReply.h"
 #include "tests/support/StartedCity.h"
 
 #include <cstddef>
@@ -111,8 +115,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 11: // 13003
         t.card->getPlayerInfo(reply);
         break;
-    default: // 13014
-        hub->onUpdateFightCallBack(reply);
+    default:
+        if (data[0] / 13 % 2 == 0) { // 13014
+            hub->onUpdateFightCallBack(reply);
+            break;
+        }
+        // 21005: the talk log built from the body as the hub opens it, its first rows shown.
+        if (GeneralTalkLogPanel* log = GeneralTalkLogPanel::create()) {
+            engine::RefPtr<GeneralTalkLogPanel> hold(log);
+            log->initPanel(NetReply::body(reply), data[0]);
+            for (int row = 0; row < 6; ++row) {
+                engine::RefPtr<engine::TableViewCell> cell(engine::TableViewCell::create());
+                log->tableListCellWithShowed(cell.get(), row, true);
+                log->tableListCellWithShowed(cell.get(), row, false);
+            }
+        }
         break;
     }
     engine::Director::sharedDirector()->step(1.0f / 60);

@@ -5,20 +5,25 @@
 #include "academy/SkyAltar.h"
 #include "academy/UserCell.h"
 #include "academy/model/RankModel.h"
+#include "buildings/PlayerInfoPanel.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "engine/Touch.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "friends/FriendCardPanel.h"
 #include "net/base/NetReply.h"
 #include "recruit/TopAlignedList.h"
 #include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Shade.h"
 #include "ui/base/ResourcePath.h"
@@ -78,6 +83,9 @@ LuckNotice::LuckNotice(int buildingId, int altarType)
     UserDefault* settings = UserDefault::sharedUserDefault();
     settings->setIntegerForKey("LNBuildId", m_buildingId);
     settings->setIntegerForKey("LNType", m_altarType);
+    PanelTouch::follow(this);
+    setTouchEnabled(true);
+    showHead(player->getHeadID());
     Singleton<LoadingView>::instance()->showLoading();
     ask(1, 1, callfuncO_selector(LuckNotice::onGetLuckNoticeCallBack));
     Shade::showTip(Rect(), nullptr);
@@ -236,6 +244,7 @@ void LuckNotice::updateAwardName(int index) {
                                                 : nullptr);
     if (!record) return;
     if (m_pName) m_pName->setString(record->getNickName().c_str());
+    showHead(record->getUserIcon());
     const AltarAwardLook look =
         AltarAwardLook::of(m_altarType == 1 ? 1 : 2, record->getAwardType(), record->getAwardId());
     look.showFrame(m_pAwardFrame, look.quality);
@@ -259,4 +268,58 @@ void LuckNotice::backtoGroundAltar() {
     altar->autorelease();
     Singleton<PopUpViewManager>::instance()->PopUpView(altar, GroundAltar::kViewId,
                                                        {.title = panelText("groundaltar")});
+}
+
+namespace {
+bool touched(const Node* node, Touch* touch) {
+    return node && node->getParent() &&
+           node->boundingBox().containsPoint(node->getParent()->convertToNodeSpace(touch->getLocation()));
+}
+} // namespace
+
+bool LuckNotice::ccTouchBegan(Touch* touch, Event*) {
+    if (touched(m_pHead, touch)) {
+        storePair();
+        openWinnersCard();
+        return true;
+    }
+    return touched(m_pAwardIcon, touch);
+}
+
+void LuckNotice::showHead(int icon) {
+    if (!m_pHead) return;
+    if (Sprite* picture = Sprite::create(Singleton<PathManager>::instance()->getPlayerCircleIconFile(icon))) {
+        m_pHead->setTexture(picture->getTexture());
+        m_pHead->setTextureRect(picture->getTextureRect());
+    }
+    const float width = m_pHead->getContentSize().width;
+    if (m_pHeadRef && width > 0) m_pHead->setScale(m_pHeadRef->getContentSize().width / width);
+}
+
+void LuckNotice::storePair() const {
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    settings->setIntegerForKey("LNBuildId", m_buildingId);
+    settings->setIntegerForKey("LNType", m_altarType);
+    settings->flush();
+}
+
+void LuckNotice::openWinnersCard() {
+    RefPtr<LuckNotice> keep(this);
+    PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
+    auto* winner = m_records->count() > 0
+                       ? dynamic_cast<RankModel*>(m_records->objectAtIndex(std::min<unsigned>(
+                             static_cast<unsigned>(std::max(m_selected, 0)), m_records->count() - 1)))
+                       : nullptr;
+    if (!winner) {
+        PlayerInfoPanel::openOwnCard(true);
+        views->removeViewById(kViewId, false, true, true);
+        return;
+    }
+    FriendCardPanel* card = FriendCardPanel::create(winner->getUserId(), Point(0, 0));
+    views->removeViewById(kViewId, false, true, true);
+    if (!card) return;
+    views->PopUpView(card, FriendCardPanel::kViewId,
+                     {.title = panelText("friendCardTitle"),
+                      .openCallback = callfunc_selector(FriendCardPanel::backtoLuckNotice),
+                      .target = card});
 }

@@ -6,6 +6,9 @@
 // - The list's building and altar are kept as "LNBuildId" and "LNType" for the player cards' return;
 //   read back, a type other than 1 or 2 or a negative building is refused (the caller returns to the city).
 // - The frame's return goes back to the altar of its type.
+// - A touch on the header's head keeps the pair and opens the winner's card (the player's own while the
+//   list is empty) in place of the list, its close coming back here; one on the award icon is only
+//   claimed; any other touch passes.
 // Main thread only.
 #pragma once
 
@@ -46,6 +49,7 @@ public:
     void backtoSkyAltar();
     void backtoGroundAltar();
 
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
 
@@ -55,11 +59,17 @@ public:
     engine::Array* getRecords() const { return m_records.get(); }
     engine::LabelTTF* getHeaderName() const { return m_pName; }
     engine::LabelTTF* getHeaderAward() const { return m_pAwardName; }
+    engine::Sprite* getHeaderHead() const { return m_pHead; }
+    engine::Sprite* getHeaderAwardIcon() const { return m_pAwardIcon; }
 
 private:
     void ask(int flag, int page, engine::SEL_CallFuncO handler);
     void firstPage(engine::Object* reply);
     void initTabelView();
+    void storePair() const;
+    // The header's head: the player picture of an icon id, scaled to the reference width.
+    void showHead(int icon);
+    void openWinnersCard();
 
     int m_buildingId;
     int m_altarType;

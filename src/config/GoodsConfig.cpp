@@ -92,7 +92,15 @@ engine::Array* GoodsConfig::getBaseEquipModel() {
 }
 
 WarBookConfig* GoodsConfig::getWarBookConfigByType(int type) {
-    return WarBookConfig::createByCfg(TableRow::child(goodsSection("WarBook"), type));
+    return WarBookConfig::createByCfg(getWarBookCfgDicByType(type));
+}
+
+engine::Dictionary* GoodsConfig::getWarBookCfgDicByType(int type) {
+    return TableRow::child(goodsSection("WarBook"), type);
+}
+
+engine::Dictionary* GoodsConfig::getPropCfgDicByType(int goodsId) {
+    return TableRow::child(goodsSection("Goods"), goodsId);
 }
 
 TreasureUpConfig* GoodsConfig::getTreasureUpConfigBylevel(int level) {
@@ -114,7 +122,7 @@ int GoodsConfig::getWarBookUpConfigBylevelAndQuality(int level, int quality, int
 }
 
 PropConfig* GoodsConfig::getPropConfigByType(int goodsId) {
-    engine::Dictionary* row = TableRow::child(goodsSection("Goods"), goodsId);
+    engine::Dictionary* row = getPropCfgDicByType(goodsId);
     return row ? PropConfig::create(row) : nullptr;
 }
 

@@ -60,6 +60,11 @@ public:
     engine::Array* getBaseEquipModel();
     static bool equipTypeOrderBy(EquipModel* a, EquipModel* b);
     WarBookConfig* getWarBookConfigByType(int type);
+    // The table rows behind the war book, prop and gem records (null when missing), for readers that
+    // keep what they read of a row.
+    engine::Dictionary* getWarBookCfgDicByType(int type);
+    engine::Dictionary* getPropCfgDicByType(int goodsId);
+    engine::Dictionary* getEquipGemCfgDicBytype(int gemId);
     TreasureUpConfig* getTreasureUpConfigBylevel(int level);
     WarBookUpConfig* getWarBookUpConfigBylevel(int level);
     // Kind 1 the need of the quality (3 to 5), any other kind the offer; 0 without a row or quality.

@@ -19,8 +19,12 @@ NewTreasureModel* GoodsConfig::getNewTreasureProp(int gemId) {
     return model;
 }
 
+engine::Dictionary* GoodsConfig::getEquipGemCfgDicBytype(int gemId) {
+    return TableRow::child(m_equipGemFile.load(), gemId);
+}
+
 TreasureData* GoodsConfig::getEquipGemCfgBytype(int gemId) {
-    engine::Dictionary* row = TableRow::child(m_equipGemFile.load(), gemId);
+    engine::Dictionary* row = getEquipGemCfgDicBytype(gemId);
     if (!row) return nullptr;
     auto* data = new TreasureData();
     data->autorelease();

@@ -1,6 +1,8 @@
 #include "friends/FriendsPanels.h"
 
 #include "engine/Dictionary.h"
+#include "friends/FriendCardPanel.h"
+#include "friends/FriendController.h"
 #include "friends/GeneralTalkLogPanel.h"
 #include "friends/InteractionPanel.h"
 #include "ui/PanelCatalog.h"
@@ -24,4 +26,12 @@ void registerFriendsPanels(PanelCatalog& catalog) {
                      return panel;
                  },
                  .titleKey = "talkLogTile"});
+    // The card of the friend opened last, reopened by its view id.
+    catalog.add({.viewId = FriendCardPanel::kViewId,
+                 .name = "FriendCardPanel",
+                 .make = [](const PanelArgs&) -> BaseView* {
+                     return FriendCardPanel::create(
+                         Singleton<FriendController>::instance()->getLastOpenUserID(), engine::Point(0, 0));
+                 },
+                 .titleKey = "friendCardTitle"});
 }

@@ -78,6 +78,8 @@ public:
     // guide is not in its first dialogue is to be pointed at the main interface's task icon; counted
     // until the pointing hand joins.
     void finishdlgCallBack10(engine::Object* object);
+    // A guide dialogue's end: the pointer goes and the lord's menu comes back.
+    void finishdlgCallBack3(engine::Object* sender);
     int getTaskIconPointings() const { return m_taskIconPointings; }
 
     // --- the per-building menu's guide calls ---

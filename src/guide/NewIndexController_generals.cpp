@@ -1,6 +1,8 @@
-// The new-player guide's calls from the generals' and barracks' panels.
+// The new-player guide's calls from the generals', barracks' and recruiting panels.
 #include "guide/NewIndexController.h"
 
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "core/PlayerInfo.h"
 #include "engine/Node.h"
 #include "ui/PopUpViewManager.h"
@@ -27,4 +29,10 @@ void NewIndexController::pointToTaskIcon(bool forced) {
 void NewIndexController::removeClipNewindexCellAndUpdate() {
     removeClipAndNewindexCell();
     updateNewTask(m_newTaskProcessid, 0);
+}
+
+void NewIndexController::finishdlgCallBack3(engine::Object*) {
+    removeNewIndex();
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+        hub->showRoleButtomMenuItem();
 }

@@ -34,6 +34,7 @@ public:
     engine::LabelTTF* getPrice() const { return m_pPrice; }
     engine::LabelTTF* getRecruited() const { return m_pRecruited; }
     engine::LabelTTF* getName() const { return m_pName; }
+    engine::Sprite* getGeneralIcon() const { return m_pIcon; }
 
 private:
     bool initCell(int position, int buildingId, int generalType);

@@ -10,19 +10,29 @@
 #include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
+#include "engine/DelayTime.h"
 #include "engine/Dictionary.h"
+#include "engine/JumpBy.h"
 #include "engine/LabelTTF.h"
+#include "engine/RepeatForever.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
+#include "guide/NewCityDialog.h"
+#include "guide/NewIndexCell.h"
+#include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
 #include "recruit/RecruitgCell.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/StyleCommon.h"
 #include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -40,7 +50,26 @@ int intOf(const Dictionary* d, const char* key) {
 void centreToast(const std::string& text, float fade) {
     CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), fade, 0);
 }
+// The per-account guide settings.
+std::string settingKey(const char* suffix) {
+    return Singleton<LanguageManager>::instance()->getServerIdAndUserId() + suffix;
+}
+int setting(const char* suffix) {
+    return UserDefault::sharedUserDefault()->getIntegerForKey(settingKey(suffix).c_str());
+}
+void store(const char* suffix, int value) {
+    UserDefault* settings = UserDefault::sharedUserDefault();
+    settings->setIntegerForKey(settingKey(suffix).c_str(), value);
+    settings->flush();
+}
+NewIndexController* guide() {
+    return Singleton<NewIndexController>::instance();
+}
 } // namespace
+
+bool RecruitgView::isRecruitStep() {
+    return setting("build1") == 1 && setting("build2") == 0;
+}
 
 RecruitgView::RecruitgView(long buildingId) : m_buildingId(buildingId), m_pCells(Dictionary::create()) {
     BaseView::init();
@@ -140,6 +169,35 @@ void RecruitgView::initView() {
                 .c_str());
     RecruitModel* offer = getOffer(m_selected);
     if (m_pRecruit) m_pRecruit->setEnabled(offer && offer->getGeneralState() == 0);
+    if (isRecruitStep()) {
+        addJumpingHand();
+        if (m_pRefresh) m_pRefresh->setEnabled(false);
+        if (m_pRecruit) m_pRecruit->setEnabled(false);
+        store("recruit", 10);
+    }
+}
+
+void RecruitgView::addJumpingHand() {
+    if (getChildByTag(kJumpingHandTag)) removeChildByTag(kJumpingHandTag, true);
+    RecruitgCell* first = getCell(0);
+    Sprite* picture = first ? first->getGeneralIcon() : nullptr;
+    NewIndexCell* hand = picture ? NewIndexCell::create(16, 5, false, 0, 0) : nullptr;
+    if (!hand) return;
+    hand->ignoreAnchorPointForPosition(false);
+    hand->setAnchorPoint(Point(0.5f, 0));
+    const Size size = picture->getContentSize();
+    hand->setPosition(NewIndexController::getObjPoint(picture, first->getParent()) +
+                      Point(size.width / 3, size.height / 2));
+    const float across = m_pRecruitLayer ? m_pRecruitLayer->getContentSize().width * 333 / 500 : 0;
+    JumpBy* jump = JumpBy::create(2.0f, Point(across, 0), 100, 2);
+    hand->runAction(
+        RepeatForever::create(Sequence::create(DelayTime::create(1.0f), jump, jump->reverse(), nullptr)));
+    addChild(hand, 1000, kJumpingHandTag);
+}
+
+void RecruitgView::pointAtClose() {
+    if (StyleCommon* frame = Singleton<PopUpViewManager>::instance()->getViewById(kViewId))
+        guide()->setNewIndexPos(frame->getCloseButtonPos(), settingKey("build2").c_str(), nullptr, 7, 40);
 }
 
 void RecruitgView::initTableView() {
@@ -187,6 +245,23 @@ void RecruitgView::tableListCellWithShowed(TableViewCell* cell, int position, bo
 
 void RecruitgView::TableListCellWithSelected(TableViewCell*, int position) {
     select(position);
+    if (!isRecruitStep()) return;
+    if (getChildByTag(kJumpingHandTag)) removeChildByTag(kJumpingHandTag, true);
+    Array* owned = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
+    if (!m_pRecruit) return;
+    if (!owned || owned->count() < 2) {
+        const Size size = m_pRecruit->getContentSize();
+        Point at = NewIndexController::getObjPoint(m_pRecruit, nullptr) +
+                   Point(size.width / 1.5f, size.height / 1.2f);
+        const Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
+        at = Point(at.x * scale.x, at.y * scale.y);
+        guide()->setNewIndexPos(at, settingKey("build2").c_str(), nullptr, 2, 17);
+        m_pRecruit->setEnabled(true);
+        return;
+    }
+    m_pRecruit->setEnabled(false);
+    guide()->removeNewIndex();
+    pointAtClose();
 }
 
 void RecruitgView::select(int position) {
@@ -372,6 +447,26 @@ void RecruitgView::onRecruitGeneralCallBack(Object* reply) {
             m_pRatio->setString((std::to_string(m_owned) + "/" + std::to_string(m_platforms)).c_str());
     }
     centreToast(text("youhavegeneral", {name}), 2.0f);
+    if (isRecruitStep()) {
+        if (m_pRecruit) m_pRecruit->setEnabled(false);
+        guide()->removeNewIndex();
+        pointAtClose();
+        if (setting("recruit") == 10) store("recruit", 11);
+    }
+}
+
+void RecruitgView::close() {
+    RefPtr<RecruitgView> hold(this);
+    BaseView::close();
+    if (setting("build1") != 1 || setting("hand3") != 0) return;
+    guide()->removeNewIndex();
+    if (Singleton<GeneralListModel>::instance()->getGeneralSum() < 2) {
+        guide()->getHandInBuildingbyBuildtype(kRecruitBuildType, settingKey("hand3"), 1, 15);
+        return;
+    }
+    store("hand3", 1);
+    NewCityDialog::create(guide(), callfuncO_selector(NewIndexController::finishdlgCallBack3), 6, 3, 0);
+    guide()->informServerbyIndex(9);
 }
 
 void RecruitgView::onRefused(Object* reply) {

@@ -32,6 +32,10 @@ public:
     static constexpr int kFreeRefreshType = 15006;
     static constexpr int kRecruitType = 15007;
     static constexpr int kPaidRefreshType = 15008;
+    // The new-player guide's recruiting step ("build1" done, "build2" not): the jumping hand over the
+    // first offer, then the guide pointer on the recruit button or the close button.
+    static constexpr int kJumpingHandTag = 101;
+    static constexpr int kRecruitBuildType = 13;
 
     // The caller holds the one reference.
     explicit RecruitgView(long buildingId);
@@ -58,6 +62,10 @@ public:
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
     void select(int position);
+    // The guide's hand-over when the hall closes, then the pending requests dropped.
+    void close() override;
+    // Whether the per-account guide settings are at the recruiting step.
+    static bool isRecruitStep();
 
     int getSelected() const { return m_selected; }
     int getRefreshCost() const { return m_refreshCost; }
@@ -76,6 +84,8 @@ private:
     // The price of an offer in its currency: gold discounted, JCoin as configured.
     static int priceOf(int generalType, bool* gold);
     void applyRefresh(engine::Dictionary* body, long completeTime, bool charge);
+    void addJumpingHand();
+    void pointAtClose();
 
     long m_buildingId = 0;
     int m_refreshCost = 5;

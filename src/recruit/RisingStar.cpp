@@ -1,5 +1,9 @@
 #include "recruit/RisingStar.h"
 
+#include "buildings/BuildLayerController.h"
+#include "buildings/DianJiangTai.h"
+#include "city/CityContext.h"
+#include "city/NewCityLayer.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "core/Global.h"
@@ -254,7 +258,21 @@ void RisingStar::RisingStarCallBack(Object* reply) {
         if (own && item != 0 && own->getProCostId2() == item)
             record->setHaveNum2(record->getHaveNum2() - used);
     }
-    if (m_pTable) m_pTable->reloadData();
+    if (m_pTable) {
+        // The list keeps its place from the top across the reload.
+        Node* container = m_pTable->getContainer();
+        const float y = (container ? container->getContentSize().height : 0) + m_pTable->getContentOffset().y;
+        m_pTable->reloadData();
+        container = m_pTable->getContainer();
+        m_pTable->setContentOffset(Point(0, y - (container ? container->getContentSize().height : 0)), false);
+    }
+    GeneralConfig* risen = Singleton<GeneralConfigList>::instance()->getGeneralFromType(newType);
+    if (risen && risen->getQuality() > 4)
+        if (NewCityLayer* city = Singleton<CityContext>::instance()->getCityMapLayer())
+            if (DianJiangTai* platform = city->getDianJiangTai(intOf(body, "GeneralId")))
+                platform->showBestEff(true);
     Singleton<PopUpViewManager>::instance()->removeAllView();
     if (GetFunctionLayer* shown = GetFunctionLayer::create(3)) shown->setRisingStar(newType);
+    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+        hub->showRoleButtomMenuItem();
 }

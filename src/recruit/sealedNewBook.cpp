@@ -14,6 +14,8 @@
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "recruit/SealedBookDetail.h"
 #include "recruit/sealedBookScrollDsc.h"
@@ -40,6 +42,24 @@ int intOf(const Dictionary* d, const char* key) {
 }
 void centreToast(const std::string& text) {
     CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+}
+NewIndexController* guide() {
+    return Singleton<NewIndexController>::instance();
+}
+TaskIndexController* task() {
+    return Singleton<TaskIndexController>::instance();
+}
+bool taskGuided() {
+    return task()->getNumbyTag("markflag") == sealedNewBook::kTaskMark && task()->getNumbyTag("t_tag") == 1;
+}
+bool bookStep() {
+    return guide()->getNewTaskProcessid() == sealedNewBook::kGuideStep;
+}
+// The guide's clear hole over a button: its anchor in world space, its size grown by 5.
+void clipOver(const Node* button, int kind, int tipId, int layout) {
+    const Size size = button->getContentSize();
+    guide()->CreateClipNewindexCell(button->convertToWorldSpaceAR(Point()),
+                                    Size(size.width + 5, size.height + 5), kind, tipId, layout);
 }
 } // namespace
 
@@ -151,13 +171,16 @@ void sealedNewBook::getMsgBook(Object* reply) {
         auto* book = dynamic_cast<Dictionary*>(m_pSlots->objectForKey(std::to_string(slot)));
         if (book && intOf(book, "BookSkillId") > 0) {
             selectSlot(slot);
+            PointsealedNewBookBtn(true);
             refresh();
+            newTaskindex();
             return;
         }
     }
     // No book in a slot: nothing to train.
     if (m_pTrain) m_pTrain->setEnabled(false);
     refresh();
+    newTaskindex();
 }
 
 void sealedNewBook::hideSealedInfo(bool show) {
@@ -186,6 +209,7 @@ void sealedNewBook::tableListCellWithShowed(TableViewCell* cell, int index, bool
         if (!content) return;
         cell->addChild(content, 0, kCellTag);
         m_cells.emplace_back(content);
+        if (index == 0) m_pFirstCell = content;
     }
     content->setAddBtnSelect(this, callfuncO_selector(sealedNewBook::selectSealedBook1), index + 1);
     content->setBookInfo(dynamic_cast<Dictionary*>(m_pSlots->objectForKey(std::to_string(index + 1))),
@@ -228,6 +252,7 @@ void sealedNewBook::showSealedBookInfo(Dictionary* book) {
 void sealedNewBook::sealedBookPartice() {
     if (!m_pSelected || isRequestPending() || isBlocked() || intOf(m_pSelected.get(), "BookSkillId") < 1)
         return;
+    guide()->removeClipNewindexCellAndUpdate();
     const int level = intOf(m_pSelected.get(), "CurLv");
     if (SealedBookDetail::isFull(level)) {
         centreToast(text("sealedBookFullLeve"));
@@ -235,6 +260,8 @@ void sealedNewBook::sealedBookPartice() {
     }
     if (Singleton<PlayerInfo>::instance()->getScoin() < trainCost(level)) {
         centreToast(text("NotEnoughScoin"));
+        guide()->updateNewTask(0, 0);
+        task()->removeAndUpdate();
         return;
     }
     refresh();
@@ -252,9 +279,11 @@ void sealedNewBook::sealedBookPartice() {
 }
 
 void sealedNewBook::onTrainRefused(Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
     if (auto* dict = dynamic_cast<Dictionary*>(reply))
         Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+    guide()->updateNewTask(0, 0);
+    Singleton<LoadingView>::instance()->closeLoading();
+    task()->removeAndUpdate();
     particBtnState();
 }
 
@@ -293,6 +322,7 @@ void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
     else
         particBtnState();
     showSealedBookInfo(m_pSelected.get());
+    PointCloseBtn();
     Singleton<LoadingView>::instance()->closeLoading();
 }
 
@@ -330,4 +360,44 @@ void sealedNewBook::selectSealedBook1(Object* choice) {
 void sealedNewBook::removeSealedDescAnima() {
     if (Layer* guide = Singleton<Global>::instance()->getGuideLayer())
         guide->removeChildByTag(StrengEquipAnm::kTag, true);
+}
+
+void sealedNewBook::PointsealedNewBookBtn(bool flag) {
+    if (!flag || !taskGuided()) return;
+    if (m_pTrain && m_pTrain->getEnabled()) {
+        clipOver(m_pTrain, 2, 5, 14);
+        return;
+    }
+    task()->removeAndUpdate();
+    guide()->removeClipNewindexCellAndUpdate();
+}
+
+void sealedNewBook::newTaskindex() {
+    if (!bookStep()) return;
+    if (task()->getTempValue() == 1) {
+        guide()->PointCloseButton(kViewId, 7, 81);
+        return;
+    }
+    if (task()->getTempValue() != 0) return;
+    sealedNewBookCell* first = m_pFirstCell.get();
+    if (first && first->getChoiceButton()) clipOver(first->getChoiceButton(), 1, 69, 0);
+}
+
+void sealedNewBook::PointCloseBtn() {
+    if (!taskGuided()) return;
+    guide()->removeClipAndNewindexCell();
+    guide()->PointCloseButton(kViewId, 7, 81);
+}
+
+void sealedNewBook::close() {
+    if (bookStep() && task()->getTempValue() == 1) {
+        guide()->removeClipNewindexCellAndUpdate();
+        guide()->pointToTaskIcon(false);
+    }
+    if (taskGuided()) {
+        task()->removeAndUpdate();
+        guide()->removeClipNewindexCellAndUpdate();
+        guide()->pointToTaskIcon(false);
+    }
+    BaseView::close();
 }

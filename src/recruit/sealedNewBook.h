@@ -12,6 +12,9 @@
 //   no cell shows the book). A refusal shows its message, unblocks and changes nothing.
 // - A slot's choice button closes this panel and opens the book choice (187) for that slot; open() is
 //   every road back.
+// - Guide (the new-player guide's step 14 is the book step; "markflag" 100 with "t_tag" 1 the task
+//   guide's): after the list the hand is on the train button, the first slot's choice button or the
+//   close button; after a training on the close button; closing hands over to the task icon.
 // Main thread only.
 #pragma once
 
@@ -69,6 +72,14 @@ public:
     // The Scoin a training of a book at that level costs (0 without a row or for a full book).
     int trainCost(int level) const;
     static void UpdataPdic(engine::Dictionary* target, engine::Dictionary* source);
+    void close() override;
+
+    // Guide hooks; the first acts only for true.
+    static constexpr int kGuideStep = 14;
+    static constexpr int kTaskMark = 100;
+    void PointsealedNewBookBtn(bool flag);
+    void newTaskindex();
+    void PointCloseBtn();
 
     engine::Dictionary* getSlotBooks() const { return m_pSlots.get(); }
     engine::Dictionary* getSelected() const { return m_pSelected.get(); }
@@ -107,4 +118,5 @@ private:
     ShieldingLayer* m_pShield = nullptr;
     sealedBookScrollDsc* m_pDescList = nullptr;
     std::vector<engine::RefPtr<sealedNewBookCell>> m_cells;
+    engine::WeakPtr<sealedNewBookCell> m_pFirstCell;
 };

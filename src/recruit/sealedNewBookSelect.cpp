@@ -13,6 +13,7 @@
 #include "engine/Touch.h"
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "recruit/SealedBookDetail.h"
 #include "recruit/sealedBookScrollDsc.h"
@@ -302,6 +303,7 @@ void sealedNewBookSelect::close() {
 }
 
 void sealedNewBookSelect::closeSelectWindow(Object*) {
+    Singleton<TaskIndexController>::instance()->setTempValue(1);
     sealedNewBook::open("sealedBookPopviewTile1");
 }
 

@@ -1,34 +1,164 @@
-// UniversalBackpackModel: the inheritance's shared state and its level arithmetic. Its least form so
-// far: the value a pass-on piece gives (setcost: the strengthen costs of its levels 1 to L summed) and
-// the level the receiving piece reaches with it (setStrengtheningLV: levels bought in turn while the
-// value lasts, a remainder of exactly 0 still buying one, never past the table's highest level
-// ("EquipStrengthen" of the goods table) nor, for a worn receiving piece, the player's level plus their
-// level offset); the two chosen bag ids. The bag picker joins it later. Main thread only.
+// UniversalBackpackModel: the inheritance's shared state. It asks for the bag (13061) and turns its
+// equipment into the picker's rows of four, without the pieces that sit in the two slots; it computes
+// the value a pass-on piece gives and the level the receiving piece reaches; it keeps the drag flag and
+// the inheritance panel's widgets for the picker's buttons.
+//
+// Rules:
+// - Only a 13061 reply with "flag" 1 brings bag goods ("GS", "Size"); another leaves none, and the
+//   exchange button stays hidden and off until a later accepted reply.
+// - Rows: row r holds the pieces 4r .. 4r + 3 (the GoodsType 1 entries of "GS" in the reply's order);
+//   the excluded ids (the two choices) are left out; 0 and -1 exclude nothing.
+// - setcost: the strengthen costs of the pass-on piece's levels 1 to L summed.
+// - setStrengtheningLV: levels bought in turn while the value lasts, a remainder of exactly 0 still
+//   buying one, never past the table's highest level ("EquipStrengthen" of the goods table) nor, for a
+//   worn receiving piece, the player's level plus their level offset. Those limits only cap what is
+//   added: the level reached is never below the receiving piece's own level.
+// - Without "EquipStrengthen" or a cost row up to the level reached no inheritance is offered (value
+//   0, the receiving piece's own level), logged.
+// Lives for the process. Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/Node.h"
 
+#include <vector>
+
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
 class EquipModel;
+class Inheritance;
+class UniversalBackpack;
+class XButton;
+class XCustomButton;
 
-class UniversalBackpackModel : public Singleton<UniversalBackpackModel> {
+class UniversalBackpackModel : public Singleton<UniversalBackpackModel>, public engine::Object {
 public:
+    static constexpr int kBagType = 13061;
+    static constexpr int kRowSize = 4;
+    static constexpr int kExchangeButtonTag = 100;
+
+    UniversalBackpackModel();
+
+    // Bag data.
+    bool callServer();
+    void getServerInfo(engine::Object* reply);
+    bool setInheritanceModelData();
+    engine::Array* getInheritanceModelData() const { return m_rows.get(); }
+    engine::Array* getEquipList() const { return m_equips.get(); }
+    engine::Dictionary* getBagGoods() const { return m_bagGoods.get(); }
+    int getBackPackSize() const { return m_bagSize; }
+
+    // Exclusions.
+    void setUpdateDate1(int id);
+    void setUpdateDate2(int id);
+    void updateDate();
+    void updateDate1();
+    void updateDate2();
+    int getUpdateDate1ID() const { return m_chosen1; }
+    int getUpdateDate2ID() const { return m_chosen2; }
+
+    // Arithmetic.
     void setcost(const EquipModel* item);
     int getcost() const { return m_cost; }
     void setStrengtheningLV(const EquipModel* item);
     int getStrengtheningLV() const { return m_level; }
-    void setIsBackPack(bool worn) { m_worn = worn; }
-    bool getIsBackPack() const { return m_worn; }
-    void setUpdateDate1(int id) { m_chosen1 = id; }
-    void setUpdateDate2(int id) { m_chosen2 = id; }
-    int getUpdateDate1ID() const { return m_chosen1; }
-    int getUpdateDate2ID() const { return m_chosen2; }
+    void setCurrentStrengtheningLV() { m_maxLevel = highestLevel(); }
+    int getCurrentStrengtheningLV() const { return m_maxLevel; }
     // The number of strengthen levels the table has.
     static int highestLevel();
 
+    // Plain state.
+    void setSelectNo(int n) { m_selectNo = n; }
+    int getSelectNo() const { return m_selectNo; }
+    void setTouchState(bool dragging) { m_dragging = dragging; }
+    bool getTouchState() const { return m_dragging; }
+    void setIsBackPack(bool worn) { m_worn = worn; }
+    bool getIsBackPack() const { return m_worn; }
+    void setEquipTypeByChuan(int type) { m_typeChuan = type; }
+    int getEquipTypeByChuan() const { return m_typeChuan; }
+    void setEquipTypeByCheng(int type) { m_typeCheng = type; }
+    int getEquipTypeByCheng() const { return m_typeCheng; }
+
+    // The inheritance panel's widgets (owned by its scene graph).
+    void setSourceSize(engine::Node* slot, engine::Sprite* picture);
+    engine::Node* getSourceSize() const { return m_sourceSlot.get(); }
+    engine::Sprite* getSourceSpr() const { return m_sourcePicture.get(); }
+    void setTarSize(engine::Node* slot, engine::Sprite* picture);
+    engine::Node* getTarSize() const { return m_targetSlot.get(); }
+    engine::Sprite* getTarSpr() const { return m_targetPicture.get(); }
+    void setShowApanl(engine::Node* layer) { m_dragLayer = layer; }
+    engine::Node* getShowApanl() const { return m_dragLayer.get(); }
+    void setShowNode(engine::Node* area) { m_pickerArea = area; }
+    engine::Node* getShowNode() const { return m_pickerArea.get(); }
+    void setOldNum(engine::LabelTTF* l);
+    engine::LabelTTF* getOldNum() const;
+    void setNewNum(engine::LabelTTF* l);
+    engine::LabelTTF* getNewNum() const;
+    void setRightSpr(engine::Sprite* s);
+    engine::Sprite* getRightSpr() const;
+    void setEquipName(engine::LabelTTF* l);
+    engine::LabelTTF* getEquipName() const;
+    void setTip(engine::LabelTTF* l);
+    engine::LabelTTF* getTip() const;
+    void setSourceEquipQiangHuaLvTTF(engine::LabelTTF* l);
+    engine::LabelTTF* getSourceEquipQiangHuaLvTTF() const;
+    void setTarEquipQiangHuaLvTTF(engine::LabelTTF* l);
+    engine::LabelTTF* getTarEquipQiangHuaLvTTF() const;
+    void setXbutton(engine::Node* button) { m_inheritButton = button; }
+    engine::Node* getXbutton() const { return m_inheritButton.get(); }
+    void setBackPackPoint(UniversalBackpack* picker);
+    UniversalBackpack* getBackPackPoint() const;
+    void setEquipCellBySex(const std::vector<engine::Node*>& cells);
+    std::vector<engine::Node*> getEquipCellBySex() const;
+    void setInheritancePoint(Inheritance* panel);
+    Inheritance* getInheritancePoint() const;
+    // The holder and its child tag 100, the exchange button.
+    void setExchangeBut(engine::Node* holder);
+    engine::Node* getExchangeHolder() const { return m_exchangeHolder.get(); }
+    XCustomButton* getExchangeBut() const;
+
 private:
-    int m_cost = 0;
-    int m_level = 0;
-    bool m_worn = false;
+    // Rebuilds the equipment list and the rows without the ids given.
+    void rebuild(std::initializer_list<int> excluded);
+    void updateDate1and2();
+    void showExchange(bool on);
+    // The cost of reaching level k for the type; 0 when the table has no such row.
+    static int levelCost(int type, int k);
+
+    int m_selectNo = 0;
+    bool m_dragging = false;
+    int m_maxLevel = 0;
+    engine::RefPtr<engine::Array> m_rows;
+    engine::RefPtr<engine::Array> m_equips;
+    engine::RefPtr<engine::Dictionary> m_bagGoods;
+    int m_bagSize = 0;
+    engine::WeakPtr<engine::Node> m_sourceSlot;
+    engine::WeakPtr<engine::Node> m_targetSlot;
+    engine::WeakPtr<engine::Sprite> m_sourcePicture;
+    engine::WeakPtr<engine::Sprite> m_targetPicture;
+    engine::WeakPtr<engine::Node> m_dragLayer;
     int m_chosen1 = 0;
     int m_chosen2 = 0;
+    int m_cost = 0;
+    int m_level = 0;
+    engine::WeakPtr<engine::Node> m_oldNum;
+    engine::WeakPtr<engine::Node> m_newNum;
+    engine::WeakPtr<engine::Node> m_arrow;
+    engine::WeakPtr<engine::Node> m_name;
+    engine::WeakPtr<engine::Node> m_tip;
+    engine::WeakPtr<engine::Node> m_inheritButton;
+    engine::WeakPtr<engine::Node> m_pickerArea;
+    engine::WeakPtr<engine::Node> m_sourceLevel;
+    engine::WeakPtr<engine::Node> m_targetLevel;
+    engine::WeakPtr<engine::Node> m_picker;
+    std::vector<engine::WeakPtr<engine::Node>> m_cells;
+    int m_typeChuan = 0;
+    int m_typeCheng = 0;
+    engine::WeakPtr<engine::Node> m_panel;
+    bool m_worn = false;
+    engine::WeakPtr<engine::Node> m_exchangeHolder;
 };

@@ -10,6 +10,7 @@
 #include "academy/SkyAltar.h"
 #include "academy/model/AltarModel.h"
 #include "academy/model/RankModel.h"
+#include "buildings/PlayerInfoPanel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
@@ -17,10 +18,14 @@
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
+#include "friends/FriendCardPanel.h"
+#include "friends/FriendController.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/StyleCommon.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <gtest/gtest.h>
@@ -290,4 +295,54 @@ TEST_F(AltarsTest, AFailedFirstPageShowsItsMessage) {
     auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getPage(), 0);
+}
+
+TEST_F(AltarsTest, TheHeadOpensTheWinnersCardWhoseCloseBringsTheListBack) {
+    LuckNotice::show(7, 1);
+    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return list->getRecords()->count() == 10; }));
+    settle();
+    // A touch elsewhere passes; the award icon is claimed and does nothing.
+    testsupport::tap(1, testsupport::centreOf(list->getHeaderAwardIcon()));
+    settle();
+    EXPECT_EQ(views()->getPanelById(LuckNotice::kViewId), list);
+
+    // The head: the selected record's winner, in place of the list.
+    list->TableListCellWithSelected(nullptr, 3);
+    const int winner = dynamic_cast<RankModel*>(list->getRecords()->objectAtIndex(3))->getUserId();
+    UserDefault::sharedUserDefault()->setIntegerForKey("LNType", 0);
+    testsupport::tap(2, testsupport::centreOf(list->getHeaderHead()));
+    settle();
+    EXPECT_EQ(views()->getPanelById(LuckNotice::kViewId), nullptr);
+    auto* card = dynamic_cast<FriendCardPanel*>(views()->getPanelById(FriendCardPanel::kViewId));
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->getUserId(), winner);
+    EXPECT_EQ(Singleton<FriendController>::instance()->getLastOpenUserID(), winner);
+    int building = 0, type = 0;
+    ASSERT_TRUE(LuckNotice::readBack(building, type)); // the pair was stored again
+    EXPECT_EQ(building, 7);
+    EXPECT_EQ(type, 1);
+    // The frame's return button closes the card and brings the stored list back.
+    ASSERT_NE(views()->getViewById(FriendCardPanel::kViewId), nullptr);
+    views()->getViewById(FriendCardPanel::kViewId)->toClickReturnBtn();
+    settle();
+    EXPECT_EQ(views()->getPanelById(FriendCardPanel::kViewId), nullptr);
+    auto* back = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));
+    ASSERT_NE(back, nullptr);
+
+    // An empty list: the player's own card.
+    game.accept(AltarDraws::kLuckyType, R"({"TotalPage":1,"Page":1,"Rank":[]})");
+    views()->removeAllView();
+    LuckNotice::show(7, 2);
+    list = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    settle();
+    ASSERT_EQ(list->getRecords()->count(), 0u);
+    testsupport::tap(3, testsupport::centreOf(list->getHeaderHead()));
+    settle();
+    EXPECT_EQ(views()->getPanelById(LuckNotice::kViewId), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerInfoPanel*>(views()->getPanelById(PlayerInfoPanel::kViewId)), nullptr);
+    views()->removeAllView();
 }

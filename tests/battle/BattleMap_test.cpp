@@ -2,6 +2,7 @@
 // effect, the shake pulse against the opening zoom, the staggered grid, and the views the battle layer
 // places for the fixture battle's records.
 #include "battle/BattleTest.h"
+#include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/BattleSceneModel.h"
@@ -299,12 +300,15 @@ public:
 
 } // namespace
 
-TEST_F(BattleMapTest, TheRecordedBattlesEndTheSameOnTheMapWithItsCameraAndShakes) {
+TEST_F(BattleMapTest, TheRecordedBattlesEndTheSameOnTheMapWithItsCameraShakesAndArmiesAtEightTenths) {
     for (const char* file : {"recorded_small.json", "recorded_large.json"}) {
         const testsupport::BattleRecording r = testsupport::BattleRecording::read(data(file));
         ASSERT_FALSE(r.setup.empty()) << file;
         ASSERT_TRUE(driver.start(data(r.setup), r.startMillis, 1.0f / static_cast<float>(r.fps), r.buttons));
         driver.showViews();
+        // As the battle layer places them.
+        for (ArmyController* army : Singleton<BattleControllerEx>::instance()->armyList())
+            if (army->getArmyView()) army->getArmyView()->setScale(BattleLayerEx::kArmyScale);
         BattleMapLayerEx* layer = BattleMapLayerEx::create();
         driver.scene()->addChild(layer, -1);
         layer->initWithMapID(Singleton<BattleControllerEx>::instance()->getBattleSceneModel()->getMapID());

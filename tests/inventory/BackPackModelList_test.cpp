@@ -64,6 +64,44 @@ TEST_F(BackPackModelListTest, OneSlotSortsByStrengthenLevelThenAscendingQuality)
     }
 }
 
+TEST_F(BackPackModelListTest, ViewsFollowEveryChangeOfTheirKeysWithoutANewBagReply) {
+    own(601, 1007, 3); // slot 1, quality 4
+    own(602, 1001, 5); // slot 1, quality 1
+    bag()->setBackPackListInfo(json("{\"GS\":{" + gsEntry(1, 1, 601, 1007) + "," + gsEntry(2, 1, 602, 1001) +
+                                    "," + gsEntry(3, 4, 71, 3001) + "," + gsEntry(4, 4, 72, 3002) + "," +
+                                    gsEntry(5, 2, 1710, 0, 2) + "}," +
+                                    "\"WBS\":[{\"EquipId\":71,\"EquipType\":3001,\"StrengthenLevel\":2},"
+                                    "{\"EquipId\":72,\"EquipType\":3002,\"StrengthenLevel\":5}]}"));
+    ASSERT_EQ(sortedIds(), (std::vector<int>{2, 1, 4, 3, 5}));
+    // The same keys again: the same views, the same objects.
+    engine::Dictionary* sorted = bag()->getEquipSequenceListInfo();
+    EXPECT_EQ(sortedIds(), (std::vector<int>{2, 1, 4, 3, 5}));
+    EXPECT_EQ(bag()->getEquipSequenceListInfo(), sorted);
+
+    // A record strengthened elsewhere, a war book levelled, an entry's Strengthening written over by
+    // another panel: the next rebuild reads them all again.
+    Singleton<EquipListModel>::instance()->getEquipModelById(601)->setStrengthenLevel(9);
+    EXPECT_EQ(sortedIds(), (std::vector<int>{1, 2, 4, 3, 5}));
+    bag()->getWarBooKModelByGoodsId(71)->setStrengthenLevel(8);
+    EXPECT_EQ(sortedIds(), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(bagIds(bag()->getPropsListInfo()), (std::vector<int>{5, 1, 2, 3, 4}));
+    bag()->getBackPackInfo(0)->setStrengthening(0);
+    bag()->getEquipSequenceListInfo();
+    EXPECT_EQ(bag()->getBackPackInfo(0)->getStrengthening(), 9);
+
+    // Entries moved, taken out or added by code: the views follow at their next rebuild.
+    bag()->byKeyRemoveBackPackInfo(1);
+    EXPECT_EQ(sortedIds(), (std::vector<int>{1, 3, 4, 5}));
+    EXPECT_EQ(bagIds(bag()->getPropsListInfo()), (std::vector<int>{5, 1, 3, 4}));
+    bag()->insertWarBookOrTreasure(1711, 2, 0);
+    EXPECT_EQ(bagIds(bag()->getPropsList()).size(), 1u); // as last rebuilt
+    bag()->getPropsListInfo();
+    EXPECT_EQ(bagIds(bag()->getPropsList()).size(), 2u);
+    // A war book that changes hands under the same entry: its id now names another owned book.
+    bag()->getWarBooKModelByGoodsId(72)->setEquipId(73);
+    EXPECT_EQ(sortedIds(), (std::vector<int>{1, 3, 5, 0}));
+}
+
 TEST_F(BackPackModelListTest, EntriesWithoutSlotQualityOrRecordStayInTheBagButOutOfTheViews) {
     // Equipment of a type with no row, a gem with no row, a war book nobody owns, a treasure, kind 7.
     bag()->setBackPackListInfo(json("{\"GS\":{" + gsEntry(1, 1, 700, 99999) + "," + gsEntry(2, 10, 0, 999) +

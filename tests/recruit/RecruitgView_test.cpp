@@ -3,17 +3,26 @@
 // its currency check, refusals that keep the content, and a reply with fewer than three offers.
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/ZhaoXinGuangModel.h"
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "engine/String.h"
+#include "engine/UserDefault.h"
 #include "generals/RecruitgMessage.h"
 #include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
+#include "guide/NewCityDialog.h"
+#include "guide/NewIndexCell.h"
+#include "guide/NewIndexController.h"
 #include "net/base/CJsonReader.h"
 #include "recruit/RecruitMilitary.h"
 #include "recruit/RecruitgCell.h"
 #include "recruit/RecruitgView.h"
+#include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -175,4 +184,104 @@ TEST_F(RecruitgViewTest, AnOffersInfoButtonClosesTheHallAndOpensItsDetail) {
     EXPECT_NE(dynamic_cast<RecruitgMessage*>(views->getPanelById(RecruitgMessage::kViewId)), nullptr);
     // The detail panel reads the hall's own record of the slot, so a recruit there shows in the hall.
     EXPECT_EQ(Singleton<GeneralListModel>::instance()->getStoreGeneral(1), offer.get());
+}
+
+namespace {
+void setGuide(const char* suffix, int value) {
+    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + suffix;
+    UserDefault::sharedUserDefault()->setIntegerForKey(key.c_str(), value);
+}
+int guideSetting(const char* suffix) {
+    const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + suffix;
+    return UserDefault::sharedUserDefault()->getIntegerForKey(key.c_str());
+}
+} // namespace
+
+TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheCloseButton) {
+    RefPtr<Layer> layer(Layer::create());
+    Director::sharedDirector()->getRunningScene()->addChild(layer.get());
+    Singleton<Global>::instance()->setGuideLayer(layer.get());
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    auto pointer = [&] { return layer->getChildByTag(NewIndexController::kGuidePointerTag); };
+
+    // Outside the step: no hand, the buttons as the offers say.
+    RecruitgView* view = open();
+    passRefresh(view);
+    ASSERT_TRUE(pumpUntil([&] { return view->getOffer(0) != nullptr; }));
+    EXPECT_EQ(view->getChildByTag(RecruitgView::kJumpingHandTag), nullptr);
+    EXPECT_TRUE(view->getRefreshButton()->getEnabled());
+    Singleton<PopUpViewManager>::instance()->removeViewById(RecruitgView::kViewId, false, true, true);
+
+    setGuide("build1", 1);
+    setGuide("build2", 0);
+    setGuide("hand3", 0);
+    hall->setCompleteTime(now() + 2);
+    view = open();
+    passRefresh(view);
+    ASSERT_TRUE(pumpUntil([&] { return view->getOffer(0) != nullptr; }));
+    auto* hand = dynamic_cast<NewIndexCell*>(view->getChildByTag(RecruitgView::kJumpingHandTag));
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(hand->getTipId(), 16);
+    EXPECT_EQ(hand->getKind(), 5);
+    EXPECT_FALSE(hand->hasBubble());
+    EXPECT_EQ(hand->numberOfRunningActions(), 1u);
+    const Point start = hand->getPosition();
+    EXPECT_FALSE(view->getRefreshButton()->getEnabled());
+    EXPECT_FALSE(view->getRecruitButton()->getEnabled());
+    EXPECT_EQ(guideSetting("recruit"), 10);
+    // The hand waits a second, then jumps to the right.
+    stepSeconds(1.5, 0.1f);
+    EXPECT_GT(hand->getPositionX(), start.x);
+
+    // Choosing the offer with fewer than two generals: the pointer on the recruit button, enabled.
+    view->TableListCellWithSelected(nullptr, 0);
+    EXPECT_EQ(view->getChildByTag(RecruitgView::kJumpingHandTag), nullptr);
+    ASSERT_NE(pointer(), nullptr);
+    EXPECT_EQ(guide->getPointerDirection(), 2);
+    EXPECT_EQ(guide->getPointerStep(), 17);
+    EXPECT_TRUE(view->getRecruitButton()->getEnabled());
+
+    // Recruited: the pointer moves to the close button and the step is noted.
+    view->toRecruitGeneral();
+    ASSERT_TRUE(pumpUntil([&] { return view->getOffer(0)->getGeneralState() == 1; }));
+    EXPECT_EQ(guide->getPointerDirection(), 7);
+    EXPECT_EQ(guide->getPointerStep(), 40);
+    EXPECT_EQ(guideSetting("recruit"), 11);
+    EXPECT_FALSE(view->getRecruitButton()->getEnabled());
+
+    // Closing with one general: the third hand stays to come.
+    Singleton<PopUpViewManager>::instance()->removeViewById(RecruitgView::kViewId, false, true, true);
+    EXPECT_EQ(guideSetting("hand3"), 0);
+    EXPECT_EQ(pointer(), nullptr);
+    settle();
+    EXPECT_EQ(game.countOf(NewIndexController::kGuideStepRequest), 0u);
+
+    // With two generals: the third hand is done, the adviser speaks and step 9 is reported.
+    auto* second = GeneralModel::create();
+    second->setGeneralId(777);
+    second->setGeneralType(3);
+    Singleton<GeneralListModel>::instance()->insertGeneralInfo(second);
+    ASSERT_GE(Singleton<GeneralListModel>::instance()->getGeneralSum(), 2);
+    view = open();
+    Singleton<PopUpViewManager>::instance()->removeViewById(RecruitgView::kViewId, false, true, true);
+    EXPECT_EQ(guideSetting("hand3"), 1);
+    NewCityDialog* dialog = nullptr;
+    for (Object* child : *layer->getChildren())
+        if (auto* d = dynamic_cast<NewCityDialog*>(child)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getValue(0), 6);
+    EXPECT_EQ(dialog->getValue(1), 3);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(NewIndexController::kGuideStepRequest) == 1; }));
+    EXPECT_EQ(game.messagesOfType(NewIndexController::kGuideStepRequest)[0].paraNumber("GuideProcessId"), 9);
+    dialog->closeDialog();
+    for (Object* child : *layer->getChildren())
+        EXPECT_EQ(dynamic_cast<NewCityDialog*>(child), nullptr);
+    // Closing again: the step is over.
+    view = open();
+    Singleton<PopUpViewManager>::instance()->removeViewById(RecruitgView::kViewId, false, true, true);
+    settle();
+    EXPECT_EQ(game.countOf(NewIndexController::kGuideStepRequest), 1u);
+    for (const char* key : {"build1", "build2", "hand3", "recruit"})
+        setGuide(key, 0);
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
 }

@@ -1,6 +1,11 @@
 // Star rising on the sample assets against the loopback game peer: the eligible generals of 15095, the
 // caller's general preselected, the top star hiding the rise, 15096 accepted and refused, and the
 // reused row cell showing nothing of its earlier general.
+#include "buildings/DianJiangTai.h"
+#include "city/CityContext.h"
+#include "city/NewCityLayer.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
 #include "core/Global.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -100,4 +105,37 @@ TEST_F(RisingStarTest, AReusedCellResetsEveryField) {
     EXPECT_FALSE(cell->getTopStar()->isVisible());
     EXPECT_EQ(std::string(cell->getLevel()->getString()), "LV.3");
     EXPECT_NE(cell->getName()->getPosition().x, advancedName.x);
+}
+
+TEST_F(RisingStarTest, ARiseAboveFourStarsLightsThePlatformShowingTheGeneral) {
+    NewCityLayer* map = NewCityLayer::create(true);
+    ASSERT_NE(map, nullptr);
+    Director::sharedDirector()->getRunningScene()->addChild(map);
+    Singleton<CityContext>::instance()->setCityMapLayer(map);
+    settle(1);
+    map->showGeneralLogo(101, 501, 1, true);
+    DianJiangTai* platform = map->getDianJiangTai(501);
+    ASSERT_NE(platform, nullptr);
+    ASSERT_NE(platform->getEffect(), nullptr);
+    GeneralConfigList* rows = Singleton<GeneralConfigList>::instance();
+    ASSERT_LE(rows->getGeneralFromType(102)->getQuality(), 4);
+    ASSERT_GT(rows->getGeneralFromType(104)->getQuality(), 4);
+    struct Case {
+        int newType;
+        bool lit;
+    };
+    for (const Case& c : {Case{102, false}, Case{104, true}}) {
+        SCOPED_TRACE(c.newType);
+        platform->showBestEff(false);
+        game.accept(RisingStar::kRiseType, "{\"GeneralType\":" + std::to_string(c.newType) +
+                                               ",\"GeneralId\":501,\"HaveNum1\":0,\"HaveNum2\":0}");
+        RisingStar* panel = open();
+        ASSERT_NE(panel, nullptr);
+        panel->RisingBtn();
+        ASSERT_TRUE(pumpUntil([&] { return Singleton<PopUpViewManager>::instance()->getViewCount() == 0; }));
+        EXPECT_EQ(platform->getEffect()->isVisible(), c.lit);
+        EXPECT_EQ(platform->getEffect()->numberOfRunningActions(), c.lit ? 1u : 0u);
+    }
+    Singleton<CityContext>::instance()->setCityMapLayer(nullptr);
+    map->removeFromParentAndCleanup(true);
 }

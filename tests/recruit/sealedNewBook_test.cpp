@@ -8,9 +8,13 @@
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "net/base/CJsonReader.h"
 #include "recruit/SealedBookDetail.h"
 #include "recruit/sealedBookScrollDsc.h"
@@ -552,4 +556,97 @@ TEST_F(SealedNewBookTest, NoTrainingCostTakesTheScoinBelowZeroAndNoSaleLowersIt)
     }));
     settle();
     EXPECT_EQ(player()->getScoin(), 100);
+}
+
+TEST_F(SealedNewBookTest, TheGuidePointsAtTheBookStepsButtonsAndHandsOverOnClose) {
+    RefPtr<Layer> layer(Layer::create());
+    Director::sharedDirector()->getRunningScene()->addChild(layer.get());
+    Singleton<Global>::instance()->setGuideLayer(layer.get());
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    player()->setLevel(3);
+    auto pointer = [&] { return layer->getChildByTag(NewIndexController::kGuidePointerTag); };
+    auto worldAnchor = [](Node* n) { return n->convertToWorldSpaceAR(Point()); };
+    const Point none(-1, -1);
+    struct Case {
+        const char* name;
+        int step, temp, mark;
+        int kind, tip; // the clear hole's pointer; 0: none
+    };
+    const Case cases[] = {
+        {"book step: the first slot's choice", 14, 0, 0, 1, 69},
+        {"task step: the train button", 0, 0, 100, 2, 5},
+        {"no guide", 0, 0, 0, 0, 0},
+        {"another step", 13, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layer->removeAllChildrenWithCleanup(true);
+        guide->updateNewTask(c.step, 0);
+        task->setTempValue(c.temp);
+        task->setNumbyTag("markflag", c.mark);
+        task->setNumbyTag("t_tag", c.mark ? 1 : 0);
+        sealedNewBook* panel = open();
+        ASSERT_NE(panel, nullptr);
+        ASSERT_EQ(pointer() != nullptr, c.kind != 0);
+        if (c.kind) {
+            EXPECT_EQ(guide->getPointerKind(), c.kind);
+            EXPECT_EQ(guide->getPointerTipId(), c.tip);
+            Node* target = c.kind == 2 ? static_cast<Node*>(panel->getTrainButton())
+                                       : static_cast<Node*>(panel->getCells()[0]->getChoiceButton());
+            EXPECT_EQ(pointer()->getPosition(), worldAnchor(target));
+        }
+        views()->removeViewById(sealedNewBook::kViewId, false, true, true);
+    }
+
+    // Back from the book choice (scratch value 1): the close button, and closing hands over.
+    layer->removeAllChildrenWithCleanup(true);
+    guide->updateNewTask(14, 0);
+    task->setNumbyTag("markflag", 0);
+    task->setTempValue(0);
+    sealedNewBookSelect::open(1);
+    ASSERT_NE(choice(), nullptr);
+    choice()->closeSelectWindow(nullptr);
+    EXPECT_EQ(task->getTempValue(), 1);
+    sealedNewBook* panel = books();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    ASSERT_NE(pointer(), nullptr);
+    EXPECT_EQ(guide->getPointerDirection(), 7);
+    const int pointings = guide->getTaskIconPointings();
+    views()->removeViewById(sealedNewBook::kViewId, false, true, true);
+    EXPECT_EQ(guide->getTaskIconPointings(), pointings + 1);
+    EXPECT_EQ(pointer(), nullptr);
+
+    // The task step: after a training the close button; closing clears the task guide.
+    guide->updateNewTask(0, 0);
+    task->setNumbyTag("markflag", 100);
+    task->setNumbyTag("t_tag", 1);
+    panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->sealedBookPartice();
+    EXPECT_EQ(pointer(), nullptr); // the training takes the guide's hole away first
+    ASSERT_TRUE(pumpUntil([&] { return lv(panel->getSelected()) == 5; }));
+    ASSERT_NE(pointer(), nullptr);
+    EXPECT_EQ(guide->getPointerDirection(), 7);
+    const int updates = task->getUpdates();
+    views()->removeViewById(sealedNewBook::kViewId, false, true, true);
+    EXPECT_EQ(task->getUpdates(), updates + 1);
+    EXPECT_EQ(task->getNumbyTag("markflag"), 0);
+    EXPECT_EQ(guide->getTaskIconPointings(), pointings + 2);
+
+    // Short of Scoin during the book step: the step and the task guide are cleared.
+    guide->updateNewTask(14, 0);
+    task->setNumbyTag("markflag", 100);
+    task->setNumbyTag("t_tag", 1);
+    player()->setScoin(0);
+    panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->sealedBookPartice();
+    EXPECT_EQ(guide->getNewTaskProcessid(), 0);
+    EXPECT_EQ(task->getNumbyTag("markflag"), 0);
+    settle();
+    EXPECT_EQ(game.countOf(sealedNewBook::kTrainType), 1u);
+    task->setTempValue(0);
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
 }

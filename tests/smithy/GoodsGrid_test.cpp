@@ -60,7 +60,7 @@ TEST_F(GoodsGridTest, EachGoodsTypeShowsItsLabelAndQualityFrame) {
         if (c.type != 10) {
             EXPECT_NE(cell->getPicture()->getTexture(), nullptr) << c.type << "/" << c.id;
         }
-        EXPECT_EQ(cell->getFrame()->getPreferredSize().width, 90) << c.type;
+        EXPECT_EQ(cell->getFrame()->getPreferredSize().width, 80) << c.type; // the layout root's width
     }
 }
 

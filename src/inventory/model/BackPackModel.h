@@ -16,7 +16,7 @@ namespace engine {
 class Dictionary;
 }
 
-class BackPackModel : public engine::Object {
+class BackPackModel final : public engine::Object {
 public:
     // An entry made in code: GoodsId 1 and Quality 1, everything else zero.
     BackPackModel();

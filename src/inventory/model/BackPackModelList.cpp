@@ -15,9 +15,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -31,8 +33,6 @@ constexpr int kWarBook = 4;
 constexpr int kGem = 10;
 constexpr int kGuideFirst = 1101;
 constexpr int kGuideLast = 1120;
-// The slot groups in the order the sorted bag lists them.
-constexpr int kSlotOrder[] = {3, 1, 2, 4, 5, 6};
 
 using Entries = std::vector<BackPackModel*>;
 
@@ -60,10 +60,6 @@ EquipModel* equipRecord(int id) {
     return Singleton<EquipListModel>::instance()->getEquipModelById(id);
 }
 
-EquipConfig* equipConfig(int type) {
-    return type > 0 ? goods()->getEquipCfgByType(static_cast<unsigned int>(type)) : nullptr;
-}
-
 // What the views read of a table row: equipment slot, quality and decomposition; the quality of gems,
 // war books and props. A row missing from its table reads as zeros, not found.
 struct RowFacts {
@@ -73,60 +69,167 @@ struct RowFacts {
     bool found = false;
 };
 
-// The rows read during one rebuild of the views, each once: the tables make a new record for every
-// look-up, and a bag of hundreds of entries holds only a few dozen types.
-struct RowCache {
-    std::unordered_map<long long, RowFacts> rows;
-    // The owned war books by id, made on first use.
-    bool booksIndexed = false;
-    std::unordered_map<int, WarbookModel*> books;
-};
-RowCache* g_rows = nullptr;
-
-class RowScope {
-public:
-    RowScope() : m_owner(g_rows == nullptr) {
-        if (m_owner) g_rows = &m_cache;
-    }
-    ~RowScope() {
-        if (m_owner) g_rows = nullptr;
-    }
-    RowScope(const RowScope&) = delete;
-    RowScope& operator=(const RowScope&) = delete;
-
-private:
-    bool m_owner;
-    RowCache m_cache;
-};
-
 enum class Table { Equip = 1, Prop = 2, WarBook = 4, Gem = 10 };
 
-RowFacts readFacts(Table table, int type) {
-    RowFacts facts;
+// One entry's place in the sorted bag: its group (slot 3, 1, 2, 4, 5, 6 as 0-5, gems 6, war books 7,
+// props 8; -1 left out) and the keys inside the group.
+struct SortedKey {
+    BackPackModel* entry = nullptr;
+    int group = -1;
+    int strength = 0;
+    int quality = 0;
+    bool operator==(const SortedKey&) const = default;
+};
+constexpr int kGemGroup = 6;
+constexpr int kBookGroup = 7;
+constexpr int kPropGroup = 8;
+constexpr int kGroupOfSlot[] = {-1, 1, 2, 0, 3, 4, 5};
+} // namespace
+
+struct BackPackModelList::Derived {
+    // A row's facts, kept with the row: a table that reads its file again hands out new rows, and a kept
+    // row cannot be freed for another to take its address. Checked against the table once per pass.
+    struct KeptRow {
+        engine::RefPtr<engine::Dictionary> row;
+        RowFacts facts;
+        unsigned int pass = 0;
+    };
+    std::unordered_map<long long, KeptRow> rows;
+    // A small direct-mapped front of rows: what this pass already checked, without hashing into rows.
+    struct Front {
+        long long key = 0;
+        unsigned int pass = 0;
+        RowFacts facts;
+    };
+    static constexpr int kFrontBits = 8;
+    Front front[1 << kFrontBits];
+    unsigned int pass = 0;
+    int depth = 0;
+    // The owned war books by id (the first of an id), as of the list seen in booksPass.
+    std::vector<std::pair<const WarbookModel*, int>> booksSeen;
+    // Open addressing by id, a power of two of slots at least twice the books; a null book is empty.
+    std::vector<std::pair<int, WarbookModel*>> books;
+    unsigned int booksPass = 0;
+
+    static std::size_t slotOf(int id, std::size_t size) {
+        return (static_cast<std::uint32_t>(id) * 2654435761u) & (size - 1);
+    }
+    WarbookModel* bookOf(int id) const {
+        if (books.empty()) return nullptr;
+        for (std::size_t i = slotOf(id, books.size());; i = (i + 1) & (books.size() - 1)) {
+            if (!books[i].second) return nullptr;
+            if (books[i].first == id) return books[i].second;
+        }
+    }
+    void indexBook(WarbookModel* w) {
+        for (std::size_t i = slotOf(w->getEquipId(), books.size());; i = (i + 1) & (books.size() - 1)) {
+            if (!books[i].second) {
+                books[i] = {w->getEquipId(), w};
+                return;
+            }
+            // The first of an id stands.
+            if (books[i].first == w->getEquipId()) return;
+        }
+    }
+    // The sorted bag's keys as last gathered (every entry, in bag order) and the order they gave.
+    std::vector<SortedKey> gathered;
+    std::vector<SortedKey> lastGathered;
+    std::vector<SortedKey> sorted;
+    std::vector<engine::RefPtr<BackPackModel>> order;
+    unsigned int propsOfCount = 0;
+    std::vector<std::string> keys;
+    unsigned long long sortedBuilds = 0;
+    unsigned long long propsBuiltFrom = 0;
+
+    const std::string& keyOf(std::size_t n) {
+        while (keys.size() <= n)
+            keys.push_back(std::to_string(keys.size()));
+        return keys[n];
+    }
+};
+
+namespace {
+
+// One pass over the tables: rows are checked against their table once in it. Nested passes share it.
+class Pass {
+public:
+    explicit Pass(BackPackModelList::Derived& d) : m_d(d) {
+        if (m_d.depth++ == 0) ++m_d.pass;
+    }
+    ~Pass() { --m_d.depth; }
+    Pass(const Pass&) = delete;
+    Pass& operator=(const Pass&) = delete;
+
+private:
+    BackPackModelList::Derived& m_d;
+};
+
+BackPackModelList::Derived& store() {
+    return Singleton<BackPackModelList>::instance()->derived();
+}
+
+engine::Dictionary* rowOf(Table table, int type) {
     switch (table) {
     case Table::Equip:
-        if (EquipConfig* cfg = equipConfig(type))
+        return type > 0 ? goods()->getEquipCfgDicByType(static_cast<unsigned int>(type)) : nullptr;
+    case Table::Prop:
+        return goods()->getPropCfgDicByType(type);
+    case Table::WarBook:
+        return goods()->getWarBookCfgDicByType(type);
+    case Table::Gem:
+        return goods()->getEquipGemCfgDicBytype(type);
+    }
+    return nullptr;
+}
+
+RowFacts readFacts(Table table, const engine::Dictionary* row) {
+    RowFacts facts;
+    if (!row) return facts;
+    switch (table) {
+    case Table::Equip:
+        if (EquipConfig* cfg = EquipConfig::createByCfg(row))
             facts = {cfg->getEquipPart(), cfg->getQuality(), cfg->getCanResolve(), true};
         break;
     case Table::Prop:
-        if (PropConfig* cfg = goods()->getPropConfigByType(type)) facts.quality = cfg->getQuality();
+        if (PropConfig* cfg = PropConfig::create(row)) facts.quality = cfg->getQuality();
         break;
     case Table::WarBook:
-        if (WarBookConfig* cfg = goods()->getWarBookConfigByType(type)) facts.quality = cfg->getQuality();
+        if (WarBookConfig* cfg = WarBookConfig::createByCfg(row)) facts.quality = cfg->getQuality();
         break;
-    case Table::Gem:
-        if (TreasureData* cfg = goods()->getEquipGemCfgBytype(type)) facts.quality = cfg->getGemQuality();
+    case Table::Gem: {
+        engine::RefPtr<TreasureData> gem = engine::RefPtr<TreasureData>::adopt(new TreasureData());
+        gem->setGemCfg(row);
+        facts.quality = gem->getGemQuality();
         break;
+    }
     }
     return facts;
 }
 
-RowFacts factsOf(Table table, int type) {
-    if (!g_rows) return readFacts(table, type);
+// Inside a pass of d.
+RowFacts factsIn(BackPackModelList::Derived& d, Table table, int type) {
     const long long key = static_cast<long long>(table) << 32 | static_cast<unsigned int>(type);
-    auto it = g_rows->rows.find(key);
-    if (it == g_rows->rows.end()) it = g_rows->rows.emplace(key, readFacts(table, type)).first;
-    return it->second;
+    BackPackModelList::Derived::Front& front =
+        d.front[(static_cast<unsigned long long>(key) * 0x9E3779B97F4A7C15ull) >>
+                (64 - BackPackModelList::Derived::kFrontBits)];
+    if (front.pass == d.pass && front.key == key) return front.facts;
+    BackPackModelList::Derived::KeptRow& kept = d.rows[key];
+    if (kept.pass != d.pass) {
+        engine::Dictionary* row = rowOf(table, type);
+        if (kept.pass == 0 || row != kept.row.get()) {
+            kept.facts = readFacts(table, row);
+            kept.row = row;
+        }
+        kept.pass = d.pass;
+    }
+    front = {key, d.pass, kept.facts};
+    return kept.facts;
+}
+
+RowFacts factsOf(Table table, int type) {
+    BackPackModelList::Derived& d = store();
+    Pass pass(d);
+    return factsIn(d, table, type);
 }
 
 std::string keyOf(int n) {
@@ -166,7 +269,7 @@ BackPackModelList::BackPackModelList()
     : m_pBagList(Array::create()), m_pWorkList(Array::create()), m_pSortedBag(Dictionary::create()),
       m_pPropsFirstList(Array::create()), m_pEquipList(Array::create()), m_pPropsList(Array::create()),
       m_pResolvableDict(Dictionary::create()), m_pWarBookList(Array::create()),
-      m_pTreasureList(Array::create()) {}
+      m_pTreasureList(Array::create()), m_pDerived(std::make_unique<Derived>()) {}
 
 BackPackModelList::~BackPackModelList() {
     for (Array* list : {m_pBagList.get(), m_pWorkList.get(), m_pPropsFirstList.get(), m_pEquipList.get(),
@@ -177,7 +280,7 @@ BackPackModelList::~BackPackModelList() {
 }
 
 Dictionary* BackPackModelList::setBackPackListInfo(const Dictionary* body) {
-    RowScope rows;
+    Pass pass(derived());
     m_pBagList->removeAllObjects();
     m_pWarBookList->removeAllObjects();
     m_pTreasureList->removeAllObjects();
@@ -208,48 +311,94 @@ Dictionary* BackPackModelList::setBackPackListInfo(const Dictionary* body) {
 }
 
 Dictionary* BackPackModelList::getEquipSequenceListInfo() {
-    RowScope rows;
-    m_pSortedBag->removeAllObjects();
-    m_pEquipList->removeAllObjects();
-    Entries slots[7];
-    Entries props, books, gems;
-    for (BackPackModel* e : entriesOf(m_pBagList.get())) {
+    rebuildSorted();
+    return m_pSortedBag.get();
+}
+
+bool BackPackModelList::rebuildSorted() {
+    Derived& d = derived();
+    Pass pass(d);
+    EquipListModel* equips = Singleton<EquipListModel>::instance();
+    indexBooks();
+    std::vector<SortedKey>& keys = d.gathered;
+    keys.resize(m_pBagList->count());
+    std::size_t n = 0;
+    unsigned int kept = 0;
+    unsigned int equipment = 0;
+    for (engine::Object* o : *m_pBagList) {
+        // The bag holds only entries; its class is final, so the exact type is the test.
+        if (!o || typeid(*o) != typeid(BackPackModel)) continue;
+        auto* e = static_cast<BackPackModel*>(o);
+        // Written in place: a key built aside and copied in costs more than the rest of the step.
+        SortedKey& k = keys[n++];
+        k.entry = e;
+        k.group = -1;
+        k.strength = 0;
+        k.quality = 0;
         switch (e->getGoodsType()) {
         case kEquip: {
-            const int slot = factsOf(Table::Equip, e->getEquipType()).slot;
-            if (slot >= 1 && slot <= 6) slots[slot].push_back(e);
+            const RowFacts facts = factsIn(d, Table::Equip, e->getEquipType());
+            if (!facts.found || facts.slot < 1 || facts.slot > 6) break;
+            EquipModel* record = equips->getEquipModelById(e->getGoodsId());
+            k.group = kGroupOfSlot[facts.slot];
+            k.strength = record ? record->getStrengthenLevel() : 0;
+            k.quality = facts.quality;
+            ++equipment;
+            break;
+        }
+        case kGem: {
+            const int quality = factsIn(d, Table::Gem, e->getEquipType()).quality;
+            if (quality < 1 || quality > 5) break;
+            k.group = kGemGroup;
+            k.quality = quality;
+            break;
+        }
+        case kWarBook: {
+            WarbookModel* book = d.bookOf(e->getGoodsId());
+            const int quality = book ? factsIn(d, Table::WarBook, book->getEquipType()).quality : 0;
+            if (quality < 1 || quality > 5) break;
+            k.group = kBookGroup;
+            k.strength = book->getStrengthenLevel();
+            k.quality = quality;
             break;
         }
         case kProp:
-            props.push_back(e);
-            break;
-        case kWarBook:
-            books.push_back(e);
-            break;
-        case kGem:
-            gems.push_back(e);
+            k.group = kPropGroup;
             break;
         default:
             break;
         }
+        if (k.group >= 0) ++kept;
+        // The orderings write the key they sort by into the entry; a prop keeps its own.
+        if (k.group >= 0 && k.group != kPropGroup) e->setStrengthening(k.strength);
     }
-    int counter = 0;
-    auto insert = [&](const Entries& group, bool equipment) {
-        for (BackPackModel* e : group) {
-            m_pSortedBag->setObject(e, keyOf(counter++));
-            if (equipment) m_pEquipList->addObject(e);
-        }
-    };
-    for (int slot : kSlotOrder) {
-        engine::RefPtr<Array> byQuality(equipQualitySort(arrayOf(slots[slot])));
-        insert(entriesOf(equipStrengTheningOrderBy(byQuality.get())), true);
+    keys.resize(n);
+    if (keys == d.lastGathered && m_pSortedBag->count() == kept && m_pEquipList->count() == equipment &&
+        d.order.size() == kept)
+        return false;
+    d.sorted.clear();
+    for (const SortedKey& k : keys)
+        if (k.group >= 0) d.sorted.push_back(k);
+    // Within a group: strengthen level highest first, ties in ascending quality, then bag order.
+    std::stable_sort(d.sorted.begin(), d.sorted.end(), [](const SortedKey& a, const SortedKey& b) {
+        if (a.group != b.group) return a.group < b.group;
+        if (a.strength != b.strength) return a.strength > b.strength;
+        return a.quality < b.quality;
+    });
+    m_pSortedBag->removeAllObjects();
+    m_pEquipList->removeAllObjects();
+    m_pSortedBag->reserve(kept);
+    d.order.clear();
+    d.order.reserve(kept);
+    for (std::size_t i = 0; i < d.sorted.size(); ++i) {
+        BackPackModel* e = d.sorted[i].entry;
+        m_pSortedBag->setObject(e, d.keyOf(i));
+        if (d.sorted[i].group < kGemGroup) m_pEquipList->addObject(e);
+        d.order.emplace_back(e);
     }
-    engine::RefPtr<Array> gemGroup(StrengTheningOrderBy(QualitySort(arrayOf(gems))));
-    engine::RefPtr<Array> bookGroup(StrengTheningOrderBy(QualitySort(arrayOf(books))));
-    insert(entriesOf(gemGroup.get()), false);
-    insert(entriesOf(bookGroup.get()), false);
-    insert(props, false);
-    return m_pSortedBag.get();
+    std::swap(d.lastGathered, d.gathered);
+    ++d.sortedBuilds;
+    return true;
 }
 
 BackPackModel* BackPackModelList::getEquipSequenceInfo(const std::string& key) const {
@@ -257,23 +406,23 @@ BackPackModel* BackPackModelList::getEquipSequenceInfo(const std::string& key) c
 }
 
 Array* BackPackModelList::getPropsListInfo() {
-    RowScope rows;
+    Derived& d = derived();
+    Pass pass(d);
+    rebuildSorted();
+    if (d.propsBuiltFrom == d.sortedBuilds && m_pPropsFirstList->count() == d.order.size() &&
+        m_pPropsList->count() == d.propsOfCount)
+        return m_pPropsFirstList.get();
     m_pPropsFirstList->removeAllObjects();
     m_pPropsList->removeAllObjects();
-    getEquipSequenceListInfo();
-    Entries rest;
-    for (unsigned int i = 0; i < m_pSortedBag->count(); ++i) {
-        BackPackModel* e = getEquipSequenceInfo(keyOf(static_cast<int>(i)));
-        if (!e) continue;
+    for (const auto& e : d.order)
         if (e->getGoodsType() == kProp) {
-            m_pPropsFirstList->addObject(e);
-            m_pPropsList->addObject(e);
-        } else {
-            rest.push_back(e);
+            m_pPropsFirstList->addObject(e.get());
+            m_pPropsList->addObject(e.get());
         }
-    }
-    for (BackPackModel* e : rest)
-        m_pPropsFirstList->addObject(e);
+    for (const auto& e : d.order)
+        if (e->getGoodsType() != kProp) m_pPropsFirstList->addObject(e.get());
+    d.propsOfCount = m_pPropsList->count();
+    d.propsBuiltFrom = d.sortedBuilds;
     return m_pPropsFirstList.get();
 }
 
@@ -285,13 +434,14 @@ BackPackModel* BackPackModelList::getPropsInfo(const std::string& key) const {
 }
 
 Dictionary* BackPackModelList::setEquipPurpleForegoing() {
-    RowScope rows;
+    Derived& d = derived();
+    Pass pass(d);
     m_pResolvableDict->removeAllObjects();
-    getEquipSequenceListInfo();
+    rebuildSorted();
     int counter = 0;
-    for (unsigned int i = 0; i < m_pSortedBag->count(); ++i) {
-        BackPackModel* e = getEquipSequenceInfo(keyOf(static_cast<int>(i)));
-        if (!e || e->getGoodsType() != kEquip) continue;
+    for (const auto& held : d.order) {
+        BackPackModel* e = held.get();
+        if (e->getGoodsType() != kEquip) continue;
         EquipModel* record = equipRecord(e->getGoodsId());
         if (record && factsOf(Table::Equip, record->getEquipType()).canResolve == 1)
             m_pResolvableDict->setObject(e, keyOf(counter++));
@@ -390,18 +540,36 @@ int BackPackModelList::getPropQuantity(int id) const {
     return static_cast<int>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
 }
 
-WarbookModel* BackPackModelList::getWarBooKModelByGoodsId(int id) const {
-    if (g_rows) {
-        if (!g_rows->booksIndexed) {
-            g_rows->booksIndexed = true;
-            for (engine::Object* o : *m_pWarBookList)
-                if (auto* w = dynamic_cast<WarbookModel*>(o)) g_rows->books.emplace(w->getEquipId(), w);
-        }
-        auto it = g_rows->books.find(id);
-        return it == g_rows->books.end() ? nullptr : it->second;
+void BackPackModelList::indexBooks() const {
+    Derived& d = derived();
+    if (d.booksPass == d.pass) return;
+    d.booksPass = d.pass;
+    // The index stands while the list holds the same books under the same ids.
+    const unsigned int n = m_pWarBookList->count();
+    bool same = d.booksSeen.size() == n;
+    for (unsigned int i = 0; same && i < n; ++i) {
+        engine::Object* o = m_pWarBookList->objectAtIndex(i);
+        auto* w = o && typeid(*o) == typeid(WarbookModel) ? static_cast<const WarbookModel*>(o) : nullptr;
+        same = w == d.booksSeen[i].first && (!w || w->getEquipId() == d.booksSeen[i].second);
     }
-    return firstOf<WarbookModel>(m_pWarBookList.get(),
-                                 [id](const WarbookModel* w) { return w->getEquipId() == id; });
+    if (same) return;
+    d.booksSeen.clear();
+    std::size_t size = 1;
+    while (size < 2 * static_cast<std::size_t>(n) + 1)
+        size *= 2;
+    d.books.assign(size, {0, nullptr});
+    for (engine::Object* o : *m_pWarBookList) {
+        auto* w = o && typeid(*o) == typeid(WarbookModel) ? static_cast<WarbookModel*>(o) : nullptr;
+        d.booksSeen.emplace_back(w, w ? w->getEquipId() : 0);
+        if (w) d.indexBook(w);
+    }
+}
+
+WarbookModel* BackPackModelList::getWarBooKModelByGoodsId(int id) const {
+    Derived& d = derived();
+    Pass pass(d);
+    indexBooks();
+    return d.bookOf(id);
 }
 
 TreasureModel* BackPackModelList::getTreasuremodelByGoodsId(int id) const {
@@ -544,7 +712,7 @@ bool BackPackModelList::orderBy(const BackPackModel* a, const BackPackModel* b) 
 }
 
 Array* BackPackModelList::getWarOrTreasureBytype(int kind) {
-    RowScope rows;
+    Pass pass(derived());
     m_pWorkList->removeAllObjects();
     engine::RefPtr<Array> byQuality(QualitySort(getGoodsInfobyGoodType(kind)));
     Array* ordered =
@@ -554,7 +722,7 @@ Array* BackPackModelList::getWarOrTreasureBytype(int kind) {
 }
 
 Array* BackPackModelList::getWarAndTreasureInfoBytype(int kind) {
-    RowScope rows;
+    Pass pass(derived());
     m_pWorkList->removeAllObjects();
     engine::RefPtr<Array> byQuality(QualitySort(getGoodsInfobyGoodType(kind)));
     m_pWorkList->addObjectsFromArray(StrengTheningOrderBy(byQuality.get()));

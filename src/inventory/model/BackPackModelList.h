@@ -14,6 +14,12 @@
 //   order. Treasures (kind 5), other kinds, equipment without a slot 1 to 6 and gems or war books of
 //   another quality are left out. The props-first view is the sorted bag's props, then the rest.
 // - Views are stale between a change of the bag and their next rebuild (callers re-request the bag).
+//   A rebuild reads every entry's keys again (its kind, slot, strengthen level and quality, from the
+//   records and the table rows of now); when they and the bag's order are what the views were last
+//   built from, the views stand as they are (the entries' Strengthening is written again). The views
+//   are the model's own: callers read them and do not change them.
+// - What a table row gives (slot, quality, decomposition) is read once per row and kept while the
+//   table holds that row.
 // - byBagIdGetKey and byPositionGetKey answer -1 when nothing matches (index 0 is an entry), and
 //   byKeyRemoveBackPackInfo ignores an index that is not an entry.
 // - insertEquipModelByIdAndType records gained equipment in EquipListModel for an id above 0; the
@@ -26,6 +32,7 @@
 #include "engine/Dictionary.h"
 #include "engine/Object.h"
 
+#include <memory>
 #include <string>
 
 class BackPackModel;
@@ -102,9 +109,18 @@ public:
     engine::Array* getWarOrTreasureBytype(int kind);
     engine::Array* getWarAndTreasureInfoBytype(int kind);
 
+    // What the views and orderings keep between rebuilds (the rows read, the sort keys last used).
+    struct Derived;
+    Derived& derived() const { return *m_pDerived; }
+
 private:
     // The quality QualitySort groups by; 0 when the record or row is missing.
     int qualityOf(const BackPackModel* entry) const;
+    // Rebuilds the sorted bag, the equipment list and the order behind them; false when the keys were
+    // those of the last rebuild and the views stand.
+    bool rebuildSorted();
+    // Indexes the owned war books by id once a pass (again only when the list changed).
+    void indexBooks() const;
 
     int m_nFull = 0;
     int m_nSize = 0;
@@ -117,4 +133,5 @@ private:
     engine::RefPtr<engine::Dictionary> m_pResolvableDict;
     engine::RefPtr<engine::Array> m_pWarBookList;
     engine::RefPtr<engine::Array> m_pTreasureList;
+    std::unique_ptr<Derived> m_pDerived;
 };

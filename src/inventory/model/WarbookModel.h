@@ -9,7 +9,7 @@ namespace engine {
 class Dictionary;
 }
 
-class WarbookModel : public engine::Object {
+class WarbookModel final : public engine::Object {
 public:
     // Null for a missing dictionary.
     static WarbookModel* create(const engine::Dictionary* info);

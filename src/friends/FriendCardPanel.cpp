@@ -1,0 +1,26 @@
+#include "friends/FriendCardPanel.h"
+
+#include "academy/LuckNotice.h"
+#include "engine/Create.h"
+#include "friends/FriendController.h"
+#include "ui/PopUpViewManager.h"
+
+FriendCardPanel* FriendCardPanel::create(int userId, const engine::Point& point) {
+    return engine::create<FriendCardPanel>(&FriendCardPanel::initCard, userId, point);
+}
+
+bool FriendCardPanel::initCard(int userId, const engine::Point& point) {
+    if (!BaseView::init()) return false;
+    // The framed card size until its layout joins.
+    setContentSize(engine::Size(700, 440));
+    m_userId = userId;
+    m_point = point;
+    Singleton<FriendController>::instance()->setLastOpenUserID(userId);
+    return true;
+}
+
+void FriendCardPanel::backtoLuckNotice() {
+    engine::RefPtr<FriendCardPanel> keep(this);
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    LuckNotice::reopenFromStore();
+}

@@ -1,0 +1,199 @@
+// The paged equipment grid and its goods cells: the cell count and places, free positions and
+// insertion, a lifted item and where it is dropped; the cell's pictures, numbers and switches.
+#include "config/base/TableRow.h"
+#include "engine/Array.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/Value.h"
+#include "gems/model/GoodsModel.h"
+#include "gems/views/GoodsCell.h"
+#include "net/base/CJsonReader.h"
+#include "smithy/views/XCustomScrollView.h"
+#include "widgets/XScrollView.h"
+
+#include "inventory/EquipNetTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Drops : public engine::Object {
+public:
+    void onTarget(engine::Object* p) { targets.push_back(static_cast<engine::Integer*>(p)->getValue()); }
+    void onElsewhere(engine::Object* p) { elsewhere.push_back(static_cast<engine::Integer*>(p)->getValue()); }
+    std::vector<int> targets, elsewhere;
+};
+
+class XCustomScrollViewTest : public EquipNetTest {
+protected:
+    engine::Array* itemsOf(int n) {
+        std::vector<Piece> pieces;
+        for (int i = 0; i < n; ++i)
+            pieces.push_back(piece(70 + i, 1001 + i % 10, 0, {0, 0, 0}, i));
+        own(pieces);
+        engine::Array* items = engine::Array::create();
+        for (int i = 0; i < n; ++i)
+            items->addObject(equips()->getEquipModelById(70 + i));
+        return items;
+    }
+    XCustomScrollView* gridOf(engine::Array* items) {
+        holder = engine::Layer::create();
+        popup->addChild(holder);
+        XCustomScrollView* grid = XCustomScrollView::createView(items, engine::Point(), 0);
+        holder->addChild(grid);
+        return grid;
+    }
+    engine::Layer* holder = nullptr;
+};
+
+TEST_F(XCustomScrollViewTest, TheGridHasAPageOfSixteenCellsAndGrowsByRowsOfFour) {
+    const struct { int items, cells; } cases[] = {{0, 16}, {1, 16}, {16, 16}, {17, 20}, {21, 24}};
+    for (const auto& c : cases) {
+        engine::RefPtr<engine::Array> items(itemsOf(c.items));
+        XCustomScrollView* grid = gridOf(items.get());
+        EXPECT_EQ(grid->getCellCount(), c.cells) << c.items;
+        EXPECT_EQ(grid->getSelected(), -1);
+    }
+}
+
+TEST_F(XCustomScrollViewTest, PositionZeroIsTopLeftAndFourStartsTheSecondRow) {
+    engine::RefPtr<engine::Array> items(itemsOf(5));
+    XCustomScrollView* grid = gridOf(items.get());
+    const int g = XCustomScrollView::getRolGap();
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    EXPECT_EQ(g, win.width >= 1024 && win.height >= 1024 ? 32 : 16);
+    GoodsCell* first = grid->cellAt(0);
+    GoodsCell* second = grid->cellAt(1);
+    GoodsCell* fifth = grid->cellAt(4);
+    ASSERT_TRUE(first && second && fifth);
+    const engine::Size cell = first->getContentSize();
+    EXPECT_FLOAT_EQ(first->getPositionX(), 0);
+    EXPECT_FLOAT_EQ(second->getPositionX(), cell.width + static_cast<float>(g));
+    EXPECT_FLOAT_EQ(fifth->getPositionX(), 0);
+    EXPECT_FLOAT_EQ(first->getPositionY() - fifth->getPositionY(), cell.height + static_cast<float>(g));
+    EXPECT_FLOAT_EQ(first->getPositionY(), 3 * (cell.height + static_cast<float>(g)));
+    // The first cell shows its piece's level.
+    EXPECT_EQ(std::string(first->getNumber()->getString()), "+0");
+    EXPECT_EQ(std::string(second->getNumber()->getString()), "+1");
+}
+
+TEST_F(XCustomScrollViewTest, InsertionFillsTheFirstFreePositionThenAppendsARow) {
+    engine::RefPtr<engine::Array> items(itemsOf(16));
+    XCustomScrollView* grid = gridOf(items.get());
+    grid->removeCellInfoByindex(5);
+    grid->removeCellInfoByindex(99); // ignored
+    EXPECT_EQ(static_cast<EquipModel*>(items->objectAtIndex(5))->getEquipType(), 0);
+    EXPECT_EQ(grid->findEmptyPositionFromCellData(), 5);
+    EXPECT_FALSE(grid->getAppend());
+    EquipModel* extra = EquipModel::createZeroModel();
+    extra->setEquipType(1003);
+    grid->insertCellInfo(extra);
+    EXPECT_EQ(items->objectAtIndex(5), extra);
+    EXPECT_EQ(grid->getCellCount(), 16);
+    const float topBefore = grid->cellAt(0)->getPositionY();
+    EquipModel* seventeenth = EquipModel::createZeroModel();
+    seventeenth->setEquipType(1004);
+    grid->insertCellInfo(seventeenth);
+    EXPECT_TRUE(grid->getAppend());
+    EXPECT_EQ(items->count(), 17u);
+    EXPECT_EQ(grid->getCellCount(), 20);
+    // The earlier rows move up by one row.
+    EXPECT_FLOAT_EQ(grid->cellAt(0)->getPositionY() - topBefore,
+                    grid->cellAt(0)->getContentSize().height +
+                        static_cast<float>(XCustomScrollView::getRolGap()));
+    engine::RefPtr<engine::Array> none(engine::Array::create());
+    XCustomScrollView* empty = gridOf(none.get());
+    EXPECT_EQ(empty->findEmptyPositionFromCellData(), 0);
+    EXPECT_TRUE(empty->getAppend());
+}
+
+TEST_F(XCustomScrollViewTest, ALiftedItemIsDroppedOnTheTargetOrElsewhere) {
+    engine::RefPtr<engine::Array> items(itemsOf(3));
+    XCustomScrollView* grid = gridOf(items.get());
+    engine::RefPtr<Drops> drops(new Drops());
+    drops->release();
+    grid->setCompareRect(engine::Rect(-100000, -100000, 200000, 200000), drops.get(),
+                         callfuncO_selector(Drops::onTarget), callfuncO_selector(Drops::onElsewhere));
+    // A drop with nothing picked calls nothing on the target.
+    grid->toTouchEnded(nullptr);
+    EXPECT_TRUE(drops->targets.empty());
+    // A press on cell 1 (in the view's space) lifts it and hides its picture.
+    GoodsCell* cell = grid->cellAt(1);
+    const engine::Point offset = grid->getScrollView()->getContentOffset();
+    const engine::Point at = cell->getPosition() + engine::Point(10, 10) + offset;
+    engine::Dictionary* press = engine::Dictionary::create();
+    press->setObject(engine::PointValue::create(at), "position");
+    grid->toBeenTouch(press);
+    EXPECT_EQ(TableRow(press).text("flag"), "1");
+    EXPECT_EQ(grid->getSelected(), 1);
+    EXPECT_FALSE(cell->getPicture()->isVisible());
+    ASSERT_NE(grid->getDragNode(), nullptr);
+    EXPECT_NE(grid->getDragNode()->getParent(), nullptr);
+    grid->toTouchEnded(nullptr); // (0, 0) lies in the target
+    EXPECT_EQ(drops->targets, (std::vector<int>{1}));
+    EXPECT_EQ(grid->getDragNode(), nullptr);
+    // A free position lifts nothing; a press on no cell picks nothing, and elsewhere reports -1.
+    grid->setCompareRect(engine::Rect(5000, 5000, 1, 1), drops.get(), callfuncO_selector(Drops::onTarget),
+                         callfuncO_selector(Drops::onElsewhere));
+    engine::Dictionary* free = engine::Dictionary::create();
+    free->setObject(
+        engine::PointValue::create(grid->cellAt(9)->getPosition() + engine::Point(10, 10) + offset),
+        "position");
+    grid->toBeenTouch(free);
+    EXPECT_EQ(TableRow(free).text("flag"), "");
+    EXPECT_EQ(grid->getDragNode(), nullptr);
+    engine::Dictionary* outside = engine::Dictionary::create();
+    outside->setObject(engine::PointValue::create(engine::Point(-5000, -5000)), "position");
+    grid->toBeenTouch(outside);
+    EXPECT_EQ(grid->getSelected(), -1);
+    grid->toTouchEnded(nullptr);
+    EXPECT_EQ(drops->elsewhere, (std::vector<int>{-1}));
+}
+
+TEST_F(XCustomScrollViewTest, AGoodsCellDimsAnotherClassAndSwitchesByLayout) {
+    GoodsCell* prop = GoodsCell::create(1710, 2, 0, 1, 0);
+    ASSERT_NE(prop, nullptr);
+    EXPECT_EQ(prop->getPicture()->getOpacity(), 100);
+    EXPECT_EQ(std::string(prop->getNumber()->getString()), "+11"); // its use level
+    EXPECT_EQ(prop->getFrameName(), "e_OrangeUnselected.png");     // quality 5
+    GoodsCell* active = GoodsCell::create(1710, 2, 0, 2, 0);
+    EXPECT_EQ(active->getPicture()->getOpacity(), 255);
+    prop->updataCell(1711, 2, 0);
+    EXPECT_EQ(std::string(prop->getNumber()->getString()), "");
+    prop->updataCell(1711, 2, 3);
+    EXPECT_EQ(std::string(prop->getNumber()->getString()), "3");
+    prop->hideCellLogo();
+    EXPECT_FALSE(prop->getPicture()->isVisible());
+    EXPECT_FALSE(prop->getNumber()->isVisible());
+    GoodsCell* marked = GoodsCell::create(1710, 2, 0, 2, 1);
+    ASSERT_NE(marked->getMark(), nullptr);
+    marked->hideCellLogo();
+    EXPECT_FALSE(marked->getMark()->isVisible());
+    EXPECT_TRUE(marked->getPicture()->isVisible());
+    marked->showCellLogo();
+    EXPECT_TRUE(marked->isMarkShown());
+    // An unknown class or a missing record sets nothing.
+    GoodsCell* unknown = GoodsCell::create(1710, 3, 0, 3, 0);
+    EXPECT_EQ(std::string(unknown->getNumber()->getString()), "");
+    EXPECT_EQ(unknown->getFrameName(), "equip_Unselected.png");
+    GoodsCell* gone = GoodsCell::create(4242, 1, 0, 1, 0);
+    EXPECT_EQ(std::string(gone->getNumber()->getString()), "");
+}
+
+TEST_F(XCustomScrollViewTest, AGoodsRecordKeepsTheLowBitsOfItsSixteenBitFields) {
+    GoodsModel* goods = GoodsModel::creat();
+    EXPECT_EQ(goods->getGoodsId(), 0u);
+    goods->setGoodsId(4000000000u);
+    goods->setGoodsType(70000);
+    goods->setGoodsClass(-2);
+    goods->setStrengthenSum(65537);
+    EXPECT_EQ(goods->getGoodsId(), 4000000000u);
+    EXPECT_EQ(goods->getGoodsType(), static_cast<int16_t>(70000 - 65536));
+    EXPECT_EQ(goods->getGoodsClass(), -2);
+    EXPECT_EQ(goods->getStrengthenSum(), 1);
+}
+
+} // namespace
