@@ -2,7 +2,10 @@
 // buttons; the top bars' clock, progress and inspire price; the bottom bars' places and tags; the
 // fight HUD over a running campaign battle, whose presses reach the battle controller.
 #include "battle/BattleTest.h"
+#include "battle/hud/BattleButton.h"
+#include "battle/hud/BattleDialog.h"
 #include "battle/hud/BattleHudLook.h"
+#include "battle/hud/BattleResultView.h"
 #include "battle/hud/BattleTip.h"
 #include "battle/hud/BattleUIBottomFight.h"
 #include "battle/hud/BattleUIBottomNormal.h"
@@ -10,10 +13,12 @@
 #include "battle/hud/BattleUIUpsideNormal.h"
 #include "battle/hud/BattleUIUpsidePvc.h"
 #include "battle/hud/CircleButton.h"
+#include "battle/hud/DialogText.h"
 #include "battle/hud/InkButton.h"
 #include "battle/hud/KWProgressBarEx.h"
 #include "battle/hud/NormalFightUI.h"
 #include "battle/hud/PVCPreviewUI.h"
+#include "battle/hud/SkillWordEffect.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/PlayerController.h"
 #include "battle/rules/PlayerSkill.h"
@@ -485,6 +490,115 @@ TEST_F(BattleHudBarsTest, SpeedAndAutoPressesLightTheirGlowOnlyWhileTheirModeIsO
     EXPECT_EQ(autoBtn->getTag(), 4) << "the type follows at the next refresh";
     hud->updateUI();
     EXPECT_EQ(autoBtn->getTag(), 3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattleHudBarsTest, TheResultPanelsWaysOutStandUnderTheirTagsForARoad) {
+    engine::RefPtr<engine::Dictionary> reply(
+        json(R"({"flag":"1","body":{"0":{"Result":"1","Star":"3","ShowWarMap":"1","Reward":[]}}})"));
+    BattleResultView* view = BattleResultView::create();
+    scene->addChild(view);
+    view->initData(reply.get(), 1);
+    ASSERT_NE(view->getGotoCityButton(), nullptr);
+    ASSERT_NE(view->getContinueButton(), nullptr) << "a campaign win that shows the war map has both";
+    engine::Node* root = view->getGotoCityButton()->getParent();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getChildByTag(BattleResultView::kGotoCityTag), view->getGotoCityButton());
+    EXPECT_EQ(root->getChildByTag(BattleResultView::kContinueTag), view->getContinueButton());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattleHudBarsTest, AWarWithADialogueStartsItsClockOnlyWhenTheDialogueEnds) {
+    // The sample campaign dialogue 1 has two turns.
+    BattlePVEScene* pve = battle("\"dialog\":1,\"warId\":1");
+    ASSERT_NE(pve->getDialogPanel(), nullptr);
+    EXPECT_EQ(pve->getDialogPanel()->getParent(), pve);
+    EXPECT_GT(pve->getBattleLayer()->getChildrenCount(), 0u) << "the armies stand while it plays";
+    stepFrames(60, 0.1f);
+    EXPECT_FALSE(controller()->isFighting()) << "6 s of dialogue: no clock yet";
+    for (int turn = 0; turn < 2; ++turn) {
+        ASSERT_NE(pve->getDialogPanel(), nullptr) << turn;
+        DialogText* text = pve->getDialogPanel()->getDialogText();
+        ASSERT_NE(text, nullptr);
+        stepFrames(30, 0.1f); // the turn slides in and types out
+        ASSERT_TRUE(text->isFinished()) << turn;
+        text->onTouch();
+        stepFrames(1, 0.1f);
+    }
+    EXPECT_EQ(pve->getDialogPanel(), nullptr) << "the panel goes when the dialogue ends";
+    stepFrames(20, 0.1f);
+    EXPECT_TRUE(controller()->isFighting()) << "then the start step and the clock";
+
+    BattlePVEScene* plain = battle("\"dialog\":0");
+    EXPECT_EQ(plain->getDialogPanel(), nullptr);
+    stepFrames(20, 0.1f);
+    EXPECT_TRUE(controller()->isFighting());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(BattleHudBarsTest, TheWordEffectSlidesPopsEachWordInTurnThenFliesThemUp) {
+    EXPECT_EQ(SkillWordEffect::create(3), nullptr) << "no such words";
+    SkillWordEffect* words = SkillWordEffect::create(kWordSnowAndIce);
+    ASSERT_NE(words, nullptr);
+    scene->addChild(words);
+    const engine::Point centre = Singleton<Global>::instance()->getScreenCenter();
+    for (engine::Sprite* word : words->getWords()) {
+        EXPECT_FALSE(word->isVisible());
+        EXPECT_FLOAT_EQ(word->getPositionY(), centre.y);
+    }
+    EXPECT_FLOAT_EQ(words->getLeftHalf()->getPositionX(), 0);
+    stepFrames(1, 0.01f); // the actions' first pass starts their clocks
+    stepFrames(50, 0.01f);
+    EXPECT_NEAR(words->getLeftHalf()->getPositionX(), centre.x, 0.01f) << "the halves meet in 0.5 s";
+    stepFrames(2, 0.01f);
+    EXPECT_TRUE(words->getWords()[0]->isVisible());
+    EXPECT_FALSE(words->getWords()[1]->isVisible()) << "one word at a time";
+    stepFrames(40, 0.01f);
+    for (engine::Sprite* word : words->getWords())
+        EXPECT_TRUE(word->isVisible());
+    EXPECT_FALSE(words->isFinished());
+    stepFrames(70, 0.01f);
+    EXPECT_TRUE(words->isFinished());
+    for (engine::Sprite* word : words->getWords())
+        EXPECT_NEAR(word->getPositionY(), 3 * centre.y, 0.01f);
+}
+
+TEST_F(BattleHudBarsTest, TheOldSkillButtonCoolsDownOnceASecondBehindItsMask) {
+    EXPECT_EQ(BattleButton::create(9), nullptr);
+    EXPECT_EQ(BattleButton::clockOf(3725), "01:02:05");
+    EXPECT_EQ(BattleButton::clockOf(-4), "00:00:00");
+    BattleButton* button = BattleButton::create(kFeatureBurningTheCamps);
+    ASSERT_NE(button, nullptr);
+    scene->addChild(button);
+    EXPECT_EQ(button->getState(), kButtonNormal);
+    EXPECT_TRUE(button->getNormal()->isVisible());
+    EXPECT_FALSE(button->getGray()->isVisible());
+    button->startCooling(4);
+    EXPECT_EQ(button->getState(), kButtonCooling);
+    EXPECT_TRUE(button->getGray()->isVisible());
+    ASSERT_NE(button->getContent(), nullptr);
+    EXPECT_STREQ(button->getContent()->getString(), "00:00:04");
+    EXPECT_FLOAT_EQ(button->getMaskPercentage(), 0);
+    stepFrames(1, 1.0f); // the tick's clock starts
+    stepFrames(1, 1.0f);
+    EXPECT_EQ(button->getRemaining(), 3);
+    EXPECT_STREQ(button->getContent()->getString(), "00:00:03");
+    EXPECT_FLOAT_EQ(button->getMaskPercentage(), 25);
+    stepFrames(3, 1.0f);
+    EXPECT_EQ(button->getRemaining(), 0);
+    EXPECT_EQ(button->getState(), kButtonNormal);
+    EXPECT_STREQ(button->getContent()->getString(), "");
+    button->setState(kButtonSelected);
+    EXPECT_TRUE(button->getHighlight()->isVisible());
 }
 
 } // namespace

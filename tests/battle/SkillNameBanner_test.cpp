@@ -11,6 +11,7 @@
 #include "engine/AssetMisses.h"
 #include "engine/Director.h"
 #include "engine/Scene.h"
+#include "engine/TextureCache.h"
 
 #include <algorithm>
 #include <string>
@@ -77,12 +78,16 @@ TEST_F(SkillNameBannerTest, AsksForThePortraitOfTheCasterAndTheNamePictureOfTheS
     };
     for (const Case& c : cases) {
         engine::AssetMisses misses;
+        engine::TextureCache::sharedTextureCache()->removeTextureForKey(c.name);
         engine::RefPtr<skillNameEff> banner(skillNameEff::create());
         ASSERT_TRUE(banner);
         banner->play(c.skill, c.head, c.lord);
         EXPECT_EQ(banner->getSkillId(), c.skill);
         EXPECT_GT(misses.count(engine::AssetKind::File, c.portrait), 0) << c.portrait;
-        EXPECT_GT(misses.count(engine::AssetKind::File, c.name), 0) << c.name;
+        // The name picture ships with the sample assets (a road's battle shows it): asked for, it loads.
+        EXPECT_TRUE(misses.count(engine::AssetKind::File, c.name) > 0 ||
+                    engine::TextureCache::sharedTextureCache()->textureForKey(c.name) != nullptr)
+            << c.name;
         EXPECT_EQ(misses.count(engine::AssetKind::Layout, skillNameEff::kLayout), 0)
             << "the layout is in the assets";
     }

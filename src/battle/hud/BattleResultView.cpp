@@ -126,7 +126,7 @@ void BattleResultView::initView() {
     m_pGotoCity =
         XCustomButton::create(this, callfunc_selector(BattleResultView::toTouchGotoCity), "gotoCity.png",
                               "gotoCity.png", "gotoCity.png", kSheet, kButtonPriority);
-    if (m_pGotoCity) m_pRoot->addChild(m_pGotoCity);
+    if (m_pGotoCity) m_pRoot->addChild(m_pGotoCity, 0, kGotoCityTag);
     auto* first =
         records()->count() > 0 ? dynamic_cast<BattleResultModel*>(records()->objectAtIndex(0)) : nullptr;
     m_victory = m_hasEntry && first && first->getBattleResult() != 0;
@@ -143,7 +143,7 @@ void BattleResultView::placeRow() {
         m_pContinue =
             XCustomButton::create(this, callfunc_selector(BattleResultView::toBeContinue), "continue.png",
                                   "continue.png", "continue.png", kSheet, kButtonPriority);
-        if (m_pContinue) m_pRoot->addChild(m_pContinue);
+        if (m_pContinue) m_pRoot->addChild(m_pContinue, 0, kContinueTag);
     }
     if (m_pGotoCity) m_pGotoCity->setPosition(engine::Point(win.width * 0.35f, y));
     if (m_pContinue) m_pContinue->setPosition(engine::Point(win.width * 0.65f, y));

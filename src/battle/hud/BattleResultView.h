@@ -29,6 +29,9 @@ class BattleResultView : public BaseView {
 public:
     static constexpr const char* kSheet = "generalBattleReward.plist";
     static constexpr int kButtonPriority = -25;
+    // The two ways out stand under these tags on the layout's root, so that a road's tag path finds each.
+    static constexpr int kGotoCityTag = 201;
+    static constexpr int kContinueTag = 202;
 
     static BattleResultView* create();
     bool init() override;

@@ -1,5 +1,6 @@
 #include "battle/scenes/BattlePVEScene.h"
 
+#include "battle/hud/BattleDialog.h"
 #include "battle/hud/NormalFightUI.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/NetworkManage.h"
@@ -11,6 +12,8 @@
 #include "engine/String.h"
 
 namespace {
+constexpr int kDialogZ = 5;
+
 BattleControllerEx* controller() {
     return Singleton<BattleControllerEx>::instance();
 }
@@ -32,11 +35,32 @@ void BattlePVEScene::initBattleData(engine::Dictionary* setup) {
 
 void BattlePVEScene::fightPrepareToStart() {
     if (NormalFightUI* hud = addFightUI()) hud->initWithPVE(m_showNpcId, m_quickEnd, false, true);
+    if (m_dialog != 0) {
+        if (m_pDialog) m_pDialog->removeFromParentAndCleanup(true);
+        m_pDialog = BattleDialog::create();
+        if (m_pDialog) {
+            m_pDialog->setDelegate(this);
+            m_pDialog->setVisible(false);
+            addChild(m_pDialog, kDialogZ);
+            m_pDialog->startDialogWithPVE(m_warId);
+            m_pDialog->setVisible(true);
+            refreshBattleLayer();
+            return;
+        }
+    }
     startWithCountDown(180);
 }
 
 void BattlePVEScene::overBattleDialog() {
     startWithCountDown(180);
+    if (!m_pDialog) return;
+    BattleDialog* dialog = m_pDialog;
+    m_pDialog = nullptr;
+    dialog->setVisible(false);
+    // This runs inside the dialogue's own touch: it goes at the end of the frame, not under its feet.
+    dialog->retain();
+    dialog->autorelease();
+    dialog->removeFromParentAndCleanup(true);
 }
 
 void BattlePVEScene::fightEnd() {

@@ -2,13 +2,17 @@
 
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
+#include "engine/Application.h"
 #include "engine/Array.h"
+#include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "engine/TextMetrics.h"
 #include "net/base/NetReply.h"
 #include "recruit/model/RecruitModel.h"
+#include "resources/PathManager.h"
 
 #include <algorithm>
 #include <array>
@@ -340,4 +344,33 @@ void GeneralListModel::refreshGeneralPosition(engine::Sprite* sprite, int genera
     engine::SpriteFrame* frame = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
         "Armskill" + std::to_string(position) + ".png");
     if (frame) sprite->setDisplayFrame(frame);
+}
+
+void GeneralListModel::updateNamelv(int advanceNum, int level, engine::Sprite* advanceIcon, engine::Sprite*,
+                                    engine::LabelTTF* nameLabel, engine::LabelTTF* levelLabel,
+                                    const engine::Point& position, float scale, int, int, int) {
+    if (advanceNum < 1) {
+        if (advanceIcon) advanceIcon->setVisible(false);
+        if (nameLabel) nameLabel->setPosition(engine::Point(position.x - 25, position.y));
+    } else {
+        if (advanceIcon) {
+            advanceIcon->setVisible(true);
+            if (engine::SpriteFrame* frame =
+                    engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                        Singleton<PathManager>::instance()->getAdvanceIcon(advanceNum)))
+                advanceIcon->setDisplayFrame(frame);
+        }
+        if (nameLabel) nameLabel->setPosition(position);
+    }
+    if (!levelLabel) return;
+    const float nameWidth = nameLabel ? engine::measureText(nameLabel->getString(), nameLabel->getFontName(),
+                                                            nameLabel->getFontSize(),
+                                                            engine::kTextAlignmentCenter, engine::Size())
+                                            .width
+                                      : 0;
+    levelLabel->setString(("L" + std::to_string(level)).c_str());
+    levelLabel->ignoreAnchorPointForPosition(false);
+    levelLabel->setAnchorPoint(engine::Point(0, 0));
+    levelLabel->setScale(engine::Application::getTargetPlatform() == engine::kTargetIpad ? scale : 0.6f);
+    levelLabel->setPositionX((nameLabel ? nameLabel->getPositionX() : 0) + nameWidth);
 }

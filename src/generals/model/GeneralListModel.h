@@ -16,12 +16,14 @@
 
 #include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
+#include "engine/Geometry.h"
 #include "engine/Object.h"
 #include "generals/model/GeneralModel.h"
 
 #include <vector>
 
 namespace engine {
+class LabelTTF;
 class Sprite;
 class Array;
 } // namespace engine
@@ -97,6 +99,16 @@ public:
     // The work-position icon: sprite shows the cached frame "Armskill" + position, the general type's
     // configured work position when position is below 1; no frame (or no position) leaves it as it is.
     void refreshGeneralPosition(engine::Sprite* sprite, int generalType, int position) const;
+    // A general's name line: without an advance (below 1) the advance icon hides and the name stands 25
+    // left of position, else the icon shows the advance's frame and the name stands at position; the
+    // level label reads "L" + level, anchored at its bottom left, scaled 0.6 (scale on the tablet), just
+    // after the name's text as the engine's fixed metrics measure it at the name's size (the metrics
+    // are the same for every font name, the default font's included). otherSprite and the three last
+    // values are not used.
+    static void updateNamelv(int advanceNum, int level, engine::Sprite* advanceIcon,
+                             engine::Sprite* otherSprite, engine::LabelTTF* nameLabel,
+                             engine::LabelTTF* levelLabel, const engine::Point& position, float scale, int,
+                             int, int);
 
 private:
     void addRecords(engine::Array* generals);

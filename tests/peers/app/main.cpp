@@ -8,10 +8,14 @@
 // --serve DIR            serves the files under DIR over HTTP, by their path below it.
 // --login-data DIR       the game peer's login replies (default: the repository's tests/data/login).
 // --platform-prefix K    puts K before every platform reply: bom, crlf or text (a notice line).
+//
+// The battle peer answers the roads' battles with the campaign set-up of battle/setup_type1.json and
+// ends them with the result of battle/road_result.json, both beside the login data's folder.
 #include "peers/BattlePeer.h"
 #include "peers/GamePeer.h"
 #include "peers/HttpPeer.h"
 #include "peers/PlatformPeer.h"
+#include "support/SetupBody.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -20,9 +24,18 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace {
+
+std::string fileText(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return in ? text.str() : std::string();
+}
 
 volatile sig_atomic_t g_stop = 0;
 void onSignal(int) {
@@ -64,6 +77,12 @@ int main(int argc, char** argv) {
                      loginData.c_str());
     game.loadFeatureReplies(std::filesystem::path(loginData).parent_path().string());
     BattlePeer battle;
+    const std::filesystem::path battleData = std::filesystem::path(loginData).parent_path() / "battle";
+    if (const std::string setup = testsupport::setupBodyOf(fileText(battleData / "setup_type1.json"));
+        !setup.empty())
+        battle.setBattleSetup(setup);
+    if (const std::string result = fileText(battleData / "road_result.json"); !result.empty())
+        battle.setFinalAnswer(BattlePeer::FinalAnswer::Result, result);
     HttpPeer http;
     if (!game.start() || !battle.start() || !http.start()) {
         std::fprintf(stderr, "velmo-peers: cannot listen on 127.0.0.1\n");
