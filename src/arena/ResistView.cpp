@@ -1,7 +1,9 @@
 #include "arena/ResistView.h"
 
 #include "engine/Array.h"
+#include "engine/Dictionary.h"
 #include "generals/model/GeneralListModel.h"
+#include "net/base/NetReply.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 
@@ -10,8 +12,12 @@ ResistView::ResistView(int buildingId) : m_buildingId(buildingId) {
     setContentSize(engine::Size(800, 480));
 }
 
-void ResistView::resistInfoCallback(engine::Object* resist) {
-    m_pResist = dynamic_cast<engine::Array*>(resist);
+void ResistView::resistInfoCallback(engine::Object* reply) {
+    m_pResist = nullptr;
+    auto* dict = dynamic_cast<engine::Dictionary*>(reply);
+    if (!NetReply::succeeded(dict)) return;
+    auto* body = dynamic_cast<engine::Dictionary*>(dict->objectForKey("body"));
+    if (body) m_pResist = dynamic_cast<engine::Array*>(body->objectForKey("Revenge"));
 }
 
 unsigned int ResistView::getResistCount() const {

@@ -1,7 +1,8 @@
 // ResistView: the vassal's resist panel (view 158).
 //
 // So far the panel of its building and the resist entries it was filled with (resistInfoCallback: the
-// roster's cached resist list; null leaves it empty); their rows join this same class.
+// 15126 reply the roster keeps; only a reply with "flag" 1 gives entries, its body "Revenge"); their rows
+// join this same class.
 // Main thread only.
 #pragma once
 

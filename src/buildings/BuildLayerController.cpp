@@ -160,7 +160,8 @@ void BuildLayerController::lifanyuanCallBack(engine::Object* object) {
         if (reply) Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
         return;
     }
-    engine::Array* revenge = Singleton<GeneralListModel>::instance()->getResistInfo();
+    auto* body = dynamic_cast<engine::Dictionary*>(reply->objectForKey("body"));
+    auto* revenge = body ? dynamic_cast<engine::Array*>(body->objectForKey("Revenge")) : nullptr;
     global()->setbuildValue(revenge ? static_cast<int>(revenge->count()) : 0);
     if (NewBuilding* building = m_pVassalOfficeBuilding.get()) makeBuildMenu(building);
 }

@@ -235,6 +235,16 @@ TEST_F(BuildingHubWindowsTest, TheResistPanelShowsTheResistListHeld) {
     resist = dynamic_cast<ResistView*>(panels()->getPanelById(158));
     ASSERT_NE(resist, nullptr);
     EXPECT_EQ(resist->getResistCount(), 2u);
+    panels()->removeViewById(158, false, true, true);
+
+    // The roster keeps a refused reply whole too; only the panel reads "flag", and it shows no entries.
+    RefPtr<Object> refused = json(R"({"flag":2,"body":{"Revenge":[{"UserId":"5"}]}})");
+    Singleton<GeneralListModel>::instance()->setResistInfo(dynamic_cast<Dictionary*>(refused.get()));
+    EXPECT_EQ(Singleton<GeneralListModel>::instance()->getResistInfo(), refused.get());
+    operate(11, 45);
+    resist = dynamic_cast<ResistView*>(panels()->getPanelById(158));
+    ASSERT_NE(resist, nullptr);
+    EXPECT_EQ(resist->getResistCount(), 0u);
 }
 
 TEST_F(BuildingHubWindowsTest, TheGeneralWindowsTabsReloadTheirPageWhenTouched) {

@@ -314,10 +314,7 @@ void GeneralListModel::setEmbattleGeneral(Dictionary* formation) {
 }
 
 void GeneralListModel::setResistInfo(Dictionary* reply) {
-    m_pResist = nullptr;
-    if (!NetReply::succeeded(reply)) return;
-    auto* body = dynamic_cast<Dictionary*>(reply->objectForKey("body"));
-    if (body) m_pResist = dynamic_cast<Array*>(body->objectForKey("Revenge"));
+    m_pResist = reply;
 }
 
 void GeneralListModel::setStoreGeneral(Array* types) {

@@ -92,10 +92,10 @@ public:
     void setEmbattleGeneral(engine::Dictionary* formation);
     engine::Dictionary* getEmbattleGeneral() const { return m_pEmbattle.get(); }
 
-    // The vassal building's resistance list: keeps body "Revenge" of a 15126 reply with "flag" 1 (an
-    // array; anything else keeps none).
+    // The vassal building's resist data: the whole 15126 reply, whatever its "flag" (null keeps none), for
+    // the resist panel to read when it opens.
     void setResistInfo(engine::Dictionary* reply);
-    engine::Array* getResistInfo() const { return m_pResist.get(); }
+    engine::Dictionary* getResistInfo() const { return m_pResist.get(); }
 
     // The work-position icon: sprite shows the cached frame "Armskill" + position, the general type's
     // configured work position when position is below 1; no frame (or no position) leaves it as it is.
@@ -124,5 +124,5 @@ private:
     engine::RefPtr<engine::Array> m_pFormationOrder;
     engine::RefPtr<engine::Dictionary> m_pEmbattle;
     engine::RefPtr<engine::Dictionary> m_pAdvance;
-    engine::RefPtr<engine::Array> m_pResist;
+    engine::RefPtr<engine::Dictionary> m_pResist;
 };
