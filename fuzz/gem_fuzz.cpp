@@ -1,7 +1,9 @@
 // Arbitrary JSON into the gem replies' readers, as the game server's replies reach the gem panels, and
 // what the panels then do with the gem selection registry. The first byte picks the form: 0 a 16012
 // reply (the gem slots and cost tables), 1 a 16013 merge reply, 2 a 16013 refining reply, 3 a one-key
-// 16013 reply, 4 a 16015 reply (the gem bag), 5 a 16017 reply (refining candidates). Whatever the input,
+// 16013 reply, 4 a 16015 reply (the gem bag), 5 a 16017 reply (refining candidates), 6 a server
+// dictionary of a reward preview (every server form of BigTipModel: uniform records, keys without gaps),
+// 7 a 13061 reply of the inheritance's bag picker (rows of at most four). Whatever the input,
 // nothing crashes, the chosen keys 1-4 of the registry never hold a preview, every held gem's grade is
 // within 0..10 and its stars within 0..9, and the bag's order runs by grade, then stars.
 #include "fuzz/FormInput.h"
@@ -12,8 +14,10 @@
 #include "engine/Value.h"
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
+#include "gems/model/BigTipModel.h"
 #include "gems/model/NewTreasureModel.h"
 #include "guide/TaskIndexController.h"
+#include "smithy/UniversalBackpackModel.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -79,7 +83,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static engine::LogCapture quiet; // malformed input logs on every run
     FormInput input;
-    if (!readFormInput(data, size, 6, input)) return 0;
+    if (!readFormInput(data, size, 8, input)) return 0;
     engine::Dictionary* reply = engine::Dictionary::create();
     reply->setObject(engine::Integer::create(1), "flag");
     if (input.parsed) reply->setObject(input.parsed, "body");
@@ -149,6 +153,37 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                   (a->getGemGrade() == b->getGemGrade() && a->getProNum() >= b->getProNum()));
         }
         choose(sorted);
+        break;
+    }
+    case 6: {
+        // The preview reads the dictionary as it stands (type 12 the whole reply).
+        for (int type = BigTipServerResult; type <= BigTipServerBodyResult; ++type) {
+            engine::RefPtr<BigTipModel> model(new BigTipModel());
+            model->release();
+            model->setServerData(type == BigTipServerBodyResult ? static_cast<engine::Object*>(reply)
+                                                                : input.parsed);
+            model->setSelected(1, static_cast<BigTipModelType>(type));
+            check(model->getGroupCount() <= 1);
+            engine::Dictionary* group = model->getSkyOne();
+            check(model->getCount() == (group ? static_cast<int>(group->count()) : 0));
+            for (int k = 0; group && k < static_cast<int>(group->count()); ++k) {
+                auto* record = dynamic_cast<engine::Dictionary*>(group->objectForKey(std::to_string(k)));
+                check(record && record->count() == 3);
+            }
+        }
+        break;
+    }
+    case 7: {
+        UniversalBackpackModel* picker = Singleton<UniversalBackpackModel>::instance();
+        picker->getServerInfo(reply);
+        picker->setUpdateDate1(1);
+        picker->setUpdateDate2(2);
+        for (engine::Object* row : *picker->getInheritanceModelData()) {
+            auto* pieces = dynamic_cast<engine::Array*>(row);
+            check(pieces && pieces->count() >= 1 && pieces->count() <= 4);
+        }
+        picker->setUpdateDate1(0);
+        picker->setUpdateDate2(0);
         break;
     }
     default: {

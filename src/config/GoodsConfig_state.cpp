@@ -1,6 +1,7 @@
 // GoodsConfig: the item state the server feeds (owned gems, item counts, altar fee, sealed books, mystery
 // shop, gem cost dictionaries).
 #include "config/GoodsConfig.h"
+#include "engine/Array.h"
 
 #include "config/SellPropEquipcfg.h"
 #include "config/TreasureData.h"
@@ -19,6 +20,31 @@ void GoodsConfig::setNewTreasureSaleDic(engine::Dictionary* dic, const std::stri
 
 engine::Dictionary* GoodsConfig::getNewTreasureSaleDic(const std::string& name) {
     return TableRow::child(m_pNewGemSale.get(), name);
+}
+
+namespace {
+// A decimal text or a number box; anything else 0.
+int costValue(engine::Object* object) {
+    if (auto* text = dynamic_cast<engine::String*>(object)) return TableRow::toInt(text->getCString());
+    if (auto* i = dynamic_cast<engine::Integer*>(object)) return i->getValue();
+    if (auto* d = dynamic_cast<engine::Double*>(object)) return TableRow::truncate(d->getValue());
+    return 0;
+}
+} // namespace
+
+int GoodsConfig::newTreasureCostOf(const engine::Dictionary* table, int grade, int kind) {
+    if (!table) return 0;
+    for (const engine::DictElement* entry : *table) {
+        if (TableRow::toInt(entry->getStrKey()) != grade) continue;
+        auto* pair = dynamic_cast<engine::Array*>(entry->getObject());
+        if (!pair || pair->count() < 2 || costValue(pair->objectAtIndex(0)) != kind) continue;
+        return costValue(pair->objectAtIndex(1));
+    }
+    return 0;
+}
+
+int GoodsConfig::getNewTreasureCost(const std::string& name, int grade, int kind) {
+    return newTreasureCostOf(getNewTreasureSaleDic(name), grade, kind);
 }
 
 void GoodsConfig::InsertTreasureData(engine::Array* gems) {

@@ -13,6 +13,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Layer.h"
+#include "gems/model/BigTipModel.h"
 
 #include <string>
 #include <vector>
@@ -23,10 +24,6 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 class XCustomButton;
-
-// Preview kinds; the camp packs of camps 1, 2 and 3 are 8, 7 and 6.
-// 12 lists the rewards of an item use reply.
-enum BigTipModelType { BigTipCampThree = 6, BigTipCampTwo = 7, BigTipCampOne = 8, BigTipUseReward = 12 };
 
 class BigTipPanel : public engine::Layer {
 public:

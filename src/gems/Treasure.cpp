@@ -299,7 +299,11 @@ bool Treasure::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (engine::Node* tip = getChildByTag(kTipTag)) tip->removeFromParentAndCleanup(true);
     if (!touch || !m_pFrame || !m_pFrame->getParent()) return false;
     const engine::Point at = m_pFrame->getParent()->convertTouchToNodeSpace(touch);
-    return m_pFrame->boundingBox().containsPoint(at);
+    if (!m_pFrame->boundingBox().containsPoint(at)) return false;
+    NewTreasureModel* record = selectedRecord();
+    if (record && record->getGemType() != 0)
+        showGemTip(record, convertTouchToNodeSpace(touch), callfuncO_selector(Treasure::toDropTreasure));
+    return true;
 }
 
 void Treasure::toDropTreasure(engine::Object*) {

@@ -19,6 +19,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "smithy/views/ShopTip.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
@@ -178,6 +179,18 @@ void TreasureBase::tableListCellWithShowed(engine::TableViewCell* cell, int inde
         row->refreshLabel(text("questionMark"));
     else
         row->refreshLabel(texts()->getTreasureGemEffectByType(id));
+}
+
+void TreasureBase::showGemTip(const NewTreasureModel* gem, const engine::Point& at,
+                              engine::SEL_CallFuncO takeOff) {
+    if (engine::Node* shown = getChildByTag(kTipTag)) shown->removeFromParentAndCleanup(true);
+    ShopTip* tip = ShopTip::create(1, nullptr, this, takeOff, 1, nullptr);
+    if (!tip) return;
+    tip->ignoreAnchorPointForPosition(false);
+    tip->setAnchorPoint(engine::Point(0, 0.6f));
+    tip->showNewTreasureInfo(gem);
+    tip->setPosition(at);
+    addChild(tip, 100, kTipTag);
 }
 
 void TreasureBase::requestGemBag() {

@@ -69,6 +69,9 @@ public:
     void initPropTableView();
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
 
+    // The gem tip (the shared item tip with its take-off button calling takeOff) at the point of this
+    // panel, tagged 133, in place of one shown.
+    void showGemTip(const NewTreasureModel* gem, const engine::Point& at, engine::SEL_CallFuncO takeOff);
     // Shows the spinner and asks for the gem bag; the reply goes to getAwardList.
     void requestGemBag();
     virtual void getAwardList(engine::Object* reply);

@@ -31,14 +31,6 @@ engine::Array* ranked(std::vector<Ranked>& items) {
     return out;
 }
 
-// A decimal text or a number box; anything else 0.
-int intOf(engine::Object* object) {
-    if (auto* text = dynamic_cast<engine::String*>(object)) return TableRow::toInt(text->getCString());
-    if (auto* i = dynamic_cast<engine::Integer*>(object)) return i->getValue();
-    if (auto* d = dynamic_cast<engine::Double*>(object)) return TableRow::truncate(d->getValue());
-    return 0;
-}
-
 int usable(engine::Array* records, int count) {
     if (!records || count < 1) return 0;
     return std::min(count, static_cast<int>(records->count()));
@@ -150,14 +142,7 @@ NewTreasureModel* TreasureRules::refinePreview(const NewTreasureModel* main,
 }
 
 int TreasureRules::costOf(const engine::Dictionary* table, int grade, int kind) {
-    if (!table) return 0;
-    for (const engine::DictElement* entry : *table) {
-        if (TableRow::toInt(entry->getStrKey()) != grade) continue;
-        auto* pair = dynamic_cast<engine::Array*>(entry->getObject());
-        if (!pair || pair->count() < 2 || intOf(pair->objectAtIndex(0)) != kind) continue;
-        return intOf(pair->objectAtIndex(1));
-    }
-    return 0;
+    return GoodsConfig::newTreasureCostOf(table, grade, kind);
 }
 
 int TreasureRules::refineCost(int grade) {
@@ -166,7 +151,7 @@ int TreasureRules::refineCost(int grade) {
 }
 
 int TreasureRules::salePrice(int grade) {
-    return costOf(Singleton<GoodsConfig>::instance()->getNewTreasureSaleDic("SaleCost"), grade, kCopperKind);
+    return Singleton<GoodsConfig>::instance()->getNewTreasureCost("SaleCost", grade, kCopperKind);
 }
 
 bool TreasureRules::refineBandMeets(int a, int b) {

@@ -123,8 +123,6 @@ void TreasureSlotPage::closeHelp() {
     setButtonsEnabled(true);
 }
 
-void TreasureSlotPage::showGemTip(const NewTreasureModel*, const engine::Point&) {}
-
 bool TreasureSlotPage::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     closeHelp();
     if (engine::Node* tip = getChildByTag(kTipTag)) tip->removeFromParentAndCleanup(true);
@@ -137,7 +135,8 @@ bool TreasureSlotPage::ccTouchBegan(engine::Touch* touch, engine::Event*) {
         if (s == 0 && firstSlotBlocked()) return true;
         const int key = s == 0 ? m_firstKey : m_secondKey;
         NewTreasureModel* record = held(key);
-        if (record && record->getGemType() != 0) showGemTip(record, at);
+        if (record && record->getGemType() != 0)
+            showGemTip(record, at, callfuncO_selector(TreasureSlotPage::onTipTakeOff));
         m_touchedSlot = key;
         return true;
     }

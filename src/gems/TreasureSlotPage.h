@@ -32,6 +32,8 @@ public:
     // The slot's picture hidden and its frame emptied.
     void emptySlot(int slot);
     void toDropTreasure();
+    // The gem tip's take-off button.
+    void onTipTakeOff(engine::Object*) { toDropTreasure(); }
     virtual void refresh() = 0;
     void refreshPage(engine::Object*) { refresh(); }
 
@@ -63,7 +65,6 @@ protected:
     void closeHelp();
     NewTreasureModel* held(int key) const;
     void setList(int key, std::vector<int> ids) { m_lists[key] = std::move(ids); }
-    void showGemTip(const NewTreasureModel* record, const engine::Point& at);
 
     int m_firstKey;
     int m_secondKey;

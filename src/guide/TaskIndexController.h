@@ -95,6 +95,11 @@ public:
     void updateTaskData1();
     // The right-pointing hand (kind 2) on a soldier item, for the guided building type.
     void setSoldierItemPos(const engine::Point& point, engine::Node* parent);
+    // --- the backpack's guide calls ---
+    // The task hand at point (world space), on the guide layer.
+    void useGeneralProp(const engine::Point& point);
+    // Takes the task hands away (tag 201 on the guide layer and any on a panel).
+    void removeTaskHandBytag();
 
 private:
     int m_fistDlalogue = 0;

@@ -10,6 +10,8 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
 #include "inventory/model/EquipListModel.h"
@@ -161,6 +163,7 @@ void BackpackPanel::onMsgGetGoods(engine::Object* reply) {
     bag()->setBackPackListInfo(NetReply::body(reply));
     refresh(m_bKeep, m_nAskedRow, m_nAskedCol);
     Singleton<LoadingView>::instance()->closeLoading();
+    pointGuides();
     if (m_nGainedGeneral != 0) {
         engine::log("BackpackPanel: general %d joined through an item", m_nGainedGeneral);
         m_nGainedGeneral = 0;
@@ -194,7 +197,12 @@ void BackpackPanel::refresh(bool keep, int row, int col) {
     m_pTable->reloadData();
     if (keep) m_pTable->setContentOffset(Point(0, distance - containerHeight(m_pTable)), false);
     setCapacityLabel(static_cast<int>(bag()->getBackPackListInfo()->count()), bag()->getSize());
-    selectGoods(row, col);
+    if (m_nSelectOpenType == 3)
+        showSelectResource(1);
+    else if (m_nSelectOpenType == 2)
+        showSelectResource(0);
+    else
+        selectGoods(row, col);
 }
 
 void BackpackPanel::setCapacityLabel(int used, int size) {
@@ -279,6 +287,8 @@ void BackpackPanel::tableListCellWithShowed(engine::TableViewCell* cell, int row
         }
         icon->setSelected(row == m_nSelectedRow && c == m_nSelectedCol);
     }
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    if (task->getNumbyTag("markflag") == 101) task->removeTaskHandBytag();
 }
 
 void BackpackPanel::TableListCellWithSelected(engine::TableViewCell* cell, int row) {
@@ -300,6 +310,17 @@ void BackpackPanel::tapRow(engine::TableViewCell* cell, const Point& world) {
         if (icon->getStatus() == 1) {
             showExpansionOffer();
         } else if (icon->getStatus() == 2) {
+            NewIndexController* guide = Singleton<NewIndexController>::instance();
+            guide->removeClipAndNewindexCell();
+            const Point useAt =
+                m_pUseBtn ? m_pUseBtn->convertToWorldSpace(m_pUseBtn->getAnchorPointInPoints()) : Point(0, 0);
+            if (guide->getNewTaskProcessid() == 11 && m_pUseBtn)
+                guide->CreateClipNewindexCell(useAt, m_pUseBtn->getContentSize(), 2, 52, 0);
+            TaskIndexController* task = Singleton<TaskIndexController>::instance();
+            if (task->getNumbyTag("markflag") == 101) {
+                task->removeTaskHandBytag();
+                if (bag()->getTaskposByGoodsId() == c + 1) task->useGeneralProp(useAt);
+            }
             if (!greyed(getBackPackModel(row, c))) selectGoods(row, c);
         }
         return;

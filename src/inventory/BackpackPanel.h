@@ -106,6 +106,17 @@ public:
     void onMsgUseItem(engine::Object* reply);
     void onMsgUseRefused(engine::Object* reply);
 
+    // The guide's hooks: the points of a cell (world space) a pointing hand goes to, none (0, 0) when
+    // the row has no cell; the pre-selection of resource items; the refresh the guide asks for.
+    engine::Point getCellPosToView(int col, int row) const;
+    engine::Point getTaskCellPosToView(int col, int row) const;
+    void setSelectOpenType(int mode) { m_nSelectOpenType = mode; }
+    void showSelectResource(int flag);
+    void onPanelCBRefresh();
+    // One-based row and column of a one-based bag position (0 gives 0, 0).
+    static engine::Point rowAndColumnOf(int position);
+    int getGuidePosition() const { return m_nGuidePos; }
+
     // The cell the selection moves to after the entry in (row, col) ran out, for a list of n entries:
     // the same cell while it still reaches an entry, else one back; (-1, -1) for none (the first cell).
     static engine::Point reselectAfterRunOut(int row, int col, int listed);
@@ -145,6 +156,9 @@ private:
     int countedForKind();
     void askAfterRunOut(int row, int col);
     void applyUseResult(int rt, engine::Dictionary* body, std::string& amount);
+    // The guide's pointing after a bag reply.
+    void pointGuides();
+    engine::Point guideCellPoint(int position, bool task);
 
     int m_nSelectOpenType = 0;
     ZZ_TableView* m_pTable = nullptr;
@@ -184,4 +198,6 @@ private:
     std::string m_strIconPath;
     std::string m_strIconBgPath;
     int m_nGainedGeneral = 0;
+    engine::RefPtr<BackPackModel> m_pGuideEntry;
+    int m_nGuidePos = 0;
 };

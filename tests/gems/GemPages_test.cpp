@@ -24,6 +24,7 @@
 #include "guide/TaskIndexController.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
+#include "smithy/views/ShopTip.h"
 #include "support/PanelNetTest.h"
 #include "support/Touches.h"
 #include "ui/PanelText.h"
@@ -48,7 +49,14 @@ protected:
                                  {.id = 12, .type = 102, .level = 5},
                                  {.id = 13, .type = 103, .level = 9}});
         game.gems().setGems({
-            {.id = 1, .type = 3, .grade = 3, .sort = 1, .stars = 3, .general = 11, .props = {101, 205, 310}},
+            {.id = 1,
+             .type = 3,
+             .grade = 3,
+             .sort = 1,
+             .stars = 3,
+             .general = 11,
+             .force = 9,
+             .props = {101, 205, 310}},
             {.id = 2, .type = 3, .grade = 3, .sort = 1, .stars = 2, .props = {103, 312}},
             {.id = 3, .type = 3, .grade = 3, .sort = 1, .stars = 1, .props = {102}},
             {.id = 4, .type = 6, .grade = 1, .sort = 2, .stars = 1, .general = 12},
@@ -414,6 +422,34 @@ TEST_F(GemPagesTest, TheDetailDialogSlidesInReplacesAnEarlierOneAndClosesOnATouc
     // Without a guide layer nothing is shown.
     Singleton<Global>::instance()->setGuideLayer(nullptr);
     EXPECT_EQ(NewTreasureDialog::create(gem.get()), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(GemPagesTest, TouchingTheGemSlotOpensTheGemTipAndItsTakeOff) {
+    Treasure* page = add(Treasure::create(2));
+    page->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return page->getRecords()->count() == 3; }));
+    engine::Director::sharedDirector()->step(0);
+    const engine::Rect box = page->getFrame()->boundingBox();
+    const engine::Point onSlot = page->getFrame()->getParent()->convertToWorldSpace(
+        engine::Point(box.origin.x + box.size.width / 2, box.origin.y + box.size.height / 2));
+    testsupport::tap(1, onSlot);
+    auto* tip = dynamic_cast<ShopTip*>(page->getChildByTag(ShopTip::kTag));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getKind(), 1);
+    // Gem 1: force bonus first among the four values.
+    ASSERT_NE(tip->getAttributeValue(0), nullptr);
+    EXPECT_EQ(std::string(tip->getAttributeValue(0)->getString()), "9");
+    // A touch elsewhere only closes it.
+    testsupport::tap(2, engine::Point(2, 2));
+    EXPECT_EQ(page->getChildByTag(ShopTip::kTag), nullptr);
+    // A general without a gem: the slot takes the touch and opens nothing.
+    page->TableListCellWithSelected(page->getGeneralTable()->cellAtIndex(0), 0);
+    testsupport::tap(3, onSlot);
+    EXPECT_EQ(page->getChildByTag(ShopTip::kTag), nullptr);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "smithy/views/ShopTip.h"
 
+#include "gems/model/NewTreasureModel.h"
+
 #include "config/AwardConfig.h"
 #include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
@@ -361,6 +363,26 @@ void ShopTip::showTreasureInfo(int goodsId, int count, int source) {
     if (m_mode == 1)
         style(m_pEquipPrice, sheet()->getLabelDefaultFontSize(),
               Singleton<PlayerInfo>::instance()->getCopper() < gem->getPrice() ? kRed : 28);
+}
+
+void ShopTip::showNewTreasureInfo(const NewTreasureModel* gem) {
+    showLayer(true);
+    nameAttributes();
+    if (!gem) return;
+    const int values[4] = {gem->getAddForce(), gem->getAddWit(), gem->getAddLeader(), gem->getAddSpeed()};
+    for (int i = 0; i < 4; ++i)
+        setText(m_pValues[i], std::to_string(values[i]));
+    showPicture(m_pEquipLogo, Singleton<PathManager>::instance()->getTreasureFilePath(gem->getGemType()));
+    setText(m_pEquipNum, text("levelsOf", {std::to_string(gem->getGemGrade())}));
+    setText(m_pEquipType, text("treasureSort" + std::to_string(gem->getGemSort())));
+    setText(m_pEquipExplanation, text("gradeCanUse", {std::to_string(gem->getAdvanceNum())}));
+    // 3: copper.
+    setText(
+        m_pEquipPrice,
+        text("SaleCost", {std::to_string(goods()->getNewTreasureCost("SaleCost", gem->getGemGrade(), 3))}));
+    std::string name;
+    if (!awardFrame(10, gem->getGemType(), &name)) return;
+    setText(m_pEquipName, name);
 }
 
 void ShopTip::showArenaInfo(int goodsType, int price, int canBuy) {

@@ -23,6 +23,7 @@ class Scale9Sprite;
 class Sprite;
 } // namespace engine
 class GeneralModel;
+class NewTreasureModel;
 class XButton;
 class XCustomButton;
 
@@ -45,6 +46,9 @@ public:
     void showWarBookInfo(int goodsId, int count, int fromShop);
     void showTreasureInfo(int goodsId, int count, int source);
     void showArenaInfo(int goodsType, int price, int canBuy);
+    // A gem of the gem window: its grade, family, four bonuses, the advance that wears it and its sale
+    // price (the stored "SaleCost" table, copper).
+    void showNewTreasureInfo(const NewTreasureModel* gem);
     // mode 1: a shop record (RepoGoodsModel); 2: a bag record (BackPackModel); others only stored.
     void setInfo(engine::Object* record, int mode);
     void close() override {}
