@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
+#include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -177,6 +178,10 @@ void GeneralTrain::buildView() {
         label(m_pConsumeLabel, "5/1", "trainConsume", {15, 1003}),
         label(m_pConsumeCount, "5/3", nullptr, {16, 26}),
         node(m_pStar, "9"),
+        node(m_pLevel, "12"),
+        node(m_pAdvanceIcon, "19"),
+        node(m_pOtherSprite, "20"),
+        node(m_pWorkIcon, "50"),
         node(m_pCarLayer, "10"),
         label(m_pCarCount, "10/4", nullptr, {16, 28}),
         label(m_pCarName, "10/5", nullptr, {16, 28}),
@@ -209,6 +214,7 @@ void GeneralTrain::buildView() {
             button(m_pCardBtn, "10/6", callfunc_selector(GeneralTrain::toTrainClick), ButtonSkins::kConfirm));
     }
     if (!build({"GeneralTrain", "generaltrain.ccbi", rows})) return;
+    if (m_pNameAndLevel) m_namePosition = m_pNameAndLevel->getPosition();
     setPanelTouch(PanelTouchMode::None);
     PanelTouch::follow(this, 0, false);
     setTouchEnabled(true);
@@ -276,6 +282,7 @@ void GeneralTrain::updateGeneralProp(int index) {
     (void)index;
     if (!general) {
         setText(m_pNameAndLevel, "");
+        if (m_pLevel) m_pLevel->setString("");
         for (std::size_t i = 0; i < 4; ++i)
             if (m_pPropLayer) m_pPropLayer->removeChildByTag(kBarTag + static_cast<int>(i) + 1, true);
         enable(m_pTrainBtn, false);
@@ -285,13 +292,8 @@ void GeneralTrain::updateGeneralProp(int index) {
     const int type = general->getGeneralType();
     GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
     const int quality = row ? row->getQuality() : 0;
-    setText(m_pNameAndLevel, Singleton<LanguageManager>::instance()->getGeneralNameByType(type) + " L" +
-                                 std::to_string(general->getGeneralLevel()));
-    if (m_pNameAndLevel) Singleton<SystemStyle>::instance()->setColor(m_pNameAndLevel, 1000 + quality);
-    if (m_pStar)
-        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                "star_" + std::to_string(quality) + ".png"))
-            m_pStar->setDisplayFrame(frame);
+    setText(m_pNameAndLevel, updateNameAndLevel(general));
+    setStar(type);
     const std::string whole = Singleton<PathManager>::instance()->getGeneralWholeImageName(type);
     if (m_pGeneralSprite && !whole.empty()) m_pGeneralSprite->initWithFile(whole);
     for (int stat = 1; stat <= 4; ++stat)
@@ -312,6 +314,29 @@ void GeneralTrain::updateGeneralProp(int index) {
         else
             enable(m_pCardBtn, false);
     }
+    updateNamelv(general->getGeneralLevel(), general->getAdvanceNum());
+}
+
+std::string GeneralTrain::updateNameAndLevel(const GeneralModel* general) {
+    if (m_pLevel) m_pLevel->setString(std::to_string(general->getGeneralLevel()).c_str());
+    return Singleton<LanguageManager>::instance()->getGeneralNameByType(general->getGeneralType());
+}
+
+void GeneralTrain::setStar(int generalType) {
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(generalType);
+    const int quality = row ? row->getQuality() : 0;
+    if (m_pStar)
+        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                "star_" + std::to_string(quality) + ".png"))
+            m_pStar->setDisplayFrame(frame);
+    if (m_pNameAndLevel) Singleton<SystemStyle>::instance()->setColor(m_pNameAndLevel, 1000 + quality);
+    Singleton<GeneralListModel>::instance()->refreshGeneralPosition(m_pWorkIcon, generalType,
+                                                                    row ? row->getWorkPos() : 0);
+}
+
+void GeneralTrain::updateNamelv(int level, int advanceCount) {
+    GeneralListModel::updateNamelv(advanceCount, level, m_pAdvanceIcon, m_pOtherSprite, m_pNameAndLevel,
+                                   m_pLevel, m_namePosition, 0.45f, 1, -15, 3);
 }
 
 void GeneralTrain::getGeneralCarId(int) {

@@ -24,6 +24,7 @@
 #include <string>
 
 namespace engine {
+class LabelBMFont;
 class LabelTTF;
 class Sprite;
 } // namespace engine
@@ -100,10 +101,21 @@ public:
     // The last result: force, wit, leader, speed.
     const std::array<int, 4>& getResult() const { return m_result; }
     int getCardsHeld() const { return m_cardsHeld; }
+    engine::LabelTTF* getNameLabel() const { return m_pNameAndLevel; }
+    engine::LabelBMFont* getLevelLabel() const { return m_pLevel; }
+    engine::Sprite* getAdvanceIcon() const { return m_pAdvanceIcon; }
+    engine::Sprite* getWorkIcon() const { return m_pWorkIcon; }
+    // Where the name label stood in the layout: every name line is laid out from there.
+    const engine::Point& getNamePosition() const { return m_namePosition; }
 
 private:
     void buildView();
     void setvisArrows(bool visible);
+    // The general's name (the level label takes its level).
+    std::string updateNameAndLevel(const GeneralModel* general);
+    // The quality star, the name's colour and the work-position icon.
+    void setStar(int generalType);
+    void updateNamelv(int level, int advanceCount);
     void setJcopperAndColor();
     void updatesword(engine::Dictionary* body);
     void updateCurNature(int index);
@@ -127,6 +139,11 @@ private:
     engine::Node* m_pGeneralLayer = nullptr;
     engine::Node* m_pPropLayer = nullptr;
     engine::LabelTTF* m_pNameAndLevel = nullptr;
+    engine::LabelBMFont* m_pLevel = nullptr;
+    engine::Sprite* m_pAdvanceIcon = nullptr;
+    engine::Sprite* m_pOtherSprite = nullptr;
+    engine::Sprite* m_pWorkIcon = nullptr;
+    engine::Point m_namePosition;
     engine::Sprite* m_pGeneralSprite = nullptr;
     engine::Sprite* m_pStar = nullptr;
     std::array<engine::LabelTTF*, 4> m_statLabels{};

@@ -2,6 +2,7 @@
 
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
+#include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "config/TreasureData.h"
 #include "core/Global.h"
@@ -10,15 +11,26 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Touch.h"
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
+#include "inventory/BagGridTables.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
+#include "inventory/views/NewTreasureTip.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
 #include <string>
@@ -26,6 +38,8 @@
 
 namespace {
 constexpr int kTreasureKind = 10;
+constexpr const char* kEmptyFrame = "e_BlueUnselected.png";
+constexpr const char* kEmptySlot = "e_perchicon.png";
 
 GoodsConfig* goods() {
     return Singleton<GoodsConfig>::instance();
@@ -58,14 +72,27 @@ bool ArtTreasures::initView() {
     if (!BaseView::init()) return false;
     m_pTreasures = engine::Array::create();
     m_pGenerals = engine::Array::create();
-    return build({"ArtTreasures",
-                  "ChangeTreasures.ccbi",
-                  {
-                      label(m_pName, "1", nullptr, {18, 32}),
-                      label(m_pPropTitle, "11", "tressureProp", {17, 32}),
-                      label(m_pMine, "13", "myTreasure", {17, 32}),
-                      label(m_pTreasureName, "14", nullptr, {16, 26}),
-                  }}) != nullptr;
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getIconsFile());
+    if (!build({"ArtTreasures",
+                "ChangeTreasures.ccbi",
+                {
+                    label(m_pName, "1", nullptr, {18, 32}),
+                    node(m_pStripArea, "5"),
+                    node(m_pGridArea, "6"),
+                    node(m_pSlotFrame, "8"),
+                    node(m_pSlotIcon, "9"),
+                    node(m_pIconBox, "10"),
+                    label(m_pPropTitle, "11", "tressureProp", {17, 32}),
+                    label(m_pMine, "13", "myTreasure", {17, 32}),
+                    label(m_pTreasureName, "14", nullptr, {16, 26}),
+                }}))
+        return false;
+    if (m_pSlotFrame) m_slotFrameSize = m_pSlotFrame->getPreferredSize();
+    m_viewOffset = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    PanelTouch::follow(this);
+    setTouchEnabled(true);
+    return true;
 }
 
 void ArtTreasures::refresh() {
@@ -81,6 +108,7 @@ void ArtTreasures::refresh() {
     }
     updateprop();
     rebuildList(false);
+    reloadEquipData();
 }
 
 void ArtTreasures::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
@@ -92,6 +120,8 @@ void ArtTreasures::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
     engine::Array* all = roster->getAllGeneralInfoByState(false);
     m_pGenerals = all ? all : engine::Array::create();
     rebuildList(true);
+    initGeneralTableView();
+    initTableView();
     updateprop();
 }
 
@@ -122,8 +152,124 @@ void ArtTreasures::updateprop() {
             (general ? Singleton<LanguageManager>::instance()->getGeneralNameByType(general->getGeneralType())
                      : std::string())
                 .c_str());
+    initTreasureIcon();
+}
+
+void ArtTreasures::initTreasureIcon() {
     TreasureData* worn = getWornTreasure();
-    if (m_pTreasureName) m_pTreasureName->setString((worn ? worn->getGemName() : std::string()).c_str());
+    if (m_pTreasureName) {
+        m_pTreasureName->setVisible(worn != nullptr);
+        m_pTreasureName->setString((worn ? worn->getGemName() : std::string()).c_str());
+    }
+    std::string frame = kEmptyFrame;
+    if (worn)
+        if (AwardConfig* award = goods()->getAwardConfigByClassAndType(10, worn->getEquipType()))
+            frame = award->getAwardBgFrameName();
+    if (m_pSlotFrame && engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame) &&
+        m_pSlotFrame->initWithSpriteFrameName(frame, m_pSlotFrame->getCapInsets()))
+        m_pSlotFrame->setPreferredSize(m_slotFrameSize);
+    if (!m_pSlotIcon) return;
+    const bool shown = worn ? m_pSlotIcon->initWithFile(worn->getGemlogoPath())
+                            : m_pSlotIcon->initWithSpriteFrameName(kEmptySlot);
+    const float width = m_pSlotIcon->getTextureRect().size.width;
+    if (shown && m_pIconBox && width > 0) m_pSlotIcon->setScale(m_pIconBox->getContentSize().width / width);
+}
+
+int ArtTreasures::getGridSlots() const {
+    return BagGridTables::slotsFor(static_cast<int>(m_pTreasures->count()));
+}
+
+void ArtTreasures::initTableView() {
+    sortBag();
+    if (m_pGrid) {
+        m_pGrid->removeFromParentAndCleanup(true);
+        m_pGrid = nullptr;
+    }
+    m_pGrid = BagGridTables::makeGrid(this, this, m_pGridArea, m_viewOffset, kGridCellTag,
+                                      static_cast<int>(m_pTreasures->count()));
+}
+
+void ArtTreasures::reloadEquipData() {
+    if (!m_pGrid) return;
+    sortBag();
+    BagGridTables::reloadGrid(m_pGrid, static_cast<int>(m_pTreasures->count()));
+}
+
+void ArtTreasures::initGeneralTableView() {
+    if (m_pStrip) {
+        m_pStrip->removeFromParentAndCleanup(true);
+        m_pStrip = nullptr;
+    }
+    m_pStrip = BagGridTables::makeStrip(this, this, m_pStripArea, m_viewOffset, kStripCellTag,
+                                        static_cast<int>(m_pGenerals->count()), 3, m_current);
+}
+
+void ArtTreasures::tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,
+                                           bool isNew) {
+    if (!cell) return;
+    if (list == m_pStrip) {
+        auto* general =
+            index >= 0 && index < static_cast<int>(m_pGenerals->count())
+                ? dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(index)))
+                : nullptr;
+        BagGridTables::showGeneral(cell, index, isNew, general, index == m_current);
+        return;
+    }
+    removeChildByTag(kTipTag, true);
+    BagGridTables::showBagRow(cell, index, isNew, m_pTreasures.get(), kTreasureKind, this,
+                              callfuncO_selector(ArtTreasures::toClickCellCallBack), m_viewOffset,
+                              m_pGridArea ? m_pGridArea->boundingBox() : engine::Rect(), getCurrentGeneral(),
+                              kGridCellTag, callfuncO_selector(ArtTreasures::toChangeEquip), nullptr);
+}
+
+void ArtTreasures::TableListCellWithSelected(ZZ_TableView* list, engine::TableViewCell*, int index) {
+    if (list == m_pStrip) {
+        selectGeneral(index);
+        BagGridTables::lightStrip(m_pStrip, static_cast<int>(m_pGenerals->count()), index);
+        return;
+    }
+    if (list == m_pGrid) clickCellShowTip();
+}
+
+void ArtTreasures::toClickCellCallBack(engine::Object* entry) {
+    m_pLastTapped = dynamic_cast<BackPackModel*>(entry);
+}
+
+void ArtTreasures::clickCellShowTip() {
+    BackPackModel* entry = m_pLastTapped.get();
+    if (!entry) return;
+    BagGridTables::endGuideStep();
+    removeChildByTag(kTipTag, true);
+    if (engine::Layer* top = Singleton<Global>::instance()->getTopLayer())
+        top->removeChildByTag(kTipTag, true);
+    NewTreasureTip* tip = NewTreasureTip::create(NewTreasureTip::kPutOnMode);
+    if (!tip) return;
+    tip->ignoreAnchorPointForPosition(false);
+    tip->setAnchorPoint(engine::Point(1, 0));
+    GeneralModel* general = getCurrentGeneral();
+    if (entry->getGoodsType() == kTreasureKind)
+        tip->showTreasureInfo(entry, entry->getGoodsId(), this,
+                              callfuncO_selector(ArtTreasures::toClickEquip),
+                              general ? general->getGeneralId() : 0);
+    tip->setPosition(entry->getClickPos() - m_viewOffset);
+    addChild(tip, 100, kTipTag);
+}
+
+bool ArtTreasures::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    removeChildByTag(kTipTag, true);
+    m_touchPoint = convertTouchToNodeSpace(touch);
+    TreasureData* worn = getWornTreasure();
+    if (!worn || !m_pSlotIcon || !m_pSlotIcon->getParent() ||
+        !m_pSlotIcon->boundingBox().containsPoint(m_pSlotIcon->getParent()->convertTouchToNodeSpace(touch)))
+        return false;
+    NewTreasureTip* tip = NewTreasureTip::create(2);
+    if (!tip) return true;
+    tip->ignoreAnchorPointForPosition(false);
+    tip->setAnchorPoint(engine::Point(0, 0.6f));
+    tip->showTreasureInfo(worn, worn->getEquipId(), this, callfuncO_selector(ArtTreasures::toChangeEquip), 0);
+    tip->setPosition(m_touchPoint);
+    addChild(tip, 100, kTipTag);
+    return true;
 }
 
 void ArtTreasures::rebuildList(bool complete) {
@@ -158,6 +304,7 @@ void ArtTreasures::sortBag() {
 
 void ArtTreasures::updatebagTabel() {
     rebuildList(false);
+    reloadEquipData();
 }
 
 void ArtTreasures::toClickEquip(engine::Object* object) {
@@ -200,6 +347,7 @@ void ArtTreasures::onChangeNoEquipCallBack(engine::Object* reply) {
         owned->setGeneralId(m_pendingGeneral);
     updateGeneralModelByInfo(NetReply::body(reply));
     rebuildList(false);
+    reloadEquipData();
     updateprop();
 }
 
@@ -214,6 +362,7 @@ void ArtTreasures::onChangeHaveEquipCallBack(engine::Object* reply) {
         owned->setGeneralId(m_pendingGeneral);
     updateGeneralModelByInfo(NetReply::body(reply));
     rebuildList(false);
+    reloadEquipData();
     updateprop();
 }
 

@@ -5,6 +5,9 @@
 // Rules:
 // - The first refresh asks for the bag's treasures and the generals (13061 {"GoodsType": 10,
 //   "GetGenerals": 1}); every bag treasure without an owned record gets one then.
+// - The bag's treasures show in a grid of rows of four (8 slots at least), highest quality first; a tap
+//   on one opens the put-on tip, a touch on the worn treasure's slot the take-off tip (tag 133; the
+//   next touch on the panel closes it).
 // - An empty roster shows the empty state: nothing is shown as chosen and no general index is read.
 // - Putting on needs the general's advance count to reach the treasure's; below it a toast and no
 //   request. An accepted put-on moves the treasure from the bag onto the general (a worn one back to
@@ -13,23 +16,30 @@
 #pragma once
 
 #include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
 #include <vector>
 
 namespace engine {
 class LabelTTF;
+class Scale9Sprite;
+class Sprite;
+class TableViewCell;
 } // namespace engine
+class ZZ_TableView;
 class BackPackModel;
 class GeneralModel;
 class TreasureData;
 
-class ArtTreasures : public BaseView {
+class ArtTreasures : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kViewId = 152;
     static constexpr int kBagType = 13061;
     static constexpr int kPutOnType = 15015;
     static constexpr int kTakeOffType = 15016;
     static constexpr int kTipTag = 133;
+    static constexpr int kGridCellTag = 1;
+    static constexpr int kStripCellTag = 2;
 
     static ArtTreasures* create();
     ~ArtTreasures() override;
@@ -45,6 +55,20 @@ public:
     void onChangeEquipCallBack(engine::Object* reply);
     void onRefused(engine::Object* reply);
     void updatebagTabel();
+    // A grid slot's report: the entry touched, or null.
+    void toClickCellCallBack(engine::Object* entry);
+    void clickCellShowTip();
+
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,
+                                 bool isNew) override;
+    void TableListCellWithSelected(ZZ_TableView* list, engine::TableViewCell* cell, int index) override;
+    ZZ_TableView* getGrid() const { return m_pGrid; }
+    ZZ_TableView* getStrip() const { return m_pStrip; }
+    engine::Sprite* getSlotIcon() const { return m_pSlotIcon; }
+    engine::Scale9Sprite* getSlotFrame() const { return m_pSlotFrame; }
+    engine::Node* getOpenTip() const { return getChildByTag(kTipTag); }
+    int getGridSlots() const;
 
     GeneralModel* getCurrentGeneral() const;
     // The treasure the current general wears, or null.
@@ -61,6 +85,10 @@ private:
     void updateprop();
     void updateGeneralModelByInfo(engine::Dictionary* body);
     void sortBag();
+    void initTableView();
+    void reloadEquipData();
+    void initGeneralTableView();
+    void initTreasureIcon();
 
     engine::RefPtr<engine::Array> m_pTreasures;
     engine::RefPtr<engine::Array> m_pGenerals;
@@ -72,4 +100,15 @@ private:
     engine::LabelTTF* m_pTreasureName = nullptr;
     engine::LabelTTF* m_pPropTitle = nullptr;
     engine::LabelTTF* m_pMine = nullptr;
+    engine::Node* m_pStripArea = nullptr;
+    engine::Node* m_pGridArea = nullptr;
+    engine::Scale9Sprite* m_pSlotFrame = nullptr;
+    engine::Sprite* m_pSlotIcon = nullptr;
+    engine::Node* m_pIconBox = nullptr;
+    engine::Size m_slotFrameSize;
+    ZZ_TableView* m_pGrid = nullptr;
+    ZZ_TableView* m_pStrip = nullptr;
+    engine::RefPtr<BackPackModel> m_pLastTapped;
+    engine::Point m_viewOffset;
+    engine::Point m_touchPoint;
 };

@@ -19,11 +19,10 @@
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
-#include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
 #include "guide/TaskIndexController.h"
-#include "inventory/BagPackGridCell.h"
+#include "inventory/BagGridTables.h"
 #include "inventory/EquipForgeTip.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
@@ -239,8 +238,7 @@ void ChangeEquip::sortBag() {
 }
 
 int ChangeEquip::getBagSlots() const {
-    const int n = static_cast<int>(m_pBag->count());
-    return n <= 8 ? 8 : (n + 3) / 4 * 4;
+    return BagGridTables::slotsFor(static_cast<int>(m_pBag->count()));
 }
 
 void ChangeEquip::initTableView() {
@@ -249,20 +247,8 @@ void ChangeEquip::initTableView() {
         m_pBagTable->removeFromParentAndCleanup(true);
         m_pBagTable = nullptr;
     }
-    if (!m_pBagLayer) return;
-    const Size area = m_pBagLayer->getContentSize();
-    const Point at = m_pBagLayer->getPosition();
-    m_pBagTable =
-        ZZ_TableView::createTableView(Rect(at.x, at.y, area.width, area.height), m_viewOffset + at,
-                                      kBagCellTag, kScrollViewDirectionVertical, kTableViewFillTopDown);
-    if (!m_pBagTable) return;
-    const int rows = getBagSlots() / 4;
-    m_pBagTable->setDelegate(this);
-    m_pBagTable->setRowNumber(rows);
-    m_pBagTable->setIsScroll(rows > 2);
-    m_pBagTable->setRowHight(area.height / 2);
-    addChild(m_pBagTable);
-    m_pBagTable->reloadData();
+    m_pBagTable = BagGridTables::makeGrid(this, this, m_pBagLayer, m_viewOffset, kBagCellTag,
+                                          static_cast<int>(m_pBag->count()));
 }
 
 void ChangeEquip::reloadEquipData() {
@@ -271,10 +257,7 @@ void ChangeEquip::reloadEquipData() {
         return;
     }
     sortBag();
-    const int rows = getBagSlots() / 4;
-    m_pBagTable->setRowNumber(rows);
-    m_pBagTable->setIsScroll(rows > 2);
-    m_pBagTable->reloadData();
+    BagGridTables::reloadGrid(m_pBagTable, static_cast<int>(m_pBag->count()));
 }
 
 void ChangeEquip::initGeneralTableView() {
@@ -282,23 +265,8 @@ void ChangeEquip::initGeneralTableView() {
         m_pStrip->removeFromParentAndCleanup(true);
         m_pStrip = nullptr;
     }
-    if (!m_pGeneralLayer) return;
-    const int count = static_cast<int>(m_pGenerals->count());
-    Size area = m_pGeneralLayer->getContentSize();
-    const float quarter = area.width / 4;
-    if (count < 4) area.width -= static_cast<float>(4 - count) * quarter;
-    const Point at = m_pGeneralLayer->getPosition();
-    m_pStrip =
-        ZZ_TableView::createTableView(Rect(at.x, at.y, area.width, area.height), m_viewOffset + at,
-                                      kStripCellTag, kScrollViewDirectionHorizontal, kTableViewFillTopDown);
-    if (!m_pStrip) return;
-    m_pStrip->setDelegate(this);
-    m_pStrip->setRowNumber(count);
-    m_pStrip->setIsScroll(count > 4);
-    m_pStrip->setRowHight(quarter);
-    m_pStrip->reloadData();
-    addChild(m_pStrip);
-    m_pStrip->offsetByIndex(m_current, false);
+    m_pStrip = BagGridTables::makeStrip(this, this, m_pGeneralLayer, m_viewOffset, kStripCellTag,
+                                        static_cast<int>(m_pGenerals->count()), 4, m_current);
 }
 
 void ChangeEquip::initEquipCell() {
@@ -318,47 +286,19 @@ void ChangeEquip::tableListCellWithShowed(ZZ_TableView* list, TableViewCell* cel
     if (!cell) return;
     if (list == m_pStrip) {
         auto* general =
-            dynamic_cast<GeneralModel*>(index >= 0 && index < static_cast<int>(m_pGenerals->count())
-                                            ? m_pGenerals->objectAtIndex(static_cast<unsigned>(index))
-                                            : nullptr);
-        if (!general) return;
-        auto* head = dynamic_cast<TrGeneral*>(cell->getChildByTag(1));
-        if (isNew || !head) {
-            cell->removeAllChildrenWithCleanup(true);
-            head = TrGeneral::create(index, general->getGeneralType(), 0);
-            if (!head) return;
-            cell->addChild(head, 0, 1);
-        }
-        head->updateNameAndLv(
-            Singleton<LanguageManager>::instance()->getGeneralNameByType(general->getGeneralType()),
-            general->getGeneralLevel(), 0, general->getGeneralType());
-        head->updatelightbg(index == m_current);
+            index >= 0 && index < static_cast<int>(m_pGenerals->count())
+                ? dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(index)))
+                : nullptr;
+        BagGridTables::showGeneral(cell, index, isNew, general, index == m_current);
         return;
     }
     m_pLastBagTouch = nullptr;
     removeTips();
-    std::array<BackPackModel*, 4> row{};
-    for (int k = 0; k < 4; ++k) {
-        const int at = index * 4 + k;
-        if (at < static_cast<int>(m_pBag->count()))
-            row[static_cast<size_t>(k)] =
-                static_cast<BackPackModel*>(m_pBag->objectAtIndex(static_cast<unsigned>(at)));
-    }
-    GeneralModel* general = getCurrentGeneral();
-    const Rect compare = m_pEquipLayer ? m_pEquipLayer->boundingBox() : Rect();
-    auto* content = dynamic_cast<BagPackGridCell*>(cell->getChildByTag(kBagCellTag));
-    if (isNew || !content) {
-        cell->removeAllChildrenWithCleanup(true);
-        content = BagPackGridCell::create(this, callfuncO_selector(ChangeEquip::toClickCellCallBack), row[0],
-                                          row[1], row[2], row[3], kEquipKind, m_viewOffset, compare, general);
-        if (!content) return;
-        cell->addChild(content, 0, kBagCellTag);
-    } else {
-        content->updataCell(this, callfuncO_selector(ChangeEquip::toClickCellCallBack), row[0], row[1],
-                            row[2], row[3], kEquipKind, m_viewOffset, compare, general);
-    }
-    content->setCompareRect(compare, this, callfuncO_selector(ChangeEquip::toChangeEquip),
-                            callfuncO_selector(ChangeEquip::toNotChangeEquip));
+    BagGridTables::showBagRow(cell, index, isNew, m_pBag.get(), kEquipKind, this,
+                              callfuncO_selector(ChangeEquip::toClickCellCallBack), m_viewOffset,
+                              m_pEquipLayer ? m_pEquipLayer->boundingBox() : Rect(), getCurrentGeneral(),
+                              kBagCellTag, callfuncO_selector(ChangeEquip::toChangeEquip),
+                              callfuncO_selector(ChangeEquip::toNotChangeEquip));
 }
 
 void ChangeEquip::TableListCellWithSelected(ZZ_TableView* list, TableViewCell*, int index) {
@@ -381,11 +321,7 @@ void ChangeEquip::selectGeneral(int index) {
     }
     updateprop();
     reloadEquipData();
-    if (m_pStrip)
-        for (int i = 0; i < static_cast<int>(m_pGenerals->count()); ++i)
-            if (TableViewCell* c = m_pStrip->cellAtIndex(static_cast<unsigned>(i)))
-                if (auto* head = dynamic_cast<TrGeneral*>(c->getChildByTag(1)))
-                    head->updatelightbg(i == index);
+    BagGridTables::lightStrip(m_pStrip, static_cast<int>(m_pGenerals->count()), index);
     Singleton<PlayerInfo>::instance()->setGeneralCurIndex(index);
 }
 
@@ -521,10 +457,7 @@ void ChangeEquip::toClickCellCallBack(Object* entry) {
 void ChangeEquip::clickCellShowTip() {
     BackPackModel* entry = m_pLastBagTouch.get();
     if (!entry) return;
-    if (guideOnEquipment()) {
-        Singleton<TaskIndexController>::instance()->removeTaskHand();
-        Singleton<TaskIndexController>::instance()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
-    }
+    BagGridTables::endGuideStep();
     removeTips();
     EquipModel* record =
         entry->getGoodsType() == kEquipKind ? equips()->getEquipModelById(entry->getGoodsId()) : nullptr;

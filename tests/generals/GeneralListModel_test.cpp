@@ -1,6 +1,10 @@
 #include "config/ConfigTest.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrame.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Texture2D.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/CJsonReader.h"
 
@@ -190,3 +194,68 @@ TEST_F(GeneralListModelTest, UpdatingByInfoReplacesOnlyAHeldGeneral) {
     EXPECT_EQ(roster()->getGeneralFromID(1)->getGeneralLevel(), 4);
     EXPECT_EQ(roster()->getGeneralFromID(2), nullptr);
 }
+
+namespace {
+// Types 101 to 103 working in positions 3, 4 and none.
+const char* kWorkTable = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>a</key><dict><key>GeneralType</key><integer>101</integer><key>Position</key><integer>3</integer></dict>
+<key>b</key><dict><key>GeneralType</key><integer>102</integer><key>Position</key><integer>4</integer></dict>
+<key>c</key><dict><key>GeneralType</key><integer>103</integer><key>Quality</key><integer>2</integer></dict>
+</dict></plist>)";
+
+engine::SpriteFrame* addFrame(const std::string& name) {
+    static const unsigned char pixels[16] = {};
+    auto* texture = new engine::Texture2D();
+    texture->initWithData(pixels, sizeof pixels, engine::Texture2D::PixelFormat::RGBA8888, 2, 2,
+                          engine::Size(2, 2));
+    texture->autorelease();
+    engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 2, 2));
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFrame(frame, name);
+    return frame;
+}
+
+struct WorkIconCase {
+    const char* name;
+    int type, position;
+    const char* frame; // the frame shown afterwards; "start" when left as it was
+};
+
+const char* const kWorkFrames[] = {"start", "Armskill1.png", "Armskill2.png", "Armskill3.png",
+                                   "Armskill4.png"};
+} // namespace
+
+class GeneralWorkIcon : public GeneralListModelTest, public ::testing::WithParamInterface<WorkIconCase> {
+protected:
+    void SetUp() override {
+        GeneralListModelTest::SetUp();
+        writeFile("1024_768/config/city/tb_cfg_general.plist", kWorkTable);
+        for (const char* name : kWorkFrames)
+            addFrame(name);
+    }
+    void TearDown() override {
+        for (const char* name : kWorkFrames)
+            engine::SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFrameByName(name);
+        GeneralListModelTest::TearDown();
+    }
+};
+
+TEST_P(GeneralWorkIcon, ShowsTheGivenOrTheConfiguredWorkPosition) {
+    const WorkIconCase& c = GetParam();
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    engine::RefPtr<engine::Sprite> icon(engine::Sprite::createWithSpriteFrameName("start"));
+    ASSERT_NE(icon, nullptr);
+    roster()->refreshGeneralPosition(icon.get(), c.type, c.position);
+    EXPECT_TRUE(icon->isFrameDisplayed(frames->spriteFrameByName(c.frame))) << c.frame;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GeneralWorkIcon,
+    ::testing::Values(WorkIconCase{"configured", 101, 0, "Armskill3.png"},
+                      WorkIconCase{"given_wins_over_configured", 101, 2, "Armskill2.png"},
+                      WorkIconCase{"given_without_row", 999, 1, "Armskill1.png"},
+                      WorkIconCase{"negative_reads_configured", 102, -1, "Armskill4.png"},
+                      WorkIconCase{"type_without_row", 999, 0, "start"},
+                      WorkIconCase{"row_without_position", 103, 0, "start"},
+                      WorkIconCase{"position_without_frame", 101, 7, "start"}),
+    [](const ::testing::TestParamInfo<WorkIconCase>& info) { return std::string(info.param.name); });

@@ -1,8 +1,11 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
+#include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
 #include "generals/GeneralStrip.h"
 #include "generals/GeneralTrain.h"
@@ -17,6 +20,7 @@
 #include "support/PanelNetTest.h"
 #include "widgets/XCustomButton.h"
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -394,4 +398,54 @@ TEST_F(GeneralTrainTest, TheOptionsGuidePointsAtTheCountsThenAtConfirmOnTwenty) 
     select->chooseCount(20);
     EXPECT_EQ(select->getChildByTag(TrainSelect::kSureHandTag), nullptr);
     Singleton<Global>::instance()->setGuideLayer(nullptr);
+}
+
+TEST_F(GeneralTrainTest, TheNameLineShowsTheAdvanceTheLevelAfterTheNameAndTheWorkIcon) {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    open(1);
+    ASSERT_NE(panel->getLevelLabel(), nullptr);
+    ASSERT_NE(panel->getAdvanceIcon(), nullptr);
+    ASSERT_NE(panel->getWorkIcon(), nullptr);
+    engine::LabelTTF* name = panel->getNameLabel();
+    // The layout puts the name label at (60, 390).
+    EXPECT_EQ(panel->getNamePosition(), engine::Point(60, 390));
+    // Sorted roster: general 1 (type 101, level 12, no advance), 3 (103, 8, advance 2), 2 (102, 20, 1);
+    // types 101 to 103 work in positions 1 to 3.
+    const struct {
+        int index;
+        const char* name;
+        const char* level;
+        float nameX;
+        const char* advanceFrame;
+        const char* workFrame;
+    } cases[] = {
+        {0, "\u6b66\u5c06101", "L12", 35, nullptr, "Armskill1.png"},
+        {1, "\u6b66\u5c06103", "L8", 60, "advance2.png", "Armskill3.png"},
+        {2, "\u6b66\u5c06102", "L20", 60, "advance1.png", "Armskill2.png"},
+        {0, "\u6b66\u5c06101", "L12", 35, nullptr, "Armskill1.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.index);
+        if (c.index != GeneralTrain::getCurrentIndex()) panel->getStrip()->choose(c.index);
+        ASSERT_EQ(GeneralTrain::getCurrentIndex(), c.index);
+        EXPECT_EQ(std::string(name->getString()), c.name);
+        EXPECT_EQ(name->getPosition(), engine::Point(c.nameX, 390));
+        EXPECT_EQ(panel->getAdvanceIcon()->isVisible(), c.advanceFrame != nullptr);
+        if (c.advanceFrame) {
+            engine::SpriteFrame* advance = frames->spriteFrameByName(c.advanceFrame);
+            ASSERT_NE(advance, nullptr);
+            EXPECT_TRUE(panel->getAdvanceIcon()->isFrameDisplayed(advance));
+        }
+        engine::SpriteFrame* work = frames->spriteFrameByName(c.workFrame);
+        ASSERT_NE(work, nullptr);
+        EXPECT_TRUE(panel->getWorkIcon()->isFrameDisplayed(work));
+        engine::LabelBMFont* level = panel->getLevelLabel();
+        EXPECT_EQ(std::string(level->getString()), c.level);
+        EXPECT_EQ(level->getAnchorPoint(), engine::Point(0, 0));
+        EXPECT_FLOAT_EQ(level->getScale(), 0.6f);
+        EXPECT_FLOAT_EQ(level->getPositionY(), 390);
+        // Fixed metrics: two wide characters of the whole size, three narrow ones of half of it,
+        // rounded up to a whole point.
+        EXPECT_FLOAT_EQ(level->getPositionX(), c.nameX + std::ceil(3.5f * name->getFontSize()));
+    }
 }

@@ -5,9 +5,17 @@
 #include "config/TreasureData.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/TableViewCell.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
 #include "inventory/ArtTreasures.h"
+#include "inventory/BagPackGrid.h"
+#include "inventory/BagPackGridCell.h"
+#include "inventory/views/NewTreasureTip.h"
+#include "support/TouchTap.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
 
 #include "EquipNetTest.h"
 
@@ -133,6 +141,64 @@ TEST_F(ArtTreasuresTest, AnEmptyRosterShowsTheEmptyState) {
     EXPECT_EQ(std::string(panel->getNameLabel()->getString()), "");
     panel->toClickEquip(listed(panel, 62));
     EXPECT_EQ(game.countOf(ArtTreasures::kPutOnType), 0u);
+}
+
+TEST_F(ArtTreasuresTest, TheGridShowsTheTreasuresAndATapOpensThePutOnTipWhoseButtonWearsIt) {
+    ArtTreasures* panel = open();
+    panel->selectGeneral(positionOf(panel, 11));
+    ASSERT_NE(panel->getGrid(), nullptr);
+    EXPECT_EQ(panel->getGrid()->getRowNumber(), 2); // two treasures: 8 slots
+    EXPECT_FALSE(panel->getGrid()->getIsScroll());
+    engine::TableViewCell* first = panel->getGrid()->cellAtIndex(0);
+    ASSERT_NE(first, nullptr);
+    auto* row = dynamic_cast<BagPackGridCell*>(first->getChildByTag(ArtTreasures::kGridCellTag));
+    ASSERT_NE(row, nullptr);
+    BagPackGrid* slot = row->getwarGrid(0);
+    ASSERT_EQ(slot->getEntry(), listed(panel, 61)); // quality 2 first
+    EXPECT_EQ(slot->getShownKind(), 10);
+    stepSeconds(0.1);
+    // The slot reports the entry; the grid's selection opens the tip for it.
+    testsupport::touchBegan(1, testsupport::centreOf(slot->getlogo()));
+    testsupport::touchEnded(1, testsupport::centreOf(slot->getlogo()));
+    panel->TableListCellWithSelected(panel->getGrid(), first, 0);
+    auto* tip = dynamic_cast<NewTreasureTip*>(panel->getOpenTip());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getMode(), NewTreasureTip::kPutOnMode);
+    tip->putonGeneral();
+    ASSERT_TRUE(waitRequest(panel, ArtTreasures::kPutOnType, 1));
+    EXPECT_EQ(game.messagesOfType(ArtTreasures::kPutOnType).back().paraNumber("EquipId"), 61);
+    EXPECT_EQ(owned(61)->getGeneralId(), 11);
+    EXPECT_EQ(panel->getOpenTip(), nullptr); // the reply closed it
+}
+
+TEST_F(ArtTreasuresTest, TouchingTheWornSlotOpensTheTakeOffTipAndOtherTouchesCloseIt) {
+    ArtTreasures* panel = open();
+    panel->selectGeneral(positionOf(panel, 11));
+    stepSeconds(0.1);
+    // Nothing worn: the slot shows the empty picture and a touch opens nothing.
+    testsupport::tap(1, testsupport::centreOf(panel->getSlotIcon()));
+    EXPECT_EQ(panel->getOpenTip(), nullptr);
+    panel->toClickEquip(listed(panel, 62));
+    ASSERT_TRUE(waitRequest(panel, ArtTreasures::kPutOnType, 1));
+    testsupport::touchBegan(1, testsupport::centreOf(panel->getSlotIcon()));
+    auto* tip = dynamic_cast<NewTreasureTip*>(panel->getOpenTip());
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getButton()->getNormalPic(), "buttop_putdown.png");
+    testsupport::touchEnded(1, testsupport::centreOf(panel->getSlotIcon()));
+    tip->putonGeneral();
+    ASSERT_TRUE(waitRequest(panel, ArtTreasures::kTakeOffType, 1));
+    EXPECT_EQ(owned(62)->getGeneralId(), 0);
+    EXPECT_TRUE(inBag(62, 10));
+    // Without a tapped grid entry the grid's selection opens nothing.
+    panel->clickCellShowTip();
+    EXPECT_EQ(panel->getOpenTip(), nullptr);
+    // A touch elsewhere closes an open tip.
+    panel->toClickEquip(listed(panel, 62));
+    ASSERT_TRUE(waitRequest(panel, ArtTreasures::kPutOnType, 2));
+    testsupport::tap(1, testsupport::centreOf(panel->getSlotIcon()));
+    ASSERT_NE(panel->getOpenTip(), nullptr);
+    testsupport::tap(1, engine::Point(1000, 20));
+    EXPECT_EQ(panel->getOpenTip(), nullptr);
 }
 
 } // namespace

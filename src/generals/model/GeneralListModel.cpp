@@ -4,6 +4,7 @@
 #include "config/GeneralConfigList.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
+#include "engine/LabelProtocol.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -347,7 +348,7 @@ void GeneralListModel::refreshGeneralPosition(engine::Sprite* sprite, int genera
 }
 
 void GeneralListModel::updateNamelv(int advanceNum, int level, engine::Sprite* advanceIcon, engine::Sprite*,
-                                    engine::LabelTTF* nameLabel, engine::LabelTTF* levelLabel,
+                                    engine::LabelTTF* nameLabel, engine::Node* levelLabel,
                                     const engine::Point& position, float scale, int, int, int) {
     if (advanceNum < 1) {
         if (advanceIcon) advanceIcon->setVisible(false);
@@ -368,7 +369,11 @@ void GeneralListModel::updateNamelv(int advanceNum, int level, engine::Sprite* a
                                                             engine::kTextAlignmentCenter, engine::Size())
                                             .width
                                       : 0;
-    levelLabel->setString(("L" + std::to_string(level)).c_str());
+    const std::string levelText = "L" + std::to_string(level);
+    if (auto* font = dynamic_cast<engine::LabelTTF*>(levelLabel))
+        font->setString(levelText.c_str());
+    else if (auto* text = dynamic_cast<engine::LabelProtocol*>(levelLabel))
+        text->setString(levelText.c_str());
     levelLabel->ignoreAnchorPointForPosition(false);
     levelLabel->setAnchorPoint(engine::Point(0, 0));
     levelLabel->setScale(engine::Application::getTargetPlatform() == engine::kTargetIpad ? scale : 0.6f);

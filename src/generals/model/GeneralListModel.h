@@ -24,6 +24,7 @@
 
 namespace engine {
 class LabelTTF;
+class Node;
 class Sprite;
 class Array;
 } // namespace engine
@@ -103,12 +104,12 @@ public:
     // left of position, else the icon shows the advance's frame and the name stands at position; the
     // level label reads "L" + level, anchored at its bottom left, scaled 0.6 (scale on the tablet), just
     // after the name's text as the engine's fixed metrics measure it at the name's size (the metrics
-    // are the same for every font name, the default font's included). otherSprite and the three last
-    // values are not used.
+    // are the same for every font name, the default font's included). The level label is any label
+    // node (a font label or a bitmap-font one). otherSprite and the three last values are not used.
     static void updateNamelv(int advanceNum, int level, engine::Sprite* advanceIcon,
                              engine::Sprite* otherSprite, engine::LabelTTF* nameLabel,
-                             engine::LabelTTF* levelLabel, const engine::Point& position, float scale, int,
-                             int, int);
+                             engine::Node* levelLabel, const engine::Point& position, float scale, int, int,
+                             int);
 
 private:
     void addRecords(engine::Array* generals);
