@@ -31,6 +31,10 @@ AcademyController::~AcademyController() {
 }
 
 void AcademyController::initialization() {
+    // A new login starts with no lists and no registered study panel.
+    m_pSoldierList.reset();
+    m_pMachineList.reset();
+    m_pStudentView.reset();
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     bus->addEventListener(this, callfuncO_selector(AcademyController::startExecult), "GAME_START_EVENT",
                           nullptr);
@@ -125,7 +129,10 @@ void AcademyController::openInterior() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(3), "operateType");
-    params->setObject(Integer::create(m_pModel->getBuildId()), "buildingId");
+    // The city list's academy, whether or not its model has reached the controller yet.
+    params->setObject(
+        Integer::create(Singleton<BuildListModel>::instance()->getBuildIDBybuildType(kAcademyType)),
+        "buildingId");
     params->setObject(Integer::create(1), "viewindex");
     hub->openView(params, 0, 0, nullptr);
 }

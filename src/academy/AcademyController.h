@@ -1,7 +1,8 @@
 // AcademyController: the academy's hub: the academy building's model, the login's technology data,
 // the academy panels opened from bus events and the one-second study tick.
 //
-// - initialization (after each login) takes the city list's academy record (building type 1);
+// - initialization (after each login) forgets the lists and the study panel, takes the city list's
+//   academy record (building type 1);
 //   initModel takes the academy building's model and applies the kept "TechInfo" to it; before that
 //   the controller holds an empty model (every technology at level 0, no study).
 // - The panels reach it through the bus: "ACADEMY_SHOW_LISTVIEW_EVENT" {"viewindex"} opens the study

@@ -5,7 +5,6 @@
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
-#include "engine/Log.h"
 #include "engine/TableViewCell.h"
 #include "guide/TaskIndexController.h"
 #include "ui/PanelLayout.h"
@@ -74,8 +73,8 @@ AcademyItem* AcademyPanel::getItemByIndex(int index) const {
 }
 
 void AcademyPanel::pointtabIndex(int viewId) {
-    // The task guide's tab hand joins with the guide; until then it is only noted.
-    engine::logDebug("AcademyPanel: guide tab of view %d", viewId);
+    // The task guide's hand over the tab it leads to, on the tab window open as viewId.
+    Singleton<TaskIndexController>::instance()->setTabIndexPos(viewId, nullptr, 0);
 }
 
 void AcademyPanel::initTabelView() {

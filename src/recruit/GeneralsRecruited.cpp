@@ -3,6 +3,7 @@
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "config/base/TableFile.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
@@ -10,8 +11,10 @@
 #include "core/views/CustomTip.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "guide/ClipLayer.h"
 #include "guide/GetFunctionLayer.h"
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
@@ -107,6 +110,7 @@ void GeneralsRecruited::getServetData(Object* reply) {
         offer->setObject(String::create(std::to_string(price)), "CostValue");
     }
     updateCell();
+    NewindexTask();
     Singleton<LoadingView>::instance()->closeLoading();
 }
 
@@ -115,6 +119,7 @@ int GeneralsRecruited::rowCount() const {
 }
 
 void GeneralsRecruited::updateCell() {
+    m_rows.clear();
     if (m_pList) {
         m_pList->removeFromParentAndCleanup(true);
         m_pList = nullptr;
@@ -142,8 +147,28 @@ void GeneralsRecruited::tableListCellWithShowed(TableViewCell* cell, int index, 
             this, [](GeneralsRecruited* panel, Dictionary* offer) { panel->showGenTip(offer); });
         if (content) cell->addChild(content, 0, kCellTag);
     }
-    if (auto* content = dynamic_cast<GeneralsRecruitedCell*>(cell->getChildByTag(kCellTag)))
+    if (auto* content = dynamic_cast<GeneralsRecruitedCell*>(cell->getChildByTag(kCellTag))) {
         content->setInfo(index, m_pOffers.get());
+        m_rows[index] = content;
+    }
+}
+
+GeneralsRecruitedCell* GeneralsRecruited::getRowContent(int row) const {
+    auto it = m_rows.find(row);
+    return it == m_rows.end() ? nullptr : it->second.get();
+}
+
+void GeneralsRecruited::NewindexTask() {
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    if (guide->getNewTaskProcessid() != 1 || !m_pList) return;
+    m_pList->setIsScroll(false);
+    GeneralsRecruitedCell* first = getRowContent(0);
+    Sprite* picture = first ? first->getPicture(0) : nullptr;
+    if (!picture) return;
+    const Point at = picture->convertToWorldSpace(picture->getAnchorPointInPoints());
+    const Size size = picture->getContentSize();
+    ClipLayer::create(at, Size(size.width / 1.2f, size.height / 1.2f), nullptr);
+    guide->setNewIndexPos1(at, nullptr, nullptr, 1, 12, 1, 0);
 }
 
 void GeneralsRecruited::TableListCellWithSelected(TableViewCell*, int) {
@@ -162,6 +187,7 @@ void GeneralsRecruited::showGenTip(Dictionary* offer) {
     tip->setAnchorPoint(Point(0.5f, 0.5f));
     if (m_pTipPlace) tip->setPosition(m_pTipPlace->getPosition());
     addChild(tip, 10, kTipTag);
+    tip->NewindexTask();
 }
 
 void GeneralsRecruited::updateItemInfos(Object* object) {
@@ -181,6 +207,7 @@ void GeneralsRecruited::updateItemInfos(Object* object) {
         GetFunctionLayer* shown = GetFunctionLayer::create(1);
         if (shown) shown->setGeneralinfo(intOf(result, "GeneralType"));
         Singleton<PopUpViewManager>::instance()->removeAllView();
+        cityPort().showRoleButtomMenuItem();
         return;
     }
     for (const auto& e : *m_pOffers) {

@@ -8,8 +8,11 @@
 //   short, 0 locked; missing reads 0). Prices become ceil(base x discount) in integer hundredths.
 // - Columns = ceil(offers / 2): an odd last offer shows alone.
 // - A refused 15137 shows its message and builds no list.
-// - A general that joined closes every panel and presents it; a card marks every open offer whose
-//   price is above the tokens now held of its own item as -1 and rebuilds the list.
+// - A general that joined closes every panel, presents it and puts the hub's role menu back; a card
+//   marks every open offer whose price is above the tokens now held of its own item as -1 and rebuilds
+//   the list from its first column.
+// - During guide step 1 the list does not scroll and the guide masks and points at the first offer's
+//   picture once the list is built.
 // Main thread only.
 #pragma once
 
@@ -17,6 +20,9 @@
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
+#include <map>
+
+class GeneralsRecruitedCell;
 class ZZ_TableView;
 namespace engine {
 class LabelTTF;
@@ -43,6 +49,10 @@ public:
     void showGenTip(engine::Dictionary* offer);
     void updateItemInfos(engine::Object* result);
     void setSelected(bool selected) { m_selected = selected; }
+    // The guide's mask and pointer on the first offer's picture (guide step 1 only).
+    void NewindexTask();
+    // The content last shown in a row (null before the list showed it).
+    GeneralsRecruitedCell* getRowContent(int row) const;
 
     engine::Dictionary* getOffers() const { return m_pOffers.get(); }
     engine::Dictionary* getItemInfos() const { return m_pItemInfos.get(); }
@@ -59,5 +69,6 @@ private:
     engine::RefPtr<engine::Dictionary> m_pOffers;
     engine::RefPtr<engine::Dictionary> m_pItemInfos;
     ZZ_TableView* m_pList = nullptr;
+    std::map<int, engine::RefPtr<GeneralsRecruitedCell>> m_rows;
     bool m_selected = false;
 };

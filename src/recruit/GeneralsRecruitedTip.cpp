@@ -12,6 +12,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "generals/model/GeneralModel.h"
+#include "guide/ClipLayer.h"
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
 #include "recruit/GeneralsRecruited.h"
@@ -178,6 +179,20 @@ void GeneralsRecruitedTip::onRefused(Object* reply) {
     endGuideStep();
     Singleton<LoadingView>::instance()->closeLoading();
     if (m_pButton) m_pButton->setEnabled(true);
+}
+
+void GeneralsRecruitedTip::NewindexTask() {
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    if (guide->getNewTaskProcessid() != 1 || !m_pButton) return;
+    if (!m_pButton->getEnabled()) {
+        toastText(text("jianglinNoEng"));
+        endGuideStep();
+        return;
+    }
+    const Point at = m_pButton->convertToWorldSpace(m_pButton->getAnchorPointInPoints());
+    const Size size = m_pButton->getContentSize();
+    ClipLayer::create(at, Size(size.width + 10, size.height + 10), nullptr);
+    guide->setNewIndexPos1(at, nullptr, nullptr, 1, 12, 0, 0);
 }
 
 void GeneralsRecruitedTip::onExit() {

@@ -9,6 +9,8 @@
 //   tip's data and the panel is told; the button stays on while the tokens still cover the price.
 //   A refusal shows its message and gives the button back.
 // - A touch outside the tip closes it; a tip that goes drops its pending reply.
+// - During guide step 1 the guide masks and points at the button, or, on a locked offer, says so and
+//   ends the step.
 // Main thread only.
 #pragma once
 
@@ -33,6 +35,8 @@ public:
     void getRecruitmentData(engine::Object* reply);
     void onRefused(engine::Object* reply);
     void onExit() override;
+    // Guide step 1 only: the mask and pointer on an enabled button; a locked offer ends the step.
+    void NewindexTask();
 
     XButton* getButton() const { return m_pButton; }
     engine::Dictionary* getData() const { return m_pData.get(); }

@@ -6,20 +6,26 @@
 #include "academy/AcademyStudentPanel.h"
 #include "academy/AcademyTechInfoPanel.h"
 #include "academy/TechEffectLines.h"
+#include "buildings/BuildLayerController.h"
+#include "buildings/model/BuildListModel.h"
+#include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "guide/TaskIndexController.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
+#include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -255,4 +261,102 @@ TEST_F(AcademyPanelsTest, TheViewIndexChoosesThePanel) {
     academy()->showSoldierInfoView(item(kTechSoldier, 1));
     EXPECT_NE(views()->getPanelById(AcademyStudentPanel::kViewId), nullptr);
     EXPECT_EQ(views()->getPanelById(AcademyTechInfoPanel::kViewId), nullptr);
+}
+
+TEST_F(AcademyPanelsTest, AnInteriorStudyLeavesTheListsOpenAndEachTreeOpensItsTab) {
+    AcademyItemModel* interior = item(kTechInterior, 1);
+    ASSERT_NE(interior, nullptr);
+    interior->setEndTime(30);
+    academy()->startStudent(interior);
+    ASSERT_TRUE(model->hadStudenting());
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(3), "viewindex");
+    GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_EVENT", params);
+    auto* tabs = dynamic_cast<xTab*>(views()->getPanelById(AcademyController::kListViewId));
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->getCurrentIndex(), 1);
+    EXPECT_EQ(views()->getPanelById(AcademyStudentPanel::kViewId), nullptr);
+    const std::pair<int, int> trees[] = {{kTechSoldier, 0}, {kTechMachine, 1}};
+    for (const auto& [tree, tab] : trees) {
+        views()->removeAllView();
+        GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_BY_TYPE_EVENT",
+                                                                     Integer::create(tree));
+        tabs = dynamic_cast<xTab*>(views()->getPanelById(AcademyController::kListViewId));
+        ASSERT_NE(tabs, nullptr) << tree;
+        EXPECT_EQ(tabs->getCurrentIndex(), tab) << tree;
+    }
+}
+
+TEST_F(AcademyPanelsTest, TheStudyEventClosesEveryPanelBeforeTheStudyOpens) {
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(1), "viewindex");
+    GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_EVENT", params);
+    ASSERT_NE(views()->getPanelById(AcademyController::kListViewId), nullptr);
+    AcademyItemModel* soldier = item(kTechSoldier, 1);
+    soldier->setEndTime(30);
+    academy()->startStudent(soldier);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_STUDENTINFO_EVENT", soldier);
+    EXPECT_EQ(views()->getPanelById(AcademyController::kListViewId), nullptr);
+    EXPECT_NE(views()->getPanelById(AcademyStudentPanel::kViewId), nullptr);
+    EXPECT_EQ(views()->getViewCount(), 1u);
+}
+
+TEST_F(AcademyPanelsTest, TheTickRefreshesAStudyPanelHeldByTheHubAndSkipsADetachedOne) {
+    AcademyItemModel* soldier = item(kTechSoldier, 1);
+    soldier->setEndTime(125);
+    academy()->startStudent(soldier);
+    // The hub's interior tab holds the panel; it is not a view of its own.
+    RefPtr<AcademyStudentPanel> panel = RefPtr<AcademyStudentPanel>::adopt(new AcademyStudentPanel(soldier));
+    RefPtr<Node> tab = Node::create();
+    tab->addChild(panel.get());
+    academy()->setStudentView(panel.get());
+    const std::string before = panel->getTimeLabel()->getString();
+    academy()->update(nullptr);
+    const std::string after = panel->getTimeLabel()->getString();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after, "00:02:04");
+    panel->removeFromParent();
+    academy()->update(nullptr);
+    EXPECT_EQ(std::string(panel->getTimeLabel()->getString()), after);
+    // A new login starts with no registered study panel.
+    academy()->initialization();
+    EXPECT_EQ(academy()->getStudentView(), nullptr);
+}
+
+TEST_F(AcademyPanelsTest, TheGuidePointsAtItsTabOnlyWhenTheAskedTabDiffers) {
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    task->setNumbyTag("markflag", 0);
+    task->setNumbyTag("tabtag", 2);
+    const struct {
+        int index;
+        bool hand;
+    } cases[] = {{1, true}, {3, false}};
+    for (const auto& c : cases) {
+        views()->removeAllView();
+        Dictionary* params = Dictionary::create();
+        params->setObject(Integer::create(c.index), "viewindex");
+        GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_EVENT", params);
+        auto* tabs = dynamic_cast<xTab*>(views()->getPanelById(AcademyController::kListViewId));
+        ASSERT_NE(tabs, nullptr) << c.index;
+        Node* button = tabs->getTabBtnByIndex(1);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getChildByTag(TaskIndexController::kTabHandTag) != nullptr, c.hand) << c.index;
+    }
+}
+
+TEST_F(AcademyPanelsTest, TheInteriorIndexAsksTheCityHubForTheListsAcademy) {
+    Singleton<BuildListModel>::instance()->setBuildListInfo(dynamic_cast<Array*>(
+        CJsonReader::CJsonToObject(R"([{"BuildingId":"41","BuildingType":"1","BuildingLevel":"3"}])")));
+    RefPtr<BuildLayerController> hub = BuildLayerController::create();
+    Director::sharedDirector()->getRunningScene()->addChild(hub.get());
+    Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(2), "viewindex");
+    GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_EVENT", params);
+    EXPECT_EQ(hub->getOperateType(), 3);
+    EXPECT_EQ(hub->getViewIndex(), 1);
+    EXPECT_EQ(hub->getBuildingId(), 41);
+    EXPECT_EQ(views()->getPanelById(AcademyController::kListViewId), nullptr);
+    Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+    hub->removeFromParent();
 }

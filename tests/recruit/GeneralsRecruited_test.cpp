@@ -1,19 +1,27 @@
 // General recruitment on the sample assets against the loopback game peer: prices in hundredths, the
 // odd last offer, the token counters, the tip's checks and 15136 accepted as a general or a card,
 // refused, and dropped when the tip goes.
+#include "city/MainCityPort.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/scenes/GameHooks.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "guide/ClipLayer.h"
 #include "guide/GetFunctionLayer.h"
+#include "guide/NewIndexController.h"
 #include "recruit/GeneralsRecruited.h"
 #include "recruit/GeneralsRecruitedCell.h"
 #include "recruit/GeneralsRecruitedTip.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -176,4 +184,163 @@ TEST_F(GeneralsRecruitedTest, ARefusalGivesTheButtonBackAndATipThatGoesDropsItsR
     EXPECT_EQ(kept->getHeld(), 40);
     EXPECT_EQ(std::string(panel->getCounter(1)->getString()), "40");
     EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(GeneralsRecruited::kViewId), nullptr);
+}
+
+namespace {
+// The game's city port, counting the hub's "put the role menu back"; the game's comes back at the end.
+struct RoleMenuCounter final : MainCityPort {
+    void showRoleButtomMenuItem() override { ++shown; }
+    int shown = 0;
+};
+struct CountRoleMenu {
+    CountRoleMenu() { installCityPort(&counter); }
+    ~CountRoleMenu() { installGameHooks(); }
+    RoleMenuCounter counter;
+};
+} // namespace
+
+TEST_F(GeneralsRecruitedTest, AGeneralPutsTheRoleMenuBackAndACardJudgesEachOfferByItsOwnItem) {
+    CountRoleMenu roles;
+    GeneralsRecruited* panel = open();
+    ASSERT_NE(panel, nullptr);
+    tipOf(panel, 2)->callRecruitment();
+    ASSERT_TRUE(pumpUntil([&] { return Singleton<PopUpViewManager>::instance()->getViewCount() == 0; }));
+    EXPECT_EQ(roles.counter.shown, 1);
+
+    // Offer 2 again is a card: 40 of item 1703 fall to 6. Offer 2 (34 of 1703) goes short; offer 1 (26
+    // of 1702, 60 held) and offer 3 (17 of 1704, 20 held) stay open; the locked offer 4 stays locked.
+    panel = open();
+    ASSERT_NE(panel, nullptr);
+    ZZ_TableView* before = panel->getList();
+    GeneralsRecruitedTip* tip = tipOf(panel, 2);
+    tip->callRecruitment();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(GeneralsRecruitedTip::kRecruitType) == 2 && !tip->isRequestPending(); }));
+    EXPECT_EQ(roles.counter.shown, 1);
+    EXPECT_EQ(std::string(panel->getCounter(1)->getString()), "6");
+    const std::pair<int, const char*> states[] = {{1, "1"}, {2, "-1"}, {3, "1"}, {4, "0"}, {5, "-1"}};
+    for (const auto& [pos, state] : states)
+        EXPECT_EQ(offerValue(panel, pos, "UnlockType"), state) << pos;
+    ASSERT_NE(panel->getList(), nullptr);
+    EXPECT_NE(panel->getList(), before);
+    EXPECT_EQ(panel->getList()->getContentOffset(), Point(0, 0));
+    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(GeneralsRecruited::kViewId), nullptr);
+}
+
+TEST_F(GeneralsRecruitedTest, DuringTheFirstGuideStepTheListHoldsStillAndTheGuidePointsAtTheFirstPicture) {
+    Singleton<NewIndexController>::instance()->updateNewTask(1, 0);
+    GeneralsRecruited* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getList(), nullptr);
+    EXPECT_FALSE(panel->getList()->getIsScroll());
+    GeneralsRecruitedCell* first = panel->getRowContent(0);
+    ASSERT_NE(first, nullptr);
+    Sprite* picture = first->getPicture(0);
+    const Point at = picture->convertToWorldSpace(picture->getAnchorPointInPoints());
+    auto* mask = dynamic_cast<ClipLayer*>(guide->getChildByTag(NewIndexController::kGuideMaskTag));
+    ASSERT_NE(mask, nullptr);
+    const Rect hole = mask->getHole();
+    EXPECT_FLOAT_EQ(hole.getMidX(), at.x);
+    EXPECT_FLOAT_EQ(hole.getMidY(), at.y);
+    EXPECT_FLOAT_EQ(hole.size.width * 1.2f, picture->getContentSize().width);
+    Node* pointer = guide->getChildByTag(NewIndexController::kGuidePointerTag);
+    ASSERT_NE(pointer, nullptr);
+    EXPECT_EQ(pointer->getPosition(), at);
+    EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerDirection(), 1);
+}
+
+TEST_F(GeneralsRecruitedTest, OutsideTheGuideTheListScrollsAndNoMaskIsShown) {
+    GeneralsRecruited* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getList(), nullptr);
+    EXPECT_TRUE(panel->getList()->getIsScroll());
+    EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuideMaskTag), nullptr);
+}
+
+TEST_F(GeneralsRecruitedTest, ATouchChoosesThePictureItEndsOnOnlyWhenItBeganOnOne) {
+    GeneralsRecruited* panel = open();
+    ASSERT_NE(panel, nullptr);
+    GeneralsRecruitedCell* content = panel->getRowContent(0);
+    ASSERT_NE(content, nullptr);
+    const Point first = testsupport::centreOf(content->getPicture(0));
+    const Point second = testsupport::centreOf(content->getPicture(1));
+    const Point off(first.x, first.y + 2000);
+    const struct {
+        Point began, ended;
+        int tipPos; // 0: no tip
+    } cases[] = {
+        {first, first, 1}, {first, second, 2}, {second, second, 2}, {off, first, 0}, {first, off, 0}};
+    int id = 1;
+    for (const auto& c : cases) {
+        if (Node* old = panel->getChildByTag(GeneralsRecruited::kTipTag))
+            old->removeFromParentAndCleanup(true);
+        panel->setSelected(true);
+        testsupport::touchBegan(id, c.began);
+        testsupport::touchEnded(id, c.ended);
+        auto* tip = dynamic_cast<GeneralsRecruitedTip*>(panel->getChildByTag(GeneralsRecruited::kTipTag));
+        if (c.tipPos == 0) {
+            EXPECT_EQ(tip, nullptr) << id;
+        } else {
+            ASSERT_NE(tip, nullptr) << id;
+            EXPECT_EQ(tip->getData()->valueForKey("PosId")->intValue(), c.tipPos) << id;
+        }
+        ++id;
+    }
+    // A plain tap is reported by the list as a selection before the picture hands its offer over.
+    if (Node* old = panel->getChildByTag(GeneralsRecruited::kTipTag)) old->removeFromParentAndCleanup(true);
+    panel->setSelected(false);
+    testsupport::tap(id, second);
+    auto* tip = dynamic_cast<GeneralsRecruitedTip*>(panel->getChildByTag(GeneralsRecruited::kTipTag));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(tip->getData()->valueForKey("PosId")->intValue(), 2);
+}
+
+TEST_F(GeneralsRecruitedTest, PricesAreColouredByStateAndALockedOfferShowsNoIcon) {
+    GeneralsRecruited* panel = open();
+    ASSERT_NE(panel, nullptr);
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    const struct {
+        int row, half;
+        int colour; // 0: locked
+    } cases[] = {{0, 0, 28}, {0, 1, 28}, {1, 0, 28}, {1, 1, 0}, {2, 0, 1006}};
+    for (const auto& c : cases) {
+        RefPtr<TableViewCell> cell = RefPtr<TableViewCell>::adopt(new TableViewCell());
+        panel->tableListCellWithShowed(cell.get(), c.row, true);
+        auto* content = dynamic_cast<GeneralsRecruitedCell*>(cell->getChildByTag(0));
+        ASSERT_NE(content, nullptr);
+        if (c.colour == 0) {
+            EXPECT_EQ(content->getCostIcon(c.half)->getContentSize().width, 0) << c.row;
+            EXPECT_EQ(std::string(content->getPrice(c.half)->getString()), "") << c.row;
+            continue;
+        }
+        EXPECT_GT(content->getCostIcon(c.half)->getContentSize().width, 0) << c.row;
+        EXPECT_EQ(content->getPrice(c.half)->getColor(), style->getColorValue(c.colour)) << c.row;
+        EXPECT_EQ(std::string(content->getDesc(c.half)->getString()), "") << c.row;
+    }
+}
+
+TEST_F(GeneralsRecruitedTest, DuringTheFirstGuideStepTheTipPointsAtItsButtonOrEndsTheStepOnALockedOffer) {
+    NewIndexController* steps = Singleton<NewIndexController>::instance();
+    steps->updateNewTask(1, 0);
+    GeneralsRecruited* panel = open();
+    ASSERT_NE(panel, nullptr);
+    GeneralsRecruitedTip* tip = tipOf(panel, 1);
+    ASSERT_NE(tip, nullptr);
+    XButton* button = tip->getButton();
+    const Point at = button->convertToWorldSpace(button->getAnchorPointInPoints());
+    auto* mask = dynamic_cast<ClipLayer*>(guide->getChildByTag(NewIndexController::kGuideMaskTag));
+    ASSERT_NE(mask, nullptr);
+    EXPECT_FLOAT_EQ(mask->getHole().getMidX(), at.x);
+    EXPECT_FLOAT_EQ(mask->getHole().getMidY(), at.y);
+    EXPECT_FLOAT_EQ(mask->getHole().size.width, button->getContentSize().width + 10);
+    ASSERT_NE(guide->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
+    EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuidePointerTag)->getPosition(), at);
+    EXPECT_EQ(steps->getNewTaskProcessid(), 1);
+
+    tip = tipOf(panel, 4);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(toastShown("该位置尚未开放"));
+    EXPECT_EQ(steps->getNewTaskProcessid(), 0);
+    EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuideMaskTag), nullptr);
+    EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
 }
