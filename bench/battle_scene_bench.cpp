@@ -1,5 +1,5 @@
-// The campaign scene (its layers, its fight HUD, prompts' machinery, the end step) stepped 600 frames of 1/60 s of
-// fight (after its start step) on the largest sample set-up, beside the bare driver's scene stepped the
+// The campaign scene (its layers, its fight HUD, prompts' machinery, the end step) stepped 600 frames of 1/60
+// s of fight (after its start step) on the largest sample set-up, beside the bare driver's scene stepped the
 // same 600 frames from the same set-up in the same run. Counters: milliseconds per frame of each and their
 // ratio (the goal is at most 1.3 and under 2 ms a frame).
 #include "battle/rules/BattleControllerEx.h"

@@ -94,10 +94,11 @@ public:
     // (server time + "RemainedTime") and stores the offers with their states.
     void onCallBackObject(engine::Object* reply);
     // The blacksmith shop's goods reply: on "flag" 1 the shop list stored and the shop (151) opened, its
-    // return record from "XcustomData" ("returnOperateType", "returnBuildId").
+    // return record from "XcustomData" ("returnOperateType", "returnBuildId"), then the guide's hand on its
+    // buy button.
     void onGetShowEquipsInfo(engine::Object* reply);
-    // 13061's reply for the equipment change: on "flag" 1 the bag and roster stored; then view 152 when
-    // its row is the equipment change.
+    // 13061's reply for the equipment change: on "flag" 1 the bag and roster stored; then the equipment
+    // change (ChangeEquip) opens as view 152 for the hub's building and refreshes.
     void toGetOwnUserGeneralOrbagMess(engine::Object* reply);
     void onMyVassalSum(engine::Object* reply);
     void onGetDefenceInfo(engine::Object* reply);

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "generals/model/GeneralListModel.h"
+#include "inventory/ChangeEquip.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
 #include "recruit/model/RecruitModel.h"
@@ -58,6 +59,7 @@ void BuildLayerController::onGetShowEquipsInfo(engine::Object* reply) {
         options.returnArg1 = custom->valueForKey("returnBuildId")->intValue();
     }
     Singleton<PopUpViewManager>::instance()->PopUpView(shop, BlacksmithShopPanel::kViewId, options);
+    shop->pointToBuyBtn();
 }
 
 void BuildLayerController::storeGeneralsAndBag(engine::Object* reply) {
@@ -69,6 +71,5 @@ void BuildLayerController::storeGeneralsAndBag(engine::Object* reply) {
 }
 
 void BuildLayerController::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
-    storeGeneralsAndBag(reply);
-    openPanel(kTreasureViewId, "ChangeEquip", m_buildingId, 0);
+    ChangeEquip::openFromBagReply(reply, m_buildingId);
 }

@@ -11,6 +11,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "guide/TaskIndexController.h"
 #include "inventory/model/BackPackModelList.h"
 #include "inventory/model/EquipListModel.h"
 #include "inventory/model/EquipModel.h"
@@ -149,6 +150,15 @@ std::string BlacksmithShopPanel::nameOf(int position) {
     default:
         return std::string();
     }
+}
+
+void BlacksmithShopPanel::pointToBuyBtn() {
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    if (task->getNumbyTag("markflag") != 0 || task->getNumbyTag("t_buildtype") != kGuideBuildType) return;
+    if (!m_pBuyBtn || !m_pBuyBtn->getParent()) return;
+    engine::Point point = m_pBuyBtn->getParent()->convertToWorldSpace(m_pBuyBtn->getPosition());
+    point.y += m_pBuyBtn->getContentSize().height / 3;
+    task->setButtonPos(point, kGuideBuildType, kGuideHandKind, nullptr);
 }
 
 void BlacksmithShopPanel::toClickBuyButton() {

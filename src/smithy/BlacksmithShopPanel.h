@@ -37,6 +37,9 @@ public:
     void onBackgroudBuyEquip(engine::Object* reply);
     void onBuyRefused(engine::Object* reply);
     void setShopTableView();
+    // The new-player guide's hand on the buy button (while the guide marks the blacksmith, building type
+    // 11): its anchor in world space raised by a third of its height. Its opener calls it, not the panel.
+    void pointToBuyBtn();
     // A touch on the goods at a shop-list position: it becomes the selected one.
     void showGoodsInfo(int position);
 
@@ -52,6 +55,9 @@ public:
     engine::LabelTTF* getPriceLabel() const { return m_pPrice; }
 
 private:
+    static constexpr int kGuideBuildType = 11;
+    static constexpr int kGuideHandKind = 5;
+
     bool initView();
     void showToast(const std::string& text);
 

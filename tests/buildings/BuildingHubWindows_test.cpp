@@ -27,6 +27,7 @@
 #include "generals/GeneralDetailsInfo.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
+#include "inventory/ChangeEquip.h"
 #include "net/base/CJsonReader.h"
 #include "recruit/model/RecruitModel.h"
 #include "shop/SuperMarket.h"
@@ -36,6 +37,7 @@
 #include "support/PanelNetTest.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/XCustomButton.h"
 #include "widgets/XmyButton.h"
 #include "widgets/xTab.h"
 
@@ -367,30 +369,58 @@ TEST_F(BuildingHubWindowsTest, TheBlacksmithGoodsOpenTheShopWithItsReturnOnlyOnS
     EXPECT_LT(shop->getReturnViewId(), 1);
 }
 
-TEST_F(BuildingHubWindowsTest, TheEquipmentChangesBagIsStoredOnSuccessAndOpensOnlyItsOwnClass) {
+TEST_F(BuildingHubWindowsTest, TheEquipmentChangesBagIsStoredOnSuccessAndTheChangeOpensEitherWay) {
     const char* accepted = R"({"flag":1,"body":{"Generals":[{"GeneralId":"501","GeneralType":"1"},)"
                            R"({"GeneralId":"502","GeneralType":"2"}]}})";
     GeneralListModel* roster = Singleton<GeneralListModel>::instance();
-    {
-        // View 152 is the treasure panel here: stored, nothing opened.
-        PanelEntry treasure{.viewId = 152, .name = "ArtTreasures", .open = [](const PanelArgs&) {
-                                ADD_FAILURE() << "the treasure panel is not the equipment change";
-                            }};
-        PanelCatalog::Scoped row(treasure);
-        LogCapture log;
-        hub->toGetOwnUserGeneralOrbagMess(json(accepted).get());
-        EXPECT_EQ(roster->getGeneralSum(), 2);
-        EXPECT_TRUE(log.contains("view 152 is ArtTreasures, not ChangeEquip"));
-    }
-    int opens = 0, building = -1;
-    PanelEntry change{.viewId = 152, .name = "ChangeEquip", .open = [&](const PanelArgs& a) {
-                          ++opens;
-                          building = a.first;
-                      }};
-    PanelCatalog::Scoped row(change);
     operate(5, 18);
+    hub->toGetOwnUserGeneralOrbagMess(json(accepted).get());
+    EXPECT_EQ(roster->getGeneralSum(), 2);
+    auto* change = dynamic_cast<ChangeEquip*>(panels()->getPanelById(ChangeEquip::kViewId));
+    ASSERT_NE(change, nullptr) << "the equipment change, not the treasure panel of the catalog";
+    ASSERT_NE(change->getGenerals(), nullptr);
+    EXPECT_EQ(change->getGenerals()->count(), 2u);
+    panels()->removeViewById(ChangeEquip::kViewId, false, true, true);
+
     hub->toGetOwnUserGeneralOrbagMess(json(R"({"flag":2,"body":{"Generals":[]}})").get());
     EXPECT_EQ(roster->getGeneralSum(), 2); // a refusal keeps the roster
-    EXPECT_EQ(opens, 1);
-    EXPECT_EQ(building, 18);
+    EXPECT_NE(dynamic_cast<ChangeEquip*>(panels()->getPanelById(ChangeEquip::kViewId)), nullptr);
+}
+
+TEST_F(BuildingHubWindowsTest, TheBlacksmithShopGetsTheGuidesHandOnItsBuyButtonOnlyWhileTheGuideMarksIt) {
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    RefPtr<Layer> guide(Layer::create());
+    guide->setPosition(Point(7, 3)); // the hand's place is converted into the guide layer's space
+    Singleton<Global>::instance()->setGuideLayer(guide.get());
+    const char* goods = R"({"flag":1,"body":{"Equip":[],"WarBook":[],"Treasure":[]}})";
+    struct Case {
+        int markflag;
+        int buildType;
+        bool hand;
+    };
+    for (const Case c : {Case{0, 11, true}, Case{0, 6, false}, Case{3, 11, false}}) {
+        guide->removeChildByTag(TaskIndexController::kTaskHandTag, true);
+        task->setNumbyTag("markflag", c.markflag);
+        task->setNumbyTag("t_buildtype", c.buildType);
+        hub->onGetShowEquipsInfo(json(goods).get());
+        auto* shop = dynamic_cast<BlacksmithShopPanel*>(panels()->getPanelById(BlacksmithShopPanel::kViewId));
+        ASSERT_NE(shop, nullptr);
+        Node* hand = guide->getChildByTag(TaskIndexController::kTaskHandTag);
+        EXPECT_EQ(hand != nullptr, c.hand) << c.markflag << " " << c.buildType;
+        if (hand) {
+            XCustomButton* buy = shop->getBuyButton();
+            ASSERT_NE(buy, nullptr);
+            const Point anchor = buy->getParent()->convertToWorldSpace(buy->getPosition());
+            const Point at = guide->convertToWorldSpace(hand->getPosition());
+            EXPECT_NEAR(at.x, anchor.x, 0.01f);
+            EXPECT_NEAR(at.y, anchor.y + buy->getContentSize().height / 3, 0.01f);
+            EXPECT_GT(buy->getContentSize().height, 0.f);
+            EXPECT_EQ(task->getHandBuildType(), 11);
+            EXPECT_EQ(task->getHandKind(), 5);
+        }
+        panels()->removeViewById(BlacksmithShopPanel::kViewId, false, true, true);
+    }
+    task->setNumbyTag("markflag", 0);
+    task->setNumbyTag("t_buildtype", 0);
+    Singleton<Global>::instance()->setGuideLayer(nullptr);
 }

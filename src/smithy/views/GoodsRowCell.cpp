@@ -21,11 +21,12 @@ bool GoodsRowCell::initView(int, bool) {
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getIconsFile());
     std::array<Scale9Sprite*, kColumns> places{};
-    m_pRoot = buildLayout(this, {"GoodsRowCell",
-                                 "GoodsRowCell.ccbi",
-                                 {node(places[0], "1"), node(places[1], "2"), node(places[2], "3"), node(places[3], "4")},
-                                 PanelLayout::Load::Plain,
-                                 PanelLayout::Attach::None});
+    m_pRoot = buildLayout(
+        this, {"GoodsRowCell",
+               "GoodsRowCell.ccbi",
+               {node(places[0], "1"), node(places[1], "2"), node(places[2], "3"), node(places[3], "4")},
+               PanelLayout::Load::Plain,
+               PanelLayout::Attach::None});
     if (!m_pRoot) return false;
     for (int c = 0; c < kColumns; ++c) {
         setgoodsBg(c, places[static_cast<size_t>(c)]);
@@ -56,7 +57,8 @@ void GoodsRowCell::setInfo(int row, int kind) {
         GoodsGrid* cell = getGoodsGrid(c);
         if (!entry || !cell) continue;
         cell->setVisible(true);
-        cell->updataCell(entry->getGoodsType(), entry->getGoodsNum(), entry->getGoodsId(), entry->getSaleId());
+        cell->updataCell(entry->getGoodsType(), entry->getGoodsNum(), entry->getGoodsId(),
+                         entry->getSaleId());
         cell->setIndex(position);
     }
 }
@@ -70,7 +72,8 @@ Scale9Sprite* GoodsRowCell::getgoodsBg(int column) const {
 }
 
 void GoodsRowCell::setgoodsBg(int column, Scale9Sprite* background) {
-    if (column < 0 || column >= kColumns || m_backgrounds[static_cast<size_t>(column)].get() == background) return;
+    if (column < 0 || column >= kColumns || m_backgrounds[static_cast<size_t>(column)].get() == background)
+        return;
     m_backgrounds[static_cast<size_t>(column)] = background;
 }
 
