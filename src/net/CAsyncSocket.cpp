@@ -312,7 +312,7 @@ void CAsyncSocket::handleReply(engine::Dictionary* message) {
     }
     const bool success = NetReply::succeeded(message);
     // The same line the game connection writes for each reply, so the host's roads can wait for one.
-    engine::log("tcp: %d %d", optId, NetMessage::intOf(message, "flag"));
+    engine::log("tcp: %d %d", optId, NetReply::flagOf(message));
     if (!success) {
         auto* messages = dynamic_cast<engine::Dictionary*>(message->objectForKey("message"));
         const std::string text =

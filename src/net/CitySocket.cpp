@@ -279,7 +279,7 @@ void CitySocket::handleReply(engine::Dictionary* message, int optId) {
         return;
     }
     const bool success = NetReply::succeeded(message);
-    engine::log("tcp: %d %d", optId, NetMessage::intOf(message, "flag"));
+    engine::log("tcp: %d %d", optId, NetReply::flagOf(message));
     if (success && retime >= 1) {
         TimerManager* timer = Singleton<TimerManager>::instance();
         engine::logDebug("serverTime = %d  sTimerManager->getServerTime() = %ld", retime,
