@@ -10,13 +10,18 @@
 #include "smithy/DexterousEquip.h"
 #include "smithy/DextrrousSkillLock.h"
 #include "smithy/StrengthenPanel.h"
-#include "widgets/XCustomButton.h"
+#include "widgets/XButton.h"
+#include "widgets/xCheckBox.h"
 
 #include "inventory/EquipNetTest.h"
 
 #include <gtest/gtest.h>
 
 namespace {
+
+bool endsWith(const std::string& text, const std::string& end) {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 
 class DexterousEquipTest : public EquipNetTest {
 protected:
@@ -58,7 +63,7 @@ TEST_F(DexterousEquipTest, TheFirstWornItemOfTheChosenGeneralIsShown) {
     EXPECT_EQ(global()->getSlecectEquipId(), 41);
     EXPECT_EQ(global()->getSlecectEquipIndex(), 3);
     EXPECT_EQ(page->getHeldItems(), 3);
-    page->toClickCell(42);
+    page->toClickCell(engine::Integer::create(42));
     EXPECT_EQ(page->getChosenId(), 42);
     EXPECT_EQ(global()->getSlecectEquipIndex(), 5);
 }
@@ -67,10 +72,11 @@ TEST_F(DexterousEquipTest, AChangeOfItemOrGeneralClearsTheLocksAndTheirPrice) {
     DexterousEquip* page = open();
     page->showLockSkillState(CJsonReader::CJsonToObjectHaveInt(R"({"index1":1,"index2":0,"index3":1})"));
     EXPECT_EQ(page->getLocks().keepText(), "101");
-    EXPECT_EQ(std::string(page->getCostLabel()->getString()), "54");
-    page->toClickCell(42);
+    EXPECT_EQ(page->getLocks().price(), 54);
+    EXPECT_TRUE(endsWith(page->getGoldLabel()->getString(), "x54"));
+    page->toClickCell(engine::Integer::create(42));
     EXPECT_EQ(page->getLocks().getLockCount(), 0);
-    EXPECT_EQ(std::string(page->getCostLabel()->getString()), "0");
+    EXPECT_TRUE(endsWith(page->getGoldLabel()->getString(), "x0"));
     page->selectGeneral(positionOf(12)); // general 12 wears nothing
     EXPECT_EQ(page->getChosenId(), 0);
     EXPECT_FALSE(page->getRerollButton()->getEnabled());
@@ -81,10 +87,10 @@ TEST_F(DexterousEquipTest, TheLockPickerOpensOnlyForAnItemWithARecord) {
     page->equipSkillLock();
     auto* picker = dynamic_cast<DextrrousSkillLock*>(popup->getChildByTag(DexterousEquip::kLockTag));
     ASSERT_NE(picker, nullptr);
-    EXPECT_TRUE(picker->toggle(2));
-    EXPECT_TRUE(picker->toggle(3));
-    EXPECT_FALSE(picker->toggle(1)); // never all three
-    picker->onOk();
+    picker->getBox(2)->clickHandler();
+    picker->getBox(3)->clickHandler();
+    EXPECT_FALSE(picker->getBox(1)->isEnabled()); // never all three
+    picker->OkLockSkill();
     EXPECT_EQ(popup->getChildByTag(DexterousEquip::kLockTag), nullptr);
     EXPECT_EQ(page->getLocks().keepText(), "011");
     page->selectGeneral(positionOf(12));
@@ -96,7 +102,7 @@ TEST_F(DexterousEquipTest, AnAcceptedRerollChargesTheShownPriceAndResetsTheLocks
     DexterousEquip* page = open();
     page->showLockSkillState(CJsonReader::CJsonToObjectHaveInt(R"({"index1":1,"index2":0,"index3":0})"));
     game.holdReplies(true);
-    page->sendmsg();
+    page->sendMsgDexterous();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(DexterousEquip::kRerollType) == 1; }));
     EXPECT_EQ(player()->getGold(), 1000);
     EXPECT_EQ(game.messagesOfType(DexterousEquip::kRerollType).back().paraText("Keep"), "100");
@@ -112,14 +118,14 @@ TEST_F(DexterousEquipTest, AnAcceptedRerollChargesTheShownPriceAndResetsTheLocks
     EXPECT_EQ(m->getPropertyId(3), 8);
     EXPECT_EQ(page->getHeldItems(), 2);
     EXPECT_EQ(page->getLocks().getLockCount(), 0);
-    EXPECT_EQ(std::string(page->getCostLabel()->getString()), "0");
+    EXPECT_TRUE(endsWith(page->getGoldLabel()->getString(), "x0"));
 }
 
 TEST_F(DexterousEquipTest, ARefusedRerollChargesNothingAndResetsTheLocks) {
     DexterousEquip* page = open();
     page->showLockSkillState(CJsonReader::CJsonToObjectHaveInt(R"({"index1":1,"index2":0,"index3":0})"));
     game.refuse(DexterousEquip::kRerollType, R"({"-16011009":"No"})");
-    page->sendmsg();
+    page->sendMsgDexterous();
     ASSERT_TRUE(waitRequest(page, DexterousEquip::kRerollType, 1));
     EXPECT_EQ(player()->getGold(), 1000);
     EXPECT_EQ(page->getHeldItems(), 3);
