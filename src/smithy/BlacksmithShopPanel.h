@@ -1,34 +1,55 @@
-// BlacksmithShopPanel: the blacksmith's shop (view 151): the base-equipment catalogue, always for sale
-// (16002), then the goods the player sold and can buy back (16003), from the list it asks for when it
-// opens (16005, into RepoGoodsModelList); the selected goods' name and price, and the buy button.
+// BlacksmithShopPanel: the blacksmith's shop (view 151, "BlacksmithPanel.ccbi"): a table of goods cells
+// four to a row, the base-equipment catalogue always for sale (16002), then the goods the player sold and
+// can buy back (16003), from the list it asks for when it opens (16005, into RepoGoodsModelList); beside
+// it the selected goods' details (picture and frame, name with level, slot or kind, up to four values,
+// the copper price, a prop's description) and the buy button.
 //
 // Rules:
+// - The table has ceil(n / 4) rows, at least 4, scrolling beyond 4; a touch on a goods cell shows its
+//   details and moves the selection frame; a position past the list or the one shown changes nothing.
 // - A price above the player's copper opens the copper shortage prompt and sends nothing; with an
-//   empty list or no entry at the selected index the buy button does nothing.
+//   empty list or no entry at the selected index the buy button does nothing. A price shows in colour
+//   1006 when it is above the copper, else 28.
+// - From a purchase until its reply, a refusal or the time-out the buy button is off and the shield
+//   swallows touches on the panel.
 // - An accepted catalogue purchase stores a copy of the catalogue record under the reply's "EquipId"
 //   (at half its price, the sale value) in the records and the bag, and takes the catalogue price
 //   from the copper; an accepted buy-back stores the shop's record of the piece (equipment) and takes
-//   its cost, then asks the list again. A refusal shows the server's text and changes nothing.
+//   its cost, asks the list again and moves the selection one back. A refusal shows the server's text
+//   and changes nothing.
 // Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
+#include <array>
+#include <map>
 #include <string>
 
 namespace engine {
 class LabelTTF;
+class Scale9Sprite;
+class Sprite;
+class TableViewCell;
+class Touch;
 } // namespace engine
-class XCustomButton;
+class GoodsRowCell;
+class ShieldingLayer;
+class XButton;
+class ZZ_TableView;
 
-class BlacksmithShopPanel : public BaseView {
+class BlacksmithShopPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kViewId = 151;
     static constexpr int kListType = 16005;
     static constexpr int kBuyType = 16002;
     static constexpr int kBuyBackType = 16003;
+    static constexpr int kCellTag = 1;
+    static constexpr int kRowsShown = 4;
 
     static BlacksmithShopPanel* create();
+    ~BlacksmithShopPanel() override;
 
     void sendShowEquipsInfo();
     void onGetShowEquipsInfo(engine::Object* reply);
@@ -40,8 +61,17 @@ public:
     // The new-player guide's hand on the buy button (while the guide marks the blacksmith, building type
     // 11): its anchor in world space raised by a third of its height. Its opener calls it, not the panel.
     void pointToBuyBtn();
-    // A touch on the goods at a shop-list position: it becomes the selected one.
+    // The details of the goods at a shop-list position, which becomes the selected one.
     void showGoodsInfo(int position);
+    void showGoodsLabel(int goodsType);
+    void showSelectedEffcet(int position);
+    void clearAllSelectedEffect();
+
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,
+                                 bool isNew) override;
+    void TableListCellWithSelected(ZZ_TableView* list, engine::TableViewCell* cell, int index) override;
 
     // The price of the goods at a position, by its goods type (0 for none).
     static int priceOf(int position);
@@ -49,23 +79,55 @@ public:
     // ceil(n / 4), at least 4.
     static int rowsFor(int goods);
     int getSelectedIndex() const { return m_selected; }
+    int getShownIndex() const { return m_shown; }
     const std::string& getLastToast() const { return m_lastToast; }
-    XCustomButton* getBuyButton() const { return m_pBuyBtn; }
-    engine::LabelTTF* getNameLabel() const { return m_pName; }
-    engine::LabelTTF* getPriceLabel() const { return m_pPrice; }
+    XButton* getBuyButton() const { return m_pBuyBtn; }
+    ShieldingLayer* getShield() const { return m_pShield; }
+    ZZ_TableView* getTableView() const { return m_pTableView; }
+    GoodsRowCell* getRow(int row) const;
+    // Detail node A (equipment, war books, gems) and B (props); their labels by tag.
+    engine::Node* getDetailA() const { return m_pDetailA; }
+    engine::Node* getDetailB() const { return m_pDetailB; }
+    engine::LabelTTF* labelA(int tag) const;
+    engine::LabelTTF* labelB(int tag) const;
+    engine::Sprite* getPictureA() const { return m_pPictureA; }
+    engine::Sprite* getPictureB() const { return m_pPictureB; }
+    engine::Scale9Sprite* getFrameA() const { return m_pFrameA; }
+    engine::Scale9Sprite* getFrameB() const { return m_pFrameB; }
+    // The price label of the goods shown.
+    engine::LabelTTF* getPriceLabel() const;
 
 private:
     static constexpr int kGuideBuildType = 11;
     static constexpr int kGuideHandKind = 5;
 
     bool initView();
+    // The list request without the spinner.
+    void askList();
     void showToast(const std::string& text);
+    void showEmptyDetails();
+    void showPrice(engine::LabelTTF* label, int cost);
+    void showPicture(engine::Scale9Sprite* frame, engine::Sprite* picture, const std::string& frameName,
+                     const std::string& path);
 
     int m_selected = 0;
     int m_shown = -1;
     std::string m_lastToast;
+    engine::RefPtr<engine::Touch> m_pLastTouch;
+    engine::Node* m_pRoot = nullptr;
+    engine::Node* m_pContainer = nullptr;
     engine::LabelTTF* m_pEmpty = nullptr;
-    engine::LabelTTF* m_pName = nullptr;
-    engine::LabelTTF* m_pPrice = nullptr;
-    XCustomButton* m_pBuyBtn = nullptr;
+    engine::Node* m_pDetailA = nullptr;
+    engine::Node* m_pDetailB = nullptr;
+    engine::Node* m_pSizeRef = nullptr;
+    engine::Node* m_pBuyPlace = nullptr;
+    engine::Scale9Sprite* m_pFrameA = nullptr;
+    engine::Sprite* m_pPictureA = nullptr;
+    engine::Scale9Sprite* m_pFrameB = nullptr;
+    engine::Sprite* m_pPictureB = nullptr;
+    engine::Size m_frameSize;
+    ZZ_TableView* m_pTableView = nullptr;
+    std::map<int, engine::RefPtr<GoodsRowCell>> m_rows;
+    XButton* m_pBuyBtn = nullptr;
+    ShieldingLayer* m_pShield = nullptr;
 };

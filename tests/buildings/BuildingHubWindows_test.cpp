@@ -37,6 +37,7 @@
 #include "support/PanelNetTest.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/XmyButton.h"
 #include "widgets/xTab.h"
@@ -408,7 +409,7 @@ TEST_F(BuildingHubWindowsTest, TheBlacksmithShopGetsTheGuidesHandOnItsBuyButtonO
         Node* hand = guide->getChildByTag(TaskIndexController::kTaskHandTag);
         EXPECT_EQ(hand != nullptr, c.hand) << c.markflag << " " << c.buildType;
         if (hand) {
-            XCustomButton* buy = shop->getBuyButton();
+            Node* buy = shop->getBuyButton();
             ASSERT_NE(buy, nullptr);
             const Point anchor = buy->getParent()->convertToWorldSpace(buy->getPosition());
             const Point at = guide->convertToWorldSpace(hand->getPosition());

@@ -1,14 +1,31 @@
 // The blacksmith shop over loopback: its list (16005), a catalogue purchase (16002) and a buy-back
 // (16003), accepted and refused, with the records, the bag and the copper after.
+#include "config/GoodsConfig.h"
+#include "engine/Array.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "net/base/CJsonReader.h"
+#include "resources/LanguageManager.h"
 #include "smithy/BlacksmithShopPanel.h"
 #include "smithy/model/RepoGoodsModel.h"
 #include "smithy/model/RepoGoodsModelList.h"
+#include "smithy/views/GoodsGrid.h"
+#include "smithy/views/GoodsRowCell.h"
+#include "support/TouchTap.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/ShieldingLayer.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
 
 #include "inventory/EquipNetTest.h"
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace {
 
@@ -103,9 +120,176 @@ TEST_F(BlacksmithShopTest, AnEmptyListMakesTheBuyButtonDoNothing) {
     shop->close(); // the list never comes
     Singleton<RepoGoodsModelList>::instance()->setShopListInfo(nullptr);
     Singleton<RepoGoodsModelList>::instance()->getShopListInfo()->removeAllObjects();
+    shop->setShopTableView();
     shop->toClickBuyButton();
     EXPECT_EQ(game.countOf(BlacksmithShopPanel::kBuyType), 0u);
     EXPECT_EQ(game.countOf(BlacksmithShopPanel::kBuyBackType), 0u);
+}
+
+// The shop's list held as a reply body gives it (the catalogue first, then these sales).
+void hold(const std::string& body) {
+    Singleton<RepoGoodsModelList>::instance()->setShopReply(
+        dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObjectHaveInt(body.c_str())));
+}
+
+std::string sales(int n, int kind, int goodsId, int num) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += (i ? "," : "") + std::string("\"s") + std::to_string(i) +
+               "\":{\"SaleId\":" + std::to_string(50 + i) + ",\"GoodsType\":" + std::to_string(kind) +
+               ",\"GoodsId\":" + std::to_string(goodsId) + ",\"GoodsNum\":" + std::to_string(num) +
+               ",\"EquipType\":5}";
+    return out;
+}
+
+bool colouredAs(engine::LabelTTF* label, int id) {
+    const engine::Color3B want = Singleton<SystemStyle>::instance()->getColorValue(id);
+    return label && label->getFontFillColor().r == want.r && label->getFontFillColor().g == want.g &&
+           label->getFontFillColor().b == want.b;
+}
+
+std::string key(const char* k) {
+    return Singleton<LanguageManager>::instance()->getLanguageByKey(k, nullptr, nullptr);
+}
+
+TEST_F(BlacksmithShopTest, TheTableHasFourRowsUpToSixteenGoodsThenScrolls) {
+    BlacksmithShopPanel* shop = openShop();
+    // The catalogue holds 2: 2 + 14 = 16 goods, 2 + 15 = 17.
+    for (const auto& [sold, rows, scrolls] :
+         {std::tuple{0, 4, false}, std::tuple{14, 4, false}, std::tuple{15, 5, true}}) {
+        hold(R"({"Equip":[],"WarBook":[],"Treasure":[],"Sale":{)" + sales(sold, 2, 1710, 1) + "}}");
+        shop->setShopTableView();
+        ASSERT_NE(shop->getTableView(), nullptr);
+        EXPECT_EQ(shop->getTableView()->getRowNumber(), rows) << sold;
+        EXPECT_EQ(shop->getTableView()->getIsScroll(), scrolls) << sold;
+    }
+}
+
+TEST_F(BlacksmithShopTest, ACatalogueNameShowsNoLevelABoughtBackPieceShowsItsLevel) {
+    Piece sold = piece(71, 1003, 0, {0, 0, 0}, 5);
+    sold.price = 150;
+    game.equip().setSales({{9, 1, 71, 1, 1003}}, {sold});
+    BlacksmithShopPanel* shop = openShop();
+    ASSERT_TRUE(pumpUntil([&] { return Singleton<RepoGoodsModelList>::instance()->getShopCount() == 3; }));
+    shop->showGoodsInfo(0);
+    const std::string catalogue = shop->labelA(4)->getString();
+    EXPECT_EQ(catalogue.find(" + "), std::string::npos);
+    EXPECT_EQ(shop->getBuyButton()->getButtonText()->getString(), key("buyLabel"));
+    EXPECT_EQ(shop->labelA(5)->getString(), key("equipPart1"));
+    EXPECT_EQ(shop->labelA(11)->getString(), std::string("5"));
+    shop->showGoodsInfo(2);
+    const std::string back = shop->labelA(4)->getString();
+    EXPECT_NE(back.find(" + 5"), std::string::npos) << back;
+    EXPECT_EQ(shop->labelA(15)->getString(), std::string("150"));
+    EXPECT_EQ(shop->getBuyButton()->getButtonText()->getString(), key("buyBack"));
+    EXPECT_TRUE(shop->getDetailA()->isVisible());
+    EXPECT_FALSE(shop->getDetailB()->isVisible());
+}
+
+TEST_F(BlacksmithShopTest, APropsPriceIsColouredByTheCopperAndItsDetailsUseTheSecondNode) {
+    BlacksmithShopPanel* shop = openShop();
+    hold(R"({"Equip":[],"WarBook":[],"Treasure":[],"Sale":{)" + sales(1, 2, 1710, 4) + "}}");
+    for (const auto& [copper, colour] : {std::pair{199, 1006}, std::pair{200, 28}}) {
+        player()->setCopper(copper);
+        shop->setShopTableView();
+        shop->showGoodsInfo(2); // 1710 sells at 50, four of them
+        engine::LabelTTF* price = shop->labelB(7);
+        ASSERT_NE(price, nullptr);
+        EXPECT_EQ(price->getString(), std::string("200"));
+        EXPECT_TRUE(colouredAs(price, colour)) << copper;
+        EXPECT_TRUE(shop->getDetailB()->isVisible());
+        EXPECT_FALSE(shop->getDetailA()->isVisible());
+        EXPECT_EQ(shop->labelB(5)->getString(), key("propsExplanationLabel"));
+        shop->showGoodsInfo(0); // the next round shows the prop afresh
+    }
+}
+
+TEST_F(BlacksmithShopTest, AWarBookLeavesTheFourthLineEmptyAGemClearsTheValues) {
+    BlacksmithShopPanel* shop = openShop();
+    hold(
+        R"({"Equip":[],"WarBook":[{"EquipId":81,"EquipType":3001,"StrengthenLevel":2,"EnhanceAttack":0.25}],)"
+        R"("Treasure":[],"Sale":{"a":{"SaleId":8,"GoodsType":4,"GoodsId":81,"GoodsNum":1,"EquipType":3001},)"
+        R"("b":{"SaleId":9,"GoodsType":10,"GoodsId":91,"GoodsNum":2,"EquipType":5}}})");
+    shop->setShopTableView();
+    shop->showGoodsInfo(2);
+    EXPECT_EQ(shop->labelA(7)->getString(), key("warBookAttack"));
+    EXPECT_EQ(shop->labelA(10)->getString(), std::string(""));
+    EXPECT_EQ(shop->labelA(14)->getString(), std::string(""));
+    EXPECT_EQ(shop->labelA(11)->getString(),
+              Singleton<LanguageManager>::instance()->getAddPercentByFloat(0.25f));
+    EXPECT_EQ(shop->labelA(15)->getString(), std::string("300"));
+    EXPECT_NE(std::string(shop->labelA(4)->getString()).find(" + 2"), std::string::npos);
+    shop->showGoodsInfo(3);
+    for (int tag = 11; tag <= 14; ++tag)
+        EXPECT_EQ(shop->labelA(tag)->getString(), std::string("")) << tag;
+    engine::Array* effects = Singleton<GoodsConfig>::instance()->getNewTreasureGemPropByType(5);
+    ASSERT_NE(effects, nullptr);
+    for (unsigned i = 0; i < 3; ++i)
+        EXPECT_EQ(shop->labelA(7 + static_cast<int>(i))->getString(),
+                  i < effects->count() ? static_cast<engine::String*>(effects->objectAtIndex(i))->getCString()
+                                       : std::string(""));
+    EXPECT_EQ(shop->labelA(10)->getString(), std::string(""));
+    EXPECT_EQ(shop->labelA(5)->getString(), key("treature"));
+}
+
+TEST_F(BlacksmithShopTest, ATouchOnAGoodsCellShowsItAndMovesTheSelectionFrame) {
+    BlacksmithShopPanel* shop = openShop();
+    stepSeconds(0.1);
+    GoodsRowCell* row = shop->getRow(0);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->getGoodsGrid(0)->isSelected());
+    testsupport::tap(1, testsupport::centreOf(row->getGoodsGrid(1)));
+    EXPECT_EQ(shop->getShownIndex(), 1);
+    EXPECT_EQ(shop->getSelectedIndex(), 1);
+    EXPECT_TRUE(row->getGoodsGrid(1)->isSelected());
+    EXPECT_FALSE(row->getGoodsGrid(0)->isSelected());
+    // A hidden cell past the list's end changes nothing.
+    testsupport::tap(2, testsupport::centreOf(row->getGoodsGrid(3)));
+    EXPECT_EQ(shop->getShownIndex(), 1);
+    EXPECT_TRUE(row->getGoodsGrid(1)->isSelected());
+}
+
+TEST_F(BlacksmithShopTest, ThePurchaseHoldsTheButtonAndTheShieldUntilItsReply) {
+    BlacksmithShopPanel* shop = openShop();
+    game.holdReplies(true);
+    shop->toClickBuyButton();
+    settle();
+    EXPECT_FALSE(shop->getBuyButton()->getEnabled());
+    EXPECT_TRUE(shop->getShield()->isTouchEnabled());
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(waitRequest(shop, BlacksmithShopPanel::kBuyType, 1));
+    EXPECT_TRUE(shop->getBuyButton()->getEnabled());
+    EXPECT_FALSE(shop->getShield()->isTouchEnabled());
+    // The price now stands above the copper left: it takes the shortage colour.
+    player()->setCopper(100);
+    shop->showGoodsInfo(1);
+    shop->showGoodsInfo(0);
+    EXPECT_TRUE(colouredAs(shop->labelA(15), 1006));
+}
+
+TEST_F(BlacksmithShopTest, ABuyBackOfPropsNamesTheCountAndStepsTheSelectionBack) {
+    game.equip().setSales({{9, 2, 1710, 5, 0}}, {});
+    BlacksmithShopPanel* shop = openShop();
+    ASSERT_TRUE(pumpUntil([&] { return Singleton<RepoGoodsModelList>::instance()->getShopCount() == 3; }));
+    shop->showGoodsInfo(2);
+    shop->toClickBuyButton();
+    ASSERT_TRUE(waitRequest(shop, BlacksmithShopPanel::kBuyBackType, 1));
+    const std::string name = Singleton<LanguageManager>::instance()->getPropNameByType(1710) + "x5";
+    EXPECT_NE(shop->getLastToast().find(name), std::string::npos) << shop->getLastToast();
+    EXPECT_EQ(shop->getSelectedIndex(), 1);
+    EXPECT_EQ(player()->getCopper(), 5000 - 250);
+}
+
+TEST_F(BlacksmithShopTest, AnEmptyListShowsThePlaceholder) {
+    BlacksmithShopPanel* shop = openShop();
+    Singleton<RepoGoodsModelList>::instance()->getShopListInfo()->removeAllObjects();
+    shop->setShopTableView();
+    EXPECT_EQ(shop->labelA(4)->getString(), std::string(""));
+    EXPECT_EQ(shop->labelA(15)->getString(), std::string(""));
+    EXPECT_FALSE(shop->getDetailB()->getChildByTag(8)->isVisible());
+    EXPECT_TRUE(shop->getPictureA()->isFrameDisplayed(
+        engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName("equip_Placeholder.png")));
 }
 
 } // namespace

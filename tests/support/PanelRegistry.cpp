@@ -205,6 +205,16 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
                      hub->openViewByViewId(0, 241, 0, 0, data);
                  }),
          {.frameStyle = 4}},
+        {152,
+         "the general equipment panel (the hub's bag answer)",
+         shownBy(
+             152,
+             [](BuildLayerController* hub) {
+                 engine::RefPtr<engine::Object> reply(CJsonReader::CJsonToObjectHaveInt(
+                     R"({"flag":1,"body":{"Size":20,"GS":{},"Generals":[{"GeneralId":"5","GeneralType":"101"}]}})"));
+                 hub->toGetOwnUserGeneralOrbagMess(reply.get());
+             }),
+         {}},
     };
     return rows;
 }
