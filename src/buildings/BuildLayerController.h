@@ -69,6 +69,10 @@ public:
     static bool hasViewRow(int viewId);
     // A tab counted from 0, within pages.
     static int clampTab(int tab, int pages);
+    // The general window (553) on startTab (clamped): details, training (withTraining) and advancement,
+    // each page reloaded when its tab is chosen; with trainingCloses the training page's guide step
+    // (TrainingPanel::closeTrainingPanel) runs when the window closes.
+    static void openGeneralWindow(bool withTraining, int startTab, bool trainingCloses);
 
     // --- requests before panels (replies read only on flag 1 where they change data) ----------------
     void toOpenJubao(engine::Object* userId);
