@@ -213,13 +213,15 @@ bool BuildLayerController::needsLegion() {
 }
 
 void BuildLayerController::opInfo() {
+    // The building rides along, so each answer opens the panel of the building it was asked for.
     if (m_buildType == kVassalBuildType) {
-        send(kVassalSumType, this, callfuncO_selector(BuildLayerController::onMyVassalSum), nullptr, nullptr);
+        send(kVassalSumType, this, callfuncO_selector(BuildLayerController::onMyVassalSum), nullptr,
+             engine::String::create(std::to_string(m_buildingId)));
     } else if (m_buildType == 19) {
         send(kDefenceInfoType, this, callfuncO_selector(BuildLayerController::onGetDefenceInfo), nullptr,
-             nullptr);
+             engine::String::create(std::to_string(m_buildingId)));
     } else {
-        openPanel(100, nullptr, m_buildingId, 0);
+        openPanel(kBuildingInfoViewId, nullptr, m_buildingId, 0);
     }
 }
 

@@ -628,6 +628,15 @@ TEST_F(FunctionMenusTest, TheVassalBuildingsMenuComesOnlyWithAnAccepted15126) {
         }));
         EXPECT_EQ(bottom->getChildByTag(BuildLayerController::kBuildMenuTag) != nullptr, c.menu);
         EXPECT_EQ(Singleton<Global>::instance()->getbuildValue(), c.stored);
+        // The resistance data are the accepted reply's; a refusal keeps them.
+        Dictionary* resist = Singleton<GeneralListModel>::instance()->getResistInfo();
+        ASSERT_NE(resist, nullptr);
+        EXPECT_EQ(resist->valueForKey("flag")->intValue(), 1);
+        auto* body = dynamic_cast<Dictionary*>(resist->objectForKey("body"));
+        ASSERT_NE(body, nullptr);
+        auto* revenge = dynamic_cast<Array*>(body->objectForKey("Revenge"));
+        ASSERT_NE(revenge, nullptr);
+        EXPECT_EQ(revenge->count(), 3u);
     }
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
 }
