@@ -39,9 +39,8 @@ bool PropsInputPanel::initView() {
 void PropsInputPanel::showPanel() {
     setVisible(true);
     if (m_pField || !m_pRoot) return;
-    // A plain (not masked) field: the count must stay readable.
     m_pField = xTextField::create("", engine::Size(200, 30), engine::kTextAlignmentCenter,
-                                  SystemStyle::kDefFontName, 25, false);
+                                  SystemStyle::kDefFontName, 25, true);
     if (!m_pField) return;
     m_pField->setMaxChar(kMaxChars);
     m_pField->setInputType(kInputTypeNumber);
