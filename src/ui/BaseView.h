@@ -38,6 +38,7 @@ namespace engine {
 class Array;
 }
 class PanelRequest;
+class XButton;
 class XCustomButton;
 struct PanelLayout;
 
@@ -46,6 +47,7 @@ enum class PanelTouchMode { None, Modal, ModalCloseOutside };
 struct RequestOptions {
     XCustomButton* button = nullptr;         // off until the request ends
     engine::SEL_CallFuncO refused = nullptr; // called with any reply that is not a success
+    XButton* textButton = nullptr;           // off until the request ends, as button
 };
 
 class BaseView : public engine::Layer {

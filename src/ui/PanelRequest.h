@@ -9,12 +9,13 @@
 #include <string>
 
 class BaseView;
+class XButton;
 class XCustomButton;
 
 class PanelRequest : public engine::Object {
 public:
     PanelRequest(BaseView* panel, engine::SEL_CallFuncO handler, engine::SEL_CallFuncO refused,
-                 XCustomButton* button);
+                 XCustomButton* button, XButton* textButton = nullptr);
 
     void onReply(engine::Object* reply);
     // The button comes back on (once).
@@ -25,4 +26,5 @@ private:
     engine::SEL_CallFuncO m_handler;
     engine::SEL_CallFuncO m_refused;
     engine::WeakPtr<XCustomButton> m_pButton;
+    engine::WeakPtr<XButton> m_pTextButton;
 };
