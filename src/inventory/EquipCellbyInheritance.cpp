@@ -337,17 +337,7 @@ void EquipCellbyInheritance::dropReceiving(EquipModel* piece) {
     c->setTar(static_cast<int>(piece->getEquipId()));
     c->setGeneralIDCheng(generalId(c->getGeneral()));
     m->setEquipTypeByCheng(piece->getEquipType());
-    if (LabelTTF* name = m_name.get()) {
-        const int type = piece->getEquipType();
-        EquipConfig* row = Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
-        AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(1, type);
-        SystemStyle* style = Singleton<SystemStyle>::instance();
-        style->setDefaultFont(name, style->getFontSize16(),
-                              award ? award->getAwardQualityColor() : style->getQualityDefColor(1),
-                              SystemStyle::kDefFontName);
-        name->setString(row ? row->getEquipName().c_str() : "");
-        name->setVisible(true);
-    }
+    UniversalBackpackModel::showName(m_name.get(), piece->getEquipType());
     if (LabelTTF* tip = m->getTip()) tip->setString("");
     m->setStrengtheningLV(piece);
     m->showResult(piece);

@@ -2,7 +2,6 @@
 
 #include "buildings/model/BuildListModel.h"
 #include "config/AwardConfig.h"
-#include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
 #include "core/views/CustomTip.h"
@@ -52,11 +51,6 @@ void setLevelText(LabelTTF* label, int level) {
 
 void centreToast(const std::string& key) {
     CustomTip::showTip(panelText(key).c_str(), Singleton<Global>::instance()->getScreenCenter(), kTipFade, 0);
-}
-
-std::string configuredName(int type) {
-    EquipConfig* config = Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
-    return config ? config->getEquipName() : "";
 }
 
 // The six slot cells of the panel put back the worn piece a side held before a bag piece took it:
@@ -268,7 +262,7 @@ void UniversalBackpackButton::dropReceiving(EquipModel* piece) {
         return;
     }
     m->setIsBackPack(false);
-    if (LabelTTF* name = m->getEquipName()) name->setString(configuredName(piece->getEquipType()).c_str());
+    UniversalBackpackModel::showName(m->getEquipName(), piece->getEquipType());
     m->setStrengtheningLV(piece);
     m->setEquipTypeByCheng(piece->getEquipType());
     choice()->setCheng(true);

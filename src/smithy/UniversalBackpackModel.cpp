@@ -193,6 +193,19 @@ void clearLabel(LabelTTF* label) {
 }
 } // namespace
 
+void UniversalBackpackModel::showName(LabelTTF* label, int equipType) {
+    if (!label) return;
+    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    EquipConfig* row = goods->getEquipCfgByType(static_cast<unsigned>(equipType));
+    AwardConfig* award = goods->getAwardConfigByClassAndType(1, equipType);
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    style->setDefaultFont(label, style->getFontSize16(),
+                          award ? award->getAwardQualityColor() : style->getQualityDefColor(1),
+                          SystemStyle::kDefFontName);
+    label->setString(row ? row->getEquipName().c_str() : "");
+    label->setVisible(true);
+}
+
 void UniversalBackpackModel::setInheritEnabled(bool on) {
     Node* button = m_inheritButton.get();
     if (auto* text = dynamic_cast<XButton*>(button)) text->setEnabled(on);
@@ -209,18 +222,7 @@ bool UniversalBackpackModel::showResult(const EquipModel* receiving) {
         showLevel(getNewNum(), m_level);
         if (Sprite* arrow = getRightSpr()) arrow->setVisible(true);
         setInheritEnabled(true);
-        if (name) {
-            const int type = receiving->getEquipType();
-            EquipConfig* row =
-                Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
-            AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(1, type);
-            SystemStyle* style = Singleton<SystemStyle>::instance();
-            style->setDefaultFont(name, style->getFontSize16(),
-                                  award ? award->getAwardQualityColor() : style->getQualityDefColor(1),
-                                  SystemStyle::kDefFontName);
-            name->setString(row ? row->getEquipName().c_str() : "");
-            name->setVisible(true);
-        }
+        showName(name, receiving->getEquipType());
         if (tip) tip->setString("");
         return true;
     }

@@ -121,6 +121,8 @@ public:
     // empty tip and the inherit button on (true); otherwise the button off, the levels, the arrow and the
     // name cleared and the tip "chuanChengFailure". With a side empty nothing changes (false).
     bool showResult(const EquipModel* receiving);
+    // A piece's configured name in the quality colour of its type, shown.
+    static void showName(engine::LabelTTF* label, int equipType);
     // The inherit button (a text or a picture button) on or off.
     void setInheritEnabled(bool on);
     // The holder and its child tag 100, the exchange button.

@@ -24,9 +24,9 @@
 #include "widgets/ZZ_TableView.h"
 
 #include "inventory/EquipNetTest.h"
+#include "smithy/PickerSearch.h"
 #include "support/Touches.h"
 
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -51,10 +51,8 @@ std::vector<int> rowIds() {
     return out;
 }
 
-engine::Point centreOf(engine::Node* node) {
-    const engine::Size s = node->getContentSize();
-    return node->convertToWorldSpace(engine::Point(s.width / 2, s.height / 2));
-}
+using pickersearch::buttonOf;
+using pickersearch::centreOf;
 
 class InheritanceTest : public EquipNetTest {
 protected:
@@ -91,6 +89,11 @@ protected:
         own(pieces);
         game.equip().setGenerals(generals);
     }
+    // General 11 wears only 51 (helmet, +3) and 52 (armour, +0).
+    void wornPair() {
+        ownAll({piece(51, 1001, 11, {0, 0, 0}, 3), piece(52, 1002, 11)},
+               {general(11, 101, {51, 52, 0, 0, 0, 0})});
+    }
     static General general(int id, int type, std::array<int, 6> slots) {
         General g;
         g.id = id;
@@ -118,18 +121,6 @@ protected:
         testsupport::touchBegan(id, centreOf(from));
         testsupport::touchMoved(id, centreOf(onto));
         testsupport::touchEnded(id, centreOf(onto));
-    }
-    static UniversalBackpackButton* buttonOf(engine::Node* root, int equipId) {
-        std::function<UniversalBackpackButton*(engine::Node*)> find =
-            [&](engine::Node* n) -> UniversalBackpackButton* {
-            if (auto* b = dynamic_cast<UniversalBackpackButton*>(n); b && b->getEquipId() == equipId)
-                return b;
-            if (n->getChildren())
-                for (engine::Object* o : *n->getChildren())
-                    if (auto* hit = find(static_cast<engine::Node*>(o))) return hit;
-            return nullptr;
-        };
-        return root ? find(root) : nullptr;
     }
     // The bag piece dragged from the picker onto a box.
     static void dragFromBag(Inheritance* panel, int equipId, engine::Node* onto) {
@@ -333,8 +324,7 @@ TEST_F(InheritanceTest, TheReceivingBoxTakesOneBelowTheHighestLevelAndRefusesThe
 TEST_F(InheritanceTest, AWornReceivingPieceIsCappedAtThePlayersLevel) {
     player()->setLevel(2);
     player()->setLevelOffset(0);
-    ownAll({piece(51, 1001, 11, {0, 0, 0}, 3), piece(52, 1002, 11)},
-           {general(11, 101, {51, 52, 0, 0, 0, 0})});
+    wornPair();
     Inheritance* panel = open();
     ASSERT_NE(panel, nullptr);
     drag(panel->getSlotCell(1), panel->getChuanBox());
@@ -362,8 +352,7 @@ TEST_F(InheritanceTest, APairThatGainsNothingShowsTheFailureAndKeepsTheChoice) {
 }
 
 TEST_F(InheritanceTest, LevelsAreInheritedOverLoopbackFromTwoWornPieces) {
-    ownAll({piece(51, 1001, 11, {0, 0, 0}, 3), piece(52, 1002, 11)},
-           {general(11, 101, {51, 52, 0, 0, 0, 0})});
+    wornPair();
     Inheritance* panel = open();
     ASSERT_NE(panel, nullptr);
     drag(panel->getSlotCell(1), panel->getChuanBox());
@@ -402,8 +391,7 @@ TEST_F(InheritanceTest, LevelsAreInheritedOverLoopbackFromTwoWornPieces) {
 }
 
 TEST_F(InheritanceTest, AMismatchIsRefusedChangesNothingAndTheButtonComesBack) {
-    ownAll({piece(51, 1001, 11, {0, 0, 0}, 3), piece(52, 1002, 11)},
-           {general(11, 101, {51, 52, 0, 0, 0, 0})});
+    wornPair();
     Inheritance* panel = open();
     ASSERT_NE(panel, nullptr);
     drag(panel->getSlotCell(1), panel->getChuanBox());
@@ -424,8 +412,7 @@ TEST_F(InheritanceTest, AMismatchIsRefusedChangesNothingAndTheButtonComesBack) {
 }
 
 TEST_F(InheritanceTest, TooLittleGoldForTheFeeShownSendsNothing) {
-    ownAll({piece(51, 1001, 11, {0, 0, 0}, 3), piece(52, 1002, 11)},
-           {general(11, 101, {51, 52, 0, 0, 0, 0})});
+    wornPair();
     player()->setGold(89);
     Inheritance* panel = open();
     ASSERT_NE(panel, nullptr);
