@@ -411,17 +411,29 @@ TEST_F(InheritanceTest, AMismatchIsRefusedChangesNothingAndTheButtonComesBack) {
     EXPECT_TRUE(panel->getInheritButton()->getEnabled());
 }
 
-TEST_F(InheritanceTest, TooLittleGoldForTheFeeShownSendsNothing) {
-    wornPair();
-    player()->setGold(89);
-    Inheritance* panel = open();
-    ASSERT_NE(panel, nullptr);
-    drag(panel->getSlotCell(1), panel->getChuanBox());
-    drag(panel->getSlotCell(2), panel->getChengBox());
-    panel->callInheritanceBut();
-    settle();
-    EXPECT_EQ(game.countOf(Inheritance::kInheritType), 0u);
-    EXPECT_TRUE(choice()->getChuan());
+TEST_F(InheritanceTest, TheGoldIsTestedAgainstTheFeeShown) {
+    // The fee shown is 90 (100 at VIP 1's 90 %): 95 is enough, 89 is not (last: its shortage prompt
+    // takes the touches after it).
+    const struct {
+        int gold;
+        std::size_t sent;
+    } cases[] = {{95, 1}, {89, 0}};
+    for (const auto& c : cases) {
+        wornPair();
+        player()->setGold(c.gold);
+        game.equip().setPurse(c.gold, 5000);
+        const std::size_t before = game.countOf(Inheritance::kInheritType);
+        Inheritance* panel = open();
+        ASSERT_NE(panel, nullptr);
+        drag(panel->getSlotCell(1), panel->getChuanBox());
+        drag(panel->getSlotCell(2), panel->getChengBox());
+        panel->callInheritanceBut();
+        settle();
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        EXPECT_EQ(game.countOf(Inheritance::kInheritType) - before, c.sent) << c.gold;
+        EXPECT_EQ(player()->getGold(), c.sent ? c.gold - 90 : c.gold) << c.gold;
+        panel->removeFromParentAndCleanup(true);
+    }
 }
 
 TEST_F(InheritanceTest, TheExchangeButtonSwapsTheGeneralViewAndTheBagPicker) {
