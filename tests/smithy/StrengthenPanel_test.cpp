@@ -2,6 +2,8 @@
 // result popup, the local cost checks, the refusals, the rolling gains and the display states; its rules
 // as tables.
 #include "buildings/model/BuildListModel.h"
+#include "config/AwardConfig.h"
+#include "config/GoodsConfig.h"
 #include "config/base/TableRow.h"
 #include "core/Global.h"
 #include "core/views/CustomTip.h"
@@ -9,6 +11,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "gems/views/showTipWithAttributes.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "inventory/views/EquipCell.h"
@@ -20,6 +23,7 @@
 #include "widgets/XButton.h"
 
 #include "inventory/EquipNetTest.h"
+#include "support/TouchTap.h"
 
 #include <gtest/gtest.h>
 
@@ -354,6 +358,48 @@ TEST_F(StrengthenPanelTest, TheSlotsShowTheGeneralsPiecesAndATapChoosesOne) {
     // An empty slot changes nothing.
     page->toClickCell(engine::Integer::create(page->getSlotCell(2)->getCellValue()));
     EXPECT_EQ(page->getSelectedEquipId(), 42);
+}
+
+TEST_F(StrengthenPanelTest, TheLookUpButtonOpensTheAttributeTipOfTheChosenPieceBelowItsLeft) {
+    ownPieces(3, 0, 5);
+    StrengthenPanel* page = open();
+    auto tipOf = [page] {
+        showTipWithAttributes* found = nullptr;
+        for (engine::Object* child : *page->getChildren())
+            if (auto* tip = dynamic_cast<showTipWithAttributes*>(child)) found = tip;
+        return found;
+    };
+    ASSERT_NE(page->getLookUpButton(), nullptr);
+    ASSERT_EQ(tipOf(), nullptr);
+    testsupport::tap(1, testsupport::centreOf(page->getLookUpButton()));
+    showTipWithAttributes* tip = tipOf();
+    ASSERT_NE(tip, nullptr);
+    // The piece's own record: its level 3 and its force 100 on the first line.
+    EXPECT_EQ(textOf(tip->slotLabel(3)), "+3");
+    EXPECT_EQ(textOf(tip->slotLabel(11)), "+ 100");
+    EXPECT_EQ(textOf(tip->slotLabel(4)),
+              Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(1, 1001)->getAwardName());
+    EXPECT_FALSE(tip->isIgnoreAnchorPointForPosition());
+    EXPECT_FLOAT_EQ(tip->getAnchorPoint().x, 1.01f);
+    EXPECT_FLOAT_EQ(tip->getAnchorPoint().y, 1.0f);
+    EXPECT_FLOAT_EQ(tip->getPositionX(), page->getLookUpNode()->getPositionX());
+    EXPECT_FLOAT_EQ(tip->getPositionY(), page->getLookUpNode()->getPositionY());
+    // The next touch anywhere takes it away and reaches nothing else.
+    testsupport::tap(2, engine::Point(1, 1));
+    EXPECT_EQ(tipOf(), nullptr);
+}
+
+TEST_F(StrengthenPanelTest, WithNoPieceChosenTheLookUpButtonOpensNothing) {
+    ownPieces(3, 0, 5);
+    // General 12 wears nothing.
+    Singleton<Global>::instance()->setSelectGenInfo(rowOf(12));
+    StrengthenPanel* page = StrengthenPanel::create();
+    popup->addChild(page);
+    page->sendMsgStrengthenSum();
+    ASSERT_EQ(page->getSelectedEquipId(), 0);
+    page->showSuitTip();
+    for (engine::Object* child : *page->getChildren())
+        EXPECT_EQ(dynamic_cast<showTipWithAttributes*>(child), nullptr);
 }
 
 } // namespace
