@@ -14,13 +14,16 @@
 #include "gems/views/showTipWithAttributes.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "inventory/views/EquipCell.h"
+#include "net/base/CJsonReader.h"
 #include "smithy/StrengEquipAnm.h"
 #include "smithy/StrengthenPanel.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ShieldingLayer.h"
 #include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
 
 #include "inventory/EquipNetTest.h"
 #include "support/TouchTap.h"
@@ -400,6 +403,60 @@ TEST_F(StrengthenPanelTest, WithNoPieceChosenTheLookUpButtonOpensNothing) {
     page->showSuitTip();
     for (engine::Object* child : *page->getChildren())
         EXPECT_EQ(dynamic_cast<showTipWithAttributes*>(child), nullptr);
+}
+
+TEST_F(StrengthenPanelTest, TheStripScrollsOnlyWithMoreThanThreeGenerals) {
+    const struct {
+        int generals;
+        bool scrolls;
+    } cases[] = {{3, false}, {4, true}};
+    for (const auto& c : cases) {
+        std::string roster = "[";
+        for (int i = 0; i < c.generals; ++i)
+            roster += (i ? "," : "") + std::string(R"({"GeneralId":")") + std::to_string(11 + i) +
+                      R"(","GeneralType":")" + std::to_string(101 + i) + R"("})";
+        Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+            dynamic_cast<engine::Array*>(CJsonReader::CJsonToObjectHaveInt((roster + "]").c_str())));
+        Singleton<Global>::instance()->setSelectGenInfo(0);
+        StrengthenPanel* page = StrengthenPanel::create();
+        popup->addChild(page);
+        page->sendMsgStrengthenSum();
+        ASSERT_NE(page->getGeneralTable(), nullptr);
+        EXPECT_EQ(page->getGeneralTable()->getRowNumber(), c.generals);
+        EXPECT_EQ(page->getGeneralTable()->getIsScroll(), c.scrolls) << c.generals;
+        page->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(StrengthenPanelTest, TheEvolutionTaskPointsAtTheFirstPieceAtItsLimitOrEnds) {
+    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    const struct {
+        int level42;
+        bool found;
+    } cases[] = {{20, true}, {19, false}};
+    for (const auto& c : cases) {
+        ownPieces(3, c.level42, 5);
+        tasks->setNumbyTag("markflag", 101);
+        tasks->setNumbyTag("t_tag", 2);
+        tasks->setNumbyTag("tabtag", 1);
+        Singleton<Global>::instance()->setSelectGenInfo(0);
+        StrengthenPanel* page = StrengthenPanel::create();
+        popup->addChild(page);
+        page->sendMsgStrengthenSum();
+        page->TraversalGeneral();
+        if (c.found) {
+            // The weapon (42, type 1003, limit 20) is at its limit; the helmet (41, limit 10) is not.
+            EXPECT_EQ(Singleton<Global>::instance()->getSlecectEquipId(), 42);
+            EXPECT_EQ(page->getSelectedEquipId(), 42);
+            EXPECT_NE(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+            EXPECT_EQ(tasks->getNumbyTag("markflag"), 101);
+        } else {
+            EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+            EXPECT_EQ(tasks->getNumbyTag("markflag"), 0);
+        }
+        tasks->removeAndUpdate();
+        page->removeFromParentAndCleanup(true);
+    }
 }
 
 } // namespace
