@@ -187,7 +187,8 @@ protected:
     EquipDecoption* openPage() {
         EquipDecoption* page = EquipDecoption::create();
         popup->addChild(page);
-        EXPECT_TRUE(pumpUntil([&] { return page->hasTreasures() || game.countOf(EquipDecoption::kBagType) > 0; }));
+        EXPECT_TRUE(
+            pumpUntil([&] { return page->hasTreasures() || game.countOf(EquipDecoption::kBagType) > 0; }));
         settle();
         page->onPanelFresh();
         return page;
@@ -199,8 +200,8 @@ TEST_F(DecompositionCellsTest, ListCountsFollowTheirContents) {
         int n, preview, reward;
         bool previewScrolls, rewardScrolls;
     };
-    const Case cases[] = {{0, 3, 3, false, false}, {2, 3, 3, false, false}, {3, 4, 3, true, true},
-                          {5, 6, 5, true, true}};
+    const Case cases[] = {
+        {0, 3, 3, false, false}, {2, 3, 3, false, false}, {3, 4, 3, true, true}, {5, 6, 5, true, true}};
     for (const Case& c : cases) {
         bool ps = false, rs = false;
         EXPECT_EQ(EquipDecoption::previewCells(c.n, &ps), c.preview) << c.n;
