@@ -3,6 +3,9 @@
 #include "battle/BattleTest.h"
 #include "battle/hud/BattleResultView.h"
 #include "battle/hud/BattleTip.h"
+#include "battle/hud/BattleUIBottomFight.h"
+#include "battle/hud/InkButton.h"
+#include "battle/hud/NormalFightUI.h"
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/BattleControllerEx.h"
@@ -23,6 +26,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "net/base/CJsonReader.h"
+#include "support/TouchTap.h"
+#include "widgets/XCustomButton.h"
 
 #include <gtest/gtest.h>
 
@@ -317,6 +322,26 @@ TEST_F(BattleScenesTest, TheBattlesSheetsAndKeptFramesGoWithItsSceneButNotWithAn
     stepFrames(2, 0.1f);
     EXPECT_EQ(resources->getKeepArray(), nullptr) << "the kept frames go";
     EXPECT_EQ(frames->spriteFrameByName(soldier), nullptr) << "the soldiers' sheet goes";
+}
+
+TEST_F(BattleScenesTest, AFingerOnAHudButtonReachesItBeforeTheMapTakesTheTouch) {
+    controller()->setShowBtnSkip(true);
+    BattlePVEScene* scene = open("\"CanSkip\":1,\"QuickEndBattle\":1");
+    stepFrames(kStartFrames, 0.1f);
+    ASSERT_TRUE(controller()->isFighting());
+    InkButton* skip = nullptr;
+    for (engine::Object* o : *scene->getFightUI()->getBottomUI()->getFuncNode()->getChildren())
+        if (auto* ink = dynamic_cast<InkButton*>(o); ink && ink->getTag() == 0) skip = ink;
+    ASSERT_NE(skip, nullptr) << "the skip button of a set-up that allows it";
+    const unsigned int ripples = scene->getDisplayEffects()->getMapEffectLayer()->getChildrenCount();
+    testsupport::tap(1, testsupport::centreOf(skip->getTouchArea()));
+    EXPECT_NE(scene->getOpenPrompt(), nullptr) << "the skip prompt: the HUD had the touch";
+    EXPECT_EQ(scene->getDisplayEffects()->getMapEffectLayer()->getChildrenCount(), ripples)
+        << "the map under the button saw nothing";
+    scene->getOpenPrompt()->cancelHandler();
+    // Away from the HUD the map takes the touch and shows its ripple.
+    testsupport::tap(2, engine::Point(480, 330));
+    EXPECT_EQ(scene->getDisplayEffects()->getMapEffectLayer()->getChildrenCount(), ripples + 1);
 }
 
 TEST_F(BattleScenesTest, TheSetUpsKeysAndQuickEndOnlyForOne) {
