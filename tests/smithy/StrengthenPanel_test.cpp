@@ -459,4 +459,26 @@ TEST_F(StrengthenPanelTest, TheEvolutionTaskPointsAtTheFirstPieceAtItsLimitOrEnd
     }
 }
 
+TEST_F(StrengthenPanelTest, TheEvolutionGainsAreTheTypesBaseLessTheBonusesAndEndCleared) {
+    // 41 (type 1001: base force 5, wit 3, leader 4) has force 100 and no wit or leader.
+    ownPieces(10, 0, 5);
+    StrengthenPanel* page = open();
+    ASSERT_EQ(page->getSelectedEquipId(), 41);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(page->getArrow(i), nullptr) << i;
+    page->showEvolutionValue(0, 0);
+    // Force would fall by 95: no gain and no arrow; wit and leader take the first two labels.
+    EXPECT_FALSE(page->getArrow(0)->isVisible());
+    EXPECT_TRUE(page->getArrow(1)->isVisible());
+    EXPECT_TRUE(page->getArrow(2)->isVisible());
+    EXPECT_EQ(textOf(page->getGainLabel(0)), "3");
+    EXPECT_EQ(textOf(page->getGainLabel(1)), "4");
+    page->showEvolutionUpdataValue();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(page->getArrow(i)->isVisible()) << i;
+        EXPECT_EQ(textOf(page->getGainLabel(i)), "") << i;
+    }
+    EXPECT_EQ(page->getSelectedEquipId(), 41);
+}
+
 } // namespace
