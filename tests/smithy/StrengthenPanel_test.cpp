@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 using State = StrengthenPanel::DisplayState;
@@ -479,6 +481,26 @@ TEST_F(StrengthenPanelTest, TheEvolutionGainsAreTheTypesBaseLessTheBonusesAndEnd
         EXPECT_EQ(textOf(page->getGainLabel(i)), "") << i;
     }
     EXPECT_EQ(page->getSelectedEquipId(), 41);
+}
+
+TEST_F(StrengthenPanelTest, SpentAmountsAtTheEdgesOfThirtyTwoBitsNeitherOverflowNorGoBelowZero) {
+    ownPieces(0, 0, 5);
+    StrengthenPanel* page = open();
+    const int limit = player()->getCopperLimit();
+    const struct {
+        int copper, spent, copperAfter;
+        int held, heldAfter;
+    } cases[] = {{100, 30, 70, 50, 20},   {100, 120, 0, 5, 0},
+                 {100, INT_MAX, 0, 5, 0}, {100, INT_MIN, limit, 5, INT_MAX},
+                 {100, -20, 120, 5, 25},  {0, 0, 0, 0, 0}};
+    for (const auto& c : cases) {
+        player()->setCopper(c.copper);
+        page->subStrengGoodsNum(3, c.spent);
+        EXPECT_EQ(player()->getCopper(), c.copperAfter) << c.spent;
+        page->getGoodsCounts()->setObject(engine::String::create(std::to_string(c.held)), "1716");
+        page->subStrengGoodsNum(1716, c.spent);
+        EXPECT_EQ(TableRow(page->getGoodsCounts()).integer("1716"), c.heldAfter) << c.spent;
+    }
 }
 
 } // namespace
