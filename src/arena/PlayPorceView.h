@@ -13,10 +13,14 @@ public:
     void refresh(engine::Object* sender);
     // The window's close: back to nothing further yet (counted).
     void returnfightPanel();
+    // The guide's pointer on the attack button, once the page has one (counted).
+    void PointAttackBtn() { ++m_attackPointings; }
+    int getAttackPointings() const { return m_attackPointings; }
     int getRefreshes() const { return m_refreshes; }
     int getReturns() const { return m_returns; }
 
 private:
     int m_refreshes = 0;
     int m_returns = 0;
+    int m_attackPointings = 0;
 };

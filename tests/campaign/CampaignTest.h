@@ -24,6 +24,8 @@ protected:
         top = engine::Layer::create();
         engine::Director::sharedDirector()->getRunningScene()->addChild(top);
         Singleton<Global>::instance()->setTopLayer(top);
+        // The campaign's panels open in the city unless a test leaves it.
+        player()->setCurrScene(kSceneCity);
         player()->setActionPoint(37);
         player()->setActionPointLimit(120);
     }

@@ -82,8 +82,8 @@ struct SortedKey {
     int index = 0;
     bool operator==(const SortedKey&) const = default;
 };
-// Group, then strengthen level highest first, ascending quality, bag order: a strict order, so a
-// merge of sorted runs gives what one stable sort of the bag gives.
+// Group, then strengthen level highest first, ascending quality, bag order: a strict order, so an
+// entry put back in its place gives what one stable sort of the bag gives.
 bool sortedBefore(const SortedKey& a, const SortedKey& b) {
     if (a.group != b.group) return a.group < b.group;
     if (a.strength != b.strength) return a.strength > b.strength;
@@ -91,7 +91,7 @@ bool sortedBefore(const SortedKey& a, const SortedKey& b) {
     return a.index < b.index;
 }
 // Above this many changed entries one sort of the whole bag is cheaper than taking them out and
-// merging them back.
+// putting each back in its place.
 constexpr std::size_t kMergeLimit = 32;
 constexpr int kGemGroup = 6;
 constexpr int kBookGroup = 7;
@@ -148,14 +148,16 @@ struct BackPackModelList::Derived {
     std::vector<SortedKey> gathered;
     std::vector<SortedKey> lastGathered;
     std::vector<SortedKey> sorted;
-    // Scratch of the merge: the changed entries, the unchanged ones, the changed places.
+    // Scratch of the merge: the changed entries and the changed places.
     std::vector<SortedKey> moved;
-    std::vector<SortedKey> stayed;
     std::vector<char> changed;
     std::vector<engine::RefPtr<BackPackModel>> order;
     unsigned int propsOfCount = 0;
     // How many of the order's last entries are props.
     std::size_t propsAtEnd = 0;
+    // The places of the order the last rebuild wrote: [movedFrom, movedTo).
+    std::size_t movedFrom = 0;
+    std::size_t movedTo = 0;
     std::vector<std::string> keys;
     unsigned long long sortedBuilds = 0;
     unsigned long long propsBuiltFrom = 0;
@@ -414,17 +416,17 @@ bool BackPackModelList::rebuildSorted() {
     }
     if (merge) {
         // The same entries in the same places with a few keys changed: the others keep their order, so
-        // the changed ones are taken out, sorted and merged back.
+        // the changed ones are taken out and put back each in its place.
         d.moved.clear();
-        d.stayed.clear();
-        for (const SortedKey& k : d.sorted)
-            if (!d.changed[static_cast<std::size_t>(k.index)]) d.stayed.push_back(k);
         for (std::size_t i = 0; i < keys.size(); ++i)
             if (d.changed[i] && keys[i].group >= 0) d.moved.push_back(keys[i]);
-        std::sort(d.moved.begin(), d.moved.end(), sortedBefore);
-        d.sorted.resize(d.stayed.size() + d.moved.size());
-        std::merge(d.stayed.begin(), d.stayed.end(), d.moved.begin(), d.moved.end(), d.sorted.begin(),
-                   sortedBefore);
+        d.sorted.erase(std::remove_if(d.sorted.begin(), d.sorted.end(),
+                                      [&d](const SortedKey& k) {
+                                          return d.changed[static_cast<std::size_t>(k.index)] != 0;
+                                      }),
+                       d.sorted.end());
+        for (const SortedKey& k : d.moved)
+            d.sorted.insert(std::lower_bound(d.sorted.begin(), d.sorted.end(), k, sortedBefore), k);
     } else {
         d.sorted.clear();
         for (const SortedKey& k : keys)
@@ -434,14 +436,20 @@ bool BackPackModelList::rebuildSorted() {
     if (d.sorted.size() == d.order.size() && m_pSortedBag->count() == d.order.size() &&
         m_pEquipList->count() == equipment) {
         // As many entries as before: only the places whose entry moved are written.
+        d.movedFrom = d.sorted.size();
+        d.movedTo = 0;
         for (std::size_t i = 0; i < d.sorted.size(); ++i) {
             BackPackModel* e = d.sorted[i].entry;
             if (d.order[i].get() == e) continue;
+            d.movedFrom = std::min(d.movedFrom, i);
+            d.movedTo = i + 1;
             m_pSortedBag->setObject(e, d.keyOf(i));
             if (d.sorted[i].group < kGemGroup) m_pEquipList->setObject(e, static_cast<unsigned int>(i));
             d.order[i] = e;
         }
     } else {
+        d.movedFrom = 0;
+        d.movedTo = d.sorted.size();
         m_pSortedBag->removeAllObjects();
         m_pEquipList->removeAllObjects();
         m_pSortedBag->reserve(kept);
@@ -477,9 +485,12 @@ Array* BackPackModelList::getPropsListInfo() {
     const std::size_t rest = d.order.size() - d.propsAtEnd;
     if (m_pPropsFirstList->count() == d.order.size() && m_pPropsList->count() == d.propsOfCount &&
         d.propsOfCount == d.propsAtEnd) {
-        // As many props as before: only the places whose entry moved are written.
-        for (std::size_t j = 0; j < d.order.size(); ++j) {
-            BackPackModel* e = (j < d.propsAtEnd ? d.order[rest + j] : d.order[j - d.propsAtEnd]).get();
+        // As many props as before: only the places whose entry moved are written; right after the
+        // rebuild that moved them, only those the rebuild wrote.
+        const bool lastOnly = d.propsBuiltFrom + 1 == d.sortedBuilds;
+        for (std::size_t i = lastOnly ? d.movedFrom : 0; i < (lastOnly ? d.movedTo : d.order.size()); ++i) {
+            BackPackModel* e = d.order[i].get();
+            const std::size_t j = i < rest ? d.propsAtEnd + i : i - rest;
             if (m_pPropsFirstList->objectAtIndex(static_cast<unsigned int>(j)) == e) continue;
             m_pPropsFirstList->setObject(e, static_cast<unsigned int>(j));
             if (j < d.propsAtEnd) m_pPropsList->setObject(e, static_cast<unsigned int>(j));
