@@ -6,9 +6,15 @@
 
 #include "ui/BaseView.h"
 
+class xTab;
+
 class PlayPorceView : public BaseView {
 public:
     static PlayPorceView* create();
+    // The drill-ground window of the window's size: the arena (this page), the ranking rewards and the
+    // quartermaster's store (kind 5, of that flag) as tabs "ywcTitle", "pmjlTitle", "Quartermaster",
+    // each refreshed when shown; null when a page cannot be made. No tab is shown yet.
+    static xTab* createRankWindow(bool storeFlag);
     bool init() override;
     void refresh(engine::Object* sender);
     // The window's close: back to nothing further yet (counted).

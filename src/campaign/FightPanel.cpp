@@ -1,7 +1,6 @@
 #include "campaign/FightPanel.h"
 
 #include "arena/PlayPorceView.h"
-#include "arena/RankRewardView.h"
 #include "arena/model/RankFightModel.h"
 #include "campaign/FightPanelCell.h"
 #include "campaign/FightPanelCow.h"
@@ -13,7 +12,6 @@
 #include "core/base/TimerManager.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -25,7 +23,6 @@
 #include "net/CitySocket.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
-#include "shop/HonorStoreController.h"
 #include "tower/MushoudenController.h"
 #include "ui/LoadingView.h"
 #include "ui/MessagePrompt.h"
@@ -350,24 +347,12 @@ void FightPanel::onGetRankFightInfo(engine::Object* reply) {
 void FightPanel::initRankFightView() {
     engine::RefPtr<FightPanel> hold(this);
     closeHub();
-    PlayPorceView* arena = PlayPorceView::create();
-    RankRewardView* rewards = RankRewardView::create();
-    xTab* window = xTab::create(engine::Director::sharedDirector()->getWinSize(), 2);
-    if (!arena || !rewards || !window) return;
-    // The window takes over one reference of each page.
-    arena->retain();
-    rewards->retain();
-    auto* store = new HonorStoreController(kHonorStoreDrillGround, false);
-    window->initWithLayers(arena, rewards, store, nullptr);
-    const std::string titles[] = {text("ywcTitle"), text("pmjlTitle"), text("Quartermaster")};
-    window->intiLabel(titles[0].c_str(), titles[1].c_str(), titles[2].c_str(), nullptr);
-    window->addFun(arena, callfuncO_selector(PlayPorceView::refresh), nullptr);
-    window->addFun(store, callfuncO_selector(HonorStoreController::refreshCoinValue), nullptr);
+    xTab* window = PlayPorceView::createRankWindow(false);
+    if (!window) return;
     window->switchTo(0);
-    window->addFun(rewards, callfuncO_selector(RankRewardView::refresh), nullptr);
     // Closing the arena goes back to the battle window, as its own return does.
     panels()->PopUpView(window, kRankViewId, {.title = "", .returnViewId = kViewId, .style = 3});
-    arena->PointAttackBtn();
+    if (auto* arena = dynamic_cast<PlayPorceView*>(window->getViewByIndex(0))) arena->PointAttackBtn();
 }
 
 void FightPanel::toBuySiegeTimes() {
