@@ -3,6 +3,8 @@
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "config/AwardConfig.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
 #include "config/GoodsConfig.h"
 #include "config/TreasureData.h"
 #include "core/Global.h"
@@ -18,8 +20,10 @@
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
+#include "gems/views/TreasurePropCell.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
+#include "guide/TaskIndexController.h"
 #include "inventory/BagGridTables.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
@@ -27,9 +31,12 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/ShieldingLayer.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
@@ -78,6 +85,12 @@ bool ArtTreasures::initView() {
                 "ChangeTreasures.ccbi",
                 {
                     label(m_pName, "1", nullptr, {18, 32}),
+                    label(m_pLevel, "2"),
+                    node(m_pStar, "3"),
+                    node(m_pHidden, "4"),
+                    node(m_pAdvance, "7"),
+                    node(m_pPropArea, "12"),
+                    node(m_pPosition, "50"),
                     node(m_pStripArea, "5"),
                     node(m_pGridArea, "6"),
                     node(m_pSlotFrame, "8"),
@@ -89,6 +102,10 @@ bool ArtTreasures::initView() {
                 }}))
         return false;
     if (m_pSlotFrame) m_slotFrameSize = m_pSlotFrame->getPreferredSize();
+    if (m_pName) m_namePosition = m_pName->getPosition();
+    if (m_pAdvance) m_advancePosition = m_pAdvance->getPosition();
+    m_pShield = ShieldingLayer::create();
+    if (m_pShield) addChild(m_pShield);
     m_viewOffset = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
     PanelTouch::follow(this);
     setTouchEnabled(true);
@@ -99,6 +116,7 @@ void ArtTreasures::refresh() {
     const int shown = Singleton<PlayerInfo>::instance()->getGeneralCurIndex();
     if (shown >= 0) m_current = shown;
     if (m_pTreasures->count() == 0 && m_pGenerals->count() == 0) {
+        Singleton<LoadingView>::instance()->showLoading();
         Singleton<Global>::instance()->setequipValue(1);
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::Integer::create(kTreasureKind), "GoodsType");
@@ -106,12 +124,18 @@ void ArtTreasures::refresh() {
         send(kBagType, this, callfuncO_selector(ArtTreasures::toGetOwnUserGeneralOrbagMess), params, nullptr);
         return;
     }
+    Singleton<TaskIndexController>::instance()->removeTableTag();
     updateprop();
     rebuildList(false);
     reloadEquipData();
+    if (engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer())
+        guide->removeChildByTag(kTaskListTag, true);
 }
 
 void ArtTreasures::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("component.plist"));
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
     GeneralListModel* roster = Singleton<GeneralListModel>::instance();
@@ -119,10 +143,13 @@ void ArtTreasures::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
     bag()->setNewEquipOrTreasureData(body);
     engine::Array* all = roster->getAllGeneralInfoByState(false);
     m_pGenerals = all ? all : engine::Array::create();
+    Singleton<TaskIndexController>::instance()->removeTableTag();
     rebuildList(true);
     initGeneralTableView();
     initTableView();
     updateprop();
+    if (engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer())
+        guide->removeChildByTag(kTaskListTag, true);
 }
 
 GeneralModel* ArtTreasures::getCurrentGeneral() const {
@@ -152,7 +179,43 @@ void ArtTreasures::updateprop() {
             (general ? Singleton<LanguageManager>::instance()->getGeneralNameByType(general->getGeneralType())
                      : std::string())
                 .c_str());
+    if (general) showGeneralLine(general);
     initTreasureIcon();
+}
+
+void ArtTreasures::showGeneralLine(GeneralModel* general) {
+    const int type = general->getGeneralType();
+    GeneralConfig* row = Singleton<GeneralConfigList>::instance()->getGeneralFromType(type);
+    const int quality = row ? row->getQuality() : 1;
+    if (m_pStar)
+        if (engine::SpriteFrame* frame =
+                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                    "star_" + std::to_string(quality) + ".png"))
+            m_pStar->setDisplayFrame(frame);
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    if (m_pName) style->setColor(m_pName, style->getQualityDefColor(quality));
+    if (m_pPosition)
+        Singleton<GeneralListModel>::instance()->refreshGeneralPosition(m_pPosition, type,
+                                                                        row ? row->getWorkPos() : 0);
+    if (m_pHidden) m_pHidden->setVisible(false);
+    if (m_pLevel) m_pLevel->setString(("L" + std::to_string(general->getGeneralLevel())).c_str());
+    if (!m_pName) return;
+    m_pName->setPosition(m_namePosition);
+    const float nameWidth = m_pName->getContentSize().width;
+    engine::Point levelAt = m_namePosition;
+    if (m_pAdvance) {
+        m_pAdvance->setPosition(m_advancePosition);
+        m_pAdvance->setVisible(general->getAdvanceNum() != 0);
+    }
+    if (general->getAdvanceNum() != 0 && m_pAdvance) {
+        if (engine::SpriteFrame* frame =
+                engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+                    Singleton<PathManager>::instance()->getAdvanceIcon(general->getAdvanceNum())))
+            m_pAdvance->setDisplayFrame(frame);
+        levelAt = m_advancePosition + engine::Point(m_pAdvance->getContentSize().width / 2, 0);
+        m_pName->setPosition(levelAt);
+    }
+    if (m_pLevel) m_pLevel->setPosition(levelAt + engine::Point(nameWidth, 3));
 }
 
 void ArtTreasures::initTreasureIcon() {
@@ -168,11 +231,41 @@ void ArtTreasures::initTreasureIcon() {
     if (m_pSlotFrame && engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(frame) &&
         m_pSlotFrame->initWithSpriteFrameName(frame, m_pSlotFrame->getCapInsets()))
         m_pSlotFrame->setPreferredSize(m_slotFrameSize);
-    if (!m_pSlotIcon) return;
-    const bool shown = worn ? m_pSlotIcon->initWithFile(worn->getGemlogoPath())
-                            : m_pSlotIcon->initWithSpriteFrameName(kEmptySlot);
-    const float width = m_pSlotIcon->getTextureRect().size.width;
-    if (shown && m_pIconBox && width > 0) m_pSlotIcon->setScale(m_pIconBox->getContentSize().width / width);
+    m_propTexts.clear();
+    if (worn)
+        if (engine::Array* texts = goods()->getNewTreasureGemPropByType(worn->getEquipType()))
+            for (engine::Object* o : *texts)
+                if (auto* text = dynamic_cast<engine::String*>(o))
+                    m_propTexts.emplace_back(text->getCString());
+    if (m_pSlotIcon) {
+        const bool shown = worn ? m_pSlotIcon->initWithFile(worn->getGemlogoPath())
+                                : m_pSlotIcon->initWithSpriteFrameName(kEmptySlot);
+        const float width = m_pSlotIcon->getTextureRect().size.width;
+        if (shown && m_pIconBox && width > 0)
+            m_pSlotIcon->setScale(m_pIconBox->getContentSize().width / width);
+    }
+    initPropTableView();
+}
+
+void ArtTreasures::initPropTableView() {
+    if (m_pPropList) {
+        m_pPropList->removeFromParentAndCleanup(true);
+        m_pPropList = nullptr;
+    }
+    if (!m_pPropArea) return;
+    const engine::Size size = m_pPropArea->getContentSize();
+    const engine::Point at = m_pPropArea->getPosition();
+    m_pPropList = ZZ_TableView::createTableView(
+        engine::Rect(at.x, at.y, size.width, size.height), m_viewOffset + at, kPropCellTag,
+        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    if (!m_pPropList) return;
+    const int rows = static_cast<int>(m_propTexts.size());
+    m_pPropList->setDelegate(this);
+    m_pPropList->setRowHight(size.height / 3);
+    m_pPropList->setRowNumber(rows);
+    m_pPropList->setIsScroll(rows > 3);
+    addChild(m_pPropList);
+    m_pPropList->reloadData();
 }
 
 int ArtTreasures::getGridSlots() const {
@@ -207,6 +300,18 @@ void ArtTreasures::initGeneralTableView() {
 void ArtTreasures::tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,
                                            bool isNew) {
     if (!cell) return;
+    if (list == m_pPropList) {
+        auto* line = dynamic_cast<TreasurePropCell*>(cell->getChildByTag(kPropCellTag));
+        if (isNew || !line) {
+            cell->removeAllChildrenWithCleanup(true);
+            line = TreasurePropCell::create(index);
+            if (!line) return;
+            cell->addChild(line, 0, kPropCellTag);
+        }
+        if (index >= 0 && index < static_cast<int>(m_propTexts.size()))
+            line->refreshLabel(m_propTexts[static_cast<size_t>(index)]);
+        return;
+    }
     if (list == m_pStrip) {
         auto* general =
             index >= 0 && index < static_cast<int>(m_pGenerals->count())
@@ -324,7 +429,7 @@ void ArtTreasures::toClickEquip(engine::Object* object) {
     request(kPutOnType, ids(m_pendingGeneral, m_pendingTreasure),
             swap ? callfuncO_selector(ArtTreasures::onChangeHaveEquipCallBack)
                  : callfuncO_selector(ArtTreasures::onChangeNoEquipCallBack),
-            {.refused = callfuncO_selector(ArtTreasures::onRefused)});
+            {.refused = callfuncO_selector(ArtTreasures::onRefused), .shield = m_pShield});
 }
 
 void ArtTreasures::onRefused(engine::Object* reply) {

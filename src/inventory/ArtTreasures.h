@@ -8,6 +8,8 @@
 // - The bag's treasures show in a grid of rows of four (8 slots at least), highest quality first; a tap
 //   on one opens the put-on tip, a touch on the worn treasure's slot the take-off tip (tag 133; the
 //   next touch on the panel closes it).
+// - The worn treasure's property texts list under the slot (one row each, scrolling beyond three).
+// - While a put-on is under way the shield over the panel swallows every touch.
 // - An empty roster shows the empty state: nothing is shown as chosen and no general index is read.
 // - Putting on needs the general's advance count to reach the treasure's; below it a toast and no
 //   request. An accepted put-on moves the treasure from the bag onto the general (a worn one back to
@@ -18,6 +20,7 @@
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -28,6 +31,7 @@ class TableViewCell;
 } // namespace engine
 class ZZ_TableView;
 class BackPackModel;
+class ShieldingLayer;
 class GeneralModel;
 class TreasureData;
 
@@ -40,6 +44,8 @@ public:
     static constexpr int kTipTag = 133;
     static constexpr int kGridCellTag = 1;
     static constexpr int kStripCellTag = 2;
+    static constexpr int kPropCellTag = 3;
+    static constexpr int kTaskListTag = 113;
 
     static ArtTreasures* create();
     ~ArtTreasures() override;
@@ -65,6 +71,9 @@ public:
     void TableListCellWithSelected(ZZ_TableView* list, engine::TableViewCell* cell, int index) override;
     ZZ_TableView* getGrid() const { return m_pGrid; }
     ZZ_TableView* getStrip() const { return m_pStrip; }
+    ZZ_TableView* getPropList() const { return m_pPropList; }
+    const std::vector<std::string>& getPropTexts() const { return m_propTexts; }
+    ShieldingLayer* getShield() const { return m_pShield; }
     engine::Sprite* getSlotIcon() const { return m_pSlotIcon; }
     engine::Scale9Sprite* getSlotFrame() const { return m_pSlotFrame; }
     engine::Node* getOpenTip() const { return getChildByTag(kTipTag); }
@@ -89,6 +98,8 @@ private:
     void reloadEquipData();
     void initGeneralTableView();
     void initTreasureIcon();
+    void initPropTableView();
+    void showGeneralLine(GeneralModel* general);
 
     engine::RefPtr<engine::Array> m_pTreasures;
     engine::RefPtr<engine::Array> m_pGenerals;
@@ -111,4 +122,15 @@ private:
     engine::RefPtr<BackPackModel> m_pLastTapped;
     engine::Point m_viewOffset;
     engine::Point m_touchPoint;
+    engine::LabelTTF* m_pLevel = nullptr;
+    engine::Sprite* m_pStar = nullptr;
+    engine::Node* m_pHidden = nullptr;
+    engine::Sprite* m_pAdvance = nullptr;
+    engine::Sprite* m_pPosition = nullptr;
+    engine::Node* m_pPropArea = nullptr;
+    engine::Point m_namePosition;
+    engine::Point m_advancePosition;
+    ZZ_TableView* m_pPropList = nullptr;
+    std::vector<std::string> m_propTexts;
+    ShieldingLayer* m_pShield = nullptr;
 };

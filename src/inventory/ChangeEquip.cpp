@@ -1,6 +1,8 @@
 #include "inventory/ChangeEquip.h"
 
 #include "buildings/BuildLayerController.h"
+#include "buildings/model/BuildListModel.h"
+#include "buildings/model/BuildingModel.h"
 #include "city/CityContext.h"
 #include "config/EquipConfig.h"
 #include "config/GeneralConfig.h"
@@ -35,11 +37,14 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "smithy/views/ShopTip.h"
+#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/KWProgressBar.h"
+#include "widgets/ShieldingLayer.h"
+#include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <string>
@@ -90,6 +95,10 @@ bool guideOnEquipment() {
     TaskIndexController* guide = Singleton<TaskIndexController>::instance();
     return guide->getNumbyTag("markflag") == 0 && guide->getbuildType() == kGuideBuildType;
 }
+BuildLayerController* hub() {
+    return CityContext::hasInstance() ? Singleton<CityContext>::instance()->getBuildLayerController()
+                                      : nullptr;
+}
 } // namespace
 
 ChangeEquip* ChangeEquip::create(long buildingId) {
@@ -112,10 +121,7 @@ ChangeEquip* ChangeEquip::openFromBagReply(Object* reply, long buildingId) {
 }
 
 ChangeEquip::~ChangeEquip() {
-    if (BuildLayerController* hub = CityContext::hasInstance()
-                                        ? Singleton<CityContext>::instance()->getBuildLayerController()
-                                        : nullptr)
-        hub->updateFighting();
+    if (BuildLayerController* city = hub()) city->updateFighting();
 }
 
 bool ChangeEquip::initView(long buildingId) {
@@ -132,7 +138,10 @@ bool ChangeEquip::initView(long buildingId) {
                                node(m_pPropLayer, "5"),
                                node(m_pStrengthNode, "6"),
                                node(m_pStar, "7"),
-                               node(m_pLevelFont, "9")};
+                               node(m_pLevelFont, "9"),
+                               node(m_pSmallLv, "10"),
+                               node(m_pAdvance, "11"),
+                               node(m_pPosition, "50")};
     for (int i = 0; i < kSlots; ++i)
         rows.push_back(node(m_slotLayers[static_cast<size_t>(i)], "1/" + std::to_string(i + 1)));
     for (int i = 0; i < 4; ++i) {
@@ -140,7 +149,19 @@ bool ChangeEquip::initView(long buildingId) {
             label(m_statLabels[static_cast<size_t>(i)], "5/" + std::to_string(i + 1), nullptr, {16, 41}));
         rows.push_back(node(m_statNodes[static_cast<size_t>(i)], "5/" + std::to_string(i + 5)));
     }
-    if (!build({"ChangeEquip", "equipView.ccbi", rows})) return false;
+    m_pRoot = build({"ChangeEquip", "equipView.ccbi", rows});
+    if (!m_pRoot) return false;
+    m_pRoot->setTag(101);
+    m_pStrengthBtn = XButton::create(text("strengthenLable"), this,
+                                     callfunc_selector(ChangeEquip::gotoStrength), 0, 50, 37, 3, 0);
+    if (m_pStrengthBtn) {
+        m_pStrengthBtn->ignoreAnchorPointForPosition(false);
+        m_pStrengthBtn->setAnchorPoint(Point(0, 0));
+        if (m_pStrengthNode) m_pStrengthBtn->setPosition(m_pStrengthNode->getPosition());
+        m_pRoot->addChild(m_pStrengthBtn, 1);
+    }
+    m_pShield = ShieldingLayer::create();
+    if (m_pShield) addChild(m_pShield);
     if (m_pGeneralHead) m_pGeneralHead->setScale(0.7f);
     if (m_pName) m_namePosition = m_pName->getPosition();
     for (auto& slot : m_slots)
@@ -182,6 +203,7 @@ void ChangeEquip::refresh() {
     const int shown = Singleton<PlayerInfo>::instance()->getGeneralCurIndex();
     if (shown >= 0) m_current = shown;
     if (m_pBag->count() == 0) {
+        Singleton<LoadingView>::instance()->showLoading();
         Singleton<Global>::instance()->setequipValue(1);
         Dictionary* params = Dictionary::create();
         params->setObject(Integer::create(kEquipKind), "GoodsType");
@@ -214,6 +236,71 @@ void ChangeEquip::toGetOwnUserGeneralOrbagMess(Object* reply) {
     initGeneralTableView();
     initEquipCell();
     updateprop();
+    Singleton<LoadingView>::instance()->closeLoading();
+    pointFirstEquip();
+}
+
+void ChangeEquip::pointFirstEquip() {
+    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    if (!guideOnEquipment() || guide->getNumbyTag("tabtag") != 0 || guide->getupgradeTag() < 3) return;
+    if (m_pBag->count() == 0 || !m_pBagTable) return;
+    // The second row's origin lifted by one and a half rows is the middle of the first row.
+    TableViewCell* cell = m_pBagTable->cellAtIndex(1);
+    Node* row = cell ? cell->getChildByTag(kBagCellTag) : nullptr;
+    if (!row) return;
+    const Size size = row->getContentSize();
+    Point point = row->convertToWorldSpace(Point(0, 0));
+    point.x += size.width / 8;
+    point.y += size.height * 1.5f;
+    guide->setButtonPos(point, kGuideBuildType, 2, nullptr);
+}
+
+void ChangeEquip::gotoStrength() {
+    RefPtr<ChangeEquip> hold(this);
+    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    if (guideOnEquipment()) guide->removeAndUpdate();
+    long building = m_buildingId;
+    if (building == 1) {
+        guide->setTempValue(1);
+        building = Singleton<BuildListModel>::instance()->getBuildIDBybuildType(kPlatformType);
+    } else {
+        guide->setTempValue(0);
+    }
+    GeneralModel* general = getCurrentGeneral();
+    const int generalId = general ? general->getGeneralId() : 0;
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    if (BuildLayerController* city = hub())
+        city->openViewByViewId(kViewId, kStrengthenViewId, static_cast<int>(building), generalId, nullptr);
+}
+
+void ChangeEquip::returnTiejiangpu() {
+    BuildListModel* buildings = Singleton<BuildListModel>::instance();
+    if (buildings->getBuildSumByType(kSmithyType) < 1) return;
+    RefPtr<ChangeEquip> hold(this);
+    auto* smithy = dynamic_cast<BuildingModel*>(buildings->getBuildsByType(kSmithyType)->objectAtIndex(0));
+    Array* all = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
+    const int shown = Singleton<PlayerInfo>::instance()->getGeneralCurIndex();
+    auto* general = all && shown >= 0 && shown < static_cast<int>(all->count())
+                        ? dynamic_cast<GeneralModel*>(all->objectAtIndex(static_cast<unsigned>(shown)))
+                        : nullptr;
+    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    BuildLayerController* city = hub();
+    if (!city || !smithy) return;
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(12), "operateType");
+    params->setObject(Integer::create(smithy->getBuildId()), "buildingId");
+    params->setObject(Integer::create(1), "viewindex");
+    params->setObject(Integer::create(general ? general->getGeneralId() : 0), "generalId");
+    city->openView(params, 0, 0, nullptr);
+}
+
+void ChangeEquip::close() {
+    BaseView::close();
+    removeChildByTag(kLoadingTag, true);
+}
+
+RequestOptions ChangeEquip::lockedWith(SEL_CallFuncO refused) {
+    return {.refused = refused, .shield = m_pShield};
 }
 
 void ChangeEquip::rebuildBag() {
@@ -347,6 +434,11 @@ void ChangeEquip::updateprop() {
             m_pName, Singleton<SystemStyle>::instance()->getQualityDefColor(quality));
     }
     if (m_pLevelFont) m_pLevelFont->setString(std::to_string(general->getGeneralLevel()).c_str());
+    if (m_pPosition)
+        Singleton<GeneralListModel>::instance()->refreshGeneralPosition(m_pPosition, type,
+                                                                        row ? row->getWorkPos() : 0);
+    GeneralListModel::updateNamelv(general->getAdvanceNum(), general->getGeneralLevel(), m_pAdvance,
+                                   m_pSmallLv, m_pName, m_pLevelFont, m_namePosition, 0.45f, 1, -15, 3);
     for (int i = 0; i < kSlots; ++i) {
         EquipPosModel* slot = m_slots[static_cast<size_t>(i)].get();
         const int id = slotIdOf(general, i);
@@ -416,7 +508,8 @@ bool ChangeEquip::ccTouchBegan(Touch* touch, Event*) {
             cell->boundingBox().containsPoint(cell->getParent()->convertTouchToNodeSpace(touch)))
             hit = i;
     }
-    if (hit < 0 || m_pending) return false;
+    // A take-off that timed out no longer holds the slots.
+    if (hit < 0 || (m_pending && isRequestPending())) return false;
     m_chosenSlot = hit;
     EquipPosModel* slot = m_slots[static_cast<size_t>(hit)].get();
     if (slot->isEmpty()) {
@@ -432,12 +525,14 @@ bool ChangeEquip::ccTouchBegan(Touch* touch, Event*) {
     reloadEquipData();
     EquipModel* record = equips()->getEquipModelById(slot->getEquipIndex());
     if (row && row->isSuit()) {
-        auto* tip = new EquipForgeTip(slot->getEquipIndex(), 1);
-        tip->autorelease();
-        tip->ignoreAnchorPointForPosition(false);
-        tip->setAnchorPoint(Point(-0.55f, 0.1f));
-        tip->setPosition(m_touchPoint);
-        if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->addChild(tip, 100, kTipTag);
+        Point at = m_touchPoint;
+        Point anchor(-0.55f, 0.1f);
+        const int platform = Application::getTargetPlatform();
+        if (platform == 4 || platform == 3) {
+            anchor = Point(platform == 4 ? -0.1f : -0.2f, 0.4f);
+            at.y = 240;
+        }
+        showForgeTip(slot->getEquipIndex(), slot, true, at, anchor);
         return true;
     }
     ShopTip* tip = ShopTip::create(1, slot, this, callfuncO_selector(ChangeEquip::toChangeEquip), 1, nullptr);
@@ -448,6 +543,19 @@ bool ChangeEquip::ccTouchBegan(Touch* touch, Event*) {
     if (m_pGeneralHead) tip->setPosition(m_pGeneralHead->getPosition());
     addChild(tip, 100, kTipTag);
     return true;
+}
+
+void ChangeEquip::showForgeTip(int equipId, Object* item, bool worn, const Point& at, const Point& anchor) {
+    Layer* top = Singleton<Global>::instance()->getTopLayer();
+    if (!top) return;
+    auto tip = RefPtr<EquipForgeTip>::adopt(new EquipForgeTip(equipId, 1));
+    tip->WearOffEquip(1, worn ? 1 : 0, item, this,
+                      worn ? callfuncO_selector(ChangeEquip::toChangeEquip)
+                           : callfuncO_selector(ChangeEquip::toClickEquip));
+    tip->ignoreAnchorPointForPosition(false);
+    tip->setAnchorPoint(anchor);
+    tip->setPosition(at);
+    top->addChild(tip.get(), 100, kTipTag);
 }
 
 void ChangeEquip::toClickCellCallBack(Object* entry) {
@@ -463,14 +571,9 @@ void ChangeEquip::clickCellShowTip() {
         entry->getGoodsType() == kEquipKind ? equips()->getEquipModelById(entry->getGoodsId()) : nullptr;
     EquipConfig* row = record ? rowOf(record->getEquipType()) : nullptr;
     if (row && row->isSuit()) {
-        auto* tip = new EquipForgeTip(entry->getGoodsId(), 1);
-        tip->autorelease();
-        tip->ignoreAnchorPointForPosition(false);
-        tip->setAnchorPoint(Point(1, 0.2f));
         Point at = entry->getClickPos();
         if (Application::getTargetPlatform() != 5) at.y = 120;
-        tip->setPosition(at);
-        if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->addChild(tip, 100, kTipTag);
+        showForgeTip(entry->getGoodsId(), entry, false, at, Point(1, 0.2f));
         return;
     }
     ShopTip* tip = ShopTip::create(1, entry, this, callfuncO_selector(ChangeEquip::toClickEquip), 0,
@@ -514,7 +617,7 @@ void ChangeEquip::toClickEquip(Object* object) {
     request(kPutOnType, ids(general->getGeneralId(), m_pieceId),
             swap ? callfuncO_selector(ChangeEquip::onChangeHaveEquipCallBack)
                  : callfuncO_selector(ChangeEquip::onChangeNoEquipCallBack),
-            {.refused = callfuncO_selector(ChangeEquip::onPutOnRefused)});
+            lockedWith(callfuncO_selector(ChangeEquip::onPutOnRefused)));
 }
 
 void ChangeEquip::onPutOnRefused(Object* reply) {
@@ -644,7 +747,7 @@ void ChangeEquip::toChangeEquip(Object* object) {
     m_pending = true;
     request(kTakeOffType, ids(general->getGeneralId(), m_takingOffId),
             callfuncO_selector(ChangeEquip::onChangeEquipCallBack),
-            {.refused = callfuncO_selector(ChangeEquip::onTakeOffRefused)});
+            lockedWith(callfuncO_selector(ChangeEquip::onTakeOffRefused)));
 }
 
 void ChangeEquip::onTakeOffRefused(Object* reply) {

@@ -13,6 +13,11 @@
 //   piece goes back to the bag, worn by nobody); a take-off returns the piece to the bag. Refusals show
 //   the server's text. While a take-off is under way slot touches are refused.
 // - An empty roster shows the empty state; no general index is read.
+// - While a put-on or take-off is under way the shield over the panel swallows every touch (until the
+//   reply, a refusal or the time-out).
+// - The strengthen button closes the panel and opens the strengthening window (150) through the hub for
+//   the current general; returnTiejiangpu is the road back to the smithy's strengthening window.
+// - The guide's equipment step (marks 0/18, tab 0, step 3 on) points at the first piece of the grid.
 // - Destroying the panel asks the hub to refresh the fighting power.
 // Main thread only.
 #pragma once
@@ -31,6 +36,8 @@ class BackPackModel;
 class ChangeEquipCell;
 class EquipPosModel;
 class GeneralModel;
+class ShieldingLayer;
+class XButton;
 class ZZ_TableView;
 
 class ChangeEquip : public BaseView, public ZZ_TableViewDelegate {
@@ -43,6 +50,10 @@ public:
     static constexpr int kBagCellTag = 1;
     static constexpr int kStripCellTag = 2;
     static constexpr int kSlots = 6;
+    static constexpr int kStrengthenViewId = 150;
+    static constexpr int kPlatformType = 18;
+    static constexpr int kSmithyType = 11;
+    static constexpr int kLoadingTag = 115;
 
     static ChangeEquip* create(long buildingId);
     // What the hub does with a 13061 reply: keeps the bag and the generals when it succeeded, then, whatever
@@ -64,6 +75,11 @@ public:
     void onTakeOffRefused(engine::Object* reply);
     // A general chosen in the strip.
     void selectGeneral(int index);
+    void gotoStrength();
+    void returnTiejiangpu();
+    // The guide's hand on the first piece of the grid (see the rules).
+    void pointFirstEquip();
+    void close() override;
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,
@@ -83,6 +99,9 @@ public:
     int getBagSlots() const;
     engine::LabelTTF* getNameAndLevel() const { return m_pName; }
     engine::Node* getOpenTip() const;
+    XButton* getStrengthButton() const { return m_pStrengthBtn; }
+    ShieldingLayer* getShield() const { return m_pShield; }
+    long getBuildingId() const { return m_buildingId; }
 
 private:
     bool initView(long buildingId);
@@ -103,6 +122,9 @@ private:
     void setTipEnabled(bool enabled);
     void addBonuses(GeneralModel* general, int equipId, int sign);
     void shiftStats(int equipId, int sign);
+    void showForgeTip(int equipId, engine::Object* item, bool worn, const engine::Point& at,
+                      const engine::Point& anchor);
+    RequestOptions lockedWith(engine::SEL_CallFuncO refused);
 
     long m_buildingId = 0;
     int m_current = 0;
@@ -135,4 +157,10 @@ private:
     std::array<engine::LabelTTF*, 4> m_statLabels{};
     std::array<engine::Node*, 4> m_statNodes{};
     engine::LabelTTF* m_pLevelFont = nullptr;
+    engine::Sprite* m_pSmallLv = nullptr;
+    engine::Sprite* m_pAdvance = nullptr;
+    engine::Sprite* m_pPosition = nullptr;
+    engine::Node* m_pRoot = nullptr;
+    XButton* m_pStrengthBtn = nullptr;
+    ShieldingLayer* m_pShield = nullptr;
 };

@@ -2,22 +2,58 @@
 
 #include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
+#include "config/PropConfig.h"
 #include "config/TreasureData.h"
 #include "config/base/TableRow.h"
+#include "core/Global.h"
+#include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Touch.h"
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
 #include "inventory/model/EquipListModel.h"
 #include "inventory/model/EquipModel.h"
 #include "inventory/model/EquipReplyReader.h"
+#include "inventory/views/EquipSkillQualityColor.h"
+#include "inventory/views/ForgeCells.h"
 #include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/XItemIcon.h"
+#include "widgets/ZZ_TableView.h"
+#include "widgets/xCheckBox.h"
 
 #include <algorithm>
+
+namespace {
+constexpr const char* kCandidateFile = "EquipDecompositionCell.ccbi";
+constexpr const char* kPreviewFile = "EquipDecompositionReward.ccbi";
+constexpr const char* kSelectionFile = "EquipDecptSelect.ccbi";
+constexpr const char* kRewardFile = "EquipDecptRewardCell.ccbi";
+constexpr int kTouchOffset = -128;
+
+engine::Node* topOrScene() {
+    engine::Node* parent = Singleton<Global>::instance()->getTopLayer();
+    return parent ? parent : engine::Director::sharedDirector()->getRunningScene();
+}
+
+engine::LabelTTF* labelIn(engine::Node* root, int tag) {
+    return root ? dynamic_cast<engine::LabelTTF*>(root->getChildByTag(tag)) : nullptr;
+}
+} // namespace
 
 EquipDecoption* EquipDecoption::create() {
     return engine::create<EquipDecoption>(&EquipDecoption::initView);
@@ -25,6 +61,7 @@ EquipDecoption* EquipDecoption::create() {
 
 bool EquipDecoption::initView() {
     if (!BaseView::init()) return false;
+    m_pCandidateRows = engine::Array::create();
     const LabelLook title{16, 26};
     if (!build({"EquipDecoption",
                 "EquipDecomposition.ccbi",
@@ -33,12 +70,128 @@ bool EquipDecoption::initView() {
                     label(m_pTitles[0], "2", "EquipDecptionRewardTile", title),
                     label(m_pTitles[1], "3", "EquipDecptionTile", title),
                     label(m_pTitles[2], "4", "EquipSelect", {14, 28}),
-                    button(m_pDecomposeBtn, "5", callfunc_selector(EquipDecoption::DecoptSelect),
-                           ButtonSkins::kConfirm),
+                    node(m_pDecomposePlace, "5"),
+                    node(m_pAreas[0], "8"),
+                    node(m_pAreas[1], "9"),
+                    node(m_pAreas[2], "10"),
+                    node(m_pUnused, "11"),
+                    node(m_pHelpPlace, "12"),
+                    node(m_pCheckHolder, "13"),
                 }}))
         return false;
+    // Every touch's place is kept for the lists' taps; the touch goes on.
+    PanelTouch::follow(this, kTouchOffset, false);
+    setTouchEnabled(true);
+    m_pDecomposeBtn =
+        XButton::create(text("EquipDecomBtnTile"), this, callfunc_selector(EquipDecoption::DecoptSelect), 0,
+                        50, 37, 3, Singleton<SystemStyle>::instance()->getFontSize16());
+    if (m_pDecomposeBtn) {
+        m_pDecomposeBtn->setAnchorPoint(engine::Point(0, 0));
+        if (m_pDecomposePlace) m_pDecomposeBtn->setPosition(m_pDecomposePlace->getPosition());
+        addChild(m_pDecomposeBtn);
+    }
+    m_pHelpBtn =
+        XCustomButton::create(this, callfunc_selector(EquipDecoption::helpContent), "help_select.png",
+                              "helpunselect.png", "helpunselect.png", "component.plist", -25);
+    if (m_pHelpBtn) {
+        if (m_pHelpPlace) m_pHelpBtn->setPosition(m_pHelpPlace->getPosition());
+        if (engine::Application::getTargetPlatform() != SystemStyle::kIPad) {
+            m_pHelpBtn->setScale(1.3f);
+            m_pHelpBtn->setDefaultScale(1.3f);
+            m_pHelpBtn->setZoomOutScale(0.9f);
+        }
+        addChild(m_pHelpBtn);
+    }
+    const float width = m_pAreas[0] ? m_pAreas[0]->getContentSize().width : 0;
+    const float height = m_pAreas[0] ? m_pAreas[0]->getContentSize().height : 0;
+    m_pLists[0] = makeList(m_pAreas[0], kCandidateCells, true, height / 4, true);
+    m_pLists[1] = makeList(m_pAreas[1], kPreviewCells, false, width / 3.5f, false);
+    m_pLists[2] = makeList(m_pAreas[2], kSelectionCells, true, height / 5, true);
+    if (m_pLists[1]) {
+        m_pLists[1]->setRowNumber(3);
+        m_pLists[1]->reloadData();
+    }
+    if (m_pCheckHolder && (m_pCheck = xCheckBox::create())) {
+        m_pCheckHolder->addChild(m_pCheck);
+        m_pCheck->setFun(this, callfunc_selector(EquipDecoption::clickSelectHandler));
+        m_pCheck->setSelected(m_selectAll);
+    }
     sendMsgTreasure();
     return true;
+}
+
+ZZ_TableView* EquipDecoption::makeList(engine::Node* area, int cellTag, bool vertical, float extent,
+                                       bool scrolls) {
+    if (!area) return nullptr;
+    const engine::Point at = area->getPosition();
+    const engine::Size size = area->getContentSize();
+    ZZ_TableView* list = ZZ_TableView::createTableView(
+        engine::Rect(at.x, at.y, size.width, size.height),
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + at, cellTag,
+        vertical ? engine::kScrollViewDirectionVertical : engine::kScrollViewDirectionHorizontal,
+        engine::kTableViewFillTopDown);
+    if (!list) return nullptr;
+    list->setDelegate(this);
+    list->setRowHight(extent);
+    list->setIsScroll(scrolls);
+    addChild(list, 0, cellTag);
+    return list;
+}
+
+ZZ_TableView* EquipDecoption::getList(int cellTag) const {
+    if (cellTag == kRewardCells) return m_pRewardList;
+    return cellTag >= 1 && cellTag <= 3 ? m_pLists[cellTag - 1] : nullptr;
+}
+
+engine::Node* EquipDecoption::getRewardWindow() const {
+    return getChildByTag(kRewardTag);
+}
+
+void EquipDecoption::onEnter() {
+    BaseView::onEnter();
+    setTouchEnabled(true);
+}
+
+void EquipDecoption::onExit() {
+    setTouchEnabled(false);
+    BaseView::onExit();
+}
+
+bool EquipDecoption::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (touch) m_touchPoint = touch->getLocation();
+    if (m_helpOpened)
+        if (engine::Node* parent = topOrScene()) parent->removeChildByTag(kHelpTag, true);
+    return false;
+}
+
+void EquipDecoption::helpContent() {
+    engine::Node* parent = topOrScene();
+    if (!parent) return;
+    parent->removeChildByTag(kHelpTag, true);
+    engine::Layer* tip = engine::Layer::create();
+    if (!tip) return;
+    engine::LabelTTF* lines[5] = {};
+    engine::Node* unused = nullptr;
+    if (!buildLayout(tip, {"EquipDecoption",
+                           "EquipDecomTip.ccbi",
+                           {
+                               label(lines[0], "1", "EquipDecptionPromit1", {14, 26}),
+                               label(lines[1], "2", "EquipDecptionPromit2", {14, 26}),
+                               label(lines[2], "3", "EquipDecptionPromit3", {14, 26}),
+                               label(lines[3], "4", "EquipDecptionPromit4", {14, 26}),
+                               label(lines[4], "5", "EquipDecptionPromit5", {14, 26}),
+                               node(unused, "6"),
+                           }}))
+        return;
+    const engine::Size size = tip->getContentSize();
+    const engine::Point anchor = m_pHelpPlace ? m_pHelpPlace->getPosition() : engine::Point();
+    const int platform = engine::Application::getTargetPlatform();
+    if (platform == SystemStyle::kIPad)
+        tip->setPosition(engine::Point(anchor.x - size.width / 2, anchor.y - size.height / 2));
+    else
+        tip->setPosition(engine::Point(anchor.x - size.width, getPositionY() + (platform == 4 ? 20 : 10)));
+    parent->addChild(tip, 0, kHelpTag);
+    m_helpOpened = true;
 }
 
 void EquipDecoption::sendMsgTreasure() {
@@ -103,10 +256,163 @@ int EquipDecoption::selectionRows(int n, bool* scrolls) {
     return rows > 2 ? rows : 2;
 }
 
-void EquipDecoption::refreshLeft() {
-    if (!m_pEmpty) return;
-    m_pEmpty->setVisible(m_candidates.empty());
-    m_pEmpty->setString(std::string(m_candidates.empty() ? text("EquipNoDecoption") : std::string()).c_str());
+int EquipDecoption::previewCells(int n, bool* scrolls) {
+    if (scrolls) *scrolls = n + 1 > 3;
+    return n + 1 > 3 ? n + 1 : 3;
+}
+
+int EquipDecoption::rewardCells(int n, bool* scrolls) {
+    if (scrolls) *scrolls = n > 2;
+    return n > 2 ? n : 3;
+}
+
+void EquipDecoption::refreshLeft(bool, int, int) {
+    const int n = static_cast<int>(m_candidates.size());
+    if (m_pEmpty) {
+        m_pEmpty->setVisible(n == 0);
+        m_pEmpty->setString(n == 0 ? text("EquipNoDecoption").c_str() : "");
+    }
+    if (ZZ_TableView* list = m_pLists[0]) {
+        bool scrolls = false;
+        list->setRowNumber(candidateRows(n, &scrolls));
+        list->setIsScroll(scrolls);
+        list->reloadData();
+    }
+}
+
+void EquipDecoption::refreshTop(bool, int, int) {
+    ShowCanReward();
+    if (ZZ_TableView* list = m_pLists[1]) {
+        bool scrolls = false;
+        list->setRowNumber(previewCells(static_cast<int>(m_preview.size()), &scrolls));
+        list->setIsScroll(scrolls);
+        list->reloadData();
+    }
+}
+
+void EquipDecoption::refreshBottom(bool, int, int) {
+    if (ZZ_TableView* list = m_pLists[2]) {
+        bool scrolls = false;
+        list->setRowNumber(selectionRows(static_cast<int>(m_selection.size()), &scrolls));
+        list->setIsScroll(scrolls);
+        list->reloadData();
+    }
+}
+
+void EquipDecoption::refreshReward(bool) {
+    if (!m_pRewardList) return;
+    bool scrolls = false;
+    m_pRewardList->setRowNumber(rewardCells(static_cast<int>(m_rewards.size()), &scrolls));
+    m_pRewardList->setIsScroll(scrolls);
+    m_pRewardList->reloadData();
+}
+
+void EquipDecoption::showSlot(XItemIcon* icon, const Candidate* c, bool selectionLook) {
+    if (!icon) return;
+    if (!c) {
+        icon->setEmpty();
+        return;
+    }
+    const int quality = qualityOf(*c);
+    PathManager* paths = Singleton<PathManager>::instance();
+    if (c->kind == 1) {
+        icon->setLogo(paths->getEqueipFilePath(c->type));
+        icon->setSelectBoxColor(quality);
+        if (!selectionLook) icon->setSelected(false);
+        EquipModel* piece = Singleton<EquipListModel>::instance()->getEquipModelById(c->id);
+        icon->setNumberColor(piece ? piece->getStrengthenLv() : 0, quality);
+    } else {
+        icon->setLogo(paths->getTreasureFilePath(c->type));
+        icon->setSelectBoxColor(quality);
+        icon->setSelected(false);
+        if (!selectionLook) icon->setNumberDisable();
+    }
+}
+
+void EquipDecoption::showMaterial(engine::Node* root, int labelTag, int holderTag, int goodsId, int count) {
+    engine::LabelTTF* name = labelIn(root, labelTag);
+    XItemIcon* icon = ForgeCells::icon(root ? root->getChildByTag(holderTag) : nullptr);
+    if (goodsId == 0) {
+        if (name) name->setString("");
+        if (icon) icon->setEmpty();
+        return;
+    }
+    PropConfig* prop = Singleton<GoodsConfig>::instance()->getPropConfigByType(goodsId);
+    const int quality = prop ? prop->getQuality() : 0;
+    if (icon) {
+        icon->setLogo(Singleton<PathManager>::instance()->getGoodsFilePath(goodsId));
+        icon->setSelectBoxColor(quality);
+        icon->setSelected(false);
+        if (count > 0) icon->setNumber(count, "x");
+    }
+    if (name) {
+        name->setString(Singleton<LanguageManager>::instance()->getPropNameByType(goodsId).c_str());
+        EquipSkillQualityColor::apply(name, quality, EquipSkillQualityColor::kMaterial);
+    }
+}
+
+void EquipDecoption::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    if (!cell) return;
+    switch (cell->getTag()) {
+    case kCandidateCells:
+    case kSelectionCells: {
+        const bool candidates = cell->getTag() == kCandidateCells;
+        engine::Node* root =
+            ForgeCells::root(cell, "EquipDecoption", candidates ? kCandidateFile : kSelectionFile);
+        if (!root) return;
+        if (candidates && !m_pCandidateRows->containsObject(root)) m_pCandidateRows->addObject(root);
+        const std::vector<Candidate>& shown = candidates ? m_candidates : m_selection;
+        for (int s = 1; s <= 4; ++s) {
+            const size_t i = static_cast<size_t>(index * 4 + s - 1);
+            showSlot(ForgeCells::icon(root->getChildByTag(s)), i < shown.size() ? &shown[i] : nullptr,
+                     !candidates);
+        }
+        return;
+    }
+    case kPreviewCells: {
+        engine::Node* root = ForgeCells::root(cell, "EquipDecoption", kPreviewFile);
+        const size_t i = static_cast<size_t>(index);
+        showMaterial(root, 2, 3, i < m_preview.size() ? m_preview[i] : 0, 0);
+        return;
+    }
+    case kRewardCells: {
+        engine::Node* root = ForgeCells::root(cell, "EquipDecoption", kRewardFile);
+        const size_t i = static_cast<size_t>(index);
+        showMaterial(root, 3, 1, i < m_rewards.size() ? m_rewards[i].first : 0,
+                     i < m_rewards.size() ? m_rewards[i].second : 0);
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void EquipDecoption::TableListCellWithSelected(engine::TableViewCell* cell, int index) {
+    for (engine::Object* o : *m_pCandidateRows)
+        for (int s = 1; s <= 4; ++s)
+            if (XItemIcon* icon = ForgeCells::existingIcon(static_cast<engine::Node*>(o)->getChildByTag(s)))
+                icon->setSelected(false);
+    engine::Node* root = cell ? cell->getChildByTag(ForgeCells::kRootTag) : nullptr;
+    if (!root) return;
+    if (cell->getTag() == kCandidateCells) {
+        for (int s = 1; s <= 4; ++s) {
+            const int i = index * 4 + s - 1;
+            XItemIcon* icon = ForgeCells::existingIcon(root->getChildByTag(s));
+            if (!icon || i >= static_cast<int>(m_candidates.size()) || !icon->isClickInCell(m_touchPoint))
+                continue;
+            icon->setSelected(true);
+            selectCandidate(i);
+        }
+    } else if (cell->getTag() == kSelectionCells) {
+        for (int s = 1; s <= 4; ++s) {
+            const int i = index * 4 + s - 1;
+            XItemIcon* icon = ForgeCells::existingIcon(root->getChildByTag(s));
+            if (!icon || i >= static_cast<int>(m_selection.size()) || !icon->isClickInCell(m_touchPoint))
+                continue;
+            cancelSelect(i);
+            break;
+        }
+    }
 }
 
 void EquipDecoption::onPanelFresh(engine::Object*) {
@@ -119,28 +425,32 @@ void EquipDecoption::clickSelectHandler() {
     m_preview.clear();
     m_selectAll = !m_selectAll;
     SaveEquipType();
-    if (m_selectAll) {
+    if (m_selectAll)
         for (const Candidate& c : m_candidates)
             if ((c.kind == 1 || c.kind == 10) && qualityOf(c) == 4) m_selection.push_back(c);
-        ShowCanReward();
-    }
+    if (m_pCheck) m_pCheck->setSelected(m_selectAll);
+    refreshBottom();
+    refreshTop();
 }
 
 void EquipDecoption::selectCandidate(int index) {
     if (index < 0 || index >= static_cast<int>(m_candidates.size())) return;
     const Candidate& c = m_candidates[static_cast<size_t>(index)];
-    const bool held =
-        std::any_of(m_selection.begin(), m_selection.end(), [&](const Candidate& s) { return s.id == c.id; });
+    // A piece and a treasure may share a number; each is itself.
+    const bool held = std::any_of(m_selection.begin(), m_selection.end(),
+                                  [&](const Candidate& s) { return s.id == c.id && s.kind == c.kind; });
     if (held) return;
     m_selection.push_back(c);
-    ShowCanReward();
+    refreshTop();
+    refreshBottom();
 }
 
 void EquipDecoption::cancelSelect(int index) {
     if (index < 0 || index >= static_cast<int>(m_selection.size())) return;
     m_selection.erase(m_selection.begin() + index);
     m_preview.clear();
-    ShowCanReward();
+    refreshTop();
+    refreshBottom();
 }
 
 void EquipDecoption::ShowCanReward() {
@@ -171,8 +481,7 @@ void EquipDecoption::DecoptSelect() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(ids, "OFS");
     m_sent = m_selection;
-    request(kDecomposeType, params, callfuncO_selector(EquipDecoption::DecoptReward),
-            {.button = m_pDecomposeBtn});
+    request(kDecomposeType, params, callfuncO_selector(EquipDecoption::DecoptReward));
 }
 
 void EquipDecoption::DecoptReward(engine::Object* reply) {
@@ -200,8 +509,57 @@ void EquipDecoption::DecoptReward(engine::Object* reply) {
     m_selection.clear();
     m_preview.clear();
     SaveEquipType();
+    refreshTop();
+    refreshBottom();
+    showRewardWindow();
+}
+
+void EquipDecoption::showRewardWindow() {
+    // One window at a time: its button closes the one that stands.
+    removeChildByTag(kRewardTag, true);
+    m_pRewardList = nullptr;
+    engine::Layer* window = engine::Layer::create();
+    if (!window) return;
+    engine::LabelTTF* title = nullptr;
+    engine::Node* closePlace = nullptr;
+    engine::Node* area = nullptr;
+    if (!buildLayout(window, {"EquipDecoption",
+                              "EquipDecptReward.ccbi",
+                              {
+                                  label(title, "4", "EquipDecptReward", {16, 45}),
+                                  node(closePlace, "1"),
+                                  node(area, "2"),
+                              }}))
+        return;
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    window->setAnchorPoint(engine::Point(0, 0));
+    window->setPosition(engine::Point(win.width / 3, win.height / 4));
+    addChild(window, 1, kRewardTag);
+    if (XButton* close =
+            XButton::create(text("rewardbtn"), this, callfunc_selector(EquipDecoption::ClosePanel), 0, 50, 37,
+                            3, Singleton<SystemStyle>::instance()->getFontSize16())) {
+        close->setAnchorPoint(engine::Point(0, 0));
+        if (closePlace) close->setPosition(closePlace->getPosition());
+        window->addChild(close);
+    }
+    if (area) {
+        const engine::Point at = area->getPosition();
+        const engine::Size size = area->getContentSize();
+        m_pRewardList = ZZ_TableView::createTableView(
+            engine::Rect(at.x, at.y, size.width, size.height),
+            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + at,
+            kRewardCells, engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+        if (m_pRewardList) {
+            m_pRewardList->setRowHight(size.width / 3);
+            m_pRewardList->setIsScroll(true);
+            m_pRewardList->setDelegate(this);
+            window->addChild(m_pRewardList, 0, kRewardCells);
+        }
+    }
+    refreshReward();
 }
 
 void EquipDecoption::ClosePanel() {
+    m_pRewardList = nullptr;
     removeChildByTag(kRewardTag, true);
 }

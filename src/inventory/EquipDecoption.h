@@ -6,6 +6,12 @@
 // - Candidates: every record whose table row allows it ("CanResolve") and whose wearer is no general of
 //   the roster, then every treasure of the page's 13061 reply (kind 10), in their orders.
 // - Select-all takes every candidate of quality 4; choosing the tab resets the page.
+// - Lists (cell tags): candidates (1, four a row), the materials the selection may yield (2), the
+//   selection (3, four a row) and, in the reward window (tag 1001), the materials gained (4). A tap on
+//   a candidate selects it once; a tap on a selected one takes it out. Every slot's icon is its
+//   holder's child tag 0 (ForgeCells).
+// - The help button opens "EquipDecomTip.ccbi" (tag 1000 on Global's top layer) until the next touch;
+//   a new decomposition or help tip replaces the one before.
 // - An accepted 16009 shows its materials ("GS") and removes what was decomposed: the equipment ids its
 //   "DelEquips" names (the sent ones when it names none) from the records and the bag, the sent
 //   treasures from the bag and the page's treasure copy. A refusal changes nothing.
@@ -13,6 +19,7 @@
 #pragma once
 
 #include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
 #include <string>
 #include <vector>
@@ -20,9 +27,13 @@
 namespace engine {
 class LabelTTF;
 } // namespace engine
+class XButton;
 class XCustomButton;
+class XItemIcon;
+class ZZ_TableView;
+class xCheckBox;
 
-class EquipDecoption : public BaseView {
+class EquipDecoption : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kBagType = 13061;
     static constexpr int kDecomposeType = 16009;
@@ -35,7 +46,22 @@ public:
         int type = 0; // "GoodsType": the table type
     };
 
+    static constexpr int kCandidateCells = 1;
+    static constexpr int kPreviewCells = 2;
+    static constexpr int kSelectionCells = 3;
+    static constexpr int kRewardCells = 4;
+
     static EquipDecoption* create();
+    void onEnter() override;
+    void onExit() override;
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+    void refreshLeft(bool = true, int = 0, int = 0);
+    void refreshTop(bool = true, int = 0, int = 0);
+    void refreshBottom(bool = true, int = 0, int = 0);
+    void refreshReward(bool = true);
+    void helpContent();
 
     void onPanelFresh(engine::Object* sender = nullptr);
     void clickSelectHandler();
@@ -66,10 +92,21 @@ public:
     // Row counts of the candidate list (0 when empty) and the selection list, and whether they scroll.
     static int candidateRows(int n, bool* scrolls = nullptr);
     static int selectionRows(int n, bool* scrolls = nullptr);
+    // Cell counts of the preview strip (n ids) and of the reward list (n materials).
+    static int previewCells(int n, bool* scrolls = nullptr);
+    static int rewardCells(int n, bool* scrolls = nullptr);
+    ZZ_TableView* getList(int cellTag) const;
+    xCheckBox* getCheckBox() const { return m_pCheck; }
+    XButton* getDecomposeButton() const { return m_pDecomposeBtn; }
+    XCustomButton* getHelpButton() const { return m_pHelpBtn; }
+    engine::Node* getRewardWindow() const;
 
 private:
     bool initView();
-    void refreshLeft();
+    ZZ_TableView* makeList(engine::Node* area, int cellTag, bool vertical, float extent, bool scrolls);
+    void showSlot(XItemIcon* icon, const Candidate* c, bool selectionLook);
+    void showRewardWindow();
+    void showMaterial(engine::Node* root, int labelTag, int holderTag, int goodsId, int count);
 
     std::vector<Candidate> m_candidates;
     std::vector<Candidate> m_selection;
@@ -80,5 +117,17 @@ private:
     bool m_selectAll = false;
     engine::LabelTTF* m_pEmpty = nullptr;
     engine::LabelTTF* m_pTitles[3] = {};
-    XCustomButton* m_pDecomposeBtn = nullptr;
+    engine::Node* m_pDecomposePlace = nullptr;
+    engine::Node* m_pAreas[3] = {};
+    engine::Node* m_pUnused = nullptr;
+    engine::Node* m_pHelpPlace = nullptr;
+    engine::Node* m_pCheckHolder = nullptr;
+    XButton* m_pDecomposeBtn = nullptr;
+    XCustomButton* m_pHelpBtn = nullptr;
+    xCheckBox* m_pCheck = nullptr;
+    ZZ_TableView* m_pLists[3] = {};
+    ZZ_TableView* m_pRewardList = nullptr;
+    engine::RefPtr<engine::Array> m_pCandidateRows;
+    engine::Point m_touchPoint;
+    bool m_helpOpened = false;
 };

@@ -6,19 +6,35 @@
 #include "config/GoodsConfig.h"
 #include "config/PropConfig.h"
 #include "config/base/TableRow.h"
+#include "core/Global.h"
+#include "engine/Application.h"
 #include "engine/Create.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/TableViewCell.h"
+#include "engine/Touch.h"
 #include "engine/Value.h"
+#include "gems/GoodsTipInfo.h"
+#include "inventory/EquipForgeTip.h"
 #include "inventory/model/BackPackModelList.h"
 #include "inventory/model/EquipListModel.h"
 #include "inventory/model/EquipModel.h"
 #include "inventory/model/EquipReplyReader.h"
 #include "inventory/views/EquipSkillQualityColor.h"
+#include "inventory/views/ForgeCells.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/XItemIcon.h"
+#include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
 #include <string>
@@ -28,8 +44,15 @@ constexpr int kRowParts[EquipForge::kRows] = {3, 2, 1, 4, 5, 6};
 const LabelLook kCaption{13, 26};
 const LabelLook kCount{14, 1002};
 
+constexpr const char* kCellFile = "EquipForgeCell.ccbi";
+
 LanguageManager* texts() {
     return Singleton<LanguageManager>::instance();
+}
+
+int qualityOfType(int type) {
+    EquipConfig* row = Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
+    return row ? row->getQuality() : 0;
 }
 
 } // namespace
@@ -62,15 +85,162 @@ bool EquipForge::initView() {
                     label(m_pMaterialHeld[0], "23", nullptr, kCount),
                     label(m_pMaterialHeld[1], "24", nullptr, kCount),
                     label(m_pMaterialHeld[2], "25", nullptr, kCount),
-                    button(m_pForgeBtn, "17", callfunc_selector(EquipForge::EquipForgeResult),
-                           ButtonSkins::kConfirm),
+                    node(m_pListParent, "3"),
+                    node(m_pListArea, "19"),
+                    node(m_pChosenHolder, "18"),
+                    node(m_pMaterialHolder[0], "20"),
+                    node(m_pMaterialHolder[1], "21"),
+                    node(m_pMaterialHolder[2], "22"),
+                    node(m_pForgePlace, "17"),
+                    node(m_pLookUpHolder, "34"),
                 }}))
         return false;
-    if (m_pForgeBtn) m_pForgeBtn->setEnabled(false);
+    // Every touch's place is kept for the list's taps and the materials' tips; the touch goes on.
+    PanelTouch::follow(this, 0, false);
+    setTouchEnabled(true);
+    if (m_pName) m_pName->setVisible(true);
+    m_pChosenIcon = ForgeCells::icon(m_pChosenHolder);
+    for (int k = 0; k < 3; ++k)
+        if ((m_pMaterialIcon[k] = ForgeCells::icon(m_pMaterialHolder[k]))) {
+            m_pMaterialIcon[k]->setScale(0.9f);
+            m_pMaterialIcon[k]->setSelectBoxColor(3);
+        }
+    m_pForgeBtn =
+        XButton::create(text("EquipForgeBtnTile"), this, callfunc_selector(EquipForge::EquipForgeResult), 0,
+                        50, 37, 3, Singleton<SystemStyle>::instance()->getFontSize16());
+    if (m_pForgeBtn) {
+        m_pForgeBtn->setAnchorPoint(engine::Point(0, 0));
+        if (m_pForgePlace) m_pForgeBtn->setPosition(m_pForgePlace->getPosition());
+        addChild(m_pForgeBtn);
+        m_pForgeBtn->setEnabled(false);
+    }
+    if (m_pListArea) {
+        const engine::Point at = m_pListArea->getPosition();
+        const engine::Size size = m_pListArea->getContentSize();
+        m_pList = ZZ_TableView::createTableView(
+            engine::Rect(at.x, at.y, size.width, size.height),
+            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + at, 1,
+            engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+        if (m_pList) {
+            m_pList->setIsScroll(true);
+            m_pList->setRowHight(size.height / 3);
+            m_pList->setDelegate(this);
+            if (m_pListParent)
+                m_pListParent->addChild(m_pList, 0, kListTag);
+            else
+                addChild(m_pList, 0, kListTag);
+        }
+    }
     SaveSuit();
+    refreshTop(true, 0, 0);
     const std::vector<int>& weapons = getPartList(3);
-    if (!weapons.empty()) setsShowSelectEquip(0, weapons.front());
+    if (!weapons.empty()) {
+        m_chosenType = weapons.front();
+        if (m_pChosenIcon) {
+            m_pChosenIcon->setLogo(Singleton<PathManager>::instance()->getEqueipFilePath(m_chosenType));
+            m_pChosenIcon->setSelectBoxColor(qualityOfType(m_chosenType));
+            m_pChosenIcon->setSelected(false);
+        }
+        setsShowSelectEquip(0, m_chosenType);
+    }
+    m_pLookUpBtn = XCustomButton::create(this, callfunc_selector(EquipForge::showSuitTip), "lookUpBtn.png",
+                                         "lookUpBtn.png", "lookUpBtn.png", "component.plist", -25);
+    if (m_pLookUpBtn) {
+        if (m_pLookUpHolder) m_pLookUpHolder->addChild(m_pLookUpBtn);
+        if (engine::Application::getTargetPlatform() != SystemStyle::kIPad) {
+            m_pLookUpBtn->setScale(1.3f);
+            m_pLookUpBtn->setDefaultScale(1.3f);
+        }
+    }
     return true;
+}
+
+void EquipForge::onEnter() {
+    BaseView::onEnter();
+    setTouchEnabled(true);
+}
+
+void EquipForge::onExit() {
+    setTouchEnabled(false);
+    BaseView::onExit();
+}
+
+bool EquipForge::ccTouchBegan(engine::Touch* touch, engine::Event*) {
+    if (!touch) return false;
+    m_touchPoint = touch->getLocation();
+    for (int k = 0; k < 3; ++k) {
+        XItemIcon* icon = m_pMaterialIcon[k];
+        if (!icon || !icon->isVisible() || m_tipKeys[k].second == 0 || !icon->isClickInCell(m_touchPoint))
+            continue;
+        GoodsTipInfo::show(m_tipKeys[k].first, m_tipKeys[k].second, m_touchPoint, 1);
+        break;
+    }
+    return false;
+}
+
+void EquipForge::refreshTop(bool, int, int) {
+    if (!m_pList) return;
+    m_pList->setIsScroll(true);
+    m_pList->setRowNumber(kRows);
+    m_pList->reloadData();
+}
+
+void EquipForge::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    if (!cell || cell->getTag() != 1) return;
+    engine::Node* root = ForgeCells::root(cell, "EquipForge", kCellFile);
+    if (!root) return;
+    if (auto* name = dynamic_cast<engine::LabelTTF*>(root->getChildByTag(13))) {
+        EquipSkillQualityColor::style(name, {16, 26});
+        name->setString(text("equipPart" + std::to_string(partOfRow(index))).c_str());
+    }
+    for (int i = 0; i < kSlotsPerRow; ++i) {
+        XItemIcon* icon = ForgeCells::icon(root->getChildByTag(i + 1));
+        if (!icon) continue;
+        if (const int type = getEquipModel1(index, i)) {
+            icon->setLogo(Singleton<PathManager>::instance()->getEqueipFilePath(type));
+            icon->setSelectBoxColor(qualityOfType(type));
+            icon->setSelected(false);
+        } else {
+            icon->setEmpty();
+        }
+    }
+}
+
+void EquipForge::TableListCellWithSelected(engine::TableViewCell* cell, int index) {
+    if (!cell || cell->getTag() != 1) return;
+    engine::Node* root = cell->getChildByTag(ForgeCells::kRootTag);
+    if (!root) return;
+    for (int i = 0; i < kSlotsPerRow; ++i) {
+        XItemIcon* icon = ForgeCells::existingIcon(root->getChildByTag(i + 1));
+        if (icon && icon->isClickInCell(m_touchPoint) && getEquipModel1(index, i) != 0)
+            setsShowSelectEquip(index, getEquipModel1(index, i));
+    }
+}
+
+void EquipForge::showSuitTip() {
+    engine::Node* parent = Singleton<Global>::instance()->getTopLayer();
+    if (!parent) parent = engine::Director::sharedDirector()->getRunningScene();
+    if (!parent || m_chosenType == 0) return;
+    parent->removeChildByTag(kTipTag, true);
+    auto* tip = new EquipForgeTip(m_chosenType, 2);
+    tip->autorelease();
+    const engine::Point place = m_pLookUpHolder ? m_pLookUpHolder->getPosition() : engine::Point();
+    const engine::Size size = tip->getContentSize();
+    const int platform = engine::Application::getTargetPlatform();
+    if (platform == SystemStyle::kIPad)
+        tip->setPosition(engine::Point(place.x - size.width / 2, place.y - size.height / 2));
+    else
+        tip->setPosition(engine::Point(place.x - size.width, getPositionY() + (platform == 4 ? 10 : 15)));
+    parent->addChild(tip, 0, kTipTag);
+    m_pForgeTip = tip;
+}
+
+XItemIcon* EquipForge::getMaterialIcon(int material) const {
+    return material >= 1 && material <= 3 ? m_pMaterialIcon[material - 1] : nullptr;
+}
+
+std::pair<int, int> EquipForge::getTipKey(int material) const {
+    return material >= 1 && material <= 3 ? m_tipKeys[material - 1] : std::pair<int, int>{0, 0};
 }
 
 void EquipForge::SaveSuit() {
@@ -110,6 +280,7 @@ void EquipForge::selectSlot(int row, int index) {
 }
 
 void EquipForge::setsShowSelectEquip(int row, int type) {
+    if (m_pChosenIcon) m_pChosenIcon->setLogo(Singleton<PathManager>::instance()->getEqueipFilePath(type));
     m_chosenType = type;
     m_chosenRow = row;
     EquipConfig* cfg = Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
@@ -146,11 +317,13 @@ void EquipForge::SetForgeNeed(int type) {
         const int kind = cost.integer("GoodsType" + n);
         const int id = cost.integer("GoodsId" + n);
         const bool shown = k == 1 ? kind == 1 : kind >= 1;
-        engine::LabelTTF* widgets[] = {m_pMaterialName[k - 1], m_pMaterialNeed[k - 1],
-                                       m_pMaterialHeld[k - 1]};
-        for (engine::LabelTTF* w : widgets)
+        engine::Node* widgets[] = {m_pMaterialName[k - 1], m_pMaterialNeed[k - 1], m_pMaterialHeld[k - 1],
+                                   m_pMaterialIcon[k - 1]};
+        for (engine::Node* w : widgets)
             if (w) w->setVisible(shown);
+        m_tipKeys[k - 1] = {0, 0};
         if (!shown) continue;
+        m_tipKeys[k - 1] = {kind, id};
         m_needed[k - 1] = cost.integer("GoodsNum" + n);
         int quality = 0;
         std::string name;
@@ -160,18 +333,26 @@ void EquipForge::SetForgeNeed(int type) {
                 Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(id));
             quality = row ? row->getQuality() : 0;
             name = texts()->getEquipNameByType(id);
+            if (XItemIcon* icon = m_pMaterialIcon[0])
+                icon->setLogo(Singleton<PathManager>::instance()->getEqueipFilePath(id));
         } else {
             m_held[k - 1] = heldGoods(id);
             PropConfig* prop = Singleton<GoodsConfig>::instance()->getPropConfigByType(id);
             quality = prop ? prop->getQuality() : 0;
             name = texts()->getPropNameByType(id);
+            if (XItemIcon* icon = m_pMaterialIcon[k - 1])
+                icon->setLogo(Singleton<PathManager>::instance()->getGoodsFilePath(id));
         }
+        if (XItemIcon* icon = m_pMaterialIcon[k - 1]) icon->setSelectBoxColor(quality);
         if (engine::LabelTTF* l = m_pMaterialName[k - 1]) {
             EquipSkillQualityColor::apply(l, quality, EquipSkillQualityColor::kMaterial);
             l->setString(std::string(name).c_str());
         }
-        if (engine::LabelTTF* l = m_pMaterialNeed[k - 1])
+        if (engine::LabelTTF* l = m_pMaterialNeed[k - 1]) {
             l->setString(std::string("X" + std::to_string(m_needed[k - 1])).c_str());
+            if (engine::LabelTTF* n = m_pMaterialName[k - 1])
+                l->setPositionX(n->getPositionX() + n->getContentSize().width);
+        }
         if (engine::LabelTTF* l = m_pMaterialHeld[k - 1])
             l->setString(std::string(std::to_string(m_held[k - 1])).c_str());
     }
@@ -216,8 +397,10 @@ void EquipForge::GetMsgGoodsNum(engine::Object* reply) {
 void EquipForge::EquipForgeResult() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_chosenType), "ST");
-    request(kForgeType, params, callfuncO_selector(EquipForge::GetMsgSuit),
-            {.button = m_pForgeBtn, .refused = callfuncO_selector(EquipForge::onForgeRefused)});
+    if (!request(kForgeType, params, callfuncO_selector(EquipForge::GetMsgSuit),
+                 {.refused = callfuncO_selector(EquipForge::onForgeRefused)}))
+        return;
+    if (m_pForgeBtn) m_pForgeBtn->setEnabled(false);
 }
 
 void EquipForge::onForgeRefused(engine::Object* reply) {

@@ -11,11 +11,16 @@
 //   ("GoodsNum1" included) and a cost row exists.
 // - 16001 goes through the panel, so a reply after the page is closed is dropped. 16010 is the page's
 //   one request; an accepted reply goes through EquipReplyReader; one without the used or forged
-//   pieces asks for the equipment in the bag again (13061) instead of losing the piece.
+//   pieces asks for the equipment in the bag again (13061) instead of losing the piece. The forge
+//   button is off from sending until the reply.
+// - Touches: a tap on a row's slot chooses its piece; a touch that begins on a material's icon opens
+//   that material's item tip (GoodsTipInfo); the look-up button opens the chosen type's forge preview
+//   (EquipForgeTip, mode 2, tag 133 on Global's top layer). Touches are never claimed.
 // Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
 #include <array>
 #include <vector>
@@ -23,9 +28,12 @@
 namespace engine {
 class LabelTTF;
 } // namespace engine
+class XButton;
 class XCustomButton;
+class XItemIcon;
+class ZZ_TableView;
 
-class EquipForge : public BaseView {
+class EquipForge : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr int kGoodsNumType = 16001;
     static constexpr int kForgeType = 16010;
@@ -33,7 +41,19 @@ public:
     static constexpr int kRows = 6;
     static constexpr int kSlotsPerRow = 4;
 
+    static constexpr int kListTag = 1;
+    static constexpr int kTipTag = 133;
+
     static EquipForge* create();
+    void onEnter() override;
+    void onExit() override;
+    // Keeps where the touch began; one on a material's icon opens that material's item tip.
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+    void refreshTop(bool, int, int);
+    // The look-up button: the forge preview of the chosen type.
+    void showSuitTip();
 
     void onPanelFresh(engine::Object* sender = nullptr);
     void SaveSuit();
@@ -60,8 +80,15 @@ public:
     bool canForge() const;
     const std::vector<int>& getPartList(int part) const { return m_parts[static_cast<size_t>(part - 1)]; }
     const std::vector<int>& getCandidateIds() const { return m_candidateIds; }
-    XCustomButton* getForgeButton() const { return m_pForgeBtn; }
+    XButton* getForgeButton() const { return m_pForgeBtn; }
+    XCustomButton* getLookUpButton() const { return m_pLookUpBtn; }
     engine::LabelTTF* getMaterialName(int material) const;
+    XItemIcon* getMaterialIcon(int material) const;
+    XItemIcon* getChosenIcon() const { return m_pChosenIcon; }
+    ZZ_TableView* getList() const { return m_pList; }
+    engine::Node* getForgeTip() const { return m_pForgeTip.get(); }
+    // The goods kind and id a material's tip opens for (0, 0 when the material is not shown).
+    std::pair<int, int> getTipKey(int material) const;
 
 private:
     bool initView();
@@ -85,5 +112,18 @@ private:
     engine::LabelTTF* m_pMaterialName[3] = {};
     engine::LabelTTF* m_pMaterialNeed[3] = {};
     engine::LabelTTF* m_pMaterialHeld[3] = {};
-    XCustomButton* m_pForgeBtn = nullptr;
+    engine::Node* m_pListParent = nullptr;
+    engine::Node* m_pListArea = nullptr;
+    engine::Node* m_pChosenHolder = nullptr;
+    engine::Node* m_pMaterialHolder[3] = {};
+    engine::Node* m_pForgePlace = nullptr;
+    engine::Node* m_pLookUpHolder = nullptr;
+    XItemIcon* m_pChosenIcon = nullptr;
+    XItemIcon* m_pMaterialIcon[3] = {};
+    ZZ_TableView* m_pList = nullptr;
+    XButton* m_pForgeBtn = nullptr;
+    XCustomButton* m_pLookUpBtn = nullptr;
+    engine::WeakPtr<engine::Node> m_pForgeTip;
+    engine::Point m_touchPoint;
+    std::pair<int, int> m_tipKeys[3] = {};
 };

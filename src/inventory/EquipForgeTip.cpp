@@ -1,17 +1,307 @@
 #include "inventory/EquipForgeTip.h"
 
+#include "config/EquipConfig.h"
+#include "config/GoodsConfig.h"
+#include "config/SkillCfg.h"
+#include "engine/Application.h"
+#include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
 #include "inventory/model/EquipListModel.h"
+#include "inventory/model/EquipModel.h"
+#include "inventory/views/EquipSkillQualityColor.h"
 #include "resources/LanguageManager.h"
-#include "ui/base/SystemStyle.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/XItemIcon.h"
 
-EquipForgeTip::EquipForgeTip(int equipId, int mode) : m_equipId(equipId), m_mode(mode) {
-    engine::Layer::init();
-    setContentSize(engine::Size(kWidth, kHeight));
-    const int type = Singleton<EquipListModel>::instance()->getEquipTypeById(equipId);
-    const std::string name = Singleton<LanguageManager>::instance()->getEquipNameByType(type);
-    if (engine::LabelTTF* label = engine::LabelTTF::create(name.c_str(), SystemStyle::kDefFontName, 18)) {
-        label->setPosition(engine::Point(kWidth / 2.0f, kHeight - 20.0f));
-        addChild(label);
+#include <cmath>
+#include <string>
+
+namespace {
+constexpr int kName = 1;
+constexpr int kSlot = 2;
+constexpr int kRecommendValue = 3;
+constexpr int kWornCount = 13;
+constexpr int kSetLines[3] = {14, 15, 16};
+constexpr int kPrice = 23;
+constexpr int kIconHolder = 24;
+constexpr int kCloseMarker = 26;
+constexpr int kRecommendTitle = 27;
+constexpr int kButtonPlace = 30;
+constexpr int kStrengthen = 31;
+constexpr int kSection = 32;
+constexpr int kRequirement = 33;
+constexpr int kAfterRecommend = 34;
+constexpr int kAttributeNames[4] = {4, 6, 8, 10};
+constexpr const char* kAttributeKeys[4] = {"goodsForceLabel", "goodsWitLabel", "goodsLeaderLabel",
+                                           "goodsSpeedLabel"};
+constexpr int kLit = 1005;
+constexpr int kDim = 42;
+
+LanguageManager* texts() {
+    return Singleton<LanguageManager>::instance();
+}
+EquipConfig* rowOf(int type) {
+    return Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned int>(type));
+}
+void style(engine::LabelTTF* label, int size, int colour) {
+    EquipSkillQualityColor::style(label, {size, colour});
+}
+void setText(engine::LabelTTF* label, const std::string& text) {
+    if (label) label->setString(text.c_str());
+}
+} // namespace
+
+EquipForgeTip::EquipForgeTip(int subject, int form) : m_subject(subject), m_form(form) {
+    if (!BaseView::init()) return;
+    m_pRoot =
+        build({"EquipForgeTip", "EquipForgeTip.ccbi", {node(m_pCloseMarker, std::to_string(kCloseMarker))}});
+    if (!m_pRoot) return;
+    for (int i = 0; i < 4; ++i) {
+        engine::LabelTTF* name = labelOf(kAttributeNames[i]);
+        style(name, 16, 26);
+        setText(name, texts()->getLanguageByKey(kAttributeKeys[i], nullptr, nullptr));
+        placeAfter(kAttributeNames[i] + 1, kAttributeNames[i]);
     }
+    style(labelOf(12), 16, 26);
+    setText(labelOf(12), texts()->getLanguageByKey("EquipForgeAttributeTile", nullptr, nullptr));
+    style(labelOf(18), 16, 26);
+    setText(labelOf(18), texts()->getLanguageByKey("EquipForgeFeatureTile", nullptr, nullptr));
+    for (int tag = 19; tag <= 21; ++tag)
+        style(labelOf(tag), 14, 1001);
+    style(labelOf(kStrengthen), 16, 41);
+    style(labelOf(kSection), 16, 44);
+    for (int tag : {kWornCount, kSetLines[0], kSetLines[1], kSetLines[2], 28, 29})
+        if (engine::Node* n = m_pRoot->getChildByTag(tag)) n->setVisible(false);
+    if (!engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            Singleton<PathManager>::instance()->getIconsFile()))
+        return;
+    if (m_form == kDetailForm)
+        ShowEquipInfo();
+    else if (m_form == kPreviewForm)
+        ShowEquipForgeInfo();
+    PanelTouch::follow(this, kTouchOffset, true);
+}
+
+EquipForgeTip::~EquipForgeTip() {
+    removeAllChildrenWithCleanup(true);
+}
+
+engine::LabelTTF* EquipForgeTip::labelOf(int tag) const {
+    return m_pRoot ? dynamic_cast<engine::LabelTTF*>(m_pRoot->getChildByTag(tag)) : nullptr;
+}
+
+void EquipForgeTip::placeAfter(int tag, int afterTag) {
+    engine::Node* placed = m_pRoot ? m_pRoot->getChildByTag(tag) : nullptr;
+    engine::Node* after = m_pRoot ? m_pRoot->getChildByTag(afterTag) : nullptr;
+    if (!placed || !after) return;
+    placed->setPositionX(after->getPositionX() + after->getContentSize().width);
+}
+
+void EquipForgeTip::showIcon(int equipType) {
+    engine::Node* holder = m_pRoot->getChildByTag(kIconHolder);
+    EquipConfig* row = rowOf(equipType);
+    if (!holder || !row) return;
+    m_pIcon = XItemIcon::create();
+    if (!m_pIcon) return;
+    m_pIcon->setScale(1.2f);
+    holder->addChild(m_pIcon);
+    m_pIcon->setSelectBoxColor(row->getQuality());
+    m_pIcon->setSelected(false);
+    m_pIcon->setPathstr(Singleton<PathManager>::instance()->getEqueipFilePath(row->getEquipType()));
+}
+
+void EquipForgeTip::showSlotAndRequirement(int part, int requiredLevel) {
+    engine::LabelTTF* slot = labelOf(kSlot);
+    style(slot, 16, 26);
+    if (part >= 1 && part <= 6)
+        setText(slot, texts()->getLanguageByKey("equipPart" + std::to_string(part), nullptr, nullptr));
+    placeAfter(kRequirement, kSlot);
+    engine::LabelTTF* recommend = labelOf(kRecommendValue);
+    style(recommend, 16, 28);
+    setText(recommend, texts()->getLanguageByKey("EquipRecommendAllTile", nullptr, nullptr));
+    engine::LabelTTF* requirement = labelOf(kRequirement);
+    style(requirement, 16, 28);
+    setText(requirement, texts()->getOnespellLanguage(requiredLevel, "EquipLevelNewTip"));
+    engine::LabelTTF* title = labelOf(kRecommendTitle);
+    style(title, 16, 26);
+    setText(title, texts()->getLanguageByKey("EquipRecommendTile", nullptr, nullptr));
+    placeAfter(kRecommendValue, kRecommendTitle);
+    placeAfter(kAfterRecommend, kRecommendTitle);
+}
+
+void EquipForgeTip::showValues(const std::array<int, 4>& values) {
+    for (int i = 0; i < 4; ++i) {
+        engine::LabelTTF* value = labelOf(kAttributeNames[i] + 1);
+        style(value, 16, 28);
+        setText(value, "+" + std::to_string(values[static_cast<size_t>(i)]));
+    }
+}
+
+void EquipForgeTip::ShowEquipInfo() {
+    EquipModel* record = Singleton<EquipListModel>::instance()->getEquipModelById(m_subject);
+    EquipConfig* row = record ? rowOf(record->getEquipType()) : nullptr;
+    if (record) {
+        showIcon(record->getEquipType());
+        engine::LabelTTF* price = labelOf(kPrice);
+        style(price, 16, 26);
+        setText(price, std::to_string(static_cast<long long>(std::ceil(record->getPrice()))));
+        const int level = static_cast<int>(record->getStrengthenLv());
+        if (engine::LabelTTF* section = labelOf(kSection)) texts()->ShowStrengSection(section, level, 2);
+        if (engine::LabelTTF* strengthen = labelOf(kStrengthen))
+            texts()->ShowStrengSection(strengthen, level, 1);
+        engine::LabelTTF* name = labelOf(kName);
+        style(name, 16, 45);
+        setText(name, texts()->getEquipNameByType(record->getEquipType()));
+        placeAfter(kSection, kName);
+    }
+    if (row) showSlotAndRequirement(row->getEquipPart(), row->getRequireLevel());
+    if (record) {
+        showValues(
+            {record->getAddForce(), record->getAddWit(), record->getAddLeader(), record->getAddSpeed()});
+        for (int n = 1; n <= 3; ++n) {
+            engine::LabelTTF* label = labelOf(18 + n);
+            if (!label) continue;
+            const int id = record->getPropertyId(n);
+            if (id < 1) {
+                setText(label,
+                        texts()->getLanguageByKey("EquipForgeTipDesc" + std::to_string(n), nullptr, nullptr));
+                continue;
+            }
+            label->setVisible(true);
+            EquipSkillQualityColor::apply(label, Singleton<SkillCfg>::instance()->getSkillQuality(id),
+                                          EquipSkillQualityColor::kMaterial);
+            setText(label, "\xe3\x80\x90" + texts()->getSkillNameByType(id) + "\xe3\x80\x91" +
+                               texts()->getSkillDesc(id));
+        }
+    }
+    SuitNum();
+}
+
+void EquipForgeTip::SuitNum() {
+    m_wornCount = 0;
+    EquipModel* record = Singleton<EquipListModel>::instance()->getEquipModelById(m_subject);
+    EquipConfig* row = record ? rowOf(record->getEquipType()) : nullptr;
+    if (!record) {
+        showSuitDescribe(0);
+        SetEquipDescribeColor(0);
+        return;
+    }
+    m_suitType = row ? row->getSuitType() : 0;
+    const int wearer = static_cast<int>(record->getGeneralId());
+    GeneralModel* general =
+        wearer > 0 ? Singleton<GeneralListModel>::instance()->getGeneralInfo(wearer) : nullptr;
+    if (general) {
+        EquipListModel* equips = Singleton<EquipListModel>::instance();
+        for (int id : {general->getSashId(), general->getHelmetId(), general->getJewelryId(),
+                       general->getBootsId(), general->getArmourId(), general->getWeaponId()}) {
+            if (id <= 0) continue;
+            EquipModel* worn = equips->getEquipModelById(id);
+            EquipConfig* wornRow = worn ? rowOf(worn->getEquipType()) : nullptr;
+            if (wornRow && wornRow->getSuitType() == m_suitType) ++m_wornCount;
+        }
+    }
+    showSuitDescribe(m_suitType);
+    SetEquipDescribeColor(m_wornCount);
+}
+
+void EquipForgeTip::showSuitDescribe(int suitType) {
+    engine::Dictionary* effects = Singleton<GoodsConfig>::instance()->getSuitEffect();
+    auto* suit = effects ? dynamic_cast<engine::Dictionary*>(effects->objectForKey(std::to_string(suitType)))
+                         : nullptr;
+    if (!suit) return;
+    constexpr const char* kPieces[3] = {"2", "4", "6"};
+    for (int i = 0; i < 3; ++i) {
+        engine::LabelTTF* line = labelOf(kSetLines[i]);
+        if (!line) continue;
+        const int effect = suit->valueForKey(kPieces[i])->intValue();
+        style(line, 14, kDim);
+        setText(line, std::string("( ") + kPieces[i] + " )" + texts()->getEquipPropertDes(effect));
+        line->setVisible(true);
+    }
+}
+
+void EquipForgeTip::SetEquipDescribeColor(int count) {
+    for (int i = 0; i < 3; ++i) {
+        engine::LabelTTF* line = labelOf(kSetLines[i]);
+        if (!line) continue;
+        style(line, 14, count >= 2 * (i + 1) ? kLit : kDim);
+        line->updateTexture();
+    }
+    engine::LabelTTF* worn = labelOf(kWornCount);
+    style(worn, 16, 26);
+    setText(worn, "( " + std::to_string(count) + "/6 )");
+    if (worn) worn->setVisible(true);
+}
+
+void EquipForgeTip::ShowEquipForgeInfo() {
+    EquipConfig* row = rowOf(m_subject);
+    showIcon(m_subject);
+    engine::LabelTTF* price = labelOf(kPrice);
+    style(price, 16, 26);
+    setText(price, "0");
+    engine::LabelTTF* name = labelOf(kName);
+    style(name, 16, 45);
+    setText(name, texts()->getEquipNameByType(m_subject));
+    if (row) {
+        showSlotAndRequirement(row->getEquipPart(), row->getRequireLevel());
+        showValues({row->getAddForce(), row->getAddWit(), row->getAddLeader(), row->getAddSpeed()});
+    }
+    for (int n = 1; n <= 3; ++n)
+        setText(labelOf(18 + n),
+                texts()->getLanguageByKey("EquipForgeTipDesc" + std::to_string(n), nullptr, nullptr));
+    m_suitType = row ? row->getSuitType() : 0;
+    SetEquipDescribeColor(0);
+    showSuitDescribe(m_suitType);
+}
+
+void EquipForgeTip::WearOffEquip(int showFlag, int worn, engine::Object* item, engine::Object* target,
+                                 engine::SEL_CallFuncO selector) {
+    m_pTarget = target;
+    m_selector = selector;
+    m_pItem = item;
+    m_pButtonPlace = m_pRoot ? m_pRoot->getChildByTag(kButtonPlace) : nullptr;
+    if (showFlag != 1 || !m_pRoot || m_pButton) return;
+    const char* frame = worn == 0 ? "button_puton.png" : "buttop_putdown.png";
+    m_pButton = XCustomButton::create(this, callfunc_selector(EquipForgeTip::putonGeneral), frame, frame,
+                                      frame, "icon.plist", PanelTouch::priority(kButtonOffset));
+    if (!m_pButton) return;
+    if (m_pButtonPlace) m_pButton->setPosition(m_pButtonPlace->getPosition());
+    if (engine::Application::getTargetPlatform() != kTabletPlatform) {
+        m_pButton->setScale(1.3f);
+        m_pButton->setDefaultScale(1.3f);
+    }
+    m_pRoot->addChild(m_pButton);
+}
+
+void EquipForgeTip::putonGeneral() {
+    engine::Object* target = m_pTarget.get();
+    if (!target || !m_pItem || !m_selector) return;
+    engine::RefPtr<EquipForgeTip> hold(this);
+    (target->*m_selector)(m_pItem.get());
+    if (m_pButton) m_pButton->setEnabled(false);
+}
+
+void EquipForgeTip::onEnter() {
+    BaseView::onEnter();
+    setTouchEnabled(true);
+}
+
+void EquipForgeTip::onExit() {
+    setTouchEnabled(false);
+    BaseView::onExit();
+}
+
+bool EquipForgeTip::ccTouchBegan(engine::Touch*, engine::Event*) {
+    if (!m_pCloseMarker) return false;
+    engine::RefPtr<EquipForgeTip> hold(this);
+    m_pCloseMarker = nullptr;
+    removeFromParentAndCleanup(true);
+    return true;
 }

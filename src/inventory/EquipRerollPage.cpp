@@ -1,6 +1,5 @@
 #include "inventory/EquipRerollPage.h"
 
-#include "config/SkillCfg.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -12,89 +11,65 @@
 #include "inventory/model/EquipReplyReader.h"
 #include "inventory/views/EquipSkillQualityColor.h"
 #include "net/base/NetReply.h"
-#include "resources/LanguageManager.h"
-#include "ui/MessagePrompt.h"
-#include "ui/PopUpViewManager.h"
-#include "ui/Tip.h"
-#include "widgets/XCustomButton.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
 
 #include <string>
-
-namespace {
-constexpr int kHighQuality = 3;
-} // namespace
 
 engine::LabelTTF* EquipRerollPage::getPropertyLabel(int property) const {
     return property >= 1 && property <= 3 ? m_pProps[property - 1] : nullptr;
 }
 
+XButton* EquipRerollPage::makeButton(const char* key, engine::SEL_CallFunc handler, engine::Node* place,
+                                     int minWidth, int style, bool centred) {
+    XButton* b = XButton::create(text(key), this, handler, 0, minWidth, centred ? 49 : 37, style,
+                                 Singleton<SystemStyle>::instance()->getFontSize16());
+    if (!b) return nullptr;
+    b->setAnchorPoint(centred ? engine::Point(0.5f, 0.5f) : engine::Point(0, 0));
+    if (place) {
+        if (centred)
+            place->addChild(b);
+        else {
+            b->setPosition(place->getPosition());
+            addChild(b);
+        }
+    } else {
+        addChild(b);
+    }
+    return b;
+}
+
 bool EquipRerollPage::showProperties(int equipId, const char* emptyKeyPrefix) {
     EquipModel* piece = Singleton<EquipListModel>::instance()->getEquipModelById(equipId);
     m_locks.show(piece);
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
     for (int k = 1; k <= 3; ++k) {
         engine::LabelTTF* l = m_pProps[k - 1];
         if (!l) continue;
         const int id = piece ? piece->getPropertyId(k) : 0;
         if (id > 0) {
-            l->setString(
-                std::string("\u3010" + texts->getSkillNameByType(id) + "\u3011" + texts->getSkillDesc(id))
-                    .c_str());
-            EquipSkillQualityColor::apply(l, Singleton<SkillCfg>::instance()->getSkillQuality(id),
-                                          m_colourForm);
+            const PropertyLook look = lookOf(id);
+            l->setVisible(true);
+            l->setString(look.text.c_str());
+            EquipSkillQualityColor::apply(l, look.quality, m_colourForm);
         } else {
             EquipSkillQualityColor::style(l, {16, 1001});
-            l->setString(std::string(text(emptyKeyPrefix + std::to_string(k))).c_str());
+            l->setString(text(emptyKeyPrefix + std::to_string(k)).c_str());
         }
     }
     if (m_pRerollBtn) m_pRerollBtn->setEnabled(piece && m_locks.getPropertyCount() > 0);
-    showCost();
     return piece != nullptr;
 }
 
-void EquipRerollPage::showCost() {
-    if (m_pCost) m_pCost->setString(std::string(std::to_string(m_locks.price())).c_str());
-}
-
-void EquipRerollPage::EquipForgeResult() {
-    const int locks = m_locks.getLockCount();
-    if (locks == 1 || locks == 2) {
-        Singleton<PopUpViewManager>::instance()->showPayGoldMsg(
-            m_locks.price(), this, callfunc_selector(EquipRerollPage::sendmsg),
-            callfunc_selector(EquipRerollPage::sendCanel),
-            text("EquipForgeLockSkill" + std::to_string(locks)), MessagePrompt::kPayGold);
-        return;
-    }
-    if (m_heldItems < EquipRerollLocks::itemsNeeded()) {
-        Singleton<LanguageManager>::instance()->showNoEnoughTip(EquipRerollLocks::kItem);
-        return;
-    }
-    EquipModel* piece = Singleton<EquipListModel>::instance()->getEquipModelById(m_chosenId);
-    bool high = false;
-    for (int k = 1; k <= 3 && piece; ++k)
-        if (const int id = piece->getPropertyId(k))
-            high = high || Singleton<SkillCfg>::instance()->getSkillQuality(id) > kHighQuality;
-    if (high) {
-        Tip::showTip(text("SuitSureDexterousPromit"), this, callfunc_selector(EquipRerollPage::sendmsg),
-                     nullptr, nullptr, false);
-        return;
-    }
-    sendmsg();
-}
-
-void EquipRerollPage::sendmsg() {
-    if (m_heldItems < EquipRerollLocks::itemsNeeded()) {
-        Singleton<LanguageManager>::instance()->showNoEnoughTip(EquipRerollLocks::kItem);
-        return;
-    }
+bool EquipRerollPage::sendReroll() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_chosenId), "SID");
     params->setObject(engine::String::create(m_locks.keepText()), "Keep");
     if (!request(kRerollType, params, callfuncO_selector(EquipRerollPage::GetMsgDexterous),
-                 {.button = m_pRerollBtn, .refused = callfuncO_selector(EquipRerollPage::onRerollRefused)}))
-        return;
+                 {.refused = callfuncO_selector(EquipRerollPage::onRerollRefused)}))
+        return false;
     m_pendingPrice = m_locks.price();
     m_pendingId = m_chosenId;
+    return true;
 }
 
 void EquipRerollPage::GetMsgDexterous(engine::Object* reply) {
@@ -105,13 +80,13 @@ void EquipRerollPage::GetMsgDexterous(engine::Object* reply) {
     }
     m_pendingPrice = 0;
     refreshHeldItems();
-    afterReroll(true);
+    afterReroll(true, nullptr);
 }
 
 void EquipRerollPage::onRerollRefused(engine::Object* reply) {
     engine::log("EquipRerollPage: re-roll refused (flag %d)", NetReply::flagOf(reply));
     m_pendingPrice = 0;
-    afterReroll(false);
+    afterReroll(false, reply);
 }
 
 void EquipRerollPage::sendHeldItems() {

@@ -1,14 +1,14 @@
 // EquipRerollPage: what the two property re-roll pages share (the forge window's EquipForgeDexterous and
-// the strengthening window's DexterousEquip): the chosen piece, its locks (EquipRerollLocks), the
-// re-roll items held (13065 {"GoodsId": 1719}) and the re-roll itself (16011 {"SID", "Keep"}).
+// the strengthening window's DexterousEquip): the shown piece, its locks (EquipRerollLocks), the re-roll
+// items held and the re-roll itself (16011 {"SID", "Keep"}); each page has its own checks before sending
+// and its own look of a property.
 //
 // Rules:
-// - EquipForgeResult: one or two locks ask to pay their price (the prompt leads to the gold shop when
-//   the gold is short); none asks to confirm when a shown property is of quality 4 or more; then
-//   sendmsg, which sends nothing but the shortage tip when the items are short.
-// - An accepted 16011 replaces the named properties (EquipReplyReader), takes the price fixed at
-//   sending from the gold, refreshes the items held and calls afterReroll(true); any other end of the attempt
-//   (refusal) calls afterReroll(false). Nothing is charged at sending.
+// - sendReroll sends the shown piece with its keep text and fixes the lock price of that moment; an
+//   accepted 16011 replaces the named properties (EquipReplyReader), takes that price from the gold and
+//   calls afterReroll(true); a refusal takes nothing and calls afterReroll(false, reply). Nothing is charged
+//   at sending.
+// - The items held come from 13065 {"GoodsId": 1719} unless a page counts its own.
 // Main thread only.
 #pragma once
 
@@ -16,19 +16,19 @@
 #include "inventory/views/EquipSkillQualityColor.h"
 #include "ui/BaseView.h"
 
+#include <string>
+
 namespace engine {
 class LabelTTF;
 } // namespace engine
-class XCustomButton;
+class XButton;
 
 class EquipRerollPage : public BaseView {
 public:
     static constexpr int kHeldType = 13065;
     static constexpr int kRerollType = 16011;
+    static constexpr int kConfirmQuality = 4;
 
-    void EquipForgeResult();
-    void sendmsg();
-    void sendCanel() {}
     void GetMsgDexterous(engine::Object* reply);
     void onRerollRefused(engine::Object* reply);
     void sendHeldItems();
@@ -36,19 +36,31 @@ public:
 
     int getChosenId() const { return m_chosenId; }
     int getHeldItems() const { return m_heldItems; }
+    int getPendingPrice() const { return m_pendingPrice; }
     const EquipRerollLocks& getLocks() const { return m_locks; }
-    XCustomButton* getRerollButton() const { return m_pRerollBtn; }
+    XButton* getRerollButton() const { return m_pRerollBtn; }
     engine::LabelTTF* getPropertyLabel(int property) const;
-    engine::LabelTTF* getCostLabel() const { return m_pCost; }
 
 protected:
-    // Shows the piece's three properties in the labels and clears the locks; false for no record.
+    // One property's text and quality as the page shows it.
+    struct PropertyLook {
+        std::string text;
+        int quality = 0;
+    };
+    virtual PropertyLook lookOf(int propertyId) const = 0;
+    // Shows the piece's three properties and reads which it has; the locks are cleared. False for no
+    // record.
     bool showProperties(int equipId, const char* emptyKeyPrefix);
-    void showCost();
-    virtual void afterReroll(bool accepted) = 0;
+    // False (nothing sent) when a request is under way or nothing could leave.
+    bool sendReroll();
+    // reply: the refusal (null after an accepted re-roll).
+    virtual void afterReroll(bool accepted, engine::Object* reply) = 0;
     virtual void showHeldItems() {}
     // After an accepted re-roll: asks 13065 again (a page that counts its own items counts down).
     virtual void refreshHeldItems() { sendHeldItems(); }
+    // A new re-roll button labelled "EquipDexterBtnTile" calling handler, at place's position.
+    XButton* makeButton(const char* key, engine::SEL_CallFunc handler, engine::Node* place, int minWidth,
+                        int style, bool centred);
 
     EquipRerollLocks m_locks;
     int m_chosenId = 0;
@@ -56,7 +68,6 @@ protected:
     int m_pendingPrice = 0;
     int m_pendingId = 0;
     engine::LabelTTF* m_pProps[3] = {};
-    engine::LabelTTF* m_pCost = nullptr;
-    XCustomButton* m_pRerollBtn = nullptr;
+    XButton* m_pRerollBtn = nullptr;
     EquipSkillQualityColor::Form m_colourForm = EquipSkillQualityColor::kShared;
 };

@@ -1,31 +1,60 @@
 #include "smithy/DexterousEquip.h"
 
 #include "buildings/model/BuildListModel.h"
+#include "config/EquipConfig.h"
+#include "config/GoodsConfig.h"
 #include "config/base/TableRow.h"
 #include "core/Global.h"
+#include "core/MusicController.h"
+#include "core/PlayerInfo.h"
+#include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "generals/GeneralLogoCell.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
 #include "inventory/model/EquipListModel.h"
 #include "inventory/model/EquipModel.h"
+#include "inventory/views/EquipCell.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "smithy/DextrrousSkillLock.h"
 #include "ui/PanelLayout.h"
-#include "widgets/XCustomButton.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+#include "widgets/XItemIcon.h"
+#include "widgets/ZZ_TableView.h"
 
 #include <string>
 
 namespace {
+constexpr int kSlotCellTag = 1;
+constexpr int kLogoTag = 1;
+constexpr float kLogoSelectScale = 0.91f;
+constexpr int kTapSound = 26;
+constexpr int kGold = 1;
+constexpr const char* kBullet = "1024_768/logo/coin/LightPoint.png";
+constexpr const char* kLockFrame = "EquipLock.png";
+
 Global* global() {
     return Singleton<Global>::instance();
 }
 
-// The six worn ids of a general in part order (helmet, armour, weapon, sash, boots, jewellery).
+LanguageManager* texts() {
+    return Singleton<LanguageManager>::instance();
+}
+
+// The worn id of a general's part (1 helmet, 2 armour, 3 weapon, 4 sash, 5 boots, 6 jewellery).
 int wornId(const GeneralModel* g, int part) {
     switch (part) {
     case 1:
@@ -44,6 +73,17 @@ int wornId(const GeneralModel* g, int part) {
         return 0;
     }
 }
+
+EquipConfig* rowOf(const EquipModel* piece) {
+    return piece ? Singleton<GoodsConfig>::instance()->getEquipCfgByType(
+                       static_cast<unsigned>(piece->getEquipType()))
+                 : nullptr;
+}
+
+// x of the node right after another ends, plus a gap.
+void placeAfter(engine::Node* next, const engine::Node* before, float gap) {
+    if (next && before) next->setPositionX(before->getPositionX() + before->getContentSize().width + gap);
+}
 } // namespace
 
 DexterousEquip* DexterousEquip::create() {
@@ -59,22 +99,85 @@ DexterousEquip::~DexterousEquip() {
 
 bool DexterousEquip::initView() {
     if (!BaseView::init()) return false;
+    m_pGenerals = engine::Array::create();
+    m_pGeneralCells = engine::Array::create();
     if (!build({"DexterousEquip",
                 "DexterousEquip.ccbi",
                 {
-                    label(m_pName, "3", nullptr, {16, 45}),
-                    label(m_pProps[0], "7"),
-                    label(m_pProps[1], "10"),
-                    label(m_pProps[2], "13"),
-                    label(m_pCost, "15", nullptr, {16, 28}),
-                    label(m_pItemCost, "21", nullptr, {16, 28}),
-                    button(m_pRerollBtn, "22", callfunc_selector(EquipRerollPage::EquipForgeResult),
-                           ButtonSkins::kConfirm),
-                    button(m_pLockBtn, "23", callfunc_selector(DexterousEquip::equipSkillLock),
-                           ButtonSkins::kCancel),
+                    node(m_pPortrait, "0"),
+                    label(m_pGoldCaption, "6", "DextLocalCostTile", {16, 26}),
+                    node(m_pGoldGap, "7"),
+                    label(m_pGoldCost, "8", nullptr, {16, 28}),
+                    label(m_pItemCaption, "37", "DextrousTile", {16, 26}),
+                    node(m_pItemPicture, "28"),
+                    label(m_pItemCost, "29", nullptr, {16, 28}),
+                    node(m_pBullets[0], "31"),
+                    node(m_pBullets[1], "32"),
+                    node(m_pBullets[2], "33"),
+                    label(m_pProps[0], "34", nullptr, {16, 28}),
+                    label(m_pProps[1], "35", nullptr, {16, 28}),
+                    label(m_pProps[2], "36", nullptr, {16, 28}),
+                    label(m_pTitle, "38", "DextEquipAribTile", {16, 45}),
+                    node(m_pRerollPlace, "15"),
+                    node(m_pLockPlace, "24"),
+                    node(m_pListArea, "14"),
+                    node(m_pIconHolder, "52"),
+                    node(m_pLockMarks[0], "56"),
+                    node(m_pLockMarks[1], "57"),
+                    node(m_pLockMarks[2], "58"),
+                    label(m_pName, "20", nullptr, {16, 28}),
+                    label(m_pTier, "21"),
+                    label(m_pLimit, "2", nullptr, {16, 28}),
+                    node(m_pSlots, "1"),
                 }}))
         return false;
-    m_pGenerals = engine::Array::create();
+    if (m_pItemCost) m_pItemCost->setString("0");
+    placeAfter(m_pGoldGap, m_pGoldCaption, 0);
+    placeAfter(m_pGoldCost, m_pGoldGap, 10);
+    for (int k = 0; k < 3; ++k) {
+        if (m_pBullets[k]) m_pBullets[k]->initWithFile(kBullet);
+        if (m_pProps[k] && m_pBullets[k])
+            m_pProps[k]->setPositionX(m_pBullets[k]->getPositionX() +
+                                      m_pBullets[k]->getContentSize().width / 2);
+        if (m_pLockMarks[k]) m_pLockMarks[k]->setVisible(false);
+    }
+
+    if (m_pListArea) {
+        const engine::Size area = m_pListArea->getContentSize();
+        m_pGeneralTable = ZZ_TableView::createTable(
+            engine::Rect(0, 0, area.width, area.height),
+            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
+                m_pListArea->getPosition(),
+            engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+        if (m_pGeneralTable) m_pListArea->addChild(m_pGeneralTable);
+    }
+    if (m_pIconHolder) {
+        m_pItemIcon = XItemIcon::create();
+        if (m_pItemIcon) m_pIconHolder->addChild(m_pItemIcon);
+    }
+    initEquipCell();
+    m_pRerollBtn = makeButton("EquipDexterBtnTile", callfunc_selector(DexterousEquip::equipDexterous),
+                              m_pRerollPlace, 110, 1, true);
+    m_pLockBtn = makeButton("DexterousBtnLockTile", callfunc_selector(DexterousEquip::equipSkillLock),
+                            m_pLockPlace, 110, 1, true);
+
+    engine::Dictionary* cost = Singleton<GoodsConfig>::instance()->getEquipDexterous();
+    if (m_pItemPicture) {
+        const int goodsId = TableRow(TableRow::child(cost, "Item")).integer("GoodsId");
+        m_pItemPicture->initWithFile(Singleton<PathManager>::instance()->getGoodsFilePathT(goodsId));
+        m_pItemPicture->setAnchorPoint(engine::Point(0, 0.5f));
+        m_pItemPicture->setScale(0.8f);
+    }
+    placeAfter(m_pItemPicture, m_pItemCaption, 0);
+    if (m_pItemCost && m_pItemPicture)
+        m_pItemCost->setPositionX(m_pItemPicture->getPositionX() +
+                                  m_pItemPicture->getContentSize().width * m_pItemPicture->getScaleX() + 10);
+    if (engine::Application::getTargetPlatform() == SystemStyle::kIPad) {
+        if (m_pPortrait) m_pPortrait->setScale(0.8f);
+        for (engine::Sprite* mark : m_pLockMarks)
+            if (mark) mark->setScale(0.9f);
+    }
+
     // The hub keeps the counts under "PropNum" of its holder.
     engine::Dictionary* holder = Singleton<BuildListModel>::instance()->getEquipPropDic();
     engine::Dictionary* counts = TableRow::child(holder, "PropNum");
@@ -83,68 +186,233 @@ bool DexterousEquip::initView() {
     return true;
 }
 
-GeneralModel* DexterousEquip::getShownGeneral() const {
-    const int position = global()->getSelectGenInfo();
+void DexterousEquip::initEquipCell() {
+    if (!m_pSlots) return;
+    for (int part = 1; part <= 6; ++part)
+        if (engine::Node* slot = m_pSlots->getChildByTag(part))
+            if (EquipCell* cell =
+                    EquipCell::create(part, 0, this, callfuncO_selector(DexterousEquip::toClickCell)))
+                slot->addChild(cell, 0, kSlotCellTag);
+}
+
+EquipCell* DexterousEquip::getSlotCell(int part) const {
+    engine::Node* slot = m_pSlots && part >= 1 && part <= 6 ? m_pSlots->getChildByTag(part) : nullptr;
+    return slot ? dynamic_cast<EquipCell*>(slot->getChildByTag(kSlotCellTag)) : nullptr;
+}
+
+engine::Sprite* DexterousEquip::getLockMark(int property) const {
+    return property >= 1 && property <= 3 ? m_pLockMarks[property - 1] : nullptr;
+}
+
+GeneralModel* DexterousEquip::generalAt(int position) const {
     if (!m_pGenerals || position < 0 || position >= static_cast<int>(m_pGenerals->count())) return nullptr;
     return dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(position)));
 }
 
+GeneralModel* DexterousEquip::getShownGeneral() const {
+    return generalAt(global()->getSelectGenInfo());
+}
+
+void DexterousEquip::showGoldCost(int amount) {
+    if (m_pGoldCost)
+        m_pGoldCost->setString(
+            text("preTimes", {texts()->getCoinNameByType(kGold), std::to_string(amount)}).c_str());
+}
+
+void DexterousEquip::clearLocks() {
+    m_locks.clear();
+    m_nGoldCost = 0;
+    for (engine::Sprite* mark : m_pLockMarks)
+        if (mark) mark->setVisible(false);
+    showGoldCost(0);
+}
+
 void DexterousEquip::refreshEquipInfo(engine::Object*) {
+    clearLocks();
     engine::Array* all = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
     m_pGenerals = all ? all : engine::Array::create();
+    const int count = static_cast<int>(m_pGenerals->count());
+    if (m_pGeneralTable && m_pListArea) {
+        m_pGeneralTable->setRowNumber(count);
+        m_pGeneralTable->setRowHight(
+            static_cast<float>(static_cast<int>(m_pListArea->getContentSize().width / 3)));
+        m_pGeneralTable->setDelegate(this);
+        m_pGeneralTable->setIsScroll(count >= 4);
+        m_pGeneralTable->reloadData();
+        m_pGeneralTable->offsetByIndex(global()->getSelectGenInfo(), false);
+    }
     GeneralModel* general = getShownGeneral();
     if (!general) {
         showSelectEquipInfo(0);
+        unselectAllCell(0);
         return;
     }
-    // The item kept in Global while the general still wears it, else the first worn one.
-    int id = global()->getSlecectEquipId();
-    bool worn = false;
-    for (int part = 1; part <= 6; ++part)
-        worn = worn || (id != 0 && wornId(general, part) == id);
-    if (!worn) {
-        id = 0;
-        for (int part = 1; part <= 6 && id == 0; ++part)
-            if (wornId(general, part) > 0) {
-                id = wornId(general, part);
-                global()->setSelectEquipIndex(part);
-            }
+    showGeneralImg(static_cast<unsigned>(general->getGeneralType()));
+    updataEquipInfoByGeneralModel(general, global()->getSlecectEquipIndex());
+}
+
+void DexterousEquip::showGeneralImg(unsigned generalType) {
+    if (m_pPortrait)
+        m_pPortrait->initWithFile(
+            Singleton<PathManager>::instance()->getGeneralWholeImageName(static_cast<int>(generalType)));
+}
+
+void DexterousEquip::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
+    GeneralModel* general = generalAt(index);
+    if (!cell || !general) return;
+    const bool chosen = index == global()->getSelectGenInfo();
+    if (isNew) {
+        GeneralLogoCell* logo = GeneralLogoCell::create(
+            general->getGeneralType(), static_cast<unsigned short>(general->getGeneralLevel()));
+        if (!logo) return;
+        cell->addChild(logo, 0, kLogoTag);
+        m_pGeneralCells->addObject(logo);
+        if (chosen) {
+            m_pSelectedGeneralCell = logo;
+            logo->setSelected(true, kLogoSelectScale);
+        }
+        return;
     }
-    showSelectEquipInfo(id);
+    auto* logo = dynamic_cast<GeneralLogoCell*>(cell->getChildByTag(kLogoTag));
+    if (!logo) return;
+    logo->changeGeneralInfo(general->getGeneralType(),
+                            static_cast<unsigned short>(general->getGeneralLevel()));
+    if (chosen && !m_pSelectedGeneralCell) m_pSelectedGeneralCell = logo;
+    logo->setSelected(chosen, kLogoSelectScale);
+    cell->resumeSchedulerAndActions();
+}
+
+void DexterousEquip::unselectAllGeneralCell() {
+    for (engine::Object* o : *m_pGeneralCells)
+        if (auto* logo = dynamic_cast<GeneralLogoCell*>(o)) logo->setSelected(false, kLogoSelectScale);
+}
+
+void DexterousEquip::TableListCellWithSelected(engine::TableViewCell* cell, int index) {
+    GeneralModel* general = generalAt(index);
+    if (!general) return;
+    if (cell) {
+        unselectAllGeneralCell();
+        if (auto* logo = dynamic_cast<GeneralLogoCell*>(cell->getChildByTag(kLogoTag))) {
+            logo->setSelected(true, kLogoSelectScale);
+            m_pSelectedGeneralCell = logo;
+        }
+    } else if (m_pSelectedGeneralCell) {
+        m_pSelectedGeneralCell->setSelected(true, kLogoSelectScale);
+    }
+    global()->setSelectGenInfo(index);
+    showGeneralImg(static_cast<unsigned>(general->getGeneralType()));
+    updataEquipInfoByGeneralModel(general, 0);
 }
 
 void DexterousEquip::selectGeneral(int position) {
-    if (!m_pGenerals || position < 0 || position >= static_cast<int>(m_pGenerals->count())) return;
-    global()->setSelectGenInfo(position);
-    global()->setSelectEquipId(0);
-    global()->setSelectEquipIndex(0);
-    refreshEquipInfo();
+    if (!generalAt(position)) return;
+    TableListCellWithSelected(nullptr, position);
 }
 
-void DexterousEquip::toClickCell(int equipId) {
-    GeneralModel* general = getShownGeneral();
-    if (!general || equipId <= 0) return;
-    for (int part = 1; part <= 6; ++part)
-        if (wornId(general, part) == equipId) {
-            global()->setSelectEquipIndex(part);
-            showSelectEquipInfo(equipId);
-        }
+void DexterousEquip::updataEquipInfoByGeneralModel(GeneralModel* general, int slot) {
+    if (!general) return;
+    int firstPart = 0;
+    for (int part = 1; part <= 6; ++part) {
+        const int id = wornId(general, part);
+        if (EquipCell* cell = getSlotCell(part)) cell->updataCell(id > 0 ? id : 0);
+        if (id > 0 && firstPart == 0) firstPart = part;
+    }
+    // Any change of general starts the item afresh, with no locks and no price.
+    clearLocks();
+    Singleton<PathManager>::instance()->getComponentSkinFile();
+    if (firstPart == 0) {
+        unselectAllCell(0);
+        showSelectEquipInfo(0);
+        global()->setSelectEquipIndex(0);
+        global()->setSelectEquipId(0);
+        return;
+    }
+    // The part kept in Global when this general wears something there, else the first worn one.
+    const int part = slot >= 1 && slot <= 6 && wornId(general, slot) > 0 ? slot : firstPart;
+    const int id = wornId(general, part);
+    unselectAllCell(part);
+    showSelectEquipInfo(id);
+    global()->setSelectEquipIndex(part);
+    global()->setSelectEquipId(id);
+}
+
+void DexterousEquip::unselectAllCell(int part) {
+    for (int p = 1; p <= 6; ++p)
+        if (EquipCell* cell = getSlotCell(p)) cell->unselected();
+    if (EquipCell* cell = getSlotCell(part)) cell->selectedCell();
+}
+
+void DexterousEquip::toClickCell(engine::Object* object) {
+    auto* value = dynamic_cast<engine::Integer*>(object);
+    const int equipId = value ? value->getValue() : 0;
+    Singleton<MusicController>::instance()->playEffect(kTapSound);
+    if (equipId == m_chosenId) return;
+    clearLocks();
+    if (equipId <= 0) return;
+    showSelectEquipInfo(equipId);
+    EquipConfig* row = rowOf(Singleton<EquipListModel>::instance()->getEquipModelById(equipId));
+    const int part = row ? row->getEquipPart() : 0;
+    unselectAllCell(part);
+    global()->setSelectEquipIndex(part);
+    global()->setSelectEquipId(equipId);
+}
+
+std::string DexterousEquip::tierKey(int part, int level) {
+    const unsigned short l = static_cast<unsigned short>(level);
+    if (l < 100 || part < 1 || part > 6) return "";
+    const int low = part == 3 ? 1 : part == 6 ? 3 : 2;
+    return "EquipStrengLevel" + std::to_string(l >= 200 ? low + 3 : low);
+}
+
+DexterousEquip::PropertyLook DexterousEquip::lookOf(int propertyId) const {
+    return {texts()->getEquipPropertDes(propertyId),
+            Singleton<GoodsConfig>::instance()->getEquipSkillQuality(propertyId)};
 }
 
 void DexterousEquip::showSelectEquipInfo(int equipId) {
     m_chosenId = equipId;
-    global()->setSelectEquipId(equipId);
     EquipModel* piece = Singleton<EquipListModel>::instance()->getEquipModelById(equipId);
-    if (m_pName)
-        m_pName->setString(
-            (piece ? Singleton<LanguageManager>::instance()->getEquipNameByType(piece->getEquipType()) : "")
+    EquipConfig* row = rowOf(piece);
+    const int quality = row ? row->getQuality() : 0;
+    if (m_pItemIcon) {
+        if (piece) {
+            m_pItemIcon->setNumberColor(piece->getStrengthenLv(), quality);
+            m_pItemIcon->setLogo(
+                Singleton<PathManager>::instance()->getEqueipFilePath(piece->getEquipType()));
+            m_pItemIcon->setSelectBoxColor(quality);
+        } else {
+            m_pItemIcon->setEmpty();
+        }
+    }
+    if (m_pName) {
+        m_pName->setString(piece ? texts()->getEquipNameByType(piece->getEquipType()).c_str() : "");
+        EquipSkillQualityColor::apply(m_pName, quality);
+    }
+    if (m_pTier) {
+        const std::string key = piece && row ? tierKey(row->getEquipPart(), piece->getStrengthenLv()) : "";
+        m_pTier->setString(key.empty() ? "" : ("\u00b7" + text(key)).c_str());
+        EquipSkillQualityColor::apply(m_pTier, quality);
+        placeAfter(m_pTier, m_pName, 0);
+    }
+    const int needed = EquipRerollLocks::itemsNeeded();
+    if (m_pItemCost) {
+        EquipSkillQualityColor::style(m_pItemCost, {16, m_heldItems < needed ? 1006 : 28});
+        m_pItemCost->setString(
+            text("preTimes", {texts()->getPropNameByType(EquipRerollLocks::kItem), std::to_string(needed)})
                 .c_str());
+    }
+    if (m_pLimit) {
+        if (!row)
+            m_pLimit->setString("");
+        else if (quality == 6)
+            m_pLimit->setString(text("EquipForge").c_str());
+        else
+            m_pLimit->setString(text("EvolutionLevel", {std::to_string(row->getStrengthenLimit())}).c_str());
+    }
+    // Showing reads which properties the item has; the locks that stand stay.
+    const EquipRerollLocks kept = m_locks;
     showProperties(equipId, "EquipForgeTipDesc");
-    if (m_pItemCost)
-        m_pItemCost->setString(text("preTimes", {Singleton<LanguageManager>::instance()->getPropNameByType(
-                                                     EquipRerollLocks::kItem),
-                                                 std::to_string(EquipRerollLocks::itemsNeeded())})
-                                   .c_str());
+    m_locks.restoreLocks(kept);
     if (m_pLockBtn) m_pLockBtn->setEnabled(piece != nullptr);
 }
 
@@ -153,21 +421,65 @@ void DexterousEquip::equipSkillLock() {
     engine::Layer* popup = global()->getPopupLayer();
     if (!popup) return;
     popup->removeChildByTag(kLockTag, true);
-    if (DextrrousSkillLock* picker =
-            DextrrousSkillLock::create(m_locks, this, callfuncO_selector(DexterousEquip::showLockSkillState)))
-        popup->addChild(picker, 0, kLockTag);
+    DextrrousSkillLock* picker =
+        DextrrousSkillLock::create(m_chosenId, DextrrousSkillLock::lockDictionary(m_locks));
+    if (!picker) return;
+    picker->addLockSkillState(this, callfuncO_selector(DexterousEquip::showLockSkillState));
+    popup->addChild(picker, 0, kLockTag);
 }
 
 void DexterousEquip::showLockSkillState(engine::Object* chosen) {
-    TableRow locks(chosen);
     m_locks.clear();
-    for (int k = 1; k <= 3; ++k)
-        if (locks.integer("index" + std::to_string(k)) == 1) m_locks.toggle(k);
-    showCost();
+    engine::SpriteFrame* lockFrame = nullptr;
+    if (engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            Singleton<PathManager>::instance()->getComponentSkinFile()))
+        lockFrame = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(kLockFrame);
+    for (int k = 1; k <= 3; ++k) {
+        // The locks' rules are the picker's; what it hands back counts only where they allow.
+        const bool locked = DextrrousSkillLock::lockedIn(chosen, k) && m_locks.toggle(k);
+        if (engine::Sprite* mark = m_pLockMarks[k - 1]) {
+            if (locked && lockFrame) mark->setDisplayFrame(lockFrame);
+            mark->setVisible(locked);
+        }
+    }
+    showGoldCost(m_locks.price());
+    closeTip();
 }
 
 void DexterousEquip::closeTip() {
     if (engine::Layer* popup = global()->getPopupLayer()) popup->removeChildByTag(kLockTag, true);
+}
+
+void DexterousEquip::equipDexterous() {
+    if (m_heldItems < EquipRerollLocks::itemsNeeded()) {
+        toast("EquipDexteroTile", {texts()->getPropNameByType(EquipRerollLocks::kItem)});
+        return;
+    }
+    m_nGoldCost = m_locks.price();
+    EquipModel* piece = Singleton<EquipListModel>::instance()->getEquipModelById(m_chosenId);
+    for (int k = 1; k <= 3 && piece; ++k) {
+        const int id = piece->getPropertyId(k);
+        if (id > 0 && !m_locks.isLocked(k) &&
+            Singleton<GoodsConfig>::instance()->getEquipSkillQuality(id) >= kConfirmQuality) {
+            Tip::showTip(text("SuitSureDexterousPromit"), this,
+                         callfunc_selector(DexterousEquip::sendMsgDexterous), nullptr, nullptr, false);
+            return;
+        }
+    }
+    sendMsgDexterous();
+}
+
+void DexterousEquip::sendMsgDexterous() {
+    if (m_heldItems < EquipRerollLocks::itemsNeeded()) {
+        toast("EquipDexteroTile", {texts()->getPropNameByType(EquipRerollLocks::kItem)});
+        return;
+    }
+    m_nGoldCost = m_locks.price();
+    if (Singleton<PlayerInfo>::instance()->getGold() < m_nGoldCost) {
+        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        return;
+    }
+    sendReroll();
 }
 
 void DexterousEquip::refreshHeldItems() {
@@ -175,7 +487,11 @@ void DexterousEquip::refreshHeldItems() {
     if (m_heldItems < 0) m_heldItems = 0;
 }
 
-void DexterousEquip::afterReroll(bool) {
+void DexterousEquip::afterReroll(bool accepted, engine::Object* reply) {
+    if (!accepted)
+        if (auto* refusal = dynamic_cast<engine::Dictionary*>(reply))
+            texts()->printMessageByServerMsg(refusal);
     // Every ended attempt starts the item afresh: no locks, no price.
+    clearLocks();
     showSelectEquipInfo(m_chosenId);
 }

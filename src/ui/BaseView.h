@@ -16,10 +16,10 @@
 // - setPanelTouch(mode): none, modal at the panel's priority (every touch that begins is claimed), or
 //   modal with a touch outside the panel closing it (closePanel).
 // - on(event, handler): a bus subscription owned by the panel, dropped when it goes.
-// - request(type, params, handler, options): one request at a time; the button (if any) is off until the
-//   reply, a refusal or the time-out (requestTimeout(), 30 s unless VELMO_REQUEST_TIMEOUT says otherwise);
-//   the handler runs only on success (NetReply), options.refused on any other reply. A reply after the
-//   time-out is still handled: the request was real.
+// - request(type, params, handler, options): one request at a time; the button (if any) is off and the
+//   shield (if any) swallows touches until the reply, a refusal or the time-out (requestTimeout(), 30 s
+//   unless VELMO_REQUEST_TIMEOUT says otherwise); the handler runs only on success (NetReply),
+//   options.refused on any other reply. A reply after the time-out is still handled: the request was real.
 // - text(key, values) and toast(key, values): the language table's text with "{S0}", "{S1}"... filled.
 // - closePanel(): through the panel manager when it tracks this panel, else off its parent.
 // The panel manager opens and closes panels; a BaseView never adds itself. Main thread only.
@@ -38,6 +38,7 @@ namespace engine {
 class Array;
 }
 class PanelRequest;
+class XButton;
 class XCustomButton;
 struct PanelLayout;
 
@@ -46,6 +47,8 @@ enum class PanelTouchMode { None, Modal, ModalCloseOutside };
 struct RequestOptions {
     XCustomButton* button = nullptr;         // off until the request ends
     engine::SEL_CallFuncO refused = nullptr; // called with any reply that is not a success
+    engine::Layer* shield = nullptr;         // its touch handling on until the request ends
+    XButton* textButton = nullptr;           // a text button, off until the request ends
 };
 
 class BaseView : public engine::Layer {

@@ -156,7 +156,7 @@ bool BaseView::request(int type, engine::Dictionary* params, engine::SEL_CallFun
                        const RequestOptions& options) {
     if (m_pRequest) return false;
     auto made =
-        engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, handler, options.refused, options.button));
+        engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, handler, options));
     m_pRequest = made;
     send(type, made.get(), callfuncO_selector(PanelRequest::onReply), params, nullptr);
     if (m_pendingKeys.back().empty()) {

@@ -4,20 +4,22 @@
 #pragma once
 
 #include "engine/Callback.h"
+#include "engine/Layer.h"
 #include "engine/Object.h"
 
 #include <string>
 
 class BaseView;
+class XButton;
 class XCustomButton;
+struct RequestOptions;
 
 class PanelRequest : public engine::Object {
 public:
-    PanelRequest(BaseView* panel, engine::SEL_CallFuncO handler, engine::SEL_CallFuncO refused,
-                 XCustomButton* button);
+    PanelRequest(BaseView* panel, engine::SEL_CallFuncO handler, const RequestOptions& options);
 
     void onReply(engine::Object* reply);
-    // The button comes back on (once).
+    // The buttons come back on and the shield lets touches through (once).
     void unlock();
 
 private:
@@ -25,4 +27,6 @@ private:
     engine::SEL_CallFuncO m_handler;
     engine::SEL_CallFuncO m_refused;
     engine::WeakPtr<XCustomButton> m_pButton;
+    engine::WeakPtr<XButton> m_pTextButton;
+    engine::WeakPtr<engine::Layer> m_pShield;
 };

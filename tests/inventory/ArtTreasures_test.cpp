@@ -6,7 +6,9 @@
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "gems/views/TreasurePropCell.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
 #include "inventory/ArtTreasures.h"
@@ -14,6 +16,7 @@
 #include "inventory/BagPackGridCell.h"
 #include "inventory/views/NewTreasureTip.h"
 #include "support/TouchTap.h"
+#include "widgets/ShieldingLayer.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -199,6 +202,39 @@ TEST_F(ArtTreasuresTest, TouchingTheWornSlotOpensTheTakeOffTipAndOtherTouchesClo
     ASSERT_NE(panel->getOpenTip(), nullptr);
     testsupport::tap(1, engine::Point(1000, 20));
     EXPECT_EQ(panel->getOpenTip(), nullptr);
+}
+
+TEST_F(ArtTreasuresTest, TheWornTreasuresPropertiesListUnderTheSlotAndGoWithIt) {
+    ArtTreasures* panel = open();
+    panel->selectGeneral(positionOf(panel, 11));
+    ASSERT_NE(panel->getPropList(), nullptr);
+    EXPECT_EQ(panel->getPropList()->getRowNumber(), 0); // nothing worn
+    panel->toClickEquip(listed(panel, 61));
+    ASSERT_TRUE(waitRequest(panel, ArtTreasures::kPutOnType, 1));
+    ASSERT_EQ(owned(61)->getGeneralId(), 11);
+    // The gem row's effect texts, in order, one row each.
+    engine::Array* expected = Singleton<GoodsConfig>::instance()->getNewTreasureGemPropByType(5);
+    ASSERT_NE(expected, nullptr);
+    ASSERT_GT(expected->count(), 0u);
+    ASSERT_EQ(panel->getPropTexts().size(), expected->count());
+    ASSERT_NE(panel->getPropList(), nullptr);
+    EXPECT_EQ(panel->getPropList()->getRowNumber(), static_cast<int>(expected->count()));
+    EXPECT_EQ(panel->getPropList()->getIsScroll(), expected->count() > 3);
+    for (unsigned i = 0; i < expected->count(); ++i) {
+        const std::string want = static_cast<engine::String*>(expected->objectAtIndex(i))->getCString();
+        EXPECT_EQ(panel->getPropTexts()[i], want);
+        engine::TableViewCell* cell = panel->getPropList()->cellAtIndex(i);
+        ASSERT_NE(cell, nullptr) << i;
+        auto* line = dynamic_cast<TreasurePropCell*>(cell->getChildByTag(ArtTreasures::kPropCellTag));
+        ASSERT_NE(line, nullptr) << i;
+        EXPECT_EQ(line->getLabel()->getString(), want);
+    }
+    // The shield is off once the answer came.
+    EXPECT_FALSE(panel->getShield()->isTouchEnabled());
+    panel->toChangeEquip(owned(61));
+    ASSERT_TRUE(waitRequest(panel, ArtTreasures::kTakeOffType, 1));
+    EXPECT_TRUE(panel->getPropTexts().empty());
+    EXPECT_EQ(panel->getPropList()->getRowNumber(), 0);
 }
 
 } // namespace

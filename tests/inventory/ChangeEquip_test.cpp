@@ -3,6 +3,20 @@
 // bag and the peer's state after; the grid's rows and order; the slot touches through the engine.
 #include "EquipNetTest.h"
 
+#include "buildings/BuildLayerController.h"
+#include "buildings/model/BuildListModel.h"
+#include "buildings/model/BuildingModel.h"
+#include "city/CityContext.h"
+#include "core/scenes/GameHooks.h"
+#include "engine/TableViewCell.h"
+#include "guide/TaskIndexController.h"
+#include "inventory/BagPackGrid.h"
+#include "inventory/BagPackGridCell.h"
+#include "inventory/EquipForgeTip.h"
+#include "ui/PanelCatalog.h"
+#include "widgets/ShieldingLayer.h"
+#include "widgets/XButton.h"
+
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -238,6 +252,197 @@ TEST_F(ChangeEquipTest, TheBagAnswerOpensThePanelWhateverItsFlag) {
     ASSERT_TRUE(pumpUntil([&] { return panel->getGenerals()->count() == 2 && !panel->isRequestPending(); }));
     EXPECT_EQ(game.countOf(ChangeEquip::kBagType), 1u);
     EXPECT_EQ(panel->getBagList()->count(), 4u);
+}
+
+// The city hub of the running city, and a stand-in row for the strengthening window that records how
+// it was asked for.
+class ChangeEquipHubTest : public ChangeEquipTest {
+protected:
+    void SetUp() override {
+        ChangeEquipTest::SetUp();
+        installGameHooks();
+        hub = BuildLayerController::create();
+        engine::Director::sharedDirector()->getRunningScene()->addChild(hub.get());
+        Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    }
+    void TearDown() override {
+        Singleton<PopUpViewManager>::instance()->removeAllView();
+        hub = nullptr;
+        ChangeEquipTest::TearDown();
+    }
+    ChangeEquip* shown(long buildingId) {
+        ChangeEquip* panel = ChangeEquip::create(buildingId);
+        Singleton<PopUpViewManager>::instance()->PopUpView(panel, ChangeEquip::kViewId, PopUpOptions{});
+        panel->refresh();
+        EXPECT_TRUE(
+            pumpUntil([&] { return panel->getGenerals()->count() == 2 && !panel->isRequestPending(); }));
+        return panel;
+    }
+    static void addBuilding(int id, int type) {
+        engine::Dictionary* d = engine::Dictionary::create();
+        d->setObject(engine::String::create(std::to_string(id)), "BuildingId");
+        d->setObject(engine::String::create(std::to_string(type)), "BuildingType");
+        d->setObject(engine::String::create("0"), "BuildingState");
+        Singleton<BuildListModel>::instance()->insertBuildInfo(BuildingModel::create(d));
+    }
+    static bool open152() {
+        return Singleton<PopUpViewManager>::instance()->getPanelById(ChangeEquip::kViewId);
+    }
+    engine::RefPtr<BuildLayerController> hub;
+};
+
+TEST_F(ChangeEquipHubTest, TheStrengthenButtonClosesThePanelAndOpensTheStrengtheningWindow) {
+    struct Case {
+        long building;
+        int tempValue;
+    };
+    for (const Case c : {Case{0, 0}, Case{7, 0}, Case{1, 1}}) {
+        SCOPED_TRACE(c.building);
+        std::vector<PanelArgs> opened;
+        PanelCatalog::Scoped strengthen(ChangeEquip::kStrengthenViewId,
+                                        [&](const PanelArgs& args) { opened.push_back(args); });
+        Singleton<TaskIndexController>::instance()->setTempValue(5);
+        ChangeEquip* panel = shown(c.building);
+        XButton* button = panel->getStrengthButton();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getButtonText()->getString(), panel->text("strengthenLable"));
+        EXPECT_EQ(button->getPosition().x, panel->getChildByTag(101)->getChildByTag(6)->getPosition().x);
+        EXPECT_EQ(button->getParent(), panel->getChildByTag(101));
+        stepSeconds(0.1);
+        testsupport::tap(3, testsupport::centreOf(button));
+        EXPECT_FALSE(open152());
+        EXPECT_EQ(opened.size(), 1u);
+        EXPECT_EQ(Singleton<TaskIndexController>::instance()->getTempValue(), c.tempValue);
+    }
+}
+
+TEST_F(ChangeEquipHubTest, TheStrengthenButtonEndsTheGuidesEquipmentStep) {
+    PanelCatalog::Scoped strengthen(ChangeEquip::kStrengthenViewId, [](const PanelArgs&) {});
+    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    guide->updateTaskData(1, 18, 1, 0, 0, 0, 0);
+    ChangeEquip* panel = shown(0);
+    panel->gotoStrength();
+    EXPECT_EQ(guide->getbuildType(), 0);
+}
+
+TEST_F(ChangeEquipHubTest, TheRoadBackToTheSmithyNeedsASmithy) {
+    std::vector<PanelArgs> opened;
+    PanelCatalog::Scoped strengthen(ChangeEquip::kStrengthenViewId,
+                                    [&](const PanelArgs& args) { opened.push_back(args); });
+    ChangeEquip* panel = shown(0);
+    panel->returnTiejiangpu();
+    EXPECT_TRUE(open152()); // no smithy: nothing happens
+    EXPECT_TRUE(opened.empty());
+    addBuilding(31, ChangeEquip::kSmithyType);
+    panel->selectGeneral(positionOf(panel, 12));
+    panel->returnTiejiangpu();
+    EXPECT_FALSE(open152());
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].first, 31);
+    auto* request = dynamic_cast<engine::Dictionary*>(opened[0].obj);
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->valueForKey("generalId")->intValue(), 12);
+    EXPECT_EQ(request->valueForKey("operateType")->intValue(), 12);
+}
+
+TEST_F(ChangeEquipTest, TheGuidesHandPointsAtTheFirstPieceOnlyOnTheEquipmentStep) {
+    engine::Layer* guideLayer = engine::Layer::create();
+    engine::Director::sharedDirector()->getRunningScene()->addChild(guideLayer);
+    Singleton<Global>::instance()->setGuideLayer(guideLayer);
+    TaskIndexController* guide = Singleton<TaskIndexController>::instance();
+    struct Case {
+        int buildType, tag, tabTag;
+        bool hand;
+    };
+    for (const Case c :
+         {Case{18, 3, 0, true}, Case{18, 2, 0, false}, Case{18, 3, 1, false}, Case{11, 3, 0, false}}) {
+        SCOPED_TRACE(testing::Message() << c.buildType << "/" << c.tag << "/" << c.tabTag);
+        guideLayer->removeAllChildrenWithCleanup(true);
+        guide->updateTaskData(1, c.buildType, c.tag, c.tabTag, 0, 0, 0);
+        ChangeEquip* panel = open();
+        engine::Node* hand = guideLayer->getChildByTag(TaskIndexController::kTaskHandTag);
+        ASSERT_EQ(hand != nullptr, c.hand);
+        if (hand) {
+            // The hand stands on the first slot of the grid's first row.
+            engine::TableViewCell* first = panel->getBagTable()->cellAtIndex(0);
+            ASSERT_NE(first, nullptr);
+            auto* row = dynamic_cast<BagPackGridCell*>(first->getChildByTag(1));
+            ASSERT_NE(row, nullptr);
+            BagPackGrid* slot = row->getwarGrid(0);
+            const engine::Point at = hand->getParent()->convertToWorldSpace(hand->getPosition());
+            const engine::Point corner = slot->getParent()->convertToWorldSpace(slot->getPosition());
+            EXPECT_GE(at.x, corner.x);
+            EXPECT_LE(at.x, corner.x + slot->getContentSize().width);
+            EXPECT_GE(at.y, corner.y);
+            EXPECT_LE(at.y, corner.y + slot->getContentSize().height);
+        }
+        panel->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(ChangeEquipTest, TheShieldSwallowsTouchesWhileAPutOnIsUnderWayAndComesOffAtTheTimeOut) {
+    BaseView::setRequestTimeout(5);
+    ChangeEquip* panel = open();
+    panel->selectGeneral(positionOf(panel, 12));
+    ASSERT_NE(panel->getShield(), nullptr);
+    EXPECT_FALSE(panel->getShield()->isTouchEnabled());
+    game.holdReplies(true);
+    panel->toClickEquip(entryOf(101));
+    settle();
+    EXPECT_TRUE(panel->getShield()->isTouchEnabled());
+    stepSeconds(6); // no answer within the time-out
+    EXPECT_FALSE(panel->getShield()->isTouchEnabled());
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return inBag(101, 1) == false; }));
+    BaseView::setRequestTimeout(0);
+}
+
+TEST_F(ChangeEquipTest, ATakeOffThatTimedOutNoLongerHoldsTheSlots) {
+    BaseView::setRequestTimeout(5);
+    ChangeEquip* panel = open();
+    panel->selectGeneral(positionOf(panel, 11));
+    stepSeconds(0.1);
+    game.holdReplies(true);
+    panel->toChangeEquip(panel->getSlot(2));
+    settle();
+    testsupport::tap(2, testsupport::centreOf(panel->getequipcell(2)));
+    EXPECT_EQ(panel->getOpenTip(), nullptr); // refused while under way
+    stepSeconds(6);
+    testsupport::touchBegan(4, testsupport::centreOf(panel->getequipcell(2)));
+    EXPECT_NE(panel->getOpenTip(), nullptr);
+    testsupport::touchEnded(4, testsupport::centreOf(panel->getequipcell(2)));
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+    BaseView::setRequestTimeout(0);
+}
+
+TEST_F(ChangeEquipTest, AWornSuitPieceOpensTheSuitTipWhoseButtonTakesItOff) {
+    own({piece(101, 1001), piece(106, 1007, 11)});
+    EquipPeerState::General lord;
+    lord.id = 11;
+    lord.type = 101;
+    lord.level = 40;
+    lord.slots[0] = 106;
+    game.equip().setGenerals({lord});
+    ChangeEquip* panel = ChangeEquip::create(0);
+    popup->addChild(panel);
+    panel->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return panel->getGenerals()->count() == 1 && !panel->isRequestPending(); }));
+    stepSeconds(0.1);
+    testsupport::touchBegan(1, testsupport::centreOf(panel->getequipcell(0)));
+    auto* tip = dynamic_cast<EquipForgeTip*>(top->getChildByTag(ChangeEquip::kTipTag));
+    ASSERT_NE(tip, nullptr);
+    testsupport::touchEnded(1, testsupport::centreOf(panel->getequipcell(0)));
+    EXPECT_EQ(tip->getEquipId(), 106);
+    EXPECT_EQ(tip->getWornCount(), 1);
+    ASSERT_NE(tip->getActionButton(), nullptr);
+    tip->putonGeneral();
+    ASSERT_TRUE(waitRequest(panel, ChangeEquip::kTakeOffType, 1));
+    EXPECT_EQ(game.messagesOfType(ChangeEquip::kTakeOffType).back().paraNumber("EquipId"), 106);
+    EXPECT_TRUE(panel->getSlot(0)->isEmpty());
+    EXPECT_TRUE(inBag(106, 1));
 }
 
 } // namespace
