@@ -210,9 +210,7 @@ class FightPanelGuideTest : public FightPanelTest {
 protected:
     void SetUp() override {
         FightPanelTest::SetUp();
-        guide = engine::Layer::create();
-        engine::Director::sharedDirector()->getRunningScene()->addChild(guide);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        guide = addGuideLayer();
     }
     void TearDown() override {
         Singleton<TaskIndexController>::instance()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
