@@ -89,7 +89,7 @@ void BM_FullCityFrames(benchmark::State& state) {
     for (int p = 1; map && p <= 10; ++p)
         map->addGiveBox(p, static_cast<BuildType>(500 + p), far, "friend", 100 + p);
     if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController()) {
-        hub->setSlaveEndTime(far);
+        Singleton<PlayerInfo>::instance()->setHoldEndTime(static_cast<unsigned int>(far));
         hub->addSlaveTime();
         Singleton<PlayerInfo>::instance()->setArenaTime(far);
         hub->addArenaTime();

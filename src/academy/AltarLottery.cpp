@@ -278,7 +278,7 @@ bool AltarLottery::ccTouchBegan(Touch* touch, Event*) {
         tip->setPosition(Point(static_cast<int>((win.width - size.width) / 2),
                                static_cast<int>((win.height - size.height) / 2)));
         tip->setTitle(panelText((m_kind == 1 ? "BigTipTianTan_" : "BigTipDITan_") + std::to_string(n)), 44);
-        tip->setDesc(panelText("BigTipAltarDesc1"));
+        tip->setDesc(panelText(tip->getCurrentClickByNum() == 1 ? "BigTipAltarDesc2" : "BigTipAltarDesc1"));
         return true;
     }
     return false;

@@ -9,6 +9,7 @@
 #include "city/NewCityLayer.h"
 #include "city/SiegeCountdown.h"
 #include "core/Global.h"
+#include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "engine/Array.h"
@@ -155,11 +156,13 @@ void BuildLayerController::showBuildButtomMenuItem(NewBuilding* building) {
 
 void BuildLayerController::lifanyuanCallBack(engine::Object* object) {
     auto* reply = dynamic_cast<engine::Dictionary*>(object);
-    Singleton<GeneralListModel>::instance()->setResistInfo(reply);
+    engine::log("BuildLayerController: vassal office data, flag %d", NetReply::flagOf(object));
     if (!NetReply::succeeded(reply)) {
+        // A refusal keeps the resistance data held.
         if (reply) Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
         return;
     }
+    Singleton<GeneralListModel>::instance()->setResistInfo(reply);
     auto* body = dynamic_cast<engine::Dictionary*>(reply->objectForKey("body"));
     auto* revenge = body ? dynamic_cast<engine::Array*>(body->objectForKey("Revenge")) : nullptr;
     global()->setbuildValue(revenge ? static_cast<int>(revenge->count()) : 0);
@@ -252,14 +255,20 @@ void BuildLayerController::toCitySceneMovedCallBack(engine::Node*) {
 
 // --- the city scene's calls ---------------------------------------------------------------------------
 
+namespace {
+long long holdEndTime() {
+    return Singleton<PlayerInfo>::instance()->getHoldEndTime();
+}
+} // namespace
+
 void BuildLayerController::addSlaveTime() {
-    if (m_slaveEndTime <= Singleton<TimerManager>::instance()->getServerTime()) return;
+    if (holdEndTime() <= Singleton<TimerManager>::instance()->getServerTime()) return;
     Singleton<TimerManager>::instance()->addTimerObjectForKey(
         this, callfuncO_selector(BuildLayerController::getSlaveRelation));
 }
 
 void BuildLayerController::getSlaveRelation(engine::Object*) {
-    if (m_slaveEndTime > Singleton<TimerManager>::instance()->getServerTime()) return;
+    if (holdEndTime() > Singleton<TimerManager>::instance()->getServerTime()) return;
     Singleton<TimerManager>::instance()->removeTimerObjectForKey(
         this, callfuncO_selector(BuildLayerController::getSlaveRelation));
     send(kSlaveRelationType, this, callfuncO_selector(BuildLayerController::onSlaveRelation), nullptr,

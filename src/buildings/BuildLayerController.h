@@ -48,6 +48,7 @@ public:
     static constexpr int kStrengthenSumType = 16000;
     static constexpr int kTalkLogType = 21005;
     static constexpr int kTalkLogViewId = 310;
+    static constexpr int kBuildingInfoViewId = 100;
 
     static BuildLayerController* create();
     BuildLayerController();
@@ -69,6 +70,10 @@ public:
     static bool hasViewRow(int viewId);
     // A tab counted from 0, within pages.
     static int clampTab(int tab, int pages);
+    // The general window (553) on startTab (clamped): details, training (withTraining) and advancement,
+    // each page reloaded when its tab is chosen; with trainingCloses the training page's guide step
+    // (TrainingPanel::closeTrainingPanel) runs when the window closes.
+    static void openGeneralWindow(bool withTraining, int startTab, bool trainingCloses);
 
     // --- requests before panels (replies read only on flag 1 where they change data) ----------------
     void toOpenJubao(engine::Object* userId);
@@ -100,6 +105,9 @@ public:
     // 13061's reply for the equipment change: on "flag" 1 the bag and roster stored; then the equipment
     // change (ChangeEquip) opens as view 152 for the hub's building and refreshes.
     void toGetOwnUserGeneralOrbagMess(engine::Object* reply);
+    // 15123's and 92010's replies, on "flag" 1: the vassal count ("Holds") on the vassal office's
+    // record, the wall's defence numbers ("DefenseNum", all 0 without it), then the building
+    // information panel (100) of the building the request carried ("XcustomData").
     void onMyVassalSum(engine::Object* reply);
     void onGetDefenceInfo(engine::Object* reply);
     // 21005's reply: on "flag" 1 the talk log panel (310, through its catalog row) for the general the
@@ -147,7 +155,8 @@ public:
                                           const engine::Size& map, const engine::Size& win);
 
     // --- the city scene's calls ------------------------------------------------------------------------
-    void setSlaveEndTime(int serverSeconds) { m_slaveEndTime = serverSeconds; }
+    // While the player's hold end time (PlayerInfo) lies ahead, a one-second check (one registration)
+    // that asks the vassal relation again (15128) once it is reached.
     void addSlaveTime();
     void getSlaveRelation(engine::Object* sender);
     void MatchPushCallBack(engine::Object* push);
@@ -230,7 +239,6 @@ private:
     engine::WeakPtr<NewBuilding> m_pSelectedBuilding;
     engine::WeakPtr<NewBuilding> m_pVassalOfficeBuilding;
     engine::WeakPtr<NewCityBottomBtn> m_pBuildMenu;
-    int m_slaveEndTime = 0;
     int m_roleMenuShows = 0;
     int m_toolBarShows = 0;
     bool m_bStrengthenPending = false;
@@ -260,6 +268,9 @@ public:
     void dropCityPushes();
     // Nothing here: the recruiting replies call it.
     void showGeneralLogo(long) {}
+    // The soldiers no general leads: the barracks' soldiers less those the generals of the roster take
+    // along, never below 0, into the barracks (nothing calls it yet).
+    void setNewSoldierRetain();
     // 22003, a task's award, for a task view that may have closed: the open view takes it; else, on a
     // flag-1 reply, the mission's rows ("XcustomData") are applied; equipment is never made up here,
     // the bag is asked again (13061) instead.

@@ -213,13 +213,15 @@ bool BuildLayerController::needsLegion() {
 }
 
 void BuildLayerController::opInfo() {
+    // The building rides along, so each answer opens the panel of the building it was asked for.
     if (m_buildType == kVassalBuildType) {
-        send(kVassalSumType, this, callfuncO_selector(BuildLayerController::onMyVassalSum), nullptr, nullptr);
+        send(kVassalSumType, this, callfuncO_selector(BuildLayerController::onMyVassalSum), nullptr,
+             engine::String::create(std::to_string(m_buildingId)));
     } else if (m_buildType == 19) {
         send(kDefenceInfoType, this, callfuncO_selector(BuildLayerController::onGetDefenceInfo), nullptr,
-             nullptr);
+             engine::String::create(std::to_string(m_buildingId)));
     } else {
-        openPanel(100, nullptr, m_buildingId, 0);
+        openPanel(kBuildingInfoViewId, nullptr, m_buildingId, 0);
     }
 }
 
@@ -341,36 +343,46 @@ void BuildLayerController::opServerList() {
 }
 
 void BuildLayerController::opGeneralWindow() {
-    Global* global = Singleton<Global>::instance();
-    global->setSelectGenInfo(0);
+    int tab = Singleton<Global>::instance()->getFreeTrainNum() > 0 ? 1 : 0;
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    const int tabTag = task->getNumbyTag("tabtag");
+    if (task->getNumbyTag("markflag") == 101 && task->getNumbyTag("t_tag") == 1 && tabTag >= 1)
+        tab = tabTag - 1;
+    openGeneralWindow(true, tab, false);
+}
+
+void BuildLayerController::openGeneralWindow(bool withTraining, int startTab, bool trainingCloses) {
+    Singleton<Global>::instance()->setSelectGenInfo(0);
     engine::RefPtr<GeneralDetailsInfo> details(GeneralDetailsInfo::create());
-    engine::RefPtr<TrainingPanel> training(TrainingPanel::create(0, 0));
+    engine::RefPtr<TrainingPanel> training(withTraining ? TrainingPanel::create(0, 0) : nullptr);
     engine::RefPtr<GeneralForward> forward(GeneralForward::create());
-    if (!details || !training || !forward) {
+    if (!details || (withTraining && !training) || !forward) {
         engine::log("BuildLayerController: the general window's pages cannot be built");
         return;
     }
     xTab* window = xTab::create(details->getContentSize(), 1);
     if (!window) return;
-    // The window takes a reference of each page over.
-    details->retain();
-    training->retain();
-    forward->retain();
-    window->initWithLayers(details.get(), training.get(), forward.get(), nullptr);
     const std::string info = panelText("infoTitle");
     const std::string train = panelText("trainTitle");
     const std::string advance = panelText("generalforward");
-    window->intiLabel(info.c_str(), train.c_str(), advance.c_str(), nullptr);
-    int tab = global->getFreeTrainNum() > 0 ? 1 : 0;
-    TaskIndexController* task = Singleton<TaskIndexController>::instance();
-    const int tabTag = task->getNumbyTag("tabtag");
-    if (task->getNumbyTag("markflag") == 101 && task->getNumbyTag("t_tag") == 1 && tabTag >= 1)
-        tab = tabTag - 1;
-    tab = clampTab(tab, kGeneralWindowPages);
+    // The window takes a reference of each page over.
+    details->retain();
+    forward->retain();
+    if (training) {
+        training->retain();
+        window->initWithLayers(details.get(), training.get(), forward.get(), nullptr);
+        window->intiLabel(info.c_str(), train.c_str(), advance.c_str(), nullptr);
+    } else {
+        window->initWithLayers(details.get(), forward.get(), nullptr);
+        window->intiLabel(info.c_str(), advance.c_str(), nullptr);
+    }
+    const int tab = clampTab(startTab, training ? kGeneralWindowPages : kGeneralWindowPages - 1);
     // Each page reloads when its tab is chosen; switching runs the start page's own.
     window->addFun(details.get(), callfuncO_selector(GeneralDetailsInfo::callGeneralInfo), nullptr);
-    window->addFun(training.get(), callfuncO_selector(TrainingPanel::ShowfreshInfo), nullptr);
+    if (training) window->addFun(training.get(), callfuncO_selector(TrainingPanel::ShowfreshInfo), nullptr);
     window->addFun(forward.get(), callfuncO_selector(GeneralForward::refresh), nullptr);
+    if (training && trainingCloses)
+        window->setCloseCallBackFun(training.get(), callfunc_selector(TrainingPanel::closeTrainingPanel));
     window->switchTo(tab);
     Singleton<PopUpViewManager>::instance()->PopUpView(window, kGeneralWindowViewId, {.title = ""});
     if (tab == 0) details->callGeneralInfo();

@@ -1,6 +1,7 @@
 // The hub's pushes, rewards and general messages.
 #include "buildings/BuildLayerController.h"
 
+#include "barracks/BarracksController.h"
 #include "buildings/model/BuildingModel.h"
 #include "city/CityContext.h"
 #include "city/MainUI.h"
@@ -15,6 +16,8 @@
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
 #include "guide/TaskView.h"
 #include "guide/model/TaskcfgInfo.h"
 #include "inventory/model/BackPackModelList.h"
@@ -22,6 +25,8 @@
 #include "net/base/NetReply.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+
+#include <algorithm>
 
 void BuildLayerController::updateFighting() {
     Singleton<CitySocket>::instance()->sendWithType(
@@ -168,4 +173,16 @@ void BuildLayerController::onGetTaskAwardCallBack(engine::Object* reply) {
 void BuildLayerController::onBagRefresh(engine::Object* reply) {
     if (engine::Dictionary* body = NetReply::body(reply))
         Singleton<BackPackModelList>::instance()->setBackPackListInfo(body);
+}
+
+void BuildLayerController::setNewSoldierRetain() {
+    int led = 0;
+    if (engine::Array* generals = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false))
+        for (engine::Object* o : *generals) {
+            auto* general = dynamic_cast<GeneralModel*>(o);
+            if (!general) break;
+            led += general->getTakeNum();
+        }
+    BarracksController* barracks = Singleton<BarracksController>::instance();
+    barracks->setNewRetainSoldieSum(std::max(0, barracks->getAllSoldierNum() - led));
 }

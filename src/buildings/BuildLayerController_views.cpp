@@ -69,6 +69,12 @@ engine::Dictionary* integers(std::initializer_list<std::pair<const char*, int>> 
 engine::Dictionary* bodyOf(engine::Object* reply) {
     return NetReply::body(reply);
 }
+
+// The building a request carried as its extra data.
+int askedBuilding(engine::Object* reply) {
+    auto* message = dynamic_cast<engine::Dictionary*>(reply);
+    return message ? message->valueForKey("XcustomData")->intValue() : 0;
+}
 } // namespace
 
 const BuildLayerController::ViewRow* BuildLayerController::viewRow(int viewId) {
@@ -244,14 +250,17 @@ void BuildLayerController::openRisingStarPanel(engine::Object* object) {
 void BuildLayerController::onMyVassalSum(engine::Object* reply) {
     engine::Dictionary* body = bodyOf(reply);
     LiFanYuanModel* office = Singleton<BuildListModel>::instance()->getLiFanYuanModel();
-    if (!body || !office) return;
+    if (!body) return;
     auto* holds = dynamic_cast<engine::Array*>(body->objectForKey("Holds"));
-    office->setVassalStateSum(holds ? static_cast<unsigned>(holds->count()) : 0);
+    if (office) office->setVassalStateSum(holds ? static_cast<unsigned>(holds->count()) : 0);
+    openPanel(kBuildingInfoViewId, nullptr, askedBuilding(reply), 0);
 }
 
 void BuildLayerController::onGetDefenceInfo(engine::Object* reply) {
     engine::Dictionary* body = bodyOf(reply);
     WallModel* wall = Singleton<BuildListModel>::instance()->getWallModel();
-    if (!body || !wall) return;
-    wall->setDefenseNum(dynamic_cast<engine::Dictionary*>(body->objectForKey("DefenseNum")));
+    if (!body) return;
+    // Without "DefenseNum" every defence reads 0.
+    if (wall) wall->setDefenseNum(dynamic_cast<engine::Dictionary*>(body->objectForKey("DefenseNum")));
+    openPanel(kBuildingInfoViewId, nullptr, askedBuilding(reply), 0);
 }

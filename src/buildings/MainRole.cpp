@@ -2,8 +2,10 @@
 
 #include "buildings/BlinkMark.h"
 #include "buildings/BuildLayerController.h"
+#include "buildings/NewBuilding.h"
 #include "city/CityContext.h"
 #include "city/MainUI.h"
+#include "city/NewCityLayer.h"
 #include "city/TopUI.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -37,6 +39,7 @@ constexpr const char* kLayout = "mainrole.ccbi";
 constexpr int kGuideMark = 101;
 constexpr int kFriendsSlot = 4;
 constexpr int kFriendsOperation = 28;
+constexpr BuildType kTrainingGroundType = 14;
 constexpr float kSlideSeconds = 0.2f;
 
 bool onPad() {
@@ -158,10 +161,34 @@ void MainRole::postNotification(int operateType) {
         hub->openView(params, 0, 0, nullptr);
 }
 
+int MainRole::generalWindowTab(bool trainingOpen, bool canTrain, int freeTrain, int markFlag, int tTag,
+                               int tabTag) {
+    const bool guided = markFlag == kGuideMark && tTag == 1;
+    if (trainingOpen) {
+        if (guided && tabTag >= 1) return tabTag - 1;
+        return canTrain && freeTrain > 0 ? 1 : 0;
+    }
+    return guided && (tabTag == 1 || tabTag == 2) ? tabTag - 1 : 0;
+}
+
+bool MainRole::trainingGroundOpen() {
+    NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
+    NewBuilding* ground = map ? map->getBuildingByType(kTrainingGroundType, 1) : nullptr;
+    return ground && ground->getBuildOpen();
+}
+
 void MainRole::menuMessCallback1(Object*) {
+    RefPtr<MainRole> hold(this);
     updateTaskIndexData(1);
     Singleton<Global>::instance()->setSelectGenInfo(0);
-    postNotification(100);
+    const bool training = trainingGroundOpen();
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    const int tab =
+        generalWindowTab(training, Singleton<PlayerInfo>::instance()->getCanXunlian(),
+                         Singleton<Global>::instance()->getFreeTrainNum(), task->getNumbyTag("markflag"),
+                         task->getNumbyTag("t_tag"), task->getNumbyTag("tabtag"));
+    // From the lord's menu the training page also closes the guide's marks with the window.
+    BuildLayerController::openGeneralWindow(training, tab, training);
 }
 
 void MainRole::menuMessCallback2(Object*) {

@@ -6,9 +6,11 @@
 // Rules:
 // - Every button first tells the task guide its slot: with the guide's "markflag" 101 and its "t_tag"
 //   another slot, the guided task is cleared.
-// - Generals and backpack hand {"operateType", "buildingId" (the backpack's building id, 0),
-//   "viewindex": 1} to the city hub (the backpack takes the guide's shade, 113, away first); the smithy
-//   and the shop close every panel and open the hub's strengthen window and shop on their first tabs.
+// - Generals open the generals window (553): details, training and advancement while the training
+//   ground is open, whose training page then runs its guide step when the window closes; else details
+//   and advancement. The backpack hands {"operateType": 34, "buildingId" (0), "viewindex": 1} to the
+//   city hub after taking the guide's shade (113) away; the smithy and the shop close every panel and
+//   open the hub's strengthen window and shop on their first tabs.
 // - The hub makes the menu (BuildLayerController::makeRoleMenu, here): every bottom menu goes first.
 // - Friends close every panel and dispatch "OPEN_FRIENDLIST" {"operateType": 28, "switchID"}: 1 with
 //   unclaimed interactions, else 2 with unread friend messages, else 0; 0 whenever the guide's
@@ -61,6 +63,13 @@ public:
     void GeneralTalking();
     void stopGetGeneral();
     engine::Point getGeneralPos() const;
+
+    // The generals window's start tab: with the training ground open (three pages) the training tab when
+    // training is available with free trainings left; the guide's "tabtag" - 1 when it leads from slot 1.
+    static int generalWindowTab(bool trainingOpen, bool canTrain, int freeTrain, int markFlag, int tTag,
+                                int tabTag);
+    // Whether the city map's training ground (type 14) is open.
+    static bool trainingGroundOpen();
 
     // The friend list's "switchID" for these counts and guide mark.
     static int friendSwitchFor(int interactions, int unreadMessages, int markFlag);

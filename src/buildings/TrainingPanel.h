@@ -107,6 +107,9 @@ public:
     void pointStartBtn();
     void removeHandUpdate();
     void closeTrainingPanel();
+    // After an accepted rapid training: the mask opens over the generals window's close button and the
+    // pointer goes to it.
+    void pointCloseButton();
 
     // Prices.
     int trainCopperCost() const;

@@ -18,6 +18,7 @@
 #include "resources/LanguageManager.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/StyleCommon.h"
 #include "ui/Tip.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -269,8 +270,20 @@ void TrainingPanel::suddenTraining(Object* reply) {
     }
     CustomTip::showCentreTip(message, 0.2f);
     // The guide goes on to the generals window's close button.
-    if (guideLeadsHere())
-        Singleton<NewIndexController>::instance()->PointCloseButton(kGeneralWindowViewId, 7, 81);
+    if (guideLeadsHere()) pointCloseButton();
+}
+
+void TrainingPanel::pointCloseButton() {
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    // The mask's opening moves from the rapid-training button to the close button, which the mask
+    // would otherwise keep from the player's touch.
+    StyleCommon* frame = Singleton<PopUpViewManager>::instance()->getViewById(kGeneralWindowViewId);
+    if (XCustomButton* close = frame ? frame->getCloseBtn() : nullptr) {
+        const engine::Size size = close->getContentSize();
+        guide->CreateClipNewindexCell(
+            close->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2)), size, 7, 81, 0);
+    }
+    guide->PointCloseButton(kGeneralWindowViewId, 7, 81);
 }
 
 void TrainingPanel::suddenCallBack() {

@@ -1,25 +1,37 @@
 #include "gems/BigTipPanel.h"
 
 #include "core/Global.h"
+#include "engine/Application.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
 #include "engine/Sprite.h"
+#include "engine/TableViewCell.h"
 #include "engine/Touch.h"
+#include "gems/views/BigTipCell.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
 
 namespace {
 constexpr int kTitleColour = 44;
 constexpr int kDescColour = 1002;
+constexpr float kIconScale = 0.8f;
+constexpr float kTabletIconScale = 0.6f;
 } // namespace
 
-BigTipPanel::BigTipPanel(BigTipModelType type, int groupNumber, engine::Dictionary*, engine::Object* target,
-                         engine::SEL_CallFunc selector)
+BigTipPanel::BigTipPanel(BigTipModelType type, int groupNumber, engine::Dictionary* serverData,
+                         engine::Object* target, engine::SEL_CallFunc selector)
     : m_type(type), m_groupNumber(groupNumber), m_close(target, selector) {
     engine::Layer::init();
     PanelTouch::follow(this, 1);
     setTouchEnabled(true);
+    m_pModel = engine::RefPtr<BigTipModel>(new BigTipModel());
+    m_pModel->release();
+    m_pModel->setServerData(serverData);
+    m_pModel->setSelected(groupNumber, type);
+    setCurrentClickByNum();
     m_pRoot = buildLayout(this, {"BigTipPanel",
                                  "rewardPanel1.ccbi",
                                  {
@@ -33,6 +45,75 @@ BigTipPanel::BigTipPanel(BigTipModelType type, int groupNumber, engine::Dictiona
     // its centre places the layout by its own position.
     setContentSize(engine::Size());
     if (m_pRoot) m_pRoot->setTag(1);
+    if (engine::Application::getTargetPlatform() == SystemStyle::kIPhone) {
+        SystemStyle* style = Singleton<SystemStyle>::instance();
+        for (engine::LabelTTF* label : {m_pTitle, m_pDesc})
+            if (label) label->setFontSize(static_cast<float>(style->getFontSize15()));
+    }
+    if (m_nCellCount <= 0) {
+        engine::log("当前点击错误");
+        return;
+    }
+    buildList();
+}
+
+void BigTipPanel::buildList() {
+    if (!m_pListArea) return;
+    engine::Dictionary* group = m_pModel->getSkyOne();
+    if (!group || group->count() <= static_cast<unsigned>(kCellsAcross)) m_nCellCount = kCellsAcross;
+    const engine::Size area = m_pListArea->getContentSize();
+    m_pTable =
+        ZZ_TableView::createTable(engine::Rect(m_pListArea->getPosition(), area), engine::Point(0, 0),
+                                  engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    if (!m_pTable) return;
+    m_pTable->setRowNumber(m_nCellCount);
+    m_pTable->setDelegate(this);
+    m_pTable->setIsScroll(m_nCellCount > kCellsAcross);
+    m_pTable->setRowHight(area.width / static_cast<float>(kCellsAcross));
+    m_pTable->reloadData();
+    addChild(m_pTable);
+}
+
+void BigTipPanel::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
+    if (!cell) return;
+    auto* content = isNew ? nullptr : dynamic_cast<BigTipCell*>(cell->getChildByTag(kCellTag));
+    if (!content) {
+        content = BigTipCell::create(index, m_pModel.get());
+        if (!content) return;
+        cell->addChild(content, 1, kCellTag);
+    }
+    content->setInfo(index);
+}
+
+int BigTipPanel::getCurrentClickByNum() const {
+    return m_pModel ? m_pModel->getCount() : 0;
+}
+
+void BigTipPanel::setCurrentClickByNum() {
+    m_nCellCount = getCurrentClickByNum();
+}
+
+void BigTipPanel::setIconByCacah(const std::string& frameName, float scale) {
+    if (!m_pIcon || !m_pIcon->initWithSpriteFrameName(frameName)) return;
+    m_pIcon->setScale(scale);
+}
+
+void BigTipPanel::setPanleTipBgByPath(const std::string& path, float scale) {
+    if (!m_pBackground) return;
+    m_pBackground->setScale(scale);
+    m_pBackground->initWithFile(path);
+}
+
+void BigTipPanel::setPanleTipBgbyCacah(const std::string& frameName, float scale) {
+    if (!m_pBackground) return;
+    m_pBackground->setScale(scale);
+    m_pBackground->initWithSpriteFrameName(frameName);
+}
+
+void BigTipPanel::sCaleIconPcture() {
+    if (m_pIcon)
+        m_pIcon->setScale(engine::Application::getTargetPlatform() == SystemStyle::kIPad ? kTabletIconScale
+                                                                                         : kIconScale);
 }
 
 void BigTipPanel::setTitle(const std::string& text, int colour) {

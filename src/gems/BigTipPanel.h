@@ -7,13 +7,15 @@
 // begins outside the layout closes it: the other buttons are enabled again, the panel leaves its parent,
 // then the close callback (target and selector, both optional, the target held weakly) runs.
 //
-// So far without the strip of reward cells and its model (the panel shows its texts and icon); they join
-// this same class. Main thread only.
+// The strip: one BigTipCell per reward of the model's current group, at least four side by side over
+// the list area's width (those past the rewards keep the cell layout's look), scrolling sideways only
+// with more than four. A model without rewards shows no strip. Main thread only.
 #pragma once
 
 #include "engine/Callback.h"
 #include "engine/Layer.h"
 #include "gems/model/BigTipModel.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
 #include <string>
 #include <vector>
@@ -24,18 +26,31 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 class XCustomButton;
+class ZZ_TableView;
 
-class BigTipPanel : public engine::Layer {
+class BigTipPanel : public engine::Layer, public ZZ_TableViewDelegate {
 public:
+    static constexpr int kCellTag = 1;
+    static constexpr int kCellsAcross = 4;
+
     BigTipPanel(BigTipModelType type, int groupNumber, engine::Dictionary* serverData, engine::Object* target,
                 engine::SEL_CallFunc selector);
 
     void setTitle(const std::string& text, int colour);
     void setDesc(const std::string& text);
     void setIconByPath(const std::string& path, float scale);
+    void setIconByCacah(const std::string& frameName, float scale);
+    void setPanleTipBgByPath(const std::string& path, float scale);
+    void setPanleTipBgbyCacah(const std::string& frameName, float scale);
+    // 0.8, or 0.6 on a tablet, whatever a setter gave before.
+    void sCaleIconPcture();
+    // The model's reward count, without the strip's minimum of four.
+    int getCurrentClickByNum() const;
+    void setCurrentClickByNum();
     engine::Size getCurPanelContentSize() const;
     void setOtherBut(const std::vector<engine::Object*>& buttons);
     void closeMyself();
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
 
     BigTipModelType getModelType() const { return m_type; }
     int getGroupNumber() const { return m_groupNumber; }
@@ -43,18 +58,27 @@ public:
     engine::LabelTTF* getTitleLabel() const { return m_pTitle; }
     engine::LabelTTF* getDescLabel() const { return m_pDesc; }
     engine::Sprite* getIcon() const { return m_pIcon; }
+    engine::Sprite* getBackground() const { return m_pBackground; }
+    ZZ_TableView* getTable() const { return m_pTable; }
+    BigTipModel* getModel() const { return m_pModel.get(); }
+    int getCellCount() const { return m_nCellCount; }
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:
+    void buildList();
+
     engine::Node* m_pRoot = nullptr;
     engine::Node* m_pListArea = nullptr;
     engine::Sprite* m_pIcon = nullptr;
     engine::Sprite* m_pBackground = nullptr;
     engine::LabelTTF* m_pTitle = nullptr;
     engine::LabelTTF* m_pDesc = nullptr;
+    ZZ_TableView* m_pTable = nullptr;
     BigTipModelType m_type;
     int m_groupNumber = 0;
+    int m_nCellCount = 0;
+    engine::RefPtr<BigTipModel> m_pModel;
     engine::CallFunc m_close;
     // Held weakly: a button gone before the panel closes is skipped.
     std::vector<engine::WeakPtr<XCustomButton>> m_otherButtons;

@@ -2,7 +2,12 @@
 
 #include "core/Global.h"
 #include "engine/Application.h"
+#include "engine/CallFuncAction.h"
+#include "engine/CallFuncNDAction.h"
+#include "engine/EaseIn.h"
 #include "engine/LabelTTF.h"
+#include "engine/MoveTo.h"
+#include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
@@ -19,6 +24,9 @@
 
 namespace {
 constexpr const char* kSheet = "newTreasure.plist";
+constexpr int kSlideTag = 0x51de;
+constexpr float kSlideSeconds = 0.2f;
+constexpr float kSlideRate = 0.1f;
 } // namespace
 
 SynthesisDan* SynthesisDan::create(int kind, Synthesis* owner, engine::SEL_CallFuncO selector) {
@@ -196,4 +204,39 @@ bool SynthesisDan::ccTouchBegan(engine::Touch* touch, engine::Event*) {
         return true;
     openUp(nullptr);
     return false;
+}
+
+void SynthesisDan::showTaskItem(bool show) {
+    if (m_taskItemShown == show) return;
+    m_taskItemShown = show;
+    engine::Node* container = m_pTable ? m_pTable->getContainer() : nullptr;
+    if (!container) return;
+    container->stopActionByTag(kSlideTag);
+    engine::Action* slide = nullptr;
+    if (!show) {
+        slide = engine::Sequence::create(
+            engine::EaseIn::create(engine::MoveTo::create(kSlideSeconds, engine::Point(0, 0)), kSlideRate),
+            engine::CallFuncNDAction::create(this, callfuncND_selector(SynthesisDan::settaskItemVisible),
+                                             this),
+            nullptr);
+    } else {
+        settaskItemVisible(nullptr, this);
+        const float height = m_pTableArea ? m_pTableArea->getContentSize().height : 0;
+        slide = engine::Sequence::create(
+            engine::EaseIn::create(engine::MoveTo::create(kSlideSeconds, engine::Point(0, height)),
+                                   kSlideRate),
+            engine::CallFuncAction::create(this, callfunc_selector(SynthesisDan::afterItemMove)), nullptr);
+    }
+    slide->setTag(kSlideTag);
+    container->runAction(slide);
+}
+
+void SynthesisDan::settaskItemVisible(engine::Node*, void* data) {
+    if (!m_pTable) return;
+    m_pTable->setVisible(data != nullptr);
+    m_pTable->setContentOffset(engine::Point(0, 0), false);
+}
+
+void SynthesisDan::afterItemMove() {
+    if (m_pTable) m_pTable->setVisible(false);
 }

@@ -36,6 +36,13 @@ public:
     void openUp(engine::Object* sender);
     void roundin(engine::Object* sender);
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    // Slides the grade table's container: away to the table area's height (then the table hides) when
+    // shown, back to (0, 0) (then the table shows) when not; a repeated state changes nothing, and a
+    // new slide stops the one still running. Nothing of the page calls it.
+    void showTaskItem(bool show);
+    // Shows the grade table for data other than null (else hides it), at offset (0, 0).
+    void settaskItemVisible(engine::Node* node, void* data);
+    void afterItemMove();
 
     bool isOpen() const { return m_open; }
     int getKind() const { return m_kind; }
@@ -43,6 +50,7 @@ public:
     ZZ_TableView* getGradeTable() const { return m_pTable; }
     engine::LabelTTF* getGradeLabel() const { return m_pGradeLabel; }
     engine::Node* getListPart() const { return m_pListPart; }
+    engine::Node* getTableArea() const { return m_pTableArea; }
     SynthesisDanCell* rowCell(int row) const;
 
 private:
@@ -66,4 +74,5 @@ private:
     engine::LabelTTF* m_pGradeLabel = nullptr;
     std::map<int, engine::WeakPtr<SynthesisDanCell>> m_rowCells;
     bool m_open = false;
+    bool m_taskItemShown = false;
 };

@@ -20,13 +20,16 @@
 #include "engine/Sequence.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XItemIcon.h"
+#include "widgets/ZZ_TableView.h"
 
 using namespace engine;
 
@@ -36,6 +39,10 @@ constexpr int kBookNameColour = 1005;
 constexpr int kTitleColour = 1006;
 constexpr int kRowLabelTag = 2;
 constexpr int kRowLeadTag = 1;
+// The row layout's tag in its table cell, the table's in the list box.
+constexpr int kRowTag = 1;
+constexpr int kTableTag = 1;
+constexpr int kVisibleRows = 3;
 constexpr float kBobRise = 15;
 constexpr float kFrameDelay = 0.07f;
 constexpr int kFrames = 12;
@@ -93,6 +100,7 @@ bool StrengEquipAnm::initWithKind(int kind) {
         m_backgroundHeight = m_pListBackground->getContentSize().height;
         m_backgroundY = m_pListBackground->getPositionY();
     }
+    buildTable();
     if (m_pGlowNode)
         m_pGlowNode->runAction(RepeatForever::create(
             Sequence::create(RotateBy::create(30, 360), RotateBy::create(30, 360), nullptr)));
@@ -194,46 +202,79 @@ int StrengEquipAnm::rowColour(int id) const {
     return 0;
 }
 
+void StrengEquipAnm::buildTable() {
+    if (!m_pListArea || !m_pListBox) return;
+    const Point at = m_pListArea->getPosition();
+    const Size area = m_pListArea->getContentSize();
+    m_pTable = ZZ_TableView::createTableView(
+        Rect(at, area),
+        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) + at, kRowTag,
+        kScrollViewDirectionVertical, kTableViewFillTopDown);
+    if (!m_pTable) return;
+    m_pTable->setIsScroll(true);
+    m_pTable->setRowHight(area.height / kVisibleRows);
+    m_pTable->setDelegate(this);
+    m_pListBox->addChild(m_pTable, 0, kTableTag);
+}
+
+void StrengEquipAnm::refreshTableView() {
+    if (!m_pTable) return;
+    m_pTable->setIsScroll(true);
+    m_pTable->setRowNumber(static_cast<int>(m_rows.size()));
+    m_pTable->reloadData();
+}
+
+void StrengEquipAnm::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (!cell) return;
+    Node* row = isNew ? nullptr : cell->getChildByTag(kRowTag);
+    if (!row) {
+        row = buildLayout(cell, {"StrengEquipAnmRow",
+                                 rowLayoutOf(m_kind),
+                                 {},
+                                 PanelLayout::Load::Plain,
+                                 PanelLayout::Attach::None});
+        if (!row) return;
+        cell->addChild(row, 0, kRowTag);
+        if (m_nCellHeight == 0) m_nCellHeight = static_cast<int>(row->getContentSize().height);
+    }
+    if (index < 0 || static_cast<std::size_t>(index) >= m_rows.size()) return;
+    auto* line = dynamic_cast<LabelTTF*>(row->getChildByTag(kRowLabelTag));
+    if (!line) return;
+    const int id = m_rows[static_cast<std::size_t>(index)];
+    const int colour = rowColour(id);
+    line->setString(rowText(id).c_str());
+    if (colour > 0) {
+        SystemStyle* style = Singleton<SystemStyle>::instance();
+        style->setDefaultFont(line, style->getFontSize16(), colour, SystemStyle::kDefFontName);
+    }
+    if (Node* lead = row->getChildByTag(kRowLeadTag))
+        line->setPositionX(lead->getPositionX() + lead->getContentSize().width);
+    if (m_rowColours.size() < m_rows.size()) m_rowColours.resize(m_rows.size());
+    m_rowColours[static_cast<std::size_t>(index)] = colour;
+}
+
+std::vector<LabelTTF*> StrengEquipAnm::getSkillLines() const {
+    std::vector<LabelTTF*> lines;
+    if (!m_pTable) return lines;
+    for (std::size_t i = 0; i < m_rows.size(); ++i) {
+        TableViewCell* cell = m_pTable->cellAtIndex(static_cast<unsigned>(i));
+        Node* row = cell ? cell->getChildByTag(kRowTag) : nullptr;
+        if (auto* line = row ? dynamic_cast<LabelTTF*>(row->getChildByTag(kRowLabelTag)) : nullptr)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
 void StrengEquipAnm::refreshList() {
-    for (Node* row : m_rowNodes)
-        row->removeFromParentAndCleanup(true);
-    m_rowNodes.clear();
-    m_skillLines.clear();
-    m_rowColours.clear();
+    m_rowColours.assign(m_rows.size(), 0);
     if (m_pListTitle) {
         m_pListTitle->setString(panelText("sealedBookaAttribute").c_str());
         SystemStyle* style = Singleton<SystemStyle>::instance();
         style->setDefaultFont(m_pListTitle, style->getFontSize16(), kTitleColour, SystemStyle::kDefFontName);
     }
-    Node* holder = m_pListBox ? m_pListBox : this;
-    const float top = m_pListArea ? m_pListArea->getPositionY() + m_pListArea->getContentSize().height : 0;
-    const float left = m_pListArea ? m_pListArea->getPositionX() : 0;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    for (std::size_t i = 0; i < m_rows.size(); ++i) {
-        Node* row = Node::create();
-        LabelTTF* line = nullptr;
-        Node* lead = nullptr;
-        if (!buildLayout(
-                row, {"StrengEquipAnmRow",
-                      rowLayoutOf(m_kind),
-                      {label(line, std::to_string(kRowLabelTag)), node(lead, std::to_string(kRowLeadTag))}}))
-            continue;
-        if (m_nCellHeight == 0) m_nCellHeight = static_cast<int>(row->getContentSize().height);
-        const int colour = rowColour(m_rows[i]);
-        if (line) {
-            line->setString(rowText(m_rows[i]).c_str());
-            if (colour > 0)
-                style->setDefaultFont(line, style->getFontSize16(), colour, SystemStyle::kDefFontName);
-            if (lead) line->setPositionX(lead->getPositionX() + lead->getContentSize().width);
-            m_skillLines.push_back(line);
-        }
-        m_rowColours.push_back(colour);
-        row->setPosition(
-            Point(left, top - static_cast<float>((i + 1) * static_cast<std::size_t>(m_nCellHeight))));
-        holder->addChild(row);
-        m_rowNodes.push_back(row);
-    }
+    refreshTableView();
     if (m_pListBackground) {
+        // From the layout's own size, so that a second fill does not grow it twice.
         const int extra = m_rows.empty() ? 0 : (static_cast<int>(m_rows.size()) - 1) * m_nCellHeight;
         m_pListBackground->setContentSize(
             Size(m_pListBackground->getContentSize().width, m_backgroundHeight + static_cast<float>(extra)));

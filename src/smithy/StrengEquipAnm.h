@@ -16,6 +16,7 @@
 
 #include "engine/Callback.h"
 #include "engine/Layer.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
 #include <string>
 #include <vector>
@@ -27,8 +28,9 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 class XItemIcon;
+class ZZ_TableView;
 
-class StrengEquipAnm : public engine::Layer {
+class StrengEquipAnm : public engine::Layer, public ZZ_TableViewDelegate {
 public:
     static constexpr int kTag = 998;
     static constexpr int kTouchPriority = -65535;
@@ -43,23 +45,29 @@ public:
     void setBookSkillDesc(engine::Array* ids);
     void showSkillDescColor(engine::LabelTTF* label, int quality);
     void AnimationFinsh();
+    // Scrolling on, a row per id, reloaded.
+    void refreshTableView();
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override {}
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     int getKind() const { return m_kind; }
     engine::LabelTTF* getName() const { return m_pNameLabel; }
     engine::LabelTTF* getListTitle() const { return m_pListTitle; }
     const std::vector<int>& getRows() const { return m_rows; }
-    // The text label of each row shown, in row order.
-    const std::vector<engine::LabelTTF*>& getSkillLines() const { return m_skillLines; }
+    // The text label of each row the list shows, in row order.
+    std::vector<engine::LabelTTF*> getSkillLines() const;
+    ZZ_TableView* getTable() const { return m_pTable; }
     engine::Node* getListBackground() const { return m_pListBackground; }
     engine::Node* getIconSlot() const { return m_pIconSlot; }
     engine::Sprite* getTitlePicture() const { return m_pTitlePicture; }
     int getCellHeight() const { return m_nCellHeight; }
-    // The colour id given to row i's text (0 when the kind leaves it).
+    // The colour id given to row i's text when it was shown (0 when the kind leaves it).
     int getRowColour(std::size_t i) const { return i < m_rowColours.size() ? m_rowColours[i] : 0; }
 
 private:
     void refreshList();
+    void buildTable();
     void scaleInIcon();
     std::string rowText(int id) const;
     int rowColour(int id) const;
@@ -78,9 +86,8 @@ private:
     engine::Node* m_pListBackground = nullptr;
     engine::Node* m_pListArea = nullptr;
     engine::Node* m_pListBox = nullptr;
+    ZZ_TableView* m_pTable = nullptr;
     std::vector<int> m_rows;
-    std::vector<engine::Node*> m_rowNodes;
-    std::vector<engine::LabelTTF*> m_skillLines;
     std::vector<int> m_rowColours;
     float m_backgroundHeight = 0;
     float m_backgroundY = 0;

@@ -22,6 +22,7 @@
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "gems/views/showTipWithAttributes.h"
 #include "generals/FightPower.h"
 #include "generals/GeneralLogoCell.h"
 #include "generals/model/GeneralListModel.h"
@@ -839,7 +840,16 @@ void StrengthenPanel::updataChangeDigital(float dt) {
 void StrengthenPanel::showSuitTip() {
     EquipModel* equip = selectedEquip();
     if (!equip || !m_pLookUpNode) return;
-    engine::log("StrengthenPanel: the attribute tip of piece %d", m_nSelectedEquipId);
+    showTipWithAttributes* tip = showTipWithAttributes::create(1);
+    if (!tip) return;
+    tip->showEquipment(equip->getEquipType(), 0, m_nSelectedEquipId, true);
+    // Opens to the lower left of the button.
+    tip->ignoreAnchorPointForPosition(false);
+    tip->setAnchorPoint(engine::Application::getTargetPlatform() == SystemStyle::kIPad
+                            ? engine::Point(1.1f, 1.15f)
+                            : engine::Point(1.01f, 1.0f));
+    tip->setPosition(m_pLookUpNode->getPosition());
+    addChild(tip);
 }
 
 void StrengthenPanel::playGetSkillAnimo(Dictionary* skills) {

@@ -152,6 +152,7 @@ public:
     engine::LabelTTF* getGainLabel(int row) const;
     engine::Node* getArrow(int row) const;
     XCustomButton* getLookUpButton() const { return m_pLookUpButton; }
+    engine::Node* getLookUpNode() const { return m_pLookUpNode; }
     // The colour id last given to a cost line (1 or 2).
     int getCostColour(int line) const { return line == 1 ? m_costColour[0] : m_costColour[1]; }
     DisplayState getDisplayState() const { return m_state; }

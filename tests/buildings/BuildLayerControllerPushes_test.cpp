@@ -1,4 +1,5 @@
 // The hub's pushes, fighting power and arena entry in a started city against the loopback peers.
+#include "barracks/BarracksController.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/CdBuilding.h"
 #include "city/CityContext.h"
@@ -8,8 +9,10 @@
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Value.h"
+#include "generals/model/GeneralListModel.h"
 #include "guide/TaskView.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
@@ -113,6 +116,55 @@ TEST_F(HubPushesTest, TheArenaTimerRegistersOnceAndEntersOnce) {
     // An entry time already past registers nothing.
     hub->addArenaTime();
     EXPECT_EQ(timers->timerObjectCount(), before);
+}
+
+TEST_F(HubPushesTest, TheVassalTimerWaitsForTheLoginsHoldEndTimeAndAsksOnce) {
+    TimerManager* timers = Singleton<TimerManager>::instance();
+    timers->openTimer();
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    const unsigned before = timers->timerObjectCount();
+    const auto now = static_cast<unsigned int>(timers->getServerTime());
+    // A hold already over registers nothing and asks nothing.
+    player->setHoldEndTime(now - 1);
+    hub->addSlaveTime();
+    EXPECT_EQ(timers->timerObjectCount(), before);
+    // A hold ending 3 s ahead: one registration for two calls, one 15128 once it is reached.
+    player->setHoldEndTime(now + 3);
+    hub->addSlaveTime();
+    hub->addSlaveTime();
+    EXPECT_EQ(timers->timerObjectCount(), before + 1);
+    stepSeconds(1);
+    settle();
+    EXPECT_EQ(game.countOf(BuildLayerController::kSlaveRelationType), 0u);
+    stepSeconds(4);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BuildLayerController::kSlaveRelationType) == 1; }));
+    EXPECT_EQ(timers->timerObjectCount(), before);
+    stepSeconds(3);
+    settle();
+    EXPECT_EQ(game.countOf(BuildLayerController::kSlaveRelationType), 1u);
+    player->setHoldEndTime(0);
+}
+
+TEST_F(HubPushesTest, TheSoldiersNoGeneralLeadsAreTheBarracksLessThoseTakenAlong) {
+    BarracksController* barracks = Singleton<BarracksController>::instance();
+    const std::string roster = R"([{"GeneralId":"1","GeneralType":"101","GeneralState":"1","TakeNum":"300"},)"
+                               R"({"GeneralId":"2","GeneralType":"102","GeneralState":"3","TakeNum":"150"},)"
+                               R"({"GeneralId":"3","GeneralType":"103","GeneralState":"2","TakeNum":"50"}])";
+    engine::RefPtr<engine::Object> generals = CJsonReader::CJsonToObject(roster.c_str());
+    Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+        dynamic_cast<engine::Array*>(generals.get()));
+    ASSERT_EQ(Singleton<GeneralListModel>::instance()->getGeneralSum(), 3);
+    const struct { int all, retained; } cases[] = {{1000, 500}, {500, 0}, {120, 0}, {0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.all);
+        barracks->setNewRetainSoldieSum(-7);
+        barracks->setAllSoldierNum(c.all);
+        hub->setNewSoldierRetain();
+        EXPECT_EQ(barracks->getNewRetainSoldieSum(), c.retained);
+    }
+    barracks->setAllSoldierNum(0);
+    barracks->setNewRetainSoldieSum(0);
+    Singleton<GeneralListModel>::instance()->updateGeneralListInfo(engine::Array::create());
 }
 
 TEST_F(HubPushesTest, TheMatchConfirmationResetsTheMatchStateOnlyWhenAccepted) {

@@ -38,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -445,6 +446,25 @@ TEST_F(BuildingHubTest, TheVassalSumAndTheDefenceNumbersOnlyOnSuccess) {
     EXPECT_EQ(list->getWallModel()->getDefenseSumBy(301), 7);
     EXPECT_EQ(list->getWallModel()->getDefenseNum()->objectForKey("1"), nullptr);
     EXPECT_EQ(probe.replies.size(), before);
+    // Each accepted answer opens the building information of the building it was asked for.
+    ASSERT_TRUE(pumpUntil([&] { return opened.size() == 2; }));
+    std::vector<int> shown;
+    for (const Opened& o : opened) {
+        EXPECT_EQ(o.viewId, 100);
+        shown.push_back(o.first);
+    }
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<int>{41, 42}));
+
+    // Without "DefenseNum" the wall reads 0 everywhere and its panel still opens.
+    opened.clear();
+    game.accept(BuildLayerController::kDefenceInfoType, "{}");
+    operate(1, 42);
+    ASSERT_TRUE(pumpUntil([&] { return opened.size() == 1; }));
+    EXPECT_EQ(opened[0].viewId, 100);
+    EXPECT_EQ(opened[0].first, 42);
+    EXPECT_EQ(list->getWallModel()->getDefenseSumBy(102), 0);
+    EXPECT_EQ(list->getWallModel()->getDefenseSumBy(301), 0);
 }
 
 TEST_F(BuildingHubTest, GeneralTrainingOpensOnTheDataHeldWhenRefused) {

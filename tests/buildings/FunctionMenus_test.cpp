@@ -6,15 +6,18 @@
 #include "buildings/MainRole.h"
 #include "buildings/MessCell.h"
 #include "buildings/NewBuilding.h"
+#include "buildings/TrainingPanel.h"
 #include "buildings/UPLevelDialog.h"
 #include "buildings/model/BuildListModel.h"
 #include "chat/ChatGlobal.h"
 #include "city/BuffViewMgr.h"
 #include "city/CityContext.h"
 #include "city/MainUI.h"
+#include "city/NewCityLayer.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -25,6 +28,8 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "generals/GeneralDetailsInfo.h"
+#include "generals/GeneralForward.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
@@ -32,12 +37,16 @@
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
 
 using namespace engine;
 
@@ -406,18 +415,184 @@ TEST_F(FunctionMenusTest, TheBubbleGoesWhenNoChatIsLeftAndTheBlinkComesOnce) {
     EXPECT_EQ(friends->getChildrenCount(), children - 1);
 }
 
-TEST_F(FunctionMenusTest, TheGeneralsButtonAsksTheHubForOperation100) {
-    RefPtr<BuildLayerController> hub(BuildLayerController::create());
-    Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
-    RefPtr<MainRole> menu(MainRole::create());
-    menu->getCell(1)->click();
-    EXPECT_EQ(hub->getOperateType(), 100);
-    // The general window, on its first tab with no free training.
-    auto* window = dynamic_cast<xTab*>(Singleton<PopUpViewManager>::instance()->getPanelById(553));
+TEST_F(FunctionMenusTest, TheGeneralsWindowsStartTabFollowsTheGroundTheFreeTrainingsAndTheGuide) {
+    struct Case {
+        bool open, canTrain;
+        int freeTrain, mark, tTag, tabTag, tab;
+    };
+    const Case cases[] = {
+        {true, true, 1, 0, 0, 0, 1},    // free training left: the training tab
+        {true, true, 0, 0, 0, 0, 0},    // none left: the details
+        {true, false, 3, 0, 0, 0, 0},   // training not available
+        {true, true, 2, 101, 1, 3, 2},  // the guide from this button: its tab
+        {true, true, 0, 101, 1, 2, 1},  //
+        {true, true, 2, 101, 1, 0, 1},  // "tabtag" 0: no override
+        {true, true, 2, 101, 2, 3, 1},  // led from another button: no override
+        {true, true, 2, 100, 1, 3, 1},  // another guide mark: no override
+        {false, true, 5, 0, 0, 0, 0},   // ground closed: the details whatever the free trainings
+        {false, true, 0, 101, 1, 2, 1}, // two pages: "tabtag" 1 or 2 only
+        {false, true, 0, 101, 1, 1, 0}, //
+        {false, true, 0, 101, 1, 3, 0}, //
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.open) + "/" + std::to_string(c.canTrain) + "/" +
+                     std::to_string(c.freeTrain) + "/" + std::to_string(c.mark) + "/" +
+                     std::to_string(c.tTag) + "/" + std::to_string(c.tabTag));
+        EXPECT_EQ(MainRole::generalWindowTab(c.open, c.canTrain, c.freeTrain, c.mark, c.tTag, c.tabTag),
+                  c.tab);
+    }
+}
+
+namespace {
+
+std::string trainingBody() {
+    std::ifstream in(std::string(VELMO_TEST_DATA) + "/buildings/15092.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The lord's menu on the city map of the sample assets, its training ground open or not.
+class GeneralsWindowTest : public FunctionMenusTest {
+protected:
+    void SetUp() override {
+        FunctionMenusTest::SetUp();
+        Singleton<TimerManager>::instance()->openTimer();
+        guide = Layer::create();
+        Director::sharedDirector()->getRunningScene()->addChild(guide);
+        Singleton<Global>::instance()->setGuideLayer(guide);
+        map = NewCityLayer::create(true);
+        ASSERT_NE(map, nullptr);
+        Director::sharedDirector()->getRunningScene()->addChild(map);
+        Singleton<CityContext>::instance()->setCityMapLayer(map);
+        settle(1);
+    }
+    void TearDown() override {
+        task()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+        Singleton<Global>::instance()->setFreeTrainNum(0);
+        Singleton<PopUpViewManager>::instance()->removeAllView();
+        Singleton<CityContext>::instance()->setCityMapLayer(nullptr);
+        Singleton<Global>::instance()->setGuideLayer(nullptr);
+        if (map) map->removeFromParentAndCleanup(true);
+        guide->removeFromParentAndCleanup(true);
+        FunctionMenusTest::TearDown();
+    }
+    static TaskIndexController* task() { return Singleton<TaskIndexController>::instance(); }
+    // Touches the lord's menu's generals button; the window it opened.
+    xTab* openFromMenu() {
+        MainRole* menu = MainRole::create();
+        if (!menu) return nullptr;
+        bottom->addChild(menu, 0, MainRole::kTag);
+        menu->getCell(1)->click();
+        return dynamic_cast<xTab*>(Singleton<PopUpViewManager>::instance()->getPanelById(553));
+    }
+    // The frame's close button, as the player touches it.
+    void closeWindow() {
+        XCustomButton* close = Singleton<PopUpViewManager>::instance()->getSystemCloseBtn(553);
+        ASSERT_NE(close, nullptr);
+        testsupport::tap(1, testsupport::centreOf(close));
+        settle(1);
+        ASSERT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(553), nullptr);
+    }
+    Layer* guide = nullptr;
+    NewCityLayer* map = nullptr;
+};
+
+} // namespace
+
+TEST_F(GeneralsWindowTest, TheTrainingPageIsTheSecondTabOnlyWhileTheTrainingGroundIsOpen) {
+    ASSERT_NE(map->getBuildingByType(14, 1), nullptr);
+    const int operations = map->getBuildLayerController()->getOperateType();
+    for (const bool open : {true, false}) {
+        SCOPED_TRACE(open);
+        map->setBuildOpen(14, open);
+        Singleton<Global>::instance()->setFreeTrainNum(2);
+        const std::size_t infos = game.countOf(TrainingPanel::kInfoType);
+        xTab* window = openFromMenu();
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(dynamic_cast<GeneralDetailsInfo*>(window->getViewByIndex(0)), nullptr);
+        if (open) {
+            EXPECT_NE(dynamic_cast<TrainingPanel*>(window->getViewByIndex(1)), nullptr);
+            EXPECT_NE(dynamic_cast<GeneralForward*>(window->getViewByIndex(2)), nullptr);
+            // Free trainings left: it starts on the training page, which asks for its data.
+            EXPECT_EQ(window->getCurrentIndex(), 1);
+        } else {
+            EXPECT_NE(dynamic_cast<GeneralForward*>(window->getViewByIndex(1)), nullptr);
+            EXPECT_EQ(window->getViewByIndex(2), nullptr);
+            EXPECT_EQ(window->getCurrentIndex(), 0);
+        }
+        EXPECT_EQ(window->getButtonCount(), open ? 3 : 2);
+        settle(20);
+        EXPECT_EQ(game.countOf(TrainingPanel::kInfoType) - infos, open ? 1u : 0u);
+        // Opened by the menu itself, not through the hub's operation 100.
+        EXPECT_EQ(map->getBuildLayerController()->getOperateType(), operations);
+        closeWindow();
+    }
+}
+
+TEST_F(GeneralsWindowTest, TheGuidedTrainingEndsAtTheWindowsCloseWhichTakesTheGuidesMarksAway) {
+    map->setBuildOpen(14, true);
+    game.accept(TrainingPanel::kInfoType, trainingBody());
+    game.accept(TrainingPanel::kRapidType,
+                R"({"IsOverFlow":"0","CDValue":"0","Multiple":"1","TrainExp":"30",)"
+                R"("CostValue":"5","General":{"GeneralId":"502","ExpValue":"60","GeneralLevel":"1"}})");
+    Singleton<PlayerInfo>::instance()->setGold(100000);
+    NewIndexController* pointer = Singleton<NewIndexController>::instance();
+    // The guide leads from the generals button to the training tab.
+    task()->updateTaskData(1, 14, 1, 2, 101, 0, 0);
+    xTab* window = openFromMenu();
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->getCurrentIndex(), 0);
-    Singleton<PopUpViewManager>::instance()->removeViewById(553, false, true, true);
-    Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+    EXPECT_EQ(window->getCurrentIndex(), 1);
+    auto* training = dynamic_cast<TrainingPanel*>(window->getViewByIndex(1));
+    ASSERT_NE(training, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !training->isRequestPending(); }));
+    // The information reply put the guide's mask and pointer over the rapid-training button.
+    ASSERT_NE(guide->getChildByTag(999), nullptr);
+    ASSERT_NE(guide->getChildByTag(111), nullptr);
+    ASSERT_TRUE(training->getRapidButton()->getEnabled());
+    testsupport::tap(1, testsupport::centreOf(training->getRapidButton()));
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(TrainingPanel::kRapidType) == 1 && !training->isRequestPending(); }));
+    // The accepted rapid training points at the window's close button.
+    EXPECT_EQ(pointer->getPointerDirection(), 7);
+    EXPECT_EQ(pointer->getPointerTipId(), 81);
+    // A lord's menu shown meanwhile goes with the window.
+    RefPtr<MainRole> shown(MainRole::create());
+    bottom->addChild(shown.get(), 0, MainRole::kTag);
+    const int updates = task()->getUpdates();
+    const int pointings = pointer->getTaskIconPointings();
+    closeWindow();
+    EXPECT_EQ(guide->getChildByTag(999), nullptr);
+    EXPECT_EQ(guide->getChildByTag(111), nullptr);
+    EXPECT_EQ(task()->getUpdates(), updates + 1);
+    EXPECT_EQ(pointer->getTaskIconPointings(), pointings + 1);
+    EXPECT_EQ(shown->getParent(), nullptr);
+}
+
+TEST_F(GeneralsWindowTest, WithoutTheGuideOrTheTrainingPageClosingLeavesTheGuidesMarks) {
+    NewIndexController* pointer = Singleton<NewIndexController>::instance();
+    struct Case {
+        bool open;
+        int mark, tabTag;
+    };
+    // Not led to the training tab; led, but the ground closed (no training page, no close step).
+    for (const Case& c : {Case{true, 0, 0}, Case{true, 101, 1}, Case{false, 101, 2}}) {
+        SCOPED_TRACE(std::to_string(c.open) + "/" + std::to_string(c.mark) + "/" + std::to_string(c.tabTag));
+        map->setBuildOpen(14, c.open);
+        task()->updateTaskData(1, 14, 1, c.tabTag, c.mark, 0, 0);
+        xTab* window = openFromMenu();
+        ASSERT_NE(window, nullptr);
+        settle(20);
+        const int pointings = pointer->getTaskIconPointings();
+        const int updates = task()->getUpdates();
+        RefPtr<MainRole> shown(MainRole::create());
+        bottom->addChild(shown.get(), 0, MainRole::kTag);
+        closeWindow();
+        EXPECT_EQ(pointer->getTaskIconPointings(), pointings);
+        EXPECT_EQ(task()->getUpdates(), updates);
+        EXPECT_EQ(shown->getParent(), bottom);
+        bottom->removeAllChildrenWithCleanup(true);
+    }
 }
 
 TEST_F(FunctionMenusTest, TheVassalBuildingsMenuComesOnlyWithAnAccepted15126) {
@@ -453,6 +628,15 @@ TEST_F(FunctionMenusTest, TheVassalBuildingsMenuComesOnlyWithAnAccepted15126) {
         }));
         EXPECT_EQ(bottom->getChildByTag(BuildLayerController::kBuildMenuTag) != nullptr, c.menu);
         EXPECT_EQ(Singleton<Global>::instance()->getbuildValue(), c.stored);
+        // The resistance data are the accepted reply's; a refusal keeps them.
+        Dictionary* resist = Singleton<GeneralListModel>::instance()->getResistInfo();
+        ASSERT_NE(resist, nullptr);
+        EXPECT_EQ(resist->valueForKey("flag")->intValue(), 1);
+        auto* body = dynamic_cast<Dictionary*>(resist->objectForKey("body"));
+        ASSERT_NE(body, nullptr);
+        auto* revenge = dynamic_cast<Array*>(body->objectForKey("Revenge"));
+        ASSERT_NE(revenge, nullptr);
+        EXPECT_EQ(revenge->count(), 3u);
     }
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
 }

@@ -285,6 +285,45 @@ TEST_F(GemPagesTest, TheGradeListRunsFromTenToTwo) {
     EXPECT_FALSE(list->getListPart()->isVisible());
 }
 
+TEST_F(GemPagesTest, TheGradeTableSlidesAwayAndBackAndANewSlideStopsTheLast) {
+    Synthesis* page = add(Synthesis::create());
+    SynthesisDan* list = page->getGradeList();
+    ZZ_TableView* table = list->getGradeTable();
+    ASSERT_NE(table, nullptr);
+    engine::Node* container = table->getContainer();
+    const float height = list->getTableArea()->getContentSize().height;
+    ASSERT_GT(height, 0);
+    const engine::Point start = container->getPosition();
+    // Not shown yet: hiding changes nothing.
+    list->showTaskItem(false);
+    stepSeconds(0.3, 0.05f);
+    EXPECT_FLOAT_EQ(container->getPositionY(), start.y);
+    // Shown: the table is up at once, slides by the area's height, then hides.
+    list->showTaskItem(true);
+    EXPECT_TRUE(table->isVisible());
+    stepSeconds(0.3, 0.05f);
+    EXPECT_FLOAT_EQ(container->getPositionY(), height);
+    EXPECT_FALSE(table->isVisible());
+    list->showTaskItem(true); // the same state: nothing
+    EXPECT_FALSE(table->isVisible());
+    // Back: to (0, 0), then shown at offset (0, 0).
+    list->showTaskItem(false);
+    stepSeconds(0.3, 0.05f);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_FLOAT_EQ(container->getPositionX(), 0);
+    EXPECT_FLOAT_EQ(container->getPositionY(), 0);
+    // Turned back half-way: the first slide stops, so its end (hiding at 0.2 s) never runs.
+    list->showTaskItem(true);
+    stepSeconds(0.1, 0.05f);
+    list->showTaskItem(false);
+    stepSeconds(0.15, 0.05f);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_LT(container->getPositionY(), height);
+    stepSeconds(0.2, 0.05f);
+    EXPECT_TRUE(table->isVisible());
+    EXPECT_FLOAT_EQ(container->getPositionY(), 0);
+}
+
 TEST_F(GemPagesTest, RefiningPreviewCostAndRefining) {
     auto main = gemOf(5);     // grade 5, stars 7, props 108, 301
     auto material = gemOf(2); // grade 3, props 103, 312

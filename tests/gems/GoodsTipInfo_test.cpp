@@ -128,4 +128,63 @@ TEST_F(GoodsTipInfoTest, TheSuitLinesLightWithTheWornPiecesOfTheSuit) {
     EXPECT_FALSE(plain->getSuitPanel()->isVisible());
 }
 
+TEST_F(GoodsTipInfoTest, EveryTextTheTipShowsIsInTheSampleLanguageTable) {
+    const char* keys[] = {"levelsOf",
+                          "equipPart1",
+                          "equipPart2",
+                          "equipPart3",
+                          "equipPart4",
+                          "equipPart5",
+                          "equipPart6",
+                          "warbook",
+                          "warBookSort2",
+                          "treature",
+                          "equipExplanation",
+                          "gradeCanUse",
+                          "friendForceLabel",
+                          "friendWitLabel",
+                          "friendLeaderLabel",
+                          "friendSpeedLabel",
+                          "warBookLife",
+                          "warBookAttack",
+                          "warBookDefense",
+                          "getNumerousExp",
+                          "soldierTypeDes0",
+                          "soldierTypeDes1",
+                          "soldierTypeDes2",
+                          "soldierTypeDes3",
+                          "addProperty1",
+                          "addProperty2",
+                          "addProperty3",
+                          "addProperty4",
+                          "addProperty5",
+                          "addProperty6",
+                          "addProperty7",
+                          "EquipForgeTipDesc1",
+                          "EquipForgeTipDesc2",
+                          "EquipForgeTipDesc3",
+                          "EquipStrengLevel1",
+                          "EquipStrengLevel2",
+                          "EquipStrengLevel3",
+                          "EquipStrengLevel4",
+                          "EquipStrengLevel5",
+                          "EquipStrengLevel6",
+                          "EquipTipSuitDescTile"};
+    for (const char* key : keys) {
+        const std::string text = panelText(key);
+        EXPECT_FALSE(text.empty()) << key;
+        EXPECT_NE(text, key) << "no text for " << key;
+    }
+}
+
+TEST_F(GoodsTipInfoTest, ASuitPiecesTipTitlesItsSuitBlockWithAText) {
+    own({piece(91, 1007, 0)});
+    showTipWithAttributes* tip = showTipWithAttributes::create(0);
+    tip->showEquipment(1007, 0, 91, true);
+    ASSERT_TRUE(tip->getSuitPanel()->isVisible());
+    ASSERT_NE(tip->getSuitTitle(), nullptr);
+    EXPECT_EQ(textOf(tip->getSuitTitle()), panelText("EquipTipSuitDescTile"));
+    EXPECT_NE(textOf(tip->getSuitTitle()), "EquipTipSuitDescTile");
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "smithy/StrengEquipAnm.h"
+#include "widgets/ZZ_TableView.h"
 
 #include "support/PanelNetTest.h"
 
@@ -122,6 +123,36 @@ TEST_F(StrengEquipAnmTest, ACallbackWhoseTargetHasGoneTakesThePopupAway) {
     }
     EXPECT_TRUE(popup->ccTouchBegan(nullptr, nullptr));
     EXPECT_EQ(shown(), nullptr);
+}
+
+TEST_F(StrengEquipAnmTest, TheRowsLiveInAScrollingTableThreeAtATime) {
+    StrengEquipAnm* popup = StrengEquipAnm::create(2);
+    ASSERT_NE(popup, nullptr);
+    engine::Array* ids = engine::Array::create();
+    for (int id = 141; id <= 145; ++id)
+        ids->addObject(engine::Integer::create(id));
+    popup->setBookSkillDesc(ids);
+    ZZ_TableView* table = popup->getTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getParent(), popup->getListBackground()->getParent());
+    EXPECT_EQ(table->getRowNumber(), 5);
+    EXPECT_TRUE(table->getIsScroll());
+    EXPECT_EQ(table->getRowHeight(), 40); // the list area's 120 over three rows
+    // The area shows three rows; the last two come into view by scrolling.
+    EXPECT_EQ(popup->getSkillLines().size(), 3u);
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    EXPECT_EQ(std::string(popup->getSkillLines()[0]->getString()), texts->getSkillNameByType(141));
+    table->offsetByIndex(4, false);
+    bool lastShown = false;
+    for (engine::LabelTTF* line : popup->getSkillLines())
+        lastShown = lastShown || std::string(line->getString()) == texts->getSkillNameByType(145);
+    EXPECT_TRUE(lastShown);
+    EXPECT_EQ(popup->getRowColour(4), 1003);
+    // A second fill refills the same table and grows the background from the layout's size, not twice.
+    const float grown = popup->getListBackground()->getContentSize().height;
+    popup->setBookSkillDesc(ids);
+    EXPECT_EQ(popup->getTable(), table);
+    EXPECT_FLOAT_EQ(popup->getListBackground()->getContentSize().height, grown);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // result popup, the local cost checks, the refusals, the rolling gains and the display states; its rules
 // as tables.
 #include "buildings/model/BuildListModel.h"
+#include "config/AwardConfig.h"
+#include "config/GoodsConfig.h"
 #include "config/base/TableRow.h"
 #include "core/Global.h"
 #include "core/views/CustomTip.h"
@@ -9,17 +11,22 @@
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "gems/views/showTipWithAttributes.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "inventory/views/EquipCell.h"
+#include "net/base/CJsonReader.h"
 #include "smithy/StrengEquipAnm.h"
 #include "smithy/StrengthenPanel.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ShieldingLayer.h"
 #include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
 
 #include "inventory/EquipNetTest.h"
+#include "support/TouchTap.h"
 
 #include <gtest/gtest.h>
 
@@ -354,6 +361,102 @@ TEST_F(StrengthenPanelTest, TheSlotsShowTheGeneralsPiecesAndATapChoosesOne) {
     // An empty slot changes nothing.
     page->toClickCell(engine::Integer::create(page->getSlotCell(2)->getCellValue()));
     EXPECT_EQ(page->getSelectedEquipId(), 42);
+}
+
+TEST_F(StrengthenPanelTest, TheLookUpButtonOpensTheAttributeTipOfTheChosenPieceBelowItsLeft) {
+    ownPieces(3, 0, 5);
+    StrengthenPanel* page = open();
+    auto tipOf = [page] {
+        showTipWithAttributes* found = nullptr;
+        for (engine::Object* child : *page->getChildren())
+            if (auto* tip = dynamic_cast<showTipWithAttributes*>(child)) found = tip;
+        return found;
+    };
+    ASSERT_NE(page->getLookUpButton(), nullptr);
+    ASSERT_EQ(tipOf(), nullptr);
+    testsupport::tap(1, testsupport::centreOf(page->getLookUpButton()));
+    showTipWithAttributes* tip = tipOf();
+    ASSERT_NE(tip, nullptr);
+    // The piece's own record: its level 3 and its force 100 on the first line.
+    EXPECT_EQ(textOf(tip->slotLabel(3)), "+3");
+    EXPECT_EQ(textOf(tip->slotLabel(11)), "+ 100");
+    EXPECT_EQ(textOf(tip->slotLabel(4)),
+              Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(1, 1001)->getAwardName());
+    EXPECT_FALSE(tip->isIgnoreAnchorPointForPosition());
+    EXPECT_FLOAT_EQ(tip->getAnchorPoint().x, 1.01f);
+    EXPECT_FLOAT_EQ(tip->getAnchorPoint().y, 1.0f);
+    EXPECT_FLOAT_EQ(tip->getPositionX(), page->getLookUpNode()->getPositionX());
+    EXPECT_FLOAT_EQ(tip->getPositionY(), page->getLookUpNode()->getPositionY());
+    // The next touch anywhere takes it away and reaches nothing else.
+    testsupport::tap(2, engine::Point(1, 1));
+    EXPECT_EQ(tipOf(), nullptr);
+}
+
+TEST_F(StrengthenPanelTest, WithNoPieceChosenTheLookUpButtonOpensNothing) {
+    ownPieces(3, 0, 5);
+    // General 12 wears nothing.
+    Singleton<Global>::instance()->setSelectGenInfo(rowOf(12));
+    StrengthenPanel* page = StrengthenPanel::create();
+    popup->addChild(page);
+    page->sendMsgStrengthenSum();
+    ASSERT_EQ(page->getSelectedEquipId(), 0);
+    page->showSuitTip();
+    for (engine::Object* child : *page->getChildren())
+        EXPECT_EQ(dynamic_cast<showTipWithAttributes*>(child), nullptr);
+}
+
+TEST_F(StrengthenPanelTest, TheStripScrollsOnlyWithMoreThanThreeGenerals) {
+    const struct {
+        int generals;
+        bool scrolls;
+    } cases[] = {{3, false}, {4, true}};
+    for (const auto& c : cases) {
+        std::string roster = "[";
+        for (int i = 0; i < c.generals; ++i)
+            roster += (i ? "," : "") + std::string(R"({"GeneralId":")") + std::to_string(11 + i) +
+                      R"(","GeneralType":")" + std::to_string(101 + i) + R"("})";
+        Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
+            dynamic_cast<engine::Array*>(CJsonReader::CJsonToObjectHaveInt((roster + "]").c_str())));
+        Singleton<Global>::instance()->setSelectGenInfo(0);
+        StrengthenPanel* page = StrengthenPanel::create();
+        popup->addChild(page);
+        page->sendMsgStrengthenSum();
+        ASSERT_NE(page->getGeneralTable(), nullptr);
+        EXPECT_EQ(page->getGeneralTable()->getRowNumber(), c.generals);
+        EXPECT_EQ(page->getGeneralTable()->getIsScroll(), c.scrolls) << c.generals;
+        page->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(StrengthenPanelTest, TheEvolutionTaskPointsAtTheFirstPieceAtItsLimitOrEnds) {
+    TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
+    const struct {
+        int level42;
+        bool found;
+    } cases[] = {{20, true}, {19, false}};
+    for (const auto& c : cases) {
+        ownPieces(3, c.level42, 5);
+        tasks->setNumbyTag("markflag", 101);
+        tasks->setNumbyTag("t_tag", 2);
+        tasks->setNumbyTag("tabtag", 1);
+        Singleton<Global>::instance()->setSelectGenInfo(0);
+        StrengthenPanel* page = StrengthenPanel::create();
+        popup->addChild(page);
+        page->sendMsgStrengthenSum();
+        page->TraversalGeneral();
+        if (c.found) {
+            // The weapon (42, type 1003, limit 20) is at its limit; the helmet (41, limit 10) is not.
+            EXPECT_EQ(Singleton<Global>::instance()->getSlecectEquipId(), 42);
+            EXPECT_EQ(page->getSelectedEquipId(), 42);
+            EXPECT_NE(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+            EXPECT_EQ(tasks->getNumbyTag("markflag"), 101);
+        } else {
+            EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
+            EXPECT_EQ(tasks->getNumbyTag("markflag"), 0);
+        }
+        tasks->removeAndUpdate();
+        page->removeFromParentAndCleanup(true);
+    }
 }
 
 } // namespace
