@@ -1,5 +1,6 @@
 #include "boss/LegionFightingFortress.h"
 
+#include "battle/scenes/BattleGlobal.h"
 #include "core/base/GameEventListener.h"
 
 LegionFightingFortress::LegionFightingFortress(int cityId, int afterWin)
@@ -15,4 +16,12 @@ LegionFightingFortress::~LegionFightingFortress() = default;
 
 void LegionFightingFortress::onSceneChangeComplete(engine::Object*) {
     m_bSceneChangeComplete = true;
+}
+
+void LegionFightingFortress::ChallengeFortressByNPC(engine::Object* reply) {
+    BattleGlobal::enterBattleOnReply(kBattleServiceSceneCorpsFightNpc, reply, "fortress garrison attack");
+}
+
+void LegionFightingFortress::ChallengeFortressByPlayer(engine::Object* reply) {
+    BattleGlobal::enterBattleOnReply(kBattleServiceSceneCorpsFightPlayer, reply, "fortress player attack");
 }

@@ -2,7 +2,9 @@
 //
 // So far the least the scene switch needs: the layer made for a city id and the "AfterWin" value of
 // the reply, which waits for "LEGION_BATTLE_SCENE_CHANGE_COMPLETE" (the cloud scene that brought it
-// has gone). The map itself joins this same class.
+// has gone), and the attacks' entries: the 96003 reply enters the garrison battle (type 13), the 94001
+// reply the battle against the defending player (type 14), each only when accepted (else the server's
+// message). The map itself joins this same class.
 // Main thread only.
 #pragma once
 
@@ -17,6 +19,8 @@ public:
     int getAfterWin() const { return m_nAfterWin; }
     // Whether the scene change that brought the map has completed.
     bool isSceneChangeComplete() const { return m_bSceneChangeComplete; }
+    void ChallengeFortressByNPC(engine::Object* reply);
+    void ChallengeFortressByPlayer(engine::Object* reply);
 
 private:
     void onSceneChangeComplete(engine::Object*);

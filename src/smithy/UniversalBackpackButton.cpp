@@ -2,19 +2,21 @@
 
 #include "buildings/model/BuildListModel.h"
 #include "config/AwardConfig.h"
-#include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
 #include "core/views/CustomTip.h"
 #include "engine/Application.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/Touch.h"
 #include "generals/model/GeneralModel.h"
+#include "inventory/EquipCellbyInheritance.h"
 #include "inventory/model/EquipListModel.h"
 #include "inventory/model/EquipModel.h"
 #include "resources/PathManager.h"
+#include "smithy/Inheritance.h"
 #include "smithy/UniversalBackpack.h"
 #include "smithy/UniversalBackpackModel.h"
 #include "ui/PanelText.h"
@@ -47,21 +49,28 @@ void setLevelText(LabelTTF* label, int level) {
     if (label) label->setString(("+" + std::to_string(level)).c_str());
 }
 
-void setShown(Node* node, bool on) {
-    if (node) node->setVisible(on);
-}
-
-void setButtonOn(Node* node, bool on) {
-    if (auto* b = dynamic_cast<XCustomButton*>(node)) b->setEnabled(on);
-}
-
 void centreToast(const std::string& key) {
     CustomTip::showTip(panelText(key).c_str(), Singleton<Global>::instance()->getScreenCenter(), kTipFade, 0);
 }
 
-std::string configuredName(int type) {
-    EquipConfig* config = Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
-    return config ? config->getEquipName() : "";
+// The six slot cells of the panel put back the worn piece a side held before a bag piece took it:
+// the piece the side kept goes back to the cell of its part for the general who gave it.
+void putBackWorn(int generalId, int part, int equipId) {
+    if (part < 1 || part > 6) return;
+    Array* generals = choice()->getGeneralByArr();
+    const std::vector<Node*> cells = model()->getEquipCellBySex();
+    if (!generals || static_cast<int>(cells.size()) < part) return;
+    for (Object* o : *generals) {
+        auto* general = dynamic_cast<GeneralModel*>(o);
+        if (!general || general->getGeneralId() != generalId) continue;
+        if (auto* cell = dynamic_cast<EquipCellbyInheritance*>(cells[static_cast<unsigned>(part - 1)]))
+            cell->updataCell(equipId);
+    }
+}
+
+void refreshPanel() {
+    if (Inheritance* panel = model()->getInheritancePoint())
+        panel->callUpdataEquipInfoByGeneralModel(choice()->getGeneral());
 }
 } // namespace
 
@@ -131,11 +140,15 @@ void UniversalBackpackButton::setUpdateDate2(int id) {
 }
 
 void UniversalBackpackButton::setUpdateEquipInfoChuan() {
+    putBackWorn(choice()->getGeneralIDChuan(), choice()->getEquipPartChuan(), choice()->getChuanEquipID());
     choice()->setEquipPartChuan(0);
+    refreshPanel();
 }
 
 void UniversalBackpackButton::setUpdateEquipInfoCheng() {
+    putBackWorn(choice()->getGeneralIDCheng(), choice()->getEquipPartCheng(), choice()->getChengEquipID());
     choice()->setEquipPartCheng(0);
+    refreshPanel();
 }
 
 bool UniversalBackpackButton::onIcon(Touch* touch) const {
@@ -216,37 +229,6 @@ void UniversalBackpackButton::endDrag() {
     model()->setTouchState(false);
 }
 
-void UniversalBackpackButton::showResult(EquipModel* receiving, bool hideName) {
-    UniversalBackpackModel* m = model();
-    if (!receiving || !choice()->getChuan() || !choice()->getCheng()) return;
-    const bool gains = receiving->getStrengthenLv() < m->getStrengtheningLV();
-    if (gains) {
-        setLevelText(m->getOldNum(), receiving->getStrengthenLv());
-        setLevelText(m->getNewNum(), m->getStrengtheningLV());
-        setShown(m->getRightSpr(), true);
-        setShown(m->getNewNum(), true);
-        setShown(m->getOldNum(), true);
-        setButtonOn(m->getXbutton(), true);
-        if (LabelTTF* name = m->getEquipName()) {
-            name->setVisible(true);
-            name->setString(configuredName(receiving->getEquipType()).c_str());
-        }
-        if (LabelTTF* tip = m->getTip()) tip->setString("");
-        return;
-    }
-    setButtonOn(m->getXbutton(), false);
-    setShown(m->getOldNum(), false);
-    setShown(m->getNewNum(), false);
-    setShown(m->getRightSpr(), false);
-    if (LabelTTF* name = m->getEquipName()) {
-        if (hideName)
-            name->setVisible(false);
-        else
-            name->setString("");
-    }
-    if (LabelTTF* tip = m->getTip()) tip->setString(panelText("chuanChengFailure").c_str());
-}
-
 void UniversalBackpackButton::dropPassOn(EquipModel* piece) {
     UniversalBackpackModel* m = model();
     if (piece->getStrengthenLv() < 1) {
@@ -266,7 +248,7 @@ void UniversalBackpackButton::dropPassOn(EquipModel* piece) {
     setUpdateEquipInfoChuan();
     setUpdateDate1(m_equipId);
     updateCell();
-    showResult(receiving, true);
+    m->showResult(receiving);
 }
 
 void UniversalBackpackButton::dropReceiving(EquipModel* piece) {
@@ -280,7 +262,7 @@ void UniversalBackpackButton::dropReceiving(EquipModel* piece) {
         return;
     }
     m->setIsBackPack(false);
-    if (LabelTTF* name = m->getEquipName()) name->setString(configuredName(piece->getEquipType()).c_str());
+    UniversalBackpackModel::showName(m->getEquipName(), piece->getEquipType());
     m->setStrengtheningLV(piece);
     m->setEquipTypeByCheng(piece->getEquipType());
     choice()->setCheng(true);
@@ -293,7 +275,7 @@ void UniversalBackpackButton::dropReceiving(EquipModel* piece) {
     setUpdateEquipInfoCheng();
     setUpdateDate2(m_equipId);
     updateCell();
-    showResult(piece, false);
+    m->showResult(piece);
 }
 
 void UniversalBackpackButton::EndedInheritance(Touch*, Event*, Sprite*) {

@@ -9,6 +9,8 @@
 //   refused ("ChuanChengMax"); a valid drop records the choice (BuildListModel), computes the value or
 //   the level reached (UniversalBackpackModel), fills the slot and takes the piece out of the rows.
 //   Anywhere else the piece shows again. A point on a slot's edge is inside.
+// - A bag piece that takes a side from a worn one puts the worn one back in its slot cell, and the
+//   panel shows the general's six pieces again (the slots whose piece lies in a box stay empty).
 // - The result line: both sides chosen and a level reached above the receiving piece's own shows the
 //   old and new levels and enables the inherit button; otherwise "chuanChengFailure".
 // - Every drop, and a cancelled touch, ends the drag: the drag picture goes, the flag clears, the list
@@ -68,7 +70,6 @@ private:
     void endDrag();
     void dropPassOn(EquipModel* piece);
     void dropReceiving(EquipModel* piece);
-    void showResult(EquipModel* receiving, bool hideName);
 
     bool m_bPressed = false;
     engine::CallFuncN m_click;

@@ -1,5 +1,8 @@
 #include "smithy/UniversalBackpackModel.h"
 
+#include "buildings/model/BuildListModel.h"
+#include "config/AwardConfig.h"
+#include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
 #include "config/base/TableRow.h"
 #include "core/PlayerInfo.h"
@@ -13,6 +16,9 @@
 #include "smithy/Inheritance.h"
 #include "smithy/UniversalBackpack.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelText.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
 #include <algorithm>
@@ -169,6 +175,67 @@ void UniversalBackpackModel::setStrengtheningLV(const EquipModel* item) {
     }
     // The limits cap what is added, never the piece's own level.
     m_level = std::max(level, own);
+}
+
+// --- the result line ---------------------------------------------------------------------------------
+
+namespace {
+void showLevel(LabelTTF* label, int level) {
+    if (!label) return;
+    label->setString(("+" + std::to_string(level)).c_str());
+    label->setVisible(true);
+}
+
+void clearLabel(LabelTTF* label) {
+    if (!label) return;
+    label->setString("");
+    label->setVisible(false);
+}
+} // namespace
+
+void UniversalBackpackModel::showName(LabelTTF* label, int equipType) {
+    if (!label) return;
+    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    EquipConfig* row = goods->getEquipCfgByType(static_cast<unsigned>(equipType));
+    AwardConfig* award = goods->getAwardConfigByClassAndType(1, equipType);
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    style->setDefaultFont(label, style->getFontSize16(),
+                          award ? award->getAwardQualityColor() : style->getQualityDefColor(1),
+                          SystemStyle::kDefFontName);
+    label->setString(row ? row->getEquipName().c_str() : "");
+    label->setVisible(true);
+}
+
+void UniversalBackpackModel::setInheritEnabled(bool on) {
+    Node* button = m_inheritButton.get();
+    if (auto* text = dynamic_cast<XButton*>(button)) text->setEnabled(on);
+    if (auto* picture = dynamic_cast<XCustomButton*>(button)) picture->setEnabled(on);
+}
+
+bool UniversalBackpackModel::showResult(const EquipModel* receiving) {
+    BuildListModel* choice = Singleton<BuildListModel>::instance();
+    if (!receiving || !choice->getChuan() || !choice->getCheng()) return false;
+    LabelTTF* name = getEquipName();
+    LabelTTF* tip = getTip();
+    if (receiving->getStrengthenLv() < m_level) {
+        showLevel(getOldNum(), receiving->getStrengthenLv());
+        showLevel(getNewNum(), m_level);
+        if (Sprite* arrow = getRightSpr()) arrow->setVisible(true);
+        setInheritEnabled(true);
+        showName(name, receiving->getEquipType());
+        if (tip) tip->setString("");
+        return true;
+    }
+    setInheritEnabled(false);
+    clearLabel(getOldNum());
+    clearLabel(getNewNum());
+    if (Sprite* arrow = getRightSpr()) arrow->setVisible(false);
+    if (name) name->setString("");
+    if (tip) {
+        tip->setString(panelText("chuanChengFailure").c_str());
+        tip->setVisible(true);
+    }
+    return false;
 }
 
 // --- widgets ----------------------------------------------------------------------------------------

@@ -116,6 +116,15 @@ public:
     std::vector<engine::Node*> getEquipCellBySex() const;
     void setInheritancePoint(Inheritance* panel);
     Inheritance* getInheritancePoint() const;
+    // The result line, once both sides are chosen (BuildListModel): when the level reached is above the
+    // receiving piece's own, "+old" and "+new" with the arrow, the piece's name in its quality colour, an
+    // empty tip and the inherit button on (true); otherwise the button off, the levels, the arrow and the
+    // name cleared and the tip "chuanChengFailure". With a side empty nothing changes (false).
+    bool showResult(const EquipModel* receiving);
+    // A piece's configured name in the quality colour of its type, shown.
+    static void showName(engine::LabelTTF* label, int equipType);
+    // The inherit button (a text or a picture button) on or off.
+    void setInheritEnabled(bool on);
     // The holder and its child tag 100, the exchange button.
     void setExchangeBut(engine::Node* holder);
     engine::Node* getExchangeHolder() const { return m_exchangeHolder.get(); }

@@ -1,5 +1,6 @@
 #include "tower/LimitTimeFinish.h"
 
+#include "battle/scenes/BattleGlobal.h"
 #include "engine/Create.h"
 
 LimitTimeFinish* LimitTimeFinish::create() {
@@ -11,4 +12,8 @@ void LimitTimeFinish::initWithData(engine::Dictionary* result, int damage, int w
     m_damage = damage;
     m_warId = warId;
     setPanelTouch(PanelTouchMode::Modal);
+}
+
+void LimitTimeFinish::onReceiveEnterBattle(engine::Object* reply) {
+    BattleGlobal::enterBattleOnReply(kBattleServiceSceneLimitTime, reply, "timed war");
 }

@@ -1,5 +1,6 @@
 #include "tower/LimitTimeWarView.h"
 
+#include "battle/scenes/BattleGlobal.h"
 #include "engine/Create.h"
 
 namespace {
@@ -14,4 +15,8 @@ bool LimitTimeWarView::init() {
     if (!BaseView::init()) return false;
     setContentSize(kPanelSize);
     return true;
+}
+
+void LimitTimeWarView::onReceiveEnterBattle(engine::Object* reply) {
+    BattleGlobal::enterBattleOnReply(kBattleServiceSceneLimitTime, reply, "timed war");
 }

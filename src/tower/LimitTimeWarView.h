@@ -1,7 +1,8 @@
 // LimitTimeWarView: the pacification (limited-time war) panel.
 //
-// So far the panel the city's pacification icon opens (view 100005) and its refresh, which counts
-// the refreshes asked for; the war's stages, ranking and battle entry join this same class. Main
+// So far the panel the city's pacification icon opens (view 100005), its refresh, which counts the
+// refreshes asked for, and the battle entry: the 97001 reply enters the timed war (type 17) when
+// accepted, else shows the server's message. The war's stages and ranking join this same class. Main
 // thread only.
 #pragma once
 
@@ -15,6 +16,7 @@ public:
     bool init() override;
     void updateView() { ++m_updates; }
     int getUpdates() const { return m_updates; }
+    void onReceiveEnterBattle(engine::Object* reply);
 
 private:
     int m_updates = 0;

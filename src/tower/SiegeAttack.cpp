@@ -1,5 +1,6 @@
 #include "tower/SiegeAttack.h"
 
+#include "battle/scenes/BattleGlobal.h"
 #include "engine/Create.h"
 
 namespace {
@@ -14,4 +15,8 @@ bool SiegeAttack::init() {
     if (!BaseView::init()) return false;
     setContentSize(kPanelSize);
     return true;
+}
+
+void SiegeAttack::onGetPVCinfo(engine::Object* reply) {
+    BattleGlobal::enterBattleOnReply(kBattleServiceScenePVC, reply, "plunder search");
 }

@@ -1,7 +1,8 @@
 // SiegeAttack: the siege panel (view 402), opened after a siege battle to fight on.
 //
-// So far the panel and its refresh, which counts the refreshes asked for; the siege's targets and
-// attempts join this same class. Main thread only.
+// So far the panel, its refresh, which counts the refreshes asked for, and the plunder entry: the
+// 93001 search reply enters the plunder battle (type 3) when accepted, else shows the server's
+// message. The siege's targets and attempts join this same class. Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"
@@ -12,6 +13,7 @@ public:
     bool init() override;
     void refresh() { ++m_refreshes; }
     int getRefreshes() const { return m_refreshes; }
+    void onGetPVCinfo(engine::Object* reply);
 
 private:
     int m_refreshes = 0;

@@ -5,6 +5,7 @@
 #include "battle/view/ArmyView.h"
 #include "battle/view/BattleLayerEx.h"
 #include "battle/view/DisplayEffectManage.h"
+#include "battle/view/SoldiersView.h"
 #include "boss/model/BossInfo.h"
 #include "boss/model/MemberInfo.h"
 #include "engine/DelayTime.h"
@@ -13,6 +14,7 @@
 #include "engine/Layer.h"
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteBatchNode.h"
 #include "engine/String.h"
 #include "ui/base/SystemStyle.h"
 
@@ -259,4 +261,26 @@ TEST_F(ArmyViewEffectsTest, BossAndMemberViewsHaveNoBarAndFaceTheirWay) {
     EXPECT_FALSE(memberView->getGeneralSprite()->isFlipX());
     EXPECT_EQ(layer->insertBoss(nullptr), nullptr);
     EXPECT_EQ(layer->insertMember(nullptr), nullptr);
+}
+
+// The formation follows the army: walking soldiers keep walking however long the walk lasts, an attack is
+// one pass that ends on its last frame, and standing runs no animation.
+TEST_F(ArmyViewEffectsTest, TheFormationWalksForEverAttacksOnceAndStandsStill) {
+    SoldiersView* soldiers = view->getSoldiers();
+    ASSERT_NE(soldiers, nullptr);
+    auto* first =
+        dynamic_cast<engine::Sprite*>(soldiers->getBatch()->getChildByTag(SoldiersView::kSpriteTagBase));
+    ASSERT_NE(first, nullptr);
+    view->playMove(2);
+    EXPECT_EQ(soldiers->getState(), 2);
+    stepFrames(100, 0.1f);
+    EXPECT_NE(first->getActionByTag(SoldiersView::kActionTag), nullptr) << "still walking after 10 s";
+    view->playAttack(2);
+    EXPECT_EQ(soldiers->getState(), 3);
+    ASSERT_NE(first->getActionByTag(SoldiersView::kActionTag), nullptr);
+    stepFrames(100, 0.1f);
+    EXPECT_EQ(first->getActionByTag(SoldiersView::kActionTag), nullptr) << "one pass, then it ends";
+    view->playStand(3);
+    EXPECT_EQ(soldiers->getState(), 1);
+    EXPECT_EQ(first->getActionByTag(SoldiersView::kActionTag), nullptr);
 }

@@ -3,6 +3,12 @@
 // inspire and revive), the garrison's report and way back, the plunder's search and start, the timed
 // war's boss, the hero tower's rests, and the battle entry's team instance and rank field.
 #include "battle/hud/BattleTip.h"
+#include "battle/hud/BattleUIBottomFight.h"
+#include "battle/hud/BattleUIUpsideBoss.h"
+#include "battle/hud/BattleUIUpsideNormal.h"
+#include "battle/hud/BossFightBars.h"
+#include "battle/hud/InkButton.h"
+#include "battle/hud/NormalFightUI.h"
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/BattleControllerEx.h"
@@ -15,10 +21,14 @@
 #include "battle/scenes/BattlePVEScene.h"
 #include "battle/scenes/BattleRunWarSceneEx.h"
 #include "battle/scenes/BattleWorldBossScene.h"
+#include "battle/view/ArmyView.h"
+#include "battle/view/DisplayEffectManage.h"
 #include "boss/CorpsRoomLayer.h"
 #include "boss/LegionFightingFortress.h"
+#include "config/PveNPCCfg.h"
 #include "core/PlayerInfo.h"
 #include "core/scenes/CloudScene.h"
+#include "core/views/CustomTip.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -30,8 +40,13 @@
 #include "support/BattleDriver.h"
 #include "support/NetTest.h"
 #include "support/SetupBody.h"
+#include "tower/HeroTowerPanel.h"
+#include "tower/HeroTowerResultPanel.h"
 #include "tower/LimitTimeFinish.h"
+#include "tower/LimitTimeWarView.h"
 #include "tower/RunWarWaitPanel.h"
+#include "tower/SiegeAttack.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 
 #include <gtest/gtest.h>
@@ -336,6 +351,29 @@ TEST_F(BattleModesTest, TheTimedWarsBossTakesItsAlliesAndALossReportsTheDamage) 
         }
 }
 
+TEST_F(BattleModesTest, AnAllysDeathLeavesTheTimedWarGoingAndTheBossesEndsItWithTheResultPanel) {
+    BattleLimitTimeScene* scene = enter<BattleLimitTimeScene>(17, setup(17));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    ArmyController* boss = scene->getBossArmy();
+    ASSERT_NE(boss, nullptr);
+    ArmyController* ally = nullptr;
+    for (ArmyController* army : controller()->armyList())
+        if (army != boss && !army->isEnemy(boss)) ally = army;
+    ASSERT_NE(ally, nullptr);
+    ally->dead();
+    EXPECT_FALSE(boss->getIsDead());
+    stepSeconds(0.2, 0.05f);
+    EXPECT_TRUE(controller()->isFighting()) << "the boss still stands";
+    boss->dead();
+    battle.setFinalAnswer(BattlePeer::FinalAnswer::Result, R"({"Result":"1","Star":"3"})");
+    ASSERT_TRUE(driveUntil([&] { return scene->getResultView() != nullptr; }));
+    EXPECT_TRUE(controller()->isWin());
+    for (engine::Object* o : *scene->getChildren())
+        EXPECT_EQ(dynamic_cast<LimitTimeFinish*>(o), nullptr) << "a win has no finish panel";
+    EXPECT_FALSE(scene->getBars().top()->isVisible()) << "the result hides the bars";
+}
+
 TEST_F(BattleModesTest, ATimedWarWithoutItsBossLogsAndHasNoBossLife) {
     engine::LogCapture log;
     BattleLimitTimeScene* scene = enter<BattleLimitTimeScene>(17, setup(1));
@@ -444,6 +482,352 @@ TEST_F(BattleModesTest, TheChapterAfterABattleAndTheTeamCache) {
     global->removeMushoudenViewInfo();
     global->setMushoudenViewInfo(second.get());
     EXPECT_NE(global->getMushoudenViewInfo()->objectForKey("x"), nullptr);
+}
+
+// --- the fight bars of the garrison and the timed war ------------------------------------------------
+
+std::vector<int> funcTags(BattleUIBottomFight* bar) {
+    std::vector<int> tags;
+    if (bar && bar->getFuncNode()->getChildren())
+        for (engine::Object* o : *bar->getFuncNode()->getChildren())
+            if (auto* button = dynamic_cast<InkButton*>(o)) tags.push_back(button->getTag());
+    return tags;
+}
+
+std::string hpText(int current, int maximum) {
+    return std::to_string(current) + "/" + std::to_string(maximum);
+}
+
+std::string npcName(int id) {
+    return Singleton<PveNPCCfg>::instance()->getPveNpcInfo(id).name;
+}
+
+bool onFortressMap() {
+    if (engine::TransitionScene::isTransition(running()) || dynamic_cast<CloudScene*>(running()))
+        return false;
+    if (!running() || !running()->getChildren()) return false;
+    for (engine::Object* o : *running()->getChildren())
+        if (dynamic_cast<LegionFightingFortress*>(o)) return true;
+    return false;
+}
+
+LegionFightingFortress* fortressOf(engine::Scene* scene) {
+    for (engine::Object* o : *scene->getChildren())
+        if (auto* f = dynamic_cast<LegionFightingFortress*>(o)) return f;
+    return nullptr;
+}
+
+TEST_F(BattleModesTest, TheGarrisonsBarsShowTheGarrisonItsHitPointsAndTheAllowedButtons) {
+    Singleton<PlayerInfo>::instance()->setAutoUsePS(false);
+    BattleCorpsFightNpcScene* scene = enter<BattleCorpsFightNpcScene>(13, setup(13, "\"ShowNpcId\":101"));
+    ASSERT_NE(scene, nullptr);
+    const BossFightBars& bars = scene->getBars();
+    ASSERT_NE(bars.top(), nullptr);
+    ASSERT_NE(bars.bottom(), nullptr);
+    EXPECT_EQ(bars.top()->getParent(), scene);
+    EXPECT_EQ(bars.bottom()->getParent(), scene);
+    // Type 13 shows speed and auto, no exit and no skip; auto is off, so a press turns it on (4).
+    EXPECT_EQ(funcTags(bars.bottom()), (std::vector<int>{2, 4}));
+    EXPECT_EQ(bars.bottom()->getPSCount(), 1) << "one lord skill in the set-up";
+    ASSERT_FALSE(npcName(101).empty());
+    EXPECT_STREQ(bars.top()->getRightName()->getString(), npcName(101).c_str());
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    ArmyController* boss = scene->getBossArmy();
+    ASSERT_NE(boss, nullptr);
+    EXPECT_TRUE(boss->isEnemyToPlayer(controller()->getLeftPlayer()));
+    boss->setCurHP(1234);
+    stepSeconds(0.05, 0.05f);
+    EXPECT_LE(boss->getCurHP(), 1234);
+    EXPECT_EQ(bars.top()->getBloodLabel()->getString(), hpText(boss->getCurHP(), boss->getMaxHp()));
+    EXPECT_EQ(scene->getFightTime(), 60);
+    EXPECT_NEAR(controller()->getRemainingTime(), 60, 1) << "the set-up's FightTime";
+}
+
+TEST_F(BattleModesTest, TheGarrisonsAutoButtonSwitchesBothWays) {
+    Singleton<PlayerInfo>::instance()->setAutoUsePS(false);
+    BattleCorpsFightNpcScene* scene = enter<BattleCorpsFightNpcScene>(13, setup(13));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    InkButton* autoButton = scene->getBars().autoButton();
+    ASSERT_NE(autoButton, nullptr);
+    autoButton->onBtnClicked(nullptr);
+    EXPECT_TRUE(controller()->getIsAutoUsePS());
+    stepSeconds(0.05, 0.05f);
+    EXPECT_EQ(autoButton->getTag(), 3) << "on: the next press turns it off";
+    autoButton->onBtnClicked(nullptr);
+    EXPECT_FALSE(controller()->getIsAutoUsePS()) << "the second press switches auto off again";
+    stepSeconds(0.05, 0.05f);
+    EXPECT_EQ(autoButton->getTag(), 4);
+    controller()->handleTag(4);
+    scene->hideBattleUI();
+    EXPECT_EQ(autoButton->getTag(), 3) << "hiding the bars shows the new state";
+    EXPECT_FALSE(scene->getBars().top()->isVisible());
+    EXPECT_FALSE(scene->getBars().bottom()->isVisible());
+}
+
+TEST_F(BattleModesTest, WithAutoUseOnTheGarrisonsAutoButtonStartsAsTheSwitchOff) {
+    Singleton<PlayerInfo>::instance()->setAutoUsePS(true);
+    BattleCorpsFightNpcScene* scene = enter<BattleCorpsFightNpcScene>(13, setup(13));
+    Singleton<PlayerInfo>::instance()->setAutoUsePS(false);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(controller()->getIsAutoUsePS());
+    EXPECT_EQ(funcTags(scene->getBars().bottom()), (std::vector<int>{2, 3}));
+}
+
+TEST_F(BattleModesTest, OnlyAWonGarrisonFightTakesTheCity) {
+    enum class End { Won, Defeated, Retreat };
+    const struct {
+        End end;
+        int afterWin;
+    } cases[] = {{End::Won, 1}, {End::Defeated, -1}, {End::Retreat, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.end));
+        const std::size_t before = battle.countOf(96009);
+        BattleCorpsFightNpcScene* scene = enter<BattleCorpsFightNpcScene>(13, setup(13));
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+        PlayerController* left = controller()->getLeftPlayer();
+        if (c.end == End::Retreat) {
+            controller()->endFight(6);
+        } else {
+            for (ArmyController* army : controller()->armyList())
+                if (army->isEnemyToPlayer(left) == (c.end == End::Won)) army->dead();
+        }
+        ASSERT_TRUE(driveUntil(onFortressMap));
+        EXPECT_EQ(fortressOf(running())->getAfterWin(), c.afterWin);
+        EXPECT_EQ(fortressOf(running())->getCityId(), 12);
+        ASSERT_TRUE(driveUntil([&] { return battle.countOf(96009) == before + 1; }));
+        const auto sent = battle.messagesOfType(96009);
+        EXPECT_EQ(sent.back().paraNumber("WorldBoss"), -12);
+        EXPECT_GE(sent.back().paraNumber("ThisTimeHurt"), 0);
+    }
+}
+
+TEST_F(BattleModesTest, TheGarrisonLeavesForTheFortressOnceTheEndBannerHasPlayed) {
+    BattleCorpsFightNpcScene* scene = enter<BattleCorpsFightNpcScene>(13, setup(13));
+    ASSERT_NE(scene, nullptr);
+    auto effects = engine::RefPtr<DisplayEffectManage>::adopt(new DisplayEffectManage());
+    effects->setScreenEffectLayer(scene->getTopLayer());
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    const std::size_t before = battle.countOf(96009);
+    for (ArmyController* army : controller()->armyList())
+        if (army->isEnemyToPlayer(controller()->getLeftPlayer())) army->dead();
+    ASSERT_TRUE(driveUntil([&] { return scene->getTopLayer()->getChildrenCount() > 0; })) << "the banner";
+    EXPECT_EQ(running(), scene) << "still on the battle while the banner plays";
+    ASSERT_TRUE(driveUntil(onFortressMap));
+    EXPECT_EQ(fortressOf(running())->getAfterWin(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(96009) == before + 1; }));
+}
+
+TEST_F(BattleModesTest, TheTimedWarsBarsShowTheBossAgainstItsMaximumTroopsAndNoClock) {
+    BattleLimitTimeScene* scene = enter<BattleLimitTimeScene>(17, setup(17, "\"ShowNpcId\":102"));
+    ASSERT_NE(scene, nullptr);
+    const BossFightBars& bars = scene->getBars();
+    ASSERT_NE(bars.top(), nullptr);
+    ASSERT_NE(bars.bottom(), nullptr);
+    EXPECT_STREQ(bars.top()->getTimeLabel()->getString(), "");
+    ASSERT_FALSE(npcName(102).empty());
+    EXPECT_STREQ(bars.top()->getRightName()->getString(), npcName(102).c_str());
+    EXPECT_EQ(bars.top()->getBloodLabel()->getString(), hpText(3000, 3500)) << "cur_armyLife of ful_armyLife";
+    EXPECT_EQ(bars.bottom()->getPSCount(), 1);
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    ArmyController* boss = scene->getBossArmy();
+    ASSERT_NE(boss, nullptr);
+    boss->setCurHP(300);
+    stepSeconds(0.05, 0.05f);
+    EXPECT_LE(boss->getCurHP(), 300);
+    EXPECT_EQ(bars.top()->getBloodLabel()->getString(), hpText(boss->getCurHP(), 3500));
+    PlayerController* left = controller()->getLeftPlayer();
+    EXPECT_EQ(bars.top()->getLeftPwLabel()->getString(), std::to_string(left->getCurPw()));
+    boss->dead();
+    EXPECT_EQ(bars.top()->getBloodLabel()->getString(), hpText(0, 3500))
+        << "the boss's death empties its bar";
+    scene->hideBattleUI();
+    EXPECT_FALSE(bars.top()->isVisible());
+    EXPECT_FALSE(bars.bottom()->isVisible());
+}
+
+// --- the hero tower's groups ---------------------------------------------------------------------
+
+// The tower floor with a third group: army 9, a copy of army 8 in group 3.
+std::string threeGroups(const std::string& text) {
+    cJSON* root = cJSON_Parse(text.c_str());
+    cJSON* body = cJSON_GetObjectItemCaseSensitive(root, "body");
+    cJSON* armies = cJSON_GetObjectItemCaseSensitive(body, "armyInfo");
+    cJSON* third = cJSON_Duplicate(cJSON_GetObjectItemCaseSensitive(armies, "8"), 1);
+    cJSON_ReplaceItemInObjectCaseSensitive(third, "armyId", cJSON_CreateNumber(9));
+    cJSON_ReplaceItemInObjectCaseSensitive(third, "groupNo", cJSON_CreateNumber(3));
+    cJSON_AddItemToObject(armies, "9", third);
+    cJSON_ReplaceItemInObjectCaseSensitive(body, "MaxGroup", cJSON_CreateNumber(3));
+    char* out = cJSON_PrintUnformatted(root);
+    std::string result = out;
+    cJSON_free(out);
+    cJSON_Delete(root);
+    return result;
+}
+
+TEST_F(BattleModesTest, AThreeGroupFloorShowsItsProgressAndAnnouncesTheBossBeforeTheLast) {
+    BattleRunWarSceneEx* scene = enter<BattleRunWarSceneEx>(11, threeGroups(setup(11)));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getFightUI(), nullptr);
+    BattleUIUpsideNormal* top = scene->getFightUI()->getUpsideUI();
+    PlayerController* left = controller()->getLeftPlayer();
+    for (int group = 1; group <= 3; ++group) {
+        SCOPED_TRACE(group);
+        ASSERT_TRUE(driveUntil([&] { return controller()->isFighting() && scene->getGroup() == group; }));
+        EXPECT_EQ(top->getFightProcessLabel()->getString(),
+                  panelText("RunWarFightProcess", {std::to_string(group), "3"}));
+        int enemies = 0;
+        for (ArmyController* a : controller()->armyList())
+            if (a->isEnemyToPlayer(left)) {
+                EXPECT_EQ(a->getArmyModel()->getGroupNo(), group);
+                ++enemies;
+            }
+        EXPECT_EQ(enemies, 1);
+        for (ArmyController* a : controller()->armyList())
+            if (a->isEnemyToPlayer(left)) a->dead();
+        if (group == 3) break;
+        ASSERT_TRUE(driveUntil([&] { return scene->getWaitPanel() != nullptr; }));
+        EXPECT_EQ(scene->getWaitPanel()->isLast(), group + 1 == 3);
+    }
+    HeroTowerResultPanel* result = nullptr;
+    ASSERT_TRUE(driveUntil([&] {
+        for (engine::Object* o : *scene->getChildren())
+            if (auto* panel = dynamic_cast<HeroTowerResultPanel*>(o)) result = panel;
+        return result != nullptr;
+    }));
+    EXPECT_EQ(battle.countOf(93009), 1u) << "one final verification, after the last group";
+    EXPECT_GE(battle.countOf(93004), 2u) << "a periodic one after each won group with another to come";
+    EXPECT_FALSE(scene->getBattleLayer()->isVisible());
+    EXPECT_EQ(scene->getBattleLayer()->getChildrenCount(), 0u);
+}
+
+TEST_F(BattleModesTest, AFallenOwnArmyStaysHiddenInTheNextGroup) {
+    BattleRunWarSceneEx* scene = enter<BattleRunWarSceneEx>(11, setup(11));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    PlayerController* left = controller()->getLeftPlayer();
+    int fallenId = 0;
+    for (ArmyController* a : controller()->armyList())
+        if (!a->isEnemyToPlayer(left) && fallenId == 0) {
+            fallenId = a->getArmyModel()->getArmyId();
+            a->dead();
+        }
+    for (ArmyController* a : controller()->armyList())
+        if (a->isEnemyToPlayer(left)) a->dead();
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting() && scene->getGroup() == 2; }));
+    bool seen = false;
+    for (ArmyController* a : controller()->armyList())
+        if (a->getArmyModel()->getArmyId() == fallenId) {
+            seen = true;
+            EXPECT_TRUE(a->getIsDead());
+            ASSERT_NE(a->getArmyView(), nullptr);
+            EXPECT_FALSE(a->getArmyView()->isVisible());
+        }
+    EXPECT_TRUE(seen);
+    // The preview (no flow of the tower shows it): the own armies and the next group's, none here.
+    scene->refreshPreviewLayer();
+    EXPECT_TRUE(scene->getPreviewLayer()->isVisible());
+    EXPECT_FALSE(scene->getBattleLayer()->isVisible());
+    EXPECT_EQ(scene->getPreviewLayer()->getChildrenCount(), 2u);
+}
+
+TEST_F(BattleModesTest, EveryFifthFloorReportsItsHard) {
+    const struct { int level, hard, grade; } cases[] = {{10, 2, 2}, {11, 2, 0}, {15, 3, 3}, {4, 3, 0}};
+    for (const auto& c : cases) {
+        engine::RefPtr<BattleRunWarSceneEx> scene(BattleRunWarSceneEx::create());
+        ASSERT_NE(scene.get(), nullptr);
+        engine::RefPtr<engine::Dictionary> body(dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(
+            ("{\"Level\":" + std::to_string(c.level) + ",\"Hard\":" + std::to_string(c.hard) + "}")
+                .c_str())));
+        scene->initBattleData(body.get());
+        EXPECT_EQ(scene->getStarHard(), c.grade) << c.level;
+    }
+}
+
+// --- the plunder's search ------------------------------------------------------------------------
+
+TEST_F(BattleModesTest, AnAcceptedSearchBuildsANewPlunderOnTheNewTarget) {
+    BattlePVCScene* scene = enter<BattlePVCScene>(3, setup(3));
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getTargetInfo()->getNickName(), "<b>Rival</b>");
+    Singleton<PlayerInfo>::instance()->setCopper(100000);
+    battle.setBattleSetup(setupBodyOf(
+        setup(3, R"("UserInfo":{"UserId":"80005","NickName":"Second","Level":20,"HeadId":2,"Camp":2})")));
+    EXPECT_TRUE(scene->handelBtn(5));
+    BattlePVCScene* next = nullptr;
+    ASSERT_TRUE(driveUntil([&] {
+        next = dynamic_cast<BattlePVCScene*>(running());
+        return next && next != scene && !engine::TransitionScene::isTransition(running());
+    }));
+    EXPECT_EQ(next->getTargetInfo()->getNickName(), "Second");
+    EXPECT_EQ(battle.messagesOfType(93001).back().paraNumber("find"), 1);
+}
+
+TEST_F(BattleModesTest, ARefusedPlunderStartKeepsTheScenesState) {
+    BattlePVCScene* scene = enter<BattlePVCScene>(3, setup(3));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    controller()->endFight(6);
+    stepSeconds(1.2, 0.1f);
+    battle.refuse(93002);
+    EXPECT_TRUE(scene->handelBtn(7));
+    ASSERT_TRUE(driveUntil([&] { return battle.countOf(93002) == 1; }));
+    settle();
+    EXPECT_FALSE(controller()->isFighting()) << "no fight without the server's yes";
+    EXPECT_EQ(running(), scene);
+}
+
+// --- the entries into the mode battles -------------------------------------------------------------
+
+TEST_F(BattleModesTest, EachModeIsEnteredOnlyFromAnAcceptedSetUp) {
+    engine::RefPtr<HeroTowerPanel> tower(HeroTowerPanel::create());
+    engine::RefPtr<LimitTimeWarView> war(LimitTimeWarView::create());
+    engine::RefPtr<LimitTimeFinish> finish(LimitTimeFinish::create());
+    engine::RefPtr<SiegeAttack> siege(SiegeAttack::create());
+    auto fortress = engine::RefPtr<LegionFightingFortress>::adopt(new LegionFightingFortress(12, 0));
+    const struct {
+        int request, setupType;
+        engine::Object* target;
+        engine::SEL_CallFuncO handler;
+        bool (*entered)();
+    } cases[] = {
+        {HeroTowerPanel::kChallengeRequest, 11, tower.get(),
+         callfuncO_selector(HeroTowerPanel::receiveChallengeInfo),
+         [] { return dynamic_cast<BattleRunWarSceneEx*>(running()) != nullptr; }},
+        {97001, 17, war.get(), callfuncO_selector(LimitTimeWarView::onReceiveEnterBattle),
+         [] { return dynamic_cast<BattleLimitTimeScene*>(running()) != nullptr; }},
+        {97001, 17, finish.get(), callfuncO_selector(LimitTimeFinish::onReceiveEnterBattle),
+         [] { return dynamic_cast<BattleLimitTimeScene*>(running()) != nullptr; }},
+        {93001, 3, siege.get(), callfuncO_selector(SiegeAttack::onGetPVCinfo),
+         [] { return dynamic_cast<BattlePVCScene*>(running()) != nullptr; }},
+        {96003, 13, fortress.get(), callfuncO_selector(LegionFightingFortress::ChallengeFortressByNPC),
+         [] { return dynamic_cast<BattleCorpsFightNpcScene*>(running()) != nullptr; }},
+        {94001, 14, fortress.get(), callfuncO_selector(LegionFightingFortress::ChallengeFortressByPlayer),
+         [] { return dynamic_cast<BattleCorpsFightPlayerScene*>(running()) != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        battle.setBattleSetup(setupBodyOf(setup(c.setupType)));
+        battle.refuse(c.request);
+        engine::Scene* before = running();
+        const std::size_t sent = battle.countOf(c.request);
+        CAsyncSocket::GetInstance()->sendWithType(c.request, c.target, c.handler, nullptr, nullptr);
+        EXPECT_TRUE(pumpUntil([&] {
+            for (CustomTip* tip : runningToasts())
+                if (tip->getText() == "refused") return true;
+            return false;
+        })) << "the server's message is shown";
+        EXPECT_EQ(battle.countOf(c.request), sent + 1);
+        stepSeconds(1, 0.1f);
+        EXPECT_EQ(running(), before) << "a refused set-up changes no scene";
+        battle.refuse(0);
+        CAsyncSocket::GetInstance()->sendWithType(c.request, c.target, c.handler, nullptr, nullptr);
+        ASSERT_TRUE(driveUntil([&] {
+            return running() != before && c.entered() && !engine::TransitionScene::isTransition(running());
+        }));
+        EXPECT_EQ(static_cast<int>(controller()->getBattleType()), c.setupType);
+    }
 }
 
 } // namespace

@@ -1,109 +1,563 @@
-// The inheritance panel over loopback: the generals (15013) and the inheritance (16006) accepted and
-// refused, with both records and the gold after; the level arithmetic it sends.
+// The inheritance panel over loopback: the generals (15013) and the bag (13061) as it opens, the six
+// slot cells with drags onto the pass-on and receive boxes by real touches, the exchange between the
+// general view and the bag picker, and the inheritance (16006) accepted and refused, with both records
+// and the gold after.
 #include "buildings/model/BuildListModel.h"
+#include "config/base/TableRow.h"
 #include "core/Global.h"
+#include "core/views/CustomTip.h"
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/Value.h"
+#include "generals/model/GeneralListModel.h"
+#include "generals/model/GeneralModel.h"
+#include "inventory/EquipCellbyInheritance.h"
 #include "smithy/Inheritance.h"
+#include "smithy/UniversalBackpack.h"
+#include "smithy/UniversalBackpackButton.h"
 #include "smithy/UniversalBackpackModel.h"
+#include "ui/LoadingView.h"
+#include "ui/PanelText.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
 
 #include "inventory/EquipNetTest.h"
+#include "smithy/PickerSearch.h"
+#include "support/Touches.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
+UniversalBackpackModel* model() {
+    return Singleton<UniversalBackpackModel>::instance();
+}
+
+BuildListModel* choice() {
+    return Singleton<BuildListModel>::instance();
+}
+
+std::string textOf(const engine::LabelTTF* label) {
+    return label ? label->getString() : "<none>";
+}
+
+std::vector<int> rowIds() {
+    std::vector<int> out;
+    for (engine::Object* r : *model()->getInheritanceModelData())
+        for (engine::Object* e : *static_cast<engine::Array*>(r))
+            out.push_back(TableRow(e).integer("GoodsId"));
+    return out;
+}
+
+using pickersearch::buttonOf;
+using pickersearch::centreOf;
+
 class InheritanceTest : public EquipNetTest {
 protected:
+    using General = EquipPeerState::General;
+
     void SetUp() override {
         EquipNetTest::SetUp();
         Singleton<Global>::instance()->setDivertCost(100);
         Singleton<Global>::instance()->setDivertCostType(1);
         game.equip().setDivertCost(90);
-        // 51: quality 1 at level 3 (100 + 200 + 300 passed on); 52: quality 1 at level 0.
-        own({piece(51, 1001, 0, {0, 0, 0}, 3), piece(52, 1002)});
+        player()->setLevel(60);
+        model()->setUpdateDate1(0);
+        model()->setUpdateDate2(0);
+        model()->setTouchState(false);
+        model()->setIsBackPack(false);
+        model()->setcost(nullptr);
+        BuildListModel* c = choice();
+        c->setChuan(false);
+        c->setCheng(false);
+        c->setObj(nullptr);
+        c->setEquipPartChuan(0);
+        c->setEquipPartCheng(0);
+        c->setGeneralIDChuan(0);
+        c->setGeneralIDCheng(0);
+        EquipCellbyInheritance::temp = {};
+        // General 11 wears 51 (helmet, +3) and 53 (weapon, +0); general 12 wears 54 (helmet, +1).
+        // In the bag: 52 (armour, +0), 55 (helmet, +2), 56 (armour, +9), 57 (armour, +10).
+        ownAll({piece(51, 1001, 11, {0, 0, 0}, 3), piece(53, 1003, 11), piece(54, 1001, 12, {0, 0, 0}, 1),
+                piece(52, 1002), piece(55, 1001, 0, {0, 0, 0}, 2), piece(56, 1002, 0, {0, 0, 0}, 9),
+                piece(57, 1002, 0, {0, 0, 0}, 10)},
+               {general(11, 101, {51, 0, 53, 0, 0, 0}), general(12, 102, {54, 0, 0, 0, 0, 0})});
     }
-    Inheritance* open() {
-        Inheritance* panel = Inheritance::create();
+    void ownAll(std::vector<Piece> pieces, std::vector<General> generals) {
+        own(pieces);
+        game.equip().setGenerals(generals);
+    }
+    // General 11 wears only 51 (helmet, +3) and 52 (armour, +0).
+    void wornPair() {
+        ownAll({piece(51, 1001, 11, {0, 0, 0}, 3), piece(52, 1002, 11)},
+               {general(11, 101, {51, 52, 0, 0, 0, 0})});
+    }
+    static General general(int id, int type, std::array<int, 6> slots) {
+        General g;
+        g.id = id;
+        g.type = type;
+        g.level = 10;
+        for (int s = 0; s < 6; ++s)
+            g.slots[s] = slots[static_cast<size_t>(s)];
+        return g;
+    }
+    // Opens the panel and waits for the generals and the bag.
+    Inheritance* open(int generalId = 11) {
+        const std::size_t bagAsks = game.countOf(UniversalBackpackModel::kBagType);
+        Inheritance* panel = Inheritance::create(generalId);
+        EXPECT_NE(panel, nullptr);
+        if (!panel) return nullptr;
         popup->addChild(panel);
+        EXPECT_TRUE(pumpUntil([&] {
+            return panel->getSlotCell(6) != nullptr &&
+                   game.countOf(UniversalBackpackModel::kBagType) > bagAsks &&
+                   !Singleton<LoadingView>::instance()->isLoading();
+        }));
         return panel;
     }
+    static void drag(engine::Node* from, engine::Node* onto, int id = 1) {
+        testsupport::touchBegan(id, centreOf(from));
+        testsupport::touchMoved(id, centreOf(onto));
+        testsupport::touchEnded(id, centreOf(onto));
+    }
+    // The bag piece dragged from the picker onto a box.
+    static void dragFromBag(Inheritance* panel, int equipId, engine::Node* onto) {
+        UniversalBackpackButton* button = buttonOf(panel->getPicker(), equipId);
+        ASSERT_NE(button, nullptr) << equipId;
+        drag(button->getIcon(), onto);
+    }
+    static int indexOf(Inheritance* panel, int generalId) {
+        engine::Array* all = panel->getGenerals();
+        for (unsigned i = 0; all && i < all->count(); ++i)
+            if (static_cast<GeneralModel*>(all->objectAtIndex(i))->getGeneralId() == generalId)
+                return static_cast<int>(i);
+        return -1;
+    }
+    static EquipModel* record(int id) { return equips()->getEquipModelById(id); }
+    static std::string lastToast() {
+        const std::vector<CustomTip*> toasts = runningToasts();
+        return toasts.empty() ? "" : toasts.back()->getText();
+    }
+    static engine::Color3B colour(int id) { return Singleton<SystemStyle>::instance()->getColorValue(id); }
 };
 
 TEST_F(InheritanceTest, TheValueBuysLevelsInTurnAndAnExactRemainderStillBuysOne) {
-    UniversalBackpackModel* model = Singleton<UniversalBackpackModel>::instance();
-    model->setcost(equips()->getEquipModelById(51));
-    EXPECT_EQ(model->getcost(), 600);
-    model->setStrengtheningLV(equips()->getEquipModelById(52));
-    EXPECT_EQ(model->getStrengtheningLV(), 3); // 100 + 200 + 300 leaves 0
+    model()->setcost(record(51));
+    EXPECT_EQ(model()->getcost(), 600);
+    model()->setStrengtheningLV(record(52));
+    EXPECT_EQ(model()->getStrengtheningLV(), 3); // 100 + 200 + 300 leaves 0
     // A value far past the table stops at its highest level.
-    equips()->getEquipModelById(51)->setStrengthenLv(10);
-    model->setcost(equips()->getEquipModelById(51));
-    EXPECT_EQ(model->getcost(), 5500);
-    model->setStrengtheningLV(equips()->getEquipModelById(52));
-    EXPECT_EQ(model->getStrengtheningLV(), 10);
-    model->setcost(nullptr);
-    EXPECT_EQ(model->getcost(), 0);
+    record(51)->setStrengthenLv(10);
+    model()->setcost(record(51));
+    EXPECT_EQ(model()->getcost(), 5500);
+    model()->setStrengtheningLV(record(52));
+    EXPECT_EQ(model()->getStrengtheningLV(), 10);
+    model()->setcost(nullptr);
+    EXPECT_EQ(model()->getcost(), 0);
 }
 
-TEST_F(InheritanceTest, TheFeeShownIsTheDiscountedOneAndColoursAShortPurse) {
-    Inheritance* panel = open();
-    EXPECT_EQ(std::string(panel->getFeeLabel()->getString()), "90");
-    player()->setGold(80);
+TEST_F(InheritanceTest, OpeningAsksForTheGeneralsAndTheBagAndShowsTheFirstGeneralsPieces) {
+    Inheritance* panel = open(11);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(game.countOf(Inheritance::kGeneralsType), 1u);
+    EXPECT_EQ(panel->getSelectedIndex(), indexOf(panel, 11));
+    EXPECT_EQ(choice()->getGeneral()->getGeneralId(), 11);
+    const int worn[6] = {51, 0, 53, 0, 0, 0};
+    for (int part = 1; part <= 6; ++part) {
+        ASSERT_NE(panel->getSlotCell(part), nullptr) << part;
+        EXPECT_EQ(panel->getSlotCell(part)->getEquipId(), worn[part - 1]) << part;
+        EXPECT_EQ(model()->getEquipCellBySex()[static_cast<unsigned>(part - 1)], panel->getSlotCell(part));
+    }
+    // The plain level, nothing at 0.
+    EXPECT_EQ(textOf(panel->getSlotCell(1)->getstrengthenTxt()), "3");
+    EXPECT_EQ(textOf(panel->getSlotCell(3)->getstrengthenTxt()), "");
+    EXPECT_EQ(textOf(panel->getTipLabel()), panelText("beiChuanCheng"));
+    EXPECT_FALSE(panel->getInheritButton()->getEnabled());
+    EXPECT_TRUE(panel->getExchangeButton()->getEnabled());
+    EXPECT_EQ(model()->getExchangeBut(), panel->getExchangeButton());
+    EXPECT_EQ(rowIds(), (std::vector<int>{52, 55, 56, 57}));
+    EXPECT_EQ(model()->getInheritancePoint(), panel);
+}
+
+TEST_F(InheritanceTest, AGeneralNotInTheRosterSelectsTheFirstAndTheStripScrollsFromFour) {
+    const struct {
+        int generals;
+        int firstId;
+        bool scrolls;
+    } cases[] = {{2, 999, false}, {3, 13, false}, {4, 14, true}, {5, 999, true}};
+    for (const auto& c : cases) {
+        std::vector<General> generals;
+        for (int i = 0; i < c.generals; ++i)
+            generals.push_back(general(11 + i, 101 + i, {0, 0, 0, 0, 0, 0}));
+        game.equip().setGenerals(generals);
+        Inheritance* panel = open(c.firstId);
+        ASSERT_NE(panel, nullptr);
+        const int expected = c.firstId == 999 ? 0 : indexOf(panel, c.firstId);
+        EXPECT_EQ(panel->getSelectedIndex(), expected) << c.generals << " " << c.firstId;
+        EXPECT_EQ(panel->getGeneralTable()->getIsScroll(), c.scrolls) << c.generals;
+        panel->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(InheritanceTest, TheFeeShownIsTheDiscountedOneTestedAndColoured) {
+    const struct {
+        int gold;
+        bool shortPurse;
+    } cases[] = {{1000, false}, {90, false}, {95, false}, {89, true}};
+    for (const auto& c : cases) {
+        player()->setGold(c.gold);
+        Inheritance* panel = open();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(textOf(panel->getFeeLabel()), "90") << c.gold;
+        EXPECT_EQ(panel->getFeeLabel()->getFontFillColor(), colour(c.shortPurse ? 1006 : 36)) << c.gold;
+        panel->removeFromParentAndCleanup(true);
+    }
     Singleton<Global>::instance()->setDivertCostType(2);
     Inheritance* other = open();
-    EXPECT_EQ(std::string(other->getFeeLabel()->getString()), "error");
+    EXPECT_EQ(textOf(other->getFeeLabel()), "error");
 }
 
-TEST_F(InheritanceTest, LevelsAreInheritedOverLoopback) {
+TEST_F(InheritanceTest, AWornPieceDraggedOntoThePassOnBoxIsChosenAndItsSlotStaysEmpty) {
     Inheritance* panel = open();
-    EXPECT_FALSE(panel->chooseReceiving(999, false));
-    ASSERT_TRUE(panel->choosePassOn(51));
-    EXPECT_FALSE(panel->chooseReceiving(51, false)); // not both sides
-    ASSERT_TRUE(panel->chooseReceiving(52, false));
-    ASSERT_TRUE(panel->canInherit());
+    ASSERT_NE(panel, nullptr);
+    drag(panel->getSlotCell(1), panel->getChuanBox());
+    EXPECT_TRUE(choice()->getChuan());
+    EXPECT_EQ(choice()->getSource(), 51);
+    EXPECT_EQ(choice()->getEquipPartChuan(), 1);
+    EXPECT_EQ(choice()->getGeneralIDChuan(), 11);
+    EXPECT_EQ(model()->getcost(), 600);
+    EXPECT_EQ(panel->getSlotCell(1)->getEquipId(), 0);
+    EXPECT_EQ(panel->getSlotCell(1)->getDragPicture(), nullptr);
+    EXPECT_EQ(textOf(panel->getSourceEquipQiangHuaLvTTF()), "+3");
+    EXPECT_FALSE(model()->getTouchState());
+    EXPECT_TRUE(panel->getExchangeButton()->getEnabled());
+    // With one side only no preview: the button stays off.
+    EXPECT_FALSE(panel->getInheritButton()->getEnabled());
+    // Another general and back: the slot whose piece lies in the box stays empty.
+    panel->TableListCellWithSelected(nullptr, indexOf(panel, 12));
+    EXPECT_EQ(panel->getSlotCell(1)->getEquipId(), 54);
+    panel->TableListCellWithSelected(nullptr, indexOf(panel, 11));
+    EXPECT_EQ(panel->getSlotCell(1)->getEquipId(), 0);
+    EXPECT_EQ(panel->getSlotCell(3)->getEquipId(), 53);
+}
+
+TEST_F(InheritanceTest, RefusedAndMissedDropsPutThePieceBack) {
+    Inheritance* panel = open();
+    ASSERT_NE(panel, nullptr);
+    // +0 as the pass-on piece.
+    drag(panel->getSlotCell(3), panel->getChuanBox());
+    EXPECT_FALSE(choice()->getChuan());
+    EXPECT_EQ(lastToast(), panelText("notChuanCheng"));
+    EXPECT_EQ(panel->getSlotCell(3)->getEquipId(), 53);
+    EXPECT_EQ(panel->getSlotCell(3)->getDragPicture(), nullptr);
+    // Dropped beside both boxes.
+    drag(panel->getSlotCell(1), panel->getTipLabel());
+    EXPECT_FALSE(choice()->getChuan());
+    EXPECT_FALSE(choice()->getCheng());
+    EXPECT_EQ(panel->getSlotCell(1)->getEquipId(), 51);
+    EXPECT_FALSE(model()->getTouchState());
+    EXPECT_TRUE(panel->getExchangeButton()->getEnabled());
+    // A +0 piece may be the receiving one.
+    drag(panel->getSlotCell(3), panel->getChengBox());
+    EXPECT_TRUE(choice()->getCheng());
+    EXPECT_EQ(choice()->getTar(), 53);
+    EXPECT_TRUE(model()->getIsBackPack());
+}
+
+TEST_F(InheritanceTest, ATouchOnAnEmptyCellOrDuringADragIsNotClaimed) {
+    Inheritance* panel = open();
+    ASSERT_NE(panel, nullptr);
+    testsupport::touchBegan(1, centreOf(panel->getSlotCell(2))); // nothing worn there
+    EXPECT_FALSE(model()->getTouchState());
+    testsupport::touchEnded(1, centreOf(panel->getSlotCell(2)));
+    testsupport::touchBegan(2, centreOf(panel->getSlotCell(1)));
+    ASSERT_TRUE(model()->getTouchState());
+    EXPECT_NE(panel->getSlotCell(1)->getDragPicture(), nullptr);
+    EXPECT_FALSE(panel->getExchangeButton()->getEnabled());
+    testsupport::touchBegan(3, centreOf(panel->getSlotCell(3)));
+    EXPECT_EQ(panel->getSlotCell(3)->getDragPicture(), nullptr);
+    EXPECT_EQ(panel->getSlotCell(3)->getEquipId(), 53);
+    testsupport::touchEnded(3, centreOf(panel->getSlotCell(3)));
+    // A cancelled drag leaves nothing behind.
+    testsupport::touchCancelled(2, centreOf(panel->getSlotCell(1)));
+    EXPECT_FALSE(model()->getTouchState());
+    EXPECT_EQ(panel->getSlotCell(1)->getEquipId(), 51);
+    EXPECT_EQ(panel->getSlotCell(1)->getDragPicture(), nullptr);
+    EXPECT_TRUE(panel->getExchangeButton()->getEnabled());
+}
+
+TEST_F(InheritanceTest, ASecondPassOnPieceReplacesTheFirstWhichShowsAgain) {
+    Inheritance* panel = open();
+    ASSERT_NE(panel, nullptr);
+    drag(panel->getSlotCell(1), panel->getChuanBox());
+    ASSERT_EQ(choice()->getSource(), 51);
+    panel->TableListCellWithSelected(nullptr, indexOf(panel, 12));
+    drag(panel->getSlotCell(1), panel->getChuanBox());
+    EXPECT_EQ(choice()->getSource(), 54);
+    EXPECT_EQ(choice()->getGeneralIDChuan(), 12);
+    EXPECT_EQ(model()->getcost(), 100);
+    EXPECT_EQ(panel->getSlotCell(1)->getEquipId(), 0);
+    panel->TableListCellWithSelected(nullptr, indexOf(panel, 11));
+    EXPECT_EQ(panel->getSlotCell(1)->getEquipId(), 51);
+}
+
+TEST_F(InheritanceTest, TheReceivingBoxTakesOneBelowTheHighestLevelAndRefusesTheHighest) {
+    // The two armours at +9 and +10 worn by general 11.
+    ownAll({piece(51, 1001, 11, {0, 0, 0}, 3), piece(56, 1002, 11, {0, 0, 0}, 9),
+            piece(57, 1004, 11, {0, 0, 0}, 10)},
+           {general(11, 101, {51, 56, 0, 57, 0, 0})});
+    Inheritance* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->getSlotCell(4)->getMaxLevel(), 10);
+    drag(panel->getSlotCell(4), panel->getChengBox());
+    EXPECT_FALSE(choice()->getCheng());
+    EXPECT_EQ(lastToast(), panelText("ChuanChengMax"));
+    EXPECT_EQ(panel->getSlotCell(4)->getEquipId(), 57);
+    drag(panel->getSlotCell(2), panel->getChengBox());
+    EXPECT_TRUE(choice()->getCheng());
+    EXPECT_EQ(choice()->getTar(), 56);
+    EXPECT_EQ(textOf(panel->getTarEquipQiangHuaLvTTF()), "+9");
+}
+
+TEST_F(InheritanceTest, AWornReceivingPieceIsCappedAtThePlayersLevel) {
+    player()->setLevel(2);
+    player()->setLevelOffset(0);
+    wornPair();
+    Inheritance* panel = open();
+    ASSERT_NE(panel, nullptr);
+    drag(panel->getSlotCell(1), panel->getChuanBox());
+    drag(panel->getSlotCell(2), panel->getChengBox());
+    EXPECT_EQ(model()->getStrengtheningLV(), 2);
+    EXPECT_EQ(textOf(panel->getOldNumber()), "+0");
+    EXPECT_EQ(textOf(panel->getNewNumber()), "+2");
     EXPECT_TRUE(panel->getInheritButton()->getEnabled());
-    panel->onInherit();
+}
+
+TEST_F(InheritanceTest, APairThatGainsNothingShowsTheFailureAndKeepsTheChoice) {
+    // Pass-on +1 (100) into a +3 helmet: level 4 costs 400.
+    ownAll({piece(54, 1001, 11, {0, 0, 0}, 1), piece(58, 1002, 11, {0, 0, 0}, 3)},
+           {general(11, 101, {54, 58, 0, 0, 0, 0})});
+    Inheritance* panel = open();
+    ASSERT_NE(panel, nullptr);
+    drag(panel->getSlotCell(2), panel->getChengBox());
+    drag(panel->getSlotCell(1), panel->getChuanBox());
+    EXPECT_TRUE(choice()->getChuan());
+    EXPECT_TRUE(choice()->getCheng());
+    EXPECT_EQ(textOf(panel->getTipLabel()), panelText("chuanChengFailure"));
+    EXPECT_FALSE(panel->getInheritButton()->getEnabled());
+    EXPECT_FALSE(panel->getArrow()->isVisible());
+    EXPECT_EQ(textOf(panel->getNewNumber()), "");
+}
+
+TEST_F(InheritanceTest, LevelsAreInheritedOverLoopbackFromTwoWornPieces) {
+    wornPair();
+    Inheritance* panel = open();
+    ASSERT_NE(panel, nullptr);
+    drag(panel->getSlotCell(1), panel->getChuanBox());
+    drag(panel->getSlotCell(2), panel->getChengBox());
+    EXPECT_EQ(textOf(panel->getOldNumber()), "+0");
+    EXPECT_EQ(textOf(panel->getNewNumber()), "+3");
+    EXPECT_TRUE(panel->getArrow()->isVisible());
+    EXPECT_FALSE(textOf(panel->getNameLabel()).empty());
+    ASSERT_TRUE(panel->getInheritButton()->getEnabled());
+    panel->callInheritanceBut();
+    EXPECT_FALSE(panel->getInheritButton()->getEnabled()); // off until the reply
     ASSERT_TRUE(waitRequest(panel, Inheritance::kInheritType, 1));
     const WirePeer::Message sent = game.messagesOfType(Inheritance::kInheritType).back();
     EXPECT_EQ(sent.paraNumber("AfterLevel"), 3);
     EXPECT_EQ(sent.paraNumber("FromCost"), 600);
     EXPECT_EQ(sent.paraNumber("From"), 51);
     EXPECT_EQ(sent.paraNumber("To"), 52);
-    EXPECT_EQ(equips()->getEquipModelById(51)->getStrengthenLv(), 0);
-    EXPECT_EQ(equips()->getEquipModelById(52)->getStrengthenLv(), 3);
+    EXPECT_EQ(record(51)->getStrengthenLv(), 0);
+    EXPECT_EQ(record(52)->getStrengthenLv(), 3);
     EXPECT_EQ(game.equip().piece(52)->level, 3);
     // The charge is the reply's.
     EXPECT_EQ(player()->getGold(), 1000 - 90);
     EXPECT_EQ(game.equip().gold(), 1000 - 90);
-    EXPECT_FALSE(Singleton<BuildListModel>::instance()->getChuan());
-    EXPECT_FALSE(panel->canInherit());
+    EXPECT_FALSE(choice()->getChuan());
+    EXPECT_FALSE(choice()->getCheng());
+    EXPECT_EQ(lastToast(), panelText("chuanChengSuccer"));
+    EXPECT_FALSE(panel->getInheritButton()->getEnabled());
+    EXPECT_FALSE(panel->getArrow()->isVisible());
+    EXPECT_EQ(textOf(panel->getTipLabel()), panelText("beiChuanCheng"));
+    EXPECT_EQ(textOf(panel->getSourceEquipQiangHuaLvTTF()), "");
+    // Both pieces are back in their slots with their new levels.
+    EXPECT_EQ(panel->getSlotCell(1)->getEquipId(), 51);
+    EXPECT_EQ(panel->getSlotCell(2)->getEquipId(), 52);
+    EXPECT_EQ(textOf(panel->getSlotCell(2)->getstrengthenTxt()), "3");
+    EXPECT_EQ(model()->getUpdateDate1ID(), -1);
 }
 
-TEST_F(InheritanceTest, AMismatchIsRefusedAndChangesNothing) {
-    // The server knows piece 51 at level 2: the value sent does not add up.
-    EquipPeerState::Piece stale = piece(51, 1001, 0, {0, 0, 0}, 2);
-    game.equip().setPieces({stale, piece(52, 1002)});
+TEST_F(InheritanceTest, AMismatchIsRefusedChangesNothingAndTheButtonComesBack) {
+    wornPair();
     Inheritance* panel = open();
-    panel->choosePassOn(51);
-    panel->chooseReceiving(52, false);
-    panel->onInherit();
+    ASSERT_NE(panel, nullptr);
+    drag(panel->getSlotCell(1), panel->getChuanBox());
+    drag(panel->getSlotCell(2), panel->getChengBox());
+    // The server knows piece 51 at level 2: the value sent does not add up.
+    game.equip().setPieces({piece(51, 1001, 11, {0, 0, 0}, 2), piece(52, 1002, 11)});
+    const std::size_t toasts = runningToasts().size();
+    panel->callInheritanceBut();
     ASSERT_TRUE(waitRequest(panel, Inheritance::kInheritType, 1));
-    EXPECT_EQ(equips()->getEquipModelById(51)->getStrengthenLv(), 3);
-    EXPECT_EQ(equips()->getEquipModelById(52)->getStrengthenLv(), 0);
+    EXPECT_EQ(record(51)->getStrengthenLv(), 3);
+    EXPECT_EQ(record(52)->getStrengthenLv(), 0);
     EXPECT_EQ(player()->getGold(), 1000);
     EXPECT_EQ(game.equip().piece(52)->level, 0);
-    // The button came back with the reply.
+    EXPECT_TRUE(choice()->getChuan());
+    EXPECT_TRUE(choice()->getCheng());
+    EXPECT_GT(runningToasts().size(), toasts);
     EXPECT_TRUE(panel->getInheritButton()->getEnabled());
 }
 
-TEST_F(InheritanceTest, TooLittleGoldSendsNothing) {
-    player()->setGold(50);
+TEST_F(InheritanceTest, TheGoldIsTestedAgainstTheFeeShown) {
+    // The fee shown is 90 (100 at VIP 1's 90 %): 95 is enough, 89 is not (last: its shortage prompt
+    // takes the touches after it).
+    const struct {
+        int gold;
+        std::size_t sent;
+    } cases[] = {{95, 1}, {89, 0}};
+    for (const auto& c : cases) {
+        wornPair();
+        player()->setGold(c.gold);
+        game.equip().setPurse(c.gold, 5000);
+        const std::size_t before = game.countOf(Inheritance::kInheritType);
+        Inheritance* panel = open();
+        ASSERT_NE(panel, nullptr);
+        drag(panel->getSlotCell(1), panel->getChuanBox());
+        drag(panel->getSlotCell(2), panel->getChengBox());
+        panel->callInheritanceBut();
+        settle();
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        EXPECT_EQ(game.countOf(Inheritance::kInheritType) - before, c.sent) << c.gold;
+        EXPECT_EQ(player()->getGold(), c.sent ? c.gold - 90 : c.gold) << c.gold;
+        panel->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(InheritanceTest, TheExchangeButtonSwapsTheGeneralViewAndTheBagPicker) {
     Inheritance* panel = open();
-    panel->choosePassOn(51);
-    panel->chooseReceiving(52, false);
-    panel->onInherit();
-    EXPECT_EQ(game.countOf(Inheritance::kInheritType), 0u);
+    ASSERT_NE(panel, nullptr);
+    drag(panel->getSlotCell(1), panel->getChuanBox());
+    panel->Exchange();
+    EXPECT_FALSE(panel->getSwitchPanel());
+    EXPECT_FALSE(panel->getSlotNode()->isVisible());
+    ASSERT_NE(panel->getPicker(), nullptr);
+    EXPECT_EQ(model()->getBackPackPoint(), panel->getPicker());
+    EXPECT_EQ(panel->getPicker()->getRowCount(), 5); // the bag's 20 places
+    EXPECT_NE(buttonOf(panel->getPicker(), 55), nullptr);
+    // The cells take no touches under the picker.
+    testsupport::touchBegan(1, centreOf(panel->getSlotCell(3)));
+    EXPECT_FALSE(model()->getTouchState());
+    testsupport::touchEnded(1, centreOf(panel->getSlotCell(3)));
+    panel->Exchange();
+    EXPECT_TRUE(panel->getSwitchPanel());
+    EXPECT_TRUE(panel->getSlotNode()->isVisible());
+    EXPECT_EQ(panel->getPicker(), nullptr);
+    EXPECT_EQ(model()->getBackPackPoint(), nullptr);
+    EXPECT_EQ(choice()->getGeneral()->getGeneralId(), 11);
+    EXPECT_EQ(choice()->getSource(), 51);
+    EXPECT_EQ(panel->getSlotCell(1)->getEquipId(), 0);
+}
+
+TEST_F(InheritanceTest, ATapOnAPortraitUnderThePickerShowsThatGeneral) {
+    Inheritance* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->Exchange();
+    ASSERT_NE(panel->getPicker(), nullptr);
+    panel->TableListCellWithSelected(nullptr, indexOf(panel, 12));
+    EXPECT_TRUE(panel->getSwitchPanel());
+    EXPECT_EQ(panel->getPicker(), nullptr);
+    EXPECT_EQ(panel->getPickerHost()->getChildrenCount(), 0u);
+    EXPECT_EQ(choice()->getGeneral()->getGeneralId(), 12);
+    EXPECT_EQ(panel->getSlotCell(1)->getEquipId(), 54);
+}
+
+TEST_F(InheritanceTest, ABagPieceTakingTheSideOfAWornOnePutsTheWornOneBack) {
+    Inheritance* panel = open();
+    ASSERT_NE(panel, nullptr);
+    drag(panel->getSlotCell(1), panel->getChuanBox());
+    ASSERT_EQ(choice()->getEquipPartChuan(), 1);
+    panel->Exchange();
+    dragFromBag(panel, 55, panel->getChuanBox());
+    EXPECT_EQ(choice()->getSource(), 55);
+    EXPECT_EQ(choice()->getEquipPartChuan(), 0);
+    EXPECT_EQ(model()->getcost(), 300);
+    EXPECT_EQ(panel->getSlotCell(1)->getEquipId(), 51);
+    EXPECT_EQ(rowIds(), (std::vector<int>{52, 56, 57}));
+    panel->Exchange();
+    EXPECT_EQ(panel->getSlotCell(1)->getEquipId(), 51);
+}
+
+TEST_F(InheritanceTest, AWornPieceTakingTheSideOfABagOneBringsTheBagOneBack) {
+    Inheritance* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->Exchange();
+    dragFromBag(panel, 55, panel->getChuanBox());
+    ASSERT_EQ(model()->getUpdateDate1ID(), 55);
+    ASSERT_EQ(rowIds(), (std::vector<int>{52, 56, 57}));
+    panel->Exchange();
+    drag(panel->getSlotCell(1), panel->getChuanBox());
+    EXPECT_EQ(choice()->getSource(), 51);
+    EXPECT_EQ(model()->getUpdateDate1ID(), 0);
+    EXPECT_EQ(rowIds(), (std::vector<int>{52, 55, 56, 57}));
+    // A later bag choice on the other side leaves out that piece alone.
+    panel->Exchange();
+    dragFromBag(panel, 52, panel->getChengBox());
+    EXPECT_EQ(rowIds(), (std::vector<int>{55, 56, 57}));
+    EXPECT_EQ(textOf(panel->getNewNumber()), "+3");
+    EXPECT_TRUE(panel->getInheritButton()->getEnabled());
+}
+
+TEST_F(InheritanceTest, AnInheritanceWithThePickerShownBuildsANewPicker) {
+    Inheritance* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->Exchange();
+    dragFromBag(panel, 55, panel->getChuanBox());
+    dragFromBag(panel, 52, panel->getChengBox());
+    ASSERT_TRUE(panel->getInheritButton()->getEnabled());
+    engine::RefPtr<UniversalBackpack> before(panel->getPicker());
+    panel->callInheritanceBut();
+    ASSERT_TRUE(waitRequest(panel, Inheritance::kInheritType, 1));
+    EXPECT_EQ(record(52)->getStrengthenLv(), 2); // 100 + 200 bought
+    EXPECT_EQ(record(55)->getStrengthenLv(), 0);
+    ASSERT_NE(panel->getPicker(), nullptr);
+    EXPECT_NE(panel->getPicker(), before.get());
+    EXPECT_EQ(before->getParent(), nullptr);
+    EXPECT_EQ(model()->getBackPackPoint(), panel->getPicker());
+    EXPECT_EQ(rowIds(), (std::vector<int>{52, 55, 56, 57}));
+}
+
+TEST_F(InheritanceTest, ClosingThePanelClearsTheChoice) {
+    Inheritance* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->Exchange();
+    dragFromBag(panel, 55, panel->getChuanBox());
+    panel->Exchange();
+    drag(panel->getSlotCell(3), panel->getChengBox());
+    ASSERT_TRUE(choice()->getChuan());
+    ASSERT_TRUE(choice()->getCheng());
+    panel->removeFromParentAndCleanup(true);
+    settle(2); // the pool lets the panel go
+    EXPECT_FALSE(choice()->getChuan());
+    EXPECT_FALSE(choice()->getCheng());
+    EXPECT_EQ(choice()->getSource(), 0);
+    EXPECT_EQ(choice()->getTar(), 0);
+    EXPECT_EQ(model()->getUpdateDate1ID(), 0);
+    EXPECT_EQ(model()->getUpdateDate2ID(), 0);
+    EXPECT_FALSE(model()->getTouchState());
+}
+
+TEST_F(InheritanceTest, AFailedGeneralsReplyBuildsNoCells) {
+    game.refuseWith(Inheritance::kGeneralsType, 2, R"({"-15013001":"No"})");
+    Inheritance* panel = Inheritance::create(11);
+    ASSERT_NE(panel, nullptr);
+    popup->addChild(panel);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(Inheritance::kGeneralsType) == 1u; }));
+    settle();
+    EXPECT_EQ(panel->getSlotCell(1), nullptr);
+    EXPECT_EQ(panel->getGenerals(), nullptr);
 }
 
 } // namespace

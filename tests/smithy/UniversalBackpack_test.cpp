@@ -20,6 +20,7 @@
 #include "widgets/ZZ_TableView.h"
 
 #include "inventory/EquipNetTest.h"
+#include "smithy/PickerSearch.h"
 #include "support/Touches.h"
 
 #include <gtest/gtest.h>
@@ -197,22 +198,10 @@ protected:
         model()->setBackPackPoint(picker);
         return picker;
     }
-    UniversalBackpackButton* buttonOf(UniversalBackpack* picker, int equipId) {
-        std::function<UniversalBackpackButton*(engine::Node*)> find =
-            [&](engine::Node* n) -> UniversalBackpackButton* {
-            if (auto* b = dynamic_cast<UniversalBackpackButton*>(n); b && b->getEquipId() == equipId)
-                return b;
-            if (n->getChildren())
-                for (engine::Object* o : *n->getChildren())
-                    if (auto* hit = find(static_cast<engine::Node*>(o))) return hit;
-            return nullptr;
-        };
-        return find(picker);
+    static UniversalBackpackButton* buttonOf(UniversalBackpack* picker, int equipId) {
+        return pickersearch::buttonOf(picker, equipId);
     }
-    static engine::Point centreOf(engine::Node* node) {
-        const engine::Size s = node->getContentSize();
-        return node->convertToWorldSpace(engine::Point(s.width / 2, s.height / 2));
-    }
+    static engine::Point centreOf(engine::Node* node) { return pickersearch::centreOf(node); }
     void drag(UniversalBackpackButton* button, engine::Node* onto) {
         const engine::Point from = centreOf(button->getIcon());
         testsupport::touchBegan(1, from);

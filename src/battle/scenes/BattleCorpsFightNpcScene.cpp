@@ -1,8 +1,10 @@
 #include "battle/scenes/BattleCorpsFightNpcScene.h"
 
+#include "battle/rules/ArmyController.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/PlayerController.h"
 #include "battle/scenes/BattleCorpsFightPlayerScene.h"
+#include "battle/view/DisplayEffectManage.h"
 #include "core/scenes/CloudScene.h"
 #include "engine/Create.h"
 #include "engine/String.h"
@@ -22,6 +24,7 @@ BattleCorpsFightNpcScene* BattleCorpsFightNpcScene::create() {
 
 void BattleCorpsFightNpcScene::initBattleData(engine::Dictionary* setup) {
     BattleBossScene::initBattleData(setup);
+    // No room here: the boss room's clock does not run.
     unscheduleAllSelectors();
     m_sideId = setup ? setup->valueForKey("sideId")->intValue() : 0;
     m_cityId = setup ? setup->valueForKey("CityId")->intValue() : 0;
@@ -36,18 +39,43 @@ void BattleCorpsFightNpcScene::fightPrepareToStart() {
     m_afterWin = false;
     m_fightOver = false;
     m_sent = false;
+    m_left = false;
     startImmediately(m_fightTime > 0 ? m_fightTime : kDefaultFightTime);
+}
+
+void BattleCorpsFightNpcScene::fightStart() {
+    m_bars.build(this, m_showNpcId, 1);
+    refreshBattleUI();
+}
+
+void BattleCorpsFightNpcScene::refreshBattleLayer() {
+    BattleBossScene::refreshBattleLayer();
+    m_bars.showPower();
+    m_bars.updateAuto();
+}
+
+void BattleCorpsFightNpcScene::refreshBattleUI() {
+    if (ArmyController* boss = getBossArmy(); boss && m_pModel)
+        m_bars.showBossHp(boss->getIsDead() ? 0 : boss->getCurHP(), boss->getMaxHp());
+    m_bars.showPower();
+    // Kept current on every refresh: a press must always name the switch it makes.
+    m_bars.updateAuto();
+}
+
+void BattleCorpsFightNpcScene::hideBattleUI() {
+    m_bars.hide();
+    m_bars.updateAuto();
 }
 
 void BattleCorpsFightNpcScene::fightEnd() {
     if (!isCurrentBattle()) return;
-    const int result = controller()->getResultType();
-    if (result == 1) {
+    if (controller()->getResultType() == 1) {
         m_afterWin = false;
         playBossSkill();
         return;
     }
-    m_afterWin = result != 2 && controller()->isWin();
+    // Only a won fight takes the city; a retreat (6) is a loss like a defeat (2).
+    m_afterWin = controller()->isWin();
     scheduleOnce(schedule_selector(BattleCorpsFightNpcScene::onSendFightOver), 1.0f);
 }
 
@@ -61,8 +89,20 @@ engine::Dictionary* BattleCorpsFightNpcScene::getFightOverParam() {
 void BattleCorpsFightNpcScene::onSendFightOver(float) {
     if (m_sent) return;
     m_sent = true;
+    // The report has no reply handler: the way back does not wait for the server.
     CAsyncSocket::GetInstance()->sendWithType(kFightOverRequest, nullptr, nullptr, getFightOverParam(),
                                               nullptr);
+    DisplayEffectManage* effects = DisplayEffectManage::getShare();
+    if (effects && effects->getScreenEffectLayer())
+        effects->showBattleEndEffect(this, callfuncO_selector(BattleCorpsFightNpcScene::onFuncFightEndEffect),
+                                     nullptr, m_afterWin);
+    else
+        onFuncFightEndEffect(nullptr);
+}
+
+void BattleCorpsFightNpcScene::onFuncFightEndEffect(engine::Object*) {
+    if (m_left) return;
+    m_left = true;
     CloudScene::transToCloudScene(kBattleServiceSceneFortressMap,
                                   BattleCorpsFightPlayerScene::fortressReturn(m_cityId, m_afterWin), false);
 }

@@ -4,6 +4,7 @@
 #include "config/base/TableFile.h"
 #include "core/PlayerInfo.h"
 #include "core/scenes/CloudScene.h"
+#include "core/views/CommonFunc.h"
 #include "engine/Array.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -122,6 +123,18 @@ void BattleGlobal::onGetPVMinfo(engine::Object* reply) {
     }
     CloudScene::transToCloudScene(kBattleServiceSceneTeamInstance, dynamic_cast<engine::Dictionary*>(reply),
                                   true);
+}
+
+bool BattleGlobal::enterBattleOnReply(BattleServiceSceneType type, engine::Object* reply, const char* what) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    auto* dict = dynamic_cast<engine::Dictionary*>(reply);
+    if (!NetReply::succeeded(reply)) {
+        engine::log("BattleGlobal: %s refused (flag %d)", what, NetReply::flagOf(reply));
+        if (dict) CommonFunc::showErrorMessage(dict);
+        return false;
+    }
+    CloudScene::transToCloudScene(type, dict, true);
+    return true;
 }
 
 void BattleGlobal::setMushoudenViewInfo(engine::Dictionary* info) {

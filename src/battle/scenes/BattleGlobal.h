@@ -12,6 +12,7 @@
 #pragma once
 
 #include "battle/scenes/BattleServiceController.h"
+#include "core/BattleServiceSceneType.h"
 #include "core/base/Singleton.h"
 #include "engine/Callback.h"
 #include "engine/Dictionary.h"
@@ -69,6 +70,11 @@ public:
     void openSiegeAttack();
     void openField();
     void onGetRankFightInfo(engine::Object* reply);
+
+    // A battle entered from its set-up reply: the spinner closes; a flag-1 reply goes through the cloud
+    // scene into type (true), any other shows the server's message, logged with what, and changes no
+    // scene (false).
+    static bool enterBattleOnReply(BattleServiceSceneType type, engine::Object* reply, const char* what);
 
     // "config/battle/soldierPositionCfg.plist", read once.
     engine::Dictionary* getSoldierPosConfig();

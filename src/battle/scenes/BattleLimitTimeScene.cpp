@@ -1,5 +1,6 @@
 #include "battle/scenes/BattleLimitTimeScene.h"
 
+#include "battle/hud/BattleUIUpsideBoss.h"
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/BattleControllerEx.h"
@@ -42,7 +43,32 @@ void BattleLimitTimeScene::initBattleData(engine::Dictionary* setup) {
 }
 
 void BattleLimitTimeScene::fightPrepareToStart() {
+    initBattleUI();
+    // The clock only measures the time fought (the flag lifts the limit).
     startWithCountDown(180);
+}
+
+void BattleLimitTimeScene::initBattleUI() {
+    m_bars.build(this, m_showNpcId, 0);
+    if (BattleUIUpsideBoss* top = m_bars.top()) top->hideBattleTime();
+    m_bars.showBossHp(0, 0);
+    // The armies already stand: the boss's hit points show from the start.
+    showBossHp();
+}
+
+void BattleLimitTimeScene::showBossHp() {
+    if (ArmyController* boss = m_pBoss.get())
+        m_bars.showBossHp(getBossLife(), boss->getArmyModel()->getMaxBloodNum());
+}
+
+void BattleLimitTimeScene::refreshBattleUI() {
+    showBossHp();
+    m_bars.showPower();
+    m_bars.updateAuto();
+}
+
+void BattleLimitTimeScene::hideBattleUI() {
+    m_bars.hide();
 }
 
 void BattleLimitTimeScene::fightEnd() {
@@ -67,6 +93,7 @@ void BattleLimitTimeScene::refreshBattleLayer() {
         return;
     }
     boss->setHideHPBar(true);
+    showBossHp();
     for (ArmyController* army : controller()->armyList()) {
         if (army == boss || army->isEnemy(boss)) continue;
         army->setSoulArmy(boss);
@@ -79,6 +106,7 @@ void BattleLimitTimeScene::onArmyDead(engine::Object* object) {
     if (!boss || object != boss || !isCurrentBattle()) return;
     for (ArmyController* army : controller()->armyList())
         if (army != boss && !army->isEnemy(boss) && !army->getIsDead()) army->dead();
+    m_bars.showBossHp(0, boss->getArmyModel()->getMaxBloodNum());
 }
 
 int BattleLimitTimeScene::getBossLife() const {

@@ -5,6 +5,7 @@
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/NetworkManage.h"
 #include "battle/rules/PlayerController.h"
+#include "battle/view/BattleMapLayerEx.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/scenes/CloudScene.h"
@@ -54,6 +55,7 @@ void BattlePVCScene::initBattleData(engine::Dictionary* setup) {
 
 void BattlePVCScene::fightPrepareToStart() {
     if (NormalFightUI* hud = addFightUI()) hud->initWithTarget(m_pTarget.get());
+    if (auto* map = dynamic_cast<BattleMapLayerEx*>(getMapLayer())) map->setScale(map->getBestScale());
     moveCameraToCenter();
     startWithCountDown(180);
 }

@@ -8,6 +8,7 @@
 #include "battle/rules/NetworkManage.h"
 #include "battle/rules/PlayerController.h"
 #include "battle/view/ArmyView.h"
+#include "battle/view/BattleResManage.h"
 #include "engine/Create.h"
 #include "engine/String.h"
 #include "tower/HeroTowerResultPanel.h"
@@ -88,6 +89,7 @@ void BattleRunWarSceneEx::refreshBattleLayer() {
             dead = it->second.dead;
         }
         ArmyView* view = ArmyView::create();
+        view->initWithArmyModel(army.get());
         view->setPosition(army->getInitWorldPoint());
         getBattleLayer()->addChild(view);
         ArmyController* controllerOfArmy = ArmyController::create(army.get());
@@ -145,4 +147,5 @@ void BattleRunWarSceneEx::fightResult(engine::Dictionary* reply) {
     getBattleLayer()->setVisible(false);
     getPreviewLayer()->removeAllChildren();
     getBattleLayer()->removeAllChildren();
+    controller()->getBattleResManage()->releaseArmyResource();
 }

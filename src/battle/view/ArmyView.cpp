@@ -196,8 +196,12 @@ void ArmyView::updatePosByFace(int face) {
             m_pSpriteGeneral->setPosition(general->getPosition());
     }
     if (m_pSpriteGeneral) m_pSpriteGeneral->setFlipX(face >= 4 && face <= 6);
-    if (m_pSoldiers)
-        m_pSoldiers->updateByFaceAndState(face, m_state == kMove ? 2 : m_state == kAttack ? 3 : 1, 1);
+    // The formation follows the view's state: walking loops for ever, as the walk does, the rest plays
+    // one pass. This call re-shows every soldier, so the play operations below leave the formation to it.
+    if (m_pSoldiers) {
+        const int state = m_state == kMove ? 2 : m_state == kAttack ? 3 : 1;
+        m_pSoldiers->updateByFaceAndState(face, state, state == 2 ? -1 : 1);
+    }
 }
 
 std::string ArmyView::animationPattern(char kind, int face) const {
@@ -229,7 +233,6 @@ void ArmyView::playStand(int face) {
         if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(still))
             m_pSpriteGeneral->setDisplayFrame(frame);
     }
-    if (m_pSoldiers) m_pSoldiers->standByFace(face);
     updatePosByFace(face);
 }
 
@@ -238,7 +241,6 @@ void ArmyView::playMove(int face) {
     if (m_state != kDead) m_state = kMove;
     if (face != 2 && face != 6) engine::log("ArmyView: only the directions up-right and down-left walk");
     runGeneral('W', face, 1, 6, 0);
-    if (m_pSoldiers) m_pSoldiers->changeStateToWalk(face);
     updatePosByFace(face);
 }
 
@@ -246,7 +248,6 @@ void ArmyView::playAttack(int face) {
     m_face = face;
     if (m_state != kDead) m_state = kAttack;
     runGeneral('A', face, 2, 6, 1);
-    if (m_pSoldiers) m_pSoldiers->updateByFaceAndState(face, 3, 1);
     updatePosByFace(face);
 }
 

@@ -134,26 +134,27 @@ void SoldiersView::updateByFaceAndState(int face, int state, int loops) {
     const std::string pattern =
         frameName(walking ? "B_%03d_W_%d/B_%03d_W_%d_%%d.png" : "B_%03d_A_%d/B_%03d_A_%d_%%d.png",
                   m_soldierType, pictureFace);
+    // Looked up once for the whole batch: every soldier shows the same frames.
+    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
+    SpriteFrame* still = nullptr;
+    Animation* animation = nullptr;
+    if (moving) {
+        char last[96];
+        std::snprintf(last, sizeof last, pattern.c_str(), 6);
+        still = cache->spriteFrameByName(last);
+        animation = CommonFunc::createAnimation(pattern.c_str(), 1, 6, loops, kFrameDelay);
+    } else {
+        still = cache->spriteFrameByName(frameName("B_%03d_S_%d.png", m_soldierType, f));
+    }
     for (int i = 0; i < count; ++i) {
         auto* soldier = dynamic_cast<Sprite*>(m_pBatch->getChildByTag(kSpriteTagBase + i));
         if (!soldier) continue;
         soldier->stopActionByTag(kActionTag);
-        if (moving) {
-            char last[96];
-            std::snprintf(last, sizeof last, pattern.c_str(), 6);
-            if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(last))
-                soldier->setDisplayFrame(frame);
-            soldier->setPosition(positionOf(i, row, faceEntry));
-            if (ActionInterval* animate =
-                    CommonFunc::createAnimate(pattern.c_str(), 1, 6, loops, kFrameDelay)) {
-                animate->setTag(kActionTag);
-                soldier->runAction(animate);
-            }
-        } else {
-            if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
-                    frameName("B_%03d_S_%d.png", m_soldierType, f)))
-                soldier->setDisplayFrame(frame);
-            soldier->setPosition(positionOf(i, row, faceEntry));
+        if (still) soldier->setDisplayFrame(still);
+        soldier->setPosition(positionOf(i, row, faceEntry));
+        if (ActionInterval* animate = CommonFunc::animateOf(animation, loops)) {
+            animate->setTag(kActionTag);
+            soldier->runAction(animate);
         }
         if (mirroredType(m_soldierType)) soldier->setFlipX(isMirror());
     }

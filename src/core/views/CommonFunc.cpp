@@ -39,6 +39,10 @@ void toastAtCentre(const std::string& text) {
 } // namespace
 
 ActionInterval* CommonFunc::createAnimate(const char* pattern, int first, int last, int loops, float delay) {
+    return animateOf(createAnimation(pattern, first, last, loops, delay), loops);
+}
+
+Animation* CommonFunc::createAnimation(const char* pattern, int first, int last, int loops, float delay) {
     if (!pattern || last < first) return nullptr;
     Array* frames = Array::createWithCapacity(static_cast<unsigned int>(last - first + 1));
     SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
@@ -53,8 +57,13 @@ ActionInterval* CommonFunc::createAnimate(const char* pattern, int first, int la
     if (frames->count() == 0) return nullptr;
     Animation* animation = Animation::createWithSpriteFrames(frames, 0);
     animation->setDelayPerUnit(delay);
+    if (loops >= 1) animation->setLoops(static_cast<unsigned int>(loops));
+    return animation;
+}
+
+ActionInterval* CommonFunc::animateOf(Animation* animation, int loops) {
+    if (!animation) return nullptr;
     if (loops < 1) return RepeatForever::create(Animate::create(animation));
-    animation->setLoops(static_cast<unsigned int>(loops));
     return Animate::create(animation);
 }
 

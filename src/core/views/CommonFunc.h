@@ -8,6 +8,7 @@
 #pragma once
 
 #include "engine/ActionInterval.h"
+#include "engine/Animation.h"
 #include "engine/Dictionary.h"
 #include "engine/Geometry.h"
 
@@ -18,6 +19,12 @@ public:
     // frame was found (also for last < first). Frames missing from the cache are skipped (logged).
     static engine::ActionInterval* createAnimate(const char* pattern, int first, int last, int loops,
                                                  float delay);
+    // The animation createAnimate plays, to be shared by many sprites (an animation is never changed by
+    // playing it): wrap it with animateOf for each one.
+    static engine::Animation* createAnimation(const char* pattern, int first, int last, int loops,
+                                              float delay);
+    // One player of the animation: loops as the animation says, or for ever when loops < 1.
+    static engine::ActionInterval* animateOf(engine::Animation* animation, int loops);
     // The text of the reply's first "message" entry as a toast at the screen centre (0.2 s, default size);
     // without a "message" entry the language manager shows the text of the reply's codes.
     static void showErrorMessage(engine::Dictionary* reply);

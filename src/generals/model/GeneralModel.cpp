@@ -171,6 +171,25 @@ void GeneralModel::setAdvaceDic(engine::Dictionary* d) {
     m_NextGoodsId = intOf(d, "NextGoodsId");
 }
 
+int GeneralModel::getEquipIdOfPart(int part) const {
+    switch (part) {
+    case 1:
+        return m_HelmetId;
+    case 2:
+        return m_ArmourId;
+    case 3:
+        return m_WeaponId;
+    case 4:
+        return m_SashId;
+    case 5:
+        return m_BootsId;
+    case 6:
+        return m_JewelryId;
+    default:
+        return 0;
+    }
+}
+
 int GeneralModel::getSkillC(int index) const {
     if (index < 0 || index >= kSkillSlots) return 0;
     return m_skillC[static_cast<std::size_t>(index)];

@@ -55,6 +55,8 @@ public:
     // writes nothing.
     int getSkillC(int index) const;
     void setSkillC(int index, int value);
+    // The piece worn on part 1 to 6 (helmet, armour, weapon, sash, boots, jewellery); 0 for another part.
+    int getEquipIdOfPart(int part) const;
 
     virtual int getSkillB() const { return m_SkillB; }
     virtual void setSkillB(int value) { m_SkillB = value; }
