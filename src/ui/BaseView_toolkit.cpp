@@ -155,8 +155,7 @@ void BaseView::on(const char* event, engine::SEL_CallFuncO handler) {
 bool BaseView::request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
                        const RequestOptions& options) {
     if (m_pRequest) return false;
-    auto made =
-        engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, handler, options));
+    auto made = engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, handler, options));
     m_pRequest = made;
     send(type, made.get(), callfuncO_selector(PanelRequest::onReply), params, nullptr);
     if (m_pendingKeys.back().empty()) {
