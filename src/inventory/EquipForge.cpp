@@ -168,6 +168,8 @@ void EquipForge::onExit() {
 bool EquipForge::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (!touch) return false;
     m_touchPoint = touch->getLocation();
+    // A tip stands until the next touch.
+    if (engine::Node* tip = m_pForgeTip.get()) tip->removeFromParentAndCleanup(true);
     for (int k = 0; k < 3; ++k) {
         XItemIcon* icon = m_pMaterialIcon[k];
         if (!icon || !icon->isVisible() || m_tipKeys[k].second == 0 || !icon->isClickInCell(m_touchPoint))

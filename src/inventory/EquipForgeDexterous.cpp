@@ -160,6 +160,8 @@ void EquipForgeDexterous::onExit() {
 
 bool EquipForgeDexterous::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (touch) m_touchPoint = touch->getLocation();
+    // A tip stands until the next touch.
+    if (engine::Node* tip = m_pTip.get()) tip->removeFromParentAndCleanup(true);
     return false;
 }
 
