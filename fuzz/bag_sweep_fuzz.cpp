@@ -3,7 +3,8 @@
 // (16004) and the use (20004) into a backpack with an entry selected, and push "111" into a sweep under
 // way. The first byte of an input picks the reader, the rest is the body's JSON (a reply with "flag" 1).
 // Whatever the body: no bag entry without its bag id, no count or size below 0, every entry the grid
-// lists inside its rows, and the sweep's round count never past the pushes it took.
+// lists inside its rows, the views kept up to date through changed levels equal to those of a new read,
+// and the sweep's round count never past the pushes it took.
 #include "battle/scenes/WarModel.h"
 #include "campaign/BattleStartSaoDang.h"
 #include "core/Global.h"
@@ -19,11 +20,15 @@
 #include "inventory/BackpackPanel.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
+#include "inventory/model/EquipListModel.h"
+#include "inventory/model/EquipModel.h"
+#include "inventory/model/WarbookModel.h"
 #include "net/base/CJsonReader.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace {
 void check(bool ok) {
@@ -52,6 +57,52 @@ void checkBag(BackpackPanel* panel) {
     }
     if (panel && panel->getRowCount() > 0)
         check(panel->getRowCount() * BackpackPanel::kColumns >= panel->listedCount());
+}
+
+// The bag ids of the sorted bag by key, of the props-first view and of the equipment list, in order.
+std::vector<int> viewIds() {
+    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    std::vector<int> ids;
+    engine::Dictionary* sorted = bag->getEquipSequenceListInfo();
+    for (unsigned int i = 0; i < sorted->count(); ++i) {
+        BackPackModel* e = bag->getEquipSequenceInfo(std::to_string(i));
+        check(e != nullptr);
+        ids.push_back(e->getBagId());
+    }
+    ids.push_back(-1);
+    for (engine::Object* o : *bag->getPropsListInfo())
+        ids.push_back(static_cast<BackPackModel*>(o)->getBagId());
+    ids.push_back(-1);
+    for (engine::Object* o : *bag->getEquipList())
+        ids.push_back(static_cast<BackPackModel*>(o)->getBagId());
+    return ids;
+}
+
+// Strengthens the bag's equipment and war books by the input's bytes, then checks that the views the
+// inventory keeps up to date are those a new read of the same bag builds.
+void checkChangedViews(engine::Dictionary* body, const uint8_t* data, size_t size) {
+    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    EquipListModel* equips = Singleton<EquipListModel>::instance();
+    size_t at = 1;
+    auto next = [&] { return at < size ? data[at++] : 0; };
+    for (engine::Object* o : *bag->getBackPackListInfo()) {
+        auto* e = static_cast<BackPackModel*>(o);
+        const int level = next() % 16;
+        if (e->getGoodsType() == 1 && e->getGoodsId() > 0) {
+            if (!equips->getEquipModelById(e->getGoodsId()))
+                equips->insertEquipModelByIdAndType(e->getGoodsId(), e->getEquipType());
+            if (EquipModel* record = equips->getEquipModelById(e->getGoodsId()))
+                record->setStrengthenLevel(level);
+        } else if (e->getGoodsType() == 4) {
+            if (WarbookModel* book = bag->getWarBooKModelByGoodsId(e->getGoodsId()))
+                book->setStrengthenLevel(level);
+        }
+        // Every other view read is a rebuild of its own, with one more change.
+        if (level % 4 == 0) viewIds();
+    }
+    const std::vector<int> kept = viewIds();
+    bag->setBackPackListInfo(body);
+    check(viewIds() == kept);
 }
 
 struct Stage {
@@ -100,6 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Singleton<BackPackModelList>::instance()->setBackPackListInfo(
             dynamic_cast<engine::Dictionary*>(body));
         checkBag(nullptr);
+        checkChangedViews(dynamic_cast<engine::Dictionary*>(body), data, size);
         break;
     case 1:
         panel->onMsgGetGoods(replyOf(body));

@@ -40,6 +40,11 @@ public:
     // The award view at a ring position (0 when none).
     int getArraykey(int ring) const;
     int ringPositionOf(int index) const;
+    // The slot node of a ring position; a touch on it previews its altar group (null when none).
+    engine::Node* getSlot(int ring) const {
+        return ring >= 0 && ring < static_cast<int>(m_slots.size()) ? m_slots[static_cast<std::size_t>(ring)]
+                                                                    : nullptr;
+    }
     int getLit() const { return m_Temp; }
     bool isPraying() const { return m_isPraying; }
     bool isSpinning() const { return m_spinning; }

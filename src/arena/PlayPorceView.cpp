@@ -1,6 +1,11 @@
 #include "arena/PlayPorceView.h"
 
+#include "arena/RankRewardView.h"
 #include "engine/Create.h"
+#include "engine/Director.h"
+#include "shop/HonorStoreController.h"
+#include "ui/PanelText.h"
+#include "widgets/xTab.h"
 
 PlayPorceView* PlayPorceView::create() {
     return engine::create<PlayPorceView>(&PlayPorceView::init);
@@ -18,4 +23,22 @@ void PlayPorceView::refresh(engine::Object*) {
 
 void PlayPorceView::returnfightPanel() {
     ++m_returns;
+}
+
+xTab* PlayPorceView::createRankWindow(bool storeFlag) {
+    engine::RefPtr<PlayPorceView> arena(PlayPorceView::create());
+    engine::RefPtr<RankRewardView> rewards(RankRewardView::create());
+    xTab* window = xTab::create(engine::Director::sharedDirector()->getWinSize(), 2);
+    if (!arena || !rewards || !window) return nullptr;
+    // The window takes over one reference of each page.
+    arena->retain();
+    rewards->retain();
+    auto* store = new HonorStoreController(kHonorStoreDrillGround, storeFlag);
+    window->initWithLayers(arena.get(), rewards.get(), store, nullptr);
+    const std::string titles[] = {panelText("ywcTitle"), panelText("pmjlTitle"), panelText("Quartermaster")};
+    window->intiLabel(titles[0].c_str(), titles[1].c_str(), titles[2].c_str(), nullptr);
+    window->addFun(arena.get(), callfuncO_selector(PlayPorceView::refresh), nullptr);
+    window->addFun(store, callfuncO_selector(HonorStoreController::refreshCoinValue), nullptr);
+    window->addFun(rewards.get(), callfuncO_selector(RankRewardView::refresh), nullptr);
+    return window;
 }

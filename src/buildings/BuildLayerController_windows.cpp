@@ -25,16 +25,9 @@
 
 namespace {
 constexpr int kShopViewId = 161;
-constexpr int kCampaignFrameStyle = 4;
-// Where the campaign map returns to: the battle modes.
-constexpr int kBattleModesViewId = 349;
 constexpr int kSealedBookChoiceViewId = 187;
 constexpr int kSealedBooksViewId = 183;
 constexpr int kRisingStarViewId = 178;
-
-int intIn(engine::Dictionary* data, const char* key, int otherwise) {
-    return data && data->objectForKey(key) ? data->valueForKey(key)->intValue() : otherwise;
-}
 } // namespace
 
 void BuildLayerController::openSuperShop(int tab) {
@@ -77,45 +70,8 @@ void BuildLayerController::viewShop() {
 }
 
 void BuildLayerController::viewCampaignMap(int viewId, int subjectId, engine::Object* object) {
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    panels->removeCloseViewCallBack(WorldMapView::kChapterViewId);
-    auto* data = dynamic_cast<engine::Dictionary*>(object);
-    // Between the guide's third and fourth hands the map shows alone, for the guide to point at.
-    if (Singleton<LanguageManager>::instance()->isNewIndex("hand3", "hand4")) {
-        WorldMapView* map = WorldMapView::create(data, 1);
-        if (!map) return;
-        engine::RefPtr<WorldMapView> hold(map);
-        panels->PopUpView(map, static_cast<unsigned int>(viewId),
-                          {.title = panelText("normalModel"),
-                           .openCallback = callfunc_selector(WorldMapView::returnfightPanel),
-                           .returnArg1 = subjectId,
-                           .style = kCampaignFrameStyle,
-                           .target = data});
-        map->getData(nullptr);
-        return;
-    }
-    const bool hideReturn = intIn(data, "hideReturn", 0) == 1;
-    const int campaign = intIn(data, "campaignModel", 0);
-    WorldMapView* map = WorldMapView::create(data, 1);
-    if (!map) return;
-    engine::RefPtr<WorldMapView> hold(map);
-    xTab* window = xTab::create(map->getContentSize(), 2);
-    if (!window) return;
-    map->retain(); // the window takes this reference over
-    window->initWithLayers(map, nullptr);
-    const std::string label = panelText("normalModel");
-    window->intiLabel(label.c_str(), nullptr);
-    window->addFun(map, callfuncO_selector(WorldMapView::getData), nullptr);
-    window->switchTo(clampTab(campaign >= 1 ? campaign - 1 : 0, 1));
-    // The map's own return road (back to the battle modes) stands for its return callback, which would
-    // run on the window rather than on the map.
-    panels->PopUpView(window, static_cast<unsigned int>(viewId),
-                      {.title = "",
-                       .returnViewId = hideReturn ? 0 : kBattleModesViewId,
-                       .returnArg1 = hideReturn ? 0 : subjectId,
-                       .style = kCampaignFrameStyle,
-                       .target = data,
-                       .hideReturn = hideReturn});
+    Singleton<PopUpViewManager>::instance()->removeCloseViewCallBack(WorldMapView::kChapterViewId);
+    WorldMapView::popUpFramed(viewId, subjectId, dynamic_cast<engine::Dictionary*>(object));
 }
 
 void BuildLayerController::viewTalkLog(int generalId) {

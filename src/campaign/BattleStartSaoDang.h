@@ -67,6 +67,7 @@ public:
     engine::LabelTTF* getCostValue() const { return m_pCostValue; }
     engine::LabelTTF* getRoundsValue() const { return m_pRoundsValue; }
     const std::vector<engine::RefPtr<RewardListItem>>& getRows() const { return m_rows; }
+    WarModel* getWar() const { return m_pWar; }
 
 private:
     void showRoundsAndCost(int rounds);

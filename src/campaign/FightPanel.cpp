@@ -1,5 +1,7 @@
 #include "campaign/FightPanel.h"
 
+#include "arena/PlayPorceView.h"
+#include "arena/model/RankFightModel.h"
 #include "campaign/FightPanelCell.h"
 #include "campaign/FightPanelCow.h"
 #include "campaign/FightPanelModel.h"
@@ -12,6 +14,7 @@
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
@@ -20,6 +23,7 @@
 #include "net/CitySocket.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "tower/MushoudenController.h"
 #include "ui/LoadingView.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PanelCatalog.h"
@@ -27,6 +31,7 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/model/WarCostInfo.h"
 #include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
 
 #include <algorithm>
 
@@ -61,6 +66,11 @@ PopUpViewManager* panels() {
 }
 int serverTime() {
     return Singleton<TimerManager>::instance()->getServerTime();
+}
+// Where a node stands on the screen (its position in its parent's space, in world space).
+engine::Point worldOf(engine::Node* node) {
+    engine::Node* parent = node->getParent();
+    return parent ? parent->convertToWorldSpace(node->getPosition()) : node->getPosition();
 }
 int clampToInt(long long v) {
     return static_cast<int>(std::clamp<long long>(v, INT32_MIN, INT32_MAX));
@@ -260,7 +270,7 @@ void FightPanel::toClickEntry(int column, int row) {
     case kTeam:
         if (locked) return toast("snatchopen", {level});
         closeHub();
-        engine::log("FightPanel: the team instances open from their controller");
+        Singleton<MushoudenController>::instance()->enter(false);
         return;
     case kWorldBoss:
         if (global()->getWorldBossIsOpen()) {
@@ -330,13 +340,19 @@ void FightPanel::onGetRankFightInfo(engine::Object* reply) {
             Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
         return;
     }
+    Singleton<RankFightModel>::instance()->getModelInfo(reply);
     initRankFightView();
 }
 
 void FightPanel::initRankFightView() {
     engine::RefPtr<FightPanel> hold(this);
     closeHub();
-    panels()->open(kRankViewId);
+    xTab* window = PlayPorceView::createRankWindow(false);
+    if (!window) return;
+    window->switchTo(0);
+    // Closing the arena goes back to the battle window, as its own return does.
+    panels()->PopUpView(window, kRankViewId, {.title = "", .returnViewId = kViewId, .style = 3});
+    if (auto* arena = dynamic_cast<PlayPorceView*>(window->getViewByIndex(0))) arena->PointAttackBtn();
 }
 
 void FightPanel::toBuySiegeTimes() {
@@ -372,6 +388,57 @@ void FightPanel::close() {
     BaseView::close();
 }
 
+int FightPanel::seachFameBattle(int mode) const {
+    engine::Array* rows = global()->getWarInfoCgf(m_modes);
+    int position = 0;
+    int at = 0;
+    for (engine::Object* o : *rows) {
+        auto* info = dynamic_cast<WarCostInfo*>(o);
+        if (!info) continue;
+        ++at;
+        if (info->getType() == mode) {
+            position = at;
+            break;
+        }
+    }
+    rows->release();
+    return position;
+}
+
+engine::Node* FightPanel::getCellLogoByindex(int mode) {
+    if (m_pTable) m_pTable->setIsScroll(false);
+    const int p = seachFameBattle(mode);
+    if (p < 1) return nullptr;
+    // Positions 1-4 are the first row of columns 1-4, later ones the second row from column 1.
+    const int row = p <= 4 ? 0 : 1;
+    const std::size_t column = static_cast<std::size_t>(p <= 4 ? p - 1 : p - 5);
+    if (column >= m_cows.size()) return nullptr;
+    FightPanelCell* cell = m_cows[column]->getCell(row);
+    return cell ? cell->getIcon() : nullptr;
+}
+
 void FightPanel::newTaskindex() {
     ++m_guideCalls;
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    auto pointAt = [guide](engine::Node* icon, int kind, int tip) {
+        guide->CreateClipNewindexCell(worldOf(icon), icon->getContentSize(), kind, tip, 0);
+    };
+    if (task->getNumbyTag("markflag") == 102) {
+        removeChildByTag(kTaskHandTag, true);
+        const int mode = task->getNumbyTag("t_tag");
+        engine::Node* icon = mode > 0 ? getCellLogoByindex(mode) : nullptr;
+        if (icon) {
+            if (player()->getLevel() < 6)
+                pointAt(icon, 6, 24);
+            else if (mode == kRank)
+                pointAt(icon, 2, 80);
+            else
+                task->setBuildOtBattleItemPos(2, worldOf(icon), 102, nullptr);
+        }
+    }
+    if (guide->getNewTaskProcessid() == 3)
+        if (engine::Node* icon = getCellLogoByindex(kCampaign)) pointAt(icon, 6, 24);
+    if (guide->getNewTaskProcessid() == 9)
+        if (engine::Node* icon = getCellLogoByindex(kPacification)) pointAt(icon, 2, 74);
 }

@@ -10,7 +10,9 @@
 // - The campaign closes the hub and opens the world map (241) to return to the hub.
 // - A siege on cool-down offers the discounted speed-up; only a flag-1 91030 takes the gold, ends the
 //   cool-down (Global's end and the entry) and goes on to the siege. A refusal changes nothing.
-// - The rank fight asks 24001 first; any flag but 1 shows the server's message and keeps the hub.
+// - The rank fight asks 24001 first; any flag but 1 shows the server's message and keeps the hub; an
+//   accepted reply fills the rank-fight model and opens the arena's three tabs (401).
+// - The team instance opens through its controller.
 // - The purchase paths nothing in the hub reaches: 91031 buys siege attempts, 91010 ends the plunder
 //   cool-down (its reply does nothing).
 // Main thread only.
@@ -59,8 +61,13 @@ public:
     void onSpeedUpRob(engine::Object* reply) {}
     void cdTimer(engine::Object* sender);
     void close() override;
-    // Lets the guide point into the page.
+    // The guide's pointer on the guided mode's icon (the task guide's "t_tag"), on the campaign at guide
+    // step 3 and on the pacification at step 9.
     void newTaskindex();
+    // The icon of a mode's cell (null when the mode is not listed); stops the grid scrolling.
+    engine::Node* getCellLogoByindex(int mode);
+    // The mode's 1-based place among the listed modes, 0 when it is not listed.
+    int seachFameBattle(int mode) const;
 
     static int columnsFor(int entries);
     const std::vector<engine::RefPtr<FightPanelModel>>& getEntries() const { return m_entries; }

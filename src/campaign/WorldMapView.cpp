@@ -28,6 +28,7 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/xTab.h"
 
 namespace {
 using namespace campaign_look;
@@ -113,7 +114,6 @@ void WorldMapView::showChests(int first) {
 }
 
 void WorldMapView::onGetBattleInfo(engine::Object*) {
-    m_lastOpenChapter = 0;
     Singleton<LoadingView>::instance()->closeLoading();
     if (engine::LabelTTF* points = getPointsLabel()) {
         points->setString(
@@ -123,10 +123,29 @@ void WorldMapView::onGetBattleInfo(engine::Object*) {
         if (auto* title = m_pActionPanel->getChildByTag(1)) title->setVisible(true);
         m_pActionPanel->setVisible(true);
     }
-    const int first = m_campaignKind == 2 ? Singleton<BattleGlobal>::instance()->getEliteOpenId() : 1;
+    showWar();
+    showChests(firstChapter());
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    if (guide->getNewTaskProcessid() == 3)
+        if (engine::Node* marker = getMarker(1)) {
+            const engine::Size size = marker->getContentSize();
+            engine::Point point = marker->convertToWorldSpace(marker->getAnchorPointInPoints());
+            if (engine::Application::getTargetPlatform() != engine::kTargetIpad)
+                point = point + engine::Point(size.width / 2, size.height / 2);
+            guide->CreateClipNewindexCell(point, size, 2, 25, 0);
+        }
+    pointTaskGuide();
+}
+
+int WorldMapView::firstChapter() const {
+    return m_campaignKind == 2 ? std::max(Singleton<BattleGlobal>::instance()->getEliteOpenId(), 1) : 1;
+}
+
+void WorldMapView::showWar() {
+    m_lastOpenChapter = 0;
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath(kSheet));
-    for (int c = std::max(first, 1); c <= kChapters; ++c) {
+    for (int c = firstChapter(); c <= kChapters; ++c) {
         engine::Node* marker = getMarker(c);
         if (!marker) continue;
         if (!chapterOpen(c)) {
@@ -157,17 +176,53 @@ void WorldMapView::onGetBattleInfo(engine::Object*) {
             picture->initWithSpriteFrameName("worldBattleIndex" + std::to_string(c) + ".png");
         m_lastOpenChapter = c;
     }
-    showChests(std::max(first, 1));
-    NewIndexController* guide = Singleton<NewIndexController>::instance();
-    if (guide->getNewTaskProcessid() == 3)
-        if (engine::Node* marker = getMarker(1)) {
-            const engine::Size size = marker->getContentSize();
-            engine::Point point = marker->convertToWorldSpace(marker->getAnchorPointInPoints());
-            if (engine::Application::getTargetPlatform() != engine::kTargetIpad)
-                point = point + engine::Point(size.width / 2, size.height / 2);
-            guide->CreateClipNewindexCell(point, size, 2, 25, 0);
-        }
-    pointTaskGuide();
+}
+
+void WorldMapView::pointtabIndex(int index) {
+    Singleton<TaskIndexController>::instance()->setZhanyiTabIndexPos(index, nullptr, 0);
+}
+
+xTab* WorldMapView::onePageWindow(WorldMapView* map) {
+    if (!map) return nullptr;
+    xTab* window = xTab::create(map->getContentSize(), 2);
+    if (!window) return nullptr;
+    map->retain(); // the window takes this reference over
+    window->initWithLayers(map, nullptr);
+    const std::string label = map->text("normalModel");
+    window->intiLabel(label.c_str(), nullptr);
+    window->addFun(map, callfuncO_selector(WorldMapView::getData), nullptr);
+    window->switchTo(0);
+    return window;
+}
+
+void WorldMapView::popUpFramed(int viewId, int subjectId, engine::Dictionary* data) {
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    WorldMapView* map = WorldMapView::create(data, 1);
+    if (!map) return;
+    engine::RefPtr<WorldMapView> hold(map);
+    // Between the guide's third and fourth hands the map shows alone, for the guide to point at.
+    if (Singleton<LanguageManager>::instance()->isNewIndex("hand3", "hand4")) {
+        panels->PopUpView(map, static_cast<unsigned int>(viewId),
+                          {.title = map->text("normalModel"),
+                           .openCallback = callfunc_selector(WorldMapView::returnfightPanel),
+                           .returnArg1 = subjectId,
+                           .style = kFrameStyle,
+                           .target = data});
+        map->getData(nullptr);
+        return;
+    }
+    const bool hideReturn = intParam(data, "hideReturn", 0) == 1;
+    xTab* window = onePageWindow(map);
+    if (!window) return;
+    // The map's own return road (back to the battle modes) stands for its return callback, which would
+    // run on the window rather than on the map.
+    panels->PopUpView(window, static_cast<unsigned int>(viewId),
+                      {.title = "",
+                       .returnViewId = hideReturn ? 0 : kBattleModesViewId,
+                       .returnArg1 = hideReturn ? 0 : subjectId,
+                       .style = kFrameStyle,
+                       .target = data,
+                       .hideReturn = hideReturn});
 }
 
 void WorldMapView::pointTaskGuide() {
@@ -200,7 +255,7 @@ void WorldMapView::refreshBox(engine::Object*) {
             (std::to_string(service()->getRestPoint()) + "/" + std::to_string(service()->getTotalPoint()))
                 .c_str());
     if (m_pActionPanel) m_pActionPanel->setVisible(true);
-    showChests(m_campaignKind == 2 ? std::max(Singleton<BattleGlobal>::instance()->getEliteOpenId(), 1) : 1);
+    showChests(firstChapter());
 }
 
 void WorldMapView::selectZhanYi(engine::Object* button) {

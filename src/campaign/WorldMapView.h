@@ -22,6 +22,7 @@ class LabelTTF;
 } // namespace engine
 
 class XButton;
+class xTab;
 
 class WorldMapView : public BaseView {
 public:
@@ -30,8 +31,16 @@ public:
     static constexpr int kChapterViewId = 251;
     static constexpr int kLayoutTag = 222;
     static constexpr int kChapters = 10;
+    // The frame style of the map's window.
+    static constexpr int kFrameStyle = 4;
 
     static WorldMapView* create(engine::Dictionary* params, int campaignKind);
+    // A normal map as the one page of a tab window ("normalModel", filled when shown); null when either
+    // cannot be made.
+    static xTab* onePageWindow(WorldMapView* map);
+    // Shows a normal map as viewId: alone while the guide's map step runs (its return the battle modes),
+    // else in its one-page window returning to the battle modes unless data has "hideReturn" 1.
+    static void popUpFramed(int viewId, int subjectId, engine::Dictionary* data);
     bool initMap(engine::Dictionary* params, int campaignKind);
 
     virtual int getMapId() const { return m_mapId; }
@@ -41,6 +50,10 @@ public:
 
     void getData(engine::Object* sender);
     void onGetBattleInfo(engine::Object* reply);
+    // The chapters' markers and their buttons, without the chests and the guides.
+    void showWar();
+    // The task hand on the campaign tab of the tab window open as view index.
+    void pointtabIndex(int index);
     void refreshBox(engine::Object* event);
     void selectZhanYi(engine::Object* button);
     void returnfightPanel();
@@ -60,6 +73,7 @@ public:
 
 private:
     bool chapterOpen(int chapter) const;
+    int firstChapter() const;
     void pointTaskGuide();
     void showChests(int first);
 

@@ -2,12 +2,14 @@
 
 #include "campaign/CampaignLook.h"
 
+#include "battle/hud/BattleResultView.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
 #include "battle/scenes/storyModel.h"
 #include "campaign/BattleRewardPanel.h"
 #include "campaign/PassReward.h"
 #include "campaign/PointPurchase.h"
+#include "campaign/WorldMapView.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -27,13 +29,16 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/LoadingView.h"
 #include "ui/MessagePrompt.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_GraySprite.h"
+#include "widgets/xTab.h"
 
 namespace {
 using namespace campaign_look;
@@ -43,6 +48,7 @@ constexpr int kBattles = 5;
 constexpr int kAnimationTag = 100;
 constexpr int kChestButtonTag = 101;
 constexpr int kGuideChildTag = 111;
+constexpr int kSweepViewId = 260;
 
 // Rows by chapter, columns by arrow position 1 to 4.
 constexpr int kArrowKinds[10][4] = {{1, 2, 4, 5}, {1, 2, 4, 5}, {1, 2, 4, 5}, {1, 2, 3, 5}, {1, 2, 3, 5},
@@ -354,7 +360,51 @@ void ZhanYiView::returnFunction() {
 }
 
 void ZhanYiView::returnWarMap(engine::Object*) {
-    Singleton<PopUpViewManager>::instance()->removeCloseViewCallBack(kViewId);
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    panels->removeCloseViewCallBack(kViewId);
+    if (Singleton<PlayerInfo>::instance()->getCurrScene() == kSceneCity) return;
+    engine::log("sBattleGlobal->warId = %d", Singleton<PlayerInfo>::instance()->getCampaignId());
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(1), "mapId");
+    params->setObject(engine::Integer::create(1), "storyId");
+    params->setObject(engine::Integer::create(1), "campaignModel");
+    xTab* window = WorldMapView::onePageWindow(WorldMapView::create(params, 1));
+    if (!window) return;
+    panels->PopUpView(window, WorldMapView::kReturnMapViewId,
+                      {.title = "", .style = WorldMapView::kFrameStyle});
+    // Closing this map leaves the battle for the city.
+    if (BattleResultView* result = BattleResultView::create())
+        panels->addCloseViewCallBack(WorldMapView::kReturnMapViewId, result,
+                                     callfuncO_selector(BattleResultView::gotoCity), nullptr);
+}
+
+void ZhanYiView::onLoadBack(engine::Object* reply) {
+    engine::log("onLoadBack.........");
+    Singleton<LoadingView>::instance()->closeLoading();
+    if (!NetReply::succeeded(reply)) {
+        engine::log("返回数据失败!");
+        Singleton<PopUpViewManager>::instance()->removeViewById(WorldMapView::kViewId, false, true, true);
+        return;
+    }
+    Singleton<PlayerInfo>::instance()->clearBattleInfo();
+    service()->loadAllChaptersInfo(NetReply::body(reply));
+    // The panel again from the chapters just read.
+    if (m_pLayout) m_pLayout->removeFromParentAndCleanup(true);
+    m_pLayout = nullptr;
+    m_pContainer = nullptr;
+    m_pActionPanel = nullptr;
+    m_pResetLabel = nullptr;
+    initPanel();
+}
+
+void ZhanYiView::beginSaoDang() {
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(m_mapId), "mapId");
+    params->setObject(engine::Integer::create(m_storyId), "storyId");
+    engine::RefPtr<ZhanYiView> hold(this);
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    panels->removeViewById(kViewId, false, true, true);
+    panels->open(kSweepViewId, PanelArgs{0, 0, 0, params});
 }
 
 void ZhanYiView::close() {

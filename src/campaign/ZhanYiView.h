@@ -59,7 +59,14 @@ public:
     void onTouchResetTimes(engine::Object* reply);
     void updataZhanYiView();
     void returnFunction();
+    // The close of view 251: outside the city (after a campaign battle) the world map comes back as
+    // view 242, whose close goes back to the city.
     void returnWarMap(engine::Object* sender);
+    // Operations no control reaches: the chapters read again from a reply (refused: the map goes), the
+    // sweep of the chapter in its own view (260), and the start that does nothing.
+    void onLoadBack(engine::Object* reply);
+    void beginSaoDang();
+    void beginPVE() {}
     void close() override;
 
     // The purchase path no control reaches (the live one is the city's dialog).

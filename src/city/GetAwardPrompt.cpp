@@ -10,7 +10,6 @@
 #include "core/views/CommonFunc.h"
 #include "engine/Application.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -24,7 +23,6 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "rewards/GrowUpReward.h"
-#include "shop/HonorStoreController.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
@@ -319,22 +317,10 @@ void GetAwardPrompt::openYanWuChang(Object* object) {
 void GetAwardPrompt::openDrillGroundTabs() {
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
     manager->removeAllView();
-    xTab* tab = xTab::create(Director::sharedDirector()->getWinSize(), 2);
-    PlayPorceView* drill = PlayPorceView::create();
-    RankRewardView* ranking = RankRewardView::create();
-    if (!tab || !drill || !ranking) return;
-    // The tab takes over one reference of each page.
-    drill->retain();
-    ranking->retain();
-    auto* store = new HonorStoreController(kHonorStoreDrillGround, true);
-    tab->initWithLayers(drill, ranking, store, nullptr);
-    const std::string titles[] = {panelText("ywcTitle"), panelText("pmjlTitle"), panelText("Quartermaster")};
-    tab->intiLabel(titles[0].c_str(), titles[1].c_str(), titles[2].c_str(), nullptr);
-    tab->addFun(drill, callfuncO_selector(PlayPorceView::refresh), nullptr);
-    tab->addFun(store, callfuncO_selector(HonorStoreController::refreshCoinValue), nullptr);
-    tab->addFun(ranking, callfuncO_selector(RankRewardView::refresh), nullptr);
+    xTab* tab = PlayPorceView::createRankWindow(true);
+    if (!tab) return;
     tab->switchTo(1);
-    ranking->refresh(nullptr);
+    if (auto* ranking = dynamic_cast<RankRewardView*>(tab->getViewByIndex(1))) ranking->refresh(nullptr);
     manager->PopUpView(tab, kDrillGroundViewId, {.style = 7});
 }
 

@@ -134,6 +134,16 @@ void TaskIndexController::setButtonPos(const engine::Point& point, int buildType
 void TaskIndexController::setTabIndexPos(int panelId, engine::Node* parent, int markValue) {
     const int tab = getNumbyTag("tabtag");
     if (getNumbyTag("markflag") != markValue || tab <= 1) return;
+    placeTabHand(panelId, parent, tab);
+}
+
+void TaskIndexController::setZhanyiTabIndexPos(int panelId, engine::Node* parent, int) {
+    const int tab = getNumbyTag("tabtag");
+    if (getNumbyTag("markflag") != kCampaignMark || tab < 1) return;
+    placeTabHand(panelId, parent, tab);
+}
+
+void TaskIndexController::placeTabHand(int panelId, engine::Node* parent, int tab) {
     auto* window = dynamic_cast<xTab*>(Singleton<PopUpViewManager>::instance()->getPanelById(panelId));
     engine::Node* button = window ? window->getTabBtnByIndex(tab - 1) : nullptr;
     if (!button) return;

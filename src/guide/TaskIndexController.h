@@ -57,6 +57,11 @@ public:
     // When "markflag" is markValue and "tabtag" is above 1: a downward hand (tag 202, once) over tab
     // "tabtag" - 1 of the tab window open as panelId (on parent when given, else on the tab itself).
     void setTabIndexPos(int panelId, engine::Node* parent, int markValue);
+    // The task guide's mark while a campaign task is guided.
+    static constexpr int kCampaignMark = 102;
+    // While a campaign task is guided ("markflag" 102) and "tabtag" (its campaign kind) is 1 or more:
+    // the same hand over tab "tabtag" - 1 of the tab window open as panelId. The last value is not read.
+    void setZhanyiTabIndexPos(int panelId, engine::Node* parent, int value);
     int getHandBuildType() const { return m_handBuildType; }
     // The task hand (tag 201) of that kind at point in parent's space (null: the guide layer), in place
     // of the one shown.
@@ -93,6 +98,9 @@ public:
     // --- the generals' and barracks' guide calls ---
     // Every entry of the state back to 0, the keys kept.
     void updateTaskData1();
+    // The task hand of that kind at point (world space; on parent when given, else the guide layer)
+    // on a battle item, when the task guide's "markflag" is markValue.
+    void setBuildOtBattleItemPos(int kind, const engine::Point& point, int markValue, engine::Node* parent);
     // The right-pointing hand (kind 2) on a soldier item, for the guided building type.
     void setSoldierItemPos(const engine::Point& point, engine::Node* parent);
     // --- the backpack's guide calls ---
@@ -102,6 +110,7 @@ public:
     void removeTaskHandBytag();
 
 private:
+    void placeTabHand(int panelId, engine::Node* parent, int tab);
     int m_fistDlalogue = 0;
     void informServerTaskFinishBack(engine::Object* reply);
 

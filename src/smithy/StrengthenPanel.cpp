@@ -47,6 +47,7 @@
 #include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
+#include <climits>
 
 using namespace engine;
 
@@ -658,14 +659,22 @@ void StrengthenPanel::EquipEvolution() {
 
 // --- replies ----------------------------------------------------------------------------------------
 
+namespace {
+// What is left after the server's spent amount: in 64 bits, never below 0 nor past 32 bits.
+int leftAfter(int held, int spent) {
+    const long long left = static_cast<long long>(held) - spent;
+    return static_cast<int>(std::clamp<long long>(left, 0, INT_MAX));
+}
+} // namespace
+
 void StrengthenPanel::subStrengGoodsNum(int goodsId, int amount) {
     if (goodsId == kCopper) {
         PlayerInfo* player = Singleton<PlayerInfo>::instance();
-        player->setCopper(player->getCopper() - amount);
+        player->setCopper(leftAfter(player->getCopper(), amount));
     }
     const std::string key = std::to_string(goodsId);
     if (m_pGoodsCounts && m_pGoodsCounts->objectForKey(key))
-        m_pGoodsCounts->setObject(String::create(std::to_string(heldGoods(goodsId) - amount)), key);
+        m_pGoodsCounts->setObject(String::create(std::to_string(leftAfter(heldGoods(goodsId), amount))), key);
 }
 
 void StrengthenPanel::spend(Dictionary* amounts) {

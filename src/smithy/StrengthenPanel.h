@@ -101,6 +101,10 @@ public:
     void showMaxSteng(bool raisable);
     void showStrengthenValue(int levels, int equipType);
     void showStrengthenUpdataValue(engine::Node* sender = nullptr);
+    // The evolution's gains: each shown attribute's base value of the piece's type less its bonus.
+    // Nothing of the page starts it.
+    void showEvolutionValue(int, int);
+    void showEvolutionUpdataValue(engine::Node* sender = nullptr);
     void initPropertyValue();
 
     // Internal operations, open for the tests.
@@ -158,6 +162,10 @@ public:
     DisplayState getDisplayState() const { return m_state; }
 
 private:
+    // The level arrow after the name and the first three gains of values (those of 1 or more, each
+    // with its arrow); placeLevelGain also puts the level gain after the arrow.
+    void showGainRows(const std::vector<int>& values, bool placeLevelGain);
+
     bool initPanel(int);
     void initEquipCell();
     GeneralModel* generalAt(int row) const;

@@ -377,13 +377,17 @@ void StrengthenPanel::showStrengthenValue(int levels, int equipType) {
             m_pRollIncreases->addObject(String::create(std::to_string(values.back())));
         }
     if (equipNameValue) equipNameValue->setString(std::to_string(levels).c_str());
+    showGainRows(values, true);
+}
+
+void StrengthenPanel::showGainRows(const std::vector<int>& values, bool placeLevelGain) {
     if (m_pLevelArrow) {
         const std::string suffix = m_pNameSuffix ? m_pNameSuffix->getString() : "";
         m_pLevelArrow->setPositionX(suffix.size() < 2
                                         ? 0.88f * getContentSize().width
                                         : m_pNameSuffix->getPositionX() + widthOf(m_pNameSuffix));
         m_pLevelArrow->setVisible(true);
-        if (equipNameValue)
+        if (equipNameValue && placeLevelGain)
             equipNameValue->setPositionX(m_pLevelArrow->getPositionX() + widthOf(m_pLevelArrow));
     }
     int j = 0;
@@ -402,6 +406,27 @@ void StrengthenPanel::showStrengthenValue(int levels, int equipType) {
         setVisibleIf(getArrow(i), true);
         ++j;
     }
+}
+
+void StrengthenPanel::showEvolutionValue(int, int) {
+    EquipModel* equip = selectedEquip();
+    EquipConfig* config = equip ? Singleton<GoodsConfig>::instance()->getEquipCfgByType(
+                                      static_cast<unsigned>(equip->getEquipType()))
+                                : nullptr;
+    if (!config) return;
+    // What the piece's bonuses change to when it turns into its type's base values.
+    std::vector<int> values;
+    for (int id = 1; id <= 7; ++id)
+        if (growthOf(config, id) > 0 || baseOf(config, id) != 0)
+            values.push_back(baseOf(config, id) - bonusOf(equip, id));
+    showGainRows(values, false);
+}
+
+void StrengthenPanel::showEvolutionUpdataValue(Node* sender) {
+    if (sender) sender->stopAllActions();
+    initArrows();
+    showEquipInfo(m_nSelectedEquipId);
+    updataEquipItem(selectedEquip());
 }
 
 void StrengthenPanel::showStrengthenUpdataValue(Node* sender) {

@@ -22,6 +22,7 @@
 #include "battle/scenes/BattleRunWarSceneEx.h"
 #include "battle/scenes/BattleWorldBossScene.h"
 #include "battle/view/ArmyView.h"
+#include "battle/view/DisplayEffectManage.h"
 #include "boss/CorpsRoomLayer.h"
 #include "boss/LegionFightingFortress.h"
 #include "config/PveNPCCfg.h"
@@ -350,6 +351,29 @@ TEST_F(BattleModesTest, TheTimedWarsBossTakesItsAlliesAndALossReportsTheDamage) 
         }
 }
 
+TEST_F(BattleModesTest, AnAllysDeathLeavesTheTimedWarGoingAndTheBossesEndsItWithTheResultPanel) {
+    BattleLimitTimeScene* scene = enter<BattleLimitTimeScene>(17, setup(17));
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    ArmyController* boss = scene->getBossArmy();
+    ASSERT_NE(boss, nullptr);
+    ArmyController* ally = nullptr;
+    for (ArmyController* army : controller()->armyList())
+        if (army != boss && !army->isEnemy(boss)) ally = army;
+    ASSERT_NE(ally, nullptr);
+    ally->dead();
+    EXPECT_FALSE(boss->getIsDead());
+    stepSeconds(0.2, 0.05f);
+    EXPECT_TRUE(controller()->isFighting()) << "the boss still stands";
+    boss->dead();
+    battle.setFinalAnswer(BattlePeer::FinalAnswer::Result, R"({"Result":"1","Star":"3"})");
+    ASSERT_TRUE(driveUntil([&] { return scene->getResultView() != nullptr; }));
+    EXPECT_TRUE(controller()->isWin());
+    for (engine::Object* o : *scene->getChildren())
+        EXPECT_EQ(dynamic_cast<LimitTimeFinish*>(o), nullptr) << "a win has no finish panel";
+    EXPECT_FALSE(scene->getBars().top()->isVisible()) << "the result hides the bars";
+}
+
 TEST_F(BattleModesTest, ATimedWarWithoutItsBossLogsAndHasNoBossLife) {
     engine::LogCapture log;
     BattleLimitTimeScene* scene = enter<BattleLimitTimeScene>(17, setup(1));
@@ -579,6 +603,22 @@ TEST_F(BattleModesTest, OnlyAWonGarrisonFightTakesTheCity) {
     }
 }
 
+TEST_F(BattleModesTest, TheGarrisonLeavesForTheFortressOnceTheEndBannerHasPlayed) {
+    BattleCorpsFightNpcScene* scene = enter<BattleCorpsFightNpcScene>(13, setup(13));
+    ASSERT_NE(scene, nullptr);
+    auto effects = engine::RefPtr<DisplayEffectManage>::adopt(new DisplayEffectManage());
+    effects->setScreenEffectLayer(scene->getTopLayer());
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    const std::size_t before = battle.countOf(96009);
+    for (ArmyController* army : controller()->armyList())
+        if (army->isEnemyToPlayer(controller()->getLeftPlayer())) army->dead();
+    ASSERT_TRUE(driveUntil([&] { return scene->getTopLayer()->getChildrenCount() > 0; })) << "the banner";
+    EXPECT_EQ(running(), scene) << "still on the battle while the banner plays";
+    ASSERT_TRUE(driveUntil(onFortressMap));
+    EXPECT_EQ(fortressOf(running())->getAfterWin(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(96009) == before + 1; }));
+}
+
 TEST_F(BattleModesTest, TheTimedWarsBarsShowTheBossAgainstItsMaximumTroopsAndNoClock) {
     BattleLimitTimeScene* scene = enter<BattleLimitTimeScene>(17, setup(17, "\"ShowNpcId\":102"));
     ASSERT_NE(scene, nullptr);
@@ -685,6 +725,11 @@ TEST_F(BattleModesTest, AFallenOwnArmyStaysHiddenInTheNextGroup) {
             EXPECT_FALSE(a->getArmyView()->isVisible());
         }
     EXPECT_TRUE(seen);
+    // The preview (no flow of the tower shows it): the own armies and the next group's, none here.
+    scene->refreshPreviewLayer();
+    EXPECT_TRUE(scene->getPreviewLayer()->isVisible());
+    EXPECT_FALSE(scene->getBattleLayer()->isVisible());
+    EXPECT_EQ(scene->getPreviewLayer()->getChildrenCount(), 2u);
 }
 
 TEST_F(BattleModesTest, EveryFifthFloorReportsItsHard) {

@@ -21,9 +21,7 @@ class CampaignGuideTest : public CampaignTest {
 protected:
     void SetUp() override {
         CampaignTest::SetUp();
-        guide = engine::Layer::create();
-        engine::Director::sharedDirector()->getRunningScene()->addChild(guide);
-        Singleton<Global>::instance()->setGuideLayer(guide);
+        guide = addGuideLayer();
     }
     engine::Node* hand() const { return guide->getChildByTag(kTaskHandTag); }
     engine::Layer* guide = nullptr;

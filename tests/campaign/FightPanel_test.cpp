@@ -3,12 +3,22 @@
 // purchase paths nothing in the hub reaches.
 #include "campaign/FightPanel.h"
 
+#include "arena/PlayPorceView.h"
+#include "arena/model/RankFightModel.h"
 #include "campaign/CampaignTest.h"
+#include "campaign/FightPanelCell.h"
 #include "campaign/FightPanelModel.h"
 #include "campaign/WorldMapView.h"
 #include "core/base/TimerManager.h"
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
+#include "tower/MushoudenController.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +135,136 @@ TEST_F(FightPanelTest, ARefusedRankFightKeepsTheHubAndThePurchasePathsAreSent) {
     ASSERT_TRUE(pumpUntil([&] { return !hub->isRequestPending(); }));
     EXPECT_EQ(game.messagesOfType(FightPanel::kBuySiegeTimesType)[0].paraNumber("CdType"), 2);
     EXPECT_EQ(game.countOf(FightPanel::kSpeedUpRobType), 1u);
+}
+
+TEST_F(FightPanelTest, AnAcceptedRankFightFillsItsModelAndOpensTheArenaWindow) {
+    FightPanel* hub = open();
+    engine::RefPtr<FightPanel> hold(hub);
+    hub->toClickEntry(1, 0); // the rank fight, second by position
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    ASSERT_TRUE(pumpUntil([&] { return panels->getPanelById(401) != nullptr; }));
+    engine::Dictionary* info = Singleton<RankFightModel>::instance()->getInfo();
+    ASSERT_NE(info, nullptr);
+    auto* body = dynamic_cast<engine::Dictionary*>(info->objectForKey("body"));
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->valueForKey("Rank")->intValue(), 12);
+    EXPECT_EQ(panels->getPanelById(FightPanel::kViewId), nullptr);
+    auto* window = dynamic_cast<xTab*>(panels->getPanelById(401));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->getCurrentIndex(), 0);
+    auto* arena = dynamic_cast<PlayPorceView*>(window->getViewByIndex(0));
+    ASSERT_NE(arena, nullptr);
+    EXPECT_EQ(arena->getRefreshes(), 1);
+    EXPECT_EQ(arena->getAttackPointings(), 1);
+    EXPECT_EQ(window->getReturnViewId(), FightPanel::kViewId);
+}
+
+TEST_F(FightPanelTest, TheTeamInstanceClosesTheHubForItsScreen) {
+    MushoudenController* team = Singleton<MushoudenController>::instance();
+    const int before = team->getEntries();
+    FightPanel* hub = open();
+    engine::RefPtr<FightPanel> hold(hub);
+    hub->toClickEntry(3, 0); // the team instance, fourth by position
+    EXPECT_EQ(team->getEntries(), before + 1);
+    EXPECT_EQ(team->getLastFrom(), 0);
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(FightPanel::kViewId), nullptr);
+    // Below its opening level it only toasts.
+    player()->setLevel(1);
+    hub->toUpdataEntryState(nullptr);
+    hub->toClickEntry(3, 0);
+    EXPECT_EQ(team->getEntries(), before + 1);
+}
+
+// The cell whose icon a node is, by walking up.
+const FightPanelCell* cellOf(engine::Node* icon) {
+    for (engine::Node* n = icon; n; n = n->getParent())
+        if (auto* cell = dynamic_cast<FightPanelCell*>(n)) return cell;
+    return nullptr;
+}
+
+TEST_F(FightPanelTest, AModesIconIsFoundByItsPlaceAmongTheListedModes) {
+    FightPanel* hub = open();
+    engine::RefPtr<FightPanel> hold(hub);
+    // Listed: 1, 3, 2, 4 in the first row; 6, 5, 8 in the second.
+    const struct {
+        int mode, place;
+    } cases[] = {{1, 1}, {3, 2}, {2, 3}, {4, 4}, {6, 5}, {5, 6}, {8, 7}, {101, 0}, {7, 0}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(hub->seachFameBattle(c.mode), c.place) << c.mode;
+        engine::Node* icon = hub->getCellLogoByindex(c.mode);
+        if (c.place == 0) {
+            EXPECT_EQ(icon, nullptr) << c.mode;
+            continue;
+        }
+        ASSERT_NE(icon, nullptr) << c.mode;
+        const FightPanelCell* cell = cellOf(icon);
+        ASSERT_NE(cell, nullptr) << c.mode;
+        ASSERT_NE(cell->getEntry(), nullptr) << c.mode;
+        EXPECT_EQ(cell->getEntry()->getFightType(), c.mode);
+        EXPECT_EQ(cell->getIcon(), icon);
+    }
+    EXPECT_FALSE(hub->getGrid()->getIsScroll());
+}
+
+class FightPanelGuideTest : public FightPanelTest {
+protected:
+    void SetUp() override {
+        FightPanelTest::SetUp();
+        guide = addGuideLayer();
+    }
+    void TearDown() override {
+        Singleton<TaskIndexController>::instance()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+        Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
+        FightPanelTest::TearDown();
+    }
+    engine::Layer* guide = nullptr;
+};
+
+TEST_F(FightPanelGuideTest, TheGuidePointsAtTheGuidedModesIcon) {
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    NewIndexController* newGuide = Singleton<NewIndexController>::instance();
+    const struct Case {
+        int level, markflag, mode, step;
+        int pointerKind, pointerTip; // 0: no pointer
+        bool hand;                   // the task hand
+        int pointedMode;
+    } cases[] = {
+        {5, 102, 2, 0, 6, 24, false, 2},   // a young player: masked and pointed
+        {30, 102, 3, 0, 2, 80, false, 3},  // the rank fight: its own pointer
+        {30, 102, 4, 0, 0, 0, true, 4},    // any other: the task hand
+        {30, 102, 101, 0, 0, 0, false, 0}, // a mode not listed: nothing
+        {30, 101, 4, 0, 0, 0, false, 0},   // another guide: nothing
+        {30, 0, 0, 3, 6, 24, false, 1},    // guide step 3: the campaign
+        {30, 0, 0, 9, 2, 74, false, 8},    // guide step 9: the pacification
+    };
+    for (const Case& c : cases) {
+        player()->setLevel(c.level);
+        task->updateTaskData(0, 0, c.mode, 0, c.markflag, 0, 0);
+        newGuide->updateNewTask(c.step, 0);
+        guide->removeAllChildrenWithCleanup(true);
+        FightPanel* hub = open();
+        engine::RefPtr<FightPanel> hold(hub);
+        hub->newTaskindex();
+        engine::Node* mask = guide->getChildByTag(NewIndexController::kGuideMaskTag);
+        engine::Node* hand = guide->getChildByTag(TaskIndexController::kTaskHandTag);
+        EXPECT_EQ(mask != nullptr, c.pointerKind != 0) << c.mode << " step " << c.step;
+        EXPECT_EQ(hand != nullptr, c.hand) << c.mode;
+        if (c.pointerKind != 0) {
+            EXPECT_EQ(newGuide->getPointerKind(), c.pointerKind) << c.mode << " step " << c.step;
+            EXPECT_EQ(newGuide->getPointerTipId(), c.pointerTip) << c.mode << " step " << c.step;
+        }
+        if (c.pointedMode != 0) {
+            engine::Node* icon = hub->getCellLogoByindex(c.pointedMode);
+            ASSERT_NE(icon, nullptr);
+            const engine::Point at = icon->getParent()->convertToWorldSpace(icon->getPosition());
+            engine::Node* pointer = hand ? hand : guide->getChildByTag(NewIndexController::kGuidePointerTag);
+            ASSERT_NE(pointer, nullptr) << c.mode;
+            const engine::Point shown = guide->convertToWorldSpace(pointer->getPosition());
+            EXPECT_NEAR(shown.x, at.x, 0.5) << c.mode;
+            EXPECT_NEAR(shown.y, at.y, 0.5) << c.mode;
+        }
+        Singleton<PopUpViewManager>::instance()->removeViewById(FightPanel::kViewId, false, true, true);
+    }
 }
 
 } // namespace

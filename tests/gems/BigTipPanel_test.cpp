@@ -1,6 +1,7 @@
 // The reward preview on the popup layer: its strip of at least four cells (scrolling past four), the
 // cells' fillers by preview kind and ground altar group, the amount forms, the icon setters and the
 // touch that closes it; the altar rows come from a small fixture table of both grades.
+#include "academy/SkyAltar.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "engine/AssetMisses.h"
@@ -8,13 +9,16 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
+#include "engine/Touch.h"
 #include "gems/BigTipPanel.h"
 #include "gems/views/BigTipCell.h"
 #include "gems/views/showBigTipPanel.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -291,6 +295,36 @@ TEST_F(BigTipPanelTest, TheIconSettersAndTheFixedIconScale) {
     panel->setTitle("标题", 45);
     EXPECT_EQ(textOf(panel->getTitleLabel()), "标题");
     EXPECT_TRUE(colouredAs(panel->getTitleLabel(), 45));
+}
+
+TEST_F(BigTipPanelTest, TheSkyAltarDescribesAGroupOfOneRewardApart) {
+    Singleton<PopUpViewManager>::instance()->open(SkyAltar::kViewId, PanelArgs{.first = 7});
+    auto* altar =
+        dynamic_cast<SkyAltar*>(Singleton<PopUpViewManager>::instance()->getPanelById(SkyAltar::kViewId));
+    ASSERT_NE(altar, nullptr);
+    settle();
+    engine::Director::sharedDirector()->step(0);
+    // The ring's first award shows altar group 1 (two rewards of the grade), its second group 2 (one).
+    const struct {
+        int index, rewards;
+        const char* desc;
+    } cases[] = {{0, 2, "BigTipAltarDesc1"}, {1, 1, "BigTipAltarDesc2"}};
+    for (const auto& c : cases) {
+        engine::Node* slot = altar->getSlot(altar->ringPositionOf(c.index));
+        ASSERT_NE(slot, nullptr) << c.index;
+        // A touch handed to the altar itself, on the slot.
+        engine::RefPtr<engine::Touch> touch(new engine::Touch());
+        touch->release();
+        const float height = engine::TouchDispatcher::sharedDispatcher()->getWindowHeight();
+        touch->setTouchInfo(1, testsupport::toView(testsupport::centreOf(slot)), height);
+        EXPECT_TRUE(altar->ccTouchBegan(touch.get(), nullptr));
+        auto* tip = dynamic_cast<BigTipPanel*>(popup->getChildByTag(79798));
+        ASSERT_NE(tip, nullptr) << c.index;
+        EXPECT_EQ(tip->getGroupNumber(), c.index + 1);
+        EXPECT_EQ(tip->getCurrentClickByNum(), c.rewards);
+        EXPECT_EQ(textOf(tip->getDescLabel()), panelText(c.desc)) << c.index;
+        tip->closeMyself();
+    }
 }
 
 } // namespace

@@ -102,6 +102,65 @@ TEST_F(BackPackModelListTest, ViewsFollowEveryChangeOfTheirKeysWithoutANewBagRep
     EXPECT_EQ(sortedIds(), (std::vector<int>{1, 3, 5, 0}));
 }
 
+// Forty pieces of one slot and quality after two props: a few changed levels are merged into the
+// order standing, many re-sort the whole bag; both give the order of one stable sort, ties in bag order.
+TEST_F(BackPackModelListTest, ChangedLevelsReorderAsOneStableSortOfTheBagWould) {
+    std::string gs = gsEntry(1, 2, 1710, 0, 2) + "," + gsEntry(2, 2, 1711, 0, 2);
+    for (int id = 3; id <= 42; ++id) {
+        own(600 + id, 1001, 0);
+        gs += "," + gsEntry(id, 1, 600 + id, 1001);
+    }
+    bag()->setBackPackListInfo(json("{\"GS\":{" + gs + "}}"));
+    std::vector<int> pieces;
+    for (int id = 3; id <= 42; ++id)
+        pieces.push_back(id);
+    ASSERT_EQ(sortedIds().size(), 42u);
+    auto level = [](int id, int l) {
+        Singleton<EquipListModel>::instance()->getEquipModelById(600 + id)->setStrengthenLevel(l);
+    };
+    auto withProps = [](std::vector<int> front) {
+        front.push_back(1);
+        front.push_back(2);
+        return front;
+    };
+    auto propsFirst = [](const std::vector<int>& rest) {
+        std::vector<int> out{1, 2};
+        out.insert(out.end(), rest.begin(), rest.end());
+        return out;
+    };
+    // One piece up: it leads, the rest keep their bag order.
+    level(9, 5);
+    std::vector<int> one{9};
+    for (int id : pieces)
+        if (id != 9) one.push_back(id);
+    EXPECT_EQ(sortedIds(), withProps(one));
+    EXPECT_EQ(bagIds(bag()->getEquipList()), one);
+    EXPECT_EQ(bagIds(bag()->getPropsListInfo()), propsFirst(one));
+    // Two more to the same level: the three tie and stand in bag order.
+    level(4, 5);
+    level(30, 5);
+    std::vector<int> three{4, 9, 30};
+    for (int id : pieces)
+        if (id != 4 && id != 9 && id != 30) three.push_back(id);
+    EXPECT_EQ(sortedIds(), withProps(three));
+    EXPECT_EQ(bagIds(bag()->getPropsListInfo()), propsFirst(three));
+    // The first back down to 0: behind the two still up, among the rest by bag order.
+    level(9, 0);
+    std::vector<int> down{4, 30};
+    for (int id : pieces)
+        if (id != 4 && id != 30) down.push_back(id);
+    EXPECT_EQ(sortedIds(), withProps(down));
+    EXPECT_EQ(bagIds(bag()->getEquipList()), down);
+    // Every piece a level of its own, the higher the later in the bag: the bag reversed.
+    for (int id : pieces)
+        level(id, id);
+    const std::vector<int> reversed(pieces.rbegin(), pieces.rend());
+    EXPECT_EQ(sortedIds(), withProps(reversed));
+    EXPECT_EQ(bagIds(bag()->getEquipList()), reversed);
+    EXPECT_EQ(bagIds(bag()->getPropsListInfo()), propsFirst(reversed));
+    EXPECT_EQ(bagIds(bag()->getPropsList()), (std::vector<int>{1, 2}));
+}
+
 TEST_F(BackPackModelListTest, EntriesWithoutSlotQualityOrRecordStayInTheBagButOutOfTheViews) {
     // Equipment of a type with no row, a gem with no row, a war book nobody owns, a treasure, kind 7.
     bag()->setBackPackListInfo(json("{\"GS\":{" + gsEntry(1, 1, 700, 99999) + "," + gsEntry(2, 10, 0, 999) +

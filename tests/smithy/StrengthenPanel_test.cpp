@@ -30,6 +30,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 using State = StrengthenPanel::DisplayState;
@@ -456,6 +458,48 @@ TEST_F(StrengthenPanelTest, TheEvolutionTaskPointsAtTheFirstPieceAtItsLimitOrEnd
         }
         tasks->removeAndUpdate();
         page->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(StrengthenPanelTest, TheEvolutionGainsAreTheTypesBaseLessTheBonusesAndEndCleared) {
+    // 41 (type 1001: base force 5, wit 3, leader 4) has force 100 and no wit or leader.
+    ownPieces(10, 0, 5);
+    StrengthenPanel* page = open();
+    ASSERT_EQ(page->getSelectedEquipId(), 41);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_NE(page->getArrow(i), nullptr) << i;
+    page->showEvolutionValue(0, 0);
+    // Force would fall by 95: no gain and no arrow; wit and leader take the first two labels.
+    EXPECT_FALSE(page->getArrow(0)->isVisible());
+    EXPECT_TRUE(page->getArrow(1)->isVisible());
+    EXPECT_TRUE(page->getArrow(2)->isVisible());
+    EXPECT_EQ(textOf(page->getGainLabel(0)), "3");
+    EXPECT_EQ(textOf(page->getGainLabel(1)), "4");
+    page->showEvolutionUpdataValue();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_FALSE(page->getArrow(i)->isVisible()) << i;
+        EXPECT_EQ(textOf(page->getGainLabel(i)), "") << i;
+    }
+    EXPECT_EQ(page->getSelectedEquipId(), 41);
+}
+
+TEST_F(StrengthenPanelTest, SpentAmountsAtTheEdgesOfThirtyTwoBitsNeitherOverflowNorGoBelowZero) {
+    ownPieces(0, 0, 5);
+    StrengthenPanel* page = open();
+    const int limit = player()->getCopperLimit();
+    const struct {
+        int copper, spent, copperAfter;
+        int held, heldAfter;
+    } cases[] = {{100, 30, 70, 50, 20},   {100, 120, 0, 5, 0},
+                 {100, INT_MAX, 0, 5, 0}, {100, INT_MIN, limit, 5, INT_MAX},
+                 {100, -20, 120, 5, 25},  {0, 0, 0, 0, 0}};
+    for (const auto& c : cases) {
+        player()->setCopper(c.copper);
+        page->subStrengGoodsNum(3, c.spent);
+        EXPECT_EQ(player()->getCopper(), c.copperAfter) << c.spent;
+        page->getGoodsCounts()->setObject(engine::String::create(std::to_string(c.held)), "1716");
+        page->subStrengGoodsNum(1716, c.spent);
+        EXPECT_EQ(TableRow(page->getGoodsCounts()).integer("1716"), c.heldAfter) << c.spent;
     }
 }
 

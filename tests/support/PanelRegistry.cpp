@@ -106,6 +106,9 @@ std::map<int, PanelScenario> makeScenarios() {
     for (int id : {331, 356, 357, 359})
         s[id] = {.frameStyle = 4, .sendsRequest = false};
     s[401] = {.frameStyle = 5, .sendsRequest = false};
+    // The world map: the one page of its window in the campaign's frame.
+    for (int id : {241, 242})
+        s[id] = {.frameStyle = 4, .sendsRequest = false};
     // The quick menu for a player whose guide has opened every entry.
     s[600] = {.prepare =
                   [] {

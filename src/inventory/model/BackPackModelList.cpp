@@ -78,8 +78,21 @@ struct SortedKey {
     int group = -1;
     int strength = 0;
     int quality = 0;
+    // The entry's place in the bag, the last tie-break.
+    int index = 0;
     bool operator==(const SortedKey&) const = default;
 };
+// Group, then strengthen level highest first, ascending quality, bag order: a strict order, so an
+// entry put back in its place gives what one stable sort of the bag gives.
+bool sortedBefore(const SortedKey& a, const SortedKey& b) {
+    if (a.group != b.group) return a.group < b.group;
+    if (a.strength != b.strength) return a.strength > b.strength;
+    if (a.quality != b.quality) return a.quality < b.quality;
+    return a.index < b.index;
+}
+// Above this many changed entries one sort of the whole bag is cheaper than taking them out and
+// putting each back in its place.
+constexpr std::size_t kMergeLimit = 32;
 constexpr int kGemGroup = 6;
 constexpr int kBookGroup = 7;
 constexpr int kPropGroup = 8;
@@ -135,8 +148,16 @@ struct BackPackModelList::Derived {
     std::vector<SortedKey> gathered;
     std::vector<SortedKey> lastGathered;
     std::vector<SortedKey> sorted;
+    // Scratch of the merge: the changed entries and the changed places.
+    std::vector<SortedKey> moved;
+    std::vector<char> changed;
     std::vector<engine::RefPtr<BackPackModel>> order;
     unsigned int propsOfCount = 0;
+    // How many of the order's last entries are props.
+    std::size_t propsAtEnd = 0;
+    // The places of the order the last rebuild wrote: [movedFrom, movedTo).
+    std::size_t movedFrom = 0;
+    std::size_t movedTo = 0;
     std::vector<std::string> keys;
     unsigned long long sortedBuilds = 0;
     unsigned long long propsBuiltFrom = 0;
@@ -330,7 +351,8 @@ bool BackPackModelList::rebuildSorted() {
         if (!o || typeid(*o) != typeid(BackPackModel)) continue;
         auto* e = static_cast<BackPackModel*>(o);
         // Written in place: a key built aside and copied in costs more than the rest of the step.
-        SortedKey& k = keys[n++];
+        SortedKey& k = keys[n];
+        k.index = static_cast<int>(n++);
         k.entry = e;
         k.group = -1;
         k.strength = 0;
@@ -373,29 +395,76 @@ bool BackPackModelList::rebuildSorted() {
         if (k.group >= 0 && k.group != kPropGroup) e->setStrengthening(k.strength);
     }
     keys.resize(n);
-    if (keys == d.lastGathered && m_pSortedBag->count() == kept && m_pEquipList->count() == equipment &&
-        d.order.size() == kept)
-        return false;
-    d.sorted.clear();
-    for (const SortedKey& k : keys)
-        if (k.group >= 0) d.sorted.push_back(k);
-    // Within a group: strengthen level highest first, ties in ascending quality, then bag order.
-    std::stable_sort(d.sorted.begin(), d.sorted.end(), [](const SortedKey& a, const SortedKey& b) {
-        if (a.group != b.group) return a.group < b.group;
-        if (a.strength != b.strength) return a.strength > b.strength;
-        return a.quality < b.quality;
-    });
-    m_pSortedBag->removeAllObjects();
-    m_pEquipList->removeAllObjects();
-    m_pSortedBag->reserve(kept);
-    d.order.clear();
-    d.order.reserve(kept);
-    for (std::size_t i = 0; i < d.sorted.size(); ++i) {
-        BackPackModel* e = d.sorted[i].entry;
-        m_pSortedBag->setObject(e, d.keyOf(i));
-        if (d.sorted[i].group < kGemGroup) m_pEquipList->addObject(e);
-        d.order.emplace_back(e);
+    const bool sameEntries = keys.size() == d.lastGathered.size() && d.sorted.size() == d.order.size() &&
+                             m_pSortedBag->count() == d.order.size();
+    bool merge = sameEntries;
+    std::size_t changes = 0;
+    if (sameEntries) {
+        d.changed.assign(keys.size(), 0);
+        for (std::size_t i = 0; i < keys.size() && changes <= kMergeLimit; ++i)
+            if (!(keys[i] == d.lastGathered[i])) {
+                if (keys[i].entry != d.lastGathered[i].entry) {
+                    merge = false;
+                    break;
+                }
+                d.changed[i] = 1;
+                ++changes;
+            }
+        if (merge && changes == 0 && d.order.size() == kept && m_pEquipList->count() == equipment)
+            return false;
+        merge = merge && changes <= kMergeLimit;
     }
+    if (merge) {
+        // The same entries in the same places with a few keys changed: the others keep their order, so
+        // the changed ones are taken out and put back each in its place.
+        d.moved.clear();
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            if (d.changed[i] && keys[i].group >= 0) d.moved.push_back(keys[i]);
+        d.sorted.erase(std::remove_if(d.sorted.begin(), d.sorted.end(),
+                                      [&d](const SortedKey& k) {
+                                          return d.changed[static_cast<std::size_t>(k.index)] != 0;
+                                      }),
+                       d.sorted.end());
+        for (const SortedKey& k : d.moved)
+            d.sorted.insert(std::lower_bound(d.sorted.begin(), d.sorted.end(), k, sortedBefore), k);
+    } else {
+        d.sorted.clear();
+        for (const SortedKey& k : keys)
+            if (k.group >= 0) d.sorted.push_back(k);
+        std::sort(d.sorted.begin(), d.sorted.end(), sortedBefore);
+    }
+    if (d.sorted.size() == d.order.size() && m_pSortedBag->count() == d.order.size() &&
+        m_pEquipList->count() == equipment) {
+        // As many entries as before: only the places whose entry moved are written.
+        d.movedFrom = d.sorted.size();
+        d.movedTo = 0;
+        for (std::size_t i = 0; i < d.sorted.size(); ++i) {
+            BackPackModel* e = d.sorted[i].entry;
+            if (d.order[i].get() == e) continue;
+            d.movedFrom = std::min(d.movedFrom, i);
+            d.movedTo = i + 1;
+            m_pSortedBag->setObject(e, d.keyOf(i));
+            if (d.sorted[i].group < kGemGroup) m_pEquipList->setObject(e, static_cast<unsigned int>(i));
+            d.order[i] = e;
+        }
+    } else {
+        d.movedFrom = 0;
+        d.movedTo = d.sorted.size();
+        m_pSortedBag->removeAllObjects();
+        m_pEquipList->removeAllObjects();
+        m_pSortedBag->reserve(kept);
+        d.order.clear();
+        d.order.reserve(kept);
+        for (std::size_t i = 0; i < d.sorted.size(); ++i) {
+            BackPackModel* e = d.sorted[i].entry;
+            m_pSortedBag->setObject(e, d.keyOf(i));
+            if (d.sorted[i].group < kGemGroup) m_pEquipList->addObject(e);
+            d.order.emplace_back(e);
+        }
+    }
+    d.propsAtEnd = 0;
+    for (std::size_t i = d.sorted.size(); i > 0 && d.sorted[i - 1].group == kPropGroup; --i)
+        ++d.propsAtEnd;
     std::swap(d.lastGathered, d.gathered);
     ++d.sortedBuilds;
     return true;
@@ -412,15 +481,30 @@ Array* BackPackModelList::getPropsListInfo() {
     if (d.propsBuiltFrom == d.sortedBuilds && m_pPropsFirstList->count() == d.order.size() &&
         m_pPropsList->count() == d.propsOfCount)
         return m_pPropsFirstList.get();
-    m_pPropsFirstList->removeAllObjects();
-    m_pPropsList->removeAllObjects();
-    for (const auto& e : d.order)
-        if (e->getGoodsType() == kProp) {
-            m_pPropsFirstList->addObject(e.get());
-            m_pPropsList->addObject(e.get());
+    // The props are the sorted bag's last group: the order is the rest, then the props.
+    const std::size_t rest = d.order.size() - d.propsAtEnd;
+    if (m_pPropsFirstList->count() == d.order.size() && m_pPropsList->count() == d.propsOfCount &&
+        d.propsOfCount == d.propsAtEnd) {
+        // As many props as before: only the places whose entry moved are written; right after the
+        // rebuild that moved them, only those the rebuild wrote.
+        const bool lastOnly = d.propsBuiltFrom + 1 == d.sortedBuilds;
+        for (std::size_t i = lastOnly ? d.movedFrom : 0; i < (lastOnly ? d.movedTo : d.order.size()); ++i) {
+            BackPackModel* e = d.order[i].get();
+            const std::size_t j = i < rest ? d.propsAtEnd + i : i - rest;
+            if (m_pPropsFirstList->objectAtIndex(static_cast<unsigned int>(j)) == e) continue;
+            m_pPropsFirstList->setObject(e, static_cast<unsigned int>(j));
+            if (j < d.propsAtEnd) m_pPropsList->setObject(e, static_cast<unsigned int>(j));
         }
-    for (const auto& e : d.order)
-        if (e->getGoodsType() != kProp) m_pPropsFirstList->addObject(e.get());
+    } else {
+        m_pPropsFirstList->removeAllObjects();
+        m_pPropsList->removeAllObjects();
+        for (std::size_t j = rest; j < d.order.size(); ++j) {
+            m_pPropsFirstList->addObject(d.order[j].get());
+            m_pPropsList->addObject(d.order[j].get());
+        }
+        for (std::size_t j = 0; j < rest; ++j)
+            m_pPropsFirstList->addObject(d.order[j].get());
+    }
     d.propsOfCount = m_pPropsList->count();
     d.propsBuiltFrom = d.sortedBuilds;
     return m_pPropsFirstList.get();

@@ -16,8 +16,11 @@
 // - Views are stale between a change of the bag and their next rebuild (callers re-request the bag).
 //   A rebuild reads every entry's keys again (its kind, slot, strengthen level and quality, from the
 //   records and the table rows of now); when they and the bag's order are what the views were last
-//   built from, the views stand as they are (the entries' Strengthening is written again). The views
-//   are the model's own: callers read them and do not change them.
+//   built from, the views stand as they are (the entries' Strengthening is written again). When only a
+//   few keys of the same entries changed, those entries are taken out and put back in their places and
+//   only the places whose entry moved are written: the sorted bag is read by its keys (a rewritten key
+//   goes to the end of the dictionary's insertion order). The views are the model's own: callers read
+//   them and do not change them.
 // - What a table row gives (slot, quality, decomposition) is read once per row and kept while the
 //   table holds that row.
 // - byBagIdGetKey and byPositionGetKey answer -1 when nothing matches (index 0 is an entry), and

@@ -1,0 +1,163 @@
+// The campaign's windows: the world map as the one page of its tab window however it is opened, the
+// chapter's return after a campaign battle (the map again as 242, whose close leaves for the city), the
+// chapters read again into an open chapter, the map's markers alone, its campaign tab hand and the
+// chapter's own sweep.
+#include "battle/scenes/WarModel.h"
+#include "campaign/BattleStartSaoDang.h"
+#include "campaign/CampaignTest.h"
+#include "campaign/WorldMapView.h"
+#include "campaign/ZhanYiView.h"
+#include "core/base/GameEventListener.h"
+#include "engine/UserDefault.h"
+#include "guide/TaskIndexController.h"
+#include "support/TouchCounter.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XmyButton.h"
+#include "widgets/xTab.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CampaignWindowsTest : public CampaignTest {
+protected:
+    void TearDown() override {
+        Singleton<TaskIndexController>::instance()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+        CampaignTest::TearDown();
+    }
+    static PopUpViewManager* panels() { return Singleton<PopUpViewManager>::instance(); }
+    static engine::Dictionary* params(int chapter, const std::string& more = "") {
+        return json("{\"mapId\":1,\"storyId\":" + std::to_string(chapter) + ",\"campaignModel\":1" + more +
+                    "}");
+    }
+    // The map shown as viewId: the one page of its tab window.
+    static WorldMapView* mapIn(int viewId) {
+        auto* window = dynamic_cast<xTab*>(panels()->getPanelById(viewId));
+        return window ? dynamic_cast<WorldMapView*>(window->getViewByIndex(0)) : nullptr;
+    }
+};
+
+TEST_F(CampaignWindowsTest, OpenedByIdTheMapIsTheOnePageOfItsWindow) {
+    ASSERT_TRUE(load({{1, {war(101, 1, 1)}}, {2, {war(201, 0, 1)}}}));
+    const struct {
+        int viewId;
+        std::string more;
+        int returnViewId;
+    } cases[] = {{241, "", 349}, {242, "", 349}, {241, ",\"hideReturn\":1", 0}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(panels()->open(c.viewId, PanelArgs{0, 349, 0, params(1, c.more)})) << c.viewId;
+        auto* window = dynamic_cast<xTab*>(panels()->getPanelById(c.viewId));
+        ASSERT_NE(window, nullptr) << c.viewId;
+        EXPECT_EQ(window->getButtonCount(), 1);
+        WorldMapView* map = mapIn(c.viewId);
+        ASSERT_NE(map, nullptr) << c.viewId;
+        // Filled when its page was shown.
+        EXPECT_EQ(map->getLastOpenChapter(), 2) << c.viewId;
+        EXPECT_EQ(window->getReturnViewId(), c.returnViewId) << c.viewId << c.more;
+        panels()->removeViewById(c.viewId, false, true, true);
+    }
+}
+
+TEST_F(CampaignWindowsTest, AfterACampaignBattleClosingTheChapterBringsTheMapWhoseCloseLeavesForTheCity) {
+    ASSERT_TRUE(load({{1, {war(101, 1, 1)}}}));
+    testsupport::EventCounter leave;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        &leave, callfuncO_selector(testsupport::EventCounter::onEvent), "CHANGE_SCENE_EX", nullptr);
+    player()->setCurrScene(kSceneBattle);
+    Singleton<BattleGlobal>::instance()->openPveBattle(1);
+    ASSERT_NE(dynamic_cast<ZhanYiView*>(panels()->getPanelById(ZhanYiView::kViewId)), nullptr);
+    // The frame's back button runs the chapter's own return, which closes it.
+    panels()->runCallBack(ZhanYiView::kViewId);
+    EXPECT_EQ(panels()->getPanelById(ZhanYiView::kViewId), nullptr);
+    WorldMapView* map = mapIn(WorldMapView::kReturnMapViewId);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getLastOpenChapter(), 1);
+    EXPECT_EQ(panels()->getCloseViewCallBack(ZhanYiView::kViewId), nullptr);
+    EXPECT_EQ(leave.count, 0);
+    panels()->removeViewById(WorldMapView::kReturnMapViewId, false, true, true);
+    EXPECT_EQ(leave.count, 1);
+    EXPECT_EQ(panels()->getCloseViewCallBack(WorldMapView::kReturnMapViewId), nullptr);
+    GameEventListener::shareGameEventListener()->removeEventListener(&leave, "CHANGE_SCENE_EX");
+}
+
+TEST_F(CampaignWindowsTest, InTheCityTheChapterGoesBackToTheMapByItsFrame) {
+    ASSERT_TRUE(load({{1, {war(101, 1, 1)}}}));
+    Singleton<BattleGlobal>::instance()->openPveBattle(1);
+    auto* chapter = dynamic_cast<ZhanYiView*>(panels()->getPanelById(ZhanYiView::kViewId));
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(chapter->getReturnViewId(), WorldMapView::kViewId);
+    EXPECT_EQ(panels()->getCloseViewCallBack(ZhanYiView::kViewId), nullptr);
+    // Its close callback, were it run in the city, brings nothing.
+    chapter->returnWarMap(nullptr);
+    panels()->removeViewById(ZhanYiView::kViewId, false, true, true);
+    EXPECT_EQ(panels()->getPanelById(WorldMapView::kReturnMapViewId), nullptr);
+}
+
+TEST_F(CampaignWindowsTest, TheChaptersReadAgainRebuildTheChapterAndARefusalClosesTheMap) {
+    ASSERT_TRUE(load({{1, {war(101, 1, 1), war(102, 0, 0), war(103, 0, 0)}}}));
+    engine::RefPtr<ZhanYiView> chapter(ZhanYiView::create(params(1)));
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(chapter->getLastOpenBattle(), 1);
+    engine::UserDefault::sharedUserDefault()->setStringForKey("battleResult", "{\"WarId\":101}");
+
+    ASSERT_TRUE(panels()->open(WorldMapView::kViewId, PanelArgs{0, 349, 0, params(1)}));
+    chapter->onLoadBack(json(R"({"flag":2,"body":{}})"));
+    EXPECT_EQ(panels()->getPanelById(WorldMapView::kViewId), nullptr);
+    EXPECT_EQ(chapter->getLastOpenBattle(), 1);
+    EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getStringForKey("battleResult"), "{\"WarId\":101}");
+
+    chapter->onLoadBack(json("{\"flag\":1,\"body\":{\"startStoryId\":1,\"warInfo\":{\"1\":[" +
+                             war(101, 3, 1) + "," + war(102, 1, 1) + "," + war(103, 0, 1) + "]}}}"));
+    EXPECT_EQ(chapter->getLastOpenBattle(), 3);
+    EXPECT_EQ(chapter->getArrowFrame(1), "arrow1_1.png");
+    EXPECT_EQ(chapter->getArrowFrame(2), "arrow2_1.png");
+    EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getStringForKey("battleResult"), "");
+    // One layout, the new one.
+    int layouts = 0;
+    for (engine::Object* o : *chapter->getChildren())
+        if (static_cast<engine::Node*>(o)->getTag() == ZhanYiView::kLayoutTag) ++layouts;
+    EXPECT_EQ(layouts, 1);
+}
+
+TEST_F(CampaignWindowsTest, TheMarkersAloneLeaveTheChestsAndTheirTabHandGoesOnTheCampaignTab) {
+    std::vector<std::string> passed;
+    for (int i = 1; i <= 5; ++i)
+        passed.push_back(war(100 + i, 3, 1));
+    ASSERT_TRUE(load({{1, passed}, {2, {war(201, 0, 1)}}}));
+    engine::RefPtr<WorldMapView> map(WorldMapView::create(params(1), 1));
+    ASSERT_NE(map, nullptr);
+    engine::Node* chest = map->getMarker(1)->getChildByTag(5);
+    chest->setVisible(false);
+    map->showWar();
+    EXPECT_EQ(map->getLastOpenChapter(), 2);
+    EXPECT_TRUE(map->getMarker(2)->isVisible());
+    EXPECT_FALSE(chest->isVisible());
+    map->getData(nullptr);
+    EXPECT_TRUE(chest->isVisible());
+
+    ASSERT_TRUE(panels()->open(WorldMapView::kViewId, PanelArgs{0, 349, 0, params(1)}));
+    auto* window = dynamic_cast<xTab*>(panels()->getPanelById(WorldMapView::kViewId));
+    ASSERT_NE(window, nullptr);
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    mapIn(WorldMapView::kViewId)->pointtabIndex(WorldMapView::kViewId);
+    EXPECT_EQ(window->getTabBtnByIndex(0)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
+    task->updateTaskData(0, 0, 0, 1, 102, 0, 101);
+    mapIn(WorldMapView::kViewId)->pointtabIndex(WorldMapView::kViewId);
+    EXPECT_NE(window->getTabBtnByIndex(0)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
+}
+
+TEST_F(CampaignWindowsTest, TheChaptersOwnSweepOpensForItsFirstBattle) {
+    ASSERT_TRUE(load({{2, {war(201, 3, 1), war(202, 0, 1)}}}));
+    ASSERT_TRUE(panels()->open(ZhanYiView::kViewId, PanelArgs{0, 0, 0, params(2)}));
+    auto* chapter = dynamic_cast<ZhanYiView*>(panels()->getPanelById(ZhanYiView::kViewId));
+    ASSERT_NE(chapter, nullptr);
+    chapter->beginSaoDang();
+    EXPECT_EQ(panels()->getPanelById(ZhanYiView::kViewId), nullptr);
+    auto* sweep = dynamic_cast<BattleStartSaoDang*>(panels()->getPanelById(260));
+    ASSERT_NE(sweep, nullptr);
+    ASSERT_NE(sweep->getWar(), nullptr);
+    EXPECT_EQ(sweep->getWar()->getWarId(), 201);
+}
+
+} // namespace
