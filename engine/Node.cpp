@@ -3,6 +3,7 @@
 #include "engine/Action.h"
 #include "engine/ActionManager.h"
 #include "engine/Array.h"
+#include "engine/Camera.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -430,6 +431,26 @@ AffineTransform Node::nodeToWorldTransform() const {
     AffineTransform t = nodeToParentTransform();
     for (const Node* p = m_pParent; p; p = p->m_pParent)
         t = t.concat(p->nodeToParentTransform());
+    return t;
+}
+
+Camera* Node::getCamera() {
+    if (!m_pCamera) m_pCamera = Camera::create();
+    return m_pCamera.get();
+}
+
+AffineTransform Node::nodeToWorldDrawTransform() const {
+    AffineTransform t = AffineTransform::identity();
+    for (const Node* n = this; n; n = n->m_pParent) {
+        if (n->m_pCamera && n->m_pCamera->isDirty()) {
+            const Point& ap = n->m_obAnchorPointInPoints;
+            const AffineTransform look = n->m_pCamera->getViewTransform();
+            t = t.concat(AffineTransform{1, 0, 0, 1, -ap.x, -ap.y})
+                    .concat(look)
+                    .concat(AffineTransform{1, 0, 0, 1, ap.x, ap.y});
+        }
+        t = t.concat(n->nodeToParentTransform());
+    }
     return t;
 }
 

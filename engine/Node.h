@@ -35,6 +35,7 @@ namespace engine {
 class Action;
 class ActionManager;
 class Array;
+class Camera;
 class Scheduler;
 class Touch;
 
@@ -179,6 +180,14 @@ public:
     Point convertTouchToNodeSpace(const Touch* touch) const;
     Point convertTouchToNodeSpaceAR(const Touch* touch) const;
 
+    // The node's camera, made on first use (Camera). Its look changes drawing only: the transforms
+    // above, bounding boxes and hit tests do not see it.
+    Camera* getCamera();
+    // Null until getCamera() made one.
+    Camera* findCamera() const { return m_pCamera.get(); }
+    // nodeToWorldTransform with each node's camera look applied about its anchor: what a render draws.
+    AffineTransform nodeToWorldDrawTransform() const;
+
 protected:
     // Inserts without notifications, keeping the order by z then arrival.
     void insertChild(Node* child, int zOrder);
@@ -206,6 +215,7 @@ protected:
     RefPtr<Scheduler> m_pScheduler;
     RefPtr<ActionManager> m_pActionManager;
     RefPtr<GLProgram> m_pShaderProgram;
+    RefPtr<Camera> m_pCamera;
 };
 
 } // namespace engine

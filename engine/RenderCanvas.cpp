@@ -48,7 +48,7 @@ struct Placement {
 };
 
 bool place(const Node* node, const AffineTransform& base, float contentScale, Placement& out) {
-    out.toPixels = node->nodeToWorldTransform().concat(base).concat(
+    out.toPixels = node->nodeToWorldDrawTransform().concat(base).concat(
         AffineTransform{contentScale, 0, 0, contentScale, 0, 0});
     const AffineTransform& t = out.toPixels;
     float det = t.a * t.d - t.b * t.c;

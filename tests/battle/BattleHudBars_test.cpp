@@ -456,7 +456,7 @@ TEST_F(BattleHudBarsTest, TheSkipButtonOfTheHudAsksBeforeSkipping) {
     std::vector<InkButton*> inks = inkButtons(hud);
     ASSERT_FALSE(inks.empty());
     ASSERT_EQ(inks[0]->getTag(), 0) << "skip allowed: it comes first";
-    stepFrames(20, 0.1f); // past the start step: the fight runs
+    stepFrames(50, 0.1f); // past the 4.8 s start animation: the fight runs
     ASSERT_TRUE(controller()->isFighting());
     inks[0]->onBtnClicked(inks[0]->getTouchArea());
     ASSERT_NE(pve->getOpenPrompt(), nullptr) << "the press reached the controller and the scene";
@@ -470,7 +470,8 @@ TEST_F(BattleHudBarsTest, SpeedAndAutoPressesLightTheirGlowOnlyWhileTheirModeIsO
     BattlePVEScene* pve = battle("\"QuickEndBattle\":1,\"CanSpeed\":1,\"CanAuto\":1");
     NormalFightUI* hud = pve->getFightUI();
     ASSERT_NE(hud, nullptr);
-    stepFrames(20, 0.1f);
+    stepFrames(50, 0.1f);
+    ASSERT_TRUE(controller()->isFighting());
     InkButton* speed = hud->getSpeedBtn();
     ASSERT_NE(speed, nullptr);
     const bool before = controller()->getHasSpeedUp();
@@ -532,12 +533,14 @@ TEST_F(BattleHudBarsTest, AWarWithADialogueStartsItsClockOnlyWhenTheDialogueEnds
         stepFrames(1, 0.1f);
     }
     EXPECT_EQ(pve->getDialogPanel(), nullptr) << "the panel goes when the dialogue ends";
-    stepFrames(20, 0.1f);
-    EXPECT_TRUE(controller()->isFighting()) << "then the start step and the clock";
+    stepFrames(46, 0.1f);
+    EXPECT_FALSE(controller()->isFighting()) << "the start animation plays first";
+    stepFrames(4, 0.1f);
+    EXPECT_TRUE(controller()->isFighting()) << "then the clock";
 
     BattlePVEScene* plain = battle("\"dialog\":0");
     EXPECT_EQ(plain->getDialogPanel(), nullptr);
-    stepFrames(20, 0.1f);
+    stepFrames(50, 0.1f);
     EXPECT_TRUE(controller()->isFighting());
 }
 

@@ -6,18 +6,25 @@
 #include "battle/hud/BattleResultBox.h"
 #include "battle/hud/BattleResultView.h"
 #include "battle/hud/BattleTip.h"
+#include "battle/hud/GeneralBattleRewardCell.h"
 #include "battle/rules/RewardModel.h"
 #include "battle/scenes/BattleGlobal.h"
+#include "config/AwardConfig.h"
+#include "config/GoodsConfig.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "engine/Camera.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
+#include "guide/ClipLayer.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
 #include "ui/base/SystemStyle.h"
@@ -249,6 +256,64 @@ TEST_F(BattleHudTest, AGridShowsAtMostFiveRewards) {
     }
 }
 
+TEST_F(BattleHudTest, AGridCellShowsTheIconOnItsFrameAndTheLabelsInTheAwardsColour) {
+    BattleResultView* view =
+        result("{\"flag\":1,\"body\":{\"0\":{\"Result\":\"1\",\"Star\":\"3\",\"bReward\":["
+               "{\"RewardType\":\"3\",\"GoodsId\":\"3\",\"GoodsNum\":\"12\"}]}}}",
+               8);
+    engine::Node* cell = view->getRewardGrid()->getChildByTag(1)->getChildByTag(21);
+    ASSERT_NE(cell, nullptr);
+    engine::Node* icon = cell->getChildByTag(1);
+    engine::Node* frame = cell->getChildByTag(3);
+    ASSERT_GT(icon->getContentSize().width, 0) << "the coin picture loaded";
+    EXPECT_NEAR(icon->getContentSize().width * icon->getScaleX(), frame->getContentSize().width, 1e-3);
+    EXPECT_FLOAT_EQ(icon->getScaleY(), icon->getScaleX());
+    EXPECT_EQ(icon->getAnchorPoint(), engine::Point(0, 0));
+    EXPECT_EQ(icon->getPosition(), frame->getPosition());
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    auto* count = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(2));
+    auto* name = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(4));
+    ASSERT_NE(count, nullptr);
+    ASSERT_NE(name, nullptr);
+    EXPECT_FLOAT_EQ(count->getFontSize(), static_cast<float>(style->getFontSizeOf(16)));
+    EXPECT_FLOAT_EQ(name->getFontSize(), static_cast<float>(style->getFontSizeOf(20)));
+    EXPECT_EQ(std::string(name->getString()),
+              Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(3, 3)->getAwardName());
+    EXPECT_EQ(std::string(count->getFontName()), SystemStyle::kDefFontName);
+}
+
+TEST_F(BattleHudTest, AVictoryLoopsTheParticlesAndADefeatDoesNot) {
+    BattleResultView* view = result(won(3), 8);
+    engine::Node* particles = view->getParticles();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_FLOAT_EQ(particles->getScale(), 1.3f);
+    auto* sprite = dynamic_cast<engine::Sprite*>(particles);
+    ASSERT_NE(sprite, nullptr);
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    auto shown = [&] {
+        for (int k = 1; k <= 12; ++k)
+            if (engine::SpriteFrame* f = cache->spriteFrameByName("BR_lizi_" + std::to_string(k) + ".png");
+                f && sprite->isFrameDisplayed(f))
+                return k;
+        return 0;
+    };
+    stepFrames(1, 0.01f);
+    std::vector<int> seen;
+    for (int i = 0; i < 30; ++i) { // 1.5 s: past two loops of 12 frames at 0.05 s
+        stepFrames(1, 0.05f);
+        seen.push_back(shown());
+    }
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), 0), 0) << "always one of the twelve";
+    for (int k = 1; k <= 12; ++k)
+        EXPECT_NE(std::find(seen.begin(), seen.end(), k), seen.end()) << "BR_lizi_" << k;
+    EXPECT_LT(*std::max_element(seen.begin() + 12, seen.end()), 13);
+    EXPECT_NE(std::find(seen.begin() + 12, seen.end(), 1), seen.end()) << "it loops back to the first";
+    EXPECT_EQ(particles->numberOfRunningActions(), 1u) << "for ever";
+
+    BattleResultView* lost = result("{\"flag\":1,\"body\":{\"0\":{\"Result\":\"0\"}}}", 8);
+    EXPECT_EQ(lost->getParticles()->numberOfRunningActions(), 0u);
+}
+
 TEST_F(BattleHudTest, TheRewardItemsPartsFollowEachOther) {
     const BRRewardItem::Places at = BRRewardItem::placesFor(40, 30, 20);
     EXPECT_FLOAT_EQ(at.icon, 45);
@@ -266,10 +331,15 @@ TEST_F(BattleHudTest, GoingBackToTheCityResetsTheNewTaskMarkOnlyUpToLevelTen) {
         engine::UserDefault::sharedUserDefault()->setStringForKey(key.c_str(), "1");
         Singleton<PlayerInfo>::instance()->setLevel(level);
         BattleResultView* view = result(won(3), 8);
+        engine::Node* mark = engine::Node::create();
+        view->getRoot()->addChild(mark, 0, 999);
+        engine::RefPtr<XCustomButton> button(view->getGotoCityButton());
         view->toTouchGotoCity();
         EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getStringForKey(key.c_str()),
                   level <= 10 ? "0" : "1")
             << level;
+        EXPECT_EQ(mark->getParent() != nullptr, level > 10) << "the guide's mask goes up to level 10";
+        EXPECT_EQ(button->getParent(), view->getRoot()) << "the way back (tag 201) is not a guide mark";
         view->removeFromParentAndCleanup(true);
     }
     EXPECT_EQ(calls->events, 2);
@@ -325,6 +395,116 @@ TEST_F(BattleBoxTest, ThePlayersShareShowsTheWonRewardsInOrderThenTheRestTurnAnd
     EXPECT_TRUE(box->getCells()[1]->getFront()->isVisible());
     EXPECT_FALSE(box->getCells()[1]->getMarker()->isVisible()) << "not won";
     EXPECT_TRUE(box->getCells()[3]->getMarker()->isVisible()) << "won";
+}
+
+TEST_F(BattleBoxTest, ACardTurnsOnItsRootsCameraAndSwapsFacesEdgeOn) {
+    engine::RefPtr<GeneralBattleBonusCell> card(GeneralBattleBonusCell::create());
+    ASSERT_NE(card.get(), nullptr);
+    scene->addChild(card.get());
+    engine::RefPtr<RewardModel> reward(RewardModel::create());
+    reward->setGoodesType(3);
+    reward->setGoodesId(3);
+    reward->setGoodesNum(7);
+    reward->setWillGet(1);
+    engine::RefPtr<Calls> calls = engine::RefPtr<Calls>::adopt(new Calls());
+    GameEventListener::shareGameEventListener()->addEventListener(
+        calls.get(), callfuncO_selector(Calls::onEvent), "BOX_OPEN_EVENT", nullptr);
+    card->toTouchCell(reward.get());
+    card->toTouchCell(reward.get()); // a card turns once
+    stepFrames(1, 0.01f);            // the turn's clock starts
+    engine::Camera* camera = card->getRoot()->findCamera();
+    ASSERT_NE(camera, nullptr) << "the turn runs on the layout root's camera";
+    EXPECT_NEAR(camera->getViewScaleX(), 1, 1e-5);
+    stepFrames(25, 0.01f);
+    EXPECT_NEAR(camera->getViewScaleX(), 0.70710678f, 1e-3) << "a quarter of the way at 0.25 s";
+    EXPECT_TRUE(card->getBack()->isVisible()) << "the back until edge-on";
+    stepFrames(25, 0.01f);
+    EXPECT_NEAR(camera->getViewScaleX(), 0, 1e-4) << "edge-on at 0.5 s";
+    EXPECT_FALSE(card->getBack()->isVisible());
+    EXPECT_TRUE(card->getFront()->isVisible());
+    EXPECT_EQ(calls->events, 0);
+    stepFrames(50, 0.01f);
+    EXPECT_NEAR(camera->getViewScaleX(), 1, 1e-4) << "flat again at 1 s";
+    EXPECT_EQ(calls->events, 1) << "one event when the second half ends";
+    EXPECT_EQ(card->getRoot()->numberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(card->getRoot()->getScaleX(), 1) << "the root's own scale stays";
+    // The front: the award's text, the icon over the icon area (110 x 110), the marker of a won reward.
+    const std::string text = card->getLabel()->getString();
+    ASSERT_GT(text.size(), 2u) << "the award's name, then X7";
+    EXPECT_EQ(text.substr(text.size() - 2), "X7");
+    engine::Node* icon = card->getFront()->getChildByTag(2);
+    ASSERT_NE(icon, nullptr);
+    ASSERT_GT(icon->getContentSize().width, 0) << "the coin picture loaded";
+    EXPECT_NEAR(icon->getContentSize().width * icon->getScaleX(), 110, 1e-3);
+    EXPECT_NEAR(icon->getContentSize().height * icon->getScaleY(), 110, 1e-3);
+    EXPECT_EQ(card->getFront()->getChildByTag(0)->getContentSize().width, 110) << "the frame keeps its size";
+    EXPECT_TRUE(card->getMarker()->isVisible());
+    GameEventListener::shareGameEventListener()->removeEventListener(calls.get(), "BOX_OPEN_EVENT");
+    card->removeFromParentAndCleanup(true);
+}
+
+TEST_F(BattleBoxTest, ARewardRowReadsNameThenXAndNumberOrTheNegativeNumberDirectly) {
+    const std::string name =
+        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(3, 3)->getAwardName();
+    ASSERT_FALSE(name.empty());
+    const struct {
+        const char* num;
+        std::string text;
+    } cases[] = {{"-5", name + "-5"}, {"5", name + "X5"}, {"0", name + "X0"}};
+    for (const auto& c : cases) {
+        engine::RefPtr<GeneralBattleRewardCell> cell(GeneralBattleRewardCell::create());
+        ASSERT_NE(cell.get(), nullptr);
+        EXPECT_EQ(cell->getContentSize(), engine::Size(130, 150)) << "the layout's size";
+        EXPECT_EQ(std::string(cell->getLabel()->getString()), "") << "empty at first";
+        engine::RefPtr<engine::Dictionary> reward(
+            json(std::string("{\"RewardType\":\"3\",\"GoodsId\":\"3\",\"GoodsNum\":\"") + c.num + "\"}"));
+        cell->updataCell(reward.get());
+        EXPECT_EQ(std::string(cell->getLabel()->getString()), c.text) << c.num;
+        EXPECT_FLOAT_EQ(cell->getLabel()->getFontSize(),
+                        static_cast<float>(Singleton<SystemStyle>::instance()->getFontSizeOf(15)));
+        ASSERT_GT(cell->getIcon()->getContentSize().width, 0) << "the coin picture loaded";
+        EXPECT_NEAR(cell->getIcon()->getContentSize().width * cell->getIcon()->getScaleX(), 110, 1e-3);
+        EXPECT_FLOAT_EQ(cell->getIcon()->getScaleY(), cell->getIcon()->getScaleX()) << "uniform";
+        EXPECT_EQ(cell->getFrame()->getContentSize(), engine::Size(110, 110)) << "the frame keeps its size";
+    }
+}
+
+TEST_F(BattleBoxTest, WhenTheBoxesAreDoneTheGuidePointsAtTheWayBackByLevel) {
+    const struct {
+        int level;
+        bool mask, hand, continueOn, shown;
+    } cases[] = {{1, true, false, false, true},
+                 {5, true, false, false, true},
+                 {8, false, true, true, true},
+                 {11, false, false, true, false}};
+    for (const auto& c : cases) {
+        engine::Layer* guide = engine::Layer::create();
+        scene->addChild(guide);
+        Singleton<Global>::instance()->setGuideLayer(guide);
+        Singleton<PlayerInfo>::instance()->setLevel(c.level);
+        BattleResultView* view = result(won(3, ",\"ShowWarMap\":\"1\"", rewards(1, {0})), 1);
+        BattleResultBox* box = boxes(view);
+        ASSERT_NE(box, nullptr);
+        box->TableListCellWithSelected(0);
+        stepFrames(1, 0.01f);
+        stepFrames(110, 0.01f);
+        ASSERT_TRUE(box->buttonsShown()) << c.level;
+        EXPECT_EQ(guide->getChildByTag(999) != nullptr, c.mask) << c.level;
+        EXPECT_EQ(guide->getChildByTag(111) != nullptr, c.mask) << c.level;
+        EXPECT_EQ(guide->getChildByTag(201) != nullptr, c.hand) << c.level;
+        EXPECT_EQ(view->getContinueButton()->getEnabled(), c.continueOn) << c.level;
+        EXPECT_EQ(box->guideShown(), c.shown) << c.level;
+        if (c.mask) {
+            auto* mask = dynamic_cast<ClipLayer*>(guide->getChildByTag(999));
+            ASSERT_NE(mask, nullptr);
+            const engine::Point at = view->getGotoCityButton()->getParent()->convertToWorldSpace(
+                view->getGotoCityButton()->getPosition());
+            EXPECT_TRUE(mask->getHole().containsPoint(at)) << "the hole is over the way back";
+        }
+        view->removeFromParentAndCleanup(true);
+        guide->removeFromParentAndCleanup(true);
+        Singleton<Global>::instance()->setGuideLayer(nullptr);
+    }
 }
 
 TEST_F(BattleBoxTest, UntouchedBoxesOpenAfterSevenSeconds) {

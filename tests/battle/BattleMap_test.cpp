@@ -15,6 +15,7 @@
 #include "battle/view/DefenseView.h"
 #include "battle/view/DisplayEffectManage.h"
 #include "core/base/GameEventListener.h"
+#include "engine/AssetMisses.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -22,6 +23,7 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TouchDispatcher.h"
+#include "support/NoAssetMisses.h"
 #include "support/PictureFixtures.h"
 
 using engine::Point;
@@ -94,6 +96,17 @@ TEST_F(BattleMapTest, TheMapPictureSizesTheLayerAndFixesTheCameraAtOneScale) {
     EXPECT_FLOAT_EQ(small->getBestScale(), 2.0f);
     EXPECT_FLOAT_EQ(small->getCamera()->getMinScale(), 2.0f);
     EXPECT_FLOAT_EQ(small->getCamera()->getMaxScale(), 2.0f);
+}
+
+TEST_F(BattleMapTest, ASetUpWithoutAMapAsksForNoPicture) {
+    for (int id : {0, -3}) {
+        engine::AssetMisses misses;
+        BattleMapLayerEx* layer = map(id);
+        EXPECT_TRUE(testsupport::noAssetMisses(misses)) << id;
+        ASSERT_NE(layer->getMapSprite(), nullptr) << id;
+        EXPECT_EQ(layer->getMapSize(), Size(kWinW, kWinH)) << id;
+        EXPECT_FLOAT_EQ(layer->getBestScale(), 1.0f) << id;
+    }
 }
 
 TEST_F(BattleMapTest, AMissingPictureGivesAnEmptyMapOfTheWindowThatStillPans) {

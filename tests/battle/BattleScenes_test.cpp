@@ -3,19 +3,35 @@
 #include "battle/BattleTest.h"
 #include "battle/hud/BattleResultView.h"
 #include "battle/hud/BattleTip.h"
+#include "battle/hud/BattleUIBottomFight.h"
+#include "battle/hud/InkButton.h"
+#include "battle/hud/NormalFightUI.h"
+#include "battle/rules/ArmyController.h"
+#include "battle/rules/ArmyModel.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/BattlePVEScene.h"
 #include "battle/scenes/BattleServiceController.h"
 #include "battle/scenes/WarModel.h"
 #include "battle/scenes/storyModel.h"
+#include "battle/view/ArmyView.h"
+#include "battle/view/AttackEffectManage.h"
+#include "battle/view/BattleLayerEx.h"
+#include "battle/view/BattleMapLayerEx.h"
+#include "battle/view/BattleResManage.h"
+#include "battle/view/DefenseView.h"
+#include "battle/view/DisplayEffectManage.h"
 #include "core/Global.h"
 #include "engine/Director.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "net/base/CJsonReader.h"
+#include "support/TouchTap.h"
+#include "widgets/XCustomButton.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -23,6 +39,9 @@ namespace {
 BattleControllerEx* controller() {
     return Singleton<BattleControllerEx>::instance();
 }
+
+// Frames of 0.1 s past the 4.8 s start animation.
+constexpr int kStartFrames = 50;
 
 engine::Dictionary* json(const std::string& text) {
     return dynamic_cast<engine::Dictionary*>(CJsonReader::CJsonToObject(text.c_str(), text.size()));
@@ -83,19 +102,28 @@ TEST_F(BattleScenesTest, TheSceneHandsGlobalItsLayersAndTakesThemBackWhenItGoes)
     EXPECT_EQ(global->getBattleExtraLayer(), nullptr) << "the banner layer goes too";
 }
 
-TEST_F(BattleScenesTest, TheClockRunsOnlyAfterTheStartStep) {
-    open();
+TEST_F(BattleScenesTest, TheClockRunsOnlyAfterTheStartAnimation) {
+    BattlePVEScene* scene = open();
     EXPECT_FALSE(controller()->isFighting());
-    stepFrames(14, 0.1f);
-    EXPECT_FALSE(controller()->isFighting()) << "1.4 s";
+    engine::Layer* screen = scene->getScreenEffectLayer();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->getParent(), scene);
+    EXPECT_EQ(screen->getChildrenCount(), 2u) << "the banner and its count-down ticks";
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    EXPECT_NE(frames->spriteFrameByName("startEffect_10.png"), nullptr);
+    stepFrames(47, 0.1f);
+    EXPECT_FALSE(controller()->isFighting()) << "4.7 s: 48 frames of 0.1 s are not over";
     stepFrames(2, 0.1f);
-    EXPECT_TRUE(controller()->isFighting()) << "1.6 s";
+    EXPECT_TRUE(controller()->isFighting()) << "4.9 s";
     EXPECT_NEAR(controller()->getRemainingTime(), 180, 0.2);
+    EXPECT_EQ(frames->spriteFrameByName("startEffect_10.png"), nullptr) << "the start sheet's frames go";
+    stepFrames(2, 0.1f);
+    EXPECT_EQ(screen->getChildrenCount(), 0u) << "the animation removed itself";
 }
 
 TEST_F(BattleScenesTest, ARetreatAskedAndConfirmedEndsTheBattleAsALossWithCodeSix) {
     BattlePVEScene* scene = open();
-    stepFrames(20, 0.1f);
+    stepFrames(kStartFrames, 0.1f);
     ASSERT_TRUE(controller()->isFighting());
     controller()->handleTag(1);
     BattleTip* tip = promptOf(scene);
@@ -112,7 +140,7 @@ TEST_F(BattleScenesTest, ARetreatAskedAndConfirmedEndsTheBattleAsALossWithCodeSi
 
 TEST_F(BattleScenesTest, ACancelledRetreatLeavesTheFightRunningWithoutAPrompt) {
     BattlePVEScene* scene = open();
-    stepFrames(20, 0.1f);
+    stepFrames(kStartFrames, 0.1f);
     controller()->handleTag(1);
     ASSERT_NE(promptOf(scene), nullptr);
     promptOf(scene)->cancelHandler();
@@ -124,7 +152,7 @@ TEST_F(BattleScenesTest, ACancelledRetreatLeavesTheFightRunningWithoutAPrompt) {
 
 TEST_F(BattleScenesTest, APromptStillOpenWhenTheFightEndsGoesWithTheEndStep) {
     BattlePVEScene* scene = open("\"CanSkip\":1");
-    stepFrames(20, 0.1f);
+    stepFrames(kStartFrames, 0.1f);
     controller()->handleTag(0);
     ASSERT_NE(promptOf(scene), nullptr);
     controller()->endFight(3);
@@ -139,7 +167,7 @@ TEST_F(BattleScenesTest, APromptStillOpenWhenTheFightEndsGoesWithTheEndStep) {
 
 TEST_F(BattleScenesTest, AConfirmedSkipSettlesTheFight) {
     BattlePVEScene* scene = open("\"CanSkip\":1");
-    stepFrames(20, 0.1f);
+    stepFrames(kStartFrames, 0.1f);
     controller()->handleTag(0);
     ASSERT_NE(promptOf(scene), nullptr);
     promptOf(scene)->sureHandler();
@@ -150,7 +178,7 @@ TEST_F(BattleScenesTest, AConfirmedSkipSettlesTheFight) {
 TEST_F(BattleScenesTest, ABattleWithoutArmiesIsLostOnItsFirstFrame) {
     BattlePVEScene* scene = openReply(json(R"({"flag":1,"body":{"mapId":3,"btype":1}})"));
     EXPECT_EQ(scene->fightJudgeOver(), 2);
-    stepFrames(17, 0.1f);
+    stepFrames(kStartFrames, 0.1f);
     EXPECT_EQ(controller()->getResultType(), 2);
 }
 
@@ -162,6 +190,158 @@ TEST_F(BattleScenesTest, StartingAtOnceStartsTheClockOnTheNextTick) {
     stepFrames(2, 0.02f);
     EXPECT_TRUE(controller()->isFighting());
     EXPECT_NEAR(controller()->getRemainingTime(), 60, 0.1);
+}
+
+// --- map, camera, effects, views and releases -------------------------------------------------------
+
+// The centre of the window (960 x 640) over the map's middle at the map layer's scale.
+engine::Point centred(const BattleMapLayerEx* map) {
+    const float s = map->getScale();
+    return engine::Point(480 - map->getMapSize().width / 2 * s, 320 - map->getMapSize().height / 2 * s);
+}
+
+TEST_F(BattleScenesTest, TheMapTakesTheSetUpsMapAndZoomsFromItsBestScaleWhileTheCameraStaysCentred) {
+    BattlePVEScene* scene = open();
+    BattleMapLayerEx* map = scene->getMapLayer();
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getParent(), scene);
+    EXPECT_EQ(map->getZOrder(), 0);
+    ASSERT_NE(map->getMapSprite(), nullptr);
+    EXPECT_EQ(map->getMapSize(), engine::Size(1536, 1152)) << "map 3 of the set-up";
+    ASSERT_FLOAT_EQ(map->getBestScale(), 0.625f) << "960 / 1536";
+    EXPECT_FLOAT_EQ(map->getScale(), 0.625f) << "the start stands at the best scale";
+    EXPECT_EQ(map->getPosition(), engine::Point(0, -40)) << "1536 x 0.625 fills the 960 width; 720 high";
+    float last = map->getScale();
+    bool centredEachFrame = true;
+    for (int i = 0; i < 33; ++i) {
+        stepFrames(1, 0.1f);
+        EXPECT_GE(map->getScale(), last) << "frame " << i;
+        last = map->getScale();
+        const engine::Point want = centred(map);
+        if (std::fabs(map->getPositionX() - want.x) > 1e-3f ||
+            std::fabs(map->getPositionY() - want.y) > 1e-3f)
+            centredEachFrame = false;
+        if (i == 15) {
+            EXPECT_GT(map->getScale(), 0.75f) << "about half-way at 1.6 s";
+            EXPECT_LT(map->getScale(), 0.88f);
+        }
+    }
+    EXPECT_TRUE(centredEachFrame);
+    EXPECT_FLOAT_EQ(map->getScale(), 1.0f) << "scale 1 after 3 s";
+    EXPECT_EQ(map->getPosition(), engine::Point(-288, -256));
+    EXPECT_GT(scene->getCameraTimer(), BattleBaseSceneEx::kZoomSeconds);
+    // The camera step has stopped: a pan stays.
+    map->setPosition(engine::Point(-10, -20));
+    stepFrames(3, 0.1f);
+    EXPECT_EQ(map->getPosition(), engine::Point(-10, -20));
+}
+
+TEST_F(BattleScenesTest, AMapThatFitsTheWindowMakesNoCameraMove) {
+    BattlePVEScene* scene = open("\"mapId\":99"); // no picture: a map of the window
+    BattleMapLayerEx* map = scene->getMapLayer();
+    EXPECT_EQ(map->getMapSize(), engine::Size(960, 640));
+    EXPECT_FLOAT_EQ(map->getBestScale(), 1.0f);
+    EXPECT_FLOAT_EQ(map->getScale(), 1.0f);
+    EXPECT_EQ(map->getPosition(), engine::Point(0, 0));
+    stepFrames(kStartFrames, 0.1f);
+    EXPECT_TRUE(controller()->isFighting());
+    EXPECT_FLOAT_EQ(map->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(scene->getCameraTimer(), 0) << "no camera step ran";
+}
+
+TEST_F(BattleScenesTest, TheSceneOwnsTheDisplayEffectManagerAndHandsItTheMapAndScreenLayers) {
+    engine::RefPtr<BattlePVEScene> scene(open());
+    DisplayEffectManage* effects = scene->getDisplayEffects();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(DisplayEffectManage::getShare(), effects);
+    ASSERT_NE(effects->getMapEffectLayer(), nullptr);
+    EXPECT_EQ(effects->getMapEffectLayer()->getParent(), scene->getMapLayer());
+    EXPECT_EQ(effects->getMapEffectLayer()->getZOrder(), 1000);
+    EXPECT_EQ(AttackEffectManage::getShare()->getEffectLayer(), effects->getMapEffectLayer());
+    ASSERT_NE(AttackEffectManage::getShare()->getResPonseLayer(), nullptr);
+    EXPECT_EQ(AttackEffectManage::getShare()->getResPonseLayer()->getParent(), scene->getMapLayer());
+    EXPECT_EQ(AttackEffectManage::getShare()->getResPonseLayer()->getZOrder(), 999);
+    EXPECT_EQ(effects->getScreenEffectLayer(), scene->getScreenEffectLayer());
+
+    // A newer battle's manager is the shared one; the old scene going leaves it.
+    engine::RefPtr<BattlePVEScene> next(open());
+    EXPECT_EQ(DisplayEffectManage::getShare(), next->getDisplayEffects());
+    stepFrames(2, 0.1f);
+    scene = nullptr;
+    engine::AutoreleasePool::current().drain();
+    EXPECT_EQ(DisplayEffectManage::getShare(), next->getDisplayEffects());
+    engine::Director::sharedDirector()->replaceScene(engine::Scene::create());
+    stepFrames(2, 0.1f);
+    next = nullptr;
+    engine::AutoreleasePool::current().drain();
+    EXPECT_EQ(DisplayEffectManage::getShare(), nullptr) << "deleted with its scene";
+}
+
+TEST_F(BattleScenesTest, ArmiesAndTowersStandOnTheBattleLayerThroughItsInserts) {
+    BattlePVEScene* scene = open();
+    BattleLayerEx* layer = scene->getBattleLayer();
+    ASSERT_FALSE(controller()->armyList().empty());
+    for (ArmyController* army : controller()->armyList()) {
+        ArmyView* view = army->getArmyView();
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->getParent(), layer);
+        EXPECT_FLOAT_EQ(view->getScale(), BattleLayerEx::kArmyScale);
+        EXPECT_EQ(view->getPosition(), army->getArmyModel()->getInitWorldPoint());
+    }
+    ASSERT_EQ(controller()->getDictDefense()->count(), 1u) << "the set-up's one tower";
+    unsigned int towers = 0;
+    for (engine::Object* o : *layer->getChildren())
+        if (auto* view = dynamic_cast<DefenseView*>(o)) {
+            ++towers;
+            EXPECT_EQ(view->getPosition(), engine::Point(1407, 1272));
+        }
+    EXPECT_EQ(towers, 1u);
+    EXPECT_EQ(layer->getChildrenCount(), controller()->armyList().size() + 1);
+
+    // The preview: the same views, no controllers made, the battle layer hidden.
+    const std::size_t armies = controller()->armyList().size();
+    scene->refreshPreviewLayer();
+    EXPECT_TRUE(scene->getPreviewLayer()->isVisible());
+    EXPECT_FALSE(layer->isVisible());
+    EXPECT_EQ(scene->getPreviewLayer()->getChildrenCount(), armies + 1);
+    EXPECT_EQ(controller()->armyList().size(), armies);
+}
+
+TEST_F(BattleScenesTest, TheBattlesSheetsAndKeptFramesGoWithItsSceneButNotWithAnOlderOne) {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    const char* soldier = "B_011_A_1/B_011_A_1_1.png"; // the first army's soldiers
+    BattleResManage* resources = controller()->getBattleResManage();
+    open();
+    ASSERT_NE(resources->getKeepArray(), nullptr);
+    open(); // the older scene goes while the newer one holds the battle
+    stepFrames(2, 0.1f);
+    EXPECT_NE(resources->getKeepArray(), nullptr) << "the newer battle keeps its frames";
+    frames->addSpriteFramesWithFile("1024_768/battle/army/soldier/B_011_ALL.plist");
+    ASSERT_NE(frames->spriteFrameByName(soldier), nullptr);
+    engine::Director::sharedDirector()->replaceScene(engine::Scene::create());
+    stepFrames(2, 0.1f);
+    EXPECT_EQ(resources->getKeepArray(), nullptr) << "the kept frames go";
+    EXPECT_EQ(frames->spriteFrameByName(soldier), nullptr) << "the soldiers' sheet goes";
+}
+
+TEST_F(BattleScenesTest, AFingerOnAHudButtonReachesItBeforeTheMapTakesTheTouch) {
+    controller()->setShowBtnSkip(true);
+    BattlePVEScene* scene = open("\"CanSkip\":1,\"QuickEndBattle\":1");
+    stepFrames(kStartFrames, 0.1f);
+    ASSERT_TRUE(controller()->isFighting());
+    InkButton* skip = nullptr;
+    for (engine::Object* o : *scene->getFightUI()->getBottomUI()->getFuncNode()->getChildren())
+        if (auto* ink = dynamic_cast<InkButton*>(o); ink && ink->getTag() == 0) skip = ink;
+    ASSERT_NE(skip, nullptr) << "the skip button of a set-up that allows it";
+    const unsigned int ripples = scene->getDisplayEffects()->getMapEffectLayer()->getChildrenCount();
+    testsupport::tap(1, testsupport::centreOf(skip->getTouchArea()));
+    EXPECT_NE(scene->getOpenPrompt(), nullptr) << "the skip prompt: the HUD had the touch";
+    EXPECT_EQ(scene->getDisplayEffects()->getMapEffectLayer()->getChildrenCount(), ripples)
+        << "the map under the button saw nothing";
+    scene->getOpenPrompt()->cancelHandler();
+    // Away from the HUD the map takes the touch and shows its ripple.
+    testsupport::tap(2, engine::Point(480, 330));
+    EXPECT_EQ(scene->getDisplayEffects()->getMapEffectLayer()->getChildrenCount(), ripples + 1);
 }
 
 TEST_F(BattleScenesTest, TheSetUpsKeysAndQuickEndOnlyForOne) {

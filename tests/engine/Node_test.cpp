@@ -24,7 +24,7 @@ using Log = std::vector<std::string>;
 struct Probe : Node {
     std::string name;
     Log* log;
-    std::function<void()> onEnterHook, onExitHook, onCleanupHook;
+    std::function<void()> onEnterHook, onExitHook, onCleanupHook, onDrawHook;
 
     Probe(std::string n, Log* l) : name(std::move(n)), log(l) {}
     static Probe* make(const std::string& name, Log* log) {
@@ -56,7 +56,10 @@ struct Probe : Node {
         if (onCleanupHook) onCleanupHook();
         Node::cleanup();
     }
-    void draw() override { note("draw"); }
+    void draw() override {
+        note("draw");
+        if (onDrawHook) onDrawHook();
+    }
     void update(float) override { note("update"); }
     void tick(float) { note("tick"); }
 };
@@ -71,6 +74,13 @@ protected:
         scene = runEmptyScene();
     }
     Probe* probe(const std::string& name) { return Probe::make(name, &log); }
+    // The draws of the log, in order.
+    Log draws() const {
+        Log out;
+        for (const std::string& entry : log)
+            if (entry.size() > 5 && entry.compare(entry.size() - 5, 5, ".draw") == 0) out.push_back(entry);
+        return out;
+    }
     std::vector<std::string> childNames(Node* parent) {
         std::vector<std::string> out;
         for (Object* o : *parent->getChildren())
@@ -274,6 +284,44 @@ TEST_F(NodeTest, VisitDrawsNegativeZBeforeTheNodeAndSkipsHiddenSubtrees) {
     log.clear();
     stepFrames(1, 0.25f);
     EXPECT_EQ(log, (Log{"a.draw", "b.draw", "root.draw", "d.draw"}));
+}
+
+TEST_F(NodeTest, AVisitFollowsTheChildListAsItsDrawsChangeIt) {
+    Probe* root = probe("root");
+    Probe* leaf = probe("leaf");
+    Probe* late = probe("late");
+    Probe* early = probe("early");
+    // Held: they leave the tree and come back.
+    RefPtr<Probe> keepLate(late), keepEarly(early);
+    root->addChild(leaf);
+    scene->addChild(root);
+    // A node without children whose draw adds one: the new child is visited in the same visit.
+    leaf->onDrawHook = [&] {
+        if (!late->getParent()) leaf->addChild(late, 1);
+    };
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(draws(), (Log{"root.draw", "leaf.draw", "late.draw"}));
+    // A draw that empties the list: nothing after it is visited; refilled, the children come back,
+    // below-zero ones before the node.
+    leaf->onDrawHook = [&] { leaf->removeAllChildrenWithCleanup(true); };
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(draws(), (Log{"root.draw", "leaf.draw"}));
+    EXPECT_EQ(leaf->getChildrenCount(), 0u);
+    leaf->onDrawHook = nullptr;
+    leaf->addChild(late, 1);
+    leaf->addChild(early, 2);
+    leaf->reorderChild(early, -1);
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(draws(), (Log{"root.draw", "early.draw", "leaf.draw", "late.draw"}));
+    // The last child taken away one by one.
+    leaf->removeChild(late, true);
+    early->removeFromParentAndCleanup(true);
+    log.clear();
+    stepFrames(1, 0.25f);
+    EXPECT_EQ(draws(), (Log{"root.draw", "leaf.draw"}));
 }
 
 TEST_F(NodeTest, TreeChangesDuringNotificationsReachEveryNodeOnce) {

@@ -8,7 +8,9 @@
 #include "core/views/CustomTip.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "engine/TableViewCell.h"
 #include "engine/Value.h"
+#include "generals/GeneralLogoCell.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
 #include "inventory/EquipCellbyInheritance.h"
@@ -18,6 +20,7 @@
 #include "smithy/UniversalBackpackModel.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -432,6 +435,11 @@ TEST_F(InheritanceTest, TheGoldIsTestedAgainstTheFeeShown) {
         ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
         EXPECT_EQ(game.countOf(Inheritance::kInheritType) - before, c.sent) << c.gold;
         EXPECT_EQ(player()->getGold(), c.sent ? c.gold - 90 : c.gold) << c.gold;
+        // Short of the fee: the gold shortage prompt instead of a request.
+        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(
+                      PopUpViewManager::kGoldNotEnoughViewId) != nullptr,
+                  c.sent == 0)
+            << c.gold;
         panel->removeFromParentAndCleanup(true);
     }
 }
@@ -471,6 +479,29 @@ TEST_F(InheritanceTest, ATapOnAPortraitUnderThePickerShowsThatGeneral) {
     EXPECT_EQ(panel->getPicker(), nullptr);
     EXPECT_EQ(panel->getPickerHost()->getChildrenCount(), 0u);
     EXPECT_EQ(choice()->getGeneral()->getGeneralId(), 12);
+    EXPECT_EQ(panel->getSlotCell(1)->getEquipId(), 54);
+}
+
+TEST_F(InheritanceTest, ATappedPortraitIsTheOneSelected) {
+    Inheritance* panel = open(11);
+    ASSERT_NE(panel, nullptr);
+    const int first = indexOf(panel, 11);
+    const int second = indexOf(panel, 12);
+    auto logoAt = [&](int index) {
+        engine::TableViewCell* cell = panel->getGeneralTable()->cellAtIndex(static_cast<unsigned>(index));
+        return cell ? dynamic_cast<GeneralLogoCell*>(cell->getChildByTag(Inheritance::kCellTag)) : nullptr;
+    };
+    ASSERT_NE(logoAt(first), nullptr);
+    ASSERT_NE(logoAt(second), nullptr);
+    EXPECT_TRUE(logoAt(first)->isSelected());
+    EXPECT_FALSE(logoAt(second)->isSelected());
+    panel->Exchange();
+    testsupport::tap(1, centreOf(logoAt(second)));
+    EXPECT_EQ(panel->getSelectedIndex(), second);
+    EXPECT_TRUE(logoAt(second)->isSelected());
+    EXPECT_FALSE(logoAt(first)->isSelected());
+    EXPECT_TRUE(panel->getSwitchPanel());
+    EXPECT_EQ(panel->getPicker(), nullptr);
     EXPECT_EQ(panel->getSlotCell(1)->getEquipId(), 54);
 }
 

@@ -37,6 +37,13 @@ BattleControllerEx* controller() {
 class DriverScene : public BattleBaseSceneEx {
 public:
     static DriverScene* create() { return engine::create<DriverScene>(&DriverScene::init); }
+    bool init() override {
+        if (!BattleBaseSceneEx::init()) return false;
+        // Bare: the scene's effect manager draws nothing until showViews gives it layers.
+        getDisplayEffects()->setMapEffectLayer(nullptr);
+        getDisplayEffects()->setScreenEffectLayer(nullptr);
+        return true;
+    }
     void initBattleData(engine::Dictionary*) override { controller()->getRightPlayer()->initWithPveNPC(0); }
     void fightPrepareToStart() override { controller()->startFight(180); }
     void fightEnd() override {
@@ -80,7 +87,7 @@ bool BattleDriver::start(const BattleRecording& recording) {
 
 void BattleDriver::showViews() {
     if (!m_pScene) return;
-    m_effects = engine::RefPtr<DisplayEffectManage>::adopt(new DisplayEffectManage());
+    m_effects = m_pScene->getDisplayEffects();
     m_pMapLayer = engine::Layer::create();
     engine::Layer* screen = engine::Layer::create();
     m_pScene->addChild(m_pMapLayer, 1000);
@@ -90,6 +97,19 @@ void BattleDriver::showViews() {
     for (engine::DictElement* e : *controller()->getDictArmys())
         if (auto* army = dynamic_cast<ArmyController*>(e->getObject()); army && army->getArmyView())
             army->getArmyView()->initWithArmyModel(army->getArmyModel());
+}
+
+void BattleDriver::undressViews() {
+    for (ArmyController* army : controller()->armyList()) {
+        ArmyView* dressed = army->getArmyView();
+        if (!dressed || !dressed->getParent()) continue;
+        ArmyView* bare = ArmyView::create();
+        bare->setPosition(dressed->getPosition());
+        dressed->getParent()->addChild(bare, dressed->getZOrder(), dressed->getTag());
+        dressed->removeFromParent();
+        army->setArmyView(bare);
+        bare->playStand(army->getFace());
+    }
 }
 
 DisplayEffectManage* BattleDriver::effects() const {

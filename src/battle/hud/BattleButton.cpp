@@ -76,7 +76,8 @@ bool BattleButton::initWithFeature(int feature) {
                                      "BurningTheCampsNormal.png", "BurningTheCampsNormal.png",
                                      "BurningTheCampsNormal.png", kSheet, kTouchPriority);
     if (m_pTouch) {
-        m_pTouch->setButtonPriority(kTouchPriority, false);
+        // Over the menu priority of grade 1, as the widget takes it, so the HUD comes before the map.
+        m_pTouch->setButtonPriority(kTouchPriority, true);
         m_pTouch->setVisible(false);
         (m_pNodeBtn ? m_pNodeBtn : static_cast<engine::Node*>(this))->addChild(m_pTouch);
     }

@@ -1,11 +1,15 @@
 #include "battle/hud/BattleResultBox.h"
 
 #include "core/MusicController.h"
+#include "core/PlayerInfo.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "guide/ClipLayer.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -21,6 +25,12 @@ constexpr int kTipSize = 20;
 constexpr DEFCOLOR kTipColour = 1013;
 constexpr int kOpenSound = 22;
 constexpr int kGuideTag = 101;
+constexpr int kGuideMaskTag = 999;
+constexpr int kGuidePointerTag = 111;
+constexpr int kTaskHandTag = 201;
+// Up to this level the guide masks the way back; up to the next a task hand points at it.
+constexpr int kGuideLevel = 5;
+constexpr int kTaskHandLevel = 10;
 } // namespace
 
 BattleResultBox* BattleResultBox::create() {
@@ -150,4 +160,41 @@ void BattleResultBox::showButtons() {
             b->setVisible(true);
             b->setEnabled(true);
         }
+    NewindexTask();
+}
+
+void BattleResultBox::removeGuideMarks(engine::Node* root, const engine::Node* keep1,
+                                       const engine::Node* keep2) {
+    if (!root) return;
+    std::vector<engine::Node*> marks;
+    for (engine::Object* o : *root->getChildren()) {
+        auto* n = static_cast<engine::Node*>(o);
+        const int tag = n->getTag();
+        if ((tag == kGuideMaskTag || tag == kGuidePointerTag || tag == kTaskHandTag) && n != keep1 &&
+            n != keep2)
+            marks.push_back(n);
+    }
+    for (engine::Node* n : marks)
+        n->removeFromParentAndCleanup(true);
+}
+
+void BattleResultBox::NewindexTask() {
+    const int level = Singleton<PlayerInfo>::instance()->getLevel();
+    if (level > kTaskHandLevel || m_guideShown || !m_pRoot) return;
+    const int mark = level > kGuideLevel ? kTaskHandTag : kGuideMaskTag;
+    for (engine::Object* o : *m_pRoot->getChildren()) {
+        auto* n = static_cast<engine::Node*>(o);
+        if (n->getTag() == mark && n != m_pGotoCity && n != m_pContinue) return;
+    }
+    m_guideShown = true;
+    removeGuideMarks(m_pRoot, m_pGotoCity, m_pContinue);
+    if (!m_pGotoCity || !m_pGotoCity->getParent()) return;
+    const engine::Point at = m_pGotoCity->getParent()->convertToWorldSpace(m_pGotoCity->getPosition());
+    if (level > kGuideLevel) {
+        Singleton<TaskIndexController>::instance()->setButtonPos(at, 0, 1, m_pRoot);
+        return;
+    }
+    ClipLayer::create(at, m_pGotoCity->getContentSize(), m_pRoot);
+    Singleton<NewIndexController>::instance()->setNewIndexPos1(at, nullptr, m_pRoot, 1, 30, 0, 0);
+    if (m_pContinue) m_pContinue->setEnabled(false);
 }

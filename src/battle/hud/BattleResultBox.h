@@ -33,6 +33,13 @@ public:
     // A free box from a: a past the end is 0, an opened box moves on; with every box open, a itself.
     int getRandIndex(int a) const;
     void toBoxOpen(engine::Object* sender);
+    // Once the buttons show: at level 5 or less the guide masks all but the way back, points at it and
+    // disables continue; at 6 to 10 a task hand points at it; above 10 nothing. Once per panel.
+    void NewindexTask();
+    bool guideShown() const { return m_guideShown; }
+    // Removes the guide's mask (999), pointer (111) and task hand (201) from root, never the panel's own
+    // buttons, which a road finds under tags of their own.
+    static void removeGuideMarks(engine::Node* root, const engine::Node* keep1, const engine::Node* keep2);
 
     int getAllowed() const { return m_allowed; }
     int getBoxNum() const { return m_boxNum; }
@@ -55,4 +62,5 @@ private:
     int m_boxNum = 0;
     std::vector<int> m_opened;
     bool m_buttonsShown = false;
+    bool m_guideShown = false;
 };

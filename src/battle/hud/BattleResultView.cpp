@@ -9,6 +9,7 @@
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/views/CommonFunc.h"
 #include "engine/CallFuncAction.h"
 #include "engine/Create.h"
 #include "engine/DelayTime.h"
@@ -29,6 +30,7 @@
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
 #include <cstdlib>
@@ -43,6 +45,10 @@ constexpr int kSiegeViewId = 402;
 constexpr int kRankViewId = 401;
 constexpr int kGridCells = 5;
 constexpr float kStripGap = 35;
+constexpr int kGridCountSize = 16;
+constexpr int kGridNameSize = 20;
+constexpr float kParticleScale = 1.3f;
+constexpr float kParticleDelay = 0.05f;
 
 engine::Dictionary* entryZero(engine::Dictionary* result) {
     auto* body = result ? dynamic_cast<engine::Dictionary*>(result->objectForKey("body")) : nullptr;
@@ -106,6 +112,7 @@ void BattleResultView::initView() {
                                      node(m_pGrid, "12"),
                                      node(m_pAloneVictory, "13"),
                                      node(m_pDefeat, "14"),
+                                     node(m_pParticles, "15"),
                                      node(m_pAloneDefeat, "16"),
                                      node(m_pBoxTip, "20"),
                                      node(m_pBackground, "100"),
@@ -116,10 +123,8 @@ void BattleResultView::initView() {
     for (engine::Node* n : {m_pVictory, m_pDefeat, m_pVictory6, m_pGrid, m_pBoxTip})
         if (n) n->setVisible(false);
     if (m_pBackground) {
-        const engine::Size win = engine::Director::sharedDirector()->getWinSize();
         const engine::Size size = m_pBackground->getContentSize();
-        if (size.width > 0 && size.height > 0)
-            m_pBackground->setScale(std::max(win.width / size.width, win.height / size.height));
+        if (size.width > 0 && size.height > 0) m_pBackground->setScale(CommonFunc::getFullPicScale(size));
     }
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath(kSheet));
@@ -159,6 +164,7 @@ void BattleResultView::showVictory() {
     BattleResultModel* first = dynamic_cast<BattleResultModel*>(records()->objectAtIndex(0));
     m_starCount = first->getStar();
     turnForever(m_pLight);
+    showLiZi();
     if (m_pStarBanner) {
         m_pStarBanner->setScale(1.87f);
         m_pStarBanner->runAction(engine::Sequence::create(
@@ -205,6 +211,14 @@ void BattleResultView::showFailure() {
             banner->runAction(pop());
         }
     }
+}
+
+void BattleResultView::showLiZi() {
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath(kParticleSheet));
+    if (!m_pParticles) return;
+    m_pParticles->setScale(kParticleScale);
+    m_pParticles->runAction(CommonFunc::createAnimate("BR_lizi_%d.png", 1, 12, 0, kParticleDelay));
 }
 
 void BattleResultView::showStar() {
@@ -268,12 +282,30 @@ void BattleResultView::showReward() {
         if (!cell) continue;
         AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
             reward->valueForKey("RewardType")->intValue(), reward->valueForKey("GoodsId")->intValue());
-        if (auto* count = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(2)))
+        if (!award) continue;
+        // The icon stands on its frame's origin at the frame's width.
+        engine::Node* frame = cell->getChildByTag(3);
+        if (auto* icon = dynamic_cast<engine::Sprite*>(cell->getChildByTag(1));
+            icon && icon->initWithFile(award->getAwardIconPath())) {
+            const float width = icon->getContentSize().width;
+            if (frame && width > 0) icon->setScale(frame->getContentSize().width / width);
+            icon->setAnchorPoint(engine::Point(0, 0));
+            if (frame) icon->setPosition(frame->getPosition());
+        }
+        SystemStyle* style = Singleton<SystemStyle>::instance();
+        const DEFCOLOR colour = award->getAwardQualityColor();
+        if (auto* count = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(2))) {
+            style->setDefaultFont(count, static_cast<float>(style->getFontSizeOf(kGridCountSize)), colour,
+                                  SystemStyle::kDefFontName);
             count->setString(
                 engine::String::createWithFormat("X%d", reward->valueForKey("GoodsNum")->intValue())
                     ->getCString());
-        if (auto* name = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(4)))
-            name->setString(award ? award->getAwardName().c_str() : "");
+        }
+        if (auto* name = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(4))) {
+            style->setDefaultFont(name, static_cast<float>(style->getFontSizeOf(kGridNameSize)), colour,
+                                  SystemStyle::kDefFontName);
+            name->setString(award->getAwardName().c_str());
+        }
     }
 }
 
@@ -291,9 +323,7 @@ void BattleResultView::toTouchGotoCity() {
         const std::string key = Singleton<LanguageManager>::instance()->getServerIdAndUserId() + "newTask3";
         engine::UserDefault::sharedUserDefault()->setStringForKey(key.c_str(), "0");
         engine::UserDefault::sharedUserDefault()->flush();
-        if (m_pRoot)
-            for (int tag : {999, 111, 201})
-                if (engine::Node* n = m_pRoot->getChildByTag(tag)) n->removeFromParentAndCleanup(true);
+        BattleResultBox::removeGuideMarks(m_pRoot, m_pGotoCity, m_pContinue);
     }
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
     panels->removeCloseViewCallBack(kWorldMapViewId);

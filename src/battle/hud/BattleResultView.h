@@ -6,6 +6,7 @@
 // - A result without "body", without its entry "0" or without a record, and any defeat, show the
 //   defeat form with the back-to-city button (tag 16's place; both buttons in the row for a siege
 //   defeat or a rank fight that can proceed).
+// - A victory loops the particles (tag 15, "BR_lizi_1..12.png" at 0.05 s, scale 1.3).
 // - Stars: 3 or more lit, lit, lit; 2 lit, lit, dark; 1 lit, dark, dark; anything else three dark.
 // - Victory buttons by type: 1 and 3 the row (campaign with "ShowWarMap" 1, rank fight with
 //   "CanProceed") or back-to-city alone at tag 0, both hidden until the boxes are open; 6 back-to-city
@@ -28,6 +29,7 @@ class XCustomButton;
 class BattleResultView : public BaseView {
 public:
     static constexpr const char* kSheet = "generalBattleReward.plist";
+    static constexpr const char* kParticleSheet = "BRLizi.plist";
     static constexpr int kButtonPriority = -25;
     // The two ways out stand under these tags on the layout's root, so that a road's tag path finds each.
     static constexpr int kGotoCityTag = 201;
@@ -56,12 +58,14 @@ public:
     BattleResultBox* getBox() const { return m_pBox; }
     engine::Node* getRewardStrip() const { return m_pStrip; }
     engine::Node* getRewardGrid() const { return m_pGrid; }
+    engine::Node* getParticles() const { return m_pParticles; }
 
 private:
     void initView();
     void showVictory();
     void showFailure();
     void showStar();
+    void showLiZi();
     void showZhanYiReward();
     void showReward();
     void showBox();
@@ -80,6 +84,7 @@ private:
     engine::Node* m_pAloneVictory = nullptr;
     engine::Node* m_pDefeat = nullptr;
     engine::Node* m_pAloneDefeat = nullptr;
+    engine::Node* m_pParticles = nullptr;
     engine::Node* m_pRowAnchor = nullptr;
     engine::Node* m_pBoxTip = nullptr;
     engine::Node* m_pBackground = nullptr;

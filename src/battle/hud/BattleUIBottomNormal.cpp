@@ -32,7 +32,8 @@ XCustomButton* BattleUIBottomNormal::place(engine::Node* slot, const char* pictu
                                                   callfuncO_selector(BattleControllerEx::handleBtn), picture,
                                                   picture, picture, "battle_ui.plist", kTouchPriority);
     if (!button) return nullptr;
-    button->setButtonPriority(kTouchPriority, false);
+    // Over the menu priority of grade 1, as the widget takes it, so the HUD comes before the map.
+    button->setButtonPriority(kTouchPriority, true);
     button->setTag(tag);
     if (slot) {
         const engine::Size size = slot->getContentSize();

@@ -178,7 +178,8 @@ void BattleUIUpsideBoss::initWithCorpsModel(CorpsModel* room) {
             Singleton<BattleControllerEx>::instance(), callfuncO_selector(BattleControllerEx::handleBtn),
             "icon_inspire.png", "icon_inspire.png", "icon_inspire.png", "battle_ui.plist", kTouchPriority);
         if (m_pInspire) {
-            m_pInspire->setButtonPriority(kTouchPriority, false);
+            // Over the menu priority of grade 1, as the widget takes it, so the HUD comes before the map.
+            m_pInspire->setButtonPriority(kTouchPriority, true);
             m_pInspire->setTag(kInspireTag);
             if (m_pNodeBtnInspire) {
                 const engine::Size size = m_pNodeBtnInspire->getContentSize();

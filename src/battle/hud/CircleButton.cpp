@@ -51,7 +51,8 @@ bool CircleButton::init() {
                                      "bg_player_skill.png", "bg_player_skill.png", "bg_player_skill.png",
                                      "battle_ui.plist", kTouchPriority);
     if (m_pTouch) {
-        m_pTouch->setButtonPriority(kTouchPriority, false);
+        // Over the menu priority of grade 1, as the widget takes it, so the HUD comes before the map.
+        m_pTouch->setButtonPriority(kTouchPriority, true);
         m_pTouch->setVisible(false);
         m_pTouch->setPosition(engine::Point(getContentSize().width / 2, getContentSize().height / 2));
         addChild(m_pTouch);

@@ -1,13 +1,16 @@
 #include "battle/hud/GeneralBattleBonusCell.h"
 
+#include "battle/hud/GeneralBattleRewardCell.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "core/base/GameEventListener.h"
 #include "engine/CallFuncAction.h"
 #include "engine/Create.h"
-#include "engine/DelayTime.h"
+#include "engine/OrbitCamera.h"
 #include "engine/Sequence.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
@@ -48,10 +51,10 @@ void GeneralBattleBonusCell::toTouchCell(RewardModel* reward) {
     m_open = true;
     m_pReward = reward;
     // Edge-on in the first half, the faces swapped, flat again in the second.
-    runAction(engine::Sequence::create(
-        engine::DelayTime::create(kHalfTurn),
+    m_pRoot->runAction(engine::Sequence::create(
+        engine::OrbitCamera::create(kHalfTurn, 1, 1, 0, 90, 0, 0),
         engine::CallFuncAction::create(this, callfunc_selector(GeneralBattleBonusCell::onCardTurnBack)),
-        engine::DelayTime::create(kHalfTurn),
+        engine::OrbitCamera::create(kHalfTurn, 1, 1, 270, 90, 0, 0),
         engine::CallFuncAction::create(this, callfunc_selector(GeneralBattleBonusCell::onCardTurnedBack)),
         nullptr));
 }
@@ -62,14 +65,18 @@ void GeneralBattleBonusCell::onCardTurnBack() {
     if (!m_pReward) return;
     AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
         m_pReward->getGoodesType(), m_pReward->getGoodesId());
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getIconsFile());
+    // The frame keeps its own size; the icon fills the icon area on each axis.
+    GeneralBattleRewardCell::fillFrame(m_pFrame, award);
+    GeneralBattleRewardCell::fillIcon(m_pIcon, m_pIconArea, award, true);
     if (m_pLabel) {
         SystemStyle* style = Singleton<SystemStyle>::instance();
         m_pLabel->setFontName(SystemStyle::kDefFontName);
         m_pLabel->setFontSize(static_cast<float>(style->getFontSizeOf(kLabelSize)));
         if (award) style->setColor(m_pLabel, award->getAwardQualityColor());
-        const std::string text =
-            (award ? award->getAwardName() : std::string()) + "X" + std::to_string(m_pReward->getGoodesNum());
-        m_pLabel->setString(text.c_str());
+        const std::string name = award ? award->getAwardName() : std::string();
+        m_pLabel->setString((name + "X" + std::to_string(m_pReward->getGoodesNum())).c_str());
     }
     if (m_pMarker) m_pMarker->setVisible(m_pReward->getWillGet() != 0);
 }

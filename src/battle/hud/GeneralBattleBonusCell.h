@@ -1,6 +1,8 @@
 // GeneralBattleBonusCell: a face-down reward card ("heroTowerBonusCell.ccbi": root 0 the back, 1 the
 // front with 0 the frame, 1 the icon area, 2 the icon, 3 the label, 4 the will-get marker). A touch
-// turns it once: two 0.5 s halves, the faces swapped between them, then "BOX_OPEN_EVENT".
+// turns it once: the layout root's camera orbits edge-on in 0.5 s, the faces swap (the award's frame at
+// the frame's own size, its icon stretched over the icon area, "<name>X<number>"), and it orbits flat
+// again in 0.5 s, then "BOX_OPEN_EVENT".
 // Main thread only.
 #pragma once
 
@@ -18,6 +20,8 @@ public:
     void toTouchCell(RewardModel* reward);
     bool isOpen() const { return m_open; }
     RewardModel* getReward() const { return m_pReward.get(); }
+    // The layout root, which the turn runs on.
+    engine::Node* getRoot() const { return m_pRoot; }
     engine::Node* getBack() const { return m_pBack; }
     engine::Node* getFront() const { return m_pFront; }
     engine::LabelTTF* getLabel() const { return m_pLabel; }

@@ -56,7 +56,8 @@ bool InkButton::init() {
     m_pTouch = XCustomButton::create(this, callfuncO_selector(InkButton::onBtnClicked), "ink_marks.png",
                                      "ink_marks.png", "ink_marks.png", "battle_ui.plist", kTouchPriority);
     if (m_pTouch) {
-        m_pTouch->setButtonPriority(kTouchPriority, false);
+        // Over the menu priority of grade 1, as the widget takes it, so the HUD comes before the map.
+        m_pTouch->setButtonPriority(kTouchPriority, true);
         m_pTouch->setVisible(false);
         addChild(m_pTouch);
     }

@@ -11,10 +11,16 @@
 #include "battle/rules/PlayerController.h"
 #include "battle/view/ArmyView.h"
 #include "battle/view/AttackEffectManage.h"
+#include "battle/view/BattleLayerEx.h"
+#include "battle/view/BattleMapLayerEx.h"
+#include "battle/view/BattleResManage.h"
 #include "battle/view/DefenseView.h"
+#include "battle/view/DisplayEffectManage.h"
 #include "core/Global.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/Value.h"
 #include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
 
@@ -24,14 +30,21 @@ BattleControllerEx* controller() {
     return Singleton<BattleControllerEx>::instance();
 }
 
-engine::Layer* plainLayer() {
-    engine::Layer* layer = engine::Layer::create();
+template <class L> L* placed(L* layer) {
     layer->setAnchorPoint(engine::Point(0, 0));
     layer->setPosition(engine::Point(0, 0));
     return layer;
 }
 
+engine::Layer* plainLayer() {
+    return placed(engine::Layer::create());
+}
+
 } // namespace
+
+// The newest manager is the shared one, so the battle's views draw through this scene's.
+BattleBaseSceneEx::BattleBaseSceneEx()
+    : m_pDisplayEffects(engine::RefPtr<DisplayEffectManage>::adopt(new DisplayEffectManage())) {}
 
 BattleBaseSceneEx::~BattleBaseSceneEx() {
     AttackEffectManage* effects = AttackEffectManage::getShare();
@@ -49,7 +62,9 @@ BattleBaseSceneEx::~BattleBaseSceneEx() {
 bool BattleBaseSceneEx::init() {
     if (!engine::Scene::init()) return false;
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-    m_pMapLayer = plainLayer();
+    m_pMapLayer = BattleMapLayerEx::create();
+    if (!m_pMapLayer) return false;
+    placed(m_pMapLayer);
     addChild(m_pMapLayer, 0);
 
     m_pCover = engine::Sprite::create(ResourcePath::getResourcePath("logo/mainUIzhezhao.png"));
@@ -72,6 +87,9 @@ bool BattleBaseSceneEx::init() {
     Global* global = Singleton<Global>::instance();
     global->setPopupLayer(m_pPopupLayer);
     global->setTopLayer(m_pTopLayer);
+    m_pScreenEffectLayer = engine::Layer::create();
+    addChild(m_pScreenEffectLayer);
+    m_pDisplayEffects->setScreenEffectLayer(m_pScreenEffectLayer);
 
     engine::Layer* response = plainLayer();
     engine::Layer* effect = plainLayer();
@@ -82,10 +100,11 @@ bool BattleBaseSceneEx::init() {
     effects->setEffectLayer(effect);
     effects->setResPonseLayer(response);
     effects->setViewEffectLayer(m_pEffectLayer);
+    m_pDisplayEffects->setMapEffectLayer(effect);
 
-    m_pPreviewLayer = plainLayer();
+    m_pPreviewLayer = placed(BattleLayerEx::create());
     m_pMapLayer->addChild(m_pPreviewLayer, 2);
-    m_pBattleLayer = plainLayer();
+    m_pBattleLayer = placed(BattleLayerEx::create());
     m_pMapLayer->addChild(m_pBattleLayer, 3);
     m_pHudLayer = plainLayer();
     addChild(m_pHudLayer, 4);
@@ -97,8 +116,18 @@ bool BattleBaseSceneEx::init() {
 
 void BattleBaseSceneEx::initBattleData(engine::Dictionary*) {}
 
-void BattleBaseSceneEx::initWithBattleController(BattleControllerEx*) {
+void BattleBaseSceneEx::cleanup() {
+    engine::Scene::cleanup();
+    if (!isCurrentBattle()) return;
+    BattleResManage* resources = controller()->getBattleResManage();
+    resources->releaseBattleResource();
+    resources->releaseArmyResource();
+    resources->releaseAll();
+}
+
+void BattleBaseSceneEx::initWithBattleController(BattleControllerEx* battle) {
     m_bEnded = false;
+    if (battle) m_pMapLayer->initWithMapID(battle->getBattleSceneModel()->getMapID());
     moveCameraToCenter();
     // The armies stand from the set-up on; the first start keeps them (and the battle's draws).
     refreshBattleLayer();
@@ -114,16 +143,10 @@ void BattleBaseSceneEx::refreshPreviewLayer() {
     m_pBattleLayer->setVisible(false);
     m_pPreviewLayer->setVisible(true);
     BattleSceneModel* model = controller()->getBattleSceneModel();
-    for (const auto& army : model->getArmyModels()) {
-        ArmyView* view = ArmyView::create();
-        view->setPosition(army->getInitWorldPoint());
-        m_pPreviewLayer->addChild(view);
-    }
-    for (const auto& tower : model->getDefenseModels()) {
-        DefenseView* view = DefenseView::create();
-        view->setPosition(tower->getInitPxPos());
-        m_pPreviewLayer->addChild(view);
-    }
+    for (const auto& army : model->getArmyModels())
+        m_pPreviewLayer->insertArmy(army.get());
+    for (const auto& tower : model->getDefenseModels())
+        m_pPreviewLayer->insertDefense(tower.get());
 }
 
 void BattleBaseSceneEx::refreshBattleLayer() {
@@ -135,22 +158,21 @@ void BattleBaseSceneEx::refreshBattleLayer() {
     battle->clearArmies();
     BattleSceneModel* model = battle->getBattleSceneModel();
     for (const auto& army : model->getArmyModels()) {
-        ArmyView* view = ArmyView::create();
-        view->initWithArmyModel(army.get());
-        view->setPosition(army->getInitWorldPoint());
-        m_pBattleLayer->addChild(view);
         ArmyController* controllerOfArmy = ArmyController::create(army.get());
-        controllerOfArmy->setArmyView(view);
-        view->playStand(controllerOfArmy->getFace());
-        view->updateBlood(controllerOfArmy->getCurHP(), controllerOfArmy->getMaxHp());
+        if (!controllerOfArmy) continue;
+        engine::log("-----%p-----", static_cast<void*>(controllerOfArmy));
+        if (ArmyView* view = m_pBattleLayer->insertArmy(army.get())) {
+            controllerOfArmy->setArmyView(view);
+            view->playStand(controllerOfArmy->getFace());
+            view->updateBlood(controllerOfArmy->getCurHP(), controllerOfArmy->getMaxHp());
+        }
         battle->addArmy(controllerOfArmy);
     }
     for (const auto& tower : model->getDefenseModels()) {
-        DefenseView* view = DefenseView::create();
-        view->setPosition(tower->getInitPxPos());
-        m_pBattleLayer->addChild(view);
         DefenseController* controllerOfTower = DefenseController::create(tower.get());
-        controllerOfTower->setDefenseView(view);
+        if (!controllerOfTower) continue;
+        if (DefenseView* view = m_pBattleLayer->insertDefense(tower.get()))
+            controllerOfTower->setDefenseView(view);
         battle->addDefense(controllerOfTower);
     }
 }
@@ -175,11 +197,32 @@ void BattleBaseSceneEx::startWithCountDown(int seconds) {
     if (!m_bArmiesFresh) refreshBattleLayer();
     m_bArmiesFresh = false;
     m_fightDuration = seconds;
-    scheduleOnce(schedule_selector(BattleBaseSceneEx::onFuncFigthStart), kStartSeconds);
+    if (m_pDisplayEffects->getScreenEffectLayer())
+        m_pDisplayEffects->showBattleStartEffect(
+            this, callfuncO_selector(BattleBaseSceneEx::onFuncFigthStart), engine::Integer::create(seconds));
+    else
+        scheduleOnce(schedule_selector(BattleBaseSceneEx::onStartTick), 0);
+    const float best = m_pMapLayer->getBestScale();
+    if (best < 1.0f) {
+        m_pMapLayer->setScale(best);
+        moveCameraToCenter();
+        m_pMapLayer->zoomCamera(1.0f, kZoomSeconds);
+        m_cameraTimer = 0;
+        schedule(schedule_selector(BattleBaseSceneEx::onCameraStep));
+    }
 }
 
-void BattleBaseSceneEx::onFuncFigthStart(float) {
-    if (isCurrentBattle()) controller()->startFight(static_cast<float>(m_fightDuration));
+void BattleBaseSceneEx::onFuncFigthStart(engine::Object* seconds) {
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(kStartSheet);
+    auto* boxed = dynamic_cast<engine::Integer*>(seconds);
+    if (isCurrentBattle())
+        controller()->startFight(static_cast<float>(boxed ? boxed->getValue() : m_fightDuration));
+}
+
+void BattleBaseSceneEx::onCameraStep(float dt) {
+    moveCameraToCenter();
+    m_cameraTimer += dt;
+    if (m_cameraTimer > kZoomSeconds) unschedule(schedule_selector(BattleBaseSceneEx::onCameraStep));
 }
 
 void BattleBaseSceneEx::startImmediately(int seconds) {
@@ -201,7 +244,7 @@ void BattleBaseSceneEx::moveCameraToPos(const engine::Point& p) {
 }
 
 void BattleBaseSceneEx::moveCameraToCenter() {
-    const engine::Size map = m_pMapLayer->getContentSize();
+    const engine::Size map = m_pMapLayer->getMapSize();
     moveCameraToPos(engine::Point(map.width / 2, map.height / 2));
 }
 
@@ -285,7 +328,7 @@ void BattleBaseSceneEx::showResult(engine::Dictionary* reply) {
 }
 
 void BattleBaseSceneEx::releaseResource() {
-    controller()->getBattleResManage()->releaseBattleResource();
+    controller()->getBattleResManage()->releaseAll();
 }
 
 void BattleBaseSceneEx::showCommonResultPanel(engine::Dictionary* result) {

@@ -6,12 +6,18 @@
 // once, judges each frame (2 when no own army lives, an empty battle included, else 3 when no enemy
 // does), ends 1 s after the controller's endFight (the per-frame update off, the mode's fightEnd, an open
 // prompt removed), asks before a skip or a retreat (BattleTip) and lays the common result panel over
-// the battle. The start step waits kStartSeconds before the clock runs; the start animation belongs to
-// the battle presentation.
-// When the scene goes, the effect manager forgets its layers and running effects and Global the layers
-// the scene gave it. Main thread only.
+// the battle. The map layer takes the set-up's map and centres the camera; the armies and towers stand
+// on the battle layer (BattleLayerEx). The start with the count-down plays the start animation of the
+// display-effect manager the scene owns (4.8 s) and starts the clock when it ends; a map larger than
+// the window (best scale below 1) starts at its best scale and zooms to 1 in kZoomSeconds while the
+// camera stays centred.
+// When the scene goes, the effect managers forget its layers and running effects, Global the layers
+// the scene gave it, and (while it is still the controller's battle) the resource manager its sheets
+// and kept frames. Main thread only.
 #pragma once
 
+#include "battle/view/BattleLayerEx.h"
+#include "battle/view/BattleMapLayerEx.h"
 #include "engine/Dictionary.h"
 #include "engine/Geometry.h"
 #include "engine/Layer.h"
@@ -19,6 +25,7 @@
 #include "engine/Sprite.h"
 
 class BattleControllerEx;
+class DisplayEffectManage;
 class NormalFightUI;
 class BattleResultView;
 class BattleTip;
@@ -26,13 +33,16 @@ class BattleTip;
 class BattleBaseSceneEx : public engine::Scene {
 public:
     static constexpr int kEffectLayerTag = 17173;
-    static constexpr float kStartSeconds = 1.5f;
     static constexpr float kEndDelay = 1.0f;
+    static constexpr float kZoomSeconds = 3.0f;
+    static constexpr const char* kStartSheet = "1024_768/battle/battleStartEffect.plist";
     static constexpr int kFightUIZ = 2;
 
-    BattleBaseSceneEx() = default;
+    BattleBaseSceneEx();
     ~BattleBaseSceneEx() override;
     bool init() override;
+    // The sheets and kept frames of the battle go with the scene (not a newer battle's).
+    void cleanup() override;
 
     // The mode's operations, in the order the controller and the modes call them.
     virtual void initBattleData(engine::Dictionary* setup);
@@ -68,9 +78,14 @@ public:
     void showCommonResultPanel(engine::Dictionary* result);
     void releaseResource();
 
-    engine::Layer* getMapLayer() const { return m_pMapLayer; }
-    engine::Layer* getPreviewLayer() const { return m_pPreviewLayer; }
-    engine::Layer* getBattleLayer() const { return m_pBattleLayer; }
+    BattleMapLayerEx* getMapLayer() const { return m_pMapLayer; }
+    BattleLayerEx* getPreviewLayer() const { return m_pPreviewLayer; }
+    BattleLayerEx* getBattleLayer() const { return m_pBattleLayer; }
+    engine::Layer* getEffectLayer() const { return m_pEffectLayer; }
+    engine::Layer* getScreenEffectLayer() const { return m_pScreenEffectLayer; }
+    DisplayEffectManage* getDisplayEffects() const { return m_pDisplayEffects.get(); }
+    // Seconds the camera has been kept centred in the opening zoom.
+    float getCameraTimer() const { return m_cameraTimer; }
     engine::Layer* getHudLayer() const { return m_pHudLayer; }
     engine::Layer* getTopLayer() const { return m_pTopLayer; }
     BattleTip* getOpenPrompt() const { return m_pOpenPrompt; }
@@ -90,20 +105,24 @@ protected:
 
 private:
     void onEndStep(float dt);
-    void onFuncFigthStart(float dt);
+    void onFuncFigthStart(engine::Object* seconds);
     void onStartTick(float dt);
+    void onCameraStep(float dt);
     void openPrompt(const char* key, engine::SEL_CallFunc sure);
 
+    float m_cameraTimer = 0;
     engine::Layer* m_pEffectLayer = nullptr;
-    engine::Layer* m_pMapLayer = nullptr;
-    engine::Layer* m_pPreviewLayer = nullptr;
-    engine::Layer* m_pBattleLayer = nullptr;
+    BattleMapLayerEx* m_pMapLayer = nullptr;
+    BattleLayerEx* m_pPreviewLayer = nullptr;
+    BattleLayerEx* m_pBattleLayer = nullptr;
+    engine::Layer* m_pScreenEffectLayer = nullptr;
     engine::Layer* m_pHudLayer = nullptr;
     engine::Layer* m_pPopupLayer = nullptr;
     engine::Layer* m_pTopLayer = nullptr;
     engine::Layer* m_pBannerLayer = nullptr;
     BattleTip* m_pOpenPrompt = nullptr;
     engine::Sprite* m_pCover = nullptr;
+    engine::RefPtr<DisplayEffectManage> m_pDisplayEffects;
     BattleResultView* m_pResultView = nullptr;
     NormalFightUI* m_pFightUI = nullptr;
     int m_fightDuration = 0;

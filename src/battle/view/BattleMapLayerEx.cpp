@@ -59,7 +59,8 @@ void BattleMapLayerEx::initWithMapID(int mapId) {
         m_pCamera->disable();
         m_pCamera = nullptr;
     }
-    m_pMapSprite = Sprite::create(mapPathOf(mapId));
+    // A set-up without a map (id 0 or below) names no picture.
+    m_pMapSprite = mapId > 0 ? Sprite::create(mapPathOf(mapId)) : nullptr;
     if (!m_pMapSprite) {
         engine::log("BattleMapLayerEx: no picture for map %d; the map is empty", mapId);
         m_pMapSprite = Sprite::create();

@@ -9,7 +9,8 @@
 //   window's right or top edge (that bound last, so a map smaller than the window sits top-right).
 // - The camera's minimum and maximum scale are both max(best scale, 1.0) and its pinch zoom is off;
 //   zoomCamera alone goes past them (the opening zoom), and a shake ends it at that limit.
-// - A missing map picture gives an empty map of the window size (logged); pan, camera and layers work on.
+// - A missing map picture, or a map id of 0 or below (no picture asked for), gives an empty map of the
+//   window size (logged); pan, camera and layers work on.
 // Main thread only.
 #pragma once
 

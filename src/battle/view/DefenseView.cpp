@@ -50,7 +50,11 @@ void DefenseView::initWithDefenseModel(DefenseModel* model) {
     BattleFrames::loadSheet(kSheet);
     m_pictureName = pictureOf(model->getSoldierType(), model->getSoldierLevel());
     if (m_pSpriteTrap) {
-        if (SpriteFrame* frame = SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(m_pictureName))
+        // A type without a picture row names no frame, so nothing is looked up for it.
+        if (SpriteFrame* frame =
+                m_pictureName.empty()
+                    ? nullptr
+                    : SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(m_pictureName))
             m_pSpriteTrap->setDisplayFrame(frame);
         else
             engine::log("DefenseView: no picture for building type %d", model->getSoldierType());
