@@ -1,8 +1,9 @@
 // The rules bench's battle (the largest sample formation at 1/60 s on the headless driver) played twice
-// per iteration: the rules alone, and with every view on (each army's view built from its model, the
-// display-effect manager on map and screen layers). Counters: "views_over_rules", the ratio of the two
-// wall times in the same run (goal: at most 4), and "ms_per_frame_views" (goal: under 1 ms). Both battles
-// must end with the recording's digest, so the views are checked not to move a hit.
+// per iteration: the rules alone (bare views in place of those the scene dresses), and with every view on
+// (each army's view built from its model, the display-effect manager on map and screen layers). Counters:
+// "views_over_rules", the ratio of the two wall times in the same run (goal: at most 4), and
+// "ms_per_frame_views" (goal: under 1 ms). Both battles must end with the recording's digest, so the views
+// are checked not to move a hit.
 #include "core/PlayerInfo.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
@@ -23,7 +24,10 @@ bool play(VirtualClock& clock, const testsupport::BattleRecording& recording, co
     testsupport::BattleDriver driver(clock);
     const auto begin = std::chrono::steady_clock::now();
     driver.start(setup, recording.startMillis, 1.0f / static_cast<float>(recording.fps), recording.buttons);
-    if (views) driver.showViews();
+    if (views)
+        driver.showViews();
+    else
+        driver.undressViews();
     const int n = driver.runToEnd(recording.frames + 600);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     return driver.digestHex() == recording.digest && n == recording.frames;

@@ -1,9 +1,9 @@
 // Arbitrary JSON into the battle: the first byte picks the road (0 a set-up reply into init, 1 a 98006
 // body as the set-up, 2 a 93009 reply after a short sample battle), the rest is the JSON text. A battle
-// then runs up to 2000 frames at 1/30 s, pressing the button the input's second byte names every 97
-// frames; the result builders run at the end, the reply goes through handResult and getBattleResults.
-// Whatever the input: no crash, hang or undefined behaviour, every HP and every "SynA" value lies within 0
-// and its army's starting HP, and each army dies at most once.
+// then runs, with every view on, up to 2000 frames at 1/30 s, pressing the button the input's second byte
+// names every 97 frames; the result builders run at the end, the reply goes through handResult and
+// getBattleResults. Whatever the input: no crash, hang or undefined behaviour, every HP and every "SynA"
+// value lies within 0 and its army's starting HP, and each army dies at most once.
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/BattleControllerEx.h"
@@ -86,6 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         driver.start(small, 1400000000000LL, 1.0f / 30);
     }
+    driver.showViews(); // the battle as it is shown: dressed armies, numbers and tips on their layers
     const int frames = road == 2 ? 300 : 2000;
     for (int i = 0; i < frames && !driver.ended(); ++i) {
         if (i % 97 == 50) driver.press(button);

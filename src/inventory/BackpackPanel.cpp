@@ -19,6 +19,7 @@
 #include "net/base/NetReply.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -145,7 +146,8 @@ bool BackpackPanel::initView() {
         m_pTipBtn->setVisible(false);
         m_pTipBtn->setEnabled(false);
     }
-    setPanelTouch(PanelTouchMode::None);
+    PanelTouch::follow(this, 0, false);
+    setTouchEnabled(true);
     m_nSelectedRow = m_nSelectedCol = -1;
     return true;
 }
@@ -165,8 +167,11 @@ void BackpackPanel::onMsgGetGoods(engine::Object* reply) {
     Singleton<LoadingView>::instance()->closeLoading();
     pointGuides();
     if (m_nGainedGeneral != 0) {
-        engine::log("BackpackPanel: general %d joined through an item", m_nGainedGeneral);
+        const int general = m_nGainedGeneral;
         m_nGainedGeneral = 0;
+        engine::RefPtr<BackpackPanel> hold(this);
+        panels()->removeAllView();
+        Singleton<NewIndexController>::instance()->runGenrallogoAnction(general);
     }
 }
 

@@ -67,6 +67,14 @@ public:
     void selectGoods(int row, int col);
     BackPackModel* getBackPackModel(int row, int col) const;
 
+    // Touches at the panel grade, let through: during the guide's second hand a touch stops the grid
+    // scrolling; its end lets it scroll again only once the guide is completed.
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    // During the guide's second hand the pointer goes, the lord's menu is taken away and the adviser's
+    // dialogue opens, whose end points at the city building of type 7.
+    void close() override;
+
     void tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int row) override;
     // A tap at a world point on a grid row (the grid's handler passes its touch).
@@ -113,6 +121,8 @@ public:
     void setSelectOpenType(int mode) { m_nSelectOpenType = mode; }
     void showSelectResource(int flag);
     void onPanelCBRefresh();
+    // The task hand on the tab of the tab window open as view index.
+    void pointtabIndex(int index);
     // One-based row and column of a one-based bag position (0 gives 0, 0).
     static engine::Point rowAndColumnOf(int position);
     int getGuidePosition() const { return m_nGuidePos; }

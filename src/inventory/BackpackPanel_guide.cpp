@@ -2,9 +2,12 @@
 // and the pre-selection of resource items.
 #include "inventory/BackpackPanel.h"
 
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/TableViewCell.h"
+#include "guide/NewCityDialog.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "inventory/model/BackPackModel.h"
@@ -125,6 +128,34 @@ void BackpackPanel::showSelectResource(int flag) {
     const int row = index / kColumns;
     if (row >= kVisibleRows && m_pTable) m_pTable->offsetByIndex(row, false);
     selectGoods(row, index % kColumns);
+}
+
+void BackpackPanel::pointtabIndex(int index) {
+    Singleton<TaskIndexController>::instance()->setTabIndexPos(index, nullptr, kTaskMark);
+}
+
+bool BackpackPanel::ccTouchBegan(engine::Touch*, engine::Event*) {
+    if (m_pTable && Singleton<LanguageManager>::instance()->isNewIndex("hand2", "hand3"))
+        m_pTable->setIsScroll(false);
+    return true;
+}
+
+void BackpackPanel::ccTouchEnded(engine::Touch*, engine::Event*) {
+    if (!m_pTable) return;
+    m_pTable->setIsScroll(true);
+    if (!Singleton<LanguageManager>::instance()->isCompletedIndex()) m_pTable->setIsScroll(false);
+}
+
+void BackpackPanel::close() {
+    if (Singleton<LanguageManager>::instance()->isNewIndex("hand2", "hand3")) {
+        NewIndexController* guide = Singleton<NewIndexController>::instance();
+        guide->removeNewIndex();
+        if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
+            hub->removeButtomMenuItem();
+        // The dialogue's end is the guide's own.
+        NewCityDialog::create(guide, callfuncO_selector(NewIndexController::finishdlgCallBack4), 7, 2, 0);
+    }
+    BaseView::close();
 }
 
 void BackpackPanel::onPanelCBRefresh() {

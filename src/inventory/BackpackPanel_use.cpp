@@ -6,17 +6,21 @@
 #include "barracks/BarracksNewScience.h"
 #include "barracks/EmbattleView.h"
 #include "buildings/BuildLayerController.h"
+#include "buildings/DianJiangTai.h"
 #include "buildings/NewBuilding.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "city/CityContext.h"
 #include "city/NewCityLayer.h"
+#include "config/GeneralConfig.h"
+#include "config/GeneralConfigList.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
 #include "core/views/UpgradeEffectSing.h"
+#include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
@@ -51,6 +55,8 @@ constexpr int kGem = 10;
 constexpr int kGuideProcess = 11;
 constexpr int kMostProtection = 28800;
 constexpr int kQuickMenuViewId = 600;
+// Generals of a quality above this one light their platform.
+constexpr int kBestQuality = 4;
 
 PopUpViewManager* panels() {
     return Singleton<PopUpViewManager>::instance();
@@ -159,7 +165,7 @@ void BackpackPanel::onBtnUse() {
         }
         if ((id >= 1711 && id <= 1715) || id == 1717 || id == 1718 || id == 1719) {
             panels()->removeAllView();
-            engine::log("BackpackPanel: item %d opens the smithy tabs (view %d)", id, id == 1719 ? 1 : 0);
+            if (BuildLayerController* h = hub()) h->openEquipStrenXianlian(id == 1719 ? 1 : 0, 0, 0);
             return;
         }
         if (id == 1720) {
@@ -295,9 +301,15 @@ void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string
                     intOf(e->getObject()), engine::String::create(e->getStrKey())->intValue());
         if (info) {
             m_nGainedGeneral = info->valueForKey("GeneralType")->intValue();
+            const int generalId = gained ? gained->valueForKey("GeneralId")->intValue() : 0;
             Singleton<GeneralListModel>::instance()->addGeneralMess(
-                m_nGainedGeneral, gained ? gained->valueForKey("GeneralId")->intValue() : 0,
-                info->valueForKey("Location")->intValue());
+                m_nGainedGeneral, generalId, info->valueForKey("Location")->intValue());
+            // A general above purple lights the platform that holds it.
+            GeneralConfig* cfg =
+                Singleton<GeneralConfigList>::instance()->getGeneralFromType(m_nGainedGeneral);
+            NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
+            if (cfg && cfg->getQuality() > kBestQuality && map)
+                if (DianJiangTai* platform = map->getDianJiangTai(generalId)) platform->showBestEff(true);
         }
         if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == kGuideProcess) {
             Singleton<NewIndexController>::instance()->informServerbyIndex(kGuideProcess);
@@ -368,6 +380,13 @@ void BackpackPanel::onMsgUseItem(engine::Object* reply) {
             tip->setDesc(text("BackPackUseReward"));
             tip->setTitle("X" + std::to_string(m_nUseNum), 44);
             tip->setIconByPath(m_strIconPath, 0.5f);
+            tip->setPanleTipBgByPath(m_strIconBgPath, 1.0f);
+            tip->sCaleIconPcture();
+            tip->setAnchorPoint(engine::Point(0.5f, 0.5f));
+            const engine::Size content = tip->getCurPanelContentSize();
+            const bool tablet = engine::Application::getTargetPlatform() == engine::kTargetIpad;
+            tip->setPosition(tip->getPosition() + engine::Point(content.width / (tablet ? 2.5f : 5.0f),
+                                                                content.height / (tablet ? 1.6f : 3.0f)));
         }
         if (left < 1)
             askAfterRunOut(m_nSelectedRow, m_nSelectedCol);

@@ -481,7 +481,8 @@ void EquipDecoption::DecoptSelect() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(ids, "OFS");
     m_sent = m_selection;
-    request(kDecomposeType, params, callfuncO_selector(EquipDecoption::DecoptReward));
+    request(kDecomposeType, params, callfuncO_selector(EquipDecoption::DecoptReward),
+            {.textButton = m_pDecomposeBtn});
 }
 
 void EquipDecoption::DecoptReward(engine::Object* reply) {

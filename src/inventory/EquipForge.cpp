@@ -399,10 +399,8 @@ void EquipForge::GetMsgGoodsNum(engine::Object* reply) {
 void EquipForge::EquipForgeResult() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_chosenType), "ST");
-    if (!request(kForgeType, params, callfuncO_selector(EquipForge::GetMsgSuit),
-                 {.refused = callfuncO_selector(EquipForge::onForgeRefused)}))
-        return;
-    if (m_pForgeBtn) m_pForgeBtn->setEnabled(false);
+    request(kForgeType, params, callfuncO_selector(EquipForge::GetMsgSuit),
+            {.refused = callfuncO_selector(EquipForge::onForgeRefused), .textButton = m_pForgeBtn});
 }
 
 void EquipForge::onForgeRefused(engine::Object* reply) {

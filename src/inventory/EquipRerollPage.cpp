@@ -64,8 +64,9 @@ bool EquipRerollPage::sendReroll() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_chosenId), "SID");
     params->setObject(engine::String::create(m_locks.keepText()), "Keep");
-    if (!request(kRerollType, params, callfuncO_selector(EquipRerollPage::GetMsgDexterous),
-                 {.refused = callfuncO_selector(EquipRerollPage::onRerollRefused)}))
+    if (!request(
+            kRerollType, params, callfuncO_selector(EquipRerollPage::GetMsgDexterous),
+            {.refused = callfuncO_selector(EquipRerollPage::onRerollRefused), .textButton = m_pRerollBtn}))
         return false;
     m_pendingPrice = m_locks.price();
     m_pendingId = m_chosenId;

@@ -160,3 +160,21 @@ TEST_F(BattleViewsTest, TheStartBannerEndsAfterItsFramesAndNumbersGoAfterTheirTi
     screen->removeFromParent();
     map->removeFromParent();
 }
+
+// With bare views (no picture, formation or bar) the rules play the same battles: the dressing never
+// moves a hit.
+TEST_F(BattleViewsTest, TheRecordedBattlesEndTheSameWithBareViews) {
+    for (const char* file : {"recorded_small.json", "recorded_large.json"}) {
+        const testsupport::BattleRecording r = testsupport::BattleRecording::read(data(file));
+        ASSERT_TRUE(driver.start(r)) << file;
+        driver.undressViews();
+        for (ArmyController* army : controller()->armyList()) {
+            ASSERT_NE(army->getArmyView(), nullptr);
+            EXPECT_EQ(army->getArmyView()->getSoldiers(), nullptr) << file;
+        }
+        const int frames = driver.runToEnd(r.frames + 600);
+        EXPECT_EQ(frames, r.frames) << file;
+        EXPECT_EQ(driver.digestHex(), r.digest) << file;
+        EXPECT_EQ(controller()->getResultType(), r.result) << file;
+    }
+}

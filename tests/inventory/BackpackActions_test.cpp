@@ -5,10 +5,12 @@
 #include "barracks/BarracksController.h"
 #include "core/base/TimerManager.h"
 #include "engine/Create.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Value.h"
 #include "gems/BigTipPanel.h"
 #include "generals/model/GeneralListModel.h"
+#include "guide/GetFunctionLayer.h"
 #include "inventory/BackpackTest.h"
 #include "inventory/NumInputPanel.h"
 #include "inventory/model/EquipListModel.h"
@@ -161,17 +163,28 @@ TEST_F(BackpackActionsTest, EveryUseResultKindChangesItsStateOnceAndAsksForTheBa
 
 TEST_F(BackpackActionsTest, GainedEquipmentIsRecordedFromItsIdsAndARewardListShowsItsTip) {
     EquipListModel* equips = Singleton<EquipListModel>::instance();
+    engine::Layer* guide = engine::Layer::create();
+    engine::Director::sharedDirector()->getRunningScene()->addChild(guide);
+    Singleton<Global>::instance()->setGuideLayer(guide);
     game.bag().set(20, 1, props({{2008, 1}, {2011, 1}}));
     player()->setGold(0);
-    BackpackPanel* panel = open();
-    ASSERT_NE(panel, nullptr);
+    engine::RefPtr<BackpackPanel> first(open());
+    ASSERT_NE(first, nullptr);
     const int generals = Singleton<GeneralListModel>::instance()->getGeneralSum();
-    ASSERT_TRUE(act(panel, [&] { panel->useItem(1); }));
+    ASSERT_TRUE(act(first.get(), [&] { first->useItem(1); }));
     EXPECT_EQ(Singleton<GeneralListModel>::instance()->getGeneralSum(), generals + 1);
     EXPECT_EQ(equips->getEquipTypeById(7001), 1001);
     EXPECT_EQ(equips->getEquipTypeById(7003), 1003);
-    EXPECT_EQ(panel->getGainedGeneral(), 0); // the bag reply after it played and cleared it
-    // The used-up first entry: the reward list moves into its cell.
+    // The bag reply after it closes every panel and presents the general, once.
+    EXPECT_EQ(first->getGainedGeneral(), 0);
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(BackpackPanel::kViewId), nullptr);
+    auto* shown = dynamic_cast<GetFunctionLayer*>(guide->getChildByTag(GetFunctionLayer::kTag));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getKind(), 1);
+    EXPECT_EQ(shown->getGeneralType(), 101);
+    // Opened again: the used-up first entry is gone and the reward list leads.
+    BackpackPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
     ASSERT_EQ(panel->getSelectedEntry()->getGoodsId(), 2011);
     ASSERT_TRUE(act(panel, [&] { panel->useItem(1); }));
     EXPECT_EQ(equips->getEquipTypeById(7005), 1005);

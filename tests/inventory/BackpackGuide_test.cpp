@@ -2,9 +2,14 @@
 // its clearing when the bag has none), the guide step's mask, the pre-selection of resource items and
 // the one-based cell of a bag position.
 #include "engine/Director.h"
+#include "guide/NewCityDialog.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "inventory/BackpackTest.h"
+#include "support/TouchTap.h"
+#include "widgets/XmyButton.h"
+#include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +80,87 @@ TEST_F(BackpackGuideTest, TheResourcePreselectionPicksTheHighestOfTheThreeIds) {
     panel->refresh(false, 1, 1);
     EXPECT_EQ(panel->getSelectedRow(), 0);
     EXPECT_EQ(panel->getSelectedCol(), 0);
+}
+
+TEST_F(BackpackGuideTest, DuringTheSecondHandATouchStopsTheGridAndOnlyACompletedGuideLetsItScrollAgain) {
+    game.bag().set(40, 1, props({{1710, 1}, {1711, 1}}));
+    BackpackPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    engine::RefPtr<BackpackPanel> hold(panel);
+    const engine::Point at = testsupport::centreOf(panel);
+    const struct {
+        int hand2, hand3, completed;
+        bool scrollsWhileHeld, scrollsAfter;
+    } cases[] = {
+        {1, 0, 1, false, true}, // the second hand: held still, free once done
+        {1, 0, 0, false, false},
+        {0, 0, 1, true, true},  // no guide step: the touch changes nothing
+        {0, 0, 0, true, false}, // the guide not completed: still after the touch
+    };
+    int id = 1;
+    for (const auto& c : cases) {
+        setAccountFlag("hand2", c.hand2);
+        setAccountFlag("hand3", c.hand3);
+        setAccountFlag("isCompleted", c.completed);
+        panel->getGrid()->setIsScroll(true);
+        testsupport::touchBegan(id, at);
+        EXPECT_EQ(panel->getGrid()->getIsScroll(), c.scrollsWhileHeld) << c.hand2 << c.completed;
+        testsupport::touchEnded(id, at);
+        EXPECT_EQ(panel->getGrid()->getIsScroll(), c.scrollsAfter) << c.hand2 << c.completed;
+        ++id;
+    }
+}
+
+TEST_F(BackpackGuideTest, ClosingDuringTheSecondHandOpensTheAdvisersDialogue) {
+    game.bag().set(20, 1, props({{1710, 1}}));
+    for (int step : {0, 1}) {
+        setAccountFlag("hand2", step);
+        setAccountFlag("hand3", 0);
+        BackpackPanel* panel = open();
+        ASSERT_NE(panel, nullptr);
+        Singleton<NewIndexController>::instance()->setNewIndexPos(engine::Point(10, 10), nullptr, nullptr, 1,
+                                                                  1);
+        ASSERT_NE(guide->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
+        Singleton<PopUpViewManager>::instance()->closeView(BackpackPanel::kViewId, true, false);
+        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(BackpackPanel::kViewId), nullptr);
+        NewCityDialog* dialog = nullptr;
+        for (engine::Object* o : *guide->getChildren())
+            if (auto* d = dynamic_cast<NewCityDialog*>(o)) dialog = d;
+        EXPECT_EQ(dialog != nullptr, step == 1) << step;
+        EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuidePointerTag) == nullptr, step == 1) << step;
+        if (dialog) {
+            EXPECT_EQ(dialog->getValue(0), 7);
+            EXPECT_EQ(dialog->getValue(1), 2);
+            EXPECT_EQ(dialog->getValue(2), 0);
+            // Its end is the guide's, with no city building to point at here: nothing breaks.
+            dialog->closeDialog();
+            EXPECT_EQ(dialog->getParent(), nullptr);
+        }
+    }
+}
+
+TEST_F(BackpackGuideTest, TheTabHandGoesOnTheTaskGuidesTab) {
+    game.bag().set(20, 1, props({{1710, 1}}));
+    BackpackPanel* panel = open();
+    ASSERT_NE(panel, nullptr);
+    // A two-page window as view 999 for the hand to point into; it takes over one reference of each page.
+    xTab* window = xTab::create(engine::Size(400, 300), 1);
+    ASSERT_NE(window, nullptr);
+    engine::Layer* pages[] = {engine::Layer::create(), engine::Layer::create()};
+    for (engine::Layer* page : pages)
+        page->retain();
+    window->initWithLayers(pages[0], pages[1], nullptr);
+    window->intiLabel("a", "b", nullptr);
+    Singleton<PopUpViewManager>::instance()->PopUpView(window, 999, {});
+    TaskIndexController* task = Singleton<TaskIndexController>::instance();
+    task->updateTaskData(0, 0, 0, 2, 102, 0, 0);
+    panel->pointtabIndex(999);
+    EXPECT_EQ(window->getTabBtnByIndex(1)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
+    task->updateTaskData(0, 0, 0, 2, 101, 0, 0);
+    panel->pointtabIndex(999);
+    EXPECT_NE(window->getTabBtnByIndex(1)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
+    EXPECT_EQ(window->getTabBtnByIndex(0)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
+    Singleton<PopUpViewManager>::instance()->removeViewById(999, false, true, true);
 }
 
 } // namespace

@@ -275,4 +275,37 @@ TEST_F(DecompositionCellsTest, TheHelpTipStaysUntilTheNextTouch) {
     EXPECT_EQ(top->getChildByTag(EquipDecoption::kHelpTag), nullptr);
 }
 
+TEST_F(ForgeCellsTest, TheForgeButtonIsOffWhileTheForgeIsUnderWay) {
+    own({piece(31, 1010), piece(32, 1010)}, {{1716, 3}, {1719, 1}});
+    EquipForge* page = EquipForge::create();
+    popup->addChild(page);
+    page->onPanelFresh();
+    ASSERT_TRUE(pumpUntil([&] { return page->canForge(); }));
+    ASSERT_TRUE(page->getForgeButton()->getEnabled());
+    game.bag().take(2, 1719, 1); // the peer's count moved on: it refuses
+    game.holdReplies(true);
+    page->EquipForgeResult();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(EquipForge::kForgeType) == 1; }));
+    EXPECT_FALSE(page->getForgeButton()->getEnabled());
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(waitRequest(page, EquipForge::kForgeType, 1));
+    EXPECT_TRUE(page->getForgeButton()->getEnabled());
+}
+
+TEST_F(DecompositionCellsTest, APieceAndATreasureOfOneNumberAreBothSelectedOnce) {
+    own({piece(61, 1010)}, {}, {{0, 0, 10, 61, 1, 5}});
+    EquipDecoption* page = EquipDecoption::create();
+    popup->addChild(page);
+    ASSERT_TRUE(pumpUntil([&] { return page->hasTreasures(); }));
+    page->onPanelFresh();
+    ASSERT_EQ(page->getCandidates().size(), 2u);
+    page->selectCandidate(0);
+    page->selectCandidate(1);
+    page->selectCandidate(1);
+    ASSERT_EQ(page->getSelection().size(), 2u);
+    EXPECT_EQ(page->getSelection()[0].kind, 1);
+    EXPECT_EQ(page->getSelection()[1].kind, 10);
+}
+
 } // namespace

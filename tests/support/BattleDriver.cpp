@@ -99,6 +99,19 @@ void BattleDriver::showViews() {
             army->getArmyView()->initWithArmyModel(army->getArmyModel());
 }
 
+void BattleDriver::undressViews() {
+    for (ArmyController* army : controller()->armyList()) {
+        ArmyView* dressed = army->getArmyView();
+        if (!dressed || !dressed->getParent()) continue;
+        ArmyView* bare = ArmyView::create();
+        bare->setPosition(dressed->getPosition());
+        dressed->getParent()->addChild(bare, dressed->getZOrder(), dressed->getTag());
+        dressed->removeFromParent();
+        army->setArmyView(bare);
+        bare->playStand(army->getFace());
+    }
+}
+
 DisplayEffectManage* BattleDriver::effects() const {
     return m_effects.get();
 }

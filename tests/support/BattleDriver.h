@@ -83,6 +83,10 @@ public:
     // a screen layer of the scene (z 1000, 1001): the battle as it is shown. Call after start.
     void showViews();
     DisplayEffectManage* effects() const;
+    // The rules alone: every army's dressed view (pictures, formation, bars: the scene dresses them at
+    // set-up) gives way to a bare one in its place, which holds only what the rules call on (position,
+    // face, state, the node effects run on). Call after start.
+    void undressViews();
     engine::Layer* mapLayer() const { return m_pMapLayer; }
 
     static std::vector<BattleButton> parseButtonLog(const std::string& json);
