@@ -3,11 +3,13 @@
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "engine/Application.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "engine/TableViewCell.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "resources/LanguageManager.h"
@@ -98,4 +100,33 @@ void GeneralLogoCell::updateAssistIcon(int type) {
         *name ? SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name) : nullptr;
     if (frame) m_pMark->setDisplayFrame(frame);
     m_pMark->setVisible(frame != nullptr);
+}
+
+void GeneralLogoCell::showInStripCell(engine::TableViewCell* cell, int tag, int type, unsigned short level,
+                                      bool chosen, bool isNew, engine::Array* cells,
+                                      GeneralLogoCell*& remembered, float scale) {
+    if (!cell) return;
+    if (isNew) {
+        GeneralLogoCell* logo = create(type, level);
+        if (!logo) return;
+        cell->addChild(logo, 0, tag);
+        if (cells) cells->addObject(logo);
+        if (chosen) {
+            remembered = logo;
+            logo->setSelected(true, scale);
+        }
+        return;
+    }
+    auto* logo = dynamic_cast<GeneralLogoCell*>(cell->getChildByTag(tag));
+    if (!logo) return;
+    logo->changeGeneralInfo(type, level);
+    if (chosen && !remembered) remembered = logo;
+    logo->setSelected(chosen, scale);
+    cell->resumeSchedulerAndActions();
+}
+
+void GeneralLogoCell::unselectAll(engine::Array* cells, float scale) {
+    if (!cells) return;
+    for (engine::Object* o : *cells)
+        if (auto* logo = dynamic_cast<GeneralLogoCell*>(o)) logo->setSelected(false, scale);
 }

@@ -6,7 +6,9 @@
 #include "engine/Layer.h"
 
 namespace engine {
+class Array;
 class LabelTTF;
+class TableViewCell;
 class Scale9Sprite;
 class Sprite;
 } // namespace engine
@@ -21,6 +23,14 @@ public:
     void setSelected(bool on, float scale);
     void updateAssistIcon(int type);
     void updataBackGroundFrame(bool selected);
+
+    // A general strip's row: a new table cell gets a portrait under tag (listed in cells), a reused one
+    // shows the row's general; the chosen row is selected (scale: the effect's), and the first chosen
+    // portrait goes to remembered.
+    static void showInStripCell(engine::TableViewCell* cell, int tag, int type, unsigned short level,
+                                bool chosen, bool isNew, engine::Array* cells, GeneralLogoCell*& remembered,
+                                float scale);
+    static void unselectAll(engine::Array* cells, float scale);
 
     int getGeneralType() const { return m_generalType; }
     bool isSelected() const { return m_pEffect != nullptr; }

@@ -260,31 +260,14 @@ void DexterousEquip::showGeneralImg(unsigned generalType) {
 void DexterousEquip::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
     GeneralModel* general = generalAt(index);
     if (!cell || !general) return;
-    const bool chosen = index == global()->getSelectGenInfo();
-    if (isNew) {
-        GeneralLogoCell* logo = GeneralLogoCell::create(
-            general->getGeneralType(), static_cast<unsigned short>(general->getGeneralLevel()));
-        if (!logo) return;
-        cell->addChild(logo, 0, kLogoTag);
-        m_pGeneralCells->addObject(logo);
-        if (chosen) {
-            m_pSelectedGeneralCell = logo;
-            logo->setSelected(true, kLogoSelectScale);
-        }
-        return;
-    }
-    auto* logo = dynamic_cast<GeneralLogoCell*>(cell->getChildByTag(kLogoTag));
-    if (!logo) return;
-    logo->changeGeneralInfo(general->getGeneralType(),
-                            static_cast<unsigned short>(general->getGeneralLevel()));
-    if (chosen && !m_pSelectedGeneralCell) m_pSelectedGeneralCell = logo;
-    logo->setSelected(chosen, kLogoSelectScale);
-    cell->resumeSchedulerAndActions();
+    GeneralLogoCell::showInStripCell(cell, kLogoTag, general->getGeneralType(),
+                                     static_cast<unsigned short>(general->getGeneralLevel()),
+                                     index == global()->getSelectGenInfo(), isNew, m_pGeneralCells.get(),
+                                     m_pSelectedGeneralCell, kLogoSelectScale);
 }
 
 void DexterousEquip::unselectAllGeneralCell() {
-    for (engine::Object* o : *m_pGeneralCells)
-        if (auto* logo = dynamic_cast<GeneralLogoCell*>(o)) logo->setSelected(false, kLogoSelectScale);
+    GeneralLogoCell::unselectAll(m_pGeneralCells.get(), kLogoSelectScale);
 }
 
 void DexterousEquip::TableListCellWithSelected(engine::TableViewCell* cell, int index) {

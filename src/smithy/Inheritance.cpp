@@ -328,31 +328,13 @@ void Inheritance::saveDateByPoint() {
 void Inheritance::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
     GeneralModel* general = generalAt(index);
     if (!cell || !general) return;
-    const bool chosen = index == m_selected;
-    const auto level = static_cast<unsigned short>(general->getGeneralLevel());
-    if (isNew) {
-        GeneralLogoCell* logo = GeneralLogoCell::create(general->getGeneralType(), level);
-        if (!logo) return;
-        cell->addChild(logo, 0, kCellTag);
-        m_pLogoCells->addObject(logo);
-        if (chosen) {
-            m_pRememberedLogo = logo;
-            logo->setSelected(true, kLogoScale);
-        }
-        return;
-    }
-    if (auto* logo = dynamic_cast<GeneralLogoCell*>(cell->getChildByTag(kCellTag))) {
-        logo->changeGeneralInfo(general->getGeneralType(), level);
-        if (chosen && !m_pRememberedLogo) m_pRememberedLogo = logo;
-        logo->setSelected(chosen, kLogoScale);
-    }
-    cell->resumeSchedulerAndActions();
+    GeneralLogoCell::showInStripCell(
+        cell, kCellTag, general->getGeneralType(), static_cast<unsigned short>(general->getGeneralLevel()),
+        index == m_selected, isNew, m_pLogoCells.get(), m_pRememberedLogo, kLogoScale);
 }
 
 void Inheritance::unselectAllGeneralCell() {
-    if (!m_pLogoCells) return;
-    for (Object* o : *m_pLogoCells)
-        if (auto* logo = dynamic_cast<GeneralLogoCell*>(o)) logo->setSelected(false, kLogoScale);
+    GeneralLogoCell::unselectAll(m_pLogoCells.get(), kLogoScale);
 }
 
 void Inheritance::TableListCellWithSelected(TableViewCell* cell, int index) {

@@ -304,31 +304,14 @@ void StrengthenPanel::showGeneralImg(unsigned generalType) {
 void StrengthenPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
     GeneralModel* general = generalAt(index);
     if (!cell || !general) return;
-    const bool chosen = index == global()->getSelectGenInfo();
-    if (isNew) {
-        GeneralLogoCell* logo = GeneralLogoCell::create(
-            general->getGeneralType(), static_cast<unsigned short>(general->getGeneralLevel()));
-        if (!logo) return;
-        cell->addChild(logo, 0, kLogoTag);
-        m_pLogoCells->addObject(logo);
-        if (chosen) {
-            m_pSelectedLogoCell = logo;
-            logo->setSelected(true, kLogoSelectScale);
-        }
-        return;
-    }
-    auto* logo = dynamic_cast<GeneralLogoCell*>(cell->getChildByTag(kLogoTag));
-    if (!logo) return;
-    logo->changeGeneralInfo(general->getGeneralType(),
-                            static_cast<unsigned short>(general->getGeneralLevel()));
-    if (chosen && !m_pSelectedLogoCell) m_pSelectedLogoCell = logo;
-    logo->setSelected(chosen, kLogoSelectScale);
-    cell->resumeSchedulerAndActions();
+    GeneralLogoCell::showInStripCell(cell, kLogoTag, general->getGeneralType(),
+                                     static_cast<unsigned short>(general->getGeneralLevel()),
+                                     index == global()->getSelectGenInfo(), isNew, m_pLogoCells.get(),
+                                     m_pSelectedLogoCell, kLogoSelectScale);
 }
 
 void StrengthenPanel::unselectAllGeneralCell() {
-    for (Object* o : *m_pLogoCells)
-        if (auto* logo = dynamic_cast<GeneralLogoCell*>(o)) logo->setSelected(false, kLogoSelectScale);
+    GeneralLogoCell::unselectAll(m_pLogoCells.get(), kLogoSelectScale);
 }
 
 void StrengthenPanel::TableListCellWithSelected(TableViewCell* cell, int index) {
