@@ -283,24 +283,31 @@ TEST_F(XScrollViewPressTest, EachPressTimesFromItsOwnStart) {
 
 namespace {
 struct MoveCase {
-    float dy;
+    Point by;
     bool cancels;
+    Point offset; // where the content is while the finger stays
 };
 } // namespace
 
 TEST_F(XScrollViewPressTest, AMoveOfTheDragThresholdCancelsAndScrollsASmallerOneDoesNot) {
-    for (const MoveCase& c : {MoveCase{3, false}, MoveCase{6.5f, false}, MoveCase{7, true},
-                              MoveCase{40, true}, MoveCase{-40, true}}) {
-        SCOPED_TRACE(testing::Message() << "move " << c.dy);
+    const MoveCase cases[] = {
+        {Point(0, 3), false, Point(0, -400)}, {Point(0, 6.5f), false, Point(0, -400)},
+        {Point(4, 4), false, Point(0, -400)}, {Point(0, 7), true, Point(0, -393)},
+        {Point(0, 40), true, Point(0, -360)}, {Point(0, -40), true, Point(0, -440)},
+        {Point(5, 5), true, Point(0, -395)},  // 7.07 points on the diagonal
+        {Point(40, 0), true, Point(0, -400)}, // across a vertical list: no scroll, still no press
+    };
+    for (const MoveCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "move " << c.by.x << "," << c.by.y);
         Listened l = listened();
         down(1, kPress);
         stepFrames(2, 0.1f);
-        move(1, kPress + Point(0, c.dy));
+        move(1, kPress + c.by);
         stepFrames(10, 0.1f);
         EXPECT_EQ(l.owner->calls, c.cancels ? 0 : 1);
         EXPECT_TRUE(l.owner->moves.empty()); // moves before the long press are the view's own
-        EXPECT_EQ(l.view->getContentOffset(), c.cancels ? Point(0, -400 + c.dy) : Point(0, -400));
-        up(1, kPress + Point(0, c.dy));
+        EXPECT_EQ(l.view->getContentOffset(), c.offset);
+        up(1, kPress + c.by);
         EXPECT_TRUE(l.owner->taps.empty()); // a moved press is no tap, a long one neither
         EXPECT_EQ(l.owner->ended, c.cancels ? 0 : 1);
         l.view->removeFromParentAndCleanup(true);

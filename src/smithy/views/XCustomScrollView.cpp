@@ -186,11 +186,6 @@ void XCustomScrollView::toTouchCancelled(Object*) {
     dropLifted();
 }
 
-void XCustomScrollView::onExit() {
-    dropLifted();
-    Layer::onExit();
-}
-
 void XCustomScrollView::toTouchTap(Object* object) {
     auto* press = dynamic_cast<Dictionary*>(object);
     auto* at = press ? dynamic_cast<PointValue*>(press->objectForKey("position")) : nullptr;

@@ -59,7 +59,6 @@ public:
     int findEmptyPositionFromCellData();
 
     bool ccTouchBegan(engine::Touch*, engine::Event*) override { return false; }
-    void onExit() override;
 
     int getSelected() const { return m_selected; }
     bool getAppend() const { return m_append; }
