@@ -112,6 +112,22 @@ TEST_F(XCustomScrollViewTest, InsertionFillsTheFirstFreePositionThenAppendsARow)
     EXPECT_TRUE(empty->getAppend());
 }
 
+TEST_F(XCustomScrollViewTest, EveryFilledPositionShowsAPictureOwnedOrNot) {
+    engine::RefPtr<engine::Array> items(itemsOf(2));
+    EquipModel* unowned = EquipModel::createZeroModel(); // a type without an owned record
+    unowned->setEquipType(1003);
+    items->addObject(unowned);
+    items->addObject(EquipModel::createZeroModel()); // a free position
+    XCustomScrollView* grid = gridOf(items.get());
+    auto pictured = [&](int i) { return grid->cellAt(i)->getPicture()->getTexture() != nullptr; };
+    EXPECT_TRUE(pictured(0));
+    EXPECT_TRUE(pictured(1));
+    EXPECT_TRUE(pictured(2));
+    EXPECT_FALSE(pictured(3));
+    EXPECT_FALSE(pictured(4)); // past the items
+    EXPECT_EQ(grid->getCellCount(), 16);
+}
+
 TEST_F(XCustomScrollViewTest, ALiftedItemIsDroppedOnTheTargetOrElsewhere) {
     engine::RefPtr<engine::Array> items(itemsOf(3));
     XCustomScrollView* grid = gridOf(items.get());

@@ -71,6 +71,9 @@ GoodsCell* XCustomScrollView::makeCell(int position) {
     // A filled cell names the owned piece, so that it shows its picture and level.
     GoodsCell* cell = GoodsCell::create(filled ? item->getEquipId() : 0, 1, 0, 1, 0);
     if (!cell) return nullptr;
+    // A record not yet owned (no id) still shows its type's picture.
+    if (filled && item->getEquipId() == 0)
+        cell->updataCell(static_cast<unsigned>(item->getEquipType()), 1, 0);
     cell->ignoreAnchorPointForPosition(false);
     cell->setAnchorPoint(Point(0, 0));
     m_cellSize = cell->getContentSize();
