@@ -12,6 +12,7 @@
 #include "support/CoreTest.h"
 #include "support/ScissorProbe.h"
 #include "support/TouchCounter.h"
+#include "support/Touches.h"
 #include "widgets/XScrollLabel.h"
 
 #include <gtest/gtest.h>
@@ -207,15 +208,6 @@ protected:
         view->setTapCallBack(owner.get(), callfuncO_selector(Owner::tapped));
         return {view, owner};
     }
-    void down(int id, const Point& screen) {
-        TouchDispatcher::sharedDispatcher()->injectTouchBegan(id, toView(screen));
-    }
-    void move(int id, const Point& screen) {
-        TouchDispatcher::sharedDispatcher()->injectTouchMoved(id, toView(screen));
-    }
-    void up(int id, const Point& screen) {
-        TouchDispatcher::sharedDispatcher()->injectTouchEnded(id, toView(screen));
-    }
 };
 
 namespace {
@@ -234,7 +226,7 @@ TEST_F(XScrollViewPressTest, AHoldPastTheTimeFiresOnceAndAShorterPressIsATap) {
     for (const HoldCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.frames << " frames, answer " << c.answer);
         Listened l = listened(c.answer);
-        down(1, kPress);
+        testsupport::touchBegan(1, kPress);
         for (int i = 0; i < c.frames; ++i) {
             stepFrames(1, 0.1f);
             // It fires while the finger is still down.
@@ -245,7 +237,7 @@ TEST_F(XScrollViewPressTest, AHoldPastTheTimeFiresOnceAndAShorterPressIsATap) {
                 EXPECT_EQ(l.owner->calls, 1);
             }
         }
-        up(1, kPress);
+        testsupport::touchEnded(1, kPress);
         stepFrames(10, 0.1f);
         EXPECT_EQ(l.owner->calls, c.longPresses);
         if (c.longPresses > 0) {
@@ -266,16 +258,16 @@ TEST_F(XScrollViewPressTest, EachPressTimesFromItsOwnStart) {
     Listened l = listened();
     l.view->openSchedule(); // a check left open before the press
     stepFrames(4, 0.1f);
-    down(1, kPress);
+    testsupport::touchBegan(1, kPress);
     stepFrames(5, 0.1f);
     EXPECT_EQ(l.owner->calls, 0);
     stepFrames(1, 0.1f);
     EXPECT_EQ(l.owner->calls, 1);
-    up(1, kPress);
+    testsupport::touchEnded(1, kPress);
     // A second press is timed afresh and a tap after a taken press is a tap again.
-    down(2, kPress);
+    testsupport::touchBegan(2, kPress);
     stepFrames(3, 0.1f);
-    up(2, kPress);
+    testsupport::touchEnded(2, kPress);
     EXPECT_EQ(l.owner->calls, 1);
     EXPECT_EQ(l.owner->taps.size(), 1u);
     EXPECT_FALSE(l.view->isBeenDownHandled());
@@ -300,14 +292,14 @@ TEST_F(XScrollViewPressTest, AMoveOfTheDragThresholdCancelsAndScrollsASmallerOne
     for (const MoveCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "move " << c.by.x << "," << c.by.y);
         Listened l = listened();
-        down(1, kPress);
+        testsupport::touchBegan(1, kPress);
         stepFrames(2, 0.1f);
-        move(1, kPress + c.by);
+        testsupport::touchMoved(1, kPress + c.by);
         stepFrames(10, 0.1f);
         EXPECT_EQ(l.owner->calls, c.cancels ? 0 : 1);
         EXPECT_TRUE(l.owner->moves.empty()); // moves before the long press are the view's own
         EXPECT_EQ(l.view->getContentOffset(), c.offset);
-        up(1, kPress + c.by);
+        testsupport::touchEnded(1, kPress + c.by);
         EXPECT_TRUE(l.owner->taps.empty()); // a moved press is no tap, a long one neither
         EXPECT_EQ(l.owner->ended, c.cancels ? 0 : 1);
         l.view->removeFromParentAndCleanup(true);
@@ -329,34 +321,34 @@ TEST_F(XScrollViewPressTest, APageTurnDuringThePressCancelsIt) {
                               TurnCase{"to where it is", Point(0, -400), false, false}}) {
         SCOPED_TRACE(c.name);
         Listened l = listened();
-        down(1, kPress);
+        testsupport::touchBegan(1, kPress);
         stepFrames(2, 0.1f);
         l.view->setContentOffset(c.offset, c.animated);
         stepFrames(10, 0.1f);
         EXPECT_EQ(l.view->getContentOffset(), c.offset);
         EXPECT_EQ(l.owner->calls, c.cancels ? 0 : 1);
-        up(1, kPress);
+        testsupport::touchEnded(1, kPress);
         EXPECT_TRUE(l.owner->taps.empty());
         l.view->removeFromParentAndCleanup(true);
     }
     // A turn before the press does not count against it.
     Listened l = listened();
     l.view->setContentOffset(Point(0, -200));
-    down(1, kPress);
+    testsupport::touchBegan(1, kPress);
     stepFrames(6, 0.1f);
     EXPECT_EQ(l.owner->calls, 1);
 }
 
 TEST_F(XScrollViewPressTest, ATakenPressMovesTheOwnerNotTheContentAndEndsOnce) {
     Listened l = listened();
-    down(1, kPress);
+    testsupport::touchBegan(1, kPress);
     stepFrames(6, 0.1f);
     ASSERT_TRUE(l.view->isBeenDownHandled());
-    move(1, Point(160, 250));
-    move(1, Point(400, 500)); // outside the view: still the owner's
+    testsupport::touchMoved(1, Point(160, 250));
+    testsupport::touchMoved(1, Point(400, 500)); // outside the view: still the owner's
     EXPECT_EQ(l.owner->moves, (std::vector<Point>{Point(160, 250), Point(400, 500)}));
     EXPECT_EQ(l.view->getContentOffset(), Point(0, -400));
-    up(1, Point(400, 500));
+    testsupport::touchEnded(1, Point(400, 500));
     stepFrames(20, 1.0f / 60); // no glide follows
     EXPECT_EQ(l.view->getContentOffset(), Point(0, -400));
     EXPECT_EQ(l.owner->ended, 1);
@@ -370,7 +362,7 @@ TEST_F(XScrollViewPressTest, ATakenPressMovesTheOwnerNotTheContentAndEndsOnce) {
 
 TEST_F(XScrollViewPressTest, ACancelledOrRemovedTakenPressIsCancelledNotEnded) {
     Listened l = listened();
-    down(1, kPress);
+    testsupport::touchBegan(1, kPress);
     stepFrames(6, 0.1f);
     TouchDispatcher::sharedDispatcher()->injectTouchCancelled(1, toView(kPress));
     EXPECT_EQ(l.owner->cancelled, 1);
@@ -378,21 +370,21 @@ TEST_F(XScrollViewPressTest, ACancelledOrRemovedTakenPressIsCancelledNotEnded) {
     EXPECT_TRUE(l.owner->taps.empty());
 
     // Leaving the scene with a taken press cancels it; back on the scene the view takes touches again.
-    down(2, kPress);
+    testsupport::touchBegan(2, kPress);
     stepFrames(6, 0.1f);
     ASSERT_EQ(l.owner->calls, 2);
     RefPtr<XScrollView> keep(l.view);
     l.view->removeFromParentAndCleanup(false);
     EXPECT_EQ(l.owner->cancelled, 2);
     EXPECT_EQ(l.owner->cancelledWithoutTouch, 1);
-    up(2, kPress);
+    testsupport::touchEnded(2, kPress);
     EXPECT_EQ(l.owner->ended, 0);
     scene->addChild(l.view);
     drag(3, 150, 180);
     EXPECT_EQ(l.view->getContentOffset(), Point(0, -370));
 
     // A press that was not taken calls nothing when the view leaves, and no check fires later.
-    down(4, kPress);
+    testsupport::touchBegan(4, kPress);
     stepFrames(2, 0.1f);
     l.view->removeFromParentAndCleanup(false);
     scene->addChild(l.view);
@@ -406,10 +398,10 @@ TEST_F(XScrollViewPressTest, AViewWithoutALongPressNeverTimesAPress) {
     scene->addChild(view);
     RefPtr<Owner> owner = RefPtr<Owner>::adopt(new Owner());
     view->setTapCallBack(owner.get(), callfuncO_selector(Owner::tapped));
-    down(1, kPress);
+    testsupport::touchBegan(1, kPress);
     stepFrames(30, 0.1f);
     EXPECT_FALSE(view->isBeenDownHandled());
-    up(1, kPress);
+    testsupport::touchEnded(1, kPress);
     EXPECT_EQ(owner->taps, (std::vector<Point>{kPressInView}));
     drag(2, 150, 180); // and scrolls as it always did
     EXPECT_EQ(view->getContentOffset(), Point(0, -370));
