@@ -77,6 +77,9 @@ public:
     void moveCameraToCenter();
     void showCommonResultPanel(engine::Dictionary* result);
     void releaseResource();
+    // The modes verify their result in their own end step (the final verification); this slot is kept
+    // for a mode that would send one earlier, and does nothing here.
+    void sendResultVerification() {}
 
     BattleMapLayerEx* getMapLayer() const { return m_pMapLayer; }
     BattleLayerEx* getPreviewLayer() const { return m_pPreviewLayer; }
