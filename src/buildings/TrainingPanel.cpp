@@ -42,6 +42,14 @@ constexpr int kVisibleRows = 3;
 constexpr int kShortColour = 1006;
 constexpr int kValueColour = 28;
 
+// A layout node that only marks a place or an area draws nothing, yet every frame's visit would touch
+// it: once read it leaves the tree (and its pointer is cleared). One that holds something stays.
+void dropMarker(Node*& marker) {
+    if (!marker || marker->getChildrenCount() > 0) return;
+    marker->removeFromParentAndCleanup(true);
+    marker = nullptr;
+}
+
 // Labels of the layout with their colour ids (size 16 unless the caption key says otherwise).
 struct LabelRow {
     int tag;
@@ -140,7 +148,10 @@ bool TrainingPanel::initView(long buildingId, long generalId) {
     if (m_pName) m_nameLabelPos = m_pName->getPosition();
     if (m_pCurrencyIcon) m_currencyIconSize = m_pCurrencyIcon->getContentSize();
     if (m_pAfterName) m_afterNameX = static_cast<int>(m_pAfterName->getPositionX());
+    dropMarker(m_pAfterName);
     makeControls();
+    for (Node** marker : {&m_pTrainPlace, &m_pRapidPlace, &m_pClearPlace, &m_pListArea})
+        dropMarker(*marker);
     return true;
 }
 
@@ -182,6 +193,7 @@ void TrainingPanel::makeControls() {
     }
     if (!m_pListArea) return;
     const Size area = m_pListArea->getContentSize();
+    m_listSlot = static_cast<int>(area.width / kVisibleRows);
     const Point at = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
                      m_pListArea->getPosition();
     m_pTable = ZZ_TableView::createTableView(
