@@ -41,12 +41,9 @@ Array* Array::createWithArray(const Array* other) {
     return a;
 }
 
-Object* Array::objectAtIndex(unsigned int index) const {
-    if (index >= m_data.size()) {
-        ENGINE_ASSERT(false, "Array index out of range");
-        return nullptr;
-    }
-    return m_data[index].get();
+Object* Array::outOfRange() {
+    ENGINE_ASSERT(false, "Array index out of range");
+    return nullptr;
 }
 
 Object* Array::lastObject() const {

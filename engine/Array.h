@@ -25,7 +25,10 @@ public:
     // Room for this many elements in all, so readers that know the size allocate once.
     void reserve(unsigned int capacity) { m_data.reserve(capacity); }
     bool empty() const { return m_data.empty(); }
-    Object* objectAtIndex(unsigned int index) const;
+    // Null (asserted) out of range. Inline: the node visit reads children through it every frame.
+    Object* objectAtIndex(unsigned int index) const {
+        return index < m_data.size() ? m_data[index].get() : outOfRange();
+    }
     Object* lastObject() const;
     Object* randomObject() const;
     bool containsObject(const Object* object) const;
@@ -54,6 +57,8 @@ public:
     Iterator end() const { return {m_data.end()}; }
 
 private:
+    static Object* outOfRange();
+
     Storage m_data;
 };
 

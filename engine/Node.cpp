@@ -193,6 +193,7 @@ void Node::insertChild(Node* child, int zOrder) {
     while (index > 0 && static_cast<Node*>(m_pChildren->objectAtIndex(index - 1))->m_nZOrder > zOrder)
         --index;
     m_pChildren->insertObject(child, index);
+    m_bHasChildren = true;
 }
 
 Node* Node::getChildByTag(int tag) const {
@@ -222,6 +223,7 @@ void Node::removeChild(Node* child, bool cleanup) {
     RefPtr<Node> hold(child);
     detachChild(child, cleanup);
     m_pChildren->removeObject(child);
+    m_bHasChildren = !m_pChildren->empty();
 }
 
 void Node::detachChild(Node* child, bool cleanup) {
@@ -264,6 +266,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
         if (child->m_pParent != this) continue;
         detachChild(child, cleanup);
         m_pChildren->removeObject(child);
+        m_bHasChildren = !m_pChildren->empty();
     }
 }
 
@@ -311,15 +314,18 @@ void Node::visit() {
     unsigned int i = 0;
     // Counted on each round: a draw may change the tree. A child holds itself while it is visited (as
     // this node does above) and is not touched once its visit returns, so the loops take no reference.
-    for (; i < m_pChildren->count(); ++i) {
-        auto* child = static_cast<Node*>(m_pChildren->objectAtIndex(i));
-        if (child->m_nZOrder >= 0) break;
-        child->visit();
-    }
+    // A node without children (most of them) does not read its child list at all.
+    if (m_bHasChildren)
+        for (; i < m_pChildren->count(); ++i) {
+            auto* child = static_cast<Node*>(m_pChildren->objectAtIndex(i));
+            if (child->m_nZOrder >= 0) break;
+            child->visit();
+        }
     RenderTexture::nodeDraws(this);
     draw();
-    for (; i < m_pChildren->count(); ++i)
-        static_cast<Node*>(m_pChildren->objectAtIndex(i))->visit();
+    if (m_bHasChildren)
+        for (; i < m_pChildren->count(); ++i)
+            static_cast<Node*>(m_pChildren->objectAtIndex(i))->visit();
 }
 
 // ---- Timers ----

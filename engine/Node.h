@@ -194,6 +194,14 @@ protected:
     // Exit, optional clean-up and detach of one child; the array entry is left to the caller.
     void detachChild(Node* child, bool cleanup);
 
+    // What every frame's visit reads of every node, first, so that it shares a cache line with the
+    // object's header.
+    bool m_bVisible = true;
+    // Whether m_pChildren holds any child: kept by the insertion and the removals, which are the only
+    // changes to the list (getChildren is for reading).
+    bool m_bHasChildren = false;
+    int m_nZOrder = 0;
+    RefPtr<Array> m_pChildren;
     Point m_obPosition;
     Point m_obAnchorPoint;
     Point m_obAnchorPointInPoints;
@@ -202,16 +210,13 @@ protected:
     float m_fScaleY = 1.0f;
     float m_fRotationX = 0.0f;
     float m_fRotationY = 0.0f;
-    bool m_bVisible = true;
     bool m_bIgnoreAnchorPointForPosition = false;
     bool m_bRunning = false;
     int m_nTag = kNodeTagInvalid;
-    int m_nZOrder = 0;
     uint64_t m_uOrderOfArrival = 0;
     void* m_pUserData = nullptr;
     RefPtr<Object> m_pUserObject;
     Node* m_pParent = nullptr; // not retained: the parent holds the child
-    RefPtr<Array> m_pChildren;
     RefPtr<Scheduler> m_pScheduler;
     RefPtr<ActionManager> m_pActionManager;
     RefPtr<GLProgram> m_pShaderProgram;

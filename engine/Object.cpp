@@ -21,13 +21,7 @@ Object::~Object() {
     if (m_weakCell) m_weakCell->object = nullptr;
 }
 
-void Object::retain() {
-    // A count of 0 means the destructor is running: a hold taken from there must not revive the object.
-    if (m_uReference == 0) return;
-    ++m_uReference;
-}
-
-void Object::release() {
+void Object::releaseLast() {
     if (m_uReference == 0) return;
     if (--m_uReference == 0) {
         if (m_weakCell) m_weakCell->object = nullptr;

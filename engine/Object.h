@@ -36,8 +36,17 @@ public:
     Object& operator=(const Object& other);
     virtual ~Object();
 
-    void retain();
-    void release();
+    // Inline: every visit, action step and container copy passes here.
+    void retain() {
+        // A count of 0 means the destructor is running: a hold taken from there must not revive it.
+        if (m_uReference != 0) ++m_uReference;
+    }
+    void release() {
+        if (m_uReference > 1)
+            --m_uReference;
+        else
+            releaseLast();
+    }
     // Hands one reference to the current auto-release pool; returns this for chaining.
     Object* autorelease();
     unsigned int retainCount() const { return m_uReference; }
@@ -52,6 +61,9 @@ public:
     const std::shared_ptr<detail::WeakCell>& weakCell() const;
 
 private:
+    // The release of a count of 1 (the destruction) or of 0 (during it: nothing).
+    void releaseLast();
+
     unsigned int m_uReference = 1;
     uint64_t m_objectId;
     mutable std::shared_ptr<detail::WeakCell> m_weakCell;

@@ -91,8 +91,7 @@ bool RenderTexture::wasDrawn(const Node* node) const {
                        [node](const WeakPtr<Node>& drawn) { return drawn.get() == node; });
 }
 
-void RenderTexture::visitBegins(Node* node) {
-    if (!s_pCurrent) return;
+void RenderTexture::recordVisit(Node* node) {
     if (s_nVisitDepth++ == 0) {
         s_pCurrent->m_drawn.emplace_back(node);
         // A node visited into a render texture draws in its own space, whatever its parents are.
@@ -101,8 +100,7 @@ void RenderTexture::visitBegins(Node* node) {
     }
 }
 
-void RenderTexture::nodeDraws(const Node* node) {
-    if (!s_pCurrent || s_nStencilDepth > 0) return;
+void RenderTexture::composite(const Node* node) {
     const float scale = Director::sharedDirector()->getContentScaleFactor();
     RenderCanvas& canvas = s_pCurrent->m_canvas;
     if (Scissor::isEnabled()) {
@@ -114,10 +112,6 @@ void RenderTexture::nodeDraws(const Node* node) {
         canvas.clearClip();
     }
     canvas.drawNode(node, s_visitBase, scale);
-}
-
-void RenderTexture::visitEnds() {
-    if (s_pCurrent && s_nVisitDepth > 0) --s_nVisitDepth;
 }
 
 } // namespace engine

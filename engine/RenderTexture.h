@@ -49,11 +49,18 @@ public:
     // One pixel as RGBA bytes, (0, 0) bottom-left; false outside (rgba left alone).
     bool readPixel(int x, int y, unsigned char rgba[4]) const { return m_canvas.readPixel(x, y, rgba); }
 
-    // Called by Node::visit: opens and closes one visit while a render texture is begun.
-    static void visitBegins(Node* node);
-    static void visitEnds();
+    // Called by Node::visit: opens and closes one visit while a render texture is begun. Inline checks:
+    // every node of every frame passes here, and nearly always nothing records.
+    static void visitBegins(Node* node) {
+        if (s_pCurrent) recordVisit(node);
+    }
+    static void visitEnds() {
+        if (s_pCurrent && s_nVisitDepth > 0) --s_nVisitDepth;
+    }
     // Called by Node::visit where the node itself is drawn: composites it while a render texture is begun.
-    static void nodeDraws(const Node* node);
+    static void nodeDraws(const Node* node) {
+        if (s_pCurrent && s_nStencilDepth == 0) composite(node);
+    }
     // Around a stencil's visit: what a stencil draws only masks, so nothing of it is composited.
     static void stencilBegins() { ++s_nStencilDepth; }
     static void stencilEnds() {
@@ -61,6 +68,9 @@ public:
     }
 
 private:
+    static void recordVisit(Node* node);
+    static void composite(const Node* node);
+
     static RenderTexture* s_pCurrent;
     static int s_nVisitDepth;
     // Undoes the parents of the node visited at the top level.
