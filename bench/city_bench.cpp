@@ -1,8 +1,8 @@
 // A started city (the map, the main interface, the overlay layers, the buff manager with a few timed
 // buffs, the one-second timer) stepped over 600 frames of 1/60 s, as the frame loop runs it: the cost of
-// one frame of the city at rest. The city is built once on the sample assets; each iteration steps 600 frames. The full city
-// adds ten gift boxes counting down, both hub timers (vassal and arena) and the training ground of 30
-// generals with its display refresh, on the one-second timer.
+// one frame of the city at rest. The city is built once on the sample assets; each iteration steps 600
+// frames. The full city adds ten gift boxes counting down, both hub timers (vassal and arena) and the
+// training ground of 30 generals with its display refresh, on the one-second timer.
 #include "buildings/BuildLayerController.h"
 #include "buildings/TrainingPanel.h"
 #include "city/BuffViewMgr.h"
@@ -10,8 +10,8 @@
 #include "city/NewCityLayer.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
-#include "engine/Array.h"
 #include "engine/ActionManager.h"
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"

@@ -22,6 +22,7 @@
 #include "generals/model/GeneralModel.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
+#include "ui/LayoutNodes.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -41,14 +42,6 @@ constexpr int kVisibleRows = 3;
 // Colour ids: a shortage or a blocked rapid training, and the normal value text.
 constexpr int kShortColour = 1006;
 constexpr int kValueColour = 28;
-
-// A layout node that only marks a place or an area draws nothing, yet every frame's visit would touch
-// it: once read it leaves the tree (and its pointer is cleared). One that holds something stays.
-void dropMarker(Node*& marker) {
-    if (!marker || marker->getChildrenCount() > 0) return;
-    marker->removeFromParentAndCleanup(true);
-    marker = nullptr;
-}
 
 // Labels of the layout with their colour ids (size 16 unless the caption key says otherwise).
 struct LabelRow {
@@ -148,10 +141,10 @@ bool TrainingPanel::initView(long buildingId, long generalId) {
     if (m_pName) m_nameLabelPos = m_pName->getPosition();
     if (m_pCurrencyIcon) m_currencyIconSize = m_pCurrencyIcon->getContentSize();
     if (m_pAfterName) m_afterNameX = static_cast<int>(m_pAfterName->getPositionX());
-    dropMarker(m_pAfterName);
+    dropEmptyMarker(m_pAfterName);
     makeControls();
     for (Node** marker : {&m_pTrainPlace, &m_pRapidPlace, &m_pClearPlace, &m_pListArea})
-        dropMarker(*marker);
+        dropEmptyMarker(*marker);
     return true;
 }
 

@@ -86,7 +86,8 @@ TEST_F(CdBuildingTest, UntimedAndPastBoxesStay) {
 std::vector<engine::Node*> childrenTagged(engine::Node* node, int tag) {
     std::vector<engine::Node*> found;
     for (engine::Object* child : *node->getChildren())
-        if (static_cast<engine::Node*>(child)->getTag() == tag) found.push_back(static_cast<engine::Node*>(child));
+        if (static_cast<engine::Node*>(child)->getTag() == tag)
+            found.push_back(static_cast<engine::Node*>(child));
     return found;
 }
 
@@ -97,7 +98,7 @@ TEST_F(CdBuildingTest, AFriendsBoxShowsOneNameTheNickname) {
     ASSERT_EQ(names.size(), 1u);
     auto* label = dynamic_cast<engine::LabelTTF*>(names[0]);
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->getString(), "Ann");
+    EXPECT_STREQ(label->getString(), "Ann");
     EXPECT_EQ(label->getZOrder(), 101);
     // The picture, its gift loop and the nickname: no plate and no chosen mark beneath the name.
     EXPECT_EQ(box->getChildrenCount(), 3u);
@@ -106,7 +107,7 @@ TEST_F(CdBuildingTest, AFriendsBoxShowsOneNameTheNickname) {
     // Named again (the map's reset of its names): still the one label, with the nickname.
     box->setBuildName(nullptr);
     EXPECT_EQ(childrenTagged(box, CdBuilding::kNameTag), names);
-    EXPECT_EQ(label->getString(), "Ann");
+    EXPECT_STREQ(label->getString(), "Ann");
 
     // A box without a giver's nickname shows its type's plate picture.
     map->removeGiveBox(7);
