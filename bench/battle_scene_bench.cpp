@@ -1,7 +1,8 @@
 // The campaign scene (its layers, its fight HUD, prompts' machinery, the end step) stepped 600 frames of 1/60
 // s of fight (after its start step) on the largest sample set-up, beside the bare driver's scene stepped the
 // same 600 frames from the same set-up in the same run. Counters: milliseconds per frame of each and their
-// ratio (the goal is at most 1.3 and under 2 ms a frame).
+// ratio (the goal is at most 1.3 and under 2 ms a frame), and how many of the 600 frames each spent
+// fighting (a battle that ends early times its end step and result panel after it).
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/scenes/BattlePVEScene.h"
 #include "core/PlayerInfo.h"
@@ -37,13 +38,17 @@ void BM_CampaignSceneBesideTheBareScene(benchmark::State& state) {
         testsupport::BattleDriver::readFile(std::string(VELMO_TEST_DATA) + "/battle/setup_large.json");
     double sceneSeconds = 0;
     double bareSeconds = 0;
+    int sceneFighting = 0;
+    int bareFighting = 0;
     for (auto _ : state) {
         {
             testsupport::BattleDriver driver(clock);
             driver.start(setup, 1400000000000LL, kDt);
             const auto start = std::chrono::steady_clock::now();
-            for (int i = 0; i < kFrames; ++i)
+            for (int i = 0; i < kFrames; ++i) {
                 driver.step();
+                if (!driver.ended()) ++bareFighting;
+            }
             bareSeconds += secondsSince(start);
         }
         {
@@ -67,6 +72,7 @@ void BM_CampaignSceneBesideTheBareScene(benchmark::State& state) {
             for (int i = 0; i < kFrames; ++i) {
                 clock.advance(kDt);
                 director->step(kDt);
+                if (!scene->hasEnded()) ++sceneFighting;
             }
             sceneSeconds += secondsSince(start);
         }
@@ -77,6 +83,8 @@ void BM_CampaignSceneBesideTheBareScene(benchmark::State& state) {
     state.counters["scene_ms_per_frame"] = sceneSeconds * 1000 / frames;
     state.counters["bare_ms_per_frame"] = bareSeconds * 1000 / frames;
     state.counters["ratio"] = bareSeconds > 0 ? sceneSeconds / bareSeconds : 0;
+    state.counters["scene_fight_frames"] = static_cast<double>(sceneFighting) / state.iterations();
+    state.counters["bare_fight_frames"] = static_cast<double>(bareFighting) / state.iterations();
     engine::setClock(nullptr);
 }
 BENCHMARK(BM_CampaignSceneBesideTheBareScene)->Unit(benchmark::kMillisecond);

@@ -234,6 +234,12 @@ void EmbattleView::onShown(float) {
 void EmbattleView::GeneralMessByEmbattle(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
+    storeFormationReply(body);
+    initEmbattleGeneral();
+}
+
+void EmbattleView::storeFormationReply(Dictionary* body) {
+    if (!body) return;
     hub()->setAllSoldierNum(body->valueForKey("Soldier0")->intValue());
     roster()->saveEmbattleGeneralInfo(body);
     setNewSoldierRetain();
@@ -241,7 +247,6 @@ void EmbattleView::GeneralMessByEmbattle(Object* reply) {
         hub()->setSoldierLevelDic(levels);
     if (auto* pro = dynamic_cast<Dictionary*>(body->objectForKey("SoldierNewPro")))
         hub()->setSoldierNewPro(pro);
-    initEmbattleGeneral();
 }
 
 GeneralModel* EmbattleView::rowGeneral(int row) const {

@@ -87,6 +87,9 @@ public:
     int getDataRequests() const { return m_dataRequests; }
 
     void GeneralMessByEmbattle(engine::Object* reply);
+    // What a formation answer's body tells the soldier hub and the roster: the total ("Soldier0"), the
+    // formation's generals, the free soldiers, "SoldierLevel" and "SoldierNewPro". Builds nothing.
+    static void storeFormationReply(engine::Dictionary* body);
     void initEmbattleGeneral();
     // The list tap of a roster row: tip, take out or put in.
     using ZZ_TableViewDelegate::TableListCellWithSelected;
@@ -112,7 +115,7 @@ public:
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
     ZZ_TableView* getTable() const { return m_pTable; }
     EmbattleGeneral* getEmbGeneral(int row) const;
-    void setNewSoldierRetain();
+    static void setNewSoldierRetain();
     static int capacityOf(const GeneralModel* general);
 
     // Reply handlers.

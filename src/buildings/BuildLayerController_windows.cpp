@@ -12,6 +12,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "recruit/RisingStar.h"
 #include "resources/LanguageManager.h"
 #include "shop/SuperMarket.h"
 #include "shop/SuperShop.h"
@@ -27,7 +28,6 @@ namespace {
 constexpr int kShopViewId = 161;
 constexpr int kSealedBookChoiceViewId = 187;
 constexpr int kSealedBooksViewId = 183;
-constexpr int kRisingStarViewId = 178;
 } // namespace
 
 void BuildLayerController::openSuperShop(int tab) {
@@ -102,16 +102,5 @@ void BuildLayerController::toOpenSealedBook() {
 }
 
 void BuildLayerController::GetOwnUserGeneralMess(engine::Object* reply) {
-    if (!NetReply::succeeded(reply)) {
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(
-            dynamic_cast<engine::Dictionary*>(reply));
-        return;
-    }
-    engine::Dictionary* body = NetReply::body(reply);
-    auto* generals = body ? dynamic_cast<engine::Array*>(body->objectForKey("GeneralInfos")) : nullptr;
-    if (!generals || generals->count() == 0) {
-        panelToast("noThreeStar");
-        return;
-    }
-    Singleton<PopUpViewManager>::instance()->open(kRisingStarViewId, PanelArgs{0, 0, 0, nullptr});
+    RisingStar::openOnEligible(reply);
 }

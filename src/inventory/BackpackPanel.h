@@ -113,6 +113,14 @@ public:
     void useItem(int count);
     void onMsgUseItem(engine::Object* reply);
     void onMsgUseRefused(engine::Object* reply);
+    // Answers asked before their window opens (the props above open theirs first and let it ask): a
+    // formation answer (15101) stores the soldier counts and the formation's generals, closes every
+    // panel and opens the formation window on its assist tab built from them ("notGeneral" without a
+    // general); an eligibility answer (15095) opens the star rising or says "noThreeStar"; an
+    // advancement answer changes nothing. Any reply but a success shows the server's message.
+    void openAssistFight(engine::Object* reply);
+    void openRisingStar(engine::Object* reply);
+    void openGeneralForward(engine::Object*) {}
 
     // The guide's hooks: the points of a cell (world space) a pointing hand goes to, none (0, 0) when
     // the row has no cell; the pre-selection of resource items; the refresh the guide asks for.

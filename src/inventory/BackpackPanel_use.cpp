@@ -37,6 +37,7 @@
 #include "inventory/model/EquipListModel.h"
 #include "net/base/NetReply.h"
 #include "recruit/GeneralsRecruited.h"
+#include "recruit/RisingStar.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
@@ -160,7 +161,7 @@ void BackpackPanel::onBtnUse() {
                 return;
             }
             panels()->removeAllView();
-            panels()->open(178);
+            panels()->open(RisingStar::kViewId);
             return;
         }
         if ((id >= 1711 && id <= 1715) || id == 1717 || id == 1718 || id == 1719) {
@@ -262,6 +263,27 @@ void BackpackPanel::onMsgUseRefused(engine::Object* reply) {
         Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
     if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
         Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+}
+
+void BackpackPanel::openAssistFight(engine::Object* reply) {
+    if (!NetReply::succeeded(reply)) {
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(
+            dynamic_cast<engine::Dictionary*>(reply));
+        return;
+    }
+    EmbattleView::storeFormationReply(NetReply::body(reply));
+    engine::RefPtr<BackpackPanel> hold(this);
+    panels()->removeAllView();
+    if (Singleton<GeneralListModel>::instance()->getGeneralSum() == 0) {
+        toast("notGeneral");
+        return;
+    }
+    // What the answer stored is the formation: the page is built from it without asking again.
+    if (EmbattleView* page = EmbattleView::popUpWindow(0, 1)) page->initEmbattleGeneral();
+}
+
+void BackpackPanel::openRisingStar(engine::Object* reply) {
+    RisingStar::openOnEligible(reply);
 }
 
 void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string& amount) {

@@ -22,6 +22,7 @@
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -86,6 +87,20 @@ RisingStar* RisingStar::create(Object* caller) {
     auto* panel = new RisingStar(caller);
     panel->autorelease();
     return panel;
+}
+
+void RisingStar::openOnEligible(Object* reply) {
+    if (!NetReply::succeeded(reply)) {
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+        return;
+    }
+    Dictionary* body = NetReply::body(reply);
+    auto* generals = body ? dynamic_cast<Array*>(body->objectForKey("GeneralInfos")) : nullptr;
+    if (!generals || generals->count() == 0) {
+        panelToast("noThreeStar");
+        return;
+    }
+    Singleton<PopUpViewManager>::instance()->open(kViewId);
 }
 
 RisingModel* RisingStar::getGeneral(int index) const {

@@ -32,6 +32,9 @@ public:
     // The caller holds the one reference; caller is a dictionary {"GeneralType"} or null.
     explicit RisingStar(engine::Object* caller = nullptr);
     static RisingStar* create(engine::Object* caller = nullptr);
+    // An eligibility answer (15095) asked before the panel: opens it (view 178) when "GeneralInfos" lists
+    // a general, else the toast "noThreeStar"; any reply but a success toasts the server's message.
+    static void openOnEligible(engine::Object* reply);
 
     void refresh();
     void GetOwnUserGeneralMess(engine::Object* reply);

@@ -4,9 +4,21 @@
 // claims. setProiority stores a new priority that acts at the next registration (when the view next
 // enters the scene with touches on), so callers set it before adding the view. It also keeps a
 // view-to-world offset and a long-press check (openSchedule) that calls the began callback with
-// {"flag": "0", "position": the last touch point} and notes whether the callee set "flag" true; nothing
-// in the game opens the check. The callback target is not owned (calls to a dead one are dropped).
-// Main thread only.
+// {"flag": "0", "position": the press point} and notes whether the callee set "flag" true. The callback
+// targets are not owned (calls to a dead one are dropped). Main thread only.
+//
+// The press, once a began callback is set (views without one scroll as before and never time a press):
+// - A claimed touch starts the check afresh; it fires once, after the long-press time of scheduler time.
+// - A move of the drag threshold or more from where the finger came down, or any change of the content
+//   offset meanwhile (a glide, a relaxation or the owner turning the page), cancels the check; the
+//   touch goes on scrolling.
+// - A press the callee took no longer scrolls: its moves go to the moved callback, its release to the
+//   ended callback and its cancellation (or the view leaving the scene) to the cancelled callback, each
+//   with the touch (null on leaving the scene).
+// - A release before the long-press time, not moved and not scrolled, is a tap: the tap callback gets
+//   {"position": the press point}. A press past the time, taken or not, is never a tap.
+// Points are in the view's own coordinates. Leaving the scene forgets a held touch, so the view takes
+// touches again when it comes back.
 #pragma once
 
 #include "engine/Callback.h"
@@ -26,19 +38,36 @@ public:
     const engine::Point& getViewOffset() const { return m_tViewOffset; }
     void setCallBack(engine::Object* target, engine::SEL_CallFuncO began, engine::SEL_CallFuncO moved,
                      engine::SEL_CallFuncO ended);
+    void setCancelCallBack(engine::Object* target, engine::SEL_CallFuncO cancelled);
+    void setTapCallBack(engine::Object* target, engine::SEL_CallFuncO tapped);
     void setBeenDownTime(float seconds) { m_fBeenDownTime = seconds; }
     float getBeenDownTime() const { return m_fBeenDownTime; }
     void openSchedule();
     void closeSchedule();
     bool isBeenDownHandled() const { return m_bBeenDownHandled; }
 
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void ccTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    void onExit() override;
+
+protected:
+    void didScroll() override;
+
 private:
     void beenDown(float dt);
+    void cancelPressCheck();
 
     float m_fBeenDownTime = kDefaultBeenDownTime;
     int m_nProiority = 0;
     engine::Point m_tViewOffset;
-    engine::CallFuncO m_began, m_moved, m_ended;
+    engine::CallFuncO m_began, m_moved, m_ended, m_cancelled, m_tapped;
     bool m_bBeenDownHandled = false;
     bool m_bScheduled = false;
+    // The press under way: whether it is held, moved or scrolled away, or outlived the long-press time.
+    bool m_bPressing = false;
+    bool m_bPressMoved = false;
+    bool m_bPressLapsed = false;
+    engine::Point m_tPressOffset;
 };

@@ -23,12 +23,15 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "engine/TableViewCell.h"
 #include "engine/UserDefault.h"
 #include "guide/ClipLayer.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
+#include "support/Touches.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
 
 #include <gtest/gtest.h>
 
@@ -363,21 +366,194 @@ protected:
     BattleResultBox* boxes(BattleResultView* view) { return view->getBox(); }
 };
 
+// The row's table: cells a third of the strip (600 wide at x 180 in a 960 window) wide, tag 1, each with
+// its card at tag 999; up to three boxes centred and still, four or more scrolling.
+TEST_F(BattleBoxTest, TheRowIsATableOfThreeInViewThatScrollsFromFourBoxes) {
+    const struct {
+        int boxes;
+        bool scrolls;
+        float stripX;
+    } cases[] = {{1, false, 380}, {2, false, 280}, {3, false, 180}, {4, true, 180}, {6, true, 180}};
+    for (const auto& c : cases) {
+        BattleResultView* view = result(won(3, "", rewards(c.boxes, {0})), 1);
+        BattleResultBox* box = boxes(view);
+        ASSERT_NE(box, nullptr);
+        ZZ_TableView* table = box->getTable();
+        ASSERT_NE(table, nullptr) << c.boxes;
+        engine::Node* strip = view->getRoot()->getChildByTag(4);
+        EXPECT_EQ(table->getParent(), strip);
+        EXPECT_EQ(table->getIsScroll(), c.scrolls) << c.boxes;
+        EXPECT_FLOAT_EQ(strip->getPositionX(), c.stripX) << c.boxes;
+        EXPECT_EQ(table->getRowNumber(), c.boxes);
+        EXPECT_EQ(table->getRowHeight(), 200) << "a third of the strip";
+        engine::TableViewCell* first = table->cellAtIndex(0);
+        ASSERT_NE(first, nullptr);
+        EXPECT_EQ(first->getTag(), 1);
+        EXPECT_NE(dynamic_cast<GeneralBattleBonusCell*>(first->getChildByTag(999)), nullptr);
+        int inView = 0;
+        for (int i = 0; i < c.boxes; ++i)
+            if (box->cardOf(i)) ++inView;
+        EXPECT_EQ(inView, std::min(c.boxes, 3)) << c.boxes;
+        view->removeFromParentAndCleanup(true);
+    }
+}
+
+class BattleBoxRowTest : public BattleBoxTest {
+protected:
+    // A finger drawn along the strip by dx, stopping before it lifts (no glide); a frame to settle. The
+    // row is 6 x 200 wide in a 600 view: 600 is from one end to the other.
+    void drag(BattleResultBox* box, float dx) {
+        engine::Node* strip = box->getTable()->getParent();
+        const engine::Point from = strip->convertToWorldSpace(engine::Point(300, 80));
+        const int steps = 20;
+        testsupport::touchBegan(1, from);
+        for (int i = 1; i <= steps; ++i)
+            testsupport::touchMoved(1, from + engine::Point(dx * static_cast<float>(i) / steps, 0));
+        testsupport::touchMoved(1, from + engine::Point(dx, 0));
+        testsupport::touchEnded(1, from + engine::Point(dx, 0));
+        stepFrames(1, 0.01f);
+    }
+    // A tap on the card of box index, which must be in view.
+    void tapBox(BattleResultBox* box, int index) {
+        GeneralBattleBonusCell* card = box->cardOf(index);
+        ASSERT_NE(card, nullptr) << "box " << index << " is in view";
+        const engine::Size size = card->getContentSize();
+        testsupport::tap(1, card->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2)));
+    }
+    static int shownNum(BattleResultBox* box, int index) {
+        return box->shownAt(index) ? box->shownAt(index)->getGoodesNum() : 0;
+    }
+    static int cardNum(BattleResultBox* box, int index) {
+        GeneralBattleBonusCell* card = box->cardOf(index);
+        return card && card->getReward() ? card->getReward()->getGoodesNum() : 0;
+    }
+};
+
+TEST_F(BattleBoxRowTest, TappedBoxesOpenAndRecycledCardsShowTheirOwnBoxes) {
+    BattleResultView* view = result(won(3, ",\"ShowWarMap\":\"1\"", rewards(6, {2, 4})), 1);
+    BattleResultBox* box = boxes(view);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->getTable()->getIsScroll());
+    stepFrames(1, 0.01f);
+    tapBox(box, 1);
+    EXPECT_EQ(box->getOpened(), (std::vector<int>{1})) << "the tapped box";
+    EXPECT_EQ(shownNum(box, 1), 3) << "the first won reward";
+    tapBox(box, 1);
+    EXPECT_EQ(box->getOpened(), (std::vector<int>{1})) << "an open box does nothing";
+    stepFrames(120, 0.01f);
+    EXPECT_TRUE(box->cardOf(1)->getFront()->isVisible());
+    EXPECT_FALSE(box->buttonsShown()) << "one of two open";
+
+    drag(box, -600);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(box->cardOf(i), nullptr) << "box " << i << " scrolled away";
+    for (int i = 3; i < 6; ++i) {
+        GeneralBattleBonusCell* card = box->cardOf(i);
+        ASSERT_NE(card, nullptr) << "box " << i << " in view";
+        EXPECT_FALSE(card->isOpen()) << "box " << i << " is still face-down";
+        EXPECT_TRUE(card->getBack()->isVisible()) << i;
+        EXPECT_FALSE(card->getFront()->isVisible()) << i;
+        EXPECT_EQ(std::string(card->getLabel()->getString()), "") << i;
+    }
+    EXPECT_LT(box->getCells().size(), 6u) << "the cards of boxes scrolled away were reused";
+
+    tapBox(box, 5);
+    EXPECT_EQ(box->getOpened(), (std::vector<int>{1, 5}));
+    EXPECT_EQ(shownNum(box, 5), 5) << "the second won reward";
+    stepFrames(120, 0.01f); // box 5 turns, then the rest
+    stepFrames(120, 0.01f);
+    EXPECT_TRUE(box->buttonsShown());
+    tapBox(box, 4);
+    EXPECT_EQ(box->getOpened(), (std::vector<int>{1, 5})) << "past the share nothing opens";
+    // The rest show the other rewards in array order, box by box.
+    std::vector<int> shown;
+    for (int i = 0; i < 6; ++i)
+        shown.push_back(shownNum(box, i));
+    EXPECT_EQ(shown, (std::vector<int>{1, 3, 2, 4, 6, 5}));
+    for (int i = 3; i < 6; ++i)
+        EXPECT_EQ(cardNum(box, i), shown[static_cast<std::size_t>(i)]) << "card of box " << i;
+    EXPECT_TRUE(box->cardOf(5)->getMarker()->isVisible()) << "won";
+    EXPECT_FALSE(box->cardOf(4)->getMarker()->isVisible()) << "not won";
+
+    drag(box, 600);
+    for (int i = 0; i < 3; ++i) {
+        GeneralBattleBonusCell* card = box->cardOf(i);
+        ASSERT_NE(card, nullptr) << "box " << i << " back in view";
+        EXPECT_TRUE(card->isOpen()) << i;
+        EXPECT_TRUE(card->getFront()->isVisible()) << i;
+        EXPECT_EQ(cardNum(box, i), shown[static_cast<std::size_t>(i)]) << "card of box " << i;
+    }
+    EXPECT_TRUE(box->cardOf(1)->getMarker()->isVisible()) << "won";
+}
+
+TEST_F(BattleBoxRowTest, ATurnEndsOnTheRowsClockInOrOutOfViewAndIsAnnouncedOnce) {
+    engine::RefPtr<Calls> calls = engine::RefPtr<Calls>::adopt(new Calls());
+    GameEventListener::shareGameEventListener()->addEventListener(
+        calls.get(), callfuncO_selector(Calls::onEvent), "BOX_OPEN_EVENT", nullptr);
+    BattleResultView* view = result(won(3, "", rewards(6, {0})), 1);
+    BattleResultBox* box = boxes(view);
+    ASSERT_NE(box, nullptr);
+    stepFrames(1, 0.01f);
+    drag(box, -600);
+    tapBox(box, 5);
+    ASSERT_EQ(box->getOpened(), (std::vector<int>{5}));
+    stepFrames(60, 0.01f);
+    drag(box, 600); // box 5 leaves mid-turn; its card goes to another box
+    ASSERT_EQ(box->cardOf(5), nullptr);
+    EXPECT_EQ(calls->events, 0) << "1.0 s have not passed";
+    stepFrames(45, 0.01f);
+    EXPECT_EQ(calls->events, 1) << "the turn ended out of view";
+    EXPECT_TRUE(box->buttonsShown());
+    // The other five now turn; boxes 3 and 4 come into view a third of the way, on reused cards.
+    stepFrames(30, 0.01f);
+    drag(box, -600);
+    for (int i : {3, 4}) {
+        GeneralBattleBonusCell* card = box->cardOf(i);
+        ASSERT_NE(card, nullptr) << i;
+        EXPECT_TRUE(card->isOpen()) << i;
+        EXPECT_TRUE(card->getBack()->isVisible()) << "before the swap: " << i;
+        EXPECT_EQ(card->getRoot()->numberOfRunningActions(), 1u) << "turning: " << i;
+        EXPECT_EQ(cardNum(box, i), i + 2) << "the rest in array order: 2 to 6 on boxes 0 to 4";
+    }
+    stepFrames(25, 0.01f);
+    EXPECT_TRUE(box->cardOf(3)->getFront()->isVisible()) << "past the swap";
+    const std::string text = box->cardOf(3)->getLabel()->getString();
+    ASSERT_GT(text.size(), 2u);
+    EXPECT_EQ(text.substr(text.size() - 2), "X5");
+    EXPECT_EQ(calls->events, 1);
+    stepFrames(60, 0.01f);
+    EXPECT_EQ(calls->events, 6) << "one announcement per box, none from the cards";
+    for (int i = 3; i < 6; ++i) {
+        ASSERT_NE(box->cardOf(i), nullptr);
+        EXPECT_TRUE(box->cardOf(i)->getFront()->isVisible()) << i;
+        EXPECT_EQ(box->cardOf(i)->getRoot()->numberOfRunningActions(), 0u) << "the turn is over: " << i;
+        engine::Camera* camera = box->cardOf(i)->getRoot()->findCamera();
+        if (camera) {
+            EXPECT_NEAR(camera->getViewScaleX(), 1, 1e-4) << "flat again: " << i;
+        }
+    }
+    GameEventListener::shareGameEventListener()->removeEventListener(calls.get(), "BOX_OPEN_EVENT");
+}
+
 TEST_F(BattleBoxTest, ThePlayersShareShowsTheWonRewardsInOrderThenTheRestTurnAndTheButtonsAppear) {
     BattleResultView* view = result(won(3, ",\"ShowWarMap\":\"1\"", rewards(5, {1, 3})), 1);
     BattleResultBox* box = boxes(view);
     ASSERT_NE(box, nullptr);
     ASSERT_EQ(box->getBoxNum(), 5);
     ASSERT_EQ(box->getAllowed(), 2);
-    ASSERT_EQ(box->getCells().size(), 5u);
+    ASSERT_NE(box->getTable(), nullptr);
+    ASSERT_EQ(box->getTable()->getRowNumber(), 5) << "a row per box";
     box->TableListCellWithSelected(3);
     box->TableListCellWithSelected(3);
     box->TableListCellWithSelected(0);
     box->TableListCellWithSelected(4);
     EXPECT_EQ(box->getOpened(), (std::vector<int>{3, 0}));
-    ASSERT_NE(box->getCells()[3]->getReward(), nullptr);
-    EXPECT_EQ(box->getCells()[3]->getReward()->getGoodesNum(), 2) << "the first won reward";
-    EXPECT_EQ(box->getCells()[0]->getReward()->getGoodesNum(), 4) << "the second won reward";
+    ASSERT_NE(box->shownAt(3), nullptr);
+    ASSERT_NE(box->shownAt(0), nullptr);
+    EXPECT_EQ(box->shownAt(3)->getGoodesNum(), 2) << "the first won reward";
+    EXPECT_EQ(box->shownAt(0)->getGoodesNum(), 4) << "the second won reward";
+    ASSERT_NE(box->cardOf(0), nullptr);
+    EXPECT_EQ(box->cardOf(0)->getReward(), box->shownAt(0)) << "its card shows it";
     EXPECT_FALSE(view->getGotoCityButton()->isVisible());
     stepFrames(1, 0.01f);
     stepFrames(110, 0.01f); // both cards have turned
@@ -386,15 +562,19 @@ TEST_F(BattleBoxTest, ThePlayersShareShowsTheWonRewardsInOrderThenTheRestTurnAnd
     EXPECT_TRUE(view->getGotoCityButton()->getEnabled());
     EXPECT_TRUE(view->getContinueButton()->isVisible());
     std::vector<int> shown;
-    for (GeneralBattleBonusCell* cell : box->getCells()) {
-        ASSERT_TRUE(cell->isOpen());
-        shown.push_back(cell->getReward()->getGoodesNum());
+    for (int i = 0; i < box->getBoxNum(); ++i) {
+        ASSERT_TRUE(box->isBoxOpen(i)) << i;
+        shown.push_back(box->shownAt(i)->getGoodesNum());
     }
     EXPECT_EQ(shown, (std::vector<int>{4, 1, 3, 2, 5})) << "the others in array order";
     stepFrames(110, 0.01f);
-    EXPECT_TRUE(box->getCells()[1]->getFront()->isVisible());
-    EXPECT_FALSE(box->getCells()[1]->getMarker()->isVisible()) << "not won";
-    EXPECT_TRUE(box->getCells()[3]->getMarker()->isVisible()) << "won";
+    ASSERT_NE(box->cardOf(1), nullptr);
+    EXPECT_TRUE(box->cardOf(1)->getFront()->isVisible());
+    EXPECT_FALSE(box->cardOf(1)->getMarker()->isVisible()) << "not won";
+    box->getTable()->setContentOffset(box->getTable()->minContainerOffset(), false); // the last three
+    ASSERT_NE(box->cardOf(3), nullptr);
+    EXPECT_TRUE(box->cardOf(3)->getFront()->isVisible());
+    EXPECT_TRUE(box->cardOf(3)->getMarker()->isVisible()) << "won";
 }
 
 TEST_F(BattleBoxTest, ACardTurnsOnItsRootsCameraAndSwapsFacesEdgeOn) {
@@ -517,8 +697,12 @@ TEST_F(BattleBoxTest, UntouchedBoxesOpenAfterSevenSeconds) {
     stepFrames(20, 0.01f);
     EXPECT_EQ(box->getOpened().size(), 1u) << "the second draw changes nothing";
     stepFrames(120, 0.01f);
-    EXPECT_TRUE(box->getCells()[0]->isOpen());
-    EXPECT_TRUE(box->getCells()[1]->isOpen());
+    EXPECT_TRUE(box->isBoxOpen(0));
+    EXPECT_TRUE(box->isBoxOpen(1));
+    ASSERT_NE(box->cardOf(0), nullptr);
+    ASSERT_NE(box->cardOf(1), nullptr);
+    EXPECT_TRUE(box->cardOf(0)->isOpen());
+    EXPECT_TRUE(box->cardOf(1)->isOpen());
     EXPECT_TRUE(view->getGotoCityButton()->isVisible());
 }
 

@@ -13,6 +13,7 @@
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/PlayerController.h"
+#include "battle/scenes/BattleBossScene.h"
 #include "battle/scenes/BattleCorpsFightNpcScene.h"
 #include "battle/scenes/BattleCorpsFightPlayerScene.h"
 #include "battle/scenes/BattleGlobal.h"
@@ -22,6 +23,7 @@
 #include "battle/scenes/BattleRunWarSceneEx.h"
 #include "battle/scenes/BattleWorldBossScene.h"
 #include "battle/view/ArmyView.h"
+#include "battle/view/BattleMapLayerEx.h"
 #include "battle/view/DisplayEffectManage.h"
 #include "boss/CorpsRoomLayer.h"
 #include "boss/LegionFightingFortress.h"
@@ -39,6 +41,7 @@
 #include "net/base/CJsonReader.h"
 #include "support/BattleDriver.h"
 #include "support/NetTest.h"
+#include "support/PictureFixtures.h"
 #include "support/SetupBody.h"
 #include "tower/HeroTowerPanel.h"
 #include "tower/HeroTowerResultPanel.h"
@@ -243,6 +246,50 @@ TEST_F(BossRoomTest, ARevivedPlayerStartsHalfASecondAfterTheReply) {
     EXPECT_FALSE(scene->isRevivePending());
     EXPECT_EQ(scene->getRoomLayer()->getStartNowCount(), 1);
     EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 80);
+}
+
+// The room shows the whole map (its best scale); a challenge fills the window: a map smaller than the
+// window (480 x 320 in 960 x 640: best 2) is enlarged to it, a larger one (map 3, 1536 x 1152: best
+// 0.625) is fought at 1. The camera is centred either way.
+TEST_F(BossRoomTest, TheRoomShowsTheWholeMapAndAChallengeFillsTheWindow) {
+    writeTempFile("1024_768/battle/battleMap/map7.jpg", [] {
+        const testsupport::Bytes jpeg =
+            testsupport::encodeJpeg(testsupport::patternRgb(480, 320), 480, 320, 3);
+        return std::string(jpeg.begin(), jpeg.end());
+    }());
+    engine::FileUtils::sharedFileUtils()->setSearchPaths({tempDir(), std::string(VELMO_ASSETS) + "/"});
+    const struct {
+        int type, map;
+        float best, fightScale;
+        engine::Point fightAt;
+    } cases[] = {
+        {9, 7, 2.0f, 2.0f, engine::Point(0, 0)},
+        {9, 3, 0.625f, 1.0f, engine::Point(-288, -256)},
+        {12, 3, 0.625f, 1.0f, engine::Point(-288, -256)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.type) + ", map " + std::to_string(c.map));
+        BattleBossScene* scene =
+            enter<BattleBossScene>(c.type, setup(c.type, "\"mapId\":" + std::to_string(c.map)));
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer() && scene->getRoomLayer()->isInRoom(); }));
+        ASSERT_TRUE(driveUntil([&] { return scene->getPreviewLayer()->isVisible(); }));
+        BattleMapLayerEx* map = scene->getMapLayer();
+        ASSERT_NEAR(map->getBestScale(), c.best, 1e-4) << "the picture loaded";
+        EXPECT_NEAR(map->getScale(), c.best, 1e-4) << "the room";
+        const engine::Size size = map->getMapSize();
+        EXPECT_NEAR(map->getPositionX(), 480 - size.width / 2 * c.best, 1e-3) << "the room, centred";
+        EXPECT_NEAR(map->getPositionY(), 320 - size.height / 2 * c.best, 1e-3);
+        controller()->handleTag(8);
+        ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+        EXPECT_TRUE(scene->getBattleLayer()->isVisible());
+        EXPECT_NEAR(map->getScale(), c.fightScale, 1e-4) << "the challenge";
+        EXPECT_NEAR(map->getPositionX(), c.fightAt.x, 1e-3) << "the challenge, centred";
+        EXPECT_NEAR(map->getPositionY(), c.fightAt.y, 1e-3);
+        confirmSkip(scene);
+        ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer()->isInRoom(); }));
+        EXPECT_NEAR(map->getScale(), c.best, 1e-4) << "back in the room";
+    }
 }
 
 // --- the garrison ----------------------------------------------------------------------------------

@@ -14,6 +14,8 @@
 #include "smithy/views/XCustomScrollView.h"
 #include "widgets/XScrollView.h"
 
+#include "support/Touches.h"
+
 #include "inventory/EquipNetTest.h"
 
 #include <gtest/gtest.h>
@@ -110,6 +112,22 @@ TEST_F(XCustomScrollViewTest, InsertionFillsTheFirstFreePositionThenAppendsARow)
     EXPECT_TRUE(empty->getAppend());
 }
 
+TEST_F(XCustomScrollViewTest, EveryFilledPositionShowsAPictureOwnedOrNot) {
+    engine::RefPtr<engine::Array> items(itemsOf(2));
+    EquipModel* unowned = EquipModel::createZeroModel(); // a type without an owned record
+    unowned->setEquipType(1003);
+    items->addObject(unowned);
+    items->addObject(EquipModel::createZeroModel()); // a free position
+    XCustomScrollView* grid = gridOf(items.get());
+    auto pictured = [&](int i) { return grid->cellAt(i)->getPicture()->getTexture() != nullptr; };
+    EXPECT_TRUE(pictured(0));
+    EXPECT_TRUE(pictured(1));
+    EXPECT_TRUE(pictured(2));
+    EXPECT_FALSE(pictured(3));
+    EXPECT_FALSE(pictured(4)); // past the items
+    EXPECT_EQ(grid->getCellCount(), 16);
+}
+
 TEST_F(XCustomScrollViewTest, ALiftedItemIsDroppedOnTheTargetOrElsewhere) {
     engine::RefPtr<engine::Array> items(itemsOf(3));
     XCustomScrollView* grid = gridOf(items.get());
@@ -194,6 +212,246 @@ TEST_F(XCustomScrollViewTest, AGoodsRecordKeepsTheLowBitsOfItsSixteenBitFields) 
     EXPECT_EQ(goods->getGoodsType(), static_cast<int16_t>(70000 - 65536));
     EXPECT_EQ(goods->getGoodsClass(), -2);
     EXPECT_EQ(goods->getStrengthenSum(), 1);
+}
+
+// The grid under a finger, through the touch dispatcher: the grid sits at (10, 20) in a holder at (40, 30)
+// on the popup layer, so its grandparent is the popup layer.
+class GridOwner : public engine::Object {
+public:
+    void onTarget(engine::Object* p) { targets.push_back(static_cast<engine::Integer*>(p)->getValue()); }
+    void onElsewhere(engine::Object* p) { elsewhere.push_back(static_cast<engine::Integer*>(p)->getValue()); }
+    void onTap(engine::Object* p) { taps.push_back(static_cast<engine::Integer*>(p)->getValue()); }
+    std::vector<int> targets, elsewhere, taps;
+};
+
+class XCustomScrollViewPressTest : public XCustomScrollViewTest {
+protected:
+    XCustomScrollView* placedGrid(engine::Array* items) {
+        XCustomScrollView* grid = gridOf(items);
+        holder->setPosition(engine::Point(40, 30));
+        grid->setPosition(engine::Point(10, 20));
+        owner = engine::RefPtr<GridOwner>::adopt(new GridOwner());
+        // The target: a rectangle of the popup layer right of the grid.
+        target = engine::Rect(50 + grid->getContentSize().width + 100, 50, 100, 100);
+        grid->setCompareRect(target, owner.get(), callfuncO_selector(GridOwner::onTarget),
+                             callfuncO_selector(GridOwner::onElsewhere));
+        grid->setTapCallBack(owner.get(), callfuncO_selector(GridOwner::onTap));
+        return grid;
+    }
+    // The centre of a cell in world (screen) points, wherever the list has scrolled.
+    static engine::Point centreOf(GoodsCell* cell) {
+        const engine::Size size = cell->getContentSize();
+        return cell->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    }
+    engine::Point targetCentre() const {
+        return popup->convertToWorldSpace(engine::Point(target.getMidX(), target.getMidY()));
+    }
+    static engine::Point worldOf(engine::Node* node) {
+        return node->getParent()->convertToWorldSpace(node->getPosition());
+    }
+    // Frames of 0.1 s.
+    void hold(float seconds) { stepFrames(static_cast<int>(seconds * 10 + 0.5f), 0.1f); }
+    std::vector<bool> picturesShown(XCustomScrollView* grid) const {
+        std::vector<bool> shown;
+        for (int i = 0; i < grid->getCellCount(); ++i)
+            shown.push_back(grid->cellAt(i)->getPicture()->isVisible());
+        return shown;
+    }
+    static std::vector<bool> allBut(int n, int hidden) {
+        std::vector<bool> shown(static_cast<size_t>(n), true);
+        if (hidden >= 0) shown[static_cast<size_t>(hidden)] = false;
+        return shown;
+    }
+
+    engine::RefPtr<GridOwner> owner;
+    engine::Rect target;
+};
+
+TEST_F(XCustomScrollViewPressTest, AHeldPressLiftsTheItemUnderTheFingerOnce) {
+    for (int position : {0, 3, 5, 14}) {
+        SCOPED_TRACE(position);
+        engine::RefPtr<engine::Array> items(itemsOf(16));
+        XCustomScrollView* grid = placedGrid(items.get());
+        const engine::Point at = centreOf(grid->cellAt(position));
+        testsupport::touchBegan(1, at);
+        hold(0.5f); // the check counts from the frame after the press
+        EXPECT_EQ(grid->getSelected(), -1);
+        EXPECT_EQ(grid->getDragNode(), nullptr);
+        hold(0.1f);
+        EXPECT_EQ(grid->getSelected(), position);
+        ASSERT_NE(grid->getDragNode(), nullptr);
+        EXPECT_EQ(grid->getDragNode()->getParent(), popup);
+        EXPECT_EQ(worldOf(grid->getDragNode()), at); // under the finger
+        EXPECT_EQ(picturesShown(grid), allBut(16, position));
+        hold(2.0f);
+        EXPECT_EQ(popup->getChildrenCount(), 2u); // the holder and one lifted picture
+        testsupport::touchEnded(1, at);
+        EXPECT_EQ(grid->getDragNode(), nullptr);
+        EXPECT_EQ(popup->getChildrenCount(), 1u);
+        EXPECT_TRUE(owner->taps.empty()); // the release after a long press is no tap
+        EXPECT_EQ(owner->elsewhere, (std::vector<int>{position}));
+        EXPECT_TRUE(owner->targets.empty());
+        holder->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(XCustomScrollViewPressTest, ThePressFindsTheCellWhereverTheListHasScrolled) {
+    engine::RefPtr<engine::Array> items(itemsOf(24)); // six rows, four shown
+    XCustomScrollView* grid = placedGrid(items.get());
+    XScrollView* scroll = grid->getScrollView();
+    EXPECT_LT(scroll->getContentOffset().y, 0);    // the top shows first
+    scroll->setContentOffset(engine::Point(0, 0)); // the owner turns to the last rows
+    const engine::Point at = centreOf(grid->cellAt(21));
+    testsupport::touchBegan(1, at);
+    hold(0.6f);
+    EXPECT_EQ(grid->getSelected(), 21);
+    ASSERT_NE(grid->getDragNode(), nullptr);
+    EXPECT_EQ(worldOf(grid->getDragNode()), at);
+    testsupport::touchEnded(1, at);
+}
+
+namespace {
+struct TapCase {
+    int items;
+    int position; // the cell pressed, or -1 for the gap right of cell 0
+    float held;
+    std::vector<int> taps;
+    std::vector<int> elsewhere;
+    int selected;
+};
+} // namespace
+
+TEST_F(XCustomScrollViewPressTest, AShorterPressIsATapOnThePositionUnderTheFinger) {
+    const TapCase cases[] = {
+        {16, 2, 0.0f, {2}, {}, -1}, {16, 6, 0.4f, {6}, {}, -1}, {16, 15, 0.5f, {15}, {}, -1},
+        {3, 9, 0.2f, {9}, {}, -1},  {16, -1, 0.2f, {}, {}, -1}, {16, 6, 0.6f, {}, {6}, 6},
+        {3, 9, 1.0f, {}, {}, 9}, // held on a free position: picked, nothing lifted, no tap
+    };
+    for (const TapCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.items << " items, position " << c.position << ", " << c.held);
+        engine::RefPtr<engine::Array> items(itemsOf(c.items));
+        XCustomScrollView* grid = placedGrid(items.get());
+        engine::Point at;
+        if (c.position >= 0) {
+            at = centreOf(grid->cellAt(c.position));
+        } else {
+            GoodsCell* first = grid->cellAt(0);
+            at = first->convertToWorldSpace(engine::Point(
+                first->getContentSize().width + static_cast<float>(XCustomScrollView::getRolGap()) / 2,
+                first->getContentSize().height / 2));
+        }
+        testsupport::touchBegan(1, at);
+        hold(c.held);
+        testsupport::touchEnded(1, at);
+        EXPECT_EQ(owner->taps, c.taps);
+        EXPECT_EQ(owner->elsewhere, c.elsewhere);
+        EXPECT_EQ(grid->getSelected(), c.selected);
+        EXPECT_EQ(grid->getDragNode(), nullptr);
+        holder->removeFromParentAndCleanup(true);
+    }
+}
+
+TEST_F(XCustomScrollViewPressTest, TheLiftedItemFollowsTheFingerAndFallsOnTheTarget) {
+    engine::RefPtr<engine::Array> items(itemsOf(16));
+    XCustomScrollView* grid = placedGrid(items.get());
+    const engine::Point at = centreOf(grid->cellAt(5));
+    const engine::Point offset = grid->getScrollView()->getContentOffset();
+    testsupport::touchBegan(1, at);
+    hold(0.6f);
+    ASSERT_EQ(grid->getSelected(), 5);
+    const engine::Point halfway = (at + targetCentre()) * 0.5f;
+    testsupport::touchMoved(1, halfway);
+    EXPECT_EQ(worldOf(grid->getDragNode()), halfway);
+    testsupport::touchMoved(1, targetCentre());
+    EXPECT_EQ(worldOf(grid->getDragNode()), targetCentre());
+    EXPECT_EQ(grid->getScrollView()->getContentOffset(), offset); // the list stays while an item is lifted
+    testsupport::touchEnded(1, targetCentre());
+    EXPECT_EQ(owner->targets, (std::vector<int>{5}));
+    EXPECT_TRUE(owner->elsewhere.empty());
+    EXPECT_TRUE(owner->taps.empty());
+    EXPECT_EQ(grid->getDragNode(), nullptr);
+    // The owner takes the item out of the grid.
+    grid->removeCellInfoByindex(5);
+    EXPECT_EQ(grid->findEmptyPositionFromCellData(), 5);
+}
+
+TEST_F(XCustomScrollViewPressTest, AMoveOrAPageTurnBeforeTheTimeLiftsNothing) {
+    engine::RefPtr<engine::Array> items(itemsOf(24));
+    XCustomScrollView* grid = placedGrid(items.get());
+    XScrollView* scroll = grid->getScrollView();
+    const engine::Point start = scroll->getContentOffset();
+    // A finger that trembles stays a press.
+    engine::Point at = centreOf(grid->cellAt(1));
+    testsupport::touchBegan(1, at);
+    testsupport::touchMoved(1, at + engine::Point(3, -4));
+    hold(0.6f);
+    EXPECT_EQ(grid->getSelected(), 1);
+    testsupport::touchEnded(1, at + engine::Point(3, -4));
+    owner->elsewhere.clear();
+    grid->updataScrollViewCellInfo(1);
+
+    // A move of the drag threshold scrolls the list and lifts nothing.
+    at = centreOf(grid->cellAt(2));
+    testsupport::touchBegan(2, at);
+    hold(0.2f);
+    testsupport::touchMoved(2, at + engine::Point(0, 30));
+    hold(1.0f);
+    EXPECT_EQ(grid->getDragNode(), nullptr);
+    EXPECT_EQ(scroll->getContentOffset(), start + engine::Point(0, 30));
+    testsupport::touchEnded(2, at + engine::Point(0, 30));
+    hold(3.0f); // the glide ends
+    EXPECT_TRUE(owner->taps.empty());
+    EXPECT_TRUE(owner->elsewhere.empty());
+
+    // The owner turning the page while the finger is down lifts nothing either.
+    scroll->setContentOffset(start);
+    at = centreOf(grid->cellAt(3));
+    testsupport::touchBegan(3, at);
+    hold(0.2f);
+    scroll->setContentOffset(engine::Point(0, 0), true);
+    hold(1.0f);
+    EXPECT_EQ(grid->getDragNode(), nullptr);
+    testsupport::touchEnded(3, at);
+    EXPECT_TRUE(owner->taps.empty());
+    EXPECT_TRUE(owner->elsewhere.empty());
+    EXPECT_TRUE(owner->targets.empty());
+    EXPECT_EQ(picturesShown(grid), allBut(24, -1));
+}
+
+TEST_F(XCustomScrollViewPressTest, ACancelledLiftPutsTheItemBackAndCallsNothing) {
+    engine::RefPtr<engine::Array> items(itemsOf(16));
+    XCustomScrollView* grid = placedGrid(items.get());
+    const engine::Point at = centreOf(grid->cellAt(7));
+    testsupport::touchBegan(1, at);
+    hold(0.6f);
+    ASSERT_NE(grid->getDragNode(), nullptr);
+    testsupport::touchMoved(1, targetCentre());
+    testsupport::touchCancelled(1, targetCentre());
+    EXPECT_EQ(grid->getDragNode(), nullptr);
+    EXPECT_EQ(popup->getChildrenCount(), 1u);
+    EXPECT_EQ(grid->getSelected(), -1);
+    EXPECT_EQ(picturesShown(grid), allBut(16, -1));
+    EXPECT_EQ(std::string(grid->cellAt(7)->getNumber()->getString()), "+7"); // its level as before
+    EXPECT_TRUE(owner->targets.empty());
+    EXPECT_TRUE(owner->elsewhere.empty());
+
+    // The grid leaving the scene with an item lifted takes the picture with it.
+    testsupport::touchBegan(2, at);
+    hold(0.6f);
+    ASSERT_NE(grid->getDragNode(), nullptr);
+    engine::RefPtr<engine::Layer> keep(holder);
+    holder->removeFromParentAndCleanup(false);
+    EXPECT_EQ(popup->getChildrenCount(), 0u);
+    EXPECT_EQ(grid->getDragNode(), nullptr);
+    testsupport::touchEnded(2, targetCentre());
+    EXPECT_TRUE(owner->targets.empty());
+    // Back on the scene it lifts again.
+    popup->addChild(holder);
+    testsupport::touchBegan(3, at);
+    hold(0.6f);
+    EXPECT_EQ(grid->getSelected(), 7);
+    testsupport::touchEnded(3, targetCentre());
+    EXPECT_EQ(owner->targets, (std::vector<int>{7}));
 }
 
 } // namespace

@@ -2,17 +2,20 @@
 
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "engine/TableViewCell.h"
 #include "guide/ClipLayer.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
+#include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -35,6 +38,10 @@ constexpr int kTaskHandLevel = 10;
 
 BattleResultBox* BattleResultBox::create() {
     return engine::create<BattleResultBox>(&BattleResultBox::init);
+}
+
+BattleResultBox::~BattleResultBox() {
+    if (m_pTable) m_pTable->setDelegate(nullptr);
 }
 
 bool BattleResultBox::init() {
@@ -74,40 +81,103 @@ void BattleResultBox::initView(engine::Array* rewards, XCustomButton* gotoCity, 
             tip->setVisible(true);
         }
     }
-    engine::Node* strip = m_pRoot ? m_pRoot->getChildByTag(kStripTag) : nullptr;
+    m_boxes.assign(static_cast<std::size_t>(m_boxNum), Box());
     if (m_pRoot) setContentSize(m_pRoot->getContentSize());
-    if (strip) {
-        const engine::Size win = engine::Director::sharedDirector()->getWinSize();
-        const engine::Size size = strip->getContentSize();
-        strip->setPositionX((win.width - size.width) / 2);
-        // Three boxes in view; fewer are centred.
-        const float cellWidth = size.width / 3;
-        const float shift = m_boxNum < 4 ? (size.width - cellWidth * static_cast<float>(m_boxNum)) / 2 : 0;
-        for (int i = 0; i < m_boxNum; ++i) {
-            GeneralBattleBonusCell* cell = GeneralBattleBonusCell::create();
-            if (!cell) continue;
-            cell->setPosition(engine::Point(shift + cellWidth * static_cast<float>(i), 0));
-            strip->addChild(cell);
-            m_cells.push_back(cell);
-        }
-    }
+    if (engine::Node* strip = m_pRoot ? m_pRoot->getChildByTag(kStripTag) : nullptr) buildRow(strip);
     scheduleOnce(schedule_selector(BattleResultBox::autoOpenBox), kAutoOpenSeconds);
 }
 
-void BattleResultBox::TableListCellWithSelected(int index) {
+void BattleResultBox::buildRow(engine::Node* strip) {
+    const engine::Size win = engine::Director::sharedDirector()->getWinSize();
+    const engine::Size size = strip->getContentSize();
+    const engine::Size panel = getContentSize();
+    strip->setPositionX((win.width - size.width) / 2);
+    const engine::Point at((win.width - panel.width) / 2 + strip->getPositionX(),
+                           (win.height - panel.height) / 2 + strip->getPositionY());
+    m_pTable =
+        ZZ_TableView::createTableView(engine::Rect(engine::Point(0, 0), size), at, kCellTag,
+                                      engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    if (!m_pTable) return;
+    const float cellWidth = size.width / kBoxesInView;
+    m_pTable->setDelegate(this);
+    m_pTable->setRowHight(cellWidth);
+    strip->addChild(m_pTable.get());
+    // Fewer than a full view are centred and stay put.
+    const bool scrolls = m_boxNum > kBoxesInView;
+    m_pTable->setIsScroll(scrolls);
+    if (!scrolls)
+        strip->setPositionX(strip->getPositionX() +
+                            (size.width - cellWidth * static_cast<float>(m_boxNum)) / 2);
+    m_pTable->setRowNumber(m_boxNum);
+    m_pTable->reloadData();
+}
+
+void BattleResultBox::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
+    if (!cell) return;
+    if (isNew) {
+        GeneralBattleBonusCell* card = GeneralBattleBonusCell::create();
+        if (!card) return;
+        cell->addChild(card, 0, kCardTag);
+        m_cells.push_back(card);
+    }
+    // A recycled cell held another box: it shows this one, as far as this one has got.
+    auto* card = dynamic_cast<GeneralBattleBonusCell*>(cell->getChildByTag(kCardTag));
+    if (!card || index < 0 || index >= m_boxNum) return;
+    const Box& box = m_boxes[static_cast<std::size_t>(index)];
+    card->showBox(box.shown.get(), box.elapsed);
+}
+
+GeneralBattleBonusCell* BattleResultBox::cardOf(int index) const {
+    if (!m_pTable || index < 0 || index >= m_boxNum) return nullptr;
+    engine::TableViewCell* cell = m_pTable->cellAtIndex(static_cast<unsigned>(index));
+    return cell ? dynamic_cast<GeneralBattleBonusCell*>(cell->getChildByTag(kCardTag)) : nullptr;
+}
+
+RewardModel* BattleResultBox::shownAt(int index) const {
+    return index >= 0 && index < m_boxNum ? m_boxes[static_cast<std::size_t>(index)].shown.get() : nullptr;
+}
+
+void BattleResultBox::turnBox(int index, RewardModel* reward) {
+    Box& box = m_boxes[static_cast<std::size_t>(index)];
+    box.shown = reward;
+    box.elapsed = 0;
+    reward->setHasOpen(true);
+    if (GeneralBattleBonusCell* card = cardOf(index)) card->showBox(reward, 0);
+    schedule(schedule_selector(BattleResultBox::stepTurns));
+}
+
+void BattleResultBox::stepTurns(float dt) {
+    constexpr float kTurn = 2 * GeneralBattleBonusCell::kHalfTurn;
+    int ended = 0;
+    bool running = false;
+    for (Box& box : m_boxes) {
+        if (box.elapsed < 0 || box.elapsed >= kTurn) continue;
+        box.elapsed += dt;
+        if (box.elapsed >= kTurn)
+            ++ended;
+        else
+            running = true;
+    }
+    if (!running) unschedule(schedule_selector(BattleResultBox::stepTurns));
+    // Each turn that ended is announced, as a card alone announces its own.
+    engine::RefPtr<BattleResultBox> keep(this);
+    for (int i = 0; i < ended; ++i)
+        GameEventListener::shareGameEventListener()->dispatcherEvent("BOX_OPEN_EVENT", nullptr);
+}
+
+void BattleResultBox::TableListCellWithSelected(engine::TableViewCell* cell, int index) {
     if (static_cast<int>(m_opened.size()) >= m_allowed) return;
+    if (index < 0 || index >= m_boxNum) return;
     if (std::find(m_opened.begin(), m_opened.end(), index) != m_opened.end()) return;
-    if (index < 0 || static_cast<std::size_t>(index) >= m_cells.size()) return;
-    GeneralBattleBonusCell* card = m_cells[static_cast<std::size_t>(index)];
     Singleton<MusicController>::instance()->playEffect(kOpenSound);
     for (int i = 0; i < m_boxNum; ++i) {
         RewardModel* r = rewardAt(i);
         if (!r || r->getWillGet() != 1 || r->getHasOpen()) continue;
-        card->toTouchCell(r);
-        r->setHasOpen(true);
+        turnBox(index, r);
         m_opened.push_back(index);
         break;
     }
+    (void)cell; // the box's card is found by its index: the cell may have been recycled since
     if (Singleton<LanguageManager>::instance()->isNewIndex("hand4", "hand5"))
         if (engine::Node* guide = getChildByTag(kGuideTag)) guide->removeFromParentAndCleanup(true);
 }
@@ -141,13 +211,12 @@ void BattleResultBox::autoOpenBox(float) {
 void BattleResultBox::toBoxOpen(engine::Object*) {
     if (m_allowed >= 1 && static_cast<int>(m_opened.size()) < m_allowed) return;
     int next = 0;
-    for (GeneralBattleBonusCell* card : m_cells) {
-        if (card->isOpen()) continue;
+    for (int i = 0; i < m_boxNum; ++i) {
+        if (isBoxOpen(i)) continue;
         while (next < m_boxNum && (!rewardAt(next) || rewardAt(next)->getHasOpen()))
             ++next;
         if (next >= m_boxNum) break;
-        rewardAt(next)->setHasOpen(true);
-        card->toTouchCell(rewardAt(next));
+        turnBox(i, rewardAt(next));
     }
     showButtons();
 }

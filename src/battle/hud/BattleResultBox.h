@@ -8,27 +8,40 @@
 //   rewards and the result panel's buttons appear.
 // - With no won reward the buttons appear when the 7 s are up.
 // - An open box, or a box past the player's share, does nothing.
+// - The row is a horizontal table of three boxes in view, scrolling from four on. Its cells are
+//   recycled, so each box's reward and turn live here by index and a card shows whatever box its cell
+//   holds; a turn runs and ends on this panel's clock whether its box is in view or not.
 // Main thread only.
 #pragma once
 
 #include "battle/hud/GeneralBattleBonusCell.h"
 #include "engine/Array.h"
 #include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
 
 #include <vector>
 
 class XCustomButton;
+class ZZ_TableView;
 
-class BattleResultBox : public BaseView {
+class BattleResultBox : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr float kAutoOpenSeconds = 7.0f;
+    static constexpr int kCellTag = 1;
+    static constexpr int kCardTag = 999;
+    static constexpr int kBoxesInView = 3;
+
+    ~BattleResultBox() override;
 
     static BattleResultBox* create();
     bool init() override;
     void initView(engine::Array* rewards, XCustomButton* gotoCity, XCustomButton* next, engine::Node* root,
                   int battleType);
-    // Opens box index for the player.
-    void TableListCellWithSelected(int index);
+    // A new cell gets its card (tag 999); every cell then shows the box it now holds.
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    // Opens box index for the player; cell may be absent.
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+    void TableListCellWithSelected(int index) { TableListCellWithSelected(nullptr, index); }
     void autoOpenBox(float dt);
     // A free box from a: a past the end is 0, an opened box moves on; with every box open, a itself.
     int getRandIndex(int a) const;
@@ -44,15 +57,34 @@ public:
     int getAllowed() const { return m_allowed; }
     int getBoxNum() const { return m_boxNum; }
     const std::vector<int>& getOpened() const { return m_opened; }
+    // The cards in creation order (one per table cell, not per box).
     const std::vector<GeneralBattleBonusCell*>& getCells() const { return m_cells; }
+    ZZ_TableView* getTable() const { return m_pTable.get(); }
+    // The card now showing box index; none while the box is out of view.
+    GeneralBattleBonusCell* cardOf(int index) const;
+    // The reward box index shows; none while it is face-down.
+    RewardModel* shownAt(int index) const;
+    bool isBoxOpen(int index) const { return shownAt(index) != nullptr; }
     bool buttonsShown() const { return m_buttonsShown; }
 
 private:
+    // One box of the row: the reward it shows and how far its turn is (below 0: face-down).
+    struct Box {
+        engine::RefPtr<RewardModel> shown;
+        float elapsed = -1;
+    };
+
     RewardModel* rewardAt(int i) const;
+    void buildRow(engine::Node* strip);
+    // Turns box index over to show reward.
+    void turnBox(int index, RewardModel* reward);
+    void stepTurns(float dt);
     void showButtons();
 
     engine::RefPtr<engine::Array> m_pRewards;
     std::vector<GeneralBattleBonusCell*> m_cells;
+    std::vector<Box> m_boxes;
+    engine::RefPtr<ZZ_TableView> m_pTable; // a child of the strip; held so that it can be let go of
     XCustomButton* m_pGotoCity = nullptr;
     XCustomButton* m_pContinue = nullptr;
     engine::Node* m_pRoot = nullptr;

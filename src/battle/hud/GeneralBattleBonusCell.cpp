@@ -5,6 +5,7 @@
 #include "config/GoodsConfig.h"
 #include "core/base/GameEventListener.h"
 #include "engine/CallFuncAction.h"
+#include "engine/Camera.h"
 #include "engine/Create.h"
 #include "engine/OrbitCamera.h"
 #include "engine/Sequence.h"
@@ -50,13 +51,50 @@ void GeneralBattleBonusCell::toTouchCell(RewardModel* reward) {
     if (m_open || !reward) return;
     m_open = true;
     m_pReward = reward;
+    turnFrom(0);
+}
+
+void GeneralBattleBonusCell::showBox(RewardModel* reward, float elapsed) {
+    m_rowAnnounces = true;
+    if (!m_pRoot) return;
+    m_pRoot->stopAllActions();
+    if (engine::Camera* camera = m_pRoot->findCamera()) camera->restore();
+    if (!reward || elapsed < 0) {
+        m_open = false;
+        m_pReward = nullptr;
+        if (m_pBack) m_pBack->setVisible(true);
+        if (m_pFront) m_pFront->setVisible(false);
+        if (m_pLabel) m_pLabel->setString("");
+        return;
+    }
+    m_open = true;
+    m_pReward = reward;
+    if (elapsed >= 2 * kHalfTurn) {
+        onCardTurnBack();
+        return;
+    }
+    turnFrom(elapsed);
+}
+
+void GeneralBattleBonusCell::turnFrom(float elapsed) {
     // Edge-on in the first half, the faces swapped, flat again in the second.
+    const auto second = [this](float done) {
+        const float from = 270 + 90 * done / kHalfTurn;
+        return engine::Sequence::create(
+            engine::OrbitCamera::create(kHalfTurn - done, 1, 1, from, 360 - from, 0, 0),
+            engine::CallFuncAction::create(this, callfunc_selector(GeneralBattleBonusCell::onCardTurnedBack)),
+            nullptr);
+    };
+    if (elapsed >= kHalfTurn) {
+        onCardTurnBack();
+        m_pRoot->runAction(second(elapsed - kHalfTurn));
+        return;
+    }
+    const float from = 90 * elapsed / kHalfTurn;
     m_pRoot->runAction(engine::Sequence::create(
-        engine::OrbitCamera::create(kHalfTurn, 1, 1, 0, 90, 0, 0),
+        engine::OrbitCamera::create(kHalfTurn - elapsed, 1, 1, from, 90 - from, 0, 0),
         engine::CallFuncAction::create(this, callfunc_selector(GeneralBattleBonusCell::onCardTurnBack)),
-        engine::OrbitCamera::create(kHalfTurn, 1, 1, 270, 90, 0, 0),
-        engine::CallFuncAction::create(this, callfunc_selector(GeneralBattleBonusCell::onCardTurnedBack)),
-        nullptr));
+        second(0), nullptr));
 }
 
 void GeneralBattleBonusCell::onCardTurnBack() {
@@ -82,5 +120,6 @@ void GeneralBattleBonusCell::onCardTurnBack() {
 }
 
 void GeneralBattleBonusCell::onCardTurnedBack() {
+    if (m_rowAnnounces) return;
     GameEventListener::shareGameEventListener()->dispatcherEvent("BOX_OPEN_EVENT", nullptr);
 }

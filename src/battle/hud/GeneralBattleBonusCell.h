@@ -2,7 +2,9 @@
 // front with 0 the frame, 1 the icon area, 2 the icon, 3 the label, 4 the will-get marker). A touch
 // turns it once: the layout root's camera orbits edge-on in 0.5 s, the faces swap (the award's frame at
 // the frame's own size, its icon stretched over the icon area, "<name>X<number>"), and it orbits flat
-// again in 0.5 s, then "BOX_OPEN_EVENT".
+// again in 0.5 s, then "BOX_OPEN_EVENT". A card of a table row shows whatever box the row puts in it
+// (showBox): the row keeps each box's turn and announces its end, since a recycled card moves on to
+// another box mid-turn.
 // Main thread only.
 #pragma once
 
@@ -18,6 +20,9 @@ public:
     bool init() override;
     // Turns the card to show reward; a card turns only once.
     void toTouchCell(RewardModel* reward);
+    // Shows a box elapsed seconds into its turn: face-down without a reward or before 0, turning up to
+    // two halves, open after. The card no longer announces its turn's end (the row does).
+    void showBox(RewardModel* reward, float elapsed);
     bool isOpen() const { return m_open; }
     RewardModel* getReward() const { return m_pReward.get(); }
     // The layout root, which the turn runs on.
@@ -31,6 +36,9 @@ public:
     void onCardTurnedBack();
 
 private:
+    // Runs what is left of the turn from elapsed seconds into it.
+    void turnFrom(float elapsed);
+
     engine::Node* m_pRoot = nullptr;
     engine::Node* m_pBack = nullptr;
     engine::Node* m_pFront = nullptr;
@@ -40,5 +48,6 @@ private:
     engine::LabelTTF* m_pLabel = nullptr;
     engine::Node* m_pMarker = nullptr;
     bool m_open = false;
+    bool m_rowAnnounces = false;
     engine::RefPtr<RewardModel> m_pReward;
 };

@@ -9,6 +9,7 @@
 #include "battle/view/ArmyView.h"
 #include "battle/view/AttackEffectManage.h"
 #include "battle/view/AttackEffectParam.h"
+#include "battle/view/BattleMapLayerEx.h"
 #include "boss/CorpsRoomLayer.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
@@ -118,6 +119,8 @@ void BattleBossScene::refreshPreviewLayer() {
     if (!m_pRoom || !m_pRoom->getIsInRoom()) return;
     getPreviewLayer()->setVisible(true);
     getBattleLayer()->setVisible(false);
+    // The whole room in view.
+    getMapLayer()->setScale(getMapLayer()->getBestScale());
     moveCameraToCenter();
     getPreviewLayer()->removeAllChildren();
     for (std::size_t i = 0; i < m_pModel->getMembers().size(); ++i) {
@@ -133,7 +136,7 @@ ArmyController* BattleBossScene::getBossArmy() const {
 
 void BattleBossScene::refreshBattleLayer() {
     BattleBaseSceneEx::refreshBattleLayer();
-    moveCameraToCenter();
+    showFightMap();
     PlayerController* left = controller()->getLeftPlayer();
     m_pBoss = nullptr;
     for (ArmyController* army : controller()->armyList()) {
@@ -154,7 +157,23 @@ void BattleBossScene::refreshBattleLayer() {
             boss->stand(
                 Singleton<PointCalculate>::instance()->ppDirection(last->getWorldPos(), boss->getWorldPos()));
     }
+    moveCameraToCenter();
     refreshBattleUI();
+}
+
+void BattleBossScene::showFightMap() {
+    // The fight fills the window: a map smaller than it is enlarged, a larger one is seen at full size.
+    const float best = getMapLayer()->getBestScale();
+    getMapLayer()->setScale(best > 1.0f ? best : 1.0f);
+    moveCameraToCenter();
+}
+
+void BattleBossScene::fightStart() {
+    // The first challenge keeps the armies built with the set-up, which the room's preview has hidden
+    // since: the fight shows them, at its own scale.
+    getPreviewLayer()->setVisible(false);
+    getBattleLayer()->setVisible(true);
+    showFightMap();
 }
 
 void BattleBossScene::refreshBattleUI() {

@@ -9,6 +9,8 @@
 //   "202" that comes while the player is not in the room is held and shown on the return.
 // - A refused 96003 goes back to the city; a refused 96009 (the server refuses a damage below 0 or
 //   above the boss's HP) shows the server's message and the scene goes back to the room.
+// - The room shows the whole map (its best scale); a challenge shows the battle layer at the best scale
+//   when that is above 1 (a map smaller than the window fills it), else at 1.
 // - Buttons: 8 challenge, 10 the hurt ranking, 11 chat, 12 back to the city, 13 back to the room; all
 //   swallowed while chat or the finish view is open, or once the fight is over outside the room.
 // Main thread only.
@@ -33,6 +35,7 @@ public:
     void initBattleData(engine::Dictionary* setup) override;
     void fightPrepareToStart() override;
     void fightReprepare() override;
+    void fightStart() override;
     void fightEnd() override;
     void fightResult(engine::Dictionary* reply) override;
     bool handelBtn(int tag) override;
@@ -66,6 +69,8 @@ public:
 protected:
     void challenge();
     void playBossSkill();
+    // The map at the fight's scale (its best when that is above 1, else 1), the camera centred.
+    void showFightMap();
     virtual void subscribe();
     void listen(const char* event, engine::SEL_CallFuncO handler);
     void ownSideEach(void (*apply)(ArmyController*, float), float value);

@@ -58,6 +58,8 @@ bool XCustomScrollView::initView(Array* items, const Point& viewOffset, int) {
     m_pScroll->setCallBack(this, callfuncO_selector(XCustomScrollView::toBeenTouch),
                            callfuncO_selector(XCustomScrollView::toTouchMoved),
                            callfuncO_selector(XCustomScrollView::toTouchEnded));
+    m_pScroll->setCancelCallBack(this, callfuncO_selector(XCustomScrollView::toTouchCancelled));
+    m_pScroll->setTapCallBack(this, callfuncO_selector(XCustomScrollView::toTouchTap));
     setContentSize(view);
     addChild(m_pScroll);
     return true;
@@ -69,6 +71,9 @@ GoodsCell* XCustomScrollView::makeCell(int position) {
     // A filled cell names the owned piece, so that it shows its picture and level.
     GoodsCell* cell = GoodsCell::create(filled ? item->getEquipId() : 0, 1, 0, 1, 0);
     if (!cell) return nullptr;
+    // A record not yet owned (no id) still shows its type's picture.
+    if (filled && item->getEquipId() == 0)
+        cell->updataCell(static_cast<unsigned>(item->getEquipType()), 1, 0);
     cell->ignoreAnchorPointForPosition(false);
     cell->setAnchorPoint(Point(0, 0));
     m_cellSize = cell->getContentSize();
@@ -113,14 +118,15 @@ void XCustomScrollView::updataContainer() {
     placeCells(total / kColumns);
 }
 
-bool XCustomScrollView::selectItemByPosion(const Point& point) {
-    m_selected = -1;
+int XCustomScrollView::positionAt(const Point& point) const {
     const Point inContainer = m_pScroll ? point - m_pScroll->getContentOffset() : point;
     for (int i = 0; i < getCellCount(); ++i)
-        if (GoodsCell* cell = cellAt(i); cell && cell->boundingBox().containsPoint(inContainer)) {
-            m_selected = i;
-            break;
-        }
+        if (GoodsCell* cell = cellAt(i); cell && cell->boundingBox().containsPoint(inContainer)) return i;
+    return -1;
+}
+
+bool XCustomScrollView::selectItemByPosion(const Point& point) {
+    m_selected = positionAt(point);
     EquipModel* item = itemAt(m_selected);
     if (!item || item->getEquipType() == 0) return false;
     Sprite* picture =
@@ -131,7 +137,11 @@ bool XCustomScrollView::selectItemByPosion(const Point& point) {
     Node* grand = parent ? parent->getParent() : nullptr;
     m_pDrag = Node::create();
     m_pDrag->addChild(picture);
-    m_pDrag->setPosition(point + (parent ? parent->getPosition() : Point()));
+    // Under the finger however the grid sits in its parent.
+    if (grand && m_pScroll)
+        m_pDrag->setPosition(grand->convertToNodeSpace(m_pScroll->convertToWorldSpace(point)));
+    else
+        m_pDrag->setPosition(point + (parent ? parent->getPosition() : Point()));
     if (grand) grand->addChild(m_pDrag.get());
     return true;
 }
@@ -163,6 +173,32 @@ void XCustomScrollView::toTouchEnded(Object* object) {
     }
     if (m_pDrag) m_pDrag->removeFromParentAndCleanup(true);
     m_pDrag = nullptr;
+}
+
+void XCustomScrollView::dropLifted() {
+    if (!m_pDrag) return;
+    RefPtr<Node> drag = m_pDrag;
+    m_pDrag = nullptr;
+    drag->removeFromParentAndCleanup(true);
+    // The item did not change: its picture and level show again as they were.
+    if (m_selected >= 0) showCellLodeByIndex(m_selected);
+    m_selected = -1;
+}
+
+void XCustomScrollView::toTouchCancelled(Object*) {
+    dropLifted();
+}
+
+void XCustomScrollView::toTouchTap(Object* object) {
+    auto* press = dynamic_cast<Dictionary*>(object);
+    auto* at = press ? dynamic_cast<PointValue*>(press->objectForKey("position")) : nullptr;
+    if (!at) return;
+    const int position = positionAt(at->getValue());
+    if (position >= 0) m_onTap.invoke(Integer::create(position));
+}
+
+void XCustomScrollView::setTapCallBack(Object* target, SEL_CallFuncO onTap) {
+    m_onTap = CallFuncO(target, onTap);
 }
 
 void XCustomScrollView::setCompareRect(const Rect& rect, Object* target, SEL_CallFuncO onTarget,

@@ -9,6 +9,10 @@
 // - No position is selected after construction (-1). A drop on the target with none selected calls
 //   nothing; elsewhere the elsewhere callback gets the selected position (-1 for none).
 // - The items are the owner's (not held); a record of equipment type 0 is a free position.
+// - The press comes through the scroll view: held for its long-press time on an item it lifts the item;
+//   a move of the drag threshold or a page turn before that time cancels it; a shorter press is a tap,
+//   which tells the tap callback the position under the finger. A lifted item that is cancelled (or
+//   whose grid leaves the scene) is put back: its picture shows again and nothing is called.
 // Main thread only.
 #pragma once
 
@@ -38,8 +42,14 @@ public:
     void toBeenTouch(engine::Object* dictionary);
     void toTouchMoved(engine::Object* touch);
     void toTouchEnded(engine::Object* touch);
+    void toTouchCancelled(engine::Object* touch);
+    void toTouchTap(engine::Object* dictionary);
     void setCompareRect(const engine::Rect& rect, engine::Object* target, engine::SEL_CallFuncO onTarget,
                         engine::SEL_CallFuncO onElsewhere);
+    // The callback gets an engine integer holding the tapped position.
+    void setTapCallBack(engine::Object* target, engine::SEL_CallFuncO onTap);
+    // The position of the cell under a point of the scroll view's space, -1 for none.
+    int positionAt(const engine::Point& point) const;
 
     void updataScrollViewCellInfo(int position);
     void showCellLodeByIndex(int position);
@@ -63,6 +73,7 @@ private:
     EquipModel* itemAt(int position) const;
     GoodsCell* makeCell(int position);
     void placeCells(int rows);
+    void dropLifted();
 
     engine::Layer* m_pContainer = nullptr;
     XScrollView* m_pScroll = nullptr;
@@ -74,5 +85,6 @@ private:
     engine::WeakPtr<engine::Object> m_callbackTarget;
     engine::CallFuncO m_onElsewhere;
     engine::CallFuncO m_onTarget;
+    engine::CallFuncO m_onTap;
     engine::Size m_cellSize;
 };
