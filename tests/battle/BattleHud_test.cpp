@@ -486,6 +486,28 @@ TEST_F(BattleBoxRowTest, TappedBoxesOpenAndRecycledCardsShowTheirOwnBoxes) {
     EXPECT_TRUE(box->cardOf(1)->getMarker()->isVisible()) << "won";
 }
 
+TEST_F(BattleBoxRowTest, TheSevenSecondOpeningReachesABoxOutOfView) {
+    BattleResultView* view = result(won(3, "", rewards(6, {0, 1, 2, 3})), 1);
+    BattleResultBox* box = boxes(view);
+    ASSERT_NE(box, nullptr);
+    stepFrames(1, 0.01f);
+    for (int i = 0; i < 3; ++i)
+        tapBox(box, i);
+    ASSERT_EQ(box->getOpened(), (std::vector<int>{0, 1, 2})) << "every box in view";
+    stepFrames(720, 0.01f);
+    ASSERT_EQ(box->getOpened().size(), 4u) << "one more of the four won, whatever the draw";
+    const int reached = box->getOpened()[3];
+    EXPECT_GE(reached, 3) << "a box out of view";
+    EXPECT_EQ(box->cardOf(reached), nullptr);
+    EXPECT_EQ(shownNum(box, reached), 4) << "the fourth won reward";
+    stepFrames(110, 0.01f);
+    EXPECT_TRUE(box->buttonsShown()) << "its turn ended out of view";
+    drag(box, -600);
+    ASSERT_NE(box->cardOf(reached), nullptr);
+    EXPECT_TRUE(box->cardOf(reached)->getFront()->isVisible());
+    EXPECT_EQ(cardNum(box, reached), 4);
+}
+
 TEST_F(BattleBoxRowTest, ATurnEndsOnTheRowsClockInOrOutOfViewAndIsAnnouncedOnce) {
     engine::RefPtr<Calls> calls = engine::RefPtr<Calls>::adopt(new Calls());
     GameEventListener::shareGameEventListener()->addEventListener(
