@@ -1,8 +1,8 @@
 // A started city (the map, the main interface, the overlay layers, the buff manager with a few timed
-// buffs) stepped over 600 frames of 1/60 s, as the frame loop runs it: the cost of one frame of the city
-// at rest. The city is built once on the sample assets; each iteration steps 600 frames. The full city
-// adds ten gift boxes counting down, both hub timers (vassal and arena) and the training ground of 30
-// generals with its display refresh, on the one-second timer.
+// buffs, the one-second timer) stepped over 600 frames of 1/60 s, as the frame loop runs it: the cost of
+// one frame of the city at rest. The city is built once on the sample assets; each iteration steps 600
+// frames. The full city adds ten gift boxes counting down, both hub timers (vassal and arena) and the
+// training ground of 30 generals with its display refresh, on the one-second timer.
 #include "buildings/BuildLayerController.h"
 #include "buildings/TrainingPanel.h"
 #include "city/BuffViewMgr.h"
@@ -10,6 +10,8 @@
 #include "city/NewCityLayer.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
+#include "engine/ActionManager.h"
+#include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -28,7 +30,11 @@ constexpr int kFrames = 600;
 
 void startCity() {
     engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
+    // As after a login: a player of level 1 and the one-second timer running, so that both cities
+    // tick what the started city ticks (the barracks' production, the buffs).
+    Singleton<PlayerInfo>::instance()->setShugunLevel(1);
     testsupport::startCity();
+    Singleton<TimerManager>::instance()->openTimer();
     engine::Director* director = engine::Director::sharedDirector();
     // A few timed buffs, as a login reply brings them.
     engine::RefPtr<engine::Object> buffs = CJsonReader::CJsonToObject(
@@ -38,7 +44,24 @@ void startCity() {
     director->step(0);
 }
 
-// Each iteration steps kFrames frames; the counter "frame" is the seconds per frame.
+// What one frame's visit reaches: the nodes it touches (a hidden node is touched and skipped, with
+// its subtree) and the actions running on the shown ones.
+struct Reach {
+    int nodes = 0;
+    int actions = 0;
+};
+
+void reach(engine::Node* node, Reach& r) {
+    ++r.nodes;
+    if (!node->isVisible()) return;
+    r.actions += static_cast<int>(node->getActionManager()->numberOfRunningActionsInTarget(node));
+    if (engine::Array* children = node->getChildren())
+        for (engine::Object* child : *children)
+            reach(static_cast<engine::Node*>(child), r);
+}
+
+// Each iteration steps kFrames frames; the counter "frame" is the seconds per frame, "nodes" and
+// "actions" what the visit reaches after the last frame.
 void stepFrames(benchmark::State& state, engine::LogCapture& quiet) {
     engine::Director* director = engine::Director::sharedDirector();
     for (auto _ : state) {
@@ -46,6 +69,10 @@ void stepFrames(benchmark::State& state, engine::LogCapture& quiet) {
             director->step(1.0f / 60);
         quiet.clear();
     }
+    Reach r;
+    reach(director->getRunningScene(), r);
+    state.counters["nodes"] = r.nodes;
+    state.counters["actions"] = r.actions;
     state.counters["frame"] =
         benchmark::Counter(static_cast<double>(kFrames),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
@@ -54,6 +81,7 @@ void stepFrames(benchmark::State& state, engine::LogCapture& quiet) {
 void BM_StartedCityFrames(benchmark::State& state) {
     engine::LogCapture quiet;
     startCity();
+    state.counters["timers"] = static_cast<double>(Singleton<TimerManager>::instance()->timerObjectCount());
     stepFrames(state, quiet);
 }
 BENCHMARK(BM_StartedCityFrames)->Unit(benchmark::kMillisecond);
@@ -82,7 +110,6 @@ void BM_FullCityFrames(benchmark::State& state) {
     startCity();
     engine::Director* director = engine::Director::sharedDirector();
     TimerManager* timers = Singleton<TimerManager>::instance();
-    timers->openTimer();
     const int now = timers->getServerTime();
     const int far = now + 1000000;
     NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();

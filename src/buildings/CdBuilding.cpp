@@ -58,12 +58,13 @@ CdBuilding::~CdBuilding() {
 
 bool CdBuilding::initCdBuilding(Dictionary* info, bool open) {
     if (!info) return false;
-    if (!initBuilding(static_cast<BuildType>(info->valueForKey("BuildType")->intValue()), open)) return false;
+    // Known before the building's own naming, so that the nickname label is the one name made: the
+    // type's plate (and its chosen mark, which a box never shows) would stand under it unseen.
     if (auto* nick = dynamic_cast<String*>(info->objectForKey("NickName"))) {
         m_nickName = nick->getCString();
         m_bHasNick = true;
-        setBuildName(nullptr);
     }
+    if (!initBuilding(static_cast<BuildType>(info->valueForKey("BuildType")->intValue()), open)) return false;
     m_bTiming = info->valueForKey("isTiming")->intValue() > 0;
     if (m_bTiming) {
         m_endTime = info->valueForKey("EndTime")->intValue();
@@ -84,6 +85,7 @@ void CdBuilding::setBuildName(const char* name) {
         NewBuilding::setBuildName(name);
         return;
     }
+    if (!name) nameAfterType();
     auto* label = dynamic_cast<LabelTTF*>(getChildByTag(kNameTag));
     if (!label) {
         label = LabelTTF::create("", "Arial", 12);

@@ -222,8 +222,7 @@ void NewBuilding::setBuildName(const char* name) {
         return;
     }
     // The name shown is the type's own text; the plate is its picture.
-    m_name = Singleton<LanguageManager>::instance()->getLanguageByKey("buildName" + std::to_string(m_type),
-                                                                      nullptr, nullptr);
+    nameAfterType();
     frames()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("buildName.plist"));
     const std::string plate = format("buildName_%d.png", m_type);
@@ -249,6 +248,11 @@ void NewBuilding::setBuildName(const char* name) {
     }
     sprite->setVisible(m_bBuildOpen);
     addChild(sprite, kNameZ, kNameTag);
+}
+
+void NewBuilding::nameAfterType() {
+    m_name = Singleton<LanguageManager>::instance()->getLanguageByKey("buildName" + std::to_string(m_type),
+                                                                      nullptr, nullptr);
 }
 
 bool NewBuilding::chackTouch(engine::Touch* touch) const {

@@ -82,6 +82,8 @@ protected:
     virtual std::string pictureSheet() const;
     // The lord's-mansion level the picture follows.
     int pictureLevel() const;
+    // The name kept is the type's own text (the plate shows it; a gift box's nickname stands beside it).
+    void nameAfterType();
 
 private:
     void initBuildLogo();

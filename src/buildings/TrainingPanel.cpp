@@ -22,6 +22,7 @@
 #include "generals/model/GeneralModel.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
+#include "ui/LayoutNodes.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -140,7 +141,10 @@ bool TrainingPanel::initView(long buildingId, long generalId) {
     if (m_pName) m_nameLabelPos = m_pName->getPosition();
     if (m_pCurrencyIcon) m_currencyIconSize = m_pCurrencyIcon->getContentSize();
     if (m_pAfterName) m_afterNameX = static_cast<int>(m_pAfterName->getPositionX());
+    dropEmptyMarker(m_pAfterName);
     makeControls();
+    for (Node** marker : {&m_pTrainPlace, &m_pRapidPlace, &m_pClearPlace, &m_pListArea})
+        dropEmptyMarker(*marker);
     return true;
 }
 
@@ -182,6 +186,7 @@ void TrainingPanel::makeControls() {
     }
     if (!m_pListArea) return;
     const Size area = m_pListArea->getContentSize();
+    m_listSlot = static_cast<int>(area.width / kVisibleRows);
     const Point at = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
                      m_pListArea->getPosition();
     m_pTable = ZZ_TableView::createTableView(

@@ -185,6 +185,7 @@ private:
     std::vector<engine::RefPtr<TrGeneral>> m_cells; // every cell made, in order
     engine::Point m_nameLabelPos;
     int m_afterNameX = 0;
+    int m_listSlot = 0; // the width of one of the list's three visible places
     engine::Size m_currencyIconSize;
 
     engine::Node* m_pRoot = nullptr;

@@ -106,8 +106,8 @@ void TrainingPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool
         if (!item) return;
         item->setTag(kCellTag);
         cell->addChild(item);
-        const int slot = m_pListArea ? static_cast<int>(m_pListArea->getContentSize().width / 3) : 0;
-        item->setPositionX(static_cast<float>(slot - static_cast<int>(item->getContentSize().width) - 4));
+        item->setPositionX(
+            static_cast<float>(m_listSlot - static_cast<int>(item->getContentSize().width) - 4));
         m_cells.emplace_back(item);
     } else {
         item = dynamic_cast<TrGeneral*>(cell->getChildByTag(kCellTag));

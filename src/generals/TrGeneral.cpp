@@ -14,6 +14,7 @@
 #include "generals/model/GeneralListModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/LayoutNodes.h"
 #include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"
 #include "ui/base/SystemStyle.h"
@@ -88,6 +89,9 @@ bool TrGeneral::initView(int key, int type, int layout) {
     if (!m_pRoot) return true;
     m_pRoot->setTag(0);
     if (m_pBackground) m_backgroundSize = m_pBackground->getPreferredSize();
+    // The portrait's box only gives its width: once read, an empty one leaves the drawn tree.
+    if (m_pPortraitBox) m_portraitBoxWidth = m_pPortraitBox->getContentSize().width;
+    dropEmptyMarker(m_pPortraitBox);
     if (m_pMark) m_pMark->setZOrder(1000);
     if (m_pAdvance) m_pAdvance->setZOrder(1000);
     if (m_pCountdown) m_pCountdown->setZOrder(97);
@@ -102,7 +106,7 @@ void TrGeneral::showPortrait(int type) {
         Singleton<PathManager>::instance()->getGeneralLogoFile(static_cast<short>(type), false);
     if (file.empty() || !m_pPortrait->initWithFile(file)) return;
     const float width = m_pPortrait->getContentSize().width;
-    if (m_pPortraitBox && width > 0) m_pPortrait->setScale(m_pPortraitBox->getContentSize().width / width);
+    if (m_portraitBoxWidth > 0 && width > 0) m_pPortrait->setScale(m_portraitBoxWidth / width);
 }
 
 void TrGeneral::colourName(int type) {

@@ -81,6 +81,7 @@ private:
     engine::Node* m_pEffect = nullptr;
     engine::Scale9Sprite* m_pBackground = nullptr;
     engine::Size m_backgroundSize;
+    float m_portraitBoxWidth = 0; // the layout's portrait box, which sets the portrait's scale
     engine::Sprite* m_pPortrait = nullptr;
     engine::Node* m_pPortraitBox = nullptr;
     engine::LabelTTF* m_pName = nullptr;

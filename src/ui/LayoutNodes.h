@@ -17,3 +17,12 @@ template <class T = engine::Node> T* layoutChild(engine::Node* parent, int tag, 
         engine::log("%s: the node with tag %d is of another class", what, tag);
     return typed;
 }
+
+// A layout node that only marks a place, an area or a size draws nothing, yet every frame's visit
+// touches it: once read, an empty one leaves the tree and its pointer is cleared. One that holds
+// something stays, and so does its pointer.
+inline void dropEmptyMarker(engine::Node*& marker) {
+    if (!marker || marker->getChildrenCount() > 0) return;
+    marker->removeFromParentAndCleanup(true);
+    marker = nullptr;
+}

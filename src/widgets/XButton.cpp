@@ -45,10 +45,8 @@ float contentScale() {
     return engine::Director::sharedDirector()->getContentScaleFactor();
 }
 
-void showOnly(engine::Node* shown, std::initializer_list<engine::Node*> all) {
-    for (engine::Node* node : all)
-        if (node) node->setVisible(node == shown);
-}
+// Under the label: the one background shown is the only one in the tree.
+constexpr int kBackgroundZ = -1;
 
 } // namespace
 
@@ -138,16 +136,15 @@ bool XButton::buildBackgrounds(const Pictures& pictures, int width, int height) 
         if (!backgrounds[i]) return false;
     }
     const float s = contentScale();
-    for (XScale9Sprite* bg : backgrounds) {
-        bg->setAnchorPoint(engine::Point(0, 0));
-        bg->setPreferredSize(engine::Size(width / s, height / s));
-        addChild(bg);
+    for (int i = 0; i < 3; ++i) {
+        backgrounds[i]->setAnchorPoint(engine::Point(0, 0));
+        backgrounds[i]->setPreferredSize(engine::Size(width / s, height / s));
+        m_backgrounds[i] = backgrounds[i];
     }
     m_pDisabledBg = backgrounds[0];
     m_pSelectedBg = backgrounds[1];
     m_pNormalBg = backgrounds[2];
-    m_pDisabledBg->setVisible(false);
-    m_pSelectedBg->setVisible(false);
+    showBackground(m_pNormalBg);
     m_bEnabled = true;
     return true;
 }
@@ -236,9 +233,21 @@ bool XButton::initButton(std::string text, engine::Object* target, engine::SEL_C
     return true;
 }
 
+void XButton::showBackground(XScale9Sprite* shown) {
+    // The hidden two are kept (by m_backgrounds) out of the tree: the visit would touch them each frame.
+    for (XScale9Sprite* bg : {m_pNormalBg, m_pSelectedBg, m_pDisabledBg}) {
+        if (!bg) continue;
+        bg->setVisible(bg == shown);
+        if (bg == shown && bg->getParent() != this)
+            addChild(bg, kBackgroundZ);
+        else if (bg != shown && bg->getParent() == this)
+            removeChild(bg, false);
+    }
+}
+
 void XButton::showRestBackground() {
-    engine::Node* shown = m_bEnabled ? m_pNormalBg : m_pDisabledBg;
-    showOnly(m_hideBg == 1 ? nullptr : shown, {m_pNormalBg, m_pSelectedBg, m_pDisabledBg});
+    XScale9Sprite* shown = m_bEnabled ? m_pNormalBg : m_pDisabledBg;
+    showBackground(m_hideBg == 1 ? nullptr : shown);
 }
 
 void XButton::dropPress() {
@@ -260,7 +269,7 @@ bool XButton::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     m_savedAnchor = getAnchorPoint();
     m_restScale = 1.0f;
     centreAnchorForZoom();
-    showOnly(m_hideBg == 1 ? nullptr : m_pSelectedBg, {m_pNormalBg, m_pSelectedBg, m_pDisabledBg});
+    showBackground(m_hideBg == 1 ? nullptr : m_pSelectedBg);
     m_bPressed = true;
     setScale(kPressScale);
     return true;
@@ -326,11 +335,11 @@ void XButton::setEnabled(bool enabled) {
     if (!enabled) {
         // Its touch ends unseen once the handler is off: the press goes now.
         if (m_bPressed) dropPress();
-        showOnly(m_pDisabledBg, {m_pNormalBg, m_pSelectedBg, m_pDisabledBg});
+        showBackground(m_pDisabledBg);
         setTouchEnabled(false);
         restyleLabel(kDisabledColorId);
     } else {
-        showOnly(m_pNormalBg, {m_pNormalBg, m_pSelectedBg, m_pDisabledBg});
+        showBackground(m_pNormalBg);
         setTouchEnabled(true);
         restyleLabel(m_labelColorId);
         forgetPressRect();
@@ -398,6 +407,6 @@ void XButton::setButtonWidthOrHeightHidebg(unsigned int width, unsigned int heig
     m_pLabel->setDimensions(size);
     m_pLabel->setPosition(m_pNormalBg->getPosition() + engine::Point(size.width / 2, size.height / 2));
     style().setDefaultFont(m_pLabel, static_cast<float>(style().getFontSize15()), 28, kLabelFace);
-    showOnly(nullptr, {m_pNormalBg, m_pSelectedBg, m_pDisabledBg});
+    showBackground(nullptr);
     setContentSize(m_pNormalBg->getContentSize());
 }

@@ -102,6 +102,8 @@ protected:
     void restyleLabel(DEFCOLOR color);
     // Shows only the normal background, or none when the backgrounds are hidden.
     void showRestBackground();
+    // Shows one background (null: none); only that one is in the tree.
+    void showBackground(XScale9Sprite* shown);
     // What a completed click does: the guide hook, the target's selector, sound 22.
     virtual void fireClick();
     // Back to the rest scale and anchor, no press held.
@@ -110,6 +112,7 @@ protected:
     XScale9Sprite* m_pNormalBg = nullptr;
     XScale9Sprite* m_pSelectedBg = nullptr;
     XScale9Sprite* m_pDisabledBg = nullptr;
+    engine::RefPtr<engine::Node> m_backgrounds[3]; // holds the three while out of the tree
     engine::LabelTTF* m_pLabel = nullptr;
     int m_style = 0;
     engine::WeakPtr<engine::Object> m_pTarget;

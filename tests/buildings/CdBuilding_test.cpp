@@ -7,6 +7,7 @@
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
+#include "engine/Array.h"
 #include "engine/AssetMisses.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -79,6 +80,43 @@ TEST_F(CdBuildingTest, UntimedAndPastBoxesStay) {
         EXPECT_EQ(boxAt(3), box);
         EXPECT_EQ(box->getTimeLabel(), nullptr);
     }
+}
+
+// The children under a tag, in order.
+std::vector<engine::Node*> childrenTagged(engine::Node* node, int tag) {
+    std::vector<engine::Node*> found;
+    for (engine::Object* child : *node->getChildren())
+        if (static_cast<engine::Node*>(child)->getTag() == tag)
+            found.push_back(static_cast<engine::Node*>(child));
+    return found;
+}
+
+TEST_F(CdBuildingTest, AFriendsBoxShowsOneNameTheNickname) {
+    CdBuilding* box = addBox(7, 0);
+    ASSERT_NE(box, nullptr);
+    std::vector<engine::Node*> names = childrenTagged(box, CdBuilding::kNameTag);
+    ASSERT_EQ(names.size(), 1u);
+    auto* label = dynamic_cast<engine::LabelTTF*>(names[0]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_STREQ(label->getString(), "Ann");
+    EXPECT_EQ(label->getZOrder(), 101);
+    // The picture, its gift loop and the nickname: no plate and no chosen mark beneath the name.
+    EXPECT_EQ(box->getChildrenCount(), 3u);
+    EXPECT_EQ(box->getNameBackground(), nullptr);
+    EXPECT_EQ(box->getBuildName(), "好友礼盒");
+    // Named again (the map's reset of its names): still the one label, with the nickname.
+    box->setBuildName(nullptr);
+    EXPECT_EQ(childrenTagged(box, CdBuilding::kNameTag), names);
+    EXPECT_STREQ(label->getString(), "Ann");
+
+    // A box without a giver's nickname shows its type's plate picture.
+    map->removeGiveBox(7);
+    map->addGiveBox(7, 501, 0, nullptr, 77);
+    CdBuilding* plain = boxAt(7);
+    ASSERT_NE(plain, nullptr);
+    names = childrenTagged(plain, CdBuilding::kNameTag);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_NE(dynamic_cast<engine::Sprite*>(names[0]), nullptr);
 }
 
 TEST_F(CdBuildingTest, AFreeOpeningOfEquipmentAddsEachGainedIdThenTheBoxGoes) {

@@ -24,9 +24,11 @@
 #include "support/PanelNetTest.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
+#include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -118,6 +120,56 @@ TEST_F(TrainingPanelTest, OpensWithTheInformationReplyInItsOrder) {
     EXPECT_EQ(labelText(panel, 19),
               std::to_string(Singleton<Global>::instance()->getQuickenCostGold(3600, kQuickenTrain)));
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
+}
+
+TEST_F(TrainingPanelTest, TheLayoutsEmptyMarkersLeaveTheTreeAndTheControlsStayOnThem) {
+    TrainingPanel* panel = openLoaded(sampleBody());
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->labelAt(4), nullptr);
+    engine::Node* root = panel->labelAt(4)->getParent();
+    // The same layout read afresh, as the panel read it.
+    engine::Node* owner = engine::Layer::create();
+    engine::Node* fresh = buildLayout(
+        owner,
+        PanelLayout{
+            "TrainingPanelFresh", "Training.ccbi", {}, PanelLayout::Load::Plain, PanelLayout::Attach::None});
+    ASSERT_NE(fresh, nullptr);
+    // The place and area markers are empty in the layout: read, then gone from the drawn tree.
+    for (int tag : {5, 9, 22, 23, 24}) {
+        engine::Node* marker = fresh->getChildByTag(tag);
+        ASSERT_NE(marker, nullptr) << tag;
+        EXPECT_EQ(marker->getChildrenCount(), 0u) << tag;
+        EXPECT_EQ(root->getChildByTag(tag), nullptr) << tag;
+    }
+    EXPECT_EQ(panel->getTrainButton()->getPosition(), fresh->getChildByTag(9)->getPosition());
+    EXPECT_EQ(panel->getRapidButton()->getPosition(), fresh->getChildByTag(22)->getPosition());
+    EXPECT_EQ(panel->getClearButton()->getPosition(), fresh->getChildByTag(24)->getPosition());
+    // Each cell stands at the right end of its third of the list area, 4 points in.
+    const int third = static_cast<int>(fresh->getChildByTag(5)->getContentSize().width / 3);
+    ASSERT_FALSE(panel->getCells().empty());
+    for (const engine::RefPtr<TrGeneral>& cell : panel->getCells())
+        EXPECT_EQ(cell->getPositionX(),
+                  static_cast<float>(third - static_cast<int>(cell->getContentSize().width) - 4));
+    // A cell's portrait box only sizes the portrait: gone from the cell, the portrait fills its width.
+    engine::Node* freshCell = buildLayout(owner, PanelLayout{"TrGeneralFresh",
+                                                             "GeneralLogoTraningCell.ccbi",
+                                                             {},
+                                                             PanelLayout::Load::Plain,
+                                                             PanelLayout::Attach::None});
+    ASSERT_NE(freshCell, nullptr);
+    ASSERT_NE(freshCell->getChildByTag(4), nullptr);
+    const float boxWidth = freshCell->getChildByTag(4)->getContentSize().width;
+    for (const engine::RefPtr<TrGeneral>& cell : panel->getCells()) {
+        engine::Node* cellRoot = cell->getChildByTag(0);
+        ASSERT_NE(cellRoot, nullptr);
+        EXPECT_EQ(cellRoot->getChildByTag(4), nullptr);
+        engine::Sprite* portrait = cell->getgeneralicon();
+        ASSERT_NE(portrait, nullptr);
+        EXPECT_FLOAT_EQ(portrait->getScale() * portrait->getContentSize().width, boxWidth);
+    }
+    // Holders of something stay: the bar's and the queue button's.
+    EXPECT_EQ(panel->getExpBar()->getParent(), root->getChildByTag(13));
+    EXPECT_EQ(panel->getQueueButton()->getParent(), root->getChildByTag(53));
 }
 
 TEST_F(TrainingPanelTest, TheTrainingGeneralShowsItsCountdownAndTheGainOfFullPeriods) {

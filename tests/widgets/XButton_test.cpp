@@ -48,12 +48,18 @@ protected:
             if (cache->spriteFrameByName(name) == bg->getSpriteFrame()) return name;
         return "";
     }
-    // Which backgrounds show: normal, selected, disabled.
+    // Which backgrounds show: normal, selected, disabled. A shown one is the only one in the button's
+    // tree, under the label; a hidden one is out of it (the visit would touch it for nothing).
     static std::string shown(XButton* b) {
         std::string s;
         s += b->getNormalBg()->isVisible() ? 'N' : '-';
         s += b->getSelectedBg()->isVisible() ? 'S' : '-';
         s += b->getDisabledBg()->isVisible() ? 'D' : '-';
+        for (XScale9Sprite* bg : {b->getNormalBg(), b->getSelectedBg(), b->getDisabledBg()}) {
+            if (bg->isVisible() != (bg->getParent() == b)) return s + " (tree differs)";
+            if (bg->isVisible() && bg->getZOrder() >= b->getButtonText()->getZOrder())
+                return s + " (over the label)";
+        }
         return s;
     }
     // The screen point at the middle of the button's box (its parent is the holder).
