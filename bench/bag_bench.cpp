@@ -82,7 +82,8 @@ void BM_BagSortedAndPropsFirst(benchmark::State& state) {
 }
 
 // The same two views when a key changed since the last rebuild (one equipment record's strengthen
-// level flips every time), so each call sorts and refills them.
+// level flips every time): the first reads every entry's keys, sorts and refills its view; the second
+// stands on that read.
 void BM_BagSortedAfterAChange(benchmark::State& state) {
     engine::LogCapture quiet;
     BackPackModelList* bag = Singleton<BackPackModelList>::instance();

@@ -4,10 +4,13 @@
 
 #include "inventory/InventoryTest.h"
 #include "inventory/model/EquipListModel.h"
+#include "inventory/model/EquipModel.h"
 #include "inventory/model/TreasureModel.h"
 #include "inventory/model/WarbookModel.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -100,6 +103,91 @@ TEST_F(BackPackModelListTest, ViewsFollowEveryChangeOfTheirKeysWithoutANewBagRep
     // A war book that changes hands under the same entry: its id now names another owned book.
     bag()->getWarBooKModelByGoodsId(72)->setEquipId(73);
     EXPECT_EQ(sortedIds(), (std::vector<int>{1, 3, 5, 0}));
+}
+
+// One read of the keys serves both views until something they come from is written: each kind of write
+// is read once by the next view, and the other view stands on that read.
+TEST_F(BackPackModelListTest, OneReadOfTheKeysServesBothViewsUntilWhatTheyComeFromIsWritten) {
+    using Change = std::function<void()>;
+    auto entry = [](int index) { return bag()->getBackPackInfo(index); };
+    auto record = [](int id) { return Singleton<EquipListModel>::instance()->getEquipModelById(id); };
+    const struct Case {
+        const char* what;
+        Change change;
+        std::vector<int> sorted;
+        std::vector<int> propsFirst;
+    } cases[] = {
+        {"a record's level", [&] { record(601)->setStrengthenLevel(9); }, {1, 2, 4, 3, 5}, {5, 1, 2, 4, 3}},
+        {"a record's level, short form",
+         [&] { record(602)->setStrengthenLv(1); },
+         {1, 2, 4, 3, 5},
+         {5, 1, 2, 4, 3}},
+        {"a war book's level",
+         [] { bag()->getWarBooKModelByGoodsId(71)->setStrengthenLevel(8); },
+         {2, 1, 3, 4, 5},
+         {5, 2, 1, 3, 4}},
+        {"a war book's type",
+         [] { bag()->getWarBooKModelByGoodsId(72)->setEquipType(9999); },
+         {2, 1, 3, 5},
+         {5, 2, 1, 3}},
+        {"an entry's type (slot 3 leads)",
+         [&] { entry(0)->setEquipType(1003); },
+         {1, 2, 4, 3, 5},
+         {5, 1, 2, 4, 3}},
+        {"an entry's kind", [&] { entry(1)->setGoodsType(2); }, {1, 4, 3, 2, 5}, {2, 5, 1, 4, 3}},
+        {"an entry's goods id", [&] { entry(2)->setGoodsId(72); }, {2, 1, 3, 4, 5}, {5, 2, 1, 3, 4}},
+        {"a record taken away",
+         [] { Singleton<EquipListModel>::instance()->removeEquipModelById(602); },
+         {1, 2, 4, 3, 5},
+         {5, 1, 2, 4, 3}},
+        {"a record put in its place",
+         [] {
+             Singleton<EquipListModel>::instance()->insertEquipModel(
+                 EquipModel::create(json(R"({"EquipId":601,"EquipType":1007,"StrengthenLevel":9})")));
+         },
+         {1, 2, 4, 3, 5},
+         {5, 1, 2, 4, 3}},
+        {"a record copied over",
+         [&] {
+             own(603, 1001, 9);
+             record(601)->initWithOthorModel(record(603));
+         },
+         {1, 2, 4, 3, 5},
+         {5, 1, 2, 4, 3}},
+        {"the bag's list itself",
+         [] { bag()->getBackPackListInfo()->removeObjectAtIndex(1); },
+         {1, 4, 3, 5},
+         {5, 1, 4, 3}},
+        {"the war books' list itself",
+         [] { bag()->getWarBookList()->removeObjectAtIndex(0); },
+         {2, 1, 4, 5},
+         {5, 2, 1, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        own(601, 1007, 3); // slot 1, quality 4
+        own(602, 1001, 5); // slot 1, quality 1
+        bag()->setBackPackListInfo(json("{\"GS\":{" + gsEntry(1, 1, 601, 1007) + "," +
+                                        gsEntry(2, 1, 602, 1001) + "," + gsEntry(3, 4, 71, 3001) + "," +
+                                        gsEntry(4, 4, 72, 3002) + "," + gsEntry(5, 2, 1710, 0, 2) + "}," +
+                                        "\"WBS\":[{\"EquipId\":71,\"EquipType\":3001,\"StrengthenLevel\":2},"
+                                        "{\"EquipId\":72,\"EquipType\":3002,\"StrengthenLevel\":5}]}"));
+        const unsigned long long reads = bag()->keyReads();
+        ASSERT_EQ(sortedIds(), (std::vector<int>{2, 1, 4, 3, 5}));
+        bag()->getPropsListInfo();
+        EXPECT_EQ(bag()->keyReads(), reads) << "nothing written since the bag reply";
+        c.change();
+        EXPECT_EQ(sortedIds(), c.sorted);
+        EXPECT_EQ(bagIds(bag()->getPropsListInfo()), c.propsFirst);
+        EXPECT_EQ(bag()->keyReads(), reads + 1);
+    }
+    // Strengthening written over by another ordering is written back without a read.
+    ASSERT_EQ(bag()->getBackPackInfo(0)->getStrengthening(), 3);
+    bag()->getBackPackInfo(0)->setStrengthening(-4);
+    const unsigned long long reads = bag()->keyReads();
+    bag()->getPropsListInfo();
+    EXPECT_EQ(bag()->getBackPackInfo(0)->getStrengthening(), 3);
+    EXPECT_EQ(bag()->keyReads(), reads);
 }
 
 // Forty pieces of one slot and quality after two props: a few changed levels are merged into the

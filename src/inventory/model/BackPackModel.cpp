@@ -6,9 +6,13 @@
 
 #include <algorithm>
 
-BackPackModel::BackPackModel() : m_GoodsId(1), m_Quality(1) {}
+// A new entry may take the place (and address) of one the bag held: it counts as a key written.
+BackPackModel::BackPackModel() : m_GoodsId(1), m_Quality(1) {
+    SortKeyStamp::keyWritten();
+}
 
 BackPackModel::BackPackModel(const engine::Dictionary* entry) {
+    SortKeyStamp::keyWritten();
     if (!entry) return;
     m_BagId = entry->valueForKey("BagId")->intValue();
     m_UserId = entry->valueForKey("UserId")->intValue();

@@ -9,6 +9,7 @@
 
 #include "engine/Geometry.h"
 #include "engine/Object.h"
+#include "inventory/model/SortKeyStamp.h"
 
 #include <cstdint>
 
@@ -32,15 +33,27 @@ public:
     int getPosition() const { return m_Position; }
     void setPosition(int v) { m_Position = v; }
     int getGoodsType() const { return m_GoodsType; }
-    void setGoodsType(int v) { m_GoodsType = v; }
+    void setGoodsType(int v) {
+        m_GoodsType = v;
+        SortKeyStamp::keyWritten();
+    }
     int getGoodsId() const { return m_GoodsId; }
-    void setGoodsId(int v) { m_GoodsId = v; }
+    void setGoodsId(int v) {
+        m_GoodsId = v;
+        SortKeyStamp::keyWritten();
+    }
     int getGoodsNum() const { return m_GoodsNum; }
     void setGoodsNum(int v) { m_GoodsNum = v; }
     int getEquipType() const { return m_EquipType; }
-    void setEquipType(int v) { m_EquipType = v; }
+    void setEquipType(int v) {
+        m_EquipType = v;
+        SortKeyStamp::keyWritten();
+    }
     int getStrengthening() const { return m_Strengthening; }
-    void setStrengthening(int v) { m_Strengthening = v; }
+    void setStrengthening(int v) {
+        m_Strengthening = v;
+        SortKeyStamp::strengtheningWritten();
+    }
     bool getIsGou() const { return m_IsGou; }
     void setIsGou(bool v) { m_IsGou = v; }
     bool getIsShowIcon() const { return m_IsShowIcon; }

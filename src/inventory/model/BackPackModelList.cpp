@@ -101,17 +101,31 @@ constexpr int kGroupOfSlot[] = {-1, 1, 2, 0, 3, 4, 5};
 
 struct BackPackModelList::Derived {
     // A row's facts, kept with the row: a table that reads its file again hands out new rows, and a kept
-    // row cannot be freed for another to take its address. Checked against the table once per pass.
+    // row cannot be freed for another to take its address. A file's rows are replaced only all at once
+    // (a new read of the file), so one kept row of each file, checked at the start of every pass, stands
+    // for all of that file's rows (tables counts the times one did not); a row kept while its file had
+    // none (unsure: the file could not be read yet) is checked against the table once per pass.
     struct KeptRow {
         engine::RefPtr<engine::Dictionary> row;
         RowFacts facts;
         unsigned int pass = 0;
+        unsigned int tables = 0;
+        bool sure = false;
     };
     std::unordered_map<long long, KeptRow> rows;
+    struct Sentinel {
+        long long key = 0;
+        engine::RefPtr<engine::Dictionary> row;
+    };
+    // The goods file (equipment, props, war books) and the gem file.
+    Sentinel sentinels[2];
+    unsigned int tables = 1;
     // A small direct-mapped front of rows: what this pass already checked, without hashing into rows.
     struct Front {
         long long key = 0;
         unsigned int pass = 0;
+        unsigned int tables = 0;
+        bool sure = false;
         RowFacts facts;
     };
     static constexpr int kFrontBits = 8;
@@ -159,6 +173,20 @@ struct BackPackModelList::Derived {
     std::size_t movedFrom = 0;
     std::size_t movedTo = 0;
     std::vector<std::string> keys;
+    // What the last read of the keys saw, so that a view can tell it would read the same: the key
+    // stamp, the bag's objects, the war book list, the table rows read, the equipment listed; and the
+    // Strengthening stamp after the read's own writes.
+    bool read = false;
+    unsigned long long keysSeen = 0;
+    unsigned long long strengtheningSeen = 0;
+    std::vector<const engine::Object*> bagSeen;
+    std::vector<const engine::Object*> bookListSeen;
+    // The unsure rows the read used.
+    std::vector<std::pair<long long, const engine::Dictionary*>> rowsRead;
+    unsigned int tablesSeen = 0;
+    unsigned int equipmentSeen = 0;
+    // Reads of every entry's keys.
+    unsigned long long reads = 0;
     unsigned long long sortedBuilds = 0;
     unsigned long long propsBuiltFrom = 0;
 
@@ -172,10 +200,16 @@ struct BackPackModelList::Derived {
 namespace {
 
 // One pass over the tables: rows are checked against their table once in it. Nested passes share it.
+// At the start of a pass: whether each file's kept row is still its table's.
+void checkTables(BackPackModelList::Derived& d);
+
 class Pass {
 public:
     explicit Pass(BackPackModelList::Derived& d) : m_d(d) {
-        if (m_d.depth++ == 0) ++m_d.pass;
+        if (m_d.depth++ == 0) {
+            ++m_d.pass;
+            checkTables(m_d);
+        }
     }
     ~Pass() { --m_d.depth; }
     Pass(const Pass&) = delete;
@@ -227,23 +261,47 @@ RowFacts readFacts(Table table, const engine::Dictionary* row) {
     return facts;
 }
 
+int fileOf(Table table) {
+    return table == Table::Gem ? 1 : 0;
+}
+Table tableOf(long long key) {
+    return static_cast<Table>(key >> 32);
+}
+int typeOf(long long key) {
+    return static_cast<int>(static_cast<unsigned int>(key & 0xffffffff));
+}
+
+void checkTables(BackPackModelList::Derived& d) {
+    for (BackPackModelList::Derived::Sentinel& s : d.sentinels)
+        if (s.row && rowOf(tableOf(s.key), typeOf(s.key)) != s.row.get()) {
+            // The file was read again: every kept row is read again once.
+            s.row = nullptr;
+            ++d.tables;
+        }
+}
+
 // Inside a pass of d.
 RowFacts factsIn(BackPackModelList::Derived& d, Table table, int type) {
     const long long key = static_cast<long long>(table) << 32 | static_cast<unsigned int>(type);
     BackPackModelList::Derived::Front& front =
         d.front[(static_cast<unsigned long long>(key) * 0x9E3779B97F4A7C15ull) >>
                 (64 - BackPackModelList::Derived::kFrontBits)];
-    if (front.pass == d.pass && front.key == key) return front.facts;
+    if (front.key == key && front.tables == d.tables && (front.sure || front.pass == d.pass))
+        return front.facts;
     BackPackModelList::Derived::KeptRow& kept = d.rows[key];
-    if (kept.pass != d.pass) {
+    if (kept.tables != d.tables || (!kept.sure && kept.pass != d.pass)) {
         engine::Dictionary* row = rowOf(table, type);
         if (kept.pass == 0 || row != kept.row.get()) {
             kept.facts = readFacts(table, row);
             kept.row = row;
         }
-        kept.pass = d.pass;
+        BackPackModelList::Derived::Sentinel& sentinel = d.sentinels[fileOf(table)];
+        if (!sentinel.row && row) sentinel = {key, row};
+        kept.sure = sentinel.row != nullptr;
+        kept.tables = d.tables;
     }
-    front = {key, d.pass, kept.facts};
+    kept.pass = d.pass;
+    front = {key, d.pass, d.tables, kept.sure, kept.facts};
     return kept.facts;
 }
 
@@ -336,17 +394,53 @@ Dictionary* BackPackModelList::getEquipSequenceListInfo() {
     return m_pSortedBag.get();
 }
 
+unsigned long long BackPackModelList::keyReads() const {
+    return derived().reads;
+}
+
+bool BackPackModelList::keysStand() const {
+    const Derived& d = derived();
+    if (!d.read || SortKeyStamp::keys() != d.keysSeen || m_pSortedBag->count() != d.order.size() ||
+        m_pEquipList->count() != d.equipmentSeen || m_pBagList->count() != d.bagSeen.size() ||
+        m_pWarBookList->count() != d.bookListSeen.size())
+        return false;
+    std::size_t i = 0;
+    for (engine::Object* o : *m_pBagList)
+        if (o != d.bagSeen[i++]) return false;
+    i = 0;
+    for (engine::Object* o : *m_pWarBookList)
+        if (o != d.bookListSeen[i++]) return false;
+    if (d.tables != d.tablesSeen) return false;
+    for (const auto& [key, row] : d.rowsRead)
+        if (rowOf(tableOf(key), typeOf(key)) != row) return false;
+    return true;
+}
+
 bool BackPackModelList::rebuildSorted() {
     Derived& d = derived();
     Pass pass(d);
+    if (keysStand()) {
+        // Nothing the keys come from changed: the views stand; Strengthening written over elsewhere is
+        // written back from the keys.
+        if (SortKeyStamp::strengthening() != d.strengtheningSeen) {
+            for (const SortedKey& k : d.sorted)
+                if (k.group != kPropGroup) k.entry->setStrengthening(k.strength);
+            d.strengtheningSeen = SortKeyStamp::strengthening();
+        }
+        return false;
+    }
     EquipListModel* equips = Singleton<EquipListModel>::instance();
     indexBooks();
     std::vector<SortedKey>& keys = d.gathered;
     keys.resize(m_pBagList->count());
+    d.keysSeen = SortKeyStamp::keys();
+    d.bagSeen.clear();
+    d.bagSeen.reserve(m_pBagList->count());
     std::size_t n = 0;
     unsigned int kept = 0;
     unsigned int equipment = 0;
     for (engine::Object* o : *m_pBagList) {
+        d.bagSeen.push_back(o);
         // The bag holds only entries; its class is final, so the exact type is the test.
         if (!o || typeid(*o) != typeid(BackPackModel)) continue;
         auto* e = static_cast<BackPackModel*>(o);
@@ -395,6 +489,17 @@ bool BackPackModelList::rebuildSorted() {
         if (k.group >= 0 && k.group != kPropGroup) e->setStrengthening(k.strength);
     }
     keys.resize(n);
+    ++d.reads;
+    d.read = true;
+    d.strengtheningSeen = SortKeyStamp::strengthening();
+    d.equipmentSeen = equipment;
+    d.bookListSeen.clear();
+    for (engine::Object* o : *m_pWarBookList)
+        d.bookListSeen.push_back(o);
+    d.tablesSeen = d.tables;
+    d.rowsRead.clear();
+    for (const auto& [key, row] : d.rows)
+        if (row.pass == d.pass && !row.sure) d.rowsRead.emplace_back(key, row.row.get());
     const bool sameEntries = keys.size() == d.lastGathered.size() && d.sorted.size() == d.order.size() &&
                              m_pSortedBag->count() == d.order.size();
     bool merge = sameEntries;

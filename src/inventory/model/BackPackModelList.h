@@ -15,8 +15,11 @@
 //   another quality are left out. The props-first view is the sorted bag's props, then the rest.
 // - Views are stale between a change of the bag and their next rebuild (callers re-request the bag).
 //   A rebuild reads every entry's keys again (its kind, slot, strengthen level and quality, from the
-//   records and the table rows of now); when they and the bag's order are what the views were last
-//   built from, the views stand as they are (the entries' Strengthening is written again). When only a
+//   records and the table rows of now) unless nothing they come from was written since the last read
+//   (SortKeyStamp, and the bag, the war books and the table rows the same objects): one read serves
+//   every view until then. When the keys read and the bag's order are what the views were last built
+//   from, the views stand as they are; either way the entries' Strengthening is written again where
+//   another ordering wrote over it. When only a
 //   few keys of the same entries changed, those entries are taken out and put back in their places and
 //   only the places whose entry moved are written: the sorted bag is read by its keys (a rewritten key
 //   goes to the end of the dictionary's insertion order). The views are the model's own: callers read
@@ -115,6 +118,8 @@ public:
     // What the views and orderings keep between rebuilds (the rows read, the sort keys last used).
     struct Derived;
     Derived& derived() const { return *m_pDerived; }
+    // How many times the views read every entry's keys.
+    unsigned long long keyReads() const;
 
 private:
     // The quality QualitySort groups by; 0 when the record or row is missing.
@@ -122,6 +127,8 @@ private:
     // Rebuilds the sorted bag, the equipment list and the order behind them; false when the keys were
     // those of the last rebuild and the views stand.
     bool rebuildSorted();
+    // Whether a read of the keys now would read what the last one did (see SortKeyStamp).
+    bool keysStand() const;
     // Indexes the owned war books by id once a pass (again only when the list changed).
     void indexBooks() const;
 

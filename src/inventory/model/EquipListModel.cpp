@@ -6,9 +6,14 @@
 #include "core/base/PlayerPort.h"
 #include "engine/Log.h"
 
-EquipListModel::EquipListModel() : m_pEquips(engine::Dictionary::create()) {}
+// Which equipment is owned under which id is a sort key of the bag: every change of it counts.
+EquipListModel::EquipListModel() : m_pEquips(engine::Dictionary::create()) {
+    SortKeyStamp::keyWritten();
+}
 
-EquipListModel::~EquipListModel() = default;
+EquipListModel::~EquipListModel() {
+    SortKeyStamp::keyWritten();
+}
 
 bool EquipListModel::insertEquipModel(EquipModel* record) {
     if (!record || record->getEquipId() == 0 || record->getEquipId() > 0x7fffffffu) {
@@ -19,6 +24,7 @@ bool EquipListModel::insertEquipModel(EquipModel* record) {
     engine::RefPtr<EquipModel> keep(record);
     m_pEquips->removeObjectForKey(key);
     m_pEquips->setObject(record, key);
+    SortKeyStamp::keyWritten();
     return true;
 }
 
@@ -51,6 +57,7 @@ void EquipListModel::insertEquipModelByIdAndType(int id, int type) {
 
 void EquipListModel::removeEquipModelById(int id) {
     if (id > 0) m_pEquips->removeObjectForKey(static_cast<intptr_t>(id));
+    SortKeyStamp::keyWritten();
 }
 
 EquipModel* EquipListModel::getEquipModelById(int id) const {

@@ -36,7 +36,7 @@ public:
     // The type of the equipment of this id, 0 when the player has none.
     int getEquipTypeById(int id) const;
     int getEquipCount() const { return static_cast<int>(m_pEquips->count()); }
-    // The records themselves (integer keys).
+    // The records themselves (integer keys), to read: records are stored and removed through this class.
     engine::Dictionary* getAllEquipInfo() const { return m_pEquips.get(); }
     // Appends every record nobody wears, in stored order.
     void getAllNotApparelEquips(engine::Array* out) const;

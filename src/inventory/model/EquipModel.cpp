@@ -24,6 +24,7 @@ EquipModel* EquipModel::createZeroModel() {
 }
 
 void EquipModel::setModelZero() {
+    SortKeyStamp::keyWritten();
     m_equipId = 0;
     m_strengthenLevel = 0;
     m_ownerId = 0;
@@ -37,6 +38,7 @@ void EquipModel::setModelZero() {
 
 void EquipModel::initWithOthorModel(const EquipModel* other) {
     if (!other) return;
+    SortKeyStamp::keyWritten();
     m_equipType = other->m_equipType;
     m_equipId = other->m_equipId;
     m_strengthenLevel = other->m_strengthenLevel;
@@ -54,6 +56,7 @@ void EquipModel::initWithOthorModel(const EquipModel* other) {
 }
 
 void EquipModel::initInfo(const engine::Dictionary* info) {
+    SortKeyStamp::keyWritten();
     TableRow r(info);
     m_equipType = r.integer("EquipType");
     m_equipId = static_cast<unsigned int>(r.integer("EquipId"));
@@ -74,6 +77,7 @@ void EquipModel::initInfo(const engine::Dictionary* info) {
 }
 
 void EquipModel::initInfoByDic(const engine::Dictionary* row, bool discounted) {
+    SortKeyStamp::keyWritten();
     TableRow r(row);
     m_equipId = 0;
     m_strengthenLevel = 0;

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "engine/Dictionary.h"
+#include "inventory/model/SortKeyStamp.h"
 
 class EquipModel : public engine::Object {
 public:
@@ -27,9 +28,15 @@ public:
     unsigned int getEquipId() const { return m_equipId; }
     void setEquipId(unsigned int id) { m_equipId = id; }
     int getStrengthenLv() const { return m_strengthenLevel; }
-    void setStrengthenLv(int level) { m_strengthenLevel = level; }
+    void setStrengthenLv(int level) {
+        m_strengthenLevel = level;
+        SortKeyStamp::keyWritten();
+    }
     int getStrengthenLevel() const { return m_strengthenLevel; }
-    void setStrengthenLevel(int level) { m_strengthenLevel = level; }
+    void setStrengthenLevel(int level) {
+        m_strengthenLevel = level;
+        SortKeyStamp::keyWritten();
+    }
     unsigned int getOwnerId() const { return m_ownerId; }
     void setOwnerId(unsigned int id) { m_ownerId = id; }
     int getEquipType() const { return m_equipType; }

@@ -11,6 +11,7 @@ WarbookModel* WarbookModel::create(const engine::Dictionary* info) {
 
 bool WarbookModel::init(const engine::Dictionary* info) {
     if (!info) return false;
+    SortKeyStamp::keyWritten();
     m_ObtainTime = intOf(info, "ObtainTime");
     m_UserId = intOf(info, "UserId");
     m_EquipStatus = intOf(info, "EquipStatus");

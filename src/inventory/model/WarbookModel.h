@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "inventory/model/SortKeyStamp.h"
 
 namespace engine {
 class Dictionary;
@@ -11,6 +12,8 @@ class Dictionary;
 
 class WarbookModel final : public engine::Object {
 public:
+    // A new book may take the place (and address) of one the list held: it counts as a key written.
+    WarbookModel() { SortKeyStamp::keyWritten(); }
     // Null for a missing dictionary.
     static WarbookModel* create(const engine::Dictionary* info);
     bool init(const engine::Dictionary* info);
@@ -24,9 +27,15 @@ public:
     int getCurrentExp() const { return m_CurrentExp; }
     void setCurrentExp(int v) { m_CurrentExp = v; }
     int getStrengthenLevel() const { return m_StrengthenLevel; }
-    void setStrengthenLevel(int v) { m_StrengthenLevel = v; }
+    void setStrengthenLevel(int v) {
+        m_StrengthenLevel = v;
+        SortKeyStamp::keyWritten();
+    }
     int getEquipId() const { return m_EquipId; }
-    void setEquipId(int v) { m_EquipId = v; }
+    void setEquipId(int v) {
+        m_EquipId = v;
+        SortKeyStamp::keyWritten();
+    }
     float getEnhanceDefense() const { return m_EnhanceDefense; }
     void setEnhanceDefense(float v) { m_EnhanceDefense = v; }
     float getEnhanceLife() const { return m_EnhanceLife; }
@@ -34,7 +43,10 @@ public:
     float getEnhanceAttack() const { return m_EnhanceAttack; }
     void setEnhanceAttack(float v) { m_EnhanceAttack = v; }
     int getEquipType() const { return m_EquipType; }
-    void setEquipType(int v) { m_EquipType = v; }
+    void setEquipType(int v) {
+        m_EquipType = v;
+        SortKeyStamp::keyWritten();
+    }
     int getGeneralId() const { return m_GeneralId; }
     void setGeneralId(int v) { m_GeneralId = v; }
 
