@@ -40,6 +40,7 @@ public:
     // A new cell gets its card (tag 999); every cell then shows the box it now holds.
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     // Opens box index for the player; cell may be absent.
+    using ZZ_TableViewDelegate::TableListCellWithSelected;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
     void TableListCellWithSelected(int index) { TableListCellWithSelected(nullptr, index); }
     void autoOpenBox(float dt);
