@@ -2,7 +2,8 @@
 // buffs, the one-second timer) stepped over 600 frames of 1/60 s, as the frame loop runs it: the cost of
 // one frame of the city at rest. The city is built once on the sample assets; each iteration steps 600
 // frames. The full city adds ten gift boxes counting down, both hub timers (vassal and arena) and the
-// training ground of 30 generals with its display refresh, on the one-second timer.
+// training ground of 30 generals with its display refresh, on the one-second timer. The game's ports
+// are installed as the app installs them at start-up, so that the tables read the player's values.
 #include "buildings/BuildLayerController.h"
 #include "buildings/TrainingPanel.h"
 #include "city/BuffViewMgr.h"
@@ -10,12 +11,14 @@
 #include "city/NewCityLayer.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
+#include "core/scenes/GameHooks.h"
 #include "engine/ActionManager.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Scene.h"
 #include "net/base/CJsonReader.h"
 #include "tests/support/StartedCity.h"
@@ -29,6 +32,7 @@ namespace {
 constexpr int kFrames = 600;
 
 void startCity() {
+    installGameHooks();
     engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
     // As after a login: a player of level 1 and the one-second timer running, so that both cities
     // tick what the started city ticks (the barracks' production, the buffs).
@@ -45,7 +49,8 @@ void startCity() {
 }
 
 // What one frame's visit reaches: the nodes it touches (a hidden node is touched and skipped, with
-// its subtree) and the actions running on the shown ones.
+// its subtree; a nine-slice sprite's batch and parts, which it draws as a subtree of its own, count
+// too) and the actions running on the shown ones.
 struct Reach {
     int nodes = 0;
     int actions = 0;
@@ -55,6 +60,8 @@ void reach(engine::Node* node, Reach& r) {
     ++r.nodes;
     if (!node->isVisible()) return;
     r.actions += static_cast<int>(node->getActionManager()->numberOfRunningActionsInTarget(node));
+    if (auto* slices = dynamic_cast<engine::Scale9Sprite*>(node))
+        if (engine::SpriteBatchNode* batch = slices->getBatchNode()) reach(batch, r);
     if (engine::Array* children = node->getChildren())
         for (engine::Object* child : *children)
             reach(static_cast<engine::Node*>(child), r);
@@ -131,6 +138,10 @@ void BM_FullCityFrames(benchmark::State& state) {
     state.counters["timers"] = static_cast<double>(timers->timerObjectCount());
     stepFrames(state, quiet);
     if (ground) ground->removeFromParentAndCleanup(true);
+    // The player is no vassal and has no arena entry again: a plain city started after this one (the
+    // runs interleave) must not count those down.
+    Singleton<PlayerInfo>::instance()->setHoldEndTime(0);
+    Singleton<PlayerInfo>::instance()->setArenaTime(0);
 }
 BENCHMARK(BM_FullCityFrames)->Unit(benchmark::kMillisecond);
 
