@@ -30,6 +30,11 @@
 namespace {
 
 constexpr int kFrames = 600;
+// Iterations of a run: 480 s of the game clock. The full city's trainings started 60 s before it, so
+// the run ends before their 600 s mark, when the training ground asks for its information again (with
+// no server here that brings up the connection error and stops the display refresh). Both cities run
+// the same span, so the full one does the same work from its first frame to its last.
+constexpr int kIterations = 48;
 
 void startCity() {
     installGameHooks();
@@ -91,7 +96,7 @@ void BM_StartedCityFrames(benchmark::State& state) {
     state.counters["timers"] = static_cast<double>(Singleton<TimerManager>::instance()->timerObjectCount());
     stepFrames(state, quiet);
 }
-BENCHMARK(BM_StartedCityFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartedCityFrames)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 // A 15092 reply of 30 generals, every third one training.
 std::string trainingGround(int now) {
@@ -143,7 +148,7 @@ void BM_FullCityFrames(benchmark::State& state) {
     Singleton<PlayerInfo>::instance()->setHoldEndTime(0);
     Singleton<PlayerInfo>::instance()->setArenaTime(0);
 }
-BENCHMARK(BM_FullCityFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullCityFrames)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
 } // namespace
 
