@@ -98,7 +98,8 @@ void BM_StartedCityFrames(benchmark::State& state) {
 }
 BENCHMARK(BM_StartedCityFrames)->Unit(benchmark::kMillisecond)->Iterations(kIterations);
 
-// A 15092 reply of 30 generals, every third one training.
+// A 15092 reply of 30 generals, every third one training; the training ground takes it as it takes
+// the reply to its own request.
 std::string trainingGround(int now) {
     std::string generals;
     for (int i = 0; i < 30; ++i) {
@@ -137,7 +138,7 @@ void BM_FullCityFrames(benchmark::State& state) {
     if (ground) {
         director->getRunningScene()->addChild(ground);
         engine::RefPtr<engine::Object> reply = CJsonReader::CJsonToObjectHaveInt(trainingGround(now).c_str());
-        ground->getPractiseInfo(reply.get());
+        ground->coolingTime(reply.get());
     }
     director->step(0);
     state.counters["timers"] = static_cast<double>(timers->timerObjectCount());
