@@ -25,6 +25,7 @@
 #include "engine/TouchDispatcher.h"
 #include "support/NoAssetMisses.h"
 #include "support/PictureFixtures.h"
+#include "widgets/BattleProgressBar.h"
 
 using engine::Point;
 using engine::Size;
@@ -301,6 +302,42 @@ TEST_F(BattleMapTest, TheBattleLayerPlacesAnArmyAtScaleEightTenthsAndATowerAsItI
     EXPECT_EQ(towerView->getPictureName(), "B_021_3_2.png");
     EXPECT_EQ(layer->insertArmy(nullptr), nullptr);
     EXPECT_EQ(layer->insertDefense(nullptr), nullptr);
+}
+
+// The HP bar starts at the set-up's share of the army's full HP, truncated to a whole percentage, also
+// for HP as large as an int holds (the product by 100 used to overflow).
+TEST_F(BattleMapTest, TheHpBarStartsAtTheWholePercentageOfTheSetUpsHpUpToTheLargestInt) {
+    ASSERT_TRUE(driver.start(data("setup_small.json"), 1700000000000, 1.0f / 60));
+    BattleLayerEx* layer = BattleLayerEx::create();
+    driver.scene()->addChild(layer);
+    struct Case {
+        const char* current;
+        const char* full;
+        float shown;
+    } cases[] = {
+        {"3000", "3500", 85.0f},
+        {"1", "3", 33.0f},
+        {"2147483647", "2147483647", 100.0f},
+        {"2147483647", "2147483646", 100.0f},
+        {"1073741824", "2147483647", 50.0f},
+        {"2147483647", "1", 214748364700.0f},
+    };
+    for (const Case& c : cases) {
+        engine::Dictionary* info = engine::Dictionary::create();
+        info->setObject(engine::String::create(c.current), "cur_armyLife");
+        info->setObject(engine::String::create(c.full), "ful_armyLife");
+        info->setObject(engine::String::create("3"), "generalType");
+        info->setObject(engine::String::create("12"), "soldierType");
+        info->setObject(engine::String::create("1"), "armyType");
+        info->setObject(engine::String::create("2"), "face");
+        ArmyModel army;
+        army.initDataFromDict(info);
+        ArmyView* view = layer->insertArmy(&army);
+        ASSERT_NE(view, nullptr) << c.current;
+        ASSERT_NE(view->getHPBar(), nullptr) << c.current;
+        EXPECT_FLOAT_EQ(view->getHPBar()->getCurValue(), c.shown) << c.current << " of " << c.full;
+        view->removeFromParentAndCleanup(true);
+    }
 }
 
 namespace {

@@ -81,9 +81,11 @@ void ArmyView::initWithArmyModel(ArmyModel* model) {
         if (m_pHPBar) {
             m_pHPBar->setAnchorPoint(Point(0.5f, 0.5f));
             m_pNodeBlood->addChild(m_pHPBar);
+            // The set-up's HP can be as large as an int holds: the percentage is taken in 64 bits.
             if (model->getMaxBloodNum() > 0)
-                m_pHPBar->updataValue(
-                    static_cast<float>(model->getInitBloodNum() * 100 / model->getMaxBloodNum()), 100);
+                m_pHPBar->updataValue(static_cast<float>(static_cast<long long>(model->getInitBloodNum()) *
+                                                         100 / model->getMaxBloodNum()),
+                                      100);
         }
     }
     const std::string name =
