@@ -361,3 +361,36 @@ TEST_F(BattleRulesTest, AnArmyThatEntersWithoutHpIsDeadFromTheStart) {
     driver.step();
     EXPECT_EQ(controller()->getResultType(), 2) << "the local side has nobody standing";
 }
+
+TEST_F(BattleRulesTest, SlotsLinesAndAttacksAtTheIntsLimitsFallOffTheTablesInsteadOfOverflowing) {
+    constexpr int kMax = 2147483647;
+    constexpr int kMin = -kMax - 1;
+    // army(id, side, slot, hp) writes line 1 and attack 100; these armies take the limits instead.
+    auto edge = [](int id, int side, int slot, int line, int attack) {
+        std::string a = army(id, side, slot, 1000);
+        a.replace(a.find("\"generalLine\":1"), 15, "\"generalLine\":" + std::to_string(line));
+        a.replace(a.find("\"armyInitAttack\":100"), 20, "\"armyInitAttack\":" + std::to_string(attack));
+        return a;
+    };
+    begin(edge(1, 1, kMin, kMin, 5) + "," + edge(2, 3, kMax, kMax, kMax) + "," + edge(3, 3, 1, 1, kMax) +
+          "," + edge(4, 1, 2, 3, 7));
+    struct Case {
+        int id, targetPos, lineIndex;
+    } cases[] = {{1, kMin, kMin}, {2, kMax, kMax - 1}, {3, 7, 0}, {4, 2, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_NE(armyOf(c.id), nullptr);
+        EXPECT_EQ(armyOf(c.id)->getArmyModel()->getTargetPos(), c.targetPos);
+        EXPECT_EQ(armyOf(c.id)->getArmyModel()->getLineIndex(), c.lineIndex);
+    }
+    controller()->startFight(180);
+    EXPECT_EQ(armyOf(1)->getAI()->findTarget(), nullptr) << "no row of the target table";
+    EXPECT_EQ(armyOf(2)->getAI()->findTarget(), nullptr);
+    EXPECT_EQ(armyOf(4)->getAI()->findTarget(), armyOf(3))
+        << "slot 2 looks for the other side's slot 2, then its slot 1";
+    // Lines 2^32 - 1 apart: far beyond any attack distance, whichever way round.
+    EXPECT_FALSE(armyOf(1)->getAttackManage()->checkFight(armyOf(2)));
+    EXPECT_FALSE(armyOf(2)->getAttackManage()->checkFight(armyOf(1)));
+    EXPECT_EQ(BuffFuncManage::getTotalArmyAttack(1), 12);
+    EXPECT_EQ(BuffFuncManage::getTotalArmyAttack(3), kMax) << "two armies of the largest attack saturate";
+}

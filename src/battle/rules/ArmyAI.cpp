@@ -4,6 +4,7 @@
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/AttackManageEx.h"
 #include "battle/rules/BattleControllerEx.h"
+#include "battle/rules/BattleNumber.h"
 #include "battle/rules/BattlePosTarget.h"
 #include "battle/rules/BuffManage.h"
 
@@ -95,7 +96,7 @@ void ArmyAI::giddying() {
 ArmyController* ArmyAI::findTarget() const {
     if (!m_pArmy->getArmyModel()) return nullptr;
     const auto& row = Singleton<BattlePosTarget>::instance()->getTargetsByIndex(
-        m_pArmy->getArmyModel()->getTargetPos() - 1);
+        BattleNumber::toInt(static_cast<double>(m_pArmy->getArmyModel()->getTargetPos()) - 1));
     for (int position : row) {
         ArmyController* army = controller()->getArmyByTargetPos(position);
         if (army && !army->getIsDead()) return army;

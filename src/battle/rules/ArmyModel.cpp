@@ -56,9 +56,10 @@ void ArmyModel::initDataFromDict(const engine::Dictionary* army) {
     m_armyDirection = N::readInt(army, "face");
     m_initGirdPoint = engine::Point(static_cast<float>(N::readInt(army, "initPointX")),
                                     static_cast<float>(N::readInt(army, "initPointY")));
-    m_lineIndex = N::readInt(army, "generalLine") - 1;
+    // A slot or line off the int range reads as the nearest one it holds: off every table, never an overflow.
+    m_lineIndex = N::toInt(static_cast<double>(N::readInt(army, "generalLine")) - 1);
     m_generalPosId = N::readInt(army, "generalPosId");
-    m_targetPos = m_armyTypeEx == 1 ? m_generalPosId : m_generalPosId + 6;
+    m_targetPos = m_armyTypeEx == 1 ? m_generalPosId : N::toInt(static_cast<double>(m_generalPosId) + 6);
     m_initWorldPoint = engine::Point(static_cast<float>(N::readInt(army, "initX")),
                                      static_cast<float>(N::readInt(army, "initY")));
     m_styleLevel = N::readInt(army, "styleLevel");

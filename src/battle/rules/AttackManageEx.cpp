@@ -202,8 +202,8 @@ void AttackManageEx::handleEffectCB(engine::Object* description) {
 bool AttackManageEx::checkFight(ArmyController* target) const {
     if (m_ignoreAttackDis != 0) return true;
     if (!m_pOwner || !target || !m_pOwner->getArmyModel() || !target->getArmyModel()) return false;
-    const int lines =
-        std::abs(m_pOwner->getArmyModel()->getLineIndex() - target->getArmyModel()->getLineIndex());
+    const long long lines = std::llabs(static_cast<long long>(m_pOwner->getArmyModel()->getLineIndex()) -
+                                       target->getArmyModel()->getLineIndex());
     const engine::Point p = controller()->transToArmyCoord(m_pOwner, target);
     const long long bound = static_cast<long long>(m_normalAttackDistance) - 30LL * lines;
     return std::fabs(p.y) <= static_cast<float>(bound);

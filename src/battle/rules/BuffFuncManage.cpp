@@ -270,9 +270,9 @@ int BuffFuncManage::getTotalSurviveCount(int side) {
 }
 
 int BuffFuncManage::getTotalArmyAttack(int side) {
-    int n = 0;
+    long long n = 0; // several armies' attack can pass the int range
     forSide(side, [&](ArmyController* a) {
         if (!a->getIsDead()) n += a->getArmyModel() ? a->getArmyModel()->getArmyInitHurt() : 0;
     });
-    return n;
+    return BattleNumber::toInt(static_cast<double>(n));
 }
