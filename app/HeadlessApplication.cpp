@@ -41,6 +41,7 @@
 #include <optional>
 #include <sstream>
 #include <typeinfo>
+#include <utility>
 
 using namespace engine;
 
@@ -78,15 +79,23 @@ bool visibleOnStage(Node* node) {
     return true;
 }
 
-// The first node of the class in the tree under node, node itself included, depth first.
-Node* findByClass(Node* node, const std::string& name) {
+// The skip-th node (from 0) of the class in the tree under node, node itself included, depth first;
+// skip counts down the matches passed over.
+Node* findByClass(Node* node, const std::string& name, long& skip) {
     if (!node) return nullptr;
-    if (classOf(node) == name) return node;
+    if (classOf(node) == name && skip-- == 0) return node;
     if (!node->getChildren()) return nullptr;
     for (Object* child : *node->getChildren()) {
-        if (Node* found = findByClass(dynamic_cast<Node*>(child), name)) return found;
+        if (Node* found = findByClass(dynamic_cast<Node*>(child), name, skip)) return found;
     }
     return nullptr;
+}
+
+// A path step's class name and match number: "Name[N]" is the N-th match (from 0), "Name" the first.
+std::pair<std::string, long> classStep(const std::string& part) {
+    const std::size_t open = part.find('[');
+    if (open == std::string::npos || part.back() != ']') return {part, 0};
+    return {part.substr(0, open), std::strtol(part.c_str() + open + 1, nullptr, 10)};
 }
 
 void touchAtCentre(Node* node) {
@@ -264,20 +273,29 @@ Node* HeadlessApplication::touchTarget(const std::string& name) const {
         }
         return nullptr;
     }
-    const std::size_t slash = name.find('/');
-    if (slash == std::string::npos) return nullptr;
-    const std::string root = name.substr(0, slash);
-    Node* node = root == "scene" ? scene : findByClass(scene, root);
+    return nodeAtPath(scene, name);
+}
+
+Node* HeadlessApplication::nodeAtPath(Node* scene, const std::string& path) {
+    const std::size_t slash = path.find('/');
+    if (!scene || slash == std::string::npos) return nullptr;
+    const std::string root = path.substr(0, slash);
+    Node* node = scene;
+    if (root != "scene") {
+        auto [name, skip] = classStep(root);
+        node = findByClass(scene, name, skip);
+    }
     for (std::size_t at = slash; node && at != std::string::npos;) {
-        const std::size_t next = name.find('/', at + 1);
+        const std::size_t next = path.find('/', at + 1);
         const std::string part =
-            name.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
+            path.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
         const bool tag = part.find_first_not_of("-0123456789") == std::string::npos;
         Node* parent = node;
         node = tag ? parent->getChildByTag(std::atoi(part.c_str())) : nullptr;
         if (!tag && parent->getChildren()) {
+            auto [name, skip] = classStep(part);
             for (Object* child : *parent->getChildren()) {
-                if (classOf(child) != part) continue;
+                if (classOf(child) != name || skip-- > 0) continue;
                 node = dynamic_cast<Node*>(child);
                 break;
             }

@@ -89,6 +89,10 @@ public:
     }
     // Sets the engine up, runs the loop and tears the engine down; the process exit code.
     int run();
+    // The node a road's tag path names under the scene: ROOT/STEP/..., the root a class name (the first
+    // node of that class, depth first) or "scene", each step a tag or a child's class name; a class name
+    // written "Name[N]" takes the N-th match (from 0) instead of the first. Null when a step finds nothing.
+    static engine::Node* nodeAtPath(engine::Node* scene, const std::string& path);
 
 private:
     void reportSceneChange();

@@ -40,16 +40,27 @@ bool isClassName(const std::string& name) {
     return true;
 }
 
-// ROOT/STEP/STEP...: a class name (or "scene"), then at least one step, a whole-number tag or a class name.
+// A class name, or "Name[N]": the N-th match of the class (from 0).
+bool isClassStep(const std::string& part) {
+    const std::size_t open = part.find('[');
+    if (open == std::string::npos) return isClassName(part);
+    long n = 0;
+    return part.back() == ']' && isClassName(part.substr(0, open)) &&
+           part.find_first_not_of("0123456789", open + 1) == part.size() - 1 &&
+           readWhole(part.substr(open + 1, part.size() - open - 2), n);
+}
+
+// ROOT/STEP/STEP...: a class name (or "scene"), then at least one step, a whole-number tag or a class name;
+// a class name may name its N-th match ("Name[N]").
 bool isTagPath(const std::string& path) {
     std::stringstream parts(path);
     std::string part;
     std::getline(parts, part, '/');
-    if (!isClassName(part)) return false;
+    if (!isClassStep(part)) return false;
     int steps = 0;
     while (std::getline(parts, part, '/')) {
         long tag = 0;
-        if (!readWhole(part, tag) && !isClassName(part)) return false;
+        if (!readWhole(part, tag) && !isClassStep(part)) return false;
         ++steps;
     }
     return steps > 0 && path.back() != '/';

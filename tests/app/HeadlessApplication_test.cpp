@@ -1,5 +1,11 @@
 #include "app/HeadlessApplication.h"
 
+#include "engine/Layer.h"
+#include "engine/Node.h"
+#include "engine/Scene.h"
+
+#include "support/EngineTest.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -147,4 +153,48 @@ TEST(HeadlessApplicationTest, ReadsTheRoadOptions) {
         EXPECT_EQ(o.failOnMiss, c.args.size() == 2 && c.args[1] == "--fail-on-miss");
         EXPECT_NE(error.find(c.errorPart), std::string::npos) << error;
     }
+}
+
+class RoadPathTest : public EngineTest {};
+
+TEST_F(RoadPathTest, ClassStepsTakeTheirNthMatchAndTagsTheirChild) {
+    using engine::Layer;
+    using engine::Node;
+    engine::Scene* scene = runEmptyScene();
+    // scene: layer a (5) with nodes a1 (1), a2 (3); layer b (6) with node b1 (1) holding b11 (2).
+    auto add = [](Node* parent, Node* child, int tag) {
+        parent->addChild(child, 0, tag);
+        return child;
+    };
+    Node* a = add(scene, Layer::create(), 5);
+    Node* a1 = add(a, Node::create(), 1);
+    Node* a2 = add(a, Node::create(), 3);
+    Node* b = add(scene, Layer::create(), 6);
+    Node* b1 = add(b, Node::create(), 1);
+    Node* b11 = add(b1, Node::create(), 2);
+    const struct {
+        const char* path;
+        Node* expected;
+    } cases[] = {
+        {"engine::Layer/1", a1},
+        {"engine::Layer[0]/1", a1},
+        {"engine::Layer[1]/1", b1},
+        {"engine::Layer[1]/1/2", b11},
+        {"engine::Layer[2]/1", nullptr},
+        {"scene/5/engine::Node", a1},
+        {"scene/5/engine::Node[1]", a2},
+        {"scene/5/engine::Node[2]", nullptr},
+        {"scene/engine::Layer[1]/engine::Node/2", b11},
+        // Depth first over the whole tree: a1, a2, b1, b11.
+        {"engine::Node[2]/2", b11},
+        {"engine::Node[3]/2", nullptr},
+        {"scene/6", b},
+        {"scene/7", nullptr},
+        {"scene", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(HeadlessApplication::nodeAtPath(scene, c.path), c.expected);
+    }
+    EXPECT_EQ(HeadlessApplication::nodeAtPath(nullptr, "scene/5"), nullptr);
 }
