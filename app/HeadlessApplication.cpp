@@ -33,6 +33,7 @@
 #include "widgets/XCustomButton.h"
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cxxabi.h>
@@ -41,7 +42,6 @@
 #include <optional>
 #include <sstream>
 #include <typeinfo>
-#include <utility>
 
 using namespace engine;
 
@@ -89,13 +89,6 @@ Node* findByClass(Node* node, const std::string& name, long& skip) {
         if (Node* found = findByClass(dynamic_cast<Node*>(child), name, skip)) return found;
     }
     return nullptr;
-}
-
-// A path step's class name and match number: "Name[N]" is the N-th match (from 0), "Name" the first.
-std::pair<std::string, long> classStep(const std::string& part) {
-    const std::size_t open = part.find('[');
-    if (open == std::string::npos || part.back() != ']') return {part, 0};
-    return {part.substr(0, open), std::strtol(part.c_str() + open + 1, nullptr, 10)};
 }
 
 void touchAtCentre(Node* node) {
@@ -277,30 +270,27 @@ Node* HeadlessApplication::touchTarget(const std::string& name) const {
 }
 
 Node* HeadlessApplication::nodeAtPath(Node* scene, const std::string& path) {
-    const std::size_t slash = path.find('/');
-    if (!scene || slash == std::string::npos) return nullptr;
-    const std::string root = path.substr(0, slash);
+    std::vector<Road::PathStep> steps;
+    if (!scene || !Road::parsePath(path, steps)) return nullptr;
     Node* node = scene;
-    if (root != "scene") {
-        auto [name, skip] = classStep(root);
-        node = findByClass(scene, name, skip);
+    if (steps.front().className != "scene") {
+        long skip = steps.front().match;
+        node = findByClass(scene, steps.front().className, skip);
     }
-    for (std::size_t at = slash; node && at != std::string::npos;) {
-        const std::size_t next = path.find('/', at + 1);
-        const std::string part =
-            path.substr(at + 1, next == std::string::npos ? std::string::npos : next - at - 1);
-        const bool tag = part.find_first_not_of("-0123456789") == std::string::npos;
+    for (auto step = steps.begin() + 1; node && step != steps.end(); ++step) {
         Node* parent = node;
-        node = tag ? parent->getChildByTag(std::atoi(part.c_str())) : nullptr;
-        if (!tag && parent->getChildren()) {
-            auto [name, skip] = classStep(part);
+        node = nullptr;
+        if (step->isTag) {
+            if (step->tag >= INT_MIN && step->tag <= INT_MAX)
+                node = parent->getChildByTag(static_cast<int>(step->tag));
+        } else if (parent->getChildren()) {
+            long skip = step->match;
             for (Object* child : *parent->getChildren()) {
-                if (classOf(child) != name || skip-- > 0) continue;
+                if (classOf(child) != step->className || skip-- > 0) continue;
                 node = dynamic_cast<Node*>(child);
                 break;
             }
         }
-        at = next;
     }
     return node;
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 namespace {
 
@@ -40,31 +41,38 @@ bool isClassName(const std::string& name) {
     return true;
 }
 
-// A class name, or "Name[N]": the N-th match of the class (from 0).
-bool isClassStep(const std::string& part) {
+// One step of a tag path: a whole-number tag, a class name, or "Name[N]", the N-th match of the class.
+bool readPathStep(const std::string& part, Road::PathStep& step) {
+    step = Road::PathStep{};
+    if (readWhole(part, step.tag)) {
+        step.isTag = true;
+        return true;
+    }
     const std::size_t open = part.find('[');
+    step.className = part.substr(0, open);
     if (open == std::string::npos) return isClassName(part);
-    long n = 0;
-    return part.back() == ']' && isClassName(part.substr(0, open)) &&
+    return part.back() == ']' && isClassName(step.className) &&
            part.find_first_not_of("0123456789", open + 1) == part.size() - 1 &&
-           readWhole(part.substr(open + 1, part.size() - open - 2), n);
+           readWhole(part.substr(open + 1, part.size() - open - 2), step.match);
 }
 
-// ROOT/STEP/STEP...: a class name (or "scene"), then at least one step, a whole-number tag or a class name;
-// a class name may name its N-th match ("Name[N]").
-bool isTagPath(const std::string& path) {
+} // namespace
+
+bool Road::parsePath(const std::string& path, std::vector<PathStep>& out) {
+    out.clear();
+    if (path.empty() || path.back() == '/') return false;
     std::stringstream parts(path);
     std::string part;
-    std::getline(parts, part, '/');
-    if (!isClassStep(part)) return false;
-    int steps = 0;
     while (std::getline(parts, part, '/')) {
-        long tag = 0;
-        if (!readWhole(part, tag) && !isClassStep(part)) return false;
-        ++steps;
+        PathStep step;
+        // The root names a class (or "scene"), never a tag.
+        if (!readPathStep(part, step) || (out.empty() && step.isTag)) return false;
+        out.push_back(std::move(step));
     }
-    return steps > 0 && path.back() != '/';
+    return out.size() > 1;
 }
+
+namespace {
 
 struct Keyword {
     const char* word;
@@ -129,18 +137,21 @@ bool Road::parseLine(const std::string& body, Step& step, std::string& error) {
         step.name = words[1];
         return true;
     case Kind::Event:
-    case Kind::Touch:
+    case Kind::Touch: {
         if (args != 1) {
             error =
                 keyword + (step.kind == Kind::Event ? " needs one event name" : " needs a control or a path");
             return false;
         }
-        if (step.kind == Kind::Touch && words[1].find('/') != std::string::npos && !isTagPath(words[1])) {
+        std::vector<PathStep> path;
+        if (step.kind == Kind::Touch && words[1].find('/') != std::string::npos &&
+            !parsePath(words[1], path)) {
             error = "a tag path is a class name, then tags or class names: ROOT/TAG/TAG...";
             return false;
         }
         step.name = words[1];
         return true;
+    }
     case Kind::Panel:
     case Kind::Closed:
     case Kind::Open:

@@ -10,7 +10,8 @@
 //   touch NAME               touches a named control ("login": the channel login screen's button)
 //   touch ROOT/TAG/TAG...    touches a node by tag path from the first node of class ROOT on the stage
 //                            ("scene" for the running scene); a step may be a class name in place of a
-//                            tag, the first child of that class (a button added without a tag)
+//                            tag, the first child of that class (a button added without a tag); a class
+//                            name written "Name[N]" takes its N-th match from 0 (rows sharing one tag)
 //   open ID                  opens view id ID through the panel manager's catalog, then waits for its panel
 //   close ID                 closes view id ID through the panel manager, then waits for it to go
 //   wait SECONDS             lets that much run time pass
@@ -38,6 +39,16 @@ public:
         int line = 0;     // in the file, from 1
         std::string text; // the line without its comment, for reports
     };
+
+    // One step of a touch's tag path: a tag, or the match-th node (from 0) of a class.
+    struct PathStep {
+        bool isTag = false;
+        long tag = 0;
+        std::string className;
+        long match = 0;
+    };
+    // Splits ROOT/STEP/...: a class root (or "scene"), then at least one step; false when it does not read.
+    static bool parsePath(const std::string& path, std::vector<PathStep>& out);
 
     // Reads a road; false with "LINE: reason" in error for the first line that does not read.
     static bool parse(const std::string& text, Road& out, std::string& error);
