@@ -24,6 +24,7 @@
 #include "guide/TaskIndexController.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "ui/base/ResourcePath.h"
 
 #include <cmath>
@@ -67,7 +68,9 @@ NewCityLayer* NewCityLayer::create(bool mainCity) {
         [mainCity](NewCityLayer* map) { return map->initWithFlag(mainCity); });
 }
 
-NewCityLayer::NewCityLayer() : m_pTouches(engine::RefPtr<engine::Array>::adopt(new engine::Array())) {
+NewCityLayer::NewCityLayer()
+    : m_pTouches(engine::RefPtr<engine::Array>::adopt(new engine::Array())),
+      m_pDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     bus->addEventListener(this, callfuncO_selector(NewCityLayer::showAchieveIcon), "103", nullptr);
     bus->addEventListener(this, callfuncO_selector(NewCityLayer::removeAchieveIcon),

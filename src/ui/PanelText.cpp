@@ -6,10 +6,6 @@
 #include "engine/String.h"
 #include "resources/LanguageManager.h"
 
-namespace {
-constexpr float kToastFade = 0.2f;
-} // namespace
-
 std::string panelText(const std::string& key, std::initializer_list<std::string> values) {
     engine::Array* filled = nullptr;
     if (values.size() != 0) {
@@ -20,7 +16,10 @@ std::string panelText(const std::string& key, std::initializer_list<std::string>
     return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, filled);
 }
 
-void panelToast(const std::string& key, std::initializer_list<std::string> values) {
-    CustomTip::showTip(panelText(key, values).c_str(), Singleton<Global>::instance()->getScreenCenter(),
-                       kToastFade, 0);
+void panelToast(const std::string& key, std::initializer_list<std::string> values, float fadeSeconds) {
+    panelToastText(panelText(key, values), fadeSeconds);
+}
+
+void panelToastText(const std::string& text, float fadeSeconds) {
+    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), fadeSeconds, 0);
 }

@@ -153,6 +153,8 @@ TEST_F(FunctionTipTest, ARefusedOrEmptyAnswerLeavesNoEmptyTipBehind) {
         EXPECT_EQ(runningToasts().size() - before, c.toasts);
         if (c.toasts) {
             EXPECT_EQ(runningToasts().back()->getText(), "no tip today");
+            // The refusal stays up longer than the usual toast.
+            EXPECT_EQ(runningToasts().back()->getFadeTime(), 2.0f);
         }
     }
 }
@@ -304,4 +306,5 @@ TEST_F(FunctionTipTest, APendingWeChatShareIsReportedUntilTheServerTakesIt) {
     EXPECT_EQ(game.countOf(FunctionTipCallFunc::kShareType), 2u);
     ASSERT_EQ(runningToasts().size(), toasts + 1);
     EXPECT_EQ(runningToasts().back()->getText(), text("shareSuccess"));
+    EXPECT_EQ(runningToasts().back()->getFadeTime(), 10.0f);
 }
