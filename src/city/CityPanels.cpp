@@ -60,13 +60,18 @@ void openSignInTabs() {
     panels()->PopUpView(tabs, CityScene::kSignInTabsViewId, {.style = 4});
 }
 
-// The drill-ground window on the rank-fight model, over every other panel, on its rank rewards.
-void openDrillGroundTabs() {
+// The drill-ground window on the rank-fight model, over every other panel: the arena, its rank rewards
+// and the honour store. first: the page shown (another number: the arena); the rank rewards, shown
+// first, are refreshed once more after the switch.
+void openDrillGroundTabs(const PanelArgs& args) {
     panels()->removeAllView();
     xTab* tab = PlayPorceView::createRankWindow(true);
     if (!tab) return;
-    tab->switchTo(1);
-    if (auto* ranking = dynamic_cast<RankRewardView*>(tab->getViewByIndex(1))) ranking->refresh(nullptr);
+    const int page = tab->getViewByIndex(args.first) ? args.first : GetAwardPrompt::kDrillGroundArenaPage;
+    tab->switchTo(page);
+    if (page == GetAwardPrompt::kDrillGroundRewardsPage)
+        if (auto* ranking = dynamic_cast<RankRewardView*>(tab->getViewByIndex(page)))
+            ranking->refresh(nullptr);
     panels()->PopUpView(tab, GetAwardPrompt::kDrillGroundViewId, {.style = 7});
 }
 } // namespace
@@ -91,7 +96,7 @@ void registerCityPanels(PanelCatalog& catalog) {
                  .open = [](const PanelArgs&) { openBattleEntryTabs(); }});
     catalog.add({.viewId = GetAwardPrompt::kDrillGroundViewId,
                  .name = "drill-ground tabs",
-                 .open = [](const PanelArgs&) { openDrillGroundTabs(); }});
+                 .open = [](const PanelArgs& args) { openDrillGroundTabs(args); }});
     // The battle reports of the battle report model.
     catalog.add({.viewId = CityScene::kBattleReportViewId,
                  .name = "BattleReportPanel",

@@ -1,7 +1,5 @@
 #include "city/FunctionTip.h"
 
-#include "arena/PlayPorceView.h"
-#include "arena/RankRewardView.h"
 #include "arena/model/RankFightModel.h"
 #include "city/CityContext.h"
 #include "city/FunctionTipCallFunc.h"
@@ -10,7 +8,6 @@
 #include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/String.h"
 #include "engine/Value.h"
@@ -20,7 +17,6 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
-#include "widgets/xTab.h"
 
 using namespace engine;
 
@@ -28,7 +24,6 @@ namespace {
 constexpr int kNotice = 2;
 constexpr int kTip = 1;
 constexpr float kRefusalToastSeconds = 2.0f;
-constexpr int kTitleColour = 45;
 // The panels the tips lead to.
 constexpr int kCampaignViewId = 241;
 constexpr int kInteractionViewId = 562;
@@ -156,7 +151,8 @@ void FunctionTip::onGetRankFightInfo(Object* reply) {
     m_bWaitingRank = false;
     if (auto* message = dynamic_cast<Dictionary*>(reply)) {
         Singleton<RankFightModel>::instance()->getModelInfo(message);
-        initRankFightView();
+        // The drill-ground window on its arena page.
+        panels()->open(kRankViewId);
     }
     removeIfEmpty();
 }
@@ -165,27 +161,6 @@ void FunctionTip::onRankFightRefused(Object*) {
     RefPtr<FunctionTip> hold(this);
     m_bWaitingRank = false;
     removeIfEmpty();
-}
-
-void FunctionTip::initRankFightView() {
-    RefPtr<PlayPorceView> play(PlayPorceView::create());
-    RefPtr<RankRewardView> rank(RankRewardView::create());
-    xTab* tab = xTab::create(Director::sharedDirector()->getWinSize(), 1);
-    if (!play || !rank || !tab) return;
-    // The tab takes over one reference of each page.
-    play->retain();
-    rank->retain();
-    tab->initWithLayers(play.get(), rank.get(), nullptr);
-    const std::string drill = panelText("ywcTitle");
-    const std::string rewards = panelText("pmjlTitle");
-    tab->intiLabel(drill.c_str(), rewards.c_str(), nullptr);
-    tab->addFun(play.get(), callfuncO_selector(PlayPorceView::refresh), nullptr);
-    tab->addFun(rank.get(), callfuncO_selector(RankRewardView::refresh), nullptr);
-    tab->switchTo(0);
-    // The drill-ground page's return handler runs when the window closes.
-    tab->setCloseCallBackFun(play.get(), callfunc_selector(PlayPorceView::returnfightPanel));
-    Singleton<PopUpViewManager>::instance()->PopUpView(tab, kRankViewId,
-                                                       {.style = 3, .titleColor = kTitleColour});
 }
 
 void FunctionTip::removeIfEmpty() {

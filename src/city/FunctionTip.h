@@ -49,10 +49,10 @@ public:
     static std::string tipText(int kind, int id);
     void initDate(const std::string& text);
     void callFunc(engine::Object* sender);
-    // The accepted 24001 reply; a refusal shows the server's message (onRankFightRefused).
+    // The accepted 24001 reply fills the rank-fight model and opens the drill-ground window (view 401)
+    // on its arena page; a refusal shows the server's message (onRankFightRefused).
     void onGetRankFightInfo(engine::Object* reply);
     void onRankFightRefused(engine::Object* reply);
-    void initRankFightView();
 
     // Takes this tip off its parent when it has no dialog and waits for no reply.
     void removeIfEmpty();

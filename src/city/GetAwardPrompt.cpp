@@ -286,7 +286,7 @@ void GetAwardPrompt::showDrillGround(Object* reply) {
     auto* accepted = dynamic_cast<Dictionary*>(reply);
     if (!accepted) return;
     Singleton<RankFightModel>::instance()->getModelInfo(accepted);
-    panels()->open(kDrillGroundViewId);
+    panels()->open(kDrillGroundViewId, {.first = kDrillGroundRewardsPage});
 }
 
 void GetAwardPrompt::haveYWCAward(Object*) {

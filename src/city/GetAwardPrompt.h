@@ -43,6 +43,9 @@ public:
     static constexpr int kTargetFightPower = 145;
     static constexpr unsigned int kGrowUpCloseViewId = 330;
     static constexpr unsigned int kDrillGroundViewId = 401;
+    // The drill-ground window's pages (PanelArgs::first of its row): the arena, the rank rewards.
+    static constexpr int kDrillGroundArenaPage = 0;
+    static constexpr int kDrillGroundRewardsPage = 1;
 
     // The shared prompt, made and initialised on first use; null when that fails.
     static GetAwardPrompt* shareGetAwardPrompt();
@@ -65,7 +68,8 @@ public:
     void callbackYWCAward(engine::Object* reply);
     // The claim's accepted reply.
     void openYanWuChang(engine::Object* reply);
-    // An accepted 24001 reply fills the rank-fight model and opens the drill-ground window (view 401).
+    // An accepted 24001 reply fills the rank-fight model and opens the drill-ground window (view 401) on
+    // its rank rewards.
     static void showDrillGround(engine::Object* reply);
     bool isClaimPending() const;
 
