@@ -1,5 +1,6 @@
 #include "city/GainGroundCell.h"
 
+#include "city/CityContext.h"
 #include "city/GetAwardPrompt.h"
 #include "city/TopUI.h"
 #include "core/Global.h"
@@ -11,7 +12,6 @@
 #include "engine/RepeatForever.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "friends/FriendListPanel.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -167,7 +167,7 @@ void GainGroundCell::onClick(engine::Object*) {
     }
     const EntryPanel* row = entryPanel(m_nType);
     if (!row) return;
-    if (m_nType == kDailyTaskType) FriendListPanel::closeFriendPanelNoShowBottom();
+    if (m_nType == kDailyTaskType) Singleton<CityContext>::instance()->closeFriendList(false);
     if (row->closesHub) panels()->close(kActivitiesHubViewId);
     if (!panels()->open(row->viewId, {.panel = row->panel})) return;
     // The gallery takes touches.

@@ -22,7 +22,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Value.h"
-#include "friends/FriendListPanel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
@@ -94,7 +93,7 @@ void MainUI::clickBuildHD(engine::Object*) {
     Singleton<NewIndexController>::instance()->removeNewIndex();
     removeRoleMenu();
     if (getChildByTag(kGuideCellTag)) removeChildByTag(kGuideCellTag, true);
-    FriendListPanel::closeFriendPanelNoShowBottom();
+    Singleton<CityContext>::instance()->closeFriendList(false);
     clearBottomMenuWithDialog();
     removeBuildMenus();
     panels()->open(kQuickMenuViewId);
@@ -161,7 +160,7 @@ void MainUI::clickChargeHD(engine::Object*) {
     removeRoleMenu();
     engine::log("clickChargeHD");
     if (!guideCompleted()) return;
-    FriendListPanel::closeFriendPanelNoShowBottom();
+    Singleton<CityContext>::instance()->closeFriendList(false);
     if (Singleton<Global>::instance()->getHideRecharge()) {
         SystemTip::showSystemTip(panelText("stopRecharge"), nullptr, nullptr, nullptr, nullptr,
                                  "loginsureBtn", 0);

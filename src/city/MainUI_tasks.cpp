@@ -28,7 +28,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "friends/FriendListPanel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "legion/LegionController.h"
@@ -133,7 +132,7 @@ void MainUI::clicktaskHD(engine::Object*) {
     guide->removeNewIndex();
     cityPort().removeBuildButtomMenuItem();
     cityPort().removeRoleButtomMenuItem();
-    FriendListPanel::closeFriendPanelNoShowBottom();
+    Singleton<CityContext>::instance()->closeFriendList(false);
     guide->removeClipAndNewindexCell();
     if (MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI())
         mainUI->removeNewTaskIcon(mainUI->m_nTaskIconState);
@@ -429,7 +428,7 @@ void MainUI::resetLegionBossBtn(engine::Object*) {
 }
 
 void MainUI::toTouchLegionBossBtn(engine::Object*) {
-    FriendListPanel::closeFriendPanel();
+    Singleton<CityContext>::instance()->closeFriendList(true);
     Singleton<LoadingView>::instance()->showLoading();
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(MainUI::enterBattleCorpsScene));
 }

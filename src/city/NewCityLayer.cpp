@@ -18,7 +18,6 @@
 #include "engine/MoveTo.h"
 #include "engine/Set.h"
 #include "engine/Touch.h"
-#include "friends/FriendListPanel.h"
 #include "friends/VisitsController.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
@@ -466,14 +465,14 @@ void NewCityLayer::ccTouchesCancelled(engine::Set*, engine::Event*) {
 }
 
 void NewCityLayer::tapBuilding(NewBuilding* building, bool choose) {
-    FriendListPanel::closeFriendPanel();
+    Singleton<CityContext>::instance()->closeFriendList(true);
     if (!building) return;
     building->clickBuild();
     if (choose) m_pChosen = building;
 }
 
 void NewCityLayer::emptyTap() {
-    FriendListPanel::closeFriendPanel();
+    Singleton<CityContext>::instance()->closeFriendList(true);
     if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->showRoleButtomMenuItem();
     Singleton<TaskIndexController>::instance()->removeTaskHand();

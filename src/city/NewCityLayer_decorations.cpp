@@ -24,7 +24,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "friends/FriendListPanel.h"
 #include "friends/TalkButton.h"
 #include "friends/VisitsController.h"
 #include "guide/TaskIndexController.h"
@@ -312,7 +311,7 @@ void NewCityLayer::clickGoodWineBtn(engine::Object* sender) {
     engine::RefPtr<NewCityLayer> hold(this);
     const int generalId = button->getTag();
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    FriendListPanel::closeFriendPanel();
+    Singleton<CityContext>::instance()->closeFriendList(true);
     cityPort().openViewByViewId(0, kGoodWineViewId, 0, generalId, nullptr);
     for (int p = 1; p <= kPlatformCount; ++p)
         if (m_platformGenerals[p - 1] > 0) removeGoodWineBtn(m_platformGenerals[p - 1]);
@@ -349,7 +348,7 @@ void NewCityLayer::removeAchieveIcon(engine::Object*) {
 
 void NewCityLayer::toClickAchieveIcon(engine::Object*) {
     engine::RefPtr<NewCityLayer> hold(this);
-    FriendListPanel::closeFriendPanel();
+    Singleton<CityContext>::instance()->closeFriendList(true);
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(0), "buildingId");
     params->setObject(engine::String::create("1"), "buildingType");
@@ -517,7 +516,7 @@ void NewCityLayer::closeBox() {
 }
 
 void NewCityLayer::toClickArmyGroupLogo(engine::Object*) {
-    FriendListPanel::closeFriendPanel();
+    Singleton<CityContext>::instance()->closeFriendList(true);
     Singleton<LoadingView>::instance()->showLoading();
     if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
         CAsyncSocket::GetInstance()->login(city, callfuncO_selector(CityScene::enterBattleCorpsScene));
