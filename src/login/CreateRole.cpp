@@ -1,9 +1,9 @@
 #include "login/CreateRole.h"
 #include "net/base/NetReply.h"
+#include "ui/PanelText.h"
 
 #include "city/EffectLayer.h"
 #include "core/Global.h"
-#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
@@ -326,7 +326,7 @@ void CreateRole::onCheckNickName(engine::Object* object) {
         const std::string text =
             Singleton<LanguageManager>::instance()->getMessageByServerMsg(messages, nullptr, nullptr);
         engine::log("CreateRole: the server refused the role");
-        CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), kRefusalFade, 0);
+        toastText(text, kRefusalFade);
         return;
     }
     const std::string name = getName();

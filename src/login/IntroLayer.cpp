@@ -52,6 +52,11 @@ Scene* IntroLayer::scene() {
     return scene;
 }
 
+IntroLayer* IntroLayer::onRunningScene() {
+    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
+    return scene ? dynamic_cast<IntroLayer*>(scene->getChildByTag(kLayerTag)) : nullptr;
+}
+
 IntroLayer* IntroLayer::create() {
     return engine::create<IntroLayer>(&IntroLayer::init);
 }

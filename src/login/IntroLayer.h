@@ -27,6 +27,8 @@ public:
     // A new auto-released scene holding a new intro layer (tag 30).
     static engine::Scene* scene();
     static IntroLayer* create();
+    // The intro layer of the running scene (tag 30); null when it shows none.
+    static IntroLayer* onRunningScene();
     bool init() override;
     void onExit() override;
 
