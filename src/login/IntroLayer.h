@@ -13,6 +13,7 @@
 #include "engine/Layer.h"
 
 namespace engine {
+class LabelTTF;
 class ParticleSystemQuad;
 class Scene;
 } // namespace engine
@@ -41,4 +42,13 @@ public:
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+private:
+    // The layout (a child, tag 20) and what it holds.
+    engine::Node* m_pLayout = nullptr;
+    engine::Node* m_pBarHolder = nullptr;
+    engine::LabelTTF* m_pTip = nullptr;
+    engine::Node* m_pLoadingDecor = nullptr;
+    engine::Node* m_pIntroDecor = nullptr;
+    engine::Node* m_pPlainDecor = nullptr;
 };
