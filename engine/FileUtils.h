@@ -119,7 +119,10 @@ public:
     // atomic write into a folder in this process first removes what writes cut short by a crash left
     // there (the temporary files of any file in it, regular files only). mode: the new file's
     // permissions (mkstemp's private 0600 until then). Any thread; writes of one file from two threads
-    // at once are not ordered.
+    // at once are not ordered. Not through here: the entries an archive unpacks (ZipExtractor renames
+    // each into place unflushed: an install writes thousands, and the archive stays their source), the
+    // host's run log, which grows as the run goes, and the host's zip of an asset folder, which minizip
+    // writes by name (each beside its target, renamed when complete).
     static bool writeFileAtomically(const std::string& fullPath, const std::string& data, int mode = 0644);
     // The same with the content streamed into the temporary file by fill (a picture's encoder, a
     // download); fill returns false to give the write up.
