@@ -324,7 +324,7 @@ TEST_F(FileUtilsTest, AFillerThatGivesUpLeavesTheOldFileAndTheModeIsTheOneAskedF
 
 // Writes of many files into one folder from several threads at once: the folder's sweep never takes a
 // temporary file that another write has under way.
-TEST_F(FileUtilsTest, AtomicWritesFromSeveralThreadsIntoOneFolderAllLand) {
+TEST_F(FileUtilsTest, ThreadsWritingManyFilesIntoOneFolderAllLand) {
     std::filesystem::create_directories(tempPath("many"));
     std::atomic<int> failed{0};
     std::vector<std::thread> writers;
