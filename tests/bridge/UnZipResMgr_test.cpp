@@ -309,6 +309,7 @@ class InstallScreenTextTest : public CoreTest {
 protected:
     void SetUp() override {
         CoreTest::SetUp();
+        VerifyMgr::resetForTests(); // no settings path: the settings file cannot be made
         engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
         runEmptyScene();
     }
@@ -323,7 +324,7 @@ protected:
 } // namespace
 
 // Both install screens' outcomes show texts the sample assets hold: the error, and a settings file
-// that cannot be made at the end (no settings path here).
+// that cannot be made at the end.
 TEST_F(InstallScreenTextTest, TheOutcomeTextsAreInTheSampleAssets) {
     engine::AssetMisses misses;
     UnZipingLayer* layer = UnZipingLayer::create();
