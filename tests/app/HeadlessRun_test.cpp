@@ -591,6 +591,28 @@ TEST(HeadlessProgramTest, TheLogGoesToTheDataFolderAndTheLastTwoRunsAreKept) {
     EXPECT_TRUE(fs::is_empty(box.work));
 }
 
+// Under --virtual-time the run's clock jumps to each frame: a road's ten minutes of waiting are played
+// out (its time in the road's report and the log) in what their frames take, on any machine.
+TEST(HeadlessProgramTest, UnderVirtualTimeARoadsTenMinutesPassInTheirFrames) {
+    HostOptions parsed;
+    std::string error;
+    const char* const argv[] = {"velmo-headless", "--virtual-time"};
+    ASSERT_TRUE(HeadlessApplication::parseOptions(2, argv, parsed, error)) << error;
+    EXPECT_TRUE(parsed.virtualTime);
+    EXPECT_FALSE(HostOptions().virtualTime);
+
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    const std::string data = box.root.file("data");
+    const std::string road = box.root.write("wait.road", "wait 600\n");
+    HostRun run = runProgram(
+        {"--assets", VELMO_ASSETS, "--data", data, "--seconds", "700", "--play", road, "--virtual-time"},
+        box.work, nullptr, box.home.c_str(), box.root);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("done, 1 steps in 600."), std::string::npos) << run.out;
+    EXPECT_NE(contentOf(data + "/velmo.log").find("\n  600."), std::string::npos) << "the log's times";
+}
+
 // A road that does not read, or a road given twice, stops the program before it starts.
 TEST(HeadlessProgramTest, ARoadThatDoesNotReadStopsTheProgramWithCode2) {
     Sandbox box;
