@@ -1,13 +1,14 @@
 // Steps frames until a condition holds. The one wall-clock bound of the tests is kHangGuard: it only
 // turns a hang into a failure, so it is long enough for a machine loaded to four times its cores with
 // the sanitizers on. A wait that frames drive is bounded by its frames first (maxFrames), which no
-// machine's speed changes. No sleeping; the loop yields between frames.
+// machine's speed changes. No sleeping, and no yielding either: on a loaded machine a thread that yields
+// each frame waits behind every busy one for each of its frames (a scene change of a few hundred frames
+// then took minutes), while the threads it waits for run on their own share of the cores.
 #pragma once
 
 #include <chrono>
 #include <functional>
 #include <limits>
-#include <thread>
 
 namespace testsupport {
 
@@ -30,7 +31,6 @@ inline bool stepUntil(const std::function<void()>& frame, const std::function<bo
     for (long i = 0; i < maxFrames && std::chrono::steady_clock::now() < until; ++i) {
         frame();
         if (pred()) return true;
-        std::this_thread::yield();
     }
     return false;
 }
