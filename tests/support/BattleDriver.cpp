@@ -112,6 +112,18 @@ void BattleDriver::undressViews() {
     }
 }
 
+bool BattleDriver::replay(const BattleRecording& recording, const std::string& setupJson, Views views) {
+    if (recording.fps <= 0 ||
+        !start(setupJson, recording.startMillis, 1.0f / static_cast<float>(recording.fps), recording.buttons))
+        return false;
+    if (views == Views::Bare)
+        undressViews();
+    else if (views == Views::Shown)
+        showViews();
+    const int n = runToEnd(recording.frames + 600);
+    return n == recording.frames && digestHex() == recording.digest;
+}
+
 DisplayEffectManage* BattleDriver::effects() const {
     return m_effects.get();
 }
