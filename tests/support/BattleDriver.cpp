@@ -103,7 +103,7 @@ void BattleDriver::undressViews() {
     for (ArmyController* army : controller()->armyList()) {
         ArmyView* dressed = army->getArmyView();
         if (!dressed || !dressed->getParent()) continue;
-        ArmyView* bare = ArmyView::create();
+        ArmyView* bare = ArmyView::createBare();
         bare->setPosition(dressed->getPosition());
         dressed->getParent()->addChild(bare, dressed->getZOrder(), dressed->getTag());
         dressed->removeFromParent();
