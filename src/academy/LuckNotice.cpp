@@ -125,7 +125,7 @@ void LuckNotice::ask(int flag, int page, SEL_CallFuncO handler) {
     params->setObject(Integer::create(m_altarType == 1 ? 1 : 2), "AltarType");
     params->setObject(Integer::create(page), "Page");
     // A later mode replaces the wait for an earlier one.
-    close();
+    forgetRequests();
     send(kLuckyType, this, handler, params, nullptr);
 }
 

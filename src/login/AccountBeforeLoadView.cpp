@@ -32,9 +32,6 @@ constexpr DEFCOLOR kServerNameColour = 28;
 constexpr DEFCOLOR kLinkColour = 41;
 constexpr int kButtonPriority = -25;
 
-LanguageManager* language() {
-    return Singleton<LanguageManager>::instance();
-}
 } // namespace
 
 AccountBeforeLoadView* AccountBeforeLoadView::create() {
@@ -86,7 +83,7 @@ bool AccountBeforeLoadView::initialization() {
     const float size = static_cast<float>(style->getFontSize16());
     if (auto* caption = dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(kServerCaptionTag))) {
         style->setDefaultFont(caption, size, 26, style->getDefFontName().c_str());
-        caption->setString(language()->getCCStringByKeyChar("xQQQFUQ", nullptr, nullptr).c_str());
+        caption->setString(texts()->getCCStringByKeyChar("xQQQFUQ", nullptr, nullptr).c_str());
     }
     m_pChangeLink = xLineLabel::create();
     if (m_pChangeLink) {
@@ -94,7 +91,7 @@ bool AccountBeforeLoadView::initialization() {
         if (Node* place = m_pLayout->getChildByTag(kChangeLinkTag))
             m_pChangeLink->setPosition(place->getPosition());
         m_pChangeLink->setStrColor(style->getColorValue(kLinkColour));
-        m_pChangeLink->setStr(language()->getCCStringByKeyChar("xDJGH", nullptr, nullptr), false);
+        m_pChangeLink->setStr(texts()->getCCStringByKeyChar("xDJGH", nullptr, nullptr), false);
         m_pChangeLink->setClickFun(this, callfunc_selector(AccountBeforeLoadView::selSrver));
     }
     m_pServerLabel = dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(kServerLabelTag));

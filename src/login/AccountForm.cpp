@@ -147,7 +147,7 @@ void AccountForm::clickRegisteredHandler() {
     toRegistration();
 }
 
-void AccountForm::close() {
+void AccountForm::onFrameClosed() {
     Singleton<GameController>::instance()->remindLock();
-    BaseView::close();
+    BaseView::onFrameClosed();
 }

@@ -28,9 +28,6 @@ namespace {
 GameEventListener* bus() {
     return GameEventListener::shareGameEventListener();
 }
-PopUpViewManager* panels() {
-    return Singleton<PopUpViewManager>::instance();
-}
 engine::Scheduler* scheduler() {
     return engine::Director::sharedDirector()->getScheduler();
 }

@@ -18,10 +18,6 @@
 namespace {
 constexpr int kVisibleRows = 3;
 
-LanguageManager* language() {
-    return Singleton<LanguageManager>::instance();
-}
-
 } // namespace
 
 SelectServerView* SelectServerView::create() {
@@ -72,7 +68,7 @@ void SelectServerView::setInfo(engine::Dictionary* reply) {
         Singleton<GameController>::instance()->setCurServerID(m_loginServerId);
         readEntries(body ? body->objectForKey("ServerList") : nullptr);
     } else {
-        language()->printMessageByServerMsg(reply);
+        texts()->printMessageByServerMsg(reply);
         engine::log("申请服务器列表列表失败");
     }
     initTabelView(m_pListArea, kVisibleRows);
@@ -107,9 +103,9 @@ void SelectServerView::initWelcome() {
     setServerName();
     setPlayerName();
     const int size = Singleton<SystemStyle>::instance()->getFontSize16();
-    m_welcomeText = language()->getHTMLText(LanguageManager::escapeMarkup(m_playerName), 32, size) +
-                    language()->getHTMLText(getLanguage("Welcome", nullptr, nullptr), 26, size) +
-                    language()->getHTMLText(LanguageManager::escapeMarkup(m_loginServerName), 32, size);
+    m_welcomeText = texts()->getHTMLText(LanguageManager::escapeMarkup(m_playerName), 32, size) +
+                    texts()->getHTMLText(getLanguage("Welcome", nullptr, nullptr), 26, size) +
+                    texts()->getHTMLText(LanguageManager::escapeMarkup(m_loginServerName), 32, size);
     if (!m_pWelcome) m_pWelcome = HTMLLabelTTF::createUnder(m_pLabel3);
     if (m_pWelcome) m_pWelcome->setString(m_welcomeText.c_str());
 }

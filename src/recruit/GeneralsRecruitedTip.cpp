@@ -197,6 +197,6 @@ void GeneralsRecruitedTip::NewindexTask() {
 
 void GeneralsRecruitedTip::onExit() {
     // A tip taken away drops the reply it waits for.
-    close();
+    forgetRequests();
     BaseView::onExit();
 }

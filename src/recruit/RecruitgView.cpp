@@ -455,9 +455,9 @@ void RecruitgView::onRecruitGeneralCallBack(Object* reply) {
     }
 }
 
-void RecruitgView::close() {
+void RecruitgView::onFrameClosed() {
     RefPtr<RecruitgView> hold(this);
-    BaseView::close();
+    BaseView::onFrameClosed();
     if (setting("build1") != 1 || setting("hand3") != 0) return;
     guide()->removeNewIndex();
     if (Singleton<GeneralListModel>::instance()->getGeneralSum() < 2) {

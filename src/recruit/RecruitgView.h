@@ -63,7 +63,7 @@ public:
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
     void select(int position);
     // The guide's hand-over when the hall closes, then the pending requests dropped.
-    void close() override;
+    void onFrameClosed() override;
     // Whether the per-account guide settings are at the recruiting step.
     static bool isRecruitStep();
 

@@ -389,7 +389,7 @@ void sealedNewBook::PointCloseBtn() {
     guide()->PointCloseButton(kViewId, 7, 81);
 }
 
-void sealedNewBook::close() {
+void sealedNewBook::onFrameClosed() {
     if (bookStep() && task()->getTempValue() == 1) {
         guide()->removeClipNewindexCellAndUpdate();
         guide()->pointToTaskIcon(false);
@@ -399,5 +399,5 @@ void sealedNewBook::close() {
         guide()->removeClipNewindexCellAndUpdate();
         guide()->pointToTaskIcon(false);
     }
-    BaseView::close();
+    BaseView::onFrameClosed();
 }

@@ -292,14 +292,14 @@ void sealedNewBookSelect::getSellSealedBook(Object* reply) {
     Singleton<LoadingView>::instance()->closeLoading();
 }
 
-void sealedNewBookSelect::close() {
+void sealedNewBookSelect::onFrameClosed() {
     Global* global = Singleton<Global>::instance();
     // The return road has reopened the book panel already.
     if (!global->getSealedBookFlag())
         Singleton<PopUpViewManager>::instance()->addCloseViewCallBack(
             kViewId, this, callfuncO_selector(sealedNewBookSelect::closeSelectWindow), nullptr);
     global->setSealedBookFlag(0);
-    BaseView::close();
+    BaseView::onFrameClosed();
 }
 
 void sealedNewBookSelect::closeSelectWindow(Object*) {
