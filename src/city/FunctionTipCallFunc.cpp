@@ -117,7 +117,7 @@ void FunctionTipCallFunc::runCallBack() {
 
 void FunctionTipCallFunc::WXshareSuccess(Object* reply) {
     if (!NetReply::succeeded(dynamic_cast<Dictionary*>(reply))) return;
-    panelToast("shareSuccess", {}, kShareToastSeconds);
+    toastText(panelText("shareSuccess"), kShareToastSeconds);
     Singleton<PlayerInfo>::instance()->setWXShaerState(false);
 }
 

@@ -385,7 +385,7 @@ void NewCityLayer::showFollow(engine::Object* push) {
 }
 
 void NewCityLayer::showFollowCallBack() {
-    panelToast("frendGiveFollow", {m_followNickName}, kFollowToastSeconds);
+    toastText(panelText("frendGiveFollow", {m_followNickName}), kFollowToastSeconds);
 }
 
 void NewCityLayer::toOpenJubaoCountDown() {

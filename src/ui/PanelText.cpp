@@ -16,10 +16,10 @@ std::string panelText(const std::string& key, std::initializer_list<std::string>
     return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, filled);
 }
 
-void panelToast(const std::string& key, std::initializer_list<std::string> values, float fadeSeconds) {
-    panelToastText(panelText(key, values), fadeSeconds);
+void panelToast(const std::string& key, std::initializer_list<std::string> values) {
+    toastText(panelText(key, values));
 }
 
-void panelToastText(const std::string& text, float fadeSeconds) {
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), fadeSeconds, 0);
+void toastText(const std::string& text, float fade) {
+    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), fade, 0);
 }

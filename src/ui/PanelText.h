@@ -1,7 +1,7 @@
 // Texts and toasts by language key, for panels (BaseView::text, BaseView::toast) and for the code beside
 // them that is not a panel. Placeholders "{S0}", "{S1}"... take the values in order; a key without a text
 // reads as the key itself. A toast shows at the screen's centre and fades over kToastFadeSeconds unless
-// its caller gives a fade of its own. Main thread only.
+// its caller gives a fade of its own (toastText). Main thread only.
 #pragma once
 
 #include <initializer_list>
@@ -10,7 +10,7 @@
 inline constexpr float kToastFadeSeconds = 0.2f;
 
 std::string panelText(const std::string& key, std::initializer_list<std::string> values = {});
-void panelToast(const std::string& key, std::initializer_list<std::string> values = {},
-                float fadeSeconds = kToastFadeSeconds);
-// A toast of a text already made (a server's message); nothing for an empty text.
-void panelToastText(const std::string& text, float fadeSeconds = kToastFadeSeconds);
+void panelToast(const std::string& key, std::initializer_list<std::string> values = {});
+// A toast of a text already worked out (a server's message, a composed line); fade in seconds; nothing
+// for an empty text.
+void toastText(const std::string& text, float fade = kToastFadeSeconds);

@@ -48,7 +48,20 @@ void RequestDesk::send(int type, engine::Object* target, engine::SEL_CallFuncO s
         Singleton<CitySocket>::instance()->sendWithType(type, target, selector, params, data));
 }
 
+void RequestDesk::holdSpinner() {
+    if (m_spinnerHeld) return;
+    m_spinnerHeld = true;
+    PanelRequest::holdSpinner();
+}
+
+void RequestDesk::releaseSpinner() {
+    if (!m_spinnerHeld) return;
+    m_spinnerHeld = false;
+    PanelRequest::releaseSpinner();
+}
+
 void RequestDesk::forget() {
+    releaseSpinner();
     if (m_pRequest) endRequest(m_pRequest.get());
     for (const engine::RefPtr<PanelRequest>& request : m_requests)
         request->unlock();
@@ -70,7 +83,7 @@ void RequestDesk::showRefusal(engine::Object* reply, float fadeSeconds) {
     // Copied at once: the text lives in the language manager's buffer.
     const std::string text =
         Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
-    panelToastText(text, fadeSeconds);
+    toastText(text, fadeSeconds);
 }
 
 void RequestDesk::endRequest(PanelRequest* request) {

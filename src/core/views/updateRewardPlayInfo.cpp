@@ -113,5 +113,5 @@ void updateRewardPlayInfo::setUpdateRewardPlayInfo(Array* rewards, bool showTip)
         }
     }
     m_bNothingMailed = !anyMailed;
-    if (m_bNothingMailed && m_bShowTip) panelToast(m_tipKey, {}, kAwardToastSeconds);
+    if (m_bNothingMailed && m_bShowTip) toastText(panelText(m_tipKey), kAwardToastSeconds);
 }
