@@ -37,7 +37,6 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
@@ -362,13 +361,14 @@ void MainUI::toTouchWorldBossBtn(engine::Object*) {
         panelToast("openLevel", {panelText("worldBossTitle"), std::to_string(openLevel)});
         return;
     }
-    Singleton<LoadingView>::instance()->showLoading();
+    // The spinner stays up over the battle login and the room request, until the battle starts or fails.
+    m_pDesk->holdSpinner();
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(MainUI::onTouchWorldBossBtn));
 }
 
 void MainUI::enterBossRoom(engine::Object* reply, engine::SEL_CallFuncO next, engine::Dictionary* params) {
     if (!succeeded(asReply(reply))) {
-        Singleton<LoadingView>::instance()->closeLoading();
+        m_pDesk->releaseSpinner();
         engine::log("%s", kFailedReply);
         return;
     }
@@ -383,7 +383,7 @@ void MainUI::startBossBattle(engine::Object* object, int sceneType) {
         CloudScene::transToCloudScene(static_cast<BattleServiceSceneType>(sceneType), reply, true);
     else
         engine::log("%s", kFailedReply);
-    Singleton<LoadingView>::instance()->closeLoading();
+    m_pDesk->releaseSpinner();
 }
 
 void MainUI::onTouchWorldBossBtn(engine::Object* reply) {
@@ -429,7 +429,8 @@ void MainUI::resetLegionBossBtn(engine::Object*) {
 
 void MainUI::toTouchLegionBossBtn(engine::Object*) {
     Singleton<CityContext>::instance()->closeFriendList(true);
-    Singleton<LoadingView>::instance()->showLoading();
+    // The spinner stays up over the battle login and the room request, until the battle starts or fails.
+    m_pDesk->holdSpinner();
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(MainUI::enterBattleCorpsScene));
 }
 
