@@ -3,7 +3,6 @@
 #include "arena/BattleReportPanel.h"
 #include "city/CityScene.h"
 #include "city/GameMainMenuPanel.h"
-#include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
 #include "city/QuickFun.h"
 #include "ui/PanelCatalog.h"
@@ -21,9 +20,6 @@ void registerCityPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = MainUI::kBattleEntryViewId,
                  .name = "battle entry tabs",
                  .open = [](const PanelArgs&) { MainUI::openBattleEntryTabs(); }});
-    catalog.add({.viewId = GetAwardPrompt::kDrillGroundViewId,
-                 .name = "drill-ground tabs",
-                 .open = [](const PanelArgs&) { GetAwardPrompt::openDrillGroundTabs(); }});
     // The battle reports of the battle report model.
     catalog.add({.viewId = CityScene::kBattleReportViewId,
                  .name = "BattleReportPanel",

@@ -2,8 +2,6 @@
 #include "city/CityContext.h"
 #include "net/base/NetReply.h"
 
-#include "arena/PlayPorceView.h"
-#include "arena/RankRewardView.h"
 #include "arena/model/RankFightModel.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/TrainingPanel.h"
@@ -13,7 +11,6 @@
 #include "core/views/CustomTip.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/String.h"
@@ -25,7 +22,6 @@
 #include "rewards/Gallery.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
-#include "widgets/xTab.h"
 
 using namespace engine;
 
@@ -178,24 +174,7 @@ void FunctionTip::onGetRankFightInfo(Object* reply) {
 }
 
 void FunctionTip::initRankFightView() {
-    RefPtr<PlayPorceView> play(PlayPorceView::create());
-    RefPtr<RankRewardView> rank(RankRewardView::create());
-    xTab* tab = xTab::create(Director::sharedDirector()->getWinSize(), 1);
-    if (!play || !rank || !tab) return;
-    // The tab takes over one reference of each page.
-    play->retain();
-    rank->retain();
-    tab->initWithLayers(play.get(), rank.get(), nullptr);
-    const std::string drill = panelText("ywcTitle");
-    const std::string rewards = panelText("pmjlTitle");
-    tab->intiLabel(drill.c_str(), rewards.c_str(), nullptr);
-    tab->addFun(play.get(), callfuncO_selector(PlayPorceView::refresh), nullptr);
-    tab->addFun(rank.get(), callfuncO_selector(RankRewardView::refresh), nullptr);
-    tab->switchTo(0);
-    // The drill-ground page's return handler runs when the window closes.
-    tab->setCloseCallBackFun(play.get(), callfunc_selector(PlayPorceView::returnfightPanel));
-    Singleton<PopUpViewManager>::instance()->PopUpView(tab, kRankViewId,
-                                                       {.style = 3, .titleColor = kTitleColour});
+    Singleton<PopUpViewManager>::instance()->open(kRankViewId);
 }
 
 void FunctionTip::removeIfEmpty() {

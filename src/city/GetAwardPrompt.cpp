@@ -1,8 +1,6 @@
 #include "city/GetAwardPrompt.h"
 
 #include "activities/TargetSystemView.h"
-#include "arena/PlayPorceView.h"
-#include "arena/RankRewardView.h"
 #include "arena/model/RankFightModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -24,12 +22,12 @@
 #include "resources/PathManager.h"
 #include "rewards/GrowUpReward.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
-#include "widgets/xTab.h"
 
 #include <cstdlib>
 
@@ -37,6 +35,8 @@ using namespace engine;
 
 namespace {
 constexpr const char* kLayout = "GetAwardPrompt.ccbi";
+// The drill ground's window opens on its second page, the ranking rewards.
+constexpr int kRewardsPage = 1;
 constexpr DEFCOLOR kTextColour = 32;
 constexpr int kButtonPriority = 10;
 constexpr int kEffectFrames = 11;
@@ -307,17 +307,8 @@ void GetAwardPrompt::openYanWuChang(Object* object) {
         return;
     }
     Singleton<RankFightModel>::instance()->getModelInfo(reply);
-    Singleton<PopUpViewManager>::instance()->open(kDrillGroundViewId);
-}
-
-void GetAwardPrompt::openDrillGroundTabs() {
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    manager->removeAllView();
-    xTab* tab = PlayPorceView::createRankWindow(true);
-    if (!tab) return;
-    tab->switchTo(1);
-    if (auto* ranking = dynamic_cast<RankRewardView*>(tab->getViewByIndex(1))) ranking->refresh(nullptr);
-    manager->PopUpView(tab, kDrillGroundViewId, {.style = 7});
+    Singleton<PopUpViewManager>::instance()->removeAllView();
+    Singleton<PopUpViewManager>::instance()->open(kDrillGroundViewId, PanelArgs{.first = kRewardsPage});
 }
 
 void GetAwardPrompt::haveYWCAward(Object*) {

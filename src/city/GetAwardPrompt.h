@@ -63,8 +63,6 @@ public:
     void sendAward(float dt);
     void callbackYWCAward(engine::Object* reply);
     void openYanWuChang(engine::Object* reply);
-    // Closes every panel and opens the drill-ground tabs (view 401) on the rank-fight model.
-    static void openDrillGroundTabs();
     bool isClaimPending() const { return m_bClaimPending; }
 
     bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;

@@ -6,7 +6,6 @@
 #include "battle/scenes/BattleGlobal.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
-#include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CommonFunc.h"
@@ -33,7 +32,6 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -310,10 +308,7 @@ void BattleResultView::showReward() {
 }
 
 void BattleResultView::restoreMusic() {
-    const std::string volume = engine::UserDefault::sharedUserDefault()->getStringForKey("musicVolume");
-    if (!volume.empty())
-        Singleton<MusicController>::instance()->setBackgroundMusicVolume(
-            std::strtof(volume.c_str(), nullptr));
+    BattleGlobal::restoreMusic();
 }
 
 void BattleResultView::toTouchGotoCity() {
@@ -380,12 +375,7 @@ void BattleResultView::toCheckGotoCity(engine::Object*) {
 }
 
 void BattleResultView::gotoCity(engine::Object*) {
-    engine::log("gotoCity");
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    panels->removeCloseViewCallBack(kWorldMapViewId);
-    panels->removeCloseViewCallBack(kChapterViewId);
-    restoreMusic();
-    GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
+    Singleton<BattleGlobal>::instance()->gotoCity(nullptr);
 }
 
 void BattleResultView::onBoxesOpen() {

@@ -2,7 +2,9 @@
 
 #include "arena/model/RankFightModel.h"
 #include "config/base/TableFile.h"
+#include "core/MusicController.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "core/scenes/CloudScene.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Array.h"
@@ -10,21 +12,23 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/String.h"
+#include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "tower/MushoudenController.h"
-#include "tower/SiegeAttack.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
-#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+
+#include <cstdlib>
 
 namespace {
 constexpr int kChapterViewId = 251;
+constexpr int kWorldMapViewId = 242;
 constexpr int kRankFightViewId = 401;
 constexpr int kSiegeViewId = 402;
 constexpr int kBattleWindowViewId = 349;
@@ -167,11 +171,7 @@ void BattleGlobal::openMengJianZhuan() {
 }
 
 void BattleGlobal::openSiegeAttack() {
-    SiegeAttack* siege = SiegeAttack::create();
-    if (!siege) return;
-    Singleton<PopUpViewManager>::instance()->PopUpView(siege, kSiegeViewId,
-                                                       {.title = panelText("quickFun5")});
-    siege->refresh();
+    panels()->open(kSiegeViewId);
 }
 
 void BattleGlobal::openField() {
@@ -189,6 +189,25 @@ void BattleGlobal::onGetRankFightInfo(engine::Object* reply) {
     }
     Singleton<RankFightModel>::instance()->getModelInfo(reply);
     Singleton<PopUpViewManager>::instance()->open(kRankFightViewId);
+}
+
+void BattleGlobal::leaveForCityOnClose(int viewId) {
+    panels()->addCloseViewCallBack(viewId, this, callfuncO_selector(BattleGlobal::gotoCity), nullptr);
+}
+
+void BattleGlobal::gotoCity(engine::Object*) {
+    engine::log("gotoCity");
+    panels()->removeCloseViewCallBack(kWorldMapViewId);
+    panels()->removeCloseViewCallBack(kChapterViewId);
+    restoreMusic();
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
+}
+
+void BattleGlobal::restoreMusic() {
+    const std::string volume = engine::UserDefault::sharedUserDefault()->getStringForKey("musicVolume");
+    if (!volume.empty())
+        Singleton<MusicController>::instance()->setBackgroundMusicVolume(
+            std::strtof(volume.c_str(), nullptr));
 }
 
 engine::Dictionary* BattleGlobal::getSoldierPosConfig() {
