@@ -93,6 +93,9 @@ public:
     bool request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
                  const RequestOptions& options = {});
     bool isRequestPending() const { return m_pDesk->isPending(); }
+    // The spinner for a wait that is not a game-server request (RequestDesk::holdSpinner).
+    void holdSpinner() { m_pDesk->holdSpinner(); }
+    void releaseSpinner() { m_pDesk->releaseSpinner(); }
     std::string text(const std::string& key, std::initializer_list<std::string> values = {}) const;
     void toast(const std::string& key, std::initializer_list<std::string> values = {}) const;
     virtual void closePanel();

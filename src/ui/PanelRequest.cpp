@@ -6,21 +6,13 @@
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
-namespace {
-int g_spinnerHolders = 0;
-
-void holdSpinner() {
-    ++g_spinnerHolders;
-    // Shown every time: a scene change may have closed it under an earlier holder.
-    Singleton<LoadingView>::instance()->showLoading();
+void PanelRequest::holdSpinner() {
+    Singleton<LoadingView>::instance()->hold();
 }
 
-void releaseSpinner() {
-    if (g_spinnerHolders > 0) --g_spinnerHolders;
-    if (g_spinnerHolders == 0 && Singleton<LoadingView>::hasInstance())
-        Singleton<LoadingView>::instance()->closeLoading();
+void PanelRequest::releaseSpinner() {
+    if (Singleton<LoadingView>::hasInstance()) Singleton<LoadingView>::instance()->release();
 }
-} // namespace
 
 PanelRequest::PanelRequest(RequestDesk* desk, engine::Object* owner, engine::SEL_CallFuncO handler,
                            const RequestOptions& options)
@@ -38,7 +30,7 @@ PanelRequest::~PanelRequest() {
 }
 
 int PanelRequest::spinnerHolders() {
-    return g_spinnerHolders;
+    return Singleton<LoadingView>::hasInstance() ? Singleton<LoadingView>::instance()->getHolds() : 0;
 }
 
 void PanelRequest::unlock() {

@@ -23,8 +23,10 @@ public:
     // The buttons come back on, the shield lets touches through and the spinner goes (once).
     void unlock();
 
-    // How many requests hold the loading spinner up now.
+    // How many holders keep the loading spinner up now; a holder that takes a count gives it back.
     static int spinnerHolders();
+    static void holdSpinner();
+    static void releaseSpinner();
 
 private:
     engine::WeakPtr<RequestDesk> m_pDesk;

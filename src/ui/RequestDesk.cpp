@@ -47,7 +47,20 @@ void RequestDesk::send(int type, engine::Object* target, engine::SEL_CallFuncO s
         Singleton<CitySocket>::instance()->sendWithType(type, target, selector, params, data));
 }
 
+void RequestDesk::holdSpinner() {
+    if (m_spinnerHeld) return;
+    m_spinnerHeld = true;
+    PanelRequest::holdSpinner();
+}
+
+void RequestDesk::releaseSpinner() {
+    if (!m_spinnerHeld) return;
+    m_spinnerHeld = false;
+    PanelRequest::releaseSpinner();
+}
+
 void RequestDesk::forget() {
+    releaseSpinner();
     if (m_pRequest) endRequest(m_pRequest.get());
     for (const engine::RefPtr<PanelRequest>& request : m_requests)
         request->unlock();

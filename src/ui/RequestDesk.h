@@ -49,8 +49,12 @@ public:
     // Sends through the game-server connection and keeps the returned key (empty ones too).
     void send(int type, engine::Object* target, engine::SEL_CallFuncO selector, engine::Dictionary* params,
               engine::Object* data);
-    // Forgets the callbacks of every request sent; the one under way ends.
+    // Forgets the callbacks of every request sent; the one under way ends, and a held spinner goes.
     void forget();
+    // The spinner for a wait that is not a game-server request (a platform login): one count of the
+    // loading spinner while held; holding twice holds once. forget() and the destructor release it.
+    void holdSpinner();
+    void releaseSpinner();
     const std::vector<std::string>& getPendingKeys() const { return m_pendingKeys; }
 
     // Shows the server's message of a refused reply (nothing for a reply that is not a dictionary).
@@ -65,4 +69,5 @@ private:
     std::vector<std::string> m_pendingKeys;
     engine::RefPtr<PanelRequest> m_pRequest;              // the one under way
     std::vector<engine::RefPtr<PanelRequest>> m_requests; // every one not yet answered
+    bool m_spinnerHeld = false;
 };

@@ -449,7 +449,13 @@ TEST_F(PanelToolkitTest, ADeskServesAnOwnerThatIsNotAPanelAndDropsRepliesOnceItG
     game.holdReplies(true);
     ASSERT_TRUE(desk->request(kType, nullptr, callfuncO_selector(Owner::done)));
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 2; }));
-    desk = nullptr; // the owner closes: the key is forgotten
+    // A wait that is not a request holds the spinner once however often it asks.
+    desk->holdSpinner();
+    desk->holdSpinner();
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 1);
+    desk = nullptr; // the owner closes: the key is forgotten, the spinner released
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 0);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->loadingIsShow());
     game.holdReplies(false);
     EXPECT_EQ(game.releaseHeld(), 1u);
     settle();
