@@ -15,9 +15,7 @@
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
-#include "net/CitySocket.h"
 #include "net/base/NetReply.h"
-#include "resources/LanguageManager.h"
 #include "tower/MushoudenController.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
@@ -39,7 +37,8 @@ constexpr const char* kSoldierPosFile = "config/battle/soldierPositionCfg.plist"
 
 BattleGlobal::BattleGlobal()
     : m_pService(engine::RefPtr<BattleServiceController>::adopt(new BattleServiceController())),
-      m_pStoryPass(engine::Dictionary::create()), m_pMushouden(engine::Dictionary::create()) {}
+      m_pStoryPass(engine::Dictionary::create()), m_pMushouden(engine::Dictionary::create()),
+      m_pDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {}
 
 BattleGlobal::~BattleGlobal() {
     engine::Director::sharedDirector()->getScheduler()->unscheduleAllForTarget(this);
@@ -166,7 +165,7 @@ engine::Dictionary* BattleGlobal::getUpadateMushoudenViewInfo(int wardId, int co
 }
 
 void BattleGlobal::openMengJianZhuan() {
-    Singleton<PopUpViewManager>::instance()->removeViewById(kBattleWindowViewId, false, true, true);
+    panels()->close(kBattleWindowViewId);
     Singleton<MushoudenController>::instance()->enter(0);
 }
 
@@ -175,20 +174,13 @@ void BattleGlobal::openSiegeAttack() {
 }
 
 void BattleGlobal::openField() {
-    Singleton<LoadingView>::instance()->showLoading();
-    Singleton<CitySocket>::instance()->sendWithType(
-        kRankFightRequest, this, callfuncO_selector(BattleGlobal::onGetRankFightInfo), nullptr, nullptr);
+    m_pDesk->request(kRankFightRequest, nullptr, callfuncO_selector(BattleGlobal::onGetRankFightInfo),
+                     {.spinner = true});
 }
 
 void BattleGlobal::onGetRankFightInfo(engine::Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
-    if (!NetReply::succeeded(reply)) {
-        if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
-            Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
-        return;
-    }
     Singleton<RankFightModel>::instance()->getModelInfo(reply);
-    Singleton<PopUpViewManager>::instance()->open(kRankFightViewId);
+    panels()->open(kRankFightViewId);
 }
 
 void BattleGlobal::leaveForCityOnClose(int viewId) {

@@ -17,6 +17,7 @@
 #include "engine/Callback.h"
 #include "engine/Dictionary.h"
 #include "engine/Object.h"
+#include "ui/RequestDesk.h"
 
 class BattleGlobal : public Singleton<BattleGlobal>, public engine::Object {
 public:
@@ -104,4 +105,5 @@ private:
     bool m_operationing = false;
     engine::RefPtr<engine::Dictionary> m_pMushouden;
     engine::RefPtr<engine::Dictionary> m_pSoldierPos;
+    engine::RefPtr<RequestDesk> m_pDesk; // the game-server requests: the rank field's 24001
 };
