@@ -4,9 +4,11 @@
 #include "arena/ArenaRank.h"
 #include "arena/ArenaShop.h"
 #include "arena/BattleReportPanel.h"
+#include "arena/PlayPorceView.h"
 #include "arena/RankingEntrance.h"
 #include "arena/WeekReward.h"
 #include "ui/PanelCatalog.h"
+#include "widgets/xTab.h"
 
 void registerArenaPanels(PanelCatalog& catalog) {
     // Its return button leads to the game menu.
@@ -30,4 +32,14 @@ void registerArenaPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = WeekReward::kViewId,
                  .name = "arena reward tabs",
                  .open = [](const PanelArgs& args) { ArenaPanel::openRewards(args.first); }});
+    // The drill ground's window, full screen, on the opener's page (args.first: the arena unless it
+    // names the rewards); its return goes to the opener's return target, if any.
+    catalog.add({.viewId = PlayPorceView::kViewId,
+                 .name = "drill-ground tabs",
+                 .make = [](const PanelArgs&) -> BaseView* { return PlayPorceView::createRankWindow(); },
+                 .frameStyle = 7,
+                 .shown =
+                     [](BaseView* panel, const PanelArgs& args) {
+                         PlayPorceView::showPage(static_cast<xTab*>(panel), args.first);
+                     }});
 }

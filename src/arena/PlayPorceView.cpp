@@ -25,7 +25,7 @@ void PlayPorceView::returnfightPanel() {
     ++m_returns;
 }
 
-xTab* PlayPorceView::createRankWindow(bool storeFlag) {
+xTab* PlayPorceView::createRankWindow() {
     engine::RefPtr<PlayPorceView> arena(PlayPorceView::create());
     engine::RefPtr<RankRewardView> rewards(RankRewardView::create());
     xTab* window = xTab::create(engine::Director::sharedDirector()->getWinSize(), 2);
@@ -33,7 +33,7 @@ xTab* PlayPorceView::createRankWindow(bool storeFlag) {
     // The window takes over one reference of each page.
     arena->retain();
     rewards->retain();
-    auto* store = new HonorStoreController(kHonorStoreDrillGround, storeFlag);
+    auto* store = new HonorStoreController(kHonorStoreDrillGround, true);
     window->initWithLayers(arena.get(), rewards.get(), store, nullptr);
     const std::string titles[] = {panelText("ywcTitle"), panelText("pmjlTitle"), panelText("Quartermaster")};
     window->intiLabel(titles[0].c_str(), titles[1].c_str(), titles[2].c_str(), nullptr);
@@ -41,4 +41,15 @@ xTab* PlayPorceView::createRankWindow(bool storeFlag) {
     window->addFun(store, callfuncO_selector(HonorStoreController::refreshCoinValue), nullptr);
     window->addFun(rewards.get(), callfuncO_selector(RankRewardView::refresh), nullptr);
     return window;
+}
+
+void PlayPorceView::showPage(xTab* window, int page) {
+    if (!window) return;
+    window->switchTo(page);
+    if (page == kRewardsPage)
+        if (auto* rewards = dynamic_cast<RankRewardView*>(window->getViewByIndex(kRewardsPage)))
+            rewards->refresh(nullptr);
+    if (page == kArenaPage)
+        if (auto* arena = dynamic_cast<PlayPorceView*>(window->getViewByIndex(kArenaPage)))
+            arena->PointAttackBtn();
 }

@@ -1,7 +1,8 @@
 // PlayPorceView: the drill-ground page of the drill-ground ranking window (view 401).
 //
-// So far the page with its refresh (counted) and its return handler; the page's ladder joins this
-// same class. Main thread only.
+// The window is framed one way, whoever opens it: its three pages full screen (frame style 7, no
+// title), on the page the opener names. So far the page with its refresh (counted) and its return
+// handler; the page's ladder joins this same class. Main thread only.
 #pragma once
 
 #include "ui/BaseView.h"
@@ -10,11 +11,19 @@ class xTab;
 
 class PlayPorceView : public BaseView {
 public:
+    static constexpr int kViewId = 401;
+    static constexpr int kArenaPage = 0;
+    static constexpr int kRewardsPage = 1;
+
     static PlayPorceView* create();
     // The drill-ground window of the window's size: the arena (this page), the ranking rewards and the
-    // quartermaster's store (kind 5, of that flag) as tabs "ywcTitle", "pmjlTitle", "Quartermaster",
+    // quartermaster's full-screen store (kind 5) as tabs "ywcTitle", "pmjlTitle", "Quartermaster",
     // each refreshed when shown; null when a page cannot be made. No tab is shown yet.
-    static xTab* createRankWindow(bool storeFlag);
+    static xTab* createRankWindow();
+    // Shows page of the framed window: the switch runs the callback registered at that index, which for
+    // the rewards page is the store's (the callbacks go arena, store, rewards), so the rewards page is
+    // refreshed after it; on the arena page the guide points at the attack button.
+    static void showPage(xTab* window, int page);
     bool init() override;
     void refresh(engine::Object* sender);
     // The window's close: back to nothing further yet (counted).

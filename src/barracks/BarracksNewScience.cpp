@@ -10,13 +10,11 @@
 #include "engine/TouchDispatcher.h"
 #include "generals/FightPower.h"
 #include "generals/GuideHand.h"
-#include "generals/ReplyBody.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -169,13 +167,12 @@ bool BarracksNewScience::ccTouchBegan(Touch* touch, Event*) {
 }
 
 void BarracksNewScience::sendMsgBarrackScience() {
-    Singleton<LoadingView>::instance()->showLoading();
-    send(kTreeType, this, callfuncO_selector(BarracksNewScience::getMsgBarrackScience), nullptr, nullptr);
+    request(kTreeType, nullptr, callfuncO_selector(BarracksNewScience::getMsgBarrackScience),
+            {.spinner = true});
 }
 
 void BarracksNewScience::getMsgBarrackScience(Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
-    Dictionary* body = ReplyBody::orMessage(reply);
+    Dictionary* body = NetReply::body(reply);
     if (!body) return;
     Dictionary* tree = asDictionary(body->objectForKey("TechTree"));
     Dictionary* positions = tree ? asDictionary(tree->objectForKey("PosInfo")) : nullptr;

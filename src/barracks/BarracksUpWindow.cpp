@@ -15,13 +15,11 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
 #include "generals/GuideHand.h"
-#include "generals/ReplyBody.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -273,20 +271,20 @@ void BarracksUpWindow::SendMsgBarrackUpGrage() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_positionId), "PosId");
     params->setObject(Integer::create(intOf(m_pRecord.get(), "TechId")), "TechId");
-    Singleton<LoadingView>::instance()->showLoading();
-    if (m_pButton) m_pButton->setEnabled(false);
-    send(kUpgradeType, this, callfuncO_selector(BarracksUpWindow::getMsgBarrackUpGrage), params, nullptr);
+    // A refusal brings the button back, so the player can try again.
+    request(kUpgradeType, params, callfuncO_selector(BarracksUpWindow::getMsgBarrackUpGrage),
+            {.button = m_pButton,
+             .refused = callfuncO_selector(BarracksUpWindow::onUpgradeRefused),
+             .spinner = true});
+}
+
+void BarracksUpWindow::onUpgradeRefused(Object*) {
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
 }
 
 void BarracksUpWindow::getMsgBarrackUpGrage(Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
-    Dictionary* body = ReplyBody::orMessage(reply);
-    if (!body) {
-        // The button comes back, so the player can try again.
-        if (m_pButton) m_pButton->setEnabled(true);
-        Singleton<TaskIndexController>::instance()->removeAndUpdate();
-        return;
-    }
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
     Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(1);
     if (m_pButton) m_pButton->setEnabled(true);
     if (Array* costs = costsOf(m_pRecord.get()))

@@ -71,7 +71,7 @@ void BuildLayerController::viewShop() {
 
 void BuildLayerController::viewCampaignMap(int viewId, int subjectId, engine::Object* object) {
     Singleton<PopUpViewManager>::instance()->removeCloseViewCallBack(WorldMapView::kChapterViewId);
-    WorldMapView::popUpFramed(viewId, subjectId, dynamic_cast<engine::Dictionary*>(object));
+    Singleton<PopUpViewManager>::instance()->open(viewId, PanelArgs{0, subjectId, 0, object});
 }
 
 void BuildLayerController::viewTalkLog(int generalId) {

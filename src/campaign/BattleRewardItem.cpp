@@ -11,7 +11,6 @@
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
-#include "ui/PopUpViewManager.h"
 #include "widgets/XScale9Sprite.h"
 
 BattleRewardItem* BattleRewardItem::create() {
@@ -26,24 +25,28 @@ void BattleRewardItem::setData(WarRewardModel* reward, const engine::Rect& drops
     m_pReward = reward;
     m_dropsArea = dropsArea;
     removeAllChildrenWithCleanup(true);
-    engine::Node* root = buildLayout(this, {.panel = "BattleRewardItem", .file = "battleRewardItem.ccbi"});
-    if (!root) return;
+    XScale9Sprite* frame = nullptr;
+    engine::Sprite* icon = nullptr;
+    engine::Node* iconWidth = nullptr;
+    if (!buildLayout(this, {.panel = "BattleRewardItem",
+                            .file = "battleRewardItem.ccbi",
+                            .rows = {node(frame, "3"), node(icon, "1"), node(iconWidth, "2")}}))
+        return;
     if (!reward || !engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
                        Singleton<PathManager>::instance()->getPListFilePath("icon.plist")))
         return;
     AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
         reward->getRewardType(), reward->getGoodsID());
     if (!award) return;
-    if (auto* frame = dynamic_cast<XScale9Sprite*>(root->getChildByTag(3))) {
+    if (frame) {
         const engine::Size size = frame->getContentSize();
         frame->initWithSpriteFrameName(award->getAwardBgFrameName(), engine::Rect());
         frame->setPreferredSize(size);
     }
-    if (auto* icon = dynamic_cast<engine::Sprite*>(root->getChildByTag(1))) {
+    if (icon) {
         icon->initWithFile(award->getAwardIconPath().c_str());
-        engine::Node* reference = root->getChildByTag(2);
         const float width = icon->getContentSize().width;
-        if (reference && width > 0) icon->setScale(reference->getContentSize().width / width);
+        if (iconWidth && width > 0) icon->setScale(iconWidth->getContentSize().width / width);
     }
 }
 

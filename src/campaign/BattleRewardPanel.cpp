@@ -9,20 +9,18 @@
 #include "campaign/BattleStartSaoDang.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/Create.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
-#include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -118,18 +116,12 @@ void BattleRewardPanel::initTabelView() {
     addChild(m_pDrops);
 }
 
-void BattleRewardPanel::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
+void BattleRewardPanel::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
     if (!cell || !m_pWar) return;
     auto* reward =
         dynamic_cast<WarRewardModel*>(m_pWar->getRewards()->objectForKey(std::to_string(index + 1)));
-    auto* item = isNew ? nullptr : dynamic_cast<BattleRewardItem*>(cell->getChildByTag(kItemTag));
-    if (!item) {
-        cell->removeAllChildrenWithCleanup(true);
-        item = BattleRewardItem::create();
-        if (!item) return;
-        cell->addChild(item, 0, kItemTag);
-    }
-    item->setData(reward, m_dropsRect);
+    if (BattleRewardItem* item = cellRowTagged<BattleRewardItem>(cell, kItemTag))
+        item->setData(reward, m_dropsRect);
 }
 
 void BattleRewardPanel::beginPVE() {
@@ -141,7 +133,7 @@ void BattleRewardPanel::beginPVE() {
     Singleton<PopUpViewManager>::instance()->removeCloseViewCallBack(kChapterViewId);
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
     if (points < cost) {
-        CustomTip::showCentreTip(panelText("pvexingdonglibuzhuqinggoumai"), 0.2f);
+        panelToast("pvexingdonglibuzhuqinggoumai");
         return;
     }
     BattleGlobal* battle = Singleton<BattleGlobal>::instance();

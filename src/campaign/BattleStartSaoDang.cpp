@@ -2,7 +2,6 @@
 
 #include "campaign/CampaignLook.h"
 
-#include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
 #include "campaign/RewardListItem.h"
 #include "core/PlayerInfo.h"
@@ -16,7 +15,6 @@
 #include "engine/Value.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
-#include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -62,7 +60,7 @@ bool BattleStartSaoDang::initView() {
                  label(m_pRoundsTitle, "1/3/2", "saodangNumTile", caption), node(m_pSliderPlace, "1/3/3"),
                  label(m_pCostTitle, "1/3/4", "saodangCostTile", caption),
                  label(m_pRoundsValue, "1/3/5", nullptr, value), label(m_pName, "1/3/6", nullptr, {20, 45}),
-                 label(m_pFightName, "1/4/3", nullptr, {20, 45}),
+                 node(m_pRoundPlace, "1/4/2"), label(m_pFightName, "1/4/3", nullptr, {20, 45}),
                  label(m_pNotice, "1/4/5", nullptr, {20, 45})}}))
         return false;
     setPanelTouch(PanelTouchMode::ModalCloseOutside);
@@ -171,8 +169,7 @@ void BattleStartSaoDang::setRound(int n) {
     removeChildByTag(200, true);
     if (engine::LabelTTF* round =
             engine::LabelTTF::create(std::to_string(n).c_str(), SystemStyle::kDefFontName, 24)) {
-        if (engine::Node* at = m_pFightView ? m_pFightView->getChildByTag(2) : nullptr)
-            round->setPosition(at->getPosition());
+        if (m_pRoundPlace) round->setPosition(m_pRoundPlace->getPosition());
         addChild(round, 0, 200);
     }
 }
@@ -186,7 +183,7 @@ void BattleStartSaoDang::resultBack(engine::Object* push) {
     if (body->objectForKey("restPoint")) {
         const int rest = body->valueForKey("restPoint")->intValue();
         service()->setRestPoint(rest);
-        Singleton<PlayerInfo>::instance()->setActionPoint(rest);
+        player()->setActionPoint(rest);
     }
     engine::Dictionary* first = nullptr;
     if (auto* result = dynamic_cast<engine::Dictionary*>(body->objectForKey("result")))
@@ -237,16 +234,14 @@ void BattleStartSaoDang::onSaoDangBack(engine::Object* reply) {
         if (body->objectForKey("RestPoint")) {
             const int rest = body->valueForKey("RestPoint")->intValue();
             service()->setRestPoint(rest);
-            Singleton<PlayerInfo>::instance()->setActionPoint(rest);
+            player()->setActionPoint(rest);
         }
     showResultList();
 }
 
-void BattleStartSaoDang::onSaoDangRefused(engine::Object* reply) {
+void BattleStartSaoDang::onSaoDangRefused(engine::Object*) {
     m_bFinished = true;
     m_bSweeping = false;
-    if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
     showResultList();
     // A refused start may be tried again.
     if (m_pStart) {
@@ -262,11 +257,8 @@ void BattleStartSaoDang::stopSaodang() {
             {.refused = callfuncO_selector(BattleStartSaoDang::onStopSaoDangBack)});
 }
 
-void BattleStartSaoDang::onStopSaoDangBack(engine::Object* reply) {
+void BattleStartSaoDang::onStopSaoDangBack(engine::Object*) {
     m_bFinished = true;
-    if (!NetReply::succeeded(reply))
-        if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
-            Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
     showResultList();
 }
 

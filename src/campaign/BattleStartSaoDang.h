@@ -87,6 +87,7 @@ private:
     std::set<int> m_recordedEquipment;
     engine::Node* m_pStartView = nullptr;
     engine::Node* m_pFightView = nullptr;
+    engine::Node* m_pRoundPlace = nullptr;
     engine::Node* m_pButtonPlace = nullptr;
     engine::Node* m_pSliderPlace = nullptr;
     engine::LabelTTF* m_pCostValue = nullptr;

@@ -9,32 +9,67 @@
 #include "campaign/ZhanYiView.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
-#include "engine/String.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
 
 namespace {
 using namespace campaign_look;
 constexpr int kSweepViewId = 260;
+constexpr int kBattleModesViewId = 349;
 
 std::string textOf(const std::string& key) {
-    return Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
+    return texts()->getLanguageByKey(key, nullptr, nullptr);
 }
 engine::Dictionary* paramsOf(const PanelArgs& args) {
     return dynamic_cast<engine::Dictionary*>(args.obj);
 }
 
+// A normal map as viewId. Between the guide's third and fourth hands it shows alone, for the guide to
+// point at, returning to the battle modes. Otherwise it is the one page of its window, whose return goes
+// to the battle modes (the map's own return road stands for its return callback, which would run on
+// the window rather than on the map), unless the data says "hideReturn" 1 (no return) or "afterBattle"
+// 1 (the chapter's way back after a campaign battle: no return target).
+void openMapWindow(int viewId, const PanelArgs& args) {
+    engine::Dictionary* data = paramsOf(args);
+    WorldMapView* map = WorldMapView::create(data, 1);
+    if (!map) return;
+    engine::RefPtr<WorldMapView> hold(map);
+    if (texts()->isNewIndex("hand3", "hand4")) {
+        panels()->PopUpView(map, static_cast<unsigned int>(viewId),
+                            {.title = map->text("normalModel"),
+                             .openCallback = callfunc_selector(WorldMapView::returnfightPanel),
+                             .returnArg1 = args.first,
+                             .style = WorldMapView::kFrameStyle,
+                             .target = data});
+        map->getData(nullptr);
+        return;
+    }
+    xTab* window = WorldMapView::onePageWindow(map);
+    if (!window) return;
+    if (intParam(data, "afterBattle", 0) == 1) {
+        panels()->PopUpView(window, static_cast<unsigned int>(viewId),
+                            {.title = "", .style = WorldMapView::kFrameStyle});
+        return;
+    }
+    const bool hideReturn = intParam(data, "hideReturn", 0) == 1;
+    panels()->PopUpView(window, static_cast<unsigned int>(viewId),
+                        {.title = "",
+                         .returnViewId = hideReturn ? 0 : kBattleModesViewId,
+                         .returnArg1 = hideReturn ? 0 : args.first,
+                         .style = WorldMapView::kFrameStyle,
+                         .target = data,
+                         .hideReturn = hideReturn});
+}
+
 } // namespace
 
 void registerCampaignPanels(PanelCatalog& catalog) {
-    catalog.add({.viewId = WorldMapView::kViewId, .name = "WorldMapView", .open = [](const PanelArgs& args) {
-                     WorldMapView::popUpFramed(WorldMapView::kViewId, args.first, paramsOf(args));
-                 }});
-    catalog.add(
-        {.viewId = WorldMapView::kReturnMapViewId, .name = "WorldMapView", .open = [](const PanelArgs& args) {
-             WorldMapView::popUpFramed(WorldMapView::kReturnMapViewId, args.first, paramsOf(args));
-         }});
+    for (int viewId : {WorldMapView::kViewId, WorldMapView::kReturnMapViewId})
+        catalog.add({.viewId = viewId, .name = "WorldMapView", .open = [viewId](const PanelArgs& args) {
+                         openMapWindow(viewId, args);
+                     }});
     catalog.add(
         {.viewId = ZhanYiView::kViewId, .name = "ZhanYiView", .open = [](const PanelArgs& args) {
              engine::Dictionary* params = paramsOf(args);
@@ -42,10 +77,10 @@ void registerCampaignPanels(PanelCatalog& catalog) {
              if (!chapter) return;
              const std::string title = textOf("StoryName" + std::to_string(chapter->getMapId()) + "_" +
                                               std::to_string(chapter->getStoryId()));
-             PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+             PopUpViewManager* panels = ::panels();
              // In the city the frame's back path leads to the map; elsewhere (after a campaign battle)
              // the chapter's own return closes it and its close brings the map back.
-             if (Singleton<PlayerInfo>::instance()->getCurrScene() == kSceneCity) {
+             if (player()->getCurrScene() == kSceneCity) {
                  panels->PopUpView(
                      chapter, ZhanYiView::kViewId,
                      {.title = title, .returnViewId = args.first > 0 ? args.first : WorldMapView::kViewId});

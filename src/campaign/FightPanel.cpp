@@ -1,6 +1,5 @@
 #include "campaign/FightPanel.h"
 
-#include "arena/PlayPorceView.h"
 #include "arena/model/RankFightModel.h"
 #include "campaign/FightPanelCell.h"
 #include "campaign/FightPanelCow.h"
@@ -13,25 +12,20 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
-#include "net/CitySocket.h"
-#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "tower/MushoudenController.h"
-#include "ui/LoadingView.h"
+#include "ui/CellRow.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/model/WarCostInfo.h"
 #include "widgets/ZZ_TableView.h"
-#include "widgets/xTab.h"
 
 #include <algorithm>
 
@@ -171,15 +165,11 @@ FightPanelModel* FightPanel::getFightPanelModel(int mode) const {
     return nullptr;
 }
 
-void FightPanel::tableListCellWithShowed(engine::TableViewCell* cell, int column, bool isNew) {
+void FightPanel::tableListCellWithShowed(engine::TableViewCell* cell, int column, bool) {
     if (!cell) return;
-    auto* cow = isNew ? nullptr : dynamic_cast<FightPanelCow*>(cell->getChildByTag(kCowTag));
-    if (!cow) {
-        cow = FightPanelCow::create(0);
-        if (!cow) return;
-        cell->addChild(cow, 0, kCowTag);
-        m_cows.push_back(cow);
-    }
+    FightPanelCow* cow = cellRowTagged<FightPanelCow>(cell, kCowTag, 0);
+    if (!cow) return;
+    if (std::find(m_cows.begin(), m_cows.end(), cow) == m_cows.end()) m_cows.push_back(cow);
     cow->updataCowInfo(column, entryList(), m_columns);
     if (Singleton<TaskIndexController>::instance()->getNumbyTag("markflag") == 102)
         removeChildByTag(kTaskHandTag, true);
@@ -212,7 +202,7 @@ void FightPanel::TableListCellWithSelected(engine::TableViewCell* cell, int colu
 }
 
 void FightPanel::closeHub() {
-    panels()->removeViewById(kViewId, false, true, true);
+    panels()->close(kViewId);
 }
 
 void FightPanel::toClickEntry(int column, int row) {
@@ -254,9 +244,8 @@ void FightPanel::toClickEntry(int column, int row) {
         return clickOkButton();
     case kRank:
         if (locked) return toast("snatchopen", {level});
-        Singleton<LoadingView>::instance()->showLoading();
         request(kRankInfoType, nullptr, callfuncO_selector(FightPanel::onGetRankFightInfo),
-                {.refused = callfuncO_selector(FightPanel::onGetRankFightInfo)});
+                {.spinner = true});
         return;
     case kTeam:
         if (locked) return toast("snatchopen", {level});
@@ -274,7 +263,7 @@ void FightPanel::toClickEntry(int column, int row) {
     case kHeroTower:
         if (locked) return toast("openLevel", {text("herobattle"), level});
         closeHub();
-        panels()->open(kHeroTowerViewId);
+        panels()->open(kHeroTowerViewId, PanelArgs{.first = 1});
         return;
     case kPacification:
         closeHub();
@@ -306,8 +295,7 @@ void FightPanel::speedUpSiege() {
         return toast("xingdonglibugouTip0");
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(2), "CdType");
-    request(kSpeedUpType, params, callfuncO_selector(FightPanel::onSpeedUpSiege),
-            {.refused = callfuncO_selector(FightPanel::onSpeedUpRefused)});
+    request(kSpeedUpType, params, callfuncO_selector(FightPanel::onSpeedUpSiege));
 }
 
 void FightPanel::onSpeedUpSiege(engine::Object*) {
@@ -319,18 +307,7 @@ void FightPanel::onSpeedUpSiege(engine::Object*) {
     toClickEntry(m_clickedColumn, m_clickedRow);
 }
 
-void FightPanel::onSpeedUpRefused(engine::Object* reply) {
-    if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
-}
-
 void FightPanel::onGetRankFightInfo(engine::Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
-    if (!NetReply::succeeded(reply)) {
-        if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
-            Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
-        return;
-    }
     Singleton<RankFightModel>::instance()->getModelInfo(reply);
     initRankFightView();
 }
@@ -338,19 +315,14 @@ void FightPanel::onGetRankFightInfo(engine::Object* reply) {
 void FightPanel::initRankFightView() {
     engine::RefPtr<FightPanel> hold(this);
     closeHub();
-    xTab* window = PlayPorceView::createRankWindow(false);
-    if (!window) return;
-    window->switchTo(0);
-    // Closing the arena goes back to the battle window, as its own return does.
-    panels()->PopUpView(window, kRankViewId, {.title = "", .returnViewId = kViewId, .style = 3});
-    if (auto* arena = dynamic_cast<PlayPorceView*>(window->getViewByIndex(0))) arena->PointAttackBtn();
+    // The arena's window on its arena page; its return comes back to the battle window.
+    panels()->open(kRankViewId, PanelArgs{.returnViewId = kViewId});
 }
 
 void FightPanel::toBuySiegeTimes() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(2), "CdType");
-    request(kBuySiegeTimesType, params, callfuncO_selector(FightPanel::onBuySiegeTimes),
-            {.refused = callfuncO_selector(FightPanel::onSpeedUpRefused)});
+    request(kBuySiegeTimesType, params, callfuncO_selector(FightPanel::onBuySiegeTimes));
 }
 
 void FightPanel::onBuySiegeTimes(engine::Object*) {
@@ -362,8 +334,7 @@ void FightPanel::onBuySiegeTimes(engine::Object*) {
 }
 
 void FightPanel::speedUpRob() {
-    request(kSpeedUpRobType, nullptr, callfuncO_selector(FightPanel::onSpeedUpRob),
-            {.refused = callfuncO_selector(FightPanel::onSpeedUpRefused)});
+    request(kSpeedUpRobType, nullptr, callfuncO_selector(FightPanel::onSpeedUpRob));
 }
 
 void FightPanel::cdTimer(engine::Object*) {

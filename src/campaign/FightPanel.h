@@ -12,7 +12,8 @@
 //   cool-down (Global's end and the entry) and goes on to the siege. A refusal changes nothing.
 // - The rank fight asks 24001 first; any flag but 1 shows the server's message and keeps the hub; an
 //   accepted reply fills the rank-fight model and opens the arena's three tabs (401).
-// - The team instance opens through its controller.
+// - The team instance opens through its controller; the siege (402), the closed world boss (520) and the
+//   hero tower (5002, told it is opened in the city) open by view id after the hub closes.
 // - The purchase paths nothing in the hub reaches: 91031 buys siege attempts, 91010 ends the plunder
 //   cool-down (its reply does nothing).
 // Main thread only.
@@ -52,7 +53,6 @@ public:
     void clickOkButton();
     void speedUpSiege();
     void onSpeedUpSiege(engine::Object* reply);
-    void onSpeedUpRefused(engine::Object* reply);
     void onGetRankFightInfo(engine::Object* reply);
     void initRankFightView();
     void toBuySiegeTimes();

@@ -3,22 +3,25 @@
 #include "campaign/FightPanelCell.h"
 #include "engine/Create.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
 
 FightPanelCow* FightPanelCow::create(int) {
     return engine::create<FightPanelCow>(&FightPanelCow::initCow);
 }
 
 bool FightPanelCow::initCow() {
-    m_pLayout = buildLayout(
-        this, {.panel = "FightPanelCow", .file = "fightPanelCow.ccbi", .attach = PanelLayout::Attach::Add});
+    engine::Node* firstAt = nullptr;
+    engine::Node* secondAt = nullptr;
+    m_pLayout = buildLayout(this, {.panel = "FightPanelCow",
+                                   .file = "fightPanelCow.ccbi",
+                                   .rows = {node(firstAt, "1"), node(secondAt, "0")},
+                                   .attach = PanelLayout::Attach::Add});
     if (!m_pLayout) return false;
     setContentSize(m_pLayout->getContentSize());
     m_pFirst = FightPanelCell::create();
     m_pSecond = FightPanelCell::create();
     if (!m_pFirst || !m_pSecond) return false;
-    if (engine::Node* at = m_pLayout->getChildByTag(1)) m_pFirst->setPosition(at->getPosition());
-    if (engine::Node* at = m_pLayout->getChildByTag(0)) m_pSecond->setPosition(at->getPosition());
+    if (firstAt) m_pFirst->setPosition(firstAt->getPosition());
+    if (secondAt) m_pSecond->setPosition(secondAt->getPosition());
     addChild(m_pFirst, 1, 0);
     addChild(m_pSecond, 1, 1);
     return true;

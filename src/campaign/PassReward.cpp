@@ -14,8 +14,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
-#include "resources/LanguageManager.h"
-#include "ui/LoadingView.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -37,7 +36,7 @@ bool PassReward::initView() {
     m_pLayout = build({"PassReward",
                        "PassReward.ccbi",
                        {label(m_pTitle, "1", "zhanyibaoxianBX", {pad ? 25 : 21, 1013}), node(m_pArea, "2"),
-                        label(m_pTip, "4", nullptr, {15, 1006})}});
+                        node(m_pClaimPlace, "3"), label(m_pTip, "4", nullptr, {15, 1006})}});
     if (!m_pLayout) return false;
     m_pTable = TableFile::readRelative("config/city/StoryPassReward.plist");
     setPanelTouch(PanelTouchMode::ModalCloseOutside);
@@ -62,8 +61,7 @@ void PassReward::setData(int chapter) {
         m_pClaim = XButton::create(text("zhanyiLQJL"), this, callfunc_selector(PassReward::clickGetHandler),
                                    0, 50, 49, 2, 0);
         if (m_pClaim) {
-            if (engine::Node* place = m_pLayout->getChildByTag(3))
-                m_pClaim->setPosition(place->getPosition());
+            if (m_pClaimPlace) m_pClaim->setPosition(m_pClaimPlace->getPosition());
             addChild(m_pClaim);
         }
     }
@@ -93,40 +91,22 @@ void PassReward::initTabelView() {
     addChild(m_pList);
 }
 
-void PassReward::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
+void PassReward::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
     engine::Array* rewards = getRewards();
     if (!cell || !rewards || index < 0 || static_cast<unsigned int>(index) >= rewards->count()) return;
     auto* reward =
         dynamic_cast<engine::Dictionary*>(rewards->objectAtIndex(static_cast<unsigned int>(index)));
-    auto* content = isNew ? nullptr : dynamic_cast<PassRewardCell*>(cell->getChildByTag(kCellTag));
-    if (!content) {
-        cell->removeAllChildrenWithCleanup(true);
-        content = PassRewardCell::create();
-        if (!content) return;
-        cell->addChild(content, 0, kCellTag);
-    }
-    content->setData(reward);
+    if (PassRewardCell* content = cellRowTagged<PassRewardCell>(cell, kCellTag)) content->setData(reward);
 }
 
 void PassReward::clickGetHandler() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_chapter), "StoryId");
-    if (request(kClaimType, params, callfuncO_selector(PassReward::onGetHandler),
-                {.refused = callfuncO_selector(PassReward::onGetRefused)})) {
-        Singleton<LoadingView>::instance()->showLoading();
-        if (m_pClaim) m_pClaim->setEnabled(false);
-    }
-}
-
-void PassReward::onGetRefused(engine::Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
-    if (m_pClaim) m_pClaim->setEnabled(true);
-    if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+    request(kClaimType, params, callfuncO_selector(PassReward::onGetHandler),
+            {.textButton = m_pClaim, .spinner = true});
 }
 
 void PassReward::onGetHandler(engine::Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
     engine::RefPtr<PassReward> hold(this);
     if (engine::Array* rewards = getRewards())
         for (engine::Object* o : *rewards)

@@ -32,7 +32,6 @@ public:
     void initTabelView();
     void clickGetHandler();
     void onGetHandler(engine::Object* reply);
-    void onGetRefused(engine::Object* reply);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
 
     XButton* getClaimButton() const { return m_pClaim; }
@@ -43,6 +42,7 @@ public:
 private:
     engine::Node* m_pLayout = nullptr;
     engine::Node* m_pArea = nullptr;
+    engine::Node* m_pClaimPlace = nullptr;
     engine::RefPtr<engine::Dictionary> m_pTable;
     XButton* m_pClaim = nullptr;
     ZZ_TableView* m_pList = nullptr;

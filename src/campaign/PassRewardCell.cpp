@@ -20,7 +20,10 @@ PassRewardCell* PassRewardCell::create() {
 
 bool PassRewardCell::initCell() {
     if (!BaseView::init()) return false;
-    m_pRoot = build({"PassRewardCell", "PassRewardCell.ccbi", {label(m_pCount, "3"), label(m_pName, "4")}});
+    m_pRoot =
+        build({"PassRewardCell",
+               "PassRewardCell.ccbi",
+               {node(m_pIcon, "1"), node(m_pIconWidth, "2"), label(m_pCount, "3"), label(m_pName, "4")}});
     return m_pRoot != nullptr;
 }
 
@@ -39,11 +42,10 @@ void PassRewardCell::setData(engine::Dictionary* reward) {
     const int id = reward->valueForKey("GoodsId")->intValue();
     AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(type, id);
     if (!award) return;
-    if (auto* icon = dynamic_cast<engine::Sprite*>(m_pRoot->getChildByTag(1))) {
+    if (engine::Sprite* icon = m_pIcon) {
         icon->initWithFile(award->getAwardIconPath().c_str());
-        engine::Node* reference = m_pRoot->getChildByTag(2);
         const float width = icon->getContentSize().width;
-        if (reference && width > 0) icon->setScale(reference->getContentSize().width / width);
+        if (m_pIconWidth && width > 0) icon->setScale(m_pIconWidth->getContentSize().width / width);
     }
     SystemStyle* style = Singleton<SystemStyle>::instance();
     const bool pad = engine::Application::getTargetPlatform() == SystemStyle::kIPad;

@@ -7,6 +7,7 @@
 namespace engine {
 class Dictionary;
 class LabelTTF;
+class Sprite;
 } // namespace engine
 
 class PassRewardCell : public BaseView {
@@ -21,6 +22,8 @@ public:
 
 private:
     engine::Node* m_pRoot = nullptr;
+    engine::Sprite* m_pIcon = nullptr;
+    engine::Node* m_pIconWidth = nullptr;
     engine::LabelTTF* m_pCount = nullptr;
     engine::LabelTTF* m_pName = nullptr;
 };

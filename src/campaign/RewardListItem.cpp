@@ -6,7 +6,6 @@
 #include "engine/String.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
-#include "ui/PopUpViewManager.h"
 
 RewardListItem* RewardListItem::create() {
     return engine::create<RewardListItem>(&RewardListItem::init);
@@ -25,13 +24,15 @@ void RewardListItem::setData(engine::Dictionary* result, bool inList) {
         for (const char* key : {"bReward", "Reward"})
             if (auto* list = dynamic_cast<engine::Array*>(result->objectForKey(key)))
                 m_rewards += static_cast<int>(list->count());
+    engine::LabelTTF* title = nullptr;
     engine::Node* root =
         buildLayout(this, {.panel = "RewardListItem",
                            .file = inList ? "BattleSaodangRewardItem.ccbi" : "BattleResultRewardItem.ccbi",
+                           .rows = {node(title, "1")},
                            .attach = PanelLayout::Attach::Add});
     if (!root) return;
     setContentSize(root->getContentSize());
-    if (auto* title = dynamic_cast<engine::LabelTTF*>(root->getChildByTag(1)))
+    if (title)
         title->setString(m_won ? panelText("saodangRound", {std::to_string(m_round)}).c_str()
                                : panelText("saodangLost").c_str());
 }

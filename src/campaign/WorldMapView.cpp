@@ -12,21 +12,17 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
-#include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/xTab.h"
 
@@ -52,36 +48,32 @@ bool WorldMapView::initMap(engine::Dictionary* params, int campaignKind) {
     m_storyId = intParam(params, "storyId", 1);
     const std::string file = "worldMap" + std::to_string(m_mapId) + ".ccbi";
     engine::Node* root =
-        build({"WorldMapView", file.c_str(), {node(m_pBackground, "0"), node(m_pActionPanel, "11")}});
+        build({"WorldMapView",
+               file.c_str(),
+               {node(m_pBackground, "0"), nodes(m_pMarkers, "0/", 1), nodes(m_pNames, "0/", 1, "/2"),
+                nodes(m_pPictures, "0/", 1, "/3"), nodes(m_pHolders, "0/", 1, "/4"),
+                nodes(m_pChests, "0/", 1, "/5"), node(m_pActionPanel, "11"), node(m_pActionTitle, "11/1"),
+                node(m_pPointsLabel, "11/2")}});
     if (!root) return false;
     root->setTag(kLayoutTag);
     if (m_pActionPanel) {
         m_pActionPanel->setVisible(false);
-        auto* title = dynamic_cast<engine::LabelTTF*>(m_pActionPanel->getChildByTag(1));
-        auto* points = getPointsLabel();
-        for (engine::LabelTTF* l : {title, points}) {
+        for (engine::LabelTTF* l : {m_pActionTitle, m_pPointsLabel}) {
             styleLabel(l, 18, 32);
             if (l) l->setVisible(false);
         }
-        if (title) title->setString(text("zhanyixingdongli").c_str());
+        if (m_pActionTitle) m_pActionTitle->setString(text("zhanyixingdongli").c_str());
     }
     engine::UserDefault::sharedUserDefault()->setIntegerForKey("worldmap", 0);
     engine::UserDefault::sharedUserDefault()->flush();
-    if (m_pBackground) {
-        m_pBackground->setScale(CommonFunc::getFullPicScale(m_pBackground->getContentSize()));
-        for (int c = 1; c <= kChapters; ++c)
-            if (engine::Node* marker = m_pBackground->getChildByTag(c)) marker->setVisible(false);
-    }
-    Singleton<LoadingView>::instance()->showLoading();
+    if (m_pBackground) m_pBackground->setScale(CommonFunc::getFullPicScale(m_pBackground->getContentSize()));
+    for (engine::Node* marker : m_pMarkers)
+        if (marker) marker->setVisible(false);
     return true;
 }
 
 engine::Node* WorldMapView::getMarker(int chapter) const {
-    return m_pBackground ? m_pBackground->getChildByTag(chapter) : nullptr;
-}
-
-engine::LabelTTF* WorldMapView::getPointsLabel() const {
-    return m_pActionPanel ? dynamic_cast<engine::LabelTTF*>(m_pActionPanel->getChildByTag(2)) : nullptr;
+    return chapter >= 1 && chapter <= kChapters ? m_pMarkers[chapter - 1] : nullptr;
 }
 
 void WorldMapView::getData(engine::Object*) {
@@ -105,23 +97,21 @@ bool WorldMapView::chapterOpen(int chapter) const {
 
 void WorldMapView::showChests(int first) {
     for (int c = first; c <= kChapters; ++c) {
-        engine::Node* marker = getMarker(c);
-        if (!marker || !service()->getStory(c)) continue;
-        if (engine::Node* chest = marker->getChildByTag(5))
+        if (!getMarker(c) || !service()->getStory(c)) continue;
+        if (engine::Node* chest = m_pChests[c - 1])
             chest->setVisible(Singleton<BattleGlobal>::instance()->canGetStoryPassReward(c) ==
                               BattleGlobal::kPassClaimable);
     }
 }
 
 void WorldMapView::onGetBattleInfo(engine::Object*) {
-    Singleton<LoadingView>::instance()->closeLoading();
-    if (engine::LabelTTF* points = getPointsLabel()) {
-        points->setString(
+    if (m_pPointsLabel) {
+        m_pPointsLabel->setString(
             (std::to_string(service()->getRestPoint()) + "/" + std::to_string(service()->getTotalPoint()))
                 .c_str());
-        points->setVisible(true);
-        if (auto* title = m_pActionPanel->getChildByTag(1)) title->setVisible(true);
-        m_pActionPanel->setVisible(true);
+        m_pPointsLabel->setVisible(true);
+        if (m_pActionTitle) m_pActionTitle->setVisible(true);
+        if (m_pActionPanel) m_pActionPanel->setVisible(true);
     }
     showWar();
     showChests(firstChapter());
@@ -153,7 +143,7 @@ void WorldMapView::showWar() {
             continue;
         }
         marker->setVisible(true);
-        engine::Node* holder = marker->getChildByTag(4);
+        engine::Node* holder = m_pHolders[c - 1];
         if (holder && !holder->getChildByTag(c)) {
             XCustomButton* button =
                 XCustomButton::create(this, callfuncO_selector(WorldMapView::selectZhanYi), kMarkerFrame,
@@ -168,11 +158,11 @@ void WorldMapView::showWar() {
                 holder->addChild(button, 0, c);
             }
         }
-        if (auto* name = dynamic_cast<engine::LabelTTF*>(marker->getChildByTag(2))) {
+        if (engine::LabelTTF* name = m_pNames[c - 1]) {
             name->setString(text("StoryName" + std::to_string(m_mapId) + "_" + std::to_string(c)).c_str());
             styleLabel(name, 19, 28);
         }
-        if (auto* picture = dynamic_cast<engine::Sprite*>(marker->getChildByTag(3)))
+        if (engine::Sprite* picture = m_pPictures[c - 1])
             picture->initWithSpriteFrameName("worldBattleIndex" + std::to_string(c) + ".png");
         m_lastOpenChapter = c;
     }
@@ -193,36 +183,6 @@ xTab* WorldMapView::onePageWindow(WorldMapView* map) {
     window->addFun(map, callfuncO_selector(WorldMapView::getData), nullptr);
     window->switchTo(0);
     return window;
-}
-
-void WorldMapView::popUpFramed(int viewId, int subjectId, engine::Dictionary* data) {
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    WorldMapView* map = WorldMapView::create(data, 1);
-    if (!map) return;
-    engine::RefPtr<WorldMapView> hold(map);
-    // Between the guide's third and fourth hands the map shows alone, for the guide to point at.
-    if (Singleton<LanguageManager>::instance()->isNewIndex("hand3", "hand4")) {
-        panels->PopUpView(map, static_cast<unsigned int>(viewId),
-                          {.title = map->text("normalModel"),
-                           .openCallback = callfunc_selector(WorldMapView::returnfightPanel),
-                           .returnArg1 = subjectId,
-                           .style = kFrameStyle,
-                           .target = data});
-        map->getData(nullptr);
-        return;
-    }
-    const bool hideReturn = intParam(data, "hideReturn", 0) == 1;
-    xTab* window = onePageWindow(map);
-    if (!window) return;
-    // The map's own return road (back to the battle modes) stands for its return callback, which would
-    // run on the window rather than on the map.
-    panels->PopUpView(window, static_cast<unsigned int>(viewId),
-                      {.title = "",
-                       .returnViewId = hideReturn ? 0 : kBattleModesViewId,
-                       .returnArg1 = hideReturn ? 0 : subjectId,
-                       .style = kFrameStyle,
-                       .target = data,
-                       .hideReturn = hideReturn});
 }
 
 void WorldMapView::pointTaskGuide() {
@@ -250,7 +210,7 @@ void WorldMapView::pointTaskGuide() {
 }
 
 void WorldMapView::refreshBox(engine::Object*) {
-    if (engine::LabelTTF* points = getPointsLabel())
+    if (engine::LabelTTF* points = m_pPointsLabel)
         points->setString(
             (std::to_string(service()->getRestPoint()) + "/" + std::to_string(service()->getTotalPoint()))
                 .c_str());
@@ -276,15 +236,14 @@ void WorldMapView::selectZhanYi(engine::Object* button) {
     params->setObject(engine::Integer::create(chapter), "storyId");
     params->setObject(engine::Integer::create(m_campaignKind), "campaignModel");
     engine::RefPtr<WorldMapView> hold(this);
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    panels->removeViewById(kViewId, false, true, true);
-    panels->open(kChapterViewId, PanelArgs{0, kViewId, 0, params});
+    panels()->close(kViewId);
+    panels()->open(kChapterViewId, PanelArgs{0, kViewId, 0, params});
 }
 
 void WorldMapView::returnfightPanel() {
     engine::RefPtr<WorldMapView> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
-    Singleton<PopUpViewManager>::instance()->open(kBattleModesViewId);
+    panels()->close(kViewId);
+    panels()->open(kBattleModesViewId);
 }
 
 void WorldMapView::buyPoint() {
@@ -297,5 +256,5 @@ void WorldMapView::sureBuy() {
 }
 
 void WorldMapView::onBuyBack(engine::Object* reply) {
-    PointPurchase::apply(reply, m_pBuyButton, getPointsLabel());
+    PointPurchase::apply(reply, m_pBuyButton, m_pPointsLabel);
 }

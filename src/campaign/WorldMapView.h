@@ -19,6 +19,7 @@
 namespace engine {
 class Dictionary;
 class LabelTTF;
+class Sprite;
 } // namespace engine
 
 class XButton;
@@ -38,9 +39,6 @@ public:
     // A normal map as the one page of a tab window ("normalModel", filled when shown); null when either
     // cannot be made.
     static xTab* onePageWindow(WorldMapView* map);
-    // Shows a normal map as viewId: alone while the guide's map step runs (its return the battle modes),
-    // else in its one-page window returning to the battle modes unless data has "hideReturn" 1.
-    static void popUpFramed(int viewId, int subjectId, engine::Dictionary* data);
     bool initMap(engine::Dictionary* params, int campaignKind);
 
     virtual int getMapId() const { return m_mapId; }
@@ -69,7 +67,7 @@ public:
     int getCampaignKind() const { return m_campaignKind; }
     engine::Node* getMarker(int chapter) const;
     engine::Node* getActionPanel() const { return m_pActionPanel; }
-    engine::LabelTTF* getPointsLabel() const;
+    engine::LabelTTF* getPointsLabel() const { return m_pPointsLabel; }
 
 private:
     bool chapterOpen(int chapter) const;
@@ -81,7 +79,15 @@ private:
     int m_storyId = 1;
     int m_lastOpenChapter = 0;
     engine::Node* m_pActionPanel = nullptr;
+    engine::LabelTTF* m_pActionTitle = nullptr;
+    engine::LabelTTF* m_pPointsLabel = nullptr;
     engine::Node* m_pBackground = nullptr;
+    // Per chapter 1-10: the marker and its name, picture, tap button's holder and chest marker.
+    engine::Node* m_pMarkers[kChapters] = {};
+    engine::LabelTTF* m_pNames[kChapters] = {};
+    engine::Sprite* m_pPictures[kChapters] = {};
+    engine::Node* m_pHolders[kChapters] = {};
+    engine::Node* m_pChests[kChapters] = {};
     int m_campaignKind = 1;
     XButton* m_pBuyButton = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "campaign/CampaignLook.h"
 
-#include "battle/hud/BattleResultView.h"
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
 #include "battle/scenes/storyModel.h"
@@ -14,15 +13,12 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CommonFunc.h"
-#include "engine/Action.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/String.h"
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
@@ -34,17 +30,14 @@
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
-#include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_GraySprite.h"
-#include "widgets/xTab.h"
 
 namespace {
 using namespace campaign_look;
 constexpr const char* kSheet = "battleUIInCity.plist";
 constexpr const char* kMarkerFrame = "zhanYiXuanZe_frame.png";
-constexpr int kBattles = 5;
 constexpr int kAnimationTag = 100;
 constexpr int kChestButtonTag = 101;
 constexpr int kGuideChildTag = 111;
@@ -85,33 +78,46 @@ bool ZhanYiView::initView(engine::Dictionary* params) {
 }
 
 engine::Node* ZhanYiView::getBattleNode(int i) const {
-    return m_pContainer ? m_pContainer->getChildByTag(i) : nullptr;
-}
-
-engine::LabelTTF* ZhanYiView::getPointsLabel() const {
-    return m_pActionPanel ? dynamic_cast<engine::LabelTTF*>(m_pActionPanel->getChildByTag(2)) : nullptr;
+    return i >= 1 && i <= kBattles ? m_ui.battles[i - 1] : nullptr;
 }
 
 void ZhanYiView::initPanel() {
     const std::string file = "zhanYi" + std::to_string(m_storyId) + ".ccbi";
-    m_pLayout = build({"ZhanYiView", file.c_str(), {node(m_pContainer, "20"), node(m_pActionPanel, "7")}});
+    m_ui = {};
+    PanelLayout layout{"ZhanYiView",
+                       file.c_str(),
+                       {node(m_ui.container, "20"), nodes(m_ui.battles, "20/", 1),
+                        nodes(m_ui.covers, "20/", 1, "/6"), nodes(m_ui.openMarks, "20/", 1, "/1"),
+                        nodes(m_ui.holders, "20/", 1, "/7"), nodes(m_ui.levels, "20/", 1, "/10"),
+                        nodes(m_ui.names, "20/", 1, "/4"), nodes(m_ui.numbers, "20/", 1, "/5"),
+                        nodes(m_ui.stars, "20/", 1, "/2"), nodes(m_ui.iconParents, "20/", 1, "/0"),
+                        nodes(m_ui.icons, "20/", 1, "/0/3"), nodes(m_ui.iconFrames, "20/", 1, "/8"),
+                        nodes(m_ui.arrows, "20/", 22), node(m_ui.actionPanel, "7"), node(m_ui.title, "7/1"),
+                        node(m_ui.points, "7/2")}};
+    // Only an elite chapter shows its resets.
+    if (m_campaignKind == 2) {
+        layout.rows.push_back(node(m_ui.reset, "7/3"));
+        layout.rows.push_back(node(m_ui.resetPlace, "7/4"));
+    }
+    m_pLayout = build(layout);
     if (!m_pLayout) return;
     m_pLayout->setTag(kLayoutTag);
     loadSheet(kSheet);
-    if (m_pContainer) m_pContainer->setScale(CommonFunc::getFullPicScale(m_pContainer->getContentSize()));
+    if (m_ui.container)
+        m_ui.container->setScale(CommonFunc::getFullPicScale(m_ui.container->getContentSize()));
     const int base = warBase();
     m_lastOpenBattle = 0;
-    for (int i = 1; i <= kBattles && m_pContainer; ++i) {
-        engine::Node* battle = getBattleNode(i);
-        if (!battle) continue;
+    for (int i = 1; i <= kBattles && m_ui.container; ++i) {
+        const int at = i - 1;
+        if (!m_ui.battles[at]) continue;
         WarModel* war = service()->getWarSimpleModel(m_storyId, base + i);
         const bool open = war && war->getFight() == 1;
         if (open) {
             m_lastOpenBattle = i;
-            if (engine::Node* cover = battle->getChildByTag(6)) cover->setVisible(false);
-            if (engine::Node* mark = battle->getChildByTag(1)) mark->setVisible(true);
+            if (m_ui.covers[at]) m_ui.covers[at]->setVisible(false);
+            if (m_ui.openMarks[at]) m_ui.openMarks[at]->setVisible(true);
         }
-        if (engine::Node* holder = battle->getChildByTag(7)) {
+        if (engine::Node* holder = m_ui.holders[at]) {
             XCustomButton* button =
                 XCustomButton::create(this, callfuncO_selector(ZhanYiView::showBeginPVEPanel), kMarkerFrame,
                                       kMarkerFrame, kMarkerFrame, kSheet, -25);
@@ -127,32 +133,32 @@ void ZhanYiView::initPanel() {
                 holder->addChild(button, 0, i);
             }
         }
-        if (auto* level = dynamic_cast<engine::LabelTTF*>(battle->getChildByTag(10))) {
+        if (engine::LabelTTF* level = m_ui.levels[at]) {
             level->setString(
                 text("zhangyinpcMaxLevel", {std::to_string(war ? war->getNpcMaxLevel() : 0)}).c_str());
             styleLabel(level, 17, 41);
         }
-        if (auto* name = dynamic_cast<engine::LabelTTF*>(battle->getChildByTag(4))) {
+        if (engine::LabelTTF* name = m_ui.names[at]) {
             name->setString(text("WarName" + std::to_string(m_storyId) + "0" + std::to_string(i)).c_str());
             styleLabel(name, 18, open ? 28 : 42);
         }
-        if (auto* number = dynamic_cast<engine::LabelTTF*>(battle->getChildByTag(5))) {
+        if (engine::LabelTTF* number = m_ui.numbers[at]) {
             number->setVisible(true);
             number->setString(("（" + std::to_string(m_storyId) + "-" + std::to_string(i) + "）").c_str());
             styleLabel(number, 17, open ? 26 : 42);
         }
         if (war && war->getBattleGraded() >= 1)
-            if (auto* stars = dynamic_cast<engine::Sprite*>(battle->getChildByTag(2))) {
+            if (engine::Sprite* stars = m_ui.stars[at]) {
                 stars->setVisible(true);
                 stars->initWithSpriteFrameName("zhanYiXuanZe_level" + std::to_string(war->getBattleGraded()) +
                                                ".png");
             }
-        engine::Node* iconParent = battle->getChildByTag(0);
-        auto* icon = iconParent ? dynamic_cast<engine::Sprite*>(iconParent->getChildByTag(3)) : nullptr;
+        engine::Node* iconParent = m_ui.iconParents[at];
+        engine::Sprite* icon = iconParent ? m_ui.icons[at] : nullptr;
         const std::string frame = "battle" + std::to_string(m_storyId) + "_icon" + std::to_string(i) + ".png";
         if (icon && open) {
             icon->initWithSpriteFrameName(frame);
-            engine::Node* frameNode = battle->getChildByTag(8);
+            engine::Node* frameNode = m_ui.iconFrames[at];
             const float width = icon->getContentSize().width;
             if (frameNode && width > 0) icon->setScale(frameNode->getContentSize().width / width);
         } else if (icon) {
@@ -164,30 +170,26 @@ void ZhanYiView::initPanel() {
         if (i < kBattles) {
             WarModel* next = service()->getWarSimpleModel(m_storyId, base + i + 1);
             const bool lit = open && next && next->getFight() != 0;
-            m_arrowFrames[i - 1] =
+            m_arrowFrames[at] =
                 "arrow" + std::to_string(arrowKind(m_storyId, i)) + (lit ? "_1.png" : "_2.png");
-            if (auto* arrow = dynamic_cast<engine::Sprite*>(m_pContainer->getChildByTag(21 + i)))
-                arrow->initWithSpriteFrameName(m_arrowFrames[i - 1]);
+            if (engine::Sprite* arrow = m_ui.arrows[at]) arrow->initWithSpriteFrameName(m_arrowFrames[at]);
         }
     }
     pointGuides();
-    if (m_pActionPanel) {
-        auto* title = dynamic_cast<engine::LabelTTF*>(m_pActionPanel->getChildByTag(1));
-        if (title) title->setString(text("zhanyixingdongli").c_str());
-        styleLabel(title, 18, 32);
-        styleLabel(getPointsLabel(), 18, 32);
+    if (m_ui.actionPanel) {
+        if (m_ui.title) m_ui.title->setString(text("zhanyixingdongli").c_str());
+        styleLabel(m_ui.title, 18, 32);
+        styleLabel(m_ui.points, 18, 32);
         updateRemain(nullptr);
         if (m_campaignKind == 2) {
-            m_pResetLabel = dynamic_cast<engine::LabelTTF*>(m_pActionPanel->getChildByTag(3));
-            styleLabel(m_pResetLabel, 18, 28);
+            styleLabel(m_ui.reset, 18, 28);
             updataResetTimesLable();
             if (XButton* reset =
                     XButton::create(text("resetTimesLable"), this,
                                     callfunc_selector(ZhanYiView::toTouchResetTimes), 0, 0, 0, 3, 0)) {
                 reset->setAnchorPoint(engine::Point(0.5f, 0.5f));
-                if (engine::Node* place = m_pActionPanel->getChildByTag(4))
-                    reset->setPosition(place->getPosition());
-                m_pActionPanel->addChild(reset);
+                if (m_ui.resetPlace) reset->setPosition(m_ui.resetPlace->getPosition());
+                m_ui.actionPanel->addChild(reset);
             }
         }
     }
@@ -206,15 +208,14 @@ void ZhanYiView::pointGuides() {
         if (engine::Node* first = getBattleNode(1))
             guide->CreateClipNewindexCell(centreOf(first), first->getContentSize(), 1, 26, 0);
     TaskIndexController* task = Singleton<TaskIndexController>::instance();
-    if (task->getNumbyTag("markflag") != 102 || !m_pContainer) return;
+    if (task->getNumbyTag("markflag") != 102 || !m_ui.container) return;
     const int n = task->getNumbyTag("zhanyitag") % 100;
     if (n < 1 || n > m_lastOpenBattle || task->getNumbyTag("tabtag") != m_campaignKind) return;
     engine::Node* battle = getBattleNode(n);
     if (!battle) return;
-    if (Singleton<PlayerInfo>::instance()->getLevel() >= 6) {
-        engine::Node* iconParent = battle->getChildByTag(0);
-        engine::Node* icon = iconParent ? iconParent->getChildByTag(3) : nullptr;
-        engine::Node* at = icon ? icon : battle;
+    if (player()->getLevel() >= 6) {
+        engine::Node* icon = m_ui.iconParents[n - 1] ? m_ui.icons[n - 1] : nullptr;
+        engine::Node* at = icon ? static_cast<engine::Node*>(icon) : battle;
         task->setButtonPos(at->convertToWorldSpace(engine::Point(0, 0)), 0, 2, nullptr);
     } else {
         guide->CreateClipNewindexCell(centreOf(battle), battle->getContentSize(), n == 1 ? 1 : 2, 26, 0);
@@ -248,14 +249,15 @@ void ZhanYiView::showBaoXiang() {
     if (Singleton<BattleGlobal>::instance()->canGetStoryPassReward(m_storyId) == BattleGlobal::kPassClaimed)
         return;
     if (!m_pLayout || m_pLayout->getChildByTag(kChestTag)) return;
-    engine::Node* chest = buildLayout(
-        this, {.panel = "ZhanYiView", .file = "zhanYiBaoxian.ccbi", .attach = PanelLayout::Attach::None});
+    engine::Node* glowAt = nullptr;
+    engine::Node* buttonAt = nullptr;
+    engine::Node* chest = buildLayout(this, {.panel = "ZhanYiView",
+                                             .file = "zhanYiBaoxian.ccbi",
+                                             .rows = {node(glowAt, "1/1"), node(buttonAt, "1/2")},
+                                             .attach = PanelLayout::Attach::None});
     if (!chest) return;
     m_pLayout->addChild(chest, 0, kChestTag);
     loadSheet("dailyAward.plist");
-    engine::Node* marks = chest->getChildByTag(1);
-    engine::Node* glowAt = marks ? marks->getChildByTag(1) : nullptr;
-    engine::Node* buttonAt = marks ? marks->getChildByTag(2) : nullptr;
     if (engine::Sprite* glow = engine::Sprite::createWithSpriteFrameName("getAward_1.png")) {
         glow->setScale(2.0f);
         if (glowAt) glow->setPosition(glowAt->getPosition());
@@ -302,8 +304,8 @@ void ZhanYiView::updateRemain(engine::Object*) {
 
 void ZhanYiView::updataResetTimesLable() {
     storyModel* story = service()->getStory(m_storyId);
-    if (m_pResetLabel)
-        m_pResetLabel->setString(
+    if (m_ui.reset)
+        m_ui.reset->setString(
             text("currResetTimes", {std::to_string(story ? story->getResetTimes() : 0)}).c_str());
 }
 
@@ -326,17 +328,11 @@ void ZhanYiView::toTouchResetTimes() {
 void ZhanYiView::sureResetTimes() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_storyId), "StoryId");
-    request(kResetType, params, callfuncO_selector(ZhanYiView::onTouchResetTimes),
-            {.refused = callfuncO_selector(ZhanYiView::onTouchResetTimes)});
+    request(kResetType, params, callfuncO_selector(ZhanYiView::onTouchResetTimes));
 }
 
-void ZhanYiView::onTouchResetTimes(engine::Object* reply) {
-    auto* dict = dynamic_cast<engine::Dictionary*>(reply);
-    if (!NetReply::succeeded(dict)) {
-        if (dict) Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
-        return;
-    }
-    Singleton<PlayerInfo>::instance()->setGoldSub(service()->getResetCampaignBuyCost());
+void ZhanYiView::onTouchResetTimes(engine::Object*) {
+    player()->setGoldSub(service()->getResetCampaignBuyCost());
     if (storyModel* story = service()->getStory(m_storyId)) story->setResetTimes(story->getResetTimes() - 1);
     updataResetTimesLable();
     updataZhanYiView();
@@ -344,8 +340,7 @@ void ZhanYiView::onTouchResetTimes(engine::Object* reply) {
 
 void ZhanYiView::updataZhanYiView() {
     for (int i = 1; i <= kBattles; ++i) {
-        engine::Node* battle = getBattleNode(i);
-        auto* name = battle ? dynamic_cast<engine::LabelTTF*>(battle->getChildByTag(4)) : nullptr;
+        engine::LabelTTF* name = m_ui.battles[i - 1] ? m_ui.names[i - 1] : nullptr;
         if (!name) continue;
         WarModel* war = service()->getWarSimpleModel(m_storyId, warBase() + i);
         name->setString(text("WarName" + std::to_string(m_storyId) + "0" + std::to_string(i)).c_str());
@@ -356,26 +351,23 @@ void ZhanYiView::updataZhanYiView() {
 void ZhanYiView::returnFunction() {
     engine::log("ZhanYiView::returnFunction");
     engine::RefPtr<ZhanYiView> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    panels()->close(kViewId);
 }
 
 void ZhanYiView::returnWarMap(engine::Object*) {
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    panels->removeCloseViewCallBack(kViewId);
-    if (Singleton<PlayerInfo>::instance()->getCurrScene() == kSceneCity) return;
-    engine::log("sBattleGlobal->warId = %d", Singleton<PlayerInfo>::instance()->getCampaignId());
+    panels()->removeCloseViewCallBack(kViewId);
+    if (player()->getCurrScene() == kSceneCity) return;
+    engine::log("sBattleGlobal->warId = %d", player()->getCampaignId());
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(1), "mapId");
     params->setObject(engine::Integer::create(1), "storyId");
     params->setObject(engine::Integer::create(1), "campaignModel");
-    xTab* window = WorldMapView::onePageWindow(WorldMapView::create(params, 1));
-    if (!window) return;
-    panels->PopUpView(window, WorldMapView::kReturnMapViewId,
-                      {.title = "", .style = WorldMapView::kFrameStyle});
+    params->setObject(engine::Integer::create(1), "afterBattle");
+    if (!panels()->open(WorldMapView::kReturnMapViewId, PanelArgs{.obj = params}) ||
+        !panels()->getViewById(WorldMapView::kReturnMapViewId))
+        return;
     // Closing this map leaves the battle for the city.
-    if (BattleResultView* result = BattleResultView::create())
-        panels->addCloseViewCallBack(WorldMapView::kReturnMapViewId, result,
-                                     callfuncO_selector(BattleResultView::gotoCity), nullptr);
+    Singleton<BattleGlobal>::instance()->leaveForCityOnClose(WorldMapView::kReturnMapViewId);
 }
 
 void ZhanYiView::onLoadBack(engine::Object* reply) {
@@ -383,17 +375,14 @@ void ZhanYiView::onLoadBack(engine::Object* reply) {
     Singleton<LoadingView>::instance()->closeLoading();
     if (!NetReply::succeeded(reply)) {
         engine::log("返回数据失败!");
-        Singleton<PopUpViewManager>::instance()->removeViewById(WorldMapView::kViewId, false, true, true);
+        panels()->close(WorldMapView::kViewId);
         return;
     }
-    Singleton<PlayerInfo>::instance()->clearBattleInfo();
+    player()->clearBattleInfo();
     service()->loadAllChaptersInfo(NetReply::body(reply));
     // The panel again from the chapters just read.
     if (m_pLayout) m_pLayout->removeFromParentAndCleanup(true);
     m_pLayout = nullptr;
-    m_pContainer = nullptr;
-    m_pActionPanel = nullptr;
-    m_pResetLabel = nullptr;
     initPanel();
 }
 
@@ -402,9 +391,8 @@ void ZhanYiView::beginSaoDang() {
     params->setObject(engine::Integer::create(m_mapId), "mapId");
     params->setObject(engine::Integer::create(m_storyId), "storyId");
     engine::RefPtr<ZhanYiView> hold(this);
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    panels->removeViewById(kViewId, false, true, true);
-    panels->open(kSweepViewId, PanelArgs{0, 0, 0, params});
+    panels()->close(kViewId);
+    panels()->open(kSweepViewId, PanelArgs{0, 0, 0, params});
 }
 
 void ZhanYiView::onFrameClosed() {
@@ -421,5 +409,5 @@ void ZhanYiView::sureBuy() {
 }
 
 void ZhanYiView::onBuyBack(engine::Object* reply) {
-    PointPurchase::apply(reply, m_pBuyButton, getPointsLabel());
+    PointPurchase::apply(reply, m_pBuyButton, m_ui.points);
 }

@@ -22,12 +22,14 @@
 namespace engine {
 class Dictionary;
 class LabelTTF;
+class Sprite;
 } // namespace engine
 class XButton;
 
 class ZhanYiView : public BaseView {
 public:
     static constexpr int kViewId = 251;
+    static constexpr int kBattles = 5;
     static constexpr int kResetType = 91015;
     static constexpr int kContainerTag = 20;
     // The layout under the panel, so that a road's tag path reaches the battles.
@@ -75,11 +77,11 @@ public:
     void onBuyBack(engine::Object* reply);
 
     engine::Node* getBattleNode(int i) const;
-    engine::Node* getContainer() const { return m_pContainer; }
+    engine::Node* getContainer() const { return m_ui.container; }
     // The chest while it shows, else null.
     engine::Node* getChest() const { return m_pLayout ? m_pLayout->getChildByTag(kChestTag) : nullptr; }
-    engine::LabelTTF* getPointsLabel() const;
-    engine::LabelTTF* getResetLabel() const { return m_pResetLabel; }
+    engine::LabelTTF* getPointsLabel() const { return m_ui.points; }
+    engine::LabelTTF* getResetLabel() const { return m_ui.reset; }
     int getCampaignKind() const { return m_campaignKind; }
     int getLastOpenBattle() const { return m_lastOpenBattle; }
     // The arrow picture shown at position i (1-4), "" before the panel is built.
@@ -89,13 +91,33 @@ private:
     int warBase() const;
     void pointGuides();
 
+    // What the chapter's layout holds; per battle 1-5 its node and the node's parts.
+    struct Layout {
+        engine::Node* container = nullptr;
+        engine::Node* battles[kBattles] = {};
+        engine::Node* covers[kBattles] = {};
+        engine::Node* openMarks[kBattles] = {};
+        engine::Node* holders[kBattles] = {};
+        engine::LabelTTF* levels[kBattles] = {};
+        engine::LabelTTF* names[kBattles] = {};
+        engine::LabelTTF* numbers[kBattles] = {};
+        engine::Sprite* stars[kBattles] = {};
+        engine::Node* iconParents[kBattles] = {};
+        engine::Sprite* icons[kBattles] = {};
+        engine::Node* iconFrames[kBattles] = {};
+        engine::Sprite* arrows[kBattles - 1] = {};
+        engine::Node* actionPanel = nullptr;
+        engine::LabelTTF* title = nullptr;
+        engine::LabelTTF* points = nullptr;
+        engine::LabelTTF* reset = nullptr;
+        engine::Node* resetPlace = nullptr;
+    };
+
     int m_mapId = 1;
     int m_storyId = 1;
-    engine::Node* m_pActionPanel = nullptr;
     int m_campaignKind = 1;
-    engine::LabelTTF* m_pResetLabel = nullptr;
     engine::Node* m_pLayout = nullptr;
-    engine::Node* m_pContainer = nullptr;
+    Layout m_ui;
     int m_lastOpenBattle = 0;
     std::string m_arrowFrames[4];
     XButton* m_pBuyButton = nullptr;

@@ -1,12 +1,9 @@
 #include "city/CityPanels.h"
 
 #include "arena/BattleReportPanel.h"
-#include "arena/PlayPorceView.h"
-#include "arena/RankRewardView.h"
 #include "campaign/FightPanel.h"
 #include "city/CityScene.h"
 #include "city/GameMainMenuPanel.h"
-#include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
 #include "city/QuickFun.h"
 #include "ui/PanelCatalog.h"
@@ -60,20 +57,6 @@ void openSignInTabs() {
     panels()->PopUpView(tabs, CityScene::kSignInTabsViewId, {.style = 4});
 }
 
-// The drill-ground window on the rank-fight model, over every other panel: the arena, its rank rewards
-// and the honour store. first: the page shown (another number: the arena); the rank rewards, shown
-// first, are refreshed once more after the switch.
-void openDrillGroundTabs(const PanelArgs& args) {
-    panels()->removeAllView();
-    xTab* tab = PlayPorceView::createRankWindow(true);
-    if (!tab) return;
-    const int page = tab->getViewByIndex(args.first) ? args.first : GetAwardPrompt::kDrillGroundArenaPage;
-    tab->switchTo(page);
-    if (page == GetAwardPrompt::kDrillGroundRewardsPage)
-        if (auto* ranking = dynamic_cast<RankRewardView*>(tab->getViewByIndex(page)))
-            ranking->refresh(nullptr);
-    panels()->PopUpView(tab, GetAwardPrompt::kDrillGroundViewId, {.style = 7});
-}
 } // namespace
 
 void registerCityPanels(PanelCatalog& catalog) {
@@ -94,9 +77,6 @@ void registerCityPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = MainUI::kBattleEntryViewId,
                  .name = "battle entry tabs",
                  .open = [](const PanelArgs&) { openBattleEntryTabs(); }});
-    catalog.add({.viewId = GetAwardPrompt::kDrillGroundViewId,
-                 .name = "drill-ground tabs",
-                 .open = [](const PanelArgs& args) { openDrillGroundTabs(args); }});
     // The battle reports of the battle report model.
     catalog.add({.viewId = CityScene::kBattleReportViewId,
                  .name = "BattleReportPanel",

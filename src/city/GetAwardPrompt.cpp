@@ -32,6 +32,8 @@ using namespace engine;
 
 namespace {
 constexpr const char* kLayout = "GetAwardPrompt.ccbi";
+// The drill ground's window opens on its second page, the ranking rewards.
+constexpr int kRewardsPage = 1;
 constexpr DEFCOLOR kTextColour = 32;
 constexpr int kButtonPriority = 10;
 constexpr int kEffectFrames = 11;
@@ -286,6 +288,7 @@ void GetAwardPrompt::showDrillGround(Object* reply) {
     auto* accepted = dynamic_cast<Dictionary*>(reply);
     if (!accepted) return;
     Singleton<RankFightModel>::instance()->getModelInfo(accepted);
+    panels()->removeAllView();
     panels()->open(kDrillGroundViewId, {.first = kDrillGroundRewardsPage});
 }
 

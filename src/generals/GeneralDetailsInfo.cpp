@@ -1,6 +1,5 @@
 #include "generals/GeneralDetailsInfo.h"
 
-#include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
@@ -9,7 +8,6 @@
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
@@ -18,9 +16,9 @@
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
-#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -32,6 +30,7 @@
 using namespace engine;
 
 namespace {
+constexpr int kRisingStarViewId = 178;
 SpriteFrame* frameNamed(const std::string& name) {
     return SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
 }
@@ -276,6 +275,7 @@ void GeneralDetailsInfo::callRisingStar() {
     RefPtr<Dictionary> hold(args);
     Singleton<PopUpViewManager>::instance()->removeAllView();
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->openRisingStarPanel(args);
+    // The star rising opens in the city.
+    if (Singleton<CityContext>::instance()->getBuildLayerController())
+        panels()->open(kRisingStarViewId, PanelArgs{.obj = args});
 }

@@ -14,7 +14,6 @@
 #include "generals/FightPower.h"
 #include "generals/GeneralStrip.h"
 #include "generals/GuideHand.h"
-#include "generals/ReplyBody.h"
 #include "generals/SkillUpAnimation.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
@@ -306,8 +305,8 @@ void GeneralExclusiveSkill::OpenSkill() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
     params->setObject(Integer::create(m_selectedSlot), "SkillPos");
-    send(kOpenType, this, callfuncO_selector(GeneralExclusiveSkill::getOpenSkillInfo), params,
-         String::create("0"));
+    if (request(kOpenType, params, callfuncO_selector(GeneralExclusiveSkill::getOpenSkillInfo)))
+        m_requestKind = 0;
 }
 
 void GeneralExclusiveSkill::callAdvancedSuccinct() {
@@ -357,8 +356,8 @@ void GeneralExclusiveSkill::sendReroll(int op) {
     params->setObject(Integer::create(general->getGeneralId()), "GeneralId");
     params->setObject(Integer::create(op), "OP");
     params->setObject(Integer::create(m_selectedSlot), "SkillPos");
-    send(kRerollType, this, callfuncO_selector(GeneralExclusiveSkill::getSuccinctInfo), params,
-         String::create(std::to_string(op)));
+    if (request(kRerollType, params, callfuncO_selector(GeneralExclusiveSkill::getSuccinctInfo)))
+        m_requestKind = op;
 }
 
 void GeneralExclusiveSkill::getSuccinctInfo(Object* reply) {
@@ -372,13 +371,13 @@ const char* GeneralExclusiveSkill::outcomeOf(int oldId, int newId) {
 }
 
 void GeneralExclusiveSkill::getOpenSkillInfo(Object* reply) {
-    Dictionary* body = ReplyBody::orMessage(reply);
+    Dictionary* body = NetReply::body(reply);
     if (!body) return;
     GeneralModel* general = getCurrentGeneral();
     if (!general || m_selectedSlot < 1) return;
     const int newId = body->valueForKey("SkillId")->intValue();
     const int oldId = general->getSkillC(m_selectedSlot - 1);
-    const int kind = static_cast<Dictionary*>(reply)->valueForKey("XcustomData")->intValue();
+    const int kind = m_requestKind;
     bool levelUp = false;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     if (kind == 2) {

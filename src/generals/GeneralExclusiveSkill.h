@@ -116,6 +116,8 @@ private:
     XCustomButton* m_pOrdinaryBtn = nullptr;
     engine::RefPtr<engine::Dictionary> m_pMastery;
     int m_pills = 0;
+    // What the request under way does: 0 opens a slot, 1 and 2 re-roll it with pills or with silver.
+    int m_requestKind = 0;
     int m_selectedSlot = 0;
     int m_previousSlot = 0;
     int m_ordinaryCost = 0;

@@ -4,8 +4,6 @@
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/GoodsConfig.h"
-#include "core/Global.h"
-#include "core/views/CustomTip.h"
 #include "core/views/UpgradeEffectSing.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
@@ -17,16 +15,13 @@
 #include "generals/FightPower.h"
 #include "generals/GeneralStrip.h"
 #include "generals/GuideHand.h"
-#include "generals/ReplyBody.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
-#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -51,14 +46,6 @@ GeneralForward::~GeneralForward() {
 
 GeneralForward* GeneralForward::create() {
     return engine::create<GeneralForward>(&GeneralForward::initView);
-}
-
-void GeneralForward::showPanel() {
-    GeneralForward* panel = create();
-    if (!panel) return;
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, kViewId,
-                                                       {.title = panelText("generalforward")});
-    panel->refresh();
 }
 
 bool GeneralForward::initView() {
@@ -118,13 +105,17 @@ GeneralModel* GeneralForward::selected() const {
 }
 
 void GeneralForward::refresh(Object*) {
-    Singleton<LoadingView>::instance()->showLoading();
-    send(kDataType, this, callfuncO_selector(GeneralForward::getGeneralInfoCallBack), nullptr, nullptr);
+    // The guide's pointer comes after the reply, accepted or not.
+    request(kDataType, nullptr, callfuncO_selector(GeneralForward::getGeneralInfoCallBack),
+            {.refused = callfuncO_selector(GeneralForward::onGeneralInfoRefused), .spinner = true});
+}
+
+void GeneralForward::onGeneralInfoRefused(Object*) {
+    pointAdvanceBtn();
 }
 
 void GeneralForward::getGeneralInfoCallBack(Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
-    if (Dictionary* body = ReplyBody::orMessage(reply)) {
+    if (Dictionary* body = NetReply::body(reply)) {
         auto* infos = dynamic_cast<Array*>(body->objectForKey("GeneralInfos"));
         GeneralListModel* roster = Singleton<GeneralListModel>::instance();
         roster->setAdvanceGeneralInfo(infos, 1);
@@ -203,8 +194,7 @@ void GeneralForward::advancBtn() {
     GeneralModel* g = selected();
     if (!g) return;
     if (g->getAdvanceNum() >= kMaxAdvance) {
-        CustomTip::showTip(text("maxAdvanceLevel").c_str(), Singleton<Global>::instance()->getScreenCenter(),
-                           0.2f, 0);
+        toast("maxAdvanceLevel");
         return;
     }
     if (static_cast<long long>(g->getHGCardNum()) - g->getNextGCardNum() < 0) {
@@ -213,8 +203,8 @@ void GeneralForward::advancBtn() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(g->getGeneralId()), "GeneralId");
-    Singleton<LoadingView>::instance()->showLoading();
-    send(kAdvanceType, this, callfuncO_selector(GeneralForward::GeneralAdvanceCallBack), params, nullptr);
+    request(kAdvanceType, params, callfuncO_selector(GeneralForward::GeneralAdvanceCallBack),
+            {.refused = callfuncO_selector(GeneralForward::onAdvanceRefused), .spinner = true});
 }
 
 void GeneralForward::refreshAllGoodsNum(int goodsId, int count) {
@@ -225,10 +215,13 @@ void GeneralForward::refreshAllGoodsNum(int goodsId, int count) {
         }
 }
 
+void GeneralForward::onAdvanceRefused(Object*) {
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
+}
+
 void GeneralForward::GeneralAdvanceCallBack(Object* reply) {
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    Singleton<LoadingView>::instance()->closeLoading();
-    Dictionary* body = ReplyBody::orMessage(reply);
+    Dictionary* body = NetReply::body(reply);
     if (!body) return;
     GeneralModel* g = selected();
     if (!g) return;

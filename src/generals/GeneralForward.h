@@ -34,11 +34,10 @@ public:
     ~GeneralForward() override;
     static GeneralForward* create();
     bool initView();
-    // The panel framed under its own view id, asking its data.
-    static void showPanel();
-
+    // Asks for the candidates (its catalog row does once it is framed).
     void refresh(engine::Object* = nullptr);
     void getGeneralInfoCallBack(engine::Object* reply);
+    void onGeneralInfoRefused(engine::Object* reply);
     void updateprop(int index);
     void onChosen(engine::Object* general);
     void advancBtn();
@@ -46,6 +45,7 @@ public:
     // cleared.
     void pointAdvanceBtn();
     void GeneralAdvanceCallBack(engine::Object* reply);
+    void onAdvanceRefused(engine::Object* reply);
     void refreshAllGoodsNum(int goodsId, int count);
 
     GeneralModel* selected() const;

@@ -13,14 +13,12 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "generals/FightPower.h"
 #include "generals/GeneralStrip.h"
 #include "generals/GeneralTrainTip.h"
 #include "generals/GuideHand.h"
-#include "generals/ReplyBody.h"
 #include "generals/TrGeneral.h"
 #include "generals/TrainSelect.h"
 #include "generals/model/GeneralListModel.h"
@@ -31,13 +29,11 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
-#include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XCustomButton.h"
-#include "widgets/xTab.h"
 
 #include <algorithm>
 
@@ -117,28 +113,6 @@ GeneralTrain::GeneralTrain(long buildingId, int mode) : m_buildingId(buildingId)
 GeneralTrain::~GeneralTrain() {
     if (TrainSelect* select = m_pSelect.get()) select->forgetOwner();
     FightPower::refresh();
-}
-
-void GeneralTrain::showWindow(long buildingId) {
-    auto* common = new GeneralTrain(buildingId, 1);
-    auto* card = new GeneralTrain(buildingId, 3);
-    xTab* tab = xTab::create(common->getContentSize(), 1);
-    if (!tab) {
-        common->release();
-        card->release();
-        return;
-    }
-    // The tab takes over the pages' references.
-    tab->initWithLayers(common, card, nullptr);
-    const std::string first = panelText("commonTrain");
-    const std::string second = panelText("carTrain");
-    tab->intiLabel(first.c_str(), second.c_str(), nullptr);
-    tab->addFun(common, callfuncO_selector(GeneralTrain::refresh), nullptr);
-    tab->addFun(card, callfuncO_selector(GeneralTrain::refresh), nullptr);
-    tab->switchTo(0);
-    RefPtr<GeneralTrain> commonPage(common);
-    Singleton<PopUpViewManager>::instance()->PopUpView(tab, kViewId, {.title = ""});
-    commonPage->PointToTrainBtnOrSetBtn();
 }
 
 namespace {
@@ -490,8 +464,7 @@ void GeneralTrain::toTrainTenClick() {
     sendTrain(4, m_pTenBtn, callfuncO_selector(GeneralTrain::onConsumeGoldCallBack));
 }
 
-void GeneralTrain::onRefused(Object* reply) {
-    ReplyBody::orMessage(reply);
+void GeneralTrain::onRefused(Object*) {
     enable(m_mode == 1 ? m_pTrainBtn : m_mode == 2 ? m_pOnceBtn : m_pCardBtn, true);
     enable(m_pTenBtn, true);
     if (m_mode == 1 && arrowsShown()) enable(m_pKeepBtn, true);

@@ -42,8 +42,6 @@ public:
     // The caller holds the one reference.
     GeneralTrain(long buildingId, int mode);
     ~GeneralTrain() override;
-    // The training window of a building: the mode-1 and mode-3 panels as tabs, on the first tab.
-    static void showWindow(long buildingId);
 
     void refresh(engine::Object* = nullptr);
     void updateGeneralProp(int index);

@@ -7,19 +7,15 @@
 #include "engine/Value.h"
 #include "generals/GeneralDetailsInfo.h"
 #include "generals/GeneralExclusiveSkill.h"
-#include "generals/ReplyBody.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/NetReply.h"
-#include "recruit/UserSkill.h"
-#include "resources/LanguageManager.h"
-#include "ui/LoadingView.h"
-#include "ui/PanelText.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
-#include "widgets/xTab.h"
 
 using namespace engine;
 
-GeneralsInfoControl::GeneralsInfoControl() {
+GeneralsInfoControl::GeneralsInfoControl()
+    : m_pReloadDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {
     BaseView::init();
     m_pShown = Array::create();
 }
@@ -31,8 +27,11 @@ void GeneralsInfoControl::registerReload() {
 }
 
 void GeneralsInfoControl::updateGeneralListFromServe(Object*) {
-    send(GeneralListModel::kListType, this,
-         callfuncO_selector(GeneralsInfoControl::onGeneralListFromServeBack), nullptr, nullptr);
+    // The roster's reload goes beside the window's own request; the model logs a refusal.
+    m_pReloadDesk->request(
+        GeneralListModel::kListType, nullptr,
+        callfuncO_selector(GeneralsInfoControl::onGeneralListFromServeBack),
+        {.refused = callfuncO_selector(GeneralsInfoControl::onGeneralListFromServeBack), .quiet = true});
 }
 
 void GeneralsInfoControl::onGeneralListFromServeBack(Object* reply) {
@@ -40,98 +39,42 @@ void GeneralsInfoControl::onGeneralListFromServeBack(Object* reply) {
 }
 
 void GeneralsInfoControl::openPanel(eOpenPanelType type, int userId, bool closeAll) {
+    if (closeAll) panels()->removeAllView();
+    if (type != kOpenPanelSkill && type != kOpenPanelInfoAndSkill && type != kOpenPanelDetailAndSkill) {
+        prepare(type, userId);
+        return;
+    }
+    panels()->open(viewIdOf(type), PanelArgs{.first = type, .second = userId});
+}
+
+void GeneralsInfoControl::prepare(eOpenPanelType type, int userId) {
     // The player's own id is his own generals.
-    const std::string own = Singleton<PlayerInfo>::instance()->getUserId();
+    const std::string own = player()->getUserId();
     m_userId = !own.empty() && std::to_string(userId) == own ? 0 : userId;
     m_openedType = type;
     ++m_openRequests;
-    if (closeAll) Singleton<PopUpViewManager>::instance()->removeAllView();
     engine::log("GeneralsInfoControl: layout %d for %s", static_cast<int>(type),
                 m_userId ? "another player" : "the player");
-    switch (type) {
-    case kOpenPanelSkill:
-        initSkillView();
-        break;
-    case kOpenPanelInfoAndSkill:
-        initInfoAndSkillView();
-        break;
-    case kOpenPanelDetailAndSkill:
-        initDetailsAndSkillView();
-        break;
-    default:
-        return;
-    }
+}
+
+void GeneralsInfoControl::showPages(GeneralDetailsInfo* details, GeneralExclusiveSkill* skill) {
+    m_pDetails = details;
+    m_pSkill = skill;
     callGeneralInfo();
 }
 
-void GeneralsInfoControl::initSkillView() {
-    auto* skill = new GeneralExclusiveSkill();
-    m_pSkill = skill;
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    manager->PopUpView(skill, kSkillViewId, {.title = panelText("userspecialist")});
-    manager->addCloseViewCallBack(kSkillViewId, this, callfuncO_selector(GeneralsInfoControl::onWindowClosed),
-                                  nullptr);
-    skill->release();
-}
-
-void GeneralsInfoControl::initInfoAndSkillView() {
-    // The tab takes over the pages' references.
-    auto* skill = new GeneralExclusiveSkill();
-    auto* details = new GeneralDetailsInfo();
-    xTab* tab = details->initView() ? xTab::create(skill->getContentSize(), 1) : nullptr;
-    if (!tab) {
-        skill->release();
-        details->release();
-        return;
-    }
-    m_pSkill = skill;
-    m_pDetails = details;
-    tab->initWithLayers(details, skill, nullptr);
-    const std::string first = panelText("infoTitle");
-    const std::string second = panelText("userspecialist");
-    tab->intiLabel(first.c_str(), second.c_str(), nullptr);
-    tab->switchTo(0);
-    showTab(tab);
-}
-
-void GeneralsInfoControl::initDetailsAndSkillView() {
-    auto* skill = new GeneralExclusiveSkill();
-    auto* skills = new UserSkill(3);
-    xTab* tab = xTab::create(skill->getContentSize(), 1);
-    if (!tab) {
-        skill->release();
-        skills->release();
-        return;
-    }
-    m_pSkill = skill;
-    tab->initWithLayers(skill, skills, nullptr);
-    const std::string first = panelText("userspecialist");
-    const std::string second = panelText("UserSkill3");
-    tab->intiLabel(first.c_str(), second.c_str(), nullptr);
-    tab->switchTo(0);
-    showTab(tab);
-    skills->refresh();
-}
-
-void GeneralsInfoControl::showTab(xTab* tab) {
-    tab->setCloseCallBackFun(this, callfunc_selector(GeneralsInfoControl::onTabClosed));
-    Singleton<PopUpViewManager>::instance()->PopUpView(tab, kViewId, {.title = ""});
-}
-
 void GeneralsInfoControl::callGeneralInfo() {
-    Singleton<LoadingView>::instance()->showLoading();
+    Dictionary* params = nullptr;
     if (m_userId != 0) {
-        Dictionary* params = Dictionary::create();
+        params = Dictionary::create();
         params->setObject(Integer::create(m_userId), "UserId");
-        send(kOtherType, this, callfuncO_selector(GeneralsInfoControl::getGeneralInfo), params, nullptr);
-    } else {
-        send(kOwnType, this, callfuncO_selector(GeneralsInfoControl::getGeneralInfo), nullptr, nullptr);
     }
+    request(m_userId != 0 ? kOtherType : kOwnType, params,
+            callfuncO_selector(GeneralsInfoControl::getGeneralInfo), {.spinner = true});
 }
 
 void GeneralsInfoControl::getGeneralInfo(Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
-    Dictionary* body = ReplyBody::orMessage(reply);
+    Dictionary* body = NetReply::body(reply);
     if (!body) return;
     auto* generals = dynamic_cast<Array*>(body->objectForKey("Generals"));
     m_pShown = Array::create();

@@ -28,7 +28,6 @@ enum eOpenPanelType {
 
 class GeneralDetailsInfo;
 class GeneralExclusiveSkill;
-class xTab;
 
 class GeneralsInfoControl : public BaseView, public Singleton<GeneralsInfoControl> {
 public:
@@ -42,7 +41,13 @@ public:
 
     // Subscribes the roster's reload (a second subscription is ignored).
     void registerReload();
+    // Opens the window of the layout by its view id (closing every panel first when asked); layout 1
+    // only records the call.
     void openPanel(eOpenPanelType type, int userId, bool closeAll);
+    // What the window's catalog row does: records the layout and the player asked for, then, once the
+    // pages are framed, takes them and asks for the generals.
+    void prepare(eOpenPanelType type, int userId);
+    void showPages(GeneralDetailsInfo* details, GeneralExclusiveSkill* skill);
     void callGeneralInfo();
     void getGeneralInfo(engine::Object* reply);
     void updateGeneralListFromServe(engine::Object* = nullptr);
@@ -59,17 +64,14 @@ public:
     // Another player's generals as the last reply gave them (empty for the player's own).
     engine::Array* getShownGenerals() const { return m_pShown.get(); }
 
-private:
-    void initSkillView();
-    void initInfoAndSkillView();
-    void initDetailsAndSkillView();
-    void showTab(xTab* tab);
-    int viewIdOf(int type) const { return type == kOpenPanelSkill ? kSkillViewId : kViewId; }
+    static int viewIdOf(int type) { return type == kOpenPanelSkill ? kSkillViewId : kViewId; }
 
+private:
     int m_userId = 0;
     int m_openedType = 0;
     int m_openRequests = 0;
     engine::WeakPtr<GeneralExclusiveSkill> m_pSkill;
     engine::WeakPtr<GeneralDetailsInfo> m_pDetails;
     engine::RefPtr<engine::Array> m_pShown;
+    engine::RefPtr<RequestDesk> m_pReloadDesk;
 };

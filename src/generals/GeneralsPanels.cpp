@@ -1,11 +1,67 @@
 #include "generals/GeneralsPanels.h"
 
+#include "generals/GeneralDetailsInfo.h"
 #include "generals/GeneralExclusiveSkill.h"
 #include "generals/GeneralForward.h"
 #include "generals/GeneralTrain.h"
 #include "generals/GeneralsInfoControl.h"
 #include "generals/RecruitgMessage.h"
+#include "recruit/UserSkill.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
+
+namespace {
+
+// The generals window of a layout, its pages handed to the container, which asks for the generals: the
+// exclusive skill page alone (100004), the details and exclusive skill pages (553, layout 3) or the
+// exclusive skill page and the user-skill list (553, layout 4). A page that cannot be made shows
+// nothing.
+void openGeneralsWindow(eOpenPanelType layout, int userId) {
+    GeneralsInfoControl* control = GeneralsInfoControl::instance();
+    control->prepare(layout, userId);
+    // The pages' one reference each goes to their frame or tab.
+    auto skill = engine::RefPtr<GeneralExclusiveSkill>::adopt(new GeneralExclusiveSkill());
+    if (layout == kOpenPanelSkill) {
+        panels()->PopUpView(skill.get(), GeneralsInfoControl::kSkillViewId,
+                            {.title = panelText("userspecialist")});
+        panels()->addCloseViewCallBack(GeneralsInfoControl::kSkillViewId, control,
+                                       callfuncO_selector(GeneralsInfoControl::onWindowClosed), nullptr);
+        control->showPages(nullptr, skill.get());
+        return;
+    }
+    xTab* tab = xTab::create(skill->getContentSize(), 1);
+    if (!tab) return;
+    GeneralDetailsInfo* details = nullptr;
+    engine::RefPtr<UserSkill> skills;
+    if (layout == kOpenPanelInfoAndSkill) {
+        auto page = engine::RefPtr<GeneralDetailsInfo>::adopt(new GeneralDetailsInfo());
+        if (!page->initView()) return;
+        details = page.get();
+        page->retain(); // the tab takes these references over
+        skill->retain();
+        tab->initWithLayers(details, skill.get(), nullptr);
+        const std::string first = panelText("infoTitle");
+        const std::string second = panelText("userspecialist");
+        tab->intiLabel(first.c_str(), second.c_str(), nullptr);
+    } else {
+        skills = engine::RefPtr<UserSkill>::adopt(new UserSkill(3));
+        skill->retain();
+        skills->retain();
+        tab->initWithLayers(skill.get(), skills.get(), nullptr);
+        const std::string first = panelText("userspecialist");
+        const std::string second = panelText("UserSkill3");
+        tab->intiLabel(first.c_str(), second.c_str(), nullptr);
+    }
+    tab->switchTo(0);
+    tab->setCloseCallBackFun(control, callfunc_selector(GeneralsInfoControl::onTabClosed));
+    panels()->PopUpView(tab, GeneralsInfoControl::kViewId, {.title = ""});
+    if (skills) skills->refresh();
+    control->showPages(details, skill.get());
+}
+
+} // namespace
 
 void registerGeneralsPanels(PanelCatalog& catalog) {
     // The general window: the layout the opener names (4 unless it names 3), for a player id or the
@@ -16,24 +72,49 @@ void registerGeneralsPanels(PanelCatalog& catalog) {
                      const eOpenPanelType layout = args.first == kOpenPanelInfoAndSkill
                                                        ? kOpenPanelInfoAndSkill
                                                        : kOpenPanelDetailAndSkill;
-                     GeneralsInfoControl::instance()->openPanel(layout, args.second, false);
+                     openGeneralsWindow(layout, args.second);
                  }});
     catalog.add({.viewId = GeneralExclusiveSkill::kViewId,
                  .name = "GeneralExclusiveSkill",
-                 .open = [](const PanelArgs&) {
-                     GeneralsInfoControl::instance()->openPanel(kOpenPanelSkill, 0, false);
-                 }});
-    // The training window of a building: the common and card training tabs.
+                 .open = [](const PanelArgs& args) { openGeneralsWindow(kOpenPanelSkill, args.second); }});
+    // The training window of a building (args.first): the common and card training tabs, each refreshed
+    // when shown; the guide then points at the common page's button.
     catalog.add({.viewId = GeneralTrain::kViewId, .name = "GeneralTrain", .open = [](const PanelArgs& args) {
-                     GeneralTrain::showWindow(args.first);
+                     // The tab takes over the pages' references.
+                     auto common = engine::RefPtr<GeneralTrain>::adopt(new GeneralTrain(args.first, 1));
+                     auto card = engine::RefPtr<GeneralTrain>::adopt(new GeneralTrain(args.first, 3));
+                     xTab* tab = xTab::create(common->getContentSize(), 1);
+                     if (!tab) return;
+                     common->retain();
+                     card->retain();
+                     tab->initWithLayers(common.get(), card.get(), nullptr);
+                     const std::string first = panelText("commonTrain");
+                     const std::string second = panelText("carTrain");
+                     tab->intiLabel(first.c_str(), second.c_str(), nullptr);
+                     tab->addFun(common.get(), callfuncO_selector(GeneralTrain::refresh), nullptr);
+                     tab->addFun(card.get(), callfuncO_selector(GeneralTrain::refresh), nullptr);
+                     tab->switchTo(0);
+                     panels()->PopUpView(tab, GeneralTrain::kViewId, {.title = ""});
+                     common->PointToTrainBtnOrSetBtn();
                  }});
-    // The advancement panel, asking its candidates.
-    catalog.add({.viewId = GeneralForward::kViewId, .name = "GeneralForward", .open = [](const PanelArgs&) {
-                     GeneralForward::showPanel();
-                 }});
-    // One offer of the recruiting hall in detail: the building and the offer's slot.
+    // The advancement panel, asking its candidates once shown.
+    catalog.add({.viewId = GeneralForward::kViewId,
+                 .name = "GeneralForward",
+                 .make = [](const PanelArgs&) -> BaseView* { return GeneralForward::create(); },
+                 .titleKey = "generalforward",
+                 .shown = [](BaseView* panel,
+                             const PanelArgs&) { static_cast<GeneralForward*>(panel)->refresh(nullptr); }});
+    // One offer of the recruiting hall in detail: the building and the offer's slot. Opened from the hall
+    // (a return target given), its return reopens the hall.
     catalog.add(
         {.viewId = RecruitgMessage::kViewId, .name = "RecruitgMessage", .open = [](const PanelArgs& args) {
-             RecruitgMessage::showPanel(args.first, args.second, false);
+             RecruitgMessage* panel = RecruitgMessage::create(args.first, args.second);
+             if (!panel) return;
+             PopUpOptions options{.title = panelText("generalInfo")};
+             if (args.returnViewId > 0) {
+                 options.target = panel;
+                 options.openCallback = callfunc_selector(RecruitgMessage::backtoRecruitView);
+             }
+             panels()->PopUpView(panel, RecruitgMessage::kViewId, options);
          }});
 }

@@ -8,7 +8,6 @@
 #include "config/GeneralLimitConfig.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
@@ -28,6 +27,7 @@
 #include "recruit/model/RecruitModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -45,16 +45,13 @@ namespace {
 constexpr int kCellTag = 1;
 constexpr int kBarTag = 100;
 constexpr int kStripColumns = 3;
-constexpr float kToastFade = 2.0f;
+constexpr float kToastSeconds = 2.0f;
+constexpr int kHallViewId = 102;
 constexpr const char* kStatKeys[] = {"mForceLabel", "mWitLabel", "mLeaderLabel", "mSpeedLabel"};
 
 GeneralConfig* rowOf(const RecruitModel* offer) {
     return offer ? Singleton<GeneralConfigList>::instance()->getGeneralFromType(offer->getGeneralType())
                  : nullptr;
-}
-
-void centreToast(const std::string& text) {
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), kToastFade, 0);
 }
 
 XButton* recruitButton(const std::string& caption, RecruitgMessage* target) {
@@ -68,14 +65,8 @@ RecruitgMessage* RecruitgMessage::create(int buildingId, int slot) {
 }
 
 void RecruitgMessage::showPanel(int buildingId, int slot, bool fromHall) {
-    RecruitgMessage* panel = create(buildingId, slot);
-    if (!panel) return;
-    PopUpOptions options{.title = panelText("generalInfo")};
-    if (fromHall) {
-        options.target = panel;
-        options.openCallback = callfunc_selector(RecruitgMessage::backtoRecruitView);
-    }
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, kViewId, options);
+    panels()->open(
+        kViewId, PanelArgs{.first = buildingId, .second = slot, .returnViewId = fromHall ? kHallViewId : 0});
 }
 
 bool RecruitgMessage::initView(int buildingId, int slot) {
@@ -116,8 +107,8 @@ bool RecruitgMessage::initView(int buildingId, int slot) {
     updateNameAndLevel(slot);
     refreshDic(slot);
     initTableView();
-    send(kInternalAffairsType, this, callfuncO_selector(RecruitgMessage::getInternalAffairsInfo), nullptr,
-         nullptr);
+    request(kInternalAffairsType, nullptr, callfuncO_selector(RecruitgMessage::getInternalAffairsInfo),
+            {.quiet = true});
     return true;
 }
 
@@ -332,21 +323,12 @@ void RecruitgMessage::goToRecruitGeneral() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(held->getGeneralType()), "GeneralType");
-    request(kRecruitType, params, callfuncO_selector(RecruitgMessage::onRecruitGeneralCallBack),
-            {.refused = callfuncO_selector(RecruitgMessage::onRecruitRefused)});
+    request(kRecruitType, params, callfuncO_selector(RecruitgMessage::onRecruitGeneralCallBack));
 }
 
 void RecruitgMessage::OkCallBack() {
     if (m_pCost) m_pCost->setColor(Color3B(255, 255, 255));
     goToRecruitGeneral();
-}
-
-void RecruitgMessage::onRecruitRefused(Object* reply) {
-    auto* refused = dynamic_cast<Dictionary*>(reply);
-    const char* message =
-        refused ? Singleton<LanguageManager>::instance()->getMessageByServerMsg(refused, nullptr, nullptr)
-                : "";
-    centreToast(message ? message : "");
 }
 
 void RecruitgMessage::onRecruitGeneralCallBack(Object* reply) {
@@ -375,7 +357,7 @@ void RecruitgMessage::onRecruitGeneralCallBack(Object* reply) {
     if (held) held->setGeneralState(1);
     if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->showGeneralLogo(location);
-    centreToast(text("youhavegeneral", {name}));
+    toastText(text("youhavegeneral", {name}), kToastSeconds);
     hallRoad();
 }
 

@@ -45,7 +45,8 @@ public:
 
     static RecruitgMessage* create(int buildingId, int slot);
     bool initView(int buildingId, int slot);
-    // Framed as view 107 under "generalInfo"; from the hall, its return reopens the hall.
+    // Opens view 107 (framed under "generalInfo" by its catalog row); from the hall, its return reopens
+    // the hall.
     static void showPanel(int buildingId, int slot, bool fromHall);
 
     void setStar(int generalType);
@@ -64,7 +65,6 @@ public:
     void goToRecruitGeneral();
     void OkCallBack();
     void onRecruitGeneralCallBack(engine::Object* reply);
-    void onRecruitRefused(engine::Object* reply);
     void getInternalAffairsInfo(engine::Object* reply);
     void backtoRecruitView();
 

@@ -4,7 +4,6 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "engine/UserDefault.h"
 #include "generals/GeneralTrain.h"
 #include "generals/GuideHand.h"

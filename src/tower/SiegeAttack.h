@@ -1,4 +1,5 @@
-// SiegeAttack: the siege panel (view 402), opened after a siege battle to fight on.
+// SiegeAttack: the siege panel (view 402, "quickFun5" in the standard frame), opened by id from the
+// battle modes and after a siege battle to fight on; its refresh runs once it is shown.
 //
 // So far the panel, its refresh, which counts the refreshes asked for, and the plunder entry: the
 // 93001 search reply enters the plunder battle (type 3) when accepted, else shows the server's
@@ -9,6 +10,8 @@
 
 class SiegeAttack : public BaseView {
 public:
+    static constexpr int kViewId = 402;
+
     static SiegeAttack* create();
     bool init() override;
     void refresh() { ++m_refreshes; }

@@ -1,6 +1,9 @@
 #include "tower/TowerPanels.h"
 
+#include "engine/Value.h"
+#include "tower/HeroTowerPanel.h"
 #include "tower/LimitTimeWarView.h"
+#include "tower/SiegeAttack.h"
 #include "ui/PanelCatalog.h"
 
 void registerTowerPanels(PanelCatalog& catalog) {
@@ -12,4 +15,22 @@ void registerTowerPanels(PanelCatalog& catalog) {
                      return view;
                  },
                  .titleKey = "scouring_title"});
+    // The siege, in the standard frame, asking for its opponents once shown.
+    catalog.add(
+        {.viewId = SiegeAttack::kViewId,
+         .name = "SiegeAttack",
+         .make = [](const PanelArgs&) -> BaseView* { return SiegeAttack::create(); },
+         .titleKey = "quickFun5",
+         .shown = [](BaseView* panel, const PanelArgs&) { static_cast<SiegeAttack*>(panel)->refresh(); }});
+    // The hero tower, asking for its run once shown; args.first 1: opened in the city, whose return goes
+    // back to the battle modes.
+    catalog.add({.viewId = HeroTowerPanel::kViewId,
+                 .name = "HeroTowerPanel",
+                 .make = [](const PanelArgs&) -> BaseView* { return HeroTowerPanel::create(); },
+                 .titleKey = "statusBarBtnLabel6",
+                 .back = callfunc_selector(HeroTowerPanel::returnFightPanel),
+                 .shown =
+                     [](BaseView* panel, const PanelArgs& args) {
+                         static_cast<HeroTowerPanel*>(panel)->updataView(engine::Integer::create(args.first));
+                     }});
 }

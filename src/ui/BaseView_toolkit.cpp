@@ -104,7 +104,7 @@ engine::Node* buildLayout(engine::Node* owner, const PanelLayout& layout) {
     }
     for (const PanelRow& row : layout.rows) {
         for (int i = 0; i < row.count; ++i) {
-            const std::string path = row.path + std::to_string(row.first + i);
+            const std::string path = row.path + std::to_string(row.first + i) + row.suffix;
             engine::Node* found = nodeAtPath(root, path);
             if (!row.bindAt(i, found)) {
                 logUnbound(layout.panel, layout.file, path, found == nullptr);

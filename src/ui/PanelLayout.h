@@ -43,9 +43,10 @@ struct PanelRow {
     // Takes the node found at the path; false when it is of the wrong class.
     std::function<bool(engine::Node*)> bind;
     // A row of several members that differ only by index (count > 0): member i binds at the path
-    // followed by first + i ("10/" and 1: "10/1", "10/2", ...).
+    // followed by first + i and the suffix ("10/" and 1: "10/1", "10/2", ...; with "/3": "10/1/3", ...).
     int count = 0;
     int first = 0;
+    std::string suffix;
     std::function<bool(int index, engine::Node*)> bindAt;
     // Labels.
     const char* textKey = nullptr;
@@ -90,12 +91,15 @@ template <class T> PanelRow node(T*& member, std::string path) {
 }
 PanelRow label(engine::LabelTTF*& member, std::string path, const char* textKey = nullptr,
                LabelLook look = {});
-// Members that differ only by index: members[i] at prefix + (first + i).
-template <class T, std::size_t N> PanelRow nodes(T* (&members)[N], std::string prefix, int first) {
+// Members that differ only by index: members[i] at prefix + (first + i) + suffix (the suffix reaches a
+// child of each indexed node: "0/", 1, "/2" binds "0/1/2", "0/2/2", ...).
+template <class T, std::size_t N>
+PanelRow nodes(T* (&members)[N], std::string prefix, int first, std::string suffix = {}) {
     PanelRow row;
     row.path = std::move(prefix);
     row.count = static_cast<int>(N);
     row.first = first;
+    row.suffix = std::move(suffix);
     row.bindAt = [&members](int index, engine::Node* found) {
         members[index] = dynamic_cast<T*>(found);
         return members[index] != nullptr;
@@ -103,8 +107,9 @@ template <class T, std::size_t N> PanelRow nodes(T* (&members)[N], std::string p
     return row;
 }
 template <std::size_t N>
-PanelRow labels(engine::LabelTTF* (&members)[N], std::string prefix, int first, LabelLook look = {}) {
-    PanelRow row = nodes(members, std::move(prefix), first);
+PanelRow labels(engine::LabelTTF* (&members)[N], std::string prefix, int first, LabelLook look = {},
+                std::string suffix = {}) {
+    PanelRow row = nodes(members, std::move(prefix), first, std::move(suffix));
     row.kind = PanelRow::Kind::Label;
     row.look = look;
     return row;

@@ -229,6 +229,8 @@ TEST_F(BarracksScienceTest, TheTreeFillsFromAnAcceptedReplyOnly) {
     game.refuseWith(BarracksNewScience::kTreeType, 2, R"({"-15055001":"No"})");
     open();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(BarracksNewScience::kTreeType) == 1; }));
+    // The refusal is in: the helper sends one request at a time.
+    ASSERT_TRUE(pumpUntil([&] { return !tree->isRequestPending(); }));
     stepSeconds(0.2);
     EXPECT_EQ(tree->getRecord(10), nullptr);
     EXPECT_FALSE(tree->openUpdataWindow(0, 0));

@@ -5,6 +5,7 @@
 
 #include "arena/PlayPorceView.h"
 #include "arena/model/RankFightModel.h"
+#include "boss/WorldBossInfo.h"
 #include "campaign/CampaignTest.h"
 #include "campaign/FightPanelCell.h"
 #include "campaign/FightPanelModel.h"
@@ -15,7 +16,11 @@
 #include "engine/String.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "shop/HonorStoreController.h"
+#include "tower/HeroTowerPanel.h"
 #include "tower/MushoudenController.h"
+#include "tower/SiegeAttack.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
@@ -151,12 +156,64 @@ TEST_F(FightPanelTest, AnAcceptedRankFightFillsItsModelAndOpensTheArenaWindow) {
     EXPECT_EQ(panels->getPanelById(FightPanel::kViewId), nullptr);
     auto* window = dynamic_cast<xTab*>(panels->getPanelById(401));
     ASSERT_NE(window, nullptr);
+    // The drill ground's one framing: its three pages full screen, here on the arena page.
+    EXPECT_EQ(panels->getStyleById(401), 7);
+    EXPECT_EQ(panels->getTitleById(401), "");
+    auto* store = dynamic_cast<HonorStoreController*>(window->getViewByIndex(2));
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getKind(), kHonorStoreDrillGround);
+    EXPECT_TRUE(store->getFlag());
     EXPECT_EQ(window->getCurrentIndex(), 0);
     auto* arena = dynamic_cast<PlayPorceView*>(window->getViewByIndex(0));
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(arena->getRefreshes(), 1);
     EXPECT_EQ(arena->getAttackPointings(), 1);
     EXPECT_EQ(window->getReturnViewId(), FightPanel::kViewId);
+}
+
+// The entries whose view had no panel: each opens its panel by id, framed and asking what it shows first.
+TEST_F(FightPanelTest, TheSiegeWorldBossAndHeroTowerEntriesOpenTheirPanels) {
+    player()->setActionPoint(50);
+    Singleton<Global>::instance()->setCastleCdValue(0);
+    Singleton<Global>::instance()->setWorldBossIsOpen(0, false);
+    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
+    // Listed by position: 1, 3, 2, 4 in the first row; 6, 5, 8 in the second.
+    const struct Case {
+        int column, row, viewId;
+        const char* title;
+        int request; // 0: none as it opens
+    } cases[] = {
+        {2, 0, SiegeAttack::kViewId, "quickFun5", 0},
+        {1, 1, WorldBossInfo::kViewId, "worldBossTitle", WorldBossInfo::kInfoRequest},
+        {0, 1, HeroTowerPanel::kViewId, "statusBarBtnLabel6", HeroTowerPanel::kDataRequest},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.viewId);
+        FightPanel* hub = open();
+        engine::RefPtr<FightPanel> hold(hub);
+        const size_t asked = c.request ? game.countOf(c.request) : 0;
+        hub->toClickEntry(c.column, c.row);
+        EXPECT_EQ(panels->getPanelById(FightPanel::kViewId), nullptr);
+        BaseView* panel = panels->getPanelById(c.viewId);
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panels->getStyleById(c.viewId), 0);
+        EXPECT_EQ(panels->getTitleById(c.viewId), panelText(c.title));
+        if (c.request) {
+            EXPECT_TRUE(pumpUntil([&] { return game.countOf(c.request) == asked + 1; }));
+        }
+        if (c.viewId == SiegeAttack::kViewId) {
+            ASSERT_NE(dynamic_cast<SiegeAttack*>(panel), nullptr);
+            EXPECT_EQ(static_cast<SiegeAttack*>(panel)->getRefreshes(), 1);
+        } else if (c.viewId == WorldBossInfo::kViewId) {
+            EXPECT_NE(dynamic_cast<WorldBossInfo*>(panel), nullptr);
+        } else {
+            auto* tower = dynamic_cast<HeroTowerPanel*>(panel);
+            ASSERT_NE(tower, nullptr);
+            EXPECT_TRUE(tower->isFromCity());
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+        panels->removeViewById(c.viewId, false, true, true);
+    }
 }
 
 TEST_F(FightPanelTest, TheTeamInstanceClosesTheHubForItsScreen) {

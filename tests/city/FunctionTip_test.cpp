@@ -228,11 +228,12 @@ TEST_F(FunctionTipTest, TheDrillGroundTipOpensItsRankingOnlyOnASuccessfulReply) 
     ASSERT_TRUE(pumpUntil([&] { return manager()->getPanelById(FunctionTip::kRankViewId) != nullptr; }));
     auto* tab = dynamic_cast<xTab*>(manager()->getPanelById(FunctionTip::kRankViewId));
     ASSERT_NE(tab, nullptr);
-    // The drill ground's own window (the arena, the rank rewards, the honour store) on the arena.
+    // The drill ground's one framing: its three pages full screen, on the arena.
+    EXPECT_EQ(manager()->getStyleById(FunctionTip::kRankViewId), 7);
+    EXPECT_EQ(tab->getCurrentIndex(), 0);
     EXPECT_NE(tab->getViewByIndex(0), nullptr);
     EXPECT_NE(tab->getViewByIndex(1), nullptr);
     EXPECT_NE(tab->getViewByIndex(2), nullptr);
-    EXPECT_EQ(tab->getCurrentIndex(), 0);
     ASSERT_NE(Singleton<RankFightModel>::instance()->getInfo(), nullptr);
     EXPECT_EQ(game.countOf(FunctionTip::kRankFightType), 1u);
     expectGone();

@@ -111,7 +111,8 @@ TEST_F(GeneralForwardTest, TheAdvancementStepPointsAtTheEnabledButtonAndClearsTh
         const std::size_t before = game.countOf(GeneralForward::kDataType);
         panel->refresh();
         ASSERT_TRUE(pumpUntil([&] { return game.countOf(GeneralForward::kDataType) > before; }));
-        ASSERT_TRUE(pumpUntil([&] { return panel->getCandidates()->count() > 0; }));
+        ASSERT_TRUE(
+            pumpUntil([&] { return panel->getCandidates()->count() > 0 && !panel->isRequestPending(); }));
         stepSeconds(0.2);
         engine::Node* hand = guide->getChildByTag(TaskIndexController::kTaskHandTag);
         EXPECT_EQ(hand != nullptr, c.points) << c.markflag << " " << c.tabtag;

@@ -211,6 +211,7 @@ TEST_F(GeneralsInfoControlTest, ASlotOpensAndASkillRerollsOnlyOnAnAcceptedReplyA
     Tip::closTip();
     skill->OpenSkill();
     ASSERT_TRUE(waitFor(GeneralExclusiveSkill::kOpenType));
+    ASSERT_TRUE(pumpUntil([&] { return !skill->isRequestPending(); }));
     stepSeconds(0.3);
     EXPECT_EQ(general->getSkillC(1), 0);
     EXPECT_EQ(player->getGold(), 100000);
@@ -229,6 +230,7 @@ TEST_F(GeneralsInfoControlTest, ASlotOpensAndASkillRerollsOnlyOnAnAcceptedReplyA
     game.refuseWith(GeneralExclusiveSkill::kRerollType, 2, R"({"-17001001":"No"})");
     skill->callOrdinarySuccinct();
     ASSERT_TRUE(waitFor(GeneralExclusiveSkill::kRerollType));
+    ASSERT_TRUE(pumpUntil([&] { return !skill->isRequestPending(); }));
     stepSeconds(0.3);
     EXPECT_EQ(general->getSkillC(0), 1001);
     EXPECT_EQ(player->getScoin(), 100000);

@@ -6,6 +6,7 @@
 #include "config/GeneralConfigList.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -60,10 +61,12 @@ protected:
         types->addObject(String::create(std::to_string(type)));
         roster()->setStoreGeneral(types);
     }
+    // The panel on the popup layer, its opening request (the internal-affairs bonuses) answered.
     void open() {
         panel = RecruitgMessage::create(7, kSlot);
         ASSERT_NE(panel.get(), nullptr);
         popup->addChild(panel.get());
+        ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
     }
     // VIP 1 pays 90 %.
     static void discount() {
@@ -154,9 +157,13 @@ TEST_F(RecruitgMessageTest, AnAcceptedRecruitAddsTheGeneralTakesThePriceShownAnd
     discount();
     player()->setGold(500);
     open();
+    const size_t toasts = runningToasts().size();
     panel->goToRecruitGeneral();
     ASSERT_TRUE(recruited());
     EXPECT_EQ(game.messagesOfType(RecruitgMessage::kRecruitType)[0].paraNumber("GeneralType"), kType);
+    // The recruit is told for 2 s.
+    ASSERT_EQ(runningToasts().size(), toasts + 1);
+    EXPECT_FLOAT_EQ(runningToasts().back()->getFadeTime(), 2.0f);
     GeneralModel* general = roster()->getGeneralFromID(9);
     ASSERT_NE(general, nullptr);
     EXPECT_EQ(general->getGeneralType(), kType);
@@ -183,9 +190,13 @@ TEST_F(RecruitgMessageTest, ARefusedRecruitChangesNothingAndTheNoGeneralReplyTak
     game.refuseWith(RecruitgMessage::kRecruitType, 2, R"({"-15007001":"No"})");
     player()->setGold(500);
     open();
+    const size_t toasts = runningToasts().size();
     panel->goToRecruitGeneral();
     ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
     EXPECT_EQ(game.countOf(RecruitgMessage::kRecruitType), 1u);
+    // The server's message, not a value of the reply's first member.
+    ASSERT_TRUE(pumpUntil([&] { return runningToasts().size() == toasts + 1; }));
+    EXPECT_EQ(runningToasts().back()->getText(), "No");
     EXPECT_EQ(roster()->getGeneralSum(), 0);
     EXPECT_EQ(player()->getGold(), 500);
     EXPECT_EQ(roster()->getStoreGeneral(kSlot)->getGeneralState(), 0);

@@ -70,6 +70,10 @@ public:
                                  nodes(far, "13/", 3),
                              }});
     }
+    // The world map's layout: chapter markers 1 to 10 under "0", each with its name label tagged 2.
+    Node* buildSuffixed() {
+        return root = build({"ToolkitSuffixed", "worldMap1.ccbi", {nodes(names, "0/", 9, "/2")}});
+    }
     void pressed() { ++presses; }
     void back() { ++backs; }
     void onSuccess(Object* reply) {
@@ -95,6 +99,7 @@ public:
     XCustomButton* lost = nullptr;
     LabelTTF* row[4] = {};
     Node* far[3] = {};
+    LabelTTF* names[3] = {};
     int presses = 0, successes = 0, refusals = 0, events = 0, backs = 0;
     RefPtr<Object> lastReply;
 };
@@ -533,6 +538,23 @@ TEST_F(PanelToolkitTest, ArrayRowsBindEachIndexAndLogTheMissingOnes) {
     EXPECT_EQ(panel->far[1], panel->root->getChildByTag(13)->getChildByTag(4));
     EXPECT_EQ(panel->far[2], nullptr);
     EXPECT_TRUE(log.contains("no node at tag path \"13/5\""));
+}
+
+TEST_F(PanelToolkitTest, AnArrayRowWithASuffixBindsTheSameChildOfEachIndexedNode) {
+    ToolkitPanel* panel = ToolkitPanel::create();
+    LogCapture log;
+    ASSERT_NE(panel->buildSuffixed(), nullptr);
+    // Markers 9 and 10 exist, each with its name; there is no marker 11.
+    Node* markers = panel->root->getChildByTag(0);
+    ASSERT_NE(markers, nullptr);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(markers->getChildByTag(9 + i), nullptr);
+        ASSERT_NE(panel->names[i], nullptr);
+        EXPECT_EQ(panel->names[i], markers->getChildByTag(9 + i)->getChildByTag(2));
+    }
+    EXPECT_EQ(panel->names[2], nullptr);
+    EXPECT_TRUE(log.contains("no node at tag path \"0/11/2\""));
 }
 
 TEST_F(PanelToolkitTest, ACellRowIsMadeOnceAndReusedWhileItIsOfTheRightClass) {

@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "engine/Create.h"
-#include "engine/String.h"
 #include "resources/LanguageManager.h"
 #include "ui/base/ResourcePath.h"
 

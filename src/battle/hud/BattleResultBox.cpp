@@ -7,12 +7,12 @@
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
-#include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "guide/ClipLayer.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
+#include "ui/CellRow.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -22,8 +22,6 @@
 #include <sys/time.h>
 
 namespace {
-constexpr int kStripTag = 4;
-constexpr int kTipTag = 20;
 constexpr int kTipSize = 20;
 constexpr DEFCOLOR kTipColour = 1013;
 constexpr int kOpenSound = 22;
@@ -57,7 +55,7 @@ RewardModel* BattleResultBox::rewardAt(int i) const {
 }
 
 void BattleResultBox::initView(engine::Array* rewards, XCustomButton* gotoCity, XCustomButton* next,
-                               engine::Node* root, int battleType) {
+                               engine::Node* root, int battleType, engine::Node* tip, engine::Node* strip) {
     m_pRewards = rewards ? rewards : engine::Array::create();
     m_pGotoCity = gotoCity;
     m_pContinue = next;
@@ -69,7 +67,7 @@ void BattleResultBox::initView(engine::Array* rewards, XCustomButton* gotoCity, 
     for (int i = 0; i < m_boxNum; ++i)
         if (RewardModel* r = rewardAt(i); r && r->getWillGet() == 1) ++m_allowed;
     if (m_battleType == 1 && m_pRoot) {
-        m_pTip = m_pRoot->getChildByTag(kTipTag);
+        m_pTip = tip;
         if (auto* tip = dynamic_cast<engine::LabelTTF*>(m_pTip)) {
             SystemStyle* style = Singleton<SystemStyle>::instance();
             tip->setFontName(SystemStyle::kDefFontName);
@@ -83,7 +81,7 @@ void BattleResultBox::initView(engine::Array* rewards, XCustomButton* gotoCity, 
     }
     m_boxes.assign(static_cast<std::size_t>(m_boxNum), Box());
     if (m_pRoot) setContentSize(m_pRoot->getContentSize());
-    if (engine::Node* strip = m_pRoot ? m_pRoot->getChildByTag(kStripTag) : nullptr) buildRow(strip);
+    if (strip) buildRow(strip);
     scheduleOnce(schedule_selector(BattleResultBox::autoOpenBox), kAutoOpenSeconds);
 }
 
@@ -112,17 +110,12 @@ void BattleResultBox::buildRow(engine::Node* strip) {
     m_pTable->reloadData();
 }
 
-void BattleResultBox::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
-    if (!cell) return;
-    if (isNew) {
-        GeneralBattleBonusCell* card = GeneralBattleBonusCell::create();
-        if (!card) return;
-        cell->addChild(card, 0, kCardTag);
-        m_cells.push_back(card);
-    }
+void BattleResultBox::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    GeneralBattleBonusCell* card = cellRowTagged<GeneralBattleBonusCell>(cell, kCardTag);
+    if (!card) return;
+    if (std::find(m_cells.begin(), m_cells.end(), card) == m_cells.end()) m_cells.push_back(card);
     // A recycled cell held another box: it shows this one, as far as this one has got.
-    auto* card = dynamic_cast<GeneralBattleBonusCell*>(cell->getChildByTag(kCardTag));
-    if (!card || index < 0 || index >= m_boxNum) return;
+    if (index < 0 || index >= m_boxNum) return;
     const Box& box = m_boxes[static_cast<std::size_t>(index)];
     card->showBox(box.shown.get(), box.elapsed);
 }
@@ -179,7 +172,7 @@ void BattleResultBox::TableListCellWithSelected(engine::TableViewCell* cell, int
     }
     (void)cell; // the box's card is found by its index: the cell may have been recycled since
     if (Singleton<LanguageManager>::instance()->isNewIndex("hand4", "hand5"))
-        if (engine::Node* guide = getChildByTag(kGuideTag)) guide->removeFromParentAndCleanup(true);
+        removeChildByTag(kGuideTag, true);
 }
 
 int BattleResultBox::getRandIndex(int a) const {

@@ -35,8 +35,9 @@ public:
 
     static BattleResultBox* create();
     bool init() override;
+    // root is the result panel's layout; tip (a label) and strip (the boxes' area) are its nodes.
     void initView(engine::Array* rewards, XCustomButton* gotoCity, XCustomButton* next, engine::Node* root,
-                  int battleType);
+                  int battleType, engine::Node* tip, engine::Node* strip);
     // A new cell gets its card (tag 999); every cell then shows the box it now holds.
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     // Opens box index for the player; cell may be absent.

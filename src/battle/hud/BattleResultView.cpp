@@ -6,7 +6,6 @@
 #include "battle/scenes/BattleGlobal.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
-#include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/views/CommonFunc.h"
@@ -33,7 +32,6 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -43,7 +41,6 @@ constexpr int kTeamViewId1 = 100002;
 constexpr int kTeamViewId2 = 100003;
 constexpr int kSiegeViewId = 402;
 constexpr int kRankViewId = 401;
-constexpr int kGridCells = 5;
 constexpr float kStripGap = 35;
 constexpr int kGridCountSize = 16;
 constexpr int kGridNameSize = 20;
@@ -115,7 +112,16 @@ void BattleResultView::initView() {
                                      node(m_pParticles, "15"),
                                      node(m_pAloneDefeat, "16"),
                                      node(m_pBoxTip, "20"),
+                                     node(m_pBoxStrip, "4"),
                                      node(m_pBackground, "100"),
+                                     node(m_pDefeatLight, "14/1"),
+                                     node(m_pDefeatBanner, "14/2"),
+                                     nodes(m_pStars, "9/2/", 0),
+                                     nodes(m_pGridCells, "12/1/", 21),
+                                     nodes(m_pGridIcons, "12/1/", 21, "/1"),
+                                     nodes(m_pGridCounts, "12/1/", 21, "/2"),
+                                     nodes(m_pGridFrames, "12/1/", 21, "/3"),
+                                     nodes(m_pGridNames, "12/1/", 21, "/4"),
                                  },
                                  PanelLayout::Load::Plain,
                                  PanelLayout::Attach::Fit});
@@ -205,10 +211,10 @@ void BattleResultView::showFailure() {
     else
         placeAlone(m_pAloneDefeat);
     if (m_pDefeat) {
-        turnForever(m_pDefeat->getChildByTag(1));
-        if (engine::Node* banner = m_pDefeat->getChildByTag(2)) {
-            banner->setScale(1.87f);
-            banner->runAction(pop());
+        turnForever(m_pDefeatLight);
+        if (m_pDefeatBanner) {
+            m_pDefeatBanner->setScale(1.87f);
+            m_pDefeatBanner->runAction(pop());
         }
     }
 }
@@ -226,7 +232,7 @@ void BattleResultView::showStar() {
     if (!m_pStarBanner) return;
     // Each star pops 0.325 s after the one before it.
     for (int i = 0; i < 3; ++i) {
-        auto* star = dynamic_cast<engine::Sprite*>(m_pStarBanner->getChildByTag(i));
+        engine::Sprite* star = m_pStars[i];
         if (!star) continue;
         if (engine::SpriteFrame* frame =
                 engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
@@ -263,7 +269,8 @@ void BattleResultView::showBox() {
     m_pBox = BattleResultBox::create();
     if (!m_pBox) return;
     addChild(m_pBox);
-    m_pBox->initView(first ? first->getRewards() : nullptr, m_pGotoCity, m_pContinue, m_pRoot, m_battleType);
+    m_pBox->initView(first ? first->getRewards() : nullptr, m_pGotoCity, m_pContinue, m_pRoot, m_battleType,
+                     m_pBoxTip, m_pBoxStrip);
 }
 
 void BattleResultView::showReward() {
@@ -271,22 +278,20 @@ void BattleResultView::showReward() {
         Singleton<PathManager>::instance()->getIconsFile());
     auto* first = dynamic_cast<BattleResultModel*>(records()->objectAtIndex(0));
     engine::Array* rewards = first ? first->getBReward() : nullptr;
-    engine::Node* cells = m_pGrid ? m_pGrid->getChildByTag(1) : nullptr;
-    if (!rewards || !cells) return;
+    if (!rewards || !m_pGrid) return;
     int index = 0;
     for (engine::Object* o : *rewards) {
         if (index >= kGridCells) break;
         auto* reward = dynamic_cast<engine::Dictionary*>(o);
         if (!reward) continue;
-        engine::Node* cell = cells->getChildByTag(21 + index++);
-        if (!cell) continue;
+        const int at = index++;
+        if (!m_pGridCells[at]) continue;
         AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
             reward->valueForKey("RewardType")->intValue(), reward->valueForKey("GoodsId")->intValue());
         if (!award) continue;
         // The icon stands on its frame's origin at the frame's width.
-        engine::Node* frame = cell->getChildByTag(3);
-        if (auto* icon = dynamic_cast<engine::Sprite*>(cell->getChildByTag(1));
-            icon && icon->initWithFile(award->getAwardIconPath())) {
+        engine::Node* frame = m_pGridFrames[at];
+        if (engine::Sprite* icon = m_pGridIcons[at]; icon && icon->initWithFile(award->getAwardIconPath())) {
             const float width = icon->getContentSize().width;
             if (frame && width > 0) icon->setScale(frame->getContentSize().width / width);
             icon->setAnchorPoint(engine::Point(0, 0));
@@ -294,14 +299,14 @@ void BattleResultView::showReward() {
         }
         SystemStyle* style = Singleton<SystemStyle>::instance();
         const DEFCOLOR colour = award->getAwardQualityColor();
-        if (auto* count = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(2))) {
+        if (engine::LabelTTF* count = m_pGridCounts[at]) {
             style->setDefaultFont(count, static_cast<float>(style->getFontSizeOf(kGridCountSize)), colour,
                                   SystemStyle::kDefFontName);
             count->setString(
                 engine::String::createWithFormat("X%d", reward->valueForKey("GoodsNum")->intValue())
                     ->getCString());
         }
-        if (auto* name = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(4))) {
+        if (engine::LabelTTF* name = m_pGridNames[at]) {
             style->setDefaultFont(name, static_cast<float>(style->getFontSizeOf(kGridNameSize)), colour,
                                   SystemStyle::kDefFontName);
             name->setString(award->getAwardName().c_str());
@@ -310,10 +315,7 @@ void BattleResultView::showReward() {
 }
 
 void BattleResultView::restoreMusic() {
-    const std::string volume = engine::UserDefault::sharedUserDefault()->getStringForKey("musicVolume");
-    if (!volume.empty())
-        Singleton<MusicController>::instance()->setBackgroundMusicVolume(
-            std::strtof(volume.c_str(), nullptr));
+    BattleGlobal::restoreMusic();
 }
 
 void BattleResultView::toTouchGotoCity() {
@@ -380,12 +382,7 @@ void BattleResultView::toCheckGotoCity(engine::Object*) {
 }
 
 void BattleResultView::gotoCity(engine::Object*) {
-    engine::log("gotoCity");
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    panels->removeCloseViewCallBack(kWorldMapViewId);
-    panels->removeCloseViewCallBack(kChapterViewId);
-    restoreMusic();
-    GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
+    Singleton<BattleGlobal>::instance()->gotoCity(nullptr);
 }
 
 void BattleResultView::onBoxesOpen() {

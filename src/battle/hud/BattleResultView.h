@@ -23,11 +23,17 @@
 
 #include <array>
 
+namespace engine {
+class LabelTTF;
+class Sprite;
+} // namespace engine
 class BattleResultBox;
 class XCustomButton;
 
 class BattleResultView : public BaseView {
 public:
+    // The reward grid's cells (tags 21 to 25 of its tag 1).
+    static constexpr int kGridCells = 5;
     static constexpr const char* kSheet = "generalBattleReward.plist";
     static constexpr const char* kParticleSheet = "BRLizi.plist";
     static constexpr int kButtonPriority = -25;
@@ -87,7 +93,17 @@ private:
     engine::Node* m_pParticles = nullptr;
     engine::Node* m_pRowAnchor = nullptr;
     engine::Node* m_pBoxTip = nullptr;
+    engine::Node* m_pBoxStrip = nullptr;
     engine::Node* m_pBackground = nullptr;
+    engine::Node* m_pDefeatLight = nullptr;
+    engine::Node* m_pDefeatBanner = nullptr;
+    engine::Sprite* m_pStars[3] = {};
+    // The reward grid's cells and each cell's parts.
+    engine::Node* m_pGridCells[kGridCells] = {};
+    engine::Sprite* m_pGridIcons[kGridCells] = {};
+    engine::LabelTTF* m_pGridCounts[kGridCells] = {};
+    engine::Node* m_pGridFrames[kGridCells] = {};
+    engine::LabelTTF* m_pGridNames[kGridCells] = {};
     XCustomButton* m_pGotoCity = nullptr;
     XCustomButton* m_pContinue = nullptr;
     BattleResultBox* m_pBox = nullptr;

@@ -5,7 +5,6 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/String.h"
 #include "guide/NewIndexController.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/PanelLayout.h"

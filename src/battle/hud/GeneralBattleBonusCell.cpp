@@ -10,7 +10,6 @@
 #include "engine/OrbitCamera.h"
 #include "engine/Sequence.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/String.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"

@@ -1,7 +1,6 @@
 #include "battle/scenes/BattleBossScene.h"
 
 #include "battle/rules/ArmyController.h"
-#include "battle/rules/ArmyModel.h"
 #include "battle/rules/AttackManageEx.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/PlayerController.h"

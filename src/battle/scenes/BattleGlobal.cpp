@@ -2,7 +2,9 @@
 
 #include "arena/model/RankFightModel.h"
 #include "config/base/TableFile.h"
+#include "core/MusicController.h"
 #include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
 #include "core/scenes/CloudScene.h"
 #include "core/views/CommonFunc.h"
 #include "engine/Array.h"
@@ -10,21 +12,21 @@
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/String.h"
+#include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
-#include "net/CitySocket.h"
 #include "net/base/NetReply.h"
-#include "resources/LanguageManager.h"
 #include "tower/MushoudenController.h"
-#include "tower/SiegeAttack.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
-#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+
+#include <cstdlib>
 
 namespace {
 constexpr int kChapterViewId = 251;
+constexpr int kWorldMapViewId = 242;
 constexpr int kRankFightViewId = 401;
 constexpr int kSiegeViewId = 402;
 constexpr int kBattleWindowViewId = 349;
@@ -35,7 +37,8 @@ constexpr const char* kSoldierPosFile = "config/battle/soldierPositionCfg.plist"
 
 BattleGlobal::BattleGlobal()
     : m_pService(engine::RefPtr<BattleServiceController>::adopt(new BattleServiceController())),
-      m_pStoryPass(engine::Dictionary::create()), m_pMushouden(engine::Dictionary::create()) {}
+      m_pStoryPass(engine::Dictionary::create()), m_pMushouden(engine::Dictionary::create()),
+      m_pDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {}
 
 BattleGlobal::~BattleGlobal() {
     engine::Director::sharedDirector()->getScheduler()->unscheduleAllForTarget(this);
@@ -162,33 +165,41 @@ engine::Dictionary* BattleGlobal::getUpadateMushoudenViewInfo(int wardId, int co
 }
 
 void BattleGlobal::openMengJianZhuan() {
-    Singleton<PopUpViewManager>::instance()->removeViewById(kBattleWindowViewId, false, true, true);
+    panels()->close(kBattleWindowViewId);
     Singleton<MushoudenController>::instance()->enter(0);
 }
 
 void BattleGlobal::openSiegeAttack() {
-    SiegeAttack* siege = SiegeAttack::create();
-    if (!siege) return;
-    Singleton<PopUpViewManager>::instance()->PopUpView(siege, kSiegeViewId,
-                                                       {.title = panelText("quickFun5")});
-    siege->refresh();
+    panels()->open(kSiegeViewId);
 }
 
 void BattleGlobal::openField() {
-    Singleton<LoadingView>::instance()->showLoading();
-    Singleton<CitySocket>::instance()->sendWithType(
-        kRankFightRequest, this, callfuncO_selector(BattleGlobal::onGetRankFightInfo), nullptr, nullptr);
+    m_pDesk->request(kRankFightRequest, nullptr, callfuncO_selector(BattleGlobal::onGetRankFightInfo),
+                     {.spinner = true});
 }
 
 void BattleGlobal::onGetRankFightInfo(engine::Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
-    if (!NetReply::succeeded(reply)) {
-        if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
-            Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
-        return;
-    }
     Singleton<RankFightModel>::instance()->getModelInfo(reply);
-    Singleton<PopUpViewManager>::instance()->open(kRankFightViewId);
+    panels()->open(kRankFightViewId);
+}
+
+void BattleGlobal::leaveForCityOnClose(int viewId) {
+    panels()->addCloseViewCallBack(viewId, this, callfuncO_selector(BattleGlobal::gotoCity), nullptr);
+}
+
+void BattleGlobal::gotoCity(engine::Object*) {
+    engine::log("gotoCity");
+    panels()->removeCloseViewCallBack(kWorldMapViewId);
+    panels()->removeCloseViewCallBack(kChapterViewId);
+    restoreMusic();
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
+}
+
+void BattleGlobal::restoreMusic() {
+    const std::string volume = engine::UserDefault::sharedUserDefault()->getStringForKey("musicVolume");
+    if (!volume.empty())
+        Singleton<MusicController>::instance()->setBackgroundMusicVolume(
+            std::strtof(volume.c_str(), nullptr));
 }
 
 engine::Dictionary* BattleGlobal::getSoldierPosConfig() {

@@ -17,6 +17,7 @@
 #include "engine/Callback.h"
 #include "engine/Dictionary.h"
 #include "engine/Object.h"
+#include "ui/RequestDesk.h"
 
 class BattleGlobal : public Singleton<BattleGlobal>, public engine::Object {
 public:
@@ -70,6 +71,14 @@ public:
     void openSiegeAttack();
     void openField();
     void onGetRankFightInfo(engine::Object* reply);
+    // Closing viewId (a screen a battle's result goes on to) leaves the battle for the city: gotoCity
+    // becomes its close record.
+    void leaveForCityOnClose(int viewId);
+    // Forgets the close records of the world map (242) and the chapter (251), restores the stored music
+    // volume and asks for the city ("CHANGE_SCENE_EX").
+    void gotoCity(engine::Object* sender);
+    // The music volume stored under "musicVolume", when there is one, back on the background music.
+    static void restoreMusic();
 
     // A battle entered from its set-up reply: the spinner closes; a flag-1 reply goes through the cloud
     // scene into type (true), any other shows the server's message, logged with what, and changes no
@@ -96,4 +105,5 @@ private:
     bool m_operationing = false;
     engine::RefPtr<engine::Dictionary> m_pMushouden;
     engine::RefPtr<engine::Dictionary> m_pSoldierPos;
+    engine::RefPtr<RequestDesk> m_pDesk; // the game-server requests: the rank field's 24001
 };

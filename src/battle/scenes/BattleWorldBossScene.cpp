@@ -6,10 +6,8 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CommonFunc.h"
-#include "core/views/CustomTip.h"
 #include "engine/Create.h"
 #include "engine/Log.h"
-#include "engine/String.h"
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
@@ -34,7 +32,7 @@ int affordable(int fee) {
     const int price =
         static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(fee)));
     if (Singleton<PlayerInfo>::instance()->getGold() < price) {
-        CustomTip::showCentreTip(panelText("noenoughgold"), 0.2f);
+        panelToast("noenoughgold");
         return -1;
     }
     return price;
