@@ -26,7 +26,8 @@ class BaseView;
 
 // What the opener of a view id passes on: the city hub's operation, its two arguments (a building id,
 // a general id...) and an object some panels take; a title the opener worked out (empty: the row's
-// title) and the frame's return target, when the opener gives one.
+// title) and the frame's return target, when the opener gives one; a third argument for the few panels
+// made with three (a list row...).
 struct PanelArgs {
     int operation = 0;
     int first = 0;
@@ -35,6 +36,7 @@ struct PanelArgs {
     std::string title;
     int returnViewId = 0;
     int returnArg1 = 0;
+    int third = 0;
 };
 
 struct PanelEntry {
