@@ -14,8 +14,8 @@
 #include "net/base/NetReply.h"
 #include "smithy/Inheritance.h"
 #include "smithy/UniversalBackpack.h"
-#include "ui/RequestDesk.h"
 #include "ui/PanelText.h"
+#include "ui/RequestDesk.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -26,7 +26,8 @@
 using namespace engine;
 
 UniversalBackpackModel::UniversalBackpackModel()
-    : m_pDesk(RefPtr<RequestDesk>::adopt(new RequestDesk(this))), m_rows(Array::create()), m_equips(Array::create()) {
+    : m_pDesk(RefPtr<RequestDesk>::adopt(new RequestDesk(this))), m_rows(Array::create()),
+      m_equips(Array::create()) {
     setCurrentStrengtheningLV();
 }
 
