@@ -2,7 +2,6 @@
 #include "inventory/BackpackPanel.h"
 
 #include "barracks/BarracksController.h"
-#include "barracks/BarracksNewScience.h"
 #include "barracks/EmbattleView.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/DianJiangTai.h"
@@ -168,9 +167,8 @@ void BackpackPanel::onBtnUse() {
                 return;
             }
             panels()->removeAllView();
-            // View 170's catalog row is the training panel's: the science panel keeps its own road.
-            panels()->PopUpView(engine::create<BarracksNewScience>(), kScienceViewId,
-                                {.title = text("buildName6")});
+            // The science panel shares view 170 with the training panel: it is opened by its row's name.
+            panels()->open(kScienceViewId, {.panel = "BarracksNewScience"});
             return;
         }
     }

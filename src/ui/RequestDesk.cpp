@@ -1,6 +1,5 @@
 #include "ui/RequestDesk.h"
 
-#include "core/base/TipPort.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -9,6 +8,7 @@
 #include "resources/LanguageManager.h"
 #include "ui/BaseView.h"
 #include "ui/PanelRequest.h"
+#include "ui/PanelText.h"
 
 #include <algorithm>
 
@@ -30,7 +30,7 @@ bool RequestDesk::request(int type, engine::Dictionary* params, engine::SEL_Call
     if (!owner || (m_pRequest && !options.alongside)) return false;
     auto made = engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, owner, handler, options));
     if (!options.alongside) m_pRequest = made;
-    send(type, made.get(), callfuncO_selector(PanelRequest::onReply), params, nullptr);
+    send(type, made.get(), callfuncO_selector(PanelRequest::onReply), params, options.data);
     if (m_pendingKeys.back().empty()) {
         // Nothing went out (the connection said why): the button works again.
         endRequest(made.get());
@@ -77,12 +77,14 @@ void RequestDesk::forget() {
     m_pendingKeys.clear();
 }
 
-void RequestDesk::showRefusal(engine::Object* reply, float fade) {
+void RequestDesk::showRefusal(engine::Object* reply, float fadeSeconds) {
     auto* refused = dynamic_cast<engine::Dictionary*>(reply);
     if (!refused) return;
     auto* message = dynamic_cast<engine::Dictionary*>(refused->objectForKey("message"));
-    tipPort().showCentreTip(
-        Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr), fade);
+    // Copied at once: the text lives in the language manager's buffer.
+    const std::string text =
+        Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
+    toastText(text, fadeSeconds);
 }
 
 void RequestDesk::endRequest(PanelRequest* request) {

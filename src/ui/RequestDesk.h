@@ -15,6 +15,7 @@
 //   refused: the player sees the server's message as a toast that fades in options.refusalFade seconds
 //   (unless options.quiet), then options.refused runs.
 // - A reply after the time-out is still handled: the request was real.
+// - options.data stays with the connection and comes back in the reply as "XcustomData".
 // - forget() hands every key to the connection to forget and ends the request under way; so does the
 //   destructor. The owner is held weakly.
 // Main thread only.
@@ -43,6 +44,7 @@ struct RequestOptions {
     bool quiet = false;                      // a refusal shows nothing (the owner says it itself)
     bool alongside = false;                  // goes beside the request under way (see the rules)
     float refusalFade = 0.2f;                // the fade-out of a refusal's toast, in seconds
+    engine::Object* data = nullptr;          // rides with the request, back in the reply as "XcustomData"
 };
 
 class RequestDesk : public engine::Object {
@@ -64,9 +66,10 @@ public:
     void releaseSpinner();
     const std::vector<std::string>& getPendingKeys() const { return m_pendingKeys; }
 
-    // Shows the server's message of a refused reply as a toast at the screen centre fading in fade
-    // seconds (nothing for a reply that is not a dictionary).
-    static void showRefusal(engine::Object* reply, float fade = 0.2f);
+    // Shows the server's message of a refused reply as a toast fading over fadeSeconds (nothing for a
+    // reply that is not a dictionary).
+    static void showRefusal(engine::Object* reply, float fadeSeconds = kRefusalFadeSeconds);
+    static constexpr float kRefusalFadeSeconds = 0.2f;
 
 private:
     friend class PanelRequest;
