@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "generals/model/GeneralListModel.h"
-#include "inventory/ChangeEquip.h"
+#include "inventory/InventoryPanels.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
 #include "recruit/model/RecruitModel.h"
@@ -71,5 +71,5 @@ void BuildLayerController::storeGeneralsAndBag(engine::Object* reply) {
 }
 
 void BuildLayerController::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
-    ChangeEquip::openFromBagReply(reply, m_buildingId);
+    openEquipmentChange(reply, m_buildingId);
 }

@@ -2,12 +2,14 @@
 
 #include "core/Global.h"
 #include "engine/Application.h"
+#include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "gems/views/BigTipCell.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
@@ -21,14 +23,26 @@ constexpr float kIconScale = 0.8f;
 constexpr float kTabletIconScale = 0.6f;
 } // namespace
 
+BigTipPanel* BigTipPanel::create(BigTipModelType type, int groupNumber, engine::Dictionary* serverData,
+                                 engine::Object* target, engine::SEL_CallFunc selector) {
+    return engine::create<BigTipPanel>(&BigTipPanel::initPanel, type, groupNumber, serverData, target,
+                                       selector);
+}
+
 BigTipPanel::BigTipPanel(BigTipModelType type, int groupNumber, engine::Dictionary* serverData,
-                         engine::Object* target, engine::SEL_CallFunc selector)
-    : m_type(type), m_groupNumber(groupNumber), m_close(target, selector) {
-    engine::Layer::init();
+                         engine::Object* target, engine::SEL_CallFunc selector) {
+    initPanel(type, groupNumber, serverData, target, selector);
+}
+
+bool BigTipPanel::initPanel(BigTipModelType type, int groupNumber, engine::Dictionary* serverData,
+                            engine::Object* target, engine::SEL_CallFunc selector) {
+    m_type = type;
+    m_groupNumber = groupNumber;
+    m_close = engine::CallFunc(target, selector);
+    if (!engine::Layer::init()) return false;
     PanelTouch::follow(this, 1);
     setTouchEnabled(true);
-    m_pModel = engine::RefPtr<BigTipModel>(new BigTipModel());
-    m_pModel->release();
+    m_pModel = engine::RefPtr<BigTipModel>::adopt(new BigTipModel());
     m_pModel->setServerData(serverData);
     m_pModel->setSelected(groupNumber, type);
     setCurrentClickByNum();
@@ -52,9 +66,10 @@ BigTipPanel::BigTipPanel(BigTipModelType type, int groupNumber, engine::Dictiona
     }
     if (m_nCellCount <= 0) {
         engine::log("当前点击错误");
-        return;
+        return true;
     }
     buildList();
+    return true;
 }
 
 void BigTipPanel::buildList() {
@@ -74,15 +89,9 @@ void BigTipPanel::buildList() {
     addChild(m_pTable);
 }
 
-void BigTipPanel::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
-    if (!cell) return;
-    auto* content = isNew ? nullptr : dynamic_cast<BigTipCell*>(cell->getChildByTag(kCellTag));
-    if (!content) {
-        content = BigTipCell::create(index, m_pModel.get());
-        if (!content) return;
-        cell->addChild(content, 1, kCellTag);
-    }
-    content->setInfo(index);
+void BigTipPanel::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    if (BigTipCell* content = cellRowTagged<BigTipCell>(cell, kCellTag, index, m_pModel.get()))
+        content->setInfo(index);
 }
 
 int BigTipPanel::getCurrentClickByNum() const {

@@ -1,7 +1,7 @@
 // BigTipPanel: the reward preview pop-up ("rewardPanel1.ccbi": title tag 2, description tag 3, icon tag
-// 5, list area tag 6, background tag 7) for a preview kind and group. The caller constructs it with new,
-// marks it auto-released, adds it to a parent and places it by getCurPanelContentSize; then it sets the
-// title, the description and the icon.
+// 5, list area tag 6, background tag 7) for a preview kind and group. The caller makes it with create
+// (the constructor with the same arguments stays for the callers that still make it with new), adds it to
+// a parent and places it by getCurPanelContentSize; then it sets the title, the description and the icon.
 //
 // Touches: targeted and swallowing at the grade-1 menu priority + 1; it claims every touch, and one that
 // begins outside the layout closes it: the other buttons are enabled again, the panel leaves its parent,
@@ -33,8 +33,13 @@ public:
     static constexpr int kCellTag = 1;
     static constexpr int kCellsAcross = 4;
 
+    static BigTipPanel* create(BigTipModelType type, int groupNumber, engine::Dictionary* serverData,
+                               engine::Object* target, engine::SEL_CallFunc selector);
+    BigTipPanel() = default;
     BigTipPanel(BigTipModelType type, int groupNumber, engine::Dictionary* serverData, engine::Object* target,
                 engine::SEL_CallFunc selector);
+    bool initPanel(BigTipModelType type, int groupNumber, engine::Dictionary* serverData,
+                   engine::Object* target, engine::SEL_CallFunc selector);
 
     void setTitle(const std::string& text, int colour);
     void setDesc(const std::string& text);
@@ -75,7 +80,7 @@ private:
     engine::LabelTTF* m_pTitle = nullptr;
     engine::LabelTTF* m_pDesc = nullptr;
     ZZ_TableView* m_pTable = nullptr;
-    BigTipModelType m_type;
+    BigTipModelType m_type{};
     int m_groupNumber = 0;
     int m_nCellCount = 0;
     engine::RefPtr<BigTipModel> m_pModel;

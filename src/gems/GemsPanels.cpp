@@ -41,13 +41,21 @@ void registerGemsPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = Treasure::kViewId, .name = "Treasure", .open = [](const PanelArgs& args) {
                      openTreasureWindow(args.first, args.second);
                  }});
-    // The bag of a general (first) in a mode (second), loading its own list.
+    // The bag of a general (first) in a mode (second) for the gem window's general row (third): it
+    // takes the gem list its opener hands it (obj), else asks for its own; leaving it goes back.
     catalog.add({.viewId = TreasureLib::kViewId,
                  .name = "TreasureLib",
                  .make = [](const PanelArgs& args) -> BaseView* {
-                     TreasureLib* bag = TreasureLib::create(args.first, args.second, 0);
-                     if (bag) bag->refresh();
-                     return bag;
+                     return TreasureLib::create(args.first, args.second, args.third);
                  },
-                 .titleKey = "myTreasure"});
+                 .titleKey = "myTreasure",
+                 .back = callfunc_selector(TreasureLib::BacktoTreasure),
+                 .shown =
+                     [](BaseView* panel, const PanelArgs& args) {
+                         auto* bag = static_cast<TreasureLib*>(panel);
+                         if (args.obj)
+                             bag->getAwardList(args.obj);
+                         else
+                             bag->refresh();
+                     }});
 }

@@ -2,14 +2,13 @@
 
 #include "core/Global.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "resources/LanguageManager.h"
 
 GrowthProperty* GrowthProperty::create() {
-    auto* growth = new GrowthProperty();
-    growth->autorelease();
-    return growth;
+    return engine::create<GrowthProperty>();
 }
 
 int GrowthProperty::getGrowthPropertyAdd(int level, int job) const {

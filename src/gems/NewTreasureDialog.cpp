@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "engine/CallFuncAction.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/MoveTo.h"
@@ -25,18 +26,11 @@ NewTreasureDialog* NewTreasureDialog::create(const NewTreasureModel* record) {
     engine::Layer* layer = Singleton<Global>::instance()->getGuideLayer();
     if (!layer || !record) return nullptr;
     if (engine::Node* previous = layer->getChildByTag(kTag)) previous->removeFromParentAndCleanup(true);
-    auto* dialog = new NewTreasureDialog(record);
-    if (!dialog->initView()) {
-        delete dialog;
-        return nullptr;
-    }
-    dialog->autorelease();
+    NewTreasureDialog* dialog = engine::create<NewTreasureDialog>(&NewTreasureDialog::initView, record);
+    if (!dialog) return nullptr;
     layer->addChild(dialog, 0, kTag);
     return dialog;
 }
-
-NewTreasureDialog::NewTreasureDialog(const NewTreasureModel* record)
-    : m_stars(record->getProNum()), m_grade(record->getGemGrade()), m_gemType(record->getGemType()) {}
 
 NewTreasureDialog::~NewTreasureDialog() {
     for (engine::Node* moving : {static_cast<engine::Node*>(m_pName), static_cast<engine::Node*>(m_pPicture),
@@ -46,7 +40,10 @@ NewTreasureDialog::~NewTreasureDialog() {
     removeAllChildrenWithCleanup(true);
 }
 
-bool NewTreasureDialog::initView() {
+bool NewTreasureDialog::initView(const NewTreasureModel* record) {
+    m_stars = record->getProNum();
+    m_grade = record->getGemGrade();
+    m_gemType = record->getGemType();
     if (!BaseView::init()) return false;
     PanelTouch::follow(this, -150, true);
     setTouchEnabled(true);

@@ -28,9 +28,8 @@ public:
 
     // Shown on the guide layer; null without one.
     static NewTreasureDialog* create(const NewTreasureModel* record);
-    explicit NewTreasureDialog(const NewTreasureModel* record);
     ~NewTreasureDialog() override;
-    bool initView();
+    bool initView(const NewTreasureModel* record);
     void showStar(int stars);
     void refreshAction();
     void callback1();

@@ -3,6 +3,7 @@
 #include "core/PlayerInfo.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Value.h"
@@ -12,7 +13,6 @@
 #include "gems/TreasureRules.h"
 #include "gems/model/NewTreasureModel.h"
 #include "guide/TaskIndexController.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelTouch.h"
 #include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"
@@ -28,22 +28,15 @@ TaskIndexController* registry() {
 } // namespace
 
 Refined* Refined::create(int entryMode) {
-    auto* page = new Refined(entryMode);
-    if (!page->initView()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return engine::create<Refined>(&Refined::initView, entryMode);
 }
 
-Refined::Refined(int entryMode)
-    : TreasureSlotPage(kMainKey, kMaterialKey), m_pCandidates(engine::Array::create()),
-      m_entryMode(entryMode) {}
+Refined::Refined() : TreasureSlotPage(kMainKey, kMaterialKey), m_pCandidates(engine::Array::create()) {}
 
 Refined::~Refined() = default;
 
-bool Refined::initView() {
+bool Refined::initView(int entryMode) {
+    m_entryMode = entryMode;
     if (!BaseView::init()) return false;
     PanelTouch::follow(this);
     setTouchEnabled(true);
@@ -192,11 +185,9 @@ bool Refined::bagArguments(int& generalId, int& mode, int& generalRow) {
     return true;
 }
 
-void Refined::bagOpened(TreasureLib* bag, engine::Object* reply) {
-    if (m_bagSlot == kMainKey)
-        bag->getAwardList(reply);
-    else
-        bag->refresh();
+engine::Object* Refined::bagList(engine::Object* reply) {
+    // The material's bag asks for its list itself.
+    return m_bagSlot == kMainKey ? reply : nullptr;
 }
 
 void Refined::refined() {
@@ -224,18 +215,14 @@ void Refined::onRefinedSendData() {
     params->setObject(engine::Integer::create(material->getGemId()), "GemId2");
     params->setObject(engine::Integer::create(0), "MerageGrade");
     params->setObject(engine::Integer::create(1), "IsRefine");
-    Singleton<LoadingView>::instance()->showLoading();
     if (request(TreasureReplies::kMergeType, params, callfuncO_selector(Refined::synthesisCallBack),
-                {.refused = callfuncO_selector(TreasureBase::onRefused)}))
+                gemRequest(true)))
         m_sentCost = m_cost;
-    else
-        Singleton<LoadingView>::instance()->closeLoading();
 }
 
 void Refined::synthesisCallBack(engine::Object* reply) {
     logReply(reply);
     engine::RefPtr<Refined> hold(this);
-    Singleton<LoadingView>::instance()->closeLoading();
     NewTreasureModel* refinedGem = TreasureReplies::readNewGem(reply);
     if (!refinedGem) return;
     engine::RefPtr<NewTreasureModel> keep(refinedGem);
@@ -264,7 +251,7 @@ void Refined::AutoSelect() {
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::Integer::create(main->getGemId()), "GemId");
         request(TreasureReplies::kAutoSelectType, params, callfuncO_selector(Refined::AutoselectCallBack),
-                {.refused = callfuncO_selector(TreasureBase::onRefused)});
+                gemRequest());
         return;
     }
     if (m_candidateIndex >= static_cast<int>(m_pCandidates->count())) m_candidateIndex = 0;

@@ -23,9 +23,9 @@ public:
     static constexpr int kRareStars = 7;
 
     static Refined* create(int entryMode);
-    explicit Refined(int entryMode);
+    Refined();
     ~Refined() override;
-    bool initView();
+    bool initView(int entryMode);
     bool Artrefresh();
 
     void refresh() override;
@@ -48,7 +48,7 @@ public:
 
 protected:
     bool bagArguments(int& generalId, int& mode, int& generalRow) override;
-    void bagOpened(TreasureLib* bag, engine::Object* reply) override;
+    engine::Object* bagList(engine::Object* reply) override;
     void placeSlots(const NewTreasureModel* record) override;
     void dropSlot(int key) override;
     void setButtonsEnabled(bool enabled) override;

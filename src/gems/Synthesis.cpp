@@ -2,6 +2,7 @@
 
 #include "core/Global.h"
 #include "engine/Application.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Value.h"
@@ -11,7 +12,6 @@
 #include "gems/TreasureRules.h"
 #include "gems/model/NewTreasureModel.h"
 #include "guide/TaskIndexController.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelTouch.h"
 #include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"
@@ -36,13 +36,7 @@ engine::Dictionary* mergeParams(int first, int second, int grade, int refine) {
 } // namespace
 
 Synthesis* Synthesis::create() {
-    auto* page = new Synthesis();
-    if (!page->initView()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return engine::create<Synthesis>(&Synthesis::initView);
 }
 
 Synthesis::Synthesis() : TreasureSlotPage(kFirstKey, kSecondKey) {}
@@ -93,7 +87,7 @@ bool Synthesis::isListOpen() const {
 }
 
 void Synthesis::listOpened(bool open) {
-    if (engine::Node* tip = getChildByTag(kTipTag)) tip->removeFromParentAndCleanup(true);
+    closeGemTip();
     if (m_pFirstBtn) m_pFirstBtn->setTouchEnabled(!open);
     if (m_pSynthesisBtn) m_pSynthesisBtn->setTouchEnabled(!open);
 }
@@ -185,16 +179,13 @@ void Synthesis::synthesis() {
     NewTreasureModel* first = held(kFirstKey);
     NewTreasureModel* second = held(kSecondKey);
     if (!first || !second) return;
-    Singleton<LoadingView>::instance()->showLoading();
     request(TreasureReplies::kMergeType, mergeParams(first->getGemId(), second->getGemId(), 0, 0),
-            callfuncO_selector(Synthesis::synthesisCallBack),
-            {.refused = callfuncO_selector(TreasureBase::onRefused)});
+            callfuncO_selector(Synthesis::synthesisCallBack), gemRequest(true));
 }
 
 void Synthesis::synthesisCallBack(engine::Object* reply) {
     logReply(reply);
     engine::RefPtr<Synthesis> hold(this);
-    Singleton<LoadingView>::instance()->closeLoading();
     NewTreasureModel* merged = TreasureReplies::readNewGem(reply);
     if (!merged) return;
     engine::RefPtr<NewTreasureModel> keep(merged);
@@ -213,8 +204,7 @@ void Synthesis::onekeySynthesis() {
 
 void Synthesis::onkeysynthesisSendData() {
     request(TreasureReplies::kMergeType, mergeParams(0, 0, m_chosenGrade, 0),
-            callfuncO_selector(Synthesis::onekeySynthesisCallBack),
-            {.refused = callfuncO_selector(TreasureBase::onRefused)});
+            callfuncO_selector(Synthesis::onekeySynthesisCallBack), gemRequest());
 }
 
 void Synthesis::onekeySynthesisCallBack(engine::Object* reply) {
@@ -232,7 +222,7 @@ void Synthesis::onekeySynthesisCallBack(engine::Object* reply) {
 void Synthesis::ClickDanCallBack(engine::Object* grade) {
     auto* value = dynamic_cast<engine::Integer*>(grade);
     if (!value || !isListOpen()) return;
-    if (engine::Node* tip = getChildByTag(kTipTag)) tip->removeFromParentAndCleanup(true);
+    closeGemTip();
     m_chosenGrade = value->getValue();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/Application.h"
 #include "engine/CallFuncAction.h"
 #include "engine/CallFuncNDAction.h"
+#include "engine/Create.h"
 #include "engine/EaseIn.h"
 #include "engine/LabelTTF.h"
 #include "engine/MoveTo.h"
@@ -15,6 +16,7 @@
 #include "gems/Synthesis.h"
 #include "gems/SynthesisDanCell.h"
 #include "gems/TreasureBase.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -30,23 +32,17 @@ constexpr float kSlideRate = 0.1f;
 } // namespace
 
 SynthesisDan* SynthesisDan::create(int kind, Synthesis* owner, engine::SEL_CallFuncO selector) {
-    auto* list = new SynthesisDan(kind, owner, selector);
-    if (!list->initView()) {
-        delete list;
-        return nullptr;
-    }
-    list->autorelease();
-    return list;
+    return engine::create<SynthesisDan>(&SynthesisDan::initView, kind, owner, selector);
 }
-
-SynthesisDan::SynthesisDan(int kind, Synthesis* owner, engine::SEL_CallFuncO selector)
-    : m_kind(kind), m_pOwner(owner), m_selector(selector) {}
 
 SynthesisDan::~SynthesisDan() {
     removeAllChildrenWithCleanup(true);
 }
 
-bool SynthesisDan::initView() {
+bool SynthesisDan::initView(int kind, Synthesis* owner, engine::SEL_CallFuncO selector) {
+    m_kind = kind;
+    m_pOwner = owner;
+    m_selector = selector;
     if (!BaseView::init()) return false;
     PanelTouch::follow(this, 0, false);
     TreasureBase::loadSheet();
@@ -128,19 +124,10 @@ void SynthesisDan::updateShowDanCell() {
     m_pTable = table;
 }
 
-void SynthesisDan::tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) {
-    if (!cell) return;
-    SynthesisDanCell* rowCell = nullptr;
-    if (isNew) {
-        cell->removeAllChildrenWithCleanup(true);
-        rowCell = SynthesisDanCell::create(row, m_pOwner.get(), m_selector);
-        if (!rowCell) return;
-        rowCell->setTag(kRowTag);
-        cell->addChild(rowCell);
-    } else {
-        rowCell = dynamic_cast<SynthesisDanCell*>(cell->getChildByTag(kRowTag));
-        if (!rowCell) return;
-    }
+void SynthesisDan::tableListCellWithShowed(engine::TableViewCell* cell, int row, bool) {
+    SynthesisDanCell* rowCell =
+        cellRowTagged<SynthesisDanCell>(cell, kRowTag, row, m_pOwner.get(), m_selector);
+    if (!rowCell) return;
     rowCell->showSelect(m_chosenGrade == 10 - row);
     rowCell->setInfo(row, m_pOwner.get(), m_selector);
     m_rowCells[row] = rowCell;

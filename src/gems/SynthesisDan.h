@@ -26,9 +26,8 @@ public:
     static constexpr int kRowTag = 101;
 
     static SynthesisDan* create(int kind, Synthesis* owner, engine::SEL_CallFuncO selector);
-    SynthesisDan(int kind, Synthesis* owner, engine::SEL_CallFuncO selector);
     ~SynthesisDan() override;
-    bool initView();
+    bool initView(int kind, Synthesis* owner, engine::SEL_CallFuncO selector);
     void updateShowDanCell();
     void tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int row) override;

@@ -1,10 +1,9 @@
 #include "gems/Treasure.h"
 
-#include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
@@ -14,13 +13,14 @@
 #include "engine/Value.h"
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
+#include "generals/FightPower.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
+#include "ui/CellRow.h"
 #include "ui/HTMLLabelTTF.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -35,18 +35,13 @@ constexpr int kStarPlaces = 10;
 } // namespace
 
 Treasure* Treasure::create(int selectedIndex) {
-    auto* page = new Treasure(selectedIndex);
-    if (!page->initView()) {
-        delete page;
-        return nullptr;
-    }
-    page->autorelease();
-    return page;
+    return engine::create<Treasure>(&Treasure::initView, selectedIndex);
 }
 
-Treasure::Treasure(int selectedIndex) : m_selectedIndex(selectedIndex), m_pRecords(engine::Array::create()) {}
+Treasure::Treasure() : m_pRecords(engine::Array::create()) {}
 
-bool Treasure::initView() {
+bool Treasure::initView(int selectedIndex) {
+    m_selectedIndex = selectedIndex;
     if (!BaseView::init()) return false;
     PanelTouch::follow(this);
     setTouchEnabled(true);
@@ -94,15 +89,13 @@ void Treasure::swithTab(xTab* tab) {
 }
 
 void Treasure::refresh() {
-    Singleton<LoadingView>::instance()->showLoading();
     request(TreasureReplies::kSlotsType, nullptr, callfuncO_selector(Treasure::toGetOwnUserGeneralOrbagMess),
-            {.refused = callfuncO_selector(TreasureBase::onRefused)});
+            gemRequest(true));
 }
 
 void Treasure::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
     logReply(reply);
     engine::RefPtr<Treasure> hold(this);
-    Singleton<LoadingView>::instance()->closeLoading();
     m_pRecords->removeAllObjects();
     m_pRecords->addObjectsFromArray(TreasureReplies::readSlots(reply));
     resetGeneralPos();
@@ -173,17 +166,9 @@ void Treasure::tableListCellWithShowed(engine::TableViewCell* cell, int row, boo
     }
     if (row < 0 || row >= static_cast<int>(m_pRecords->count())) return;
     auto* record = static_cast<NewTreasureModel*>(m_pRecords->objectAtIndex(static_cast<unsigned int>(row)));
-    TrGeneral* general = nullptr;
-    if (isNew) {
-        cell->removeAllChildrenWithCleanup(true);
-        general = TrGeneral::create(row, record->getGeneralType(), TrGeneral::kPlain);
-        if (!general) return;
-        general->setTag(kGeneralCellTag);
-        cell->addChild(general);
-    } else {
-        general = dynamic_cast<TrGeneral*>(cell->getChildByTag(kGeneralCellTag));
-        if (!general) return;
-    }
+    TrGeneral* general =
+        cellRowTagged<TrGeneral>(cell, kGeneralCellTag, row, record->getGeneralType(), TrGeneral::kPlain);
+    if (!general) return;
     general->updateNameAndLv1(texts()->getGeneralNameByType(record->getGeneralType()),
                               record->getGeneralLevel(), 0, record->getGeneralType());
     m_rowCells[row] = general;
@@ -293,7 +278,7 @@ void Treasure::updateNameForceProp(int index) {
 }
 
 bool Treasure::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (engine::Node* tip = getChildByTag(kTipTag)) tip->removeFromParentAndCleanup(true);
+    closeGemTip();
     if (!touch || !m_pFrame || !m_pFrame->getParent()) return false;
     const engine::Point at = m_pFrame->getParent()->convertTouchToNodeSpace(touch);
     if (!m_pFrame->boundingBox().containsPoint(at)) return false;
@@ -310,12 +295,12 @@ void Treasure::toDropTreasure(engine::Object*) {
     params->setObject(engine::Integer::create(record->getGeneralId()), "GeneralId");
     params->setObject(engine::Integer::create(0), "GemId");
     request(TreasureReplies::kWearType, params, callfuncO_selector(Treasure::dropNewTreasureCallBack),
-            {.refused = callfuncO_selector(TreasureBase::onRefused)});
+            gemRequest());
 }
 
 void Treasure::dropNewTreasureCallBack(engine::Object* reply) {
     logReply(reply);
-    if (engine::Node* tip = getChildByTag(kTipTag)) tip->removeFromParentAndCleanup(true);
+    closeGemTip();
     for (engine::Object* o : *m_pRecords) {
         auto* record = static_cast<NewTreasureModel*>(o);
         if (record->getGeneralId() != m_selectedGeneralId) continue;
@@ -374,6 +359,5 @@ void Treasure::refined() {
 }
 
 void Treasure::updateFighting() {
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->updateFighting();
+    FightPower::refresh();
 }

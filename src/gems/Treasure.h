@@ -32,8 +32,8 @@ public:
     static constexpr int kStarTag = 10;
 
     static Treasure* create(int selectedIndex);
-    explicit Treasure(int selectedIndex);
-    bool initView();
+    Treasure();
+    bool initView(int selectedIndex);
     bool Artrefresh();
 
     void swithTab(xTab* tab);

@@ -3,14 +3,12 @@
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
-#include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
-#include "gems/TreasureLib.h"
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
 #include "gems/model/NewTreasureModel.h"
@@ -20,8 +18,10 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "smithy/views/ShopTip.h"
+#include "ui/CellRow.h"
 #include "ui/HTMLLabelTTF.h"
-#include "ui/LoadingView.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -157,19 +157,9 @@ void TreasureBase::initPropTableView() {
     m_pPropTable = table;
 }
 
-void TreasureBase::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
+void TreasureBase::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
     if (!cell || cell->getTag() != kPropCellTag) return;
-    TreasurePropCell* row = nullptr;
-    if (isNew) {
-        cell->removeAllChildrenWithCleanup(true);
-        row = TreasurePropCell::create(index);
-        if (row) {
-            row->setTag(kPropCellTag);
-            cell->addChild(row);
-        }
-    } else {
-        row = dynamic_cast<TreasurePropCell*>(cell->getChildByTag(kPropCellTag));
-    }
+    TreasurePropCell* row = cellRowTagged<TreasurePropCell>(cell, kPropCellTag, index);
     if (!row || index < 0 || index >= static_cast<int>(m_propRows.size())) return;
     const int id = m_propRows[static_cast<std::size_t>(index)];
     if (id == 0 && m_showQuestionMark)
@@ -178,9 +168,13 @@ void TreasureBase::tableListCellWithShowed(engine::TableViewCell* cell, int inde
         row->refreshLabel(texts()->getTreasureGemEffectByType(id));
 }
 
+void TreasureBase::closeGemTip() {
+    if (engine::Node* shown = getChildByTag(kTipTag)) shown->removeFromParentAndCleanup(true);
+}
+
 void TreasureBase::showGemTip(const NewTreasureModel* gem, const engine::Point& at,
                               engine::SEL_CallFuncO takeOff) {
-    if (engine::Node* shown = getChildByTag(kTipTag)) shown->removeFromParentAndCleanup(true);
+    closeGemTip();
     ShopTip* tip = ShopTip::create(1, nullptr, this, takeOff, 1, nullptr);
     if (!tip) return;
     tip->ignoreAnchorPointForPosition(false);
@@ -190,10 +184,14 @@ void TreasureBase::showGemTip(const NewTreasureModel* gem, const engine::Point& 
     addChild(tip, 100, kTipTag);
 }
 
+RequestOptions TreasureBase::gemRequest(bool spinner) {
+    return {
+        .refused = callfuncO_selector(TreasureBase::onRefused), .spinner = spinner, .refusalFade = kNoteFade};
+}
+
 void TreasureBase::requestGemBag() {
-    Singleton<LoadingView>::instance()->showLoading();
     request(TreasureReplies::kBagType, nullptr, callfuncO_selector(TreasureBase::getAwardList),
-            {.refused = callfuncO_selector(TreasureBase::onRefused)});
+            gemRequest(true));
 }
 
 void TreasureBase::logReply(engine::Object* reply) {
@@ -201,43 +199,20 @@ void TreasureBase::logReply(engine::Object* reply) {
 }
 
 void TreasureBase::toastKey(const std::string& key, std::initializer_list<std::string> values) const {
-    const std::string shown = text(key, values);
-    CustomTip::showTip(shown.c_str(), Singleton<Global>::instance()->getScreenCenter(), 2.0f, 0);
-}
-
-void TreasureBase::toastServer(engine::Object* reply) const {
-    auto* dict = dynamic_cast<engine::Dictionary*>(reply);
-    auto* message = dict ? dynamic_cast<engine::Dictionary*>(dict->objectForKey("message")) : nullptr;
-    const char* shown = texts()->getMessageByServerMsg(message, nullptr, nullptr);
-    CustomTip::showTip(shown ? shown : "", Singleton<Global>::instance()->getScreenCenter(), 2.0f, 0);
+    toastText(panelText(key, values), kNoteFade);
 }
 
 void TreasureBase::onRefused(engine::Object* reply) {
     logReply(reply);
-    toastServer(reply);
-    Singleton<LoadingView>::instance()->closeLoading();
 }
 
-TreasureLib* TreasureBase::openBag(int generalId, int mode, int generalRow) {
-    engine::RefPtr<TreasureLib> bag(TreasureLib::create(generalId, mode, generalRow));
-    if (!bag) return nullptr;
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    panels->removeViewById(kWindowViewId, false, true, true);
-    panels->PopUpView(bag.get(), kBagViewId,
-                      {.title = bag->text("myTreasure"),
-                       .openCallback = callfunc_selector(TreasureLib::BacktoTreasure),
-                       .titleColor = 45});
-    return bag.get();
-}
-
-void TreasureBase::bagOpened(TreasureLib* bag, engine::Object* reply) {
-    bag->getAwardList(reply);
+engine::Object* TreasureBase::bagList(engine::Object* reply) {
+    return reply;
 }
 
 void TreasureBase::getAwardList(engine::Object* reply) {
     logReply(reply);
     engine::RefPtr<TreasureBase> hold(this);
-    Singleton<LoadingView>::instance()->closeLoading();
     engine::Array* gems = TreasureReplies::readGemBag(reply);
     if (gems->count() == 0) {
         toastKey("youNeverhaveTreasure");
@@ -247,5 +222,8 @@ void TreasureBase::getAwardList(engine::Object* reply) {
     int mode = 0;
     int generalRow = 0;
     if (!bagArguments(generalId, mode, generalRow)) return;
-    if (TreasureLib* bag = openBag(generalId, mode, generalRow)) bagOpened(bag, reply);
+    // The bag takes the gem window's place.
+    panels()->close(kWindowViewId);
+    panels()->open(kBagViewId,
+                   {.first = generalId, .second = mode, .obj = bagList(reply), .third = generalRow});
 }

@@ -9,9 +9,9 @@
 // - The grade line is the gem's name in its quality's colour followed by the grade word of its stars
 //   (none for 0 or 10 and more).
 // - Replies are logged through the redacting debug dump before they are read; only "flag" 1 changes
-//   anything, any other reply shows the server's message.
-// - The bag opens as view 185 in the standard frame titled "myTreasure", after the gem window (view 184)
-//   is closed; an empty "GemBag" shows "youNeverhaveTreasure" and opens nothing.
+//   anything, any other reply shows the server's message (as a note that fades in 2 s).
+// - The bag opens by its view id, 185, after the gem window (view 184) is closed; an empty "GemBag"
+//   shows "youNeverhaveTreasure" and opens nothing.
 // Main thread only.
 #pragma once
 
@@ -70,8 +70,9 @@ public:
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
 
     // The gem tip (the shared item tip with its take-off button calling takeOff) at the point of this
-    // panel, tagged 133, in place of one shown.
+    // panel, tagged 133, in place of one shown; closeGemTip removes the one shown.
     void showGemTip(const NewTreasureModel* gem, const engine::Point& at, engine::SEL_CallFuncO takeOff);
+    void closeGemTip();
     // Shows the spinner and asks for the gem bag; the reply goes to getAwardList.
     void requestGemBag();
     virtual void getAwardList(engine::Object* reply);
@@ -85,14 +86,15 @@ public:
 protected:
     // The bag's arguments for this page's request; false: no bag opens this time.
     virtual bool bagArguments(int& generalId, int& mode, int& generalRow) { return false; }
-    // Called with the bag just opened and the reply, for the page that hands the bag its list itself.
-    virtual void bagOpened(class TreasureLib* bag, engine::Object* reply);
-    // The shared toasts: a key's text, or the server's message of a refused reply.
+    // The reply the bag is handed as its list, or null for a bag that asks for its list itself.
+    virtual engine::Object* bagList(engine::Object* reply);
+    // The notes of the gem panels stay on screen longer than the toolkit's toasts: a key's text, and
+    // the server's message of a refused request (gemRequest's refusal).
+    static constexpr float kNoteFade = 2.0f;
     void toastKey(const std::string& key, std::initializer_list<std::string> values = {}) const;
-    void toastServer(engine::Object* reply) const;
+    // The options of a gem panel's request: a refusal logged and its message shown as a note.
+    static RequestOptions gemRequest(bool spinner = false);
     static void logReply(engine::Object* reply);
-    // Opens the bag of these arguments in place of the gem window.
-    static class TreasureLib* openBag(int generalId, int mode, int generalRow);
 
     engine::Node* m_pRoot = nullptr;
     engine::Node* m_pPropArea = nullptr;

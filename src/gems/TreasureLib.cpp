@@ -1,11 +1,9 @@
 #include "gems/TreasureLib.h"
 
-#include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
@@ -20,8 +18,8 @@
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "ui/CellRow.h"
 #include "ui/HTMLLabelTTF.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -29,27 +27,26 @@
 #include "widgets/ZZ_TableView.h"
 
 namespace {
+// What leaving the bag reopens: the treasure panel (inventory).
+constexpr int kTreasurePanelViewId = 152;
+
 TaskIndexController* registry() {
     return Singleton<TaskIndexController>::instance();
 }
 } // namespace
 
 TreasureLib* TreasureLib::create(int generalId, int mode, int generalRow) {
-    auto* bag = new TreasureLib(generalId, mode, generalRow);
-    if (!bag->initView()) {
-        delete bag;
-        return nullptr;
-    }
-    bag->autorelease();
-    return bag;
+    return engine::create<TreasureLib>(&TreasureLib::initView, generalId, mode, generalRow);
 }
 
-TreasureLib::TreasureLib(int generalId, int mode, int generalRow)
-    : m_pGems(engine::Array::create()), m_generalId(generalId), m_generalRow(generalRow), m_mode(mode) {
+TreasureLib::TreasureLib() : m_pGems(engine::Array::create()) {
     m_visibleRows = 4;
 }
 
-bool TreasureLib::initView() {
+bool TreasureLib::initView(int generalId, int mode, int generalRow) {
+    m_generalId = generalId;
+    m_mode = mode;
+    m_generalRow = generalRow;
     if (!BaseView::init()) return false;
     return Artrefresh();
 }
@@ -102,9 +99,8 @@ TreasureLibCell* TreasureLib::rowCell(int row) const {
 }
 
 void TreasureLib::refresh() {
-    Singleton<LoadingView>::instance()->showLoading();
     request(TreasureReplies::kBagType, nullptr, callfuncO_selector(TreasureLib::getAwardList),
-            {.refused = callfuncO_selector(TreasureBase::onRefused)});
+            gemRequest(true));
 }
 
 int TreasureLib::seachGowByGemId(int gemId) {
@@ -118,11 +114,8 @@ int TreasureLib::seachGowByGemId(int gemId) {
 void TreasureLib::getAwardList(engine::Object* reply) {
     logReply(reply);
     engine::RefPtr<TreasureLib> hold(this);
-    Singleton<LoadingView>::instance()->closeLoading();
-    if (!NetReply::succeeded(reply)) {
-        toastServer(reply);
-        return;
-    }
+    // Its own request's refusal shows the server's message; an opener hands only a list it was given.
+    if (!NetReply::succeeded(reply)) return;
     m_pGems->removeAllObjects();
     for (engine::Object* o : *TreasureReplies::readGemBag(reply)) {
         auto* gem = static_cast<NewTreasureModel*>(o);
@@ -209,18 +202,9 @@ void TreasureLib::tableListCellWithShowed(engine::TableViewCell* cell, int row, 
         TreasureBase::tableListCellWithShowed(cell, row, isNew);
         return;
     }
-    TreasureLibCell* rowCell = nullptr;
-    if (isNew) {
-        cell->removeAllChildrenWithCleanup(true);
-        rowCell = TreasureLibCell::create(row, this, callfuncO_selector(TreasureLib::clicklibCellCallBack),
-                                          nullptr);
-        if (!rowCell) return;
-        rowCell->setTag(kGridCellTag);
-        cell->addChild(rowCell);
-    } else {
-        rowCell = dynamic_cast<TreasureLibCell*>(cell->getChildByTag(kGridCellTag));
-        if (!rowCell) return;
-    }
+    TreasureLibCell* rowCell = cellRowTagged<TreasureLibCell>(
+        cell, kGridCellTag, row, this, callfuncO_selector(TreasureLib::clicklibCellCallBack), nullptr);
+    if (!rowCell) return;
     rowCell->setInfo(row, m_slots, this, callfuncO_selector(TreasureLib::clicklibCellCallBack), nullptr);
     m_rowCells[row] = rowCell;
     if (row == m_selectedRow)
@@ -314,7 +298,7 @@ void TreasureLib::sureOrNotTreasure() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(gem->getGemId()), "GemId");
     if (request(TreasureReplies::kSellType, params, callfuncO_selector(TreasureLib::saleTreasureCallBack),
-                {.refused = callfuncO_selector(TreasureBase::onRefused)}))
+                gemRequest()))
         m_saleGemId = gem->getGemId();
 }
 
@@ -351,27 +335,20 @@ void TreasureLib::equipTreasure() {
     GeneralModel* general = Singleton<GeneralListModel>::instance()->getGeneralInfo(m_generalId);
     if (!general) return;
     if (gem->getAdvanceNum() > general->getAdvanceNum()) {
-        CustomTip::showTip(Singleton<LanguageManager>::instance()
-                               ->getOnespellLanguage(gem->getAdvanceNum(), "needAdvance")
-                               .c_str(),
-                           Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+        toast("needAdvance", {std::to_string(gem->getAdvanceNum())});
         return;
     }
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_generalId), "GeneralId");
     params->setObject(engine::Integer::create(gem->getGemId()), "GemId");
+    // A refused put-on shows the server's message as the toolkit's toasts do.
     request(TreasureReplies::kWearType, params, callfuncO_selector(TreasureLib::WeerNewTreasureCallBack),
-            {.refused = callfuncO_selector(TreasureLib::onWearRefused)});
+            {.refused = callfuncO_selector(TreasureBase::onRefused)});
 }
 
 void TreasureLib::WeerNewTreasureCallBack(engine::Object* reply) {
     logReply(reply);
     BacktoTreasure();
-}
-
-void TreasureLib::onWearRefused(engine::Object* reply) {
-    logReply(reply);
-    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<engine::Dictionary*>(reply));
 }
 
 void TreasureLib::TreasureSelect() {
@@ -425,7 +402,6 @@ void TreasureLib::BacktoTreasure() {
         m_mode = 1;
     }
     m_leave = {true, m_mode - 1, m_generalRow, previous};
-    Singleton<PopUpViewManager>::instance()->removeAllView();
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->openNewTreasure(m_mode - 1, m_generalRow, previous);
+    panels()->removeAllView();
+    panels()->open(kTreasurePanelViewId);
 }

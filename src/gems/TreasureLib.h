@@ -40,8 +40,8 @@ public:
     };
 
     static TreasureLib* create(int generalId, int mode, int generalRow);
-    TreasureLib(int generalId, int mode, int generalRow);
-    bool initView();
+    TreasureLib();
+    bool initView(int generalId, int mode, int generalRow);
     bool Artrefresh();
 
     void refresh();
@@ -63,7 +63,6 @@ public:
     void saleTreasureCallBack(engine::Object* reply);
     void equipTreasure();
     void WeerNewTreasureCallBack(engine::Object* reply);
-    void onWearRefused(engine::Object* reply);
     void TreasureSelect();
     void MaterialMeet(NewTreasureModel* record, int mode, int otherKey);
     void BacktoTreasure();

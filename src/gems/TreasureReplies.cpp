@@ -3,6 +3,7 @@
 #include "config/GoodsConfig.h"
 #include "config/base/TableRow.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "gems/TreasureRules.h"
@@ -57,8 +58,7 @@ bool TreasureReplies::keepInRange(NewTreasureModel* gem) {
 NewTreasureModel* TreasureReplies::gemFrom(engine::Object* gem) {
     engine::Dictionary* dict = TableRow::asDictionary(gem);
     if (!dict) return nullptr;
-    auto* record = new NewTreasureModel();
-    record->autorelease();
+    NewTreasureModel* record = engine::create<NewTreasureModel>();
     record->retainData(dict);
     keepInRange(record);
     return record;

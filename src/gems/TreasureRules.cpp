@@ -5,6 +5,7 @@
 #include "config/GoodsConfig.h"
 #include "config/base/TableRow.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
@@ -42,8 +43,7 @@ int generalQuality(int generalType) {
 }
 
 NewTreasureModel* previewRecord(const NewTreasureModel* values, int firstId, int secondId) {
-    auto* preview = new NewTreasureModel();
-    preview->autorelease();
+    NewTreasureModel* preview = engine::create<NewTreasureModel>();
     if (values) {
         preview->setAddForce(values->getAddForce());
         preview->setAddLeader(values->getAddLeader());

@@ -125,7 +125,7 @@ void TreasureSlotPage::closeHelp() {
 
 bool TreasureSlotPage::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     closeHelp();
-    if (engine::Node* tip = getChildByTag(kTipTag)) tip->removeFromParentAndCleanup(true);
+    closeGemTip();
     if (!touch) return false;
     const engine::Point at = convertTouchToNodeSpace(touch);
     for (int s = 0; s < 2; ++s) {
@@ -144,7 +144,7 @@ bool TreasureSlotPage::ccTouchBegan(engine::Touch* touch, engine::Event*) {
 }
 
 void TreasureSlotPage::toDropTreasure() {
-    if (engine::Node* tip = getChildByTag(kTipTag)) tip->removeFromParentAndCleanup(true);
+    closeGemTip();
     if (m_touchedSlot == m_firstKey || m_touchedSlot == m_secondKey) dropSlot(m_touchedSlot);
     refresh();
 }

@@ -1,7 +1,5 @@
 #include "inventory/ArtTreasures.h"
 
-#include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
 #include "config/AwardConfig.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
@@ -21,6 +19,7 @@
 #include "engine/Touch.h"
 #include "engine/Value.h"
 #include "gems/views/TreasurePropCell.h"
+#include "generals/FightPower.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
 #include "guide/TaskIndexController.h"
@@ -31,7 +30,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/LoadingView.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -69,10 +68,7 @@ ArtTreasures* ArtTreasures::create() {
 }
 
 ArtTreasures::~ArtTreasures() {
-    if (BuildLayerController* hub = CityContext::hasInstance()
-                                        ? Singleton<CityContext>::instance()->getBuildLayerController()
-                                        : nullptr)
-        hub->updateFighting();
+    FightPower::refresh();
 }
 
 bool ArtTreasures::initView() {
@@ -116,12 +112,13 @@ void ArtTreasures::refresh() {
     const int shown = Singleton<PlayerInfo>::instance()->getGeneralCurIndex();
     if (shown >= 0) m_current = shown;
     if (m_pTreasures->count() == 0 && m_pGenerals->count() == 0) {
-        Singleton<LoadingView>::instance()->showLoading();
         Singleton<Global>::instance()->setequipValue(1);
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::Integer::create(kTreasureKind), "GoodsType");
         params->setObject(engine::Integer::create(1), "GetGenerals");
-        send(kBagType, this, callfuncO_selector(ArtTreasures::toGetOwnUserGeneralOrbagMess), params, nullptr);
+        // A refusal leaves the panel empty and shows nothing.
+        request(kBagType, params, callfuncO_selector(ArtTreasures::toGetOwnUserGeneralOrbagMess),
+                {.spinner = true, .quiet = true});
         return;
     }
     Singleton<TaskIndexController>::instance()->removeTableTag();
@@ -133,7 +130,6 @@ void ArtTreasures::refresh() {
 }
 
 void ArtTreasures::toGetOwnUserGeneralOrbagMess(engine::Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("component.plist"));
     engine::Dictionary* body = NetReply::body(reply);
@@ -297,18 +293,11 @@ void ArtTreasures::initGeneralTableView() {
                                         static_cast<int>(m_pGenerals->count()), 3, m_current);
 }
 
-void ArtTreasures::tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,
-                                           bool isNew) {
+void ArtTreasures::tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index, bool) {
     if (!cell) return;
     if (list == m_pPropList) {
-        auto* line = dynamic_cast<TreasurePropCell*>(cell->getChildByTag(kPropCellTag));
-        if (isNew || !line) {
-            cell->removeAllChildrenWithCleanup(true);
-            line = TreasurePropCell::create(index);
-            if (!line) return;
-            cell->addChild(line, 0, kPropCellTag);
-        }
-        if (index >= 0 && index < static_cast<int>(m_propTexts.size()))
+        TreasurePropCell* line = cellRowTagged<TreasurePropCell>(cell, kPropCellTag, index);
+        if (line && index >= 0 && index < static_cast<int>(m_propTexts.size()))
             line->refreshLabel(m_propTexts[static_cast<size_t>(index)]);
         return;
     }
@@ -317,11 +306,11 @@ void ArtTreasures::tableListCellWithShowed(ZZ_TableView* list, engine::TableView
             index >= 0 && index < static_cast<int>(m_pGenerals->count())
                 ? dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(index)))
                 : nullptr;
-        BagGridTables::showGeneral(cell, index, isNew, general, index == m_current);
+        BagGridTables::showGeneral(cell, index, general, index == m_current);
         return;
     }
     removeChildByTag(kTipTag, true);
-    BagGridTables::showBagRow(cell, index, isNew, m_pTreasures.get(), kTreasureKind, this,
+    BagGridTables::showBagRow(cell, index, m_pTreasures.get(), kTreasureKind, this,
                               callfuncO_selector(ArtTreasures::toClickCellCallBack), m_viewOffset,
                               m_pGridArea ? m_pGridArea->boundingBox() : engine::Rect(), getCurrentGeneral(),
                               kGridCellTag, callfuncO_selector(ArtTreasures::toChangeEquip), nullptr);
@@ -432,9 +421,8 @@ void ArtTreasures::toClickEquip(engine::Object* object) {
             {.refused = callfuncO_selector(ArtTreasures::onRefused), .shield = m_pShield});
 }
 
-void ArtTreasures::onRefused(engine::Object* reply) {
+void ArtTreasures::onRefused(engine::Object*) {
     removeChildByTag(kTipTag, true);
-    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<engine::Dictionary*>(reply));
 }
 
 void ArtTreasures::updateGeneralModelByInfo(engine::Dictionary* body) {

@@ -3,6 +3,7 @@
 #include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
@@ -16,8 +17,9 @@
 #include "inventory/model/BackPackModelList.h"
 #include "inventory/model/EquipListModel.h"
 #include "inventory/model/EquipModel.h"
+#include "inventory/views/ItemSlotRow.h"
 #include "net/base/NetReply.h"
-#include "ui/LoadingView.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -32,7 +34,6 @@ using engine::Point;
 
 namespace {
 constexpr const char* kLayout = "backpack_panel.ccbi";
-constexpr const char* kCellLayout = "BackPackGridCell.ccbi";
 constexpr int kEquip = 1;
 constexpr int kProp = 2;
 constexpr int kGem = 10;
@@ -45,6 +46,11 @@ float containerHeight(ZZ_TableView* table) {
     engine::Node* container = table->getContainer();
     return container ? container->getContentSize().height : 0;
 }
+// A grid row: four slots (tags 1 to 4), each icon at its slot's origin.
+const ItemSlotLook& gridLook() {
+    static const ItemSlotLook look{"BackpackPanel", "BackPackGridCell.ccbi", {1, 2, 3, 4}, {}, false};
+    return look;
+}
 bool isSuitEquipment(int equipId) {
     EquipModel* record = Singleton<EquipListModel>::instance()->getEquipModelById(equipId);
     EquipConfig* cfg = record && record->getEquipType() > 0
@@ -56,13 +62,7 @@ bool isSuitEquipment(int equipId) {
 } // namespace
 
 BackpackPanel* BackpackPanel::create(BackpackTypeE kind) {
-    auto* panel = new BackpackPanel(kind);
-    if (!panel->initView()) {
-        panel->release();
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return engine::create<BackpackPanel>(&BackpackPanel::initView, kind);
 }
 
 BackpackPanel* BackpackPanel::openBackpack() {
@@ -70,12 +70,11 @@ BackpackPanel* BackpackPanel::openBackpack() {
     return dynamic_cast<BackpackPanel*>(panels()->getPanelById(kViewId));
 }
 
-BackpackPanel::BackpackPanel(BackpackTypeE kind) : m_kind(kind) {}
-
 BackpackPanel::~BackpackPanel() = default;
 
-bool BackpackPanel::initView() {
+bool BackpackPanel::initView(BackpackTypeE kind) {
     if (!BaseView::init()) return false;
+    m_kind = kind;
     const LabelLook caption{16, 26};
     const LabelLook value{16, 28};
     m_pRoot = build({"BackpackPanel",
@@ -91,14 +90,8 @@ bool BackpackPanel::initView() {
                          node(m_pNodeTipBtn, "8"),
                          node(m_pSellIcon, "9"),
                          node(m_pLayerEquip, "10"),
-                         label(m_pStaticAttr[0], "10/1", nullptr, caption),
-                         label(m_pStaticAttr[1], "10/2", nullptr, caption),
-                         label(m_pStaticAttr[2], "10/3", nullptr, caption),
-                         label(m_pStaticAttr[3], "10/4", nullptr, caption),
-                         label(m_pAttr[0], "10/5", nullptr, value),
-                         label(m_pAttr[1], "10/6", nullptr, value),
-                         label(m_pAttr[2], "10/7", nullptr, value),
-                         label(m_pAttr[3], "10/8", nullptr, value),
+                         labels(m_pStaticAttr, "10/", 1, caption),
+                         labels(m_pAttr, "10/", 5, value),
                          node(m_pLayerProps, "11"),
                          label(m_pLabelStaticDescribe, "11/1", nullptr, caption),
                          label(m_pLabelDescribe, "11/2", nullptr, value),
@@ -153,15 +146,15 @@ void BackpackPanel::sendMsgGetGoods(bool keep, int row, int col) {
     m_bKeep = keep;
     m_nAskedRow = row;
     m_nAskedCol = col;
-    if (request(kBagType, nullptr, callfuncO_selector(BackpackPanel::onMsgGetGoods),
-                {.refused = callfuncO_selector(BackpackPanel::onMsgGetGoodsRefused)}))
-        Singleton<LoadingView>::instance()->showLoading();
+    // A refusal is only logged here: the connection shows the server's general error itself.
+    request(
+        kBagType, nullptr, callfuncO_selector(BackpackPanel::onMsgGetGoods),
+        {.refused = callfuncO_selector(BackpackPanel::onMsgGetGoodsRefused), .spinner = true, .quiet = true});
 }
 
 void BackpackPanel::onMsgGetGoods(engine::Object* reply) {
     bag()->setBackPackListInfo(NetReply::body(reply));
     refresh(m_bKeep, m_nAskedRow, m_nAskedCol);
-    Singleton<LoadingView>::instance()->closeLoading();
     pointGuides();
     if (m_nGainedGeneral != 0) {
         const int general = m_nGainedGeneral;
@@ -174,7 +167,6 @@ void BackpackPanel::onMsgGetGoods(engine::Object* reply) {
 
 void BackpackPanel::onMsgGetGoodsRefused(engine::Object* reply) {
     engine::log("BackpackPanel: GetGoods info error! error:%d", NetReply::flagOf(reply));
-    Singleton<LoadingView>::instance()->closeLoading();
 }
 
 int BackpackPanel::listedCount() const {
@@ -233,38 +225,29 @@ bool BackpackPanel::greyed(const BackPackModel* entry) const {
     return (m_kind == kBackpackSorted && prop) || (m_kind == kBackpackPropsFirst && !prop);
 }
 
-XItemIcon* BackpackPanel::iconAt(int row, int col) const {
-    if (!m_pTable || row < 0 || col < 0) return nullptr;
+ItemSlotRow* BackpackPanel::gridRow(int row) const {
+    if (!m_pTable || row < 0) return nullptr;
     engine::TableViewCell* cell = m_pTable->cellAtIndex(static_cast<unsigned int>(row));
-    engine::Node* root = cell ? cell->getChildByTag(kCellRootTag) : nullptr;
-    engine::Node* slot = root ? root->getChildByTag(col + 1) : nullptr;
-    return slot ? dynamic_cast<XItemIcon*>(slot->getChildByTag(kIconTag)) : nullptr;
+    return cell ? dynamic_cast<ItemSlotRow*>(cell->getChildByTag(kCellRootTag)) : nullptr;
+}
+
+XItemIcon* BackpackPanel::iconAt(int row, int col) const {
+    ItemSlotRow* cells = gridRow(row);
+    return cells && col >= 0 ? cells->icon(col + 1) : nullptr;
 }
 
 void BackpackPanel::markSelected(int row, int col, bool selected) {
     if (XItemIcon* icon = iconAt(row, col)) icon->setSelected(selected);
 }
 
-void BackpackPanel::tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) {
-    if (!cell) return;
-    engine::Node* root = isNew ? nullptr : cell->getChildByTag(kCellRootTag);
-    if (!root) {
-        root = buildLayout(
-            cell, {.panel = "BackpackPanel", .file = kCellLayout, .attach = PanelLayout::Attach::None});
-        if (!root) return;
-        cell->addChild(root, 0, kCellRootTag);
-    }
+void BackpackPanel::tableListCellWithShowed(engine::TableViewCell* cell, int row, bool) {
+    ItemSlotRow* cells = cellRowTagged<ItemSlotRow>(cell, kCellRootTag, gridLook());
+    if (!cells) return;
     const bool locked = bag()->getFull() == 0 && row + 1 == m_nRowCount && m_kind == kBackpackAll;
     const int listed = listedCount();
     for (int c = 0; c < kColumns; ++c) {
-        engine::Node* slot = root->getChildByTag(c + 1);
-        if (!slot) continue;
-        auto* icon = dynamic_cast<XItemIcon*>(slot->getChildByTag(kIconTag));
-        if (!icon) {
-            icon = XItemIcon::create();
-            if (!icon) continue;
-            slot->addChild(icon, 0, kIconTag);
-        }
+        XItemIcon* icon = cells->icon(c + 1);
+        if (!icon) continue;
         icon->setGreyable(false);
         if (locked) {
             icon->setLock();
@@ -302,12 +285,11 @@ void BackpackPanel::TableListCellWithSelected(engine::TableViewCell* cell, int r
 }
 
 void BackpackPanel::tapRow(engine::TableViewCell* cell, const Point& world) {
-    engine::Node* root = cell ? cell->getChildByTag(kCellRootTag) : nullptr;
-    if (!root) return;
+    auto* cells = cell ? dynamic_cast<ItemSlotRow*>(cell->getChildByTag(kCellRootTag)) : nullptr;
+    if (!cells) return;
     const int row = static_cast<int>(cell->getIdx());
     for (int c = 0; c < kColumns; ++c) {
-        engine::Node* slot = root->getChildByTag(c + 1);
-        auto* icon = slot ? dynamic_cast<XItemIcon*>(slot->getChildByTag(kIconTag)) : nullptr;
+        XItemIcon* icon = cells->icon(c + 1);
         if (!icon || !icon->isClickInCell(world)) continue;
         if (icon->getStatus() == 1) {
             showExpansionOffer();

@@ -33,6 +33,7 @@ class Sprite;
 } // namespace engine
 class BackPackModel;
 class BigTipPanel;
+class ItemSlotRow;
 class XButton;
 class XItemIcon;
 class ZZ_TableView;
@@ -47,17 +48,16 @@ public:
     static constexpr int kSellType = 16004;
     static constexpr int kUseType = 20004;
     static constexpr int kColumns = 4;
+    // A grid cell's row of slots (ItemSlotRow).
     static constexpr int kCellRootTag = 1;
-    static constexpr int kIconTag = 0;
     static constexpr int kExpansionPrice = 200;
 
     static BackpackPanel* create(BackpackTypeE kind);
     // Opens a kind-0 backpack as view 180 and asks for the bag; the opened panel, or null.
     static BackpackPanel* openBackpack();
 
-    explicit BackpackPanel(BackpackTypeE kind);
     ~BackpackPanel() override;
-    bool initView();
+    bool initView(BackpackTypeE kind);
 
     void sendMsgGetGoods(bool keep, int row, int col);
     void onMsgGetGoods(engine::Object* reply);
@@ -98,7 +98,6 @@ public:
     void onPanelCBEnter(engine::Object* quantity);
     void onPanelCBCancel(engine::Object* quantity);
     void onMsgSellItem(engine::Object* reply);
-    void onMsgSellRefused(engine::Object* reply);
     void showExpansionOffer();
     void onPanelCBExtensionOK();
     void onMsgExpandBag(engine::Object* reply);
@@ -164,9 +163,11 @@ public:
     int getGainedGeneral() const { return m_nGainedGeneral; }
     // The entries the grid lists for the panel's kind.
     int listedCount() const;
+    // The icon of a grid cell shown now, or null.
+    XItemIcon* iconAt(int row, int col) const;
 
 private:
-    XItemIcon* iconAt(int row, int col) const;
+    ItemSlotRow* gridRow(int row) const;
     void markSelected(int row, int col, bool selected);
     // Whether the panel's kind greys this entry (and never selects it).
     bool greyed(const BackPackModel* entry) const;
@@ -199,7 +200,7 @@ private:
     engine::LabelTTF* m_pLabelStaticDescribe = nullptr;
     engine::LabelTTF* m_pLabelDescribe = nullptr;
     engine::Node* m_pRoot = nullptr;
-    BackpackTypeE m_kind;
+    BackpackTypeE m_kind = kBackpackAll;
     int m_nRowCount = 0;
     int m_nSelectedRow = -1;
     int m_nSelectedCol = -1;

@@ -252,8 +252,8 @@ void BackpackPanel::showEmptyInfo() {
 
 void BackpackPanel::onBtnTip() {
     engine::log("m_EquipType==%d", m_EquipType);
-    auto* tip = new EquipForgeTip(m_EquipType, 1);
-    tip->autorelease();
+    EquipForgeTip* tip = EquipForgeTip::create(m_EquipType, 1);
+    if (!tip) return;
     const bool pad = engine::Application::getTargetPlatform() == SystemStyle::kIPad;
     const float width = tip->getContentSize().width;
     const float tipX = m_pNodeTipBtn ? m_pNodeTipBtn->getPositionX() : 0;

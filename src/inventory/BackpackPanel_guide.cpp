@@ -2,8 +2,6 @@
 // and the pre-selection of resource items.
 #include "inventory/BackpackPanel.h"
 
-#include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/TableViewCell.h"
@@ -12,6 +10,7 @@
 #include "guide/TaskIndexController.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
+#include "inventory/views/ItemSlotRow.h"
 #include "resources/LanguageManager.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Shade.h"
@@ -38,20 +37,16 @@ Point BackpackPanel::rowAndColumnOf(int position) {
 }
 
 Point BackpackPanel::getTaskCellPosToView(int col, int row) const {
-    engine::TableViewCell* cell =
-        m_pTable && row >= 0 ? m_pTable->cellAtIndex(static_cast<unsigned int>(row)) : nullptr;
-    engine::Node* root = cell ? cell->getChildByTag(kCellRootTag) : nullptr;
-    engine::Node* slot = root ? root->getChildByTag(col + 1) : nullptr;
+    ItemSlotRow* cells = gridRow(row);
+    engine::Node* slot = cells ? cells->holder(col + 1) : nullptr;
     return slot ? slot->convertToWorldSpace(Point(0, 0)) : Point(0, 0);
 }
 
 Point BackpackPanel::getCellPosToView(int col, int row) const {
-    engine::TableViewCell* cell =
-        m_pTable && row >= 0 ? m_pTable->cellAtIndex(static_cast<unsigned int>(row)) : nullptr;
-    engine::Node* root = cell ? cell->getChildByTag(kCellRootTag) : nullptr;
-    engine::Node* slot = root ? root->getChildByTag(col + 1) : nullptr;
+    ItemSlotRow* cells = gridRow(row);
+    engine::Node* slot = cells ? cells->holder(col + 1) : nullptr;
     if (!slot) return Point(0, 0);
-    engine::Node* icon = slot->getChildByTag(kIconTag);
+    XItemIcon* icon = cells->icon(col + 1);
     const engine::Size size = icon ? icon->getContentSize() : engine::Size();
     Point at = slot->convertToWorldSpace(Point(0, 0)) + Point(size.width / 8, size.height / 5);
     if (onTablet()) at = at - Point(-20, 190);
@@ -149,9 +144,8 @@ void BackpackPanel::ccTouchEnded(engine::Touch*, engine::Event*) {
 void BackpackPanel::onFrameClosed() {
     if (Singleton<LanguageManager>::instance()->isNewIndex("hand2", "hand3")) {
         NewIndexController* guide = Singleton<NewIndexController>::instance();
+        // The hub keeps the lord's menu between these two hands, so nothing is asked of it here.
         guide->removeNewIndex();
-        if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-            hub->removeButtomMenuItem();
         // The dialogue's end is the guide's own.
         NewCityDialog::create(guide, callfuncO_selector(NewIndexController::finishdlgCallBack4), 7, 2, 0);
     }

@@ -20,7 +20,6 @@
 #include "inventory/model/EquipListModel.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "widgets/XButton.h"
@@ -60,11 +59,8 @@ void sendSale(BackpackPanel* panel, const BackPackModel* entry, int count, XButt
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(entry->getPosition()), "Position");
     params->setObject(engine::Integer::create(count), "GoodsNum");
-    if (panel->request(BackpackPanel::kSellType, params, callfuncO_selector(BackpackPanel::onMsgSellItem),
-                       {.refused = callfuncO_selector(BackpackPanel::onMsgSellRefused)})) {
-        Singleton<LoadingView>::instance()->showLoading();
-        if (button) button->setEnabled(false);
-    }
+    panel->request(BackpackPanel::kSellType, params, callfuncO_selector(BackpackPanel::onMsgSellItem),
+                   {.textButton = button, .spinner = true});
 }
 } // namespace
 
@@ -113,16 +109,7 @@ void BackpackPanel::onPanelCBCancel(engine::Object*) {
     if (m_pTable) m_pTable->setIsScroll(true);
 }
 
-void BackpackPanel::onMsgSellRefused(engine::Object* reply) {
-    if (m_pSellBtn) m_pSellBtn->setEnabled(true);
-    Singleton<LoadingView>::instance()->closeLoading();
-    auto* dict = dynamic_cast<engine::Dictionary*>(reply);
-    if (dict) Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
-}
-
 void BackpackPanel::onMsgSellItem(engine::Object* reply) {
-    if (m_pSellBtn) m_pSellBtn->setEnabled(true);
-    Singleton<LoadingView>::instance()->closeLoading();
     engine::RefPtr<BackPackModel> sold = m_pSelected;
     if (!sold) return;
     BackPackModelList* bag = Singleton<BackPackModelList>::instance();
@@ -182,7 +169,8 @@ void BackpackPanel::onPanelCBExtensionOK() {
     const int cost = expansionCost();
     const int gold = Singleton<PlayerInfo>::instance()->getGold();
     if (cost <= gold) {
-        request(kExpandType, nullptr, callfuncO_selector(BackpackPanel::onMsgExpandBag));
+        // A refusal shows nothing here: the connection shows the server's general error itself.
+        request(kExpandType, nullptr, callfuncO_selector(BackpackPanel::onMsgExpandBag), {.quiet = true});
         return;
     }
     Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(

@@ -1,9 +1,7 @@
 // The backpack's use flow: the use button by item, the request 20004 and its reply by result kind.
 #include "inventory/BackpackPanel.h"
 
-#include "barracks/AssistFight.h"
 #include "barracks/BarracksController.h"
-#include "barracks/BarracksNewScience.h"
 #include "barracks/EmbattleView.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/DianJiangTai.h"
@@ -18,28 +16,26 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
-#include "core/views/CustomTip.h"
 #include "core/views/UpgradeEffectSing.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "gems/BigTipPanel.h"
-#include "generals/GeneralsInfoControl.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "inventory/ArtTreasures.h"
 #include "inventory/NumInputPanel.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
 #include "inventory/model/EquipListModel.h"
 #include "net/base/NetReply.h"
-#include "recruit/GeneralsRecruited.h"
-#include "recruit/RisingStar.h"
 #include "resources/LanguageManager.h"
-#include "ui/LoadingView.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "widgets/XButton.h"
@@ -56,6 +52,11 @@ constexpr int kGem = 10;
 constexpr int kGuideProcess = 11;
 constexpr int kMostProtection = 28800;
 constexpr int kQuickMenuViewId = 600;
+// The panels of other features that some props open.
+constexpr int kSkillsViewId = 100004;
+constexpr int kRecruitedViewId = 102;
+constexpr int kRisingStarViewId = 178;
+constexpr int kScienceViewId = 170;
 // Generals of a quality above this one light their platform.
 constexpr int kBestQuality = 4;
 
@@ -133,20 +134,17 @@ void BackpackPanel::onBtnUse() {
                 chat->setShowHorn(true);
                 chat->showChat();
             }
-            Singleton<LoadingView>::instance()->closeLoading();
             return;
         }
         if (id == 1701 || id == 1721) {
             panels()->removeAllView();
-            GeneralsInfoControl::instance()->openPanel(kOpenPanelSkill, 0, true);
+            panels()->open(kSkillsViewId);
             return;
         }
         if (id >= 1702 && id <= 1704) {
             panels()->removeAllView();
-            panels()->removeViewById(kQuickMenuViewId, false, true, true);
-            if (GeneralsRecruited* recruited = GeneralsRecruited::create())
-                panels()->PopUpView(recruited, GeneralsRecruited::kViewId,
-                                    {.title = text("RecruitGenerals")});
+            panels()->close(kQuickMenuViewId);
+            panels()->open(kRecruitedViewId);
             return;
         }
         if (id == 1705 || id == 1706) {
@@ -155,7 +153,7 @@ void BackpackPanel::onBtnUse() {
                 return;
             }
             panels()->removeAllView();
-            panels()->open(RisingStar::kViewId);
+            panels()->open(kRisingStarViewId);
             return;
         }
         if ((id >= 1711 && id <= 1715) || id == 1717 || id == 1718 || id == 1719) {
@@ -169,18 +167,16 @@ void BackpackPanel::onBtnUse() {
                 return;
             }
             panels()->removeAllView();
-            auto* science = new BarracksNewScience();
-            science->autorelease();
-            panels()->PopUpView(science, BarracksNewScience::kViewId, {.title = text("buildName6")});
+            // The science panel shares view 170 with the training panel: it is opened by its row's name.
+            panels()->open(kScienceViewId, {.panel = "BarracksNewScience"});
             return;
         }
     }
     if (m_pLayerEquip && m_pLayerEquip->isVisible()) {
         const int kind = entry->getGoodsType();
-        panels()->removeViewById(kViewId, false, true, true);
+        panels()->close(kViewId);
         // Equipment and war books only close the backpack: their hub target does nothing yet.
-        if (kind == kGem)
-            if (BuildLayerController* h = hub()) h->openNewTreasure(1, 0, 0);
+        if (kind == kGem) panels()->open(ArtTreasures::kViewId);
         return;
     }
     if (const int add = protectionOf(id)) {
@@ -242,29 +238,18 @@ void BackpackPanel::useItem(int count) {
     params->setObject(engine::Integer::create(entry->getPosition()), "Position");
     if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == kGuideProcess)
         params->setObject(engine::Integer::create(kGuideProcess), "GuideProcessId");
-    if (m_pUseBtn) m_pUseBtn->setEnabled(false);
-    if (request(kUseType, params, callfuncO_selector(BackpackPanel::onMsgUseItem),
-                {.refused = callfuncO_selector(BackpackPanel::onMsgUseRefused)}))
-        Singleton<LoadingView>::instance()->showLoading();
-    else if (m_pUseBtn)
-        m_pUseBtn->setEnabled(true);
+    request(kUseType, params, callfuncO_selector(BackpackPanel::onMsgUseItem),
+            {.refused = callfuncO_selector(BackpackPanel::onMsgUseRefused),
+             .textButton = m_pUseBtn,
+             .spinner = true});
 }
 
-void BackpackPanel::onMsgUseRefused(engine::Object* reply) {
-    if (m_pUseBtn) m_pUseBtn->setEnabled(true);
-    Singleton<LoadingView>::instance()->closeLoading();
+void BackpackPanel::onMsgUseRefused(engine::Object*) {
     if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == kGuideProcess)
         Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
-    if (auto* dict = dynamic_cast<engine::Dictionary*>(reply))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
 }
 
 void BackpackPanel::openAssistFight(engine::Object* reply) {
-    if (!NetReply::succeeded(reply)) {
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(
-            dynamic_cast<engine::Dictionary*>(reply));
-        return;
-    }
     EmbattleView::storeFormationReply(NetReply::body(reply));
     engine::RefPtr<BackpackPanel> hold(this);
     panels()->removeAllView();
@@ -277,7 +262,12 @@ void BackpackPanel::openAssistFight(engine::Object* reply) {
 }
 
 void BackpackPanel::openRisingStar(engine::Object* reply) {
-    RisingStar::openOnEligible(reply);
+    engine::Dictionary* body = NetReply::body(reply);
+    auto* generals = body ? dynamic_cast<engine::Array*>(body->objectForKey("GeneralInfos")) : nullptr;
+    if (!generals || generals->count() == 0)
+        toast("noThreeStar");
+    else
+        panels()->open(kRisingStarViewId);
 }
 
 void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string& amount) {
@@ -360,8 +350,6 @@ void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string
 }
 
 void BackpackPanel::onMsgUseItem(engine::Object* reply) {
-    if (m_pUseBtn) m_pUseBtn->setEnabled(true);
-    Singleton<LoadingView>::instance()->closeLoading();
     engine::RefPtr<BackPackModel> entry = m_pSelected;
     engine::Dictionary* body = NetReply::body(reply);
     if (!entry) return;
@@ -389,9 +377,9 @@ void BackpackPanel::onMsgUseItem(engine::Object* reply) {
                 }
             }
         if (engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer()) {
-            auto* tip =
-                new BigTipPanel(BigTipUseReward, 0, dynamic_cast<engine::Dictionary*>(reply), this, nullptr);
-            tip->autorelease();
+            BigTipPanel* tip = BigTipPanel::create(BigTipUseReward, 0,
+                                                   dynamic_cast<engine::Dictionary*>(reply), this, nullptr);
+            if (!tip) return;
             popup->addChild(tip, 0, NumInputPanel::kTag);
             tip->setDesc(text("BackPackUseReward"));
             tip->setTitle("X" + std::to_string(m_nUseNum), 44);
@@ -431,5 +419,5 @@ void BackpackPanel::onMsgUseItem(engine::Object* reply) {
         if (at && at->getBagId() == entry->getBagId()) bag->byKeyRemoveBackPackInfo(index);
         askAfterRunOut(m_nSelectedRow, m_nSelectedCol);
     }
-    if (!tipText.empty()) CustomTip::showCentreTip(tipText, 0.2f);
+    if (!tipText.empty()) toastText(tipText);
 }

@@ -8,6 +8,7 @@
 #include "inventory/BagPackGridCell.h"
 #include "inventory/model/BackPackModel.h"
 #include "resources/LanguageManager.h"
+#include "ui/CellRow.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <array>
@@ -70,15 +71,10 @@ ZZ_TableView* BagGridTables::makeStrip(Node* parent, ZZ_TableViewDelegate* deleg
     return strip;
 }
 
-void BagGridTables::showGeneral(TableViewCell* cell, int index, bool isNew, GeneralModel* general, bool lit) {
-    if (!cell || !general) return;
-    auto* head = dynamic_cast<TrGeneral*>(cell->getChildByTag(kHeadTag));
-    if (isNew || !head) {
-        cell->removeAllChildrenWithCleanup(true);
-        head = TrGeneral::create(index, general->getGeneralType(), 0);
-        if (!head) return;
-        cell->addChild(head, 0, kHeadTag);
-    }
+void BagGridTables::showGeneral(TableViewCell* cell, int index, GeneralModel* general, bool lit) {
+    if (!general) return;
+    TrGeneral* head = cellRowTagged<TrGeneral>(cell, kHeadTag, index, general->getGeneralType(), 0);
+    if (!head) return;
     head->updateNameAndLv(
         Singleton<LanguageManager>::instance()->getGeneralNameByType(general->getGeneralType()),
         general->getGeneralLevel(), 0, general->getGeneralType());
@@ -93,10 +89,9 @@ void BagGridTables::lightStrip(ZZ_TableView* strip, int generals, int index) {
                 head->updatelightbg(i == index);
 }
 
-void BagGridTables::showBagRow(TableViewCell* cell, int index, bool isNew, Array* list, int kind,
-                               Object* target, SEL_CallFuncO selector, const Point& offset,
-                               const Rect& compare, Object* context, int cellTag, SEL_CallFuncO compareA,
-                               SEL_CallFuncO compareB) {
+void BagGridTables::showBagRow(TableViewCell* cell, int index, Array* list, int kind, Object* target,
+                               SEL_CallFuncO selector, const Point& offset, const Rect& compare,
+                               Object* context, int cellTag, SEL_CallFuncO compareA, SEL_CallFuncO compareB) {
     if (!cell || !list) return;
     std::array<BackPackModel*, 4> row{};
     for (int k = 0; k < 4; ++k) {
@@ -105,17 +100,19 @@ void BagGridTables::showBagRow(TableViewCell* cell, int index, bool isNew, Array
             row[static_cast<size_t>(k)] =
                 static_cast<BackPackModel*>(list->objectAtIndex(static_cast<unsigned>(at)));
     }
-    auto* content = dynamic_cast<BagPackGridCell*>(cell->getChildByTag(cellTag));
-    if (isNew || !content) {
-        cell->removeAllChildrenWithCleanup(true);
-        content = BagPackGridCell::create(target, selector, row[0], row[1], row[2], row[3], kind, offset,
-                                          compare, context);
-        if (!content) return;
-        cell->addChild(content, 0, cellTag);
-    } else {
+    // A reused row takes its entries again; a new one is made with them.
+    const bool reused = dynamic_cast<BagPackGridCell*>(cell->getChildByTag(cellTag)) != nullptr;
+    BagPackGridCell* content = cellRowTagged<BagPackGridCell>(cell, cellTag, target, selector, row[0], row[1],
+                                                              row[2], row[3], kind, offset, compare, context);
+    if (!content) return;
+    if (reused)
         content->updataCell(target, selector, row[0], row[1], row[2], row[3], kind, offset, compare, context);
-    }
     content->setCompareRect(compare, target, compareA, compareB);
+}
+
+Node* BagGridTables::bagRow(ZZ_TableView* grid, int index, int cellTag) {
+    TableViewCell* cell = grid && index >= 0 ? grid->cellAtIndex(static_cast<unsigned>(index)) : nullptr;
+    return cell ? dynamic_cast<BagPackGridCell*>(cell->getChildByTag(cellTag)) : nullptr;
 }
 
 void BagGridTables::endGuideStep() {

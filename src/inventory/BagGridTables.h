@@ -30,14 +30,15 @@ public:
                                    const engine::Point& offset, int cellTag, int generals, int perRow,
                                    int current);
     // A strip cell: the general's head (tag 1) made or refilled, lit when it is the current one.
-    static void showGeneral(engine::TableViewCell* cell, int index, bool isNew, GeneralModel* general,
-                            bool lit);
+    static void showGeneral(engine::TableViewCell* cell, int index, GeneralModel* general, bool lit);
     static void lightStrip(ZZ_TableView* strip, int generals, int index);
     // A grid row: the entries 4 x index .. of list, in a bag row (tag cellTag) made or updated.
-    static void showBagRow(engine::TableViewCell* cell, int index, bool isNew, engine::Array* list, int kind,
+    static void showBagRow(engine::TableViewCell* cell, int index, engine::Array* list, int kind,
                            engine::Object* target, engine::SEL_CallFuncO selector,
                            const engine::Point& offset, const engine::Rect& compare, engine::Object* context,
                            int cellTag, engine::SEL_CallFuncO compareA, engine::SEL_CallFuncO compareB);
+    // The bag row of the grid's row index shown now, or null.
+    static engine::Node* bagRow(ZZ_TableView* grid, int index, int cellTag);
     // The guide's equipment step ends at a tap on a bag item.
     static void endGuideStep();
 };

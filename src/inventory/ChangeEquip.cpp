@@ -9,6 +9,7 @@
 #include "config/GeneralConfigList.h"
 #include "config/GeneralLimitConfig.h"
 #include "config/GoodsConfig.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
@@ -21,6 +22,7 @@
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
+#include "generals/FightPower.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
 #include "guide/TaskIndexController.h"
@@ -37,7 +39,6 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "smithy/views/ShopTip.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -105,23 +106,16 @@ ChangeEquip* ChangeEquip::create(long buildingId) {
     return engine::create<ChangeEquip>(&ChangeEquip::initView, buildingId);
 }
 
-ChangeEquip* ChangeEquip::openFromBagReply(Object* reply, long buildingId) {
+void ChangeEquip::storeBagReply(Object* reply) {
     if (Dictionary* body = NetReply::body(reply)) {
         bag()->setBackPackListInfo(body);
         Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
             dynamic_cast<Array*>(body->objectForKey("Generals")));
     }
-    ChangeEquip* panel = create(buildingId);
-    if (!panel) return nullptr;
-    PopUpOptions options;
-    options.title = Singleton<LanguageManager>::instance()->getLanguageByKey("changeepuip", nullptr, nullptr);
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, kViewId, options);
-    panel->refresh();
-    return panel;
 }
 
 ChangeEquip::~ChangeEquip() {
-    if (BuildLayerController* city = hub()) city->updateFighting();
+    FightPower::refresh();
 }
 
 bool ChangeEquip::initView(long buildingId) {
@@ -130,26 +124,25 @@ bool ChangeEquip::initView(long buildingId) {
     m_pBag = Array::create();
     Array* all = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
     m_pGenerals = all ? all : Array::create();
-    std::vector<PanelRow> rows{label(m_pName, "0", nullptr, {18, 32}),
-                               node(m_pEquipLayer, "1"),
-                               node(m_pGeneralHead, "2"),
-                               node(m_pGeneralLayer, "3"),
-                               node(m_pBagLayer, "4"),
-                               node(m_pPropLayer, "5"),
-                               node(m_pStrengthNode, "6"),
-                               node(m_pStar, "7"),
-                               node(m_pLevelFont, "9"),
-                               node(m_pSmallLv, "10"),
-                               node(m_pAdvance, "11"),
-                               node(m_pPosition, "50")};
-    for (int i = 0; i < kSlots; ++i)
-        rows.push_back(node(m_slotLayers[static_cast<size_t>(i)], "1/" + std::to_string(i + 1)));
-    for (int i = 0; i < 4; ++i) {
-        rows.push_back(
-            label(m_statLabels[static_cast<size_t>(i)], "5/" + std::to_string(i + 1), nullptr, {16, 41}));
-        rows.push_back(node(m_statNodes[static_cast<size_t>(i)], "5/" + std::to_string(i + 5)));
-    }
-    m_pRoot = build({"ChangeEquip", "equipView.ccbi", rows});
+    m_pRoot = build({"ChangeEquip",
+                     "equipView.ccbi",
+                     {
+                         label(m_pName, "0", nullptr, {18, 32}),
+                         node(m_pEquipLayer, "1"),
+                         node(m_pGeneralHead, "2"),
+                         node(m_pGeneralLayer, "3"),
+                         node(m_pBagLayer, "4"),
+                         node(m_pPropLayer, "5"),
+                         node(m_pStrengthNode, "6"),
+                         node(m_pStar, "7"),
+                         node(m_pLevelFont, "9"),
+                         node(m_pSmallLv, "10"),
+                         node(m_pAdvance, "11"),
+                         node(m_pPosition, "50"),
+                         nodes(m_slotLayers, "1/", 1),
+                         labels(m_statLabels, "5/", 1, {16, 41}),
+                         nodes(m_statNodes, "5/", 5),
+                     }});
     if (!m_pRoot) return false;
     m_pRoot->setTag(101);
     m_pStrengthBtn = XButton::create(text("strengthenLable"), this,
@@ -203,13 +196,15 @@ void ChangeEquip::refresh() {
     const int shown = Singleton<PlayerInfo>::instance()->getGeneralCurIndex();
     if (shown >= 0) m_current = shown;
     if (m_pBag->count() == 0) {
-        Singleton<LoadingView>::instance()->showLoading();
         Singleton<Global>::instance()->setequipValue(1);
         Dictionary* params = Dictionary::create();
         params->setObject(Integer::create(kEquipKind), "GoodsType");
         params->setObject(Integer::create(1), "GetGenerals");
+        // Any reply rebuilds the panel from the models as they are; a refusal shows nothing.
         request(kBagType, params, callfuncO_selector(ChangeEquip::toGetOwnUserGeneralOrbagMess),
-                {.refused = callfuncO_selector(ChangeEquip::toGetOwnUserGeneralOrbagMess)});
+                {.refused = callfuncO_selector(ChangeEquip::toGetOwnUserGeneralOrbagMess),
+                 .spinner = true,
+                 .quiet = true});
         return;
     }
     Array* all = Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
@@ -236,7 +231,6 @@ void ChangeEquip::toGetOwnUserGeneralOrbagMess(Object* reply) {
     initGeneralTableView();
     initEquipCell();
     updateprop();
-    Singleton<LoadingView>::instance()->closeLoading();
     pointFirstEquip();
 }
 
@@ -245,8 +239,7 @@ void ChangeEquip::pointFirstEquip() {
     if (!guideOnEquipment() || guide->getNumbyTag("tabtag") != 0 || guide->getupgradeTag() < 3) return;
     if (m_pBag->count() == 0 || !m_pBagTable) return;
     // The second row's origin lifted by one and a half rows is the middle of the first row.
-    TableViewCell* cell = m_pBagTable->cellAtIndex(1);
-    Node* row = cell ? cell->getChildByTag(kBagCellTag) : nullptr;
+    Node* row = BagGridTables::bagRow(m_pBagTable, 1, kBagCellTag);
     if (!row) return;
     const Size size = row->getContentSize();
     Point point = row->convertToWorldSpace(Point(0, 0));
@@ -268,9 +261,8 @@ void ChangeEquip::gotoStrength() {
     }
     GeneralModel* general = getCurrentGeneral();
     const int generalId = general ? general->getGeneralId() : 0;
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
-    if (BuildLayerController* city = hub())
-        city->openViewByViewId(kViewId, kStrengthenViewId, static_cast<int>(building), generalId, nullptr);
+    panels()->close(kViewId);
+    cityPort().openViewByViewId(kViewId, kStrengthenViewId, static_cast<int>(building), generalId, nullptr);
 }
 
 void ChangeEquip::returnTiejiangpu() {
@@ -283,7 +275,7 @@ void ChangeEquip::returnTiejiangpu() {
     auto* general = all && shown >= 0 && shown < static_cast<int>(all->count())
                         ? dynamic_cast<GeneralModel*>(all->objectAtIndex(static_cast<unsigned>(shown)))
                         : nullptr;
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    panels()->close(kViewId);
     BuildLayerController* city = hub();
     if (!city || !smithy) return;
     Dictionary* params = Dictionary::create();
@@ -369,23 +361,22 @@ void ChangeEquip::initEquipCell() {
     }
 }
 
-void ChangeEquip::tableListCellWithShowed(ZZ_TableView* list, TableViewCell* cell, int index, bool isNew) {
+void ChangeEquip::tableListCellWithShowed(ZZ_TableView* list, TableViewCell* cell, int index, bool) {
     if (!cell) return;
     if (list == m_pStrip) {
         auto* general =
             index >= 0 && index < static_cast<int>(m_pGenerals->count())
                 ? dynamic_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(index)))
                 : nullptr;
-        BagGridTables::showGeneral(cell, index, isNew, general, index == m_current);
+        BagGridTables::showGeneral(cell, index, general, index == m_current);
         return;
     }
     m_pLastBagTouch = nullptr;
     removeTips();
-    BagGridTables::showBagRow(cell, index, isNew, m_pBag.get(), kEquipKind, this,
-                              callfuncO_selector(ChangeEquip::toClickCellCallBack), m_viewOffset,
-                              m_pEquipLayer ? m_pEquipLayer->boundingBox() : Rect(), getCurrentGeneral(),
-                              kBagCellTag, callfuncO_selector(ChangeEquip::toChangeEquip),
-                              callfuncO_selector(ChangeEquip::toNotChangeEquip));
+    BagGridTables::showBagRow(
+        cell, index, m_pBag.get(), kEquipKind, this, callfuncO_selector(ChangeEquip::toClickCellCallBack),
+        m_viewOffset, m_pEquipLayer ? m_pEquipLayer->boundingBox() : Rect(), getCurrentGeneral(), kBagCellTag,
+        callfuncO_selector(ChangeEquip::toChangeEquip), callfuncO_selector(ChangeEquip::toNotChangeEquip));
 }
 
 void ChangeEquip::TableListCellWithSelected(ZZ_TableView* list, TableViewCell*, int index) {
@@ -548,7 +539,8 @@ bool ChangeEquip::ccTouchBegan(Touch* touch, Event*) {
 void ChangeEquip::showForgeTip(int equipId, Object* item, bool worn, const Point& at, const Point& anchor) {
     Layer* top = Singleton<Global>::instance()->getTopLayer();
     if (!top) return;
-    auto tip = RefPtr<EquipForgeTip>::adopt(new EquipForgeTip(equipId, 1));
+    RefPtr<EquipForgeTip> tip(EquipForgeTip::create(equipId, 1));
+    if (!tip) return;
     tip->WearOffEquip(1, worn ? 1 : 0, item, this,
                       worn ? callfuncO_selector(ChangeEquip::toChangeEquip)
                            : callfuncO_selector(ChangeEquip::toClickEquip));
@@ -620,9 +612,8 @@ void ChangeEquip::toClickEquip(Object* object) {
             lockedWith(callfuncO_selector(ChangeEquip::onPutOnRefused)));
 }
 
-void ChangeEquip::onPutOnRefused(Object* reply) {
+void ChangeEquip::onPutOnRefused(Object*) {
     setTipEnabled(true);
-    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
 }
 
 void ChangeEquip::setSlotField(GeneralModel* general, int slot, int id) {
@@ -750,10 +741,9 @@ void ChangeEquip::toChangeEquip(Object* object) {
             lockedWith(callfuncO_selector(ChangeEquip::onTakeOffRefused)));
 }
 
-void ChangeEquip::onTakeOffRefused(Object* reply) {
+void ChangeEquip::onTakeOffRefused(Object*) {
     setTipEnabled(true);
     m_pending = false;
-    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
 }
 
 void ChangeEquip::onChangeEquipCallBack(Object* reply) {

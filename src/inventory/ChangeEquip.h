@@ -17,6 +17,8 @@
 //   reply, a refusal or the time-out).
 // - The strengthen button closes the panel and opens the strengthening window (150) through the hub for
 //   the current general; returnTiejiangpu is the road back to the smithy's strengthening window.
+// - View 152's catalog row is the treasure panel's; this panel opens by its own road, the hub's bag answer
+//   (openEquipmentChange).
 // - The guide's equipment step (marks 0/18, tab 0, step 3 on) points at the first piece of the grid.
 // - Destroying the panel asks the hub to refresh the fighting power.
 // Main thread only.
@@ -56,9 +58,9 @@ public:
     static constexpr int kLoadingTag = 115;
 
     static ChangeEquip* create(long buildingId);
-    // What the hub does with a 13061 reply: keeps the bag and the generals when it succeeded, then, whatever
-    // its flag, opens the panel for the building and refreshes it.
-    static ChangeEquip* openFromBagReply(engine::Object* reply, long buildingId);
+    // Keeps the bag and the generals of a 13061 reply that succeeded (the hub's bag answer, which then opens
+    // the panel whatever its flag: openEquipmentChange, inventory/InventoryPanels.h).
+    static void storeBagReply(engine::Object* reply);
     ~ChangeEquip() override;
 
     void refresh();
@@ -132,7 +134,7 @@ private:
     engine::RefPtr<engine::Array> m_pBag;
     std::array<engine::RefPtr<EquipPosModel>, kSlots> m_slots;
     std::array<ChangeEquipCell*, kSlots> m_cells{};
-    std::array<engine::Node*, kSlots> m_slotLayers{};
+    engine::Node* m_slotLayers[kSlots] = {};
     int m_focusPart = 0;
     int m_chosenSlot = 0;
     int m_pieceId = 0;
@@ -154,8 +156,8 @@ private:
     engine::Node* m_pPropLayer = nullptr;
     engine::Node* m_pStrengthNode = nullptr;
     engine::Sprite* m_pStar = nullptr;
-    std::array<engine::LabelTTF*, 4> m_statLabels{};
-    std::array<engine::Node*, 4> m_statNodes{};
+    engine::LabelTTF* m_statLabels[4] = {};
+    engine::Node* m_statNodes[4] = {};
     engine::LabelTTF* m_pLevelFont = nullptr;
     engine::Sprite* m_pSmallLv = nullptr;
     engine::Sprite* m_pAdvance = nullptr;

@@ -17,7 +17,6 @@
 #include "inventory/model/EquipListModel.h"
 #include "inventory/model/EquipModel.h"
 #include "resources/PathManager.h"
-#include "smithy/Inheritance.h"
 #include "smithy/UniversalBackpackModel.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -33,8 +32,6 @@ using namespace engine;
 EquipCellbyInheritance::Temp EquipCellbyInheritance::temp;
 
 namespace {
-constexpr float kRefusalFade = 0.2f;
-
 UniversalBackpackModel* model() {
     return Singleton<UniversalBackpackModel>::instance();
 }
@@ -60,11 +57,6 @@ bool inside(const Node* box, const Point& p) {
 
 void levelText(LabelTTF* label, int level) {
     if (label) label->setString(("+" + std::to_string(level)).c_str());
-}
-
-void centreToast(const char* key) {
-    CustomTip::showTip(panelText(key).c_str(), Singleton<Global>::instance()->getScreenCenter(), kRefusalFade,
-                       0);
 }
 
 int generalId(const GeneralModel* general) {
@@ -229,8 +221,7 @@ void EquipCellbyInheritance::restore() {
 }
 
 void EquipCellbyInheritance::refreshPanel() {
-    if (Inheritance* panel = model()->getInheritancePoint())
-        panel->callUpdataEquipInfoByGeneralModel(choice()->getGeneral());
+    model()->refreshInheritance(choice()->getGeneral());
 }
 
 void EquipCellbyInheritance::ccTouchEnded(Touch*, Event*) {
@@ -269,7 +260,7 @@ void EquipCellbyInheritance::dropPassOn(EquipModel* piece) {
     UniversalBackpackModel* m = model();
     BuildListModel* c = choice();
     if (piece->getStrengthenLv() == 0) {
-        centreToast("notChuanCheng");
+        panelToast("notChuanCheng");
         restore();
         return;
     }
@@ -310,7 +301,7 @@ void EquipCellbyInheritance::dropReceiving(EquipModel* piece) {
     UniversalBackpackModel* m = model();
     BuildListModel* c = choice();
     if (static_cast<std::uint16_t>(piece->getStrengthenLv()) >= m_maxLevel) {
-        centreToast("ChuanChengMax");
+        panelToast("ChuanChengMax");
         restore();
         return;
     }

@@ -23,9 +23,11 @@
 #include "inventory/model/EquipReplyReader.h"
 #include "inventory/views/EquipSkillQualityColor.h"
 #include "inventory/views/ForgeCells.h"
+#include "inventory/views/ItemSlotRow.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -39,19 +41,18 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* kCandidateFile = "EquipDecompositionCell.ccbi";
-constexpr const char* kPreviewFile = "EquipDecompositionReward.ccbi";
-constexpr const char* kSelectionFile = "EquipDecptSelect.ccbi";
-constexpr const char* kRewardFile = "EquipDecptRewardCell.ccbi";
 constexpr int kTouchOffset = -128;
+
+// The four lists' rows: candidates and the selection four slots each, a preview and a reward one
+// material each with its name.
+const ItemSlotLook kCandidateRow{"EquipDecoption", "EquipDecompositionCell.ccbi", {1, 2, 3, 4}, {}};
+const ItemSlotLook kSelectionRow{"EquipDecoption", "EquipDecptSelect.ccbi", {1, 2, 3, 4}, {}};
+const ItemSlotLook kPreviewRow{"EquipDecoption", "EquipDecompositionReward.ccbi", {3}, {2}};
+const ItemSlotLook kRewardRow{"EquipDecoption", "EquipDecptRewardCell.ccbi", {1}, {3}};
 
 engine::Node* topOrScene() {
     engine::Node* parent = Singleton<Global>::instance()->getTopLayer();
     return parent ? parent : engine::Director::sharedDirector()->getRunningScene();
-}
-
-engine::LabelTTF* labelIn(engine::Node* root, int tag) {
-    return root ? dynamic_cast<engine::LabelTTF*>(root->getChildByTag(tag)) : nullptr;
 }
 } // namespace
 
@@ -197,7 +198,9 @@ void EquipDecoption::helpContent() {
 void EquipDecoption::sendMsgTreasure() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(10), "GoodsType");
-    send(kBagType, this, callfuncO_selector(EquipDecoption::getMsgTreasure), params, nullptr);
+    // Asked beside the page's decompositions; a refusal only leaves the treasures out of the candidates.
+    request(kBagType, params, callfuncO_selector(EquipDecoption::getMsgTreasure),
+            {.quiet = true, .alongside = true});
 }
 
 void EquipDecoption::getMsgTreasure(engine::Object* reply) {
@@ -329,9 +332,9 @@ void EquipDecoption::showSlot(XItemIcon* icon, const Candidate* c, bool selectio
     }
 }
 
-void EquipDecoption::showMaterial(engine::Node* root, int labelTag, int holderTag, int goodsId, int count) {
-    engine::LabelTTF* name = labelIn(root, labelTag);
-    XItemIcon* icon = ForgeCells::icon(root ? root->getChildByTag(holderTag) : nullptr);
+void EquipDecoption::showMaterial(ItemSlotRow* row, int labelTag, int holderTag, int goodsId, int count) {
+    engine::LabelTTF* name = row ? row->caption(labelTag) : nullptr;
+    XItemIcon* icon = row ? row->icon(holderTag) : nullptr;
     if (goodsId == 0) {
         if (name) name->setString("");
         if (icon) icon->setEmpty();
@@ -357,28 +360,27 @@ void EquipDecoption::tableListCellWithShowed(engine::TableViewCell* cell, int in
     case kCandidateCells:
     case kSelectionCells: {
         const bool candidates = cell->getTag() == kCandidateCells;
-        engine::Node* root =
-            ForgeCells::root(cell, "EquipDecoption", candidates ? kCandidateFile : kSelectionFile);
-        if (!root) return;
-        if (candidates && !m_pCandidateRows->containsObject(root)) m_pCandidateRows->addObject(root);
+        ItemSlotRow* row = cellRowTagged<ItemSlotRow>(cell, ForgeCells::kRootTag,
+                                                      candidates ? kCandidateRow : kSelectionRow);
+        if (!row) return;
+        if (candidates && !m_pCandidateRows->containsObject(row)) m_pCandidateRows->addObject(row);
         const std::vector<Candidate>& shown = candidates ? m_candidates : m_selection;
         for (int s = 1; s <= 4; ++s) {
             const size_t i = static_cast<size_t>(index * 4 + s - 1);
-            showSlot(ForgeCells::icon(root->getChildByTag(s)), i < shown.size() ? &shown[i] : nullptr,
-                     !candidates);
+            showSlot(row->icon(s), i < shown.size() ? &shown[i] : nullptr, !candidates);
         }
         return;
     }
     case kPreviewCells: {
-        engine::Node* root = ForgeCells::root(cell, "EquipDecoption", kPreviewFile);
+        ItemSlotRow* row = cellRowTagged<ItemSlotRow>(cell, ForgeCells::kRootTag, kPreviewRow);
         const size_t i = static_cast<size_t>(index);
-        showMaterial(root, 2, 3, i < m_preview.size() ? m_preview[i] : 0, 0);
+        showMaterial(row, 2, 3, i < m_preview.size() ? m_preview[i] : 0, 0);
         return;
     }
     case kRewardCells: {
-        engine::Node* root = ForgeCells::root(cell, "EquipDecoption", kRewardFile);
+        ItemSlotRow* row = cellRowTagged<ItemSlotRow>(cell, ForgeCells::kRootTag, kRewardRow);
         const size_t i = static_cast<size_t>(index);
-        showMaterial(root, 3, 1, i < m_rewards.size() ? m_rewards[i].first : 0,
+        showMaterial(row, 3, 1, i < m_rewards.size() ? m_rewards[i].first : 0,
                      i < m_rewards.size() ? m_rewards[i].second : 0);
         return;
     }
@@ -389,15 +391,14 @@ void EquipDecoption::tableListCellWithShowed(engine::TableViewCell* cell, int in
 
 void EquipDecoption::TableListCellWithSelected(engine::TableViewCell* cell, int index) {
     for (engine::Object* o : *m_pCandidateRows)
-        for (int s = 1; s <= 4; ++s)
-            if (XItemIcon* icon = ForgeCells::existingIcon(static_cast<engine::Node*>(o)->getChildByTag(s)))
-                icon->setSelected(false);
-    engine::Node* root = cell ? cell->getChildByTag(ForgeCells::kRootTag) : nullptr;
-    if (!root) return;
+        for (XItemIcon* icon : static_cast<ItemSlotRow*>(o)->icons())
+            if (icon) icon->setSelected(false);
+    auto* row = cell ? dynamic_cast<ItemSlotRow*>(cell->getChildByTag(ForgeCells::kRootTag)) : nullptr;
+    if (!row) return;
     if (cell->getTag() == kCandidateCells) {
         for (int s = 1; s <= 4; ++s) {
             const int i = index * 4 + s - 1;
-            XItemIcon* icon = ForgeCells::existingIcon(root->getChildByTag(s));
+            XItemIcon* icon = row->icon(s);
             if (!icon || i >= static_cast<int>(m_candidates.size()) || !icon->isClickInCell(m_touchPoint))
                 continue;
             icon->setSelected(true);
@@ -406,7 +407,7 @@ void EquipDecoption::TableListCellWithSelected(engine::TableViewCell* cell, int 
     } else if (cell->getTag() == kSelectionCells) {
         for (int s = 1; s <= 4; ++s) {
             const int i = index * 4 + s - 1;
-            XItemIcon* icon = ForgeCells::existingIcon(root->getChildByTag(s));
+            XItemIcon* icon = row->icon(s);
             if (!icon || i >= static_cast<int>(m_selection.size()) || !icon->isClickInCell(m_touchPoint))
                 continue;
             cancelSelect(i);
@@ -481,8 +482,9 @@ void EquipDecoption::DecoptSelect() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(ids, "OFS");
     m_sent = m_selection;
+    // A refusal changes nothing and shows nothing.
     request(kDecomposeType, params, callfuncO_selector(EquipDecoption::DecoptReward),
-            {.textButton = m_pDecomposeBtn});
+            {.textButton = m_pDecomposeBtn, .quiet = true});
 }
 
 void EquipDecoption::DecoptReward(engine::Object* reply) {

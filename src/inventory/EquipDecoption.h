@@ -27,6 +27,7 @@
 namespace engine {
 class LabelTTF;
 } // namespace engine
+class ItemSlotRow;
 class XButton;
 class XCustomButton;
 class XItemIcon;
@@ -106,7 +107,7 @@ private:
     ZZ_TableView* makeList(engine::Node* area, int cellTag, bool vertical, float extent, bool scrolls);
     void showSlot(XItemIcon* icon, const Candidate* c, bool selectionLook);
     void showRewardWindow();
-    void showMaterial(engine::Node* root, int labelTag, int holderTag, int goodsId, int count);
+    void showMaterial(ItemSlotRow* row, int labelTag, int holderTag, int goodsId, int count);
 
     std::vector<Candidate> m_candidates;
     std::vector<Candidate> m_selection;

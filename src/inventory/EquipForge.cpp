@@ -24,9 +24,11 @@
 #include "inventory/model/EquipReplyReader.h"
 #include "inventory/views/EquipSkillQualityColor.h"
 #include "inventory/views/ForgeCells.h"
+#include "inventory/views/ItemSlotRow.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -44,7 +46,13 @@ constexpr int kRowParts[EquipForge::kRows] = {3, 2, 1, 4, 5, 6};
 const LabelLook kCaption{13, 26};
 const LabelLook kCount{14, 1002};
 
-constexpr const char* kCellFile = "EquipForgeCell.ccbi";
+constexpr int kPartCaption = 13;
+
+// A part row: the part's name and four slots.
+const ItemSlotLook& rowLook() {
+    static const ItemSlotLook look{"EquipForge", "EquipForgeCell.ccbi", {1, 2, 3, 4}, {kPartCaption}};
+    return look;
+}
 
 int qualityOfType(int type) {
     EquipConfig* row = Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
@@ -75,18 +83,12 @@ bool EquipForge::initView() {
                     label(m_pMaterialName[0], "10", nullptr, plain),
                     label(m_pMaterialName[1], "13", nullptr, plain),
                     label(m_pMaterialName[2], "16", nullptr, plain),
-                    label(m_pMaterialNeed[0], "30", nullptr, kCount),
-                    label(m_pMaterialNeed[1], "31", nullptr, kCount),
-                    label(m_pMaterialNeed[2], "32", nullptr, kCount),
-                    label(m_pMaterialHeld[0], "23", nullptr, kCount),
-                    label(m_pMaterialHeld[1], "24", nullptr, kCount),
-                    label(m_pMaterialHeld[2], "25", nullptr, kCount),
+                    labels(m_pMaterialNeed, "", 30, kCount),
+                    labels(m_pMaterialHeld, "", 23, kCount),
                     node(m_pListParent, "3"),
                     node(m_pListArea, "19"),
                     node(m_pChosenHolder, "18"),
-                    node(m_pMaterialHolder[0], "20"),
-                    node(m_pMaterialHolder[1], "21"),
-                    node(m_pMaterialHolder[2], "22"),
+                    nodes(m_pMaterialHolder, "", 20),
                     node(m_pForgePlace, "17"),
                     node(m_pLookUpHolder, "34"),
                 }}))
@@ -185,14 +187,14 @@ void EquipForge::refreshTop(bool, int, int) {
 
 void EquipForge::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
     if (!cell || cell->getTag() != 1) return;
-    engine::Node* root = ForgeCells::root(cell, "EquipForge", kCellFile);
-    if (!root) return;
-    if (auto* name = dynamic_cast<engine::LabelTTF*>(root->getChildByTag(13))) {
+    ItemSlotRow* row = cellRowTagged<ItemSlotRow>(cell, ForgeCells::kRootTag, rowLook());
+    if (!row) return;
+    if (engine::LabelTTF* name = row->caption(kPartCaption)) {
         EquipSkillQualityColor::style(name, {16, 26});
         name->setString(text("equipPart" + std::to_string(partOfRow(index))).c_str());
     }
     for (int i = 0; i < kSlotsPerRow; ++i) {
-        XItemIcon* icon = ForgeCells::icon(root->getChildByTag(i + 1));
+        XItemIcon* icon = row->icon(i + 1);
         if (!icon) continue;
         if (const int type = getEquipModel1(index, i)) {
             icon->setLogo(Singleton<PathManager>::instance()->getEqueipFilePath(type));
@@ -206,10 +208,10 @@ void EquipForge::tableListCellWithShowed(engine::TableViewCell* cell, int index,
 
 void EquipForge::TableListCellWithSelected(engine::TableViewCell* cell, int index) {
     if (!cell || cell->getTag() != 1) return;
-    engine::Node* root = cell->getChildByTag(ForgeCells::kRootTag);
-    if (!root) return;
+    auto* row = dynamic_cast<ItemSlotRow*>(cell->getChildByTag(ForgeCells::kRootTag));
+    if (!row) return;
     for (int i = 0; i < kSlotsPerRow; ++i) {
-        XItemIcon* icon = ForgeCells::existingIcon(root->getChildByTag(i + 1));
+        XItemIcon* icon = row->icon(i + 1);
         if (icon && icon->isClickInCell(m_touchPoint) && getEquipModel1(index, i) != 0)
             setsShowSelectEquip(index, getEquipModel1(index, i));
     }
@@ -220,8 +222,8 @@ void EquipForge::showSuitTip() {
     if (!parent) parent = engine::Director::sharedDirector()->getRunningScene();
     if (!parent || m_chosenType == 0) return;
     parent->removeChildByTag(kTipTag, true);
-    auto* tip = new EquipForgeTip(m_chosenType, 2);
-    tip->autorelease();
+    EquipForgeTip* tip = EquipForgeTip::create(m_chosenType, 2);
+    if (!tip) return;
     const engine::Point place = m_pLookUpHolder ? m_pLookUpHolder->getPosition() : engine::Point();
     const engine::Size size = tip->getContentSize();
     const int platform = engine::Application::getTargetPlatform();
@@ -380,8 +382,9 @@ void EquipForge::onPanelFresh(engine::Object*) {
 }
 
 void EquipForge::SendMsgGoodsNum(bool) {
-    send(kGoodsNumType, this, callfuncO_selector(EquipForge::GetMsgGoodsNum), engine::Dictionary::create(),
-         nullptr);
+    // Asked beside the forge and the bag; a refusal only keeps the counts held before.
+    request(kGoodsNumType, engine::Dictionary::create(), callfuncO_selector(EquipForge::GetMsgGoodsNum),
+            {.quiet = true, .alongside = true});
 }
 
 void EquipForge::GetMsgGoodsNum(engine::Object* reply) {
@@ -395,8 +398,11 @@ void EquipForge::GetMsgGoodsNum(engine::Object* reply) {
 void EquipForge::EquipForgeResult() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_chosenType), "ST");
+    // The connection shows the server's general error; the page only shows its counts again.
     request(kForgeType, params, callfuncO_selector(EquipForge::GetMsgSuit),
-            {.refused = callfuncO_selector(EquipForge::onForgeRefused), .textButton = m_pForgeBtn});
+            {.refused = callfuncO_selector(EquipForge::onForgeRefused),
+             .textButton = m_pForgeBtn,
+             .quiet = true});
 }
 
 void EquipForge::onForgeRefused(engine::Object* reply) {
@@ -409,7 +415,7 @@ void EquipForge::GetMsgSuit(engine::Object* reply) {
         EquipReplyReader::Forge::Refetch) {
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::Integer::create(1), "GoodsType");
-        send(kBagType, this, callfuncO_selector(EquipForge::onBagAgain), params, nullptr);
+        request(kBagType, params, callfuncO_selector(EquipForge::onBagAgain), {.quiet = true});
     } else {
         toast("EquipForgeSuccess");
     }

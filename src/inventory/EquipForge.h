@@ -9,10 +9,10 @@
 //   count the unworn resolvable pieces of that type), materials 2 and 3 goods (held counts from the
 //   last accepted 16001). The forge button is on exactly when every held count reaches its need
 //   ("GoodsNum1" included) and a cost row exists.
-// - 16001 goes through the panel, so a reply after the page is closed is dropped. 16010 is the page's
-//   one request; an accepted reply goes through EquipReplyReader; one without the used or forged
-//   pieces asks for the equipment in the bag again (13061) instead of losing the piece. The forge
-//   button is off from sending until the reply.
+// - 16001 goes through the panel beside its other requests, so a reply after the page is closed is
+//   dropped. 16010 is the page's one request; an accepted reply goes through EquipReplyReader; one without
+//   the used or forged pieces asks for the equipment in the bag again (13061) instead of losing the piece.
+//   The forge button is off from sending until the reply.
 // - Touches: a tap on a row's slot chooses its piece; a touch that begins on a material's icon opens
 //   that material's item tip (GoodsTipInfo); the look-up button opens the chosen type's forge preview
 //   (EquipForgeTip, mode 2, tag 133 on Global's top layer). Touches are never claimed.

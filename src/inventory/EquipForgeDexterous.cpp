@@ -19,8 +19,10 @@
 #include "inventory/model/EquipListModel.h"
 #include "inventory/model/EquipModel.h"
 #include "inventory/views/ForgeCells.h"
+#include "inventory/views/ItemSlotRow.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
@@ -36,7 +38,13 @@
 
 namespace {
 constexpr int kTipTag = 133;
-constexpr const char* kCellFile = "EquipForgeDeterousCell.ccbi";
+
+// A list row: two pieces, each with its name (3, 4) and wearer (5, 6).
+const ItemSlotLook& rowLook() {
+    static const ItemSlotLook look{
+        "EquipForgeDexterous", "EquipForgeDeterousCell.ccbi", {1, 2}, {3, 4, 5, 6}};
+    return look;
+}
 
 EquipConfig* rowOfType(int type) {
     return Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
@@ -44,10 +52,6 @@ EquipConfig* rowOfType(int type) {
 
 void placeAfter(engine::Node* next, const engine::Node* before) {
     if (next && before) next->setPositionX(before->getPositionX() + before->getContentSize().width);
-}
-
-engine::LabelTTF* labelIn(engine::Node* root, int tag) {
-    return root ? dynamic_cast<engine::LabelTTF*>(root->getChildByTag(tag)) : nullptr;
 }
 } // namespace
 
@@ -58,6 +62,8 @@ EquipForgeDexterous* EquipForgeDexterous::create() {
 bool EquipForgeDexterous::initView() {
     if (!BaseView::init()) return false;
     m_colourForm = EquipSkillQualityColor::kForgeReroll;
+    // The connection shows the server's general error; this page shows nothing of a refusal itself.
+    m_showRefusal = false;
     m_pCellRoots = engine::Array::create();
     if (!build({"EquipForgeDexterous",
                 "EquipForgeDexterous.ccbi",
@@ -82,8 +88,7 @@ bool EquipForgeDexterous::initView() {
                     label(m_pItemHeld, "30", nullptr, {16, 1002}),
                     node(m_pRerollPlace, "22"),
                     label(m_pNoSuit, "38", nullptr, {16, 26}),
-                    node(m_pShown[0], "35"),
-                    node(m_pShown[1], "36"),
+                    nodes(m_pShown, "", 35),
                     node(m_pNoSuitPlace, "33"),
                 }}))
         return false;
@@ -241,15 +246,15 @@ void EquipForgeDexterous::onPanelFresh(engine::Object*) {
 }
 
 void EquipForgeDexterous::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
-    engine::Node* root = ForgeCells::root(cell, "EquipForgeDexterous", kCellFile);
-    if (!root) return;
-    if (!m_pCellRoots->containsObject(root)) m_pCellRoots->addObject(root);
+    ItemSlotRow* row = cellRowTagged<ItemSlotRow>(cell, ForgeCells::kRootTag, rowLook());
+    if (!row) return;
+    if (!m_pCellRoots->containsObject(row)) m_pCellRoots->addObject(row);
     GeneralListModel* roster = Singleton<GeneralListModel>::instance();
     for (int s = 0; s < 2; ++s) {
         const size_t i = static_cast<size_t>(index * 2 + s);
-        XItemIcon* icon = ForgeCells::icon(root->getChildByTag(1 + s));
-        engine::LabelTTF* name = labelIn(root, 3 + s);
-        engine::LabelTTF* wearer = labelIn(root, 5 + s);
+        XItemIcon* icon = row->icon(1 + s);
+        engine::LabelTTF* name = row->caption(3 + s);
+        engine::LabelTTF* wearer = row->caption(5 + s);
         if (icon) icon->setSelectBg(false);
         if (i >= m_ids.size()) {
             if (name) name->setString("");
@@ -266,9 +271,9 @@ void EquipForgeDexterous::tableListCellWithShowed(engine::TableViewCell* cell, i
         }
         EquipModel* piece = Singleton<EquipListModel>::instance()->getEquipModelById(m_ids[i]);
         if (!piece) continue;
-        EquipConfig* row = rowOfType(type);
+        EquipConfig* cfg = rowOfType(type);
         if (icon) {
-            icon->setSelectBoxColor(row ? row->getQuality() : 0);
+            icon->setSelectBoxColor(cfg ? cfg->getQuality() : 0);
             icon->setSelected(false);
         }
         if (!wearer) continue;
@@ -284,18 +289,15 @@ void EquipForgeDexterous::tableListCellWithShowed(engine::TableViewCell* cell, i
 }
 
 void EquipForgeDexterous::TableListCellWithSelected(engine::TableViewCell* cell, int index) {
-    for (engine::Object* o : *m_pCellRoots) {
-        auto* root = static_cast<engine::Node*>(o);
-        for (int s = 0; s < 2; ++s)
-            if (XItemIcon* icon = ForgeCells::existingIcon(root->getChildByTag(1 + s)))
-                icon->setSelectBg(false);
-    }
-    engine::Node* root = cell ? cell->getChildByTag(ForgeCells::kRootTag) : nullptr;
-    if (!root) return;
+    for (engine::Object* o : *m_pCellRoots)
+        for (XItemIcon* icon : static_cast<ItemSlotRow*>(o)->icons())
+            if (icon) icon->setSelectBg(false);
+    auto* row = cell ? dynamic_cast<ItemSlotRow*>(cell->getChildByTag(ForgeCells::kRootTag)) : nullptr;
+    if (!row) return;
     for (int s = 0; s < 2; ++s) {
         const int i = index * 2 + s;
         if (i < 0 || i >= static_cast<int>(m_ids.size())) continue;
-        XItemIcon* icon = ForgeCells::existingIcon(root->getChildByTag(1 + s));
+        XItemIcon* icon = row->icon(1 + s);
         if (!icon) continue;
         if (icon->isClickCellBg(m_touchPoint)) {
             icon->setSelectBg(true);
@@ -313,8 +315,8 @@ void EquipForgeDexterous::openTip(int equipId) {
     if (!parent) parent = engine::Director::sharedDirector()->getRunningScene();
     if (!parent || equipId <= 0) return;
     parent->removeChildByTag(kTipTag, true);
-    auto* tip = new EquipForgeTip(equipId, 1);
-    tip->autorelease();
+    EquipForgeTip* tip = EquipForgeTip::create(equipId, 1);
+    if (!tip) return;
     const float rootY = convertToWorldSpace(engine::Point(0, 0)).y;
     const bool tablet = engine::Application::getTargetPlatform() == SystemStyle::kIPad;
     const float winH = engine::Director::sharedDirector()->getWinSize().height;

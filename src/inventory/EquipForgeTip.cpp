@@ -4,6 +4,7 @@
 #include "config/GoodsConfig.h"
 #include "config/SkillCfg.h"
 #include "engine/Application.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/SpriteFrameCache.h"
@@ -55,11 +56,30 @@ void setText(engine::LabelTTF* label, const std::string& text) {
 }
 } // namespace
 
-EquipForgeTip::EquipForgeTip(int subject, int form) : m_subject(subject), m_form(form) {
-    if (!BaseView::init()) return;
-    m_pRoot =
-        build({"EquipForgeTip", "EquipForgeTip.ccbi", {node(m_pCloseMarker, std::to_string(kCloseMarker))}});
-    if (!m_pRoot) return;
+EquipForgeTip* EquipForgeTip::create(int subject, int form) {
+    return engine::create<EquipForgeTip>(&EquipForgeTip::initTip, subject, form);
+}
+
+bool EquipForgeTip::initTip(int subject, int form) {
+    m_subject = subject;
+    m_form = form;
+    if (!BaseView::init()) return false;
+    m_pRoot = build({"EquipForgeTip",
+                     "EquipForgeTip.ccbi",
+                     {
+                         labels(m_pLines, "", 1),
+                         labels(m_pFeatures, "", 18),
+                         label(m_pPrice, std::to_string(kPrice)),
+                         node(m_pIconHolder, std::to_string(kIconHolder)),
+                         node(m_pCloseMarker, std::to_string(kCloseMarker)),
+                         label(m_pRecommendTitle, std::to_string(kRecommendTitle)),
+                         nodes(m_pHidden, "", 28),
+                         node(m_pButtonPlace, std::to_string(kButtonPlace)),
+                         labels(m_pLevels, "", kStrengthen),
+                         node(m_pAfterRecommend, std::to_string(kAfterRecommend)),
+                     }});
+    // A tip without its layout still shows (empty) and closes at the first touch.
+    if (!m_pRoot) return true;
     for (int i = 0; i < 4; ++i) {
         engine::LabelTTF* name = labelOf(kAttributeNames[i]);
         style(name, 16, 26);
@@ -75,15 +95,16 @@ EquipForgeTip::EquipForgeTip(int subject, int form) : m_subject(subject), m_form
     style(labelOf(kStrengthen), 16, 41);
     style(labelOf(kSection), 16, 44);
     for (int tag : {kWornCount, kSetLines[0], kSetLines[1], kSetLines[2], 28, 29})
-        if (engine::Node* n = m_pRoot->getChildByTag(tag)) n->setVisible(false);
+        if (engine::Node* n = nodeOf(tag)) n->setVisible(false);
     if (!engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
             Singleton<PathManager>::instance()->getIconsFile()))
-        return;
+        return true;
     if (m_form == kDetailForm)
         ShowEquipInfo();
     else if (m_form == kPreviewForm)
         ShowEquipForgeInfo();
     PanelTouch::follow(this, kTouchOffset, true);
+    return true;
 }
 
 EquipForgeTip::~EquipForgeTip() {
@@ -91,18 +112,41 @@ EquipForgeTip::~EquipForgeTip() {
 }
 
 engine::LabelTTF* EquipForgeTip::labelOf(int tag) const {
-    return m_pRoot ? dynamic_cast<engine::LabelTTF*>(m_pRoot->getChildByTag(tag)) : nullptr;
+    if (tag >= 1 && tag <= 16) return m_pLines[tag - 1];
+    if (tag >= 18 && tag <= 21) return m_pFeatures[tag - 18];
+    if (tag >= kStrengthen && tag <= kRequirement) return m_pLevels[tag - kStrengthen];
+    if (tag == kPrice) return m_pPrice;
+    return tag == kRecommendTitle ? m_pRecommendTitle : nullptr;
+}
+
+engine::Node* EquipForgeTip::nodeOf(int tag) const {
+    if (engine::LabelTTF* found = labelOf(tag)) return found;
+    switch (tag) {
+    case kIconHolder:
+        return m_pIconHolder;
+    case kCloseMarker:
+        return m_pCloseMarker;
+    case 28:
+    case 29:
+        return m_pHidden[tag - 28];
+    case kButtonPlace:
+        return m_pButtonPlace;
+    case kAfterRecommend:
+        return m_pAfterRecommend;
+    default:
+        return nullptr;
+    }
 }
 
 void EquipForgeTip::placeAfter(int tag, int afterTag) {
-    engine::Node* placed = m_pRoot ? m_pRoot->getChildByTag(tag) : nullptr;
-    engine::Node* after = m_pRoot ? m_pRoot->getChildByTag(afterTag) : nullptr;
+    engine::Node* placed = nodeOf(tag);
+    engine::Node* after = nodeOf(afterTag);
     if (!placed || !after) return;
     placed->setPositionX(after->getPositionX() + after->getContentSize().width);
 }
 
 void EquipForgeTip::showIcon(int equipType) {
-    engine::Node* holder = m_pRoot->getChildByTag(kIconHolder);
+    engine::Node* holder = m_pIconHolder;
     EquipConfig* row = rowOf(equipType);
     if (!holder || !row) return;
     m_pIcon = XItemIcon::create();
@@ -263,7 +307,6 @@ void EquipForgeTip::WearOffEquip(int showFlag, int worn, engine::Object* item, e
     m_pTarget = target;
     m_selector = selector;
     m_pItem = item;
-    m_pButtonPlace = m_pRoot ? m_pRoot->getChildByTag(kButtonPlace) : nullptr;
     if (showFlag != 1 || !m_pRoot || m_pButton) return;
     const char* frame = worn == 0 ? "button_puton.png" : "buttop_putdown.png";
     m_pButton = XCustomButton::create(this, callfunc_selector(EquipForgeTip::putonGeneral), frame, frame,

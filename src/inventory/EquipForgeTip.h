@@ -5,7 +5,7 @@
 // forge preview (2) shows an equipment type from the table: base values, price 0, nobody wearing it.
 //
 // Rules:
-// - The constructor builds and fills the whole tip; WearOffEquip may then add the put-on (worn 0) or
+// - create builds and fills the whole tip; WearOffEquip may then add the put-on (worn 0) or
 //   take-off (worn 1) button, which calls its opener back with the item once and then stays off.
 // - Bonuses, required levels and the worn count are shown whole (never cut to 16 bits).
 // - A missing record, table row or suit row leaves what depends on it as laid out; without the icon
@@ -32,8 +32,8 @@ public:
     static constexpr int kButtonOffset = -150;
     static constexpr int kTabletPlatform = 5;
 
-    // The caller holds the one reference.
-    EquipForgeTip(int subject, int form);
+    static EquipForgeTip* create(int subject, int form);
+    bool initTip(int subject, int form);
     ~EquipForgeTip() override;
 
     // showFlag 1 makes the button (worn 1: take off, else put on); target's selector gets item.
@@ -53,6 +53,8 @@ public:
     XItemIcon* getItemIcon() const { return m_pIcon; }
     // The layout's label of tag (1..34), or null.
     engine::LabelTTF* labelOf(int tag) const;
+    // The layout's node of tag (a label or a place), or null.
+    engine::Node* nodeOf(int tag) const;
 
 private:
     void ShowEquipInfo();
@@ -66,6 +68,15 @@ private:
     void placeAfter(int tag, int afterTag);
 
     engine::Node* m_pRoot = nullptr;
+    // The layout's members by tag: labels 1-16, 18-21, 23, 27 and 31-33; places 24, 26, 28-30 and 34.
+    engine::LabelTTF* m_pLines[16] = {};
+    engine::LabelTTF* m_pFeatures[4] = {};
+    engine::LabelTTF* m_pPrice = nullptr;
+    engine::LabelTTF* m_pRecommendTitle = nullptr;
+    engine::LabelTTF* m_pLevels[3] = {};
+    engine::Node* m_pIconHolder = nullptr;
+    engine::Node* m_pHidden[2] = {};
+    engine::Node* m_pAfterRecommend = nullptr;
     int m_subject = 0;
     int m_form = 0;
     int m_wornCount = 0;

@@ -64,9 +64,10 @@ bool EquipRerollPage::sendReroll() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_chosenId), "SID");
     params->setObject(engine::String::create(m_locks.keepText()), "Keep");
-    if (!request(
-            kRerollType, params, callfuncO_selector(EquipRerollPage::GetMsgDexterous),
-            {.refused = callfuncO_selector(EquipRerollPage::onRerollRefused), .textButton = m_pRerollBtn}))
+    if (!request(kRerollType, params, callfuncO_selector(EquipRerollPage::GetMsgDexterous),
+                 {.refused = callfuncO_selector(EquipRerollPage::onRerollRefused),
+                  .textButton = m_pRerollBtn,
+                  .quiet = !m_showRefusal}))
         return false;
     m_pendingPrice = m_locks.price();
     m_pendingId = m_chosenId;
@@ -93,7 +94,9 @@ void EquipRerollPage::onRerollRefused(engine::Object* reply) {
 void EquipRerollPage::sendHeldItems() {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(EquipRerollLocks::kItem), "GoodsId");
-    send(kHeldType, this, callfuncO_selector(EquipRerollPage::GetMsgDexterGoodsNum), params, nullptr);
+    // Asked beside the re-rolls; a refusal keeps the count held before.
+    request(kHeldType, params, callfuncO_selector(EquipRerollPage::GetMsgDexterGoodsNum),
+            {.quiet = true, .alongside = true});
 }
 
 void EquipRerollPage::GetMsgDexterGoodsNum(engine::Object* reply) {

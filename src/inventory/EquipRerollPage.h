@@ -6,8 +6,8 @@
 // Rules:
 // - sendReroll sends the shown piece with its keep text and fixes the lock price of that moment; an
 //   accepted 16011 replaces the named properties (EquipReplyReader), takes that price from the gold and
-//   calls afterReroll(true); a refusal takes nothing and calls afterReroll(false, reply). Nothing is charged
-//   at sending.
+//   calls afterReroll(true); a refusal takes nothing, shows the server's message when the page says so
+//   (m_showRefusal) and calls afterReroll(false, reply). Nothing is charged at sending.
 // - The items held come from 13065 {"GoodsId": 1719} unless a page counts its own.
 // Main thread only.
 #pragma once
@@ -70,4 +70,5 @@ protected:
     engine::LabelTTF* m_pProps[3] = {};
     XButton* m_pRerollBtn = nullptr;
     EquipSkillQualityColor::Form m_colourForm = EquipSkillQualityColor::kShared;
+    bool m_showRefusal = true;
 };

@@ -1,7 +1,10 @@
 #include "inventory/InventoryPanels.h"
 
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
 #include "inventory/ArtTreasures.h"
 #include "inventory/BackpackPanel.h"
+#include "inventory/ChangeEquip.h"
 #include "inventory/EquipDecoption.h"
 #include "inventory/EquipForge.h"
 #include "inventory/EquipForgeDexterous.h"
@@ -38,8 +41,11 @@ void openForgeWindow(const PanelArgs&) {
     Singleton<PopUpViewManager>::instance()->PopUpView(tab, kForgeWindowViewId, options);
 }
 
-// The treasure panel asks for the bag's treasures and the generals once it is up.
+// The treasure panel starts on no chosen general and no handed-over equipment, and asks for the bag's
+// treasures and the generals once it is up.
 void openTreasures(const PanelArgs&) {
+    Singleton<PlayerInfo>::instance()->setGeneralCurIndex(-1);
+    Singleton<Global>::instance()->setequipValue(0);
     ArtTreasures* panel = ArtTreasures::create();
     if (!panel) return;
     PopUpOptions options;
@@ -48,6 +54,15 @@ void openTreasures(const PanelArgs&) {
     panel->refresh();
 }
 } // namespace
+
+void openEquipmentChange(engine::Object* bagReply, long buildingId) {
+    ChangeEquip::storeBagReply(bagReply);
+    ChangeEquip* panel = ChangeEquip::create(buildingId);
+    if (!panel) return;
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, ChangeEquip::kViewId,
+                                                       {.title = panelText("changeepuip")});
+    panel->refresh();
+}
 
 void registerInventoryPanels(PanelCatalog& catalog) {
     // Opening the backpack asks for the bag at once, so the first cell is selected when it arrives.

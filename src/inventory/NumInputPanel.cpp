@@ -1,6 +1,7 @@
 #include "inventory/NumInputPanel.h"
 
 #include "core/Global.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -27,20 +28,18 @@ NumInputPanel* NumInputPanel::showPanel(int kind, engine::Object* target, engine
                                         int variant) {
     engine::Layer* popup = Singleton<Global>::instance()->getPopupLayer();
     if (!popup) return nullptr;
-    auto* pane = new NumInputPanel();
-    pane->m_nNumber = start;
-    pane->m_nMax = std::max(maximum, 0);
-    pane->m_nCallerValue = callerValue;
-    pane->m_nKind = kind;
-    pane->m_nVariant = variant;
-    pane->m_target = target;
-    pane->m_confirm = confirm;
-    pane->m_cancel = cancel;
-    if (!pane->init()) {
-        pane->release();
-        return nullptr;
-    }
-    pane->autorelease();
+    NumInputPanel* pane = engine::create<NumInputPanel>([&](NumInputPanel* made) {
+        made->m_nNumber = start;
+        made->m_nMax = std::max(maximum, 0);
+        made->m_nCallerValue = callerValue;
+        made->m_nKind = kind;
+        made->m_nVariant = variant;
+        made->m_target = target;
+        made->m_confirm = confirm;
+        made->m_cancel = cancel;
+        return made->init();
+    });
+    if (!pane) return nullptr;
     popup->addChild(pane, 0, kTag);
     return pane;
 }

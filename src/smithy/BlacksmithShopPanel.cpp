@@ -8,7 +8,6 @@
 #include "config/WarBookConfig.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
@@ -32,7 +31,7 @@
 #include "smithy/model/RepoGoodsModelList.h"
 #include "smithy/views/GoodsGrid.h"
 #include "smithy/views/GoodsRowCell.h"
-#include "ui/LoadingView.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -93,11 +92,12 @@ BlacksmithShopPanel::~BlacksmithShopPanel() {
 }
 
 engine::LabelTTF* BlacksmithShopPanel::labelA(int tag) const {
-    return m_pDetailA ? dynamic_cast<engine::LabelTTF*>(m_pDetailA->getChildByTag(tag)) : nullptr;
+    return tag >= 3 && tag < 3 + kLabelsA ? m_pLabelsA[tag - 3] : nullptr;
 }
 
 engine::LabelTTF* BlacksmithShopPanel::labelB(int tag) const {
-    return m_pDetailB ? dynamic_cast<engine::LabelTTF*>(m_pDetailB->getChildByTag(tag)) : nullptr;
+    if (tag >= 3 && tag < 3 + kLabelsB) return m_pLabelsB[tag - 3];
+    return tag == 9 ? m_pCostB : nullptr;
 }
 
 engine::LabelTTF* BlacksmithShopPanel::getPriceLabel() const {
@@ -125,6 +125,10 @@ bool BlacksmithShopPanel::initView() {
                          node(m_pPictureA, "2/2"),
                          node(m_pFrameB, "3/1"),
                          node(m_pPictureB, "3/2"),
+                         labels(m_pLabelsA, "2/", 3),
+                         labels(m_pLabelsB, "3/", 3),
+                         node(m_pHiddenB, "3/8"),
+                         label(m_pCostB, "3/9"),
                      }});
     if (!m_pRoot) return false;
     setText(m_pEmpty, "");
@@ -186,22 +190,17 @@ void BlacksmithShopPanel::ccTouchEnded(engine::Touch* touch, engine::Event*) {
 }
 
 void BlacksmithShopPanel::sendShowEquipsInfo() {
-    Singleton<LoadingView>::instance()->showLoading();
-    askList();
+    askList(true);
 }
 
-void BlacksmithShopPanel::askList() {
-    send(kListType, this, callfuncO_selector(BlacksmithShopPanel::onGetShowEquipsInfo),
-         engine::Dictionary::create(), nullptr);
+void BlacksmithShopPanel::askList(bool spinner) {
+    request(kListType, engine::Dictionary::create(),
+            callfuncO_selector(BlacksmithShopPanel::onGetShowEquipsInfo), {.spinner = spinner});
 }
 
 void BlacksmithShopPanel::onGetShowEquipsInfo(engine::Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
     engine::Dictionary* body = NetReply::body(reply);
-    if (!body) {
-        onBuyRefused(reply);
-        return;
-    }
+    if (!body) return;
     shop()->setShopReply(body);
     setShopTableView();
 }
@@ -232,7 +231,7 @@ void BlacksmithShopPanel::setShopTableView() {
 void BlacksmithShopPanel::showEmptyDetails() {
     for (int tag = 3; tag <= 15; ++tag)
         setText(labelA(tag), "");
-    if (engine::Node* hidden = m_pDetailB ? m_pDetailB->getChildByTag(8) : nullptr) hidden->setVisible(false);
+    if (m_pHiddenB) m_pHiddenB->setVisible(false);
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
     frames->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getIconsFile());
     if (m_pPictureA && frames->spriteFrameByName("equip_Placeholder.png") &&
@@ -245,15 +244,9 @@ void BlacksmithShopPanel::showEmptyDetails() {
 }
 
 void BlacksmithShopPanel::tableListCellWithShowed(ZZ_TableView*, engine::TableViewCell* cell, int index,
-                                                  bool isNew) {
-    if (!cell) return;
-    auto* row = dynamic_cast<GoodsRowCell*>(cell->getChildByTag(kCellTag));
-    if (isNew || !row) {
-        cell->removeAllChildrenWithCleanup(true);
-        row = GoodsRowCell::create(index, true);
-        if (!row) return;
-        cell->addChild(row, 0, kCellTag);
-    }
+                                                  bool) {
+    GoodsRowCell* row = cellRowTagged<GoodsRowCell>(cell, kCellTag, index, true);
+    if (!row) return;
     row->setInfo(index, kCellTag);
     m_rows[index] = row;
     // A reused row shows the selection frame only where the shown goods are.
@@ -495,9 +488,7 @@ void BlacksmithShopPanel::toClickBuyButton() {
         return;
     }
     engine::Dictionary* params = engine::Dictionary::create();
-    const RequestOptions options{.refused = callfuncO_selector(BlacksmithShopPanel::onBuyRefused),
-                                 .shield = m_pShield,
-                                 .textButton = m_pBuyBtn};
+    const RequestOptions options{.shield = m_pShield, .textButton = m_pBuyBtn};
     if (entry->getSaleId() != 0) {
         params->setObject(engine::Integer::create(entry->getSaleId()), "SID");
         request(kBuyBackType, params, callfuncO_selector(BlacksmithShopPanel::onBackgroudBuyEquip), options);
@@ -512,16 +503,9 @@ void BlacksmithShopPanel::toClickBuyButton() {
     }
 }
 
-void BlacksmithShopPanel::showToast(const std::string& text) {
-    m_lastToast = text;
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
-}
-
-void BlacksmithShopPanel::onBuyRefused(engine::Object* reply) {
-    auto* accepted = dynamic_cast<engine::Dictionary*>(reply);
-    auto* message = accepted ? dynamic_cast<engine::Dictionary*>(accepted->objectForKey("message")) : nullptr;
-    const char* text = message ? texts()->getMessageByServerMsg(message, nullptr, nullptr) : nullptr;
-    showToast(text ? text : "");
+void BlacksmithShopPanel::showToast(const std::string& key, std::initializer_list<std::string> values) {
+    m_lastToast = text(key, values);
+    toast(key, values);
 }
 
 void BlacksmithShopPanel::onBuyEquip(engine::Object* reply) {
@@ -536,7 +520,7 @@ void BlacksmithShopPanel::onBuyEquip(engine::Object* reply) {
     Singleton<BackPackModelList>::instance()->insertEquip(id);
     const int cost = static_cast<int>(base->getPrice());
     Singleton<PlayerInfo>::instance()->setCopperSub(cost);
-    showToast(text("shopBuyTip", {std::to_string(cost), texts()->getEquipNameByType(base->getEquipType())}));
+    showToast("shopBuyTip", {std::to_string(cost), texts()->getEquipNameByType(base->getEquipType())});
     // The copper changed: the shown price takes its colour again.
     const int shown = m_shown;
     m_shown = -1;
@@ -554,7 +538,7 @@ void BlacksmithShopPanel::onBackgroudBuyEquip(engine::Object*) {
         }
     const std::string name = nameOf(m_selected);
     Singleton<PlayerInfo>::instance()->setCopperSub(cost);
-    askList();
-    showToast(text("shopBuyTip", {std::to_string(cost), name}));
+    askList(false);
+    showToast("shopBuyTip", {std::to_string(cost), name});
     m_selected = std::max(m_selected - 1, 0);
 }

@@ -24,6 +24,7 @@
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <array>
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -56,7 +57,6 @@ public:
     void toClickBuyButton();
     void onBuyEquip(engine::Object* reply);
     void onBackgroudBuyEquip(engine::Object* reply);
-    void onBuyRefused(engine::Object* reply);
     void setShopTableView();
     // The new-player guide's hand on the buy button (while the guide marks the blacksmith, building type
     // 11): its anchor in world space raised by a third of its height. Its opener calls it, not the panel.
@@ -102,9 +102,9 @@ private:
     static constexpr int kGuideHandKind = 5;
 
     bool initView();
-    // The list request without the spinner.
-    void askList();
-    void showToast(const std::string& text);
+    void askList(bool spinner);
+    // A toast, kept as the last one shown.
+    void showToast(const std::string& key, std::initializer_list<std::string> values);
     void showEmptyDetails();
     void showPrice(engine::LabelTTF* label, int cost);
     void showPicture(engine::Scale9Sprite* frame, engine::Sprite* picture, const std::string& frameName,
@@ -118,6 +118,13 @@ private:
     engine::Node* m_pContainer = nullptr;
     engine::LabelTTF* m_pEmpty = nullptr;
     engine::Node* m_pDetailA = nullptr;
+    // The details' labels: A's tags 3 to 15, B's 3 to 7 and 9; B's node 8.
+    static constexpr int kLabelsA = 13;
+    static constexpr int kLabelsB = 5;
+    engine::LabelTTF* m_pLabelsA[kLabelsA] = {};
+    engine::LabelTTF* m_pLabelsB[kLabelsB] = {};
+    engine::LabelTTF* m_pCostB = nullptr;
+    engine::Node* m_pHiddenB = nullptr;
     engine::Node* m_pDetailB = nullptr;
     engine::Node* m_pSizeRef = nullptr;
     engine::Node* m_pBuyPlace = nullptr;

@@ -27,6 +27,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "smithy/DextrrousSkillLock.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
@@ -103,24 +104,18 @@ bool DexterousEquip::initView() {
                     label(m_pItemCaption, "37", "DextrousTile", {16, 26}),
                     node(m_pItemPicture, "28"),
                     label(m_pItemCost, "29", nullptr, {16, 28}),
-                    node(m_pBullets[0], "31"),
-                    node(m_pBullets[1], "32"),
-                    node(m_pBullets[2], "33"),
-                    label(m_pProps[0], "34", nullptr, {16, 28}),
-                    label(m_pProps[1], "35", nullptr, {16, 28}),
-                    label(m_pProps[2], "36", nullptr, {16, 28}),
+                    nodes(m_pBullets, "", 31),
+                    labels(m_pProps, "", 34, {16, 28}),
                     label(m_pTitle, "38", "DextEquipAribTile", {16, 45}),
                     node(m_pRerollPlace, "15"),
                     node(m_pLockPlace, "24"),
                     node(m_pListArea, "14"),
                     node(m_pIconHolder, "52"),
-                    node(m_pLockMarks[0], "56"),
-                    node(m_pLockMarks[1], "57"),
-                    node(m_pLockMarks[2], "58"),
+                    nodes(m_pLockMarks, "", 56),
                     label(m_pName, "20", nullptr, {16, 28}),
                     label(m_pTier, "21"),
                     label(m_pLimit, "2", nullptr, {16, 28}),
-                    node(m_pSlots, "1"),
+                    nodes(m_pSlots, "1/", 1),
                 }}))
         return false;
     if (m_pItemCost) m_pItemCost->setString("0");
@@ -179,17 +174,17 @@ bool DexterousEquip::initView() {
 }
 
 void DexterousEquip::initEquipCell() {
-    if (!m_pSlots) return;
-    for (int part = 1; part <= 6; ++part)
-        if (engine::Node* slot = m_pSlots->getChildByTag(part))
+    for (int part = 1; part <= kParts; ++part)
+        if (engine::Node* slot = m_pSlots[part - 1])
             if (EquipCell* cell =
-                    EquipCell::create(part, 0, this, callfuncO_selector(DexterousEquip::toClickCell)))
+                    EquipCell::create(part, 0, this, callfuncO_selector(DexterousEquip::toClickCell))) {
                 slot->addChild(cell, 0, kSlotCellTag);
+                m_pSlotCells[part - 1] = cell;
+            }
 }
 
 EquipCell* DexterousEquip::getSlotCell(int part) const {
-    engine::Node* slot = m_pSlots && part >= 1 && part <= 6 ? m_pSlots->getChildByTag(part) : nullptr;
-    return slot ? dynamic_cast<EquipCell*>(slot->getChildByTag(kSlotCellTag)) : nullptr;
+    return part >= 1 && part <= kParts ? m_pSlotCells[part - 1] : nullptr;
 }
 
 engine::Sprite* DexterousEquip::getLockMark(int property) const {
@@ -267,7 +262,9 @@ void DexterousEquip::TableListCellWithSelected(engine::TableViewCell* cell, int 
     if (!general) return;
     if (cell) {
         unselectAllGeneralCell();
-        if (auto* logo = dynamic_cast<GeneralLogoCell*>(cell->getChildByTag(kLogoTag))) {
+        if (GeneralLogoCell* logo =
+                cellRowTagged<GeneralLogoCell>(cell, kLogoTag, general->getGeneralType(),
+                                               static_cast<unsigned short>(general->getGeneralLevel()))) {
             logo->setSelected(true, kLogoSelectScale);
             m_pSelectedGeneralCell = logo;
         }
@@ -462,10 +459,7 @@ void DexterousEquip::refreshHeldItems() {
     if (m_heldItems < 0) m_heldItems = 0;
 }
 
-void DexterousEquip::afterReroll(bool accepted, engine::Object* reply) {
-    if (!accepted)
-        if (auto* refusal = dynamic_cast<engine::Dictionary*>(reply))
-            texts()->printMessageByServerMsg(refusal);
+void DexterousEquip::afterReroll(bool, engine::Object*) {
     // Every ended attempt starts the item afresh: no locks, no price.
     clearLocks();
     showSelectEquipInfo(m_chosenId);

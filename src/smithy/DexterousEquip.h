@@ -113,5 +113,8 @@ private:
     engine::LabelTTF* m_pName = nullptr;
     engine::LabelTTF* m_pTier = nullptr;
     engine::LabelTTF* m_pLimit = nullptr;
-    engine::Node* m_pSlots = nullptr;
+    // The six slot places (tags 1/1 to 1/6) and the cells in them.
+    static constexpr int kParts = 6;
+    engine::Node* m_pSlots[kParts] = {};
+    EquipCell* m_pSlotCells[kParts] = {};
 };

@@ -7,7 +7,6 @@
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
@@ -30,6 +29,7 @@
 #include "smithy/UniversalBackpack.h"
 #include "smithy/UniversalBackpackModel.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
@@ -70,9 +70,6 @@ bool onPhone() {
     return platform == SystemStyle::kAndroid || platform == SystemStyle::kIPhone;
 }
 
-void centreToast(const std::string& text) {
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), kToastFade, 0);
-}
 } // namespace
 
 Inheritance* Inheritance::create(int generalId) {
@@ -214,11 +211,12 @@ void Inheritance::setTarEquipQiangHuaLvTTF() {
 // --- the generals -----------------------------------------------------------------------------------
 
 void Inheritance::callGeneralInfo() {
-    send(kGeneralsType, this, callfuncO_selector(Inheritance::getGeneralInfo), Dictionary::create(), nullptr);
+    // Asked beside the panel's inheritance; a refusal builds nothing and shows nothing.
+    request(kGeneralsType, Dictionary::create(), callfuncO_selector(Inheritance::getGeneralInfo),
+            {.quiet = true, .alongside = true});
 }
 
 void Inheritance::getGeneralInfo(Object* reply) {
-    if (!NetReply::succeeded(reply)) return;
     Dictionary* body = NetReply::body(reply);
     Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
         body ? dynamic_cast<Array*>(body->objectForKey("Generals")) : nullptr);
@@ -474,7 +472,7 @@ void Inheritance::callInheritanceBut() {
     params->setObject(Integer::create(c->getSource()), "From");
     params->setObject(Integer::create(c->getTar()), "To");
     request(kInheritType, params, callfuncO_selector(Inheritance::getServerInfo),
-            {.refused = callfuncO_selector(Inheritance::onRefused), .textButton = m_pInheritBtn});
+            {.textButton = m_pInheritBtn, .refusalFade = kToastFade});
 }
 
 void Inheritance::getServerInfo(Object* reply) {
@@ -510,7 +508,7 @@ void Inheritance::getServerInfo(Object* reply) {
          {static_cast<Node*>(m_pOldNum), static_cast<Node*>(m_pNewNum), static_cast<Node*>(m_pArrow)})
         if (n) n->setVisible(false);
     if (m_pInheritBtn) m_pInheritBtn->setEnabled(false);
-    centreToast(text("chuanChengSuccer"));
+    toastText(panelText("chuanChengSuccer"), kToastFade);
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setGold(player->getGold() - cost);
     colourFee();
@@ -529,13 +527,4 @@ void Inheritance::getServerInfo(Object* reply) {
         m->updateDate2();
     }
     callUpdataEquipInfoByGeneralModel(generalAt(m_selected));
-}
-
-void Inheritance::onRefused(Object* reply) {
-    auto* dict = dynamic_cast<Dictionary*>(reply);
-    auto* message = dict ? dynamic_cast<Dictionary*>(dict->objectForKey("message")) : nullptr;
-    const char* textOf =
-        message ? Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr)
-                : nullptr;
-    if (textOf && *textOf) centreToast(textOf);
 }

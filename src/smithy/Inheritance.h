@@ -76,7 +76,6 @@ public:
     void callInheritanceBut();
     void Exchange();
     void getServerInfo(engine::Object* reply);
-    void onRefused(engine::Object* reply);
 
     // The fee shown, tested and coloured.
     static int fee();

@@ -22,16 +22,21 @@ bool PropsInputPanel::initView() {
     if (!BaseView::init()) return false;
     engine::Node* menu = nullptr;
     engine::Node* box = nullptr;
-    m_pRoot = build({"PropsInputPanel", "PropsInput.ccbi", {node(menu, "0"), node(box, "1")}});
+    engine::MenuItem* minus = nullptr;
+    engine::MenuItem* plus = nullptr;
+    m_pRoot = build({"PropsInputPanel",
+                     "PropsInput.ccbi",
+                     {
+                         node(menu, "0"),
+                         node(box, "1"),
+                         node(minus, "0/" + std::to_string(kMinusTag)),
+                         node(plus, "0/" + std::to_string(kPlusTag)),
+                     }});
     if (!m_pRoot) return false;
     setmenu(menu);
     settextBox(box);
-    if (menu) {
-        if (auto* plus = dynamic_cast<engine::MenuItem*>(menu->getChildByTag(kPlusTag)))
-            plus->setTarget(this, menu_selector(PropsInputPanel::plusButton));
-        if (auto* minus = dynamic_cast<engine::MenuItem*>(menu->getChildByTag(kMinusTag)))
-            minus->setTarget(this, menu_selector(PropsInputPanel::minusButton));
-    }
+    if (plus) plus->setTarget(this, menu_selector(PropsInputPanel::plusButton));
+    if (minus) minus->setTarget(this, menu_selector(PropsInputPanel::minusButton));
     m_max = 0;
     return true;
 }

@@ -9,7 +9,6 @@
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/Application.h"
 #include "engine/CallFuncNAction.h"
 #include "engine/Create.h"
@@ -36,8 +35,10 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "smithy/StrengEquipAnm.h"
+#include "ui/CellRow.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/ShieldingLayer.h"
@@ -96,7 +97,7 @@ int partOfType(int type) {
 }
 
 void centreTip(const std::string& text) {
-    CustomTip::showCentreTip(text, kTipFade);
+    toastText(text, kTipFade);
 }
 
 StrengthenPanel::Cost costOf(const TableRow& row, const std::string& prefix, int n) {
@@ -116,8 +117,6 @@ bool StrengthenPanel::initPanel(int) {
     m_pRollIncreases = Array::create();
     m_pRollStarts = Array::create();
     m_pLogoCells = Array::create();
-    Node* names = nullptr;
-    Node* gains = nullptr;
     Node* iconHolder = nullptr;
     Node* evolvePlace = nullptr;
     Node* oneKeyPlace = nullptr;
@@ -127,8 +126,9 @@ bool StrengthenPanel::initPanel(int) {
                             node(generalLogo, "0"),
                             label(equipName, "2", nullptr, {16, 41}),
                             label(equipNameValue, "3", nullptr, {16, 41}),
-                            node(names, "4"),
-                            node(gains, "5"),
+                            labels(m_pRowNames, "4/", 0),
+                            labels(m_pGains, "5/", 0),
+                            nodes(m_pRowMarkers, "9/", 0),
                             label(strengthenLabel, "12", nullptr, {0, 26}),
                             label(strengthenSum, "13", nullptr, {0, 41}),
                             node(tableViewLayer, "14"),
@@ -136,8 +136,10 @@ bool StrengthenPanel::initPanel(int) {
                             label(strengthenCostLabel, "6", nullptr, {16, 26}),
                             node(buttonNode, "15"),
                             node(m_pArrows, "18"),
+                            nodes(m_pArrowAt, "18/", 0),
                             label(m_pNameSuffix, "20", nullptr, {0, 1002}),
                             node(m_pCurrentValues, "21"),
+                            labels(m_pRowValues, "21/", 0),
                             label(m_pNoteLabel, "29", nullptr, {0, 28}),
                             node(m_pLookUpNode, "30"),
                             node(m_pFirstCostIcon, "7"),
@@ -149,27 +151,26 @@ bool StrengthenPanel::initPanel(int) {
                             node(evolvePlace, "53"),
                             node(oneKeyPlace, "24"),
                             node(m_pLevelArrow, "19"),
-                            node(equips, "1"),
+                            nodes(m_pSlots, "1/", 1),
                         }});
     if (!m_pCcbRoot) return false;
     if (generalLogo && Application::getTargetPlatform() == SystemStyle::kIPad) generalLogo->setScale(0.8f);
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    for (Node* holder : {names, gains})
-        if (holder)
-            for (int tag = 0; tag < 3; ++tag)
-                if (auto* l = dynamic_cast<LabelTTF*>(holder->getChildByTag(tag))) {
-                    l->setString("");
-                    style->setDefaultFont(l, holder == gains ? style->getFontSize18() : -1,
-                                          holder == gains ? 41 : 28, SystemStyle::kDefFontName);
-                }
+    for (int row = 0; row < kRows; ++row) {
+        if (LabelTTF* name = m_pRowNames[row]) {
+            name->setString("");
+            style->setDefaultFont(name, -1, 28, SystemStyle::kDefFontName);
+        }
+        if (LabelTTF* gain = m_pGains[row]) {
+            gain->setString("");
+            style->setDefaultFont(gain, style->getFontSize18(), 41, SystemStyle::kDefFontName);
+        }
+    }
     if (m_pCurrentValues && m_pCurrentValues->getChildren())
         for (Object* child : *m_pCurrentValues->getChildren())
             if (auto* l = dynamic_cast<LabelTTF*>(child))
                 style->setDefaultFont(l, style->getFontSize16(), 1002, SystemStyle::kDefFontName);
     initArrows();
-    if (equips)
-        for (int part = 1; part <= 6; ++part)
-            m_pSlots[part - 1] = equips->getChildByTag(part);
     initEquipCell();
 
     if (tableViewLayer) {
@@ -228,10 +229,6 @@ StrengthenPanel::~StrengthenPanel() {
 void StrengthenPanel::onExit() {
     unschedule(schedule_selector(StrengthenPanel::updataChangeDigital));
     BaseView::onExit();
-}
-
-Node* StrengthenPanel::rootChild(int tag) const {
-    return m_pCcbRoot ? m_pCcbRoot->getChildByTag(tag) : nullptr;
 }
 
 EquipCell* StrengthenPanel::getSlotCell(int part) const {
@@ -315,7 +312,9 @@ void StrengthenPanel::TableListCellWithSelected(TableViewCell* cell, int index) 
     if (!general) return;
     if (cell) {
         unselectAllGeneralCell();
-        if (auto* logo = dynamic_cast<GeneralLogoCell*>(cell->getChildByTag(kLogoTag))) {
+        if (GeneralLogoCell* logo =
+                cellRowTagged<GeneralLogoCell>(cell, kLogoTag, general->getGeneralType(),
+                                               static_cast<unsigned short>(general->getGeneralLevel()))) {
             logo->setSelected(true, kLogoSelectScale);
             m_pSelectedLogoCell = logo;
         }
@@ -602,13 +601,14 @@ bool StrengthenPanel::startStrengthen(int op) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_nSelectedEquipId), "EquipId");
     params->setObject(Integer::create(op), "Op");
-    const bool sent = request(kStrengthenType, params,
-                              op == 1 ? callfuncO_selector(StrengthenPanel::onStrengthenEquip)
-                                      : callfuncO_selector(StrengthenPanel::onStrengthenEquipS),
-                              {.refused = callfuncO_selector(StrengthenPanel::onStrengthenRefused)});
+    const bool sent =
+        request(kStrengthenType, params,
+                op == 1 ? callfuncO_selector(StrengthenPanel::onStrengthenEquip)
+                        : callfuncO_selector(StrengthenPanel::onStrengthenEquipS),
+                {.refused = callfuncO_selector(StrengthenPanel::onStrengthenRefused), .spinner = true});
     if (!sent) return false;
+    // The shield and the pressed button stay until the result's roll ends, past the reply.
     if (m_pShieldLayer) m_pShieldLayer->setTouchEnabled(true);
-    Singleton<LoadingView>::instance()->showLoading();
     if (XButton* pressed = op == 1 ? m_pOnceButton : m_pOneKeyButton) pressed->setEnabled(false);
     return true;
 }
@@ -629,11 +629,8 @@ void StrengthenPanel::EquipEvolution() {
         return;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_nSelectedEquipId), "EId");
-    if (!request(kEvolveType, params, callfuncO_selector(StrengthenPanel::getMsgEvolution),
-                 {.refused = callfuncO_selector(StrengthenPanel::onEvolutionRefused)}))
-        return;
-    if (m_pEvolveButton) m_pEvolveButton->setEnabled(false);
-    Singleton<LoadingView>::instance()->showLoading();
+    request(kEvolveType, params, callfuncO_selector(StrengthenPanel::getMsgEvolution),
+            {.textButton = m_pEvolveButton, .spinner = true});
 }
 
 // --- replies ----------------------------------------------------------------------------------------
@@ -704,7 +701,6 @@ void StrengthenPanel::afterStrengthen(Dictionary* body, int levels) {
 
 void StrengthenPanel::onStrengthenEquip(Object* reply) {
     Singleton<MusicController>::instance()->playEffect(23);
-    Singleton<LoadingView>::instance()->closeLoading();
     afterStrengthen(NetReply::body(reply), 1);
     m_bKeepEquipSelection = true;
     if (EquipModel* equip = selectedEquip()) unselectAllCell(partOfType(equip->getEquipType()));
@@ -712,7 +708,6 @@ void StrengthenPanel::onStrengthenEquip(Object* reply) {
 
 void StrengthenPanel::onStrengthenEquipS(Object* reply) {
     Singleton<MusicController>::instance()->playEffect(23);
-    Singleton<LoadingView>::instance()->closeLoading();
     if (guide()->getNewTaskProcessid() == kGuideStep) {
         guide()->informServerbyIndex(kGuideStep);
         guide()->updateNewTask(kGuideStep + 1, 0);
@@ -721,20 +716,15 @@ void StrengthenPanel::onStrengthenEquipS(Object* reply) {
     afterStrengthen(NetReply::body(reply), global()->getOneKeyStrengthenTimes());
 }
 
-void StrengthenPanel::onStrengthenRefused(Object* reply) {
+void StrengthenPanel::onStrengthenRefused(Object*) {
     Singleton<MusicController>::instance()->playEffect(23);
-    Singleton<LoadingView>::instance()->closeLoading();
     if (m_pShieldLayer) m_pShieldLayer->setTouchEnabled(false);
     if (m_pOnceButton) m_pOnceButton->setEnabled(true);
     setOneKeyState();
     if (guide()->getNewTaskProcessid() == kGuideStep) guide()->updateNewTask(0, 0);
-    if (auto* dict = dynamic_cast<Dictionary*>(reply))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
 }
 
 void StrengthenPanel::getMsgEvolution(Object* reply) {
-    if (m_pEvolveButton) m_pEvolveButton->setEnabled(true);
-    Singleton<LoadingView>::instance()->closeLoading();
     Dictionary* body = NetReply::body(reply);
     EquipModel* equip = selectedEquip();
     const int newType = TableRow(body).integer("EquipType");
@@ -778,16 +768,6 @@ void StrengthenPanel::getMsgEvolution(Object* reply) {
     unselectAllCell(config->getEquipPart());
 }
 
-void StrengthenPanel::onEvolutionRefused(Object* reply) {
-    if (m_pEvolveButton) m_pEvolveButton->setEnabled(true);
-    Singleton<LoadingView>::instance()->closeLoading();
-    auto* dict = dynamic_cast<Dictionary*>(reply);
-    if (!dict) return;
-    if (const char* message = Singleton<LanguageManager>::instance()->getMessageByServerMsg(
-            dynamic_cast<Dictionary*>(dict->objectForKey("message")), nullptr, nullptr))
-        centreTip(message);
-}
-
 void StrengthenPanel::removeEvotionAnima() {
     if (Layer* layer = global()->getGuideLayer()) layer->removeChildByTag(StrengEquipAnm::kTag, true);
 }
@@ -802,9 +782,7 @@ void StrengthenPanel::updataChangeDigital(float dt) {
     m_fRollElapsed += dt;
     m_nRollTicks += 1;
     for (unsigned i = 0; i < m_pRollIncreases->count(); ++i) {
-        auto* label = m_pCurrentValues
-                          ? dynamic_cast<LabelTTF*>(m_pCurrentValues->getChildByTag(static_cast<int>(i)))
-                          : nullptr;
+        LabelTTF* label = getRowValue(static_cast<int>(i));
         const auto* inc = dynamic_cast<String*>(m_pRollIncreases->objectAtIndex(i));
         const auto* start =
             i < m_pRollStarts->count() ? dynamic_cast<String*>(m_pRollStarts->objectAtIndex(i)) : nullptr;

@@ -91,7 +91,6 @@ public:
     void onStrengthenEquipS(engine::Object* reply);
     void getMsgEvolution(engine::Object* reply);
     void onStrengthenRefused(engine::Object* reply);
-    void onEvolutionRefused(engine::Object* reply);
     void updataChangeDigital(float dt);
     void removeEvotionAnima();
 
@@ -181,7 +180,6 @@ private:
     void placeCostLines();
     void selectGeneralRow(int row, int part);
     void showRows(const std::vector<std::pair<int, int>>& listed);
-    engine::Node* rootChild(int tag) const;
 
     engine::Node* m_pCcbRoot = nullptr;
     engine::RefPtr<engine::Array> m_pGeneralList;
@@ -214,8 +212,15 @@ private:
     engine::LabelTTF* strengthenCostLabel = nullptr;
     engine::LabelTTF* strengthenCostText = nullptr;
     engine::Node* buttonNode = nullptr;
-    engine::Node* equips = nullptr;
     engine::Node* m_pSlots[6] = {};
+    // The three attribute rows: names (4/0-2), markers (9/0-2), values (21/0-2), gains (5/0-2), arrows
+    // (18/0-2).
+    static constexpr int kRows = 3;
+    engine::LabelTTF* m_pRowNames[kRows] = {};
+    engine::Sprite* m_pRowMarkers[kRows] = {};
+    engine::LabelTTF* m_pRowValues[kRows] = {};
+    engine::LabelTTF* m_pGains[kRows] = {};
+    engine::Node* m_pArrowAt[kRows] = {};
     engine::Node* m_pArrows = nullptr;
     engine::LabelTTF* m_pNameSuffix = nullptr;
     engine::Node* m_pCurrentValues = nullptr;

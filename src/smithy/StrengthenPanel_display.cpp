@@ -102,10 +102,6 @@ void setButton(XButton* button, bool on) {
 float widthOf(const Node* node) {
     return node ? node->getContentSize().width : 0;
 }
-
-LabelTTF* labelIn(Node* holder, int tag) {
-    return holder ? dynamic_cast<LabelTTF*>(holder->getChildByTag(tag)) : nullptr;
-}
 } // namespace
 
 StrengthenPanel::DisplayState StrengthenPanel::stateOf(int level, int limit) {
@@ -142,19 +138,19 @@ std::string StrengthenPanel::costText(const std::string& name, int amount) {
 }
 
 LabelTTF* StrengthenPanel::getRowName(int row) const {
-    return labelIn(rootChild(4), row);
+    return row >= 0 && row < kRows ? m_pRowNames[row] : nullptr;
 }
 
 LabelTTF* StrengthenPanel::getRowValue(int row) const {
-    return labelIn(m_pCurrentValues, row);
+    return row >= 0 && row < kRows ? m_pRowValues[row] : nullptr;
 }
 
 LabelTTF* StrengthenPanel::getGainLabel(int row) const {
-    return labelIn(rootChild(5), row);
+    return row >= 0 && row < kRows ? m_pGains[row] : nullptr;
 }
 
 Node* StrengthenPanel::getArrow(int row) const {
-    return m_pArrows ? m_pArrows->getChildByTag(row) : nullptr;
+    return row >= 0 && row < kRows ? m_pArrowAt[row] : nullptr;
 }
 
 void StrengthenPanel::initArrows() {
@@ -190,12 +186,10 @@ void StrengthenPanel::showMaxSteng(bool raisable) {
 }
 
 void StrengthenPanel::showRows(const std::vector<std::pair<int, int>>& listed) {
-    Node* names = rootChild(4);
-    Node* icons = rootChild(9);
-    for (int i = 0; i < 3; ++i) {
-        LabelTTF* name = labelIn(names, i);
-        LabelTTF* value = labelIn(m_pCurrentValues, i);
-        auto* marker = icons ? dynamic_cast<Sprite*>(icons->getChildByTag(i)) : nullptr;
+    for (int i = 0; i < kRows; ++i) {
+        LabelTTF* name = m_pRowNames[i];
+        LabelTTF* value = m_pRowValues[i];
+        Sprite* marker = m_pRowMarkers[i];
         const bool shown = i < static_cast<int>(listed.size());
         if (name) name->setString(shown ? text("addProperty" + std::to_string(listed[i].first)).c_str() : "");
         if (value) value->setString(shown ? ("+ " + std::to_string(listed[i].second)).c_str() : "");

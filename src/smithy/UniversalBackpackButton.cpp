@@ -4,7 +4,6 @@
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
-#include "core/views/CustomTip.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
@@ -28,8 +27,6 @@
 using namespace engine;
 
 namespace {
-constexpr float kTipFade = 0.2f;
-
 UniversalBackpackModel* model() {
     return Singleton<UniversalBackpackModel>::instance();
 }
@@ -47,10 +44,6 @@ bool inside(const Node* node, const Point& p) {
 
 void setLevelText(LabelTTF* label, int level) {
     if (label) label->setString(("+" + std::to_string(level)).c_str());
-}
-
-void centreToast(const std::string& key) {
-    CustomTip::showTip(panelText(key).c_str(), Singleton<Global>::instance()->getScreenCenter(), kTipFade, 0);
 }
 
 // The six slot cells of the panel put back the worn piece a side held before a bag piece took it:
@@ -232,7 +225,7 @@ void UniversalBackpackButton::endDrag() {
 void UniversalBackpackButton::dropPassOn(EquipModel* piece) {
     UniversalBackpackModel* m = model();
     if (piece->getStrengthenLv() < 1) {
-        centreToast("notChuanCheng");
+        panelToast("notChuanCheng");
         updateCell();
         return;
     }
@@ -254,7 +247,7 @@ void UniversalBackpackButton::dropPassOn(EquipModel* piece) {
 void UniversalBackpackButton::dropReceiving(EquipModel* piece) {
     UniversalBackpackModel* m = model();
     if (m->getCurrentStrengtheningLV() <= piece->getStrengthenLv()) {
-        centreToast("ChuanChengMax");
+        panelToast("ChuanChengMax");
         if (m_pIcon)
             m_pIcon->initWithFile(
                 Singleton<PathManager>::instance()->getEqueipFilePath(piece->getEquipType()));

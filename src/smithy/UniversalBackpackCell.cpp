@@ -26,15 +26,15 @@ UniversalBackpackCell* UniversalBackpackCell::create(int index, int scaleProport
 
 bool UniversalBackpackCell::initView(int, int, int) {
     if (!Layer::init()) return false;
-    std::vector<PanelRow> rows;
-    for (int k = 0; k < 4; ++k) {
-        rows.push_back(node(m_pFrames[k], std::to_string(k + 1)));
-        rows.push_back(node(m_pHolders[k], std::to_string(k + 5)));
-        rows.push_back(label(m_pLevels[k], std::to_string(k + 9)));
-    }
-    rows.push_back(node(m_pFrameWidth, "13"));
-    rows.push_back(node(m_pIconWidth, "14"));
-    m_pRoot = buildLayout(this, {"UniversalBackpackCell", "UniversalBackpackCell.ccbi", rows});
+    m_pRoot = buildLayout(this, {"UniversalBackpackCell",
+                                 "UniversalBackpackCell.ccbi",
+                                 {
+                                     nodes(m_pFrames, "", 1),
+                                     nodes(m_pHolders, "", 5),
+                                     labels(m_pLevels, "", 9),
+                                     node(m_pFrameWidth, "13"),
+                                     node(m_pIconWidth, "14"),
+                                 }});
     if (!m_pRoot) return false;
     const int platform = Application::getTargetPlatform();
     SystemStyle* style = Singleton<SystemStyle>::instance();

@@ -11,12 +11,11 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "inventory/model/EquipModel.h"
-#include "net/CitySocket.h"
 #include "net/base/NetReply.h"
 #include "smithy/Inheritance.h"
 #include "smithy/UniversalBackpack.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelText.h"
+#include "ui/RequestDesk.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -26,7 +25,9 @@
 
 using namespace engine;
 
-UniversalBackpackModel::UniversalBackpackModel() : m_rows(Array::create()), m_equips(Array::create()) {
+UniversalBackpackModel::UniversalBackpackModel()
+    : m_pDesk(RefPtr<RequestDesk>::adopt(new RequestDesk(this))), m_rows(Array::create()),
+      m_equips(Array::create()) {
     setCurrentStrengtheningLV();
 }
 
@@ -51,10 +52,12 @@ void UniversalBackpackModel::showExchange(bool on) {
 
 bool UniversalBackpackModel::callServer() {
     showExchange(false);
-    Singleton<LoadingView>::instance()->showLoading();
-    const std::string key = Singleton<CitySocket>::instance()->sendWithType(
-        kBagType, this, callfuncO_selector(UniversalBackpackModel::getServerInfo), nullptr, nullptr);
-    if (key.empty()) Singleton<LoadingView>::instance()->closeLoading();
+    // Any reply sets the bag (a refused one empties it, silently); a second ask goes beside the first.
+    m_pDesk->request(kBagType, nullptr, callfuncO_selector(UniversalBackpackModel::getServerInfo),
+                     {.refused = callfuncO_selector(UniversalBackpackModel::getServerInfo),
+                      .spinner = true,
+                      .quiet = true,
+                      .alongside = true});
     return true;
 }
 
@@ -65,7 +68,6 @@ void UniversalBackpackModel::getServerInfo(Object* reply) {
     } else {
         m_bagGoods = nullptr;
     }
-    Singleton<LoadingView>::instance()->closeLoading();
     setInheritanceModelData();
 }
 
@@ -318,6 +320,10 @@ void UniversalBackpackModel::setInheritancePoint(Inheritance* panel) {
 
 Inheritance* UniversalBackpackModel::getInheritancePoint() const {
     return dynamic_cast<Inheritance*>(m_panel.get());
+}
+
+void UniversalBackpackModel::refreshInheritance(GeneralModel* general) {
+    if (Inheritance* panel = getInheritancePoint()) panel->callUpdataEquipInfoByGeneralModel(general);
 }
 
 void UniversalBackpackModel::setExchangeBut(Node* holder) {

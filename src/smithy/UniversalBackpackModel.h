@@ -4,6 +4,8 @@
 // the inheritance panel's widgets for the picker's buttons.
 //
 // Rules:
+// - The bag is asked through the request helper with the spinner; a second ask may go beside the first,
+//   and a refused reply shows nothing.
 // - Only a 13061 reply with "flag" 1 brings bag goods ("GS", "Size"); another leaves none, and the
 //   exchange button stays hidden and off until a later accepted reply.
 // - Rows: row r holds the pieces 4r .. 4r + 3 (the GoodsType 1 entries of "GS" in the reply's order);
@@ -30,7 +32,9 @@ class LabelTTF;
 class Sprite;
 } // namespace engine
 class EquipModel;
+class GeneralModel;
 class Inheritance;
+class RequestDesk;
 class UniversalBackpack;
 class XButton;
 class XCustomButton;
@@ -116,6 +120,8 @@ public:
     std::vector<engine::Node*> getEquipCellBySex() const;
     void setInheritancePoint(Inheritance* panel);
     Inheritance* getInheritancePoint() const;
+    // The inheritance panel shows the general's equipment again; nothing without a panel.
+    void refreshInheritance(GeneralModel* general);
     // The result line, once both sides are chosen (BuildListModel): when the level reached is above the
     // receiving piece's own, "+old" and "+new" with the arrow, the piece's name in its quality colour, an
     // empty tip and the inherit button on (true); otherwise the button off, the levels, the arrow and the
@@ -141,6 +147,7 @@ private:
     int m_selectNo = 0;
     bool m_dragging = false;
     int m_maxLevel = 0;
+    engine::RefPtr<RequestDesk> m_pDesk; // the bag's asks
     engine::RefPtr<engine::Array> m_rows;
     engine::RefPtr<engine::Array> m_equips;
     engine::RefPtr<engine::Dictionary> m_bagGoods;

@@ -22,6 +22,7 @@
 //   or the time-out (requestTimeout(), 30 s unless VELMO_REQUEST_TIMEOUT says otherwise); the handler
 //   runs only on success (NetReply). A refusal shows the server's message (unless options.quiet), then
 //   options.refused runs. A reply after the time-out is still handled: the request was real.
+//   A query sent alongside (options.alongside) goes beside the request under way and never blocks one.
 // - text(key, values) and toast(key, values): the language table's text with "{S0}", "{S1}"... filled.
 // - closePanel(): through the panel manager when it tracks this panel, else off its parent.
 // - Another panel opens by view id only: panels()->open(viewId, args) (ui/PopUpViewManager.h).

@@ -30,7 +30,8 @@ class BaseView;
 
 // What the opener of a view id passes on: the city hub's operation, its two arguments (a building id,
 // a general id...) and an object some panels take; a title the opener worked out (empty: the row's
-// title) and the frame's return target, when the opener gives one.
+// title) and the frame's return target, when the opener gives one; a third argument for the few panels
+// made with three (a list row...).
 struct PanelArgs {
     int operation = 0;
     int first = 0;
@@ -39,6 +40,7 @@ struct PanelArgs {
     std::string title;
     int returnViewId = 0;
     int returnArg1 = 0;
+    int third = 0;
     // Which panel of a shared id: a row's name; null: the id's own row.
     const char* panel = nullptr;
 };

@@ -17,8 +17,8 @@ void PanelRequest::releaseSpinner() {
 PanelRequest::PanelRequest(RequestDesk* desk, engine::Object* owner, engine::SEL_CallFuncO handler,
                            const RequestOptions& options)
     : m_pDesk(desk), m_pOwner(owner), m_handler(handler), m_refused(options.refused), m_quiet(options.quiet),
-      m_spinner(options.spinner), m_pButton(options.button), m_pTextButton(options.textButton),
-      m_pShield(options.shield) {
+      m_refusalFade(options.refusalFade), m_spinner(options.spinner), m_pButton(options.button),
+      m_pTextButton(options.textButton), m_pShield(options.shield) {
     if (options.button) options.button->setEnabled(false);
     if (options.textButton) options.textButton->setEnabled(false);
     if (options.shield) options.shield->setTouchEnabled(true);
@@ -51,7 +51,7 @@ void PanelRequest::onReply(engine::Object* reply) {
     if (!desk || !owner) return;
     desk->endRequest(this);
     const bool succeeded = NetReply::succeeded(reply);
-    if (!succeeded && !m_quiet) RequestDesk::showRefusal(reply);
+    if (!succeeded && !m_quiet) RequestDesk::showRefusal(reply, m_refusalFade);
     const engine::SEL_CallFuncO call = succeeded ? m_handler : m_refused;
     if (call) (owner.get()->*call)(reply);
 }

@@ -34,6 +34,7 @@ private:
     engine::SEL_CallFuncO m_handler;
     engine::SEL_CallFuncO m_refused;
     bool m_quiet;
+    float m_refusalFade;
     bool m_spinner;
     engine::WeakPtr<XCustomButton> m_pButton;
     engine::WeakPtr<XButton> m_pTextButton;

@@ -27,9 +27,9 @@ RequestDesk::~RequestDesk() {
 bool RequestDesk::request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
                           const RequestOptions& options) {
     engine::Object* owner = m_pOwner.get();
-    if (m_pRequest || !owner) return false;
+    if (!owner || (m_pRequest && !options.alongside)) return false;
     auto made = engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, owner, handler, options));
-    m_pRequest = made;
+    if (!options.alongside) m_pRequest = made;
     send(type, made.get(), callfuncO_selector(PanelRequest::onReply), params, options.data);
     if (m_pendingKeys.back().empty()) {
         // Nothing went out (the connection said why): the button works again.
@@ -37,8 +37,9 @@ bool RequestDesk::request(int type, engine::Dictionary* params, engine::SEL_Call
         return false;
     }
     m_requests.push_back(made);
-    scheduler()->scheduleSelector(schedule_selector(RequestDesk::onTimeout), this, 0, 0,
-                                  BaseView::requestTimeout(), false);
+    if (!options.alongside)
+        scheduler()->scheduleSelector(schedule_selector(RequestDesk::onTimeout), this, 0, 0,
+                                      BaseView::requestTimeout(), false);
     return true;
 }
 

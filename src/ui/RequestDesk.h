@@ -7,8 +7,13 @@
 // - request(type, params, handler, options): false (nothing sent) while a request is under way or when
 //   nothing could leave. Until the reply, a refusal or the time-out (BaseView::requestTimeout()): the
 //   button is off, the shield swallows touches and, with options.spinner, the loading spinner is up.
+// - A request sent alongside (options.alongside: a query an owner makes beside its actions, such as the
+//   counts a page loads as it opens) goes even while another is under way and is not under way itself:
+//   it never keeps another from going, and takes no time-out (whatever it holds stays until its reply
+//   or forget()).
 // - A reply succeeds only when NetReply says so: the handler runs on the owner. Any other reply is
-//   refused: the player sees the server's message (unless options.quiet), then options.refused runs.
+//   refused: the player sees the server's message as a toast that fades in options.refusalFade seconds
+//   (unless options.quiet), then options.refused runs.
 // - A reply after the time-out is still handled: the request was real.
 // - options.data stays with the connection and comes back in the reply as "XcustomData".
 // - forget() hands every key to the connection to forget and ends the request under way; so does the
@@ -37,6 +42,8 @@ struct RequestOptions {
     XButton* textButton = nullptr;           // a text button, off until the request ends
     bool spinner = false;                    // the loading spinner up until the request ends
     bool quiet = false;                      // a refusal shows nothing (the owner says it itself)
+    bool alongside = false;                  // goes beside the request under way (see the rules)
+    float refusalFade = 0.2f;                // the fade-out of a refusal's toast, in seconds
     engine::Object* data = nullptr;          // rides with the request, back in the reply as "XcustomData"
 };
 

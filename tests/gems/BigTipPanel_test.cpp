@@ -73,8 +73,7 @@ protected:
     // Made, tagged and placed as its callers do.
     BigTipPanel* place(BigTipModelType type, int group, engine::Dictionary* data = nullptr,
                        engine::Object* target = nullptr, engine::SEL_CallFunc selector = nullptr) {
-        auto* panel = new BigTipPanel(type, group, data, target, selector);
-        panel->autorelease();
+        BigTipPanel* panel = BigTipPanel::create(type, group, data, target, selector);
         popup->addChild(panel, 0, 79798);
         panel->ignoreAnchorPointForPosition(false);
         panel->setAnchorPoint(engine::Point(0.5f, 0.5f));

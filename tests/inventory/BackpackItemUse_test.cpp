@@ -184,8 +184,7 @@ TEST_F(BackpackItemUseTest, AFormationAnswerAskedFirstOpensTheAssistTabBuiltFrom
     // Refused: nothing stored, nothing opened, the server's text shown, the backpack stays.
     game.refuse(EmbattleView::kLoadType, R"({"-15101001":"no formation now"})");
     ASSERT_TRUE(panel->request(EmbattleView::kLoadType, engine::Dictionary::create(),
-                               callfuncO_selector(BackpackPanel::openAssistFight),
-                               {.refused = callfuncO_selector(BackpackPanel::openAssistFight)}));
+                               callfuncO_selector(BackpackPanel::openAssistFight)));
     ASSERT_TRUE(waitFor(panel));
     EXPECT_EQ(barracks()->getAllSoldierNum(), 7);
     EXPECT_EQ(formationWindow(), nullptr);
@@ -238,8 +237,7 @@ TEST_F(BackpackItemUseTest, AnEligibilityAnswerAskedFirstOpensTheStarRisingOnlyW
         else
             game.refuse(RisingStar::kListType, R"({"-15095001":"not yet"})");
         ASSERT_TRUE(panel->request(RisingStar::kListType, nullptr,
-                                   callfuncO_selector(BackpackPanel::openRisingStar),
-                                   {.refused = callfuncO_selector(BackpackPanel::openRisingStar)}));
+                                   callfuncO_selector(BackpackPanel::openRisingStar)));
         ASSERT_TRUE(waitFor(panel));
         EXPECT_EQ(panels()->getPanelById(RisingStar::kViewId) != nullptr, c.opens);
         if (c.shown) {

@@ -22,12 +22,7 @@ namespace {
 class BackpackPanelTest : public BackpackTest {
 protected:
     static std::string textOf(engine::LabelTTF* label) { return label ? label->getString() : "<missing>"; }
-    static XItemIcon* icon(BackpackPanel* panel, int row, int col) {
-        engine::TableViewCell* cell = panel->getGrid()->cellAtIndex(static_cast<unsigned int>(row));
-        engine::Node* root = cell ? cell->getChildByTag(BackpackPanel::kCellRootTag) : nullptr;
-        engine::Node* slot = root ? root->getChildByTag(col + 1) : nullptr;
-        return slot ? dynamic_cast<XItemIcon*>(slot->getChildByTag(BackpackPanel::kIconTag)) : nullptr;
-    }
+    static XItemIcon* icon(BackpackPanel* panel, int row, int col) { return panel->iconAt(row, col); }
 };
 
 TEST_F(BackpackPanelTest, OperateType34OnTheBusOpensTheBagOnItsFirstCell) {

@@ -23,6 +23,7 @@
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
 #include "inventory/ChangeEquip.h"
+#include "inventory/InventoryPanels.h"
 #include "inventory/model/EquipPosModel.h"
 #include "inventory/views/ChangeEquipCell.h"
 #include "smithy/views/ShopTip.h"
@@ -242,8 +243,7 @@ TEST_F(ChangeEquipTest, AnEmptyRosterShowsTheEmptyState) {
 
 TEST_F(ChangeEquipTest, TheBagAnswerOpensThePanelWhateverItsFlag) {
     // A refused answer keeps the models as they are and still opens the panel.
-    ChangeEquip::openFromBagReply(
-        CJsonReader::CJsonToObjectHaveInt(R"({"flag":2,"message":{"-13061001":"Busy"}})"), 7);
+    openEquipmentChange(CJsonReader::CJsonToObjectHaveInt(R"({"flag":2,"message":{"-13061001":"Busy"}})"), 7);
     StyleCommon* frame = Singleton<PopUpViewManager>::instance()->getViewById(ChangeEquip::kViewId);
     ASSERT_NE(frame, nullptr);
     auto* panel = dynamic_cast<ChangeEquip*>(frame->getView());

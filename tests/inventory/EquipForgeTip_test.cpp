@@ -39,11 +39,7 @@ protected:
         Singleton<GeneralListModel>::instance()->updateGeneralListInfo(
             dynamic_cast<engine::Array*>(CJsonReader::CJsonToObjectHaveInt((json + "}]").c_str())));
     }
-    static EquipForgeTip* tip(int subject, int form) {
-        auto* made = new EquipForgeTip(subject, form);
-        made->autorelease();
-        return made;
-    }
+    static EquipForgeTip* tip(int subject, int form) { return EquipForgeTip::create(subject, form); }
     static std::string textOf(EquipForgeTip* t, int tag) {
         engine::LabelTTF* label = t->labelOf(tag);
         return label ? label->getString() : "<none>";

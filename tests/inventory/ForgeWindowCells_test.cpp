@@ -11,6 +11,8 @@
 #include "inventory/EquipForge.h"
 #include "inventory/EquipForgeDexterous.h"
 #include "inventory/EquipForgeTip.h"
+#include "inventory/views/ForgeCells.h"
+#include "inventory/views/ItemSlotRow.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "support/Touches.h"
@@ -42,18 +44,21 @@ PathManager* paths() {
     return Singleton<PathManager>::instance();
 }
 
+// A list cell's row of slots.
+ItemSlotRow* rowOf(ZZ_TableView* list, unsigned row) {
+    engine::TableViewCell* cell = list ? list->cellAtIndex(row) : nullptr;
+    return cell ? dynamic_cast<ItemSlotRow*>(cell->getChildByTag(ForgeCells::kRootTag)) : nullptr;
+}
+
 // The icon of a slot holder in a list cell's layout.
 XItemIcon* slotIcon(ZZ_TableView* list, unsigned row, int holderTag) {
-    engine::TableViewCell* cell = list ? list->cellAtIndex(row) : nullptr;
-    engine::Node* root = cell ? cell->getChildByTag(1) : nullptr;
-    engine::Node* holder = root ? root->getChildByTag(holderTag) : nullptr;
-    return holder ? dynamic_cast<XItemIcon*>(holder->getChildByTag(0)) : nullptr;
+    ItemSlotRow* cells = rowOf(list, row);
+    return cells ? cells->icon(holderTag) : nullptr;
 }
 
 engine::LabelTTF* cellLabel(ZZ_TableView* list, unsigned row, int tag) {
-    engine::TableViewCell* cell = list ? list->cellAtIndex(row) : nullptr;
-    engine::Node* root = cell ? cell->getChildByTag(1) : nullptr;
-    return root ? dynamic_cast<engine::LabelTTF*>(root->getChildByTag(tag)) : nullptr;
+    ItemSlotRow* cells = rowOf(list, row);
+    return cells ? cells->caption(tag) : nullptr;
 }
 
 class ForgeCellsTest : public EquipNetTest {};

@@ -438,6 +438,24 @@ TEST_F(PanelToolkitTest, ARefusalShowsTheServersMessageUnlessQuietAndTheSpinnerL
     settle(2);
     EXPECT_EQ(panel->refusals, 2);
     EXPECT_EQ(toastsSaying(message), 1);
+    for (CustomTip* tip : runningToasts()) {
+        if (tip->getText() == message) {
+            EXPECT_EQ(tip->getFadeTime(), 0.2f);
+        }
+    }
+
+    // A panel whose refusals stay longer gives their fade-out.
+    ASSERT_TRUE(
+        panel->request(kType, nullptr, callfuncO_selector(ToolkitPanel::onSuccess),
+                       {.refused = callfuncO_selector(ToolkitPanel::onRefused), .refusalFade = 2.0f}));
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    settle(2);
+    EXPECT_EQ(panel->refusals, 3);
+    EXPECT_EQ(toastsSaying(message), 2);
+    int longer = 0;
+    for (CustomTip* tip : runningToasts())
+        if (tip->getText() == message && tip->getFadeTime() == 2.0f) ++longer;
+    EXPECT_EQ(longer, 1);
 
     // Two owners hold the spinner: it stays until the second request ends, and a time-out ends one too.
     auto other = RefPtr<ToolkitPanel>(ToolkitPanel::create());
@@ -446,7 +464,7 @@ TEST_F(PanelToolkitTest, ARefusalShowsTheServersMessageUnlessQuietAndTheSpinnerL
     ASSERT_TRUE(requestOn(panel, true));
     ASSERT_TRUE(requestOn(other.get(), true));
     EXPECT_EQ(PanelRequest::spinnerHolders(), 2);
-    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 4; }));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 5; }));
     panel->forgetRequests();
     EXPECT_FALSE(panel->isRequestPending());
     EXPECT_TRUE(panel->ok->getEnabled());
@@ -458,6 +476,43 @@ TEST_F(PanelToolkitTest, ARefusalShowsTheServersMessageUnlessQuietAndTheSpinnerL
     game.holdReplies(false);
     game.releaseHeld();
     settle();
+}
+
+TEST_F(PanelToolkitTest, AQueryAlongsideGoesBesideTheRequestUnderWayAndNeverBlocksOne) {
+    ToolkitPanel* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    replyWith("1");
+    game.holdReplies(true);
+    auto query = [&] {
+        return panel->request(kType, nullptr, callfuncO_selector(ToolkitPanel::onSuccess),
+                              {.spinner = true, .alongside = true});
+    };
+    ASSERT_TRUE(requestOn(panel));
+    // A query goes while the action is under way, and another beside it.
+    ASSERT_TRUE(query());
+    ASSERT_TRUE(query());
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 2);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 3; }));
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 3u);
+    ASSERT_TRUE(pumpUntil([&] { return panel->successes == 3; }));
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 0);
+    // A query under way keeps no action from going, and takes no time-out: its spinner stays until its reply.
+    game.holdReplies(true);
+    ASSERT_TRUE(query());
+    EXPECT_FALSE(panel->isRequestPending());
+    ASSERT_TRUE(requestOn(panel));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 5; }));
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(panel->isRequestPending());
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 1);
+    // Forgetting ends it like any other: its reply reaches nobody.
+    panel->forgetRequests();
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 0);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 2u);
+    settle();
+    EXPECT_EQ(panel->successes, 3);
 }
 
 TEST_F(PanelToolkitTest, AToastAndARefusalFadeOverTheirGivenTimeOrTheUsualOne) {
@@ -592,18 +647,20 @@ TEST_F(PanelToolkitTest, AnOpenerGivesTheTitleAndReturnTargetAndTheRowItsBackCal
         return panel;
     };
     row.titleKey = "tipTitle";
-    int shownWith = 0;
-    row.shown = [&shownWith](BaseView* panel, const PanelArgs& args) {
+    int shownWith = 0, thirdWith = 0;
+    row.shown = [&shownWith, &thirdWith](BaseView* panel, const PanelArgs& args) {
         EXPECT_NE(dynamic_cast<ToolkitPanel*>(panel), nullptr);
         shownWith = args.second;
+        thirdWith = args.third;
     };
     {
         PanelCatalog::Scoped scoped(row);
-        ASSERT_TRUE(
-            panels()->open(9902, {.second = 4, .title = "Computed", .returnViewId = 600, .returnArg1 = 2}));
+        ASSERT_TRUE(panels()->open(
+            9902, {.second = 4, .title = "Computed", .returnViewId = 600, .returnArg1 = 2, .third = 3}));
         auto* panel = dynamic_cast<ToolkitPanel*>(panels()->getPanelById(9902));
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(shownWith, 4);
+        EXPECT_EQ(thirdWith, 3);
         EXPECT_EQ(panels()->getTitleById(9902), "Computed");
         EXPECT_EQ(panel->getReturnViewId(), 600);
         EXPECT_EQ(panel->getViewBaseInfo()->returnArg1, 2);

@@ -1,7 +1,7 @@
 #include "gems/model/GoodsModel.h"
 
+#include "engine/Create.h"
+
 GoodsModel* GoodsModel::creat() {
-    auto* goods = new GoodsModel();
-    goods->autorelease();
-    return goods;
+    return engine::create<GoodsModel>();
 }

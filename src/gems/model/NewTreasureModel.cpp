@@ -1,6 +1,7 @@
 #include "gems/model/NewTreasureModel.h"
 
 #include "config/base/TableRow.h"
+#include "engine/Create.h"
 
 void NewTreasureModel::retainData(const engine::Dictionary* gem) {
     TableRow r(gem);
@@ -25,10 +26,7 @@ void NewTreasureModel::retainData(const engine::Dictionary* gem) {
 }
 
 NewTreasureModel* NewTreasureModel::create(const engine::Dictionary* entry) {
-    auto* model = new NewTreasureModel();
-    model->autorelease();
-    model->initCfg(entry);
-    return model;
+    return engine::create<NewTreasureModel>(&NewTreasureModel::initCfg, entry);
 }
 
 bool NewTreasureModel::initCfg(const engine::Dictionary* entry) {

@@ -46,18 +46,14 @@ const char* propertyFrame(int id) {
 
 showBigTipPanel* showBigTipPanel::create(LabelTTF* nameLabel, LabelTTF* amountLabel, Sprite* iconSprite,
                                          Sprite* frameSprite) {
-    auto* filler = new showBigTipPanel(nameLabel, amountLabel, iconSprite, frameSprite);
-    if (!filler->init()) {
-        filler->release();
-        return nullptr;
-    }
-    filler->autorelease();
-    return filler;
+    return engine::create<showBigTipPanel>([&](showBigTipPanel* filler) {
+        filler->m_pIcon = iconSprite;
+        filler->m_pName = nameLabel;
+        filler->m_pAmount = amountLabel;
+        filler->m_pFrame = frameSprite;
+        return filler->init();
+    });
 }
-
-showBigTipPanel::showBigTipPanel(LabelTTF* nameLabel, LabelTTF* amountLabel, Sprite* iconSprite,
-                                 Sprite* frameSprite)
-    : m_pIcon(iconSprite), m_pName(nameLabel), m_pAmount(amountLabel), m_pFrame(frameSprite) {}
 
 void showBigTipPanel::setIconScale(Node* frameReference, Node* iconReference) {
     m_pFrameReference = frameReference;

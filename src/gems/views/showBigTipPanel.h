@@ -31,8 +31,6 @@ class showBigTipPanel : public engine::Layer {
 public:
     static showBigTipPanel* create(engine::LabelTTF* nameLabel, engine::LabelTTF* amountLabel,
                                    engine::Sprite* iconSprite, engine::Sprite* frameSprite);
-    showBigTipPanel(engine::LabelTTF* nameLabel, engine::LabelTTF* amountLabel, engine::Sprite* iconSprite,
-                    engine::Sprite* frameSprite);
 
     void setIconScale(engine::Node* frameReference, engine::Node* iconReference);
     void setBigTipModelPoint(BigTipModel* model);
@@ -70,11 +68,11 @@ private:
     void colourByQuality(int q);
     void colourBoth(int colour);
 
-    engine::Sprite* m_pIcon;
-    engine::LabelTTF* m_pName;
-    engine::LabelTTF* m_pAmount;
+    engine::Sprite* m_pIcon = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pAmount = nullptr;
     engine::WeakPtr<BigTipModel> m_pModel;
-    engine::Sprite* m_pFrame;
+    engine::Sprite* m_pFrame = nullptr;
     engine::Node* m_pFrameReference = nullptr;
     engine::Node* m_pIconReference = nullptr;
     // The amount label's x before the experience fill first moved it.

@@ -11,8 +11,10 @@ BackPackModel::BackPackModel() : m_GoodsId(1), m_Quality(1) {
     SortKeyStamp::keyWritten();
 }
 
-BackPackModel::BackPackModel(const engine::Dictionary* entry) {
-    SortKeyStamp::keyWritten();
+void BackPackModel::initWithEntry(const engine::Dictionary* entry) {
+    // An entry of a reply starts from zero, not from what an entry made in code holds.
+    m_GoodsId = 0;
+    m_Quality = 0;
     if (!entry) return;
     m_BagId = entry->valueForKey("BagId")->intValue();
     m_UserId = entry->valueForKey("UserId")->intValue();
@@ -29,7 +31,5 @@ BackPackModel* BackPackModel::create() {
 }
 
 BackPackModel* BackPackModel::create(const engine::Dictionary* entry) {
-    auto* model = new BackPackModel(entry);
-    model->autorelease();
-    return model;
+    return engine::create<BackPackModel>(&BackPackModel::initWithEntry, entry);
 }

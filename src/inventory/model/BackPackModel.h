@@ -21,10 +21,10 @@ class BackPackModel final : public engine::Object {
 public:
     // An entry made in code: GoodsId 1 and Quality 1, everything else zero.
     BackPackModel();
-    // An entry of the reply: the seven keys read as integers (missing ones 0); null gives all zero.
-    explicit BackPackModel(const engine::Dictionary* entry);
     static BackPackModel* create();
+    // An entry of the reply: the seven keys read as integers (missing ones 0); null gives all zero.
     static BackPackModel* create(const engine::Dictionary* entry);
+    void initWithEntry(const engine::Dictionary* entry);
 
     int getBagId() const { return m_BagId; }
     void setBagId(int v) { m_BagId = v; }

@@ -94,11 +94,7 @@ bool ShopTip::initTip(int kind, Object* item, Object* target, SEL_CallFuncO sele
         node(m_pEquipLogoBg, "2/1"), node(m_pEquipLogo, "2/2"), node(m_pEquipNum, "2/3"),
         node(m_pEquipName, "2/4"), node(m_pEquipType, "2/5"), node(m_pEquipExplanation, "2/6"),
         node(m_pEquipPrice, "2/15"), node(m_pEquipSection, "2/25"), node(m_pRecommend, "2/26"),
-        node(m_pExtra, "2/28")};
-    for (int i = 0; i < 4; ++i) {
-        rows.push_back(node(m_pNames[i], "2/" + std::to_string(7 + i)));
-        rows.push_back(node(m_pValues[i], "2/" + std::to_string(11 + i)));
-    }
+        node(m_pExtra, "2/28"), nodes(m_pNames, "2/", 7), nodes(m_pValues, "2/", 11)};
     if (action) rows.push_back(node(m_pButtonNode, "5"));
     m_pRoot = build({"ShopTip", action ? "ShopTip1.ccbi" : "ShopTip.ccbi", rows});
     if (!m_pRoot) return false;
