@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
 #include "ui/BaseView.h"
@@ -26,16 +27,23 @@ RequestDesk::~RequestDesk() {
 bool RequestDesk::request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
                           const RequestOptions& options) {
     engine::Object* owner = m_pOwner.get();
-    if (m_pRequest || !owner) return false;
+    if ((m_pRequest && !options.alongside) || !owner) return false;
     auto made = engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, owner, handler, options));
-    m_pRequest = made;
-    send(type, made.get(), callfuncO_selector(PanelRequest::onReply), params, nullptr);
-    if (m_pendingKeys.back().empty()) {
-        // Nothing went out (the connection said why): the button works again.
-        endRequest(made.get());
-        return false;
+    if (!options.alongside) m_pRequest = made;
+    if (options.battle) {
+        // The battle connection queues what it cannot send yet and holds its target weakly.
+        CAsyncSocket::GetInstance()->sendWithType(type, made.get(), callfuncO_selector(PanelRequest::onReply),
+                                                  params, options.data);
+    } else {
+        send(type, made.get(), callfuncO_selector(PanelRequest::onReply), params, options.data);
+        if (m_pendingKeys.back().empty()) {
+            // Nothing went out (the connection said why): the button works again.
+            endRequest(made.get());
+            return false;
+        }
     }
     m_requests.push_back(made);
+    if (options.alongside) return true;
     scheduler()->scheduleSelector(schedule_selector(RequestDesk::onTimeout), this, 0, 0,
                                   BaseView::requestTimeout(), false);
     return true;

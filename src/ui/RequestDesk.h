@@ -7,6 +7,12 @@
 // - request(type, params, handler, options): false (nothing sent) while a request is under way or when
 //   nothing could leave. Until the reply, a refusal or the time-out (BaseView::requestTimeout()): the
 //   button is off, the shield swallows touches and, with options.spinner, the loading spinner is up.
+// - options.alongside: sent beside the one under way, for an owner whose requests do not wait on each
+//   other (a controller answering pushes and timers). It takes no turn and has no time-out, so it locks
+//   no button, shield or spinner; its reply is read as any other.
+// - options.data goes with the request and comes back in the reply under "XcustomData".
+// - options.battle: on the battle connection, which keeps no keys and shows a refusal itself (so the
+//   desk says nothing more); the desk's going drops the reply all the same.
 // - A reply succeeds only when NetReply says so: the handler runs on the owner. Any other reply is
 //   refused: the player sees the server's message (unless options.quiet), then options.refused runs.
 // - A reply after the time-out is still handled: the request was real.
@@ -36,6 +42,9 @@ struct RequestOptions {
     XButton* textButton = nullptr;           // a text button, off until the request ends
     bool spinner = false;                    // the loading spinner up until the request ends
     bool quiet = false;                      // a refusal shows nothing (the owner says it itself)
+    engine::Object* data = nullptr;          // back in the reply as "XcustomData"
+    bool alongside = false;                  // beside the one under way: no turn, no time-out
+    bool battle = false;                     // on the battle connection
 };
 
 class RequestDesk : public engine::Object {
