@@ -19,8 +19,10 @@ public:
     // ids: the finished mission ids of push "102"; kept as a copy (null: none).
     void updateTaskList(engine::Array* ids);
     engine::Array* getFinishedIds() const { return m_pFinished.get(); }
-    // A task's award (22003) that the city hub hands on: the list is asked again.
+    // A task's award (22003) that the city hub hands on (through update): the list is asked again.
     void getTaskAwardCallBack(engine::Object*) { refresh(); }
+    using BaseView::update;
+    void update(engine::Object* award) override { getTaskAwardCallBack(award); }
 
 private:
     void onTaskList(engine::Object* reply) {}
