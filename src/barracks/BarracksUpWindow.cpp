@@ -2,10 +2,8 @@
 
 #include "barracks/BarracksController.h"
 #include "config/GoodsConfig.h"
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
-#include "core/views/CustomTip.h"
 #include "core/views/UpgradeEffectSing.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
@@ -15,14 +13,13 @@
 #include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
 #include "generals/GuideHand.h"
-#include "generals/ReplyBody.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -262,33 +259,32 @@ void BarracksUpWindow::SendMsgBarrackUpGrage() {
     if (type == kItem) {
         const std::string text = this->text("BarrackUpNoProp") + "，" +
                                  Singleton<LanguageManager>::instance()->getGoodsLackTipByGoodsType(value);
-        CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+        toastText(text);
         return;
     }
     if (type == kCopper) {
-        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
+        panels()->showGoodsNotEnough(
             3, value, this, callfunc_selector(BarracksUpWindow::SendMsgBarrackUpGrage), nullptr, nullptr);
         return;
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_positionId), "PosId");
     params->setObject(Integer::create(intOf(m_pRecord.get(), "TechId")), "TechId");
-    Singleton<LoadingView>::instance()->showLoading();
-    if (m_pButton) m_pButton->setEnabled(false);
-    send(kUpgradeType, this, callfuncO_selector(BarracksUpWindow::getMsgBarrackUpGrage), params, nullptr);
+    // The button is off until the reply; on a refusal it comes back, so the player can try again.
+    request(kUpgradeType, params, callfuncO_selector(BarracksUpWindow::getMsgBarrackUpGrage),
+            {.button = m_pButton,
+             .refused = callfuncO_selector(BarracksUpWindow::onUpgradeRefused),
+             .spinner = true});
+}
+
+void BarracksUpWindow::onUpgradeRefused(Object*) {
+    Singleton<TaskIndexController>::instance()->removeAndUpdate();
 }
 
 void BarracksUpWindow::getMsgBarrackUpGrage(Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
-    Dictionary* body = ReplyBody::orMessage(reply);
-    if (!body) {
-        // The button comes back, so the player can try again.
-        if (m_pButton) m_pButton->setEnabled(true);
-        Singleton<TaskIndexController>::instance()->removeAndUpdate();
-        return;
-    }
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
     Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(1);
-    if (m_pButton) m_pButton->setEnabled(true);
     if (Array* costs = costsOf(m_pRecord.get()))
         for (Object* item : *costs) {
             Dictionary* cost = asDictionary(item);

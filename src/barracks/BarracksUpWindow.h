@@ -38,6 +38,7 @@ public:
     void showBarracksInfo();
     void SendMsgBarrackUpGrage();
     void getMsgBarrackUpGrage(engine::Object* reply);
+    void onUpgradeRefused(engine::Object* reply);
     void closeWindow();
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
