@@ -20,6 +20,8 @@
 #include "engine/Director.h"
 #include "engine/EngineShutdown.h"
 #include "engine/FileUtils.h"
+#include "engine/LabelProtocol.h"
+#include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 
@@ -28,6 +30,7 @@
 #include "platform/AndroidHost.h"
 #include "platform/CredentialStore.h"
 #include "platform/QuickSdk.h"
+#include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
@@ -295,6 +298,16 @@ Node* HeadlessApplication::nodeAtPath(Node* scene, const std::string& path) {
     return node;
 }
 
+bool HeadlessApplication::showsText(Node* node, const std::string& text) {
+    if (!node || !node->isVisible()) return false;
+    if (auto* label = dynamic_cast<LabelTTF*>(node); label && text == label->getString()) return true;
+    if (auto* label = dynamic_cast<LabelProtocol*>(node); label && text == label->getString()) return true;
+    if (!node->getChildren()) return false;
+    for (Object* child : *node->getChildren())
+        if (showsText(dynamic_cast<Node*>(child), text)) return true;
+    return false;
+}
+
 bool HeadlessApplication::holds(const Road::Step& step) {
     Scene* scene = Director::sharedDirector()->getRunningScene();
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
@@ -310,6 +323,8 @@ bool HeadlessApplication::holds(const Road::Step& step) {
         return panels->getPanelById(step.number) != nullptr;
     case Road::Kind::Closed:
         return panels->getPanelById(step.number) == nullptr;
+    case Road::Kind::Text:
+        return showsText(scene, LanguageManager::instance()->getLanguageByKey(step.name, nullptr, nullptr));
     default:
         return false;
     }

@@ -93,6 +93,9 @@ public:
     // node of that class, depth first) or "scene", each step a tag or a child's class name; a class name
     // written "Name[N]" takes the N-th match (from 0) instead of the first. Null when a step finds nothing.
     static engine::Node* nodeAtPath(engine::Node* scene, const std::string& path);
+    // Whether a text label shown in the tree under node (node itself included) holds text: a road's
+    // text step.
+    static bool showsText(engine::Node* node, const std::string& text);
 
 private:
     void reportSceneChange();

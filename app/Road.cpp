@@ -82,7 +82,7 @@ constexpr Keyword kKeywords[] = {
     {"scene", Road::Kind::Scene},   {"view", Road::Kind::View},   {"panel", Road::Kind::Panel},
     {"closed", Road::Kind::Closed}, {"tcp", Road::Kind::Tcp},     {"http", Road::Kind::Http},
     {"event", Road::Kind::Event},   {"touch", Road::Kind::Touch}, {"open", Road::Kind::Open},
-    {"close", Road::Kind::Close},   {"wait", Road::Kind::Wait},
+    {"close", Road::Kind::Close},   {"text", Road::Kind::Text},   {"wait", Road::Kind::Wait},
 };
 
 } // namespace
@@ -137,10 +137,12 @@ bool Road::parseLine(const std::string& body, Step& step, std::string& error) {
         step.name = words[1];
         return true;
     case Kind::Event:
+    case Kind::Text:
     case Kind::Touch: {
         if (args != 1) {
-            error =
-                keyword + (step.kind == Kind::Event ? " needs one event name" : " needs a control or a path");
+            error = keyword + (step.kind == Kind::Event  ? " needs one event name"
+                               : step.kind == Kind::Text ? " needs one language key"
+                                                         : " needs a control or a path");
             return false;
         }
         std::vector<PathStep> path;

@@ -14,6 +14,8 @@
 //                            name written "Name[N]" takes its N-th match from 0 (rows sharing one tag)
 //   open ID                  opens view id ID through the panel manager's catalog, then waits for its panel
 //   close ID                 closes view id ID through the panel manager, then waits for it to go
+//   text KEY                 a text label shown on the running scene holds KEY's text from the language
+//                            table (a key missing from it looks up as the key itself, and is a miss)
 //   wait SECONDS             lets that much run time pass
 //
 // Any step may end with "within SECONDS", its time-out (default kDefaultTimeout). A touch waits, within
@@ -27,11 +29,11 @@ class Road {
 public:
     static constexpr double kDefaultTimeout = 10;
 
-    enum class Kind { Scene, View, Panel, Closed, Tcp, Http, Event, Touch, Open, Close, Wait };
+    enum class Kind { Scene, View, Panel, Closed, Tcp, Http, Event, Touch, Open, Close, Text, Wait };
 
     struct Step {
         Kind kind = Kind::Wait;
-        std::string name;   // scene, view, event, control, function or tag path
+        std::string name;   // scene, view, event, control, function, tag path or language key
         long number = 0;    // view id, reply type
         std::string flag;   // tcp and http: the flag as it is printed
         double seconds = 0; // wait

@@ -44,6 +44,7 @@ bool RoadPlayer::matches(const Road::Step& step, const std::string& line) {
     case Road::Kind::Http:
         return w.size() == 4 && w[0] == "http:" && w[1] == step.name && w[3] == step.flag;
     case Road::Kind::Touch:
+    case Road::Kind::Text:
     case Road::Kind::Wait:
         return false;
     }
@@ -71,6 +72,8 @@ bool RoadPlayer::play(const Road::Step& step, Stage& stage) {
     case Road::Kind::Tcp:
     case Road::Kind::Http:
         return consume(step);
+    case Road::Kind::Text:
+        return stage.holds(step);
     case Road::Kind::Touch:
         switch (stage.act(step, reason)) {
         case Act::Done:

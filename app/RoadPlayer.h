@@ -28,7 +28,7 @@ public:
     class Stage {
     public:
         virtual ~Stage() = default;
-        // Whether a scene, view, panel or closed step holds now.
+        // Whether a scene, view, panel, closed or text step holds now.
         virtual bool holds(const Road::Step& step) = 0;
         // Performs a touch, open or close; Refused with the reason when it cannot be done at all.
         virtual Act act(const Road::Step& step, std::string& reason) = 0;

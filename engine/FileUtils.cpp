@@ -4,7 +4,10 @@
 #include "engine/Log.h"
 #include "engine/ZipFile.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -409,35 +412,89 @@ std::string folderOf(const std::string& fullPath) {
     const std::size_t slash = fullPath.rfind('/');
     return slash == std::string::npos ? std::string() : fullPath.substr(0, slash == 0 ? 1 : slash);
 }
+
+// Whether name is what an atomic write of some file leaves while it runs: that file's name (prefix, when
+// given) + ".tmp-" + six of mkstemp's letters and digits.
+bool isTemporaryName(const std::string& name, const std::string& prefix) {
+    const std::size_t mark = sizeof kTemporaryMark - 1;
+    if (name.size() < mark + kTemporaryTail + 1) return false;
+    const std::size_t at = name.size() - kTemporaryTail - mark;
+    if (name.compare(at, mark, kTemporaryMark) != 0) return false;
+    if (!prefix.empty() && (at != prefix.size() || name.compare(0, prefix.size(), prefix) != 0)) return false;
+    return std::all_of(name.end() - kTemporaryTail, name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Removes the regular files of dir whose names pass; returns how many.
+int sweep(const std::filesystem::path& dir, const std::function<bool(const std::string&)>& stale) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    int removed = 0;
+    // The error-code forms throughout: a folder that changes meanwhile ends the sweep, never throws.
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::directory_entry& e = *it;
+        if (!stale(e.path().filename().string())) continue;
+        std::error_code kind;
+        if (e.symlink_status(kind).type() != fs::file_type::regular) continue;
+        if (fs::remove(e.path(), kind)) ++removed;
+    }
+    return removed;
+}
+
+// The first atomic write into a folder in this process first clears what writes cut short there left.
+// The lock is held through the sweep, so no write of this process has a temporary file in the folder
+// yet when it runs.
+void sweepFolderOnce(const std::string& folder) {
+    // Never destroyed: a write may run while the process exits.
+    static auto* mutex = new std::mutex();
+    static auto* swept = new std::unordered_set<std::string>();
+    const std::string key = std::filesystem::path(folder.empty() ? "." : folder).lexically_normal().string();
+    std::lock_guard<std::mutex> lock(*mutex);
+    if (!swept->insert(key).second) return;
+    const int removed = sweep(key, [](const std::string& name) { return isTemporaryName(name, ""); });
+    if (removed > 0) log("FileUtils: removed %d unfinished writes in %s", removed, key.c_str());
+}
 } // namespace
 
-bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::string& data) {
+bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::string& data, int mode) {
+    return writeFileAtomically(
+        fullPath,
+        [&data](std::FILE* out) { return std::fwrite(data.data(), 1, data.size(), out) == data.size(); },
+        mode);
+}
+
+bool FileUtils::writeFileAtomically(const std::string& fullPath, const FileFiller& fill, int mode) {
+    const std::string folder = folderOf(fullPath);
+    sweepFolderOnce(folder);
     std::string tmpl = fullPath + kTemporaryMark + std::string(kTemporaryTail, 'X');
-    int fd = ::mkstemp(tmpl.data());
+    const int fd = ::mkstemp(tmpl.data());
     if (fd < 0) {
         const int error = errno;
         log("FileUtils: cannot create a temporary file for %s (%s)", fullPath.c_str(), std::strerror(error));
         return false;
     }
-    std::size_t done = 0;
-    bool ok = true;
-    int error = 0;
-    while (done < data.size()) {
-        ssize_t n = ::write(fd, data.data() + done, data.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = errno;
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
+    std::FILE* out = ::fdopen(fd, "wb");
+    if (!out) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(tmpl.c_str());
+        log("FileUtils: cannot write %s (%s)", fullPath.c_str(), std::strerror(error));
+        return false;
     }
-    // mkstemp makes the file private; give it the usual mode.
-    if (ok && (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0)) {
+    errno = 0;
+    bool ok = fill(out);
+    int error = ok ? 0 : (errno ? errno : ECANCELED);
+    // A buffered write fails only at the flush when the last block does not fit.
+    if (ok && (std::fflush(out) != 0 || std::ferror(out))) {
+        error = errno ? errno : EIO;
+        ok = false;
+    }
+    // mkstemp makes the file private; give it the mode asked for.
+    if (ok && (::fchmod(fd, static_cast<mode_t>(mode)) != 0 || ::fsync(fd) != 0)) {
         error = errno;
         ok = false;
     }
-    if (::close(fd) != 0 && ok) {
+    if (std::fclose(out) != 0 && ok) {
         error = errno;
         ok = false;
     }
@@ -451,27 +508,16 @@ bool FileUtils::writeFileAtomically(const std::string& fullPath, const std::stri
         return false;
     }
     // The new name is on disk only once its folder is.
-    if (!syncFolder(folderOf(fullPath))) log("FileUtils: cannot flush the folder of %s", fullPath.c_str());
+    if (!syncFolder(folder)) log("FileUtils: cannot flush the folder of %s", fullPath.c_str());
     return true;
 }
 
 int FileUtils::removeStaleTemporaries(const std::string& fullPath) {
     namespace fs = std::filesystem;
     const fs::path file(fullPath);
-    const std::string prefix = file.filename().string() + kTemporaryMark;
-    const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    std::error_code ec;
-    int removed = 0;
-    // The error-code forms throughout: a folder that changes meanwhile ends the sweep, never throws.
-    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::directory_entry& e = *it;
-        const std::string name = e.path().filename().string();
-        if (name.size() != prefix.size() + kTemporaryTail || name.compare(0, prefix.size(), prefix) != 0)
-            continue;
-        std::error_code kind;
-        if (e.symlink_status(kind).type() != fs::file_type::regular) continue;
-        if (fs::remove(e.path(), kind)) ++removed;
-    }
+    const std::string prefix = file.filename().string();
+    const int removed = sweep(file.has_parent_path() ? file.parent_path() : fs::path("."),
+                              [&prefix](const std::string& name) { return isTemporaryName(name, prefix); });
     if (removed > 0) log("FileUtils: removed %d unfinished writes of %s", removed, fullPath.c_str());
     return removed;
 }

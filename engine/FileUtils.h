@@ -19,6 +19,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -108,12 +109,28 @@ public:
     bool setPackageZip(const std::string& zipPath);
     bool isPackageZip() const;
 
-    // Writes the file through a temporary file in the same folder, flushed to disk, then renamed over
-    // it, so readers see the old content or the new, never a part. False (nothing left behind) on failure.
-    // The folder is flushed after the rename; a failure is logged with its reason.
-    static bool writeFileAtomically(const std::string& fullPath, const std::string& data);
+    // Atomic writes: every file the game writes whole goes through one of these two (settings, property
+    // lists, the resource map, rebuilt pictures, downloads, the host's own files). The content goes to a
+    // temporary file beside the target (its name + ".tmp-" and six letters or digits), flushed to disk,
+    // then renamed over the target, and the folder is flushed, so a reader, or the next start after a
+    // crash or a power cut, sees the old content or the new, never a part. A write that fails (no
+    // space, a file-size limit, a folder that cannot be written, a filler that gives up) returns false,
+    // logs the system's reason, removes its temporary file and leaves the old file as it was. The first
+    // atomic write into a folder in this process first removes what writes cut short by a crash left
+    // there (the temporary files of any file in it, regular files only). mode: the new file's
+    // permissions (mkstemp's private 0600 until then). Any thread; writes of one file from two threads
+    // at once are not ordered. Not through here: the entries an archive unpacks (ZipExtractor renames
+    // each into place unflushed: an install writes thousands, and the archive stays their source), the
+    // host's run log, which grows as the run goes, and the host's zip of an asset folder, which minizip
+    // writes by name (each beside its target, renamed when complete).
+    static bool writeFileAtomically(const std::string& fullPath, const std::string& data, int mode = 0644);
+    // The same with the content streamed into the temporary file by fill (a picture's encoder, a
+    // download); fill returns false to give the write up.
+    using FileFiller = std::function<bool(std::FILE* out)>;
+    static bool writeFileAtomically(const std::string& fullPath, const FileFiller& fill, int mode = 0644);
     // Removes what writes of fullPath cut short by a crash left beside it (its name + ".tmp-" and six
-    // characters, regular files only); returns how many. Call before the file is first written.
+    // letters or digits, regular files only); returns how many. For a file that is read at start before
+    // anything is written beside it (the settings files).
     static int removeStaleTemporaries(const std::string& fullPath);
 
     static bool isAbsolutePath(const std::string& path) { return !path.empty() && path[0] == '/'; }

@@ -2,6 +2,7 @@
 
 #include "engine/Clock.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 #include <curl/curl.h>
@@ -215,28 +216,21 @@ TransferResult HttpTransfer::downloadToFile(const std::string& url, const std::s
         return result;
     }
     globalInit();
-    const std::string part = path + ".part";
     Sink sink;
-    sink.file = std::fopen(part.c_str(), "wb");
-    if (!sink.file) {
-        result.error = "cannot create file";
-        return result;
-    }
     sink.progress = &progress;
     sink.cancel = cancel;
-    perform(url, policy, sink, nullptr, result);
-    bool closed = std::fclose(sink.file) == 0;
-    if (result.error.empty()) {
-        if (!closed) {
-            result.error = "cannot write file";
-        } else if (std::rename(part.c_str(), path.c_str()) != 0) {
-            result.error = "cannot rename into place";
-        } else {
-            result.ok = true;
-            return result;
-        }
+    bool started = false;
+    const bool written = FileUtils::writeFileAtomically(path, [&](std::FILE* file) {
+        started = true;
+        sink.file = file;
+        perform(url, policy, sink, nullptr, result);
+        return result.error.empty();
+    });
+    if (written) {
+        result.ok = true;
+        return result;
     }
-    std::remove(part.c_str());
+    if (result.error.empty()) result.error = started ? "cannot write file" : "cannot create file";
     log("HttpTransfer: %s failed: %s", loggableUrl(url).c_str(), result.error.c_str());
     return result;
 }

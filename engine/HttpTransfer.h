@@ -8,8 +8,9 @@
 //   tests set for their self-signed peer).
 // - Connect time-out 30 s; a transfer that receives nothing for the stall time (30 s) is aborted. The
 //   stall is measured on the engine clock, so tests drive it with the virtual clock.
-// - Bodies are capped; a status other than 200 is a failure. A download is written to path + ".part"
-//   and renamed into place only when complete, so a broken one never leaves a partial file at path.
+// - Bodies are capped; a status other than 200 is a failure. A download is written atomically
+//   (FileUtils::writeFileAtomically) and takes the place of path only when complete, so a broken one
+//   never leaves a partial file at path and leaves an older file there as it was.
 // - URLs are logged without their query; bodies never.
 //
 // Threads: downloadToFile blocks and runs on any thread (update workers call it directly).

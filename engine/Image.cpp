@@ -209,23 +209,13 @@ bool Image::saveToFile(const std::string& path) const {
         log("Image: cannot save %s: PNG or JPEG names only", path.c_str());
         return false;
     }
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        log("Image: cannot open %s for writing", path.c_str());
-        return false;
-    }
-    bool ok = false;
     std::string error;
-    if (format == Format::PNG) {
-        ok = ImageCodec::writePng(file, m_data.data(), m_width, m_height, 4, {}, &error);
-    } else {
-        ok = ImageCodec::writeJpeg(file, m_data.data(), m_width, m_height, 4, 90);
-    }
-    if (std::fclose(file) != 0) ok = false;
-    if (!ok) {
-        log("Image: cannot save %s %s", path.c_str(), error.c_str());
-        std::remove(path.c_str());
-    }
+    const bool ok = FileUtils::writeFileAtomically(path, [&](std::FILE* file) {
+        return format == Format::PNG
+                   ? ImageCodec::writePng(file, m_data.data(), m_width, m_height, 4, {}, &error)
+                   : ImageCodec::writeJpeg(file, m_data.data(), m_width, m_height, 4, 90);
+    });
+    if (!ok) log("Image: cannot save %s %s", path.c_str(), error.c_str());
     return ok;
 }
 

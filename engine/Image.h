@@ -39,7 +39,8 @@ public:
     bool initWithRawData(std::vector<unsigned char>&& data, int width, int height, int bitsPerComponent = 8,
                          bool premultiplied = false);
 
-    // PNG or JPEG by the name's format (table); false for other names or an empty image.
+    // PNG or JPEG by the name's format (table), written atomically (FileUtils::writeFileAtomically: a
+    // failed save leaves the old file); false for other names or an empty image.
     bool saveToFile(const std::string& path) const;
 
     bool isValid() const { return m_width > 0 && m_height > 0; }

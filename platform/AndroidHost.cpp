@@ -1,10 +1,10 @@
 #include "platform/AndroidHost.h"
 
+#include "engine/FileUtils.h"
 #include "engine/JniHelper.h"
 #include "engine/Log.h"
 
 #include <filesystem>
-#include <fstream>
 
 namespace platform {
 
@@ -92,7 +92,7 @@ void AndroidHost::defineHelper() {
     m_vm.defineMethod(kHelper, "ndkEndIsFirstTimeStartGame", "(" + S + ")V", true, [this](const auto& a) {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_firstStart = false;
-        std::ofstream(m_hostDir + "first-start-done") << arg(a, 0) << "\n";
+        engine::FileUtils::writeFileAtomically(m_hostDir + "first-start-done", arg(a, 0) + "\n");
         return JavaValue::none();
     });
     m_vm.defineMethod(kHelper, "ndkOpenDlgToChooseNet", "(" + S + S + S + ")V", true,

@@ -1,5 +1,6 @@
 #include "platform/CredentialStore.h"
 
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 #include <fcntl.h>
@@ -7,8 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 
 namespace platform {
@@ -50,19 +49,9 @@ std::optional<CredentialStore::Key> CredentialStore::makeKey() {
         engine::log("CredentialStore: no random source for a key");
         return std::nullopt;
     }
-    const std::string temp = keyPath() + ".new";
-    unlink(temp.c_str());
-    const int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-    if (fd < 0) {
-        engine::log("CredentialStore: cannot write a key in %s: %s", m_dir.c_str(), std::strerror(errno));
-        return std::nullopt;
-    }
-    const bool written = fchmod(fd, 0600) == 0 &&
-                         write(fd, key.data(), key.size()) == static_cast<ssize_t>(key.size()) &&
-                         fsync(fd) == 0;
-    close(fd);
-    if (!written || rename(temp.c_str(), keyPath().c_str()) != 0) {
-        unlink(temp.c_str());
+    // Written private from the start (mkstemp's mode) and kept so.
+    if (!engine::FileUtils::writeFileAtomically(
+            keyPath(), std::string(reinterpret_cast<const char*>(key.data()), key.size()), 0600)) {
         engine::log("CredentialStore: cannot write a key in %s", m_dir.c_str());
         return std::nullopt;
     }

@@ -1,8 +1,9 @@
 // CredentialStore: the stand-in for the platform's keystore: one 32-byte key that protects the stored
 // account password, kept in a file only its owner may read (mode 0600) in the host's folder. The key
-// is made on first use from the system's random source and written atomically (temporary file,
-// rename); a key file of the wrong size is replaced (what it protected then reads as lost), one with
-// wider permissions is narrowed to 0600. The key never leaves through the log. Main thread.
+// is made on first use from the system's random source and written atomically
+// (FileUtils::writeFileAtomically, private from the start); a key file of the wrong size is replaced (what it
+// protected then reads as lost), one with wider permissions is narrowed to 0600. The key never leaves through
+// the log. Main thread.
 #pragma once
 
 #include <array>

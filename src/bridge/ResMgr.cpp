@@ -3,15 +3,15 @@
 #include "bridge/CommonUserMgr.h"
 #include "bridge/UnZipResProcessDelegate.h"
 #include "bridge/VerifyMgr.h"
+#include "core/base/XmlText.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "resources/PngFileMgr.h"
 
 #include <rapidxml.hpp>
-#include <rapidxml_print.hpp>
 
-#include <cstdio>
-#include <iterator>
+#include <string_view>
+#include <utility>
 
 ResMgr* ResMgr::m_pMyself = nullptr;
 
@@ -43,9 +43,7 @@ bool ResMgr::InitRecordResMapFile() {
     engine::log("ResMgr::InitRecordResMapFile start");
     removeResMapFile(m_strResMapFilePath);
     // The file is made now, so a place that cannot be written shows before anything is recorded.
-    FILE* f = std::fopen(m_strResMapFilePath.c_str(), "a+");
-    m_bRecording = f != nullptr;
-    if (f) std::fclose(f);
+    m_bRecording = engine::FileUtils::writeFileAtomically(m_strResMapFilePath, "");
     engine::log("ResMgr::InitRecordResMapFile end");
     return true;
 }
@@ -66,18 +64,15 @@ void ResMgr::recordResPathIntoResMapFile(const std::string& path) {
 }
 
 std::string ResMgr::printRecords(const std::vector<std::string>& paths, int count) {
-    rapidxml::xml_document<> doc;
-    auto* root = doc.allocate_node(rapidxml::node_element, "ResMap");
-    doc.append_node(root);
-    for (const std::string& p : paths)
-        root->append_node(doc.allocate_node(rapidxml::node_element, "FilePath",
-                                            doc.allocate_string(p.c_str(), p.size()), 0, p.size()));
-    const std::string n = std::to_string(count);
-    root->append_attribute(
-        doc.allocate_attribute("FilePathCount", doc.allocate_string(n.c_str(), n.size()), 0, n.size()));
-    std::string text;
-    rapidxml::print(std::back_inserter(text), doc);
-    return text;
+    // RapidXML's printed form: tab indents, an empty element as "<Name/>", a blank line at the end.
+    std::string text = "<ResMap FilePathCount=\"" + std::to_string(count) + "\"";
+    if (paths.empty()) return text + "/>\n\n";
+    text += ">\n";
+    for (const std::string& p : paths) {
+        const std::string value = XmlText::escaped(p);
+        text += value.empty() ? "\t<FilePath/>\n" : "\t<FilePath>" + value + "</FilePath>\n";
+    }
+    return text + "</ResMap>\n\n";
 }
 
 bool ResMgr::endRecordResMapFile() {
@@ -111,18 +106,27 @@ bool ResMgr::readRecords(const std::vector<unsigned char>& bytes, int& count,
     text.push_back('\0');
     rapidxml::xml_document<> doc;
     try {
-        doc.parse<0>(text.data());
+        // References are decoded by XmlText, strictly.
+        doc.parse<rapidxml::parse_no_entity_translation>(text.data());
     } catch (const rapidxml::parse_error&) {
         return false;
     }
     rapidxml::xml_node<>* map = doc.first_node("ResMap");
     if (!map) return true;
-    if (rapidxml::xml_attribute<>* a = map->first_attribute("FilePathCount"))
-        count = VerifyMgr::integerValue(std::string(a->value(), a->value_size()));
-    for (rapidxml::xml_node<>* n = map->first_node(); n; n = n->next_sibling()) {
-        if (n->type() != rapidxml::node_element) continue;
-        paths.emplace_back(n->value(), n->value_size());
+    int n = 0;
+    std::vector<std::string> read;
+    std::string value;
+    if (rapidxml::xml_attribute<>* a = map->first_attribute("FilePathCount")) {
+        if (!XmlText::decode(std::string_view(a->value(), a->value_size()), value)) return false;
+        n = VerifyMgr::integerValue(value);
     }
+    for (rapidxml::xml_node<>* e = map->first_node(); e; e = e->next_sibling()) {
+        if (e->type() != rapidxml::node_element) continue;
+        if (!XmlText::decode(std::string_view(e->value(), e->value_size()), value)) return false;
+        read.push_back(value);
+    }
+    count = n;
+    paths = std::move(read);
     return true;
 }
 

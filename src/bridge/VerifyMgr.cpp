@@ -7,6 +7,7 @@
 #include "core/base/ScrambleKeys.h"
 #include "core/base/SingletonRegistry.h"
 #include "core/base/StringUtils.h"
+#include "core/base/XmlText.h"
 #include "core/scenes/SystemGlobal.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -66,104 +67,9 @@ void scramble(unsigned char* bytes, std::size_t n, bool encode) {
     }
 }
 
-bool isXmlSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-// The five named references, which the writer writes and the reader decodes.
-const std::pair<const char*, char> kNamed[] = {
-    {"&lt;", '<'}, {"&gt;", '>'}, {"&amp;", '&'}, {"&apos;", '\''}, {"&quot;", '"'}};
-
-// A value as element text. The reader drops text of white space only, so such a value goes out as
-// character references; a zero byte has no form in XML and is left out.
-void appendValue(std::string& out, std::string v) {
-    v.erase(std::remove(v.begin(), v.end(), '\0'), v.end());
-    const bool blank = !v.empty() && std::all_of(v.begin(), v.end(), isXmlSpace);
-    for (char c : v) {
-        const auto named = std::find_if(std::begin(kNamed), std::end(kNamed),
-                                        [c](const auto& entry) { return entry.second == c; });
-        if (named != std::end(kNamed))
-            out += named->first;
-        else if (blank)
-            out += "&#" + std::to_string(static_cast<unsigned char>(c)) + ";";
-        else
-            out += c;
-    }
-}
-
-void appendUtf8(std::string& out, unsigned long code) {
-    if (code < 0x80) {
-        out += static_cast<char>(code);
-    } else if (code < 0x800) {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else if (code < 0x10000) {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (code >> 18));
-        out += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-}
-
-// A character reference at text[i] ("&#" digits ";" or "&#x" hex digits ";"), appended as UTF-8 with i
-// moved past it; false when it is malformed or names no XML character (zero, a surrogate, beyond U+10FFFF).
-bool takeCharacterReference(const std::string& text, std::size_t& i, std::string& out) {
-    std::size_t j = i + 2;
-    const bool hex = j < text.size() && text[j] == 'x';
-    if (hex) ++j;
-    const std::size_t digitsAt = j;
-    unsigned long code = 0;
-    for (; j < text.size() && j - digitsAt < 8; ++j) {
-        const char c = text[j];
-        int digit = -1;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (hex && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (hex && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        if (digit < 0) break;
-        code = code * (hex ? 16 : 10) + static_cast<unsigned long>(digit);
-    }
-    if (j == digitsAt || j >= text.size() || text[j] != ';') return false;
-    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
-    appendUtf8(out, code);
-    i = j + 1;
-    return true;
-}
-
-// The text of an element with its references decoded: the five named ones and character references.
-// Any other "&" stays as it stands (the writer escapes it, so it reads back the same); a bad character
-// reference makes the file damaged.
+// The text of an element, its references decoded; false for a bad character reference.
 bool textOf(rapidxml::xml_node<>* node, std::string& out) {
-    const std::string text(node->value(), node->value_size());
-    out.clear();
-    for (std::size_t i = 0; i < text.size();) {
-        if (text[i] != '&') {
-            out += text[i++];
-            continue;
-        }
-        if (text.compare(i, 2, "&#") == 0) {
-            if (!takeCharacterReference(text, i, out)) return false;
-            continue;
-        }
-        bool named = false;
-        for (const auto& [entity, c] : kNamed) {
-            const std::size_t n = std::strlen(entity);
-            if (text.compare(i, n, entity) == 0) {
-                out += c;
-                i += n;
-                named = true;
-                break;
-            }
-        }
-        if (!named) out += text[i++];
-    }
-    return true;
+    return XmlText::decode(std::string_view(node->value(), node->value_size()), out);
 }
 
 } // namespace
@@ -237,8 +143,7 @@ std::string VerifyMgr::encodeFile(const Fields& f, const std::string& passwordTe
             text += "\t<" + std::string(group) + ">\n";
         }
         const std::string& v = slot.field == &Fields::pwd ? passwordText : f.*(slot.field);
-        std::string value;
-        appendValue(value, v);
+        const std::string value = XmlText::escaped(v);
         text += "\t\t<" + std::string(slot.name);
         text += value.empty() ? "/>\n" : ">" + value + "</" + slot.name + ">\n";
     }
@@ -341,11 +246,9 @@ bool VerifyMgr::createUserInfoFile() {
         std::fclose(f);
         return true;
     }
-    FILE* f = std::fopen(m_strSaveUserInfoFilePath.c_str(), "wb");
-    if (!f) return false;
-    const bool closed = std::fclose(f) == 0;
+    if (!engine::FileUtils::writeFileAtomically(m_strSaveUserInfoFilePath, "")) return false;
     publishInstallState();
-    return closed;
+    return true;
 }
 
 bool VerifyMgr::store(std::string& field, const std::string& v) {

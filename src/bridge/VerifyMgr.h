@@ -3,9 +3,8 @@
 //
 // The file is "VENC" followed by the XML document (RapidXML's printed form) scrambled with the
 // settings-file key (ScrambleKeys::settingsFileKey). What the reader takes, the writer writes so that it
-// reads back the same: values are escaped (a value of white space only as character references; a zero
-// byte, which XML cannot hold, is left out), and the reader decodes the five named references and
-// character references, refusing a malformed one or one naming no XML character. Every change of a
+// reads back the same: values are escaped and decoded by XmlText (a malformed character reference, or one
+// naming no XML character, makes the file damaged). Every change of a
 // stored value rewrites the whole file, through a temporary file renamed into place (what a crash left
 // of one goes at init), after making its directory; a failed write returns false and leaves the old
 // file. The reader takes "VENC" files and plain XML; a damaged file (short payload, bad XML, a refused

@@ -9,7 +9,6 @@
 #include "login/model/PlatformReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/HTMLLabelTTF.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -128,7 +127,8 @@ void SelectServerView::selectHandler(engine::Object* object) {
     GameController* controller = Singleton<GameController>::instance();
     controller->setLoginServerId(entry->getServerID());
     controller->postClicked(5);
-    Singleton<LoadingView>::instance()->showLoading();
+    // The platform login's reply (the game controller's) takes it down again.
+    holdSpinner();
 }
 
 void SelectServerView::clickBtnHandler() {

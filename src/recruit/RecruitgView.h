@@ -57,7 +57,6 @@ public:
     void toRecruitGeneral();
     void OkCallBack();
     void onRecruitGeneralCallBack(engine::Object* reply);
-    void onRefused(engine::Object* reply);
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;

@@ -341,32 +341,22 @@ bool PngFileMgr::getPngPixelsBufferFormZipData(const std::string& path, std::vec
 }
 
 int PngFileMgr::generatePngByImgDataInfo(const std::string& path, tSMALL_IMG_HEADER* record) {
-    if (!record) return -1;
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) {
-        engine::log("PngFileMgr::generatePngByImgDataInfo cannot open %s", path.c_str());
-        return -1;
-    }
-    if (record->width <= 0 || record->height <= 0) {
-        std::fclose(file);
-        return -1;
-    }
+    if (!record || record->width <= 0 || record->height <= 0) return -1;
     if (record->height > kTallestPng) {
         engine::log("Image is too tall to process in memory");
-        std::fclose(file);
         return -1;
     }
     if (record->kind != tSMALL_IMG_HEADER::kKindRGBA ||
         static_cast<int64_t>(record->data.size()) < record->getBufferSize()) {
         engine::log("PngFileMgr::generatePngByImgDataInfo %s holds no complete RGBA picture", path.c_str());
-        std::fclose(file);
         return -1;
     }
     std::string error;
     const ImageCodec::PngTexts texts = {{"Author", getAuthorText()}, {"Description", "png"}};
-    bool ok = ImageCodec::writePng(file, record->data.data(), record->width, record->height, 4, texts,
-                                   kQngCompression, &error);
-    if (std::fclose(file) != 0) ok = false;
+    const bool ok = engine::FileUtils::writeFileAtomically(path, [&](std::FILE* file) {
+        return ImageCodec::writePng(file, record->data.data(), record->width, record->height, 4, texts,
+                                    kQngCompression, &error);
+    });
     if (!ok) {
         engine::log("[write_png_file] Error during write of %s: %s", path.c_str(), error.c_str());
         return -1;

@@ -1,5 +1,6 @@
 #include "app/HeadlessApplication.h"
 
+#include "engine/LabelTTF.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
 #include "engine/Scene.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -197,4 +199,27 @@ TEST_F(RoadPathTest, ClassStepsTakeTheirNthMatchAndTagsTheirChild) {
         EXPECT_EQ(HeadlessApplication::nodeAtPath(scene, c.path), c.expected);
     }
     EXPECT_EQ(HeadlessApplication::nodeAtPath(nullptr, "scene/5"), nullptr);
+}
+
+TEST_F(RoadPathTest, ATextStepSeesOnlyLabelsThatAreShown) {
+    engine::Scene* scene = runEmptyScene();
+    auto* layer = engine::Layer::create();
+    scene->addChild(layer);
+    layer->addChild(engine::LabelTTF::create("shown", "Arial", 22));
+    auto* hidden = engine::Layer::create();
+    hidden->setVisible(false);
+    scene->addChild(hidden);
+    hidden->addChild(engine::LabelTTF::create("hidden", "Arial", 22));
+    auto* off = engine::LabelTTF::create("off", "Arial", 22);
+    off->setVisible(false);
+    layer->addChild(off);
+    for (const auto& [text, shown] : {std::pair<const char*, bool>{"shown", true},
+                                      {"hidden", false},
+                                      {"off", false},
+                                      {"show", false},
+                                      {"", false}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(HeadlessApplication::showsText(scene, text), shown);
+    }
+    EXPECT_FALSE(HeadlessApplication::showsText(nullptr, "shown"));
 }

@@ -42,6 +42,7 @@ TEST(RoadTest, GoodLinesReadIntoTheirSteps) {
          "", 0, d},
         {"open 161", Road::Kind::Open, "", 161, "", 0, d},
         {"close 161\r", Road::Kind::Close, "", 161, "", 0, d},
+        {"text errorInUnZiping within 60", Road::Kind::Text, "errorInUnZiping", 0, "", 0, 60},
         {"wait 0.5", Road::Kind::Wait, "", 0, "", 0.5, 0.5},
         {"wait 0", Road::Kind::Wait, "", 0, "", 0, 0},
     };
@@ -103,6 +104,8 @@ TEST(RoadTest, BadLinesAreRefusedNamingTheirLine) {
         {"touch MainUI/XButton[1][2]", "a tag path"},
         {"touch [1]/3", "a tag path"},
         {"touch MainUI/XButton[99999999999999999999]", "a tag path"},
+        {"text", "text needs one language key"},
+        {"text errorInUnZiping initDataUnZipDescr", "text needs one language key"},
         {"wait", "wait needs seconds"},
         {"wait -1", "wait needs seconds"},
         {"wait soon", "wait needs seconds"},
@@ -181,6 +184,7 @@ TEST(RoadTest, AHostLineMeetsOnlyItsStep) {
         {"event GAME_START_EVENT", "event: GAME_START_EVENT", true},
         {"event GAME_START", "event: GAME_START_EVENT", false},
         {"touch login", "touch: login (XCustomButton)", false},
+        {"text errorInUnZiping", "text: errorInUnZiping", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.step) + " / " + c.line);

@@ -1,5 +1,7 @@
 #include "bridge/ResMgr.h"
 #include "bridge/UnZipResProcessDelegate.h"
+#include "core/XmlTextCases.h"
+#include "engine/AtomicWriteChecks.h"
 #include "engine/FileUtils.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
@@ -85,6 +87,19 @@ TEST_F(ResMgrTest, MixingReportsEveryRecordAndKeepsPartsItCannotRebuild) {
     EXPECT_TRUE(fs::exists(root + "p/a_Alpha.jpg"));
 }
 
+// The map is recorded afresh at every install (its start removes the old one), so only the sweep
+// is the map's own to show.
+TEST_F(ResMgrTest, TheRecordFileIsAnAtomicWrite) {
+    testsupport::expectAtomicWrites({mgr->resMapFilePath(), [this] {
+                                         mgr->InitRecordResMapFile();
+                                         mgr->recordResPathIntoResMapFile("x/a_Alpha.kpg");
+                                         return mgr->endRecordResMapFile();
+                                     }});
+    EXPECT_EQ(readAll(mgr->resMapFilePath()), "<ResMap FilePathCount=\"1\">\n"
+                                              "\t<FilePath>x/a.qng</FilePath>\n"
+                                              "</ResMap>\n\n");
+}
+
 TEST_F(ResMgrTest, MissingOrDamagedRecordFileCallsNothing) {
     Steps s;
     mgr->setDelegate(&s);
@@ -128,4 +143,66 @@ TEST(ResMgrReadTest, ReadsCountAndPathsAndRefusesDamage) {
     const std::string bad = "<ResMap";
     EXPECT_FALSE(ResMgr::readRecords(std::vector<unsigned char>(bad.begin(), bad.end()), count, paths));
     EXPECT_FALSE(ResMgr::readRecords({}, count, paths));
+}
+
+class ResMgrTextTest : public ::testing::TestWithParam<testsupport::XmlTextCase> {};
+
+// Whatever reads is printed so that it reads back the same; a bad character reference (a zero byte
+// among them, which would print as nothing and cut the file short) is a damaged file that reads nothing.
+TEST_P(ResMgrTextTest, WhatIsReadIsPrintedSoThatItReadsTheSame) {
+    const testsupport::XmlTextCase& c = GetParam();
+    const std::string file =
+        "<ResMap FilePathCount=\"2\"><FilePath>" + c.xml + "</FilePath><FilePath>b</FilePath></ResMap>";
+    int count = -1;
+    std::vector<std::string> paths{"before"};
+    ASSERT_EQ(ResMgr::readRecords(std::vector<unsigned char>(file.begin(), file.end()), count, paths),
+              c.reads);
+    if (!c.reads) {
+        EXPECT_EQ(count, 0);
+        EXPECT_TRUE(paths.empty());
+        return;
+    }
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(paths, (std::vector<std::string>{c.value, "b"}));
+    const std::string again = ResMgr::printRecords(paths, count);
+    int count2 = -1;
+    std::vector<std::string> paths2;
+    ASSERT_TRUE(ResMgr::readRecords(std::vector<unsigned char>(again.begin(), again.end()), count2, paths2))
+        << again;
+    EXPECT_EQ(count2, 2);
+    EXPECT_EQ(paths2, paths);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ResMgrTextTest, ::testing::ValuesIn(testsupport::xmlTextCases()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST(ResMgrReadTest, TheCountAttributeIsDecodedTooAndABadReferenceThereIsDamage) {
+    struct Case {
+        const char* attribute;
+        bool reads;
+        int count;
+    };
+    const Case cases[] = {{"&#51;", true, 3}, {"&#x31;2", true, 12}, {"&#;", false, 0}, {"&#x0;", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attribute);
+        const std::string file =
+            std::string("<ResMap FilePathCount=\"") + c.attribute + "\"><FilePath>a</FilePath></ResMap>";
+        int count = -1;
+        std::vector<std::string> paths;
+        EXPECT_EQ(ResMgr::readRecords(std::vector<unsigned char>(file.begin(), file.end()), count, paths),
+                  c.reads);
+        EXPECT_EQ(count, c.count);
+        EXPECT_EQ(paths.size(), c.reads ? 1u : 0u);
+    }
+}
+
+// The record file the fuzz target stopped on: a reference to the zero byte read into the path.
+TEST(ResMgrReadTest, AnEmptyCharacterReferenceMakesTheFileDamaged) {
+    const std::string file = readAll(std::string(VELMO_TEST_DATA) + "/res_map/empty_reference.map");
+    ASSERT_FALSE(file.empty());
+    int count = -1;
+    std::vector<std::string> paths;
+    EXPECT_FALSE(ResMgr::readRecords(std::vector<unsigned char>(file.begin(), file.end()), count, paths));
+    EXPECT_EQ(count, 0);
+    EXPECT_TRUE(paths.empty());
 }

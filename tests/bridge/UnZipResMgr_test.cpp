@@ -7,8 +7,11 @@
 #include "engine/FileUtils.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
+#include "resources/LanguageManager.h"
+#include "support/CoreTest.h"
 #include "support/EngineTest.h"
 #include "support/FileSizeLimit.h"
+#include "support/NoAssetMisses.h"
 #include "support/Pump.h"
 #include "support/RecordingLoginPort.h"
 #include "support/TempDir.h"
@@ -299,4 +302,44 @@ TEST_F(UnZipResMgrTest, ScreenThatGoesIsNoLongerTold) {
     for (int i = 0; i < 5; ++i)
         engine::Director::sharedDirector()->step(0);
     EXPECT_EQ(restarts, 0);
+}
+
+namespace {
+class InstallScreenTextTest : public CoreTest {
+protected:
+    void SetUp() override {
+        CoreTest::SetUp();
+        VerifyMgr::resetForTests(); // no settings path: the settings file cannot be made
+        engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
+        runEmptyScene();
+    }
+    // The text the sample language table gives key: never the key itself, which is what a missing key
+    // looks up as.
+    static std::string textOf(const char* key) {
+        const std::string text = LanguageManager::instance()->getLanguageByKey(key, nullptr, nullptr);
+        EXPECT_NE(text, key);
+        return text;
+    }
+};
+} // namespace
+
+// Both install screens' outcomes show texts the sample assets hold: the error, and a settings file
+// that cannot be made at the end.
+TEST_F(InstallScreenTextTest, TheOutcomeTextsAreInTheSampleAssets) {
+    engine::AssetMisses misses;
+    UnZipingLayer* layer = UnZipingLayer::create();
+    ASSERT_NE(layer, nullptr);
+    engine::RefPtr<UnZipingScene> scene(UnZipingScene::create());
+    ASSERT_NE(scene.get(), nullptr);
+    const struct {
+        engine::LabelTTF* desc;
+        UnZipResProcessDelegate* screen;
+    } screens[] = {{layer->getDescLabel(), layer}, {scene->getDescLabel(), scene.get()}};
+    for (const auto& s : screens) {
+        s.screen->unZipError("%s", "UnZipResMgr::unZipAssets can not open zip file=x");
+        EXPECT_EQ(std::string(s.desc->getString()), textOf("errorInUnZiping"));
+        s.screen->unZipSuccess("%s", "Success!");
+        EXPECT_EQ(std::string(s.desc->getString()), textOf("errorCreateUserInfoConfig"));
+    }
+    EXPECT_TRUE(testsupport::noAssetMisses(misses));
 }

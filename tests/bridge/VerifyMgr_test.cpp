@@ -2,8 +2,10 @@
 #include "bridge/UnZipResMgr.h"
 #include "bridge/UpdateHost.h"
 #include "bridge/VerifyMgr.h"
+#include "core/XmlTextCases.h"
 #include "core/base/ScrambleKeys.h"
 #include "core/base/StringUtils.h"
+#include "engine/AtomicWriteChecks.h"
 #include "engine/FileUtils.h"
 #include "support/EngineTest.h"
 #include "support/TempDir.h"
@@ -369,24 +371,25 @@ TEST(PasswordSealTest, RoundTripAndTamperAndWrongKeys) {
     EXPECT_EQ(plain, "");
 }
 
-namespace {
-struct RoundTripCase {
-    const char* label;
-    std::string userNameXml; // the element's text as it stands in the file
-    bool reads;
-    std::string userName; // what it reads as
-    friend void PrintTo(const RoundTripCase& c, std::ostream* os) { *os << c.label; }
-};
-} // namespace
+TEST_F(VerifyMgrTest, TheSettingsFileIsAnAtomicWrite) {
+    VerifyMgr::sharedVerifyMgr();
+    testsupport::expectAtomicWrites({path, [] { return VerifyMgr::saveUserName("lord"); },
+                                     [] { return VerifyMgr::saveUserName(std::string(64 * 1024, 'x')); }});
+    VerifyMgr::Fields read;
+    const std::string file = readAll(path);
+    ASSERT_TRUE(VerifyMgr::decodeFile(std::vector<unsigned char>(file.begin(), file.end()), read));
+    EXPECT_EQ(read.userName, "lord");
+}
 
-class VerifyMgrRoundTripTest : public VerifyMgrTest, public ::testing::WithParamInterface<RoundTripCase> {};
+class VerifyMgrRoundTripTest : public VerifyMgrTest,
+                               public ::testing::WithParamInterface<testsupport::XmlTextCase> {};
 
 // What the reader takes, the writer writes back so that it reads the same; a bad reference is a
 // damaged file, which changes no field.
 TEST_P(VerifyMgrRoundTripTest, WhatIsReadIsWrittenSoThatItReadsTheSame) {
-    const RoundTripCase& c = GetParam();
-    const std::string doc = "<Config><UserInfo><UserName>" + c.userNameXml +
-                            "</UserName><1stChannel>12</1stChannel></UserInfo></Config>";
+    const testsupport::XmlTextCase& c = GetParam();
+    const std::string doc =
+        "<Config><UserInfo><UserName>" + c.xml + "</UserName><1stChannel>12</1stChannel></UserInfo></Config>";
     const std::string file = marked(doc);
     VerifyMgr::Fields read;
     read.userName = "before";
@@ -396,35 +399,18 @@ TEST_P(VerifyMgrRoundTripTest, WhatIsReadIsWrittenSoThatItReadsTheSame) {
         EXPECT_EQ(read.firstChannel, "");
         return;
     }
-    EXPECT_EQ(read.userName, c.userName);
+    EXPECT_EQ(read.userName, c.value);
     EXPECT_EQ(read.firstChannel, "12");
     const std::string again = VerifyMgr::encodeFile(read, read.pwd);
     VerifyMgr::Fields back;
     ASSERT_TRUE(VerifyMgr::decodeFile(std::vector<unsigned char>(again.begin(), again.end()), back));
-    EXPECT_EQ(back.userName, c.userName);
+    EXPECT_EQ(back.userName, c.value);
     EXPECT_EQ(back.firstChannel, "12");
     EXPECT_EQ(back.currentVerNum, read.currentVerNum);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, VerifyMgrRoundTripTest,
-    ::testing::Values(RoundTripCase{"emptyReference", "a&#;b", false, ""},
-                      RoundTripCase{"zero", "&#0;", false, ""}, RoundTripCase{"hexZero", "x&#x0;", false, ""},
-                      RoundTripCase{"emptyHex", "&#x;", false, ""},
-                      RoundTripCase{"unclosed", "&#65", false, ""},
-                      RoundTripCase{"surrogate", "&#xD800;", false, ""},
-                      RoundTripCase{"beyondUnicode", "&#1114112;", false, ""},
-                      RoundTripCase{"overflowing", "&#18446744073709551681;", false, ""},
-                      RoundTripCase{"upperX", "&#X41;", false, ""},
-                      RoundTripCase{"decimalAndHex", "&#65;&#x42;&#x10FFFF;", true, "AB\xF4\x8F\xBF\xBF"},
-                      RoundTripCase{"named", "&lt;&gt;&amp;&apos;&quot;", true, "<>&'\""},
-                      RoundTripCase{"unknownNamed", "&foo; &amp &", true, "&foo; &amp &"},
-                      RoundTripCase{"spaceReference", "&#32;", true, " "},
-                      RoundTripCase{"blankMix", " &#9;&#10;&#13; ", true, " \t\n\r "},
-                      RoundTripCase{"rawBlank", " \t ", true, ""},
-                      RoundTripCase{"spacesAround", "  a b\r ", true, "  a b\r "},
-                      RoundTripCase{"control", "&#1;\x02", true, "\x01\x02"}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Texts, VerifyMgrRoundTripTest, ::testing::ValuesIn(testsupport::xmlTextCases()),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(VerifyMgrTest, AZeroByteInAValueIsLeftOutAndTheFileStillReads) {
     VerifyMgr::Fields f;

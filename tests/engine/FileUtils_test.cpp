@@ -1,3 +1,4 @@
+#include "engine/AtomicWriteChecks.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "support/EngineTest.h"
@@ -7,7 +8,9 @@
 #include <filesystem>
 
 #include <atomic>
+#include <cstdio>
 #include <thread>
+#include <vector>
 
 using namespace engine;
 
@@ -258,6 +261,89 @@ TEST_F(FileUtilsTest, AtomicWriteReplacesTheFileAndLeavesNoTemporary) {
     LogCapture cap;
     EXPECT_FALSE(FileUtils::writeFileAtomically(tempPath("no/such/dir/x.txt"), "x"));
     EXPECT_TRUE(cap.contains("x.txt"));
+}
+
+TEST_F(FileUtilsTest, AtomicWritesSweepTheirFolderOnceAndAFailedWriteKeepsTheOldFile) {
+    testsupport::expectAtomicWrites(
+        {tempPath("text/data.txt"),
+         [this] { return FileUtils::writeFileAtomically(tempPath("text/data.txt"), "new"); },
+         [this] {
+             return FileUtils::writeFileAtomically(tempPath("text/data.txt"), std::string(64 * 1024, 'x'));
+         }});
+    EXPECT_EQ(fu->getStringFromFile(tempPath("text/data.txt")), "new");
+    // Streamed the same way.
+    testsupport::expectAtomicWrites(
+        {tempPath("stream/data.bin"),
+         [this] {
+             return FileUtils::writeFileAtomically(tempPath("stream/data.bin"), [](std::FILE* out) {
+                 return std::fputs("streamed", out) >= 0;
+             });
+         },
+         [this] {
+             return FileUtils::writeFileAtomically(tempPath("stream/data.bin"), [](std::FILE* out) {
+                 const std::string block(4096, 'y');
+                 for (int i = 0; i < 16; ++i)
+                     std::fwrite(block.data(), 1, block.size(), out);
+                 return true; // the flush finds what did not fit
+             });
+         }});
+    // Later crashes are the next start's to sweep: a write never removes what another write of this
+    // process has under way.
+    writeTempFile("text/late.txt.tmp-b2C3d4", "under way");
+    ASSERT_TRUE(FileUtils::writeFileAtomically(tempPath("text/data.txt"), "again"));
+    EXPECT_TRUE(std::filesystem::exists(tempPath("text/late.txt.tmp-b2C3d4")));
+}
+
+TEST_F(FileUtilsTest, AFillerThatGivesUpLeavesTheOldFileAndTheModeIsTheOneAskedFor) {
+    const std::string path = writeTempFile("f/kept.txt", "old");
+    LogCapture cap;
+    EXPECT_FALSE(FileUtils::writeFileAtomically(path, [](std::FILE* out) {
+        std::fputs("half", out);
+        return false;
+    }));
+    EXPECT_EQ(fu->getStringFromFile(path), "old");
+    EXPECT_TRUE(cap.contains("cannot write " + path));
+    int files = 0;
+    for (auto& e : std::filesystem::directory_iterator(tempPath("f"))) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+    struct Case {
+        int mode;
+        std::filesystem::perms perms;
+    };
+    using std::filesystem::perms;
+    for (const Case& c :
+         {Case{0644, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read},
+          Case{0600, perms::owner_read | perms::owner_write}}) {
+        ASSERT_TRUE(FileUtils::writeFileAtomically(path, "x", c.mode));
+        EXPECT_EQ(std::filesystem::status(path).permissions(), c.perms) << std::oct << c.mode;
+    }
+}
+
+// Writes of many files into one folder from several threads at once: the folder's sweep never takes a
+// temporary file that another write has under way.
+TEST_F(FileUtilsTest, ThreadsWritingManyFilesIntoOneFolderAllLand) {
+    std::filesystem::create_directories(tempPath("many"));
+    std::atomic<int> failed{0};
+    std::vector<std::thread> writers;
+    for (int t = 0; t < 6; ++t) {
+        writers.emplace_back([this, t, &failed] {
+            for (int i = 0; i < 10; ++i) {
+                const std::string name = "many/" + std::to_string(t) + "-" + std::to_string(i);
+                if (!FileUtils::writeFileAtomically(tempPath(name), name)) ++failed;
+            }
+        });
+    }
+    for (auto& w : writers)
+        w.join();
+    EXPECT_EQ(failed.load(), 0);
+    for (int t = 0; t < 6; ++t)
+        for (int i = 0; i < 10; ++i) {
+            const std::string name = "many/" + std::to_string(t) + "-" + std::to_string(i);
+            EXPECT_EQ(fu->getStringFromFile(tempPath(name)), name);
+        }
 }
 
 TEST_F(FileUtilsTest, ThreadsResolveAndReadWhileTheCacheIsPurged) {

@@ -1,3 +1,4 @@
+#include "engine/AtomicWriteChecks.h"
 #include "engine/HttpTransfer.h"
 #include "peers/HttpPeer.h"
 #include "support/EngineTest.h"
@@ -40,6 +41,13 @@ protected:
         plain.stop();
         secure.stop();
         EngineTest::TearDown();
+    }
+    // Temporary files a download left in the test's folder.
+    int unfinishedWrites() const {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(tempDir()))
+            n += e.path().filename().string().find(".tmp-") != std::string::npos;
+        return n;
     }
     HttpPeer plain{false};
     HttpPeer secure{true};
@@ -105,7 +113,7 @@ TEST_F(HttpTransferTest, DownloadsOverTlsIntoTheFileWithProgress) {
     EXPECT_EQ(readAll(tempPath("out.zip")), body);
     EXPECT_EQ(lastTotal, body.size());
     EXPECT_EQ(lastNow, body.size());
-    EXPECT_FALSE(std::filesystem::exists(tempPath("out.zip.part")));
+    EXPECT_EQ(unfinishedWrites(), 0);
     EXPECT_EQ(secure.requestCount("/pkg/1.zip"), 1);
 }
 
@@ -115,7 +123,7 @@ TEST_F(HttpTransferTest, UntrustedCertificateFails) {
     auto r = HttpTransfer::downloadToFile(secure.url("/x"), tempPath("x"), strict);
     EXPECT_FALSE(r.ok);
     EXPECT_FALSE(std::filesystem::exists(tempPath("x")));
-    EXPECT_FALSE(std::filesystem::exists(tempPath("x.part")));
+    EXPECT_EQ(unfinishedWrites(), 0);
 }
 
 TEST_F(HttpTransferTest, PlainHttpIsRefusedWithoutTheSwitchAndNeverRequested) {
@@ -134,7 +142,7 @@ TEST_F(HttpTransferTest, NotFoundIsAFailureAndLeavesNoFile) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.status, 404);
     EXPECT_FALSE(std::filesystem::exists(tempPath("m")));
-    EXPECT_FALSE(std::filesystem::exists(tempPath("m.part")));
+    EXPECT_EQ(unfinishedWrites(), 0);
 }
 
 TEST_F(HttpTransferTest, CutConnectionFailsAndKeepsTheOldFile) {
@@ -143,7 +151,16 @@ TEST_F(HttpTransferTest, CutConnectionFailsAndKeepsTheOldFile) {
     auto r = HttpTransfer::downloadToFile(plain.url("/c"), tempPath("c"), loopback);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(readAll(tempPath("c")), "old");
-    EXPECT_FALSE(std::filesystem::exists(tempPath("c.part")));
+    EXPECT_EQ(unfinishedWrites(), 0);
+}
+
+// A download that fails keeps the old file (CutConnectionFailsAndKeepsTheOldFile); here the sweep.
+TEST_F(HttpTransferTest, DownloadsAreAtomicWrites) {
+    plain.serve("/small", "body");
+    const std::string path = tempPath("downloads/pkg.zip");
+    testsupport::expectAtomicWrites(
+        {path, [&] { return HttpTransfer::downloadToFile(plain.url("/small"), path, loopback).ok; }});
+    EXPECT_EQ(readAll(path), "body");
 }
 
 TEST_F(HttpTransferTest, SlowBodyArrivesWhole) {

@@ -1,3 +1,4 @@
+#include "engine/AtomicWriteChecks.h"
 #include "engine/Image.h"
 #include "engine/ImageCodec.h"
 #include "engine/Log.h"
@@ -183,6 +184,26 @@ TEST_F(ImageTest, PngSaveRoundTripsAndJpegSaveDecodes) {
 
     auto empty = RefPtr<Image>::adopt(new Image());
     EXPECT_FALSE(empty->saveToFile(tempPath("empty.png")));
+}
+
+TEST_F(ImageTest, SavesAreAtomicWrites) {
+    const Bytes small = patternRgba(4, 4);
+    Bytes noise(128 * 128 * 4);
+    unsigned state = 1;
+    for (unsigned char& b : noise) {
+        state = state * 1103515245u + 12345u;
+        b = static_cast<unsigned char>(state >> 16);
+    }
+    auto image = RefPtr<Image>::adopt(new Image());
+    ASSERT_TRUE(image->initWithRawData(small.data(), small.size(), 4, 4));
+    auto large = RefPtr<Image>::adopt(new Image());
+    ASSERT_TRUE(large->initWithRawData(noise.data(), noise.size(), 128, 128));
+    const std::string path = tempPath("saved/picture.png");
+    testsupport::expectAtomicWrites(
+        {path, [&] { return image->saveToFile(path); }, [&] { return large->saveToFile(path); }});
+    auto back = RefPtr<Image>::adopt(new Image());
+    ASSERT_TRUE(back->initWithImageFile(path));
+    EXPECT_EQ(back->getData(), small);
 }
 
 TEST_F(ImageTest, RawDataShorterThanThePictureIsRefused) {

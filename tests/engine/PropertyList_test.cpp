@@ -1,4 +1,5 @@
 #include "engine/Array.h"
+#include "engine/AtomicWriteChecks.h"
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -334,6 +335,17 @@ TEST_F(PropertyListTest, ALargeTableKeepsEveryRowInOrder) {
     auto* row = dynamic_cast<Dictionary*>(d->objectForKey("12345"));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(text(row, "name"), "row 12345");
+}
+
+TEST_F(PropertyListTest, WritesAreAtomicWrites) {
+    const std::string path = tempPath("lists/table.plist");
+    auto* d = Dictionary::create();
+    d->setObject(String::create("v"), "k");
+    auto* large = Dictionary::create();
+    large->setObject(String::create(std::string(64 * 1024, 'x')), "big");
+    testsupport::expectAtomicWrites({path, [&] { return PropertyList::writeToFile(d, path); },
+                                     [&] { return PropertyList::writeToFile(large, path); }});
+    EXPECT_STREQ(PropertyList::dictionaryFromFile(path)->valueForKey("k")->getCString(), "v");
 }
 
 TEST_F(PropertyListTest, WrittenFilesReadBackTheSame) {

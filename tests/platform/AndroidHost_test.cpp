@@ -1,5 +1,6 @@
 // The Android host stand-in: answers from its configuration, its files, the credential store and the
 // channel SDK stand-in.
+#include "engine/AtomicWriteChecks.h"
 #include "engine/JniHelper.h"
 #include "platform/AndroidHost.h"
 #include "platform/CredentialStore.h"
@@ -84,6 +85,21 @@ TEST_F(AndroidHostTest, TheFirstStartEndsOncePerInstallation) {
     again.install();
     EXPECT_FALSE(JniHelper::callStaticBooleanMethodWithStrings(JniHelper::kHelperClassName,
                                                                "ndkIsFirstStartGame", {"102"}));
+}
+
+// The host's own files (the first-start mark, the credential key) are atomic writes too.
+TEST_F(AndroidHostTest, TheHostsFilesSweepWhatCrashedWritesLeft) {
+    AndroidHost host(HostConfig{}, tempPath("data"));
+    host.install();
+    testsupport::expectAtomicWrites({tempPath("data/host/first-start-done"), [] {
+                                         JniHelper::callStaticVoidMethod(JniHelper::kHelperClassName,
+                                                                         "ndkEndIsFirstTimeStartGame",
+                                                                         {"102"});
+                                         return true;
+                                     }});
+    EXPECT_EQ(testsupport::readAll(tempPath("data/host/first-start-done")), "102\n");
+    platform::CredentialStore store(tempPath("keys"));
+    testsupport::expectAtomicWrites({store.keyPath(), [&store] { return store.key().has_value(); }});
 }
 
 TEST_F(AndroidHostTest, TheHostGivesTheVmBackWhenItGoes) {

@@ -1,9 +1,11 @@
 #include "resources/PngFileMgr.h"
 
+#include "engine/AtomicWriteChecks.h"
 #include "engine/ImageCodec.h"
 #include "engine/Log.h"
 #include "support/EngineTest.h"
 #include "support/PictureFixtures.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -400,8 +402,12 @@ TEST_F(PngFileMgrTest, PngWriterRefusals) {
     auto empty = std::make_unique<tSMALL_IMG_HEADER>();
     empty->kind = tSMALL_IMG_HEADER::kKindRGBA;
     EXPECT_EQ(PngFileMgr::generatePngByImgDataInfo(tempPath("empty.qng"), empty.get()), -1);
-    EXPECT_TRUE(fileExists(tempPath("empty.qng")));
-    EXPECT_FALSE(PngFileMgr::isExistFile(tempPath("empty.qng"))) << "an empty .qng counts as absent";
+    EXPECT_FALSE(fileExists(tempPath("empty.qng"))) << "a refused record writes nothing";
+    EXPECT_FALSE(PngFileMgr::isExistFile(tempPath("empty.qng")));
+    // A picture rebuilt before stays whole.
+    writeTempFile("kept.qng", "an older picture");
+    EXPECT_EQ(PngFileMgr::generatePngByImgDataInfo(tempPath("kept.qng"), empty.get()), -1);
+    EXPECT_EQ(testsupport::readAll(tempPath("kept.qng")), "an older picture");
 
     auto tall = std::make_unique<tSMALL_IMG_HEADER>();
     tall->kind = tSMALL_IMG_HEADER::kKindRGBA;
@@ -420,6 +426,32 @@ TEST_F(PngFileMgrTest, PngWriterRefusals) {
     EXPECT_EQ(PngFileMgr::generatePngByImgDataInfo(tempPath("no/such/dir/x.qng"), shortData.get()), -1);
     EXPECT_EQ(PngFileMgr::generatePngByImgDataInfo(tempPath("ok.qng"), shortData.get()), 1);
     EXPECT_EQ(PngFileMgr::generatePngByImgDataInfo(tempPath("null.qng"), nullptr), -1);
+}
+
+TEST_F(PngFileMgrTest, RebuiltPicturesAreAtomicWrites) {
+    auto record = [](int side, bool noise) {
+        auto r = std::make_unique<tSMALL_IMG_HEADER>();
+        r->kind = tSMALL_IMG_HEADER::kKindRGBA;
+        r->width = r->height = side;
+        r->data.assign(static_cast<std::size_t>(side) * side * 4, 0x80);
+        unsigned state = 7;
+        if (noise)
+            for (unsigned char& b : r->data) {
+                state = state * 1103515245u + 12345u;
+                b = static_cast<unsigned char>(state >> 16);
+            }
+        return r;
+    };
+    const auto small = record(4, false);
+    const auto large = record(128, true);
+    const std::string path = tempPath("Resources/ui/a.qng");
+    testsupport::expectAtomicWrites(
+        {path, [&] { return PngFileMgr::generatePngByImgDataInfo(path, small.get()) == 1; },
+         [&] { return PngFileMgr::generatePngByImgDataInfo(path, large.get()) == 1; }});
+    engine::ImageCodec::Decoded d;
+    const Bytes written = readBytes(path);
+    ASSERT_TRUE(engine::ImageCodec::decodePng(written.data(), written.size(), d));
+    EXPECT_EQ(d.width, 4);
 }
 
 TEST_F(PngFileMgrTest, BackgroundRebuildRunsOneWorkerInQueueOrderAndDeletesTheParts) {
