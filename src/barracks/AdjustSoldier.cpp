@@ -398,7 +398,7 @@ void AdjustSoldier::backtoembattleView() {
     engine::log("AdjustSoldier==%d", m_buildId);
     const int buildId = m_buildId;
     RefPtr<AdjustSoldier> hold(this);
-    panels()->removeViewById(kViewId, false, true, true);
+    closePanel();
     EmbattleView::showWindow(buildId, 0, false);
 }
 

@@ -152,7 +152,7 @@ void BarracksPanel::clickEvent(engine::Object* sender) {
     if (stored(kBarrackStep) == kBarrackOpened) store(kBarrackStep, kBarrackTouched);
     engine::RefPtr<BarracksPanel> hold(this);
     if (stored(kGuideDone) != 0)
-        panels()->removeViewById(kViewId, false, true, true);
+        closePanel();
     else
         panels()->removeAllView();
     GameEventListener::shareGameEventListener()->dispatcherEvent(BarracksController::kDraftEvent, nullptr);

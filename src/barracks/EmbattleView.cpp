@@ -438,7 +438,7 @@ void EmbattleView::goToEquipView() {
     RefPtr<Array> all = roster()->getAllGeneralInfoByState(false);
     GeneralModel* first = all && all->count() ? dynamic_cast<GeneralModel*>(all->objectAtIndex(0)) : nullptr;
     const int location = first ? first->getLocation() : 0;
-    panels()->removeViewById(kViewId, false, true, true);
+    panels()->close(kViewId);
     if (BuildLayerController* hubLayer = Singleton<CityContext>::instance()->getBuildLayerController())
         hubLayer->openEquipStrenXianlian(0, 1, location);
 }
