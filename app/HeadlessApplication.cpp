@@ -20,6 +20,7 @@
 #include "engine/Director.h"
 #include "engine/EngineShutdown.h"
 #include "engine/FileUtils.h"
+#include "engine/HttpClient.h"
 #include "engine/LabelProtocol.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -27,6 +28,8 @@
 
 #include "engine/TouchDispatcher.h"
 #include "login/QuickLoginView.h"
+#include "net/CAsyncSocket.h"
+#include "net/CitySocket.h"
 #include "platform/AndroidHost.h"
 #include "platform/CredentialStore.h"
 #include "platform/QuickSdk.h"
@@ -35,7 +38,9 @@
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
 
+#include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -44,6 +49,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <thread>
 #include <typeinfo>
 
 using namespace engine;
@@ -92,6 +98,71 @@ Node* findByClass(Node* node, const std::string& name, long& skip) {
         if (Node* found = findByClass(dynamic_cast<Node*>(child), name, skip)) return found;
     }
     return nullptr;
+}
+
+// --virtual-time: the system's time at the start, moved on only by advance. Any thread may read it.
+class SteppedClock : public engine::Clock {
+public:
+    SteppedClock() : m_startMonotonic(m_system.monotonic()) {
+        const TimeValue t = m_system.now();
+        m_startMicros = t.seconds * 1000000 + t.microseconds;
+    }
+    TimeValue now() const override {
+        const int64_t micros = m_startMicros + static_cast<int64_t>(std::llround(m_elapsed.load() * 1e6));
+        return {micros / 1000000, micros % 1000000};
+    }
+    double monotonic() const override { return m_startMonotonic + m_elapsed.load(); }
+    int utcOffsetSeconds() const override { return m_system.utcOffsetSeconds(); }
+    // Main thread only.
+    void advanceTo(double monotonicSeconds) {
+        const double elapsed = monotonicSeconds - m_startMonotonic;
+        if (elapsed > m_elapsed.load()) m_elapsed.store(elapsed);
+    }
+
+private:
+    SystemClock m_system;
+    int64_t m_startMicros = 0;
+    double m_startMonotonic = 0;
+    std::atomic<double> m_elapsed{0};
+};
+
+// Whether a frame waits on work under way on another thread: the first-start install, a platform
+// request, a reply of the game or battle server that a target waits for. The channel SDK's answer is waited
+// for here: its thread only hands the account to the main thread.
+bool waitingOnOtherThreads() {
+    platform::QuickSdk::shared()->joinAnswer();
+    if (UnZipResMgr* install = UnZipResMgr::current(); install && install->isInstalling()) return true;
+    if (engine::HttpClient::getInstance()->pending() > 0) return true;
+    if (Singleton<CitySocket>::hasInstance() && Singleton<CitySocket>::instance()->awaitedReplyCount() > 0)
+        return true;
+    return Singleton<CAsyncSocket>::hasInstance() &&
+           Singleton<CAsyncSocket>::instance()->awaitedReplyCount() > 0;
+}
+
+// --virtual-time: the clock moves on to each frame at once, or stands still (up to the guard) while
+// a frame waits on another thread.
+engine::Application::Sleeper steppedSleeper(SteppedClock& clock) {
+    struct StandStill {
+        bool on = false;
+        std::chrono::steady_clock::time_point since;
+    };
+    auto still = std::make_shared<StandStill>();
+    return [&clock, still](double until) {
+        if (waitingOnOtherThreads()) {
+            const auto now = std::chrono::steady_clock::now();
+            if (!still->on) {
+                still->on = true;
+                still->since = now;
+            }
+            if (std::chrono::duration<double>(now - still->since).count() <
+                HeadlessApplication::kStandStillGuard) {
+                std::this_thread::yield();
+                return;
+            }
+        }
+        still->on = false;
+        clock.advanceTo(until);
+    };
 }
 
 void touchAtCentre(Node* node) {
@@ -145,6 +216,10 @@ bool HeadlessApplication::parseOptions(int argc, const char* const* argv, HostOp
         }
         if (option == "--fail-on-miss") {
             out.failOnMiss = true;
+            continue;
+        }
+        if (option == "--virtual-time") {
+            out.virtualTime = true;
             continue;
         }
         if (option == "--platform-host") {
@@ -218,7 +293,8 @@ void HeadlessApplication::printUsage(std::FILE* to) {
                  "usage: velmo-headless [--assets DIR] [--data DIR] [--seconds N] [--width W] [--height H]\n"
                  "                      [--background-at S] [--foreground-at S] [--host-config FILE]\n"
                  "                      [--package FILE] [--platform-host HOST[:PORT]] [--loopback-http]\n"
-                 "                      [--auto-login | --play FILE] [--verbose] [--fail-on-miss]\n");
+                 "                      [--auto-login | --play FILE] [--verbose] [--fail-on-miss]\n"
+                 "                      [--virtual-time]\n");
 }
 
 void HeadlessApplication::reportSceneChange() {
@@ -413,6 +489,19 @@ bool HeadlessApplication::prepareDataFolder(std::string& dir) const {
 }
 
 int HeadlessApplication::run() {
+    // Installed first, so that the whole run (its log's times too) reads it; the system clock is back
+    // when the run returns.
+    std::unique_ptr<SteppedClock> stepped;
+    if (m_options.virtualTime) {
+        stepped = std::make_unique<SteppedClock>();
+        engine::setClock(stepped.get());
+    }
+    struct ClockBack {
+        bool on;
+        ~ClockBack() {
+            if (on) engine::setClock(nullptr);
+        }
+    } clockBack{stepped != nullptr};
     std::string dataDir;
     if (!prepareDataFolder(dataDir)) return 2;
     platform::HostConfig hostConfig;
@@ -489,7 +578,10 @@ int HeadlessApplication::run() {
     {
         RefPtr<AppDelegate> delegate = RefPtr<AppDelegate>::adopt(new AppDelegate());
         Application app(delegate.get());
-        if (m_sleeper) app.setSleeper(m_sleeper);
+        if (m_sleeper)
+            app.setSleeper(m_sleeper);
+        else if (stepped)
+            app.setSleeper(steppedSleeper(*stepped));
         bool sentBackground = false, sentForeground = false, sentLaunched = false;
         app.setBeforeFrame([&](double elapsed) {
             // The host reports the finished launch once the delegate has run it.

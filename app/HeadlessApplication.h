@@ -28,6 +28,11 @@
 // waits for and the game's start print "  event: NAME"; each step met prints "  road: K/N TEXT".
 // The whole log goes to velmo.log in the data folder (RunLog); stdout carries the host's lines and each
 // distinct warning once, with the counts at exit; --verbose echoes the whole log to stderr.
+// --virtual-time: the run's clock (run time, a road's time-outs, the game's timers) moves on to each
+// frame at once instead of waiting for it, and stands still while a frame waits on another thread (the
+// first-start install, a platform request, a reply of the game or battle server, the channel SDK's
+// answer), so that neither the machine's speed nor its load decides how far a run gets; a stand-still
+// that outlasts kStandStillGuard of real time lets the clock go on.
 #pragma once
 
 #include "engine/AssetMisses.h"
@@ -70,11 +75,15 @@ struct HostOptions {
     bool verbose = false;
     // A road that ends with a language key, file, layout, sheet or frame missing fails (exit 1).
     bool failOnMiss = false;
+    bool virtualTime = false;
     bool help = false;
 };
 
 class HeadlessApplication : private RoadPlayer::Stage {
 public:
+    // --virtual-time: real seconds the clock may stand still for one wait before it goes on.
+    static constexpr double kStandStillGuard = 120;
+
     // False with a reason in error for an unknown option, a missing value or a value out of range.
     static bool parseOptions(int argc, const char* const* argv, HostOptions& out, std::string& error);
     static void printUsage(std::FILE* to);

@@ -1,9 +1,11 @@
 // The largest sample formation (5 generals against 6 armies, 2 towers, lord skills used automatically)
-// from init to its result at 1/60 s on the headless battle driver, one battle per iteration. The
-// counter "x_real_time" is game seconds per wall second (the goal is at least 1000). Each battle's digest
+// from init to its result at 1/60 s on the headless battle driver, one battle per iteration, two ways:
+// the rules alone (bare views in place of those the scene dresses: what a server that verifies battles
+// runs) and with every view dressed as the scene plays it (each army's figure, soldiers, bars and icons,
+// the numbers and tips on their layers). The counter "x_real_time" is game seconds per second of the
+// thread's processor time (goals: at least 5000 for the rules alone, 2000 dressed). Each battle's digest
 // must equal the recording the tests replay (tests/data/battle/recorded_large.json), so a Release build
-// is checked to give the same bytes as the sanitizer build.
-#include "battle/rules/BattleControllerEx.h"
+// is checked to give the same bytes as the sanitizer build, and the views not to move a hit.
 #include "core/PlayerInfo.h"
 #include "engine/Clock.h"
 #include "engine/FileUtils.h"
@@ -17,35 +19,37 @@
 
 namespace {
 
-void BM_LargestSampleBattle(benchmark::State& state) {
+using testsupport::BattleDriver;
+
+void BM_LargestSampleBattle(benchmark::State& state, BattleDriver::Views views) {
     engine::LogCapture quiet;
     VirtualClock clock;
     engine::setClock(&clock);
     engine::FileUtils::sharedFileUtils()->setSearchPaths({std::string(VELMO_ASSETS) + "/"});
     Singleton<PlayerInfo>::instance()->setUserId("70001");
     const testsupport::BattleRecording recording =
-        testsupport::BattleRecording::read(testsupport::BattleDriver::battleData("recorded_large.json"));
-    const std::string setup = testsupport::BattleDriver::battleData(recording.setup);
+        testsupport::BattleRecording::read(BattleDriver::battleData("recorded_large.json"));
+    const std::string setup = BattleDriver::battleData(recording.setup);
     long long played = 0;
     for (auto _ : state) {
-        testsupport::BattleDriver driver(clock);
-        driver.start(setup, recording.startMillis, 1.0f / static_cast<float>(recording.fps),
-                     recording.buttons);
-        const int n = driver.runToEnd(recording.frames + 600);
-        if (driver.digestHex() != recording.digest || n != recording.frames) {
-            state.SkipWithError(
-                ("the battle's digest " + driver.digestHex() + " is not the recording's " + recording.digest)
-                    .c_str());
+        BattleDriver driver(clock);
+        if (!driver.replay(recording, setup, views)) {
+            state.SkipWithError(("the battle's digest " + driver.digestHex() + " after " +
+                                 std::to_string(driver.frame()) + " frames is not the recording's " +
+                                 recording.digest)
+                                    .c_str());
             break;
         }
-        played += n;
+        played += recording.frames;
         quiet.clear();
     }
-    state.counters["x_real_time"] =
-        benchmark::Counter(static_cast<double>(played) / 60.0, benchmark::Counter::kIsRate);
+    state.counters["x_real_time"] = benchmark::Counter(
+        static_cast<double>(played) / static_cast<double>(recording.fps), benchmark::Counter::kIsRate);
     engine::setClock(nullptr);
 }
-BENCHMARK(BM_LargestSampleBattle)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargestSampleBattle, rules_alone, BattleDriver::Views::Bare)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LargestSampleBattle, dressed, BattleDriver::Views::Shown)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -23,14 +23,11 @@ bool play(VirtualClock& clock, const testsupport::BattleRecording& recording, co
           bool views, double& seconds) {
     testsupport::BattleDriver driver(clock);
     const auto begin = std::chrono::steady_clock::now();
-    driver.start(setup, recording.startMillis, 1.0f / static_cast<float>(recording.fps), recording.buttons);
-    if (views)
-        driver.showViews();
-    else
-        driver.undressViews();
-    const int n = driver.runToEnd(recording.frames + 600);
+    const bool same = driver.replay(recording, setup,
+                                    views ? testsupport::BattleDriver::Views::Shown
+                                          : testsupport::BattleDriver::Views::Bare);
     seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    return driver.digestHex() == recording.digest && n == recording.frames;
+    return same;
 }
 
 void BM_BattleWithEveryView(benchmark::State& state) {

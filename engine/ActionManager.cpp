@@ -24,6 +24,7 @@ struct Entry {
     Node* raw = nullptr; // identity only; may be dead (then target reads null)
     bool paused = false;
     std::vector<Record> actions;
+    std::size_t removedCount = 0; // records marked removed and not erased yet
 
     bool alive() const { return target.get() != nullptr; }
     std::size_t live() const {
@@ -38,6 +39,7 @@ struct ActionManager::Impl {
     std::vector<std::unique_ptr<Entry>> entries;
     std::unordered_set<const Action*> running;
     bool inPass = false;
+    bool retired = false; // a record was marked removed since the last compaction
     uint64_t pass = 0;
 
     Entry* find(const Node* target) const {
@@ -52,24 +54,43 @@ struct ActionManager::Impl {
     void retire(Entry& e, Record& r) {
         if (r.removed) return;
         r.removed = true;
+        ++e.removedCount;
+        retired = true;
         running.erase(r.action.get());
         RefPtr<Action> hold = r.action;
         if (e.alive()) hold->stop();
     }
 
+    bool anyDead() const {
+        for (const auto& e : entries)
+            if (!e->alive()) return true;
+        return false;
+    }
+
+    // Erases the removed records and drops the entries of gone targets and the emptied ones. Nothing
+    // to do, nearly every frame, unless a record was retired or a target went.
     void compact() {
+        if (!retired && !anyDead()) return;
+        retired = false;
+        bool emptied = false;
         for (auto& e : entries) {
             if (!e->alive()) {
                 // The node is gone: its actions are dropped without being stopped.
                 for (Record& r : e->actions)
                     if (!r.removed) running.erase(r.action.get());
                 e->actions.clear();
+                e->removedCount = 0;
+                emptied = true;
                 continue;
             }
+            if (e->removedCount == 0) continue;
             e->actions.erase(std::remove_if(e->actions.begin(), e->actions.end(),
                                             [](const Record& r) { return r.removed; }),
                              e->actions.end());
+            e->removedCount = 0;
+            if (e->actions.empty()) emptied = true;
         }
+        if (!emptied) return;
         // Moved out before destruction: releasing an action may destroy objects that call back in.
         std::vector<std::unique_ptr<Entry>> empty;
         for (auto& e : entries)
@@ -78,13 +99,42 @@ struct ActionManager::Impl {
         empty.clear();
     }
 
-    void removeWhere(Entry& e, const std::function<bool(const Record&)>& pick, bool firstOnly) {
+    // After a removal between passes: only that entry holds removed records (a pass compacts at its
+    // end, and every removal between passes compacts at once), so unless a target went, the whole
+    // compaction comes down to this entry's.
+    void compactAfterRemovalFrom(Entry& e) {
+        if (anyDead()) {
+            compact();
+            return;
+        }
+        // A stop's call-backs may have compacted (and dropped) the entry meanwhile.
+        auto at = std::find_if(entries.begin(), entries.end(),
+                               [&e](const std::unique_ptr<Entry>& p) { return p.get() == &e; });
+        if (at == entries.end()) return;
+        retired = false;
+        e.actions.erase(
+            std::remove_if(e.actions.begin(), e.actions.end(), [](const Record& r) { return r.removed; }),
+            e.actions.end());
+        e.removedCount = 0;
+        if (!e.actions.empty()) return;
+        // Moved out before destruction, as in compact.
+        std::unique_ptr<Entry> emptied = std::move(*at);
+        entries.erase(at);
+    }
+
+    template <typename Pick> void removeWhere(Entry& e, const Pick& pick, bool firstOnly) {
+        bool removed = false;
         for (Record& r : e.actions) {
             if (r.removed || !pick(r)) continue;
             retire(e, r);
+            removed = true;
             if (firstOnly) break;
         }
-        if (!inPass) compact();
+        if (inPass) return;
+        if (removed)
+            compactAfterRemovalFrom(e);
+        else
+            compact();
     }
 };
 
@@ -147,7 +197,7 @@ void ActionManager::removeAction(Action* action) {
         for (Record& r : e->actions) {
             if (r.removed || r.action.get() != action) continue;
             m_impl->retire(*e, r);
-            if (!m_impl->inPass) m_impl->compact();
+            if (!m_impl->inPass) m_impl->compactAfterRemovalFrom(*e);
             return;
         }
     }

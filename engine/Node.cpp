@@ -9,11 +9,13 @@
 #include "engine/Log.h"
 #include "engine/RenderTexture.h"
 #include "engine/Scheduler.h"
+#include "engine/Sprite.h"
 #include "engine/Touch.h"
 
 #include <cmath>
 #include <memory>
 #include <numbers>
+#include <typeinfo>
 #include <vector>
 
 namespace engine {
@@ -209,6 +211,17 @@ void Node::reorderChild(Node* child, int zOrder) {
         ENGINE_ASSERT(false, "Node::reorderChild: not a child of this node");
         return;
     }
+    // Where the insertion would put it again (after every child of lower or equal z, before the
+    // higher ones), it stays: most reorders, one per army a frame, keep the depth they had.
+    if (child->m_nZOrder == zOrder) {
+        const unsigned int count = m_pChildren->count();
+        const unsigned int at = m_pChildren->indexOfObject(child);
+        if (at != Array::kNotFound &&
+            (at + 1 == count || static_cast<Node*>(m_pChildren->objectAtIndex(at + 1))->m_nZOrder > zOrder)) {
+            child->m_uOrderOfArrival = s_globalOrderOfArrival++;
+            return;
+        }
+    }
     RefPtr<Node> hold(child);
     m_pChildren->removeObject(child);
     insertChild(child, zOrder);
@@ -305,6 +318,14 @@ void Node::cleanup() {
 
 void Node::visit() {
     if (!m_bVisible) return;
+    // A childless plain node or sprite draws nothing of its own (neither overrides draw): unless a
+    // render texture records the visit, visiting it does nothing, and most nodes of a frame are such.
+    auto visitsToNothing = [](const Node* child) {
+        if (child->m_bHasChildren || RenderTexture::isAnyBegun()) return false;
+        // Compared as addresses: a type told apart wrongly only costs its visit.
+        const std::type_info* type = &typeid(*child);
+        return type == &typeid(Node) || type == &typeid(Sprite);
+    };
     RefPtr<Node> hold(this);
     // A render texture being drawn into records what is drawn.
     struct Recording {
@@ -319,13 +340,15 @@ void Node::visit() {
         for (; i < m_pChildren->count(); ++i) {
             auto* child = static_cast<Node*>(m_pChildren->objectAtIndex(i));
             if (child->m_nZOrder >= 0) break;
-            child->visit();
+            if (!visitsToNothing(child)) child->visit();
         }
     RenderTexture::nodeDraws(this);
     draw();
     if (m_bHasChildren)
-        for (; i < m_pChildren->count(); ++i)
-            static_cast<Node*>(m_pChildren->objectAtIndex(i))->visit();
+        for (; i < m_pChildren->count(); ++i) {
+            auto* child = static_cast<Node*>(m_pChildren->objectAtIndex(i));
+            if (!visitsToNothing(child)) child->visit();
+        }
 }
 
 // ---- Timers ----

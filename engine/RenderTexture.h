@@ -41,6 +41,8 @@ public:
     void beginWithClear(float r, float g, float b, float a);
     void end();
     bool isBegun() const { return s_pCurrent == this; }
+    // Whether any render texture is begun: only then does a visit record or composite anything.
+    static bool isAnyBegun() { return s_pCurrent != nullptr; }
 
     // What was drawn since the last begin, in order.
     const std::vector<WeakPtr<Node>>& getDrawnNodes() const { return m_drawn; }

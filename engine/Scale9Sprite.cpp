@@ -1,5 +1,7 @@
 #include "engine/Scale9Sprite.h"
 
+#include "engine/RenderTexture.h"
+
 #include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/SpriteFrameCache.h"
@@ -324,7 +326,8 @@ void Scale9Sprite::setGrey(bool grey) {
 }
 
 void Scale9Sprite::draw() {
-    if (m_pBatch) m_pBatch->visit();
+    // The slices are plain sprites: their visit draws something only into a render texture.
+    if (m_pBatch && RenderTexture::isAnyBegun()) m_pBatch->visit();
 }
 
 } // namespace engine

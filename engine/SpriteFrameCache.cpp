@@ -252,6 +252,7 @@ bool SpriteFrameCache::addFrames(const std::string& fullPath, const ParsedSheet&
         frame->initWithTexture(texture, f.rect, f.rotated, f.offset, f.originalSize);
         m_frames.emplace(name, std::move(frame));
         names.insert(name);
+        ++s_generation;
     }
     m_loadedSheets.insert(fullPath);
     return true;
@@ -260,6 +261,7 @@ bool SpriteFrameCache::addFrames(const std::string& fullPath, const ParsedSheet&
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
     if (!frame || name.empty()) return;
     m_frames[name] = frame;
+    ++s_generation;
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
@@ -291,6 +293,7 @@ void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     auto alias = m_aliases.find(name);
     const std::string target = alias != m_aliases.end() ? alias->second : name;
     if (alias != m_aliases.end()) m_aliases.erase(alias);
+    ++s_generation;
     if (m_frames.erase(target)) forgetSheetsOf(target);
 }
 
@@ -298,6 +301,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     const std::string key = FileUtils::sharedFileUtils()->fullPathForFilename(plist);
     auto it = m_sheetFrames.find(key);
     if (it == m_sheetFrames.end()) return;
+    ++s_generation;
     for (const std::string& name : it->second)
         m_frames.erase(name);
     for (auto a = m_aliases.begin(); a != m_aliases.end();) {
@@ -318,6 +322,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
             forgetSheetsOf(it->first);
             it = m_frames.erase(it);
             ++removed;
+            ++s_generation;
         } else {
             ++it;
         }
@@ -327,6 +332,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
+    ++s_generation;
     m_frames.clear();
     m_aliases.clear();
     m_sheetFrames.clear();

@@ -22,6 +22,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -49,9 +50,14 @@ public:
     void removeSpriteFrames();
 
     std::size_t frameCount() const { return m_frames.size(); }
+    // Moves on whenever a frame is added to or removed from any cache, or a cache goes: while it stays,
+    // every frame looked up before (and every miss) is still what a look-up gives.
+    static uint64_t generation() { return s_generation; }
 
 private:
     SpriteFrameCache() = default;
+    ~SpriteFrameCache() override { ++s_generation; }
+    inline static uint64_t s_generation = 0;
 
     struct ParsedSheet;
     // The sheet's full path and its entries (null when unreadable).
@@ -62,8 +68,9 @@ private:
     bool addFrames(const std::string& fullPath, const ParsedSheet& sheet, Texture2D* texture);
     void forgetSheetsOf(const std::string& frameName);
 
-    std::map<std::string, RefPtr<SpriteFrame>> m_frames;
-    std::map<std::string, std::string> m_aliases;               // alias -> frame name
+    // Looked up by name for every frame of every animation: hashed.
+    std::unordered_map<std::string, RefPtr<SpriteFrame>> m_frames;
+    std::unordered_map<std::string, std::string> m_aliases;     // alias -> frame name
     std::map<std::string, std::set<std::string>> m_sheetFrames; // sheet full path -> frame names
     std::set<std::string> m_loadedSheets;
     // The last sheets read, most recent first.

@@ -75,6 +75,8 @@ public:
     engine::Object* getCallBackData(const std::string& key) const { return m_registry.getCallBackData(key); }
     void removeCallBack(const std::string& key) { m_registry.removeCallBack(key); }
     std::size_t pendingCallbackCount() const { return m_registry.size(); }
+    // The replies a target waits for.
+    std::size_t awaitedReplyCount() const { return m_registry.awaitedCount(); }
 
     void addReconnectModel(int type, engine::Object* target, engine::SEL_CallFuncO selector,
                            engine::Dictionary* params, engine::Object* data, bool forPvp = false,

@@ -99,6 +99,8 @@ public:
     engine::Object* getCallBackData(const std::string& key) const { return m_registry.getCallBackData(key); }
     void removeCallBackData(const std::string& key) { m_registry.removeCallBackData(key); }
     std::size_t pendingCallbackCount() const { return m_registry.size(); }
+    // The replies a target waits for.
+    std::size_t awaitedReplyCount() const { return m_registry.awaitedCount(); }
     int getSequence() const { return m_sequence; }
 
     void OnReceive(const unsigned char* data, int length) override;

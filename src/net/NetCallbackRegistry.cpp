@@ -26,6 +26,13 @@ engine::Object* NetCallbackRegistry::getCallBackData(const std::string& key) con
     return m_customData->objectForKey(key);
 }
 
+std::size_t NetCallbackRegistry::awaitedCount() const {
+    std::size_t n = 0;
+    for (const auto& [key, callback] : m_callbacks)
+        n += callback.target() && callback.selector() ? 1 : 0;
+    return n;
+}
+
 void NetCallbackRegistry::removeCallBack(const std::string& key) {
     m_callbacks.erase(key);
     m_customData->removeObjectForKey(key);

@@ -29,6 +29,8 @@ public:
     void removeCallBackData(const std::string& key);
     void clear();
     std::size_t size() const { return m_callbacks.size(); }
+    // The keys whose reply a target waits for (one sent without a target is never waited on).
+    std::size_t awaitedCount() const;
 
     // Stores the custom data of key in message as "XcustomData", calls the callback when target and
     // selector are set and the target lives, then forgets the key. Returns whether it called.

@@ -17,11 +17,13 @@
 #include "support/CoreTest.h"
 #include "support/FrameTestPanels.h"
 #include "support/NoAssetMisses.h"
+#include "support/StepUntil.h"
 #include "support/TempDir.h"
 #include "ui/PanelCatalog.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -255,7 +257,8 @@ protected:
     // its reports wait for the screen, so that the run's length never decides how far it got.
     engine::Application::Sleeper sleeper() {
         return [this](double until) {
-            if (UnZipResMgr* install = UnZipResMgr::current(); install && install->isInstalling()) {
+            UnZipResMgr* install = UnZipResMgr::current();
+            if (standStill(install && install->isInstalling())) {
                 std::this_thread::yield();
                 return;
             }
@@ -263,6 +266,21 @@ protected:
             if (until > now) virtualClock().advance(until - now);
         };
     }
+    // Whether the clock stands still for a wait under way: for as long as it lasts, up to the hang
+    // guard, after which the run goes on (and ends on its time).
+    bool standStill(bool waiting) {
+        if (!waiting) {
+            m_standing = false;
+            return false;
+        }
+        if (!m_standing) {
+            m_standing = true;
+            m_standingSince = std::chrono::steady_clock::now();
+        }
+        return !testsupport::hangGuardPassed(m_standingSince);
+    }
+    bool m_standing = false;
+    std::chrono::steady_clock::time_point m_standingSince;
     // Two runs on one fresh data folder: the first installs, the second goes straight to the login.
     void freshDataFolderRuns(bool folder);
     // A run against loopback peers of its own; the sleeper waits while a reply is under way, so that
@@ -289,7 +307,7 @@ protected:
             const bool waiting = engine::HttpClient::getInstance()->pending() > 0 ||
                                  (Singleton<CitySocket>::hasInstance() &&
                                   Singleton<CitySocket>::instance()->pendingCallbackCount() > 0);
-            if (waiting) {
+            if (standStill(waiting)) {
                 std::this_thread::yield();
                 return;
             }
@@ -571,6 +589,28 @@ TEST(HeadlessProgramTest, TheLogGoesToTheDataFolderAndTheLastTwoRunsAreKept) {
     EXPECT_EQ(contentOf(data + "/velmo.log.1"), logs[1]);
     EXPECT_FALSE(fs::exists(data + "/velmo.log.2"));
     EXPECT_TRUE(fs::is_empty(box.work));
+}
+
+// Under --virtual-time the run's clock jumps to each frame: a road's ten minutes of waiting are played
+// out (its time in the road's report and the log) in what their frames take, on any machine.
+TEST(HeadlessProgramTest, UnderVirtualTimeARoadsTenMinutesPassInTheirFrames) {
+    HostOptions parsed;
+    std::string error;
+    const char* const argv[] = {"velmo-headless", "--virtual-time"};
+    ASSERT_TRUE(HeadlessApplication::parseOptions(2, argv, parsed, error)) << error;
+    EXPECT_TRUE(parsed.virtualTime);
+    EXPECT_FALSE(HostOptions().virtualTime);
+
+    Sandbox box;
+    ASSERT_TRUE(box.root.ok());
+    const std::string data = box.root.file("data");
+    const std::string road = box.root.write("wait.road", "wait 600\n");
+    HostRun run = runProgram(
+        {"--assets", VELMO_ASSETS, "--data", data, "--seconds", "700", "--play", road, "--virtual-time"},
+        box.work, nullptr, box.home.c_str(), box.root);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("done, 1 steps in 600."), std::string::npos) << run.out;
+    EXPECT_NE(contentOf(data + "/velmo.log").find("\n  600."), std::string::npos) << "the log's times";
 }
 
 // A road that does not read, or a road given twice, stops the program before it starts.

@@ -138,6 +138,17 @@ protected:
     ReplyProbe gameProbe;
 };
 
+// The modes' tests run as suites of a few each: CTest starts a process per suite, and the scene changes
+// of a mode battle are what the time goes on.
+class BossRoomPayTest : public BossRoomTest {};
+class BossRoomMapTest : public BossRoomTest {};
+class GarrisonTest : public BattleModesTest {};
+class GarrisonBarsTest : public BattleModesTest {};
+class GarrisonOutcomeTest : public BattleModesTest {};
+class PlunderTest : public BattleModesTest {};
+class TimedWarTest : public BattleModesTest {};
+class HeroTowerFloorTest : public BattleModesTest {};
+
 TEST_F(BossRoomTest, MembersComeAndGoAndOtherMembersHitsLowerTheBoss) {
     BattleWorldBossScene* scene = room();
     ASSERT_NE(scene, nullptr);
@@ -214,7 +225,7 @@ TEST_F(BossRoomTest, ARefusedDamageReportLeavesThePlayerInTheRoom) {
     EXPECT_EQ(battle.countOf(96003), 1u);
 }
 
-TEST_F(BossRoomTest, InspiringPaysOnlyFromAnAcceptedReplyAndNeedsTheGold) {
+TEST_F(BossRoomPayTest, InspiringPaysOnlyFromAnAcceptedReplyAndNeedsTheGold) {
     BattleWorldBossScene* scene = room();
     ASSERT_NE(scene, nullptr);
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
@@ -235,7 +246,7 @@ TEST_F(BossRoomTest, InspiringPaysOnlyFromAnAcceptedReplyAndNeedsTheGold) {
     EXPECT_EQ(player->getGold(), 80) << "a refusal pays nothing";
 }
 
-TEST_F(BossRoomTest, ARevivedPlayerStartsHalfASecondAfterTheReply) {
+TEST_F(BossRoomPayTest, ARevivedPlayerStartsHalfASecondAfterTheReply) {
     BattleWorldBossScene* scene = room();
     ASSERT_NE(scene, nullptr);
     Singleton<PlayerInfo>::instance()->setGold(100);
@@ -251,7 +262,7 @@ TEST_F(BossRoomTest, ARevivedPlayerStartsHalfASecondAfterTheReply) {
 // The room shows the whole map (its best scale); a challenge fills the window: a map smaller than the
 // window (480 x 320 in 960 x 640: best 2) is enlarged to it, a larger one (map 3, 1536 x 1152: best
 // 0.625) is fought at 1. The camera is centred either way.
-TEST_F(BossRoomTest, TheRoomShowsTheWholeMapAndAChallengeFillsTheWindow) {
+TEST_F(BossRoomMapTest, TheRoomShowsTheWholeMapAndAChallengeFillsTheWindow) {
     writeTempFile("1024_768/battle/battleMap/map7.jpg", [] {
         const testsupport::Bytes jpeg =
             testsupport::encodeJpeg(testsupport::patternRgb(480, 320), 480, 320, 3);
@@ -294,7 +305,7 @@ TEST_F(BossRoomTest, TheRoomShowsTheWholeMapAndAChallengeFillsTheWindow) {
 
 // --- the garrison ----------------------------------------------------------------------------------
 
-TEST_F(BattleModesTest, AGarrisonLostOnTimeReportsTheNegativeCityAndGoesBackLost) {
+TEST_F(GarrisonTest, AGarrisonLostOnTimeReportsTheNegativeCityAndGoesBackLost) {
     BattleCorpsFightNpcScene* scene = enter<BattleCorpsFightNpcScene>(13, setup(13, "\"FightTime\":2"));
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(driveUntil([&] {
@@ -313,7 +324,7 @@ TEST_F(BattleModesTest, AGarrisonLostOnTimeReportsTheNegativeCityAndGoesBackLost
     EXPECT_EQ(fortress->getAfterWin(), -1);
 }
 
-TEST_F(BattleModesTest, TheFortressReturnCarriesTheCityAndTheOutcomeAsText) {
+TEST_F(GarrisonTest, TheFortressReturnCarriesTheCityAndTheOutcomeAsText) {
     engine::RefPtr<engine::Dictionary> won(BattleCorpsFightPlayerScene::fortressReturn(12, true));
     engine::RefPtr<engine::Dictionary> lost(BattleCorpsFightPlayerScene::fortressReturn(12, false));
     EXPECT_STREQ(won->valueForKey("CityId")->getCString(), "12");
@@ -323,7 +334,7 @@ TEST_F(BattleModesTest, TheFortressReturnCarriesTheCityAndTheOutcomeAsText) {
 
 // --- the plunder -----------------------------------------------------------------------------------
 
-TEST_F(BattleModesTest, ASearchCostsByLevel) {
+TEST_F(PlunderTest, ASearchCostsByLevel) {
     const struct {
         int level, copper;
     } cases[] = {{1, 300},   {10, 300},  {11, 500},  {30, 800}, {41, 2000},
@@ -332,7 +343,7 @@ TEST_F(BattleModesTest, ASearchCostsByLevel) {
         EXPECT_EQ(BattlePVCScene::getSearchCostByLevel(c.level), c.copper) << c.level;
 }
 
-TEST_F(BattleModesTest, ASearchNeedsTheCopperAndARefusalKeepsTheTarget) {
+TEST_F(PlunderTest, ASearchNeedsTheCopperAndARefusalKeepsTheTarget) {
     Singleton<PlayerInfo>::instance()->setLevel(11);
     BattlePVCScene* scene = enter<BattlePVCScene>(3, setup(3));
     ASSERT_NE(scene, nullptr);
@@ -354,7 +365,7 @@ TEST_F(BattleModesTest, ASearchNeedsTheCopperAndARefusalKeepsTheTarget) {
     EXPECT_FALSE(scene->handelBtn(0));
 }
 
-TEST_F(BattleModesTest, StartingAPlunderFightsWithTheAdditions) {
+TEST_F(PlunderTest, StartingAPlunderFightsWithTheAdditions) {
     BattlePVCScene* scene = enter<BattlePVCScene>(3, setup(3));
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
@@ -367,7 +378,7 @@ TEST_F(BattleModesTest, StartingAPlunderFightsWithTheAdditions) {
 
 // --- the timed war ---------------------------------------------------------------------------------
 
-TEST_F(BattleModesTest, TheTimedWarsBossTakesItsAlliesAndALossReportsTheDamage) {
+TEST_F(TimedWarTest, TheTimedWarsBossTakesItsAlliesAndALossReportsTheDamage) {
     BattleLimitTimeScene* scene = enter<BattleLimitTimeScene>(17, setup(17));
     ASSERT_NE(scene, nullptr);
     ArmyController* boss = scene->getBossArmy();
@@ -398,7 +409,7 @@ TEST_F(BattleModesTest, TheTimedWarsBossTakesItsAlliesAndALossReportsTheDamage) 
         }
 }
 
-TEST_F(BattleModesTest, AnAllysDeathLeavesTheTimedWarGoingAndTheBossesEndsItWithTheResultPanel) {
+TEST_F(TimedWarTest, AnAllysDeathLeavesTheTimedWarGoingAndTheBossesEndsItWithTheResultPanel) {
     BattleLimitTimeScene* scene = enter<BattleLimitTimeScene>(17, setup(17));
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
@@ -421,7 +432,7 @@ TEST_F(BattleModesTest, AnAllysDeathLeavesTheTimedWarGoingAndTheBossesEndsItWith
     EXPECT_FALSE(scene->getBars().top()->isVisible()) << "the result hides the bars";
 }
 
-TEST_F(BattleModesTest, ATimedWarWithoutItsBossLogsAndHasNoBossLife) {
+TEST_F(TimedWarTest, ATimedWarWithoutItsBossLogsAndHasNoBossLife) {
     engine::LogCapture log;
     BattleLimitTimeScene* scene = enter<BattleLimitTimeScene>(17, setup(1));
     ASSERT_NE(scene, nullptr);
@@ -432,7 +443,7 @@ TEST_F(BattleModesTest, ATimedWarWithoutItsBossLogsAndHasNoBossLife) {
 
 // --- the hero tower ------------------------------------------------------------------------------
 
-TEST_F(BattleModesTest, BetweenGroupsTheLivingOwnArmiesRegainAFifthAndTheDeadStayDead) {
+TEST_F(HeroTowerFloorTest, BetweenGroupsTheLivingOwnArmiesRegainAFifthAndTheDeadStayDead) {
     BattleRunWarSceneEx* scene = enter<BattleRunWarSceneEx>(11, setup(11));
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getStarHard(), 2) << "floor 10 reports its Hard";
@@ -564,7 +575,7 @@ LegionFightingFortress* fortressOf(engine::Scene* scene) {
     return nullptr;
 }
 
-TEST_F(BattleModesTest, TheGarrisonsBarsShowTheGarrisonItsHitPointsAndTheAllowedButtons) {
+TEST_F(GarrisonBarsTest, TheGarrisonsBarsShowTheGarrisonItsHitPointsAndTheAllowedButtons) {
     Singleton<PlayerInfo>::instance()->setAutoUsePS(false);
     BattleCorpsFightNpcScene* scene = enter<BattleCorpsFightNpcScene>(13, setup(13, "\"ShowNpcId\":101"));
     ASSERT_NE(scene, nullptr);
@@ -590,7 +601,7 @@ TEST_F(BattleModesTest, TheGarrisonsBarsShowTheGarrisonItsHitPointsAndTheAllowed
     EXPECT_NEAR(controller()->getRemainingTime(), 60, 1) << "the set-up's FightTime";
 }
 
-TEST_F(BattleModesTest, TheGarrisonsAutoButtonSwitchesBothWays) {
+TEST_F(GarrisonBarsTest, TheGarrisonsAutoButtonSwitchesBothWays) {
     Singleton<PlayerInfo>::instance()->setAutoUsePS(false);
     BattleCorpsFightNpcScene* scene = enter<BattleCorpsFightNpcScene>(13, setup(13));
     ASSERT_NE(scene, nullptr);
@@ -612,7 +623,7 @@ TEST_F(BattleModesTest, TheGarrisonsAutoButtonSwitchesBothWays) {
     EXPECT_FALSE(scene->getBars().bottom()->isVisible());
 }
 
-TEST_F(BattleModesTest, WithAutoUseOnTheGarrisonsAutoButtonStartsAsTheSwitchOff) {
+TEST_F(GarrisonBarsTest, WithAutoUseOnTheGarrisonsAutoButtonStartsAsTheSwitchOff) {
     Singleton<PlayerInfo>::instance()->setAutoUsePS(true);
     BattleCorpsFightNpcScene* scene = enter<BattleCorpsFightNpcScene>(13, setup(13));
     Singleton<PlayerInfo>::instance()->setAutoUsePS(false);
@@ -621,7 +632,7 @@ TEST_F(BattleModesTest, WithAutoUseOnTheGarrisonsAutoButtonStartsAsTheSwitchOff)
     EXPECT_EQ(funcTags(scene->getBars().bottom()), (std::vector<int>{2, 3}));
 }
 
-TEST_F(BattleModesTest, OnlyAWonGarrisonFightTakesTheCity) {
+TEST_F(GarrisonOutcomeTest, OnlyAWonGarrisonFightTakesTheCity) {
     enum class End { Won, Defeated, Retreat };
     const struct {
         End end;
@@ -650,7 +661,7 @@ TEST_F(BattleModesTest, OnlyAWonGarrisonFightTakesTheCity) {
     }
 }
 
-TEST_F(BattleModesTest, TheGarrisonLeavesForTheFortressOnceTheEndBannerHasPlayed) {
+TEST_F(GarrisonTest, TheGarrisonLeavesForTheFortressOnceTheEndBannerHasPlayed) {
     BattleCorpsFightNpcScene* scene = enter<BattleCorpsFightNpcScene>(13, setup(13));
     ASSERT_NE(scene, nullptr);
     auto effects = engine::RefPtr<DisplayEffectManage>::adopt(new DisplayEffectManage());
@@ -666,7 +677,7 @@ TEST_F(BattleModesTest, TheGarrisonLeavesForTheFortressOnceTheEndBannerHasPlayed
     ASSERT_TRUE(pumpUntil([&] { return battle.countOf(96009) == before + 1; }));
 }
 
-TEST_F(BattleModesTest, TheTimedWarsBarsShowTheBossAgainstItsMaximumTroopsAndNoClock) {
+TEST_F(TimedWarTest, TheTimedWarsBarsShowTheBossAgainstItsMaximumTroopsAndNoClock) {
     BattleLimitTimeScene* scene = enter<BattleLimitTimeScene>(17, setup(17, "\"ShowNpcId\":102"));
     ASSERT_NE(scene, nullptr);
     const BossFightBars& bars = scene->getBars();
@@ -713,7 +724,7 @@ std::string threeGroups(const std::string& text) {
     return result;
 }
 
-TEST_F(BattleModesTest, AThreeGroupFloorShowsItsProgressAndAnnouncesTheBossBeforeTheLast) {
+TEST_F(HeroTowerFloorTest, AThreeGroupFloorShowsItsProgressAndAnnouncesTheBossBeforeTheLast) {
     BattleRunWarSceneEx* scene = enter<BattleRunWarSceneEx>(11, threeGroups(setup(11)));
     ASSERT_NE(scene, nullptr);
     ASSERT_NE(scene->getFightUI(), nullptr);
@@ -749,7 +760,7 @@ TEST_F(BattleModesTest, AThreeGroupFloorShowsItsProgressAndAnnouncesTheBossBefor
     EXPECT_EQ(scene->getBattleLayer()->getChildrenCount(), 0u);
 }
 
-TEST_F(BattleModesTest, AFallenOwnArmyStaysHiddenInTheNextGroup) {
+TEST_F(HeroTowerFloorTest, AFallenOwnArmyStaysHiddenInTheNextGroup) {
     BattleRunWarSceneEx* scene = enter<BattleRunWarSceneEx>(11, setup(11));
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
@@ -779,7 +790,7 @@ TEST_F(BattleModesTest, AFallenOwnArmyStaysHiddenInTheNextGroup) {
     EXPECT_EQ(scene->getPreviewLayer()->getChildrenCount(), 2u);
 }
 
-TEST_F(BattleModesTest, EveryFifthFloorReportsItsHard) {
+TEST_F(HeroTowerFloorTest, EveryFifthFloorReportsItsHard) {
     const struct { int level, hard, grade; } cases[] = {{10, 2, 2}, {11, 2, 0}, {15, 3, 3}, {4, 3, 0}};
     for (const auto& c : cases) {
         engine::RefPtr<BattleRunWarSceneEx> scene(BattleRunWarSceneEx::create());
@@ -794,7 +805,7 @@ TEST_F(BattleModesTest, EveryFifthFloorReportsItsHard) {
 
 // --- the plunder's search ------------------------------------------------------------------------
 
-TEST_F(BattleModesTest, AnAcceptedSearchBuildsANewPlunderOnTheNewTarget) {
+TEST_F(PlunderTest, AnAcceptedSearchBuildsANewPlunderOnTheNewTarget) {
     BattlePVCScene* scene = enter<BattlePVCScene>(3, setup(3));
     ASSERT_NE(scene, nullptr);
     EXPECT_EQ(scene->getTargetInfo()->getNickName(), "<b>Rival</b>");
@@ -811,7 +822,7 @@ TEST_F(BattleModesTest, AnAcceptedSearchBuildsANewPlunderOnTheNewTarget) {
     EXPECT_EQ(battle.messagesOfType(93001).back().paraNumber("find"), 1);
 }
 
-TEST_F(BattleModesTest, ARefusedPlunderStartKeepsTheScenesState) {
+TEST_F(PlunderTest, ARefusedPlunderStartKeepsTheScenesState) {
     BattlePVCScene* scene = enter<BattlePVCScene>(3, setup(3));
     ASSERT_NE(scene, nullptr);
     ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));

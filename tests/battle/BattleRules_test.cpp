@@ -352,6 +352,53 @@ TEST_F(BattleRulesTest, IndexesOffTheTablesAndMissingRowsReadNeutrally) {
     EXPECT_EQ(armyOf(1)->getArmyModel()->getHeadID(), 0);
 }
 
+TEST_F(BattleRulesTest, TheMatchupTablesReadEveryCellBySoldierSortBothWays) {
+    // Sixteen distinct cells a table, written in another order than the keys' own: a transposed read,
+    // a read by place or a read with another table's column keys misses.
+    shadow("1024_768/battle/config/battle_data_config.plist", data("matchup_constants.plist"));
+    const int typeOfSort[4] = {11, 12, 13, 105}; // foot, bow, horse and machine troops
+    const float restrain[4][4] = {{1.11f, 1.12f, 1.13f, 1.14f},
+                                  {1.21f, 1.22f, 1.23f, 1.24f},
+                                  {1.31f, 1.32f, 1.33f, 1.34f},
+                                  {1.41f, 1.42f, 1.43f, 1.44f}};
+    const float resist[4][4] = {{0.11f, 0.12f, 0.13f, 0.14f},
+                                {0.21f, 0.22f, 0.23f, 0.24f},
+                                {0.31f, 0.32f, 0.33f, 0.34f},
+                                {0.41f, 0.42f, 0.43f, 0.44f}};
+    const float factor[5][4] = {{3.11f, 3.12f, 3.13f, 3.14f},
+                                {3.21f, 3.22f, 3.23f, 3.24f},
+                                {3.31f, 3.32f, 3.33f, 3.34f},
+                                {3.41f, 3.42f, 3.43f, 3.44f},
+                                {3.51f, 3.52f, 3.53f, 3.54f}};
+    BattleDataConfig* config = Singleton<BattleDataConfig>::instance();
+    for (int a = 0; a < 4; ++a)
+        for (int b = 0; b < 4; ++b) {
+            EXPECT_FLOAT_EQ(config->getSoldierRestrain(typeOfSort[a], typeOfSort[b]), restrain[a][b])
+                << "restrain, sorts " << a + 1 << " on " << b + 1;
+            EXPECT_FLOAT_EQ(config->getSoldierResist(typeOfSort[a], typeOfSort[b]), resist[a][b])
+                << "resist, sorts " << a + 1 << " and " << b + 1;
+        }
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 4; ++c)
+            EXPECT_FLOAT_EQ(config->getFactor(r, c), factor[r][c]) << "factor " << r << ", " << c;
+}
+
+TEST_F(BattleRulesTest, EveryCellOfTheSampleMatchupTablesHoldsAFactor) {
+    BattleDataConfig* config = Singleton<BattleDataConfig>::instance();
+    const int typeOfSort[4] = {11, 12, 13, 105};
+    const int otherTypeOfSort[4] = {1, 2, 3, 4};
+    for (int a = 0; a < 4; ++a)
+        for (int b = 0; b < 4; ++b) {
+            const float restrain = config->getSoldierRestrain(typeOfSort[a], typeOfSort[b]);
+            const float resist = config->getSoldierResist(typeOfSort[a], typeOfSort[b]);
+            EXPECT_GT(restrain, 0.5f) << "restrain, sorts " << a + 1 << " on " << b + 1;
+            EXPECT_GT(resist, 0.5f) << "resist, sorts " << a + 1 << " and " << b + 1;
+            // By sort, not by soldier type.
+            EXPECT_FLOAT_EQ(config->getSoldierRestrain(otherTypeOfSort[a], otherTypeOfSort[b]), restrain);
+            EXPECT_FLOAT_EQ(config->getSoldierResist(otherTypeOfSort[a], otherTypeOfSort[b]), resist);
+        }
+}
+
 TEST_F(BattleRulesTest, AnArmyThatEntersWithoutHpIsDeadFromTheStart) {
     begin(army(1, 1, 1, 0) + "," + army(2, 3, 1, -50) + "," + army(3, 3, 2, 100));
     EXPECT_TRUE(armyOf(1)->getIsDead());

@@ -55,6 +55,9 @@ protected:
     }
 };
 
+// Whole battles take their time: the ends of battles are a suite (a process under CTest) of their own.
+class BattleRunEndTest : public BattleRunTest {};
+
 TEST_F(BattleRunTest, TheRecordedBattleReplaysByteForByteTwiceAndAfterAnotherBattle) {
     expectReplays("recorded_small.json");
     const uint64_t first = driver.digest();
@@ -79,7 +82,7 @@ TEST_F(BattleRunTest, AnotherClockStartIsAnotherBattle) {
     EXPECT_NE(driver.digestHex(), r.digest);
 }
 
-TEST_F(BattleRunTest, EveryArmyDiesAtMostOnceAndTheBattleEndsWithACode) {
+TEST_F(BattleRunEndTest, EveryArmyDiesAtMostOnceAndTheBattleEndsWithACode) {
     auto counter = engine::RefPtr<DeathCounter>::adopt(new DeathCounter());
     GameEventListener::shareGameEventListener()->addEventListener(
         counter.get(), callfuncO_selector(DeathCounter::onDead), "ARMY_DEAD", nullptr);
@@ -103,7 +106,7 @@ TEST_F(BattleRunTest, EveryArmyDiesAtMostOnceAndTheBattleEndsWithACode) {
         << "endFight restores speed";
 }
 
-TEST_F(BattleRunTest, WithTheBattleSheetsInTheSearchPathTheRecordingsStillReplay) {
+TEST_F(BattleRunEndTest, WithTheBattleSheetsInTheSearchPathTheRecordingsStillReplay) {
     engine::FileUtils::sharedFileUtils()->addSearchPath(std::string(VELMO_TEST_DATA) + "/battle/sheets/",
                                                         true);
     expectReplays("recorded_small.json");
@@ -115,7 +118,7 @@ TEST_F(BattleRunTest, WithTheBattleSheetsInTheSearchPathTheRecordingsStillReplay
     expectReplays("recorded_large.json");
 }
 
-TEST_F(BattleRunTest, ANewBattleWhileTheOldOnesEffectsFlyStopsThemWithoutCallbacks) {
+TEST_F(BattleRunEndTest, ANewBattleWhileTheOldOnesEffectsFlyStopsThemWithoutCallbacks) {
     const BattleRecording large = BattleRecording::read(data("recorded_large.json"));
     ASSERT_TRUE(driver.start(data(large.setup), large.startMillis, 1.0f / 60, large.buttons));
     int frames = 0;

@@ -168,15 +168,25 @@ TEST_P(SceneOpenTest, EveryBattleType) {
     EXPECT_EQ(scene.get(), nullptr) << "the scene is destroyed";
 }
 
+// Every type, in two suites (a process each under CTest): the fights that end on their own scene, and
+// the rooms and fortress fights that lead on to another.
 const SceneCase kCases[] = {
-    {1, Ends::ResultPanel}, {3, Ends::ResultPanel},  {8, Ends::ResultPanel},  {10, Ends::ResultPanel},
-    {11, Ends::TowerPanel}, {14, Ends::FortressMap}, {17, Ends::ResultPanel}, {9, Ends::Room},
-    {12, Ends::Room},       {13, Ends::FortressMap}, {7, Ends::Closing},
+    {1, Ends::ResultPanel}, {3, Ends::ResultPanel},  {8, Ends::ResultPanel}, {10, Ends::ResultPanel},
+    {11, Ends::TowerPanel}, {17, Ends::ResultPanel}, {7, Ends::Closing},
+};
+const SceneCase kRoomAndFortressCases[] = {
+    {14, Ends::FortressMap},
+    {9, Ends::Room},
+    {12, Ends::Room},
+    {13, Ends::FortressMap},
 };
 
-INSTANTIATE_TEST_SUITE_P(EveryBattleType, SceneOpenTest, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<SceneCase>& info) {
-                             return "type" + std::to_string(info.param.type);
-                         });
+std::string caseName(const ::testing::TestParamInfo<SceneCase>& info) {
+    return "type" + std::to_string(info.param.type);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBattleType, SceneOpenTest, ::testing::ValuesIn(kCases), caseName);
+INSTANTIATE_TEST_SUITE_P(EveryRoomAndFortressType, SceneOpenTest, ::testing::ValuesIn(kRoomAndFortressCases),
+                         caseName);
 
 } // namespace

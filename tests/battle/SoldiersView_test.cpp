@@ -2,6 +2,7 @@
 #include "battle/view/SoldiersView.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrameCache.h"
@@ -92,6 +93,29 @@ TEST_F(SoldiersViewTest, AMirroredTypeDrawsFaceFiveAsFaceOneFlippedButWalksUnfli
     EXPECT_EQ(s->getActionByTag(SoldiersView::kActionTag), nullptr);
     EXPECT_TRUE(shows(s, "B_105_S_3.png"));
     EXPECT_FALSE(s->isFlipX());
+}
+
+// One animation a formation, on its first soldier: every soldier shows its frame, frame by frame.
+TEST_F(SoldiersViewTest, TheWholeFormationWalksInStepWithItsFirstSoldier) {
+    engine::RefPtr<SoldiersView> view = made(11, 2, 1);
+    runEmptyScene()->addChild(view.get());
+    view->changeStateToWalk(2);
+    engine::Sprite* first = soldier(view.get(), 0);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(first->getActionByTag(SoldiersView::kActionTag), nullptr);
+    // The first step starts the clock on frame 1; two steps of 0.15 s later it shows frame 3.
+    const std::pair<int, const char*> steps[] = {{1, "B_011_W_2/B_011_W_2_1.png"},
+                                                 {2, "B_011_W_2/B_011_W_2_3.png"}};
+    for (const auto& [frames, frame] : steps) {
+        stepFrames(frames, frames == 1 ? 0.0f : 0.15f);
+        EXPECT_TRUE(shows(first, frame)) << frame;
+        for (int i = 1; i < view->getSoldierCount(); ++i)
+            EXPECT_TRUE(shows(soldier(view.get(), i), frame)) << frame << ", soldier " << i;
+    }
+    view->standByFace(2);
+    EXPECT_EQ(first->getActionByTag(SoldiersView::kActionTag), nullptr);
+    for (int i = 0; i < view->getSoldierCount(); ++i)
+        EXPECT_TRUE(shows(soldier(view.get(), i), "B_011_S_2.png")) << i;
 }
 
 TEST_F(SoldiersViewTest, OtherTypesKeepTheirFaceAndWalkFaceTwoOffTheDiagonal) {

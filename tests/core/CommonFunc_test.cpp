@@ -93,6 +93,30 @@ TEST_F(CommonFuncTest, NoFramesGiveNoAnimation) {
     EXPECT_EQ(partial->getAnimation()->getFrameCount(), 2u);
 }
 
+// The frames of a pattern are kept between calls: a frame added or removed since is seen at once, and
+// a miss is logged at every call.
+TEST_F(CommonFuncTest, AnAnimationFollowsTheFrameCacheAsItChanges) {
+    LogCapture capture;
+    SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
+    EXPECT_EQ(CommonFunc::createAnimation("UpgradeEffect%d.png", 11, 13, 1, 0.1f)->getFrameCount(), 1u);
+    EXPECT_EQ(capture.count("no frame UpgradeEffect12.png"), 1);
+    EXPECT_EQ(CommonFunc::createAnimation("UpgradeEffect%d.png", 11, 13, 1, 0.1f)->getFrameCount(), 1u);
+    EXPECT_EQ(capture.count("no frame UpgradeEffect12.png"), 2) << "logged again";
+    SpriteFrame* one = cache->spriteFrameByName("UpgradeEffect1.png");
+    ASSERT_NE(one, nullptr);
+    cache->addSpriteFrame(one, "UpgradeEffect12.png");
+    Animation* added = CommonFunc::createAnimation("UpgradeEffect%d.png", 11, 13, 1, 0.1f);
+    ASSERT_EQ(added->getFrameCount(), 2u);
+    EXPECT_EQ(added->getFrames()[1].get(), one);
+    cache->removeSpriteFrameByName("UpgradeEffect11.png");
+    Animation* removed = CommonFunc::createAnimation("UpgradeEffect%d.png", 11, 13, 1, 0.1f);
+    ASSERT_EQ(removed->getFrameCount(), 1u);
+    EXPECT_EQ(removed->getFrames()[0].get(), one);
+    SpriteFrameCache::purgeSharedSpriteFrameCache();
+    EXPECT_EQ(CommonFunc::createAnimation("UpgradeEffect%d.png", 11, 13, 1, 0.1f), nullptr)
+        << "a new cache holds none of the old frames";
+}
+
 TEST_F(CommonFuncTest, AFailedReplyShowsItsFirstMessage) {
     Dictionary* message = Dictionary::create();
     message->setObject(String::create("元宝不足"), "1002");

@@ -218,6 +218,11 @@ TEST_F(NodeTest, ChildrenStayOrderedByZThenArrival) {
     // A reorder is a new arrival: a goes after c although its z stays 0.
     parent->reorderChild(a, 0);
     EXPECT_EQ(childNames(parent), (std::vector<std::string>{"b", "e", "c", "a", "d"}));
+    // Already the last of its z: it stays, a new arrival all the same.
+    const uint64_t arrived = a->getOrderOfArrival();
+    parent->reorderChild(a, 0);
+    EXPECT_EQ(childNames(parent), (std::vector<std::string>{"b", "e", "c", "a", "d"}));
+    EXPECT_GT(a->getOrderOfArrival(), arrived);
     b->setZOrder(2);
     EXPECT_EQ(b->getZOrder(), 2);
     EXPECT_EQ(childNames(parent), (std::vector<std::string>{"e", "c", "a", "d", "b"}));

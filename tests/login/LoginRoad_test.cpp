@@ -55,7 +55,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -172,9 +171,10 @@ protected:
         Singleton<QuickSdkController>::instance()->setPlaceholderAccount(kPlaceholderAccount, kPassword);
         standIn()->setLoginAnswer(platform::QuickSdkUser{kUid, "Road Runner", kChannelToken});
     }
-    // Frames of 0.05 s on the virtual clock until pred holds (false after 20 s of real time).
+    // Frames of 0.05 s on the virtual clock until pred holds: false after kDriveSeconds of game time
+    // (or the hang guard).
     bool driveUntil(const std::function<bool()>& pred) {
-        return testsupport::stepUntil([this] { frame(); }, pred, std::chrono::seconds(20));
+        return testsupport::stepUntil([this] { frame(); }, pred, testsupport::driveFrames(0.05f));
     }
     // One frame; a new running scene that is the first battle or holds the city is counted.
     void frame() {

@@ -48,9 +48,9 @@ void stepFrame() {
     engine::Director::sharedDirector()->step(0);
 }
 
-// Steps frames until pred holds; the bound is on real time, since bytes cross threads.
+// Steps frames until pred holds; bounded only by the hang guard, since bytes cross threads.
 bool pump(ProbeClient&, const std::function<bool()>& pred) {
-    return testsupport::stepUntil(stepFrame, pred, std::chrono::seconds(10));
+    return testsupport::stepUntil(stepFrame, pred);
 }
 
 std::vector<unsigned char> frame(const std::string& payload) {
@@ -208,8 +208,8 @@ TEST_F(TCPClientCoreTest, FullSendQueueIsWaitedOutSoEveryFrameArrivesWhole) {
     // The peer resumes reading once its queue is filling; the client's queues fill long before the
     // 3 MB below are written, so each Send past that point has to wait for room.
     std::thread resume([&] {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (peer.pendingBytes() < 32 * 1024 && std::chrono::steady_clock::now() < until)
+        const auto start = std::chrono::steady_clock::now();
+        while (peer.pendingBytes() < 32 * 1024 && !testsupport::hangGuardPassed(start))
             std::this_thread::yield();
         peer.setReading(true);
     });

@@ -103,13 +103,25 @@ void BattleDriver::undressViews() {
     for (ArmyController* army : controller()->armyList()) {
         ArmyView* dressed = army->getArmyView();
         if (!dressed || !dressed->getParent()) continue;
-        ArmyView* bare = ArmyView::create();
+        ArmyView* bare = ArmyView::createBare();
         bare->setPosition(dressed->getPosition());
         dressed->getParent()->addChild(bare, dressed->getZOrder(), dressed->getTag());
         dressed->removeFromParent();
         army->setArmyView(bare);
         bare->playStand(army->getFace());
     }
+}
+
+bool BattleDriver::replay(const BattleRecording& recording, const std::string& setupJson, Views views) {
+    if (recording.fps <= 0 ||
+        !start(setupJson, recording.startMillis, 1.0f / static_cast<float>(recording.fps), recording.buttons))
+        return false;
+    if (views == Views::Bare)
+        undressViews();
+    else if (views == Views::Shown)
+        showViews();
+    const int n = runToEnd(recording.frames + 600);
+    return n == recording.frames && digestHex() == recording.digest;
 }
 
 DisplayEffectManage* BattleDriver::effects() const {

@@ -89,6 +89,13 @@ public:
     void undressViews();
     engine::Layer* mapLayer() const { return m_pMapLayer; }
 
+    // How a replay shows the armies: bare views (the rules alone), the views as the scene dresses them at
+    // set-up, or every view shown (showViews).
+    enum class Views { Bare, AsDressed, Shown };
+    // Plays a recording on its set-up (the file's text) to its end; true when it ends on the recording's
+    // frames and digest.
+    bool replay(const BattleRecording& recording, const std::string& setupJson, Views views);
+
     static std::vector<BattleButton> parseButtonLog(const std::string& json);
     static std::string readFile(const std::string& path);
     // A file of the battle test data (tests/data/battle).

@@ -9,9 +9,9 @@
 #include "login/GameController.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonPrintObject.h"
+#include "support/Pump.h"
 #include "support/StepUntil.h"
 
-#include <chrono>
 #include <thread>
 
 std::vector<CustomTip*> runningToasts() {
@@ -69,12 +69,11 @@ void NetTest::TearDown() {
 }
 
 bool NetTest::pumpUntil(const std::function<bool()>& pred) {
-    return testsupport::stepUntil([] { engine::Director::sharedDirector()->step(0); }, pred,
-                                  std::chrono::seconds(10));
+    return testsupport::pumpUntil(pred);
 }
 
 bool NetTest::driveUntil(const std::function<bool()>& pred) {
-    return testsupport::stepUntil([this] { stepFrames(1, 0.05f); }, pred, std::chrono::seconds(10));
+    return testsupport::stepUntil([this] { stepFrames(1, 0.05f); }, pred, testsupport::driveFrames(0.05f));
 }
 
 void NetTest::stepSeconds(double seconds, float dt) {

@@ -2,7 +2,7 @@
 // the OS chose, the login controller pointing at them, and no singleton left over between tests.
 //
 // Time-based behaviour is stepped on the virtual clock (stepSeconds); waiting for bytes from a peer
-// polls with frames of dt 0 (pumpUntil), bounded by real time since the bytes cross threads.
+// polls with frames of dt 0 (pumpUntil), bounded only by the hang guard since the bytes cross threads.
 #pragma once
 
 #include "engine/Dictionary.h"
@@ -37,9 +37,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Steps frames of dt 0 until pred holds (false after 10 s of real time).
+    // Steps frames of dt 0 until pred holds (false after the hang guard).
     bool pumpUntil(const std::function<bool()>& pred);
-    // Steps frames of 0.05 s on the virtual clock until pred holds (false after 10 s of real time).
+    // Steps frames of 0.05 s on the virtual clock until pred holds: false after kDriveSeconds of game
+    // time (or the hang guard).
     bool driveUntil(const std::function<bool()>& pred);
     // Steps the virtual clock seconds forward in frames of dt.
     void stepSeconds(double seconds, float dt = 1.0f);

@@ -8,8 +8,9 @@
 
 namespace {
 
+// The matchup tables are keyed by soldier sort both ways; the factor table's columns have keys of their own.
 const char* const kSortKeys[] = {"bu", "gong", "qi", "xie"};
-const char* const kColumnKeys[] = {"gong", "fang", "xun", "mou"};
+const char* const kFactorColumns[] = {"gong", "fang", "xun", "mou"};
 const char* const kFactorRows[] = {"wu", "zhi_1", "zhi_2", "min", "tong"};
 const char* const kInitKeys[] = {"critical_rate", "critical_hurt", "normal_suck_hp",
                                  "dodge",         "hurt_back",     "skill_suck_hp"};
@@ -27,11 +28,11 @@ float number(engine::Dictionary* dict, const char* key) {
 
 template <std::size_t Rows>
 void readTable(engine::Dictionary* root, const char* name, const char* const (&rows)[Rows],
-               float (&table)[Rows][4]) {
+               const char* const (&columns)[4], float (&table)[Rows][4]) {
     engine::Dictionary* tableDict = section(root, name);
     for (std::size_t r = 0; r < Rows; ++r)
         for (std::size_t c = 0; c < 4; ++c)
-            table[r][c] = number(section(tableDict, rows[r]), kColumnKeys[c]);
+            table[r][c] = number(section(tableDict, rows[r]), columns[c]);
 }
 
 } // namespace
@@ -39,9 +40,9 @@ void readTable(engine::Dictionary* root, const char* name, const char* const (&r
 BattleDataConfig::BattleDataConfig() {
     engine::Dictionary* root = TableFile::read("1024_768/battle/config/battle_data_config.plist");
     if (!root) engine::logWarn("BattleDataConfig: no battle constants; every constant reads 0");
-    readTable(root, "Factor", kFactorRows, m_factor);
-    readTable(root, "Restrain", kSortKeys, m_restrain);
-    readTable(root, "Resist", kSortKeys, m_resist);
+    readTable(root, "Factor", kFactorRows, kFactorColumns, m_factor);
+    readTable(root, "Restrain", kSortKeys, kSortKeys, m_restrain);
+    readTable(root, "Resist", kSortKeys, kSortKeys, m_resist);
     engine::Dictionary* init = section(root, "InitData");
     for (int i = 0; i < 6; ++i)
         m_initData[i] = number(init, kInitKeys[i]);

@@ -30,13 +30,14 @@ void SkillManageEx::useSpecialSkill(int skillId, float) {
         useSkill(m_pOwner, m_pOwner, skillId);
         return;
     }
+    const SkillObj passive{skillId, row.triggerTimes, row.triggerType, row.triggerRatio};
     for (auto& entry : m_passives) {
         if (entry.first == row.triggerType) {
-            entry.second.push_back({skillId, row.triggerTimes});
+            entry.second.push_back(passive);
             return;
         }
     }
-    m_passives.emplace_back(row.triggerType, std::vector<SkillObj>{{skillId, row.triggerTimes}});
+    m_passives.emplace_back(row.triggerType, std::vector<SkillObj>{passive});
 }
 
 bool SkillManageEx::triggerPassivitySkill(int type, ArmyController* target, float value, void*) {
@@ -48,17 +49,16 @@ bool SkillManageEx::triggerPassivitySkill(int type, ArmyController* target, floa
     for (std::size_t i = 0; i < list->size(); ++i) {
         const SkillObj skill = (*list)[i];
         if (skill.remaining != -99 && skill.remaining < 1) continue;
-        const SkillInfoS row = Singleton<SkillCfg>::instance()->getSkillInfo(skill.skillId);
-        const int t = row.triggerType;
-        const int ratio = BattleNumber::toInt(row.triggerRatio);
+        const int t = skill.triggerType;
+        const float triggerRatio = skill.triggerRatio;
+        const int ratio = BattleNumber::toInt(triggerRatio);
         bool fire = false;
         if (t == 1 || t == 2) {
-            fire =
-                engine::Random::shared().nextLong() % 1000 < BattleNumber::toInt(row.triggerRatio * 1000.0f);
+            fire = engine::Random::shared().nextLong() % 1000 < BattleNumber::toInt(triggerRatio * 1000.0f);
         } else if (t == 4 || t == 5 || t == 7) {
             fire = ratio != 0 && BattleNumber::toInt(value) % ratio == 0;
         } else if (t == 6) {
-            fire = value >= row.triggerRatio;
+            fire = value >= triggerRatio;
         } else if (t == 8 || t == 9) {
             fire = true;
         }

@@ -12,10 +12,13 @@ class ArmyController;
 
 class SkillManageEx {
 public:
-    // One passive skill: id and triggers left (-99 unlimited).
+    // One passive skill: id, triggers left (-99 unlimited), and its row's trigger type and ratio, read
+    // once when it is registered (a trigger is tried every frame for some types).
     struct SkillObj {
         int skillId = 0;
         int remaining = 0;
+        int triggerType = 0;
+        float triggerRatio = 0;
     };
 
     SkillManageEx() = default;

@@ -38,9 +38,20 @@ ArmyView* ArmyView::create() {
     return engine::create<ArmyView>(&ArmyView::initView);
 }
 
-bool ArmyView::initView() {
+ArmyView* ArmyView::createBare() {
+    return engine::create<ArmyView>(&ArmyView::initBare);
+}
+
+bool ArmyView::initBare() {
     if (!Node::init()) return false;
     m_pHurtQueue = Array::create();
+    ignoreAnchorPointForPosition(false);
+    setAnchorPoint(Point(0.5f, 0.5f));
+    return true;
+}
+
+bool ArmyView::initView() {
+    if (!initBare()) return false;
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
     m_pRoot = buildLayout(
@@ -58,6 +69,12 @@ bool ArmyView::initView() {
         if (m_pSkillIcons) m_SkillIconNode->addChild(m_pSkillIcons);
     }
     if (m_pSpriteSoldier) m_pSpriteSoldier->setVisible(false);
+    // The face places (children 1-8 of the layout) only hold where the soldiers and the general stand:
+    // hidden, they cost the visit of every frame nothing.
+    if (m_pRoot)
+        for (int face = 1; face <= 8; ++face)
+            if (Node* place = m_pRoot->getChildByTag(face)) place->setVisible(false);
+    // Again on what the layout made of the view.
     ignoreAnchorPointForPosition(false);
     setAnchorPoint(Point(0.5f, 0.5f));
     return true;

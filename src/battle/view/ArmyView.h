@@ -52,6 +52,9 @@ public:
     static constexpr int kHeldTipEffect = 10000;
 
     static ArmyView* create();
+    // A view without the layout, figure, bars or icons: only what the rules call on (position, face,
+    // state, the number and tip queues), for a battle played without being seen.
+    static ArmyView* createBare();
 
     void initWithArmyModel(ArmyModel* model);
     void initWithBossInfo(BossInfo* boss);
@@ -118,6 +121,7 @@ public:
 
 private:
     bool initView();
+    bool initBare();
     // Frames of a general's animation: "%s_<kind>_%d/%s_<kind>_%d_%%d.png".
     std::string animationPattern(char kind, int face) const;
     void runGeneral(char kind, int face, int first, int last, int loops);

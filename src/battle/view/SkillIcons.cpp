@@ -15,6 +15,10 @@ SkillIcons* SkillIcons::create() {
 }
 
 void SkillIcons::updateWithList(const std::vector<int>& ids) {
+    // The army's buffs give the same list frame after frame: the row stands as it is.
+    if (m_placed && ids == m_lastIds) return;
+    m_placed = true;
+    m_lastIds = ids;
     BattleFrames::loadSheet(Singleton<PathManager>::instance()->getBattleFile("effectTextTip.plist"));
     if (getChildren())
         for (Object* child : *getChildren())

@@ -4,8 +4,10 @@
 #include "battle/view/ArmyView.h"
 #include "battle/view/BattleFrames.h"
 #include "core/views/CommonFunc.h"
+#include "engine/Animate.h"
 #include "engine/Create.h"
 #include "engine/Log.h"
+#include "engine/RepeatForever.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteBatchNode.h"
 #include "engine/SpriteFrameCache.h"
@@ -13,6 +15,7 @@
 #include "resources/PathManager.h"
 
 #include <cstdio>
+#include <vector>
 
 using namespace engine;
 
@@ -26,6 +29,30 @@ std::string frameName(const char* pattern, int type, int face) {
     std::snprintf(text, sizeof text, pattern, type, face, type, face);
     return text;
 }
+
+// The formation's animation, run on its first soldier: each frame it shows there, every other soldier
+// shows at once. The soldiers walk and strike in step, as one animation a soldier started together
+// would have them, for one action a formation instead of one a soldier.
+class FormationAnimate : public Animate {
+public:
+    static FormationAnimate* create(Animation* animation, std::vector<WeakPtr<Sprite>> followers) {
+        FormationAnimate* a = engine::create<FormationAnimate>(&Animate::initWithAnimation, animation);
+        if (a) a->m_followers = std::move(followers);
+        return a;
+    }
+    void update(float progress) override {
+        const int before = getCurrentFrameIndex();
+        Animate::update(progress);
+        const int now = getCurrentFrameIndex();
+        if (now == before || now < 0 || !dynamic_cast<Sprite*>(getTarget())) return;
+        SpriteFrame* frame = getAnimation()->getFrames()[static_cast<std::size_t>(now)].get();
+        for (const WeakPtr<Sprite>& follower : m_followers)
+            if (Sprite* soldier = follower.get()) soldier->setDisplayFrame(frame);
+    }
+
+private:
+    std::vector<WeakPtr<Sprite>> m_followers;
+};
 } // namespace
 
 SoldiersView* SoldiersView::create() {
@@ -56,13 +83,28 @@ Dictionary* SoldiersView::entryOf(int soldierType) {
     return table ? dynamic_cast<Dictionary*>(table->objectForKey(key)) : nullptr;
 }
 
-Point SoldiersView::positionOf(int i, int row, Dictionary* face) {
+SoldiersView::Placement SoldiersView::Placement::of(Dictionary* face) {
+    auto value = [face](const char* key) { return face ? face->valueForKey(key)->intValue() : 0; };
+    Placement p;
+    p.initX = value("initX");
+    p.offsetColX = value("offsetColX");
+    p.offsetRowX = value("offsetRowX");
+    p.initY = value("initY");
+    p.offsetColY = value("offsetColY");
+    p.offsetRowY = value("offsetRowY");
+    return p;
+}
+
+Point SoldiersView::Placement::at(int i, int row) const {
     if (row < 1) row = 1;
     const int line = i / row;
     const int k = i % row;
-    auto value = [face](const char* key) { return face ? face->valueForKey(key)->intValue() : 0; };
-    return Point(static_cast<float>(value("initX") + line * value("offsetColX") + k * value("offsetRowX")),
-                 static_cast<float>(value("initY") + line * value("offsetColY") + k * value("offsetRowY")));
+    return Point(static_cast<float>(initX + line * offsetColX + k * offsetRowX),
+                 static_cast<float>(initY + line * offsetColY + k * offsetRowY));
+}
+
+Point SoldiersView::positionOf(int i, int row, Dictionary* face) {
+    return Placement::of(face).at(i, row);
 }
 
 bool SoldiersView::layoutOf(int face, int& count, int& row, Dictionary*& faceEntry) const {
@@ -108,12 +150,13 @@ void SoldiersView::initView() {
                                        kCapacity);
     if (!m_pBatch) return;
     const std::string still = frameName("B_%03d_S_%d.png", m_soldierType, f);
+    const Placement placement = Placement::of(faceEntry);
     for (int i = 0; i < count; ++i) {
         Sprite* soldier = Sprite::createWithSpriteFrameName(still);
         if (!soldier) continue;
         soldier->setScale(1);
         if (mirroredType(m_soldierType)) soldier->setFlipX(isMirror());
-        soldier->setPosition(positionOf(i, row, faceEntry));
+        soldier->setPosition(placement.at(i, row));
         m_pBatch->addChild(soldier, 0, kSpriteTagBase + i);
     }
     addChild(m_pBatch);
@@ -146,18 +189,27 @@ void SoldiersView::updateByFaceAndState(int face, int state, int loops) {
     } else {
         still = cache->spriteFrameByName(frameName("B_%03d_S_%d.png", m_soldierType, f));
     }
+    const Placement placement = Placement::of(faceEntry);
+    Sprite* leader = nullptr;
+    std::vector<WeakPtr<Sprite>> followers;
     for (int i = 0; i < count; ++i) {
         auto* soldier = dynamic_cast<Sprite*>(m_pBatch->getChildByTag(kSpriteTagBase + i));
         if (!soldier) continue;
         soldier->stopActionByTag(kActionTag);
         if (still) soldier->setDisplayFrame(still);
-        soldier->setPosition(positionOf(i, row, faceEntry));
-        if (ActionInterval* animate = CommonFunc::animateOf(animation, loops)) {
-            animate->setTag(kActionTag);
-            soldier->runAction(animate);
-        }
+        soldier->setPosition(placement.at(i, row));
         if (mirroredType(m_soldierType)) soldier->setFlipX(isMirror());
+        if (!leader)
+            leader = soldier;
+        else
+            followers.emplace_back(soldier);
     }
+    if (!leader || !animation) return;
+    ActionInterval* animate = FormationAnimate::create(animation, std::move(followers));
+    if (animate && loops < 1) animate = RepeatForever::create(animate);
+    if (!animate) return;
+    animate->setTag(kActionTag);
+    leader->runAction(animate);
 }
 
 void SoldiersView::standByFace(int face) {

@@ -40,6 +40,12 @@ public:
 
     // The place of sprite i from a face entry of the table.
     static engine::Point positionOf(int i, int row, engine::Dictionary* face);
+    // A face entry's numbers, read once for a whole formation.
+    struct Placement {
+        int initX = 0, offsetColX = 0, offsetRowX = 0, initY = 0, offsetColY = 0, offsetRowY = 0;
+        static Placement of(engine::Dictionary* face);
+        engine::Point at(int i, int row) const;
+    };
     // The table entry of a soldier type ("B_%03d"), or null.
     static engine::Dictionary* entryOf(int soldierType);
 

@@ -17,7 +17,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <tuple>
+#include <vector>
 
 using namespace engine;
 
@@ -44,16 +47,36 @@ ActionInterval* CommonFunc::createAnimate(const char* pattern, int first, int la
 
 Animation* CommonFunc::createAnimation(const char* pattern, int first, int last, int loops, float delay) {
     if (!pattern || last < first) return nullptr;
-    Array* frames = Array::createWithCapacity(static_cast<unsigned int>(last - first + 1));
     SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
-    for (int n = first; n <= last; ++n) {
-        char name[64];
-        std::snprintf(name, sizeof name, pattern, n);
-        if (SpriteFrame* frame = cache->spriteFrameByName(name))
-            frames->addObject(frame);
-        else
-            log("CommonFunc::createAnimate: no frame %s", name);
+    // The frames of a pattern and range, as the frame cache gave them: battles ask for the same few
+    // animations at every hit. Kept while the cache has not changed; misses are looked up (and logged)
+    // again each time.
+    struct Frames {
+        uint64_t generation = 0;
+        std::vector<SpriteFrame*> found; // null where a name has no frame
+        std::vector<std::string> names;
+    };
+    static std::map<std::tuple<std::string, int, int>, Frames> s_frames;
+    Frames& kept = s_frames[std::make_tuple(std::string(pattern), first, last)];
+    if (kept.names.empty() || kept.generation != SpriteFrameCache::generation()) {
+        kept.generation = SpriteFrameCache::generation();
+        kept.found.clear();
+        kept.names.clear();
+        for (int n = first; n <= last; ++n) {
+            char name[64];
+            std::snprintf(name, sizeof name, pattern, n);
+            kept.names.emplace_back(name);
+            kept.found.push_back(cache->spriteFrameByName(kept.names.back()));
+            if (!kept.found.back()) log("CommonFunc::createAnimate: no frame %s", name);
+        }
+    } else {
+        for (std::size_t i = 0; i < kept.found.size(); ++i)
+            if (!kept.found[i] && !cache->spriteFrameByName(kept.names[i]))
+                log("CommonFunc::createAnimate: no frame %s", kept.names[i].c_str());
     }
+    Array* frames = Array::createWithCapacity(static_cast<unsigned int>(last - first + 1));
+    for (SpriteFrame* frame : kept.found)
+        if (frame) frames->addObject(frame);
     if (frames->count() == 0) return nullptr;
     Animation* animation = Animation::createWithSpriteFrames(frames, 0);
     animation->setDelayPerUnit(delay);
