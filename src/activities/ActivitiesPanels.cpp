@@ -7,6 +7,7 @@
 #include "activities/RechargeGifts.h"
 #include "activities/SignIn_New.h"
 #include "activities/TargetSystemView.h"
+#include "activities/VipGift.h"
 #include "engine/Dictionary.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
@@ -69,6 +70,11 @@ void registerActivitiesPanels(PanelCatalog& catalog) {
                  .name = "TargetSystemView",
                  .make = [](const PanelArgs&) { return newPanel<TargetSystemView>(); },
                  .titleKey = "TargetSystemName"});
+    // The VIP gifts, asking their tiers as they are built.
+    catalog.add({.viewId = VipGift::kViewId,
+                 .name = "VipGift",
+                 .make = [](const PanelArgs&) -> BaseView* { return VipGift::create(); },
+                 .titleKey = "vipGiftLabel"});
     catalog.add({.viewId = 359,
                  .name = "ExcitingActivities",
                  .make = [](const PanelArgs&) -> BaseView* { return ExcitingActivities::create(); },

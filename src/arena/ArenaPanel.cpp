@@ -3,7 +3,6 @@
 #include "arena/ArenaDialog.h"
 #include "arena/ArenaRank.h"
 #include "arena/ArenaShop.h"
-#include "arena/PeriodReward.h"
 #include "arena/WeekReward.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
@@ -25,6 +24,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/HTMLLabelTTF.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -32,7 +32,6 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
-#include "widgets/xTab.h"
 
 #include <cstdio>
 #include <tuple>
@@ -287,69 +286,30 @@ void ArenaPanel::endVsActionCallBack() {
 
 void ArenaPanel::searchBtn() {
     RefPtr<ArenaPanel> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
-    openRank();
+    closePanel();
+    panels()->open(ArenaRank::kViewId);
 }
 
 void ArenaPanel::shopBtn() {
     RefPtr<ArenaPanel> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
-    openShop(m_dan);
+    closePanel();
+    panels()->open(ArenaShop::kViewId, {.first = m_dan});
 }
 
 void ArenaPanel::ArenaAwardBtn() {
     RefPtr<ArenaPanel> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
-    openRewards(m_dan);
+    closePanel();
+    panels()->open(WeekReward::kViewId, {.first = m_dan});
 }
 
 void ArenaPanel::closeBtn() {
     RefPtr<ArenaPanel> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    closePanel();
     if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->showRoleButtomMenuItem();
 }
 
-void ArenaPanel::openRank() {
-    ArenaRank* rank = ArenaRank::create(1);
-    if (!rank) return;
-    RefPtr<ArenaRank> hold(rank);
-    Singleton<PopUpViewManager>::instance()->PopUpView(
-        rank, ArenaRank::kViewId,
-        {.title = panelText("ArenaRank"), .openCallback = callfunc_selector(ArenaRank::BacktoArena)});
-    rank->refresh();
-}
-
-void ArenaPanel::openShop(int dan) {
-    ArenaShop* shop = ArenaShop::create(dan);
-    if (!shop) return;
-    Singleton<PopUpViewManager>::instance()->PopUpView(
-        shop, ArenaShop::kViewId,
-        {.title = panelText("arenashop"), .openCallback = callfunc_selector(ArenaShop::BacktoArena)});
-}
-
-void ArenaPanel::openRewards(int dan) {
-    RefPtr<PeriodReward> period(PeriodReward::create(dan));
-    RefPtr<WeekReward> week(WeekReward::create(dan));
-    if (!period || !week) return;
-    xTab* window = xTab::create(period->getContentSize(), 1);
-    if (!window) return;
-    // The window takes over these references.
-    period->retain();
-    week->retain();
-    window->initWithLayers(period.get(), week.get(), nullptr);
-    const std::string weekly = panelText("weekAward"), season = panelText("PeriodReward");
-    window->intiLabel(weekly.c_str(), season.c_str(), nullptr);
-    window->addFun(period.get(), callfuncO_selector(PeriodReward::refresh), nullptr);
-    window->addFun(week.get(), callfuncO_selector(WeekReward::refresh), nullptr);
-    window->switchTo(0);
-    // The frame's return runs on the tab window, not on its pages: the return road back to the arena
-    // stands for the season page's own.
-    Singleton<PopUpViewManager>::instance()->PopUpView(window, WeekReward::kViewId,
-                                                       {.title = "", .returnViewId = kViewId});
-}
-
 void ArenaPanel::backFrom(int viewId) {
-    Singleton<PopUpViewManager>::instance()->removeViewById(viewId, false, true, true);
-    Singleton<PopUpViewManager>::instance()->PopUpFullScreen(ArenaPanel::create(), kViewId, 3, true, false);
+    panels()->removeViewById(viewId, false, true, true);
+    panels()->PopUpFullScreen(ArenaPanel::create(), kViewId, 3, true, false);
 }

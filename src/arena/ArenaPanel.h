@@ -58,10 +58,6 @@ public:
     void closeBtn();
     void addBtn() {}
 
-    // The arena's windows as its buttons open them (dan: the player's, for the shop and the rewards).
-    static void openRank();
-    static void openShop(int dan);
-    static void openRewards(int dan);
     // A window's return road: closes viewId and shows a fresh arena panel.
     static void backFrom(int viewId);
 

@@ -4,11 +4,40 @@
 #include "arena/ArenaRank.h"
 #include "arena/ArenaShop.h"
 #include "arena/BattleReportPanel.h"
+#include "arena/PVPSelectView.h"
+#include "arena/PeriodReward.h"
 #include "arena/PlayPorceView.h"
 #include "arena/RankingEntrance.h"
 #include "arena/WeekReward.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
+
+#include <string>
+
+namespace {
+// The weekly and season rewards of the dan, as two tabs.
+void openRewards(const PanelArgs& args) {
+    engine::RefPtr<PeriodReward> period(PeriodReward::create(args.first));
+    engine::RefPtr<WeekReward> week(WeekReward::create(args.first));
+    if (!period || !week) return;
+    xTab* window = xTab::create(period->getContentSize(), 1);
+    if (!window) return;
+    // The window takes over these references.
+    period->retain();
+    week->retain();
+    window->initWithLayers(period.get(), week.get(), nullptr);
+    const std::string weekly = panelText("weekAward"), season = panelText("PeriodReward");
+    window->intiLabel(weekly.c_str(), season.c_str(), nullptr);
+    window->addFun(period.get(), callfuncO_selector(PeriodReward::refresh), nullptr);
+    window->addFun(week.get(), callfuncO_selector(WeekReward::refresh), nullptr);
+    window->switchTo(0);
+    // The frame's return runs on the tab window, not on its pages: the return road back to the arena
+    // stands for the season page's own.
+    panels()->PopUpView(window, WeekReward::kViewId, {.title = "", .returnViewId = ArenaPanel::kViewId});
+}
+} // namespace
 
 void registerArenaPanels(PanelCatalog& catalog) {
     // Its return button leads to the game menu.
@@ -23,15 +52,24 @@ void registerArenaPanels(PanelCatalog& catalog) {
                  .make = [](const PanelArgs&) -> BaseView* { return ArenaPanel::create(); },
                  .frameStyle = 3});
     // The arena's windows, opened as its buttons open them (the dan in first).
-    catalog.add({.viewId = ArenaRank::kViewId, .name = "ArenaRank", .open = [](const PanelArgs&) {
-                     ArenaPanel::openRank();
-                 }});
-    catalog.add({.viewId = ArenaShop::kViewId, .name = "ArenaShop", .open = [](const PanelArgs& args) {
-                     ArenaPanel::openShop(args.first);
-                 }});
-    catalog.add({.viewId = WeekReward::kViewId,
-                 .name = "arena reward tabs",
-                 .open = [](const PanelArgs& args) { ArenaPanel::openRewards(args.first); }});
+    catalog.add(
+        {.viewId = ArenaRank::kViewId,
+         .name = "ArenaRank",
+         .make = [](const PanelArgs&) -> BaseView* { return ArenaRank::create(1); },
+         .titleKey = "ArenaRank",
+         .back = callfunc_selector(ArenaRank::BacktoArena),
+         .shown = [](BaseView* rank, const PanelArgs&) { static_cast<ArenaRank*>(rank)->refresh(); }});
+    catalog.add({.viewId = ArenaShop::kViewId,
+                 .name = "ArenaShop",
+                 .make = [](const PanelArgs& args) -> BaseView* { return ArenaShop::create(args.first); },
+                 .titleKey = "arenashop",
+                 .back = callfunc_selector(ArenaShop::BacktoArena)});
+    // The player-versus-player entry; the opener's object is its owner.
+    catalog.add({.viewId = PVPSelectView::kViewId,
+                 .name = "PVPSelectView",
+                 .make = [](const PanelArgs& args) -> BaseView* { return PVPSelectView::create(args.obj); },
+                 .titleKey = "jingJiChang"});
+    catalog.add({.viewId = WeekReward::kViewId, .name = "arena reward tabs", .open = openRewards});
     // The drill ground's window, full screen, on the opener's page (args.first: the arena unless it
     // names the rewards); its return goes to the opener's return target, if any.
     catalog.add({.viewId = PlayPorceView::kViewId,

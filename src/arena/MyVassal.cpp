@@ -2,8 +2,8 @@
 
 #include "arena/DefeatedGeneral.h"
 #include "guide/TaskIndexController.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
-#include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
 
 #include <algorithm>
@@ -22,17 +22,14 @@ void MyVassal::pointtabIndex(int viewId) {
     Singleton<TaskIndexController>::instance()->setTabIndexPos(viewId, nullptr, 0);
 }
 
-void MyVassal::showWindow(int buildingId, int tab) {
-    auto* vassals = new MyVassal(buildingId);
-    auto* defeated = new DefeatedGeneral(buildingId);
+xTab* MyVassal::makeWindow(int buildingId, int tab) {
+    BaseView* vassals = newPanel<MyVassal>(buildingId);
+    BaseView* defeated = newPanel<DefeatedGeneral>(buildingId);
     xTab* window = xTab::create(vassals->getContentSize(), 1);
-    if (!window) {
-        vassals->release();
-        defeated->release();
-        return;
-    }
-    // The window takes over the pages' references.
-    engine::RefPtr<MyVassal> page(vassals);
+    if (!window) return nullptr;
+    // The window takes over one reference of each page.
+    vassals->retain();
+    defeated->retain();
     window->initWithLayers(vassals, defeated, nullptr);
     const std::string mine = panelText("myVassal");
     const std::string beaten = panelText("defeatedGeneral");
@@ -40,6 +37,5 @@ void MyVassal::showWindow(int buildingId, int tab) {
     window->addFun(vassals, callfuncO_selector(MyVassal::refresh), nullptr);
     window->addFun(defeated, callfuncO_selector(DefeatedGeneral::refresh), nullptr);
     window->switchTo(std::clamp(tab, 0, 1));
-    Singleton<PopUpViewManager>::instance()->PopUpView(window, kViewId, {.title = ""});
-    page->pointtabIndex(kViewId);
+    return window;
 }

@@ -4,8 +4,6 @@
 #include "engine/Dictionary.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/NetReply.h"
-#include "ui/PanelText.h"
-#include "ui/PopUpViewManager.h"
 
 ResistView::ResistView(int buildingId) : m_buildingId(buildingId) {
     // The framed panel size until the panel's layout joins.
@@ -22,10 +20,4 @@ void ResistView::resistInfoCallback(engine::Object* reply) {
 
 unsigned int ResistView::getResistCount() const {
     return m_pResist ? m_pResist->count() : 0;
-}
-
-void ResistView::showPanel(int buildingId) {
-    engine::RefPtr<ResistView> panel = engine::RefPtr<ResistView>::adopt(new ResistView(buildingId));
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel.get(), kViewId, {.title = panelText("resist")});
-    panel->resistInfoCallback(Singleton<GeneralListModel>::instance()->getResistInfo());
 }

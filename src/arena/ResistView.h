@@ -17,7 +17,6 @@ public:
     static constexpr int kViewId = 158;
 
     // The panel of a building under the title "resist", filled at once from the roster's resist list.
-    static void showPanel(int buildingId);
     // The caller holds the one reference.
     explicit ResistView(int buildingId);
     int getBuildingId() const { return m_buildingId; }

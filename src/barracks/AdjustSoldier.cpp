@@ -27,6 +27,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -57,16 +58,7 @@ AdjustSoldier::~AdjustSoldier() {
 }
 
 void AdjustSoldier::showPanel(int generalType, int buildId) {
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    Singleton<TaskIndexController>::instance()->setTempValue(1);
-    manager->removeViewById(EmbattleView::kViewId, false, true, true);
-    auto* panel = new AdjustSoldier(generalType, buildId);
-    panel->setTag(kViewId);
-    manager->PopUpView(panel, kViewId,
-                       {.title = panelText("adjustSoldier"),
-                        .openCallback = callfunc_selector(AdjustSoldier::backtoembattleView),
-                        .target = panel});
-    panel->release();
+    panels()->open(kViewId, {.first = generalType, .second = buildId});
 }
 
 int AdjustSoldier::partOfSort(int sort) {
@@ -225,8 +217,7 @@ void AdjustSoldier::initTableView() {
     const Rect frame =
         EmbattleView::listFrameFor(Rect(m_pListArea->getPosition(), m_pListArea->getContentSize()), n);
     const float rowHeight = m_pListArea->getContentSize().height / kVisibleRows;
-    const Point offset =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
     m_pTable = ZZ_TableView::createTable(Rect(0, 0, frame.size.width, frame.size.height),
                                          Point(offset.x + frame.origin.x, offset.y + frame.origin.y),
                                          kScrollViewDirectionVertical, kTableViewFillTopDown);
@@ -373,8 +364,7 @@ void AdjustSoldier::checkSoldierInfoBack(Object* info) {
     const int type = d->valueForKey("1")->intValue();
     const int level = d->valueForKey("2")->intValue();
     const int row = d->valueForKey("index")->intValue();
-    const Point offset =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
     const Point at(d->valueForKey("x")->floatValue() - offset.x,
                    d->valueForKey("y")->floatValue() - offset.y);
     m_pTip = SoldierInfoTip::create();
@@ -398,7 +388,7 @@ void AdjustSoldier::reopenWindow(int buildId) {
     Director::sharedDirector()->performInMainThread([buildId, scene] {
         Scene* now = Director::sharedDirector()->getRunningScene();
         if (!now || scene.get() != now) return;
-        if (Singleton<PopUpViewManager>::instance()->getPanelById(EmbattleView::kViewId)) return;
+        if (panels()->getPanelById(EmbattleView::kViewId)) return;
         EmbattleView::showWindow(buildId, 0, false);
     });
 }
@@ -408,7 +398,7 @@ void AdjustSoldier::backtoembattleView() {
     engine::log("AdjustSoldier==%d", m_buildId);
     const int buildId = m_buildId;
     RefPtr<AdjustSoldier> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    closePanel();
     EmbattleView::showWindow(buildId, 0, false);
 }
 

@@ -26,6 +26,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -63,15 +64,7 @@ AssistChange::~AssistChange() {
 }
 
 void AssistChange::showPanel(int openingValue, AssistInfo* column) {
-    RefPtr<AssistInfo> hold(column);
-    auto* panel = new AssistChange(openingValue, column);
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    manager->removeViewById(EmbattleView::kViewId, false, true, true);
-    manager->PopUpView(panel, kViewId,
-                       {.title = panelText("assistfight"),
-                        .openCallback = callfunc_selector(AssistChange::callBackFun),
-                        .target = panel});
-    panel->release();
+    panels()->open(kViewId, {.first = openingValue, .obj = column});
 }
 
 float AssistChange::stripWidthFor(float width, int candidates) {
@@ -161,8 +154,7 @@ void AssistChange::initTableView() {
     RefPtr<Array> list = candidates();
     const int n = list ? static_cast<int>(list->count()) : 0;
     const Size area = m_pStripArea->getContentSize();
-    const Point offset =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
     const Point origin = m_pStripArea->getPosition();
     m_pTable = ZZ_TableView::createTable(Rect(0, 0, stripWidthFor(area.width, n), area.height),
                                          Point(offset.x + origin.x, offset.y + origin.y),
@@ -391,6 +383,6 @@ void AssistChange::GetOwnUserGeneralMessByEmbattle(Object* reply) {
                 roster()->updateGeneralListInfo(generals);
     const int opening = m_openingValue;
     RefPtr<AssistChange> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     EmbattleView::showWindow(opening, 1, false);
 }

@@ -153,8 +153,7 @@ bool AssistFight::selectColumn(int index) {
 void AssistFight::OkButtonCallBack() {
     if (Singleton<PlayerInfo>::instance()->getGold() < m_activationCost) {
         m_lastTip = "goldShort";
-        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(1, m_activationCost, this, nullptr,
-                                                                    nullptr, nullptr);
+        panels()->showGoodsNotEnough(1, m_activationCost, this, nullptr, nullptr, nullptr);
         return;
     }
     request(kActivateType, columnParams(m_selectedId),
@@ -233,7 +232,7 @@ void AssistFight::sureMessBox() {
     if (cost < 0) return;
     if (Singleton<PlayerInfo>::instance()->getGold() < cost) {
         m_lastTip = "goldShort";
-        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(1, cost, this, nullptr, nullptr, nullptr);
+        panels()->showGoodsNotEnough(1, cost, this, nullptr, nullptr, nullptr);
         return;
     }
     SellPropEquipcfg* shop = Singleton<GoodsConfig>::instance()->getPropEquipcfgByGoodId(kItemGoodsId);

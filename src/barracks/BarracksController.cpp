@@ -1,6 +1,7 @@
 #include "barracks/BarracksController.h"
 
 #include "barracks/BarracksPanel.h"
+#include "barracks/SoldierInfoTip.h"
 #include "barracks/SoldierProduction.h"
 #include "buildings/model/BuildListModel.h"
 #include "config/BarracksTable.h"
@@ -50,6 +51,12 @@ BarracksController::BarracksController()
       m_soldiers(ResourcePath::getResourcePath("config/city/tb_cfg_soldier.plist")),
       m_levels(ResourcePath::getResourcePath("config/city/tb_cfg_soldier_up.plist")) {
     init();
+}
+
+engine::Node* BarracksController::makeSoldierInfoTip(int soldierType, int level) {
+    SoldierInfoTip* tip = SoldierInfoTip::create();
+    if (tip) tip->setInfo(soldierType, level);
+    return tip;
 }
 
 BarracksController::~BarracksController() {

@@ -26,6 +26,9 @@
 #include <memory>
 #include <vector>
 
+namespace engine {
+class Node;
+}
 class BarracksPanel;
 class SoldierBase;
 class SoldierBaseCfg;
@@ -42,6 +45,9 @@ public:
 
     BarracksController();
     ~BarracksController() override;
+    // One soldier type's tip at a level (SoldierInfoTip), filled, for a panel to place and add; null
+    // when it cannot be built.
+    static engine::Node* makeSoldierInfoTip(int soldierType, int level);
 
     // Subscribes the hub's events (a second subscription is ignored by the bus).
     void init();

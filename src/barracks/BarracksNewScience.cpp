@@ -3,7 +3,7 @@
 #include "barracks/BarracksController.h"
 #include "barracks/BarracksUpWindow.h"
 #include "core/Global.h"
-#include "core/views/CustomTip.h"
+#include "engine/Create.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
@@ -15,6 +15,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -34,6 +35,35 @@ constexpr int kCellTag = 1;
 Dictionary* asDictionary(Object* object) {
     return dynamic_cast<Dictionary*>(object);
 }
+
+// A row of the grid: the cell layout's two places, each holding the icon of one position.
+class ScienceRow : public Node {
+public:
+    static constexpr int kColumns = 2;
+
+    static ScienceRow* create() { return engine::create<ScienceRow>(&ScienceRow::initRow); }
+    XItemIcon* icon(int column) const { return m_icons[column]; }
+
+private:
+    bool initRow() {
+        if (!Node::init()) return false;
+        if (!buildLayout(this, {"BarrackScienceCell2",
+                                "BarrackScienceCell2.ccbi",
+                                {nodes(m_places, "", 1)},
+                                PanelLayout::Load::Plain,
+                                PanelLayout::Attach::Add}))
+            return false;
+        for (int column = 0; column < kColumns; ++column) {
+            if (!m_places[column]) continue;
+            m_icons[column] = XItemIcon::create();
+            if (m_icons[column]) m_places[column]->addChild(m_icons[column]);
+        }
+        return true;
+    }
+
+    Node* m_places[kColumns] = {};
+    XItemIcon* m_icons[kColumns] = {};
+};
 } // namespace
 
 BarracksNewScience::BarracksNewScience() {
@@ -128,8 +158,7 @@ void BarracksNewScience::buildView() {
         else
             addChild(button);
     }
-    const Point offset =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
     auto makeTable = [&](Node* area, int rowsShown) -> ZZ_TableView* {
         if (!area) return nullptr;
         const Point place = area->getPosition();
@@ -253,28 +282,12 @@ void BarracksNewScience::RefreshBarrckInfo() {
     }
 }
 
-void BarracksNewScience::tableListCellWithShowed(TableViewCell* cell, int row, bool isNew) {
-    if (!cell) return;
-    Node* root = cell->getChildByTag(kCellTag);
-    if (isNew || !root) {
-        cell->removeAllChildrenWithCleanup(true);
-        root = buildLayout(cell, {"BarrackScienceCell2",
-                                  "BarrackScienceCell2.ccbi",
-                                  {},
-                                  PanelLayout::Load::Plain,
-                                  PanelLayout::Attach::Add});
-        if (!root) return;
-        root->setTag(kCellTag);
-    }
-    for (int column = 0; column < 2; ++column) {
-        Node* holder = root->getChildByTag(column + 1);
-        if (!holder) continue;
-        auto* icon = dynamic_cast<XItemIcon*>(holder->getChildByTag(0));
-        if (!icon) {
-            icon = XItemIcon::create();
-            if (!icon) continue;
-            holder->addChild(icon, 0, 0);
-        }
+void BarracksNewScience::tableListCellWithShowed(TableViewCell* cell, int row, bool) {
+    ScienceRow* grid = cellRowTagged<ScienceRow>(cell, kCellTag);
+    if (!grid) return;
+    for (int column = 0; column < ScienceRow::kColumns; ++column) {
+        XItemIcon* icon = grid->icon(column);
+        if (!icon) continue;
         const int id = gridIdOf(m_tab, row, column);
         showIcon(icon, getRecord(id), id);
         // Position 40 is where the guide points on the fourth tab.
@@ -284,11 +297,10 @@ void BarracksNewScience::tableListCellWithShowed(TableViewCell* cell, int row, b
 
 void BarracksNewScience::TableListCellWithSelected(TableViewCell* cell, int row) {
     removeHandAndUpdate();
-    Node* root = cell ? cell->getChildByTag(kCellTag) : nullptr;
-    if (!root) return;
-    for (int column = 0; column < 2; ++column) {
-        Node* holder = root->getChildByTag(column + 1);
-        auto* icon = holder ? dynamic_cast<XItemIcon*>(holder->getChildByTag(0)) : nullptr;
+    auto* grid = cell ? dynamic_cast<ScienceRow*>(cell->getChildByTag(kCellTag)) : nullptr;
+    if (!grid) return;
+    for (int column = 0; column < ScienceRow::kColumns; ++column) {
+        XItemIcon* icon = grid->icon(column);
         if (!icon || !icon->isClickInCell(m_touchPoint)) continue;
         openUpdataWindow(column + 2 * row, m_tab == 4 ? row + 3 * column : row + 2 * column);
     }

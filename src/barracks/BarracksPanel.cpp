@@ -1,16 +1,13 @@
 #include "barracks/BarracksPanel.h"
 
 #include "barracks/BarracksController.h"
+#include "barracks/BarracksPanels.h"
 #include "barracks/SoldiersItem.h"
 #include "barracks/model/tagSOLDIERSSIMPLEINFO.h"
 #include "buildings/model/BuildListModel.h"
 #include "config/BarracksTable.h"
-#include "core/Global.h"
 #include "core/base/GameEventListener.h"
-#include "core/views/CustomTip.h"
 #include "engine/Application.h"
-#include "engine/Director.h"
-#include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
 #include "engine/UserDefault.h"
@@ -18,6 +15,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -65,8 +63,7 @@ BarracksPanel::BarracksPanel(std::vector<std::unique_ptr<tagSOLDIERSINFO>> recor
     }
     const int n = static_cast<int>(m_items.size());
     if (n == 0 || !m_pListLayer) return;
-    const engine::Point offset =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    const engine::Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
     const engine::Point place = m_pListLayer->getPosition();
     const engine::Size size = m_pListLayer->getContentSize();
     m_pTable =
@@ -127,10 +124,9 @@ void BarracksPanel::tableListCellWithShowed(engine::TableViewCell* cell, int col
 
 void BarracksPanel::onFrameClosed() {
     // The panel sends nothing, so there is no request to forget.
-    Singleton<NewIndexController>::instance()->removeNewIndex();
-    if (engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene())
-        if (scene->getChildByTag(NewIndexController::kGuidePointerTag))
-            scene->removeChildByTag(NewIndexController::kGuidePointerTag, true);
+    NewIndexController* guide = Singleton<NewIndexController>::instance();
+    guide->removeNewIndex();
+    guide->removeScenePointer();
 }
 
 SoldiersItem* BarracksPanel::getSoldierItemByIndex(int index) const {
@@ -150,15 +146,15 @@ void BarracksPanel::clickEvent(engine::Object* sender) {
             panelText("barrackNeed") +
             panelText("buildName" + std::to_string(building ? building->getBuildType() : 8)) +
             panelText("barrackLv") + std::to_string(record->openLevel);
-        CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+        toastText(text);
         return;
     }
     if (stored(kBarrackStep) == kBarrackOpened) store(kBarrackStep, kBarrackTouched);
     engine::RefPtr<BarracksPanel> hold(this);
     if (stored(kGuideDone) != 0)
-        Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+        closePanel();
     else
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
     GameEventListener::shareGameEventListener()->dispatcherEvent(BarracksController::kDraftEvent, nullptr);
 }
 
@@ -169,15 +165,10 @@ BarracksPanel::~BarracksPanel() {
 }
 
 void BarracksPanel::showForBuilding(int buildId) {
-    BarracksController* hub = Singleton<BarracksController>::instance();
-    BarracksModel* model = hub->getBarracksSimpleInfo(buildId);
-    auto* panel = new BarracksPanel(hub->getSoldiersListByID(buildId), model ? model->getBuildLevel() : 0);
-    panel->autorelease();
-    hub->setCurView(panel);
+    BarracksModel* model = Singleton<BarracksController>::instance()->getBarracksSimpleInfo(buildId);
     const std::string titleKey = BarracksController::titleKeyOf(model ? model->getBuildType() : 0);
-    Singleton<PopUpViewManager>::instance()->PopUpView(
-        panel, kViewId, {.title = titleKey.empty() ? "" : panelText(titleKey)});
-    panel->setguide();
+    panels()->open(barracksWindow(),
+                   {.first = buildId, .title = titleKey.empty() ? "" : panelText(titleKey)});
 }
 
 void BarracksPanel::sortItem() {

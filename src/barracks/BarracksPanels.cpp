@@ -2,45 +2,109 @@
 
 #include "barracks/AdjustSoldier.h"
 #include "barracks/AssistChange.h"
+#include "barracks/BarracksController.h"
 #include "barracks/BarracksNewScience.h"
 #include "barracks/BarracksPanel.h"
 #include "barracks/EmbattleView.h"
 #include "barracks/model/AssistInfo.h"
+#include "barracks/model/BarracksModel.h"
 #include "core/Global.h"
 #include "engine/Dictionary.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
+#include "guide/TaskIndexController.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
+
+namespace {
+// The type of the first general in the formation; 0 without one.
+int firstFormationGeneral() {
+    engine::RefPtr<engine::Array> all =
+        Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
+    if (all)
+        for (engine::Object* item : *all)
+            if (auto* g = dynamic_cast<GeneralModel*>(item);
+                g && g->getGeneralState() == GeneralModel::kStateFormation)
+                return g->getGeneralType();
+    return 0;
+}
+
+// The soldiers of the general type named (first), else of the first general of the formation, for the
+// building named (second), else the one the formation shows; the formation window closes first.
+BaseView* makeAdjustSoldier(const PanelArgs& args) {
+    const int type = args.first > 0 ? args.first : firstFormationGeneral();
+    const int building = args.second > 0 ? args.second : global()->getequipValue();
+    Singleton<TaskIndexController>::instance()->setTempValue(1);
+    panels()->close(EmbattleView::kViewId);
+    BaseView* panel = newPanel<AdjustSoldier>(type, building);
+    panel->setTag(AdjustSoldier::kViewId);
+    return panel;
+}
+
+// The choice for the column the opener names (obj), else for an empty one of the formation's mode; the
+// formation window closes once the choice is made.
+BaseView* makeAssistChange(const PanelArgs& args) {
+    engine::RefPtr<AssistInfo> column(dynamic_cast<AssistInfo*>(args.obj));
+    const int opening = column ? args.first : global()->getequipValue();
+    if (!column) column = AssistInfo::create(engine::Dictionary::create());
+    BaseView* panel = newPanel<AssistChange>(opening, column.get());
+    panels()->close(EmbattleView::kViewId);
+    return panel;
+}
+
+BaseView* makeBarracksPanel(const PanelArgs& args) {
+    BarracksController* hub = Singleton<BarracksController>::instance();
+    BarracksModel* model = hub->getBarracksSimpleInfo(args.first);
+    BaseView* panel =
+        newPanel<BarracksPanel>(hub->getSoldiersListByID(args.first), model ? model->getBuildLevel() : 0);
+    hub->setCurView(static_cast<BarracksPanel*>(panel));
+    return panel;
+}
+} // namespace
+
+const PanelEntry& formationWindow() {
+    static const PanelEntry row{.viewId = EmbattleView::kViewId,
+                                .name = "EmbattleView",
+                                .make = [](const PanelArgs& args) -> BaseView* {
+                                    return EmbattleView::makeWindow(args.first > 0 ? args.first : 1L,
+                                                                    args.second);
+                                }};
+    return row;
+}
+
+const PanelEntry& barracksWindow() {
+    static const PanelEntry row{
+        .viewId = BarracksPanel::kViewId,
+        .name = "BarracksPanel",
+        .make = makeBarracksPanel,
+        .shown = [](BaseView* panel, const PanelArgs&) { static_cast<BarracksPanel*>(panel)->setguide(); }};
+    return row;
+}
 
 void registerBarracksPanels(PanelCatalog& catalog) {
     // The formation opened from the city (mode 1) unless the opener names another mode. The hub's
     // operation asks for the generals once the window is up; any other opener asks at once.
-    catalog.add({.viewId = EmbattleView::kViewId, .name = "EmbattleView", .open = [](const PanelArgs& args) {
-                     EmbattleView::showWindow(args.first > 0 ? static_cast<long>(args.first) : 1L,
-                                              args.second, args.operation != 0);
-                 }});
-    // The soldiers of the general type named, else of the first general of the formation.
-    catalog.add(
-        {.viewId = AdjustSoldier::kViewId, .name = "AdjustSoldier", .open = [](const PanelArgs& args) {
-             int type = args.first;
-             if (type <= 0) {
-                 engine::RefPtr<engine::Array> all =
-                     Singleton<GeneralListModel>::instance()->getAllGeneralInfoByState(false);
-                 if (all)
-                     for (engine::Object* item : *all)
-                         if (auto* g = dynamic_cast<GeneralModel*>(item);
-                             g && g->getGeneralState() == GeneralModel::kStateFormation) {
-                             type = g->getGeneralType();
-                             break;
-                         }
-             }
-             AdjustSoldier::showPanel(type, Singleton<Global>::instance()->getequipValue());
-         }});
-    // The choice for an empty column.
-    catalog.add({.viewId = AssistChange::kViewId, .name = "AssistChange", .open = [](const PanelArgs&) {
-                     AssistChange::showPanel(Singleton<Global>::instance()->getequipValue(),
-                                             AssistInfo::create(engine::Dictionary::create()));
-                 }});
+    PanelEntry formation = formationWindow();
+    formation.shown = [](BaseView*, const PanelArgs& args) {
+        EmbattleView* page = EmbattleView::openPanel();
+        if (!page) return;
+        if (args.operation != 0)
+            page->requestWhenShown();
+        else
+            page->requipGeneralData();
+    };
+    catalog.add(formation);
+    catalog.add({.viewId = AdjustSoldier::kViewId,
+                 .name = "AdjustSoldier",
+                 .make = makeAdjustSoldier,
+                 .titleKey = "adjustSoldier",
+                 .back = callfunc_selector(AdjustSoldier::backtoembattleView)});
+    catalog.add({.viewId = AssistChange::kViewId,
+                 .name = "AssistChange",
+                 .make = makeAssistChange,
+                 .titleKey = "assistfight",
+                 .back = callfunc_selector(AssistChange::callBackFun)});
     // A barracks building's soldier types, titled by its building type.
     catalog.add({.viewId = BarracksPanel::kViewId,
                  .name = "BarracksPanel",

@@ -2,10 +2,8 @@
 
 #include "barracks/BarracksController.h"
 #include "config/GoodsConfig.h"
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
-#include "core/views/CustomTip.h"
 #include "core/views/UpgradeEffectSing.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
@@ -21,6 +19,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -260,18 +259,18 @@ void BarracksUpWindow::SendMsgBarrackUpGrage() {
     if (type == kItem) {
         const std::string text = this->text("BarrackUpNoProp") + "，" +
                                  Singleton<LanguageManager>::instance()->getGoodsLackTipByGoodsType(value);
-        CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+        toastText(text);
         return;
     }
     if (type == kCopper) {
-        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
+        panels()->showGoodsNotEnough(
             3, value, this, callfunc_selector(BarracksUpWindow::SendMsgBarrackUpGrage), nullptr, nullptr);
         return;
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_positionId), "PosId");
     params->setObject(Integer::create(intOf(m_pRecord.get(), "TechId")), "TechId");
-    // A refusal brings the button back, so the player can try again.
+    // The button is off until the reply; on a refusal it comes back, so the player can try again.
     request(kUpgradeType, params, callfuncO_selector(BarracksUpWindow::getMsgBarrackUpGrage),
             {.button = m_pButton,
              .refused = callfuncO_selector(BarracksUpWindow::onUpgradeRefused),
@@ -286,7 +285,6 @@ void BarracksUpWindow::getMsgBarrackUpGrage(Object* reply) {
     Dictionary* body = NetReply::body(reply);
     if (!body) return;
     Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(1);
-    if (m_pButton) m_pButton->setEnabled(true);
     if (Array* costs = costsOf(m_pRecord.get()))
         for (Object* item : *costs) {
             Dictionary* cost = asDictionary(item);

@@ -1,5 +1,7 @@
 #include "barracks/EmbattleView.h"
 
+#include "barracks/BarracksPanels.h"
+
 #include "barracks/AdjustSoldier.h"
 #include "barracks/AssistFight.h"
 #include "barracks/BarracksController.h"
@@ -30,6 +32,7 @@
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -85,15 +88,19 @@ void EmbattleView::showWindow(long mode, int tabIndex, bool nextFrame) {
 }
 
 EmbattleView* EmbattleView::popUpWindow(long mode, int tabIndex) {
-    auto* embattle = new EmbattleView(mode);
-    auto* assist = new AssistFight(static_cast<int>(mode));
-    xTab* tab = xTab::create(embattle->getContentSize(), 1);
-    if (!tab) {
-        embattle->release();
-        assist->release();
+    if (!panels()->open(formationWindow(), {.first = static_cast<int>(mode), .second = tabIndex}))
         return nullptr;
-    }
-    // The tab takes over the pages' references.
+    return openPanel();
+}
+
+xTab* EmbattleView::makeWindow(long mode, int tabIndex) {
+    EmbattleView* embattle = static_cast<EmbattleView*>(newPanel<EmbattleView>(mode));
+    BaseView* assist = newPanel<AssistFight>(static_cast<int>(mode));
+    xTab* tab = xTab::create(embattle->getContentSize(), 1);
+    if (!tab) return nullptr;
+    // The tab takes over one reference of each page.
+    embattle->retain();
+    assist->retain();
     tab->initWithLayers(embattle, assist, nullptr);
     const std::string first = panelText("embattle");
     const std::string second = panelText("assistfight");
@@ -102,8 +109,7 @@ EmbattleView* EmbattleView::popUpWindow(long mode, int tabIndex) {
     tab->addFun(assist, callfuncO_selector(AssistFight::refresh), nullptr);
     tab->setCloseCallBackFun(embattle, callfunc_selector(EmbattleView::closeEmbattleview));
     tab->switchTo(tabIndex == 1 ? 1 : 0);
-    Singleton<PopUpViewManager>::instance()->PopUpView(tab, kViewId, {.title = ""});
-    return embattle;
+    return tab;
 }
 
 int EmbattleView::formationLimit(int level) {
@@ -350,8 +356,7 @@ void EmbattleView::initTableView() {
         m_pTable->removeFromParentAndCleanup(true);
         m_pTable = nullptr;
     }
-    const Point offset =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+    const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
     m_pTable = ZZ_TableView::createTable(Rect(0, 0, frame.size.width, frame.size.height),
                                          Point(frame.origin.x + offset.x, frame.origin.y + offset.y),
                                          kScrollViewDirectionVertical, kTableViewFillTopDown);
@@ -412,7 +417,7 @@ void EmbattleView::showLogo(GeneralModel* general, int position, bool show) {
 }
 
 EmbattleView* EmbattleView::openPanel() {
-    BaseView* shown = Singleton<PopUpViewManager>::instance()->getPanelById(kViewId);
+    BaseView* shown = panels()->getPanelById(kViewId);
     if (auto* view = dynamic_cast<EmbattleView*>(shown)) return view;
     if (auto* tab = dynamic_cast<xTab*>(shown)) return dynamic_cast<EmbattleView*>(tab->getViewByIndex(0));
     return nullptr;
@@ -433,7 +438,7 @@ void EmbattleView::goToEquipView() {
     RefPtr<Array> all = roster()->getAllGeneralInfoByState(false);
     GeneralModel* first = all && all->count() ? dynamic_cast<GeneralModel*>(all->objectAtIndex(0)) : nullptr;
     const int location = first ? first->getLocation() : 0;
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    panels()->close(kViewId);
     if (BuildLayerController* hubLayer = Singleton<CityContext>::instance()->getBuildLayerController())
         hubLayer->openEquipStrenXianlian(0, 1, location);
 }

@@ -28,6 +28,7 @@ class EmbattleGeneral;
 class GeneralBar;
 class GeneralModel;
 class ZZ_TableView;
+class xTab;
 class XCustomButton;
 
 namespace engine {
@@ -51,9 +52,12 @@ public:
     // The formation window: this page and the assist page as two tabs, on tab (0 or 1); the formation is
     // asked for at once, or on the next frame once the window is up (nextFrame).
     static void showWindow(long mode, int tab, bool nextFrame);
-    // The window alone (pages, labels, refreshes, close callback, tab), shown; its formation page, or
-    // null when it cannot be built. Asks nothing.
+    // The window alone (pages, labels, refreshes, close callback, tab), shown by its row
+    // (formationWindow, barracks/BarracksPanels.h); its formation page, or null when it cannot be built.
+    // Asks nothing.
     static EmbattleView* popUpWindow(long mode, int tab);
+    // The window, not yet shown; null when it cannot be built.
+    static xTab* makeWindow(long mode, int tab);
 
     // The formation page of the open window (view 103), or null.
     static EmbattleView* openPanel();

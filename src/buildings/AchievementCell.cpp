@@ -6,7 +6,6 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "core/views/CustomTip.h"
 #include "engine/Create.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
@@ -188,8 +187,7 @@ void AchievementCell::getRewaInfo(Object*) {
     toast("achievementTip");
 }
 
-void AchievementCell::onClaimRefused(Object* reply) {
+void AchievementCell::onClaimRefused(Object*) {
     m_bLatched = false;
     unschedule(schedule_selector(AchievementCell::onLatchTimeout));
-    CustomTip::showMessageTip(dynamic_cast<Dictionary*>(reply));
 }

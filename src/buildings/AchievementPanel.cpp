@@ -10,6 +10,7 @@
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
@@ -33,9 +34,7 @@ bool AchievementPanel::initView() {
     m_pRoot = build({"AchievementPanel", "Achievement.ccbi", {node(m_pHolder, "0")}});
     if (m_pHolder) {
         const Size area = m_pHolder->getContentSize();
-        const Point at =
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-            m_pHolder->getPosition();
+        const Point at = panels()->getTargetRelativeViewOffset(getContentSize()) + m_pHolder->getPosition();
         m_pTable = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), at,
                                              kScrollViewDirectionVertical, kTableViewFillTopDown);
         if (m_pTable) m_pHolder->addChild(m_pTable);
@@ -67,18 +66,9 @@ void AchievementPanel::getAchievementInfo(Object* reply) {
     m_pTable->offsetByIndex(list->getWardNo(), false);
 }
 
-void AchievementPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
-    if (!cell) return;
-    AchievementCell* row = nullptr;
-    if (isNew) {
-        row = AchievementCell::create(index, true);
-        if (!row) return;
-        row->setTag(kCellTag);
-        cell->addChild(row);
-    } else {
-        row = dynamic_cast<AchievementCell*>(cell->getChildByTag(kCellTag));
-    }
-    if (row) row->setInfo(index);
+void AchievementPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
+    if (AchievementCell* row = cellRowTagged<AchievementCell>(cell, kCellTag, index, true))
+        row->setInfo(index);
 }
 
 void AchievementPanel::onFrameClosed() {

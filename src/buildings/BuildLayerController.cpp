@@ -1,5 +1,6 @@
 #include "buildings/BuildLayerController.h"
 
+#include "buildings/BottomMenuLayer.h"
 #include "buildings/NewBuilding.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
@@ -27,16 +28,11 @@
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 
 namespace {
 // The bus events the hub answers itself; "104", "105" and "215" join with their handlers.
 constexpr const char* kJubaoEvent = "OPEN_JUBAO_PANEL";
-
-bool layerHasChild(engine::Layer* layer, int tag) {
-    return layer && layer->getChildByTag(tag);
-}
 
 void showChatEntry() {
     if (ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController()) chat->showChatEntry();
@@ -69,8 +65,6 @@ BuildLayerController::~BuildLayerController() {
     }
     GameEventListener::shareGameEventListener()->removeEventListener(this, kJubaoEvent);
     dropCityPushes();
-    if (m_bStrengthenPending && Singleton<LoadingView>::hasInstance())
-        Singleton<LoadingView>::instance()->closeLoading();
 }
 
 // --- bottom menus -------------------------------------------------------------------------------------
@@ -80,9 +74,8 @@ void BuildLayerController::showRoleButtomMenuItem() {
     if (!Singleton<CityContext>::instance()->getMainUI()) return;
     m_buttomMenuType = 0;
     m_pSelectedBuilding = nullptr;
-    engine::Layer* layer = global()->getBottomMenuLayer();
-    if (layer && !layer->getChildByTag(kRoleMenuTag)) {
-        const int shown = Singleton<PopUpViewManager>::instance()->getIsShowView();
+    if (BottomMenuLayer::layer() && !BottomMenuLayer::shows(kRoleMenuTag)) {
+        const int shown = panels()->getIsShowView();
         engine::log("sPopUpViewManager->getIsShowView()2==%d", shown);
         if (shown == 0) makeRoleMenu();
     }
@@ -90,18 +83,16 @@ void BuildLayerController::showRoleButtomMenuItem() {
 }
 
 void BuildLayerController::removeRoleButtomMenuItem() {
-    engine::Layer* layer = global()->getBottomMenuLayer();
-    if (layerHasChild(layer, kRoleMenuTag)) layer->removeAllChildrenWithCleanup(true);
+    BottomMenuLayer::clearIfShowing(kRoleMenuTag);
 }
 
 void BuildLayerController::removeBuildButtomMenuItem() {
-    engine::Layer* layer = global()->getBottomMenuLayer();
-    if (layerHasChild(layer, kBuildMenuTag)) layer->removeAllChildrenWithCleanup(true);
+    BottomMenuLayer::clearIfShowing(kBuildMenuTag);
     m_pBuildMenu = nullptr;
 }
 
 void BuildLayerController::removeAllButtomMenuItem() {
-    if (engine::Layer* layer = global()->getBottomMenuLayer()) layer->removeAllChildrenWithCleanup(true);
+    BottomMenuLayer::clear();
 }
 
 bool BuildLayerController::guideKeepsQuickMenu() {
@@ -117,8 +108,7 @@ bool BuildLayerController::guideKeepsQuickMenu() {
 
 void BuildLayerController::removeButtomMenuItem() {
     if (guideKeepsQuickMenu()) return;
-    engine::Layer* layer = global()->getBottomMenuLayer();
-    if (layerHasChild(layer, kQuickMenuTag)) layer->removeAllChildrenWithCleanup(true);
+    BottomMenuLayer::clearIfShowing(kQuickMenuTag);
     showChatEntry();
 }
 
@@ -134,39 +124,32 @@ void BuildLayerController::showBuildButtomMenuItem(NewBuilding* building) {
     const int type = building->getBuildType();
     if (type == kVassalBuildType) {
         m_pVassalOfficeBuilding = building;
-        send(kVassalInfoType, this, callfuncO_selector(BuildLayerController::lifanyuanCallBack), nullptr,
-             nullptr);
+        request(kVassalInfoType, nullptr, callfuncO_selector(BuildLayerController::lifanyuanCallBack),
+                {.alongside = true});
         return;
     }
     if (type == kLegionBuildType) {
         m_buttomMenuType = 0;
         return;
     }
-    engine::Layer* layer = global()->getBottomMenuLayer();
-    if (layerHasChild(layer, kBuildMenuTag)) {
+    if (BottomMenuLayer::shows(kBuildMenuTag)) {
         if (global()->getbuildValue1() == type) return;
         Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
     }
     makeBuildMenu(building);
 }
 
-void BuildLayerController::lifanyuanCallBack(engine::Object* object) {
-    auto* reply = dynamic_cast<engine::Dictionary*>(object);
-    engine::log("BuildLayerController: vassal office data, flag %d", NetReply::flagOf(object));
-    if (!NetReply::succeeded(reply)) {
-        // A refusal keeps the resistance data held.
-        if (reply) Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
-        return;
-    }
-    Singleton<GeneralListModel>::instance()->setResistInfo(reply);
-    auto* body = dynamic_cast<engine::Dictionary*>(reply->objectForKey("body"));
+void BuildLayerController::lifanyuanCallBack(engine::Object* reply) {
+    // A refusal never gets here: the resistance data held stays.
+    Singleton<GeneralListModel>::instance()->setResistInfo(NetReply::accepted(reply));
+    engine::Dictionary* body = NetReply::body(reply);
     auto* revenge = body ? dynamic_cast<engine::Array*>(body->objectForKey("Revenge")) : nullptr;
     global()->setbuildValue(revenge ? static_cast<int>(revenge->count()) : 0);
     if (NewBuilding* building = m_pVassalOfficeBuilding.get()) makeBuildMenu(building);
 }
 
 void BuildLayerController::makeBuildMenu(NewBuilding* building) {
-    engine::Layer* layer = global()->getBottomMenuLayer();
+    engine::Layer* layer = BottomMenuLayer::layer();
     if (!layer) {
         engine::log("BuildLayerController: no bottom menu layer, no building menu");
         return;
@@ -180,7 +163,7 @@ void BuildLayerController::makeBuildMenu(NewBuilding* building) {
 
 void BuildLayerController::showSelectedBuildToolBar() {
     ++m_toolBarShows;
-    if (!global()->getBottomMenuLayer()) return;
+    if (!BottomMenuLayer::layer()) return;
     NewBuilding* building = m_pSelectedBuilding.get();
     if (m_buttomMenuType == 0) {
         showRoleButtomMenuItem();
@@ -267,8 +250,9 @@ void BuildLayerController::getSlaveRelation(engine::Object*) {
     if (holdEndTime() > Singleton<TimerManager>::instance()->getServerTime()) return;
     Singleton<TimerManager>::instance()->removeTimerObjectForKey(
         this, callfuncO_selector(BuildLayerController::getSlaveRelation));
-    send(kSlaveRelationType, this, callfuncO_selector(BuildLayerController::onSlaveRelation), nullptr,
-         nullptr);
+    // Asked by the clock: a refusal has nothing to tell the player.
+    request(kSlaveRelationType, nullptr, callfuncO_selector(BuildLayerController::onSlaveRelation),
+            {.quiet = true, .alongside = true});
 }
 
 void BuildLayerController::MatchPushCallBack(engine::Object* push) {
@@ -281,8 +265,8 @@ void BuildLayerController::MatchPushCallBack(engine::Object* push) {
         m_matchNickName = user->valueForKey("NickName")->getString();
         m_matchUserIcon = user->valueForKey("UserIcon")->intValue();
     }
-    send(kMatchConfirmType, this, callfuncO_selector(BuildLayerController::UpdatePvpCallBack), nullptr,
-         nullptr);
+    request(kMatchConfirmType, nullptr, callfuncO_selector(BuildLayerController::UpdatePvpCallBack),
+            {.alongside = true});
 }
 
 // The vassal relation's refresh joins with the vassal panels.

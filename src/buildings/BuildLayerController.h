@@ -9,8 +9,9 @@
 //   the second (skipped while the chat window is open); a type without a row logs and does nothing.
 // - Panels open by view id through the panel catalog; a row naming a class (the shared ids 170, 172,
 //   280) opens only when the catalog's row is that class. Start tabs are clamped to the window's pages.
-// - Requests go through BaseView::send with the hub as target, so their keys drop when the hub goes;
-//   the spinner of 16000 closes on its reply or its time-out.
+// - Requests go through the hub's request helper, so their replies drop when the hub goes. They go
+//   alongside each other (pushes, timers and menus do not wait on one another), except 16000, which takes
+//   the turn with the spinner up until its reply or its time-out.
 // - The selected building and the menus are weak handles; the menu kind shown last comes back when a
 //   panel closes with its tool-bar flag (showSelectedBuildToolBar).
 // CityContext keeps a weak handle to the hub of the running city. Main thread only.
@@ -216,7 +217,6 @@ private:
     void viewChapter(int subjectId, engine::Object* data);
     // 310: the general's talk log, asked first (21005 {"GeneralId"}, the id also as extra data).
     void viewTalkLog(int generalId);
-    void onStrengthenTimeout(float);
     // A flag-1 13061 body into the bag and the roster.
     static void storeGeneralsAndBag(engine::Object* reply);
 
@@ -241,7 +241,6 @@ private:
     engine::WeakPtr<NewCityBottomBtn> m_pBuildMenu;
     int m_roleMenuShows = 0;
     int m_toolBarShows = 0;
-    bool m_bStrengthenPending = false;
 
     // --- rivals, pushes and rewards (BuildLayerController_rivals.cpp, BuildLayerController_pushes.cpp) ----
 public:
@@ -257,6 +256,7 @@ public:
     void getArenaRelation(engine::Object* sender);
     void EnterPvp();
     void PvpCallBack(engine::Object* reply);
+    void onPvpRefused(engine::Object* reply);
     // Pushes: "104" a general's good-wine visit (body "InteractGid" above 0), "105" an attack on the city
     // (toast "attactCity" + body "Type" naming body "Fighter", when "type" is 1), "215" a visitor's gift
     // box (own city only: type 500 + "SendType" at "PosId").

@@ -2,7 +2,7 @@
 // second after it.
 #include "buildings/BuildLayerController.h"
 
-#include "buildings/TrainingPanel.h"
+#include "buildings/BuildingsPanels.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/BuildingModel.h"
 #include "chat/ChatController.h"
@@ -18,9 +18,6 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "generals/GeneralDetailsInfo.h"
-#include "generals/GeneralForward.h"
-#include "generals/GeneralsInfoControl.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
@@ -30,7 +27,6 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
-#include "widgets/xTab.h"
 
 #include <algorithm>
 #include <cstring>
@@ -52,6 +48,8 @@ constexpr int kAcademyPages = 2;
 constexpr int kVassalPages = 2;
 constexpr int kGeneralWindowPages = 3;
 constexpr int kGeneralWindowViewId = 553;
+// The general window's layout of the details and exclusive skill pages.
+constexpr int kDetailAndSkillLayout = 4;
 
 } // namespace
 
@@ -196,8 +194,7 @@ bool BuildLayerController::openPanel(int viewId, const char* panelClass, int fir
         engine::log("BuildLayerController: view %d is %s, not %s", viewId, entry->name, panelClass);
         return false;
     }
-    return Singleton<PopUpViewManager>::instance()->open(
-        viewId, PanelArgs{m_operateType, first, second, m_pOpenData.get()});
+    return panels()->open(viewId, PanelArgs{m_operateType, first, second, m_pOpenData.get()});
 }
 
 bool BuildLayerController::needsGeneral() {
@@ -214,12 +211,13 @@ bool BuildLayerController::needsLegion() {
 
 void BuildLayerController::opInfo() {
     // The building rides along, so each answer opens the panel of the building it was asked for.
+    engine::String* building = engine::String::create(std::to_string(m_buildingId));
     if (m_buildType == kVassalBuildType) {
-        send(kVassalSumType, this, callfuncO_selector(BuildLayerController::onMyVassalSum), nullptr,
-             engine::String::create(std::to_string(m_buildingId)));
+        request(kVassalSumType, nullptr, callfuncO_selector(BuildLayerController::onMyVassalSum),
+                {.quiet = true, .data = building, .alongside = true});
     } else if (m_buildType == 19) {
-        send(kDefenceInfoType, this, callfuncO_selector(BuildLayerController::onGetDefenceInfo), nullptr,
-             engine::String::create(std::to_string(m_buildingId)));
+        request(kDefenceInfoType, nullptr, callfuncO_selector(BuildLayerController::onGetDefenceInfo),
+                {.quiet = true, .data = building, .alongside = true});
     } else {
         openPanel(kBuildingInfoViewId, nullptr, m_buildingId, 0);
     }
@@ -231,8 +229,7 @@ void BuildLayerController::opUpgrade() {
 }
 
 void BuildLayerController::opAcademy() {
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    if (panels->getPanelById(171)) panels->removeViewById(171, false, true, true);
+    if (panels()->getPanelById(171)) panels()->close(171);
     openPanel(171, nullptr, m_buildingId, clampTab(m_viewIndex - 1, kAcademyPages));
 }
 
@@ -270,12 +267,16 @@ void BuildLayerController::opAcademyList() {
 
 void BuildLayerController::opGeneralTraining() {
     if (!needsGeneral()) return;
-    send(kGeneralsAndBagType, this, callfuncO_selector(BuildLayerController::toGetOwnUserGeneralMess),
-         integers({{"GoodsType", 0}, {"GetGenerals", 1}}), nullptr);
+    // A refusal still opens the window, on the data held.
+    request(kGeneralsAndBagType, integers({{"GoodsType", 0}, {"GetGenerals", 1}}),
+            callfuncO_selector(BuildLayerController::toGetOwnUserGeneralMess),
+            {.refused = callfuncO_selector(BuildLayerController::toGetOwnUserGeneralMess),
+             .quiet = true,
+             .alongside = true});
 }
 
 void BuildLayerController::opSmithy() {
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     Singleton<TaskIndexController>::instance()->updateTreasureDic(nullptr, 0);
     openEquipStrenXianlian(0, 0, 0);
 }
@@ -330,7 +331,7 @@ void BuildLayerController::opWallTraps() {
 }
 
 void BuildLayerController::opJubao() {
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     openPanel(280, "JubaoPanel", m_buildingId, 0);
 }
 
@@ -352,42 +353,10 @@ void BuildLayerController::opGeneralWindow() {
 }
 
 void BuildLayerController::openGeneralWindow(bool withTraining, int startTab, bool trainingCloses) {
-    Singleton<Global>::instance()->setSelectGenInfo(0);
-    engine::RefPtr<GeneralDetailsInfo> details(GeneralDetailsInfo::create());
-    engine::RefPtr<TrainingPanel> training(withTraining ? TrainingPanel::create(0, 0) : nullptr);
-    engine::RefPtr<GeneralForward> forward(GeneralForward::create());
-    if (!details || (withTraining && !training) || !forward) {
-        engine::log("BuildLayerController: the general window's pages cannot be built");
-        return;
-    }
-    xTab* window = xTab::create(details->getContentSize(), 1);
-    if (!window) return;
-    const std::string info = panelText("infoTitle");
-    const std::string train = panelText("trainTitle");
-    const std::string advance = panelText("generalforward");
-    // The window takes a reference of each page over.
-    details->retain();
-    forward->retain();
-    if (training) {
-        training->retain();
-        window->initWithLayers(details.get(), training.get(), forward.get(), nullptr);
-        window->intiLabel(info.c_str(), train.c_str(), advance.c_str(), nullptr);
-    } else {
-        window->initWithLayers(details.get(), forward.get(), nullptr);
-        window->intiLabel(info.c_str(), advance.c_str(), nullptr);
-    }
-    const int tab = clampTab(startTab, training ? kGeneralWindowPages : kGeneralWindowPages - 1);
-    // Each page reloads when its tab is chosen; switching runs the start page's own.
-    window->addFun(details.get(), callfuncO_selector(GeneralDetailsInfo::callGeneralInfo), nullptr);
-    if (training) window->addFun(training.get(), callfuncO_selector(TrainingPanel::ShowfreshInfo), nullptr);
-    window->addFun(forward.get(), callfuncO_selector(GeneralForward::refresh), nullptr);
-    if (training && trainingCloses)
-        window->setCloseCallBackFun(training.get(), callfunc_selector(TrainingPanel::closeTrainingPanel));
-    window->switchTo(tab);
-    Singleton<PopUpViewManager>::instance()->PopUpView(window, kGeneralWindowViewId, {.title = ""});
-    if (tab == 0) details->callGeneralInfo();
+    panels()->open(generalWindow(), {.first = startTab, .second = trainingCloses ? 2 : withTraining ? 1 : 0});
 }
 
 void BuildLayerController::opGeneralContainer() {
-    Singleton<GeneralsInfoControl>::instance()->openPanel(kOpenPanelDetailAndSkill, 0, true);
+    panels()->removeAllView();
+    panels()->open(kGeneralWindowViewId, {.first = kDetailAndSkillLayout});
 }

@@ -11,17 +11,14 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
-#include "guide/TaskView.h"
 #include "guide/model/TaskcfgInfo.h"
 #include "inventory/model/BackPackModelList.h"
-#include "net/CitySocket.h"
 #include "net/base/NetReply.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -29,9 +26,11 @@
 #include <algorithm>
 
 void BuildLayerController::updateFighting() {
-    Singleton<CitySocket>::instance()->sendWithType(
-        kFightPowerType, this, callfuncO_selector(BuildLayerController::onUpdateFightCallBack), nullptr,
-        nullptr);
+    // A refusal is only logged, by the same handler.
+    request(kFightPowerType, nullptr, callfuncO_selector(BuildLayerController::onUpdateFightCallBack),
+            {.refused = callfuncO_selector(BuildLayerController::onUpdateFightCallBack),
+             .quiet = true,
+             .alongside = true});
 }
 
 void BuildLayerController::onUpdateFightCallBack(engine::Object* reply) {
@@ -46,6 +45,7 @@ void BuildLayerController::onUpdateFightCallBack(engine::Object* reply) {
 }
 
 namespace {
+constexpr int kTaskViewId = 162;
 constexpr const char* kGoodWinePush = "104";
 constexpr const char* kAttackPush = "105";
 constexpr const char* kGiftPush = "215";
@@ -91,8 +91,7 @@ void BuildLayerController::getTimeofReadthetable(engine::Object* push) {
     const int type = intIn(body, "Type");
     // The attacker's name is server text: it fills the placeholder once, as it stands.
     const std::string name = body ? body->valueForKey("Fighter")->getString() : std::string();
-    const std::string text = panelText("attactCity" + std::to_string(type), {name});
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 2.0f, 0);
+    toastText(panelText("attactCity" + std::to_string(type), {name}), 2.0f);
 }
 
 void BuildLayerController::onListenerHaveGive(engine::Object* push) {
@@ -114,9 +113,9 @@ void BuildLayerController::onListenerHaveGive(engine::Object* push) {
 }
 
 void BuildLayerController::onGetTaskAwardCallBack(engine::Object* reply) {
-    if (auto* tasks = dynamic_cast<TaskView*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(TaskView::kViewId))) {
-        tasks->getTaskAwardCallBack(reply);
+    // The open task view takes the award itself.
+    if (BaseView* tasks = panels()->getPanelById(kTaskViewId)) {
+        tasks->update(reply);
         return;
     }
     if (MainUI* hud = Singleton<CityContext>::instance()->getMainUI()) hud->removeNewTaskIcon(1);
@@ -166,8 +165,8 @@ void BuildLayerController::onGetTaskAwardCallBack(engine::Object* reply) {
         }
     }
     if (askBag)
-        send(kGeneralsAndBagType, this, callfuncO_selector(BuildLayerController::onBagRefresh), nullptr,
-             nullptr);
+        request(kGeneralsAndBagType, nullptr, callfuncO_selector(BuildLayerController::onBagRefresh),
+                {.quiet = true, .alongside = true});
 }
 
 void BuildLayerController::onBagRefresh(engine::Object* reply) {

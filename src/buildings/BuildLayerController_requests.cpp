@@ -3,7 +3,8 @@
 // equipment change's bag.
 #include "buildings/BuildLayerController.h"
 
-#include "barracks/EmbattleView.h"
+#include "barracks/BarracksPanels.h"
+#include "buildings/BuildingsPanels.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/ZhaoXinGuangModel.h"
 #include "core/base/TimerManager.h"
@@ -16,14 +17,18 @@
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
 #include "recruit/model/RecruitModel.h"
-#include "smithy/BlacksmithShopPanel.h"
 #include "smithy/model/RepoGoodsModelList.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 
+namespace {
+constexpr int kBlacksmithShopViewId = 151;
+} // namespace
+
 void BuildLayerController::openSelectSoilder(engine::Object*) {
     // The pages keep the formation they showed: nothing is asked again.
-    if (EmbattleView* page = EmbattleView::popUpWindow(m_buildingId, 0)) page->PointCloseBtn();
+    panels()->open(formationWindow(), {.first = static_cast<int>(m_buildingId)});
 }
 
 void BuildLayerController::onCallBackObject(engine::Object* reply) {
@@ -49,17 +54,14 @@ void BuildLayerController::onGetShowEquipsInfo(engine::Object* reply) {
     engine::Dictionary* body = NetReply::body(reply);
     if (!body) return;
     Singleton<RepoGoodsModelList>::instance()->setShopReply(body);
-    BlacksmithShopPanel* shop = BlacksmithShopPanel::create();
-    if (!shop) return;
     auto* custom = dynamic_cast<engine::Dictionary*>(NetReply::accepted(reply)->objectForKey("XcustomData"));
-    PopUpOptions options;
-    options.title = panelText("blacksmithTitle");
+    PanelArgs args;
     if (custom) {
-        options.returnViewId = custom->valueForKey("returnOperateType")->intValue();
-        options.returnArg1 = custom->valueForKey("returnBuildId")->intValue();
+        args.returnViewId = custom->valueForKey("returnOperateType")->intValue();
+        args.returnArg1 = custom->valueForKey("returnBuildId")->intValue();
     }
-    Singleton<PopUpViewManager>::instance()->PopUpView(shop, BlacksmithShopPanel::kViewId, options);
-    shop->pointToBuyBtn();
+    // The shop's row points the guide's hand at its buy button.
+    panels()->open(kBlacksmithShopViewId, args);
 }
 
 void BuildLayerController::storeGeneralsAndBag(engine::Object* reply) {

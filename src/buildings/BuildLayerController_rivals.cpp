@@ -1,32 +1,17 @@
 // The hub's arena match: the confirmation, the entry timer and the entry.
 #include "buildings/BuildLayerController.h"
 
-#include "arena/ArenaDialog.h"
-#include "arena/ArenaPanel.h"
-
+#include "arena/ArenaMatch.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/TimerManager.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
-#include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
-#include "resources/LanguageManager.h"
-#include "ui/PopUpViewManager.h"
 
-void BuildLayerController::UpdatePvpCallBack(engine::Object* reply) {
-    if (!NetReply::succeeded(reply)) {
-        // The match state stays as it is.
-        if (auto* refused = dynamic_cast<engine::Dictionary*>(reply))
-            Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
-        return;
-    }
-    // The open arena shows the opponent (its animation opens the dialog); else the dialog opens at once.
-    if (auto* arena = dynamic_cast<ArenaPanel*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(ArenaPanel::kViewId)))
-        arena->updateOtherUserInfo(m_matchUserIcon, m_matchNickName, m_matchUserLevel);
-    else
-        ArenaDialog::create(nullptr, nullptr);
+void BuildLayerController::UpdatePvpCallBack(engine::Object*) {
+    // A refusal never gets here: the match state stays as it is.
+    ArenaMatch::confirmed(m_matchUserIcon, m_matchNickName, m_matchUserLevel);
     Singleton<Global>::instance()->setMatchState(0);
 }
 
@@ -48,15 +33,20 @@ void BuildLayerController::getArenaRelation(engine::Object*) {
 }
 
 void BuildLayerController::EnterPvp() {
-    Singleton<CAsyncSocket>::instance()->sendWithType(
-        kArenaEntryType, this, callfuncO_selector(BuildLayerController::PvpCallBack), nullptr, nullptr);
+    request(kArenaEntryType, nullptr, callfuncO_selector(BuildLayerController::PvpCallBack),
+            {.refused = callfuncO_selector(BuildLayerController::onPvpRefused),
+             .alongside = true,
+             .battle = true});
+}
+
+void BuildLayerController::onPvpRefused(engine::Object* reply) {
+    engine::log("BuildLayerController: arena set-up refused, flag %d", NetReply::flagOf(reply));
 }
 
 void BuildLayerController::PvpCallBack(engine::Object* reply) {
     auto* dict = dynamic_cast<engine::Dictionary*>(reply);
     engine::log("BuildLayerController: arena set-up, flag %d, %u entries", NetReply::flagOf(reply),
                 dict ? dict->count() : 0u);
-    if (!NetReply::succeeded(reply)) return;
     // The arena match has no scene of its own among the battle transitions: nothing is invented, the
     // city stays.
     engine::log("BuildLayerController: no scene for the arena match; the city stays");

@@ -14,14 +14,12 @@
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
-#include "engine/Scheduler.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "friends/FriendController.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -92,7 +90,7 @@ void BuildLayerController::openViewByViewId(int first, int viewId, int subjectId
     engine::RefPtr<BuildLayerController> hold(this);
     const ViewRow* row = viewRow(viewId);
     if (!row) {
-        Singleton<PopUpViewManager>::instance()->open(viewId, PanelArgs{first, subjectId, secondId, data});
+        panels()->open(viewId, PanelArgs{first, subjectId, secondId, data});
         return;
     }
     switch (row->kind) {
@@ -178,7 +176,7 @@ void BuildLayerController::viewChapter(int subjectId, engine::Object* data) {
         engine::log("BuildLayerController: a chapter without its map and story");
         return;
     }
-    Singleton<PopUpViewManager>::instance()->open(251, PanelArgs{0, subjectId, 0, data});
+    panels()->open(251, PanelArgs{0, subjectId, 0, data});
 }
 
 // --- requests before panels ---------------------------------------------------------------------------
@@ -195,32 +193,19 @@ void BuildLayerController::toGetOwnUserGeneralMess(engine::Object* reply) {
     const int tab = m_viewIndex >= 2 ? clampTab(m_viewIndex - 1, kTrainingPages) : 0;
     if (!openPanel(153, nullptr, m_buildingId, tab)) return;
     // The training window's own road starts on its first tab.
-    if (auto* window = dynamic_cast<xTab*>(Singleton<PopUpViewManager>::instance()->getPanelById(153));
-        window && tab > 0)
+    if (auto* window = dynamic_cast<xTab*>(panels()->getPanelById(153)); window && tab > 0)
         window->switchTo(tab);
 }
 
 void BuildLayerController::openEquipStrenXianlian(int startTab, int, int) {
     engine::Dictionary* data = engine::Dictionary::create();
     data->setObject(engine::String::create(std::to_string(startTab)), "selectView");
-    Singleton<LoadingView>::instance()->showLoading();
-    m_bStrengthenPending = true;
-    send(kStrengthenSumType, this, callfuncO_selector(BuildLayerController::onCanStrengthenSum), nullptr,
-         data);
-    scheduleOnce(schedule_selector(BuildLayerController::onStrengthenTimeout), BaseView::requestTimeout());
-}
-
-void BuildLayerController::onStrengthenTimeout(float) {
-    if (!m_bStrengthenPending) return;
-    m_bStrengthenPending = false;
-    engine::log("BuildLayerController: no answer to the strengthen counts");
-    Singleton<LoadingView>::instance()->closeLoading();
+    // The spinner stays until the answer or the time-out; a refusal opens nothing and says nothing.
+    request(kStrengthenSumType, nullptr, callfuncO_selector(BuildLayerController::onCanStrengthenSum),
+            {.spinner = true, .quiet = true, .data = data});
 }
 
 void BuildLayerController::onCanStrengthenSum(engine::Object* reply) {
-    m_bStrengthenPending = false;
-    unschedule(schedule_selector(BuildLayerController::onStrengthenTimeout));
-    Singleton<LoadingView>::instance()->closeLoading();
     engine::Dictionary* body = bodyOf(reply);
     if (!body) return;
     Singleton<BuildListModel>::instance()->setEquipPropDic(
@@ -244,7 +229,7 @@ void BuildLayerController::openNewTreasure(int, int, int) {
 }
 
 void BuildLayerController::openRisingStarPanel(engine::Object* object) {
-    Singleton<PopUpViewManager>::instance()->open(178, PanelArgs{0, 0, 0, object});
+    panels()->open(178, PanelArgs{0, 0, 0, object});
 }
 
 void BuildLayerController::onMyVassalSum(engine::Object* reply) {

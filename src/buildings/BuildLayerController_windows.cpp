@@ -3,8 +3,6 @@
 // star-rising answer.
 #include "buildings/BuildLayerController.h"
 
-#include "campaign/WorldMapView.h"
-#include "config/GoodsConfig.h"
 #include "core/Global.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -12,73 +10,42 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
-#include "recruit/RisingStar.h"
 #include "resources/LanguageManager.h"
-#include "shop/SuperMarket.h"
-#include "shop/SuperShop.h"
+#include "shop/ShopPanels.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
-#include "widgets/xTab.h"
 
 #include <string>
 #include <vector>
 
 namespace {
-constexpr int kShopViewId = 161;
+constexpr int kChapterViewId = 251;
 constexpr int kSealedBookChoiceViewId = 187;
 constexpr int kSealedBooksViewId = 183;
+constexpr int kRisingStarViewId = 178;
 } // namespace
 
 void BuildLayerController::openSuperShop(int tab) {
-    // The mystery shop is the third page, only while it is open; it is fetched afresh each time.
-    const bool mystery = Singleton<Global>::instance()->getIsOpenShop() == 1;
-    if (mystery) Singleton<GoodsConfig>::instance()->removeMysterious();
-    std::vector<int> kinds = {4, 3};
-    std::vector<std::string> labels = {panelText("marketLottery"), panelText("prop")};
-    if (mystery) {
-        kinds.push_back(5);
-        labels.push_back(panelText("secretshop"));
-    }
-    std::vector<SuperShop*> pages;
-    for (int kind : kinds)
-        pages.push_back(new SuperShop(kind));
-    xTab* window = xTab::create(pages[0]->getContentSize(), 1);
-    if (!window) {
-        for (SuperShop* page : pages)
-            page->release();
-        return;
-    }
-    // The window takes over the pages' references.
-    if (mystery) {
-        window->initWithLayers(pages[0], pages[1], pages[2], nullptr);
-        window->intiLabel(labels[0].c_str(), labels[1].c_str(), labels[2].c_str(), nullptr);
-    } else {
-        window->initWithLayers(pages[0], pages[1], nullptr);
-        window->intiLabel(labels[0].c_str(), labels[1].c_str(), nullptr);
-    }
-    for (SuperShop* page : pages)
-        window->addFun(page, callfuncO_selector(SuperShop::refresh), nullptr);
-    const int start = mystery ? clampTab((tab == 0 ? 1 : tab) - 1, static_cast<int>(pages.size())) : 0;
-    window->switchTo(start);
-    Singleton<PopUpViewManager>::instance()->PopUpView(window, kShopViewId, {.title = ""});
+    panels()->open(itemShopWindow(), {.first = tab});
 }
 
 void BuildLayerController::viewShop() {
     // The gold shop and VIP tabs, the gold shop shown first without a request.
-    SuperMarket::showRechargeWindow();
+    panels()->open(rechargeWindow(), {});
 }
 
 void BuildLayerController::viewCampaignMap(int viewId, int subjectId, engine::Object* object) {
-    Singleton<PopUpViewManager>::instance()->removeCloseViewCallBack(WorldMapView::kChapterViewId);
-    Singleton<PopUpViewManager>::instance()->open(viewId, PanelArgs{0, subjectId, 0, object});
+    panels()->removeCloseViewCallBack(kChapterViewId);
+    panels()->open(viewId, {.first = subjectId, .obj = object});
 }
 
 void BuildLayerController::viewTalkLog(int generalId) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(generalId), "GeneralId");
-    send(kTalkLogType, this, callfuncO_selector(BuildLayerController::onGetGeneralTalkLog), params,
-         engine::String::create(std::to_string(generalId)));
+    // A refusal opens nothing and says nothing.
+    request(kTalkLogType, params, callfuncO_selector(BuildLayerController::onGetGeneralTalkLog),
+            {.quiet = true, .data = engine::String::create(std::to_string(generalId)), .alongside = true});
 }
 
 void BuildLayerController::onGetGeneralTalkLog(engine::Object* reply) {
@@ -90,17 +57,25 @@ void BuildLayerController::onGetGeneralTalkLog(engine::Object* reply) {
         engine::log("BuildLayerController: no talk log panel for general %d", generalId);
         return;
     }
-    Singleton<PopUpViewManager>::instance()->open(kTalkLogViewId,
-                                                  PanelArgs{0, generalId, 0, NetReply::body(reply)});
+    panels()->open(kTalkLogViewId, PanelArgs{0, generalId, 0, NetReply::body(reply)});
 }
 
 void BuildLayerController::toOpenSealedBook() {
     Singleton<Global>::instance()->setSealedBookFlag(1);
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    panels->removeViewById(kSealedBookChoiceViewId, false, true, true);
-    panels->open(kSealedBooksViewId, PanelArgs{0, 0, 0, nullptr});
+    panels()->close(kSealedBookChoiceViewId);
+    panels()->open(kSealedBooksViewId, PanelArgs{0, 0, 0, nullptr});
 }
 
 void BuildLayerController::GetOwnUserGeneralMess(engine::Object* reply) {
-    RisingStar::openOnEligible(reply);
+    if (!NetReply::succeeded(reply)) {
+        RequestDesk::showRefusal(reply);
+        return;
+    }
+    engine::Dictionary* body = NetReply::body(reply);
+    auto* generals = body ? dynamic_cast<engine::Array*>(body->objectForKey("GeneralInfos")) : nullptr;
+    if (!generals || generals->count() == 0) {
+        panelToast("noThreeStar");
+        return;
+    }
+    panels()->open(kRisingStarViewId);
 }

@@ -1,7 +1,6 @@
 #include "buildings/BuildingInfoPanel.h"
 
 #include "barracks/BarracksController.h"
-#include "barracks/SoldierInfoTip.h"
 #include "buildings/BuildingCell.h"
 #include "buildings/BuildingSoilderCell.h"
 #include "buildings/SoldierCell.h"
@@ -11,7 +10,6 @@
 #include "config/BuildingCfgModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/LabelBMFont.h"
@@ -28,6 +26,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -40,7 +39,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kBarTags = 30;
 constexpr int kRowTag = 1;
 
 struct BarRow {
@@ -127,15 +125,16 @@ bool BuildingInfoPanel::initView(long buildingId) {
     const std::string typeText = std::to_string(m_type);
     const std::string nameKey = "buildName" + typeText;
     const std::string desKey = "buildDes" + typeText;
-    m_pRoot = build({"BuildingInfoPanel",
-                     file,
-                     {
-                         node(m_pLogo, "0"),
-                         label(m_pName, "1", nameKey.c_str(), {18, 32}),
-                         label(m_pDescription, "2", desKey.c_str(), {16, 28}),
-                         node(m_pLogoFrame, "7"),
-                         node(m_pBadge, "21"),
-                     }});
+    std::vector<PanelRow> rows = {
+        node(m_pLogo, "0"),
+        label(m_pName, "1", nameKey.c_str(), {18, 32}),
+        label(m_pDescription, "2", desKey.c_str(), {16, 28}),
+        node(m_pLogoFrame, "7"),
+        node(m_pBadge, "21"),
+    };
+    // The lord's mansion shows its four bars at the places tagged 30 to 33.
+    if (m_type == 1) rows.push_back(nodes(m_pBarPlaces, "", kBarTags));
+    m_pRoot = build({"BuildingInfoPanel", file, rows});
     if (!m_pRoot) return true;
 
     if (m_pBadge) {
@@ -165,12 +164,9 @@ void BuildingInfoPanel::showViewInfoPhoto() {
         levels->getConfigByLevel(std::max(1, Singleton<PlayerInfo>::instance()->getShugunLevel()));
     BuildingCfgModel* top = levels->getConfigWithMaXLevel();
     if (!now || !top) return;
-    for (int i = 0; i < 4; ++i) {
-        Node* place = m_pRoot->getChildByTag(kBarTags + i);
-        if (!place) {
-            engine::logWarn("BuildingInfoPanel: no bar place %d", kBarTags + i);
-            continue;
-        }
+    for (int i = 0; i < kBarCount; ++i) {
+        Node* place = m_pBarPlaces[i];
+        if (!place) continue;
         const BarRow& row = kBarRows[i];
         KWProgressBar* bar =
             KWProgressBar::create(static_cast<float>((now->*row.field)()),
@@ -187,12 +183,21 @@ void BuildingInfoPanel::setRows(const std::vector<int>& keys, Dictionary* data) 
     m_pRowData = data;
 }
 
-void BuildingInfoPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+namespace {
+// A row lies at the cell's origin.
+template <class Row> Row* placed(Row* row) {
+    if (row) {
+        row->setAnchorPoint(Point(0, 0));
+        row->setPosition(Point(0, 0));
+    }
+    return row;
+}
+} // namespace
+
+void BuildingInfoPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
     if (!cell || index < 0 || index >= static_cast<int>(m_rowKeys.size())) return;
     const int key = m_rowKeys[static_cast<std::size_t>(index)];
     const String* value = m_pRowData ? m_pRowData->valueForKey(std::to_string(key)) : nullptr;
-    Node* row = isNew ? nullptr : cell->getChildByTag(kRowTag);
-    Node* made = nullptr;
     switch (m_type) {
     case 1: {
         auto* data =
@@ -200,40 +205,30 @@ void BuildingInfoPanel::tableListCellWithShowed(TableViewCell* cell, int index, 
         const std::string count = data ? data->valueForKey("curSum")->getCString() + std::string("/") +
                                              data->valueForKey("maxSum")->getCString()
                                        : std::string("/");
-        if (auto* building = dynamic_cast<BuildingCell*>(row)) {
+        if (auto* building = placed(cellRowTagged<BuildingCell>(cell, kRowTag, key, count))) {
             building->setLable(count);
             building->updataLogo(key);
-        } else if (isNew) {
-            made = BuildingCell::create(key, count);
         }
         break;
     }
     case 6:
-        if (auto* soldier = dynamic_cast<BuildingSoilderCell*>(row)) {
+        if (auto* soldier = placed(cellRowTagged<BuildingSoilderCell>(cell, kRowTag, key, std::string()))) {
             soldier->setLable("");
             soldier->updataLogo(key);
-        } else if (isNew) {
-            made = BuildingSoilderCell::create(key, "");
         }
         break;
     case 7: {
         const std::string amount = amountText(value ? value->intValue() : 0);
-        if (auto* soldier = dynamic_cast<SoldierCell*>(row)) {
+        if (auto* soldier =
+                placed(cellRowTagged<SoldierCell>(cell, kRowTag, key, amount, std::string(), this,
+                                                  callfuncO_selector(BuildingInfoPanel::toClick)))) {
             soldier->setLable(amount);
             soldier->updataLogo(key);
-        } else if (isNew) {
-            made = SoldierCell::create(key, amount, "", this, callfuncO_selector(BuildingInfoPanel::toClick));
         }
         break;
     }
     default:
         break;
-    }
-    if (made) {
-        made->setAnchorPoint(Point(0, 0));
-        made->setPosition(Point(0, 0));
-        made->setTag(kRowTag);
-        cell->addChild(made);
     }
 }
 
@@ -261,12 +256,13 @@ void BuildingInfoPanel::HurtInfoCallBack(Object*) {
 }
 
 void BuildingInfoPanel::onHurtRefused(Object* reply) {
+    // The server's message, held longer than the usual refusal's.
     auto* dict = dynamic_cast<Dictionary*>(reply);
     auto* message = dict ? dynamic_cast<Dictionary*>(dict->objectForKey("message")) : nullptr;
     if (!message) return;
     const char* shown =
         Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
-    if (shown) CustomTip::showTip(shown, Singleton<Global>::instance()->getScreenCenter(), 2.0f, 0);
+    if (shown) toastText(shown, 2.0f);
 }
 
 void BuildingInfoPanel::TableListCellWithSelected(TableViewCell* cell, int index) {
@@ -281,7 +277,8 @@ void BuildingInfoPanel::TableListCellWithSelected(TableViewCell* cell, int index
         m_pTip = nullptr;
     }
     if (!onLogo || !m_pRoot) return;
-    SoldierInfoTip* tip = SoldierInfoTip::create();
+    const String* level = m_pTipLevels ? m_pTipLevels->valueForKey(static_cast<intptr_t>(key)) : nullptr;
+    Node* tip = BarracksController::makeSoldierInfoTip(key, level ? level->intValue() : 0);
     if (!tip) return;
     tip->ignoreAnchorPointForPosition(false);
     const int platform = Application::getTargetPlatform();
@@ -291,8 +288,6 @@ void BuildingInfoPanel::TableListCellWithSelected(TableViewCell* cell, int index
     tip->setPosition(m_touchPoint);
     m_pRoot->addChild(tip, 0, kTipTag);
     m_pTip = tip;
-    const String* level = m_pTipLevels ? m_pTipLevels->valueForKey(static_cast<intptr_t>(key)) : nullptr;
-    tip->setInfo(key, level ? level->intValue() : 0);
 }
 
 void BuildingInfoPanel::setTrainBar(KWProgressBar* bar) {

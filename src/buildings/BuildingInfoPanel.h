@@ -42,6 +42,9 @@ public:
     static constexpr int kViewId = 100;
     static constexpr int kHurtType = 15104;
     static constexpr int kTipTag = 100;
+    // The lord's mansion's bar places, tagged 30 to 33.
+    static constexpr int kBarTags = 30;
+    static constexpr int kBarCount = 4;
 
     static BuildingInfoPanel* create(long buildingId);
     ~BuildingInfoPanel() override;
@@ -99,6 +102,7 @@ private:
     engine::LabelTTF* m_pDescription = nullptr;
     engine::LabelBMFont* m_pBadge = nullptr;
     engine::Node* m_pLogoFrame = nullptr;
+    engine::Node* m_pBarPlaces[kBarCount] = {};
     std::vector<KWProgressBar*> m_bars;
     int m_hurtType = 0;
     engine::Point m_touchPoint;

@@ -1,10 +1,71 @@
 #include "buildings/BuildingsInfoPanels.h"
 
+#include "academy/AcademyController.h"
+#include "academy/AcademyPanel.h"
+#include "academy/AcademyStudentPanel.h"
+#include "academy/model/AcademyModel.h"
 #include "buildings/AchievementPanel.h"
 #include "buildings/BuildingInfoPanel.h"
 #include "buildings/InternalAffairsPanel.h"
 #include "buildings/PlayerInfoPanel.h"
+#include "buildings/model/BuildListModel.h"
+#include "buildings/model/BuildingModel.h"
+#include "engine/Dictionary.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "widgets/xTab.h"
+
+#include <string>
+
+namespace {
+BaseView* makePlayerCard(const PanelArgs& args) {
+    return PlayerInfoPanel::create(args.first);
+}
+
+// The academy window: the study page while a technology is studied, else the interior technologies of
+// the academy building (first), then the internal-affairs page; on tab second (1 the second, else the
+// first).
+BaseView* makeAcademyWindow(const PanelArgs& args) {
+    InternalAffairsPanel* affairs = InternalAffairsPanel::create(args.first);
+    if (!affairs) return nullptr;
+    BaseView* first = nullptr;
+    std::string firstTitle;
+    AcademyController* academy = Singleton<AcademyController>::instance();
+    AcademyModel* model = academy->getAcademyModel();
+    if (model && model->hadStudenting()) {
+        BaseView* study = newPanel<AcademyStudentPanel>(model->getStudentModel());
+        academy->setStudentView(static_cast<AcademyStudentPanel*>(study));
+        first = study;
+        firstTitle = panelText("academyStudentViewTile");
+    } else {
+        BuildListModel* buildings = Singleton<BuildListModel>::instance();
+        BuildingModel* record = buildings->getBuildInfoFromID(args.first, false);
+        if (!record) record = buildings->getBuildinginfoByType(AcademyController::kAcademyType);
+        engine::RefPtr<engine::Dictionary> items = model ? model->getModelListByType(2) : nullptr;
+        first = newPanel<AcademyPanel>(items.get(), record ? record->getBuildLevel() : 0);
+        firstTitle = panelText("academyInterTech");
+    }
+    xTab* tab = xTab::create(affairs->getContentSize(), 1);
+    if (!tab) return nullptr;
+    // The tab takes over one reference of each page.
+    first->retain();
+    affairs->retain();
+    tab->initWithLayers(first, affairs, nullptr);
+    const std::string second = panelText("internalAffairsTitle");
+    tab->intiLabel(firstTitle.c_str(), second.c_str(), nullptr);
+    tab->switchTo(args.second == 1 ? 1 : 0);
+    return tab;
+}
+} // namespace
+
+const PanelEntry& ownCardFromLuckList() {
+    static const PanelEntry row{.viewId = PlayerInfoPanel::kViewId,
+                                .name = "PlayerInfoPanel",
+                                .make = makePlayerCard,
+                                .titleKey = "playerInfoTitle",
+                                .back = callfunc_selector(PlayerInfoPanel::backtoLuckNotice)};
+    return row;
+}
 
 void registerBuildingsInfoPanels(PanelCatalog& catalog) {
     // The information of a building (first: its id).
@@ -14,17 +75,14 @@ void registerBuildingsInfoPanels(PanelCatalog& catalog) {
          .make = [](const PanelArgs& args) -> BaseView* { return BuildingInfoPanel::create(args.first); },
          .titleKey = "infoTitle"});
     // A player's card (first: the user id; 0 the logged-in player's).
-    catalog.add(
-        {.viewId = PlayerInfoPanel::kViewId,
-         .name = "PlayerInfoPanel",
-         .make = [](const PanelArgs& args) -> BaseView* { return PlayerInfoPanel::create(args.first); },
-         .titleKey = "playerInfoTitle"});
+    catalog.add({.viewId = PlayerInfoPanel::kViewId,
+                 .name = "PlayerInfoPanel",
+                 .make = makePlayerCard,
+                 .titleKey = "playerInfoTitle"});
     // The academy window with its internal-affairs page (first: the building, second: the tab).
     catalog.add({.viewId = InternalAffairsPanel::kWindowViewId,
                  .name = "InternalAffairsPanel",
-                 .open = [](const PanelArgs& args) {
-                     InternalAffairsPanel::showAcademyWindow(args.first, args.second);
-                 }});
+                 .make = makeAcademyWindow});
     // The achievements.
     catalog.add({.viewId = AchievementPanel::kViewId,
                  .name = "AchievementPanel",

@@ -2,23 +2,113 @@
 
 #include "arena/MyVassal.h"
 #include "arena/ResistView.h"
+#include "buildings/BuildLayerController.h"
 #include "buildings/TrainingPanel.h"
 #include "buildings/UpgradePanels.h"
+#include "core/Global.h"
+#include "engine/Log.h"
+#include "generals/GeneralDetailsInfo.h"
+#include "generals/GeneralForward.h"
+#include "generals/model/GeneralListModel.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "widgets/xTab.h"
+
+#include <string>
+
+namespace {
+constexpr int kGeneralWindowPages = 3;
+
+BaseView* makeGeneralWindow(const PanelArgs& args) {
+    const bool withTraining = args.second >= 1;
+    global()->setSelectGenInfo(0);
+    engine::RefPtr<GeneralDetailsInfo> details(GeneralDetailsInfo::create());
+    engine::RefPtr<TrainingPanel> training(withTraining ? TrainingPanel::create(0, 0) : nullptr);
+    engine::RefPtr<GeneralForward> forward(GeneralForward::create());
+    if (!details || (withTraining && !training) || !forward) {
+        engine::log("BuildLayerController: the general window's pages cannot be built");
+        return nullptr;
+    }
+    xTab* window = xTab::create(details->getContentSize(), 1);
+    if (!window) return nullptr;
+    const std::string info = panelText("infoTitle");
+    const std::string train = panelText("trainTitle");
+    const std::string advance = panelText("generalforward");
+    // The window takes a reference of each page over.
+    details->retain();
+    forward->retain();
+    if (training) {
+        training->retain();
+        window->initWithLayers(details.get(), training.get(), forward.get(), nullptr);
+        window->intiLabel(info.c_str(), train.c_str(), advance.c_str(), nullptr);
+    } else {
+        window->initWithLayers(details.get(), forward.get(), nullptr);
+        window->intiLabel(info.c_str(), advance.c_str(), nullptr);
+    }
+    const int pages = training ? kGeneralWindowPages : kGeneralWindowPages - 1;
+    // Each page reloads when its tab is chosen; switching runs the start page's own.
+    window->addFun(details.get(), callfuncO_selector(GeneralDetailsInfo::callGeneralInfo), nullptr);
+    if (training) window->addFun(training.get(), callfuncO_selector(TrainingPanel::ShowfreshInfo), nullptr);
+    window->addFun(forward.get(), callfuncO_selector(GeneralForward::refresh), nullptr);
+    if (training && args.second == 2)
+        window->setCloseCallBackFun(training.get(), callfunc_selector(TrainingPanel::closeTrainingPanel));
+    window->switchTo(BuildLayerController::clampTab(args.first, pages));
+    return window;
+}
+
+xTab* windowOf(BaseView* panel) {
+    return dynamic_cast<xTab*>(panel);
+}
+} // namespace
+
+const PanelEntry& generalWindow() {
+    static const PanelEntry row{.viewId = TrainingPanel::kGeneralWindowViewId,
+                                .name = "the general window",
+                                .make = makeGeneralWindow,
+                                .shown = [](BaseView* panel, const PanelArgs&) {
+                                    xTab* window = windowOf(panel);
+                                    if (!window || window->getCurrentIndex() != 0) return;
+                                    if (auto* details =
+                                            dynamic_cast<GeneralDetailsInfo*>(window->getViewByIndex(0)))
+                                        details->callGeneralInfo();
+                                }};
+    return row;
+}
 
 void registerBuildingsPanels(PanelCatalog& catalog) {
     registerUpgradePanels(catalog);
-    // The training ground of a building (first), loading as it opens.
+    // The training ground of a building (first), loading once it is shown.
     catalog.add({.viewId = TrainingPanel::kViewId,
                  .name = "TrainingPanel",
-                 .open = [](const PanelArgs& args) { TrainingPanel::open(args.first); },
-                 .titleKey = "trainTitle"});
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     global()->setSelectGenInfo(0);
+                     return TrainingPanel::create(args.first, 0);
+                 },
+                 .titleKey = "trainTitle",
+                 .shown = [](BaseView* panel,
+                             const PanelArgs&) { static_cast<TrainingPanel*>(panel)->ShowfreshInfo(0); }});
     // The vassal office's windows the hub opens: the vassals of a building (first) on a start tab
-    // (second), and its resist panel.
-    catalog.add({.viewId = MyVassal::kViewId, .name = "MyVassal", .open = [](const PanelArgs& args) {
-                     MyVassal::showWindow(args.first, args.second);
-                 }});
-    catalog.add({.viewId = ResistView::kViewId, .name = "ResistView", .open = [](const PanelArgs& args) {
-                     ResistView::showPanel(args.first);
-                 }});
+    // (second), with the guide's hand on its tab, and its resist panel, filled at once from the
+    // roster's resist list.
+    catalog.add({.viewId = MyVassal::kViewId,
+                 .name = "MyVassal",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     return MyVassal::makeWindow(args.first, args.second);
+                 },
+                 .shown =
+                     [](BaseView* panel, const PanelArgs&) {
+                         xTab* window = windowOf(panel);
+                         if (auto* page =
+                                 window ? dynamic_cast<MyVassal*>(window->getViewByIndex(0)) : nullptr)
+                             page->pointtabIndex(MyVassal::kViewId);
+                     }});
+    catalog.add({.viewId = ResistView::kViewId,
+                 .name = "ResistView",
+                 .make = [](const PanelArgs& args) { return newPanel<ResistView>(args.first); },
+                 .titleKey = "resist",
+                 .shown =
+                     [](BaseView* panel, const PanelArgs&) {
+                         static_cast<ResistView*>(panel)->resistInfoCallback(
+                             Singleton<GeneralListModel>::instance()->getResistInfo());
+                     }});
 }

@@ -9,7 +9,6 @@
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
-#include "core/views/CustomTip.h"
 #include "core/views/updateRewardPlayInfo.h"
 #include "engine/Animate.h"
 #include "engine/Array.h"
@@ -39,9 +38,6 @@ constexpr int kLabelBgZ = 150;
 constexpr int kUpgradeZ = 102;
 constexpr int kNicknameZ = 101; // the node's own name plate is at NewBuilding::kNameZ
 
-void centreToast(const std::string& text) {
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
-}
 } // namespace
 
 CdBuilding* CdBuilding::create(Dictionary* info, bool open) {
@@ -175,9 +171,9 @@ void CdBuilding::openGiveBox() {
     const std::string text = panelText("useGoldBast", {std::to_string(openCost())});
     const std::string free = panelText("freeOpenBtnTile");
     const std::string gold = panelText("goldOpenBtnTile");
-    Singleton<PopUpViewManager>::instance()->showTitleBtnMessage(
-        free.c_str(), gold.c_str(), text.c_str(), this, callfunc_selector(CdBuilding::openBoxFree),
-        callfunc_selector(CdBuilding::chackEnoughGoldOpen));
+    panels()->showTitleBtnMessage(free.c_str(), gold.c_str(), text.c_str(), this,
+                                  callfunc_selector(CdBuilding::openBoxFree),
+                                  callfunc_selector(CdBuilding::chackEnoughGoldOpen));
 }
 
 void CdBuilding::openBoxFree() {
@@ -190,7 +186,7 @@ void CdBuilding::chackEnoughGoldOpen() {
     if (isOpening()) return;
     // The cost the prompt showed is the one checked and paid.
     if (Singleton<PlayerInfo>::instance()->getGold() < openCost()) {
-        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        panels()->showGoldNotEnough();
         return;
     }
     openBoxGold();
@@ -219,7 +215,7 @@ void CdBuilding::callbackOpenGive(Object* reply) {
     if (!NetReply::succeeded(reply)) {
         auto* message = dynamic_cast<Dictionary*>(dict->objectForKey("message"));
         if (message && message->objectForKey("-21009999"))
-            centreToast(message->valueForKey("-21009999")->getString());
+            toastText(message->valueForKey("-21009999")->getString());
         return;
     }
     Dictionary* body = NetReply::body(reply);
@@ -228,7 +224,7 @@ void CdBuilding::callbackOpenGive(Object* reply) {
     const int rewardType = body->valueForKey("RewardType")->intValue();
     auto* gains = dynamic_cast<Array*>(body->objectForKey("Gain"));
     if (body->valueForKey("Mailed")->intValue() >= 1) {
-        centreToast(panelText("Tipbackpack"));
+        toastText(panelText("Tipbackpack"));
     } else {
         long long count = 0;
         if (rewardType == 1) {
@@ -251,8 +247,8 @@ void CdBuilding::callbackOpenGive(Object* reply) {
         }
         AwardConfig* award =
             Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(rewardType, goodsId);
-        centreToast(panelText("legionGet") + (award ? award->getAwardName() : std::string()) + "*" +
-                    std::to_string(count));
+        toastText(panelText("legionGet") + (award ? award->getAwardName() : std::string()) + "*" +
+                  std::to_string(count));
     }
     if (gold) {
         PlayerInfo* player = Singleton<PlayerInfo>::instance();

@@ -21,10 +21,6 @@ public:
     static constexpr int kCellTag = 1;
     static constexpr int kWindowViewId = 171;
 
-    // The academy window (171): the study page while a technology is studied, else the interior
-    // technologies of the academy building, and this page; on tab startTab (clamped).
-    static void showAcademyWindow(int buildingId, int startTab);
-
     // The value is not used by the page.
     static InternalAffairsPanel* create(int value);
     ~InternalAffairsPanel() override;

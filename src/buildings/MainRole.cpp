@@ -189,7 +189,7 @@ void MainRole::menuMessCallback1(Object*) {
 
 void MainRole::menuMessCallback2(Object*) {
     RefPtr<MainRole> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     updateTaskIndexData(2);
     if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->openEquipStrenXianlian(0, 0, 0);
@@ -222,7 +222,7 @@ Dictionary* MainRole::friendListEvent(bool fromBubble) {
 
 void MainRole::menuMessCallback4(Object* value) {
     RefPtr<MainRole> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     updateTaskIndexData(4);
     const bool fromBubble = value && valueOf(value) == -1;
     GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDLIST",
@@ -232,7 +232,7 @@ void MainRole::menuMessCallback4(Object* value) {
 
 void MainRole::menuMessCallback5(Object*) {
     RefPtr<MainRole> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     updateTaskIndexData(5);
     if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->openSuperShop(1);

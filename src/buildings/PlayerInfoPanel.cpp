@@ -1,6 +1,7 @@
 #include "buildings/PlayerInfoPanel.h"
 
-#include "academy/LuckNotice.h"
+#include "buildings/BuildingsInfoPanels.h"
+#include "buildings/LuckListReturn.h"
 #include "buildings/MedalCell.h"
 #include "buildings/model/BuildListModel.h"
 #include "chat/ChatIconTip.h"
@@ -11,6 +12,7 @@
 #include "core/PlayerInfo.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelBMFont.h"
@@ -23,9 +25,10 @@
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "gems/GrowthProperty.h"
-#include "generals/GeneralsInfoControl.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -39,6 +42,9 @@ using namespace engine;
 
 namespace {
 constexpr float kIPhoneAvatarScale = 1.23f;
+// The general window's layout of the information and exclusive skill pages.
+constexpr int kGeneralWindowViewId = 553;
+constexpr int kInfoAndSkillLayout = 3;
 
 bool addSheet(const char* name) {
     return SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
@@ -64,16 +70,9 @@ int intOf(Dictionary* body, const char* key) {
 } // namespace
 
 PlayerInfoPanel* PlayerInfoPanel::create(int userId) {
-    auto* panel = new PlayerInfoPanel(userId > 0 ? userId : Singleton<PlayerInfo>::instance()->getID());
-    if (!panel->initView()) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return engine::create<PlayerInfoPanel>(&PlayerInfoPanel::initView,
+                                           userId > 0 ? userId : Singleton<PlayerInfo>::instance()->getID());
 }
-
-PlayerInfoPanel::PlayerInfoPanel(int userId) : m_userId(userId) {}
 
 PlayerInfoPanel::~PlayerInfoPanel() {
     m_medalNames.clear();
@@ -81,8 +80,9 @@ PlayerInfoPanel::~PlayerInfoPanel() {
     removeAllChildrenWithCleanup(true);
 }
 
-bool PlayerInfoPanel::initView() {
+bool PlayerInfoPanel::initView(int userId) {
     if (!BaseView::init()) return false;
+    m_userId = userId;
     const LabelLook caption{16, 26};
     const LabelLook value{0, 28};
     m_root = build({"PlayerInfoPanel",
@@ -221,9 +221,9 @@ void PlayerInfoPanel::readMedals() {
 void PlayerInfoPanel::updateCell() {
     if (m_table || !m_pListArea) return;
     const Size area = m_pListArea->getContentSize();
-    const Point at = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(
-                         m_root ? m_root->getContentSize() : getContentSize()) +
-                     m_pListArea->getPosition();
+    const Point at =
+        panels()->getTargetRelativeViewOffset(m_root ? m_root->getContentSize() : getContentSize()) +
+        m_pListArea->getPosition();
     m_table = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), at, kScrollViewDirectionVertical,
                                         kTableViewFillTopDown);
     if (!m_table) return;
@@ -235,16 +235,8 @@ void PlayerInfoPanel::updateCell() {
     addChild(m_table);
 }
 
-void PlayerInfoPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
-    if (!cell) return;
-    MedalCell* row = nullptr;
-    if (isNew) {
-        row = MedalCell::create();
-        if (!row) return;
-        cell->addChild(row, 0, kMedalTag);
-    } else {
-        row = dynamic_cast<MedalCell*>(cell->getChildByTag(kMedalTag));
-    }
+void PlayerInfoPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool) {
+    MedalCell* row = cellRowTagged<MedalCell>(cell, kMedalTag);
     if (!row) return;
     row->setInfo(index, m_medalList.get(), m_medalNames);
     row->setIcon(index, m_medalIds);
@@ -263,32 +255,30 @@ void PlayerInfoPanel::TableListCellWithSelected(TableViewCell*, int index) {
 
 void PlayerInfoPanel::generaInfo(Object*) {
     RefPtr<PlayerInfoPanel> keep(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
-    GeneralsInfoControl::instance()->openPanel(kOpenPanelInfoAndSkill,
-                                               Singleton<PlayerInfo>::instance()->getID(), true);
+    closePanel();
+    panels()->removeAllView();
+    panels()->open(kGeneralWindowViewId,
+                   {.first = kInfoAndSkillLayout, .second = Singleton<PlayerInfo>::instance()->getID()});
 }
 
 void PlayerInfoPanel::backtoLuckNotice() {
     RefPtr<PlayerInfoPanel> keep(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    closePanel();
     int building = 0;
     int type = 0;
     // Stored settings can hold anything: only an altar type and a listed building go back.
-    if (!LuckNotice::readBack(building, type) ||
+    if (!LuckListReturn::read(building, type) ||
         !Singleton<BuildListModel>::instance()->getBuildInfoFromID(building, false)) {
         engine::log("PlayerInfoPanel: no lucky list to go back to");
         return;
     }
-    LuckNotice::show(building, type);
+    panels()->open(LuckListReturn::kListViewId, {.first = building, .second = type});
 }
 
 PlayerInfoPanel* PlayerInfoPanel::openOwnCard(bool fromLuckNotice) {
-    PlayerInfoPanel* card = create(0);
-    if (!card) return nullptr;
-    Singleton<PopUpViewManager>::instance()->PopUpView(
-        card, kViewId,
-        {.title = panelText("playerInfoTitle"),
-         .openCallback = fromLuckNotice ? callfunc_selector(PlayerInfoPanel::backtoLuckNotice) : nullptr,
-         .target = fromLuckNotice ? card : nullptr});
-    return card;
+    if (fromLuckNotice)
+        panels()->open(ownCardFromLuckList(), {});
+    else
+        panels()->open(kViewId);
+    return dynamic_cast<PlayerInfoPanel*>(panels()->getPanelById(kViewId));
 }

@@ -39,7 +39,6 @@ public:
 
     // userId 0 or less: the logged-in player's.
     static PlayerInfoPanel* create(int userId);
-    explicit PlayerInfoPanel(int userId);
     ~PlayerInfoPanel() override;
 
     void getPlayerInfo(engine::Object* reply);
@@ -50,7 +49,8 @@ public:
     // The close callback of a card opened from the lucky-records list: back to that list (view 108)
     // when "LNType" is 1 or 2 and "LNBuildId" a listed building.
     void backtoLuckNotice();
-    // Opens the logged-in player's own card as view 280; from the lucky list its close goes back there.
+    // Opens the logged-in player's own card as view 280 (by its catalog row, or from the lucky list by
+    // ownCardFromLuckList, whose return goes back there); the card shown, or null.
     static PlayerInfoPanel* openOwnCard(bool fromLuckNotice);
 
     int getUserId() const { return m_userId; }
@@ -75,7 +75,7 @@ public:
     engine::LabelBMFont* getLevelBadge() const { return m_pLevelBadge; }
 
 private:
-    bool initView();
+    bool initView(int userId);
     void readMedals();
 
     engine::Node* m_root = nullptr;

@@ -23,7 +23,6 @@
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "ui/LayoutNodes.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -49,27 +48,23 @@ struct LabelRow {
     const char* key;
     int colour;
 };
-constexpr LabelRow kLabels[] = {
-    {3, nullptr, 45},           {4, "trainGeneralNumLabel", 26},
-    {6, nullptr, 28},           {12, nullptr, 41},
-    {14, "trainTimeLabel", 26}, {15, nullptr, 28},
-    {16, "expLabel", 26},       {17, nullptr, 28},
-    {18, "sudLabel", 26},       {19, nullptr, 28},
-    {20, "coldLabel", 26},      {21, nullptr, 28},
+constexpr LabelRow kLabels[TrainingPanel::kLabelCount] = {
+    {4, "trainGeneralNumLabel", 26},
+    {6, nullptr, 28},
+    {12, nullptr, 41},
+    {14, "trainTimeLabel", 26},
+    {15, nullptr, 28},
+    {16, "expLabel", 26},
+    {17, nullptr, 28},
+    {18, "sudLabel", 26},
+    {19, nullptr, 28},
+    {20, "coldLabel", 26},
+    {21, nullptr, 28},
 };
 } // namespace
 
 TrainingPanel* TrainingPanel::create(long buildingId, long generalId) {
     return engine::create<TrainingPanel>(&TrainingPanel::initView, buildingId, generalId);
-}
-
-TrainingPanel* TrainingPanel::open(long buildingId) {
-    Singleton<Global>::instance()->setSelectGenInfo(0);
-    TrainingPanel* panel = create(buildingId, 0);
-    if (!panel) return nullptr;
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, kViewId, {.title = panel->text("trainTitle")});
-    panel->ShowfreshInfo(0);
-    return panel;
 }
 
 TrainingPanel::~TrainingPanel() {
@@ -79,7 +74,6 @@ TrainingPanel::~TrainingPanel() {
     if (Singleton<TimerManager>::hasInstance())
         Singleton<TimerManager>::instance()->removeTimerObjectForKey(
             this, callfuncO_selector(TrainingPanel::coldTimeUpdate));
-    if (Singleton<LoadingView>::hasInstance()) Singleton<LoadingView>::instance()->closeLoading();
 }
 
 void TrainingPanel::onExit() {
@@ -122,22 +116,13 @@ bool TrainingPanel::initView(long buildingId, long generalId) {
         node(m_pTrainPlace, "9"),   node(m_pRapidPlace, "22"),
         node(m_pClearPlace, "24"),  node(m_pCurrencyIcon, "25"),
         node(m_pAdvanceIcon, "26"), node(m_pWorkIcon, "50"),
-        node(m_pQueuePlace, "53"),  label(m_pName, "3", nullptr, {16, 45}),
+        node(m_pQueuePlace, "53"),  label(m_pName, std::to_string(kNameTag), nullptr, {16, 45}),
     };
+    for (std::size_t i = 0; i < std::size(kLabels); ++i)
+        rows.push_back(
+            label(m_pLabels[i], std::to_string(kLabels[i].tag), kLabels[i].key, {16, kLabels[i].colour}));
     m_pRoot = build({"TrainingPanel", "Training.ccbi", rows});
     if (!m_pRoot) return true;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    for (const LabelRow& row : kLabels) {
-        if (row.tag == 3) continue;
-        auto* item = dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(row.tag));
-        if (!item) {
-            engine::logWarn("TrainingPanel: no label %d in the layout", row.tag);
-            continue;
-        }
-        style->setDefaultFont(item, static_cast<float>(style->getFontSize16()), row.colour,
-                              SystemStyle::kDefFontName);
-        if (row.key) item->setString(text(row.key).c_str());
-    }
     if (m_pName) m_nameLabelPos = m_pName->getPosition();
     if (m_pCurrencyIcon) m_currencyIconSize = m_pCurrencyIcon->getContentSize();
     if (m_pAfterName) m_afterNameX = static_cast<int>(m_pAfterName->getPositionX());
@@ -187,8 +172,7 @@ void TrainingPanel::makeControls() {
     if (!m_pListArea) return;
     const Size area = m_pListArea->getContentSize();
     m_listSlot = static_cast<int>(area.width / kVisibleRows);
-    const Point at = Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-                     m_pListArea->getPosition();
+    const Point at = panels()->getTargetRelativeViewOffset(getContentSize()) + m_pListArea->getPosition();
     m_pTable = ZZ_TableView::createTableView(
         Rect(m_pListArea->getPositionX(), m_pListArea->getPositionY(), area.width, area.height), at, kCellTag,
         kScrollViewDirectionHorizontal, kTableViewFillTopDown);
@@ -201,7 +185,10 @@ void TrainingPanel::makeControls() {
 }
 
 LabelTTF* TrainingPanel::labelAt(int tag) const {
-    return m_pRoot ? dynamic_cast<LabelTTF*>(m_pRoot->getChildByTag(tag)) : nullptr;
+    if (tag == kNameTag) return m_pName;
+    for (std::size_t i = 0; i < std::size(kLabels); ++i)
+        if (kLabels[i].tag == tag) return m_pLabels[i];
+    return nullptr;
 }
 
 void TrainingPanel::setLabel(int tag, const std::string& value) {
@@ -227,28 +214,16 @@ bool TrainingPanel::sendInfo(SEL_CallFuncO handler, int type) {
 
 void TrainingPanel::ShowfreshInfo(int) {
     ++m_refreshes;
-    Singleton<LoadingView>::instance()->showLoading();
-    if (!sendInfo(callfuncO_selector(TrainingPanel::coolingTime), kInfoType)) {
-        Singleton<LoadingView>::instance()->closeLoading();
-        return;
-    }
-    // The spinner goes with the request's time-out too, never staying over a silent server.
-    scheduleOnce(schedule_selector(TrainingPanel::onSpinnerTimeout), requestTimeout());
-}
-
-void TrainingPanel::onSpinnerTimeout(float) {
-    Singleton<LoadingView>::instance()->closeLoading();
+    // The spinner goes with the reply or the request's time-out, never staying over a silent server.
+    request(kInfoType, nullptr, callfuncO_selector(TrainingPanel::coolingTime),
+            {.refused = callfuncO_selector(TrainingPanel::onInfoRefused), .spinner = true});
 }
 
 void TrainingPanel::onInfoRefused(Object*) {
-    unschedule(schedule_selector(TrainingPanel::onSpinnerTimeout));
-    Singleton<LoadingView>::instance()->closeLoading();
     if (m_pTrainButton) m_pTrainButton->setVisible(true);
 }
 
 void TrainingPanel::coolingTime(Object* reply) {
-    unschedule(schedule_selector(TrainingPanel::onSpinnerTimeout));
-    Singleton<LoadingView>::instance()->closeLoading();
     Dictionary* body = NetReply::body(reply);
     auto* detail = body ? dynamic_cast<Dictionary*>(body->objectForKey("PraDetail")) : nullptr;
     m_isOverFlow = intOf(detail, "IsOverFlow");

@@ -4,8 +4,8 @@
 // price and cooldown; training, cancelling, rapid training, clearing the cooldown and buying queues.
 //
 // Rules:
-// - Loading (ShowfreshInfo): the spinner and 15092; the spinner closes on any reply or the request's
-//   time-out. Only a flag-1 reply changes anything. Every information reply rebuilds the records
+// - Loading (ShowfreshInfo): 15092 with the spinner up until any reply or the request's time-out. Only a
+// flag-1 reply changes anything. Every information reply rebuilds the records
 //   (its own copies, never the roster), sets the list's row count and reloads it; the selected row is
 //   clamped to the list.
 // - Order: formation (1,000,000) + assisting (100,000) + 1,000 x quality + level, descending.
@@ -50,10 +50,11 @@ public:
     static constexpr int kCooldownType = 15094;
     static constexpr int kBuyQueueType = 15099;
     static constexpr int kGainPeriod = 600;
+    // The layout's name label and the other labels it styles.
+    static constexpr int kNameTag = 3;
+    static constexpr int kLabelCount = 11;
 
     static TrainingPanel* create(long buildingId, long generalId);
-    // The stand-alone road: the selected slot to 0, the panel framed as view 170 "trainTitle", loading.
-    static TrainingPanel* open(long buildingId);
     ~TrainingPanel() override;
     void onExit() override;
 
@@ -95,7 +96,6 @@ public:
     void clickBuyqueque();
     void sendMsgBuyQue();
     void getMsgQue(engine::Object* reply);
-    void onActionRefused(engine::Object* reply);
     // The rapid training's copper prompt for 30 minutes (nothing calls it).
     void suddenCallBack();
 
@@ -154,7 +154,6 @@ private:
     void disableAtTrainingMax();
     void setCooldownLabel();
     bool sendInfo(engine::SEL_CallFuncO handler, int type);
-    void onSpinnerTimeout(float dt);
     static int intOf(engine::Dictionary* dict, const char* key);
     void setLabel(int tag, const std::string& text);
     void restyle(int tag, int colour, int size);
@@ -191,6 +190,7 @@ private:
     engine::Node* m_pRoot = nullptr;
     engine::Sprite* m_pPortrait = nullptr;
     engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pLabels[kLabelCount] = {};
     engine::Sprite* m_pStars = nullptr;
     engine::Node* m_pAfterName = nullptr;
     engine::LabelBMFont* m_pLevel = nullptr;

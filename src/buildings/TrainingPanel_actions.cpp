@@ -8,7 +8,6 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/StringUtils.h"
-#include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
@@ -17,6 +16,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/MessagePrompt.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
 #include "ui/Tip.h"
@@ -78,10 +78,6 @@ int TrainingPanel::queueGoldCost() const {
     return static_cast<int>(Singleton<Global>::instance()->getGoldDiscount(static_cast<float>(m_addQueCost)));
 }
 
-void TrainingPanel::onActionRefused(Object* reply) {
-    CustomTip::showMessageTip(dynamic_cast<Dictionary*>(reply));
-}
-
 // --- training and cancelling -------------------------------------------------------------------------------
 
 void TrainingPanel::buttonCallBack() {
@@ -103,9 +99,8 @@ void TrainingPanel::buttonCallBack() {
 void TrainingPanel::trainGeneral() {
     const int cost = trainCopperCost();
     if (Singleton<PlayerInfo>::instance()->getCopper() < cost) {
-        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
-            MessagePrompt::kCopperShortage, cost, this, callfunc_selector(TrainingPanel::trainGeneral),
-            nullptr, nullptr);
+        panels()->showGoodsNotEnough(MessagePrompt::kCopperShortage, cost, this,
+                                     callfunc_selector(TrainingPanel::trainGeneral), nullptr, nullptr);
         return;
     }
     request(kTrainType,
@@ -113,8 +108,7 @@ void TrainingPanel::trainGeneral() {
                       {"GeneralId", static_cast<int>(m_generalId)},
                       {"PractiseTime", m_practiseTime},
                       {"Flag", 1}}),
-            callfuncO_selector(TrainingPanel::practiseGeneral),
-            {.refused = callfuncO_selector(TrainingPanel::onActionRefused)});
+            callfuncO_selector(TrainingPanel::practiseGeneral));
 }
 
 void TrainingPanel::practiseGeneral(Object* reply) {
@@ -145,8 +139,7 @@ void TrainingPanel::practiseGeneral(Object* reply) {
 
 void TrainingPanel::cancelGeneralTrain() {
     request(kCancelType, paramsOf({{"GeneralId", static_cast<int>(m_generalId)}, {"Flag", 1}}),
-            callfuncO_selector(TrainingPanel::cancelTrain),
-            {.refused = callfuncO_selector(TrainingPanel::onActionRefused)});
+            callfuncO_selector(TrainingPanel::cancelTrain));
 }
 
 void TrainingPanel::cancelTrain(Object* reply) {
@@ -171,7 +164,7 @@ void TrainingPanel::suddenTrain() {
     switch (m_rapidCostType) {
     case 1:
         if (player->getGold() < rapidGoldCost()) {
-            Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+            panels()->showGoldNotEnough();
             return;
         }
         break;
@@ -194,8 +187,7 @@ void TrainingPanel::suddenTrain() {
     if (!request(kRapidType,
                  paramsOf({{"BuildingId", static_cast<int>(m_buildingId)},
                            {"GeneralId", static_cast<int>(m_generalId)}}),
-                 callfuncO_selector(TrainingPanel::suddenTraining),
-                 {.refused = callfuncO_selector(TrainingPanel::onActionRefused)}) &&
+                 callfuncO_selector(TrainingPanel::suddenTraining)) &&
         m_pRapidButton)
         m_pRapidButton->setEnabled(true);
 }
@@ -268,7 +260,7 @@ void TrainingPanel::suddenTraining(Object* reply) {
                                           : nullptr;
         if (key) message = texts->getOnespellLanguage(gained, key);
     }
-    CustomTip::showCentreTip(message, 0.2f);
+    toastText(message);
     // The guide goes on to the generals window's close button.
     if (guideLeadsHere()) pointCloseButton();
 }
@@ -277,7 +269,7 @@ void TrainingPanel::pointCloseButton() {
     NewIndexController* guide = Singleton<NewIndexController>::instance();
     // The mask's opening moves from the rapid-training button to the close button, which the mask
     // would otherwise keep from the player's touch.
-    StyleCommon* frame = Singleton<PopUpViewManager>::instance()->getViewById(kGeneralWindowViewId);
+    StyleCommon* frame = panels()->getViewById(kGeneralWindowViewId);
     if (XCustomButton* close = frame ? frame->getCloseBtn() : nullptr) {
         const engine::Size size = close->getContentSize();
         guide->CreateClipNewindexCell(
@@ -306,13 +298,11 @@ void TrainingPanel::speedTime() {
     const int cost = cooldownGoldCost();
     const int gold = Singleton<PlayerInfo>::instance()->getGold();
     if (gold < cost) {
-        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
-            MessagePrompt::kGoldShortage, cost - gold, this, callfunc_selector(TrainingPanel::speedTime),
-            nullptr, nullptr);
+        panels()->showGoodsNotEnough(MessagePrompt::kGoldShortage, cost - gold, this,
+                                     callfunc_selector(TrainingPanel::speedTime), nullptr, nullptr);
         return;
     }
-    request(kCooldownType, paramsOf({{"IsSpeed", 1}}), callfuncO_selector(TrainingPanel::speedUpPractise),
-            {.refused = callfuncO_selector(TrainingPanel::onActionRefused)});
+    request(kCooldownType, paramsOf({{"IsSpeed", 1}}), callfuncO_selector(TrainingPanel::speedUpPractise));
 }
 
 void TrainingPanel::speedUpPractise(Object* reply) {
@@ -332,18 +322,16 @@ void TrainingPanel::clickBuyqueque() {
         toast("MaxQuequeNumTile");
         return;
     }
-    Singleton<PopUpViewManager>::instance()->showPayGoldMsg(
-        queueGoldCost(), this, callfunc_selector(TrainingPanel::sendMsgBuyQue), nullptr,
-        text("AddQuequeTile"), MessagePrompt::kPayGold);
+    panels()->showPayGoldMsg(queueGoldCost(), this, callfunc_selector(TrainingPanel::sendMsgBuyQue), nullptr,
+                             text("AddQuequeTile"), MessagePrompt::kPayGold);
 }
 
 void TrainingPanel::sendMsgBuyQue() {
     if (Singleton<PlayerInfo>::instance()->getGold() < queueGoldCost()) {
-        Singleton<PopUpViewManager>::instance()->showGoldNotEnough();
+        panels()->showGoldNotEnough();
         return;
     }
-    request(kBuyQueueType, nullptr, callfuncO_selector(TrainingPanel::getMsgQue),
-            {.refused = callfuncO_selector(TrainingPanel::onActionRefused)});
+    request(kBuyQueueType, nullptr, callfuncO_selector(TrainingPanel::getMsgQue));
 }
 
 void TrainingPanel::getMsgQue(Object* reply) {

@@ -21,6 +21,7 @@
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
@@ -99,19 +100,15 @@ void TrainingPanel::refresh() {
 void TrainingPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
     if (!cell || index < 0 || index >= static_cast<int>(m_pGenerals->count())) return;
     auto* general = static_cast<GeneralModel*>(m_pGenerals->objectAtIndex(static_cast<unsigned>(index)));
-    TrGeneral* item = nullptr;
+    if (isNew) cell->removeAllChildrenWithCleanup(true);
+    TrGeneral* item =
+        cellRowTagged<TrGeneral>(cell, kCellTag, index, general->getGeneralType(), TrGeneral::kTraining);
+    if (!item) return;
     if (isNew) {
-        cell->removeAllChildrenWithCleanup(true);
-        item = TrGeneral::create(index, general->getGeneralType(), TrGeneral::kTraining);
-        if (!item) return;
-        item->setTag(kCellTag);
-        cell->addChild(item);
         item->setPositionX(
             static_cast<float>(m_listSlot - static_cast<int>(item->getContentSize().width) - 4));
         m_cells.emplace_back(item);
     } else {
-        item = dynamic_cast<TrGeneral*>(cell->getChildByTag(kCellTag));
-        if (!item) return;
         item->hideInfo();
     }
     item->setGeneralModel(general);

@@ -25,6 +25,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -112,8 +113,7 @@ void UPLevel::showShugunInfo() {
     initInfo();
     if (!m_pTableArea) return;
     const Size area = m_pTableArea->getContentSize();
-    const Point offset =
-        Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(m_pRoot->getContentSize());
+    const Point offset = panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize());
     m_tableView = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), offset,
                                             kScrollViewDirectionHorizontal, kTableViewFillTopDown);
     if (!m_tableView) return;
@@ -198,26 +198,16 @@ void UPLevel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew
     if (!m_rows || !cell) return;
     const unsigned int first = static_cast<unsigned int>(index) * 2;
     const unsigned int count = m_rows->count();
-    auto rowAt = [this](unsigned int i) { return dynamic_cast<Dictionary*>(m_rows->objectAtIndex(i)); };
-    if (isNew) {
-        if (first >= count) return;
-        if (UpgradeCell* top = UpgradeCell::create(rowAt(first))) {
-            top->setPosition(Point(0, top->getContentSize().height));
-            cell->addChild(top, 0, kFirstCellTag);
-        }
-        if (first + 1 >= count) return;
-        if (UpgradeCell* bottom = UpgradeCell::create(rowAt(first + 1))) {
-            bottom->setPosition(Point(0, 0));
-            cell->addChild(bottom, 0, kSecondCellTag);
-        }
-        return;
+    // Two rows a cell: the first on top, the second below it.
+    for (unsigned int part = 0; part < 2 && first + part < count; ++part) {
+        auto* data = dynamic_cast<Dictionary*>(m_rows->objectAtIndex(first + part));
+        UpgradeCell* row = cellRowTagged<UpgradeCell>(cell, part == 0 ? kFirstCellTag : kSecondCellTag, data);
+        if (!row) continue;
+        if (isNew)
+            row->setPosition(Point(0, part == 0 ? row->getContentSize().height : 0));
+        else
+            row->updataCell(data);
     }
-    if (first >= count) return;
-    if (auto* top = dynamic_cast<UpgradeCell*>(cell->getChildByTag(kFirstCellTag)))
-        top->updataCell(rowAt(first));
-    if (first + 1 >= count) return;
-    if (auto* bottom = dynamic_cast<UpgradeCell*>(cell->getChildByTag(kSecondCellTag)))
-        bottom->updataCell(rowAt(first + 1));
 }
 
 void UPLevel::showMansion(Sprite* logo, Node* widthNode, LabelTTF* target, LabelBMFont* badge, int type,
@@ -253,9 +243,8 @@ void UPLevel::toUPClick() {
     const int cost = costOfNextLevel(Singleton<PlayerInfo>::instance()->getShugunLevel());
     if (Singleton<PlayerInfo>::instance()->getCopper() < cost) {
         engine::log("UPLevel: copper below the cost %d", cost);
-        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(
-            kCopperPrompt, cost, this, callfunc_selector(UPLevel::toUPClick),
-            callfunc_selector(UPLevel::showclose), nullptr);
+        panels()->showGoodsNotEnough(kCopperPrompt, cost, this, callfunc_selector(UPLevel::toUPClick),
+                                     callfunc_selector(UPLevel::showclose), nullptr);
         return;
     }
     if (m_upgradeButton) m_upgradeButton->setEnabled(false);
@@ -305,13 +294,11 @@ void UPLevel::upgradingCallBack(Object* reply) {
         Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(kLevelUpEffect);
         return;
     }
-    Singleton<PopUpViewManager>::instance()->closeView(kViewId, true, true);
+    panels()->closeView(kViewId, true, true);
 }
 
-void UPLevel::onUpgradeRefused(Object* reply) {
+void UPLevel::onUpgradeRefused(Object*) {
     endOfReply();
-    if (auto* message = dynamic_cast<Dictionary*>(reply))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(message);
 }
 
 void UPLevel::onFrameClosed() {

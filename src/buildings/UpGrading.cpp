@@ -3,6 +3,7 @@
 #include "buildings/BuildLayerController.h"
 #include "buildings/InteriorBonusController.h"
 #include "buildings/UPLevel.h"
+#include "buildings/UpgradePanels.h"
 #include "buildings/model/BuildListModel.h"
 #include "city/CityContext.h"
 #include "config/AwardConfig.h"
@@ -13,7 +14,6 @@
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
-#include "core/views/CustomTip.h"
 #include "core/views/UpgradeEffectSing.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
@@ -32,7 +32,9 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Shade.h"
 #include "ui/Tip.h"
@@ -247,16 +249,13 @@ void UpGrading::updateTime(float) {
         return;
     if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->removeChildByTag(Tip::kTag, true);
     Singleton<TaskIndexController>::instance()->setTempValue(static_cast<int>(m_buildingId));
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    panels->removeViewById(kGoodsPromptViewId, false, true, true);
-    panels->removeViewById(kViewId, false, true, true);
+    panels()->close(kGoodsPromptViewId);
+    closePanel();
     endOfUpgrade(Finish::Timer);
 }
 
 void UpGrading::endOfUpgrade(Finish how) {
     const int hand6 = handSetting("hand6");
-    RefPtr<UPLevel> next;
-    if (hand6 == 1) next = UPLevel::create(Singleton<TaskIndexController>::instance()->getTempValue());
     BuildingModel* record = getRecord();
     if (how != Finish::Item && record && record->getBuildType() == kMansionType && hand6 == 0) {
         // The new-player guide takes over from here.
@@ -270,9 +269,11 @@ void UpGrading::endOfUpgrade(Finish how) {
             layer->removeChildByTag(kGuideTextTag, true);
         return;
     }
-    if (next)
-        Singleton<PopUpViewManager>::instance()->PopUpView(
-            next.get(), UPLevel::kViewId, {.title = text("upTitle"), .showToolBar = how != Finish::Timer});
+    if (hand6 == 1) {
+        PanelEntry next = nextUpgradeWindow();
+        if (how == Finish::Timer) next.flags |= PanelEntry::kNoToolBar;
+        panels()->open(next, {.first = Singleton<TaskIndexController>::instance()->getTempValue()});
+    }
     if (how != Finish::Timer) Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(kLevelUpEffect);
 }
 
@@ -288,7 +289,7 @@ void UpGrading::finishUpgrade(Finish how) {
         if (record->getBuildType() == 3 || record->getBuildType() == 4) player->updateStockLimit();
     }
     Singleton<TaskIndexController>::instance()->setTempValue(static_cast<int>(m_buildingId));
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    closePanel();
     if (!record || record->getBuildLevel() == Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel())
         return;
     endOfUpgrade(how);
@@ -301,11 +302,10 @@ void UpGrading::onRequestGone(float) {
 }
 
 void UpGrading::showServerMessage(Object* reply) const {
+    // The server's message, held longer than the usual refusal's.
     auto* message = dynamic_cast<Dictionary*>(reply);
     if (!message) return;
-    const char* text =
-        Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
-    CustomTip::showTip(text, Singleton<Global>::instance()->getScreenCenter(), 2.0f, 0);
+    toastText(Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr), 2.0f);
 }
 
 // --- gold ----------------------------------------------------------------------------------------------
@@ -316,8 +316,7 @@ void UpGrading::toCompletedUpgrade() {
     const int price =
         Singleton<Global>::instance()->getQuickenCostGold(static_cast<float>(remaining()), kQuickenBuilding);
     if (Singleton<PlayerInfo>::instance()->getGold() < price) {
-        Singleton<PopUpViewManager>::instance()->showGoodsNotEnough(kGoldPrompt, price, this, nullptr,
-                                                                    nullptr, nullptr);
+        panels()->showGoodsNotEnough(kGoldPrompt, price, this, nullptr, nullptr, nullptr);
         // The prompt stands over the panel; its answer finds the button back.
         if (m_goldButton) m_goldButton->setEnabled(true);
         return;
@@ -327,7 +326,7 @@ void UpGrading::toCompletedUpgrade() {
     params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
     if (!record || !record->getUpGradeFlag() ||
         !request(kQuickenType, params, callfuncO_selector(UpGrading::quickenCallBack),
-                 {.refused = callfuncO_selector(UpGrading::onQuickenRefused)})) {
+                 {.refused = callfuncO_selector(UpGrading::onQuickenRefused), .quiet = true})) {
         if (m_goldButton) m_goldButton->setEnabled(true);
         return;
     }
@@ -366,7 +365,7 @@ void UpGrading::sureMessBox() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
     if (!request(kCancelType, params, callfuncO_selector(UpGrading::SureCallBack),
-                 {.refused = callfuncO_selector(UpGrading::onCancelRefused)})) {
+                 {.refused = callfuncO_selector(UpGrading::onCancelRefused), .quiet = true})) {
         m_cancelling = false;
         return;
     }
@@ -384,7 +383,8 @@ void UpGrading::SureCallBack(Object*) {
     record->setUpGradeFlag(false);
     record->setUpTime(static_cast<uint32_t>(serverNow()));
     unschedule(schedule_selector(UpGrading::updateTime));
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, true, true, true);
+    // The tool bar comes back with this close.
+    panels()->removeViewById(kViewId, true, true, true);
 }
 
 void UpGrading::onCancelRefused(Object* reply) {
@@ -422,8 +422,7 @@ void UpGrading::ShowNewHandIndex() {
             Shade::showTip(Rect(637, 190, 175, 70), nullptr);
         } else {
             if (m_cancelButton) m_cancelButton->setEnabled(false);
-            const Point offset =
-                Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize());
+            const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
             const Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
             const Size root = m_pRoot ? m_pRoot->getContentSize() : Size();
             const Point at = offset + (m_cancelButton ? m_cancelButton->getPosition() : Point());
@@ -511,7 +510,7 @@ void UpGrading::toUseCar() {
     params->setObject(Integer::create(static_cast<int>(m_buildingId)), "BuildingId");
     params->setObject(Integer::create(1), "GoodsNum");
     request(kItemType, params, callfuncO_selector(UpGrading::CarCallBack),
-            {.refused = callfuncO_selector(UpGrading::onItemRefused)});
+            {.refused = callfuncO_selector(UpGrading::onItemRefused), .quiet = true});
 }
 
 void UpGrading::CarCallBack(Object*) {

@@ -6,46 +6,42 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "ui/PanelCatalog.h"
-#include "ui/PanelText.h"
-#include "ui/PopUpViewManager.h"
 
 namespace {
-// Shows a panel in the standard frame under its title, then lets it do what it does once shown.
-template <class Panel, class Then> void show(Panel* panel, int viewId, const char* titleKey, Then then) {
-    if (!panel) return;
-    engine::RefPtr<Panel> hold(panel);
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, static_cast<unsigned int>(viewId),
-                                                       {.title = panelText(titleKey)});
-    then(panel);
+BaseView* makeUpLevel(const PanelArgs& args) {
+    return UPLevel::create(args.first);
 }
 } // namespace
+
+const PanelEntry& nextUpgradeWindow() {
+    static const PanelEntry row{
+        .viewId = UPLevel::kViewId, .name = "UPLevel", .make = makeUpLevel, .titleKey = "upTitle"};
+    return row;
+}
 
 void registerUpgradePanels(PanelCatalog& catalog) {
     // The lord's mansion's upgrade; first is the building the hub selected. The task guide points at the
     // upgrade button once the panel is shown.
-    catalog.add({.viewId = UPLevel::kViewId,
-                 .name = "UPLevel",
-                 .open =
-                     [](const PanelArgs& args) {
-                         show(UPLevel::create(args.first), UPLevel::kViewId, "upTitle", [](UPLevel* panel) {
-                             panel->pointUpgrateBtn();
-                             panel->PointNewUpgradeBtn();
-                         });
-                     },
-                 .titleKey = "upTitle"});
+    PanelEntry upgrade = nextUpgradeWindow();
+    upgrade.shown = [](BaseView* panel, const PanelArgs&) {
+        auto* up = static_cast<UPLevel*>(panel);
+        up->pointUpgrateBtn();
+        up->PointNewUpgradeBtn();
+    };
+    catalog.add(upgrade);
     // The upgrade under way of the building first (0: the one that finishes first); its item section is
     // filled once it is shown.
-    catalog.add({.viewId = UpGrading::kViewId,
-                 .name = "UpGrading",
-                 .open =
-                     [](const PanelArgs& args) {
-                         long id = args.first;
-                         if (id == 0)
-                             if (engine::Dictionary* shortest =
-                                     Singleton<BuildListModel>::instance()->getShortestBuilding())
-                                 id = shortest->valueForKey("id")->intValue();
-                         show(UpGrading::create(id), UpGrading::kViewId, "upgrading",
-                              [](UpGrading* panel) { panel->getPropnNum(); });
-                     },
-                 .titleKey = "upgrading"});
+    catalog.add(
+        {.viewId = UpGrading::kViewId,
+         .name = "UpGrading",
+         .make = [](const PanelArgs& args) -> BaseView* {
+             long id = args.first;
+             if (id == 0)
+                 if (engine::Dictionary* shortest =
+                         Singleton<BuildListModel>::instance()->getShortestBuilding())
+                     id = shortest->valueForKey("id")->intValue();
+             return UpGrading::create(id);
+         },
+         .titleKey = "upgrading",
+         .shown = [](BaseView* panel, const PanelArgs&) { static_cast<UpGrading*>(panel)->getPropnNum(); }});
 }

@@ -1,7 +1,6 @@
 #include "chat/ChatView.h"
 
 #include "buildings/BuildLayerController.h"
-#include "buildings/PlayerInfoPanel.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "chat/ChatIconTip.h"
@@ -13,10 +12,13 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "ui/PopUpViewManager.h"
 
 using namespace engine;
 
 namespace {
+constexpr int kPlayerCardViewId = 280;
+
 BuildLayerController* hub() {
     return Singleton<CityContext>::instance()->getBuildLayerController();
 }
@@ -58,7 +60,7 @@ void ChatView::clickMenuLook(Object* id) {
     if (userId <= 0) return;
     closeChat(nullptr);
     if (userId == Singleton<PlayerInfo>::instance()->getID()) {
-        if (!PlayerInfoPanel::openOwnCard(false)) return;
+        if (!panels()->open(kPlayerCardViewId)) return;
         if (BuildLayerController* h = hub()) h->removeRoleButtomMenuItem();
         return;
     }

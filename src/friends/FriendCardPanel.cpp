@@ -1,8 +1,9 @@
 #include "friends/FriendCardPanel.h"
 
-#include "academy/LuckNotice.h"
+#include "buildings/LuckListReturn.h"
 #include "engine/Create.h"
 #include "friends/FriendController.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 
 FriendCardPanel* FriendCardPanel::create(int userId, const engine::Point& point) {
@@ -21,6 +22,13 @@ bool FriendCardPanel::initCard(int userId, const engine::Point& point) {
 
 void FriendCardPanel::backtoLuckNotice() {
     engine::RefPtr<FriendCardPanel> keep(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
-    LuckNotice::reopenFromStore();
+    closePanel();
+    int building = 0;
+    int type = 0;
+    // Without a stored list to go back to, every panel goes.
+    if (!LuckListReturn::read(building, type)) {
+        panels()->removeAllView();
+        return;
+    }
+    panels()->open(LuckListReturn::kListViewId, {.first = building, .second = type});
 }

@@ -56,8 +56,7 @@ void GeneralTalkLogPanel::initPanel(Dictionary* body, int generalId) {
         const Size area = m_pTableNode->getContentSize();
         const float templateHeight = rowTemplate->getContentSize().height;
         const Point at =
-            Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(getContentSize()) +
-            m_pTableNode->getPosition();
+            panels()->getTargetRelativeViewOffset(getContentSize()) + m_pTableNode->getPosition();
         m_pTable = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), at,
                                              kScrollViewDirectionVertical, kTableViewFillTopDown);
         if (m_pTable) {

@@ -7,7 +7,8 @@ DailyTask* DailyTask::create() {
 }
 
 void DailyTask::refresh() {
-    send(kDailyListRequest, this, callfuncO_selector(DailyTask::onDailyList), nullptr, nullptr);
+    // A refused list leaves the one shown; nothing is said.
+    request(kDailyListRequest, nullptr, callfuncO_selector(DailyTask::onDailyList), {.quiet = true});
 }
 
 bool DailyTask::init() {

@@ -1,5 +1,6 @@
 #include "guide/NewIndexController.h"
 
+#include "engine/Create.h"
 #include "engine/UserDefault.h"
 
 #include "config/TaskCfg.h"
@@ -91,6 +92,11 @@ void NewIndexController::removeNewIndex() {
     removeGuideChild(kGuidePointerTextTag);
     if (engine::Node* pointer = m_pPanelPointer.get()) pointer->removeFromParentAndCleanup(true);
     m_pPanelPointer.reset();
+}
+
+void NewIndexController::removeScenePointer() {
+    if (engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene())
+        if (scene->getChildByTag(kGuidePointerTag)) scene->removeChildByTag(kGuidePointerTag, true);
 }
 
 void NewIndexController::setNewIndexPos(const engine::Point& point, const char*, engine::Node* parent,
@@ -224,8 +230,7 @@ TaskCfg* NewIndexController::getActivityNew(int step, int state) {
     if (!row) return nullptr;
     if (row->valueForKey("TriggerType")->intValue() != 0 || row->valueForKey("TriggerValue")->intValue() != 0)
         return nullptr;
-    auto* record = new TaskCfg();
-    record->autorelease();
+    auto* record = engine::create<TaskCfg>();
     record->setTaskCfg(row);
     return record;
 }
@@ -246,7 +251,7 @@ void NewIndexController::updateUserDefault(int) {
 }
 
 void NewIndexController::removeAllTaskandNew() {
-    Singleton<PopUpViewManager>::instance()->removeAllView();
+    panels()->removeAllView();
     removeGuideChild(kGuideMaskTag);
     removeNewIndex();
     Singleton<TaskIndexController>::instance()->removeTaskHand();

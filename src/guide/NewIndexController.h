@@ -58,6 +58,8 @@ public:
 
     // Takes the pointer and its text off the guide layer, when present.
     void removeNewIndex();
+    // Takes a pointer off the running scene too, when one is there.
+    void removeScenePointer();
     // From step 1 on and with a guide layer: takes the mask off it, then the pointer.
     void removeClipAndNewindexCellByGuid();
     // For players up to level 15 who finished the guide, with a guide layer: takes the leftover pointer.

@@ -20,7 +20,7 @@ constexpr int kDialogueBuildType = 7;
 } // namespace
 
 void NewIndexController::PointCloseButton(int viewId, int kind, int tipId) {
-    StyleCommon* frame = Singleton<PopUpViewManager>::instance()->getViewById(viewId);
+    StyleCommon* frame = panels()->getViewById(viewId);
     XCustomButton* close = frame ? frame->getCloseBtn() : nullptr;
     if (!close || !close->getParent()) return;
     setNewIndexPos1(close->getParent()->convertToWorldSpace(close->getPosition()), "", nullptr, kind, tipId,

@@ -144,7 +144,7 @@ void TaskIndexController::setZhanyiTabIndexPos(int panelId, engine::Node* parent
 }
 
 void TaskIndexController::placeTabHand(int panelId, engine::Node* parent, int tab) {
-    auto* window = dynamic_cast<xTab*>(Singleton<PopUpViewManager>::instance()->getPanelById(panelId));
+    auto* window = dynamic_cast<xTab*>(panels()->getPanelById(panelId));
     engine::Node* button = window ? window->getTabBtnByIndex(tab - 1) : nullptr;
     if (!button) return;
     engine::Node* holder = parent ? parent : button;

@@ -7,7 +7,8 @@ TaskView* TaskView::create() {
 }
 
 void TaskView::refresh() {
-    send(kTaskListRequest, this, callfuncO_selector(TaskView::onTaskList), nullptr, nullptr);
+    // A refused list leaves the one shown; nothing is said.
+    request(kTaskListRequest, nullptr, callfuncO_selector(TaskView::onTaskList), {.quiet = true});
 }
 
 bool TaskView::init() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Array.h"
+#include "engine/Dictionary.h"
 #include "ui/BaseView.h"
 
 class TaskView : public BaseView {
@@ -19,11 +20,17 @@ public:
     // ids: the finished mission ids of push "102"; kept as a copy (null: none).
     void updateTaskList(engine::Array* ids);
     engine::Array* getFinishedIds() const { return m_pFinished.get(); }
-    // The city hands the ids of push "102" to the open panel through the panel's update.
-    using BaseView::update;
-    void update(engine::Object* ids) override { updateTaskList(dynamic_cast<engine::Array*>(ids)); }
     // A task's award (22003) that the city hub hands on: the list is asked again.
     void getTaskAwardCallBack(engine::Object*) { refresh(); }
+    // What the city hands the open panel: the hub's award reply (a dictionary) asks the list again; the
+    // ids of push "102" (an array, or null for none) are the finished missions.
+    using BaseView::update;
+    void update(engine::Object* handed) override {
+        if (dynamic_cast<engine::Dictionary*>(handed))
+            getTaskAwardCallBack(handed);
+        else
+            updateTaskList(dynamic_cast<engine::Array*>(handed));
+    }
 
 private:
     void onTaskList(engine::Object* reply) {}

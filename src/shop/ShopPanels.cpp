@@ -1,26 +1,107 @@
 #include "shop/ShopPanels.h"
 
+#include "config/GoodsConfig.h"
+#include "core/Global.h"
 #include "shop/SuperMarket.h"
+#include "shop/SuperShop.h"
 #include "shop/VipPanel.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
-#include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace {
 constexpr int kVipViewId = 234;
+constexpr int kShopWindowViewId = 161;
+
+// The window takes over one reference of each page.
+template <class T, class... Args> T* page(Args... args) {
+    BaseView* made = newPanel<T>(args...);
+    made->retain();
+    return static_cast<T*>(made);
+}
+
+BaseView* makeItemShopWindow(const PanelArgs& args) {
+    const bool mystery = global()->getIsOpenShop() == 1;
+    if (mystery) Singleton<GoodsConfig>::instance()->removeMysterious();
+    std::vector<int> kinds = {4, 3};
+    std::vector<std::string> labels = {panelText("marketLottery"), panelText("prop")};
+    if (mystery) {
+        kinds.push_back(5);
+        labels.push_back(panelText("secretshop"));
+    }
+    std::vector<SuperShop*> pages;
+    for (int kind : kinds)
+        pages.push_back(page<SuperShop>(kind));
+    xTab* window = xTab::create(pages[0]->getContentSize(), 1);
+    if (!window) {
+        for (SuperShop* made : pages)
+            made->release();
+        return nullptr;
+    }
+    if (mystery) {
+        window->initWithLayers(pages[0], pages[1], pages[2], nullptr);
+        window->intiLabel(labels[0].c_str(), labels[1].c_str(), labels[2].c_str(), nullptr);
+    } else {
+        window->initWithLayers(pages[0], pages[1], nullptr);
+        window->intiLabel(labels[0].c_str(), labels[1].c_str(), nullptr);
+    }
+    for (SuperShop* made : pages)
+        window->addFun(made, callfuncO_selector(SuperShop::refresh), nullptr);
+    const int tab = args.first == 0 ? 1 : args.first;
+    window->switchTo(mystery ? std::clamp(tab - 1, 0, static_cast<int>(pages.size()) - 1) : 0);
+    return window;
+}
+
+BaseView* makeRechargeWindow(const PanelArgs&) {
+    VipPanel* vip = VipPanel::create();
+    if (!vip) return nullptr;
+    SuperMarket* shop = page<SuperMarket>(SuperMarket::kRechargeKind);
+    xTab* window = xTab::create(shop->getContentSize(), 1);
+    if (!window) {
+        shop->release();
+        return nullptr;
+    }
+    vip->retain();
+    window->initWithLayers(shop, vip, nullptr);
+    const std::string first = panelText("addMoney");
+    const std::string second = panelText("legionIconVip");
+    window->intiLabel(first.c_str(), second.c_str(), nullptr);
+    // The shop tab has no callback: the first tab shows without asking anything.
+    window->switchTo(0);
+    window->addFun(vip, callfuncO_selector(VipPanel::sendVipInfo), nullptr);
+    return window;
+}
 } // namespace
+
+const PanelEntry& itemShopWindow() {
+    static const PanelEntry row{
+        .viewId = kShopWindowViewId, .name = "the item shop's tabs", .make = makeItemShopWindow};
+    return row;
+}
+
+const PanelEntry& rechargeWindow() {
+    static const PanelEntry row{.viewId = SuperMarket::kRechargeViewId,
+                                .name = "the recharge window",
+                                .make = makeRechargeWindow,
+                                .titleKey = "addMoney"};
+    return row;
+}
 
 void registerShopPanels(PanelCatalog& catalog) {
     // The panel asks for the player's VIP state once it is up.
-    catalog.add({.viewId = kVipViewId, .name = "VipPanel", .open = [](const PanelArgs&) {
-                     VipPanel* vip = VipPanel::create();
-                     if (!vip) return;
-                     PopUpOptions options;
-                     options.title = panelText("legionIconVip");
-                     Singleton<PopUpViewManager>::instance()->PopUpView(vip, kVipViewId, options);
-                     vip->sendVipInfo();
-                     vip->setTouchEnabled(true);
-                 }});
+    catalog.add({.viewId = kVipViewId,
+                 .name = "VipPanel",
+                 .make = [](const PanelArgs&) -> BaseView* { return VipPanel::create(); },
+                 .titleKey = "legionIconVip",
+                 .shown =
+                     [](BaseView* panel, const PanelArgs&) {
+                         static_cast<VipPanel*>(panel)->sendVipInfo();
+                         panel->setTouchEnabled(true);
+                     }});
     // The recharge window (the gold shop and the VIP panel) under the item shop's id.
     catalog.add({.viewId = SuperMarket::kRechargeViewId,
                  .name = "recharge window",

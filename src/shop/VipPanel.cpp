@@ -2,8 +2,6 @@
 
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/String.h"
-#include "net/base/NetReply.h"
 
 VipPanel* VipPanel::create() {
     return engine::create<VipPanel>(&VipPanel::init);
@@ -16,21 +14,11 @@ bool VipPanel::init() {
 }
 
 void VipPanel::sendVipInfo(engine::Object*) {
-    if (m_bAsking) return;
-    send(kVipInfoType, this, callfuncO_selector(VipPanel::sendVipInfoBack), engine::Dictionary::create(),
-         nullptr);
-    if (getPendingKeys().empty() || getPendingKeys().back().empty()) return;
-    m_bAsking = true;
-    scheduleOnce(schedule_selector(VipPanel::askTimedOut), kAskTimeout);
+    // One ask at a time; a refusal says nothing and lets the next one go.
+    request(kVipInfoType, engine::Dictionary::create(), callfuncO_selector(VipPanel::sendVipInfoBack),
+            {.quiet = true});
 }
 
-void VipPanel::sendVipInfoBack(engine::Object* reply) {
-    m_bAsking = false;
-    unschedule(schedule_selector(VipPanel::askTimedOut));
-    auto* dict = dynamic_cast<engine::Dictionary*>(reply);
-    if (NetReply::succeeded(dict)) ++m_infoReplies;
-}
-
-void VipPanel::askTimedOut(float) {
-    m_bAsking = false;
+void VipPanel::sendVipInfoBack(engine::Object*) {
+    ++m_infoReplies;
 }

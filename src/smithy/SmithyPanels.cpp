@@ -44,9 +44,12 @@ void openStrengthenWindow(const PanelArgs& args) {
 
 void registerSmithyPanels(PanelCatalog& catalog) {
     // The shop asks for its list as it opens.
-    catalog.add({.viewId = BlacksmithShopPanel::kViewId,
-                 .name = "BlacksmithShopPanel",
-                 .make = [](const PanelArgs&) -> BaseView* { return BlacksmithShopPanel::create(); },
-                 .titleKey = "blacksmithTitle"});
+    catalog.add(
+        {.viewId = BlacksmithShopPanel::kViewId,
+         .name = "BlacksmithShopPanel",
+         .make = [](const PanelArgs&) -> BaseView* { return BlacksmithShopPanel::create(); },
+         .titleKey = "blacksmithTitle",
+         .shown = [](BaseView* shop,
+                     const PanelArgs&) { static_cast<BlacksmithShopPanel*>(shop)->pointToBuyBtn(); }});
     catalog.add({.viewId = kStrengthenViewId, .name = "xTab", .open = openStrengthenWindow});
 }

@@ -16,9 +16,10 @@ void PanelRequest::releaseSpinner() {
 
 PanelRequest::PanelRequest(RequestDesk* desk, engine::Object* owner, engine::SEL_CallFuncO handler,
                            const RequestOptions& options)
-    : m_pDesk(desk), m_pOwner(owner), m_handler(handler), m_refused(options.refused), m_quiet(options.quiet),
-      m_refusalFade(options.refusalFade), m_spinner(options.spinner), m_pButton(options.button),
-      m_pTextButton(options.textButton), m_pShield(options.shield) {
+    : m_pDesk(desk), m_pOwner(owner), m_handler(handler), m_refused(options.refused),
+      m_quiet(options.quiet || options.battle), m_refusalFade(options.refusalFade),
+      m_spinner(options.spinner), m_pButton(options.button), m_pTextButton(options.textButton),
+      m_pShield(options.shield) {
     if (options.button) options.button->setEnabled(false);
     if (options.textButton) options.textButton->setEnabled(false);
     if (options.shield) options.shield->setTouchEnabled(true);

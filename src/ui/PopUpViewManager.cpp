@@ -123,13 +123,18 @@ bool PopUpViewManager::open(int viewId, const PanelArgs& args) {
         engine::log("PopUpViewManager: no panel for view %d (%s)", viewId, args.panel ? args.panel : "");
         return false;
     }
-    // Copies: the row may be replaced while its panel opens.
-    const PanelEntry entry = *row;
+    // A copy: the row may be replaced while its panel opens.
+    return open(PanelEntry(*row), args);
+}
+
+bool PopUpViewManager::open(const PanelEntry& row, const PanelArgs& args) {
+    const PanelEntry entry = row;
+    const int viewId = entry.viewId;
     if (entry.open) {
         entry.open(args);
         return true;
     }
-    BaseView* panel = entry.make(args);
+    BaseView* panel = entry.make ? entry.make(args) : nullptr;
     if (!panel) {
         engine::log("PopUpViewManager: the panel of view %d (%s) cannot be made", viewId, entry.name);
         return false;

@@ -33,6 +33,8 @@
 
 class StyleCommon;
 class XCustomButton;
+struct PanelArgs;
+struct PanelEntry;
 
 // How a panel is shown: its title, the open callback (the return button's), its return target, the
 // caller's frame style and the frame's switches.
@@ -86,6 +88,9 @@ public:
     // row or its panel cannot be made.
     bool open(int viewId, const PanelArgs& args);
     bool open(int viewId);
+    // Opens by a row that is not its id's catalog row: the other panels of a shared id, each declared
+    // as a row beside its owner's catalog rows and framed the same way.
+    bool open(const PanelEntry& row, const PanelArgs& args);
     void PopUpView(BaseView* view, unsigned int viewId, const PopUpOptions& options);
     void PopUpFullScreen(BaseView* view, unsigned int viewId, int style, bool showToolBar, bool hideReturn);
     void PopUpBattleView(BaseView* view, const std::string& title, unsigned int viewId, int returnViewId,

@@ -4,6 +4,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
+#include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
 #include "ui/BaseView.h"
@@ -30,11 +31,17 @@ bool RequestDesk::request(int type, engine::Dictionary* params, engine::SEL_Call
     if (!owner || (m_pRequest && !options.alongside)) return false;
     auto made = engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, owner, handler, options));
     if (!options.alongside) m_pRequest = made;
-    send(type, made.get(), callfuncO_selector(PanelRequest::onReply), params, options.data);
-    if (m_pendingKeys.back().empty()) {
-        // Nothing went out (the connection said why): the button works again.
-        endRequest(made.get());
-        return false;
+    if (options.battle) {
+        // The battle connection queues what it cannot send yet and holds its target weakly.
+        CAsyncSocket::GetInstance()->sendWithType(type, made.get(), callfuncO_selector(PanelRequest::onReply),
+                                                  params, options.data);
+    } else {
+        send(type, made.get(), callfuncO_selector(PanelRequest::onReply), params, options.data);
+        if (m_pendingKeys.back().empty()) {
+            // Nothing went out (the connection said why): the button works again.
+            endRequest(made.get());
+            return false;
+        }
     }
     m_requests.push_back(made);
     if (!options.alongside)

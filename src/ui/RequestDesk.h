@@ -11,6 +11,8 @@
 //   counts a page loads as it opens) goes even while another is under way and is not under way itself:
 //   it never keeps another from going, and takes no time-out (whatever it holds stays until its reply
 //   or forget()).
+// - options.battle: on the battle connection, which keeps no keys and shows a refusal itself (so the
+//   desk says nothing more); the desk's going drops the reply all the same.
 // - A reply succeeds only when NetReply says so: the handler runs on the owner. Any other reply is
 //   refused: the player sees the server's message as a toast that fades in options.refusalFade seconds
 //   (unless options.quiet), then options.refused runs.
@@ -42,9 +44,10 @@ struct RequestOptions {
     XButton* textButton = nullptr;           // a text button, off until the request ends
     bool spinner = false;                    // the loading spinner up until the request ends
     bool quiet = false;                      // a refusal shows nothing (the owner says it itself)
+    engine::Object* data = nullptr;          // rides with the request, back in the reply as "XcustomData"
     bool alongside = false;                  // goes beside the request under way (see the rules)
     float refusalFade = 0.2f;                // the fade-out of a refusal's toast, in seconds
-    engine::Object* data = nullptr;          // rides with the request, back in the reply as "XcustomData"
+    bool battle = false;                     // on the battle connection (see the rules)
 };
 
 class RequestDesk : public engine::Object {

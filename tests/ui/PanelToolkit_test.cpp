@@ -577,6 +577,70 @@ TEST_F(PanelToolkitTest, ADeskServesAnOwnerThatIsNotAPanelAndDropsRepliesOnceItG
     EXPECT_EQ(owner->successes, 1);
 }
 
+// A controller's requests that do not wait on each other go alongside the one under way; each carries its
+// data back, and the battle connection's requests are read the same way, their refusal left to it.
+TEST_F(PanelToolkitTest, AlongsideRequestsTakeNoTurnCarryTheirDataAndMayGoOnTheBattleConnection) {
+    struct Owner : Object {
+        void done(Object* reply) {
+            auto* message = dynamic_cast<Dictionary*>(reply);
+            seen.push_back(message ? message->valueForKey("XcustomData")->getString() : "?");
+        }
+        void refused(Object*) { ++refusals; }
+        std::vector<std::string> seen;
+        int refusals = 0;
+    };
+    auto owner = RefPtr<Owner>::adopt(new Owner());
+    auto desk = RefPtr<RequestDesk>::adopt(new RequestDesk(owner.get()));
+    replyWith("1");
+    game.holdReplies(true);
+    ASSERT_TRUE(
+        desk->request(kType, nullptr, callfuncO_selector(Owner::done), {.data = String::create("turn")}));
+    EXPECT_FALSE(desk->request(kType, nullptr, callfuncO_selector(Owner::done)));
+    for (const char* data : {"a", "b"})
+        ASSERT_TRUE(desk->request(kType, nullptr, callfuncO_selector(Owner::done),
+                                  {.data = String::create(data), .alongside = true}));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 3; }));
+    // Only the request that took the turn times out; the alongside ones have none to keep.
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(desk->isPending());
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 3u);
+    ASSERT_TRUE(pumpUntil([&] { return owner->seen.size() == 3; }));
+    EXPECT_EQ(owner->seen, (std::vector<std::string>{"turn", "a", "b"}));
+
+    // The battle connection: logged in on demand, the reply read by its flag; a refusal is the
+    // connection's to show, so the desk shows nothing of its own.
+    constexpr int kBattleType = 93002;
+    ASSERT_TRUE(desk->request(
+        kBattleType, nullptr, callfuncO_selector(Owner::done),
+        {.refused = callfuncO_selector(Owner::refused), .data = String::create("battle"), .battle = true}));
+    ASSERT_TRUE(pumpUntil([&] { return owner->seen.size() == 4; }));
+    EXPECT_EQ(owner->seen.back(), "battle");
+    EXPECT_EQ(battle.countOf(kBattleType), 1u);
+    battle.refuse(kBattleType);
+    const std::string message = [] {
+        auto* body = Dictionary::create();
+        body->setObject(String::create("refused"), "code");
+        return std::string(texts()->getMessageByServerMsg(body, nullptr, nullptr));
+    }();
+    ASSERT_TRUE(desk->request(kBattleType, nullptr, callfuncO_selector(Owner::done),
+                              {.refused = callfuncO_selector(Owner::refused), .battle = true}));
+    ASSERT_TRUE(pumpUntil([&] { return owner->refusals == 1; }));
+    settle(2);
+    EXPECT_EQ(owner->seen.size(), 4u);
+    EXPECT_EQ(toastsSaying(message), 1); // the connection's own
+    // Gone with its owner's desk: a late battle reply reaches nobody.
+    battle.refuse(0);
+    battle.holdReplies(true);
+    ASSERT_TRUE(desk->request(kBattleType, nullptr, callfuncO_selector(Owner::done), {.battle = true}));
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(kBattleType) == 3; }));
+    desk = nullptr;
+    battle.holdReplies(false);
+    EXPECT_EQ(battle.releaseHeld(), 1u);
+    settle();
+    EXPECT_EQ(owner->seen.size(), 4u);
+}
+
 TEST_F(PanelToolkitTest, ArrayRowsBindEachIndexAndLogTheMissingOnes) {
     ToolkitPanel* panel = ToolkitPanel::create();
     LogCapture log;
@@ -767,4 +831,41 @@ TEST_F(PanelToolkitTest, TheCatalogMakesAPageByIdWithoutFramingIt) {
     EXPECT_EQ(PanelCatalog::shared().make(9906), nullptr);
     EXPECT_TRUE(log.contains("no panel of view 9905"));
     EXPECT_TRUE(log.contains("no panel of view 9906"));
+}
+
+// A shared id's other panel is declared as a row of its own and opened by it, framed as the catalog
+// frames; the catalog's row of the id stays as it is.
+TEST_F(PanelToolkitTest, ASharedIdsOtherPanelOpensByItsOwnRow) {
+    PanelEntry catalogRow;
+    catalogRow.viewId = 9903;
+    catalogRow.name = "ToolkitPanel";
+    catalogRow.make = [](const PanelArgs&) -> BaseView* { return ToolkitPanel::create(); };
+    catalogRow.titleKey = "tipTitle";
+    PanelCatalog::Scoped scoped(catalogRow);
+    PanelEntry other = catalogRow;
+    other.name = "the other panel";
+    other.titleKey = "mubingSD";
+    other.frameStyle = 4;
+    int shownWith = 0;
+    other.make = [](const PanelArgs& args) -> BaseView* {
+        ToolkitPanel* panel = ToolkitPanel::create();
+        panel->presses = args.first;
+        return panel;
+    };
+    other.shown = [&shownWith](BaseView*, const PanelArgs& args) { shownWith = args.first; };
+    ASSERT_TRUE(panels()->open(other, {.first = 6}));
+    auto* panel = dynamic_cast<ToolkitPanel*>(panels()->getPanelById(9903));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->presses, 6);
+    EXPECT_EQ(shownWith, 6);
+    EXPECT_EQ(panels()->getStyleById(9903), 4);
+    EXPECT_EQ(panels()->getTitleById(9903), panel->text("mubingSD"));
+    EXPECT_EQ(PanelCatalog::shared().find(9903)->name, std::string("ToolkitPanel"));
+    panels()->close(9903);
+    EXPECT_EQ(panels()->getPanelById(9903), nullptr);
+    // A row that can make nothing opens nothing.
+    PanelEntry none;
+    none.viewId = 9904;
+    EXPECT_FALSE(panels()->open(none, {}));
+    EXPECT_EQ(panels()->getViewById(9904), nullptr);
 }

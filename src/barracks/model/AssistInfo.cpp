@@ -1,5 +1,6 @@
 #include "barracks/model/AssistInfo.h"
 
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
@@ -9,7 +10,7 @@ int intOf(engine::Dictionary* d, const char* key) {
 }
 } // namespace
 
-AssistInfo::AssistInfo(engine::Dictionary* d) {
+void AssistInfo::read(engine::Dictionary* d) {
     if (!d) return;
     m_status = intOf(d, "Status");
     m_addValue1 = intOf(d, "AddValue1");
@@ -25,7 +26,5 @@ AssistInfo::AssistInfo(engine::Dictionary* d) {
 }
 
 AssistInfo* AssistInfo::create(engine::Dictionary* info) {
-    auto* record = new AssistInfo(info);
-    record->autorelease();
-    return record;
+    return engine::create<AssistInfo>(&AssistInfo::read, info);
 }

@@ -13,7 +13,6 @@ class Dictionary;
 class AssistInfo : public engine::Object {
 public:
     AssistInfo() = default;
-    explicit AssistInfo(engine::Dictionary* info);
     // A new auto-released record; all zeros for a null dictionary.
     static AssistInfo* create(engine::Dictionary* info);
 
@@ -41,6 +40,7 @@ public:
     void setGeneralType(int v) { m_generalType = v; }
 
 private:
+    void read(engine::Dictionary* info);
     int m_status = 0;
     int m_addValue1 = 0;
     int m_addValue2 = 0;

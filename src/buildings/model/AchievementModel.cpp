@@ -2,10 +2,11 @@
 
 #include "config/AchievementConfig.h"
 #include "config/AchievementConfigList.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
-AchievementModel::AchievementModel(engine::Dictionary* info) {
+void AchievementModel::read(engine::Dictionary* info) {
     if (!info) return;
     m_finished = info->valueForKey("Finished")->intValue();
     m_achieveType = info->valueForKey("AchieveType")->intValue();
@@ -14,9 +15,7 @@ AchievementModel::AchievementModel(engine::Dictionary* info) {
 }
 
 AchievementModel* AchievementModel::create(engine::Dictionary* info) {
-    auto* model = new AchievementModel(info);
-    model->autorelease();
-    return model;
+    return engine::create<AchievementModel>(&AchievementModel::read, info);
 }
 
 std::string AchievementModel::configKey() const {

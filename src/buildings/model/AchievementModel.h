@@ -18,7 +18,6 @@ class AchievementConfig;
 class AchievementModel : public engine::Object {
 public:
     AchievementModel() = default;
-    explicit AchievementModel(engine::Dictionary* info);
     static AchievementModel* create(engine::Dictionary* info);
 
     int getFinished() const { return m_finished; }
@@ -36,6 +35,7 @@ public:
     bool isReadyToClaim() const;
 
 private:
+    void read(engine::Dictionary* info);
     int m_finished = 0;
     int m_achieveType = 0;
     int m_currentAchieve = 0;

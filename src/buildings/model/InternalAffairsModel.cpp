@@ -1,9 +1,10 @@
 #include "buildings/model/InternalAffairsModel.h"
 
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
-InternalAffairsModel::InternalAffairsModel(engine::Dictionary* info) {
+void InternalAffairsModel::read(engine::Dictionary* info) {
     if (!info) return;
     m_vip = info->valueForKey("Vip")->floatValue();
     m_inter = info->valueForKey("Tech")->floatValue();
@@ -12,7 +13,5 @@ InternalAffairsModel::InternalAffairsModel(engine::Dictionary* info) {
 }
 
 InternalAffairsModel* InternalAffairsModel::create(engine::Dictionary* info) {
-    auto* model = new InternalAffairsModel(info);
-    model->autorelease();
-    return model;
+    return engine::create<InternalAffairsModel>(&InternalAffairsModel::read, info);
 }

@@ -12,7 +12,6 @@ class Dictionary;
 class InternalAffairsModel : public engine::Object {
 public:
     InternalAffairsModel() = default;
-    explicit InternalAffairsModel(engine::Dictionary* info);
     static InternalAffairsModel* create(engine::Dictionary* info);
 
     int getTypeId() const { return m_typeId; }
@@ -27,6 +26,7 @@ public:
     void setTotal(float v) { m_total = v; }
 
 private:
+    void read(engine::Dictionary* info);
     int m_typeId = 0;
     float m_vip = 0;
     float m_inter = 0;

@@ -1,5 +1,6 @@
 #include "guide/model/TaskListModel.h"
 
+#include "engine/Create.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "guide/model/TaskcfgInfo.h"
@@ -16,8 +17,7 @@ int idOf(engine::Object* object) {
 }
 
 TaskcfgInfo* dialogueRow(int mid, const std::string& title, const std::string& text) {
-    auto* row = new TaskcfgInfo();
-    row->autorelease();
+    auto* row = engine::create<TaskcfgInfo>();
     row->setDlgMid(mid);
     row->setdlgName(title);
     row->setDlgStr(text);

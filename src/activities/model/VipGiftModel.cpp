@@ -1,0 +1,7 @@
+#include "activities/model/VipGiftModel.h"
+
+#include "engine/Create.h"
+
+VipGiftModel* VipGiftModel::create() {
+    return engine::create<VipGiftModel>();
+}

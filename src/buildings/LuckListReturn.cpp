@@ -1,0 +1,10 @@
+#include "buildings/LuckListReturn.h"
+
+#include "engine/UserDefault.h"
+
+bool LuckListReturn::read(int& buildingId, int& altarType) {
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    buildingId = settings->getIntegerForKey("LNBuildId");
+    altarType = settings->getIntegerForKey("LNType");
+    return buildingId >= 0 && (altarType == 1 || altarType == 2);
+}

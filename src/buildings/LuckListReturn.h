@@ -1,0 +1,13 @@
+// LuckListReturn: the way back to the lucky-records list (view 108) from a card it opened. The list stores
+// its building and altar type ("LNBuildId", "LNType") in the user settings; the cards read them back.
+// Main thread only.
+#pragma once
+
+class LuckListReturn {
+public:
+    static constexpr int kListViewId = 108;
+
+    // The stored building and altar type; false when the settings hold no altar type (1 or 2) or a
+    // building id below 0.
+    static bool read(int& buildingId, int& altarType);
+};

@@ -1,0 +1,150 @@
+// The VIP gifts (view 350): the city hub's open by view id shows them under "vipGiftLabel", asking 23033
+// once; the reply's tiers, the chosen tier's days left or recharge button, a refusal and a reply without
+// tiers.
+#include "activities/VipGift.h"
+
+#include "activities/model/VipGiftModel.h"
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
+#include "core/base/GameEventListener.h"
+#include "core/views/CustomTip.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scene.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "resources/LanguageManager.h"
+#include "support/PanelNetTest.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// Three tiers; the second is held for 5 more days; the first has two rewards.
+constexpr const char* kTiers =
+    R"({"WealDays":30,"WealInfo":{"1":{"restday":0,"gold":100,"reward":[[2,1716,3],[1,0,500]]},)"
+    R"("2":{"restday":5,"gold":500,"reward":[[2,1717,1]]},"3":{"restday":0,"gold":1000,"reward":[]}}})";
+
+class VipGiftTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        hub = BuildLayerController::create();
+        Director::sharedDirector()->getRunningScene()->addChild(hub.get());
+        Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+    }
+    void TearDown() override {
+        panels()->removeAllView();
+        hub = nullptr;
+        PanelNetTest::TearDown();
+    }
+    VipGift* openedByTheHub() {
+        hub->openViewByViewId(0, VipGift::kViewId, 0, 0, nullptr);
+        return dynamic_cast<VipGift*>(panels()->getPanelById(VipGift::kViewId));
+    }
+    static void choose(int tier) {
+        GameEventListener::shareGameEventListener()->dispatcherEvent(VipGift::kTierEvent,
+                                                                     Integer::create(tier));
+    }
+    RefPtr<BuildLayerController> hub;
+};
+
+TEST_F(VipGiftTest, TheHubsOpenByViewIdShowsThePanelAskingItsTiersOnce) {
+    game.holdReplies(true);
+    VipGift* gift = openedByTheHub();
+    ASSERT_NE(gift, nullptr);
+    EXPECT_EQ(panels()->getStyleById(VipGift::kViewId), 0);
+    EXPECT_EQ(panels()->getTitleById(VipGift::kViewId), gift->text("vipGiftLabel"));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(VipGift::kDataType) == 1; }));
+    // Until the reply: no tier, the days and the recharge button hidden.
+    ASSERT_NE(gift->getDaysGroup(), nullptr);
+    ASSERT_NE(gift->getRechargeButton(), nullptr);
+    EXPECT_FALSE(gift->getDaysGroup()->isVisible());
+    EXPECT_FALSE(gift->getRechargeButton()->isVisible());
+    EXPECT_EQ(gift->getTier(0), nullptr);
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+    EXPECT_EQ(game.countOf(VipGift::kDataType), 1u);
+}
+
+TEST_F(VipGiftTest, ATierHeldShowsItsDaysLeftAndOneNotHeldTheRechargeButton) {
+    game.accept(VipGift::kDataType, kTiers);
+    VipGift* gift = openedByTheHub();
+    ASSERT_NE(gift, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return gift->getTiers() && gift->getTiers()->count() == 3; }));
+    EXPECT_EQ(gift->getWealDays(), 30);
+    ASSERT_NE(gift->getTier(1), nullptr);
+    EXPECT_TRUE(gift->getTier(1)->getFinishFlag());
+    EXPECT_EQ(gift->getTier(1)->getRemainDay(), 5);
+    EXPECT_EQ(gift->getTier(2)->getRechargeCost(), 1000);
+    // Three keys a reward, numbered from 1.
+    auto* rewards = dynamic_cast<Dictionary*>(gift->getTierRewards()->objectAtIndex(0));
+    ASSERT_NE(rewards, nullptr);
+    EXPECT_EQ(rewards->count(), 6u);
+    EXPECT_EQ(rewards->valueForKey("GoodsId1")->intValue(), 1716);
+    EXPECT_EQ(rewards->valueForKey("GoodsNum2")->intValue(), 500);
+
+    // Tier 0 is chosen first: not held.
+    EXPECT_EQ(std::string(gift->getInfoLabel()->getString()), gift->text("vipGiftInfo", {"100", "30"}));
+    EXPECT_TRUE(gift->getRechargeButton()->isVisible());
+    EXPECT_FALSE(gift->getDaysGroup()->isVisible());
+    choose(1);
+    EXPECT_EQ(std::string(gift->getInfoLabel()->getString()), gift->text("vipGiftInfo", {"500", "30"}));
+    EXPECT_FALSE(gift->getRechargeButton()->isVisible());
+    EXPECT_TRUE(gift->getDaysGroup()->isVisible());
+    EXPECT_EQ(std::string(gift->getRemainLabel()->getString()), "5");
+    // Not a tier, or not an integer: nothing changes.
+    choose(7);
+    GameEventListener::shareGameEventListener()->dispatcherEvent(VipGift::kTierEvent, String::create("2"));
+    EXPECT_TRUE(gift->getDaysGroup()->isVisible());
+    choose(2);
+    EXPECT_TRUE(gift->getRechargeButton()->isVisible());
+    EXPECT_FALSE(gift->getDaysGroup()->isVisible());
+}
+
+TEST_F(VipGiftTest, ARefusalShowsTheServersMessageAndAReplyWithoutTiersShowsNone) {
+    game.refuse(VipGift::kDataType, R"({"-23033001":"closed"})");
+    VipGift* gift = openedByTheHub();
+    ASSERT_NE(gift, nullptr);
+    settle(4);
+    EXPECT_EQ(gift->getTiers(), nullptr);
+    EXPECT_FALSE(gift->getRechargeButton()->isVisible());
+    auto* message = Dictionary::create();
+    message->setObject(String::create("closed"), "-23033001");
+    const std::string shown = texts()->getMessageByServerMsg(message, nullptr, nullptr);
+    ASSERT_FALSE(shown.empty());
+    int toasts = 0;
+    for (CustomTip* tip : runningToasts())
+        toasts += tip->getText() == shown ? 1 : 0;
+    EXPECT_EQ(toasts, 1);
+    panels()->removeAllView();
+
+    game.accept(VipGift::kDataType, R"({"WealDays":7})");
+    gift = openedByTheHub();
+    ASSERT_NE(gift, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return gift->getTiers() != nullptr; }));
+    EXPECT_EQ(gift->getWealDays(), 7);
+    EXPECT_EQ(gift->getTiers()->count(), 0u);
+    EXPECT_EQ(gift->getTierRewards(), nullptr);
+    EXPECT_FALSE(gift->getRechargeButton()->isVisible());
+    EXPECT_FALSE(gift->getDaysGroup()->isVisible());
+}
+
+TEST_F(VipGiftTest, TheRechargeButtonClosesThePanel) {
+    game.accept(VipGift::kDataType, kTiers);
+    VipGift* gift = openedByTheHub();
+    ASSERT_NE(gift, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return gift->getTiers() != nullptr; }));
+    RefPtr<VipGift> hold(gift);
+    gift->callFuncReward();
+    EXPECT_EQ(panels()->getPanelById(VipGift::kViewId), nullptr);
+}
+
+} // namespace
