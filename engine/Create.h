@@ -4,9 +4,13 @@
 //   return engine::create<EquipConfig>(&EquipConfig::init, row);
 //   return engine::create<Sprite>([&](Sprite* s) { return s->initWithFile(file); });
 //   return engine::create<Hide>();
+//   auto* task = engine::create<TaskCfg>(row);          // a constructor that takes arguments, no init
 //
 // Rules:
-// - T is default-constructed, then init is called on it with the arguments forwarded; init is a member
+// - With arguments that are not an init (the first one cannot be called with T*), they go to T's
+//   constructor and nothing else is called; such a create cannot fail.
+// - Otherwise T is default-constructed, then init is called on it with the arguments forwarded; init is a
+// member
 //   function of T or of a base, or anything callable with (T*, args...) (use a lambda for an overloaded
 //   init). Without init the object is only constructed.
 // - An init that returns a value fails when the value is false; one that returns nothing cannot fail.
@@ -46,6 +50,15 @@ requires std::invocable<Init, T*, Args...> T* create(Init&& init, Args&&... args
         object->release();
         return nullptr;
     }
+    object->autorelease();
+    return object;
+}
+
+template <class T, class First, class... Rest>
+requires(!std::invocable<First, T*, Rest...> &&
+         std::constructible_from<T, First, Rest...>) T* create(First&& first, Rest&&... rest) {
+    static_assert(std::is_base_of_v<Object, T>, "engine::create makes reference-counted objects");
+    T* object = new T(std::forward<First>(first), std::forward<Rest>(rest)...);
     object->autorelease();
     return object;
 }

@@ -1,5 +1,6 @@
 #include "academy/AcademyController.h"
 
+#include "academy/AcademyViewIds.h"
 #include "academy/LuckNotice.h"
 
 #include "academy/AcademyPanel.h"
@@ -10,6 +11,7 @@
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
+#include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
@@ -118,7 +120,7 @@ void AcademyController::openLists(int tab) {
     tabs->addFun(soldiers, callfuncO_selector(AcademyPanel::refresh), nullptr);
     tabs->addFun(machines, callfuncO_selector(AcademyPanel::refresh), nullptr);
     tabs->switchTo(tab);
-    Singleton<PopUpViewManager>::instance()->PopUpView(tabs, kListViewId, {.title = ""});
+    Singleton<PopUpViewManager>::instance()->PopUpView(tabs, ViewIds::kAcademy, {.title = ""});
     m_pSoldierList = soldiers;
     m_pMachineList = machines;
 }
@@ -162,7 +164,7 @@ void AcademyController::showListView(Object* object) {
     openLists(index == kTechMachine ? 1 : 0);
     const int wanted = index == kTechMachine ? 2 : index;
     if (Singleton<TaskIndexController>::instance()->getNumbyTag("tabtag") != wanted && m_pSoldierList)
-        m_pSoldierList.get()->pointtabIndex(kListViewId);
+        m_pSoldierList.get()->pointtabIndex(ViewIds::kAcademy);
 }
 
 void AcademyController::showTechListViewByType(Object* object) {
@@ -185,7 +187,7 @@ void AcademyController::showStudentView(Object* object) {
     auto* panel = new AcademyStudentPanel(item);
     m_pStudentView = panel;
     panel->autorelease();
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, kStudyViewId,
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, ViewIds::kAcademyStudent,
                                                        {.title = panelText("academyStudentViewTile")});
 }
 
@@ -196,11 +198,10 @@ void AcademyController::showSoldierInfoView(Object* object) {
         showStudentView(item);
         return;
     }
-    auto* panel = new AcademyTechInfoPanel(item, m_pModel ? m_pModel->getBuildLevel() : 0);
-    panel->autorelease();
+    auto* panel = engine::create<AcademyTechInfoPanel>(item, m_pModel ? m_pModel->getBuildLevel() : 0);
     m_pDetail = panel;
     Singleton<PopUpViewManager>::instance()->PopUpView(
-        panel, kDetailViewId,
+        panel, ViewIds::kAcademyTechInfo,
         {.title = panelText("academySoldierTechInfoTile"),
          .openCallback = callfunc_selector(AcademyTechInfoPanel::callBackFun),
          .target = panel});
@@ -210,7 +211,7 @@ void AcademyController::onStudyFinished(Object* object) {
     auto* item = dynamic_cast<AcademyItemModel*>(object);
     if (!item) return;
     if (item->getType() != kTechInterior)
-        Singleton<PopUpViewManager>::instance()->removeViewById(kStudyViewId, false, true, true);
+        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kAcademyStudent, false, true, true);
     Singleton<Global>::instance()->infromSeverFinishTask(3, item->getBuildingId(), item->getType(),
                                                          item->getId());
 }

@@ -1,6 +1,8 @@
 #include "academy/AcademyPanel.h"
 
+#include "academy/AcademyViewIds.h"
 #include "academy/model/AcademyItemModel.h"
+#include "buildings/BuildingsViewIds.h"
 #include "config/AcademyTable.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
@@ -15,8 +17,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kInteriorViewId = 171;
-constexpr int kListViewId = 202;
 constexpr int kVisibleColumns = 5;
 } // namespace
 
@@ -137,8 +137,8 @@ void AcademyPanel::chooseItem(int index) {
         RefPtr<AcademyItemModel> keep(model);
         RefPtr<AcademyPanel> self(this);
         PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
-        views->removeViewById(kListViewId, false, true, true);
-        views->removeViewById(kInteriorViewId, false, true, true);
+        views->removeViewById(ViewIds::kAcademy, false, true, true);
+        views->removeViewById(ViewIds::kInternalAffairs, false, true, true);
         GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_SOLDIERINFO", model);
         return;
     }

@@ -1,6 +1,7 @@
 #include "academy/AcademyPanels.h"
 
 #include "academy/AcademyController.h"
+#include "academy/AcademyViewIds.h"
 #include "academy/Ditan.h"
 #include "academy/GroundAltar.h"
 #include "academy/LuckNotice.h"
@@ -21,14 +22,13 @@ AcademyItemModel* firstItem(int tree) {
 } // namespace
 
 void registerAcademyPanels(PanelCatalog& catalog) {
-    catalog.add(
-        {.viewId = AcademyController::kListViewId, .name = "AcademyPanel", .open = [](const PanelArgs& args) {
-             engine::Dictionary* params = engine::Dictionary::create();
-             params->setObject(engine::Integer::create(args.second == 3 ? 3 : 1), "viewindex");
-             Singleton<AcademyController>::instance()->showListView(params);
-         }});
+    catalog.add({.viewId = ViewIds::kAcademy, .name = "AcademyPanel", .open = [](const PanelArgs& args) {
+                     engine::Dictionary* params = engine::Dictionary::create();
+                     params->setObject(engine::Integer::create(args.second == 3 ? 3 : 1), "viewindex");
+                     Singleton<AcademyController>::instance()->showListView(params);
+                 }});
     // The study of the first soldier technology when none runs.
-    catalog.add({.viewId = AcademyController::kStudyViewId,
+    catalog.add({.viewId = ViewIds::kAcademyStudent,
                  .name = "AcademyStudentPanel",
                  .open = [](const PanelArgs& args) {
                      AcademyController* academy = Singleton<AcademyController>::instance();
@@ -36,20 +36,20 @@ void registerAcademyPanels(PanelCatalog& catalog) {
                          args.obj ? args.obj : academy->getAcademyModel()->getStudentModel();
                      academy->showStudentView(item ? item : firstItem(1));
                  }});
-    catalog.add({.viewId = AcademyController::kDetailViewId,
+    catalog.add({.viewId = ViewIds::kAcademyTechInfo,
                  .name = "AcademyTechInfoPanel",
                  .open = [](const PanelArgs& args) {
                      Singleton<AcademyController>::instance()->showSoldierInfoView(args.obj ? args.obj
                                                                                             : firstItem(1));
                  }});
     // The altars: the opener's first argument is the building id.
-    catalog.add({.viewId = SkyAltar::kViewId,
+    catalog.add({.viewId = ViewIds::kSkyAltar,
                  .name = "SkyAltar",
                  .make = [](const PanelArgs& args) { return newPanel<SkyAltar>(args.first); },
                  .titleKey = "skyaltar"});
     // 160 is the blessing altar; the earth altar's lottery (its own operation) is reached only back from
     // its lucky records.
-    catalog.add({.viewId = Ditan::kViewId,
+    catalog.add({.viewId = ViewIds::kDitan,
                  .name = "Ditan",
                  .make = [](const PanelArgs& args) -> BaseView* {
                      if (args.operation == GroundAltar::kLotteryOperation)
@@ -61,7 +61,7 @@ void registerAcademyPanels(PanelCatalog& catalog) {
                  .titleKey = "groundaltar"});
     // The second argument is the altar type (the heaven altar's list by default); without a building
     // the list of the stored pair.
-    catalog.add({.viewId = LuckNotice::kViewId,
+    catalog.add({.viewId = ViewIds::kLuckNotice,
                  .name = "LuckNotice",
                  .make = [](const PanelArgs& args) { return LuckNotice::make(args.first, args.second); },
                  .titleKey = "legionLucky",

@@ -1,6 +1,7 @@
 #include "academy/AcademyStudentPanel.h"
 
 #include "academy/AcademyController.h"
+#include "academy/AcademyViewIds.h"
 #include "academy/model/AcademyItemModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -100,7 +101,7 @@ void AcademyStudentPanel::onSpeedUp(Object*) {
     item->finishStudent();
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     bus->dispatcherEvent("player_update_gold_event", Integer::create(-cost));
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kAcademyStudent, false, true, true);
     Dictionary* reopen = Dictionary::create();
     reopen->setObject(Integer::create(building), "BuildingId");
     reopen->setObject(Integer::create(tree), "viewindex");

@@ -21,7 +21,6 @@ class Sprite;
 
 class AcademyStudentPanel : public BaseView {
 public:
-    static constexpr int kViewId = 203;
     static constexpr int kSpeedUpType = 15053;
 
     // The caller holds the one reference.

@@ -1,5 +1,6 @@
 #include "academy/AcademyTechInfoPanel.h"
 
+#include "academy/AcademyViewIds.h"
 #include "academy/model/AcademyItemModel.h"
 #include "config/AcademyTable.h"
 #include "core/PlayerInfo.h"
@@ -168,7 +169,7 @@ void AcademyTechInfoPanel::onReturnStudent(Object*) {
 void AcademyTechInfoPanel::callBackFun() {
     RefPtr<AcademyTechInfoPanel> keep(this);
     const int tree = m_pItem ? m_pItem->getType() : kTechSoldier;
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kAcademyTechInfo, false, true, true);
     GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_BY_TYPE_EVENT",
                                                                  Integer::create(tree));
 }

@@ -24,7 +24,6 @@ class Sprite;
 
 class AcademyTechInfoPanel : public BaseView {
 public:
-    static constexpr int kViewId = 221;
     static constexpr int kStartType = 15052;
 
     // The caller holds the one reference.

@@ -1,5 +1,6 @@
 #include "academy/AltarDraws.h"
 
+#include "academy/AcademyViewIds.h"
 #include "academy/GroundAltar.h"
 #include "academy/SkyAltar.h"
 #include "config/AltarConfig.h"
@@ -56,7 +57,7 @@ void AltarDraws::charge(Object* reply) {
 
 void AltarDraws::onGetSkyAwardCallBack(Object* reply) {
     RefPtr<Object> keep(reply);
-    SkyAltar* panel = openPanel<SkyAltar>(SkyAltar::kViewId);
+    SkyAltar* panel = openPanel<SkyAltar>(ViewIds::kSkyAltar);
     if (!NetReply::succeeded(reply)) {
         if (panel) panel->onDrawRefused(reply);
         return;
@@ -67,7 +68,7 @@ void AltarDraws::onGetSkyAwardCallBack(Object* reply) {
 
 void AltarDraws::onGetGroundAwardCallBack(Object* reply) {
     RefPtr<Object> keep(reply);
-    GroundAltar* panel = openPanel<GroundAltar>(GroundAltar::kViewId);
+    GroundAltar* panel = openPanel<GroundAltar>(ViewIds::kDitan);
     if (!NetReply::succeeded(reply)) {
         if (panel) panel->onDrawRefused(reply);
         return;

@@ -7,6 +7,7 @@
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "engine/CallFuncNAction.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/FadeOut.h"
 #include "engine/LabelTTF.h"
@@ -270,8 +271,8 @@ bool AltarLottery::ccTouchBegan(Touch* touch, Event*) {
         Node* popup = Singleton<Global>::instance()->getPopupLayer();
         if (!popup) return true;
         if (popup->getChildByTag(kTipTag)) popup->removeChildByTag(kTipTag, true);
-        auto* tip = new BigTipPanel(static_cast<BigTipModelType>(m_kind), n, nullptr, nullptr, nullptr);
-        tip->autorelease();
+        auto* tip =
+            engine::create<BigTipPanel>(static_cast<BigTipModelType>(m_kind), n, nullptr, nullptr, nullptr);
         popup->addChild(tip, 0, kTipTag);
         const Size win = Director::sharedDirector()->getWinSize();
         const Size size = tip->getCurPanelContentSize();

@@ -32,7 +32,6 @@ public:
     static constexpr float kSlowMost = 3.0f;
     static constexpr int kMaxRecords = 10;
     static constexpr int kFlyTag = 9999;
-    static constexpr int kLuckyViewId = 108;
 
     int getKind() const { return m_kind; }
     int ringSize() const { return static_cast<int>(m_awards.size()); }

@@ -26,7 +26,6 @@ class LabelTTF;
 
 class Ditan : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 160;
     static constexpr int kDrawType = 15021;
     static constexpr int kAltarType = 2;
     static constexpr int kGrades = 3;

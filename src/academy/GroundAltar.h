@@ -11,13 +11,13 @@
 // Main thread only.
 #pragma once
 
+#include "academy/AcademyViewIds.h"
 #include "academy/AltarLottery.h"
 
 class XCustomButton;
 
 class GroundAltar : public AltarLottery {
 public:
-    static constexpr int kViewId = 160;
     // The operation that opens view 160 as the earth altar's lottery instead of the blessing altar.
     static constexpr int kLotteryOperation = 2;
     static constexpr int kAltarType = 2;
@@ -42,7 +42,7 @@ protected:
     // The hub charged the draw before the panel heard of it.
     int countDownCost() const override { return 0; }
     void endCountDown() override;
-    int luckyReturnViewId() const override { return kViewId; }
+    int luckyReturnViewId() const override { return ViewIds::kDitan; }
 
 private:
     void initView();

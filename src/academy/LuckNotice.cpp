@@ -1,11 +1,13 @@
 #include "academy/LuckNotice.h"
 
 #include "academy/AcademyController.h"
+#include "academy/AcademyViewIds.h"
 #include "academy/AltarAwardLook.h"
 #include "academy/GroundAltar.h"
 #include "academy/SkyAltar.h"
 #include "academy/UserCell.h"
 #include "academy/model/RankModel.h"
+#include "buildings/BuildingsViewIds.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -15,6 +17,7 @@
 #include "engine/Touch.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "friends/FriendsViewIds.h"
 #include "net/base/NetReply.h"
 #include "recruit/TopAlignedList.h"
 #include "resources/LanguageManager.h"
@@ -36,9 +39,6 @@ using namespace engine;
 
 namespace {
 constexpr int kRowTag = 1;
-// A winner's card and the player's own (the friends' and the buildings' panels).
-constexpr int kFriendCardViewId = 175;
-constexpr int kPlayerCardViewId = 280;
 constexpr int kLuckyType = 15022;
 
 int intOf(const Dictionary* d, const char* key) {
@@ -94,7 +94,7 @@ LuckNotice::LuckNotice(int buildingId, int altarType)
 }
 
 void LuckNotice::show(int buildingId, int altarType) {
-    panels()->open(kViewId, {.first = buildingId, .second = altarType});
+    panels()->open(ViewIds::kLuckNotice, {.first = buildingId, .second = altarType});
 }
 
 BaseView* LuckNotice::make(int buildingId, int altarType) {
@@ -249,15 +249,14 @@ void LuckNotice::updateAwardName(int index) {
 
 void LuckNotice::backtoSkyAltar() {
     RefPtr<LuckNotice> keep(this);
-    panels()->close(kViewId);
-    panels()->open(SkyAltar::kViewId, {.first = m_buildingId});
+    panels()->close(ViewIds::kLuckNotice);
+    panels()->open(ViewIds::kSkyAltar, {.first = m_buildingId});
 }
 
 void LuckNotice::backtoGroundAltar() {
     RefPtr<LuckNotice> keep(this);
-    panels()->close(kViewId);
-    panels()->open(GroundAltar::kViewId,
-                   {.operation = GroundAltar::kLotteryOperation, .first = m_buildingId});
+    panels()->close(ViewIds::kLuckNotice);
+    panels()->open(ViewIds::kDitan, {.operation = GroundAltar::kLotteryOperation, .first = m_buildingId});
 }
 
 namespace {
@@ -300,9 +299,11 @@ void LuckNotice::openWinnersCard() {
                              static_cast<unsigned>(std::max(m_selected, 0)), m_records->count() - 1)))
                        : nullptr;
     // The card's return button comes back here: the list reopens from the stored pair.
-    const int card = winner ? kFriendCardViewId : kPlayerCardViewId;
-    panels()->close(kViewId);
-    if (!panels()->open(card, {.first = winner ? winner->getUserId() : 0, .returnViewId = kViewId})) return;
+    const int card = winner ? ViewIds::kFriendCard : ViewIds::kPlayerInfo;
+    panels()->close(ViewIds::kLuckNotice);
+    if (!panels()->open(card,
+                        {.first = winner ? winner->getUserId() : 0, .returnViewId = ViewIds::kLuckNotice}))
+        return;
     panels()->setBackFun(card, Singleton<AcademyController>::instance(),
                          callfuncO_selector(AcademyController::backToLuckyRecords), Integer::create(card));
 }

@@ -26,7 +26,6 @@ class Sprite;
 
 class LuckNotice : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 108;
     static constexpr int kRowsInView = 7;
 
     // The caller holds the one reference.

@@ -8,6 +8,7 @@
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -251,8 +252,8 @@ void SkyAltar::endOfSpin() {
         return;
     }
     if (popup->getChildByTag(kTipTag)) popup->removeChildByTag(kTipTag, true);
-    auto* tip = new AltarTipPanel(this, callfunc_selector(SkyAltar::updateTenAward), m_results.get());
-    tip->autorelease();
+    auto* tip =
+        engine::create<AltarTipPanel>(this, callfunc_selector(SkyAltar::updateTenAward), m_results.get());
     tip->setAnchorPoint(Point(0.5f, 0.5f));
     const Size win = Director::sharedDirector()->getWinSize();
     tip->setPosition(Point(static_cast<int>(win.width / 2), static_cast<int>(win.height / 2)));

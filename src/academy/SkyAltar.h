@@ -9,13 +9,13 @@
 // Main thread only.
 #pragma once
 
+#include "academy/AcademyViewIds.h"
 #include "academy/AltarLottery.h"
 
 class XCustomButton;
 
 class SkyAltar : public AltarLottery {
 public:
-    static constexpr int kViewId = 159;
     static constexpr int kAltarType = 1;
 
     // The caller holds the one reference.
@@ -49,7 +49,7 @@ protected:
     int countDownCost() const override { return m_modeCost; }
     int shownDuringCountDown() const override { return m_shownMcoin + m_modeCost; }
     void endCountDown() override;
-    int luckyReturnViewId() const override { return kViewId; }
+    int luckyReturnViewId() const override { return ViewIds::kSkyAltar; }
 
 private:
     void initView();

@@ -10,8 +10,6 @@
 
 class ActivitiesEntrance_New : public BaseView {
 public:
-    static constexpr int kViewId = 330;
-
     static ActivitiesEntrance_New* create(bool alone, engine::Dictionary* reply);
     bool initWithReply(bool alone, engine::Dictionary* reply);
 

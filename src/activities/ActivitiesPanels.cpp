@@ -1,6 +1,7 @@
 #include "activities/ActivitiesPanels.h"
 
 #include "activities/ActivitiesEntrance_New.h"
+#include "activities/ActivitiesViewIds.h"
 #include "activities/ActivityReward_New.h"
 #include "activities/CombatPackage.h"
 #include "activities/ExcitingActivities.h"
@@ -8,9 +9,12 @@
 #include "activities/SignIn_New.h"
 #include "activities/TargetSystemView.h"
 #include "activities/VipGift.h"
+#include "city/CityViewIds.h"
 #include "engine/Dictionary.h"
+#include "rewards/RewardsViewIds.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
+#include "ui/UiViewIds.h"
 #include "widgets/xTab.h"
 
 namespace {
@@ -47,7 +51,7 @@ BaseView* rewardAndActivitiesTabs(const PanelArgs& args) {
 void registerActivitiesPanels(PanelCatalog& catalog) {
     // The hub on its own, from the activities reply the opener passes (an empty one without).
     catalog.add(
-        {.viewId = ActivitiesEntrance_New::kViewId,
+        {.viewId = ViewIds::kActivities,
          .name = "ActivitiesEntrance_New",
          .make = [](const PanelArgs& args) -> BaseView* {
              return ActivitiesEntrance_New::create(true, activitiesReply(args));
@@ -56,7 +60,7 @@ void registerActivitiesPanels(PanelCatalog& catalog) {
          .shown = [](BaseView* hub,
                      const PanelArgs&) { static_cast<ActivitiesEntrance_New*>(hub)->PointToIconByType(); }});
     // The hub behind the timed gifts, while some wait to be taken.
-    catalog.add({.viewId = ActivitiesEntrance_New::kViewId,
+    catalog.add({.viewId = ViewIds::kActivities,
                  .name = "reward and activities tabs",
                  .make = rewardAndActivitiesTabs,
                  .shown =
@@ -66,34 +70,34 @@ void registerActivitiesPanels(PanelCatalog& catalog) {
                              hub->PointToIconByType();
                      },
                  .sharesId = true});
-    catalog.add({.viewId = TargetSystemView::kViewId,
+    catalog.add({.viewId = ViewIds::kTargetSystem,
                  .name = "TargetSystemView",
                  .make = [](const PanelArgs&) { return newPanel<TargetSystemView>(); },
                  .titleKey = "TargetSystemName"});
     // The VIP gifts, asking their tiers as they are built.
-    catalog.add({.viewId = VipGift::kViewId,
+    catalog.add({.viewId = ViewIds::kVipGift,
                  .name = "VipGift",
                  .make = [](const PanelArgs&) -> BaseView* { return VipGift::create(); },
                  .titleKey = "vipGiftLabel"});
-    catalog.add({.viewId = 359,
+    catalog.add({.viewId = ViewIds::kExcitingActivities,
                  .name = "ExcitingActivities",
                  .make = [](const PanelArgs&) -> BaseView* { return ExcitingActivities::create(); },
                  .frameStyle = 6});
     // The welfare entries' panels under ids whose own rows are others': the first-recharge gifts (the
     // item shop's 161), the sign-in alone (the city's sign-in tabs, 331) and the combat packs (the
     // month cards' 356).
-    catalog.add({.viewId = 161,
+    catalog.add({.viewId = ViewIds::kResourcePurchase,
                  .name = "RechargeGifts",
                  .make = [](const PanelArgs&) -> BaseView* { return RechargeGifts::create(); },
                  .frameStyle = 6,
                  .sharesId = true});
-    catalog.add({.viewId = 331,
+    catalog.add({.viewId = ViewIds::kSignInTabs,
                  .name = "SignIn_New",
                  .make = [](const PanelArgs&) -> BaseView* { return SignIn_New::create(); },
                  .frameStyle = 4,
                  .titleKey = "gainGroundT2",
                  .sharesId = true});
-    catalog.add({.viewId = 356,
+    catalog.add({.viewId = ViewIds::kRewardByMonth,
                  .name = "CombatPackage",
                  .make = [](const PanelArgs&) -> BaseView* { return CombatPackage::create(); },
                  .frameStyle = 4,

@@ -8,7 +8,6 @@
 
 class TargetSystemView : public BaseView {
 public:
-    static constexpr unsigned int kViewId = 355;
     // No content yet: the panel takes no room in its frame.
     TargetSystemView() { setContentSize(engine::Size()); }
 };

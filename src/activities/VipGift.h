@@ -30,7 +30,6 @@ class XButton;
 
 class VipGift : public BaseView {
 public:
-    static constexpr int kViewId = 350;
     static constexpr int kDataType = 23033;
     static constexpr const char* kTierEvent = "VIP_GIFT_EVENT";
 

@@ -1,9 +1,7 @@
 #include "arena/ArenaPanel.h"
 
 #include "arena/ArenaDialog.h"
-#include "arena/ArenaRank.h"
-#include "arena/ArenaShop.h"
-#include "arena/WeekReward.h"
+#include "arena/ArenaViewIds.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "core/Global.h"
@@ -287,19 +285,19 @@ void ArenaPanel::endVsActionCallBack() {
 void ArenaPanel::searchBtn() {
     RefPtr<ArenaPanel> hold(this);
     closePanel();
-    panels()->open(ArenaRank::kViewId);
+    panels()->open(ViewIds::kArenaRank);
 }
 
 void ArenaPanel::shopBtn() {
     RefPtr<ArenaPanel> hold(this);
     closePanel();
-    panels()->open(ArenaShop::kViewId, {.first = m_dan});
+    panels()->open(ViewIds::kArenaShop, {.first = m_dan});
 }
 
 void ArenaPanel::ArenaAwardBtn() {
     RefPtr<ArenaPanel> hold(this);
     closePanel();
-    panels()->open(WeekReward::kViewId, {.first = m_dan});
+    panels()->open(ViewIds::kWeekReward, {.first = m_dan});
 }
 
 void ArenaPanel::closeBtn() {
@@ -311,5 +309,5 @@ void ArenaPanel::closeBtn() {
 
 void ArenaPanel::backFrom(int viewId) {
     panels()->removeViewById(viewId, false, true, true);
-    panels()->PopUpFullScreen(ArenaPanel::create(), kViewId, 3, true, false);
+    panels()->PopUpFullScreen(ArenaPanel::create(), ViewIds::kArena, 3, true, false);
 }

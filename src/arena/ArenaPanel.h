@@ -29,7 +29,6 @@ class XCustomButton;
 
 class ArenaPanel : public BaseView {
 public:
-    static constexpr int kViewId = 503;
     static constexpr int kDataType = 91061;
     static constexpr int kMatchType = 91068;
     static constexpr int kLines = 5;

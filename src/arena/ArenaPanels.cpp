@@ -3,6 +3,7 @@
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaRank.h"
 #include "arena/ArenaShop.h"
+#include "arena/ArenaViewIds.h"
 #include "arena/BattleReportPanel.h"
 #include "arena/PVPSelectView.h"
 #include "arena/PeriodReward.h"
@@ -35,44 +36,44 @@ void openRewards(const PanelArgs& args) {
     window->switchTo(0);
     // The frame's return runs on the tab window, not on its pages: the return road back to the arena
     // stands for the season page's own.
-    panels()->PopUpView(window, WeekReward::kViewId, {.title = "", .returnViewId = ArenaPanel::kViewId});
+    panels()->PopUpView(window, ViewIds::kWeekReward, {.title = "", .returnViewId = ViewIds::kArena});
 }
 } // namespace
 
 void registerArenaPanels(PanelCatalog& catalog) {
     // Its return button leads to the game menu.
-    catalog.add({.viewId = RankingEntrance::kViewId,
+    catalog.add({.viewId = ViewIds::kRankingEntrance,
                  .name = "RankingEntrance",
                  .make = [](const PanelArgs&) -> BaseView* { return RankingEntrance::create(); },
                  .titleKey = "GameMenuName_3",
                  .back = callfunc_selector(RankingEntrance::callBackFun)});
     // The arena, full screen.
-    catalog.add({.viewId = ArenaPanel::kViewId,
+    catalog.add({.viewId = ViewIds::kArena,
                  .name = "ArenaPanel",
                  .make = [](const PanelArgs&) -> BaseView* { return ArenaPanel::create(); },
                  .frameStyle = 3});
     // The arena's windows, opened as its buttons open them (the dan in first).
     catalog.add(
-        {.viewId = ArenaRank::kViewId,
+        {.viewId = ViewIds::kArenaRank,
          .name = "ArenaRank",
          .make = [](const PanelArgs&) -> BaseView* { return ArenaRank::create(1); },
          .titleKey = "ArenaRank",
          .back = callfunc_selector(ArenaRank::BacktoArena),
          .shown = [](BaseView* rank, const PanelArgs&) { static_cast<ArenaRank*>(rank)->refresh(); }});
-    catalog.add({.viewId = ArenaShop::kViewId,
+    catalog.add({.viewId = ViewIds::kArenaShop,
                  .name = "ArenaShop",
                  .make = [](const PanelArgs& args) -> BaseView* { return ArenaShop::create(args.first); },
                  .titleKey = "arenashop",
                  .back = callfunc_selector(ArenaShop::BacktoArena)});
     // The player-versus-player entry; the opener's object is its owner.
-    catalog.add({.viewId = PVPSelectView::kViewId,
+    catalog.add({.viewId = ViewIds::kPVPSelect,
                  .name = "PVPSelectView",
                  .make = [](const PanelArgs& args) -> BaseView* { return PVPSelectView::create(args.obj); },
                  .titleKey = "jingJiChang"});
-    catalog.add({.viewId = WeekReward::kViewId, .name = "arena reward tabs", .open = openRewards});
+    catalog.add({.viewId = ViewIds::kWeekReward, .name = "arena reward tabs", .open = openRewards});
     // The drill ground's window, full screen, on the opener's page (args.first: the arena unless it
     // names the rewards); its return goes to the opener's return target, if any.
-    catalog.add({.viewId = PlayPorceView::kViewId,
+    catalog.add({.viewId = ViewIds::kPlayPorce,
                  .name = "drill-ground tabs",
                  .make = [](const PanelArgs&) -> BaseView* { return PlayPorceView::createRankWindow(); },
                  .frameStyle = 7,

@@ -1,6 +1,7 @@
 #include "arena/ArenaRank.h"
 
 #include "arena/ArenaPanel.h"
+#include "arena/ArenaViewIds.h"
 #include "engine/Create.h"
 
 ArenaRank* ArenaRank::create(int kind) {
@@ -19,5 +20,5 @@ void ArenaRank::refresh() {
 }
 
 void ArenaRank::BacktoArena() {
-    ArenaPanel::backFrom(kViewId);
+    ArenaPanel::backFrom(ViewIds::kArenaRank);
 }

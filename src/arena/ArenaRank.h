@@ -8,8 +8,6 @@
 
 class ArenaRank : public BaseView {
 public:
-    static constexpr int kViewId = 506;
-
     static ArenaRank* create(int kind);
     void refresh();
     void BacktoArena();

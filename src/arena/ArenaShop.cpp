@@ -1,6 +1,7 @@
 #include "arena/ArenaShop.h"
 
 #include "arena/ArenaPanel.h"
+#include "arena/ArenaViewIds.h"
 #include "engine/Create.h"
 
 ArenaShop* ArenaShop::create(int dan) {
@@ -15,5 +16,5 @@ bool ArenaShop::initView(int dan) {
 }
 
 void ArenaShop::BacktoArena() {
-    ArenaPanel::backFrom(kViewId);
+    ArenaPanel::backFrom(ViewIds::kArenaShop);
 }

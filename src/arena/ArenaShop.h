@@ -9,8 +9,6 @@
 
 class ArenaShop : public BaseView {
 public:
-    static constexpr int kViewId = 505;
-
     static ArenaShop* create(int dan);
     void BacktoArena();
     int getDan() const { return m_dan; }

@@ -11,8 +11,6 @@ class xTab;
 
 class MyVassal : public BaseView {
 public:
-    static constexpr int kViewId = 156;
-
     // The vassal window of a building: this page and DefeatedGeneral (labels "myVassal",
     // "defeatedGeneral", each page reloading when its tab is chosen) on tab (0 or 1, clamped), not yet
     // shown; null when it cannot be built.

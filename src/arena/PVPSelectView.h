@@ -16,7 +16,6 @@ class MenuItem;
 
 class PVPSelectView : public BaseView {
 public:
-    static constexpr int kViewId = 270;
     static constexpr int kKinds = 3;
 
     // The owner is not used.

@@ -11,7 +11,6 @@ class xTab;
 
 class PlayPorceView : public BaseView {
 public:
-    static constexpr int kViewId = 401;
     static constexpr int kArenaPage = 0;
     static constexpr int kRewardsPage = 1;
 

@@ -8,7 +8,6 @@
 
 class RankingEntrance : public RankingPanel {
 public:
-    static constexpr unsigned int kViewId = 79;
     // Null when init fails.
     static RankingEntrance* create();
 };

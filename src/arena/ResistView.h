@@ -14,8 +14,6 @@ class Array;
 
 class ResistView : public BaseView {
 public:
-    static constexpr int kViewId = 158;
-
     // The panel of a building under the title "resist", filled at once from the roster's resist list.
     // The caller holds the one reference.
     explicit ResistView(int buildingId);

@@ -1,6 +1,7 @@
 #include "arena/WeekReward.h"
 
 #include "arena/ArenaPanel.h"
+#include "arena/ArenaViewIds.h"
 #include "engine/Create.h"
 
 WeekReward* WeekReward::create(int dan) {
@@ -19,5 +20,5 @@ void WeekReward::refresh(engine::Object*) {
 }
 
 void WeekReward::BacktoArena() {
-    ArenaPanel::backFrom(kViewId);
+    ArenaPanel::backFrom(ViewIds::kWeekReward);
 }

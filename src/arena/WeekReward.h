@@ -10,8 +10,6 @@
 
 class WeekReward : public BaseView {
 public:
-    static constexpr int kViewId = 508;
-
     static WeekReward* create(int dan);
     void refresh(engine::Object* sender);
     void BacktoArena();

@@ -2,6 +2,7 @@
 
 #include "barracks/AdjustSoldierCell.h"
 #include "barracks/BarracksController.h"
+#include "barracks/BarracksViewIds.h"
 #include "barracks/EmbattleView.h"
 #include "barracks/SoldierInfoTip.h"
 #include "config/GeneralConfig.h"
@@ -58,7 +59,7 @@ AdjustSoldier::~AdjustSoldier() {
 }
 
 void AdjustSoldier::showPanel(int generalType, int buildId) {
-    panels()->open(kViewId, {.first = generalType, .second = buildId});
+    panels()->open(ViewIds::kAdjustSoldier, {.first = generalType, .second = buildId});
 }
 
 int AdjustSoldier::partOfSort(int sort) {
@@ -388,7 +389,7 @@ void AdjustSoldier::reopenWindow(int buildId) {
     Director::sharedDirector()->performInMainThread([buildId, scene] {
         Scene* now = Director::sharedDirector()->getRunningScene();
         if (!now || scene.get() != now) return;
-        if (panels()->getPanelById(EmbattleView::kViewId)) return;
+        if (panels()->getPanelById(ViewIds::kEmbattle)) return;
         EmbattleView::showWindow(buildId, 0, false);
     });
 }

@@ -35,7 +35,6 @@ class Sprite;
 
 class AdjustSoldier : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 110;
     static constexpr int kSoldierType = 15103;
 
     // The caller holds the one reference.

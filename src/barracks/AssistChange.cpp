@@ -1,6 +1,7 @@
 #include "barracks/AssistChange.h"
 
 #include "barracks/AssistFight.h"
+#include "barracks/BarracksViewIds.h"
 #include "barracks/EmbattleView.h"
 #include "barracks/model/AssistInfo.h"
 #include "buildings/BuildLayerController.h"
@@ -64,7 +65,7 @@ AssistChange::~AssistChange() {
 }
 
 void AssistChange::showPanel(int openingValue, AssistInfo* column) {
-    panels()->open(kViewId, {.first = openingValue, .obj = column});
+    panels()->open(ViewIds::kAssistChange, {.first = openingValue, .obj = column});
 }
 
 float AssistChange::stripWidthFor(float width, int candidates) {

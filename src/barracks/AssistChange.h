@@ -34,7 +34,6 @@ class Sprite;
 
 class AssistChange : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 111;
     static constexpr int kChooseType = 15144;
     static constexpr int kCancelType = 15145;
     static constexpr int kRosterType = 15100;

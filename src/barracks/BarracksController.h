@@ -41,7 +41,6 @@ public:
     static constexpr const char* kLevelEvent = "UPDATE_SOLDIERS_LEVEL_EVENT";
     static constexpr const char* kBuildFinishEvent = "BUILDING_UPDATE_FINISH_EVENT";
     static constexpr const char* kDraftEvent = "OPEN_DRAFT_VIEW_EVENT";
-    static constexpr int kListViewId = 200;
 
     BarracksController();
     ~BarracksController() override;

@@ -2,6 +2,7 @@
 
 #include "barracks/BarracksController.h"
 #include "barracks/BarracksUpWindow.h"
+#include "buildings/BuildingsViewIds.h"
 #include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/String.h"
@@ -106,7 +107,8 @@ void BarracksNewScience::removeHandAndUpdate() {
 }
 
 void BarracksNewScience::removeallView() {
-    if (scienceGuided()) Singleton<NewIndexController>::instance()->PointCloseButton(kViewId, 7, 81);
+    if (scienceGuided())
+        Singleton<NewIndexController>::instance()->PointCloseButton(ViewIds::kTraining, 7, 81);
 }
 
 void BarracksNewScience::clickBlackBack() {}

@@ -26,7 +26,6 @@ class ZZ_TableView;
 
 class BarracksNewScience : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 170;
     static constexpr int kTreeType = 15055;
     static constexpr int kTabs = 4;
 

@@ -24,7 +24,6 @@ class ZZ_TableView;
 
 class BarracksPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 200;
     static constexpr int kColumnLimit = 5;
 
     // Takes the records of the building's soldier types; the caller holds the one reference.

@@ -5,9 +5,11 @@
 #include "barracks/BarracksController.h"
 #include "barracks/BarracksNewScience.h"
 #include "barracks/BarracksPanel.h"
+#include "barracks/BarracksViewIds.h"
 #include "barracks/EmbattleView.h"
 #include "barracks/model/AssistInfo.h"
 #include "barracks/model/BarracksModel.h"
+#include "buildings/BuildingsViewIds.h"
 #include "core/Global.h"
 #include "engine/Dictionary.h"
 #include "generals/model/GeneralListModel.h"
@@ -36,9 +38,9 @@ BaseView* makeAdjustSoldier(const PanelArgs& args) {
     const int type = args.first > 0 ? args.first : firstFormationGeneral();
     const int building = args.second > 0 ? args.second : global()->getequipValue();
     Singleton<TaskIndexController>::instance()->setTempValue(1);
-    panels()->close(EmbattleView::kViewId);
+    panels()->close(ViewIds::kEmbattle);
     BaseView* panel = newPanel<AdjustSoldier>(type, building);
-    panel->setTag(AdjustSoldier::kViewId);
+    panel->setTag(ViewIds::kAdjustSoldier);
     return panel;
 }
 
@@ -49,7 +51,7 @@ BaseView* makeAssistChange(const PanelArgs& args) {
     const int opening = column ? args.first : global()->getequipValue();
     if (!column) column = AssistInfo::create(engine::Dictionary::create());
     BaseView* panel = newPanel<AssistChange>(opening, column.get());
-    panels()->close(EmbattleView::kViewId);
+    panels()->close(ViewIds::kEmbattle);
     return panel;
 }
 
@@ -64,18 +66,16 @@ BaseView* makeBarracksPanel(const PanelArgs& args) {
 } // namespace
 
 const PanelEntry& formationWindow() {
-    static const PanelEntry row{.viewId = EmbattleView::kViewId,
-                                .name = "EmbattleView",
-                                .make = [](const PanelArgs& args) -> BaseView* {
-                                    return EmbattleView::makeWindow(args.first > 0 ? args.first : 1L,
-                                                                    args.second);
-                                }};
+    static const PanelEntry row{
+        .viewId = ViewIds::kEmbattle, .name = "EmbattleView", .make = [](const PanelArgs& args) -> BaseView* {
+            return EmbattleView::makeWindow(args.first > 0 ? args.first : 1L, args.second);
+        }};
     return row;
 }
 
 const PanelEntry& barracksWindow() {
     static const PanelEntry row{
-        .viewId = BarracksPanel::kViewId,
+        .viewId = ViewIds::kBarracks,
         .name = "BarracksPanel",
         .make = makeBarracksPanel,
         .shown = [](BaseView* panel, const PanelArgs&) { static_cast<BarracksPanel*>(panel)->setguide(); }};
@@ -95,22 +95,22 @@ void registerBarracksPanels(PanelCatalog& catalog) {
             page->requipGeneralData();
     };
     catalog.add(formation);
-    catalog.add({.viewId = AdjustSoldier::kViewId,
+    catalog.add({.viewId = ViewIds::kAdjustSoldier,
                  .name = "AdjustSoldier",
                  .make = makeAdjustSoldier,
                  .titleKey = "adjustSoldier",
                  .back = callfunc_selector(AdjustSoldier::backtoembattleView)});
-    catalog.add({.viewId = AssistChange::kViewId,
+    catalog.add({.viewId = ViewIds::kAssistChange,
                  .name = "AssistChange",
                  .make = makeAssistChange,
                  .titleKey = "assistfight",
                  .back = callfunc_selector(AssistChange::callBackFun)});
     // A barracks building's soldier types, titled by its building type.
-    catalog.add({.viewId = BarracksPanel::kViewId,
-                 .name = "BarracksPanel",
-                 .open = [](const PanelArgs& args) { BarracksPanel::showForBuilding(args.first); }});
+    catalog.add({.viewId = ViewIds::kBarracks, .name = "BarracksPanel", .open = [](const PanelArgs& args) {
+                     BarracksPanel::showForBuilding(args.first);
+                 }});
     // The barracks science, under the training ground's id.
-    catalog.add({.viewId = BarracksNewScience::kViewId,
+    catalog.add({.viewId = ViewIds::kTraining,
                  .name = "BarracksNewScience",
                  .make = [](const PanelArgs&) { return newPanel<BarracksNewScience>(); },
                  .titleKey = "buildName6",

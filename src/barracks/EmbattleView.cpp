@@ -1,6 +1,7 @@
 #include "barracks/EmbattleView.h"
 
 #include "barracks/BarracksPanels.h"
+#include "barracks/BarracksViewIds.h"
 
 #include "barracks/AdjustSoldier.h"
 #include "barracks/AssistFight.h"
@@ -417,7 +418,7 @@ void EmbattleView::showLogo(GeneralModel* general, int position, bool show) {
 }
 
 EmbattleView* EmbattleView::openPanel() {
-    BaseView* shown = panels()->getPanelById(kViewId);
+    BaseView* shown = panels()->getPanelById(ViewIds::kEmbattle);
     if (auto* view = dynamic_cast<EmbattleView*>(shown)) return view;
     if (auto* tab = dynamic_cast<xTab*>(shown)) return dynamic_cast<EmbattleView*>(tab->getViewByIndex(0));
     return nullptr;
@@ -438,7 +439,7 @@ void EmbattleView::goToEquipView() {
     RefPtr<Array> all = roster()->getAllGeneralInfoByState(false);
     GeneralModel* first = all && all->count() ? dynamic_cast<GeneralModel*>(all->objectAtIndex(0)) : nullptr;
     const int location = first ? first->getLocation() : 0;
-    panels()->close(kViewId);
+    panels()->close(ViewIds::kEmbattle);
     if (BuildLayerController* hubLayer = Singleton<CityContext>::instance()->getBuildLayerController())
         hubLayer->openEquipStrenXianlian(0, 1, location);
 }

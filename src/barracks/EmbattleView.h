@@ -38,7 +38,6 @@ class Sprite;
 
 class EmbattleView : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 103;
     static constexpr int kLoadType = 15101;
     static constexpr int kMoveType = 15102;
     static constexpr int kSoldierType = 15103;

@@ -26,7 +26,6 @@ class XButton;
 
 class WorldBossInfo : public BaseView {
 public:
-    static constexpr int kViewId = 520;
     static constexpr int kInfoRequest = 91022;
 
     static WorldBossInfo* create();

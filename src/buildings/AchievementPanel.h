@@ -12,7 +12,6 @@ class ZZ_TableView;
 
 class AchievementPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 172;
     static constexpr int kListType = 15111;
     static constexpr int kVisibleRows = 4;
 

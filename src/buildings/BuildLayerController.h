@@ -37,7 +37,6 @@ public:
     static constexpr int kBuildMenuTag = 87;
     static constexpr int kQuickMenuTag = 67;
     static constexpr int kCameraActionTag = 32767;
-    static constexpr int kTreasureViewId = 152;
     static constexpr int kVassalBuildType = 10;
     static constexpr int kLegionBuildType = 15;
     static constexpr int kVassalInfoType = 15126;
@@ -48,8 +47,6 @@ public:
     static constexpr int kGeneralsAndBagType = 13061;
     static constexpr int kStrengthenSumType = 16000;
     static constexpr int kTalkLogType = 21005;
-    static constexpr int kTalkLogViewId = 310;
-    static constexpr int kBuildingInfoViewId = 100;
 
     static BuildLayerController* create();
     BuildLayerController();

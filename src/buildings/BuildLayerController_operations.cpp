@@ -2,7 +2,9 @@
 // second after it.
 #include "buildings/BuildLayerController.h"
 
+#include "barracks/BarracksViewIds.h"
 #include "buildings/BuildingsPanels.h"
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/BuildingModel.h"
 #include "chat/ChatController.h"
@@ -18,11 +20,13 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "generals/GeneralsViewIds.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "login/LoginController.h"
 #include "resources/LanguageManager.h"
+#include "smithy/SmithyViewIds.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -47,7 +51,6 @@ constexpr bool kSecond = false;
 constexpr int kAcademyPages = 2;
 constexpr int kVassalPages = 2;
 constexpr int kGeneralWindowPages = 3;
-constexpr int kGeneralWindowViewId = 553;
 // The general window's layout of the details and exclusive skill pages.
 constexpr int kDetailAndSkillLayout = 4;
 
@@ -219,7 +222,7 @@ void BuildLayerController::opInfo() {
         request(kDefenceInfoType, nullptr, callfuncO_selector(BuildLayerController::onGetDefenceInfo),
                 {.quiet = true, .data = building, .alongside = true});
     } else {
-        openPanel(kBuildingInfoViewId, nullptr, m_buildingId, 0);
+        openPanel(ViewIds::kBuildingInfo, nullptr, m_buildingId, 0);
     }
 }
 
@@ -229,8 +232,8 @@ void BuildLayerController::opUpgrade() {
 }
 
 void BuildLayerController::opAcademy() {
-    if (panels()->getPanelById(171)) panels()->close(171);
-    openPanel(171, nullptr, m_buildingId, clampTab(m_viewIndex - 1, kAcademyPages));
+    if (panels()->getPanelById(ViewIds::kInternalAffairs)) panels()->close(ViewIds::kInternalAffairs);
+    openPanel(ViewIds::kInternalAffairs, nullptr, m_buildingId, clampTab(m_viewIndex - 1, kAcademyPages));
 }
 
 void BuildLayerController::opAchievements() {
@@ -238,26 +241,27 @@ void BuildLayerController::opAchievements() {
     Singleton<NewIndexController>::instance()->removeNewIndex();
     removeRoleButtomMenuItem();
     Singleton<TaskIndexController>::instance()->removeTaskHand();
-    openPanel(172, "AchievementPanel", m_buildingId, 0);
+    openPanel(ViewIds::kAchievement, "AchievementPanel", m_buildingId, 0);
 }
 
 void BuildLayerController::opBarracksScienceGuide() {
     if (engine::Layer* upper = Singleton<Global>::instance()->getUpperLayer())
         upper->removeChildByTag(111, true);
-    openPanel(170, "BarracksNewScience", m_buildingId, 0);
+    openPanel(ViewIds::kTraining, "BarracksNewScience", m_buildingId, 0);
 }
 
 void BuildLayerController::opFormation() {
     Singleton<TaskIndexController>::instance()->setRequire(0);
-    openPanel(103, nullptr, m_buildingId, 0);
+    openPanel(ViewIds::kEmbattle, nullptr, m_buildingId, 0);
 }
 
 void BuildLayerController::opVassals() {
-    openPanel(156, nullptr, m_buildingId, m_viewIndex >= 2 ? clampTab(m_viewIndex - 1, kVassalPages) : 0);
+    openPanel(ViewIds::kMyVassal, nullptr, m_buildingId,
+              m_viewIndex >= 2 ? clampTab(m_viewIndex - 1, kVassalPages) : 0);
 }
 
 void BuildLayerController::opStrengthen() {
-    if (needsGeneral()) openPanel(150, nullptr, m_buildingId, 0);
+    if (needsGeneral()) openPanel(ViewIds::kStrengthen, nullptr, m_buildingId, 0);
 }
 
 void BuildLayerController::opAcademyList() {
@@ -283,7 +287,7 @@ void BuildLayerController::opSmithy() {
 
 void BuildLayerController::opTraining() {
     Singleton<Global>::instance()->setSelectGenInfo(0);
-    openPanel(170, "TrainingPanel", m_buildingId, 0);
+    openPanel(ViewIds::kTraining, "TrainingPanel", m_buildingId, 0);
 }
 
 void BuildLayerController::opLegionTech() {
@@ -319,7 +323,7 @@ void BuildLayerController::opSellDecoration() {
 }
 
 void BuildLayerController::opPlayerCard() {
-    openPanel(280, "PlayerInfoPanel", Singleton<PlayerInfo>::instance()->getID(), 0);
+    openPanel(ViewIds::kPlayerInfo, "PlayerInfoPanel", Singleton<PlayerInfo>::instance()->getID(), 0);
 }
 
 void BuildLayerController::opVip() {
@@ -332,7 +336,7 @@ void BuildLayerController::opWallTraps() {
 
 void BuildLayerController::opJubao() {
     panels()->removeAllView();
-    openPanel(280, "JubaoPanel", m_buildingId, 0);
+    openPanel(ViewIds::kPlayerInfo, "JubaoPanel", m_buildingId, 0);
 }
 
 void BuildLayerController::opMail() {
@@ -358,5 +362,5 @@ void BuildLayerController::openGeneralWindow(bool withTraining, int startTab, bo
 
 void BuildLayerController::opGeneralContainer() {
     panels()->removeAllView();
-    panels()->open(kGeneralWindowViewId, {.first = kDetailAndSkillLayout});
+    panels()->open(ViewIds::kGeneralsInfoControl, {.first = kDetailAndSkillLayout});
 }

@@ -17,6 +17,7 @@
 #include "engine/String.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
+#include "guide/GuideViewIds.h"
 #include "guide/model/TaskcfgInfo.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
@@ -45,7 +46,6 @@ void BuildLayerController::onUpdateFightCallBack(engine::Object* reply) {
 }
 
 namespace {
-constexpr int kTaskViewId = 162;
 constexpr const char* kGoodWinePush = "104";
 constexpr const char* kAttackPush = "105";
 constexpr const char* kGiftPush = "215";
@@ -114,7 +114,7 @@ void BuildLayerController::onListenerHaveGive(engine::Object* push) {
 
 void BuildLayerController::onGetTaskAwardCallBack(engine::Object* reply) {
     // The open task view takes the award itself.
-    if (BaseView* tasks = panels()->getPanelById(kTaskViewId)) {
+    if (BaseView* tasks = panels()->getPanelById(ViewIds::kTask)) {
         tasks->update(reply);
         return;
     }

@@ -17,14 +17,11 @@
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
 #include "recruit/model/RecruitModel.h"
+#include "smithy/SmithyViewIds.h"
 #include "smithy/model/RepoGoodsModelList.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
-
-namespace {
-constexpr int kBlacksmithShopViewId = 151;
-} // namespace
 
 void BuildLayerController::openSelectSoilder(engine::Object*) {
     // The pages keep the formation they showed: nothing is asked again.
@@ -61,7 +58,7 @@ void BuildLayerController::onGetShowEquipsInfo(engine::Object* reply) {
         args.returnArg1 = custom->valueForKey("returnBuildId")->intValue();
     }
     // The shop's row points the guide's hand at its buy button.
-    panels()->open(kBlacksmithShopViewId, args);
+    panels()->open(ViewIds::kBlacksmithShop, args);
 }
 
 void BuildLayerController::storeGeneralsAndBag(engine::Object* reply) {

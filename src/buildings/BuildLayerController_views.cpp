@@ -2,11 +2,14 @@
 // open their catalog row), and the requests some panels wait for before they open.
 #include "buildings/BuildLayerController.h"
 
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/BuildingModel.h"
 #include "buildings/model/LiFanYuanModel.h"
 #include "buildings/model/WallModel.h"
+#include "campaign/CampaignViewIds.h"
 #include "city/CityContext.h"
+#include "city/CityViewIds.h"
 #include "city/MainUI.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -17,12 +20,18 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "friends/FriendController.h"
+#include "friends/FriendsViewIds.h"
+#include "generals/GeneralsViewIds.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
+#include "inventory/InventoryViewIds.h"
 #include "net/base/NetReply.h"
+#include "recruit/RecruitViewIds.h"
+#include "smithy/SmithyViewIds.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 #include "widgets/xTab.h"
 
 struct BuildLayerController::ViewRow {
@@ -110,34 +119,34 @@ void BuildLayerController::openViewByViewId(int first, int viewId, int subjectId
     }
     MainUI* hud = Singleton<CityContext>::instance()->getMainUI();
     switch (viewId) {
-    case 152:
+    case ViewIds::kArtTreasures:
         viewTreasure(subjectId);
         break;
-    case 161:
+    case ViewIds::kResourcePurchase:
         viewShop();
         break;
     case 173:
         Singleton<FriendController>::instance()->openPanel(
             integers({{"operateType", FriendController::kFriendListType}, {"switchID", 0}}));
         break;
-    case 241:
-    case 242:
+    case ViewIds::kWorldMap:
+    case ViewIds::kReturnWorldMap:
         viewCampaignMap(viewId, subjectId, data);
         break;
-    case 310:
+    case ViewIds::kGeneralTalkLog:
         viewTalkLog(secondId);
         break;
-    case 180:
+    case ViewIds::kBackpack:
         GameEventListener::shareGameEventListener()->dispatcherEvent(
             "OPEN_BACKPACK", integers({{"operateType", 34}, {"viewindex", 1}, {"GoodsType", 0}}));
         break;
-    case 251:
+    case ViewIds::kZhanYi:
         viewChapter(subjectId, data);
         break;
-    case 349:
+    case ViewIds::kBattleEntry:
         if (hud) hud->clickAttackHD(nullptr);
         break;
-    case 600:
+    case ViewIds::kQuickFun:
         if (hud) hud->clickBuildHD(nullptr);
         break;
     default:
@@ -176,7 +185,7 @@ void BuildLayerController::viewChapter(int subjectId, engine::Object* data) {
         engine::log("BuildLayerController: a chapter without its map and story");
         return;
     }
-    panels()->open(251, PanelArgs{0, subjectId, 0, data});
+    panels()->open(ViewIds::kZhanYi, PanelArgs{0, subjectId, 0, data});
 }
 
 // --- requests before panels ---------------------------------------------------------------------------
@@ -191,9 +200,9 @@ void BuildLayerController::toGetOwnUserGeneralMess(engine::Object* reply) {
     // An accepted reply is the whole bag and roster; a refusal still opens the window, on the data held.
     storeGeneralsAndBag(reply);
     const int tab = m_viewIndex >= 2 ? clampTab(m_viewIndex - 1, kTrainingPages) : 0;
-    if (!openPanel(153, nullptr, m_buildingId, tab)) return;
+    if (!openPanel(ViewIds::kGeneralTrain, nullptr, m_buildingId, tab)) return;
     // The training window's own road starts on its first tab.
-    if (auto* window = dynamic_cast<xTab*>(panels()->getPanelById(153)); window && tab > 0)
+    if (auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kGeneralTrain)); window && tab > 0)
         window->switchTo(tab);
 }
 
@@ -219,17 +228,17 @@ void BuildLayerController::onCanStrengthenSum(engine::Object* reply) {
         panelToast("notGeneral");
         return;
     }
-    openPanel(150, nullptr, 0, clampTab(tab, kStrengthenPages));
+    openPanel(ViewIds::kStrengthen, nullptr, 0, clampTab(tab, kStrengthenPages));
 }
 
 void BuildLayerController::openNewTreasure(int, int, int) {
     Singleton<PlayerInfo>::instance()->setGeneralCurIndex(-1);
     Singleton<Global>::instance()->setequipValue(0);
-    openPanel(kTreasureViewId, nullptr, 0, 0);
+    openPanel(ViewIds::kArtTreasures, nullptr, 0, 0);
 }
 
 void BuildLayerController::openRisingStarPanel(engine::Object* object) {
-    panels()->open(178, PanelArgs{0, 0, 0, object});
+    panels()->open(ViewIds::kRisingStar, PanelArgs{0, 0, 0, object});
 }
 
 void BuildLayerController::onMyVassalSum(engine::Object* reply) {
@@ -238,7 +247,7 @@ void BuildLayerController::onMyVassalSum(engine::Object* reply) {
     if (!body) return;
     auto* holds = dynamic_cast<engine::Array*>(body->objectForKey("Holds"));
     if (office) office->setVassalStateSum(holds ? static_cast<unsigned>(holds->count()) : 0);
-    openPanel(kBuildingInfoViewId, nullptr, askedBuilding(reply), 0);
+    openPanel(ViewIds::kBuildingInfo, nullptr, askedBuilding(reply), 0);
 }
 
 void BuildLayerController::onGetDefenceInfo(engine::Object* reply) {
@@ -247,5 +256,5 @@ void BuildLayerController::onGetDefenceInfo(engine::Object* reply) {
     if (!body) return;
     // Without "DefenseNum" every defence reads 0.
     if (wall) wall->setDefenseNum(dynamic_cast<engine::Dictionary*>(body->objectForKey("DefenseNum")));
-    openPanel(kBuildingInfoViewId, nullptr, askedBuilding(reply), 0);
+    openPanel(ViewIds::kBuildingInfo, nullptr, askedBuilding(reply), 0);
 }

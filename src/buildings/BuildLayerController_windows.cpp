@@ -3,13 +3,16 @@
 // star-rising answer.
 #include "buildings/BuildLayerController.h"
 
+#include "campaign/CampaignViewIds.h"
 #include "core/Global.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "friends/FriendsViewIds.h"
 #include "net/base/NetReply.h"
+#include "recruit/RecruitViewIds.h"
 #include "resources/LanguageManager.h"
 #include "shop/ShopPanels.h"
 #include "ui/PanelCatalog.h"
@@ -18,13 +21,6 @@
 
 #include <string>
 #include <vector>
-
-namespace {
-constexpr int kChapterViewId = 251;
-constexpr int kSealedBookChoiceViewId = 187;
-constexpr int kSealedBooksViewId = 183;
-constexpr int kRisingStarViewId = 178;
-} // namespace
 
 void BuildLayerController::openSuperShop(int tab) {
     panels()->open(itemShopWindow(), {.first = tab});
@@ -36,7 +32,7 @@ void BuildLayerController::viewShop() {
 }
 
 void BuildLayerController::viewCampaignMap(int viewId, int subjectId, engine::Object* object) {
-    panels()->removeCloseViewCallBack(kChapterViewId);
+    panels()->removeCloseViewCallBack(ViewIds::kZhanYi);
     panels()->open(viewId, {.first = subjectId, .obj = object});
 }
 
@@ -53,17 +49,17 @@ void BuildLayerController::onGetGeneralTalkLog(engine::Object* reply) {
     if (!accepted) return;
     const int generalId = accepted->valueForKey("XcustomData")->intValue();
     // The talk log is the visits' panel: opened by its row with the body and the general.
-    if (!PanelCatalog::shared().find(kTalkLogViewId)) {
+    if (!PanelCatalog::shared().find(ViewIds::kGeneralTalkLog)) {
         engine::log("BuildLayerController: no talk log panel for general %d", generalId);
         return;
     }
-    panels()->open(kTalkLogViewId, PanelArgs{0, generalId, 0, NetReply::body(reply)});
+    panels()->open(ViewIds::kGeneralTalkLog, PanelArgs{0, generalId, 0, NetReply::body(reply)});
 }
 
 void BuildLayerController::toOpenSealedBook() {
     Singleton<Global>::instance()->setSealedBookFlag(1);
-    panels()->close(kSealedBookChoiceViewId);
-    panels()->open(kSealedBooksViewId, PanelArgs{0, 0, 0, nullptr});
+    panels()->close(ViewIds::kSealedNewBookSelect);
+    panels()->open(ViewIds::kSealedNewBook, PanelArgs{0, 0, 0, nullptr});
 }
 
 void BuildLayerController::GetOwnUserGeneralMess(engine::Object* reply) {
@@ -77,5 +73,5 @@ void BuildLayerController::GetOwnUserGeneralMess(engine::Object* reply) {
         panelToast("noThreeStar");
         return;
     }
-    panels()->open(kRisingStarViewId);
+    panels()->open(ViewIds::kRisingStar);
 }

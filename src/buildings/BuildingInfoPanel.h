@@ -39,7 +39,6 @@ class KWProgressBar;
 
 class BuildingInfoPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 100;
     static constexpr int kHurtType = 15104;
     static constexpr int kTipTag = 100;
     // The lord's mansion's bar places, tagged 30 to 33.

@@ -6,6 +6,7 @@
 #include "academy/model/AcademyModel.h"
 #include "buildings/AchievementPanel.h"
 #include "buildings/BuildingInfoPanel.h"
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/InternalAffairsPanel.h"
 #include "buildings/PlayerInfoPanel.h"
 #include "buildings/model/BuildListModel.h"
@@ -59,7 +60,7 @@ BaseView* makeAcademyWindow(const PanelArgs& args) {
 } // namespace
 
 const PanelEntry& ownCardFromLuckList() {
-    static const PanelEntry row{.viewId = PlayerInfoPanel::kViewId,
+    static const PanelEntry row{.viewId = ViewIds::kPlayerInfo,
                                 .name = "PlayerInfoPanel",
                                 .make = makePlayerCard,
                                 .titleKey = "playerInfoTitle",
@@ -70,21 +71,20 @@ const PanelEntry& ownCardFromLuckList() {
 void registerBuildingsInfoPanels(PanelCatalog& catalog) {
     // The information of a building (first: its id).
     catalog.add(
-        {.viewId = BuildingInfoPanel::kViewId,
+        {.viewId = ViewIds::kBuildingInfo,
          .name = "BuildingInfoPanel",
          .make = [](const PanelArgs& args) -> BaseView* { return BuildingInfoPanel::create(args.first); },
          .titleKey = "infoTitle"});
     // A player's card (first: the user id; 0 the logged-in player's).
-    catalog.add({.viewId = PlayerInfoPanel::kViewId,
+    catalog.add({.viewId = ViewIds::kPlayerInfo,
                  .name = "PlayerInfoPanel",
                  .make = makePlayerCard,
                  .titleKey = "playerInfoTitle"});
     // The academy window with its internal-affairs page (first: the building, second: the tab).
-    catalog.add({.viewId = InternalAffairsPanel::kWindowViewId,
-                 .name = "InternalAffairsPanel",
-                 .make = makeAcademyWindow});
+    catalog.add(
+        {.viewId = ViewIds::kInternalAffairs, .name = "InternalAffairsPanel", .make = makeAcademyWindow});
     // The achievements.
-    catalog.add({.viewId = AchievementPanel::kViewId,
+    catalog.add({.viewId = ViewIds::kAchievement,
                  .name = "AchievementPanel",
                  .make = [](const PanelArgs&) -> BaseView* { return AchievementPanel::create(); },
                  .titleKey = "achievementTitle"});

@@ -3,12 +3,14 @@
 #include "arena/MyVassal.h"
 #include "arena/ResistView.h"
 #include "buildings/BuildLayerController.h"
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/TrainingPanel.h"
 #include "buildings/UpgradePanels.h"
 #include "core/Global.h"
 #include "engine/Log.h"
 #include "generals/GeneralDetailsInfo.h"
 #include "generals/GeneralForward.h"
+#include "generals/GeneralsViewIds.h"
 #include "generals/model/GeneralListModel.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
@@ -62,7 +64,7 @@ xTab* windowOf(BaseView* panel) {
 } // namespace
 
 const PanelEntry& generalWindow() {
-    static const PanelEntry row{.viewId = TrainingPanel::kGeneralWindowViewId,
+    static const PanelEntry row{.viewId = ViewIds::kGeneralsInfoControl,
                                 .name = "the general window",
                                 .make = makeGeneralWindow,
                                 .shown = [](BaseView* panel, const PanelArgs&) {
@@ -78,7 +80,7 @@ const PanelEntry& generalWindow() {
 void registerBuildingsPanels(PanelCatalog& catalog) {
     registerUpgradePanels(catalog);
     // The training ground of a building (first), loading once it is shown.
-    catalog.add({.viewId = TrainingPanel::kViewId,
+    catalog.add({.viewId = ViewIds::kTraining,
                  .name = "TrainingPanel",
                  .make = [](const PanelArgs& args) -> BaseView* {
                      global()->setSelectGenInfo(0);
@@ -90,7 +92,7 @@ void registerBuildingsPanels(PanelCatalog& catalog) {
     // The vassal office's windows the hub opens: the vassals of a building (first) on a start tab
     // (second), with the guide's hand on its tab, and its resist panel, filled at once from the
     // roster's resist list.
-    catalog.add({.viewId = MyVassal::kViewId,
+    catalog.add({.viewId = ViewIds::kMyVassal,
                  .name = "MyVassal",
                  .make = [](const PanelArgs& args) -> BaseView* {
                      return MyVassal::makeWindow(args.first, args.second);
@@ -100,9 +102,9 @@ void registerBuildingsPanels(PanelCatalog& catalog) {
                          xTab* window = windowOf(panel);
                          if (auto* page =
                                  window ? dynamic_cast<MyVassal*>(window->getViewByIndex(0)) : nullptr)
-                             page->pointtabIndex(MyVassal::kViewId);
+                             page->pointtabIndex(ViewIds::kMyVassal);
                      }});
-    catalog.add({.viewId = ResistView::kViewId,
+    catalog.add({.viewId = ViewIds::kResist,
                  .name = "ResistView",
                  .make = [](const PanelArgs& args) { return newPanel<ResistView>(args.first); },
                  .titleKey = "resist",

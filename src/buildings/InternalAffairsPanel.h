@@ -19,7 +19,6 @@ public:
     static constexpr int kListType = 15110;
     static constexpr int kVisibleRows = 4;
     static constexpr int kCellTag = 1;
-    static constexpr int kWindowViewId = 171;
 
     // The value is not used by the page.
     static InternalAffairsPanel* create(int value);

@@ -5,8 +5,6 @@
 
 class LuckListReturn {
 public:
-    static constexpr int kListViewId = 108;
-
     // The stored building and altar type; false when the settings hold no altar type (1 or 2) or a
     // building id below 0.
     static bool read(int& buildingId, int& altarType);

@@ -1,6 +1,8 @@
 #include "buildings/PlayerInfoPanel.h"
 
+#include "academy/AcademyViewIds.h"
 #include "buildings/BuildingsInfoPanels.h"
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/LuckListReturn.h"
 #include "buildings/MedalCell.h"
 #include "buildings/model/BuildListModel.h"
@@ -25,6 +27,7 @@
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "gems/GrowthProperty.h"
+#include "generals/GeneralsViewIds.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -42,8 +45,6 @@ using namespace engine;
 
 namespace {
 constexpr float kIPhoneAvatarScale = 1.23f;
-// The general window's layout of the information and exclusive skill pages.
-constexpr int kGeneralWindowViewId = 553;
 constexpr int kInfoAndSkillLayout = 3;
 
 bool addSheet(const char* name) {
@@ -257,7 +258,7 @@ void PlayerInfoPanel::generaInfo(Object*) {
     RefPtr<PlayerInfoPanel> keep(this);
     closePanel();
     panels()->removeAllView();
-    panels()->open(kGeneralWindowViewId,
+    panels()->open(ViewIds::kGeneralsInfoControl,
                    {.first = kInfoAndSkillLayout, .second = Singleton<PlayerInfo>::instance()->getID()});
 }
 
@@ -272,13 +273,13 @@ void PlayerInfoPanel::backtoLuckNotice() {
         engine::log("PlayerInfoPanel: no lucky list to go back to");
         return;
     }
-    panels()->open(LuckListReturn::kListViewId, {.first = building, .second = type});
+    panels()->open(ViewIds::kLuckNotice, {.first = building, .second = type});
 }
 
 PlayerInfoPanel* PlayerInfoPanel::openOwnCard(bool fromLuckNotice) {
     if (fromLuckNotice)
         panels()->open(ownCardFromLuckList(), {});
     else
-        panels()->open(kViewId);
-    return dynamic_cast<PlayerInfoPanel*>(panels()->getPanelById(kViewId));
+        panels()->open(ViewIds::kPlayerInfo);
+    return dynamic_cast<PlayerInfoPanel*>(panels()->getPanelById(ViewIds::kPlayerInfo));
 }

@@ -32,7 +32,6 @@ class ZZ_TableView;
 
 class PlayerInfoPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 280;
     static constexpr int kCardType = 13003;
     static constexpr int kVisibleRows = 4;
     static constexpr int kMedalTag = 0;

@@ -41,8 +41,6 @@ class ZZ_TableView;
 
 class TrainingPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 170;
-    static constexpr int kGeneralWindowViewId = 553;
     static constexpr int kInfoType = 15092;
     static constexpr int kTrainType = 15090;
     static constexpr int kCancelType = 15091;

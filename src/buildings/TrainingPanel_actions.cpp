@@ -11,6 +11,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "generals/GeneralsViewIds.h"
 #include "generals/model/GeneralModel.h"
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
@@ -269,13 +270,13 @@ void TrainingPanel::pointCloseButton() {
     NewIndexController* guide = Singleton<NewIndexController>::instance();
     // The mask's opening moves from the rapid-training button to the close button, which the mask
     // would otherwise keep from the player's touch.
-    StyleCommon* frame = panels()->getViewById(kGeneralWindowViewId);
+    StyleCommon* frame = panels()->getViewById(ViewIds::kGeneralsInfoControl);
     if (XCustomButton* close = frame ? frame->getCloseBtn() : nullptr) {
         const engine::Size size = close->getContentSize();
         guide->CreateClipNewindexCell(
             close->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2)), size, 7, 81, 0);
     }
-    guide->PointCloseButton(kGeneralWindowViewId, 7, 81);
+    guide->PointCloseButton(ViewIds::kGeneralsInfoControl, 7, 81);
 }
 
 void TrainingPanel::suddenCallBack() {

@@ -1,5 +1,6 @@
 #include "buildings/UPLevel.h"
 
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/InteriorBonusController.h"
 #include "buildings/UpgradeCell.h"
 #include "buildings/model/BuildListModel.h"
@@ -294,7 +295,7 @@ void UPLevel::upgradingCallBack(Object* reply) {
         Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(kLevelUpEffect);
         return;
     }
-    panels()->closeView(kViewId, true, true);
+    panels()->closeView(ViewIds::kUPLevel, true, true);
 }
 
 void UPLevel::onUpgradeRefused(Object*) {

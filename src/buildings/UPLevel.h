@@ -34,7 +34,6 @@ class ZZ_TableView;
 
 class UPLevel : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 101;
     static constexpr int kUpgradeType = 13010;
     static constexpr int kMansionType = 1;
     static constexpr int kFirstCellTag = 1001;

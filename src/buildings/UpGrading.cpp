@@ -1,6 +1,7 @@
 #include "buildings/UpGrading.h"
 
 #include "buildings/BuildLayerController.h"
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/InteriorBonusController.h"
 #include "buildings/UPLevel.h"
 #include "buildings/UpgradePanels.h"
@@ -38,6 +39,7 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/Shade.h"
 #include "ui/Tip.h"
+#include "ui/UiViewIds.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
@@ -51,7 +53,6 @@ constexpr const char* kLayout = "UpGrading.ccbi";
 constexpr int kMansionType = 1;
 constexpr int kDurationBonusType = 4;
 constexpr int kGoldPrompt = 1;
-constexpr int kGoodsPromptViewId = 2;
 constexpr int kItemsClass = 2;
 constexpr int kLevelUpEffect = 2;
 constexpr int kGuideTextTag = 113;
@@ -249,7 +250,7 @@ void UpGrading::updateTime(float) {
         return;
     if (Layer* top = Singleton<Global>::instance()->getTopLayer()) top->removeChildByTag(Tip::kTag, true);
     Singleton<TaskIndexController>::instance()->setTempValue(static_cast<int>(m_buildingId));
-    panels()->close(kGoodsPromptViewId);
+    panels()->close(ViewIds::kGoodsNotEnough);
     closePanel();
     endOfUpgrade(Finish::Timer);
 }
@@ -384,7 +385,7 @@ void UpGrading::SureCallBack(Object*) {
     record->setUpTime(static_cast<uint32_t>(serverNow()));
     unschedule(schedule_selector(UpGrading::updateTime));
     // The tool bar comes back with this close.
-    panels()->removeViewById(kViewId, true, true, true);
+    panels()->removeViewById(ViewIds::kUpGrading, true, true, true);
 }
 
 void UpGrading::onCancelRefused(Object* reply) {

@@ -40,7 +40,6 @@ class XButton;
 
 class UpGrading : public BaseView {
 public:
-    static constexpr int kViewId = 106;
     static constexpr int kQuickenType = 15004;
     static constexpr int kCancelType = 15003;
     static constexpr int kItemType = 15902;

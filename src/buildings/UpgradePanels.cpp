@@ -1,5 +1,6 @@
 #include "buildings/UpgradePanels.h"
 
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/UPLevel.h"
 #include "buildings/UpGrading.h"
 #include "buildings/model/BuildListModel.h"
@@ -15,7 +16,7 @@ BaseView* makeUpLevel(const PanelArgs& args) {
 
 const PanelEntry& nextUpgradeWindow() {
     static const PanelEntry row{
-        .viewId = UPLevel::kViewId, .name = "UPLevel", .make = makeUpLevel, .titleKey = "upTitle"};
+        .viewId = ViewIds::kUPLevel, .name = "UPLevel", .make = makeUpLevel, .titleKey = "upTitle"};
     return row;
 }
 
@@ -32,7 +33,7 @@ void registerUpgradePanels(PanelCatalog& catalog) {
     // The upgrade under way of the building first (0: the one that finishes first); its item section is
     // filled once it is shown.
     catalog.add(
-        {.viewId = UpGrading::kViewId,
+        {.viewId = ViewIds::kUpGrading,
          .name = "UpGrading",
          .make = [](const PanelArgs& args) -> BaseView* {
              long id = args.first;

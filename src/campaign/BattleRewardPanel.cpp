@@ -1,6 +1,7 @@
 #include "campaign/BattleRewardPanel.h"
 
 #include "campaign/CampaignLook.h"
+#include "campaign/CampaignViewIds.h"
 
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
@@ -26,7 +27,6 @@
 
 namespace {
 using namespace campaign_look;
-constexpr int kChapterViewId = 251;
 constexpr int kItemTag = 1;
 
 XButton* placedButton(engine::Node* owner, engine::Node* place, const char* key, engine::SEL_CallFunc action,
@@ -130,7 +130,7 @@ void BattleRewardPanel::beginPVE() {
     const int points = player->getActionPoint();
     const int cost = m_pWar->getNeedPoint();
     Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
-    Singleton<PopUpViewManager>::instance()->removeCloseViewCallBack(kChapterViewId);
+    Singleton<PopUpViewManager>::instance()->removeCloseViewCallBack(ViewIds::kZhanYi);
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
     if (points < cost) {
         panelToast("pvexingdonglibuzhuqinggoumai");

@@ -1,6 +1,8 @@
 #include "campaign/CampaignPanels.h"
 
 #include "campaign/CampaignLook.h"
+#include "campaign/CampaignViewIds.h"
+#include "city/CityViewIds.h"
 
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
@@ -16,8 +18,6 @@
 
 namespace {
 using namespace campaign_look;
-constexpr int kSweepViewId = 260;
-constexpr int kBattleModesViewId = 349;
 
 std::string textOf(const std::string& key) {
     return texts()->getLanguageByKey(key, nullptr, nullptr);
@@ -56,7 +56,7 @@ void openMapWindow(int viewId, const PanelArgs& args) {
     const bool hideReturn = intParam(data, "hideReturn", 0) == 1;
     panels()->PopUpView(window, static_cast<unsigned int>(viewId),
                         {.title = "",
-                         .returnViewId = hideReturn ? 0 : kBattleModesViewId,
+                         .returnViewId = hideReturn ? 0 : ViewIds::kBattleEntry,
                          .returnArg1 = hideReturn ? 0 : args.first,
                          .style = WorldMapView::kFrameStyle,
                          .target = data,
@@ -66,12 +66,12 @@ void openMapWindow(int viewId, const PanelArgs& args) {
 } // namespace
 
 void registerCampaignPanels(PanelCatalog& catalog) {
-    for (int viewId : {WorldMapView::kViewId, WorldMapView::kReturnMapViewId})
+    for (int viewId : {ViewIds::kWorldMap, ViewIds::kReturnWorldMap})
         catalog.add({.viewId = viewId, .name = "WorldMapView", .open = [viewId](const PanelArgs& args) {
                          openMapWindow(viewId, args);
                      }});
     catalog.add(
-        {.viewId = ZhanYiView::kViewId, .name = "ZhanYiView", .open = [](const PanelArgs& args) {
+        {.viewId = ViewIds::kZhanYi, .name = "ZhanYiView", .open = [](const PanelArgs& args) {
              engine::Dictionary* params = paramsOf(args);
              ZhanYiView* chapter = ZhanYiView::create(params);
              if (!chapter) return;
@@ -82,21 +82,21 @@ void registerCampaignPanels(PanelCatalog& catalog) {
              // the chapter's own return closes it and its close brings the map back.
              if (player()->getCurrScene() == kSceneCity) {
                  panels->PopUpView(
-                     chapter, ZhanYiView::kViewId,
-                     {.title = title, .returnViewId = args.first > 0 ? args.first : WorldMapView::kViewId});
+                     chapter, ViewIds::kZhanYi,
+                     {.title = title, .returnViewId = args.first > 0 ? args.first : ViewIds::kWorldMap});
                  return;
              }
              engine::RefPtr<ZhanYiView> hold(chapter);
              panels->PopUpView(
-                 chapter, ZhanYiView::kViewId,
+                 chapter, ViewIds::kZhanYi,
                  {.title = title, .openCallback = callfunc_selector(ZhanYiView::returnFunction)});
-             if (panels->getPanelById(ZhanYiView::kViewId) == chapter)
-                 panels->addCloseViewCallBack(ZhanYiView::kViewId, chapter,
+             if (panels->getPanelById(ViewIds::kZhanYi) == chapter)
+                 panels->addCloseViewCallBack(ViewIds::kZhanYi, chapter,
                                               callfuncO_selector(ZhanYiView::returnWarMap), nullptr);
          }});
     // The sweep of a battle (args.first its id, else the first battle of the parameters' "storyId",
     // chapter 1 by default) in a frame of its own.
-    catalog.add({.viewId = kSweepViewId,
+    catalog.add({.viewId = ViewIds::kBattleStartSaoDang,
                  .name = "BattleStartSaoDang",
                  .make = [](const PanelArgs& args) -> BaseView* {
                      const int warId =

@@ -1,9 +1,14 @@
 #include "campaign/FightPanel.h"
 
+#include "arena/ArenaViewIds.h"
 #include "arena/model/RankFightModel.h"
+#include "boss/BossViewIds.h"
+#include "buildings/BuildingsViewIds.h"
+#include "campaign/CampaignViewIds.h"
 #include "campaign/FightPanelCell.h"
 #include "campaign/FightPanelCow.h"
 #include "campaign/FightPanelModel.h"
+#include "city/CityViewIds.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
@@ -19,6 +24,7 @@
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "tower/MushoudenController.h"
+#include "tower/TowerViewIds.h"
 #include "ui/CellRow.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PanelCatalog.h"
@@ -40,13 +46,6 @@ constexpr int kPacification = 8;
 constexpr int kVassals = 101;
 constexpr int kCowTag = 9999;
 constexpr int kTaskHandTag = 201;
-constexpr int kMapViewId = 241;
-constexpr int kSiegeViewId = 402;
-constexpr int kRankViewId = 401;
-constexpr int kWorldBossViewId = 520;
-constexpr int kHeroTowerViewId = 5002;
-constexpr int kPacificationViewId = 100005;
-constexpr int kVassalViewId = 156;
 constexpr int kPacificationLevel = 15;
 
 int serverTime() {
@@ -202,7 +201,7 @@ void FightPanel::TableListCellWithSelected(engine::TableViewCell* cell, int colu
 }
 
 void FightPanel::closeHub() {
-    panels()->close(kViewId);
+    panels()->close(ViewIds::kBattleEntry);
 }
 
 void FightPanel::toClickEntry(int column, int row) {
@@ -224,7 +223,7 @@ void FightPanel::toClickEntry(int column, int row) {
         params->setObject(engine::Integer::create(1), "storyId");
         params->setObject(engine::Integer::create(1), "campaignModel");
         closeHub();
-        panels()->open(kMapViewId, PanelArgs{0, kViewId, 0, params});
+        panels()->open(ViewIds::kWorldMap, PanelArgs{0, ViewIds::kBattleEntry, 0, params});
         return;
     }
     case kSiege:
@@ -258,20 +257,20 @@ void FightPanel::toClickEntry(int column, int row) {
             return;
         }
         closeHub();
-        panels()->open(kWorldBossViewId);
+        panels()->open(ViewIds::kWorldBoss);
         return;
     case kHeroTower:
         if (locked) return toast("openLevel", {text("herobattle"), level});
         closeHub();
-        panels()->open(kHeroTowerViewId, PanelArgs{.first = 1});
+        panels()->open(ViewIds::kHeroTower, PanelArgs{.first = 1});
         return;
     case kPacification:
         closeHub();
-        panels()->open(kPacificationViewId);
+        panels()->open(ViewIds::kLimitTimeWar);
         return;
     case kVassals:
         closeHub();
-        panels()->open(kVassalViewId);
+        panels()->open(ViewIds::kMyVassal);
         return;
     default:
         return;
@@ -285,7 +284,7 @@ void FightPanel::clickOkButton() {
     if (m_bSiegeOpened) return;
     engine::RefPtr<FightPanel> hold(this);
     closeHub();
-    panels()->open(kSiegeViewId);
+    panels()->open(ViewIds::kSiegeAttack);
     m_bSiegeOpened = true;
 }
 
@@ -316,7 +315,7 @@ void FightPanel::initRankFightView() {
     engine::RefPtr<FightPanel> hold(this);
     closeHub();
     // The arena's window on its arena page; its return comes back to the battle window.
-    panels()->open(kRankViewId, PanelArgs{.returnViewId = kViewId});
+    panels()->open(ViewIds::kPlayPorce, PanelArgs{.returnViewId = ViewIds::kBattleEntry});
 }
 
 void FightPanel::toBuySiegeTimes() {

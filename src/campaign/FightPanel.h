@@ -33,7 +33,6 @@ class ZZ_TableView;
 
 class FightPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 349;
     static constexpr int kRankInfoType = 24001;
     static constexpr int kSpeedUpType = 91030;
     static constexpr int kBuySiegeTimesType = 91031;

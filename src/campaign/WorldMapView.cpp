@@ -1,6 +1,8 @@
 #include "campaign/WorldMapView.h"
 
 #include "campaign/CampaignLook.h"
+#include "campaign/CampaignViewIds.h"
+#include "city/CityViewIds.h"
 
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
@@ -31,7 +33,6 @@ using namespace campaign_look;
 constexpr const char* kSheet = "battleUIInCity.plist";
 constexpr const char* kMarkerFrame = "zhanYiXuanZe_frame.png";
 constexpr const char* kEvent = "REFRECH_LIGNQUBAOXIANG";
-constexpr int kBattleModesViewId = 349;
 constexpr int kTaskHandTag = 201;
 
 } // namespace
@@ -236,14 +237,14 @@ void WorldMapView::selectZhanYi(engine::Object* button) {
     params->setObject(engine::Integer::create(chapter), "storyId");
     params->setObject(engine::Integer::create(m_campaignKind), "campaignModel");
     engine::RefPtr<WorldMapView> hold(this);
-    panels()->close(kViewId);
-    panels()->open(kChapterViewId, PanelArgs{0, kViewId, 0, params});
+    panels()->close(ViewIds::kWorldMap);
+    panels()->open(ViewIds::kZhanYi, PanelArgs{0, ViewIds::kWorldMap, 0, params});
 }
 
 void WorldMapView::returnfightPanel() {
     engine::RefPtr<WorldMapView> hold(this);
-    panels()->close(kViewId);
-    panels()->open(kBattleModesViewId);
+    panels()->close(ViewIds::kWorldMap);
+    panels()->open(ViewIds::kBattleEntry);
 }
 
 void WorldMapView::buyPoint() {

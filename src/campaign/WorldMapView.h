@@ -27,9 +27,6 @@ class xTab;
 
 class WorldMapView : public BaseView {
 public:
-    static constexpr int kViewId = 241;
-    static constexpr int kReturnMapViewId = 242;
-    static constexpr int kChapterViewId = 251;
     static constexpr int kLayoutTag = 222;
     static constexpr int kChapters = 10;
     // The frame style of the map's window.

@@ -1,6 +1,7 @@
 #include "campaign/ZhanYiView.h"
 
 #include "campaign/CampaignLook.h"
+#include "campaign/CampaignViewIds.h"
 
 #include "battle/scenes/BattleGlobal.h"
 #include "battle/scenes/WarModel.h"
@@ -41,7 +42,6 @@ constexpr const char* kMarkerFrame = "zhanYiXuanZe_frame.png";
 constexpr int kAnimationTag = 100;
 constexpr int kChestButtonTag = 101;
 constexpr int kGuideChildTag = 111;
-constexpr int kSweepViewId = 260;
 
 // Rows by chapter, columns by arrow position 1 to 4.
 constexpr int kArrowKinds[10][4] = {{1, 2, 4, 5}, {1, 2, 4, 5}, {1, 2, 4, 5}, {1, 2, 3, 5}, {1, 2, 3, 5},
@@ -351,11 +351,11 @@ void ZhanYiView::updataZhanYiView() {
 void ZhanYiView::returnFunction() {
     engine::log("ZhanYiView::returnFunction");
     engine::RefPtr<ZhanYiView> hold(this);
-    panels()->close(kViewId);
+    panels()->close(ViewIds::kZhanYi);
 }
 
 void ZhanYiView::returnWarMap(engine::Object*) {
-    panels()->removeCloseViewCallBack(kViewId);
+    panels()->removeCloseViewCallBack(ViewIds::kZhanYi);
     if (player()->getCurrScene() == kSceneCity) return;
     engine::log("sBattleGlobal->warId = %d", player()->getCampaignId());
     engine::Dictionary* params = engine::Dictionary::create();
@@ -363,11 +363,11 @@ void ZhanYiView::returnWarMap(engine::Object*) {
     params->setObject(engine::Integer::create(1), "storyId");
     params->setObject(engine::Integer::create(1), "campaignModel");
     params->setObject(engine::Integer::create(1), "afterBattle");
-    if (!panels()->open(WorldMapView::kReturnMapViewId, PanelArgs{.obj = params}) ||
-        !panels()->getViewById(WorldMapView::kReturnMapViewId))
+    if (!panels()->open(ViewIds::kReturnWorldMap, PanelArgs{.obj = params}) ||
+        !panels()->getViewById(ViewIds::kReturnWorldMap))
         return;
     // Closing this map leaves the battle for the city.
-    Singleton<BattleGlobal>::instance()->leaveForCityOnClose(WorldMapView::kReturnMapViewId);
+    Singleton<BattleGlobal>::instance()->leaveForCityOnClose(ViewIds::kReturnWorldMap);
 }
 
 void ZhanYiView::onLoadBack(engine::Object* reply) {
@@ -375,7 +375,7 @@ void ZhanYiView::onLoadBack(engine::Object* reply) {
     Singleton<LoadingView>::instance()->closeLoading();
     if (!NetReply::succeeded(reply)) {
         engine::log("返回数据失败!");
-        panels()->close(WorldMapView::kViewId);
+        panels()->close(ViewIds::kWorldMap);
         return;
     }
     player()->clearBattleInfo();
@@ -391,8 +391,8 @@ void ZhanYiView::beginSaoDang() {
     params->setObject(engine::Integer::create(m_mapId), "mapId");
     params->setObject(engine::Integer::create(m_storyId), "storyId");
     engine::RefPtr<ZhanYiView> hold(this);
-    panels()->close(kViewId);
-    panels()->open(kSweepViewId, PanelArgs{0, 0, 0, params});
+    panels()->close(ViewIds::kZhanYi);
+    panels()->open(ViewIds::kBattleStartSaoDang, PanelArgs{0, 0, 0, params});
 }
 
 void ZhanYiView::onFrameClosed() {

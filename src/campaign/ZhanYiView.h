@@ -28,7 +28,6 @@ class XButton;
 
 class ZhanYiView : public BaseView {
 public:
-    static constexpr int kViewId = 251;
     static constexpr int kBattles = 5;
     static constexpr int kResetType = 91015;
     static constexpr int kContainerTag = 20;

@@ -1,6 +1,7 @@
 #include "chat/ChatView.h"
 
 #include "buildings/BuildLayerController.h"
+#include "buildings/BuildingsViewIds.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "chat/ChatIconTip.h"
@@ -17,7 +18,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kPlayerCardViewId = 280;
 
 BuildLayerController* hub() {
     return Singleton<CityContext>::instance()->getBuildLayerController();
@@ -60,7 +60,7 @@ void ChatView::clickMenuLook(Object* id) {
     if (userId <= 0) return;
     closeChat(nullptr);
     if (userId == Singleton<PlayerInfo>::instance()->getID()) {
-        if (!panels()->open(kPlayerCardViewId)) return;
+        if (!panels()->open(ViewIds::kPlayerInfo)) return;
         if (BuildLayerController* h = hub()) h->removeRoleButtomMenuItem();
         return;
     }

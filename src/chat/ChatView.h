@@ -12,7 +12,6 @@
 
 class ChatView : public engine::Layer {
 public:
-    static constexpr int kOwnCardViewId = 280;
     static constexpr int kFriendCardOperation = 30;
 
     static ChatView* create();

@@ -1,18 +1,18 @@
 #include "city/CityPanels.h"
 
+#include "activities/ActivitiesViewIds.h"
 #include "arena/BattleReportPanel.h"
 #include "campaign/FightPanel.h"
-#include "city/CityScene.h"
+#include "city/CityViewIds.h"
 #include "city/GameMainMenuPanel.h"
-#include "city/MainUI.h"
 #include "city/QuickFun.h"
+#include "rewards/RewardsViewIds.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
 
 namespace {
-constexpr int kMonthCardsViewId = 356;
 
 // The battle entry tabs: the battle modes, then the battle reports; the guide then points into the modes.
 void openBattleEntryTabs() {
@@ -33,17 +33,17 @@ void openBattleEntryTabs() {
     tab->addFun(fight, callfuncO_selector(FightPanel::toUpdataEntryState), nullptr);
     tab->addFun(reports, callfuncO_selector(BattleReportPanel::callBattleReportFromService), nullptr);
     tab->switchTo(0);
-    panels()->PopUpView(tab, MainUI::kBattleEntryViewId, {});
+    panels()->PopUpView(tab, ViewIds::kBattleEntry, {});
     fight->newTaskindex();
 }
 
 // The sign-in and the month cards as two tabs, once the target panel has gone; the pages are the
 // activities' and the rewards' own panels, made by their ids.
 void openSignInTabs() {
-    panels()->close(CityScene::kTargetSystemViewId);
+    panels()->close(ViewIds::kActivities);
     PanelCatalog& catalog = PanelCatalog::shared();
-    engine::RefPtr<BaseView> signIn(catalog.make(CityScene::kSignInTabsViewId, {.panel = "SignIn_New"}));
-    engine::RefPtr<BaseView> monthly(catalog.make(kMonthCardsViewId));
+    engine::RefPtr<BaseView> signIn(catalog.make(ViewIds::kSignInTabs, {.panel = "SignIn_New"}));
+    engine::RefPtr<BaseView> monthly(catalog.make(ViewIds::kRewardByMonth));
     if (!signIn || !monthly) return;
     xTab* tabs = xTab::create(signIn->getContentSize(), 2);
     if (!tabs) return;
@@ -54,31 +54,31 @@ void openSignInTabs() {
     tabs->initWithLayers(signIn.get(), monthly.get(), nullptr);
     tabs->switchTo(0);
     signIn->setTouchEnabled(true);
-    panels()->PopUpView(tabs, CityScene::kSignInTabsViewId, {.style = 4});
+    panels()->PopUpView(tabs, ViewIds::kSignInTabs, {.style = 4});
 }
 
 } // namespace
 
 void registerCityPanels(PanelCatalog& catalog) {
-    catalog.add({.viewId = GameMainMenuPanel::kViewId,
+    catalog.add({.viewId = ViewIds::kGameMainMenu,
                  .name = "GameMainMenuPanel",
                  .make = [](const PanelArgs&) -> BaseView* { return GameMainMenuPanel::create(); },
                  .titleKey = "gamemenuMainMenuTile"});
     // The guide's marks go on the menu once it is up.
     catalog.add(
-        {.viewId = QuickFun::kViewId,
+        {.viewId = ViewIds::kQuickFun,
          .name = "QuickFun",
          .make = [](const PanelArgs&) -> BaseView* { return QuickFun::create(); },
          .titleKey = QuickFun::kTitleKey,
          .shown = [](BaseView* menu, const PanelArgs&) { static_cast<QuickFun*>(menu)->NewindexTask(); }});
-    catalog.add({.viewId = CityScene::kSignInTabsViewId,
-                 .name = "sign-in tabs",
-                 .open = [](const PanelArgs&) { openSignInTabs(); }});
-    catalog.add({.viewId = MainUI::kBattleEntryViewId,
-                 .name = "battle entry tabs",
-                 .open = [](const PanelArgs&) { openBattleEntryTabs(); }});
+    catalog.add({.viewId = ViewIds::kSignInTabs, .name = "sign-in tabs", .open = [](const PanelArgs&) {
+                     openSignInTabs();
+                 }});
+    catalog.add({.viewId = ViewIds::kBattleEntry, .name = "battle entry tabs", .open = [](const PanelArgs&) {
+                     openBattleEntryTabs();
+                 }});
     // The battle reports of the battle report model.
-    catalog.add({.viewId = CityScene::kBattleReportViewId,
+    catalog.add({.viewId = ViewIds::kBattleReport,
                  .name = "BattleReportPanel",
                  .make = [](const PanelArgs&) -> BaseView* {
                      BattleReportPanel* panel = BattleReportPanel::create();

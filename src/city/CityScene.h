@@ -85,9 +85,6 @@ public:
 
     static constexpr int kLowerLayerTag = 66;
     static constexpr int kBottomMenuLayerTag = 76;
-    static constexpr int kSignInTabsViewId = 331;
-    static constexpr int kTargetSystemViewId = 330;
-    static constexpr int kTaskViewId = 162;
 
     // --- city battle entries (CityScene_battle.cpp) ------------------------------------------------------
     // Each entry sends one request (the game server's through the scene's request desk, one at a time,
@@ -105,7 +102,6 @@ public:
     };
     // The cloud the transition shows when it leaves the city for a battle.
     enum CloudKind { kCloudFight = 1 };
-    static constexpr unsigned int kBattleReportViewId = 400;
     void loginDefenseScene(engine::Object* obj);
     void enterDefenseScene(engine::Object* obj);
     void onGetDEFinfo(engine::Object* reply);

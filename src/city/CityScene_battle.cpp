@@ -2,6 +2,7 @@
 // scene switch (CloudScene, TransitionScene) or opens the battle report.
 #include "arena/BattleReportControl.h"
 #include "city/CityScene.h"
+#include "city/CityViewIds.h"
 #include "city/cityLeaveState.h"
 #include "core/scenes/CloudScene.h"
 #include "core/scenes/TransitionScene.h"
@@ -115,7 +116,7 @@ void CityScene::onGetBRinfo(engine::Object* reply) {
     engine::Dictionary* dict = asReply(reply);
     if (!dict) return;
     Singleton<BattleReportControl>::instance()->getBattleReportFromService(dict);
-    Singleton<PopUpViewManager>::instance()->open(kBattleReportViewId);
+    Singleton<PopUpViewManager>::instance()->open(ViewIds::kBattleReport);
 }
 
 void CityScene::loginBattlePVPScene(int arenaType) {

@@ -12,6 +12,7 @@
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "guide/GuideViewIds.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskDialog.h"
 #include "guide/model/TaskListModel.h"
@@ -48,7 +49,7 @@ bool guideHoldsTaskPushes() {
 // tab view from that level on; null when the open panel is neither. It takes the finished ids through
 // its update.
 BaseView* openTaskPanel() {
-    BaseView* panel = Singleton<PopUpViewManager>::instance()->getPanelById(CityScene::kTaskViewId);
+    BaseView* panel = Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTask);
     if (!panel) return nullptr;
     auto* tabs = dynamic_cast<xTab*>(panel);
     PlayerInfo* player = Singleton<PlayerInfo>::instance();

@@ -1,6 +1,7 @@
 // The city's start on "CITY_SCENE_SWITCH_OVER" and the panels that follow a login.
 #include "city/CityContext.h"
 #include "city/CityScene.h"
+#include "city/CityViewIds.h"
 #include "city/FunctionTip.h"
 #include "city/MainUI.h"
 #include "config/TaskCfg.h"
@@ -16,11 +17,11 @@
 #include "login/AnnouncementPanel.h"
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
+#include "rewards/RewardsViewIds.h"
 #include "shop/WellRecieved.h"
 #include "ui/PopUpViewManager.h"
 
 namespace {
-constexpr int kImproveAbilityViewId = 353;
 
 CityContext* cityContext() {
     return Singleton<CityContext>::instance();
@@ -122,7 +123,7 @@ bool CityScene::showTargetSystemEveryDayFirstLogin() {
 void CityScene::showImproveAbilityTipPanel() {
     if (player()->getGuideAbilityFlag() != 1 || player()->getLevel() < 16 || !noGuideTask()) return;
     removeBottomMenus();
-    panels()->open(kImproveAbilityViewId);
+    panels()->open(ViewIds::kImproveAbilityTip);
     Singleton<TaskIndexController>::instance()->setFistDlalogue(0);
 }
 
@@ -144,7 +145,7 @@ void CityScene::showLoginNotice() {
 }
 
 void CityScene::showSignInTabs() {
-    panels()->open(kSignInTabsViewId);
+    panels()->open(ViewIds::kSignInTabs);
 }
 
 bool CityScene::isShowAntiAddiction() {

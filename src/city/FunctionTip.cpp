@@ -1,6 +1,9 @@
 #include "city/FunctionTip.h"
 
+#include "arena/ArenaViewIds.h"
 #include "arena/model/RankFightModel.h"
+#include "buildings/BuildingsViewIds.h"
+#include "campaign/CampaignViewIds.h"
 #include "city/CityContext.h"
 #include "city/FunctionTipCallFunc.h"
 #include "city/MainUI.h"
@@ -11,9 +14,11 @@
 #include "engine/Layer.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "friends/FriendsViewIds.h"
 #include "guide/NewIndexController.h"
 #include "net/NetMessage.h"
 #include "resources/LanguageManager.h"
+#include "rewards/RewardsViewIds.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
@@ -24,11 +29,6 @@ namespace {
 constexpr int kNotice = 2;
 constexpr int kTip = 1;
 constexpr float kRefusalToastSeconds = 2.0f;
-// The panels the tips lead to.
-constexpr int kCampaignViewId = 241;
-constexpr int kInteractionViewId = 562;
-constexpr int kTrainingViewId = 170;
-constexpr int kGalleryViewId = 346;
 } // namespace
 
 FunctionTip* FunctionTip::create(MainUI* mainUI) {
@@ -117,11 +117,11 @@ void FunctionTip::callFunc(Object*) {
             params->setObject(Integer::create(1), "mapId");
             params->setObject(Integer::create(1), "storyId");
             params->setObject(Integer::create(1), "hideReturn");
-            cityPort().openViewByViewId(0, kCampaignViewId, 0, 0, params);
+            cityPort().openViewByViewId(0, ViewIds::kWorldMap, 0, 0, params);
             break;
         }
         case 4:
-            panels()->open(kInteractionViewId);
+            panels()->open(ViewIds::kInteraction);
             break;
         case 5:
             m_bWaitingRank =
@@ -134,10 +134,10 @@ void FunctionTip::callFunc(Object*) {
         case 7:
         case 8:
             // The training ground of no building, on no general.
-            panels()->open(kTrainingViewId);
+            panels()->open(ViewIds::kTraining);
             break;
         case 9:
-            panels()->open(kGalleryViewId);
+            panels()->open(ViewIds::kGallery);
             break;
         default:
             break;
@@ -152,7 +152,7 @@ void FunctionTip::onGetRankFightInfo(Object* reply) {
     if (auto* message = dynamic_cast<Dictionary*>(reply)) {
         Singleton<RankFightModel>::instance()->getModelInfo(message);
         // The drill-ground window on its arena page.
-        panels()->open(kRankViewId);
+        panels()->open(ViewIds::kPlayPorce);
     }
     removeIfEmpty();
 }

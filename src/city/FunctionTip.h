@@ -29,7 +29,6 @@ public:
     static constexpr int kAskType = 13011;
     static constexpr int kRankFightType = 24001;
     static constexpr int kDialogTag = 1;
-    static constexpr int kRankViewId = 401;
 
     // mainUI: the main interface that asked (null from the city scene).
     static FunctionTip* create(MainUI* mainUI);

@@ -1,5 +1,6 @@
 #include "city/GainGroundCell.h"
 
+#include "activities/ActivitiesViewIds.h"
 #include "city/CityContext.h"
 #include "city/GetAwardPrompt.h"
 #include "city/TopUI.h"
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr const char* kSheet = "MainUI.plist";
-constexpr int kActivitiesHubViewId = 330;
 constexpr int kGalleryType = 8;
 
 // The panels the icons open, by their catalog rows (frame and title): type, view id, the panel of a
@@ -168,7 +168,7 @@ void GainGroundCell::onClick(engine::Object*) {
     const EntryPanel* row = entryPanel(m_nType);
     if (!row) return;
     if (m_nType == kDailyTaskType) Singleton<CityContext>::instance()->closeFriendList(false);
-    if (row->closesHub) panels()->close(kActivitiesHubViewId);
+    if (row->closesHub) panels()->close(ViewIds::kActivities);
     if (!panels()->open(row->viewId, {.panel = row->panel})) return;
     // The gallery takes touches.
     if (m_nType == kGalleryType)

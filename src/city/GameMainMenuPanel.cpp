@@ -1,5 +1,6 @@
 #include "city/GameMainMenuPanel.h"
 
+#include "city/CityViewIds.h"
 #include "city/GameMainMenuPanelCell.h"
 #include "engine/Create.h"
 #include "engine/Log.h"
@@ -36,7 +37,7 @@ GameMainMenuPanel* GameMainMenuPanel::create() {
 }
 
 void GameMainMenuPanel::open() {
-    panels()->open(kViewId);
+    panels()->open(ViewIds::kGameMainMenu);
 }
 
 void GameMainMenuPanel::initView() {

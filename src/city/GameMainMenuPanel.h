@@ -23,7 +23,6 @@ class ZZ_TableView;
 
 class GameMainMenuPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr unsigned int kViewId = 240;
     static constexpr int kColumns = 4;
     // The scroll marks, root tags 2 and 3.
     static constexpr int kScrollMarkFirstTag = 2;

@@ -1,10 +1,13 @@
 #include "city/GameMainMenuPanelCell.h"
 
+#include "arena/ArenaViewIds.h"
 #include "city/CityContext.h"
+#include "city/CityViewIds.h"
 #include "city/GameMainMenuPanel.h"
 #include "city/MainUI.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
+#include "core/views/CoreViewIds.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -25,9 +28,6 @@
 namespace {
 constexpr int kClickSound = 22;
 constexpr float kPressedScale = 1.2f;
-// The panels the entries open; their rows return to this menu.
-constexpr int kLeaderboardViewId = 79;
-constexpr int kVolumeViewId = 109;
 } // namespace
 
 GameMainMenuPanelCell* GameMainMenuPanelCell::create(int index, int unused) {
@@ -131,16 +131,16 @@ void GameMainMenuPanelCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
 }
 
 void GameMainMenuPanelCell::showPanel(int id) {
-    panels()->close(GameMainMenuPanel::kViewId);
+    panels()->close(ViewIds::kGameMainMenu);
     MusicController* music = Singleton<MusicController>::instance();
     music->playEffect(kClickSound);
     switch (id) {
     case kEntryLeaderboard:
-        panels()->open(kLeaderboardViewId);
+        panels()->open(ViewIds::kRankingEntrance);
         break;
     case kEntryVolume:
         music->playEffect(kClickSound);
-        panels()->open(kVolumeViewId);
+        panels()->open(ViewIds::kMusicVolumeControl);
         break;
     case kEntryFeatureTip:
         Singleton<TaskIndexController>::instance()->setFistDlalogue(1);

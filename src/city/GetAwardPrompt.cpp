@@ -1,5 +1,7 @@
 #include "city/GetAwardPrompt.h"
 
+#include "activities/ActivitiesViewIds.h"
+#include "arena/ArenaViewIds.h"
 #include "arena/model/RankFightModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -19,6 +21,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "rewards/RewardsViewIds.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -40,9 +43,6 @@ constexpr int kEffectFrames = 11;
 constexpr float kEffectDelay = 0.1f;
 constexpr float kEffectScale = 1.2f;
 constexpr float kMaxPushDelay = 3.0f;
-// The panels the prompt opens.
-constexpr int kGrowUpViewId = 334;
-constexpr int kTargetSystemViewId = 355;
 
 bool addSheet(const char* name) {
     const char* path = Singleton<PathManager>::instance()->getPListFilePath(name);
@@ -259,8 +259,8 @@ void GetAwardPrompt::setButtonPriority(int priority, bool flag) {
 void GetAwardPrompt::callbackBtn() {
     switch (m_type) {
     case kAwardGrowUp:
-        panels()->close(kGrowUpCloseViewId);
-        panels()->open(kGrowUpViewId);
+        panels()->close(ViewIds::kActivities);
+        panels()->open(ViewIds::kGrowUpReward);
         break;
     case kAwardYanWuChang:
         // One claim at a time, until its reply or the time-out.
@@ -269,7 +269,7 @@ void GetAwardPrompt::callbackBtn() {
         break;
     case kAwardTodayTarget:
         panels()->removeAllView();
-        panels()->open(kTargetSystemViewId);
+        panels()->open(ViewIds::kTargetSystem);
         break;
     case kAwardNone:
         break;
@@ -289,7 +289,7 @@ void GetAwardPrompt::showDrillGround(Object* reply) {
     if (!accepted) return;
     Singleton<RankFightModel>::instance()->getModelInfo(accepted);
     panels()->removeAllView();
-    panels()->open(kDrillGroundViewId, {.first = kDrillGroundRewardsPage});
+    panels()->open(ViewIds::kPlayPorce, {.first = kDrillGroundRewardsPage});
 }
 
 void GetAwardPrompt::haveYWCAward(Object*) {

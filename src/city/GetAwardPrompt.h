@@ -41,8 +41,6 @@ public:
     static constexpr const char* kPush = "1100";
     static constexpr int kTargetLevel = 146;
     static constexpr int kTargetFightPower = 145;
-    static constexpr unsigned int kGrowUpCloseViewId = 330;
-    static constexpr unsigned int kDrillGroundViewId = 401;
     // The drill-ground window's pages (PanelArgs::first of its row): the arena, the rank rewards.
     static constexpr int kDrillGroundArenaPage = 0;
     static constexpr int kDrillGroundRewardsPage = 1;

@@ -47,13 +47,6 @@ public:
     static constexpr int kAbilityUpgradeTag = 10002;
     static constexpr int kGuideCellTag = 201;
     static constexpr int kFunTipTopZ = 100;
-    // View ids of the panels the entries open.
-    static constexpr unsigned int kBattleEntryViewId = 349;
-    static constexpr unsigned int kQuickMenuViewId = 600;
-    static constexpr unsigned int kTargetViewId = 355;
-    static constexpr unsigned int kRankingViewId = 79;
-    static constexpr unsigned int kVipViewId = 234;
-    static constexpr unsigned int kCurrencyViewId = 161;
     enum LayoutTag {
         kActionBox = 1,
         kSoldierBox = 2,
@@ -251,9 +244,6 @@ private:
 
     // --- task icon, treasure box, welfare entries and boss entries (MainUI_tasks.cpp) ---------------
 public:
-    static constexpr int kTaskViewId = 162;
-    static constexpr int kActivitiesViewId = 330;
-    static constexpr int kLegionWarViewId = 510;
     static constexpr int kTreasureRequest = 23001;
     static constexpr int kBossRoomRequest = 96001;
 

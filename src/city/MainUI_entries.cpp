@@ -1,6 +1,8 @@
 // The main interface's entries: the panels, menus and chat its buttons open, the buff button and list,
 // the feature-tip icon and the chat-entrance animation.
+#include "activities/ActivitiesViewIds.h"
 #include "activities/RechargeMgr.h"
+#include "arena/ArenaViewIds.h"
 #include "buildings/UPLevelDialog.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
@@ -9,6 +11,7 @@
 #include "city/BuyActionPoint.h"
 #include "city/BuySoldier.h"
 #include "city/CityContext.h"
+#include "city/CityViewIds.h"
 #include "city/MainUI.h"
 #include "city/TopUI.h"
 #include "core/CityPort.h"
@@ -26,9 +29,11 @@
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "shop/ShopViewIds.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/SystemTip.h"
+#include "ui/UiViewIds.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZoomEffectButton.h"
 
@@ -84,7 +89,7 @@ void MainUI::clickAttackHD(engine::Object*) {
     guide->removeNewIndex();
     removeRoleMenu();
     removeBuildMenus();
-    panels()->open(kBattleEntryViewId);
+    panels()->open(ViewIds::kBattleEntry);
 }
 
 void MainUI::clickBuildHD(engine::Object*) {
@@ -96,7 +101,7 @@ void MainUI::clickBuildHD(engine::Object*) {
     Singleton<CityContext>::instance()->closeFriendList(false);
     clearBottomMenuWithDialog();
     removeBuildMenus();
-    panels()->open(kQuickMenuViewId);
+    panels()->open(ViewIds::kQuickFun);
 }
 
 void MainUI::clickChatenter(engine::Object*) {
@@ -120,18 +125,18 @@ void MainUI::openTargetSystem() {
     removeRoleMenu();
     removeBuildMenus();
     task->setFistDlalogue(1);
-    panels()->open(kTargetViewId);
+    panels()->open(ViewIds::kTargetSystem);
     if (ZoomEffectButton* button = m_pTargetSysBtn.get()) button->stopAction();
 }
 
 void MainUI::openGanmePanel(engine::Object*) {
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    panels()->open(kRankingViewId);
+    panels()->open(ViewIds::kRankingEntrance);
 }
 
 void MainUI::clickVipHD(engine::Object*) {
     if (!guideCompleted()) return;
-    panels()->open(kVipViewId);
+    panels()->open(ViewIds::kVip);
 }
 
 void MainUI::clickHeadHD(engine::Object*) {
@@ -153,7 +158,7 @@ void MainUI::clickHeadHD(engine::Object*) {
 
 void MainUI::otherMoney(engine::Object*) {
     // The recharge window (the gold shop and the VIP panel) under the shop's shared id.
-    panels()->open(kCurrencyViewId, {.panel = "recharge window"});
+    panels()->open(ViewIds::kResourcePurchase, {.panel = "recharge window"});
 }
 
 void MainUI::clickChargeHD(engine::Object*) {

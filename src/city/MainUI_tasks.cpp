@@ -3,7 +3,9 @@
 //
 // Every node these handlers touch may be missing (a layout without it, a row not built yet): the step
 // that needs it is logged or skipped. Replies succeed only with "flag" 1; nothing changes on any other.
+#include "activities/ActivitiesViewIds.h"
 #include "activities/UpdatePacksTime.h"
+#include "boss/BossViewIds.h"
 #include "bridge/VerifyMgr.h"
 #include "city/BaoXiangIcon.h"
 #include "city/CityContext.h"
@@ -28,6 +30,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "guide/GuideViewIds.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "legion/LegionController.h"
@@ -126,7 +129,7 @@ void MainUI::clicktaskHD(engine::Object*) {
         engine::log("MainUI::clicktaskHD endRecordMgr()=true");
     }
     engine::log("clicktaskHD");
-    if (panels()->getPanelById(kTaskViewId)) return;
+    if (panels()->getPanelById(ViewIds::kTask)) return;
     Singleton<TaskIndexController>::instance()->removeTaskHand();
     guide->removeNewIndex();
     cityPort().removeBuildButtomMenuItem();
@@ -136,7 +139,7 @@ void MainUI::clicktaskHD(engine::Object*) {
     if (MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI())
         mainUI->removeNewTaskIcon(mainUI->m_nTaskIconState);
     // The task list is asked for once the panel is up.
-    panels()->open(kTaskViewId);
+    panels()->open(ViewIds::kTask);
 }
 
 void MainUI::applyTaskLook(bool taskLook) {
@@ -252,10 +255,10 @@ void MainUI::callTreasureChest(engine::Object* object) {
     // places the guide's pointer on it.
     if (global->getUngetGiftNum() > 0) {
         if (markflag == 104) tab = 1;
-        panels()->open(kActivitiesViewId,
+        panels()->open(ViewIds::kActivities,
                        {.first = tab, .obj = reply, .panel = "reward and activities tabs"});
     } else {
-        panels()->open(kActivitiesViewId, {.obj = reply});
+        panels()->open(ViewIds::kActivities, {.obj = reply});
     }
     global->setChestMark(0);
     UpdateGiftNum();
@@ -467,5 +470,5 @@ void MainUI::endLegionWar(engine::Object*) {
 }
 
 void MainUI::ResponseLegionWar() {
-    panels()->open(kLegionWarViewId);
+    panels()->open(ViewIds::kLegionFighting);
 }

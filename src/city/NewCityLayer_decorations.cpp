@@ -24,6 +24,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "friends/FriendsViewIds.h"
 #include "friends/TalkButton.h"
 #include "friends/VisitsController.h"
 #include "guide/TaskIndexController.h"
@@ -46,7 +47,6 @@
 namespace {
 constexpr int kFramesPerLoop = 12;
 constexpr float kDecorationDelay = 0.1f;
-constexpr int kGoodWineViewId = 310;
 // A friend's follow stays up longer than the usual toast.
 constexpr float kFollowToastSeconds = 2.0f;
 constexpr int kFlowerGoodsId = 1501;
@@ -312,7 +312,7 @@ void NewCityLayer::clickGoodWineBtn(engine::Object* sender) {
     const int generalId = button->getTag();
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
     Singleton<CityContext>::instance()->closeFriendList(true);
-    cityPort().openViewByViewId(0, kGoodWineViewId, 0, generalId, nullptr);
+    cityPort().openViewByViewId(0, ViewIds::kGeneralTalkLog, 0, generalId, nullptr);
     for (int p = 1; p <= kPlatformCount; ++p)
         if (m_platformGenerals[p - 1] > 0) removeGoodWineBtn(m_platformGenerals[p - 1]);
     Singleton<BuildListModel>::instance()->clearInteractGids();

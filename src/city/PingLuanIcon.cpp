@@ -10,6 +10,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/NetMessage.h"
+#include "tower/TowerViewIds.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -28,7 +29,6 @@ constexpr int kButtonHolderTag = 1;
 constexpr int kLabelTag = 2;
 constexpr int kPacificationFunction = 8;
 constexpr int kTaskViewToClose = 349;
-constexpr int kLimitTimeWarViewId = 100005;
 constexpr int kOnColour = 41;
 constexpr int kOffColour = 1006;
 
@@ -160,5 +160,5 @@ void PingLuanIcon::openView(Object*) {
     if (!isVisible()) return;
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
     panels()->close(kTaskViewToClose);
-    panels()->open(kLimitTimeWarViewId);
+    panels()->open(ViewIds::kLimitTimeWar);
 }

@@ -1,5 +1,8 @@
 #include "city/QuickFun.h"
 
+#include "barracks/BarracksViewIds.h"
+#include "buildings/BuildingsViewIds.h"
+#include "city/CityViewIds.h"
 #include "city/QuickFunCell.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
@@ -9,8 +12,10 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
+#include "generals/GeneralsViewIds.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "recruit/RecruitViewIds.h"
 #include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
@@ -28,12 +33,6 @@ constexpr int kGenerals = 11;
 constexpr int kClickSound = 22;
 constexpr int kMaxUnscrolledColumns = 4;
 constexpr int kFormationTabs = 2;
-// The panels the entries open.
-constexpr int kRecruitViewId = 102;
-constexpr int kFormationViewId = 103;
-constexpr int kScienceViewId = 170;
-constexpr int kSealedBooksViewId = 183;
-constexpr int kGeneralsViewId = 553;
 
 TaskIndexController* taskGuide() {
     return Singleton<TaskIndexController>::instance();
@@ -52,8 +51,8 @@ QuickFun* QuickFun::create() {
 }
 
 QuickFun* QuickFun::openQuickFun() {
-    if (!panels()->open(kViewId)) return nullptr;
-    return dynamic_cast<QuickFun*>(panels()->getPanelById(kViewId));
+    if (!panels()->open(ViewIds::kQuickFun)) return nullptr;
+    return dynamic_cast<QuickFun*>(panels()->getPanelById(ViewIds::kQuickFun));
 }
 
 QuickFun::QuickFun() {
@@ -174,15 +173,15 @@ void QuickFun::toClickEntry(int column, int entryTag) {
     if (id < 0) return;
     // Closing the menu may drop the manager's hold on it.
     engine::RefPtr<QuickFun> hold(this);
-    panels()->close(kViewId);
+    panels()->close(ViewIds::kQuickFun);
     runEntry(id);
 }
 
 void QuickFun::runEntry(int id) {
     switch (id) {
     case kRecruit:
-        panels()->close(kViewId);
-        panels()->open(kRecruitViewId);
+        panels()->close(ViewIds::kQuickFun);
+        panels()->open(ViewIds::kGeneralsRecruited);
         break;
     case kFormation:
         openFormation();
@@ -192,14 +191,14 @@ void QuickFun::runEntry(int id) {
         break;
     case kSealedBooks:
         taskGuide()->setTempValue(0);
-        panels()->open(kSealedBooksViewId);
+        panels()->open(ViewIds::kSealedNewBook);
         break;
     case kScience:
-        panels()->open(kScienceViewId, {.panel = "BarracksNewScience"});
+        panels()->open(ViewIds::kTraining, {.panel = "BarracksNewScience"});
         break;
     case kGenerals:
         // The general window on its details and skills.
-        panels()->open(kGeneralsViewId);
+        panels()->open(ViewIds::kGeneralsInfoControl);
         break;
     default:
         break;
@@ -216,7 +215,7 @@ void QuickFun::openFormation() {
     // A guide value naming no tab shows the first one.
     if (index >= kFormationTabs) index = 0;
     // The city's formation (mode 1), asking for its generals at once.
-    panels()->open(kFormationViewId, {.first = 1, .second = index});
+    panels()->open(ViewIds::kEmbattle, {.first = 1, .second = index});
 }
 
 engine::Sprite* QuickFun::getLogoByType(int id) {

@@ -29,7 +29,6 @@ class ZZ_TableView;
 
 class QuickFun : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 600;
     static constexpr const char* kLayoutFile = "QuickFun.ccbi";
     static constexpr const char* kTitleKey = "quickFunTile";
     static constexpr int kListAreaTag = 1;

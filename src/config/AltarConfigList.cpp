@@ -1,4 +1,5 @@
 #include "config/AltarConfigList.h"
+#include "engine/Create.h"
 
 #include "config/AltarConfig.h"
 #include "config/base/TableFile.h"
@@ -25,8 +26,7 @@ AltarConfig* AltarConfigList::getAltarList(int kind, int type, int id) {
     for (engine::DictElement* e : *awards) {
         if (TableRow::toInt(e->getStrKey()) != id) continue;
         // The row that matched, also when its key is not the plain decimal text of the id.
-        auto* cfg = new AltarConfig(TableRow::asDictionary(e->getObject()));
-        cfg->autorelease();
+        auto* cfg = engine::create<AltarConfig>(TableRow::asDictionary(e->getObject()));
         return cfg;
     }
     return nullptr;

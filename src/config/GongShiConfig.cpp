@@ -56,8 +56,7 @@ engine::Dictionary* GongShiConfig::wallRow(int wallLevel) {
 }
 
 GongShiCfg* GongShiConfig::getFtCfgByWallLevel(int wallLevel) {
-    auto* cfg = new GongShiCfg(wallRow(wallLevel));
-    cfg->autorelease();
+    auto* cfg = engine::create<GongShiCfg>(wallRow(wallLevel));
     CJsonPrintObject::Print(cfg);
     return cfg;
 }

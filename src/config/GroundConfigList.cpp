@@ -1,4 +1,5 @@
 #include "config/GroundConfigList.h"
+#include "engine/Create.h"
 
 #include "config/GroundConfig.h"
 #include "config/GroundSpeedConfig.h"
@@ -22,8 +23,7 @@ void GroundConfigList::setGroundListInfo() {
     for (int level = 1; level <= n; ++level) {
         engine::Dictionary* row = TableRow::child(m_pGroundFile.get(), level);
         if (!row) continue;
-        auto* cfg = new GroundConfig(row);
-        cfg->autorelease();
+        auto* cfg = engine::create<GroundConfig>(row);
         insertGroundInfo(cfg, level);
     }
 }
@@ -39,8 +39,7 @@ void GroundConfigList::setGroundSpeedListInfo() {
     for (int i = 0; i < m; ++i) {
         engine::Dictionary* row = TableRow::child(m_pSpeedFile.get(), 60LL * i);
         if (!row) continue;
-        auto* cfg = new GroundSpeedConfig(row);
-        cfg->autorelease();
+        auto* cfg = engine::create<GroundSpeedConfig>(row);
         m_pSpeeds->setObject(cfg, static_cast<intptr_t>(60 * i));
     }
 }

@@ -1,4 +1,5 @@
 #include "config/MakeLimitListModel.h"
+#include "engine/Create.h"
 
 #include "config/MakeLimitModel.h"
 #include "config/base/TableFile.h"
@@ -20,8 +21,7 @@ void MakeLimitListModel::setMakeLimitListInfo() {
     for (engine::Object* o : *rows) {
         engine::Dictionary* row = TableRow::asDictionary(o);
         if (!row) continue;
-        auto* model = new MakeLimitModel(row);
-        model->autorelease();
+        auto* model = engine::create<MakeLimitModel>(row);
         insertMakeLimtInfo(model);
     }
 }

@@ -1,10 +1,10 @@
 #include "config/SoldierBaseCfg.h"
+#include "engine/Create.h"
 
 #include "config/base/TableRow.h"
 
 SoldierBaseCfg* SoldierBaseCfg::create(const engine::Dictionary* row) {
-    auto* cfg = new SoldierBaseCfg(row);
-    cfg->autorelease();
+    auto* cfg = engine::create<SoldierBaseCfg>(row);
     return cfg;
 }
 

@@ -22,8 +22,7 @@ void TaskListCfg::setTasksListcfg() {
     for (engine::DictElement* e : *m_pFile) {
         engine::Dictionary* row = TableRow::asDictionary(e->getObject());
         if (!row) continue;
-        auto* task = new TaskCfg(row);
-        task->autorelease();
+        auto* task = engine::create<TaskCfg>(row);
         m_pMissions->setObject(task, static_cast<intptr_t>(task->getMissionId()));
     }
 }

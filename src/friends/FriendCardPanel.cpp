@@ -1,5 +1,6 @@
 #include "friends/FriendCardPanel.h"
 
+#include "academy/AcademyViewIds.h"
 #include "buildings/LuckListReturn.h"
 #include "engine/Create.h"
 #include "friends/FriendController.h"
@@ -30,5 +31,5 @@ void FriendCardPanel::backtoLuckNotice() {
         panels()->removeAllView();
         return;
     }
-    panels()->open(LuckListReturn::kListViewId, {.first = building, .second = type});
+    panels()->open(ViewIds::kLuckNotice, {.first = building, .second = type});
 }

@@ -11,8 +11,6 @@
 
 class FriendCardPanel : public BaseView {
 public:
-    static constexpr int kViewId = 175;
-
     static FriendCardPanel* create(int userId, const engine::Point& point);
     bool initCard(int userId, const engine::Point& point);
 

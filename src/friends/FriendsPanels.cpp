@@ -3,22 +3,19 @@
 #include "engine/Dictionary.h"
 #include "friends/FriendCardPanel.h"
 #include "friends/FriendController.h"
+#include "friends/FriendsViewIds.h"
 #include "friends/GeneralTalkLogPanel.h"
 #include "friends/InteractionPanel.h"
 #include "ui/PanelCatalog.h"
 
-namespace {
-constexpr int kInteractionViewId = 562;
-} // namespace
-
 void registerFriendsPanels(PanelCatalog& catalog) {
-    catalog.add({.viewId = kInteractionViewId,
+    catalog.add({.viewId = ViewIds::kInteraction,
                  .name = "InteractionPanel",
                  .make = [](const PanelArgs&) -> BaseView* { return InteractionPanel::create(); },
                  .titleKey = "interactionTitle",
                  .flags = PanelEntry::kNoToolBar});
     // The hub opens it with the 21005 reply's body and the general's id.
-    catalog.add({.viewId = GeneralTalkLogPanel::kViewId,
+    catalog.add({.viewId = ViewIds::kGeneralTalkLog,
                  .name = "GeneralTalkLogPanel",
                  .make = [](const PanelArgs& args) -> BaseView* {
                      GeneralTalkLogPanel* panel = GeneralTalkLogPanel::create();
@@ -27,7 +24,7 @@ void registerFriendsPanels(PanelCatalog& catalog) {
                  },
                  .titleKey = "talkLogTile"});
     // The card of a user (first), else of the friend opened last, reopened by its view id.
-    catalog.add({.viewId = FriendCardPanel::kViewId,
+    catalog.add({.viewId = ViewIds::kFriendCard,
                  .name = "FriendCardPanel",
                  .make = [](const PanelArgs& args) -> BaseView* {
                      const int user = args.first > 0

@@ -21,7 +21,6 @@ class ZZ_TableView;
 
 class GeneralTalkLogPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 310;
     // Rows in the layout's row template.
     static constexpr int kTemplateRows = 5;
 

@@ -1,5 +1,6 @@
 #include "gems/GemsPanels.h"
 
+#include "gems/GemsViewIds.h"
 #include "gems/Refined.h"
 #include "gems/Synthesis.h"
 #include "gems/Treasure.h"
@@ -30,7 +31,7 @@ void openTreasureWindow(int page, int previousMode) {
     tab->addFun(synthesis.get(), callfuncO_selector(Synthesis::refreshPage), nullptr);
     tab->addFun(refined.get(), callfuncO_selector(Refined::refreshPage), nullptr);
     mine->swithTab(tab);
-    Singleton<PopUpViewManager>::instance()->PopUpView(tab, Treasure::kViewId,
+    Singleton<PopUpViewManager>::instance()->PopUpView(tab, ViewIds::kTreasure,
                                                        {.title = panelText("treature")});
     tab->switchTo(page >= 0 && page <= 2 ? page : 0);
 }
@@ -38,12 +39,12 @@ void openTreasureWindow(int page, int previousMode) {
 
 void registerGemsPanels(PanelCatalog& catalog) {
     // The gem window on a page (first) with the gem bag's mode (second) for the refining page.
-    catalog.add({.viewId = Treasure::kViewId, .name = "Treasure", .open = [](const PanelArgs& args) {
+    catalog.add({.viewId = ViewIds::kTreasure, .name = "Treasure", .open = [](const PanelArgs& args) {
                      openTreasureWindow(args.first, args.second);
                  }});
     // The bag of a general (first) in a mode (second) for the gem window's general row (third): it
     // takes the gem list its opener hands it (obj), else asks for its own; leaving it goes back.
-    catalog.add({.viewId = TreasureLib::kViewId,
+    catalog.add({.viewId = ViewIds::kTreasureLib,
                  .name = "TreasureLib",
                  .make = [](const PanelArgs& args) -> BaseView* {
                      return TreasureLib::create(args.first, args.second, args.third);

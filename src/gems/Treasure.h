@@ -27,7 +27,6 @@ class xTab;
 
 class Treasure : public TreasureBase {
 public:
-    static constexpr int kViewId = 184;
     static constexpr int kGeneralCellTag = 1;
     static constexpr int kStarTag = 10;
 

@@ -9,6 +9,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/TableViewCell.h"
+#include "gems/GemsViewIds.h"
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
 #include "gems/model/NewTreasureModel.h"
@@ -223,7 +224,7 @@ void TreasureBase::getAwardList(engine::Object* reply) {
     int generalRow = 0;
     if (!bagArguments(generalId, mode, generalRow)) return;
     // The bag takes the gem window's place.
-    panels()->close(kWindowViewId);
-    panels()->open(kBagViewId,
+    panels()->close(ViewIds::kTreasure);
+    panels()->open(ViewIds::kTreasureLib,
                    {.first = generalId, .second = mode, .obj = bagList(reply), .third = generalRow});
 }

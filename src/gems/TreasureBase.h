@@ -36,8 +36,6 @@ class ZZ_TableView;
 
 class TreasureBase : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kWindowViewId = 184;
-    static constexpr int kBagViewId = 185;
     static constexpr int kTipTag = 133;
     static constexpr int kPropCellTag = 2;
 

@@ -16,6 +16,7 @@
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
 #include "guide/TaskIndexController.h"
+#include "inventory/InventoryViewIds.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/CellRow.h"
@@ -27,8 +28,6 @@
 #include "widgets/ZZ_TableView.h"
 
 namespace {
-// What leaving the bag reopens: the treasure panel (inventory).
-constexpr int kTreasurePanelViewId = 152;
 
 TaskIndexController* registry() {
     return Singleton<TaskIndexController>::instance();
@@ -403,5 +402,5 @@ void TreasureLib::BacktoTreasure() {
     }
     m_leave = {true, m_mode - 1, m_generalRow, previous};
     panels()->removeAllView();
-    panels()->open(kTreasurePanelViewId);
+    panels()->open(ViewIds::kArtTreasures);
 }

@@ -28,7 +28,6 @@ class TreasureLibCell;
 
 class TreasureLib : public TreasureBase {
 public:
-    static constexpr int kViewId = 185;
     static constexpr int kGridCellTag = 1;
     static constexpr int kPageSlots = 16;
 

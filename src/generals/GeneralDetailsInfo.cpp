@@ -16,6 +16,7 @@
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/TaskIndexController.h"
+#include "recruit/RecruitViewIds.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelCatalog.h"
@@ -30,7 +31,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kRisingStarViewId = 178;
 SpriteFrame* frameNamed(const std::string& name) {
     return SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(name);
 }
@@ -277,5 +277,5 @@ void GeneralDetailsInfo::callRisingStar() {
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
     // The star rising opens in the city.
     if (Singleton<CityContext>::instance()->getBuildLayerController())
-        panels()->open(kRisingStarViewId, PanelArgs{.obj = args});
+        panels()->open(ViewIds::kRisingStar, PanelArgs{.obj = args});
 }

@@ -28,7 +28,6 @@ class GeneralStrip;
 
 class GeneralExclusiveSkill : public BaseView {
 public:
-    static constexpr int kViewId = 100004;
     static constexpr int kOpenType = 17003;
     static constexpr int kRerollType = 17001;
     static constexpr int kSlots = 5;

@@ -26,7 +26,6 @@ class GeneralStrip;
 
 class GeneralForward : public BaseView {
 public:
-    static constexpr int kViewId = 179;
     static constexpr int kDataType = 15097;
     static constexpr int kAdvanceType = 15098;
     static constexpr int kMaxAdvance = 9;

@@ -34,7 +34,6 @@ class TrainSelect;
 
 class GeneralTrain : public BaseView {
 public:
-    static constexpr int kViewId = 153;
     static constexpr int kTrainType = 15010;
     static constexpr int kKeepType = 15011;
     static constexpr float kApplyDelay = 0.5f;

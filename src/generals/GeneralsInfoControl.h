@@ -17,6 +17,7 @@
 
 #include "core/base/Singleton.h"
 #include "engine/Array.h"
+#include "generals/GeneralsViewIds.h"
 #include "ui/BaseView.h"
 
 enum eOpenPanelType {
@@ -31,8 +32,6 @@ class GeneralExclusiveSkill;
 
 class GeneralsInfoControl : public BaseView, public Singleton<GeneralsInfoControl> {
 public:
-    static constexpr int kViewId = 553;
-    static constexpr int kSkillViewId = 100004;
     static constexpr int kOwnType = 15017;
     static constexpr int kOtherType = 15013;
 
@@ -64,7 +63,9 @@ public:
     // Another player's generals as the last reply gave them (empty for the player's own).
     engine::Array* getShownGenerals() const { return m_pShown.get(); }
 
-    static int viewIdOf(int type) { return type == kOpenPanelSkill ? kSkillViewId : kViewId; }
+    static int viewIdOf(int type) {
+        return type == kOpenPanelSkill ? ViewIds::kGeneralExclusiveSkill : ViewIds::kGeneralsInfoControl;
+    }
 
 private:
     int m_userId = 0;

@@ -5,6 +5,7 @@
 #include "generals/GeneralForward.h"
 #include "generals/GeneralTrain.h"
 #include "generals/GeneralsInfoControl.h"
+#include "generals/GeneralsViewIds.h"
 #include "generals/RecruitgMessage.h"
 #include "recruit/UserSkill.h"
 #include "ui/PanelCatalog.h"
@@ -24,9 +25,9 @@ void openGeneralsWindow(eOpenPanelType layout, int userId) {
     // The pages' one reference each goes to their frame or tab.
     auto skill = engine::RefPtr<GeneralExclusiveSkill>::adopt(new GeneralExclusiveSkill());
     if (layout == kOpenPanelSkill) {
-        panels()->PopUpView(skill.get(), GeneralsInfoControl::kSkillViewId,
+        panels()->PopUpView(skill.get(), ViewIds::kGeneralExclusiveSkill,
                             {.title = panelText("userspecialist")});
-        panels()->addCloseViewCallBack(GeneralsInfoControl::kSkillViewId, control,
+        panels()->addCloseViewCallBack(ViewIds::kGeneralExclusiveSkill, control,
                                        callfuncO_selector(GeneralsInfoControl::onWindowClosed), nullptr);
         control->showPages(nullptr, skill.get());
         return;
@@ -56,7 +57,7 @@ void openGeneralsWindow(eOpenPanelType layout, int userId) {
     }
     tab->switchTo(0);
     tab->setCloseCallBackFun(control, callfunc_selector(GeneralsInfoControl::onTabClosed));
-    panels()->PopUpView(tab, GeneralsInfoControl::kViewId, {.title = ""});
+    panels()->PopUpView(tab, ViewIds::kGeneralsInfoControl, {.title = ""});
     if (skills) skills->refresh();
     control->showPages(details, skill.get());
 }
@@ -66,7 +67,7 @@ void openGeneralsWindow(eOpenPanelType layout, int userId) {
 void registerGeneralsPanels(PanelCatalog& catalog) {
     // The general window: the layout the opener names (4 unless it names 3), for a player id or the
     // player's own.
-    catalog.add({.viewId = GeneralsInfoControl::kViewId,
+    catalog.add({.viewId = ViewIds::kGeneralsInfoControl,
                  .name = "GeneralsInfoControl",
                  .open = [](const PanelArgs& args) {
                      const eOpenPanelType layout = args.first == kOpenPanelInfoAndSkill
@@ -74,12 +75,12 @@ void registerGeneralsPanels(PanelCatalog& catalog) {
                                                        : kOpenPanelDetailAndSkill;
                      openGeneralsWindow(layout, args.second);
                  }});
-    catalog.add({.viewId = GeneralExclusiveSkill::kViewId,
+    catalog.add({.viewId = ViewIds::kGeneralExclusiveSkill,
                  .name = "GeneralExclusiveSkill",
                  .open = [](const PanelArgs& args) { openGeneralsWindow(kOpenPanelSkill, args.second); }});
     // The training window of a building (args.first): the common and card training tabs, each refreshed
     // when shown; the guide then points at the common page's button.
-    catalog.add({.viewId = GeneralTrain::kViewId, .name = "GeneralTrain", .open = [](const PanelArgs& args) {
+    catalog.add({.viewId = ViewIds::kGeneralTrain, .name = "GeneralTrain", .open = [](const PanelArgs& args) {
                      // The tab takes over the pages' references.
                      auto common = engine::RefPtr<GeneralTrain>::adopt(new GeneralTrain(args.first, 1));
                      auto card = engine::RefPtr<GeneralTrain>::adopt(new GeneralTrain(args.first, 3));
@@ -94,11 +95,11 @@ void registerGeneralsPanels(PanelCatalog& catalog) {
                      tab->addFun(common.get(), callfuncO_selector(GeneralTrain::refresh), nullptr);
                      tab->addFun(card.get(), callfuncO_selector(GeneralTrain::refresh), nullptr);
                      tab->switchTo(0);
-                     panels()->PopUpView(tab, GeneralTrain::kViewId, {.title = ""});
+                     panels()->PopUpView(tab, ViewIds::kGeneralTrain, {.title = ""});
                      common->PointToTrainBtnOrSetBtn();
                  }});
     // The advancement panel, asking its candidates once shown.
-    catalog.add({.viewId = GeneralForward::kViewId,
+    catalog.add({.viewId = ViewIds::kGeneralForward,
                  .name = "GeneralForward",
                  .make = [](const PanelArgs&) -> BaseView* { return GeneralForward::create(); },
                  .titleKey = "generalforward",
@@ -107,7 +108,7 @@ void registerGeneralsPanels(PanelCatalog& catalog) {
     // One offer of the recruiting hall in detail: the building and the offer's slot. Opened from the hall
     // (a return target given), its return reopens the hall.
     catalog.add(
-        {.viewId = RecruitgMessage::kViewId, .name = "RecruitgMessage", .open = [](const PanelArgs& args) {
+        {.viewId = ViewIds::kRecruitgMessage, .name = "RecruitgMessage", .open = [](const PanelArgs& args) {
              RecruitgMessage* panel = RecruitgMessage::create(args.first, args.second);
              if (!panel) return;
              PopUpOptions options{.title = panelText("generalInfo")};
@@ -115,6 +116,6 @@ void registerGeneralsPanels(PanelCatalog& catalog) {
                  options.target = panel;
                  options.openCallback = callfunc_selector(RecruitgMessage::backtoRecruitView);
              }
-             panels()->PopUpView(panel, RecruitgMessage::kViewId, options);
+             panels()->PopUpView(panel, ViewIds::kRecruitgMessage, options);
          }});
 }

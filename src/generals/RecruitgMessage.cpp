@@ -18,12 +18,14 @@
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
+#include "generals/GeneralsViewIds.h"
 #include "generals/SkillCell.h"
 #include "generals/SkillDescribe.h"
 #include "generals/SkillcfgInfo.h"
 #include "generals/model/GeneralListModel.h"
 #include "net/base/NetReply.h"
 #include "recruit/RecruitSheet.h"
+#include "recruit/RecruitViewIds.h"
 #include "recruit/model/RecruitModel.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -46,7 +48,6 @@ constexpr int kCellTag = 1;
 constexpr int kBarTag = 100;
 constexpr int kStripColumns = 3;
 constexpr float kToastSeconds = 2.0f;
-constexpr int kHallViewId = 102;
 constexpr const char* kStatKeys[] = {"mForceLabel", "mWitLabel", "mLeaderLabel", "mSpeedLabel"};
 
 GeneralConfig* rowOf(const RecruitModel* offer) {
@@ -65,8 +66,10 @@ RecruitgMessage* RecruitgMessage::create(int buildingId, int slot) {
 }
 
 void RecruitgMessage::showPanel(int buildingId, int slot, bool fromHall) {
-    panels()->open(
-        kViewId, PanelArgs{.first = buildingId, .second = slot, .returnViewId = fromHall ? kHallViewId : 0});
+    panels()->open(ViewIds::kRecruitgMessage,
+                   PanelArgs{.first = buildingId,
+                             .second = slot,
+                             .returnViewId = fromHall ? ViewIds::kGeneralsRecruited : 0});
 }
 
 bool RecruitgMessage::initView(int buildingId, int slot) {
@@ -369,7 +372,8 @@ void RecruitgMessage::hallRoad() {
     params->setObject(Integer::create(1), "viewindex");
     RefPtr<Dictionary> hold(params);
     PopUpViewManager* popups = Singleton<PopUpViewManager>::instance();
-    if (popups->getViewById(kViewId)) popups->removeViewById(kViewId, false, true, true);
+    if (popups->getViewById(ViewIds::kRecruitgMessage))
+        popups->removeViewById(ViewIds::kRecruitgMessage, false, true, true);
     if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->openView(params, 0, 0, nullptr);
 }

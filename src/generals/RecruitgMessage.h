@@ -37,7 +37,6 @@ class ZZ_TableView;
 
 class RecruitgMessage : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 107;
     static constexpr int kRecruitType = 15007;
     static constexpr int kInternalAffairsType = 15110;
     // The hub's operation that opens the recruiting hall.

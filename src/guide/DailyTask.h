@@ -8,7 +8,6 @@
 
 class DailyTask : public BaseView {
 public:
-    static constexpr int kViewId = 169;
     static constexpr int kDailyListRequest = 22102;
 
     static DailyTask* create();

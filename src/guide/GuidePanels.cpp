@@ -1,18 +1,19 @@
 #include "guide/GuidePanels.h"
 
 #include "guide/DailyTask.h"
+#include "guide/GuideViewIds.h"
 #include "guide/TaskView.h"
 #include "ui/PanelCatalog.h"
 
 // Every opener of the task panels asks for their lists once they are up.
 void registerGuidePanels(PanelCatalog& catalog) {
-    catalog.add({.viewId = TaskView::kViewId,
+    catalog.add({.viewId = ViewIds::kTask,
                  .name = "TaskView",
                  .make = [](const PanelArgs&) -> BaseView* { return TaskView::create(); },
                  .titleKey = "taskTitle",
                  .shown = [](BaseView* view, const PanelArgs&) { static_cast<TaskView*>(view)->refresh(); }});
     catalog.add(
-        {.viewId = DailyTask::kViewId,
+        {.viewId = ViewIds::kDailyTask,
          .name = "DailyTask",
          .make = [](const PanelArgs&) -> BaseView* { return DailyTask::create(); },
          .titleKey = "dailyTask",

@@ -10,7 +10,6 @@
 
 class TaskView : public BaseView {
 public:
-    static constexpr int kViewId = 162;
     static constexpr int kTaskListRequest = 22001;
 
     static TaskView* create();

@@ -37,7 +37,6 @@ class TreasureData;
 
 class ArtTreasures : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 152;
     static constexpr int kBagType = 13061;
     static constexpr int kPutOnType = 15015;
     static constexpr int kTakeOffType = 15016;

@@ -13,6 +13,7 @@
 #include "engine/TableViewCell.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "inventory/InventoryViewIds.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
 #include "inventory/model/EquipListModel.h"
@@ -66,8 +67,8 @@ BackpackPanel* BackpackPanel::create(BackpackTypeE kind) {
 }
 
 BackpackPanel* BackpackPanel::openBackpack() {
-    if (!panels()->open(kViewId)) return nullptr;
-    return dynamic_cast<BackpackPanel*>(panels()->getPanelById(kViewId));
+    if (!panels()->open(ViewIds::kBackpack)) return nullptr;
+    return dynamic_cast<BackpackPanel*>(panels()->getPanelById(ViewIds::kBackpack));
 }
 
 BackpackPanel::~BackpackPanel() = default;

@@ -42,7 +42,6 @@ enum BackpackTypeE { kBackpackAll = 0, kBackpackSorted = 1, kBackpackPropsFirst 
 
 class BackpackPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 180;
     static constexpr int kBagType = 13061;
     static constexpr int kExpandType = 13063;
     static constexpr int kSellType = 16004;

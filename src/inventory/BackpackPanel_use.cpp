@@ -4,11 +4,13 @@
 #include "barracks/BarracksController.h"
 #include "barracks/EmbattleView.h"
 #include "buildings/BuildLayerController.h"
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/DianJiangTai.h"
 #include "buildings/NewBuilding.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "city/CityContext.h"
+#include "city/CityViewIds.h"
 #include "city/NewCityLayer.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
@@ -25,15 +27,18 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "gems/BigTipPanel.h"
+#include "generals/GeneralsViewIds.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "inventory/ArtTreasures.h"
+#include "inventory/InventoryViewIds.h"
 #include "inventory/NumInputPanel.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
 #include "inventory/model/EquipListModel.h"
 #include "net/base/NetReply.h"
+#include "recruit/RecruitViewIds.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -51,12 +56,6 @@ constexpr int kProp = 2;
 constexpr int kGem = 10;
 constexpr int kGuideProcess = 11;
 constexpr int kMostProtection = 28800;
-constexpr int kQuickMenuViewId = 600;
-// The panels of other features that some props open.
-constexpr int kSkillsViewId = 100004;
-constexpr int kRecruitedViewId = 102;
-constexpr int kRisingStarViewId = 178;
-constexpr int kScienceViewId = 170;
 // Generals of a quality above this one light their platform.
 constexpr int kBestQuality = 4;
 
@@ -138,13 +137,13 @@ void BackpackPanel::onBtnUse() {
         }
         if (id == 1701 || id == 1721) {
             panels()->removeAllView();
-            panels()->open(kSkillsViewId);
+            panels()->open(ViewIds::kGeneralExclusiveSkill);
             return;
         }
         if (id >= 1702 && id <= 1704) {
             panels()->removeAllView();
-            panels()->close(kQuickMenuViewId);
-            panels()->open(kRecruitedViewId);
+            panels()->close(ViewIds::kQuickFun);
+            panels()->open(ViewIds::kGeneralsRecruited);
             return;
         }
         if (id == 1705 || id == 1706) {
@@ -153,7 +152,7 @@ void BackpackPanel::onBtnUse() {
                 return;
             }
             panels()->removeAllView();
-            panels()->open(kRisingStarViewId);
+            panels()->open(ViewIds::kRisingStar);
             return;
         }
         if ((id >= 1711 && id <= 1715) || id == 1717 || id == 1718 || id == 1719) {
@@ -168,15 +167,15 @@ void BackpackPanel::onBtnUse() {
             }
             panels()->removeAllView();
             // The science panel shares view 170 with the training panel: it is opened by its row's name.
-            panels()->open(kScienceViewId, {.panel = "BarracksNewScience"});
+            panels()->open(ViewIds::kTraining, {.panel = "BarracksNewScience"});
             return;
         }
     }
     if (m_pLayerEquip && m_pLayerEquip->isVisible()) {
         const int kind = entry->getGoodsType();
-        panels()->close(kViewId);
+        panels()->close(ViewIds::kBackpack);
         // Equipment and war books only close the backpack: their hub target does nothing yet.
-        if (kind == kGem) panels()->open(ArtTreasures::kViewId);
+        if (kind == kGem) panels()->open(ViewIds::kArtTreasures);
         return;
     }
     if (const int add = protectionOf(id)) {
@@ -267,7 +266,7 @@ void BackpackPanel::openRisingStar(engine::Object* reply) {
     if (!generals || generals->count() == 0)
         toast("noThreeStar");
     else
-        panels()->open(kRisingStarViewId);
+        panels()->open(ViewIds::kRisingStar);
 }
 
 void BackpackPanel::applyUseResult(int rt, engine::Dictionary* body, std::string& amount) {

@@ -28,6 +28,7 @@
 #include "guide/TaskIndexController.h"
 #include "inventory/BagGridTables.h"
 #include "inventory/EquipForgeTip.h"
+#include "inventory/InventoryViewIds.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
 #include "inventory/model/EquipGridOrder.h"
@@ -38,6 +39,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "smithy/SmithyViewIds.h"
 #include "smithy/views/ShopTip.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
@@ -261,8 +263,9 @@ void ChangeEquip::gotoStrength() {
     }
     GeneralModel* general = getCurrentGeneral();
     const int generalId = general ? general->getGeneralId() : 0;
-    panels()->close(kViewId);
-    cityPort().openViewByViewId(kViewId, kStrengthenViewId, static_cast<int>(building), generalId, nullptr);
+    panels()->close(ViewIds::kArtTreasures);
+    cityPort().openViewByViewId(ViewIds::kArtTreasures, ViewIds::kStrengthen, static_cast<int>(building),
+                                generalId, nullptr);
 }
 
 void ChangeEquip::returnTiejiangpu() {
@@ -275,7 +278,7 @@ void ChangeEquip::returnTiejiangpu() {
     auto* general = all && shown >= 0 && shown < static_cast<int>(all->count())
                         ? dynamic_cast<GeneralModel*>(all->objectAtIndex(static_cast<unsigned>(shown)))
                         : nullptr;
-    panels()->close(kViewId);
+    panels()->close(ViewIds::kArtTreasures);
     BuildLayerController* city = hub();
     if (!city || !smithy) return;
     Dictionary* params = Dictionary::create();

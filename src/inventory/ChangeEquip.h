@@ -44,7 +44,6 @@ class ZZ_TableView;
 
 class ChangeEquip : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 152;
     static constexpr int kBagType = 13061;
     static constexpr int kPutOnType = 15015;
     static constexpr int kTakeOffType = 15016;
@@ -52,7 +51,6 @@ public:
     static constexpr int kBagCellTag = 1;
     static constexpr int kStripCellTag = 2;
     static constexpr int kSlots = 6;
-    static constexpr int kStrengthenViewId = 150;
     static constexpr int kPlatformType = 18;
     static constexpr int kSmithyType = 11;
     static constexpr int kLoadingTag = 115;

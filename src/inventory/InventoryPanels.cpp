@@ -8,13 +8,13 @@
 #include "inventory/EquipDecoption.h"
 #include "inventory/EquipForge.h"
 #include "inventory/EquipForgeDexterous.h"
+#include "inventory/InventoryViewIds.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
 
 namespace {
-constexpr int kForgeWindowViewId = 182;
 
 // The forge window: forging, decomposition and re-roll as three tabs; choosing a tab refreshes its page.
 void openForgeWindow(const PanelArgs&) {
@@ -38,7 +38,7 @@ void openForgeWindow(const PanelArgs&) {
     tab->switchTo(0);
     PopUpOptions options;
     options.title = "";
-    Singleton<PopUpViewManager>::instance()->PopUpView(tab, kForgeWindowViewId, options);
+    Singleton<PopUpViewManager>::instance()->PopUpView(tab, ViewIds::kForgeWindow, options);
 }
 
 // The treasure panel starts on no chosen general and no handed-over equipment, and asks for the bag's
@@ -50,7 +50,7 @@ void openTreasures(const PanelArgs&) {
     if (!panel) return;
     PopUpOptions options;
     options.title = panelText("treature");
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, ArtTreasures::kViewId, options);
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, ViewIds::kArtTreasures, options);
     panel->refresh();
 }
 } // namespace
@@ -59,14 +59,14 @@ void openEquipmentChange(engine::Object* bagReply, long buildingId) {
     ChangeEquip::storeBagReply(bagReply);
     ChangeEquip* panel = ChangeEquip::create(buildingId);
     if (!panel) return;
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, ChangeEquip::kViewId,
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, ViewIds::kArtTreasures,
                                                        {.title = panelText("changeepuip")});
     panel->refresh();
 }
 
 void registerInventoryPanels(PanelCatalog& catalog) {
     // Opening the backpack asks for the bag at once, so the first cell is selected when it arrives.
-    catalog.add({.viewId = BackpackPanel::kViewId,
+    catalog.add({.viewId = ViewIds::kBackpack,
                  .name = "BackpackPanel",
                  .make = [](const PanelArgs&) -> BaseView* {
                      BackpackPanel* panel = BackpackPanel::create(kBackpackAll);
@@ -74,6 +74,6 @@ void registerInventoryPanels(PanelCatalog& catalog) {
                      return panel;
                  },
                  .titleKey = "backPackAllTitle"});
-    catalog.add({.viewId = kForgeWindowViewId, .name = "xTab", .open = openForgeWindow});
-    catalog.add({.viewId = ArtTreasures::kViewId, .name = "ArtTreasures", .open = openTreasures});
+    catalog.add({.viewId = ViewIds::kForgeWindow, .name = "xTab", .open = openForgeWindow});
+    catalog.add({.viewId = ViewIds::kArtTreasures, .name = "ArtTreasures", .open = openTreasures});
 }

@@ -4,6 +4,7 @@
 #include "engine/Create.h"
 #include "engine/Value.h"
 #include "login/GameController.h"
+#include "login/LoginViewIds.h"
 #include "login/RegisteredView.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
@@ -33,7 +34,7 @@ Node* AccountLoginView::makeButton(bool login) {
 void AccountLoginView::toRegistration() {
     Singleton<GameController>::instance()->setFormSwitch(true);
     RefPtr<AccountLoginView> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kAccountLogin, false, true, true);
     GameEventListener::shareGameEventListener()->dispatcherEvent(
         "LOGIN_SHOW_REGISTERED_VIEW", Integer::create(RegisteredView::kReturnToAccountLogin));
 }

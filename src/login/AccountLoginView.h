@@ -8,8 +8,6 @@
 
 class AccountLoginView : public AccountForm {
 public:
-    static constexpr int kViewId = 231;
-
     static AccountLoginView* create();
     bool init() override;
     bool initialization();

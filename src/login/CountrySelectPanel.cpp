@@ -234,9 +234,8 @@ void CountrySelectPanel::ccTouchEnded(engine::Touch*, engine::Event*) {
 void CountrySelectPanel::callGift() {
     for (FDPixelSprite* map : m_maps)
         if (map) map->setEnabled(false);
-    auto* gift = new BigTipPanel(static_cast<BigTipModelType>(m_giftType), 0, nullptr, this,
-                                 callfunc_selector(CountrySelectPanel::updateSate));
-    gift->autorelease();
+    auto* gift = engine::create<BigTipPanel>(static_cast<BigTipModelType>(m_giftType), 0, nullptr, this,
+                                             callfunc_selector(CountrySelectPanel::updateSate));
     addChild(gift);
     gift->ignoreAnchorPointForPosition(false);
     gift->setAnchorPoint(engine::Point(0.5f, 0.5f));

@@ -2,6 +2,7 @@
 
 #include "bridge/UserInfoMgr.h"
 #include "bridge/VerifyMgr.h"
+#include "city/CityViewIds.h"
 #include "core/base/GameEventListener.h"
 #include "engine/CallFuncAction.h"
 #include "engine/DelayTime.h"
@@ -13,8 +14,8 @@
 #include "engine/Sequence.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "login/AccountLoginView.h"
 #include "login/GameController.h"
+#include "login/LoginViewIds.h"
 #include "login/PlatformRequest.h"
 #include "login/RegisteredView.h"
 #include "login/SelectServerView.h"
@@ -36,8 +37,6 @@ constexpr const char* kShowAccount = "LOGIN_SHOW_ACCOUNTLOGIN_VIEW";
 constexpr const char* kShowRegistered = "LOGIN_SHOW_REGISTERED_VIEW";
 constexpr const char* kChangeScene = "CHANGE_SCENE";
 constexpr const char* kChangeSceneEx = "CHANGE_SCENE_EX";
-// The game menu (the city's window), opened by its id when the server list's return button is touched.
-constexpr int kGameMenuViewId = 240;
 
 // The return button of a login window calls back into the controller.
 void backTo(unsigned int viewId, engine::SEL_CallFuncO back) {
@@ -79,11 +78,11 @@ void LoginController::callServelList() {
     scheduler()->unscheduleSelector(schedule_selector(LoginController::serverListTimeout), this);
     scheduler()->scheduleSelector(schedule_selector(LoginController::serverListTimeout), this,
                                   kServerListTimeout, false);
-    panels()->open(SelectServerView::kViewId);
+    panels()->open(ViewIds::kSelectServer);
 }
 
 void LoginController::selectServerShown() {
-    backTo(SelectServerView::kViewId, callfuncO_selector(LoginController::callBackFun));
+    backTo(ViewIds::kSelectServer, callfuncO_selector(LoginController::callBackFun));
 }
 
 void LoginController::getServelListBack(engine::Object* reply) {
@@ -100,28 +99,28 @@ void LoginController::serverListTimeout(float) {
 }
 
 void LoginController::showSelectServerView(engine::Dictionary* reply) {
-    auto* window = dynamic_cast<SelectServerView*>(panels()->getPanelById(SelectServerView::kViewId));
+    auto* window = dynamic_cast<SelectServerView*>(panels()->getPanelById(ViewIds::kSelectServer));
     if (!window) return;
     window->setInfo(reply);
     Singleton<LoadingView>::instance()->closeLoading();
 }
 
 void LoginController::callBackFun(engine::Object*) {
-    closeWindow(SelectServerView::kViewId);
-    panels()->open(kGameMenuViewId);
+    closeWindow(ViewIds::kSelectServer);
+    panels()->open(ViewIds::kGameMainMenu);
 }
 
 void LoginController::showAccountLoginView(engine::Object*) {
-    panels()->open(AccountLoginView::kViewId);
+    panels()->open(ViewIds::kAccountLogin);
 }
 
 void LoginController::accountLoginShown() {
     if (!Singleton<GameController>::instance()->isLock())
-        backTo(AccountLoginView::kViewId, callfuncO_selector(LoginController::backShowSelectServerView));
+        backTo(ViewIds::kAccountLogin, callfuncO_selector(LoginController::backShowSelectServerView));
 }
 
 void LoginController::showRegisteredView(engine::Object* event) {
-    panels()->open(RegisteredView::kViewId, {.obj = event});
+    panels()->open(ViewIds::kRegistered, {.obj = event});
 }
 
 void LoginController::registeredShown(BaseView* panel, engine::Object* event) {
@@ -129,22 +128,22 @@ void LoginController::registeredShown(BaseView* panel, engine::Object* event) {
     if (!view) return;
     auto* mode = dynamic_cast<engine::Integer*>(event);
     const bool fromServerList = mode && mode->getValue() == 1;
-    backTo(RegisteredView::kViewId, fromServerList
-                                        ? callfuncO_selector(LoginController::backShowSelectServerView)
-                                        : callfuncO_selector(LoginController::backShowAccountLoginView));
+    backTo(ViewIds::kRegistered, fromServerList
+                                     ? callfuncO_selector(LoginController::backShowSelectServerView)
+                                     : callfuncO_selector(LoginController::backShowAccountLoginView));
     view->createEditBox();
     view->setBingding(!fromServerList);
 }
 
 void LoginController::backShowSelectServerView(engine::Object*) {
-    closeWindow(AccountLoginView::kViewId);
-    closeWindow(RegisteredView::kViewId);
+    closeWindow(ViewIds::kAccountLogin);
+    closeWindow(ViewIds::kRegistered);
     requestServeList(nullptr);
 }
 
 void LoginController::backShowAccountLoginView(engine::Object*) {
     Singleton<GameController>::instance()->setFormSwitch(true);
-    closeWindow(RegisteredView::kViewId);
+    closeWindow(ViewIds::kRegistered);
     showAccountLoginView(nullptr);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Array.h"
 #include "login/AccountLoginView.h"
 #include "login/LoginController.h"
+#include "login/LoginViewIds.h"
 #include "login/RegisteredView.h"
 #include "login/SelectServerView.h"
 #include "ui/PanelCatalog.h"
@@ -10,21 +11,21 @@
 void registerLoginPanels(PanelCatalog& catalog) {
     // The server list fills when the login controller's request for it is answered.
     catalog.add(
-        {.viewId = SelectServerView::kViewId,
+        {.viewId = ViewIds::kSelectServer,
          .name = "SelectServerView",
          .make = [](const PanelArgs&) -> BaseView* { return SelectServerView::create(); },
          .titleKey = "loginSelectServerTile",
          .shown = [](BaseView*,
                      const PanelArgs&) { Singleton<LoginController>::instance()->selectServerShown(); }});
     catalog.add(
-        {.viewId = AccountLoginView::kViewId,
+        {.viewId = ViewIds::kAccountLogin,
          .name = "AccountLoginView",
          .make = [](const PanelArgs&) -> BaseView* { return AccountLoginView::create(); },
          .titleKey = "loginAccountLoginTile",
          .shown = [](BaseView*,
                      const PanelArgs&) { Singleton<LoginController>::instance()->accountLoginShown(); }});
     // obj: the engine Integer 1 when it opens from the server list.
-    catalog.add({.viewId = RegisteredView::kViewId,
+    catalog.add({.viewId = ViewIds::kRegistered,
                  .name = "RegisteredView",
                  .make = [](const PanelArgs&) -> BaseView* { return RegisteredView::create(); },
                  .titleKey = "loginzhucezhanghaoTile",

@@ -10,7 +10,6 @@
 
 class RegisteredView : public RegisterForm {
 public:
-    static constexpr int kViewId = 232;
     static constexpr int kReturnToServerList = 1;
     static constexpr int kReturnToAccountLogin = 2;
 

@@ -31,8 +31,6 @@ class XButton;
 
 class SelectServerView : public ServerListPanel {
 public:
-    static constexpr int kViewId = 230;
-
     static SelectServerView* create();
     SelectServerView();
     ~SelectServerView() override;

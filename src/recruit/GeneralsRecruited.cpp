@@ -174,8 +174,7 @@ void GeneralsRecruited::showGenTip(Dictionary* offer) {
     data->setObject(m_pItemInfos ? m_pItemInfos.get() : Dictionary::create(), "ItemInfos");
     m_selected = false;
     if (Node* old = getChildByTag(kTipTag)) old->removeFromParentAndCleanup(true);
-    auto* tip = new GeneralsRecruitedTip(this, data);
-    tip->autorelease();
+    auto* tip = engine::create<GeneralsRecruitedTip>(this, data);
     tip->setAnchorPoint(Point(0.5f, 0.5f));
     if (m_pTipPlace) tip->setPosition(m_pTipPlace->getPosition());
     addChild(tip, 10, kTipTag);

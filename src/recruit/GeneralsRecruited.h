@@ -30,7 +30,6 @@ class LabelTTF;
 
 class GeneralsRecruited : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 102;
     static constexpr int kInfoType = 15137;
     static constexpr int kListTag = 100;
     static constexpr int kTipTag = 101;

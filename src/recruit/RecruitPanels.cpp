@@ -1,6 +1,7 @@
 #include "recruit/RecruitPanels.h"
 
 #include "recruit/GeneralsRecruited.h"
+#include "recruit/RecruitViewIds.h"
 #include "recruit/RisingStar.h"
 #include "recruit/UserSkill.h"
 #include "recruit/UserSoldier.h"
@@ -9,16 +10,16 @@
 #include "ui/PanelCatalog.h"
 
 void registerRecruitPanels(PanelCatalog& catalog) {
-    catalog.add({.viewId = GeneralsRecruited::kViewId,
+    catalog.add({.viewId = ViewIds::kGeneralsRecruited,
                  .name = "GeneralsRecruited",
                  .make = [](const PanelArgs&) -> BaseView* { return GeneralsRecruited::create(); },
                  .titleKey = "RecruitGenerals"});
-    catalog.add({.viewId = sealedNewBook::kViewId,
+    catalog.add({.viewId = ViewIds::kSealedNewBook,
                  .name = "sealedNewBook",
                  .make = [](const PanelArgs&) { return newPanel<sealedNewBook>(); },
                  .titleKey = "sealedPanelTile"});
     // The first argument is the slot to fill (slot 1 by default).
-    catalog.add({.viewId = sealedNewBookSelect::kViewId,
+    catalog.add({.viewId = ViewIds::kSealedNewBookSelect,
                  .name = "sealedNewBookSelect",
                  .make =
                      [](const PanelArgs& args) {
@@ -26,14 +27,14 @@ void registerRecruitPanels(PanelCatalog& catalog) {
                                                                                                  : 1);
                      },
                  .titleKey = "sealedBookPopviewTile1"});
-    catalog.add({.viewId = RisingStar::kViewId,
+    catalog.add({.viewId = ViewIds::kRisingStar,
                  .name = "RisingStar",
                  .make = [](const PanelArgs& args) -> BaseView* { return RisingStar::create(args.obj); },
                  .titleKey = "risingstar"});
-    catalog.add({.viewId = UserSkill::kViewId, .name = "UserSkill", .open = [](const PanelArgs&) {
+    catalog.add({.viewId = ViewIds::kUserSkill, .name = "UserSkill", .open = [](const PanelArgs&) {
                      UserSkill::openSkillTabs();
                  }});
-    catalog.add({.viewId = UserSoldier::kViewId, .name = "UserSoldier", .open = [](const PanelArgs&) {
+    catalog.add({.viewId = ViewIds::kUserSoldier, .name = "UserSoldier", .open = [](const PanelArgs&) {
                      UserSoldier::openList();
                  }});
 }

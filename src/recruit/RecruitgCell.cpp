@@ -14,6 +14,7 @@
 #include "engine/SpriteFrameCache.h"
 #include "generals/RecruitgMessage.h"
 #include "recruit/RecruitSheet.h"
+#include "recruit/RecruitViewIds.h"
 #include "recruit/RecruitgView.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -145,6 +146,6 @@ bool RecruitgCell::hasEffect() const {
 
 void RecruitgCell::gotoGeneralMessage() {
     engine::RefPtr<RecruitgCell> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(RecruitgView::kViewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
     RecruitgMessage::showPanel(m_buildingId, m_position, true);
 }

@@ -26,6 +26,7 @@
 #include "guide/NewIndexCell.h"
 #include "guide/NewIndexController.h"
 #include "net/base/NetReply.h"
+#include "recruit/RecruitViewIds.h"
 #include "recruit/RecruitgCell.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
@@ -193,7 +194,8 @@ void RecruitgView::addJumpingHand() {
 }
 
 void RecruitgView::pointAtClose() {
-    if (StyleCommon* frame = Singleton<PopUpViewManager>::instance()->getViewById(kViewId))
+    if (StyleCommon* frame =
+            Singleton<PopUpViewManager>::instance()->getViewById(ViewIds::kGeneralsRecruited))
         guide()->setNewIndexPos(frame->getCloseButtonPos(), settingKey("build2").c_str(), nullptr, 7, 40);
 }
 

@@ -28,7 +28,6 @@ class LabelTTF;
 
 class RecruitgView : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 102;
     static constexpr int kFreeRefreshType = 15006;
     static constexpr int kRecruitType = 15007;
     static constexpr int kPaidRefreshType = 15008;

@@ -7,6 +7,7 @@
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "core/Global.h"
+#include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
@@ -15,6 +16,7 @@
 #include "guide/GetFunctionLayer.h"
 #include "net/base/NetReply.h"
 #include "recruit/RecruitSheet.h"
+#include "recruit/RecruitViewIds.h"
 #include "recruit/RisingStarCell.h"
 #include "recruit/TopAlignedList.h"
 #include "resources/LanguageManager.h"
@@ -80,8 +82,7 @@ RisingStar::RisingStar(Object* caller) : m_pCaller(caller), m_pGenerals(Array::c
 }
 
 RisingStar* RisingStar::create(Object* caller) {
-    auto* panel = new RisingStar(caller);
-    panel->autorelease();
+    auto* panel = engine::create<RisingStar>(caller);
     return panel;
 }
 
@@ -96,7 +97,7 @@ void RisingStar::openOnEligible(Object* reply) {
         panelToast("noThreeStar");
         return;
     }
-    Singleton<PopUpViewManager>::instance()->open(kViewId);
+    Singleton<PopUpViewManager>::instance()->open(ViewIds::kRisingStar);
 }
 
 RisingModel* RisingStar::getGeneral(int index) const {

@@ -25,7 +25,6 @@ class Sprite;
 
 class RisingStar : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 178;
     static constexpr int kListType = 15095;
     static constexpr int kRiseType = 15096;
 

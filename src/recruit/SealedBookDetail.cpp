@@ -4,6 +4,7 @@
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -169,11 +170,10 @@ sealedBookScrollDsc* SealedBookDetail::show(BaseView* panel, const Nodes& nodes,
     Array* skills = addedSkills(book);
     if (previous) previous->removeFromParentAndCleanup(true);
     if (!panel || !nodes.descArea) return nullptr;
-    auto* list = new sealedBookScrollDsc(nodes.descArea->getContentSize(),
-                                         skills->count() > 0 ? sealedBookScrollDsc::kSkillList
-                                                             : sealedBookScrollDsc::kHintLine,
-                                         skills, Array::create());
-    list->autorelease();
+    auto* list = engine::create<sealedBookScrollDsc>(nodes.descArea->getContentSize(),
+                                                     skills->count() > 0 ? sealedBookScrollDsc::kSkillList
+                                                                         : sealedBookScrollDsc::kHintLine,
+                                                     skills, Array::create());
     const Point at = nodes.descArea->getPosition();
     list->setPosition(at);
     list->setViewToWorldOffset(

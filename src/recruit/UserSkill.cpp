@@ -2,8 +2,10 @@
 
 #include "config/SkillCfg.h"
 #include "config/UserSkillCfg.h"
+#include "engine/Create.h"
 #include "engine/TableViewCell.h"
 #include "generals/GeneralsInfoControl.h"
+#include "recruit/RecruitViewIds.h"
 #include "recruit/TopAlignedList.h"
 #include "recruit/UserSkillCell.h"
 #include "ui/PanelLayout.h"
@@ -41,13 +43,12 @@ UserSkill::UserSkill(int type) : m_type(type), m_pRows(engine::Array::create()) 
 }
 
 UserSkill* UserSkill::create(int type) {
-    auto* page = new UserSkill(type);
-    page->autorelease();
+    auto* page = engine::create<UserSkill>(type);
     return page;
 }
 
 void UserSkill::openSkillTabs() {
-    openTabs(kViewId, 1, "userunique", 3, "userspecialist");
+    openTabs(ViewIds::kUserSkill, 1, "userunique", 3, "userspecialist");
 }
 
 void UserSkill::openGeneralSkills() {

@@ -13,11 +13,6 @@ class ZZ_TableView;
 
 class UserSkill : public BaseView, public ZZ_TableViewDelegate {
 public:
-    // The building hub's two-page skill list (types 1 and 3).
-    static constexpr int kViewId = 323;
-    // The general details' exclusive-skill page beside the specialist skills.
-    static constexpr int kGeneralSkillsViewId = 553;
-
     explicit UserSkill(int type);
     static UserSkill* create(int type);
 

@@ -1,10 +1,12 @@
 #include "recruit/UserSoldier.h"
 
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "net/base/NetReply.h"
+#include "recruit/RecruitViewIds.h"
 #include "recruit/TopAlignedList.h"
 #include "recruit/UserSoldierCell.h"
 #include "resources/LanguageManager.h"
@@ -84,9 +86,9 @@ int UserSoldier::sortKeeping(std::vector<RefPtr<SoldierBase>>& rows, int column,
 }
 
 void UserSoldier::openList() {
-    auto* list = new UserSoldier();
-    list->autorelease();
-    Singleton<PopUpViewManager>::instance()->PopUpView(list, kViewId, {.title = panelText("soldiertype")});
+    auto* list = engine::create<UserSoldier>();
+    Singleton<PopUpViewManager>::instance()->PopUpView(list, ViewIds::kUserSoldier,
+                                                       {.title = panelText("soldiertype")});
     list->refresh();
 }
 

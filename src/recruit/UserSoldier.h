@@ -23,7 +23,6 @@ class Sprite;
 
 class UserSoldier : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 321;
     static constexpr int kScienceType = 15055;
     // Columns: 0 level, 1 type, 2 life, 3 attack, 4 defence, 5 move speed.
     enum Column { kLevel = 0, kType = 1, kLife = 2, kAttack = 3, kDefense = 4, kSpeed = 5 };

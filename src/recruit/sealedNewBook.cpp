@@ -7,6 +7,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -16,6 +17,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "recruit/RecruitViewIds.h"
 #include "recruit/SealedBookDetail.h"
 #include "recruit/sealedBookScrollDsc.h"
 #include "recruit/sealedNewBookSelect.h"
@@ -122,9 +124,9 @@ sealedNewBook::~sealedNewBook() {
 }
 
 void sealedNewBook::open(const char* titleKey) {
-    auto* panel = new sealedNewBook();
-    panel->autorelease();
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, kViewId, {.title = panelText(titleKey)});
+    auto* panel = engine::create<sealedNewBook>();
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, ViewIds::kSealedNewBook,
+                                                       {.title = panelText(titleKey)});
 }
 
 bool sealedNewBook::isBlocked() const {
@@ -348,7 +350,7 @@ void sealedNewBook::selectSealedBook1(Object* choice) {
     if (slot < 1 || slot > kSlots || isBlocked()) return;
     if (m_pTrain) m_pTrain->setEnabled(false);
     RefPtr<sealedNewBook> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kSealedNewBook, false, true, true);
     sealedNewBookSelect::open(slot);
 }
 
@@ -370,7 +372,7 @@ void sealedNewBook::PointsealedNewBookBtn(bool flag) {
 void sealedNewBook::newTaskindex() {
     if (!bookStep()) return;
     if (task()->getTempValue() == 1) {
-        guide()->PointCloseButton(kViewId, 7, 81);
+        guide()->PointCloseButton(ViewIds::kSealedNewBook, 7, 81);
         return;
     }
     if (task()->getTempValue() != 0) return;
@@ -381,7 +383,7 @@ void sealedNewBook::newTaskindex() {
 void sealedNewBook::PointCloseBtn() {
     if (!taskGuided()) return;
     guide()->removeClipAndNewindexCell();
-    guide()->PointCloseButton(kViewId, 7, 81);
+    guide()->PointCloseButton(ViewIds::kSealedNewBook, 7, 81);
 }
 
 void sealedNewBook::onFrameClosed() {

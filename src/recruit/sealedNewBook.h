@@ -38,7 +38,6 @@ class Sprite;
 
 class sealedNewBook : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 183;
     static constexpr int kListType = 13070;
     static constexpr int kTrainType = 13073;
     static constexpr int kFullLevel = 98;

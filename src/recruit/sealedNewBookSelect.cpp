@@ -5,6 +5,7 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
@@ -14,6 +15,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
+#include "recruit/RecruitViewIds.h"
 #include "recruit/SealedBookDetail.h"
 #include "recruit/sealedBookScrollDsc.h"
 #include "recruit/sealedNewBook.h"
@@ -47,10 +49,9 @@ sealedNewBookSelect::sealedNewBookSelect(int slot) : m_slot(slot) {
 }
 
 void sealedNewBookSelect::open(int slot) {
-    auto* panel = new sealedNewBookSelect(slot);
-    panel->autorelease();
+    auto* panel = engine::create<sealedNewBookSelect>(slot);
     Singleton<PopUpViewManager>::instance()->PopUpView(
-        panel, kViewId,
+        panel, ViewIds::kSealedNewBookSelect,
         {.title = panelText("sealedBookPopviewTile1"),
          .openCallback = callfunc_selector(sealedNewBookSelect::toOpenSealedBook),
          .target = panel,
@@ -240,7 +241,7 @@ void sealedNewBookSelect::getChangeSealedBook(Object*) {
     if (guide->getNewTaskProcessid() == kGuideStep) guide->informServerbyIndex(kGuideStep);
     guide->removeClipAndNewindexCell();
     RefPtr<sealedNewBookSelect> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kSealedNewBookSelect, false, true, true);
 }
 
 void sealedNewBookSelect::onRefused(Object* reply) {
@@ -288,7 +289,8 @@ void sealedNewBookSelect::onFrameClosed() {
     // The return road has reopened the book panel already.
     if (!global->getSealedBookFlag())
         Singleton<PopUpViewManager>::instance()->addCloseViewCallBack(
-            kViewId, this, callfuncO_selector(sealedNewBookSelect::closeSelectWindow), nullptr);
+            ViewIds::kSealedNewBookSelect, this, callfuncO_selector(sealedNewBookSelect::closeSelectWindow),
+            nullptr);
     global->setSealedBookFlag(0);
     BaseView::onFrameClosed();
 }
@@ -301,7 +303,7 @@ void sealedNewBookSelect::closeSelectWindow(Object*) {
 void sealedNewBookSelect::toOpenSealedBook() {
     RefPtr<sealedNewBookSelect> hold(this);
     Singleton<Global>::instance()->setSealedBookFlag(1);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kSealedNewBookSelect, false, true, true);
     sealedNewBook::open("sealedPanelTile");
 }
 

@@ -33,7 +33,6 @@ class Sprite;
 
 class sealedNewBookSelect : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 187;
     static constexpr int kChangeType = 13071;
     static constexpr int kSaleType = 13072;
     static constexpr int kPerRow = 3;

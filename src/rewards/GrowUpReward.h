@@ -8,7 +8,6 @@
 
 class GrowUpReward : public BaseView {
 public:
-    static constexpr unsigned int kViewId = 334;
     static GrowUpReward* create();
     // No content yet: the panel takes no room in its frame.
     GrowUpReward() { setContentSize(engine::Size()); }

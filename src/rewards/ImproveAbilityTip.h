@@ -7,7 +7,6 @@
 
 class ImproveAbilityTip : public BaseView {
 public:
-    static constexpr unsigned int kViewId = 353;
     // The caller holds the one reference.
     ImproveAbilityTip();
 };

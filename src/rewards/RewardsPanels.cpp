@@ -6,31 +6,32 @@
 #include "rewards/ImproveAbilityTip.h"
 #include "rewards/LotteryOL.h"
 #include "rewards/RewardByMonth.h"
+#include "rewards/RewardsViewIds.h"
 #include "ui/PanelCatalog.h"
 
 void registerRewardsPanels(PanelCatalog& catalog) {
-    catalog.add({.viewId = GrowUpReward::kViewId,
+    catalog.add({.viewId = ViewIds::kGrowUpReward,
                  .name = "GrowUpReward",
                  .make = [](const PanelArgs&) -> BaseView* { return GrowUpReward::create(); },
                  .titleKey = "ActivitiesName3"});
-    catalog.add({.viewId = 336,
+    catalog.add({.viewId = ViewIds::kLotteryOL,
                  .name = "LotteryOL",
                  .make = [](const PanelArgs&) -> BaseView* { return LotteryOL::create(); },
                  .titleKey = "fulimianban"});
-    catalog.add({.viewId = 346,
+    catalog.add({.viewId = ViewIds::kGallery,
                  .name = "Gallery",
                  .make = [](const PanelArgs&) -> BaseView* { return Gallery::create(); },
                  .titleKey = "ActivitiesName10"});
-    catalog.add({.viewId = ImproveAbilityTip::kViewId,
+    catalog.add({.viewId = ViewIds::kImproveAbilityTip,
                  .name = "ImproveAbilityTip",
                  .make = [](const PanelArgs&) { return newPanel<ImproveAbilityTip>(); },
                  .titleKey = "ImpAbility_PageTitle"});
-    catalog.add({.viewId = 356,
+    catalog.add({.viewId = ViewIds::kRewardByMonth,
                  .name = "RewardByMonth",
                  .make = [](const PanelArgs&) -> BaseView* { return RewardByMonth::create(); },
                  .frameStyle = 4,
                  .titleKey = "gainGroundT1"});
-    catalog.add({.viewId = 357,
+    catalog.add({.viewId = ViewIds::kFortune,
                  .name = "Fortune",
                  .make = [](const PanelArgs&) -> BaseView* { return Fortune::create(); },
                  .frameStyle = 4,

@@ -2,11 +2,13 @@
 
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
+#include "shop/ShopViewIds.h"
 #include "shop/SuperMarket.h"
 #include "shop/SuperShop.h"
 #include "shop/VipPanel.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
+#include "ui/UiViewIds.h"
 #include "widgets/xTab.h"
 
 #include <algorithm>
@@ -14,8 +16,6 @@
 #include <vector>
 
 namespace {
-constexpr int kVipViewId = 234;
-constexpr int kShopWindowViewId = 161;
 
 // The window takes over one reference of each page.
 template <class T, class... Args> T* page(Args... args) {
@@ -79,12 +79,12 @@ BaseView* makeRechargeWindow(const PanelArgs&) {
 
 const PanelEntry& itemShopWindow() {
     static const PanelEntry row{
-        .viewId = kShopWindowViewId, .name = "the item shop's tabs", .make = makeItemShopWindow};
+        .viewId = ViewIds::kResourcePurchase, .name = "the item shop's tabs", .make = makeItemShopWindow};
     return row;
 }
 
 const PanelEntry& rechargeWindow() {
-    static const PanelEntry row{.viewId = SuperMarket::kRechargeViewId,
+    static const PanelEntry row{.viewId = ViewIds::kResourcePurchase,
                                 .name = "the recharge window",
                                 .make = makeRechargeWindow,
                                 .titleKey = "addMoney"};
@@ -93,7 +93,7 @@ const PanelEntry& rechargeWindow() {
 
 void registerShopPanels(PanelCatalog& catalog) {
     // The panel asks for the player's VIP state once it is up.
-    catalog.add({.viewId = kVipViewId,
+    catalog.add({.viewId = ViewIds::kVip,
                  .name = "VipPanel",
                  .make = [](const PanelArgs&) -> BaseView* { return VipPanel::create(); },
                  .titleKey = "legionIconVip",
@@ -103,7 +103,7 @@ void registerShopPanels(PanelCatalog& catalog) {
                          panel->setTouchEnabled(true);
                      }});
     // The recharge window (the gold shop and the VIP panel) under the item shop's id.
-    catalog.add({.viewId = SuperMarket::kRechargeViewId,
+    catalog.add({.viewId = ViewIds::kResourcePurchase,
                  .name = "recharge window",
                  .open = [](const PanelArgs&) { SuperMarket::showRechargeWindow(); },
                  .sharesId = true});

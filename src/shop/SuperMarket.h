@@ -12,7 +12,6 @@
 
 class SuperMarket : public BaseView {
 public:
-    static constexpr int kRechargeViewId = 161;
     static constexpr int kRechargeKind = 1;
 
     // The caller holds the one reference.

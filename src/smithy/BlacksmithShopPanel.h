@@ -42,7 +42,6 @@ class ZZ_TableView;
 
 class BlacksmithShopPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
-    static constexpr int kViewId = 151;
     static constexpr int kListType = 16005;
     static constexpr int kBuyType = 16002;
     static constexpr int kBuyBackType = 16003;

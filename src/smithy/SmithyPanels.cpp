@@ -2,6 +2,7 @@
 
 #include "smithy/BlacksmithShopPanel.h"
 #include "smithy/DexterousEquip.h"
+#include "smithy/SmithyViewIds.h"
 #include "smithy/StrengthenPanel.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
@@ -11,7 +12,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kStrengthenViewId = 150;
 constexpr int kStrengthenPages = 2;
 
 // The strengthening window: strengthening and the property re-roll as two tabs, opened on args.second;
@@ -35,7 +35,7 @@ void openStrengthenWindow(const PanelArgs& args) {
     tab->switchTo(std::clamp(args.second, 0, kStrengthenPages - 1));
     PopUpOptions options;
     options.title = panelText("strengthenTitle");
-    Singleton<PopUpViewManager>::instance()->PopUpView(tab, kStrengthenViewId, options);
+    Singleton<PopUpViewManager>::instance()->PopUpView(tab, ViewIds::kStrengthen, options);
     // The guides' hooks, once the window shows.
     strengthen->NewindexTask();
     strengthen->TraversalGeneral();
@@ -45,11 +45,11 @@ void openStrengthenWindow(const PanelArgs& args) {
 void registerSmithyPanels(PanelCatalog& catalog) {
     // The shop asks for its list as it opens.
     catalog.add(
-        {.viewId = BlacksmithShopPanel::kViewId,
+        {.viewId = ViewIds::kBlacksmithShop,
          .name = "BlacksmithShopPanel",
          .make = [](const PanelArgs&) -> BaseView* { return BlacksmithShopPanel::create(); },
          .titleKey = "blacksmithTitle",
          .shown = [](BaseView* shop,
                      const PanelArgs&) { static_cast<BlacksmithShopPanel*>(shop)->pointToBuyBtn(); }});
-    catalog.add({.viewId = kStrengthenViewId, .name = "xTab", .open = openStrengthenWindow});
+    catalog.add({.viewId = ViewIds::kStrengthen, .name = "xTab", .open = openStrengthenWindow});
 }

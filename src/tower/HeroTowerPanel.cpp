@@ -1,6 +1,7 @@
 #include "tower/HeroTowerPanel.h"
 
 #include "battle/scenes/BattleGlobal.h"
+#include "city/CityViewIds.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -10,11 +11,11 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "tower/TowerViewIds.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 
 namespace {
-constexpr int kBattleModesViewId = 349;
 constexpr float kCaptionGap = 8;
 constexpr const char* kBonusKeys[4] = {"AddForce", "AddWit", "AddLeader", "AddSpeed"};
 } // namespace
@@ -104,12 +105,12 @@ void HeroTowerPanel::receiveChallengeInfo(engine::Object* reply) {
 void HeroTowerPanel::returnFightPanel() {
     engine::RefPtr<HeroTowerPanel> hold(this);
     if (!m_bFromCity) return toGotoCity(nullptr);
-    panels()->close(kViewId);
-    panels()->open(kBattleModesViewId);
+    panels()->close(ViewIds::kHeroTower);
+    panels()->open(ViewIds::kBattleEntry);
 }
 
 void HeroTowerPanel::toGotoCity(engine::Object*) {
     engine::RefPtr<HeroTowerPanel> hold(this);
-    panels()->close(kViewId);
+    panels()->close(ViewIds::kHeroTower);
     GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
 }

@@ -21,7 +21,6 @@ class LabelTTF;
 
 class HeroTowerPanel : public BaseView {
 public:
-    static constexpr int kViewId = 5002;
     static constexpr int kDataRequest = 91051;
     static constexpr int kChallengeRequest = 90011;
 

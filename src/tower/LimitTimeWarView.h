@@ -10,8 +10,6 @@
 
 class LimitTimeWarView : public BaseView {
 public:
-    static constexpr int kViewId = 100005;
-
     static LimitTimeWarView* create();
     bool init() override;
     void updateView() { ++m_updates; }

@@ -10,8 +10,6 @@
 
 class SiegeAttack : public BaseView {
 public:
-    static constexpr int kViewId = 402;
-
     static SiegeAttack* create();
     bool init() override;
     void refresh() { ++m_refreshes; }

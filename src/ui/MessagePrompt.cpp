@@ -16,6 +16,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -404,7 +405,7 @@ bool MessagePrompt::ccTouchBegan(engine::Touch* touch, engine::Event*) {
     if (m_pFrameNode->boundingBox().containsPoint(at)) return false;
     if (!m_pRootNode) return false;
     engine::RefPtr<MessagePrompt> hold(this);
-    Singleton<PopUpViewManager>::instance()->closeView(shownViewId(2), false, true);
+    Singleton<PopUpViewManager>::instance()->closeView(shownViewId(ViewIds::kGoodsNotEnough), false, true);
     m_pRootNode = nullptr;
     return true;
 }

@@ -16,6 +16,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 #include "widgets/XCustomButton.h"
 
 #include <climits>
@@ -169,14 +170,14 @@ void MessagePrompt::closePanel() {
 void MessagePrompt::tipBtn1Callback() {
     engine::RefPtr<MessagePrompt> hold(this);
     engine::CallFunc(m_pTipTarget.get(), m_tipSelector1).invoke();
-    panels()->closeCurView(shownViewId(4), false, false);
+    panels()->closeCurView(shownViewId(ViewIds::kTitleBtnMessage), false, false);
     restoreRoleMenu();
 }
 
 void MessagePrompt::tipBtn2Callback() {
     engine::RefPtr<MessagePrompt> hold(this);
     engine::CallFunc(m_pTipTarget.get(), m_tipSelector2).invoke();
-    panels()->closeCurView(shownViewId(4), false, false);
+    panels()->closeCurView(shownViewId(ViewIds::kTitleBtnMessage), false, false);
     restoreRoleMenu();
 }
 
@@ -246,7 +247,7 @@ void MessagePrompt::useProp() {
 
 void MessagePrompt::purchaseRes() {
     engine::RefPtr<MessagePrompt> hold(this);
-    panels()->open(PopUpViewManager::kResourcePurchaseViewId);
+    panels()->open(ViewIds::kResourcePurchase);
 }
 
 int MessagePrompt::getBuyWorkerCost(int total) const {

@@ -17,6 +17,7 @@
 #pragma once
 
 #include "engine/Callback.h"
+#include "engine/Create.h"
 
 #include <functional>
 #include <map>
@@ -69,8 +70,7 @@ struct PanelEntry {
 
 // A panel made with new (the caller's one reference), handed back auto-released as create() does.
 template <class T, class... Args> BaseView* newPanel(Args&&... args) {
-    T* panel = new T(std::forward<Args>(args)...);
-    panel->autorelease();
+    T* panel = engine::create<T>(std::forward<Args>(args)...);
     return panel;
 }
 

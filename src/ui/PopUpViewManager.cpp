@@ -1,10 +1,13 @@
 #include "ui/PopUpViewManager.h"
 
+#include "campaign/CampaignViewIds.h"
+#include "city/CityViewIds.h"
 #include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/GuidePort.h"
 #include "core/MusicController.h"
 #include "core/base/GameEventListener.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/LayoutReader.h"
@@ -15,6 +18,7 @@
 #include "ui/MessagePrompt.h"
 #include "ui/PanelCatalog.h"
 #include "ui/StyleCommon.h"
+#include "ui/UiViewIds.h"
 #include "ui/base/SystemStyle.h"
 
 #include <vector>
@@ -62,7 +66,7 @@ void rescaleDesignRoot(engine::Node* root, float sx, float sy) {
 }
 
 bool isTaskGuideView(long viewId) {
-    return viewId == 241 || viewId == 251 || viewId == 349;
+    return viewId == ViewIds::kWorldMap || viewId == ViewIds::kZhanYi || viewId == ViewIds::kBattleEntry;
 }
 } // namespace
 
@@ -422,9 +426,8 @@ void PopUpViewManager::showStandardPrompt(MessagePrompt* prompt, unsigned int vi
 }
 
 void PopUpViewManager::showGoldNotEnough() {
-    auto* prompt = new MessagePrompt(MessagePrompt::kGoldShortage, 88, 0);
-    prompt->autorelease();
-    showStandardPrompt(prompt, kGoldNotEnoughViewId, false);
+    auto* prompt = engine::create<MessagePrompt>(MessagePrompt::kGoldShortage, 88, 0);
+    showStandardPrompt(prompt, ViewIds::kGoldNotEnough, false);
 }
 
 void PopUpViewManager::showGoodsNotEnough(int16_t promptType, int value, engine::Object* target,
@@ -432,34 +435,33 @@ void PopUpViewManager::showGoodsNotEnough(int16_t promptType, int value, engine:
                                           engine::SEL_CallFunc third) {
     showStandardPrompt(MessagePrompt::create(static_cast<MessagePrompt::message>(promptType), value, target,
                                              first, second, "", third),
-                       kGoodsNotEnoughViewId, false);
+                       ViewIds::kGoodsNotEnough, false);
 }
 
 void PopUpViewManager::showWorkerNotEnough(engine::Object* target, engine::SEL_CallFunc first,
                                            engine::SEL_CallFunc second) {
     showStandardPrompt(
         MessagePrompt::create(MessagePrompt::kNoFreeWorker, 0, target, first, second, "", nullptr),
-        kWorkerNotEnoughViewId, false);
+        ViewIds::kWorkerNotEnough, false);
 }
 
 void PopUpViewManager::showBuyWorderPanel() {
-    auto* prompt = new MessagePrompt(MessagePrompt::kBuyWorker, 0, 0);
-    prompt->autorelease();
-    showStandardPrompt(prompt, kBuyWorkerViewId, false);
+    auto* prompt = engine::create<MessagePrompt>(MessagePrompt::kBuyWorker, 0, 0);
+    showStandardPrompt(prompt, ViewIds::kBuyWorker, false);
 }
 
 void PopUpViewManager::showPayGoldMsg(int value, engine::Object* target, engine::SEL_CallFunc first,
                                       engine::SEL_CallFunc second, const std::string& text,
                                       MessagePrompt::message promptType) {
     showStandardPrompt(MessagePrompt::create(promptType, value, target, first, second, text, nullptr),
-                       kPayGoldViewId, false);
+                       ViewIds::kPayGold, false);
 }
 
 void PopUpViewManager::showMessagePrompt(const std::string& text, engine::Object* target,
                                          engine::SEL_CallFunc first, engine::SEL_CallFunc second, int value) {
     showStandardPrompt(
         MessagePrompt::create(MessagePrompt::kPlainMessage, value, target, first, second, text, nullptr),
-        kMessagePromptViewId, false);
+        ViewIds::kMessagePrompt, false);
 }
 
 void PopUpViewManager::showTitleBtnMessage(const char* button1Text, const char* button2Text, const char* text,
@@ -468,7 +470,7 @@ void PopUpViewManager::showTitleBtnMessage(const char* button1Text, const char* 
     MessagePrompt* prompt =
         MessagePrompt::create(MessagePrompt::kPlainMessage, 0, nullptr, nullptr, nullptr, "", nullptr);
     if (prompt) prompt->showTipBtnMessage(button1Text, button2Text, text, target, first, second);
-    showStandardPrompt(prompt, kTitleBtnMessageViewId, true);
+    showStandardPrompt(prompt, ViewIds::kTitleBtnMessage, true);
 }
 
 // --- the back stack ------------------------------------------------------------------------------------

@@ -53,15 +53,6 @@ struct PopUpOptions {
 
 class PopUpViewManager : public Singleton<PopUpViewManager> {
 public:
-    // The standard prompts' view ids.
-    static constexpr int kGoldNotEnoughViewId = 1;
-    static constexpr int kGoodsNotEnoughViewId = 2;
-    static constexpr int kTitleBtnMessageViewId = 4;
-    static constexpr int kWorkerNotEnoughViewId = 50;
-    static constexpr int kBuyWorkerViewId = 53;
-    static constexpr int kPayGoldViewId = 54;
-    static constexpr int kMessagePromptViewId = 55;
-    static constexpr int kResourcePurchaseViewId = 161;
     static constexpr int kFunctionTipTag = -12345;
 
     PopUpViewManager();

@@ -7,6 +7,7 @@
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/ShopPort.h"
+#include "ui/UiViewIds.h"
 #include "widgets/xTab.h"
 
 namespace {
@@ -37,7 +38,7 @@ void openResourcePurchase() {
     tab->addFun(props.view, props.refresh, nullptr);
     tab->addFun(resources.view, resources.refresh, nullptr);
     tab->switchTo(1);
-    panels()->PopUpView(tab, PopUpViewManager::kResourcePurchaseViewId, {});
+    panels()->PopUpView(tab, ViewIds::kResourcePurchase, {});
 }
 
 // The opener's object as the prompt's text ("" without one).
@@ -50,41 +51,40 @@ std::string textOf(const PanelArgs& args) {
 // The standard prompts open by their own wrappers, which frame them; by id they carry no target, so
 // their buttons only close them (and buy, for the purchase prompts).
 void registerUiPanels(PanelCatalog& catalog) {
-    catalog.add({.viewId = PopUpViewManager::kGoldNotEnoughViewId,
+    catalog.add({.viewId = ViewIds::kGoldNotEnough,
                  .name = "MessagePrompt (gold shortage)",
                  .open = [](const PanelArgs&) { panels()->showGoldNotEnough(); }});
     // first: the shortage (1 gold, 2 JCoin, 3 copper); second: the amount.
-    catalog.add({.viewId = PopUpViewManager::kGoodsNotEnoughViewId,
+    catalog.add({.viewId = ViewIds::kGoodsNotEnough,
                  .name = "MessagePrompt (goods shortage)",
                  .open = [](const PanelArgs& args) {
                      const int type = args.first >= 1 && args.first <= 3 ? args.first : 1;
                      panels()->showGoodsNotEnough(static_cast<int16_t>(type), args.second, nullptr, nullptr,
                                                   nullptr, nullptr);
                  }});
-    catalog.add({.viewId = PopUpViewManager::kTitleBtnMessageViewId,
+    catalog.add({.viewId = ViewIds::kTitleBtnMessage,
                  .name = "MessagePrompt (titled buttons)",
                  .open = [](const PanelArgs& args) {
                      panels()->showTitleBtnMessage(nullptr, nullptr, textOf(args).c_str(), nullptr, nullptr,
                                                    nullptr);
                  }});
-    catalog.add({.viewId = PopUpViewManager::kWorkerNotEnoughViewId,
+    catalog.add({.viewId = ViewIds::kWorkerNotEnough,
                  .name = "MessagePrompt (no free worker)",
                  .open = [](const PanelArgs&) { panels()->showWorkerNotEnough(nullptr, nullptr, nullptr); }});
-    catalog.add({.viewId = PopUpViewManager::kBuyWorkerViewId,
+    catalog.add({.viewId = ViewIds::kBuyWorker,
                  .name = "MessagePrompt (hire a worker)",
                  .open = [](const PanelArgs&) { panels()->showBuyWorderPanel(); }});
-    catalog.add({.viewId = PopUpViewManager::kPayGoldViewId,
-                 .name = "MessagePrompt (pay gold)",
-                 .open = [](const PanelArgs& args) {
-                     panels()->showPayGoldMsg(args.second, nullptr, nullptr, nullptr, textOf(args),
-                                              MessagePrompt::kPayGold);
-                 }});
-    catalog.add({.viewId = PopUpViewManager::kMessagePromptViewId,
+    catalog.add(
+        {.viewId = ViewIds::kPayGold, .name = "MessagePrompt (pay gold)", .open = [](const PanelArgs& args) {
+             panels()->showPayGoldMsg(args.second, nullptr, nullptr, nullptr, textOf(args),
+                                      MessagePrompt::kPayGold);
+         }});
+    catalog.add({.viewId = ViewIds::kMessagePrompt,
                  .name = "MessagePrompt (plain message)",
                  .open = [](const PanelArgs& args) {
                      panels()->showMessagePrompt(textOf(args), nullptr, nullptr, nullptr, args.second);
                  }});
-    catalog.add({.viewId = PopUpViewManager::kResourcePurchaseViewId,
+    catalog.add({.viewId = ViewIds::kResourcePurchase,
                  .name = "resource purchase tabs",
                  .open = [](const PanelArgs&) { openResourcePurchase(); }});
 }

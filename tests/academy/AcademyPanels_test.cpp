@@ -5,6 +5,7 @@
 #include "academy/AcademyPanel.h"
 #include "academy/AcademyStudentPanel.h"
 #include "academy/AcademyTechInfoPanel.h"
+#include "academy/AcademyViewIds.h"
 #include "academy/TechEffectLines.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/model/BuildListModel.h"
@@ -131,23 +132,23 @@ TEST_F(AcademyPanelsTest, ALockedIconTellsTheLevelAndAnOpenOneOpensItsDetail) {
     for (CustomTip* tip : runningToasts())
         said |= tip->getText() == "需要书院等级：1";
     EXPECT_TRUE(said);
-    EXPECT_EQ(views()->getPanelById(AcademyTechInfoPanel::kViewId), nullptr);
+    EXPECT_EQ(views()->getPanelById(ViewIds::kAcademyTechInfo), nullptr);
 
     RefPtr<AcademyPanel> open = RefPtr<AcademyPanel>::adopt(new AcademyPanel(items.get(), 3));
     open->chooseItem(0);
-    EXPECT_NE(shown<AcademyTechInfoPanel>(AcademyTechInfoPanel::kViewId), nullptr);
+    EXPECT_NE(shown<AcademyTechInfoPanel>(ViewIds::kAcademyTechInfo), nullptr);
 }
 
 TEST_F(AcademyPanelsTest, AnAcceptedStartChargesCopperStartsTheCountdownAndOpensTheStudy) {
     game.accept(AcademyTechInfoPanel::kStartType, "{}");
     player()->setCopper(1500);
     academy()->showSoldierInfoView(item(kTechMachine, 101));
-    auto* panel = shown<AcademyTechInfoPanel>(AcademyTechInfoPanel::kViewId);
+    auto* panel = shown<AcademyTechInfoPanel>(ViewIds::kAcademyTechInfo);
     ASSERT_NE(panel, nullptr);
     ASSERT_NE(panel->getStartButton(), nullptr);
     EXPECT_TRUE(panel->getStartButton()->isVisible());
     panel->clickStudentHD();
-    ASSERT_TRUE(pumpUntil([&] { return views()->getPanelById(AcademyStudentPanel::kViewId) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return views()->getPanelById(ViewIds::kAcademyStudent) != nullptr; }));
     const auto sent = game.messagesOfType(AcademyTechInfoPanel::kStartType);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].paraNumber("BuildingId"), 9);
@@ -157,13 +158,13 @@ TEST_F(AcademyPanelsTest, AnAcceptedStartChargesCopperStartsTheCountdownAndOpens
     EXPECT_EQ(player()->getCopper(), 500);
     EXPECT_EQ(item(kTechMachine, 101)->getEndTime(), 600);
     EXPECT_EQ(model->getStudentModel(), item(kTechMachine, 101));
-    EXPECT_EQ(views()->getPanelById(AcademyTechInfoPanel::kViewId), nullptr);
+    EXPECT_EQ(views()->getPanelById(ViewIds::kAcademyTechInfo), nullptr);
 }
 
 TEST_F(AcademyPanelsTest, AStartShortOfCopperPromptsAndARefusedOneChangesNothing) {
     player()->setCopper(999);
     academy()->showSoldierInfoView(item(kTechSoldier, 1));
-    auto* panel = shown<AcademyTechInfoPanel>(AcademyTechInfoPanel::kViewId);
+    auto* panel = shown<AcademyTechInfoPanel>(ViewIds::kAcademyTechInfo);
     ASSERT_NE(panel, nullptr);
     panel->clickStudentHD();
     settle();
@@ -177,7 +178,7 @@ TEST_F(AcademyPanelsTest, AStartShortOfCopperPromptsAndARefusedOneChangesNothing
         [&] { return game.countOf(AcademyTechInfoPanel::kStartType) == 1 && !panel->isRequestPending(); }));
     EXPECT_EQ(player()->getCopper(), 1000);
     EXPECT_EQ(item(kTechSoldier, 1)->getEndTime(), 0);
-    EXPECT_EQ(shown<AcademyTechInfoPanel>(AcademyTechInfoPanel::kViewId), panel);
+    EXPECT_EQ(shown<AcademyTechInfoPanel>(ViewIds::kAcademyTechInfo), panel);
 }
 
 TEST_F(AcademyPanelsTest, AtTheHighestLevelOnlyTheTipShows) {
@@ -199,20 +200,20 @@ TEST_F(AcademyPanelsTest, TheStudyPanelFollowsTheTickAndASpeedUpFinishesAndReope
     academy()->startStudent(machine);
     player()->setGold(1000);
     academy()->showStudentView(machine);
-    auto* panel = shown<AcademyStudentPanel>(AcademyStudentPanel::kViewId);
+    auto* panel = shown<AcademyStudentPanel>(ViewIds::kAcademyStudent);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(std::string(panel->getTimeLabel()->getString()), "01:01:01");
     EXPECT_EQ(std::string(panel->getPriceLabel()->getString()), "51");
     academy()->update(nullptr);
     EXPECT_EQ(std::string(panel->getTimeLabel()->getString()), "01:01:00");
     panel->speedUp();
-    ASSERT_TRUE(pumpUntil([&] { return views()->getPanelById(AcademyController::kListViewId) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return views()->getPanelById(ViewIds::kAcademy) != nullptr; }));
     EXPECT_EQ(game.messagesOfType(AcademyStudentPanel::kSpeedUpType)[0].paraNumber("BuildingId"), 9);
     EXPECT_EQ(machine->getCurLevel(), 1);
     EXPECT_FALSE(model->hadStudenting());
     EXPECT_EQ(gold->count, 1);
     EXPECT_EQ(gold->value, -51);
-    EXPECT_EQ(views()->getPanelById(AcademyStudentPanel::kViewId), nullptr);
+    EXPECT_EQ(views()->getPanelById(ViewIds::kAcademyStudent), nullptr);
 }
 
 TEST_F(AcademyPanelsTest, ASpeedUpShortOfGoldSendsNothingAndARefusalKeepsTheStudy) {
@@ -221,7 +222,7 @@ TEST_F(AcademyPanelsTest, ASpeedUpShortOfGoldSendsNothingAndARefusalKeepsTheStud
     academy()->startStudent(soldier);
     player()->setGold(10);
     academy()->showStudentView(soldier);
-    auto* panel = shown<AcademyStudentPanel>(AcademyStudentPanel::kViewId);
+    auto* panel = shown<AcademyStudentPanel>(ViewIds::kAcademyStudent);
     ASSERT_NE(panel, nullptr);
     panel->speedUp();
     settle();
@@ -246,7 +247,7 @@ TEST_F(AcademyPanelsTest, TheViewIndexChoosesThePanel) {
     EXPECT_EQ(views()->getViewCount(), 0u);
     EXPECT_TRUE(log.contains("no academy page 7"));
     ask(3);
-    auto* tabs = dynamic_cast<xTab*>(views()->getPanelById(AcademyController::kListViewId));
+    auto* tabs = dynamic_cast<xTab*>(views()->getPanelById(ViewIds::kAcademy));
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->getCurrentIndex(), 1);
     views()->removeAllView();
@@ -254,13 +255,13 @@ TEST_F(AcademyPanelsTest, TheViewIndexChoosesThePanel) {
     item(kTechSoldier, 1)->setEndTime(30);
     academy()->startStudent(item(kTechSoldier, 1));
     ask(3);
-    EXPECT_NE(views()->getPanelById(AcademyStudentPanel::kViewId), nullptr);
-    EXPECT_EQ(views()->getPanelById(AcademyController::kListViewId), nullptr);
+    EXPECT_NE(views()->getPanelById(ViewIds::kAcademyStudent), nullptr);
+    EXPECT_EQ(views()->getPanelById(ViewIds::kAcademy), nullptr);
     // A running study also answers the detail request.
     views()->removeAllView();
     academy()->showSoldierInfoView(item(kTechSoldier, 1));
-    EXPECT_NE(views()->getPanelById(AcademyStudentPanel::kViewId), nullptr);
-    EXPECT_EQ(views()->getPanelById(AcademyTechInfoPanel::kViewId), nullptr);
+    EXPECT_NE(views()->getPanelById(ViewIds::kAcademyStudent), nullptr);
+    EXPECT_EQ(views()->getPanelById(ViewIds::kAcademyTechInfo), nullptr);
 }
 
 TEST_F(AcademyPanelsTest, AnInteriorStudyLeavesTheListsOpenAndEachTreeOpensItsTab) {
@@ -272,16 +273,16 @@ TEST_F(AcademyPanelsTest, AnInteriorStudyLeavesTheListsOpenAndEachTreeOpensItsTa
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(3), "viewindex");
     GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_EVENT", params);
-    auto* tabs = dynamic_cast<xTab*>(views()->getPanelById(AcademyController::kListViewId));
+    auto* tabs = dynamic_cast<xTab*>(views()->getPanelById(ViewIds::kAcademy));
     ASSERT_NE(tabs, nullptr);
     EXPECT_EQ(tabs->getCurrentIndex(), 1);
-    EXPECT_EQ(views()->getPanelById(AcademyStudentPanel::kViewId), nullptr);
+    EXPECT_EQ(views()->getPanelById(ViewIds::kAcademyStudent), nullptr);
     const std::pair<int, int> trees[] = {{kTechSoldier, 0}, {kTechMachine, 1}};
     for (const auto& [tree, tab] : trees) {
         views()->removeAllView();
         GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_BY_TYPE_EVENT",
                                                                      Integer::create(tree));
-        tabs = dynamic_cast<xTab*>(views()->getPanelById(AcademyController::kListViewId));
+        tabs = dynamic_cast<xTab*>(views()->getPanelById(ViewIds::kAcademy));
         ASSERT_NE(tabs, nullptr) << tree;
         EXPECT_EQ(tabs->getCurrentIndex(), tab) << tree;
     }
@@ -291,13 +292,13 @@ TEST_F(AcademyPanelsTest, TheStudyEventClosesEveryPanelBeforeTheStudyOpens) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(1), "viewindex");
     GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_EVENT", params);
-    ASSERT_NE(views()->getPanelById(AcademyController::kListViewId), nullptr);
+    ASSERT_NE(views()->getPanelById(ViewIds::kAcademy), nullptr);
     AcademyItemModel* soldier = item(kTechSoldier, 1);
     soldier->setEndTime(30);
     academy()->startStudent(soldier);
     GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_STUDENTINFO_EVENT", soldier);
-    EXPECT_EQ(views()->getPanelById(AcademyController::kListViewId), nullptr);
-    EXPECT_NE(views()->getPanelById(AcademyStudentPanel::kViewId), nullptr);
+    EXPECT_EQ(views()->getPanelById(ViewIds::kAcademy), nullptr);
+    EXPECT_NE(views()->getPanelById(ViewIds::kAcademyStudent), nullptr);
     EXPECT_EQ(views()->getViewCount(), 1u);
 }
 
@@ -336,7 +337,7 @@ TEST_F(AcademyPanelsTest, TheGuidePointsAtItsTabOnlyWhenTheAskedTabDiffers) {
         Dictionary* params = Dictionary::create();
         params->setObject(Integer::create(c.index), "viewindex");
         GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_EVENT", params);
-        auto* tabs = dynamic_cast<xTab*>(views()->getPanelById(AcademyController::kListViewId));
+        auto* tabs = dynamic_cast<xTab*>(views()->getPanelById(ViewIds::kAcademy));
         ASSERT_NE(tabs, nullptr) << c.index;
         Node* button = tabs->getTabBtnByIndex(1);
         ASSERT_NE(button, nullptr);
@@ -356,7 +357,7 @@ TEST_F(AcademyPanelsTest, TheInteriorIndexAsksTheCityHubForTheListsAcademy) {
     EXPECT_EQ(hub->getOperateType(), 3);
     EXPECT_EQ(hub->getViewIndex(), 1);
     EXPECT_EQ(hub->getBuildingId(), 41);
-    EXPECT_EQ(views()->getPanelById(AcademyController::kListViewId), nullptr);
+    EXPECT_EQ(views()->getPanelById(ViewIds::kAcademy), nullptr);
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
     hub->removeFromParent();
 }

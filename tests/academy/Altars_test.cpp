@@ -1,6 +1,7 @@
 // The altars on the sample assets against the loopback game peer: the ring's timing, one and ten heaven
 // draws with the panel open and closed, a refused draw, the reward tip, the earth altar's single draw and
 // the lucky-record list's pages.
+#include "academy/AcademyViewIds.h"
 #include "academy/AltarAward.h"
 #include "academy/AltarDraws.h"
 #include "academy/AltarTipCell.h"
@@ -10,6 +11,7 @@
 #include "academy/SkyAltar.h"
 #include "academy/model/AltarModel.h"
 #include "academy/model/RankModel.h"
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/PlayerInfoPanel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -20,6 +22,7 @@
 #include "engine/UserDefault.h"
 #include "friends/FriendCardPanel.h"
 #include "friends/FriendController.h"
+#include "friends/FriendsViewIds.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
@@ -47,9 +50,9 @@ protected:
         player()->setMcoin(1000);
         SkyAltar::setSelectNum(1);
     }
-    template <class T> T* open() {
-        views()->open(T::kViewId, PanelArgs{.first = 7});
-        T* panel = dynamic_cast<T*>(views()->getPanelById(T::kViewId));
+    template <class T> T* open(int viewId) {
+        views()->open(viewId, PanelArgs{.first = 7});
+        T* panel = dynamic_cast<T*>(views()->getPanelById(viewId));
         if (panel) pumpUntil([&] { return !panel->getPendingKeys().empty() || true; });
         settle();
         return panel;
@@ -94,7 +97,7 @@ TEST_F(AltarsTest, TheRingSpinsFastUntilTheReplyAndOneAndAHalfSecondsThenStopsOn
         SCOPED_TRACE(replyTicks);
         views()->removeAllView();
         player()->setMcoin(1000);
-        SkyAltar* altar = open<SkyAltar>();
+        SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);
         ASSERT_NE(altar, nullptr);
         ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
         game.holdReplies(true);
@@ -126,7 +129,7 @@ TEST_F(AltarsTest, TheRingSpinsFastUntilTheReplyAndOneAndAHalfSecondsThenStopsOn
 }
 
 TEST_F(AltarsTest, OneDrawChargesThroughTheHubAndFliesIntoTheList) {
-    SkyAltar* altar = open<SkyAltar>();
+    SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);
     ASSERT_NE(altar, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
     EXPECT_EQ(altar->getModeCost(), 20);
@@ -148,7 +151,7 @@ TEST_F(AltarsTest, OneDrawChargesThroughTheHubAndFliesIntoTheList) {
 }
 
 TEST_F(AltarsTest, TenDrawsShowTheTipAndItsCloseLeavesExactlyThoseResults) {
-    SkyAltar* altar = open<SkyAltar>();
+    SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);
     ASSERT_NE(altar, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
     altar->oneClick();
@@ -170,12 +173,12 @@ TEST_F(AltarsTest, TenDrawsShowTheTipAndItsCloseLeavesExactlyThoseResults) {
 }
 
 TEST_F(AltarsTest, ADrawWithThePanelClosedStillCharges) {
-    SkyAltar* altar = open<SkyAltar>();
+    SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);
     ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
     game.holdReplies(true);
     altar->gotoPray();
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kDrawType) == 1; }));
-    views()->removeViewById(SkyAltar::kViewId, false, true, true);
+    views()->removeViewById(ViewIds::kSkyAltar, false, true, true);
     game.holdReplies(false);
     game.releaseHeld();
     ASSERT_TRUE(pumpUntil([&] { return player()->getMcoin() == 980; }));
@@ -183,7 +186,7 @@ TEST_F(AltarsTest, ADrawWithThePanelClosedStillCharges) {
 
 TEST_F(AltarsTest, ARefusedDrawStopsTheSpinAndGivesPrayBack) {
     game.refuse(AltarDraws::kDrawType, R"({"-15021001":"祈福失败"})");
-    SkyAltar* altar = open<SkyAltar>();
+    SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);
     ASSERT_TRUE(pumpUntil([&] { return altar->hasCosts(); }));
     altar->gotoPray();
     ASSERT_TRUE(pumpUntil([&] { return !altar->isSpinning(); }));
@@ -197,7 +200,7 @@ TEST_F(AltarsTest, ARefusedDrawStopsTheSpinAndGivesPrayBack) {
 
 TEST_F(AltarsTest, PrayWaitsForTheCostsAndShortMcoinSendsNothing) {
     game.holdReplies(true);
-    SkyAltar* altar = open<SkyAltar>();
+    SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);
     altar->gotoPray();
     EXPECT_FALSE(altar->isSpinning());
     game.holdReplies(false);
@@ -221,12 +224,12 @@ TEST_F(AltarsTest, TheTipCellCountsTheAwardNum) {
 TEST_F(AltarsTest, TheEarthAltarDrawsOnceAnOpeningAndGetsItsEquipment) {
     // Its one road in: back from the earth altar's lucky-record list.
     LuckNotice::show(7, 2);
-    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));
+    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
     ASSERT_NE(list, nullptr);
     list->backtoGroundAltar();
-    auto* altar = dynamic_cast<GroundAltar*>(views()->getPanelById(GroundAltar::kViewId));
+    auto* altar = dynamic_cast<GroundAltar*>(views()->getPanelById(ViewIds::kDitan));
     ASSERT_NE(altar, nullptr);
-    EXPECT_EQ(views()->getPanelById(LuckNotice::kViewId), nullptr);
+    EXPECT_EQ(views()->getPanelById(ViewIds::kLuckNotice), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
     EXPECT_EQ(altar->getPrayCost(), 20);
     altar->gotoPray();
@@ -246,10 +249,10 @@ TEST_F(AltarsTest, AnEarthDrawThePlayerCouldNotPaySaysSoAndIsNotCounted) {
         "NextLoterryPay":{"NextCost":20},"Result":{"GainId":5001,"AddNum":20}})");
     player()->setMcoin(100);
     LuckNotice::show(7, 2);
-    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));
+    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
     ASSERT_NE(list, nullptr);
     list->backtoGroundAltar();
-    auto* altar = dynamic_cast<GroundAltar*>(views()->getPanelById(GroundAltar::kViewId));
+    auto* altar = dynamic_cast<GroundAltar*>(views()->getPanelById(ViewIds::kDitan));
     ASSERT_NE(altar, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
     altar->gotoPray();
@@ -264,7 +267,7 @@ TEST_F(AltarsTest, AnEarthDrawThePlayerCouldNotPaySaysSoAndIsNotCounted) {
 
 TEST_F(AltarsTest, TheLuckyListPagesOnlyOnSuccessAndItsStoreIsChecked) {
     LuckNotice::show(7, 1);
-    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));
+    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
     ASSERT_NE(list, nullptr);
     // Showing the first page's last row asks the next page.
     ASSERT_TRUE(pumpUntil([&] { return list->getRecords()->count() == 10; }));
@@ -289,21 +292,21 @@ TEST_F(AltarsTest, AFailedFirstPageShowsItsMessage) {
     game.refuse(AltarDraws::kLuckyType, R"({"-15022009":"暂无记录"})");
     LuckNotice::show(7, 2);
     ASSERT_TRUE(pumpUntil([&] { return toastShown("暂无记录"); }));
-    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));
+    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getPage(), 0);
 }
 
 TEST_F(AltarsTest, TheHeadOpensTheWinnersCardWhoseCloseBringsTheListBack) {
     LuckNotice::show(7, 1);
-    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));
+    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return list->getRecords()->count() == 10; }));
     settle();
     // A touch elsewhere passes; the award icon is claimed and does nothing.
     testsupport::tap(1, testsupport::centreOf(list->getHeaderAwardIcon()));
     settle();
-    EXPECT_EQ(views()->getPanelById(LuckNotice::kViewId), list);
+    EXPECT_EQ(views()->getPanelById(ViewIds::kLuckNotice), list);
 
     // The head: the selected record's winner, in place of the list.
     list->TableListCellWithSelected(nullptr, 3);
@@ -311,8 +314,8 @@ TEST_F(AltarsTest, TheHeadOpensTheWinnersCardWhoseCloseBringsTheListBack) {
     UserDefault::sharedUserDefault()->setIntegerForKey("LNType", 0);
     testsupport::tap(2, testsupport::centreOf(list->getHeaderHead()));
     settle();
-    EXPECT_EQ(views()->getPanelById(LuckNotice::kViewId), nullptr);
-    auto* card = dynamic_cast<FriendCardPanel*>(views()->getPanelById(FriendCardPanel::kViewId));
+    EXPECT_EQ(views()->getPanelById(ViewIds::kLuckNotice), nullptr);
+    auto* card = dynamic_cast<FriendCardPanel*>(views()->getPanelById(ViewIds::kFriendCard));
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getUserId(), winner);
     EXPECT_EQ(Singleton<FriendController>::instance()->getLastOpenUserID(), winner);
@@ -321,25 +324,25 @@ TEST_F(AltarsTest, TheHeadOpensTheWinnersCardWhoseCloseBringsTheListBack) {
     EXPECT_EQ(building, 7);
     EXPECT_EQ(type, 1);
     // The frame's return button closes the card and brings the stored list back.
-    ASSERT_NE(views()->getViewById(FriendCardPanel::kViewId), nullptr);
-    views()->getViewById(FriendCardPanel::kViewId)->toClickReturnBtn();
+    ASSERT_NE(views()->getViewById(ViewIds::kFriendCard), nullptr);
+    views()->getViewById(ViewIds::kFriendCard)->toClickReturnBtn();
     settle();
-    EXPECT_EQ(views()->getPanelById(FriendCardPanel::kViewId), nullptr);
-    auto* back = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));
+    EXPECT_EQ(views()->getPanelById(ViewIds::kFriendCard), nullptr);
+    auto* back = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
     ASSERT_NE(back, nullptr);
 
     // An empty list: the player's own card.
     game.accept(AltarDraws::kLuckyType, R"({"TotalPage":1,"Page":1,"Rank":[]})");
     views()->removeAllView();
     LuckNotice::show(7, 2);
-    list = dynamic_cast<LuckNotice*>(views()->getPanelById(LuckNotice::kViewId));
+    list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
     settle();
     ASSERT_EQ(list->getRecords()->count(), 0u);
     testsupport::tap(3, testsupport::centreOf(list->getHeaderHead()));
     settle();
-    EXPECT_EQ(views()->getPanelById(LuckNotice::kViewId), nullptr);
-    EXPECT_NE(dynamic_cast<PlayerInfoPanel*>(views()->getPanelById(PlayerInfoPanel::kViewId)), nullptr);
+    EXPECT_EQ(views()->getPanelById(ViewIds::kLuckNotice), nullptr);
+    EXPECT_NE(dynamic_cast<PlayerInfoPanel*>(views()->getPanelById(ViewIds::kPlayerInfo)), nullptr);
     views()->removeAllView();
 }

@@ -1,6 +1,7 @@
 // The blessing altar on the sample assets against the loopback game peer: its grades and prices, the
 // prayer with its effect, charge and blessing, the check against the balance, a refusal, the currency
 // the reply names, and the opening from the catalog and the city hub's road.
+#include "academy/AcademyViewIds.h"
 #include "academy/Ditan.h"
 #include "academy/DitanCell.h"
 #include "config/GoodsConfig.h"
@@ -36,8 +37,8 @@ protected:
     }
     Ditan* open(int building = 7) {
         views()->removeAllView();
-        views()->open(Ditan::kViewId, PanelArgs{.first = building});
-        return dynamic_cast<Ditan*>(views()->getPanelById(Ditan::kViewId));
+        views()->open(ViewIds::kDitan, PanelArgs{.first = building});
+        return dynamic_cast<Ditan*>(views()->getPanelById(ViewIds::kDitan));
     }
     static bool toastShown(const std::string& text) {
         for (CustomTip* tip : runningToasts())

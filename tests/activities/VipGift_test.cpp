@@ -3,6 +3,7 @@
 // tiers.
 #include "activities/VipGift.h"
 
+#include "activities/ActivitiesViewIds.h"
 #include "activities/model/VipGiftModel.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
@@ -45,8 +46,8 @@ protected:
         PanelNetTest::TearDown();
     }
     VipGift* openedByTheHub() {
-        hub->openViewByViewId(0, VipGift::kViewId, 0, 0, nullptr);
-        return dynamic_cast<VipGift*>(panels()->getPanelById(VipGift::kViewId));
+        hub->openViewByViewId(0, ViewIds::kVipGift, 0, 0, nullptr);
+        return dynamic_cast<VipGift*>(panels()->getPanelById(ViewIds::kVipGift));
     }
     static void choose(int tier) {
         GameEventListener::shareGameEventListener()->dispatcherEvent(VipGift::kTierEvent,
@@ -59,8 +60,8 @@ TEST_F(VipGiftTest, TheHubsOpenByViewIdShowsThePanelAskingItsTiersOnce) {
     game.holdReplies(true);
     VipGift* gift = openedByTheHub();
     ASSERT_NE(gift, nullptr);
-    EXPECT_EQ(panels()->getStyleById(VipGift::kViewId), 0);
-    EXPECT_EQ(panels()->getTitleById(VipGift::kViewId), gift->text("vipGiftLabel"));
+    EXPECT_EQ(panels()->getStyleById(ViewIds::kVipGift), 0);
+    EXPECT_EQ(panels()->getTitleById(ViewIds::kVipGift), gift->text("vipGiftLabel"));
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(VipGift::kDataType) == 1; }));
     // Until the reply: no tier, the days and the recharge button hidden.
     ASSERT_NE(gift->getDaysGroup(), nullptr);
@@ -144,7 +145,7 @@ TEST_F(VipGiftTest, TheRechargeButtonClosesThePanel) {
     ASSERT_TRUE(pumpUntil([&] { return gift->getTiers() != nullptr; }));
     RefPtr<VipGift> hold(gift);
     gift->callFuncReward();
-    EXPECT_EQ(panels()->getPanelById(VipGift::kViewId), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kVipGift), nullptr);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "arena/ArenaPanel.h"
 #include "arena/ArenaRank.h"
 #include "arena/ArenaShop.h"
+#include "arena/ArenaViewIds.h"
 #include "arena/PeriodReward.h"
 #include "arena/WeekReward.h"
 
@@ -60,7 +61,7 @@ protected:
     }
     ArenaPanel* openArena(const char* body = kStanding) {
         game.accept(ArenaPanel::kDataType, body);
-        EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->open(ArenaPanel::kViewId, PanelArgs{}));
+        EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kArena, PanelArgs{}));
         auto* arena = dynamic_cast<ArenaPanel*>(Singleton<PopUpViewManager>::instance()->getPanelById(503));
         if (arena) {
             EXPECT_TRUE(pumpUntil([&] { return !arena->isRequestPending(); }));
@@ -112,7 +113,7 @@ TEST_F(ArenaTest, TimeLeftIsWholeDaysHoursAndMinutes) {
 TEST_F(ArenaTest, ARefusedStandingLeavesTheLinesEmptyAndTheCoins) {
     Singleton<Global>::instance()->setAcoin(9);
     game.refuseWith(ArenaPanel::kDataType, 0, "closed");
-    EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->open(ArenaPanel::kViewId, PanelArgs{}));
+    EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kArena, PanelArgs{}));
     auto* arena = dynamic_cast<ArenaPanel*>(Singleton<PopUpViewManager>::instance()->getPanelById(503));
     ASSERT_NE(arena, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return !arena->isRequestPending(); }));
@@ -265,9 +266,9 @@ TEST_F(ArenaTest, EachWindowButtonClosesTheArenaAndItsReturnOpensAFreshOne) {
         int viewId;
         void (ArenaPanel::*press)();
     } rows[] = {
-        {"ranking", ArenaRank::kViewId, &ArenaPanel::searchBtn},
-        {"shop", ArenaShop::kViewId, &ArenaPanel::shopBtn},
-        {"rewards", WeekReward::kViewId, &ArenaPanel::ArenaAwardBtn},
+        {"ranking", ViewIds::kArenaRank, &ArenaPanel::searchBtn},
+        {"shop", ViewIds::kArenaShop, &ArenaPanel::shopBtn},
+        {"rewards", ViewIds::kWeekReward, &ArenaPanel::ArenaAwardBtn},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -275,15 +276,15 @@ TEST_F(ArenaTest, EachWindowButtonClosesTheArenaAndItsReturnOpensAFreshOne) {
         ASSERT_NE(arena, nullptr);
         const std::size_t asked = game.countOf(ArenaPanel::kDataType);
         (arena.get()->*row.press)();
-        EXPECT_EQ(panels->getPanelById(ArenaPanel::kViewId), nullptr);
+        EXPECT_EQ(panels->getPanelById(ViewIds::kArena), nullptr);
         BaseView* window = panels->getPanelById(row.viewId);
         ASSERT_NE(window, nullptr);
-        if (row.viewId == ArenaRank::kViewId) {
+        if (row.viewId == ViewIds::kArenaRank) {
             auto* rank = dynamic_cast<ArenaRank*>(window);
             ASSERT_NE(rank, nullptr);
             EXPECT_EQ(rank->getKind(), 1);
             EXPECT_EQ(rank->getRefreshes(), 1);
-        } else if (row.viewId == ArenaShop::kViewId) {
+        } else if (row.viewId == ViewIds::kArenaShop) {
             auto* shop = dynamic_cast<ArenaShop*>(window);
             ASSERT_NE(shop, nullptr);
             EXPECT_EQ(shop->getDan(), 3);
@@ -302,12 +303,12 @@ TEST_F(ArenaTest, EachWindowButtonClosesTheArenaAndItsReturnOpensAFreshOne) {
         // The frame's return: the window goes, a new arena asks for the standing again.
         panels->runCallBack(row.viewId);
         EXPECT_EQ(panels->getPanelById(row.viewId), nullptr);
-        auto* again = dynamic_cast<ArenaPanel*>(panels->getPanelById(ArenaPanel::kViewId));
+        auto* again = dynamic_cast<ArenaPanel*>(panels->getPanelById(ViewIds::kArena));
         ASSERT_NE(again, nullptr);
         EXPECT_NE(again, arena.get());
         settle();
         EXPECT_EQ(game.countOf(ArenaPanel::kDataType), asked + 1);
-        panels->removeViewById(ArenaPanel::kViewId, false, false, true);
+        panels->removeViewById(ViewIds::kArena, false, false, true);
     }
 }
 
@@ -318,10 +319,10 @@ TEST_F(ArenaTest, TheCloseButtonGivesTheCityItsMenuBackAndTheAddButtonDoesNothin
     settle();
     const std::size_t sent = game.messagesOfType(ArenaPanel::kDataType).size();
     testsupport::tap(1, testsupport::centreOf(arena->getAddButton()));
-    EXPECT_EQ(panels->getPanelById(ArenaPanel::kViewId), arena);
+    EXPECT_EQ(panels->getPanelById(ViewIds::kArena), arena);
     const int shows = hub->getRoleMenuShows();
     testsupport::tap(2, testsupport::centreOf(arena->getCloseButton()));
-    EXPECT_EQ(panels->getPanelById(ArenaPanel::kViewId), nullptr);
+    EXPECT_EQ(panels->getPanelById(ViewIds::kArena), nullptr);
     EXPECT_EQ(hub->getRoleMenuShows(), shows + 1);
     settle();
     EXPECT_EQ(game.messagesOfType(ArenaPanel::kDataType).size(), sent);
@@ -329,16 +330,16 @@ TEST_F(ArenaTest, TheCloseButtonGivesTheCityItsMenuBackAndTheAddButtonDoesNothin
 
 TEST_F(ArenaTest, TheWindowsOpenByTheirViewIds) {
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    EXPECT_TRUE(panels->open(ArenaShop::kViewId, PanelArgs{0, 6, 0, nullptr}));
-    auto* shop = dynamic_cast<ArenaShop*>(panels->getPanelById(ArenaShop::kViewId));
+    EXPECT_TRUE(panels->open(ViewIds::kArenaShop, PanelArgs{0, 6, 0, nullptr}));
+    auto* shop = dynamic_cast<ArenaShop*>(panels->getPanelById(ViewIds::kArenaShop));
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(shop->getDan(), 6);
-    panels->removeViewById(ArenaShop::kViewId, false, false, true);
-    EXPECT_TRUE(panels->open(WeekReward::kViewId, PanelArgs{0, 6, 0, nullptr}));
-    auto* tabs = dynamic_cast<xTab*>(panels->getPanelById(WeekReward::kViewId));
+    panels->removeViewById(ViewIds::kArenaShop, false, false, true);
+    EXPECT_TRUE(panels->open(ViewIds::kWeekReward, PanelArgs{0, 6, 0, nullptr}));
+    auto* tabs = dynamic_cast<xTab*>(panels->getPanelById(ViewIds::kWeekReward));
     ASSERT_NE(tabs, nullptr);
     auto* week = dynamic_cast<WeekReward*>(tabs->getViewByIndex(1));
     ASSERT_NE(week, nullptr);
     EXPECT_EQ(week->getDan(), 6);
-    panels->removeViewById(WeekReward::kViewId, false, false, true);
+    panels->removeViewById(ViewIds::kWeekReward, false, false, true);
 }

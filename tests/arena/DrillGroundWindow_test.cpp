@@ -1,5 +1,6 @@
 // The drill ground's window (view 401) opened by id: one framing whoever opens it, its three pages full
 // screen, on the page the opener names, each page refreshed as the tab callbacks say.
+#include "arena/ArenaViewIds.h"
 #include "arena/PlayPorceView.h"
 #include "arena/RankRewardView.h"
 #include "shop/HonorStoreController.h"
@@ -25,11 +26,11 @@ TEST_F(DrillGroundWindowTest, ItOpensFullScreenOnTheOpenersPage) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.page);
-        ASSERT_TRUE(panels()->open(PlayPorceView::kViewId, PanelArgs{.first = c.page}));
-        auto* window = dynamic_cast<xTab*>(panels()->getPanelById(PlayPorceView::kViewId));
+        ASSERT_TRUE(panels()->open(ViewIds::kPlayPorce, PanelArgs{.first = c.page}));
+        auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kPlayPorce));
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(panels()->getStyleById(PlayPorceView::kViewId), 7);
-        EXPECT_EQ(panels()->getTitleById(PlayPorceView::kViewId), "");
+        EXPECT_EQ(panels()->getStyleById(ViewIds::kPlayPorce), 7);
+        EXPECT_EQ(panels()->getTitleById(ViewIds::kPlayPorce), "");
         EXPECT_EQ(window->getCurrentIndex(), c.page);
         auto* arena = dynamic_cast<PlayPorceView*>(window->getViewByIndex(0));
         auto* rewards = dynamic_cast<RankRewardView*>(window->getViewByIndex(1));
@@ -44,7 +45,7 @@ TEST_F(DrillGroundWindowTest, ItOpensFullScreenOnTheOpenersPage) {
         EXPECT_EQ(rewards->getRefreshes(), c.rewardsRefreshes);
         EXPECT_EQ(store->getCoinRefreshes(), c.storeRefreshes);
         EXPECT_LT(window->getReturnViewId(), 1);
-        panels()->close(PlayPorceView::kViewId);
+        panels()->close(ViewIds::kPlayPorce);
     }
 }
 

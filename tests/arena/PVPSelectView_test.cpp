@@ -2,6 +2,7 @@
 // "jingJiChang", its three choices from the layout, each keeping the kind it stands for.
 #include "arena/PVPSelectView.h"
 
+#include "arena/ArenaViewIds.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "engine/Dictionary.h"
@@ -34,11 +35,11 @@ protected:
 };
 
 TEST_F(PVPSelectViewTest, TheHubsOpenByViewIdShowsTheEntryWithItsThreeChoices) {
-    hub->openViewByViewId(0, PVPSelectView::kViewId, 0, 0, Dictionary::create());
-    auto* entry = dynamic_cast<PVPSelectView*>(panels()->getPanelById(PVPSelectView::kViewId));
+    hub->openViewByViewId(0, ViewIds::kPVPSelect, 0, 0, Dictionary::create());
+    auto* entry = dynamic_cast<PVPSelectView*>(panels()->getPanelById(ViewIds::kPVPSelect));
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(panels()->getStyleById(PVPSelectView::kViewId), 0);
-    EXPECT_EQ(panels()->getTitleById(PVPSelectView::kViewId), entry->text("jingJiChang"));
+    EXPECT_EQ(panels()->getStyleById(ViewIds::kPVPSelect), 0);
+    EXPECT_EQ(panels()->getTitleById(ViewIds::kPVPSelect), entry->text("jingJiChang"));
     EXPECT_EQ(entry->getType(), -1);
     EXPECT_EQ(entry->getSmallPanel(), nullptr);
     for (int kind = 1; kind <= PVPSelectView::kKinds; ++kind) {
@@ -53,15 +54,15 @@ TEST_F(PVPSelectViewTest, TheHubsOpenByViewIdShowsTheEntryWithItsThreeChoices) {
 }
 
 TEST_F(PVPSelectViewTest, EachChoiceKeepsItsKindAndTheEntryStaysOpen) {
-    ASSERT_TRUE(panels()->open(PVPSelectView::kViewId));
-    auto* entry = dynamic_cast<PVPSelectView*>(panels()->getPanelById(PVPSelectView::kViewId));
+    ASSERT_TRUE(panels()->open(ViewIds::kPVPSelect));
+    auto* entry = dynamic_cast<PVPSelectView*>(panels()->getPanelById(ViewIds::kPVPSelect));
     ASSERT_NE(entry, nullptr);
     for (int kind : {2, 3, 1}) {
         SCOPED_TRACE(kind);
         ASSERT_NE(entry->getChoice(kind), nullptr);
         entry->getChoice(kind)->activate();
         EXPECT_EQ(entry->getType(), kind);
-        EXPECT_EQ(panels()->getPanelById(PVPSelectView::kViewId), entry);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kPVPSelect), entry);
     }
     // A sender outside the three menus changes nothing.
     entry->beginEnterPvp(Node::create());

@@ -2,6 +2,7 @@
 #include "barracks/BarracksNewScience.h"
 #include "barracks/BarracksPanel.h"
 #include "barracks/BarracksUpWindow.h"
+#include "barracks/BarracksViewIds.h"
 #include "barracks/SoldierInfoTip.h"
 #include "barracks/SoldiersItem.h"
 #include "config/GoodsConfig.h"
@@ -161,17 +162,17 @@ TEST_F(BarracksPanelTest, ALockedTypeOnlyTellsAnOpenOneClosesAndAnnounces) {
     GameEventListener::shareGameEventListener()->addEventListener(
         listener.get(), callfuncO_selector(Listener::on), BarracksController::kDraftEvent, nullptr);
     panelOf({4, 1}, 2);
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel.get(), BarracksPanel::kViewId, {});
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel.get(), ViewIds::kBarracks, {});
     XCustomButton* lockedButton = panel->getSoldierItemByIndex(1)->getTouchButton();
     ASSERT_NE(lockedButton, nullptr);
     lockedButton->setTag(1);
     panel->clickEvent(lockedButton);
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(BarracksPanel::kViewId), nullptr);
+    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBarracks), nullptr);
     EXPECT_EQ(drafts, 0);
     XCustomButton* openButton = panel->getSoldierItemByIndex(0)->getTouchButton();
     openButton->setTag(0);
     panel->clickEvent(openButton);
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(BarracksPanel::kViewId), nullptr);
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBarracks), nullptr);
     EXPECT_EQ(drafts, 1);
     GameEventListener::shareGameEventListener()->removeEventListener(listener.get(),
                                                                      BarracksController::kDraftEvent);
@@ -381,11 +382,11 @@ TEST_F(BarracksGuideTest, UntilTheBarracksGuideIsDoneATouchClosesEveryPanelAndMa
         EXPECT_EQ(setting("barrack"), done ? 0 : 10);
         // The new-player pointer stands on the first item once its column holds its lower item.
         EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerStep(), done ? 0 : 7) << done;
-        popups->PopUpView(panel.get(), BarracksPanel::kViewId, {});
+        popups->PopUpView(panel.get(), ViewIds::kBarracks, {});
         XCustomButton* button = panel->getSoldierItemByIndex(0)->getTouchButton();
         button->setTag(0);
         panel->clickEvent(button);
-        EXPECT_EQ(popups->getPanelById(BarracksPanel::kViewId), nullptr);
+        EXPECT_EQ(popups->getPanelById(ViewIds::kBarracks), nullptr);
         EXPECT_EQ(popups->getPanelById(9001) != nullptr, done == 1) << done;
         EXPECT_EQ(setting("barrack"), done ? 0 : 11);
         popups->removeAllView();

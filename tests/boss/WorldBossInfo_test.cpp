@@ -3,6 +3,7 @@
 // opened by push "207", and unchanged by a refusal.
 #include "boss/WorldBossInfo.h"
 
+#include "boss/BossViewIds.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "core/views/CustomTip.h"
@@ -31,8 +32,8 @@ protected:
     WorldBossInfo* openWith(const std::string& body) {
         game.accept(WorldBossInfo::kInfoRequest, body);
         const size_t asked = game.countOf(WorldBossInfo::kInfoRequest);
-        EXPECT_TRUE(panels()->open(WorldBossInfo::kViewId));
-        auto* page = dynamic_cast<WorldBossInfo*>(panels()->getPanelById(WorldBossInfo::kViewId));
+        EXPECT_TRUE(panels()->open(ViewIds::kWorldBoss));
+        auto* page = dynamic_cast<WorldBossInfo*>(panels()->getPanelById(ViewIds::kWorldBoss));
         EXPECT_NE(page, nullptr);
         if (!page) return nullptr;
         EXPECT_TRUE(pumpUntil([&] {
@@ -98,7 +99,7 @@ TEST_F(WorldBossInfoTest, ACountdownRunsOnceASecondAndTheOpeningPushShowsTheChal
     page->toTouchChallengeBtn();
     EXPECT_EQ(entered.count, 1);
     GameEventListener::shareGameEventListener()->removeEventListener(&entered, "ENTER_WORLD_BOSS_ROOM");
-    panels()->close(WorldBossInfo::kViewId);
+    panels()->close(ViewIds::kWorldBoss);
 }
 
 TEST_F(WorldBossInfoTest, WithoutTimeLeftItShowsTheChallengeWhenOpenElseTheNotice) {
@@ -115,7 +116,7 @@ TEST_F(WorldBossInfoTest, WithoutTimeLeftItShowsTheChallengeWhenOpenElseTheNotic
         EXPECT_EQ(page->getChallengeButton()->getEnabled(), c.challenge);
         EXPECT_EQ(page->getNotice()->isVisible(), c.notice);
         EXPECT_FALSE(page->getCountdownCaption()->isVisible());
-        panels()->close(WorldBossInfo::kViewId);
+        panels()->close(ViewIds::kWorldBoss);
     }
 }
 
@@ -128,14 +129,14 @@ TEST_F(WorldBossInfoTest, TheCountdownEndingWhileTheBossIsClosedShowsTheNotice) 
     EXPECT_TRUE(page->getCountdownCaption()->isVisible());
     EXPECT_EQ(text(page->getCountdown()), "");
     EXPECT_FALSE(page->getChallengeButton()->isVisible());
-    panels()->close(WorldBossInfo::kViewId);
+    panels()->close(ViewIds::kWorldBoss);
 }
 
 TEST_F(WorldBossInfoTest, ARefusalShowsTheServersMessageAndChangesNothing) {
     game.refuse(WorldBossInfo::kInfoRequest, R"({"-91022001":"boss resting"})");
     const size_t toasts = runningToasts().size();
-    ASSERT_TRUE(panels()->open(WorldBossInfo::kViewId));
-    auto* page = dynamic_cast<WorldBossInfo*>(panels()->getPanelById(WorldBossInfo::kViewId));
+    ASSERT_TRUE(panels()->open(ViewIds::kWorldBoss));
+    auto* page = dynamic_cast<WorldBossInfo*>(panels()->getPanelById(ViewIds::kWorldBoss));
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return runningToasts().size() == toasts + 1; }));
     EXPECT_EQ(runningToasts().back()->getText(), "boss resting");
@@ -143,7 +144,7 @@ TEST_F(WorldBossInfoTest, ARefusalShowsTheServersMessageAndChangesNothing) {
     EXPECT_FALSE(page->getNotice()->isVisible());
     EXPECT_FALSE(page->getChallengeButton()->isVisible());
     EXPECT_EQ(text(page->getCountdown()), "");
-    panels()->close(WorldBossInfo::kViewId);
+    panels()->close(ViewIds::kWorldBoss);
 }
 
 } // namespace

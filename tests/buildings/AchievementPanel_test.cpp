@@ -2,6 +2,7 @@
 // kind 5 level 1 needs 100000 and pays 50 gold).
 #include "buildings/AchievementCell.h"
 #include "buildings/AchievementPanel.h"
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/model/AchievementModelList.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -46,9 +47,9 @@ class AchievementPanelTest : public PanelNetTest {
 protected:
     AchievementPanel* openWith(const std::string& body) {
         game.accept(AchievementPanel::kListType, body);
-        EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->open(AchievementPanel::kViewId, PanelArgs{}));
+        EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kAchievement, PanelArgs{}));
         auto* panel = dynamic_cast<AchievementPanel*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(AchievementPanel::kViewId));
+            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kAchievement));
         if (panel) {
             EXPECT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
         }
@@ -92,7 +93,7 @@ TEST_F(AchievementPanelTest, RowsScrollFromFiveAndShowTheirState) {
     EXPECT_FLOAT_EQ(ready->getprogressBar()->getCurValue(), 100);
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
 
-    Singleton<PopUpViewManager>::instance()->removeViewById(AchievementPanel::kViewId, false, false, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kAchievement, false, false, true);
     panel = openWith(
         achieves({row(0, 1, 3, 1), row(0, 1, 3, 1), row(0, 1, 3, 1), row(0, 1, 3, 1), row(0, 1, 3, 1)}));
     ASSERT_NE(panel, nullptr);
@@ -151,8 +152,7 @@ TEST_F(AchievementPanelTest, ClosingLightsOrRemovesTheCityIcon) {
         bus->addEventListener(removed.get(), callfuncO_selector(Recorder::on), "REMOVE_ACHIEVEMENT_ICON",
                               nullptr);
         ASSERT_NE(openWith(c.body), nullptr);
-        Singleton<PopUpViewManager>::instance()->removeViewById(AchievementPanel::kViewId, false, false,
-                                                                true);
+        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kAchievement, false, false, true);
         EXPECT_EQ(lit->count, c.lit ? 1 : 0);
         EXPECT_EQ(removed->count, c.lit ? 0 : 1);
         bus->removeEventListener(lit.get(), "103");

@@ -13,6 +13,7 @@
 #include "engine/Dictionary.h"
 #include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
+#include "guide/GuideViewIds.h"
 #include "guide/TaskView.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
@@ -216,7 +217,7 @@ TEST_F(HubPushesTest, ATaskAwardWithTheViewClosedAppliesTheMissionOnlyWhenAccept
 TEST_F(HubPushesTest, ATaskAwardWithTheViewOpenGoesToTheViewAlone) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setUserExp(10);
-    ASSERT_TRUE(Singleton<PopUpViewManager>::instance()->open(TaskView::kViewId, PanelArgs{}));
+    ASSERT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kTask, PanelArgs{}));
     settle();
     const std::size_t asked = game.countOf(TaskView::kTaskListRequest);
     engine::RefPtr<engine::Object> reply =

@@ -3,6 +3,8 @@
 // formation window after a soldier adjustment, the recruiting hall's offers, the blacksmith shop's goods
 // and the equipment change's bag.
 #include "buildings/BuildLayerController.h"
+#include "inventory/InventoryViewIds.h"
+#include "smithy/SmithyViewIds.h"
 
 #include "arena/DefeatedGeneral.h"
 #include "arena/MyVassal.h"
@@ -350,22 +352,22 @@ TEST_F(BuildingHubWindowsTest, TheRecruitingHallsOffersApplyOnlyOnSuccessWithTim
 TEST_F(BuildingHubWindowsTest, TheBlacksmithGoodsOpenTheShopWithItsReturnOnlyOnSuccess) {
     RepoGoodsModelList* goods = Singleton<RepoGoodsModelList>::instance();
     hub->onGetShowEquipsInfo(json(R"({"flag":2,"body":{"Equip":[{"EquipId":"9"}]}})").get());
-    EXPECT_EQ(panels()->getPanelById(BlacksmithShopPanel::kViewId), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kBlacksmithShop), nullptr);
     EXPECT_EQ(goods->getEquipsInfo(9), nullptr);
 
     hub->onGetShowEquipsInfo(json(R"({"flag":1,"body":{"Equip":[{"EquipId":"9","EquipType":"1"}],)"
                                   R"("WarBook":[],"Treasure":[],"Sale":{}},)"
                                   R"("XcustomData":{"returnOperateType":"103","returnBuildId":"4"}})")
                                  .get());
-    BaseView* shop = panels()->getPanelById(BlacksmithShopPanel::kViewId);
+    BaseView* shop = panels()->getPanelById(ViewIds::kBlacksmithShop);
     ASSERT_NE(dynamic_cast<BlacksmithShopPanel*>(shop), nullptr);
     EXPECT_NE(goods->getEquipsInfo(9), nullptr);
     EXPECT_EQ(shop->getReturnViewId(), 103);
-    panels()->removeViewById(BlacksmithShopPanel::kViewId, false, true, true);
+    panels()->removeViewById(ViewIds::kBlacksmithShop, false, true, true);
 
     // Without the extra data: no return record.
     hub->onGetShowEquipsInfo(json(R"({"flag":1,"body":{"Equip":[],"WarBook":[],"Treasure":[]}})").get());
-    shop = panels()->getPanelById(BlacksmithShopPanel::kViewId);
+    shop = panels()->getPanelById(ViewIds::kBlacksmithShop);
     ASSERT_NE(shop, nullptr);
     EXPECT_LT(shop->getReturnViewId(), 1);
 }
@@ -377,15 +379,15 @@ TEST_F(BuildingHubWindowsTest, TheEquipmentChangesBagIsStoredOnSuccessAndTheChan
     operate(5, 18);
     hub->toGetOwnUserGeneralOrbagMess(json(accepted).get());
     EXPECT_EQ(roster->getGeneralSum(), 2);
-    auto* change = dynamic_cast<ChangeEquip*>(panels()->getPanelById(ChangeEquip::kViewId));
+    auto* change = dynamic_cast<ChangeEquip*>(panels()->getPanelById(ViewIds::kArtTreasures));
     ASSERT_NE(change, nullptr) << "the equipment change, not the treasure panel of the catalog";
     ASSERT_NE(change->getGenerals(), nullptr);
     EXPECT_EQ(change->getGenerals()->count(), 2u);
-    panels()->removeViewById(ChangeEquip::kViewId, false, true, true);
+    panels()->removeViewById(ViewIds::kArtTreasures, false, true, true);
 
     hub->toGetOwnUserGeneralOrbagMess(json(R"({"flag":2,"body":{"Generals":[]}})").get());
     EXPECT_EQ(roster->getGeneralSum(), 2); // a refusal keeps the roster
-    EXPECT_NE(dynamic_cast<ChangeEquip*>(panels()->getPanelById(ChangeEquip::kViewId)), nullptr);
+    EXPECT_NE(dynamic_cast<ChangeEquip*>(panels()->getPanelById(ViewIds::kArtTreasures)), nullptr);
 }
 
 TEST_F(BuildingHubWindowsTest, TheBlacksmithShopGetsTheGuidesHandOnItsBuyButtonOnlyWhileTheGuideMarksIt) {
@@ -404,7 +406,7 @@ TEST_F(BuildingHubWindowsTest, TheBlacksmithShopGetsTheGuidesHandOnItsBuyButtonO
         task->setNumbyTag("markflag", c.markflag);
         task->setNumbyTag("t_buildtype", c.buildType);
         hub->onGetShowEquipsInfo(json(goods).get());
-        auto* shop = dynamic_cast<BlacksmithShopPanel*>(panels()->getPanelById(BlacksmithShopPanel::kViewId));
+        auto* shop = dynamic_cast<BlacksmithShopPanel*>(panels()->getPanelById(ViewIds::kBlacksmithShop));
         ASSERT_NE(shop, nullptr);
         Node* hand = guide->getChildByTag(TaskIndexController::kTaskHandTag);
         EXPECT_EQ(hand != nullptr, c.hand) << c.markflag << " " << c.buildType;
@@ -419,7 +421,7 @@ TEST_F(BuildingHubWindowsTest, TheBlacksmithShopGetsTheGuidesHandOnItsBuyButtonO
             EXPECT_EQ(task->getHandBuildType(), 11);
             EXPECT_EQ(task->getHandKind(), 5);
         }
-        panels()->removeViewById(BlacksmithShopPanel::kViewId, false, true, true);
+        panels()->removeViewById(ViewIds::kBlacksmithShop, false, true, true);
     }
     task->setNumbyTag("markflag", 0);
     task->setNumbyTag("t_buildtype", 0);

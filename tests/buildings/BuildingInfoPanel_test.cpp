@@ -2,6 +2,7 @@
 #include "barracks/SoldierInfoTip.h"
 #include "buildings/BuildingInfoPanel.h"
 #include "buildings/BuildingSoilderCell.h"
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/SoldierCell.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/BuildingModel.h"
@@ -42,10 +43,10 @@ protected:
         Singleton<BuildListModel>::instance()->insertBuildInfo(building);
     }
     BuildingInfoPanel* open(long id) {
-        EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->open(BuildingInfoPanel::kViewId,
+        EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kBuildingInfo,
                                                                   PanelArgs{.first = static_cast<int>(id)}));
         return dynamic_cast<BuildingInfoPanel*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(BuildingInfoPanel::kViewId));
+            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBuildingInfo));
     }
     // A touch going down at a world point on the panel.
     static void touchAt(BuildingInfoPanel* panel, const engine::Point& world) {
@@ -55,8 +56,7 @@ protected:
         panel->ccTouchBegan(touch.get(), nullptr);
     }
     void closeIt() {
-        Singleton<PopUpViewManager>::instance()->removeViewById(BuildingInfoPanel::kViewId, false, false,
-                                                                true);
+        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kBuildingInfo, false, false, true);
     }
 };
 

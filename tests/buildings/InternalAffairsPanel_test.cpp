@@ -1,6 +1,7 @@
 // The internal-affairs page against the loopback game peer (15110): rows by type, the scroll from five,
 // a row's texts and bar, a refusal that keeps the rows, a page gone before its reply; the academy window
 // 171 with the page beside the technologies.
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/InternalAffairsCell.h"
 #include "buildings/InternalAffairsPanel.h"
 
@@ -141,9 +142,8 @@ TEST_F(InternalAffairsPanelTest, TheAcademyWindowHoldsTheTechnologiesAndThePageO
     AssetMisses misses;
     game.accept(InternalAffairsPanel::kListType, kFour);
     PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
-    ASSERT_TRUE(
-        views->open(InternalAffairsPanel::kWindowViewId, PanelArgs{.operation = 3, .first = 1, .second = 1}));
-    auto* tab = dynamic_cast<xTab*>(views->getPanelById(InternalAffairsPanel::kWindowViewId));
+    ASSERT_TRUE(views->open(ViewIds::kInternalAffairs, PanelArgs{.operation = 3, .first = 1, .second = 1}));
+    auto* tab = dynamic_cast<xTab*>(views->getPanelById(ViewIds::kInternalAffairs));
     ASSERT_NE(tab, nullptr);
     auto* page = dynamic_cast<InternalAffairsPanel*>(tab->getViewByIndex(1));
     ASSERT_NE(page, nullptr);
@@ -151,7 +151,7 @@ TEST_F(InternalAffairsPanelTest, TheAcademyWindowHoldsTheTechnologiesAndThePageO
     EXPECT_TRUE(page->isRunning()) << "opened on the second tab";
     ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
     EXPECT_EQ(page->getTable()->getRowNumber(), 4);
-    views->removeViewById(InternalAffairsPanel::kWindowViewId, false, true, true);
-    EXPECT_EQ(views->getPanelById(InternalAffairsPanel::kWindowViewId), nullptr);
+    views->removeViewById(ViewIds::kInternalAffairs, false, true, true);
+    EXPECT_EQ(views->getPanelById(ViewIds::kInternalAffairs), nullptr);
     EXPECT_TRUE(testsupport::noAssetMisses(misses));
 }

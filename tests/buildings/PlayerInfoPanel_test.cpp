@@ -3,7 +3,9 @@
 // buff tip, the close before the reply, and the way back to the lucky list; the medal row alone.
 #include "buildings/PlayerInfoPanel.h"
 
+#include "academy/AcademyViewIds.h"
 #include "academy/LuckNotice.h"
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/MedalCell.h"
 #include "buildings/model/BuildListModel.h"
 #include "chat/ChatIconTip.h"
@@ -58,10 +60,10 @@ protected:
     Layer* top = nullptr;
     // Opens the card of userId (0: the player's own) through the catalog and waits for its reply.
     PlayerInfoPanel* openCard(int userId = 0) {
-        EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->open(PlayerInfoPanel::kViewId,
-                                                                  PanelArgs{.first = userId}));
+        EXPECT_TRUE(
+            Singleton<PopUpViewManager>::instance()->open(ViewIds::kPlayerInfo, PanelArgs{.first = userId}));
         auto* card = dynamic_cast<PlayerInfoPanel*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(PlayerInfoPanel::kViewId));
+            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayerInfo));
         if (card) {
             EXPECT_TRUE(pumpUntil([&] { return !card->isRequestPending(); }));
         }
@@ -185,12 +187,12 @@ TEST_F(PlayerInfoPanelTest, FiveMedalsScrollTheirFourRowsAndTheFifthOpensItsBuff
 TEST_F(PlayerInfoPanelTest, ACardClosedBeforeItsReplyGetsNothing) {
     game.holdReplies(true);
     game.accept(PlayerInfoPanel::kCardType, fixture("13003.json"));
-    ASSERT_TRUE(Singleton<PopUpViewManager>::instance()->open(PlayerInfoPanel::kViewId, PanelArgs{}));
+    ASSERT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kPlayerInfo, PanelArgs{}));
     RefPtr<PlayerInfoPanel> card = dynamic_cast<PlayerInfoPanel*>(
-        Singleton<PopUpViewManager>::instance()->getPanelById(PlayerInfoPanel::kViewId));
+        Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayerInfo));
     ASSERT_TRUE(card);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(PlayerInfoPanel::kCardType) == 1; }));
-    Singleton<PopUpViewManager>::instance()->removeViewById(PlayerInfoPanel::kViewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kPlayerInfo, false, true, true);
     LogCapture log;
     game.holdReplies(false);
     game.releaseHeld();
@@ -217,8 +219,8 @@ TEST_F(PlayerInfoPanelTest, ClosingACardFromTheLuckyListGoesBackOnlyToAListedAlt
         ASSERT_NE(card, nullptr);
         card->backtoLuckNotice();
         PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
-        EXPECT_EQ(views->getPanelById(PlayerInfoPanel::kViewId), nullptr);
-        auto* list = dynamic_cast<LuckNotice*>(views->getPanelById(LuckNotice::kViewId));
+        EXPECT_EQ(views->getPanelById(ViewIds::kPlayerInfo), nullptr);
+        auto* list = dynamic_cast<LuckNotice*>(views->getPanelById(ViewIds::kLuckNotice));
         EXPECT_EQ(list != nullptr, row.back) << row.building << " " << row.type;
         views->removeAllView();
         settle(2);

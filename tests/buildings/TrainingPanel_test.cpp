@@ -1,5 +1,6 @@
 // The training ground (170) against the loopback game peer, with the sample reply of five generals
 // (tests/data/buildings/15092.json) and the sample "Building_ground" (8 h, rapid 3600 s for gold).
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/TrainingPanel.h"
 #include "config/BuildCfgListModel.h"
 #include "config/BuildingCfgModel.h"
@@ -15,6 +16,7 @@
 #include "engine/Scene.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "generals/GeneralsViewIds.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralModel.h"
 #include "guide/NewIndexController.h"
@@ -67,10 +69,9 @@ protected:
     static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
     TrainingPanel* openLoaded(const std::string& body) {
         game.accept(TrainingPanel::kInfoType, body);
-        EXPECT_TRUE(
-            Singleton<PopUpViewManager>::instance()->open(TrainingPanel::kViewId, PanelArgs{.first = 9}));
+        EXPECT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kTraining, PanelArgs{.first = 9}));
         auto* panel = dynamic_cast<TrainingPanel*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(TrainingPanel::kViewId));
+            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTraining));
         if (!panel) return nullptr;
         EXPECT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
         return panel;
@@ -184,7 +185,7 @@ TEST_F(TrainingPanelTest, TheTrainingGeneralShowsItsCountdownAndTheGainOfFullPer
     EXPECT_FALSE(panel->getTrainButton()->getEnabled());
     // Under 600 s since the start gains nothing yet.
     TrainingPanel* again = nullptr;
-    Singleton<PopUpViewManager>::instance()->removeViewById(TrainingPanel::kViewId, false, false, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kTraining, false, false, true);
     again = openLoaded(bodyWith("\"TimeStamp\": \"1700000700\"", "\"TimeStamp\": \"1700000499\""));
     ASSERT_NE(again, nullptr);
     again->TableListCellWithSelected(nullptr, 2);
@@ -212,9 +213,9 @@ TEST_F(TrainingPanelTest, EachInformationReplySetsTheRowsAndClampsTheSelection) 
 
 TEST_F(TrainingPanelTest, ARefusedInformationReplyClosesTheSpinnerAndChangesNothing) {
     game.refuse(TrainingPanel::kInfoType, R"({"-15092001":"closed"})");
-    ASSERT_TRUE(Singleton<PopUpViewManager>::instance()->open(TrainingPanel::kViewId, PanelArgs{}));
+    ASSERT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kTraining, PanelArgs{}));
     auto* panel = dynamic_cast<TrainingPanel*>(
-        Singleton<PopUpViewManager>::instance()->getPanelById(TrainingPanel::kViewId));
+        Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTraining));
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(Singleton<LoadingView>::instance()->loadingIsShow());
     settleRequest(panel, TrainingPanel::kInfoType, 1);
@@ -226,9 +227,9 @@ TEST_F(TrainingPanelTest, ARefusedInformationReplyClosesTheSpinnerAndChangesNoth
 TEST_F(TrainingPanelTest, TheSpinnerGoesWithTheTimeOutOfASilentServer) {
     BaseView::setRequestTimeout(2);
     game.setSilent(TrainingPanel::kInfoType);
-    ASSERT_TRUE(Singleton<PopUpViewManager>::instance()->open(TrainingPanel::kViewId, PanelArgs{}));
+    ASSERT_TRUE(Singleton<PopUpViewManager>::instance()->open(ViewIds::kTraining, PanelArgs{}));
     auto* panel = dynamic_cast<TrainingPanel*>(
-        Singleton<PopUpViewManager>::instance()->getPanelById(TrainingPanel::kViewId));
+        Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTraining));
     ASSERT_NE(panel, nullptr);
     stepSeconds(1.5, 0.25f);
     EXPECT_TRUE(Singleton<LoadingView>::instance()->loadingIsShow());
@@ -342,7 +343,7 @@ TEST_F(TrainingPanelTest, RapidTrainingToasts) {
         EXPECT_EQ(player()->getGold(), gold - 5);
         // A cooldown of 0 runs no timer and leaves the clear button off.
         EXPECT_FALSE(panel->getClearButton()->getEnabled());
-        Singleton<PopUpViewManager>::instance()->removeViewById(TrainingPanel::kViewId, false, false, true);
+        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kTraining, false, false, true);
         // The toast has gone before the next case.
         stepSeconds(6, 0.25f);
     }
@@ -419,7 +420,7 @@ TEST_F(TrainingPanelTest, TheDisplayAsksAgainAtEachFullPeriodAndAtTheEnd) {
 TEST_F(TrainingPanelTest, ClosingStopsTheTimersAndAsksNothingMore) {
     TrainingPanel* panel = openLoaded(bodyWith("\"CDValue\": \"0\"", "\"CDValue\": \"5\""));
     ASSERT_NE(panel, nullptr);
-    Singleton<PopUpViewManager>::instance()->removeViewById(TrainingPanel::kViewId, false, false, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kTraining, false, false, true);
     settle();
     stepSeconds(700);
     settle();
@@ -512,7 +513,7 @@ TEST_F(TrainingGuideTest, TheGuideSelectsTheFirstQualityFiveGeneralAndPointsAtTh
             EXPECT_EQ(guide->getChildByTag(999), nullptr);
             EXPECT_EQ(guide->getChildByTag(111), nullptr);
         }
-        Singleton<PopUpViewManager>::instance()->removeViewById(TrainingPanel::kViewId, false, false, true);
+        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kTraining, false, false, true);
     }
 }
 
@@ -556,8 +557,7 @@ TEST_F(TrainingGuideTest, AnAcceptedRapidTrainingPointsAtTheGeneralsWindowsClose
     game.accept(TrainingPanel::kInfoType, sampleBody());
     TrainingPanel* panel = TrainingPanel::create(0, 0);
     ASSERT_NE(panel, nullptr);
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, TrainingPanel::kGeneralWindowViewId,
-                                                       {.title = ""});
+    Singleton<PopUpViewManager>::instance()->PopUpView(panel, ViewIds::kGeneralsInfoControl, {.title = ""});
     panel->ShowfreshInfo(0);
     ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
     game.accept(TrainingPanel::kRapidType,
@@ -570,7 +570,7 @@ TEST_F(TrainingGuideTest, AnAcceptedRapidTrainingPointsAtTheGeneralsWindowsClose
     ASSERT_NE(guide->getChildByTag(111), nullptr);
     EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerDirection(), 7);
     EXPECT_EQ(Singleton<NewIndexController>::instance()->getPointerTipId(), 81);
-    Singleton<PopUpViewManager>::instance()->removeViewById(TrainingPanel::kGeneralWindowViewId, false, false,
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralsInfoControl, false, false,
                                                             true);
 }
 

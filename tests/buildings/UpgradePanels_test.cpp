@@ -3,6 +3,7 @@
 // refused with flag 2; 15004 and 15003 accepted and refused, the cancellation applied only on its reply;
 // the speed-up items (15902) and the countdown's end on the virtual clock.
 #include "buildings/BuildLayerController.h"
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/MessCell.h"
 #include "buildings/NewBuilding.h"
 #include "buildings/TechCell.h"
@@ -32,6 +33,7 @@
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Shade.h"
+#include "ui/UiViewIds.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomProgressBar.h"
@@ -86,16 +88,16 @@ protected:
         });
     }
     UPLevel* openUpgrade(int first) {
-        Singleton<PopUpViewManager>::instance()->open(UPLevel::kViewId,
+        Singleton<PopUpViewManager>::instance()->open(ViewIds::kUPLevel,
                                                       PanelArgs{.operation = 2, .first = first, .second = 1});
         return dynamic_cast<UPLevel*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(UPLevel::kViewId));
+            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kUPLevel));
     }
     UpGrading* openProgress(int first) {
-        Singleton<PopUpViewManager>::instance()->open(UpGrading::kViewId,
+        Singleton<PopUpViewManager>::instance()->open(ViewIds::kUpGrading,
                                                       PanelArgs{.operation = 2, .first = first, .second = 1});
         return dynamic_cast<UpGrading*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(UpGrading::kViewId));
+            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kUpGrading));
     }
     bool isOpen(int viewId) const { return Singleton<PopUpViewManager>::instance()->getPanelById(viewId); }
 };
@@ -167,7 +169,7 @@ TEST_F(UpgradePanelsTest, CopperBelowTheCostOpensTheShortagePromptAndSendsNothin
     panel->toUPClick();
     settle();
     EXPECT_EQ(game.countOf(UPLevel::kUpgradeType), 0u);
-    EXPECT_TRUE(isOpen(PopUpViewManager::kGoodsNotEnoughViewId));
+    EXPECT_TRUE(isOpen(ViewIds::kGoodsNotEnough));
     EXPECT_TRUE(panel->getUpgradeButton()->getEnabled());
     EXPECT_FALSE(panel->isRequestPending());
 }
@@ -191,7 +193,7 @@ TEST_F(UpgradePanelsTest, AnAcceptedUpgradeRaisesTheMansionNamingItsOwnRecord) {
     EXPECT_EQ(sent[0].paraNumber("BuildingId"), 41);
     EXPECT_GT(sent[0].paraNumber("StartTimeStamp"), 0);
     // The panel stays open with the rows of the new level.
-    ASSERT_TRUE(isOpen(UPLevel::kViewId));
+    ASSERT_TRUE(isOpen(ViewIds::kUPLevel));
     EXPECT_TRUE(panel->getUpgradeButton()->getEnabled());
     EXPECT_EQ(valueOf(panel->getRows(), 0, "curValue"), "150");
     EXPECT_EQ(std::string(panel->getLvelFont()->getString()), "L4");
@@ -217,7 +219,7 @@ TEST_F(UpgradePanelsTest, AnUpgradeRefusedWithFlag2ChangesNothing) {
     EXPECT_EQ(player()->getShugunLevel(), 2);
     EXPECT_EQ(player()->getCopper(), 20000);
     EXPECT_TRUE(panel->getUpgradeButton()->getEnabled());
-    EXPECT_TRUE(isOpen(UPLevel::kViewId));
+    EXPECT_TRUE(isOpen(ViewIds::kUPLevel));
 }
 
 TEST_F(UpgradePanelsTest, TheLastUpgradeClosesThePanel) {
@@ -228,7 +230,7 @@ TEST_F(UpgradePanelsTest, TheLastUpgradeClosesThePanel) {
     ASSERT_NE(panel, nullptr);
     panel->toUPClick();
     ASSERT_TRUE(pumpUntil([&] { return player()->getShugunLevel() == 30; }));
-    EXPECT_FALSE(isOpen(UPLevel::kViewId));
+    EXPECT_FALSE(isOpen(ViewIds::kUPLevel));
 }
 
 // --- the upgrade under way ---------------------------------------------------------------------------------
@@ -241,7 +243,7 @@ TEST_F(UpgradePanelsTest, GoldFinishesTheUpgradeOnlyOnAnAcceptedReply) {
     EXPECT_EQ(std::string(panel->getLvelFont()->getString()), "L2"); // the mansion's current level
     panel->toCompletedUpgrade();
     EXPECT_FALSE(panel->getGoldButton()->getEnabled());
-    ASSERT_TRUE(pumpUntil([&] { return !isOpen(UpGrading::kViewId); }));
+    ASSERT_TRUE(pumpUntil([&] { return !isOpen(ViewIds::kUpGrading); }));
     EXPECT_EQ(player()->getGold(), 4100);
     EXPECT_EQ(barracks->getBuildLevel(), 5);
     EXPECT_FALSE(barracks->getUpGradeFlag());
@@ -258,7 +260,7 @@ TEST_F(UpgradePanelsTest, GoldRefusedWithFlag2ChangesNothingAndGivesTheButtonBac
     panel->toCompletedUpgrade();
     ASSERT_TRUE(
         pumpUntil([&] { return game.countOf(UpGrading::kQuickenType) == 1 && !panel->isRequestPending(); }));
-    EXPECT_TRUE(isOpen(UpGrading::kViewId));
+    EXPECT_TRUE(isOpen(ViewIds::kUpGrading));
     EXPECT_TRUE(panel->getGoldButton()->getEnabled());
     EXPECT_EQ(player()->getGold(), 5000);
     EXPECT_EQ(barracks->getBuildLevel(), 4);
@@ -275,7 +277,7 @@ TEST_F(UpgradePanelsTest, GoldBelowThePriceOpensThePromptAndTheButtonComesBack) 
     panel->toCompletedUpgrade();
     settle();
     EXPECT_EQ(game.countOf(UpGrading::kQuickenType), 0u);
-    EXPECT_TRUE(isOpen(PopUpViewManager::kGoodsNotEnoughViewId));
+    EXPECT_TRUE(isOpen(ViewIds::kGoodsNotEnough));
     EXPECT_TRUE(panel->getGoldButton()->getEnabled());
 }
 
@@ -291,12 +293,12 @@ TEST_F(UpgradePanelsTest, TheCancellationIsAppliedOnItsAcceptedReplyNotBefore) {
     // Nothing has changed while the reply is held; a second confirmation sends nothing.
     EXPECT_EQ(player()->getCopper(), 20000);
     EXPECT_TRUE(barracks->getUpGradeFlag());
-    EXPECT_TRUE(isOpen(UpGrading::kViewId));
+    EXPECT_TRUE(isOpen(ViewIds::kUpGrading));
     EXPECT_TRUE(panel->isCancelling());
     panel->sureMessBox();
     game.holdReplies(false);
     game.releaseHeld();
-    ASSERT_TRUE(pumpUntil([&] { return !isOpen(UpGrading::kViewId); }));
+    ASSERT_TRUE(pumpUntil([&] { return !isOpen(ViewIds::kUpGrading); }));
     // Half of the next level's 9000 comes back.
     EXPECT_EQ(player()->getCopper(), 24500);
     EXPECT_EQ(player()->getFreeWorker(), 1);
@@ -317,7 +319,7 @@ TEST_F(UpgradePanelsTest, ACancellationRefusedWithFlag2ChangesNothingAndMayBeAsk
     EXPECT_EQ(player()->getCopper(), 20000);
     EXPECT_EQ(player()->getFreeWorker(), 0);
     EXPECT_TRUE(barracks->getUpGradeFlag());
-    EXPECT_TRUE(isOpen(UpGrading::kViewId));
+    EXPECT_TRUE(isOpen(ViewIds::kUpGrading));
     panel->sureMessBox();
     EXPECT_TRUE(pumpUntil([&] { return game.countOf(UpGrading::kCancelType) == 2; }));
 }
@@ -363,11 +365,11 @@ TEST_F(UpgradePanelsTest, SpeedUpItemsTakeTwoHoursEachAndFinishAtZero) {
         settle();
         EXPECT_EQ(Singleton<GoodsConfig>::instance()->getPropNumByitemId(UpGrading::kSpeedItemId), 1)
             << c.secondsLeft;
-        EXPECT_EQ(isOpen(UpGrading::kViewId), !c.finished) << c.secondsLeft;
+        EXPECT_EQ(isOpen(ViewIds::kUpGrading), !c.finished) << c.secondsLeft;
         EXPECT_EQ(record->getUpGradeFlag(), !c.finished) << c.secondsLeft;
         EXPECT_EQ(record->getBuildLevel(), c.finished ? 4 : 3) << c.secondsLeft;
         EXPECT_EQ(static_cast<int>(record->getUpTime()) - now(), c.leftAfter) << c.secondsLeft;
-        Singleton<PopUpViewManager>::instance()->removeViewById(UpGrading::kViewId, false, true, true);
+        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kUpGrading, false, true, true);
     }
 }
 
@@ -383,7 +385,7 @@ TEST_F(UpgradePanelsTest, ARefusedItemKeepsTheCount) {
         pumpUntil([&] { return game.countOf(UpGrading::kItemType) == 1 && !panel->isRequestPending(); }));
     EXPECT_EQ(panel->getItemCount(), 2);
     EXPECT_EQ(Singleton<GoodsConfig>::instance()->getPropNumByitemId(UpGrading::kSpeedItemId), 2);
-    EXPECT_TRUE(isOpen(UpGrading::kViewId));
+    EXPECT_TRUE(isOpen(ViewIds::kUpGrading));
 }
 
 TEST_F(UpgradePanelsTest, WithoutItemsTheSectionHidesAndTheGoldControlsMoveLeft) {
@@ -435,12 +437,12 @@ TEST_F(UpgradePanelsTest, TheCountdownEndsTheUpgradeAtZero) {
         UpGrading* panel = openProgress(5);
         ASSERT_NE(panel, nullptr);
         stepSeconds(2);
-        EXPECT_TRUE(isOpen(UpGrading::kViewId));
+        EXPECT_TRUE(isOpen(ViewIds::kUpGrading));
         EXPECT_TRUE(record->getUpGradeFlag());
         stepSeconds(2);
-        EXPECT_EQ(isOpen(UpGrading::kViewId), c.progressStays);
+        EXPECT_EQ(isOpen(ViewIds::kUpGrading), c.progressStays);
         EXPECT_FALSE(record->getUpGradeFlag());
-        EXPECT_EQ(isOpen(UPLevel::kViewId), c.upgradeOpens);
+        EXPECT_EQ(isOpen(ViewIds::kUPLevel), c.upgradeOpens);
         EXPECT_EQ(record->getBuildLevel(), c.level);
         Singleton<PopUpViewManager>::instance()->removeAllView();
     }
@@ -462,7 +464,7 @@ TEST_F(UpgradePanelsTest, TheCancelMarkAndTheUpgradeButtonClearOnATimeOut) {
     EXPECT_TRUE(barracks->getUpGradeFlag());
     progress->sureMessBox();
     EXPECT_TRUE(pumpUntil([&] { return game.countOf(UpGrading::kCancelType) == 2; }));
-    Singleton<PopUpViewManager>::instance()->removeViewById(UpGrading::kViewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kUpGrading, false, true, true);
 
     UPLevel* upgrade = openUpgrade(41);
     ASSERT_NE(upgrade, nullptr);
@@ -483,7 +485,7 @@ TEST_F(UpgradePanelsTest, TheHubsUpgradeOpensTheProgressPanelOnlyForAnUpgradingB
     const struct {
         int building;
         int viewId;
-    } cases[] = {{5, UpGrading::kViewId}, {6, UPLevel::kViewId}, {41, UPLevel::kViewId}};
+    } cases[] = {{5, ViewIds::kUpGrading}, {6, ViewIds::kUPLevel}, {41, ViewIds::kUPLevel}};
     for (const auto& c : cases) {
         Dictionary* params = Dictionary::create();
         params->setObject(Integer::create(2), "operateType");
@@ -492,7 +494,7 @@ TEST_F(UpgradePanelsTest, TheHubsUpgradeOpensTheProgressPanelOnlyForAnUpgradingB
         hub->openView(params, 0, 0, nullptr);
         EXPECT_TRUE(isOpen(c.viewId)) << c.building;
         if (auto* progress = dynamic_cast<UpGrading*>(
-                Singleton<PopUpViewManager>::instance()->getPanelById(UpGrading::kViewId))) {
+                Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kUpGrading))) {
             // Shown by the hub, its item section is filled.
             EXPECT_EQ(progress->getItemCount(), 3);
             EXPECT_EQ(progress->getBuildingId(), 5);
@@ -519,7 +521,7 @@ TEST_F(UpgradePanelsTest, TheMansionsMenuOpensTheUpgradePanelThroughTheHub) {
     ASSERT_NE(upgrade, nullptr);
     upgrade->click();
     auto* panel =
-        dynamic_cast<UPLevel*>(Singleton<PopUpViewManager>::instance()->getPanelById(UPLevel::kViewId));
+        dynamic_cast<UPLevel*>(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kUPLevel));
     ASSERT_NE(panel, nullptr);
     // Whatever the menu handed on, the request names the mansion's record.
     EXPECT_EQ(panel->requestBuildingId(), 41);

@@ -6,6 +6,7 @@
 #include "campaign/BattleRewardPanel.h"
 #include "campaign/BattleStartSaoDang.h"
 #include "campaign/CampaignTest.h"
+#include "campaign/CampaignViewIds.h"
 #include "campaign/PassReward.h"
 #include "campaign/PassRewardCell.h"
 #include "campaign/RewardListItem.h"
@@ -86,18 +87,18 @@ TEST_F(CampaignPanelsTest, DuringTheGuidedStepOnlyChapterOneOpensAndItIsNoted) {
     engine::UserDefault::sharedUserDefault()->setIntegerForKey((prefix + "hand3").c_str(), 1);
     engine::UserDefault::sharedUserDefault()->setIntegerForKey((prefix + "hand4").c_str(), 0);
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    ASSERT_TRUE(panels->open(WorldMapView::kViewId, PanelArgs{}));
-    auto* map = dynamic_cast<WorldMapView*>(panels->getPanelById(WorldMapView::kViewId));
+    ASSERT_TRUE(panels->open(ViewIds::kWorldMap, PanelArgs{}));
+    auto* map = dynamic_cast<WorldMapView*>(panels->getPanelById(ViewIds::kWorldMap));
     ASSERT_NE(map, nullptr);
     map->selectZhanYi(button(map->getMarker(2), 4, 2));
-    EXPECT_EQ(panels->getPanelById(ZhanYiView::kViewId), nullptr);
+    EXPECT_EQ(panels->getPanelById(ViewIds::kZhanYi), nullptr);
     map->selectZhanYi(button(map->getMarker(1), 4, 1));
     EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getIntegerForKey("worldmap"), 100);
-    EXPECT_EQ(panels->getPanelById(WorldMapView::kViewId), nullptr);
-    auto* chapter = dynamic_cast<ZhanYiView*>(panels->getPanelById(ZhanYiView::kViewId));
+    EXPECT_EQ(panels->getPanelById(ViewIds::kWorldMap), nullptr);
+    auto* chapter = dynamic_cast<ZhanYiView*>(panels->getPanelById(ViewIds::kZhanYi));
     ASSERT_NE(chapter, nullptr);
     EXPECT_EQ(chapter->getStoryId(), 1);
-    EXPECT_EQ(chapter->getReturnViewId(), WorldMapView::kViewId);
+    EXPECT_EQ(chapter->getReturnViewId(), ViewIds::kWorldMap);
 }
 
 TEST_F(CampaignPanelsTest, TheChapterLightsItsOpenBattlesAndArrows) {

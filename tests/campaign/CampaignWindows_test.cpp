@@ -5,6 +5,7 @@
 #include "battle/scenes/WarModel.h"
 #include "campaign/BattleStartSaoDang.h"
 #include "campaign/CampaignTest.h"
+#include "campaign/CampaignViewIds.h"
 #include "campaign/WorldMapView.h"
 #include "campaign/ZhanYiView.h"
 #include "core/base/GameEventListener.h"
@@ -66,32 +67,32 @@ TEST_F(CampaignWindowsTest, AfterACampaignBattleClosingTheChapterBringsTheMapWho
         &leave, callfuncO_selector(testsupport::EventCounter::onEvent), "CHANGE_SCENE_EX", nullptr);
     player()->setCurrScene(kSceneBattle);
     Singleton<BattleGlobal>::instance()->openPveBattle(1);
-    ASSERT_NE(dynamic_cast<ZhanYiView*>(panels()->getPanelById(ZhanYiView::kViewId)), nullptr);
+    ASSERT_NE(dynamic_cast<ZhanYiView*>(panels()->getPanelById(ViewIds::kZhanYi)), nullptr);
     // The frame's back button runs the chapter's own return, which closes it.
-    panels()->runCallBack(ZhanYiView::kViewId);
-    EXPECT_EQ(panels()->getPanelById(ZhanYiView::kViewId), nullptr);
-    WorldMapView* map = mapIn(WorldMapView::kReturnMapViewId);
+    panels()->runCallBack(ViewIds::kZhanYi);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kZhanYi), nullptr);
+    WorldMapView* map = mapIn(ViewIds::kReturnWorldMap);
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->getLastOpenChapter(), 1);
-    EXPECT_EQ(panels()->getCloseViewCallBack(ZhanYiView::kViewId), nullptr);
+    EXPECT_EQ(panels()->getCloseViewCallBack(ViewIds::kZhanYi), nullptr);
     EXPECT_EQ(leave.count, 0);
-    panels()->removeViewById(WorldMapView::kReturnMapViewId, false, true, true);
+    panels()->removeViewById(ViewIds::kReturnWorldMap, false, true, true);
     EXPECT_EQ(leave.count, 1);
-    EXPECT_EQ(panels()->getCloseViewCallBack(WorldMapView::kReturnMapViewId), nullptr);
+    EXPECT_EQ(panels()->getCloseViewCallBack(ViewIds::kReturnWorldMap), nullptr);
     GameEventListener::shareGameEventListener()->removeEventListener(&leave, "CHANGE_SCENE_EX");
 }
 
 TEST_F(CampaignWindowsTest, InTheCityTheChapterGoesBackToTheMapByItsFrame) {
     ASSERT_TRUE(load({{1, {war(101, 1, 1)}}}));
     Singleton<BattleGlobal>::instance()->openPveBattle(1);
-    auto* chapter = dynamic_cast<ZhanYiView*>(panels()->getPanelById(ZhanYiView::kViewId));
+    auto* chapter = dynamic_cast<ZhanYiView*>(panels()->getPanelById(ViewIds::kZhanYi));
     ASSERT_NE(chapter, nullptr);
-    EXPECT_EQ(chapter->getReturnViewId(), WorldMapView::kViewId);
-    EXPECT_EQ(panels()->getCloseViewCallBack(ZhanYiView::kViewId), nullptr);
+    EXPECT_EQ(chapter->getReturnViewId(), ViewIds::kWorldMap);
+    EXPECT_EQ(panels()->getCloseViewCallBack(ViewIds::kZhanYi), nullptr);
     // Its close callback, were it run in the city, brings nothing.
     chapter->returnWarMap(nullptr);
-    panels()->removeViewById(ZhanYiView::kViewId, false, true, true);
-    EXPECT_EQ(panels()->getPanelById(WorldMapView::kReturnMapViewId), nullptr);
+    panels()->removeViewById(ViewIds::kZhanYi, false, true, true);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kReturnWorldMap), nullptr);
 }
 
 TEST_F(CampaignWindowsTest, TheChaptersReadAgainRebuildTheChapterAndARefusalClosesTheMap) {
@@ -101,9 +102,9 @@ TEST_F(CampaignWindowsTest, TheChaptersReadAgainRebuildTheChapterAndARefusalClos
     EXPECT_EQ(chapter->getLastOpenBattle(), 1);
     engine::UserDefault::sharedUserDefault()->setStringForKey("battleResult", "{\"WarId\":101}");
 
-    ASSERT_TRUE(panels()->open(WorldMapView::kViewId, PanelArgs{0, 349, 0, params(1)}));
+    ASSERT_TRUE(panels()->open(ViewIds::kWorldMap, PanelArgs{0, 349, 0, params(1)}));
     chapter->onLoadBack(json(R"({"flag":2,"body":{}})"));
-    EXPECT_EQ(panels()->getPanelById(WorldMapView::kViewId), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kWorldMap), nullptr);
     EXPECT_EQ(chapter->getLastOpenBattle(), 1);
     EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getStringForKey("battleResult"), "{\"WarId\":101}");
 
@@ -136,24 +137,24 @@ TEST_F(CampaignWindowsTest, TheMarkersAloneLeaveTheChestsAndTheirTabHandGoesOnTh
     map->getData(nullptr);
     EXPECT_TRUE(chest->isVisible());
 
-    ASSERT_TRUE(panels()->open(WorldMapView::kViewId, PanelArgs{0, 349, 0, params(1)}));
-    auto* window = dynamic_cast<xTab*>(panels()->getPanelById(WorldMapView::kViewId));
+    ASSERT_TRUE(panels()->open(ViewIds::kWorldMap, PanelArgs{0, 349, 0, params(1)}));
+    auto* window = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kWorldMap));
     ASSERT_NE(window, nullptr);
     TaskIndexController* task = Singleton<TaskIndexController>::instance();
-    mapIn(WorldMapView::kViewId)->pointtabIndex(WorldMapView::kViewId);
+    mapIn(ViewIds::kWorldMap)->pointtabIndex(ViewIds::kWorldMap);
     EXPECT_EQ(window->getTabBtnByIndex(0)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
     task->updateTaskData(0, 0, 0, 1, 102, 0, 101);
-    mapIn(WorldMapView::kViewId)->pointtabIndex(WorldMapView::kViewId);
+    mapIn(ViewIds::kWorldMap)->pointtabIndex(ViewIds::kWorldMap);
     EXPECT_NE(window->getTabBtnByIndex(0)->getChildByTag(TaskIndexController::kTabHandTag), nullptr);
 }
 
 TEST_F(CampaignWindowsTest, TheChaptersOwnSweepOpensForItsFirstBattle) {
     ASSERT_TRUE(load({{2, {war(201, 3, 1), war(202, 0, 1)}}}));
-    ASSERT_TRUE(panels()->open(ZhanYiView::kViewId, PanelArgs{0, 0, 0, params(2)}));
-    auto* chapter = dynamic_cast<ZhanYiView*>(panels()->getPanelById(ZhanYiView::kViewId));
+    ASSERT_TRUE(panels()->open(ViewIds::kZhanYi, PanelArgs{0, 0, 0, params(2)}));
+    auto* chapter = dynamic_cast<ZhanYiView*>(panels()->getPanelById(ViewIds::kZhanYi));
     ASSERT_NE(chapter, nullptr);
     chapter->beginSaoDang();
-    EXPECT_EQ(panels()->getPanelById(ZhanYiView::kViewId), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kZhanYi), nullptr);
     auto* sweep = dynamic_cast<BattleStartSaoDang*>(panels()->getPanelById(260));
     ASSERT_NE(sweep, nullptr);
     ASSERT_NE(sweep->getWar(), nullptr);

@@ -5,11 +5,14 @@
 
 #include "arena/PlayPorceView.h"
 #include "arena/model/RankFightModel.h"
+#include "boss/BossViewIds.h"
 #include "boss/WorldBossInfo.h"
 #include "campaign/CampaignTest.h"
+#include "campaign/CampaignViewIds.h"
 #include "campaign/FightPanelCell.h"
 #include "campaign/FightPanelModel.h"
 #include "campaign/WorldMapView.h"
+#include "city/CityViewIds.h"
 #include "core/base/TimerManager.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -20,6 +23,7 @@
 #include "tower/HeroTowerPanel.h"
 #include "tower/MushoudenController.h"
 #include "tower/SiegeAttack.h"
+#include "tower/TowerViewIds.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
@@ -42,7 +46,7 @@ protected:
     FightPanel* open() {
         auto* hub = new FightPanel();
         hub->autorelease();
-        Singleton<PopUpViewManager>::instance()->PopUpView(hub, FightPanel::kViewId, {});
+        Singleton<PopUpViewManager>::instance()->PopUpView(hub, ViewIds::kBattleEntry, {});
         hub->toUpdataEntryState(nullptr);
         return hub;
     }
@@ -87,7 +91,7 @@ TEST_F(FightPanelTest, TheHubListsTheOpenModesByPositionAndCountsTheSiegeDown) {
     }
     EXPECT_EQ(seen.back(), 0);
     EXPECT_NE(std::find(seen.begin(), seen.end(), 1), seen.end());
-    Singleton<PopUpViewManager>::instance()->removeViewById(FightPanel::kViewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kBattleEntry, false, true, true);
 }
 
 TEST_F(FightPanelTest, TheCampaignEntryClosesTheHubForTheWorldMap) {
@@ -95,10 +99,10 @@ TEST_F(FightPanelTest, TheCampaignEntryClosesTheHubForTheWorldMap) {
     engine::RefPtr<FightPanel> hold(hub);
     hub->toClickEntry(0, 0); // the campaign, first by position
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    EXPECT_EQ(panels->getPanelById(FightPanel::kViewId), nullptr);
-    BaseView* map = panels->getPanelById(WorldMapView::kViewId);
+    EXPECT_EQ(panels->getPanelById(ViewIds::kBattleEntry), nullptr);
+    BaseView* map = panels->getPanelById(ViewIds::kWorldMap);
     ASSERT_NE(map, nullptr);
-    EXPECT_EQ(map->getReturnViewId(), FightPanel::kViewId);
+    EXPECT_EQ(map->getReturnViewId(), ViewIds::kBattleEntry);
     // An index past the entries does nothing.
     hub->toClickEntry(3, 1);
 }
@@ -133,7 +137,7 @@ TEST_F(FightPanelTest, ARefusedRankFightKeepsTheHubAndThePurchasePathsAreSent) {
     hub->toClickEntry(1, 0); // the rank fight, second by position
     ASSERT_TRUE(
         pumpUntil([&] { return game.countOf(FightPanel::kRankInfoType) == 1 && !hub->isRequestPending(); }));
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(FightPanel::kViewId), hub);
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBattleEntry), hub);
     hub->toBuySiegeTimes();
     ASSERT_TRUE(pumpUntil([&] { return !hub->isRequestPending(); }));
     hub->speedUpRob();
@@ -153,7 +157,7 @@ TEST_F(FightPanelTest, AnAcceptedRankFightFillsItsModelAndOpensTheArenaWindow) {
     auto* body = dynamic_cast<engine::Dictionary*>(info->objectForKey("body"));
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->valueForKey("Rank")->intValue(), 12);
-    EXPECT_EQ(panels->getPanelById(FightPanel::kViewId), nullptr);
+    EXPECT_EQ(panels->getPanelById(ViewIds::kBattleEntry), nullptr);
     auto* window = dynamic_cast<xTab*>(panels->getPanelById(401));
     ASSERT_NE(window, nullptr);
     // The drill ground's one framing: its three pages full screen, here on the arena page.
@@ -168,7 +172,7 @@ TEST_F(FightPanelTest, AnAcceptedRankFightFillsItsModelAndOpensTheArenaWindow) {
     ASSERT_NE(arena, nullptr);
     EXPECT_EQ(arena->getRefreshes(), 1);
     EXPECT_EQ(arena->getAttackPointings(), 1);
-    EXPECT_EQ(window->getReturnViewId(), FightPanel::kViewId);
+    EXPECT_EQ(window->getReturnViewId(), ViewIds::kBattleEntry);
 }
 
 // The entries whose view had no panel: each opens its panel by id, framed and asking what it shows first.
@@ -183,9 +187,9 @@ TEST_F(FightPanelTest, TheSiegeWorldBossAndHeroTowerEntriesOpenTheirPanels) {
         const char* title;
         int request; // 0: none as it opens
     } cases[] = {
-        {2, 0, SiegeAttack::kViewId, "quickFun5", 0},
-        {1, 1, WorldBossInfo::kViewId, "worldBossTitle", WorldBossInfo::kInfoRequest},
-        {0, 1, HeroTowerPanel::kViewId, "statusBarBtnLabel6", HeroTowerPanel::kDataRequest},
+        {2, 0, ViewIds::kSiegeAttack, "quickFun5", 0},
+        {1, 1, ViewIds::kWorldBoss, "worldBossTitle", WorldBossInfo::kInfoRequest},
+        {0, 1, ViewIds::kHeroTower, "statusBarBtnLabel6", HeroTowerPanel::kDataRequest},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.viewId);
@@ -193,7 +197,7 @@ TEST_F(FightPanelTest, TheSiegeWorldBossAndHeroTowerEntriesOpenTheirPanels) {
         engine::RefPtr<FightPanel> hold(hub);
         const size_t asked = c.request ? game.countOf(c.request) : 0;
         hub->toClickEntry(c.column, c.row);
-        EXPECT_EQ(panels->getPanelById(FightPanel::kViewId), nullptr);
+        EXPECT_EQ(panels->getPanelById(ViewIds::kBattleEntry), nullptr);
         BaseView* panel = panels->getPanelById(c.viewId);
         ASSERT_NE(panel, nullptr);
         EXPECT_EQ(panels->getStyleById(c.viewId), 0);
@@ -201,10 +205,10 @@ TEST_F(FightPanelTest, TheSiegeWorldBossAndHeroTowerEntriesOpenTheirPanels) {
         if (c.request) {
             EXPECT_TRUE(pumpUntil([&] { return game.countOf(c.request) == asked + 1; }));
         }
-        if (c.viewId == SiegeAttack::kViewId) {
+        if (c.viewId == ViewIds::kSiegeAttack) {
             ASSERT_NE(dynamic_cast<SiegeAttack*>(panel), nullptr);
             EXPECT_EQ(static_cast<SiegeAttack*>(panel)->getRefreshes(), 1);
-        } else if (c.viewId == WorldBossInfo::kViewId) {
+        } else if (c.viewId == ViewIds::kWorldBoss) {
             EXPECT_NE(dynamic_cast<WorldBossInfo*>(panel), nullptr);
         } else {
             auto* tower = dynamic_cast<HeroTowerPanel*>(panel);
@@ -224,7 +228,7 @@ TEST_F(FightPanelTest, TheTeamInstanceClosesTheHubForItsScreen) {
     hub->toClickEntry(3, 0); // the team instance, fourth by position
     EXPECT_EQ(team->getEntries(), before + 1);
     EXPECT_EQ(team->getLastFrom(), 0);
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(FightPanel::kViewId), nullptr);
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBattleEntry), nullptr);
     // Below its opening level it only toasts.
     player()->setLevel(1);
     hub->toUpdataEntryState(nullptr);
@@ -320,7 +324,7 @@ TEST_F(FightPanelGuideTest, TheGuidePointsAtTheGuidedModesIcon) {
             EXPECT_NEAR(shown.x, at.x, 0.5) << c.mode;
             EXPECT_NEAR(shown.y, at.y, 0.5) << c.mode;
         }
-        Singleton<PopUpViewManager>::instance()->removeViewById(FightPanel::kViewId, false, true, true);
+        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kBattleEntry, false, true, true);
     }
 }
 

@@ -1,6 +1,7 @@
 // The chat window's "look" on a record's sender: the player's own card or the friend card, with the
 // window closed first and the city hub's menus as they are after it.
 #include "buildings/BuildLayerController.h"
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/PlayerInfoPanel.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
@@ -64,7 +65,7 @@ protected:
         GameEventListener* bus = GameEventListener::shareGameEventListener();
         bus->removeEventListener(card.get(), "OPEN_FRIENDCARD");
         bus->removeEventListener(entry.get(), "CHAT_SHOW_CHATENTRY");
-        Singleton<PopUpViewManager>::instance()->removeViewById(ChatView::kOwnCardViewId, false, false, true);
+        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kPlayerInfo, false, false, true);
         Singleton<ChatIconTip>::instance()->closeTip();
         Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
         Singleton<Global>::instance()->setBottomMenuLayer(nullptr);
@@ -108,7 +109,7 @@ TEST_F(ChatViewTest, LookingAtOneselfClosesTheChatAndOpensTheOwnCardWithoutTheLo
     view->clickMenuLook(Integer::create(Singleton<PlayerInfo>::instance()->getID()));
 
     auto* panel = dynamic_cast<PlayerInfoPanel*>(
-        Singleton<PopUpViewManager>::instance()->getPanelById(ChatView::kOwnCardViewId));
+        Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayerInfo));
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(view->isShown());
     EXPECT_FALSE(chat->getIsOpen());
@@ -140,7 +141,7 @@ TEST_F(ChatViewTest, LookingAtAnotherPlayerAsksForTheFriendCard) {
         ASSERT_NE(data, nullptr);
         EXPECT_EQ(data->valueForKey("operateType")->intValue(), 30);
         EXPECT_EQ(data->valueForKey("FriendUserId")->intValue(), other());
-        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ChatView::kOwnCardViewId), nullptr);
+        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayerInfo), nullptr);
         EXPECT_FALSE(chat->getIsOpen());
         // The chat closed: the lord's menu was asked back, and nothing took it away.
         EXPECT_EQ(hub->getRoleMenuShows() - shows, 1);
@@ -160,7 +161,7 @@ TEST_F(ChatViewTest, AnIdThatIsNoNumberLooksAtNobodyAndLeavesTheChatOpen) {
         EXPECT_EQ(card->count, 0);
         EXPECT_EQ(entry->count, 0);
         EXPECT_EQ(hub->getRoleMenuShows(), 0);
-        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ChatView::kOwnCardViewId), nullptr);
+        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayerInfo), nullptr);
     }
     settle();
     EXPECT_EQ(game.countOf(13003), 0u);

@@ -14,6 +14,7 @@
 #include "support/TouchTap.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 #include "widgets/XCustomButton.h"
 
 #include <gtest/gtest.h>
@@ -96,8 +97,7 @@ TEST_F(BuyActionPointTest, TooLittleGoldShowsTheShortagePromptAndSendsNothing) {
     BuyActionPoint* panel = open();
     ASSERT_NE(panel, nullptr);
     press(panel->getOkButton());
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(PopUpViewManager::kGoldNotEnoughViewId),
-              nullptr);
+    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGoldNotEnough), nullptr);
     settle();
     EXPECT_EQ(game.countOf(BuyActionPoint::kBuyType), 0u);
     EXPECT_EQ(shown(), panel);

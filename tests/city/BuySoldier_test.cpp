@@ -14,6 +14,7 @@
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/xSlider.h"
 
@@ -188,8 +189,7 @@ TEST_F(BuySoldierTest, TheGoldCheckUsesTheFormulasPriceNotTheLabel) {
     slide(panel, 400);
     panel->getPriceLabel()->setString("0");
     panel->buyTip();
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(PopUpViewManager::kGoldNotEnoughViewId),
-              nullptr);
+    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGoldNotEnough), nullptr);
     settle();
     EXPECT_EQ(game.countOf(BuySoldier::kBuyType), 0u);
 }

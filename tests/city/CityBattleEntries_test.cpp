@@ -4,6 +4,7 @@
 #include "arena/BattleReportPanel.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
+#include "city/CityViewIds.h"
 #include "city/NewCityLayer.h"
 #include "core/Global.h"
 #include "core/scenes/CloudScene.h"
@@ -134,9 +135,9 @@ TEST_F(CityBattleEntriesTest, TheBattleReportLogsInThenOpensView400WithTheReport
     game.accept(92009, "[{\"Id\":1},{\"Id\":2}]");
     city->loginBattleReport(nullptr);
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    ASSERT_TRUE(pumpUntil([&] { return manager->getPanelById(CityScene::kBattleReportViewId) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return manager->getPanelById(ViewIds::kBattleReport) != nullptr; }));
     EXPECT_EQ(battle.countOf(10008), 1u);
-    auto* panel = dynamic_cast<BattleReportPanel*>(manager->getPanelById(CityScene::kBattleReportViewId));
+    auto* panel = dynamic_cast<BattleReportPanel*>(manager->getPanelById(ViewIds::kBattleReport));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getReportCount(), 2u);
 }
@@ -146,7 +147,7 @@ TEST_F(CityBattleEntriesTest, ARefusedBattleReportOpensNothing) {
     city->enterBattleReport(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(92009) == 1; }));
     settle();
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(CityScene::kBattleReportViewId), nullptr);
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBattleReport), nullptr);
 }
 
 TEST_F(CityBattleEntriesTest, AMatchCarriesTheArenaTypeAndItsBroadcastStartsTheBattle) {

@@ -1,10 +1,12 @@
 // The city scene: its layer stack and what Global holds of it, the start on the switch-over, the guide's
 // resume, the pushes, the panels after a login and the destructor's clearing.
+#include "activities/ActivitiesViewIds.h"
 #include "activities/SignIn_New.h"
 #include "buildings/BuildLayerController.h"
 #include "city/BuffViewMgr.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
+#include "city/CityViewIds.h"
 #include "city/EffectLayer.h"
 #include "city/FunctionTip.h"
 #include "city/MainUI.h"
@@ -15,6 +17,7 @@
 #include "engine/Dictionary.h"
 #include "engine/Layer.h"
 #include "engine/UserDefault.h"
+#include "guide/GuideViewIds.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskDialog.h"
 #include "guide/TaskIndexController.h"
@@ -306,8 +309,8 @@ TEST_F(CityPushTest, TaskPushesThatTheGuideHoldsOrThatCarryNoTaskChangeNothing) 
 TEST_F(CityPushTest, FinishedTasksReachAnOpenTaskPanel) {
     player()->setMissionDailyOpen(99);
     TaskView* view = TaskView::create();
-    Singleton<PopUpViewManager>::instance()->PopUpView(view, TaskView::kViewId, {});
-    ASSERT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(TaskView::kViewId), view);
+    Singleton<PopUpViewManager>::instance()->PopUpView(view, ViewIds::kTask, {});
+    ASSERT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTask), view);
     push("102", R"({"opt_id":102,"body":{"MT":2,"MIDS":["1004","1005"]}})");
     ASSERT_NE(view->getFinishedIds(), nullptr);
     EXPECT_EQ(view->getFinishedIds()->count(), 2u);
@@ -451,7 +454,7 @@ TEST_F(CityLoginPanelsTest, APendingLoginNoticeHoldsBackTheTipsAndTheTargetSyste
     startCity();
     EXPECT_FALSE(tipShown());
     EXPECT_FALSE(panelOpen(353));
-    EXPECT_EQ((panelOpen(MainUI::kTargetViewId) ? 1 : 0), 0);
+    EXPECT_EQ((panelOpen(ViewIds::kTargetSystem) ? 1 : 0), 0);
     bool notice = false;
     for (Object* child : *global()->getPopupLayer()->getChildren())
         notice = notice || dynamic_cast<AnnouncementPanel*>(child) != nullptr;
@@ -481,16 +484,16 @@ TEST_F(CityLoginPanelsTest, TheImproveAbilityTipOrTheTargetSystemFollowTheFlags)
         global()->setTipsId(0);
         startCity();
         EXPECT_EQ(panelOpen(353), c.abilityTip);
-        EXPECT_EQ((panelOpen(MainUI::kTargetViewId) ? 1 : 0), c.targetOpens);
-        EXPECT_EQ(panelOpen(CityScene::kSignInTabsViewId), c.signInTabs);
+        EXPECT_EQ((panelOpen(ViewIds::kTargetSystem) ? 1 : 0), c.targetOpens);
+        EXPECT_EQ(panelOpen(ViewIds::kSignInTabs), c.signInTabs);
         if (c.signInTabs) {
             // The tabs of the sign-in and the monthly card, in the framed window style.
             PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-            auto* tabs = dynamic_cast<xTab*>(panels->getPanelById(CityScene::kSignInTabsViewId));
+            auto* tabs = dynamic_cast<xTab*>(panels->getPanelById(ViewIds::kSignInTabs));
             ASSERT_NE(tabs, nullptr);
             EXPECT_NE(dynamic_cast<SignIn_New*>(tabs->getViewByIndex(0)), nullptr);
             EXPECT_NE(dynamic_cast<RewardByMonth*>(tabs->getViewByIndex(1)), nullptr);
-            EXPECT_EQ(panels->getStyleById(CityScene::kSignInTabsViewId), 4);
+            EXPECT_EQ(panels->getStyleById(ViewIds::kSignInTabs), 4);
         }
     }
 }

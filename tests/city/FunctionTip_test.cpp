@@ -1,6 +1,7 @@
 // The feature tip against the loopback game server: asked for by the main interface (13011 accepted,
 // refused or empty), its texts by kind and id, what its button does for each tip id, the drill-ground
 // request (24001), outside and inside touches, and the WeChat share report (23027).
+#include "arena/ArenaViewIds.h"
 #include "arena/model/RankFightModel.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/TrainingPanel.h"
@@ -225,11 +226,11 @@ TEST_F(FunctionTipTest, TheDrillGroundTipOpensItsRankingOnlyOnASuccessfulReply) 
     FunctionTip* tip = cityTip(1, 5);
     dialogOf(tip)->runCallBack();
     EXPECT_NE(shownTip(), nullptr) << "the tip waits for its reply";
-    ASSERT_TRUE(pumpUntil([&] { return manager()->getPanelById(FunctionTip::kRankViewId) != nullptr; }));
-    auto* tab = dynamic_cast<xTab*>(manager()->getPanelById(FunctionTip::kRankViewId));
+    ASSERT_TRUE(pumpUntil([&] { return manager()->getPanelById(ViewIds::kPlayPorce) != nullptr; }));
+    auto* tab = dynamic_cast<xTab*>(manager()->getPanelById(ViewIds::kPlayPorce));
     ASSERT_NE(tab, nullptr);
     // The drill ground's one framing: its three pages full screen, on the arena.
-    EXPECT_EQ(manager()->getStyleById(FunctionTip::kRankViewId), 7);
+    EXPECT_EQ(manager()->getStyleById(ViewIds::kPlayPorce), 7);
     EXPECT_EQ(tab->getCurrentIndex(), 0);
     EXPECT_NE(tab->getViewByIndex(0), nullptr);
     EXPECT_NE(tab->getViewByIndex(1), nullptr);
@@ -244,7 +245,7 @@ TEST_F(FunctionTipTest, TheDrillGroundTipOpensItsRankingOnlyOnASuccessfulReply) 
     tip = cityTip(1, 5);
     dialogOf(tip)->runCallBack();
     ASSERT_TRUE(pumpUntil([&] { return shownTip() == nullptr; }));
-    EXPECT_EQ(manager()->getPanelById(FunctionTip::kRankViewId), nullptr);
+    EXPECT_EQ(manager()->getPanelById(ViewIds::kPlayPorce), nullptr);
     EXPECT_EQ(runningToasts().size(), toasts + 1);
     expectGone();
 }

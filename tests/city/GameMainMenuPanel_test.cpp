@@ -1,10 +1,12 @@
 // The in-city game menu (240) in a started city: its fixed columns, its taps and the roads back to it
 // from the panels it opens.
-#include "arena/RankingEntrance.h"
+#include "arena/ArenaViewIds.h"
 #include "city/CityContext.h"
+#include "city/CityViewIds.h"
 #include "city/GameMainMenuPanel.h"
 #include "city/GameMainMenuPanelCell.h"
 #include "city/MainUI.h"
+#include "core/views/CoreViewIds.h"
 #include "core/views/MusicVolumeControl.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
@@ -35,7 +37,7 @@ protected:
     static GameMainMenuPanel* openMenu() {
         GameMainMenuPanel::open();
         Director::sharedDirector()->step(0);
-        return dynamic_cast<GameMainMenuPanel*>(panels()->getPanelById(GameMainMenuPanel::kViewId));
+        return dynamic_cast<GameMainMenuPanel*>(panels()->getPanelById(ViewIds::kGameMainMenu));
     }
     // Where a finger taps the icon of a column's upper (1) or lower (2) entry.
     Point iconPoint(int column, int which) const {
@@ -91,24 +93,23 @@ TEST_F(GameMainMenuPanelTest, EachEntryClosesTheMenuOpensItsPanelAndThatPanelRet
         int column;
         unsigned int viewId;
     };
-    const Case cases[] = {{"volume", 1, MusicVolumeControl::kViewId},
-                          {"leaderboards", 2, RankingEntrance::kViewId}};
+    const Case cases[] = {{"volume", 1, ViewIds::kMusicVolumeControl},
+                          {"leaderboards", 2, ViewIds::kRankingEntrance}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        menu = dynamic_cast<GameMainMenuPanel*>(panels()->getPanelById(GameMainMenuPanel::kViewId));
+        menu = dynamic_cast<GameMainMenuPanel*>(panels()->getPanelById(ViewIds::kGameMainMenu));
         ASSERT_NE(menu, nullptr);
         testsupport::tap(1, iconPoint(c.column, 1));
         Director::sharedDirector()->step(0);
-        EXPECT_FALSE(open(GameMainMenuPanel::kViewId));
+        EXPECT_FALSE(open(ViewIds::kGameMainMenu));
         ASSERT_TRUE(open(c.viewId));
         // The panel's return road: the menu again, the panel gone.
         panels()->runCallBack(c.viewId);
         Director::sharedDirector()->step(0);
         EXPECT_FALSE(open(c.viewId));
-        EXPECT_TRUE(open(GameMainMenuPanel::kViewId));
+        EXPECT_TRUE(open(ViewIds::kGameMainMenu));
     }
-    EXPECT_TRUE(dynamic_cast<MusicVolumeControl*>(panels()->getPanelById(GameMainMenuPanel::kViewId)) ==
-                nullptr);
+    EXPECT_TRUE(dynamic_cast<MusicVolumeControl*>(panels()->getPanelById(ViewIds::kGameMainMenu)) == nullptr);
 }
 
 TEST_F(GameMainMenuPanelTest, TheFeatureTipEntryAsksTheMainInterfaceForItsTip) {
@@ -117,7 +118,7 @@ TEST_F(GameMainMenuPanelTest, TheFeatureTipEntryAsksTheMainInterfaceForItsTip) {
     // A tip announced by the server.
     Singleton<Global>::instance()->setTipsId(1);
     testsupport::tap(1, iconPoint(0, 1));
-    EXPECT_FALSE(open(GameMainMenuPanel::kViewId));
+    EXPECT_FALSE(open(ViewIds::kGameMainMenu));
     EXPECT_EQ(Singleton<TaskIndexController>::instance()->getFistDlalogue(), 1);
     EXPECT_NE(
         Singleton<Global>::instance()->getPopupLayer()->getChildByTag(PopUpViewManager::kFunctionTipTag),
@@ -131,13 +132,13 @@ TEST_F(GameMainMenuPanelTest, ATouchThatEndsOffTheIconsOrFallsOnTheEmptyColumnOp
     EXPECT_FLOAT_EQ(icon->getScale(), 1.2f);
     testsupport::touchEnded(1, Point(on.x, on.y + 400));
     EXPECT_FLOAT_EQ(icon->getScale(), 1.0f);
-    EXPECT_TRUE(open(GameMainMenuPanel::kViewId));
-    EXPECT_FALSE(open(MusicVolumeControl::kViewId));
+    EXPECT_TRUE(open(ViewIds::kGameMainMenu));
+    EXPECT_FALSE(open(ViewIds::kMusicVolumeControl));
 
     // The fourth column's hidden entries take no tap.
     testsupport::tap(2, iconPoint(3, 1));
     testsupport::tap(3, iconPoint(3, 2));
-    EXPECT_TRUE(open(GameMainMenuPanel::kViewId));
+    EXPECT_TRUE(open(ViewIds::kGameMainMenu));
 }
 
 TEST_F(GameMainMenuPanelTest, AGuideMarkOnTheMenuIsClearedByATouchThatStillOpensTheEntry) {
@@ -154,7 +155,7 @@ TEST_F(GameMainMenuPanelTest, AGuideMarkOnTheMenuIsClearedByATouchThatStillOpens
     testsupport::tap(1, iconPoint(1, 1));
     EXPECT_EQ(tasks->getNumbyTag("markflag"), 0);
     EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
-    EXPECT_TRUE(open(MusicVolumeControl::kViewId));
+    EXPECT_TRUE(open(ViewIds::kMusicVolumeControl));
 }
 
 TEST_F(GameMainMenuPanelTest, TheGuideHandGoesOnlyToAnEntryTheMenuShows) {

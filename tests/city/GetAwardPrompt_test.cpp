@@ -3,7 +3,9 @@
 // (the growth panel, the target panel, the drill ground with 24001 accepted or refused).
 #include "city/GetAwardPrompt.h"
 
+#include "activities/ActivitiesViewIds.h"
 #include "activities/TargetSystemView.h"
+#include "arena/ArenaViewIds.h"
 #include "arena/RankRewardView.h"
 #include "arena/model/RankFightModel.h"
 #include "core/Global.h"
@@ -22,6 +24,7 @@
 #include "legion/LegionController.h"
 #include "net/CitySocket.h"
 #include "rewards/GrowUpReward.h"
+#include "rewards/RewardsViewIds.h"
 #include "shop/HonorStoreController.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
@@ -224,12 +227,12 @@ TEST_F(GetAwardPromptTest, TheButtonOpensTheGrowthAndTargetPanels) {
     global()->setGrowUpAward(texts({{"30", "1"}}));
     ASSERT_TRUE(prompt->chackCanGet());
     prompt->callbackBtn();
-    EXPECT_NE(dynamic_cast<GrowUpReward*>(manager()->getPanelById(GrowUpReward::kViewId)), nullptr);
+    EXPECT_NE(dynamic_cast<GrowUpReward*>(manager()->getPanelById(ViewIds::kGrowUpReward)), nullptr);
     global()->setTodyTarget(texts({{"146", "1"}}));
     ASSERT_TRUE(prompt->chackCanGet());
     prompt->callbackBtn();
-    EXPECT_NE(dynamic_cast<TargetSystemView*>(manager()->getPanelById(TargetSystemView::kViewId)), nullptr);
-    EXPECT_EQ(manager()->getPanelById(GrowUpReward::kViewId), nullptr);
+    EXPECT_NE(dynamic_cast<TargetSystemView*>(manager()->getPanelById(ViewIds::kTargetSystem)), nullptr);
+    EXPECT_EQ(manager()->getPanelById(ViewIds::kGrowUpReward), nullptr);
 }
 
 TEST_F(GetAwardPromptTest, TheDrillGroundOpensItsTabsOnlyOnAnAcceptedClaim) {
@@ -238,14 +241,13 @@ TEST_F(GetAwardPromptTest, TheDrillGroundOpensItsTabsOnlyOnAnAcceptedClaim) {
     game.refuse(GetAwardPrompt::kYWCOpenType, R"({"e": "演武场未开启"})");
     prompt->callbackBtn();
     ASSERT_TRUE(pumpUntil([&] { return toastShown("演武场未开启"); }));
-    EXPECT_EQ(manager()->getPanelById(GetAwardPrompt::kDrillGroundViewId), nullptr);
+    EXPECT_EQ(manager()->getPanelById(ViewIds::kPlayPorce), nullptr);
     EXPECT_EQ(Singleton<RankFightModel>::instance()->getInfo(), nullptr);
 
     game.accept(GetAwardPrompt::kYWCOpenType, R"({"Rank": 3})");
     prompt->callbackBtn();
-    ASSERT_TRUE(
-        pumpUntil([&] { return manager()->getPanelById(GetAwardPrompt::kDrillGroundViewId) != nullptr; }));
-    auto* tab = dynamic_cast<xTab*>(manager()->getPanelById(GetAwardPrompt::kDrillGroundViewId));
+    ASSERT_TRUE(pumpUntil([&] { return manager()->getPanelById(ViewIds::kPlayPorce) != nullptr; }));
+    auto* tab = dynamic_cast<xTab*>(manager()->getPanelById(ViewIds::kPlayPorce));
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->getCurrentIndex(), 1);
     // The switch to the second tab runs the second callback (the store's coins); the ranking page is

@@ -2,6 +2,8 @@
 // fights (battle login, 96001), the drill ground (24001), the task panel's requests and the city
 // pushes that open and close the boss and legion-war entries.
 #include "activities/ActivitiesEntrance_New.h"
+#include "activities/ActivitiesViewIds.h"
+#include "arena/ArenaViewIds.h"
 #include "city/CityContext.h"
 #include "city/GainGroundCell.h"
 #include "city/GetAwardPrompt.h"
@@ -14,6 +16,7 @@
 #include "engine/TransitionScene.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
+#include "guide/GuideViewIds.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "guide/TaskView.h"
@@ -80,11 +83,11 @@ TEST_F(MainUIEntriesNetTest, TheHubOpensAsOnePageWithoutGiftsWhateverTabWasAsked
     global()->setUnGetGiftNum(0);
     ui->callFuncBackBox(Integer::create(1));
     EXPECT_TRUE(loading());
-    ASSERT_TRUE(pumpUntil([&] { return manager()->getPanelById(MainUI::kActivitiesViewId) != nullptr; }));
-    auto* hub = dynamic_cast<ActivitiesEntrance_New*>(manager()->getPanelById(MainUI::kActivitiesViewId));
+    ASSERT_TRUE(pumpUntil([&] { return manager()->getPanelById(ViewIds::kActivities) != nullptr; }));
+    auto* hub = dynamic_cast<ActivitiesEntrance_New*>(manager()->getPanelById(ViewIds::kActivities));
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->isAlone());
-    EXPECT_EQ(manager()->getTitleById(MainUI::kActivitiesViewId), "活动");
+    EXPECT_EQ(manager()->getTitleById(ViewIds::kActivities), "活动");
     EXPECT_FALSE(global()->getChestMark());
     EXPECT_FALSE(loading());
 }
@@ -102,13 +105,13 @@ TEST_F(MainUIEntriesNetTest, WithGiftsWaitingTheHubOpensOnTheAskedTabOrTheGuides
         global()->setUnGetGiftNum(2);
         Singleton<TaskIndexController>::instance()->setNumbyTag("markflag", c.markflag);
         ui->callFuncBackBox(Integer::create(c.asked));
-        ASSERT_TRUE(pumpUntil([&] { return manager()->getPanelById(MainUI::kActivitiesViewId) != nullptr; }));
-        auto* tabs = dynamic_cast<xTab*>(manager()->getPanelById(MainUI::kActivitiesViewId));
+        ASSERT_TRUE(pumpUntil([&] { return manager()->getPanelById(ViewIds::kActivities) != nullptr; }));
+        auto* tabs = dynamic_cast<xTab*>(manager()->getPanelById(ViewIds::kActivities));
         ASSERT_NE(tabs, nullptr);
         EXPECT_EQ(tabs->getCurrentIndex(), c.shown);
         EXPECT_NE(dynamic_cast<ActivitiesEntrance_New*>(tabs->getViewByIndex(1)), nullptr);
-        EXPECT_EQ(manager()->getTitleById(MainUI::kActivitiesViewId), "");
-        manager()->removeViewById(MainUI::kActivitiesViewId, false, true, true);
+        EXPECT_EQ(manager()->getTitleById(ViewIds::kActivities), "");
+        manager()->removeViewById(ViewIds::kActivities, false, true, true);
     }
 }
 
@@ -118,7 +121,7 @@ TEST_F(MainUIEntriesNetTest, ARefusedHubRequestKeepsTheChestMarkAndOpensNothing)
     ui->callFuncBackBox(Integer::create(0));
     ASSERT_TRUE(pumpUntil([&] { return !loading(); }));
     settle();
-    EXPECT_EQ(manager()->getPanelById(MainUI::kActivitiesViewId), nullptr);
+    EXPECT_EQ(manager()->getPanelById(ViewIds::kActivities), nullptr);
     EXPECT_TRUE(global()->getChestMark());
     EXPECT_EQ(game.countOf(MainUI::kTreasureRequest), 1u);
 }
@@ -207,8 +210,7 @@ TEST_F(MainUIEntriesNetTest, TheDrillGroundIconOpensTheDrillGroundOnlyOnAnAccept
     EXPECT_TRUE(loading());
     ASSERT_TRUE(pumpUntil([&] { return !loading(); }));
     auto drillGroundShown = [] {
-        return Singleton<PopUpViewManager>::instance()->getPanelById(GetAwardPrompt::kDrillGroundViewId) !=
-               nullptr;
+        return Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kPlayPorce) != nullptr;
     };
     EXPECT_FALSE(drillGroundShown());
 
@@ -223,13 +225,13 @@ TEST_F(MainUIEntriesNetTest, TheDrillGroundIconOpensTheDrillGroundOnlyOnAnAccept
 
 TEST_F(MainUIEntriesNetTest, EachOpeningOfTheTaskPanelAsksForTheList) {
     ui->clicktaskHD(nullptr);
-    ASSERT_NE(dynamic_cast<TaskView*>(manager()->getPanelById(MainUI::kTaskViewId)), nullptr);
+    ASSERT_NE(dynamic_cast<TaskView*>(manager()->getPanelById(ViewIds::kTask)), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskView::kTaskListRequest) == 1; }));
     ui->clicktaskHD(nullptr);
     settle();
     EXPECT_EQ(game.countOf(TaskView::kTaskListRequest), 1u) << "the panel is open already";
 
-    manager()->removeViewById(MainUI::kTaskViewId, false, true, true);
+    manager()->removeViewById(ViewIds::kTask, false, true, true);
     ui->clicktaskHD(nullptr);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskView::kTaskListRequest) == 2; }));
 }

@@ -1,8 +1,10 @@
 // The main interface's entries on the sample assets, logged in to the loopback game peer: the panels
 // they open (view id and class), the guide gate, the lord's function dialog, chat, recharge, the buff
 // list, the feature-tip icon and the chat-entrance animation.
+#include "activities/ActivitiesViewIds.h"
 #include "activities/RechargeMgr.h"
 #include "activities/TargetSystemView.h"
+#include "arena/ArenaViewIds.h"
 #include "arena/BattleReportPanel.h"
 #include "arena/RankingEntrance.h"
 #include "buildings/BuildLayerController.h"
@@ -15,7 +17,7 @@
 #include "city/BuyActionPoint.h"
 #include "city/CityContext.h"
 #include "city/CityModalPanel.h"
-#include "city/GameMainMenuPanel.h"
+#include "city/CityViewIds.h"
 #include "city/MainUI.h"
 #include "city/QuickFun.h"
 #include "core/Global.h"
@@ -31,6 +33,7 @@
 #include "engine/Value.h"
 #include "friends/FriendListPanel.h"
 #include "resources/LanguageManager.h"
+#include "shop/ShopViewIds.h"
 #include "shop/SuperMarket.h"
 #include "shop/VipPanel.h"
 #include "support/PanelNetTest.h"
@@ -132,12 +135,12 @@ TEST_F(MainUIEntriesTest, EachEntryOpensItsPanelUnderItsViewIdAndOnlyPastTheGuid
 
 TEST_F(MainUIEntriesTest, TheLeaderboardsReturnLeadsToTheGameMenuAsFromTheMenuItself) {
     ui->openGanmePanel(nullptr);
-    ASSERT_NE(dynamic_cast<RankingEntrance*>(manager()->getPanelById(MainUI::kRankingViewId)), nullptr);
-    EXPECT_TRUE(manager()->hasOpenCallBack(MainUI::kRankingViewId));
-    manager()->runCallBack(MainUI::kRankingViewId);
+    ASSERT_NE(dynamic_cast<RankingEntrance*>(manager()->getPanelById(ViewIds::kRankingEntrance)), nullptr);
+    EXPECT_TRUE(manager()->hasOpenCallBack(ViewIds::kRankingEntrance));
+    manager()->runCallBack(ViewIds::kRankingEntrance);
     Director::sharedDirector()->step(0);
-    EXPECT_EQ(manager()->getPanelById(MainUI::kRankingViewId), nullptr);
-    EXPECT_NE(manager()->getPanelById(GameMainMenuPanel::kViewId), nullptr);
+    EXPECT_EQ(manager()->getPanelById(ViewIds::kRankingEntrance), nullptr);
+    EXPECT_NE(manager()->getPanelById(ViewIds::kGameMainMenu), nullptr);
 }
 
 TEST_F(MainUIEntriesTest, TheBattleEntryShowsTheModesTabAndLetsTheGuidePointIntoIt) {
@@ -145,7 +148,7 @@ TEST_F(MainUIEntriesTest, TheBattleEntryShowsTheModesTabAndLetsTheGuidePointInto
     const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
     UserDefault::sharedUserDefault()->setIntegerForKey((prefix + "hand4").c_str(), 1);
     ui->clickAttackHD(nullptr);
-    BaseView* panel = manager()->getPanelById(MainUI::kBattleEntryViewId);
+    BaseView* panel = manager()->getPanelById(ViewIds::kBattleEntry);
     auto* tab = dynamic_cast<xTab*>(panel);
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->getCurrentIndex(), 0);
@@ -155,14 +158,14 @@ TEST_F(MainUIEntriesTest, TheBattleEntryShowsTheModesTabAndLetsTheGuidePointInto
     EXPECT_EQ(fight->getGuideCalls(), 1);
     EXPECT_TRUE(page<BattleReportPanel>(panel, 1)->isViewBuilt());
     EXPECT_EQ(ui->getChildByTag(MainUI::kGuideCellTag), nullptr);
-    EXPECT_EQ(manager()->getTitleById(MainUI::kBattleEntryViewId), "");
+    EXPECT_EQ(manager()->getTitleById(ViewIds::kBattleEntry), "");
 }
 
 TEST_F(MainUIEntriesTest, TheVipPanelAsksForItsInformationOnceUntilTheReplyComes) {
     setGuideCompleted(true);
     game.accept(VipPanel::kVipInfoType, R"({"VipLevel":2})");
     ui->clickVipHD(nullptr);
-    auto* vip = dynamic_cast<VipPanel*>(manager()->getPanelById(MainUI::kVipViewId));
+    auto* vip = dynamic_cast<VipPanel*>(manager()->getPanelById(ViewIds::kVip));
     ASSERT_NE(vip, nullptr);
     EXPECT_EQ(vip->getPendingKeys().size(), 1u);
     EXPECT_TRUE(vip->isTouchEnabled());
@@ -178,7 +181,7 @@ TEST_F(MainUIEntriesTest, ARefusedVipReplyAllowsTheNextAsk) {
     setGuideCompleted(true);
     game.refuse(VipPanel::kVipInfoType, "no");
     ui->clickVipHD(nullptr);
-    auto* vip = dynamic_cast<VipPanel*>(manager()->getPanelById(MainUI::kVipViewId));
+    auto* vip = dynamic_cast<VipPanel*>(manager()->getPanelById(ViewIds::kVip));
     ASSERT_NE(vip, nullptr);
     ASSERT_TRUE(pumpUntil([vip] { return !vip->isAsking(); }));
     EXPECT_EQ(vip->getInfoReplies(), 0);
@@ -190,7 +193,7 @@ TEST_F(MainUIEntriesTest, AnUnansweredVipAskAllowsTheNextAfterItsTimeOut) {
     setGuideCompleted(true);
     game.setSilent(VipPanel::kVipInfoType);
     ui->clickVipHD(nullptr);
-    auto* vip = dynamic_cast<VipPanel*>(manager()->getPanelById(MainUI::kVipViewId));
+    auto* vip = dynamic_cast<VipPanel*>(manager()->getPanelById(ViewIds::kVip));
     ASSERT_NE(vip, nullptr);
     ASSERT_TRUE(vip->isAsking());
     stepSeconds(VipPanel::kAskTimeout - 2);
@@ -232,7 +235,7 @@ TEST_F(MainUIEntriesTest, TheQuickMenuClearsTheBottomMenuWithTheLordsDialog) {
     EXPECT_EQ(bottom->getChildrenCount(), 0u);
     EXPECT_EQ(friends->getChildrenCount(), 0u);
     Singleton<Global>::instance()->setFriendLayer(nullptr);
-    auto* quick = dynamic_cast<QuickFun*>(manager()->getPanelById(MainUI::kQuickMenuViewId));
+    auto* quick = dynamic_cast<QuickFun*>(manager()->getPanelById(ViewIds::kQuickFun));
     EXPECT_NE(quick, nullptr);
 }
 
@@ -360,7 +363,7 @@ TEST_F(MainUIEntriesTest, TheFeatureTipIconIsBuiltOnceAndSwitchesOnlyWhenTheTarg
     ui->stopTargSysAction();
     setGuideCompleted(true);
     ui->openTargetSystem();
-    EXPECT_NE(manager()->getPanelById(MainUI::kTargetViewId), nullptr);
+    EXPECT_NE(manager()->getPanelById(ViewIds::kTargetSystem), nullptr);
 }
 
 TEST_F(MainUIEntriesTest, TheTargetPanelStopsTheSwingingButton) {
@@ -370,7 +373,7 @@ TEST_F(MainUIEntriesTest, TheTargetPanelStopsTheSwingingButton) {
     ASSERT_NE(ui->getTargetSysBtn(), nullptr);
     ui->openTargetSystem();
     EXPECT_FALSE(ui->getTargetSysBtn()->isRuningAct());
-    EXPECT_NE(manager()->getPanelById(MainUI::kTargetViewId), nullptr);
+    EXPECT_NE(manager()->getPanelById(ViewIds::kTargetSystem), nullptr);
 }
 
 TEST_F(MainUIEntriesTest, TheChatEntranceBlinksOnNewMessagesAndRestsOtherwise) {

@@ -1,6 +1,7 @@
 // The main interface's entries: the task icon's looks, the treasure box and gift packs, the welfare
 // glow and panel, and the boss and legion-war entries with their pushes.
 #include "activities/UpdatePacksTime.h"
+#include "boss/BossViewIds.h"
 #include "city/BaoXiangIcon.h"
 #include "city/CityAssetsTest.h"
 #include "city/CityContext.h"
@@ -19,6 +20,7 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "guide/GuideViewIds.h"
 #include "guide/TaskView.h"
 #include "legion/LegionController.h"
 #include "net/base/CJsonReader.h"
@@ -160,9 +162,9 @@ TEST_F(MainUITasksTest, TheTaskIconOpensTheTaskPanelOnceAndReappliesItsLook) {
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
     ui->iconAction(2);
     ui->openTaskPanel(nullptr);
-    auto* panel = dynamic_cast<TaskView*>(manager->getPanelById(MainUI::kTaskViewId));
+    auto* panel = dynamic_cast<TaskView*>(manager->getPanelById(ViewIds::kTask));
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(manager->getTitleById(MainUI::kTaskViewId), "任务");
+    EXPECT_EQ(manager->getTitleById(ViewIds::kTask), "任务");
     // The panel asked for its list once it was up (no connection here: the key is empty).
     EXPECT_EQ(panel->getPendingKeys().size(), 1u);
     EXPECT_FALSE(ui->getTaskIcon()->isRuningAct()) << "the still look of the last state";
@@ -170,7 +172,7 @@ TEST_F(MainUITasksTest, TheTaskIconOpensTheTaskPanelOnceAndReappliesItsLook) {
     const unsigned int views = manager->getViewCount();
     ui->clicktaskHD(nullptr);
     EXPECT_EQ(manager->getViewCount(), views);
-    EXPECT_EQ(manager->getPanelById(MainUI::kTaskViewId), panel);
+    EXPECT_EQ(manager->getPanelById(ViewIds::kTask), panel);
 }
 
 // --- the treasure box --------------------------------------------------------------------------------
@@ -350,6 +352,6 @@ TEST_F(MainUITasksTest, TheLegionWarButtonOpensTheCityList) {
     ui->createLegionWarBtn(true);
     ui->ResponseLegionWar();
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    ASSERT_NE(manager->getPanelById(MainUI::kLegionWarViewId), nullptr);
-    EXPECT_EQ(manager->getTitleById(MainUI::kLegionWarViewId), "军团战");
+    ASSERT_NE(manager->getPanelById(ViewIds::kLegionFighting), nullptr);
+    EXPECT_EQ(manager->getTitleById(ViewIds::kLegionFighting), "军团战");
 }

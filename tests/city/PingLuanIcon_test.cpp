@@ -11,6 +11,7 @@
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
 #include "tower/LimitTimeWarView.h"
+#include "tower/TowerViewIds.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZoomEffectButton.h"
 
@@ -196,17 +197,17 @@ TEST_F(PingLuanIconTest, OnlyAShownIconOpensThePacificationPanel) {
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
     TaskIndexController* tasks = Singleton<TaskIndexController>::instance();
     icon->openView(nullptr);
-    EXPECT_EQ(manager->getPanelById(LimitTimeWarView::kViewId), nullptr);
+    EXPECT_EQ(manager->getPanelById(ViewIds::kLimitTimeWar), nullptr);
     EXPECT_EQ(tasks->getUpdates(), 0);
 
     icon->setVisible(true);
     stepFrames(1, 0);
     testsupport::tap(1, testsupport::centreOf(icon->getButton()->getIconObj()));
-    auto* view = dynamic_cast<LimitTimeWarView*>(manager->getPanelById(LimitTimeWarView::kViewId));
+    auto* view = dynamic_cast<LimitTimeWarView*>(manager->getPanelById(ViewIds::kLimitTimeWar));
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->getUpdates(), 1);
     EXPECT_EQ(tasks->getUpdates(), 1);
-    EXPECT_EQ(manager->getTitleById(LimitTimeWarView::kViewId), text("scouring_title"));
+    EXPECT_EQ(manager->getTitleById(ViewIds::kLimitTimeWar), text("scouring_title"));
 }
 
 TEST_F(PingLuanIconTest, AHiddenIconTakesNoTouch) {
@@ -215,5 +216,5 @@ TEST_F(PingLuanIconTest, AHiddenIconTakesNoTouch) {
     const Point at = testsupport::centreOf(icon->getButton()->getIconObj());
     icon->setVisible(false);
     testsupport::tap(1, at);
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(LimitTimeWarView::kViewId), nullptr);
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kLimitTimeWar), nullptr);
 }

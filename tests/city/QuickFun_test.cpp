@@ -2,10 +2,13 @@
 // pictures the guide points at, the touch that picks an entry and the panel each entry opens.
 #include "barracks/AssistFight.h"
 #include "barracks/BarracksNewScience.h"
+#include "barracks/BarracksViewIds.h"
 #include "barracks/EmbattleView.h"
 #include "buildings/BuildLayerController.h"
+#include "buildings/BuildingsViewIds.h"
 #include "city/BuffAssetsTest.h"
 #include "city/CityContext.h"
+#include "city/CityViewIds.h"
 #include "city/QuickFun.h"
 #include "city/QuickFunCell.h"
 #include "core/PlayerInfo.h"
@@ -16,8 +19,8 @@
 #include "generals/GeneralsInfoControl.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
-#include "recruit/GeneralsRecruited.h"
-#include "recruit/sealedNewBook.h"
+#include "inventory/InventoryViewIds.h"
+#include "recruit/RecruitViewIds.h"
 #include "resources/LanguageManager.h"
 #include "support/TouchTap.h"
 #include "ui/PopUpViewManager.h"
@@ -84,7 +87,7 @@ TEST_F(QuickFunTest, EntriesByLevelAndGuideFillTheColumnsTopRowFirst) {
         player(c.level, c.progress);
         QuickFun* menu = openMenu();
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(panels()->getPanelById(QuickFun::kViewId), menu);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kQuickFun), menu);
         EXPECT_EQ(menu->getEntries(), c.entries);
         ASSERT_NE(menu->getTable(), nullptr);
         EXPECT_EQ(menu->getTable()->getRowNumber(), static_cast<int>(c.columns.size()));
@@ -143,13 +146,12 @@ TEST_F(QuickFunTest, ATapOpensTheEntryUnderTheFingerAndAHiddenEntryIsNeverHit) {
     ASSERT_FALSE(hiddenLower->isVisible());
     testsupport::tap(1, worldAnchor(menu->getShownCell(2)->getLogoSpr(1)));
     stepFrames(1, 0.0f);
-    EXPECT_EQ(panels()->getPanelById(QuickFun::kViewId), menu);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kQuickFun), menu);
     // Column 0's lower entry is barracks science.
     testsupport::tap(2, worldAnchor(menu->getLogoByType(2)));
     stepFrames(1, 0.0f);
-    EXPECT_EQ(panels()->getPanelById(QuickFun::kViewId), nullptr);
-    EXPECT_NE(dynamic_cast<BarracksNewScience*>(panels()->getPanelById(BarracksNewScience::kViewId)),
-              nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kQuickFun), nullptr);
+    EXPECT_NE(dynamic_cast<BarracksNewScience*>(panels()->getPanelById(ViewIds::kTraining)), nullptr);
 }
 
 TEST_F(QuickFunTest, EachEntryClosesTheMenuAndOpensItsPanel) {
@@ -157,19 +159,18 @@ TEST_F(QuickFunTest, EachEntryClosesTheMenuAndOpensItsPanel) {
     scene->addChild(hub);
     Singleton<CityContext>::instance()->setBuildLayerController(hub);
     int treasureOpens = 0;
-    PanelCatalog::Scoped treasure(BuildLayerController::kTreasureViewId,
-                                  [&](const PanelArgs&) { ++treasureOpens; });
+    PanelCatalog::Scoped treasure(ViewIds::kArtTreasures, [&](const PanelArgs&) { ++treasureOpens; });
     struct Case {
         int column, tag;
         int viewId; // 0: no panel of the manager
         const char* titleKey;
     };
     // Entries 101, 102, 103, 1 on top and 2, 11 below.
-    const Case cases[] = {{0, 2, GeneralsRecruited::kViewId, "RecruitGenerals"},
-                          {1, 2, EmbattleView::kViewId, nullptr},
+    const Case cases[] = {{0, 2, ViewIds::kGeneralsRecruited, "RecruitGenerals"},
+                          {1, 2, ViewIds::kEmbattle, nullptr},
                           {2, 2, 0, nullptr},
-                          {3, 2, sealedNewBook::kViewId, "sealedPanelTile"},
-                          {0, 1, BarracksNewScience::kViewId, "buildName6"},
+                          {3, 2, ViewIds::kSealedNewBook, "sealedPanelTile"},
+                          {0, 1, ViewIds::kTraining, "buildName6"},
                           {1, 1, 0, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.column << "/" << c.tag);
@@ -178,7 +179,7 @@ TEST_F(QuickFunTest, EachEntryClosesTheMenuAndOpensItsPanel) {
         taskGuide()->setTempValue(5);
         QuickFun* menu = openMenu();
         menu->toClickEntry(c.column, c.tag);
-        EXPECT_EQ(panels()->getPanelById(QuickFun::kViewId), nullptr);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kQuickFun), nullptr);
         if (c.viewId) {
             EXPECT_NE(panels()->getPanelById(c.viewId), nullptr);
             EXPECT_EQ(panels()->getIsShowView(), c.viewId);
@@ -201,7 +202,7 @@ TEST_F(QuickFunTest, TouchesOutsideTheEntriesDoNothing) {
     menu->toClickEntry(0, 1); // lower position 4 of 2 entries
     menu->toClickEntry(0, 3);
     menu->toClickEntry(7, 2);
-    EXPECT_EQ(panels()->getPanelById(QuickFun::kViewId), menu);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kQuickFun), menu);
 }
 
 TEST_F(QuickFunTest, TheFormationOpensOnTheTabTheTaskGuideNames) {
@@ -217,7 +218,7 @@ TEST_F(QuickFunTest, TheFormationOpensOnTheTabTheTaskGuideNames) {
         taskGuide()->updateTaskData(0, c.buildType, c.tag, 0, c.markflag, 0, 0);
         taskGuide()->setRequire(3);
         openMenu()->toClickEntry(1, 2);
-        auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(EmbattleView::kViewId));
+        auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kEmbattle));
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(tab->getCurrentIndex(), c.tab);
         EXPECT_EQ(taskGuide()->getRequire(), 0);
@@ -236,8 +237,8 @@ TEST_F(QuickFunTest, TheQuickMenusFormationAsksAtOnceAndTheHubsOnceTheWindowIsUp
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
         panels()->removeAllView();
-        ASSERT_TRUE(panels()->open(EmbattleView::kViewId, {.operation = c.operation, .first = 1}));
-        auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(EmbattleView::kViewId));
+        ASSERT_TRUE(panels()->open(ViewIds::kEmbattle, {.operation = c.operation, .first = 1}));
+        auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kEmbattle));
         ASSERT_NE(tab, nullptr);
         auto* embattle = dynamic_cast<EmbattleView*>(tab->getViewByIndex(0));
         ASSERT_NE(embattle, nullptr);
@@ -296,7 +297,7 @@ TEST_F(QuickFunTest, ATouchOnTheMenuTakesTheGuideMarksAway) {
     stepFrames(1, 0.0f);
     EXPECT_EQ(guide->getChildByTag(NewIndexController::kGuideMaskTag), nullptr);
     EXPECT_EQ(guide->getChildByTag(TaskIndexController::kTaskHandTag), nullptr);
-    EXPECT_NE(panels()->getPanelById(GeneralsRecruited::kViewId), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kGeneralsRecruited), nullptr);
 }
 
 TEST_F(QuickFunTest, TheGuideOpensEntriesInCandidateOrderUpToThePlayersProgress) {

@@ -16,6 +16,7 @@
 #include "support/CoreTest.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 
 #include <gtest/gtest.h>
 
@@ -137,18 +138,17 @@ TEST_F(CommonFuncTest, GoldIsCheckedAtTheDiscountedPrice) {
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
     player->setGold(80);
     EXPECT_TRUE(CommonFunc::isEnoughCost(1, 100, true));
-    EXPECT_EQ(manager->getPanelById(PopUpViewManager::kGoldNotEnoughViewId), nullptr);
+    EXPECT_EQ(manager->getPanelById(ViewIds::kGoldNotEnough), nullptr);
 
     player->setGold(79);
     EXPECT_FALSE(CommonFunc::isEnoughCost(1, 100, false));
-    EXPECT_EQ(manager->getPanelById(PopUpViewManager::kGoldNotEnoughViewId), nullptr);
+    EXPECT_EQ(manager->getPanelById(ViewIds::kGoldNotEnough), nullptr);
     EXPECT_FALSE(CommonFunc::isEnoughCost(1, 100, true));
-    auto* prompt =
-        dynamic_cast<MessagePrompt*>(manager->getPanelById(PopUpViewManager::kGoldNotEnoughViewId));
+    auto* prompt = dynamic_cast<MessagePrompt*>(manager->getPanelById(ViewIds::kGoldNotEnough));
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->getPromptType(), 1);
     EXPECT_EQ(prompt->getValue(), 88);
-    EXPECT_EQ(manager->getTitleById(PopUpViewManager::kGoldNotEnoughViewId), "提示");
+    EXPECT_EQ(manager->getTitleById(ViewIds::kGoldNotEnough), "提示");
 
     player->setGold(200);
     CommonFunc::deductCost(1, 100);

@@ -1,8 +1,10 @@
 // The volume panel: its sliders from the stored volumes, slider moves that apply and store the volume,
 // and its close, which reopens the game menu.
+#include "city/CityViewIds.h"
 #include "city/GameMainMenuPanel.h"
 #include "core/CityPort.h"
 #include "core/scenes/GameHooks.h"
+#include "core/views/CoreViewIds.h"
 #include "core/views/MusicVolumeControl.h"
 #include "engine/AudioEngine.h"
 #include "engine/UserDefault.h"
@@ -34,7 +36,7 @@ protected:
         auto* panel = new MusicVolumeControl();
         panel->autorelease();
         manager()->PopUpView(
-            panel, MusicVolumeControl::kViewId,
+            panel, ViewIds::kMusicVolumeControl,
             {.title = "音量设置", .openCallback = callfunc_selector(MusicVolumeControl::callBackFun)});
         return panel;
     }
@@ -105,14 +107,14 @@ TEST_F(MusicVolumeControlTest, AMoveWithoutARangeStoresNothing) {
 TEST_F(MusicVolumeControlTest, ClosingReopensTheGameMenu) {
     PopUpViewManager* manager = this->manager();
     MusicVolumeControl* panel = popUpPanel();
-    ASSERT_EQ(manager->getPanelById(MusicVolumeControl::kViewId), panel);
+    ASSERT_EQ(manager->getPanelById(ViewIds::kMusicVolumeControl), panel);
     ASSERT_NE(panel->getParent(), nullptr);
 
-    manager->runCallBack(MusicVolumeControl::kViewId); // the frame's return road
-    EXPECT_EQ(manager->getPanelById(MusicVolumeControl::kViewId), nullptr);
-    auto* menu = dynamic_cast<GameMainMenuPanel*>(manager->getPanelById(GameMainMenuPanel::kViewId));
+    manager->runCallBack(ViewIds::kMusicVolumeControl); // the frame's return road
+    EXPECT_EQ(manager->getPanelById(ViewIds::kMusicVolumeControl), nullptr);
+    auto* menu = dynamic_cast<GameMainMenuPanel*>(manager->getPanelById(ViewIds::kGameMainMenu));
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(manager->getTitleById(GameMainMenuPanel::kViewId), "游戏菜单");
+    EXPECT_EQ(manager->getTitleById(ViewIds::kGameMainMenu), "游戏菜单");
     EXPECT_NE(menu->getParent(), nullptr);
     EXPECT_EQ(manager->getViewCount(), 1u);
 }
@@ -126,9 +128,9 @@ TEST_F(MusicVolumeControlTest, WithoutTheGameMenuClosingOnlyCloses) {
     ASSERT_NE(popUpPanel()->getParent(), nullptr);
     ASSERT_EQ(manager->getViewCount(), 1u);
 
-    manager->runCallBack(MusicVolumeControl::kViewId);
-    EXPECT_EQ(manager->getPanelById(MusicVolumeControl::kViewId), nullptr);
-    EXPECT_EQ(manager->getPanelById(GameMainMenuPanel::kViewId), nullptr);
+    manager->runCallBack(ViewIds::kMusicVolumeControl);
+    EXPECT_EQ(manager->getPanelById(ViewIds::kMusicVolumeControl), nullptr);
+    EXPECT_EQ(manager->getPanelById(ViewIds::kGameMainMenu), nullptr);
     EXPECT_EQ(manager->getViewCount(), 0u);
 }
 

@@ -58,6 +58,13 @@ struct Probe : Object {
 int Probe::constructed = 0;
 int Probe::destroyed = 0;
 
+// Constructed from its arguments, with no init: what a record built from a table row is.
+struct RowProbe : Object {
+    int value;
+    std::string text;
+    RowProbe(int v, std::string t) : value(v), text(std::move(t)) {}
+};
+
 // An init declared only in the base and overridden: the call dispatches to the override.
 struct BaseProbe : Object {
     virtual bool init() { return false; }
@@ -182,6 +189,19 @@ TEST_F(CreateTest, InitWithoutResultAndNoInitBothSucceed) {
     EXPECT_EQ(Probe::destroyed, 2);
 }
 
+TEST_F(CreateTest, ConstructorArgumentsMakeAPooledObjectWithoutAnInit) {
+    const std::size_t pooled = AutoreleasePool::current().size();
+    RowProbe* row = engine::create<RowProbe>(9, std::string("nine"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->value, 9);
+    EXPECT_EQ(row->text, "nine");
+    EXPECT_EQ(row->retainCount(), 1u);
+    EXPECT_EQ(AutoreleasePool::current().size(), pooled + 1);
+    WeakPtr<RowProbe> weak(row);
+    AutoreleasePool::current().drain();
+    EXPECT_FALSE(weak);
+}
+
 TEST_F(CreateTest, InitDeclaredInTheBaseDispatchesToTheOverride) {
     DerivedProbe* d = engine::create<DerivedProbe>(&DerivedProbe::init);
     EXPECT_NE(d, nullptr);
@@ -198,4 +218,5 @@ concept Creatable = requires(A&&... a) {
 // An init that cannot be called with the arguments is refused at compile time.
 static_assert(Creatable<decltype(&Probe::initWith), int, std::string>);
 static_assert(!Creatable<decltype(&Probe::initWith), int>);
+// Arguments that are neither an init nor a constructor's are refused too.
 static_assert(!Creatable<int>);

@@ -1,6 +1,7 @@
 #include "barracks/AdjustSoldier.h"
 #include "barracks/AdjustSoldierCell.h"
 #include "barracks/BarracksController.h"
+#include "barracks/BarracksViewIds.h"
 #include "barracks/EmbattleView.h"
 #include "barracks/SoldierInfoTip.h"
 #include "core/PlayerInfo.h"
@@ -194,7 +195,7 @@ TEST_F(AdjustSoldierTest, GoingBackRebuildsTheFormationWindow) {
     shown()->backtoembattleView();
     EXPECT_EQ(shown(), nullptr);
     auto* tab =
-        dynamic_cast<xTab*>(Singleton<PopUpViewManager>::instance()->getPanelById(EmbattleView::kViewId));
+        dynamic_cast<xTab*>(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kEmbattle));
     ASSERT_NE(tab, nullptr);
     auto* page = dynamic_cast<EmbattleView*>(tab->getViewByIndex(0));
     ASSERT_NE(page, nullptr);
@@ -208,7 +209,7 @@ TEST_F(AdjustSoldierTest, ClosingEveryPanelRebuildsTheWindowOnTheNextFrame) {
     ASSERT_TRUE(told(1));
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
     manager->removeAllView();
-    EXPECT_EQ(manager->getPanelById(EmbattleView::kViewId), nullptr);
-    EXPECT_TRUE(pumpUntil([&] { return manager->getPanelById(EmbattleView::kViewId) != nullptr; }));
-    manager->removeViewById(AdjustSoldier::kViewId, false, true, true);
+    EXPECT_EQ(manager->getPanelById(ViewIds::kEmbattle), nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return manager->getPanelById(ViewIds::kEmbattle) != nullptr; }));
+    manager->removeViewById(ViewIds::kAdjustSoldier, false, true, true);
 }

@@ -1,6 +1,7 @@
 #include "barracks/AssistChange.h"
 #include "barracks/AssistFight.h"
 #include "barracks/AssistFightCell.h"
+#include "barracks/BarracksViewIds.h"
 #include "barracks/EmbattleView.h"
 #include "barracks/model/AssistInfo.h"
 #include "core/Global.h"
@@ -262,7 +263,7 @@ TEST_F(AssistFightTest, ARefusedRosterOpensNoChoiceAnAcceptedOneOpensIt) {
     panel->removeFromParent();
     EmbattleView::showWindow(1, 1, false);
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    auto* tab = dynamic_cast<xTab*>(manager->getPanelById(EmbattleView::kViewId));
+    auto* tab = dynamic_cast<xTab*>(manager->getPanelById(ViewIds::kEmbattle));
     ASSERT_NE(tab, nullptr);
     panel = dynamic_cast<AssistFight*>(tab->getViewByIndex(1));
     ASSERT_NE(panel.get(), nullptr);
@@ -270,12 +271,12 @@ TEST_F(AssistFightTest, ARefusedRosterOpensNoChoiceAnAcceptedOneOpensIt) {
     game.refuse(AssistFight::kRosterType, "no");
     panel->changeGeneral();
     ASSERT_TRUE(settled(AssistFight::kRosterType, 1));
-    EXPECT_EQ(manager->getPanelById(AssistChange::kViewId), nullptr);
-    EXPECT_NE(manager->getPanelById(EmbattleView::kViewId), nullptr);
+    EXPECT_EQ(manager->getPanelById(ViewIds::kAssistChange), nullptr);
+    EXPECT_NE(manager->getPanelById(ViewIds::kEmbattle), nullptr);
     game.accept(AssistFight::kRosterType, readText(std::string(VELMO_TEST_DATA) + "/formation/15100.json"));
     panel->changeGeneral();
-    EXPECT_TRUE(pumpUntil([&] { return manager->getPanelById(AssistChange::kViewId) != nullptr; }));
-    EXPECT_EQ(manager->getPanelById(EmbattleView::kViewId), nullptr);
+    EXPECT_TRUE(pumpUntil([&] { return manager->getPanelById(ViewIds::kAssistChange) != nullptr; }));
+    EXPECT_EQ(manager->getPanelById(ViewIds::kEmbattle), nullptr);
     panel = nullptr;
     manager->removeAllView();
     panel = engine::RefPtr<AssistFight>::adopt(new AssistFight(1));
@@ -353,13 +354,13 @@ TEST_F(AssistChangeTest, ChoosingMovesTheAssistAndRebuildsTheWindowOnItsAssistTa
     game.accept(AssistChange::kChooseType, "{}");
     shown()->assistFight();
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    ASSERT_TRUE(pumpUntil([&] { return manager->getPanelById(EmbattleView::kViewId) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return manager->getPanelById(ViewIds::kEmbattle) != nullptr; }));
     const auto sent = game.messagesOfType(AssistChange::kChooseType)[1];
     EXPECT_EQ(sent.paraNumber("CfgAssistId"), 103);
     EXPECT_EQ(sent.paraNumber("GeneralId"), 2);
     EXPECT_EQ(game.countOf(AssistChange::kRosterType), 1u);
     EXPECT_EQ(shown(), nullptr);
-    auto* tab = dynamic_cast<xTab*>(manager->getPanelById(EmbattleView::kViewId));
+    auto* tab = dynamic_cast<xTab*>(manager->getPanelById(ViewIds::kEmbattle));
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->getCurrentIndex(), 1);
 }

@@ -13,6 +13,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/TableViewCell.h"
+#include "friends/FriendsViewIds.h"
 #include "friends/GeneralTalkLogPanel.h"
 #include "friends/TalkLogCell.h"
 #include "net/base/CJsonReader.h"
@@ -48,8 +49,7 @@ protected:
         Singleton<PlayerInfo>::instance()->setMcoin(100);
     }
     void TearDown() override {
-        Singleton<PopUpViewManager>::instance()->removeViewById(GeneralTalkLogPanel::kViewId, false, false,
-                                                                true);
+        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralTalkLog, false, false, true);
         cells.clear();
         PanelNetTest::TearDown();
     }
@@ -83,13 +83,13 @@ TEST_F(GeneralTalkLogPanelTest, TheHubAsksForTheLogThenShowsItsRowsAndCreditsThe
     AssetMisses misses;
     game.accept(21005, R"({"GainMcoin":"30","InteractLog":{"1":)" + entry("Ann", "102", "15") + R"(,"2":)" +
                            entry("Bob", "", "7") + "}}");
-    hub->openViewByViewId(0, GeneralTalkLogPanel::kViewId, 0, 77, nullptr);
+    hub->openViewByViewId(0, ViewIds::kGeneralTalkLog, 0, 77, nullptr);
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    ASSERT_TRUE(pumpUntil([&] { return manager->getPanelById(GeneralTalkLogPanel::kViewId) != nullptr; }));
+    ASSERT_TRUE(pumpUntil([&] { return manager->getPanelById(ViewIds::kGeneralTalkLog) != nullptr; }));
     ASSERT_EQ(game.messagesOfType(21005).size(), 1u);
     EXPECT_EQ(game.messagesOfType(21005)[0].paraNumber("GeneralId"), 77);
 
-    auto* panel = dynamic_cast<GeneralTalkLogPanel*>(manager->getPanelById(GeneralTalkLogPanel::kViewId));
+    auto* panel = dynamic_cast<GeneralTalkLogPanel*>(manager->getPanelById(ViewIds::kGeneralTalkLog));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getGeneralId(), 77);
     EXPECT_EQ(Singleton<PlayerInfo>::instance()->getMcoin(), 130);
@@ -118,10 +118,10 @@ TEST_F(GeneralTalkLogPanelTest, ARefusedRequestOpensNothingAndCreditsNothing) {
     Director::sharedDirector()->getRunningScene()->addChild(hub.get());
     Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
     game.refuseWith(21005, 2, "no");
-    hub->openViewByViewId(0, GeneralTalkLogPanel::kViewId, 0, 77, nullptr);
+    hub->openViewByViewId(0, ViewIds::kGeneralTalkLog, 0, 77, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(21005) >= 1; }));
     settle(20);
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(GeneralTalkLogPanel::kViewId), nullptr);
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGeneralTalkLog), nullptr);
     EXPECT_EQ(Singleton<PlayerInfo>::instance()->getMcoin(), 100);
     Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
     hub->removeFromParentAndCleanup(true);

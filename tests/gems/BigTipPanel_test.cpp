@@ -1,6 +1,7 @@
 // The reward preview on the popup layer: its strip of at least four cells (scrolling past four), the
 // cells' fillers by preview kind and ground altar group, the amount forms, the icon setters and the
 // touch that closes it; the altar rows come from a small fixture table of both grades.
+#include "academy/AcademyViewIds.h"
 #include "academy/SkyAltar.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
@@ -297,9 +298,9 @@ TEST_F(BigTipPanelTest, TheIconSettersAndTheFixedIconScale) {
 }
 
 TEST_F(BigTipPanelTest, TheSkyAltarDescribesAGroupOfOneRewardApart) {
-    Singleton<PopUpViewManager>::instance()->open(SkyAltar::kViewId, PanelArgs{.first = 7});
+    Singleton<PopUpViewManager>::instance()->open(ViewIds::kSkyAltar, PanelArgs{.first = 7});
     auto* altar =
-        dynamic_cast<SkyAltar*>(Singleton<PopUpViewManager>::instance()->getPanelById(SkyAltar::kViewId));
+        dynamic_cast<SkyAltar*>(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kSkyAltar));
     ASSERT_NE(altar, nullptr);
     settle();
     engine::Director::sharedDirector()->step(0);

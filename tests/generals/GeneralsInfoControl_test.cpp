@@ -9,6 +9,7 @@
 #include "generals/GeneralExclusiveSkill.h"
 #include "generals/GeneralStrip.h"
 #include "generals/GeneralsInfoControl.h"
+#include "generals/GeneralsViewIds.h"
 #include "generals/TrGeneral.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
@@ -104,7 +105,7 @@ TEST_F(GeneralsInfoControlTest, AReplyAfterTheWindowClosedReachesNoPage) {
     game.holdReplies(true);
     control()->openPanel(kOpenPanelSkill, 0, false);
     ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType));
-    Singleton<PopUpViewManager>::instance()->removeViewById(GeneralExclusiveSkill::kViewId, false, false,
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralExclusiveSkill, false, false,
                                                             true);
     EXPECT_EQ(control()->getSkillPanel(), nullptr);
     game.releaseHeld();
@@ -240,7 +241,7 @@ TEST_F(GeneralsInfoControlTest, ASlotOpensAndASkillRerollsOnlyOnAnAcceptedReplyA
     EXPECT_EQ(player->getScoin(), 100000 - cost);
     // Closing the window of layout 4 ends the guided step and points on at the task icon.
     const int pointings = Singleton<NewIndexController>::instance()->getTaskIconPointings();
-    Singleton<PopUpViewManager>::instance()->removeViewById(GeneralsInfoControl::kViewId, false, false,
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralsInfoControl, false, false,
                                                             false);
     stepSeconds(0.1);
     EXPECT_EQ(Singleton<TaskIndexController>::instance()->getNumbyTag("markflag"), 0);

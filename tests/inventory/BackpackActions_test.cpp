@@ -1,6 +1,7 @@
 // Selling, expanding and using from the backpack over the loopback game peer, each followed by the bag
 // re-request that shows the peer's changed bag; the quantity pane's bounds.
 #include "inventory/BackpackPanel.h"
+#include "inventory/InventoryViewIds.h"
 
 #include "barracks/BarracksController.h"
 #include "core/base/TimerManager.h"
@@ -177,7 +178,7 @@ TEST_F(BackpackActionsTest, GainedEquipmentIsRecordedFromItsIdsAndARewardListSho
     EXPECT_EQ(equips->getEquipTypeById(7003), 1003);
     // The bag reply after it closes every panel and presents the general, once.
     EXPECT_EQ(first->getGainedGeneral(), 0);
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(BackpackPanel::kViewId), nullptr);
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBackpack), nullptr);
     auto* shown = dynamic_cast<GetFunctionLayer*>(guide->getChildByTag(GetFunctionLayer::kTag));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getKind(), 1);

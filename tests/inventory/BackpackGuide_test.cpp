@@ -6,6 +6,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "inventory/BackpackTest.h"
+#include "inventory/InventoryViewIds.h"
 #include "support/TouchTap.h"
 #include "widgets/XmyButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -56,7 +57,7 @@ TEST_F(BackpackGuideTest, TheTaskHandGoesToTheGuidedItemOrTheGuideEnds) {
     const engine::Point at = guide->convertToWorldSpace(hand()->getPosition());
     EXPECT_NEAR(at.x, cell.x, 0.5);
     EXPECT_NEAR(at.y, cell.y, 0.5);
-    Singleton<PopUpViewManager>::instance()->closeView(BackpackPanel::kViewId, true, false);
+    Singleton<PopUpViewManager>::instance()->closeView(ViewIds::kBackpack, true, false);
 
     // No guided item in the bag: the task guide is cleared.
     game.bag().set(20, 1, props({{1710, 1}}));
@@ -121,8 +122,8 @@ TEST_F(BackpackGuideTest, ClosingDuringTheSecondHandOpensTheAdvisersDialogue) {
         Singleton<NewIndexController>::instance()->setNewIndexPos(engine::Point(10, 10), nullptr, nullptr, 1,
                                                                   1);
         ASSERT_NE(guide->getChildByTag(NewIndexController::kGuidePointerTag), nullptr);
-        Singleton<PopUpViewManager>::instance()->closeView(BackpackPanel::kViewId, true, false);
-        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(BackpackPanel::kViewId), nullptr);
+        Singleton<PopUpViewManager>::instance()->closeView(ViewIds::kBackpack, true, false);
+        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kBackpack), nullptr);
         NewCityDialog* dialog = nullptr;
         for (engine::Object* o : *guide->getChildren())
             if (auto* d = dynamic_cast<NewCityDialog*>(o)) dialog = d;

@@ -1,11 +1,14 @@
 // The props whose use opens a window instead of asking the server, used from the backpack over the
 // loopback game peer: the window is up by its view id first and asks its own data, which the peer
 // answers; and the answers asked before a window (formation, eligibility) opening it from the reply.
+#include "barracks/BarracksViewIds.h"
+#include "buildings/BuildingsViewIds.h"
 #include "inventory/BackpackPanel.h"
+#include "inventory/InventoryViewIds.h"
+#include "recruit/RecruitViewIds.h"
 
 #include "barracks/AssistFight.h"
 #include "barracks/BarracksController.h"
-#include "barracks/BarracksNewScience.h"
 #include "barracks/EmbattleView.h"
 #include "city/CityContext.h"
 #include "city/NewCityLayer.h"
@@ -15,7 +18,6 @@
 #include "generals/model/GeneralListModel.h"
 #include "inventory/BackpackTest.h"
 #include "inventory/model/BackPackModel.h"
-#include "recruit/GeneralsRecruited.h"
 #include "recruit/RisingStar.h"
 #include "ui/PanelText.h"
 #include "widgets/xTab.h"
@@ -79,9 +81,7 @@ protected:
             return nullptr;
         return panel;
     }
-    xTab* formationWindow() const {
-        return dynamic_cast<xTab*>(panels()->getPanelById(EmbattleView::kViewId));
-    }
+    xTab* formationWindow() const { return dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kEmbattle)); }
 
     NewCityLayer* map = nullptr;
 };
@@ -102,7 +102,7 @@ TEST_F(BackpackItemUseTest, TheFormationPropOpensTheAssistTabFirstAndItsPageAsks
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->isRequestPending());
     EXPECT_EQ(page->getRows()->count(), 0u);
-    EXPECT_EQ(panels()->getPanelById(BackpackPanel::kViewId), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kBackpack), nullptr);
     // The page's own request brings the formation (tests/data/generals/15101.json).
     ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
     EXPECT_EQ(game.countOf(EmbattleView::kLoadType), formations + 1);
@@ -122,12 +122,12 @@ TEST_F(BackpackItemUseTest, APropThatOpensAWindowNeedsItsGeneralOrItsBuildingAnd
         const char* toastKey; // or the toast
         bool backpackStays;
     } cases[] = {
-        {1705, 14, true, true, RisingStar::kViewId, "risingstar", nullptr, false},
-        {1706, 14, true, true, RisingStar::kViewId, "risingstar", nullptr, false},
+        {1705, 14, true, true, ViewIds::kRisingStar, "risingstar", nullptr, false},
+        {1706, 14, true, true, ViewIds::kRisingStar, "risingstar", nullptr, false},
         {1705, 14, false, true, 0, nullptr, "notBuildingYet", true},
-        {1720, 6, true, true, BarracksNewScience::kViewId, "buildName6", nullptr, false},
+        {1720, 6, true, true, ViewIds::kTraining, "buildName6", nullptr, false},
         {1720, 6, false, true, 0, nullptr, "notBuildingYet", true},
-        {1703, 0, false, true, GeneralsRecruited::kViewId, "RecruitGenerals", nullptr, false},
+        {1703, 0, false, true, ViewIds::kGeneralsRecruited, "RecruitGenerals", nullptr, false},
         {701, 0, false, false, 0, nullptr, "notGeneral", false},
     };
     for (const Case& c : cases) {
@@ -143,13 +143,13 @@ TEST_F(BackpackItemUseTest, APropThatOpensAWindowNeedsItsGeneralOrItsBuildingAnd
             EXPECT_EQ(panels()->getTitleById(c.viewId), panelText(c.titleKey));
         } else {
             EXPECT_EQ(formationWindow(), nullptr);
-            EXPECT_EQ(panels()->getPanelById(RisingStar::kViewId), nullptr);
-            EXPECT_EQ(panels()->getPanelById(BarracksNewScience::kViewId), nullptr);
+            EXPECT_EQ(panels()->getPanelById(ViewIds::kRisingStar), nullptr);
+            EXPECT_EQ(panels()->getPanelById(ViewIds::kTraining), nullptr);
         }
         if (c.toastKey) {
             EXPECT_TRUE(toastShown(c.toastKey));
         }
-        EXPECT_EQ(panels()->getPanelById(BackpackPanel::kViewId) != nullptr, c.backpackStays);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kBackpack) != nullptr, c.backpackStays);
         settle();
         EXPECT_EQ(game.countOf(BackpackPanel::kUseType), uses);
         panels()->removeAllView();
@@ -167,7 +167,7 @@ TEST_F(BackpackItemUseTest, TheStarRisingPropOpensThePanelWhichListsTheEligibleG
     ASSERT_NE(panel, nullptr);
     const std::size_t lists = game.countOf(RisingStar::kListType);
     panel->onBtnUse();
-    auto* rising = dynamic_cast<RisingStar*>(panels()->getPanelById(RisingStar::kViewId));
+    auto* rising = dynamic_cast<RisingStar*>(panels()->getPanelById(ViewIds::kRisingStar));
     ASSERT_NE(rising, nullptr);
     EXPECT_EQ(rising->getGenerals()->count(), 0u);
     ASSERT_TRUE(pumpUntil([&] { return !rising->isRequestPending(); }));
@@ -188,7 +188,7 @@ TEST_F(BackpackItemUseTest, AFormationAnswerAskedFirstOpensTheAssistTabBuiltFrom
     ASSERT_TRUE(waitFor(panel));
     EXPECT_EQ(barracks()->getAllSoldierNum(), 7);
     EXPECT_EQ(formationWindow(), nullptr);
-    EXPECT_NE(panels()->getPanelById(BackpackPanel::kViewId), nullptr);
+    EXPECT_NE(panels()->getPanelById(ViewIds::kBackpack), nullptr);
     bool serverText = false;
     for (CustomTip* tip : runningToasts())
         if (tip->getText() == "no formation now") serverText = true;
@@ -212,7 +212,7 @@ TEST_F(BackpackItemUseTest, AFormationAnswerAskedFirstOpensTheAssistTabBuiltFrom
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getRows()->count(), 2u);
     EXPECT_FALSE(page->isRequestPending());
-    EXPECT_EQ(panels()->getPanelById(BackpackPanel::kViewId), nullptr);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kBackpack), nullptr);
     settle();
     EXPECT_EQ(game.countOf(EmbattleView::kLoadType), formations + 1);
 }
@@ -239,7 +239,7 @@ TEST_F(BackpackItemUseTest, AnEligibilityAnswerAskedFirstOpensTheStarRisingOnlyW
         ASSERT_TRUE(panel->request(RisingStar::kListType, nullptr,
                                    callfuncO_selector(BackpackPanel::openRisingStar)));
         ASSERT_TRUE(waitFor(panel));
-        EXPECT_EQ(panels()->getPanelById(RisingStar::kViewId) != nullptr, c.opens);
+        EXPECT_EQ(panels()->getPanelById(ViewIds::kRisingStar) != nullptr, c.opens);
         if (c.shown) {
             bool shown = false;
             for (CustomTip* tip : runningToasts())

@@ -2,6 +2,8 @@
 // empty part and as a swap (15015) and taken off (15016), accepted and refused, with the records, the
 // bag and the peer's state after; the grid's rows and order; the slot touches through the engine.
 #include "EquipNetTest.h"
+#include "inventory/InventoryViewIds.h"
+#include "smithy/SmithyViewIds.h"
 
 #include "buildings/BuildLayerController.h"
 #include "buildings/model/BuildListModel.h"
@@ -244,7 +246,7 @@ TEST_F(ChangeEquipTest, AnEmptyRosterShowsTheEmptyState) {
 TEST_F(ChangeEquipTest, TheBagAnswerOpensThePanelWhateverItsFlag) {
     // A refused answer keeps the models as they are and still opens the panel.
     openEquipmentChange(CJsonReader::CJsonToObjectHaveInt(R"({"flag":2,"message":{"-13061001":"Busy"}})"), 7);
-    StyleCommon* frame = Singleton<PopUpViewManager>::instance()->getViewById(ChangeEquip::kViewId);
+    StyleCommon* frame = Singleton<PopUpViewManager>::instance()->getViewById(ViewIds::kArtTreasures);
     ASSERT_NE(frame, nullptr);
     auto* panel = dynamic_cast<ChangeEquip*>(frame->getView());
     ASSERT_NE(panel, nullptr);
@@ -272,7 +274,7 @@ protected:
     }
     ChangeEquip* shown(long buildingId) {
         ChangeEquip* panel = ChangeEquip::create(buildingId);
-        Singleton<PopUpViewManager>::instance()->PopUpView(panel, ChangeEquip::kViewId, PopUpOptions{});
+        Singleton<PopUpViewManager>::instance()->PopUpView(panel, ViewIds::kArtTreasures, PopUpOptions{});
         panel->refresh();
         EXPECT_TRUE(
             pumpUntil([&] { return panel->getGenerals()->count() == 2 && !panel->isRequestPending(); }));
@@ -286,7 +288,7 @@ protected:
         Singleton<BuildListModel>::instance()->insertBuildInfo(BuildingModel::create(d));
     }
     static bool open152() {
-        return Singleton<PopUpViewManager>::instance()->getPanelById(ChangeEquip::kViewId);
+        return Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kArtTreasures);
     }
     engine::RefPtr<BuildLayerController> hub;
 };
@@ -299,7 +301,7 @@ TEST_F(ChangeEquipHubTest, TheStrengthenButtonClosesThePanelAndOpensTheStrengthe
     for (const Case c : {Case{0, 0}, Case{7, 0}, Case{1, 1}}) {
         SCOPED_TRACE(c.building);
         std::vector<PanelArgs> opened;
-        PanelCatalog::Scoped strengthen(ChangeEquip::kStrengthenViewId,
+        PanelCatalog::Scoped strengthen(ViewIds::kStrengthen,
                                         [&](const PanelArgs& args) { opened.push_back(args); });
         Singleton<TaskIndexController>::instance()->setTempValue(5);
         ChangeEquip* panel = shown(c.building);
@@ -317,7 +319,7 @@ TEST_F(ChangeEquipHubTest, TheStrengthenButtonClosesThePanelAndOpensTheStrengthe
 }
 
 TEST_F(ChangeEquipHubTest, TheStrengthenButtonEndsTheGuidesEquipmentStep) {
-    PanelCatalog::Scoped strengthen(ChangeEquip::kStrengthenViewId, [](const PanelArgs&) {});
+    PanelCatalog::Scoped strengthen(ViewIds::kStrengthen, [](const PanelArgs&) {});
     TaskIndexController* guide = Singleton<TaskIndexController>::instance();
     guide->updateTaskData(1, 18, 1, 0, 0, 0, 0);
     ChangeEquip* panel = shown(0);
@@ -327,7 +329,7 @@ TEST_F(ChangeEquipHubTest, TheStrengthenButtonEndsTheGuidesEquipmentStep) {
 
 TEST_F(ChangeEquipHubTest, TheRoadBackToTheSmithyNeedsASmithy) {
     std::vector<PanelArgs> opened;
-    PanelCatalog::Scoped strengthen(ChangeEquip::kStrengthenViewId,
+    PanelCatalog::Scoped strengthen(ViewIds::kStrengthen,
                                     [&](const PanelArgs& args) { opened.push_back(args); });
     ChangeEquip* panel = shown(0);
     panel->returnTiejiangpu();

@@ -8,6 +8,7 @@
 #include "login/AccountLoginView.h"
 #include "login/IntroLayer.h"
 #include "login/LoginForms.h"
+#include "login/LoginViewIds.h"
 #include "login/ServerView.h"
 #include "login/model/ServerModel.h"
 #include "ui/LoadingView.h"
@@ -202,7 +203,7 @@ TEST_F(AccountFormsTest, TheWindowLogsInWithoutAServerAndRemembersOnlyOnSuccess)
     VerifyMgr::saveUserName("old01");
     AccountLoginView* view = AccountLoginView::create();
     ASSERT_NE(view, nullptr);
-    Singleton<PopUpViewManager>::instance()->PopUpView(view, AccountLoginView::kViewId, {});
+    Singleton<PopUpViewManager>::instance()->PopUpView(view, ViewIds::kAccountLogin, {});
     view->getRememberBox()->setSelected(false);
     view->setDefAccountAddPassWard("player01", kPassword);
     controller()->setLoginServerId(9);
@@ -211,7 +212,7 @@ TEST_F(AccountFormsTest, TheWindowLogsInWithoutAServerAndRemembersOnlyOnSuccess)
     ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", 1));
     EXPECT_EQ(lastParam("ServerId"), "0");
     EXPECT_EQ(VerifyMgr::getUserName(), "old01") << "a refused login leaves the remembered account";
-    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(AccountLoginView::kViewId), view);
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kAccountLogin), view);
 }
 
 TEST_F(AccountFormsTest, ClosingTheWindowRemindsOfTheLockUnlessItHandsOver) {
@@ -222,16 +223,16 @@ TEST_F(AccountFormsTest, ClosingTheWindowRemindsOfTheLockUnlessItHandsOver) {
     controller()->showLockError(3, "", nullptr);
     capture->clear();
 
-    manager->PopUpView(AccountLoginView::create(), AccountLoginView::kViewId, {});
-    manager->removeViewById(AccountLoginView::kViewId, false, false, true);
+    manager->PopUpView(AccountLoginView::create(), ViewIds::kAccountLogin, {});
+    manager->removeViewById(ViewIds::kAccountLogin, false, false, true);
     EXPECT_TRUE(capture->contains("GameController::showLockError 3"));
 
     capture->clear();
     auto* view = AccountLoginView::create();
-    manager->PopUpView(view, AccountLoginView::kViewId, {});
+    manager->PopUpView(view, ViewIds::kAccountLogin, {});
     view->clickRegisteredHandler();
     EXPECT_FALSE(capture->contains("GameController::showLockError"));
-    EXPECT_EQ(manager->getPanelById(AccountLoginView::kViewId), nullptr);
+    EXPECT_EQ(manager->getPanelById(ViewIds::kAccountLogin), nullptr);
     EXPECT_EQ(listener->calls, 1);
     EXPECT_EQ(listener->value, 2);
     GameEventListener::shareGameEventListener()->removeEventListener(listener.get(),

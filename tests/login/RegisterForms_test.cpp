@@ -8,6 +8,7 @@
 #include "engine/UserDefault.h"
 #include "login/AccountBeforeLoadView.h"
 #include "login/LoginForms.h"
+#include "login/LoginViewIds.h"
 #include "login/RegisterBeforeLoadView.h"
 #include "login/RegisteredView.h"
 #include "ui/LoadingView.h"
@@ -30,7 +31,7 @@ protected:
     RegisteredView* openWindow(bool binding) {
         RegisteredView* view = RegisteredView::create();
         if (!view) return nullptr;
-        Singleton<PopUpViewManager>::instance()->PopUpView(view, RegisteredView::kViewId, {});
+        Singleton<PopUpViewManager>::instance()->PopUpView(view, ViewIds::kRegistered, {});
         view->createEditBox();
         view->setBingding(binding);
         return view;
@@ -182,7 +183,7 @@ TEST_F(RegisterFormsTest, TheWindowRemembersANewAccountOnlyOnSuccess) {
         ASSERT_TRUE(waitCalls("LoginUI.MoveLoginUser", ++calls));
         EXPECT_EQ(VerifyMgr::getUserName(), c.remembered ? "newuser1" : "") << c.binding << " " << c.flag;
         EXPECT_EQ(VerifyMgr::getPwd(), c.remembered ? kPassword : "") << c.binding << " " << c.flag;
-        Singleton<PopUpViewManager>::instance()->removeViewById(RegisteredView::kViewId, false, false, true);
+        Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kRegistered, false, false, true);
     }
 }
 
@@ -198,7 +199,7 @@ TEST_F(RegisterFormsTest, ClosingTheWindowRemindsOfTheLockUnlessAFormHandsOver) 
         ASSERT_NE(openWindow(false), nullptr);
         controller()->setFormSwitch(c.formSwitch);
         capture->clear();
-        manager->removeViewById(RegisteredView::kViewId, false, false, true);
+        manager->removeViewById(ViewIds::kRegistered, false, false, true);
         EXPECT_EQ(capture->contains("GameController::showLockError"), c.reminded) << c.lock << c.formSwitch;
     }
 }

@@ -1,6 +1,6 @@
 // The data reset after a return to the foreground: the game-server login again over the loopback
 // game peer, and what its reply does.
-#include "city/CityScene.h"
+#include "city/CityViewIds.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
 #include "engine/Director.h"
@@ -94,9 +94,9 @@ TEST_F(ResetCityDataTest, AQualifyingAccountGetsTheSignInTabsAgainAfterTheReLogi
         ASSERT_TRUE(pumpUntil(
             [&] { return logins() == before + 1 && !Singleton<LoadingView>::instance()->isLoading(); }));
         ASSERT_EQ(Singleton<PlayerInfo>::instance()->getLevel(), level);
-        EXPECT_EQ(panels->getPanelById(CityScene::kSignInTabsViewId) != nullptr, level >= 16);
+        EXPECT_EQ(panels->getPanelById(ViewIds::kSignInTabs) != nullptr, level >= 16);
         if (level >= 16) {
-            EXPECT_EQ(panels->getStyleById(CityScene::kSignInTabsViewId), 4);
+            EXPECT_EQ(panels->getStyleById(ViewIds::kSignInTabs), 4);
         }
     }
 }

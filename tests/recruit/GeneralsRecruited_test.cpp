@@ -18,6 +18,7 @@
 #include "recruit/GeneralsRecruited.h"
 #include "recruit/GeneralsRecruitedCell.h"
 #include "recruit/GeneralsRecruitedTip.h"
+#include "recruit/RecruitViewIds.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
 #include "ui/PopUpViewManager.h"
@@ -40,9 +41,9 @@ protected:
         Singleton<Global>::instance()->setJobsMuseumDiscount(0.85f);
     }
     GeneralsRecruited* open() {
-        Singleton<PopUpViewManager>::instance()->open(GeneralsRecruited::kViewId);
+        Singleton<PopUpViewManager>::instance()->open(ViewIds::kGeneralsRecruited);
         auto* panel = dynamic_cast<GeneralsRecruited*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(GeneralsRecruited::kViewId));
+            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGeneralsRecruited));
         if (panel) pumpUntil([&] { return !panel->isRequestPending(); });
         return panel;
     }
@@ -183,7 +184,7 @@ TEST_F(GeneralsRecruitedTest, ARefusalGivesTheButtonBackAndATipThatGoesDropsItsR
     settle();
     EXPECT_EQ(kept->getHeld(), 40);
     EXPECT_EQ(std::string(panel->getCounter(1)->getString()), "40");
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(GeneralsRecruited::kViewId), nullptr);
+    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGeneralsRecruited), nullptr);
 }
 
 namespace {
@@ -224,7 +225,7 @@ TEST_F(GeneralsRecruitedTest, AGeneralPutsTheRoleMenuBackAndACardJudgesEachOffer
     ASSERT_NE(panel->getList(), nullptr);
     EXPECT_NE(panel->getList(), before);
     EXPECT_EQ(panel->getList()->getContentOffset(), Point(0, 0));
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(GeneralsRecruited::kViewId), nullptr);
+    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGeneralsRecruited), nullptr);
 }
 
 TEST_F(GeneralsRecruitedTest, DuringTheFirstGuideStepTheListHoldsStillAndTheGuidePointsAtTheFirstPicture) {

@@ -12,6 +12,7 @@
 #include "engine/Layer.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
+#include "generals/GeneralsViewIds.h"
 #include "generals/RecruitgMessage.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
@@ -20,6 +21,7 @@
 #include "guide/NewIndexController.h"
 #include "net/base/CJsonReader.h"
 #include "recruit/RecruitMilitary.h"
+#include "recruit/RecruitViewIds.h"
 #include "recruit/RecruitgCell.h"
 #include "recruit/RecruitgView.h"
 #include "resources/LanguageManager.h"
@@ -50,7 +52,7 @@ protected:
     RecruitgView* open() {
         auto* view = new RecruitgView(31);
         view->autorelease();
-        Singleton<PopUpViewManager>::instance()->PopUpView(view, RecruitgView::kViewId, {.title = ""});
+        Singleton<PopUpViewManager>::instance()->PopUpView(view, ViewIds::kGeneralsRecruited, {.title = ""});
         return view;
     }
     // Lets the countdown reach 0: the server clock passes the hall's refresh time.
@@ -180,8 +182,8 @@ TEST_F(RecruitgViewTest, AnOffersInfoButtonClosesTheHallAndOpensItsDetail) {
     RefPtr<RecruitModel> offer(view->getOffer(1));
     second->gotoGeneralMessage();
     PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
-    EXPECT_EQ(views->getPanelById(RecruitgView::kViewId), nullptr);
-    EXPECT_NE(dynamic_cast<RecruitgMessage*>(views->getPanelById(RecruitgMessage::kViewId)), nullptr);
+    EXPECT_EQ(views->getPanelById(ViewIds::kGeneralsRecruited), nullptr);
+    EXPECT_NE(dynamic_cast<RecruitgMessage*>(views->getPanelById(ViewIds::kRecruitgMessage)), nullptr);
     // The detail panel reads the hall's own record of the slot, so a recruit there shows in the hall.
     EXPECT_EQ(Singleton<GeneralListModel>::instance()->getStoreGeneral(1), offer.get());
 }
@@ -210,7 +212,7 @@ TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheClose
     ASSERT_TRUE(pumpUntil([&] { return view->getOffer(0) != nullptr; }));
     EXPECT_EQ(view->getChildByTag(RecruitgView::kJumpingHandTag), nullptr);
     EXPECT_TRUE(view->getRefreshButton()->getEnabled());
-    Singleton<PopUpViewManager>::instance()->removeViewById(RecruitgView::kViewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
 
     setGuide("build1", 1);
     setGuide("build2", 0);
@@ -250,7 +252,7 @@ TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheClose
     EXPECT_FALSE(view->getRecruitButton()->getEnabled());
 
     // Closing with one general: the third hand stays to come.
-    Singleton<PopUpViewManager>::instance()->removeViewById(RecruitgView::kViewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
     EXPECT_EQ(guideSetting("hand3"), 0);
     EXPECT_EQ(pointer(), nullptr);
     settle();
@@ -263,7 +265,7 @@ TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheClose
     Singleton<GeneralListModel>::instance()->insertGeneralInfo(second);
     ASSERT_GE(Singleton<GeneralListModel>::instance()->getGeneralSum(), 2);
     view = open();
-    Singleton<PopUpViewManager>::instance()->removeViewById(RecruitgView::kViewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
     EXPECT_EQ(guideSetting("hand3"), 1);
     NewCityDialog* dialog = nullptr;
     for (Object* child : *layer->getChildren())
@@ -278,7 +280,7 @@ TEST_F(RecruitgViewTest, TheGuidesRecruitingStepLeadsFromTheFirstOfferToTheClose
         EXPECT_EQ(dynamic_cast<NewCityDialog*>(child), nullptr);
     // Closing again: the step is over.
     view = open();
-    Singleton<PopUpViewManager>::instance()->removeViewById(RecruitgView::kViewId, false, true, true);
+    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
     settle();
     EXPECT_EQ(game.countOf(NewIndexController::kGuideStepRequest), 1u);
     for (const char* key : {"build1", "build2", "hand3", "recruit"})

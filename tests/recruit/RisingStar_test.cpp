@@ -13,6 +13,7 @@
 #include "engine/String.h"
 #include "guide/GetFunctionLayer.h"
 #include "net/base/CJsonReader.h"
+#include "recruit/RecruitViewIds.h"
 #include "recruit/RisingStar.h"
 #include "recruit/RisingStarCell.h"
 #include "recruit/model/RisingModel.h"
@@ -36,9 +37,9 @@ protected:
         Singleton<Global>::instance()->setGuideLayer(guide);
     }
     RisingStar* open(Object* caller = nullptr) {
-        Singleton<PopUpViewManager>::instance()->open(RisingStar::kViewId, PanelArgs{.obj = caller});
+        Singleton<PopUpViewManager>::instance()->open(ViewIds::kRisingStar, PanelArgs{.obj = caller});
         auto* panel = dynamic_cast<RisingStar*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(RisingStar::kViewId));
+            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kRisingStar));
         if (panel) pumpUntil([&] { return !panel->isRequestPending(); });
         return panel;
     }
@@ -86,7 +87,7 @@ TEST_F(RisingStarTest, ARefusedRiseChangesNothing) {
     ASSERT_TRUE(
         pumpUntil([&] { return game.countOf(RisingStar::kRiseType) == 1 && !panel->isRequestPending(); }));
     EXPECT_EQ(panel->getGeneral(0)->getGeneralType(), 101);
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(RisingStar::kViewId), nullptr);
+    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kRisingStar), nullptr);
 }
 
 TEST_F(RisingStarTest, AReusedCellResetsEveryField) {

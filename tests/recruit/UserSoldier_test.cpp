@@ -6,6 +6,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
+#include "recruit/RecruitViewIds.h"
 #include "recruit/UserInstrument.h"
 #include "recruit/UserInstrumentCell.h"
 #include "recruit/UserSkill.h"
@@ -51,7 +52,7 @@ protected:
     UserSoldier* open() {
         UserSoldier::openList();
         auto* list = dynamic_cast<UserSoldier*>(
-            Singleton<PopUpViewManager>::instance()->getPanelById(UserSoldier::kViewId));
+            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kUserSoldier));
         if (list) pumpUntil([&] { return !list->isRequestPending(); });
         return list;
     }

@@ -16,6 +16,7 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/base/CJsonReader.h"
+#include "recruit/RecruitViewIds.h"
 #include "recruit/SealedBookDetail.h"
 #include "recruit/sealedBookScrollDsc.h"
 #include "recruit/sealedNewBook.h"
@@ -60,16 +61,16 @@ protected:
         player()->setScoin(100);
     }
     sealedNewBook* open() {
-        views()->open(sealedNewBook::kViewId);
-        auto* panel = dynamic_cast<sealedNewBook*>(views()->getPanelById(sealedNewBook::kViewId));
+        views()->open(ViewIds::kSealedNewBook);
+        auto* panel = dynamic_cast<sealedNewBook*>(views()->getPanelById(ViewIds::kSealedNewBook));
         if (panel) pumpUntil([&] { return !panel->isRequestPending(); });
         return panel;
     }
     sealedNewBookSelect* choice() {
-        return dynamic_cast<sealedNewBookSelect*>(views()->getPanelById(sealedNewBookSelect::kViewId));
+        return dynamic_cast<sealedNewBookSelect*>(views()->getPanelById(ViewIds::kSealedNewBookSelect));
     }
     sealedNewBook* books() {
-        return dynamic_cast<sealedNewBook*>(views()->getPanelById(sealedNewBook::kViewId));
+        return dynamic_cast<sealedNewBook*>(views()->getPanelById(ViewIds::kSealedNewBook));
     }
     static bool toastShown(const std::string& text) {
         for (CustomTip* tip : runningToasts())
@@ -384,7 +385,7 @@ TEST_F(SealedNewBookTest, AChoiceButtonOpensTheChoiceAndAChangeReopensTheBooks) 
     sealedNewBookSelect* select = choice();
     ASSERT_NE(select, nullptr);
     EXPECT_EQ(select->getSlot(), 2);
-    EXPECT_EQ(views()->getTitleById(sealedNewBookSelect::kViewId), "兵书");
+    EXPECT_EQ(views()->getTitleById(ViewIds::kSealedNewBookSelect), "兵书");
     ASSERT_NE(select->getChosen(), nullptr);
     EXPECT_EQ(select->getChosen()->valueForKey("BookSkillId")->intValue(),
               dynamic_cast<Dictionary*>(select->getKept()->objectAtIndex(0))
@@ -398,7 +399,7 @@ TEST_F(SealedNewBookTest, AChoiceButtonOpensTheChoiceAndAChangeReopensTheBooks) 
     EXPECT_EQ(sent[0].paraNumber("To"), 2);
     // Reopened once, as after the close button, and it asks for the books again.
     ASSERT_NE(books(), nullptr);
-    EXPECT_EQ(views()->getTitleById(sealedNewBook::kViewId), "兵书");
+    EXPECT_EQ(views()->getTitleById(ViewIds::kSealedNewBook), "兵书");
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(sealedNewBook::kListType) == 2; }));
 }
 
@@ -412,16 +413,16 @@ TEST_F(SealedNewBookTest, TheReturnButtonReopensTheBooksOnceWithTheirOwnTitle) {
     choice()->toOpenSealedBook();
     EXPECT_EQ(choice(), nullptr);
     ASSERT_NE(books(), nullptr);
-    EXPECT_EQ(views()->getTitleById(sealedNewBook::kViewId), "封印兵书");
+    EXPECT_EQ(views()->getTitleById(ViewIds::kSealedNewBook), "封印兵书");
     sealedNewBook* reopened = books();
     settle();
     EXPECT_EQ(books(), reopened);
     // The close button: reopened titled as after a change.
     views()->removeAllView();
     sealedNewBookSelect::open(3);
-    views()->removeViewById(sealedNewBookSelect::kViewId, false, true, true);
+    views()->removeViewById(ViewIds::kSealedNewBookSelect, false, true, true);
     ASSERT_NE(books(), nullptr);
-    EXPECT_EQ(views()->getTitleById(sealedNewBook::kViewId), "兵书");
+    EXPECT_EQ(views()->getTitleById(ViewIds::kSealedNewBook), "兵书");
 }
 
 TEST_F(SealedNewBookTest, TheGridHasFourRowsUpToElevenBooksAndScrollsAboveThem) {
@@ -593,7 +594,7 @@ TEST_F(SealedNewBookTest, TheGuidePointsAtTheBookStepsButtonsAndHandsOverOnClose
                                        : static_cast<Node*>(panel->getCells()[0]->getChoiceButton());
             EXPECT_EQ(pointer()->getPosition(), worldAnchor(target));
         }
-        views()->removeViewById(sealedNewBook::kViewId, false, true, true);
+        views()->removeViewById(ViewIds::kSealedNewBook, false, true, true);
     }
 
     // Back from the book choice (scratch value 1): the close button, and closing hands over.
@@ -611,7 +612,7 @@ TEST_F(SealedNewBookTest, TheGuidePointsAtTheBookStepsButtonsAndHandsOverOnClose
     ASSERT_NE(pointer(), nullptr);
     EXPECT_EQ(guide->getPointerDirection(), 7);
     const int pointings = guide->getTaskIconPointings();
-    views()->removeViewById(sealedNewBook::kViewId, false, true, true);
+    views()->removeViewById(ViewIds::kSealedNewBook, false, true, true);
     EXPECT_EQ(guide->getTaskIconPointings(), pointings + 1);
     EXPECT_EQ(pointer(), nullptr);
 
@@ -627,7 +628,7 @@ TEST_F(SealedNewBookTest, TheGuidePointsAtTheBookStepsButtonsAndHandsOverOnClose
     ASSERT_NE(pointer(), nullptr);
     EXPECT_EQ(guide->getPointerDirection(), 7);
     const int updates = task->getUpdates();
-    views()->removeViewById(sealedNewBook::kViewId, false, true, true);
+    views()->removeViewById(ViewIds::kSealedNewBook, false, true, true);
     EXPECT_EQ(task->getUpdates(), updates + 1);
     EXPECT_EQ(task->getNumbyTag("markflag"), 0);
     EXPECT_EQ(guide->getTaskIconPointings(), pointings + 2);

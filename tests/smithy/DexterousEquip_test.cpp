@@ -17,6 +17,7 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
+#include "ui/UiViewIds.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XItemIcon.h"
@@ -268,8 +269,7 @@ TEST_F(DexterousEquipTest, ExactlyTheItemsAndTheGoldNeededLetTheRerollGo) {
         CJsonReader::CJsonToObjectHaveInt(R"({"index1":"1","index2":"0","index3":"1"})"));
     player()->setGold(53); // two locks: 54 after the discount
     page->sendMsgDexterous();
-    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(PopUpViewManager::kGoldNotEnoughViewId),
-              nullptr);
+    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGoldNotEnough), nullptr);
     settle();
     EXPECT_EQ(game.countOf(DexterousEquip::kRerollType), 0u);
     player()->setGold(54);

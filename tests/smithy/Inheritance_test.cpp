@@ -21,6 +21,7 @@
 #include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -436,8 +437,7 @@ TEST_F(InheritanceTest, TheGoldIsTestedAgainstTheFeeShown) {
         EXPECT_EQ(game.countOf(Inheritance::kInheritType) - before, c.sent) << c.gold;
         EXPECT_EQ(player()->getGold(), c.sent ? c.gold - 90 : c.gold) << c.gold;
         // Short of the fee: the gold shortage prompt instead of a request.
-        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(
-                      PopUpViewManager::kGoldNotEnoughViewId) != nullptr,
+        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGoldNotEnough) != nullptr,
                   c.sent == 0)
             << c.gold;
         panel->removeFromParentAndCleanup(true);

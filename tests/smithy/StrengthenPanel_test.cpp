@@ -21,6 +21,7 @@
 #include "smithy/StrengthenPanel.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 #include "widgets/ShieldingLayer.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -204,7 +205,7 @@ TEST_F(StrengthenPanelTest, ACopperShortageAsksForWhatIsMissingAndTheGoodsTheCou
     EXPECT_EQ(page->getCostColour(1), 1006);
     page->toStrengthenEquip();
     auto* prompt = dynamic_cast<MessagePrompt*>(
-        Singleton<PopUpViewManager>::instance()->getPanelById(PopUpViewManager::kGoodsNotEnoughViewId));
+        Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kGoodsNotEnough));
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->getValue(), 20); // 50 needed, 30 held
     // The weapon (quality 2) also needs one 1716, which the counts do not name.

@@ -1,6 +1,7 @@
 #include "support/PanelRegistry.h"
 
 #include "buildings/BuildLayerController.h"
+#include "buildings/BuildingsViewIds.h"
 #include "buildings/UPLevel.h"
 #include "buildings/UpGrading.h"
 #include "buildings/model/BuildListModel.h"
@@ -11,9 +12,11 @@
 #include "engine/Director.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "generals/GeneralsViewIds.h"
 #include "generals/RecruitgMessage.h"
 #include "generals/model/GeneralListModel.h"
 #include "guide/DailyTask.h"
+#include "guide/GuideViewIds.h"
 #include "guide/TaskView.h"
 #include "login/SelectServerView.h"
 #include "net/base/CJsonReader.h"
@@ -78,14 +81,14 @@ void upgradeUnderWay() {
 
 std::map<int, PanelScenario> makeScenarios() {
     std::map<int, PanelScenario> s;
-    s[UPLevel::kViewId] = {.prepare = upgradeUnderWay,
-                           .args = {.operation = 2, .first = 41},
-                           .act = [](BaseView* p) { static_cast<UPLevel*>(p)->toUPClick(); },
-                           .sendsRequest = true};
-    s[UpGrading::kViewId] = {.prepare = upgradeUnderWay,
-                             .args = {.operation = 2, .first = 42},
-                             .act = [](BaseView* p) { static_cast<UpGrading*>(p)->toCompletedUpgrade(); },
-                             .sendsRequest = true};
+    s[ViewIds::kUPLevel] = {.prepare = upgradeUnderWay,
+                            .args = {.operation = 2, .first = 41},
+                            .act = [](BaseView* p) { static_cast<UPLevel*>(p)->toUPClick(); },
+                            .sendsRequest = true};
+    s[ViewIds::kUpGrading] = {.prepare = upgradeUnderWay,
+                              .args = {.operation = 2, .first = 42},
+                              .act = [](BaseView* p) { static_cast<UpGrading*>(p)->toCompletedUpgrade(); },
+                              .sendsRequest = true};
     // The standard prompts open in the tip frame; the purchase prompts are pressed OK on with the player
     // able to pay, so that each has its request under way when it closes.
     for (int id : {1, 4, 54, 55})
@@ -98,10 +101,10 @@ std::map<int, PanelScenario> makeScenarios() {
     for (int id : {50, 53})
         s[id] = {.prepare = ableToPay, .act = pressOk, .frameStyle = 2, .sendsRequest = true};
     s[230] = {.act = fillServerList, .sendsRequest = false};
-    s[TaskView::kViewId] = {.act = [](BaseView* p) { static_cast<TaskView*>(p)->refresh(); },
-                            .sendsRequest = true};
-    s[DailyTask::kViewId] = {.act = [](BaseView* p) { static_cast<DailyTask*>(p)->refresh(); },
-                             .sendsRequest = true};
+    s[ViewIds::kTask] = {.act = [](BaseView* p) { static_cast<TaskView*>(p)->refresh(); },
+                         .sendsRequest = true};
+    s[ViewIds::kDailyTask] = {.act = [](BaseView* p) { static_cast<DailyTask*>(p)->refresh(); },
+                              .sendsRequest = true};
     s[234] = {.sendsRequest = true};
     for (int id : {331, 356, 357, 359})
         s[id] = {.frameStyle = 4, .sendsRequest = false};
@@ -122,13 +125,13 @@ std::map<int, PanelScenario> makeScenarios() {
                   },
               .sendsRequest = false};
     // The recruit detail of the hall's first offer, asking the internal-affairs bonuses as it opens.
-    s[RecruitgMessage::kViewId] = {.prepare =
-                                       [] {
-                                           engine::Array* types = engine::Array::create();
-                                           types->addObject(engine::String::create("101"));
-                                           Singleton<GeneralListModel>::instance()->setStoreGeneral(types);
-                                       },
-                                   .sendsRequest = true};
+    s[ViewIds::kRecruitgMessage] = {.prepare =
+                                        [] {
+                                            engine::Array* types = engine::Array::create();
+                                            types->addObject(engine::String::create("101"));
+                                            Singleton<GeneralListModel>::instance()->setStoreGeneral(types);
+                                        },
+                                    .sendsRequest = true};
     // The formation window shows both its pages (their requests are the pages' own, not the tab's).
     s[103] = {.act = [](BaseView* p) {
         if (auto* tab = dynamic_cast<xTab*>(p)) tab->switchTo(1);
@@ -227,7 +230,11 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
 }
 
 const std::map<int, std::string>& omittedPanels() {
-    static const std::map<int, std::string> omitted = {};
+    static const std::map<int, std::string> omitted = {
+        {100002, "the team instance's first window: the battle result waits for its close; the team "
+                 "instance panels are still to come"},
+        {100003, "the team instance's second window, likewise"},
+    };
     return omitted;
 }
 

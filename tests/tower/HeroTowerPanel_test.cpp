@@ -9,6 +9,7 @@
 #include "engine/Value.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchCounter.h"
+#include "tower/TowerViewIds.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 
@@ -33,8 +34,8 @@ protected:
     }
     HeroTowerPanel* openFromCity() {
         const size_t asked = game.countOf(HeroTowerPanel::kDataRequest);
-        EXPECT_TRUE(panels()->open(HeroTowerPanel::kViewId, PanelArgs{.first = 1}));
-        auto* tower = dynamic_cast<HeroTowerPanel*>(panels()->getPanelById(HeroTowerPanel::kViewId));
+        EXPECT_TRUE(panels()->open(ViewIds::kHeroTower, PanelArgs{.first = 1}));
+        auto* tower = dynamic_cast<HeroTowerPanel*>(panels()->getPanelById(ViewIds::kHeroTower));
         EXPECT_NE(tower, nullptr);
         if (!tower) return nullptr;
         EXPECT_TRUE(pumpUntil([&] {
@@ -77,7 +78,7 @@ TEST_F(HeroTowerPanelTest, AnAcceptedRunFillsTheValuesAndIsKeptInGlobal) {
         dynamic_cast<engine::Dictionary*>(global()->geHeroTowerByDic()->objectForKey("HeroTowerBody"));
     ASSERT_NE(kept, nullptr);
     EXPECT_NE(kept->objectForKey("RunWarInfo"), nullptr);
-    panels()->close(HeroTowerPanel::kViewId);
+    panels()->close(ViewIds::kHeroTower);
 }
 
 TEST_F(HeroTowerPanelTest, ARefusedOrEmptyRunChangesNothingOnScreen) {
@@ -97,7 +98,7 @@ TEST_F(HeroTowerPanelTest, ARefusedOrEmptyRunChangesNothingOnScreen) {
         EXPECT_EQ(text(tower->getLevel()), "");
         EXPECT_FALSE(tower->getLevelCaption(0)->isVisible());
         EXPECT_EQ(runningToasts().size(), toasts) << "the run's refusal shows nothing";
-        panels()->close(HeroTowerPanel::kViewId);
+        panels()->close(ViewIds::kHeroTower);
         game.clearScript(HeroTowerPanel::kDataRequest);
     }
 }
@@ -123,8 +124,8 @@ TEST_F(HeroTowerPanelTest, FromTheCityItsReturnGoesBackToTheBattleModes) {
     HeroTowerPanel* tower = openFromCity();
     ASSERT_NE(tower, nullptr);
     const int before = opened();
-    panels()->runCallBack(HeroTowerPanel::kViewId);
-    EXPECT_EQ(panels()->getPanelById(HeroTowerPanel::kViewId), nullptr);
+    panels()->runCallBack(ViewIds::kHeroTower);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kHeroTower), nullptr);
     EXPECT_EQ(opened(), before + 1);
 }
 

@@ -3,6 +3,7 @@
 // refused by the peer.
 #include "city/CityContext.h"
 #include "ui/MessagePrompt.h"
+#include "ui/UiViewIds.h"
 
 #include "buildings/BuildLayerController.h"
 #include "buildings/model/BuildListModel.h"
@@ -650,14 +651,14 @@ TEST_F(MessagePromptTest, TheResourceShortageOffersThePropsAndClosesOnATouchOuts
 
 TEST_F(MessagePromptTest, ResourcePurchaseClosesEveryPanelAndOpensTheShopTabsOnTheResources) {
     manager()->showGoldNotEnough();
-    MessagePrompt* prompt = shown(PopUpViewManager::kGoldNotEnoughViewId);
+    MessagePrompt* prompt = shown(ViewIds::kGoldNotEnough);
     ASSERT_NE(prompt, nullptr);
     prompt->purchaseRes();
 
-    EXPECT_EQ(manager()->getViewById(PopUpViewManager::kGoldNotEnoughViewId), nullptr);
-    auto* tab = dynamic_cast<xTab*>(manager()->getPanelById(PopUpViewManager::kResourcePurchaseViewId));
+    EXPECT_EQ(manager()->getViewById(ViewIds::kGoldNotEnough), nullptr);
+    auto* tab = dynamic_cast<xTab*>(manager()->getPanelById(ViewIds::kResourcePurchase));
     ASSERT_NE(tab, nullptr);
-    EXPECT_EQ(manager()->getViewById(PopUpViewManager::kResourcePurchaseViewId)->getStyleType(), 0);
+    EXPECT_EQ(manager()->getViewById(ViewIds::kResourcePurchase)->getStyleType(), 0);
     auto* props = dynamic_cast<SuperShop*>(tab->getViewByIndex(0));
     auto* resources = dynamic_cast<BuyResource*>(tab->getViewByIndex(1));
     ASSERT_NE(props, nullptr);
@@ -674,7 +675,7 @@ TEST_F(MessagePromptTest, ResourcePurchaseClosesEveryPanelAndOpensTheShopTabsOnT
     // The pages belong to the tab: closing it frees them.
     WeakPtr<SuperShop> weakProps(props);
     WeakPtr<BuyResource> weakResources(resources);
-    manager()->removeViewById(PopUpViewManager::kResourcePurchaseViewId, false, true, true);
+    manager()->removeViewById(ViewIds::kResourcePurchase, false, true, true);
     AutoreleasePool::current().drain();
     EXPECT_EQ(weakProps.get(), nullptr);
     EXPECT_EQ(weakResources.get(), nullptr);
@@ -686,6 +687,6 @@ TEST_F(MessagePromptTest, ResourcePurchaseWithoutAShopOpensNothing) {
     prompt->purchaseRes();
     // The game's shop comes back for the tests that follow in the same process.
     installGameHooks();
-    EXPECT_EQ(manager()->getViewById(PopUpViewManager::kResourcePurchaseViewId), nullptr);
+    EXPECT_EQ(manager()->getViewById(ViewIds::kResourcePurchase), nullptr);
     EXPECT_EQ(manager()->getIsShowView(), 0);
 }

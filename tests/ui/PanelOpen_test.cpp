@@ -1,8 +1,9 @@
 // Opens every panel of the catalog by view id, headless on the sample assets, connected to a loopback
 // game server: the panel is tracked, its frame is in the popup layer, it lies inside its frame's
 // background (or the window), no assertion fired, and closing it by id drops its request keys and, once
-// the pool drains, destroys it; a reply the server sends after the close reaches nobody. A panel class
-// that declares a view id must be in the catalog or on the omitted list with its reason.
+// the pool drains, destroys it; a reply the server sends after the close reaches nobody. A view id that
+// a subsystem's view-id header names (or a header or source still declares), or that code opens by id,
+// must be in the catalog or on the omitted list with its reason.
 #include "core/Global.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -53,21 +54,117 @@ std::vector<int> catalogIds() {
     return ids;
 }
 
-// The view ids the sources declare for panels: "static constexpr [unsigned] int k...ViewId = N".
-std::set<int> declaredViewIds() {
-    const std::filesystem::path src = std::filesystem::path(VELMO_ASSETS).parent_path() / "src";
-    const std::regex declaration(R"(static constexpr (?:unsigned )?int k\w*ViewId = (\d+);)");
+// Every header and source under src/, read once.
+const std::vector<std::pair<std::string, std::string>>& sources() {
+    static const std::vector<std::pair<std::string, std::string>> files = [] {
+        std::vector<std::pair<std::string, std::string>> read;
+        const std::filesystem::path src = std::filesystem::path(VELMO_ASSETS).parent_path() / "src";
+        for (const auto& file : std::filesystem::recursive_directory_iterator(src)) {
+            const auto ext = file.path().extension();
+            if (ext != ".h" && ext != ".cpp") continue;
+            std::ifstream in(file.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            read.emplace_back(file.path().string(), text.str());
+        }
+        return read;
+    }();
+    return files;
+}
+
+// The view ids the sources declare, by name: every constant of the subsystems' view-id headers
+// (src/<subsystem>/<Name>ViewIds.h, "inline constexpr int kName = N;", the one home of ids, known as
+// "ViewIds::kName"), and any "constexpr [unsigned] int k...ViewId... = N" still declared elsewhere, also
+// by class ("Class::kViewId") where a class declares it.
+struct DeclaredIds {
     std::set<int> ids;
-    for (const auto& file : std::filesystem::recursive_directory_iterator(src)) {
-        if (file.path().extension() != ".h") continue;
-        std::ifstream in(file.path());
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string s = text.str();
-        for (std::sregex_iterator it(s.begin(), s.end(), declaration), end; it != end; ++it)
-            ids.insert(std::stoi((*it)[1]));
+    std::map<std::string, std::set<int>> byName; // "ViewIds::kName", "kViewId" or "Class::kViewId"
+};
+
+// Calls fn(line) for each line of text that holds needle (a cheap filter before any regex).
+template <class Fn> void linesWith(const std::string& text, const char* needle, Fn&& fn) {
+    std::size_t at = 0;
+    while ((at = text.find(needle, at)) != std::string::npos) {
+        const std::size_t begin = text.rfind('\n', at) == std::string::npos ? 0 : text.rfind('\n', at) + 1;
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        fn(text.substr(begin, end - begin), begin);
+        at = end;
     }
-    return ids;
+}
+
+const DeclaredIds& declaredViewIds() {
+    static const DeclaredIds declared = [] {
+        DeclaredIds d;
+        const std::regex declaration(R"(constexpr (?:unsigned )?(?:int|long) (k\w*ViewId\w*) = (\d+);)");
+        const std::regex home(R"(inline constexpr int (k\w+) = (\d+);)");
+        const std::regex classHead(R"(\bclass (\w+)(?: final)? :)");
+        for (const auto& [path, s] : sources()) {
+            if (path.ends_with("ViewIds.h")) {
+                for (std::sregex_iterator it(s.begin(), s.end(), home), end; it != end; ++it) {
+                    const int id = std::stoi((*it)[2]);
+                    d.ids.insert(id);
+                    d.byName["ViewIds::" + (*it)[1].str()].insert(id);
+                }
+                continue;
+            }
+            std::vector<std::pair<std::size_t, std::string>> classes;
+            linesWith(s, "class ", [&](const std::string& line, std::size_t at) {
+                std::smatch m;
+                if (std::regex_search(line, m, classHead)) classes.emplace_back(at, m[1]);
+            });
+            linesWith(s, "ViewId", [&](const std::string& line, std::size_t at) {
+                std::smatch m;
+                if (!std::regex_search(line, m, declaration)) return;
+                const int id = std::stoi(m[2]);
+                const std::string name = m[1];
+                d.ids.insert(id);
+                d.byName[name].insert(id);
+                for (auto c = classes.rbegin(); c != classes.rend(); ++c)
+                    if (c->first < at) {
+                        d.byName[c->second + "::" + name].insert(id);
+                        break;
+                    }
+            });
+        }
+        return d;
+    }();
+    return declared;
+}
+
+// The view ids the sources open by id (panels()->open(ID, ...), open(ID), the building hub's
+// openPanel(ID, ...), the city hub's openViewByViewId(op, ID, ...)), each as written: a number, a
+// ViewIds name, a class's constant or a constant whose name names one id in the whole tree. What cannot
+// be resolved is left out.
+std::map<int, std::string> openedViewIds() {
+    const DeclaredIds& declared = declaredViewIds();
+    const std::regex opening(R"(\b(?:open|openPanel)\(\s*([\w:]+)\s*[,)])");
+    const std::regex hubOpening(R"(openViewByViewId\([^,()]*,\s*([\w:]+)\s*,)");
+    std::map<int, std::string> opened;
+    auto resolve = [&](const std::string& token, const std::string& owner, const std::string& where) {
+        if (token.find("ViewId") == std::string::npos && !std::isdigit(static_cast<unsigned char>(token[0])))
+            return;
+        if (std::isdigit(static_cast<unsigned char>(token[0]))) {
+            opened.emplace(std::stoi(token), where);
+            return;
+        }
+        // An unqualified name in a class's own files is that class's constant.
+        auto found =
+            declared.byName.find(token.find("::") == std::string::npos ? owner + "::" + token : token);
+        if (found == declared.byName.end()) found = declared.byName.find(token);
+        if (found != declared.byName.end() && found->second.size() == 1)
+            opened.emplace(*found->second.begin(), where);
+    };
+    for (const auto& [path, s] : sources()) {
+        const std::string file = std::filesystem::path(path).filename().string();
+        const std::string stem = std::filesystem::path(path).stem().string();
+        const std::string owner = stem.substr(0, stem.find('_'));
+        linesWith(s, "open", [&](const std::string& line, std::size_t) {
+            for (const std::regex* pattern : {&opening, &hubOpening})
+                for (std::sregex_iterator it(line.begin(), line.end(), *pattern), end; it != end; ++it)
+                    resolve((*it)[1], owner, file + ": " + it->str());
+        });
+    }
+    return opened;
 }
 
 class PanelOpenBase : public PanelNetTest {
@@ -104,8 +201,17 @@ const std::map<std::pair<int, std::string>, testsupport::PanelScenario>& sharedR
 
 } // namespace
 
+TEST(PanelCatalogCoverageTest, EveryViewIdOpenedInCodeHasItsCatalogRow) {
+    const std::map<int, std::string> opened = openedViewIds();
+    ASSERT_GT(opened.size(), 20u); // the scan itself works
+    const auto& omitted = testsupport::omittedPanels();
+    for (const auto& [id, where] : opened)
+        EXPECT_TRUE(PanelCatalog::shared().find(id) != nullptr || omitted.count(id) != 0)
+            << "view " << id << " is opened with no catalog row (" << where << ")";
+}
+
 TEST(PanelCatalogCoverageTest, EveryDeclaredViewIdIsInTheCatalogOrOmittedWithAReason) {
-    const std::set<int> declared = declaredViewIds();
+    const std::set<int> declared = declaredViewIds().ids;
     ASSERT_GT(declared.size(), 20u); // the scan itself works
     const auto& omitted = testsupport::omittedPanels();
     for (int id : declared) {

@@ -3,6 +3,7 @@
 #include "config/AcademyTable.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/StringUtils.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
@@ -14,8 +15,7 @@ using namespace engine;
 AcademyItemModel::AcademyItemModel(tagTECHITEM* item) : m_item(item ? item : new tagTECHITEM()) {}
 
 AcademyItemModel* AcademyItemModel::create(tagTECHITEM* item) {
-    auto* model = new AcademyItemModel(item);
-    model->autorelease();
+    auto* model = engine::create<AcademyItemModel>(item);
     return model;
 }
 

@@ -5,6 +5,7 @@
 #include "core/base/PlayerPort.h"
 #include "core/base/TimerManager.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/String.h"
 
 #include <algorithm>
@@ -33,8 +34,7 @@ AcademyModel::AcademyModel(Dictionary* building) : BuildingModel(building) {
 }
 
 AcademyModel* AcademyModel::create(Dictionary* building) {
-    auto* model = new AcademyModel(building);
-    model->autorelease();
+    auto* model = engine::create<AcademyModel>(building);
     return model;
 }
 

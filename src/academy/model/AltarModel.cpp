@@ -1,11 +1,11 @@
 #include "academy/model/AltarModel.h"
 
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
 AltarModel* AltarModel::create(engine::Dictionary* entry) {
-    auto* model = new AltarModel();
-    model->autorelease();
+    auto* model = engine::create<AltarModel>();
     if (entry) {
         model->m_awardType = entry->valueForKey("AwardType")->intValue();
         model->m_awardId = entry->valueForKey("AwardId")->intValue();

@@ -1,11 +1,11 @@
 #include "academy/model/RankModel.h"
 
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
 RankModel* RankModel::create(engine::Dictionary* entry) {
-    auto* model = new RankModel();
-    model->autorelease();
+    auto* model = engine::create<RankModel>();
     if (!entry) return model;
     model->m_awardType = entry->valueForKey("AwardType")->intValue();
     model->m_awardId = entry->valueForKey("AwardId")->intValue();

@@ -4,6 +4,7 @@
 #include "config/BuildCfgListModel.h"
 #include "config/BuildingCfgModel.h"
 #include "core/base/TimerManager.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
@@ -14,8 +15,7 @@ BarracksModel::BarracksModel(engine::Dictionary* info) : BuildingModel(info) {
 }
 
 BarracksModel* BarracksModel::create(engine::Dictionary* info) {
-    auto* model = new BarracksModel(info);
-    model->autorelease();
+    auto* model = engine::create<BarracksModel>(info);
     return model;
 }
 

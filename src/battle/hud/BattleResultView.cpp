@@ -1,9 +1,12 @@
 #include "battle/hud/BattleResultView.h"
 
+#include "arena/ArenaViewIds.h"
+#include "battle/BattleViewIds.h"
 #include "battle/hud/BRRewardItem.h"
 #include "battle/hud/BattleResultBox.h"
 #include "battle/rules/BattleResultModel.h"
 #include "battle/scenes/BattleGlobal.h"
+#include "campaign/CampaignViewIds.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "core/PlayerInfo.h"
@@ -27,6 +30,7 @@
 #include "net/CAsyncSocket.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "tower/TowerViewIds.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -35,12 +39,6 @@
 #include <string>
 
 namespace {
-constexpr int kWorldMapViewId = 242;
-constexpr int kChapterViewId = 251;
-constexpr int kTeamViewId1 = 100002;
-constexpr int kTeamViewId2 = 100003;
-constexpr int kSiegeViewId = 402;
-constexpr int kRankViewId = 401;
 constexpr float kStripGap = 35;
 constexpr int kGridCountSize = 16;
 constexpr int kGridNameSize = 20;
@@ -328,8 +326,8 @@ void BattleResultView::toTouchGotoCity() {
         BattleResultBox::removeGuideMarks(m_pRoot, m_pGotoCity, m_pContinue);
     }
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    panels->removeCloseViewCallBack(kWorldMapViewId);
-    panels->removeCloseViewCallBack(kChapterViewId);
+    panels->removeCloseViewCallBack(ViewIds::kReturnWorldMap);
+    panels->removeCloseViewCallBack(ViewIds::kZhanYi);
     restoreMusic();
     unscheduleAllSelectors();
     engine::RefPtr<BattleResultView> keep(this);
@@ -350,20 +348,20 @@ void BattleResultView::toBeContinue() {
         break;
     case 4:
         battle->openMengJianZhuan();
-        panels->addCloseViewCallBack(kTeamViewId1, this,
+        panels->addCloseViewCallBack(ViewIds::kTeamInstanceFirst, this,
                                      callfuncO_selector(BattleResultView::toCheckGotoCity), nullptr);
-        panels->addCloseViewCallBack(kTeamViewId2, this,
+        panels->addCloseViewCallBack(ViewIds::kTeamInstanceSecond, this,
                                      callfuncO_selector(BattleResultView::toCheckGotoCity), nullptr);
         break;
     case 2:
         battle->openSiegeAttack();
-        panels->addCloseViewCallBack(kSiegeViewId, this, callfuncO_selector(BattleResultView::gotoCity),
-                                     nullptr);
+        panels->addCloseViewCallBack(ViewIds::kSiegeAttack, this,
+                                     callfuncO_selector(BattleResultView::gotoCity), nullptr);
         break;
     case 3:
         battle->openField();
-        panels->addCloseViewCallBack(kRankViewId, this, callfuncO_selector(BattleResultView::gotoCity),
-                                     nullptr);
+        panels->addCloseViewCallBack(ViewIds::kPlayPorce, this,
+                                     callfuncO_selector(BattleResultView::gotoCity), nullptr);
         break;
     default:
         break;
@@ -374,8 +372,8 @@ void BattleResultView::toBeContinue() {
 void BattleResultView::toCheckGotoCity(engine::Object*) {
     if (Singleton<BattleGlobal>::instance()->getIsOperationing()) return;
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    panels->removeCloseViewCallBack(kTeamViewId1);
-    panels->removeCloseViewCallBack(kTeamViewId2);
+    panels->removeCloseViewCallBack(ViewIds::kTeamInstanceFirst);
+    panels->removeCloseViewCallBack(ViewIds::kTeamInstanceSecond);
     restoreMusic();
     unscheduleAllSelectors();
     GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);

@@ -1,6 +1,9 @@
 #include "battle/scenes/BattleGlobal.h"
 
+#include "arena/ArenaViewIds.h"
 #include "arena/model/RankFightModel.h"
+#include "campaign/CampaignViewIds.h"
+#include "city/CityViewIds.h"
 #include "config/base/TableFile.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
@@ -17,6 +20,7 @@
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
 #include "tower/MushoudenController.h"
+#include "tower/TowerViewIds.h"
 #include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
@@ -25,11 +29,6 @@
 #include <cstdlib>
 
 namespace {
-constexpr int kChapterViewId = 251;
-constexpr int kWorldMapViewId = 242;
-constexpr int kRankFightViewId = 401;
-constexpr int kSiegeViewId = 402;
-constexpr int kBattleWindowViewId = 349;
 constexpr int kLastChapter = 10;
 constexpr int kBattlesPerChapter = 5;
 constexpr const char* kSoldierPosFile = "config/battle/soldierPositionCfg.plist";
@@ -100,7 +99,7 @@ void BattleGlobal::openPveBattle(int chapter) {
     params->setObject(engine::Integer::create(1), "mapId");
     params->setObject(engine::Integer::create(chapter), "storyId");
     params->setObject(engine::Integer::create(1), "campaignModel");
-    Singleton<PopUpViewManager>::instance()->open(kChapterViewId, PanelArgs{0, 0, 0, params});
+    Singleton<PopUpViewManager>::instance()->open(ViewIds::kZhanYi, PanelArgs{0, 0, 0, params});
 }
 
 int BattleGlobal::chapterAfter(int warId, int chapter) {
@@ -165,12 +164,12 @@ engine::Dictionary* BattleGlobal::getUpadateMushoudenViewInfo(int wardId, int co
 }
 
 void BattleGlobal::openMengJianZhuan() {
-    panels()->close(kBattleWindowViewId);
+    panels()->close(ViewIds::kBattleEntry);
     Singleton<MushoudenController>::instance()->enter(0);
 }
 
 void BattleGlobal::openSiegeAttack() {
-    panels()->open(kSiegeViewId);
+    panels()->open(ViewIds::kSiegeAttack);
 }
 
 void BattleGlobal::openField() {
@@ -180,7 +179,7 @@ void BattleGlobal::openField() {
 
 void BattleGlobal::onGetRankFightInfo(engine::Object* reply) {
     Singleton<RankFightModel>::instance()->getModelInfo(reply);
-    panels()->open(kRankFightViewId);
+    panels()->open(ViewIds::kPlayPorce);
 }
 
 void BattleGlobal::leaveForCityOnClose(int viewId) {
@@ -189,8 +188,8 @@ void BattleGlobal::leaveForCityOnClose(int viewId) {
 
 void BattleGlobal::gotoCity(engine::Object*) {
     engine::log("gotoCity");
-    panels()->removeCloseViewCallBack(kWorldMapViewId);
-    panels()->removeCloseViewCallBack(kChapterViewId);
+    panels()->removeCloseViewCallBack(ViewIds::kReturnWorldMap);
+    panels()->removeCloseViewCallBack(ViewIds::kZhanYi);
     restoreMusic();
     GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
 }

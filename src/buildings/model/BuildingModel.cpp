@@ -1,5 +1,6 @@
 #include "buildings/model/BuildingModel.h"
 
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
@@ -19,8 +20,7 @@ template <class T> bool fits(long long v) {
 } // namespace
 
 BuildingModel* BuildingModel::create(engine::Dictionary* info) {
-    auto* model = new BuildingModel(info);
-    model->autorelease();
+    auto* model = engine::create<BuildingModel>(info);
     return model->isValid() ? model : nullptr;
 }
 

@@ -11,6 +11,7 @@
 // wrapped one. The records of particular building types derive from it (JunXuSuoModel, WallModel...).
 #pragma once
 
+#include "engine/Create.h"
 #include "engine/Geometry.h"
 #include "engine/Object.h"
 
@@ -36,8 +37,7 @@ public:
     static BuildingModel* create(engine::Dictionary* info);
     // The same for a derived record: auto-released, null when the dictionary makes none.
     template <class T> static T* createAs(engine::Dictionary* info) {
-        T* model = new T(info);
-        model->autorelease();
+        T* model = engine::create<T>(info);
         return model->isValid() ? model : nullptr;
     }
     // Whether the dictionary's values fitted the record.

@@ -269,8 +269,7 @@ void CloudScene::gotoFortressMap() {
     engine::Scene* scene = engine::Scene::create();
     int cityId = m_pData ? m_pData->valueForKey("CityId")->intValue() : 0;
     int afterWin = m_pData ? m_pData->valueForKey("AfterWin")->intValue() : 0;
-    auto* fortress = new LegionFightingFortress(cityId, afterWin);
-    fortress->autorelease();
+    auto* fortress = engine::create<LegionFightingFortress>(cityId, afterWin);
     scene->addChild(fortress);
     engine::Layer* panels = engine::Layer::create();
     scene->addChild(panels);

@@ -3,6 +3,7 @@
 #include "core/CityPort.h"
 #include "core/MusicController.h"
 #include "core/base/StringUtils.h"
+#include "core/views/CoreViewIds.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
@@ -132,6 +133,6 @@ void MusicVolumeControl::updateMusicConValue(engine::Object* node, void* data) {
 void MusicVolumeControl::callBackFun() {
     // Held through the close: the manager lets go of this panel.
     engine::RefPtr<MusicVolumeControl> hold(this);
-    panels()->close(kViewId);
+    panels()->close(ViewIds::kMusicVolumeControl);
     cityPort().openGameMenu();
 }

@@ -12,7 +12,6 @@ class xSlider;
 
 class MusicVolumeControl : public BaseView {
 public:
-    static constexpr unsigned int kViewId = 109;
     static constexpr int kEffectsSliderTag = 1;
     static constexpr int kMusicSliderTag = 2;
 

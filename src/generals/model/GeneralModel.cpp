@@ -109,8 +109,7 @@ GeneralModel* GeneralModel::create() {
 }
 
 GeneralModel* GeneralModel::create(engine::Dictionary* info) {
-    auto* model = new GeneralModel(info);
-    model->autorelease();
+    auto* model = engine::create<GeneralModel>(info);
     return model;
 }
 

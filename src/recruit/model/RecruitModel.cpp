@@ -1,6 +1,7 @@
 #include "recruit/model/RecruitModel.h"
 
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/Value.h"
@@ -24,8 +25,7 @@ bool textOf(Object* o, std::string& out) {
 } // namespace
 
 RecruitModel* RecruitModel::create(int generalType) {
-    auto* model = new RecruitModel(generalType);
-    model->autorelease();
+    auto* model = engine::create<RecruitModel>(generalType);
     return model;
 }
 

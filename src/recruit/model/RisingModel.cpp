@@ -1,11 +1,11 @@
 #include "recruit/model/RisingModel.h"
 
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
 RisingModel* RisingModel::create(engine::Dictionary* entry) {
-    auto* model = new RisingModel();
-    model->autorelease();
+    auto* model = engine::create<RisingModel>();
     if (!entry) return model;
     model->m_haveNum1 = entry->valueForKey("HaveNum1")->intValue();
     model->m_haveNum2 = entry->valueForKey("HaveNum2")->intValue();

@@ -1,0 +1,10 @@
+// The view ids of boss/: each is named here once, and everything else says ViewIds::kName.
+// Written by the view-id tool; a row's id, name and comment may be edited by hand.
+#pragma once
+
+namespace ViewIds {
+// LegionFightingPanel
+inline constexpr int kLegionFighting = 510;
+// the world boss (no catalog row yet)
+inline constexpr int kWorldBoss = 520;
+} // namespace ViewIds

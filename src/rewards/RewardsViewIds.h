@@ -1,0 +1,18 @@
+// The view ids of rewards/: each is named here once, and everything else says ViewIds::kName.
+// Written by the view-id tool; a row's id, name and comment may be edited by hand.
+#pragma once
+
+namespace ViewIds {
+// GrowUpReward
+inline constexpr int kGrowUpReward = 334;
+// LotteryOL
+inline constexpr int kLotteryOL = 336;
+// Gallery
+inline constexpr int kGallery = 346;
+// ImproveAbilityTip
+inline constexpr int kImproveAbilityTip = 353;
+// RewardByMonth; shared with CombatPackage (the opener checks the class)
+inline constexpr int kRewardByMonth = 356;
+// Fortune
+inline constexpr int kFortune = 357;
+} // namespace ViewIds

@@ -1,0 +1,10 @@
+// The view ids of smithy/: each is named here once, and everything else says ViewIds::kName.
+// Written by the view-id tool; a row's id, name and comment may be edited by hand.
+#pragma once
+
+namespace ViewIds {
+// xTab
+inline constexpr int kStrengthen = 150;
+// BlacksmithShopPanel
+inline constexpr int kBlacksmithShop = 151;
+} // namespace ViewIds

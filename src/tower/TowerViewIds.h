@@ -1,0 +1,12 @@
+// The view ids of tower/: each is named here once, and everything else says ViewIds::kName.
+// Written by the view-id tool; a row's id, name and comment may be edited by hand.
+#pragma once
+
+namespace ViewIds {
+// SiegeAttack, the siege of a city (no catalog row yet)
+inline constexpr int kSiegeAttack = 402;
+// HeroTowerPanel, the hero tower (no catalog row yet)
+inline constexpr int kHeroTower = 5002;
+// LimitTimeWarView
+inline constexpr int kLimitTimeWar = 100005;
+} // namespace ViewIds
