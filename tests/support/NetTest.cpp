@@ -7,11 +7,13 @@
 #include "engine/Director.h"
 #include "engine/Scene.h"
 #include "login/GameController.h"
+#include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonPrintObject.h"
 #include "support/Pump.h"
 #include "support/StepUntil.h"
 
+#include <chrono>
 #include <thread>
 
 std::vector<CustomTip*> runningToasts() {
@@ -72,8 +74,41 @@ bool NetTest::pumpUntil(const std::function<bool()>& pred) {
     return testsupport::pumpUntil(pred);
 }
 
+namespace {
+// Real time a reply on its way may take before game time moves on again.
+constexpr std::chrono::seconds kReplyGrace{5};
+
+// Whether either connection waits for the answer to a request it sent.
+bool awaitingReply() {
+    return CAsyncSocket::GetInstance()->pendingCallbackCount() > 0 ||
+           Singleton<CitySocket>::instance()->pendingCallbackCount() > 0;
+}
+} // namespace
+
 bool NetTest::driveUntil(const std::function<bool()>& pred) {
-    return testsupport::stepUntil([this] { stepFrames(1, 0.05f); }, pred, testsupport::driveFrames(0.05f));
+    // A reply crosses from the peer's thread. While one is awaited, frames of dt 0 give it up to
+    // kReplyGrace of real time, so that a time-out counted in game time never fires only because the
+    // frames ran ahead of the loopback peer; a request left unanswered on purpose still reaches its
+    // time-out after the grace. Only the frames that move game time count against the frame bound.
+    const auto start = std::chrono::steady_clock::now();
+    const long maxFrames = testsupport::driveFrames(0.05f);
+    std::chrono::steady_clock::time_point graceStart{};
+    for (long frames = 0; frames < maxFrames && !testsupport::hangGuardPassed(start);) {
+        const auto now = std::chrono::steady_clock::now();
+        if (awaitingReply()) {
+            if (graceStart == std::chrono::steady_clock::time_point{}) graceStart = now;
+        } else {
+            graceStart = {};
+        }
+        if (graceStart != std::chrono::steady_clock::time_point{} && now - graceStart < kReplyGrace) {
+            stepFrames(1, 0);
+        } else {
+            stepFrames(1, 0.05f);
+            ++frames;
+        }
+        if (pred()) return true;
+    }
+    return false;
 }
 
 void NetTest::stepSeconds(double seconds, float dt) {

@@ -40,7 +40,8 @@ protected:
     // Steps frames of dt 0 until pred holds (false after the hang guard).
     bool pumpUntil(const std::function<bool()>& pred);
     // Steps frames of 0.05 s on the virtual clock until pred holds: false after kDriveSeconds of game
-    // time (or the hang guard).
+    // time (or the hang guard). While a connection awaits a reply, frames of dt 0 give the peer a few
+    // seconds of real time first.
     bool driveUntil(const std::function<bool()>& pred);
     // Steps the virtual clock seconds forward in frames of dt.
     void stepSeconds(double seconds, float dt = 1.0f);
