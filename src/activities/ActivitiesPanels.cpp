@@ -1,24 +1,70 @@
 #include "activities/ActivitiesPanels.h"
 
 #include "activities/ActivitiesEntrance_New.h"
+#include "activities/ActivityReward_New.h"
+#include "activities/CombatPackage.h"
 #include "activities/ExcitingActivities.h"
+#include "activities/RechargeGifts.h"
+#include "activities/SignIn_New.h"
 #include "activities/TargetSystemView.h"
 #include "engine/Dictionary.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "widgets/xTab.h"
+
+namespace {
+// The opener's activities reply, or an empty one.
+engine::Dictionary* activitiesReply(const PanelArgs& args) {
+    auto* reply = dynamic_cast<engine::Dictionary*>(args.obj);
+    if (!reply) {
+        reply = engine::Dictionary::create();
+        reply->setObject(engine::Dictionary::create(), "body");
+    }
+    return reply;
+}
+
+// The timed gifts and the hub as two pages from one reply, on the page the opener names (first).
+BaseView* rewardAndActivitiesTabs(const PanelArgs& args) {
+    engine::Dictionary* reply = activitiesReply(args);
+    ActivityReward_New* reward = ActivityReward_New::create(reply);
+    ActivitiesEntrance_New* hub = ActivitiesEntrance_New::create(false, reply);
+    xTab* pages = reward && hub ? xTab::create(hub->getContentSize(), 1) : nullptr;
+    if (!pages) return nullptr;
+    // The tab takes over one reference of each page.
+    reward->retain();
+    hub->retain();
+    pages->initWithLayers(reward, hub, nullptr);
+    const std::string rewardTitle = panelText("Reward");
+    const std::string hubTitle = panelText("huodonggongneng");
+    pages->intiLabel(rewardTitle.c_str(), hubTitle.c_str(), nullptr);
+    // Only the two pages exist.
+    pages->switchTo(args.first == 1 ? 1 : 0);
+    return pages;
+}
+} // namespace
 
 void registerActivitiesPanels(PanelCatalog& catalog) {
     // The hub on its own, from the activities reply the opener passes (an empty one without).
+    catalog.add(
+        {.viewId = ActivitiesEntrance_New::kViewId,
+         .name = "ActivitiesEntrance_New",
+         .make = [](const PanelArgs& args) -> BaseView* {
+             return ActivitiesEntrance_New::create(true, activitiesReply(args));
+         },
+         .titleKey = "huodonggongneng",
+         .shown = [](BaseView* hub,
+                     const PanelArgs&) { static_cast<ActivitiesEntrance_New*>(hub)->PointToIconByType(); }});
+    // The hub behind the timed gifts, while some wait to be taken.
     catalog.add({.viewId = ActivitiesEntrance_New::kViewId,
-                 .name = "ActivitiesEntrance_New",
-                 .make = [](const PanelArgs& args) -> BaseView* {
-                     auto* reply = dynamic_cast<engine::Dictionary*>(args.obj);
-                     if (!reply) {
-                         reply = engine::Dictionary::create();
-                         reply->setObject(engine::Dictionary::create(), "body");
-                     }
-                     return ActivitiesEntrance_New::create(true, reply);
-                 },
-                 .titleKey = "huodonggongneng"});
+                 .name = "reward and activities tabs",
+                 .make = rewardAndActivitiesTabs,
+                 .shown =
+                     [](BaseView* tabs, const PanelArgs&) {
+                         if (auto* hub = dynamic_cast<ActivitiesEntrance_New*>(
+                                 static_cast<xTab*>(tabs)->getViewByIndex(1)))
+                             hub->PointToIconByType();
+                     },
+                 .sharesId = true});
     catalog.add({.viewId = TargetSystemView::kViewId,
                  .name = "TargetSystemView",
                  .make = [](const PanelArgs&) { return newPanel<TargetSystemView>(); },
@@ -27,4 +73,24 @@ void registerActivitiesPanels(PanelCatalog& catalog) {
                  .name = "ExcitingActivities",
                  .make = [](const PanelArgs&) -> BaseView* { return ExcitingActivities::create(); },
                  .frameStyle = 6});
+    // The welfare entries' panels under ids whose own rows are others': the first-recharge gifts (the
+    // item shop's 161), the sign-in alone (the city's sign-in tabs, 331) and the combat packs (the
+    // month cards' 356).
+    catalog.add({.viewId = 161,
+                 .name = "RechargeGifts",
+                 .make = [](const PanelArgs&) -> BaseView* { return RechargeGifts::create(); },
+                 .frameStyle = 6,
+                 .sharesId = true});
+    catalog.add({.viewId = 331,
+                 .name = "SignIn_New",
+                 .make = [](const PanelArgs&) -> BaseView* { return SignIn_New::create(); },
+                 .frameStyle = 4,
+                 .titleKey = "gainGroundT2",
+                 .sharesId = true});
+    catalog.add({.viewId = 356,
+                 .name = "CombatPackage",
+                 .make = [](const PanelArgs&) -> BaseView* { return CombatPackage::create(); },
+                 .frameStyle = 4,
+                 .titleKey = "gainGroundT4",
+                 .sharesId = true});
 }

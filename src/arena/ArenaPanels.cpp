@@ -9,10 +9,12 @@
 #include "ui/PanelCatalog.h"
 
 void registerArenaPanels(PanelCatalog& catalog) {
+    // Its return button leads to the game menu.
     catalog.add({.viewId = RankingEntrance::kViewId,
                  .name = "RankingEntrance",
                  .make = [](const PanelArgs&) -> BaseView* { return RankingEntrance::create(); },
-                 .titleKey = "GameMenuName_3"});
+                 .titleKey = "GameMenuName_3",
+                 .back = callfunc_selector(RankingEntrance::callBackFun)});
     // The arena, full screen.
     catalog.add({.viewId = ArenaPanel::kViewId,
                  .name = "ArenaPanel",

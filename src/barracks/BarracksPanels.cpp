@@ -2,6 +2,7 @@
 
 #include "barracks/AdjustSoldier.h"
 #include "barracks/AssistChange.h"
+#include "barracks/BarracksNewScience.h"
 #include "barracks/BarracksPanel.h"
 #include "barracks/EmbattleView.h"
 #include "barracks/model/AssistInfo.h"
@@ -12,10 +13,11 @@
 #include "ui/PanelCatalog.h"
 
 void registerBarracksPanels(PanelCatalog& catalog) {
-    // The formation opened from the city (mode 1) unless the opener names another mode.
+    // The formation opened from the city (mode 1) unless the opener names another mode. The hub's
+    // operation asks for the generals once the window is up; any other opener asks at once.
     catalog.add({.viewId = EmbattleView::kViewId, .name = "EmbattleView", .open = [](const PanelArgs& args) {
                      EmbattleView::showWindow(args.first > 0 ? static_cast<long>(args.first) : 1L,
-                                              args.second, true);
+                                              args.second, args.operation != 0);
                  }});
     // The soldiers of the general type named, else of the first general of the formation.
     catalog.add(
@@ -43,4 +45,10 @@ void registerBarracksPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = BarracksPanel::kViewId,
                  .name = "BarracksPanel",
                  .open = [](const PanelArgs& args) { BarracksPanel::showForBuilding(args.first); }});
+    // The barracks science, under the training ground's id.
+    catalog.add({.viewId = BarracksNewScience::kViewId,
+                 .name = "BarracksNewScience",
+                 .make = [](const PanelArgs&) { return newPanel<BarracksNewScience>(); },
+                 .titleKey = "buildName6",
+                 .sharesId = true});
 }

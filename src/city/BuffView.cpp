@@ -43,15 +43,14 @@ bool BuffView::init() {
         Singleton<PathManager>::instance()->getPListFilePath(kSheet));
     generateLayers();
     m_tStartPoint = engine::Point(0, 0);
-    engine::Node* root =
-        buildLayout(this, {.panel = "BuffView", .file = kLayoutFile, .attach = PanelLayout::Attach::None});
+    engine::Node* root = buildLayout(this, {.panel = "BuffView",
+                                            .file = kLayoutFile,
+                                            .rows = {node(m_pBackground, std::to_string(kBackgroundTag))},
+                                            .attach = PanelLayout::Attach::None});
     if (root) {
         root->setTag(kLayoutRootTag);
         addChild(root);
-        m_pBackground = root->getChildByTag(kBackgroundTag);
     }
-    if (!m_pBackground)
-        engine::log("BuffView: %s has no background node (tag %d)", kLayoutFile, kBackgroundTag);
     addChild(m_pScrollHolder);
     manager()->setBuffView(this);
     return true;

@@ -84,18 +84,12 @@ void BuyActionPoint::clickOKHandler() {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     const int price = Singleton<Global>::instance()->getBuyActionCost(player->getBuyActionCount() + 1);
     if (!goldCovers(price)) return;
-    request(kBuyType, nullptr, callfuncO_selector(BuyActionPoint::onInfoBack),
-            {.button = m_pOkBtn, .refused = callfuncO_selector(BuyActionPoint::onRefused)});
+    // A refusal shows the server's message; the player's values stay as they are.
+    request(kBuyType, nullptr, callfuncO_selector(BuyActionPoint::onInfoBack), {.button = m_pOkBtn});
 }
 
 void BuyActionPoint::clickCancelHandler() {
     closePanel();
-}
-
-void BuyActionPoint::onRefused(Object* object) {
-    // The server's message; the player's values stay as they are.
-    if (auto* refused = dynamic_cast<Dictionary*>(object))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
 }
 
 void BuyActionPoint::onInfoBack(Object* object) {

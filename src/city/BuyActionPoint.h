@@ -32,7 +32,6 @@ public:
     void clickOKHandler();
     void clickCancelHandler();
     void onInfoBack(engine::Object* reply);
-    void onRefused(engine::Object* reply);
 
     // The recovery speed as the panel writes it: no decimals for a whole number, else one.
     static std::string speedText(float speed);

@@ -5,6 +5,7 @@
 #include "city/MainUI.h"
 #include "city/NewCityLayer.h"
 #include "core/Global.h"
+#include "engine/Layer.h"
 
 CityContext::CityContext() = default;
 CityContext::~CityContext() = default;
@@ -29,4 +30,13 @@ void CityContext::initLayer() {
     m_pCityMapLayer.reset();
     m_pCityScene.reset();
     Singleton<Global>::instance()->initLayer();
+}
+
+bool CityContext::closeFriendList(bool restoreMenu) {
+    engine::Layer* layer = Singleton<Global>::instance()->getFriendLayer();
+    if (!layer || layer->getChildrenCount() == 0) return false;
+    layer->removeAllChildrenWithCleanup(true);
+    if (BuildLayerController* hub = restoreMenu ? getBuildLayerController() : nullptr)
+        hub->showRoleButtomMenuItem();
+    return true;
 }

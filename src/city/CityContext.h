@@ -37,6 +37,10 @@ public:
     // interface and the hub stay until their nodes go.
     void initLayer();
 
+    // Closes the friend list: whatever stands on Global's friend layer. With restoreMenu the hub's role
+    // menu comes back when something was closed. False when nothing was open.
+    bool closeFriendList(bool restoreMenu);
+
 private:
     engine::WeakPtr<NewCityLayer> m_pCityMapLayer;
     engine::WeakPtr<MainUI> m_pMainUI;

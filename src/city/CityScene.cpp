@@ -24,6 +24,7 @@
 #include "login/GameController.h"
 #include "resources/LanguageManager.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 
 namespace {
 constexpr const char* kSwitchOver = "CITY_SCENE_SWITCH_OVER";
@@ -67,6 +68,7 @@ CityScene* CityScene::create() {
 
 bool CityScene::init() {
     if (!engine::Layer::init()) return false;
+    m_pDesk = engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this));
     // From creation on: the outgoing scene leaves the stage before this one starts.
     bus()->addEventListener(this, callfuncO_selector(CityScene::onEnterCity), kSwitchOver, nullptr);
     initUI();

@@ -26,6 +26,7 @@
 namespace engine {
 class Dictionary;
 }
+class RequestDesk;
 
 class CityScene : public engine::Layer, public CAsyncSocketDelegate {
 public:
@@ -89,7 +90,8 @@ public:
     static constexpr int kTaskViewId = 162;
 
     // --- city battle entries (CityScene_battle.cpp) ------------------------------------------------------
-    // Each entry sends one request; its handler goes on only when the reply's "flag" is 1, handing the
+    // Each entry sends one request (the game server's through the scene's request desk, one at a time,
+    // a refusal shown nowhere); its handler goes on only when the reply's "flag" is 1, handing the
     // reply to the scene switch or opening the battle report. A refused or malformed reply changes
     // nothing (the handlers of 93001 and 96001 and the corps entry close the loading indicator in every
     // case). Battle broadcasts count only after a flag-1 98001, and only type 98006 starts a battle.
@@ -107,6 +109,8 @@ public:
     void loginDefenseScene(engine::Object* obj);
     void enterDefenseScene(engine::Object* obj);
     void onGetDEFinfo(engine::Object* reply);
+    // A refused 92004 or 92009: logged, nothing else.
+    void onRefused(engine::Object* reply);
     void enterBattlePVCScene(engine::Object* params);
     void onGetPVCinfo(engine::Object* reply);
     void loginBattlePVCScene(engine::Object* obj);
@@ -123,8 +127,8 @@ public:
     // Whether a flag-1 98001 reply has made this layer the receiver of the match's broadcast.
     bool isAwaitingPvpBroadcast() const { return m_bAwaitingPvpBroadcast; }
 
-    // Closes the target panel (330) and opens the sign-in and monthly-card tabs as view 331 (the start
-    // of a qualifying login, and the re-login after a return to the foreground).
+    // Opens the sign-in and monthly-card tabs, view 331 (its catalog row closes the target panel, 330,
+    // first): the start of a qualifying login, and the re-login after a return to the foreground.
     static void showSignInTabs();
 
 private:
@@ -146,4 +150,6 @@ private:
     cityLeaveState m_cityLeaveState = kCityLeaveBattle;
     bool m_bStarted = false;
     bool m_bAwaitingPvpBroadcast = false; // city battle entries
+    // The scene's game-server requests (the defence battle, the battle report), forgotten when it goes.
+    engine::RefPtr<RequestDesk> m_pDesk;
 };

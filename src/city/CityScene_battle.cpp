@@ -1,7 +1,6 @@
 // The city's battle entries: each sends one request and, on a flag-1 reply, hands the reply to the
 // scene switch (CloudScene, TransitionScene) or opens the battle report.
 #include "arena/BattleReportControl.h"
-#include "arena/BattleReportPanel.h"
 #include "city/CityScene.h"
 #include "city/cityLeaveState.h"
 #include "core/scenes/CloudScene.h"
@@ -16,6 +15,7 @@
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 
 namespace {
 engine::Dictionary* asReply(engine::Object* o) {
@@ -54,12 +54,15 @@ void CityScene::loginDefenseScene(engine::Object*) {
 }
 
 void CityScene::enterDefenseScene(engine::Object*) {
-    Singleton<CitySocket>::instance()->sendWithType(
-        kDefenceInfoRequest, this, callfuncO_selector(CityScene::onGetDEFinfo), nullptr, nullptr);
+    m_pDesk->request(kDefenceInfoRequest, nullptr, callfuncO_selector(CityScene::onGetDEFinfo),
+                     {.refused = callfuncO_selector(CityScene::onRefused), .quiet = true});
+}
+
+void CityScene::onRefused(engine::Object* reply) {
+    accepted(asReply(reply), "game-server request");
 }
 
 void CityScene::onGetDEFinfo(engine::Object* reply) {
-    if (!accepted(asReply(reply), "defence battle")) return;
     engine::TextureCache::sharedTextureCache()->removeUnusedTextures();
     toTransition(reply, callfuncO_selector(TransitionScene::defCallBack));
 }
@@ -104,13 +107,13 @@ void CityScene::loginBattleReport(engine::Object*) {
 
 void CityScene::enterBattleReport(engine::Object* loginReply) {
     if (loginReply && !accepted(asReply(loginReply), "battle login")) return;
-    Singleton<CitySocket>::instance()->sendWithType(
-        kBattleReportRequest, this, callfuncO_selector(CityScene::onGetBRinfo), nullptr, nullptr);
+    m_pDesk->request(kBattleReportRequest, nullptr, callfuncO_selector(CityScene::onGetBRinfo),
+                     {.refused = callfuncO_selector(CityScene::onRefused), .quiet = true});
 }
 
 void CityScene::onGetBRinfo(engine::Object* reply) {
     engine::Dictionary* dict = asReply(reply);
-    if (!accepted(dict, "battle report")) return;
+    if (!dict) return;
     Singleton<BattleReportControl>::instance()->getBattleReportFromService(dict);
     Singleton<PopUpViewManager>::instance()->open(kBattleReportViewId);
 }

@@ -14,7 +14,6 @@
 #include "engine/Value.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskDialog.h"
-#include "guide/TaskView.h"
 #include "guide/model/TaskListModel.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
@@ -45,15 +44,16 @@ bool guideHoldsTaskPushes() {
            settings->getIntegerForKey((prefix + "hand6").c_str()) == 0;
 }
 
-// The task panel under its shared id: a TaskView below the daily-task level, a tab view whose first page
-// is one from that level on; null when the open panel is neither.
-TaskView* openTaskView() {
+// The task panel under its shared id: the panel itself below the daily-task level, the first page of the
+// tab view from that level on; null when the open panel is neither. It takes the finished ids through
+// its update.
+BaseView* openTaskPanel() {
     BaseView* panel = Singleton<PopUpViewManager>::instance()->getPanelById(CityScene::kTaskViewId);
     if (!panel) return nullptr;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    if (player->getLevel() < player->getMissionDailyOpen()) return dynamic_cast<TaskView*>(panel);
     auto* tabs = dynamic_cast<xTab*>(panel);
-    return tabs ? dynamic_cast<TaskView*>(tabs->getViewByIndex(0)) : nullptr;
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    if (player->getLevel() < player->getMissionDailyOpen()) return tabs ? nullptr : panel;
+    return tabs ? dynamic_cast<BaseView*>(tabs->getViewByIndex(0)) : nullptr;
 }
 } // namespace
 
@@ -105,7 +105,7 @@ void CityScene::showtaskDialog(engine::Object* push) {
             break;
         }
     }
-    if (TaskView* view = openTaskView()) view->updateTaskList(mids);
+    if (BaseView* view = openTaskPanel()) view->update(mids);
 }
 
 void CityScene::ItemNumPushCallBack(engine::Object* push) {

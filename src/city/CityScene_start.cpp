@@ -1,11 +1,10 @@
 // The city's start on "CITY_SCENE_SWITCH_OVER" and the panels that follow a login.
-#include "activities/SignIn_New.h"
-#include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/FunctionTip.h"
 #include "city/MainUI.h"
 #include "config/TaskCfg.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -17,14 +16,12 @@
 #include "login/AnnouncementPanel.h"
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
-#include "rewards/ImproveAbilityTip.h"
-#include "rewards/RewardByMonth.h"
 #include "shop/WellRecieved.h"
-#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
-#include "widgets/xTab.h"
 
 namespace {
+constexpr int kImproveAbilityViewId = 353;
+
 CityContext* cityContext() {
     return Singleton<CityContext>::instance();
 }
@@ -33,10 +30,8 @@ NewIndexController* guide() {
 }
 // The lord's and the building's bottom menus make way for a tip.
 void removeBottomMenus() {
-    if (BuildLayerController* hub = cityContext()->getBuildLayerController()) {
-        hub->removeRoleButtomMenuItem();
-        hub->removeButtomMenuItem();
-    }
+    cityPort().removeRoleButtomMenuItem();
+    cityPort().removeButtomMenuItem();
 }
 } // namespace
 
@@ -54,7 +49,7 @@ void CityScene::onEnterCity(engine::Object*) {
     resumeGuide();
     GameEventListener::shareGameEventListener()->removeEventListener(this, "CITY_SCENE_SWITCH_OVER");
     initCityScene();
-    if (BuildLayerController* hub = cityContext()->getBuildLayerController()) hub->addSlaveTime();
+    cityPort().addSlaveTime();
     Singleton<CitySocket>::instance()->openPant();
     engine::log("CityScene: GAME_START_EVENT");
     GameEventListener::shareGameEventListener()->dispatcherEvent("GAME_START_EVENT", nullptr);
@@ -96,8 +91,7 @@ void CityScene::showFirstLoginPanel() {
     FunctionTip* tip = FunctionTip::create(nullptr);
     if (!tip) return;
     tip->setMsg(g->getTipsType(), g->getTipsId());
-    popup->addChild(tip, 0, PopUpViewManager::kFunctionTipTag);
-    panels()->setShowFunTip(true);
+    tip->showOn(popup);
     player()->setFunctionTipsState(false);
     Singleton<TaskIndexController>::instance()->setFistDlalogue(0);
 }
@@ -128,9 +122,7 @@ bool CityScene::showTargetSystemEveryDayFirstLogin() {
 void CityScene::showImproveAbilityTipPanel() {
     if (player()->getGuideAbilityFlag() != 1 || player()->getLevel() < 16 || !noGuideTask()) return;
     removeBottomMenus();
-    auto* tip = new ImproveAbilityTip();
-    panels()->PopUpView(tip, ImproveAbilityTip::kViewId, {.title = panelText("ImpAbility_PageTitle")});
-    tip->release();
+    panels()->open(kImproveAbilityViewId);
     Singleton<TaskIndexController>::instance()->setFistDlalogue(0);
 }
 
@@ -152,20 +144,7 @@ void CityScene::showLoginNotice() {
 }
 
 void CityScene::showSignInTabs() {
-    panels()->removeViewById(kTargetSystemViewId, false, true, true);
-    engine::RefPtr<SignIn_New> signIn(SignIn_New::create());
-    engine::RefPtr<RewardByMonth> monthly(RewardByMonth::create());
-    if (!signIn || !monthly) return;
-    xTab* tabs = xTab::create(signIn->getContentSize(), 2);
-    if (!tabs) return;
-    tabs->intiLabel(panelText("ActivitiesName2").c_str(), panelText("ActivitiesName18").c_str(), nullptr);
-    // The tab takes over one reference of each page.
-    signIn->retain();
-    monthly->retain();
-    tabs->initWithLayers(signIn.get(), monthly.get(), nullptr);
-    tabs->switchTo(0);
-    signIn->setTouchEnabled(true);
-    panels()->PopUpView(tabs, kSignInTabsViewId, {.style = 4});
+    panels()->open(kSignInTabsViewId);
 }
 
 bool CityScene::isShowAntiAddiction() {

@@ -58,8 +58,10 @@ void FuLiPanel::initData(std::vector<int> types) {
     for (std::size_t i = 0; i < types.size(); ++i) {
         GainGroundCell* icon = GainGroundCell::create(cell);
         if (!icon) continue;
-        icon->setData(types[i], false, GainGroundCell::kGlowBox);
-        grid->addChild(icon, 0, types[i]);
+        const int type = types[i];
+        icon->setData(type, false, GainGroundCell::kGlowBox);
+        // Tagged with its type, so getIcon finds it.
+        grid->addChild(icon, 0, type);
         const engine::Size size = icon->getContentSize();
         const float y = (cell.height - size.height) / 2 + (i < kUpperRowCount ? cell.height : 0);
         icon->setPosition(engine::Point(x + (cell.width - size.width) / 2, y));

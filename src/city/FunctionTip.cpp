@@ -1,31 +1,22 @@
 #include "city/FunctionTip.h"
-#include "city/CityContext.h"
-#include "net/base/NetReply.h"
 
-#include "arena/PlayPorceView.h"
-#include "arena/RankRewardView.h"
 #include "arena/model/RankFightModel.h"
-#include "buildings/BuildLayerController.h"
-#include "buildings/TrainingPanel.h"
+#include "city/CityContext.h"
 #include "city/FunctionTipCallFunc.h"
 #include "city/MainUI.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
-#include "core/views/CustomTip.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/Layer.h"
-#include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "friends/InteractionPanel.h"
 #include "guide/NewIndexController.h"
 #include "net/NetMessage.h"
 #include "resources/LanguageManager.h"
-#include "rewards/Gallery.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
-#include "widgets/xTab.h"
+#include "ui/RequestDesk.h"
 
 using namespace engine;
 
@@ -33,23 +24,11 @@ namespace {
 constexpr int kNotice = 2;
 constexpr int kTip = 1;
 constexpr float kRefusalToastSeconds = 2.0f;
-constexpr int kTitleColour = 45;
+// The panels the tips lead to.
 constexpr int kCampaignViewId = 241;
 constexpr int kInteractionViewId = 562;
+constexpr int kTrainingViewId = 170;
 constexpr int kGalleryViewId = 346;
-
-// A panel opened the way every action of the tip opens one: no close callback, frame style 0.
-void popUp(BaseView* view, const char* titleKey, int viewId, bool showToolBar) {
-    if (!view) return;
-    Singleton<PopUpViewManager>::instance()->PopUpView(
-        view, static_cast<unsigned int>(viewId),
-        {.title = panelText(titleKey), .showToolBar = showToolBar, .titleColor = kTitleColour});
-}
-
-void showRoleMenu() {
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->showRoleButtomMenuItem();
-}
 } // namespace
 
 FunctionTip* FunctionTip::create(MainUI* mainUI) {
@@ -62,22 +41,29 @@ bool FunctionTip::init(MainUI* mainUI) {
     return true;
 }
 
+void FunctionTip::showOn(engine::Layer* popup) {
+    if (!popup) return;
+    popup->addChild(this, 0, PopUpViewManager::kFunctionTipTag);
+    panels()->setShowFunTip(true);
+}
+
 void FunctionTip::callServer() {
-    send(kAskType, this, callfuncO_selector(FunctionTip::getServer), nullptr, nullptr);
+    // A refusal's message stays up longer than the usual toast.
+    request(kAskType, nullptr, callfuncO_selector(FunctionTip::getServer),
+            {.refused = callfuncO_selector(FunctionTip::onAskRefused), .quiet = true});
 }
 
 void FunctionTip::getServer(Object* reply) {
     auto* message = dynamic_cast<Dictionary*>(reply);
-    if (NetReply::succeeded(message)) {
-        auto* body = dynamic_cast<Dictionary*>(message->objectForKey("body"));
-        m_nTipsId = NetMessage::intOf(body, "TipsId");
-        m_nTipsType = NetMessage::intOf(body, "TipsType");
-        if (m_nTipsId > 0) setMsg();
-    } else {
-        Dictionary* text = message ? dynamic_cast<Dictionary*>(message->objectForKey("message")) : nullptr;
-        CustomTip::showTip(texts()->getMessageByServerMsg(text, nullptr, nullptr),
-                           Singleton<Global>::instance()->getScreenCenter(), kRefusalToastSeconds, 0);
-    }
+    auto* body = message ? dynamic_cast<Dictionary*>(message->objectForKey("body")) : nullptr;
+    m_nTipsId = NetMessage::intOf(body, "TipsId");
+    m_nTipsType = NetMessage::intOf(body, "TipsType");
+    if (m_nTipsId > 0) setMsg();
+    removeIfEmpty();
+}
+
+void FunctionTip::onAskRefused(Object* reply) {
+    RequestDesk::showRefusal(reply, kRefusalToastSeconds);
     removeIfEmpty();
 }
 
@@ -115,47 +101,43 @@ void FunctionTip::callFunc(Object*) {
     RefPtr<FunctionTip> hold(this);
     removeChildByTag(kDialogTag, true);
     if (m_nTipsType == kNotice) {
-        showRoleMenu();
+        cityPort().showRoleButtomMenuItem();
         Singleton<NewIndexController>::instance()->finishdlgCallBack10(nullptr);
     }
     Singleton<PopUpViewManager>::instance()->removeAllView();
     if (m_nTipsType != kNotice) {
-        Global* global = Singleton<Global>::instance();
         MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI();
         switch (m_nTipsId) {
         case 1:
         case 2:
             if (mainUI) mainUI->clicktaskHD(nullptr);
             break;
-        case 3:
-            if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController()) {
-                Dictionary* params = Dictionary::create();
-                params->setObject(Integer::create(1), "mapId");
-                params->setObject(Integer::create(1), "storyId");
-                params->setObject(Integer::create(1), "hideReturn");
-                hub->openViewByViewId(0, kCampaignViewId, 0, 0, params);
-            }
+        case 3: {
+            Dictionary* params = Dictionary::create();
+            params->setObject(Integer::create(1), "mapId");
+            params->setObject(Integer::create(1), "storyId");
+            params->setObject(Integer::create(1), "hideReturn");
+            cityPort().openViewByViewId(0, kCampaignViewId, 0, 0, params);
             break;
+        }
         case 4:
-            popUp(InteractionPanel::create(), "interactionTitle", kInteractionViewId, false);
+            panels()->open(kInteractionViewId);
             break;
         case 5:
-            send(kRankFightType, this, callfuncO_selector(FunctionTip::onGetRankFightInfo), nullptr, nullptr);
-            m_bWaitingRank = !getPendingKeys().empty() && !getPendingKeys().back().empty();
+            m_bWaitingRank =
+                request(kRankFightType, nullptr, callfuncO_selector(FunctionTip::onGetRankFightInfo),
+                        {.refused = callfuncO_selector(FunctionTip::onRankFightRefused)});
             break;
         case 6:
             if (mainUI) mainUI->callFuncBackBox(Integer::create(0));
             break;
         case 7:
         case 8:
-            global->setSelectGenInfo(0);
-            if (TrainingPanel* training = TrainingPanel::create(0, 0)) {
-                popUp(training, "trainTitle", TrainingPanel::kViewId, true);
-                training->ShowfreshInfo(0);
-            }
+            // The training ground of no building, on no general.
+            panels()->open(kTrainingViewId);
             break;
         case 9:
-            popUp(Gallery::create(), "ActivitiesName10", kGalleryViewId, true);
+            panels()->open(kGalleryViewId);
             break;
         default:
             break;
@@ -167,35 +149,18 @@ void FunctionTip::callFunc(Object*) {
 void FunctionTip::onGetRankFightInfo(Object* reply) {
     RefPtr<FunctionTip> hold(this);
     m_bWaitingRank = false;
-    auto* message = dynamic_cast<Dictionary*>(reply);
-    if (!NetReply::succeeded(message)) {
-        texts()->printMessageByServerMsg(message);
-    } else {
+    if (auto* message = dynamic_cast<Dictionary*>(reply)) {
         Singleton<RankFightModel>::instance()->getModelInfo(message);
-        initRankFightView();
+        // The drill-ground window on its arena page.
+        panels()->open(kRankViewId);
     }
     removeIfEmpty();
 }
 
-void FunctionTip::initRankFightView() {
-    RefPtr<PlayPorceView> play(PlayPorceView::create());
-    RefPtr<RankRewardView> rank(RankRewardView::create());
-    xTab* tab = xTab::create(Director::sharedDirector()->getWinSize(), 1);
-    if (!play || !rank || !tab) return;
-    // The tab takes over one reference of each page.
-    play->retain();
-    rank->retain();
-    tab->initWithLayers(play.get(), rank.get(), nullptr);
-    const std::string drill = panelText("ywcTitle");
-    const std::string rewards = panelText("pmjlTitle");
-    tab->intiLabel(drill.c_str(), rewards.c_str(), nullptr);
-    tab->addFun(play.get(), callfuncO_selector(PlayPorceView::refresh), nullptr);
-    tab->addFun(rank.get(), callfuncO_selector(RankRewardView::refresh), nullptr);
-    tab->switchTo(0);
-    // The drill-ground page's return handler runs when the window closes.
-    tab->setCloseCallBackFun(play.get(), callfunc_selector(PlayPorceView::returnfightPanel));
-    Singleton<PopUpViewManager>::instance()->PopUpView(tab, kRankViewId,
-                                                       {.style = 3, .titleColor = kTitleColour});
+void FunctionTip::onRankFightRefused(Object*) {
+    RefPtr<FunctionTip> hold(this);
+    m_bWaitingRank = false;
+    removeIfEmpty();
 }
 
 void FunctionTip::removeIfEmpty() {

@@ -10,7 +10,8 @@
 // - A tip left without a dialog and without a request of its own under way (a refused 13011, no tip to
 //   show, an outside touch, an action done) removes itself from its parent, and the panel manager's
 //   mark goes with it, so no empty tip stays on the popup layer raising the menu priority.
-// - Requests go through the panel base, so a tip that is gone gets no late reply.
+// - Requests go through the panel's request helper, so a tip that is gone gets no late reply; the
+//   panels the tips lead to open by their view ids.
 // Main thread only.
 #pragma once
 
@@ -18,6 +19,9 @@
 
 #include <string>
 
+namespace engine {
+class Layer;
+}
 class MainUI;
 
 class FunctionTip : public BaseView {
@@ -32,8 +36,12 @@ public:
     using BaseView::init;
     bool init(MainUI* mainUI);
 
+    // Puts the tip on the popup layer under the panel manager's tag and tells the manager it is shown.
+    void showOn(engine::Layer* popup);
     void callServer();
+    // The accepted 13011 reply; a refusal's message shows for 2.0 s (onAskRefused).
     void getServer(engine::Object* reply);
+    void onAskRefused(engine::Object* reply);
     void setMsg(int kind, int id);
     void setMsg();
     // The text of a tip: kind 2 from "common_dialog_cn", kind 1 from "tips_dialog_cn", by decimal id;
@@ -41,8 +49,10 @@ public:
     static std::string tipText(int kind, int id);
     void initDate(const std::string& text);
     void callFunc(engine::Object* sender);
+    // The accepted 24001 reply fills the rank-fight model and opens the drill-ground window (view 401)
+    // on its arena page; a refusal shows the server's message (onRankFightRefused).
     void onGetRankFightInfo(engine::Object* reply);
-    void initRankFightView();
+    void onRankFightRefused(engine::Object* reply);
 
     // Takes this tip off its parent when it has no dialog and waits for no reply.
     void removeIfEmpty();

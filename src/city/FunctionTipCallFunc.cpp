@@ -1,13 +1,10 @@
 #include "city/FunctionTipCallFunc.h"
-#include "city/CityContext.h"
-#include "net/base/NetReply.h"
 
-#include "buildings/BuildLayerController.h"
 #include "city/FunctionTip.h"
 #include "city/MainUI.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
@@ -19,8 +16,10 @@
 #include "guide/NewIndexController.h"
 #include "net/CitySocket.h"
 #include "net/NetMessage.h"
+#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -34,11 +33,6 @@ constexpr int kMessageTag = 1, kButtonMarkerTag = 2, kBoxTag = 3, kShadeTag = 4;
 constexpr int kMessageColour = 41;
 constexpr int kButtonColour = 36;
 constexpr float kShareToastSeconds = 10.0f;
-
-void showRoleMenu() {
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->showRoleButtomMenuItem();
-}
 } // namespace
 
 FunctionTipCallFunc* FunctionTipCallFunc::create() {
@@ -123,10 +117,7 @@ void FunctionTipCallFunc::runCallBack() {
 
 void FunctionTipCallFunc::WXshareSuccess(Object* reply) {
     if (!NetReply::succeeded(dynamic_cast<Dictionary*>(reply))) return;
-    Global* global = Singleton<Global>::instance();
-    const std::string text =
-        Singleton<LanguageManager>::instance()->getLanguageByKey("shareSuccess", nullptr, nullptr);
-    CustomTip::showTip(text.c_str(), global->getScreenCenter(), kShareToastSeconds, 0);
+    toastText(panelText("shareSuccess"), kShareToastSeconds);
     Singleton<PlayerInfo>::instance()->setWXShaerState(false);
 }
 
@@ -140,7 +131,7 @@ bool FunctionTipCallFunc::ccTouchBegan(Touch* touch, Event*) {
 
     RefPtr<FunctionTipCallFunc> hold(this);
     letMainUIShowTips();
-    showRoleMenu();
+    cityPort().showRoleButtomMenuItem();
     RefPtr<Node> holder(getParent());
     removeFromParentAndCleanup(true);
     Singleton<NewIndexController>::instance()->finishdlgCallBack10(nullptr);

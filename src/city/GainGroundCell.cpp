@@ -1,9 +1,6 @@
 #include "city/GainGroundCell.h"
 
-#include "activities/CombatPackage.h"
-#include "activities/ExcitingActivities.h"
-#include "activities/RechargeGifts.h"
-#include "activities/SignIn_New.h"
+#include "city/CityContext.h"
 #include "city/GetAwardPrompt.h"
 #include "city/TopUI.h"
 #include "core/Global.h"
@@ -15,15 +12,7 @@
 #include "engine/RepeatForever.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "friends/FriendListPanel.h"
-#include "guide/DailyTask.h"
-#include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "rewards/Fortune.h"
-#include "rewards/Gallery.h"
-#include "rewards/LotteryOL.h"
-#include "rewards/RewardByMonth.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
@@ -34,34 +23,21 @@ namespace {
 
 constexpr const char* kSheet = "MainUI.plist";
 constexpr int kActivitiesHubViewId = 330;
+constexpr int kGalleryType = 8;
 
-// The panels the icons open: type, how the panel is made, view id, frame kind, title key ("" none).
+// The panels the icons open, by their catalog rows (frame and title): type, view id, the panel of a
+// shared id (null: the id's own row), and whether the activities hub closes first.
 struct EntryPanel {
     int type;
-    BaseView* (*make)();
-    unsigned int viewId;
-    int frameKind;
-    const char* titleKey;
-    // Gallery and lottery first close the activities hub.
+    int viewId;
+    const char* panel;
     bool closesHub;
 };
 
 const EntryPanel kPanels[] = {
-    {0, [] { return static_cast<BaseView*>(RechargeGifts::create()); }, 161, 6, "", false},
-    {1, [] { return static_cast<BaseView*>(RewardByMonth::create()); }, 356, 4, "gainGroundT1", false},
-    {2, [] { return static_cast<BaseView*>(SignIn_New::create()); }, 331, 4, "gainGroundT2", false},
-    {3, [] { return static_cast<BaseView*>(DailyTask::create()); }, 169, 0, "dailyTask", false},
-    {4, [] { return static_cast<BaseView*>(Fortune::create()); }, 357, 4, "ActivitiesName22", false},
-    {7, [] { return static_cast<BaseView*>(ExcitingActivities::create()); }, 359, 6, "", false},
-    {8,
-     [] {
-         Gallery* gallery = Gallery::create();
-         if (gallery) gallery->setTouchEnabled(true);
-         return static_cast<BaseView*>(gallery);
-     },
-     346, 0, "ActivitiesName10", true},
-    {9, [] { return static_cast<BaseView*>(LotteryOL::create()); }, 336, 0, "fulimianban", true},
-    {10, [] { return static_cast<BaseView*>(CombatPackage::create()); }, 356, 4, "gainGroundT4", false},
+    {0, 161, "RechargeGifts", false}, {1, 356, nullptr, false}, {2, 331, "SignIn_New", false},
+    {3, 169, nullptr, false},         {4, 357, nullptr, false}, {7, 359, nullptr, false},
+    {8, 346, nullptr, true},          {9, 336, nullptr, true},  {10, 356, "CombatPackage", false},
 };
 
 const EntryPanel* entryPanel(int type) {
@@ -91,7 +67,9 @@ GainGroundCell* GainGroundCell::create(const engine::Size& size) {
 bool GainGroundCell::initWithSize(const engine::Size& size) {
     if (!BaseView::init()) return false;
     m_cellSize = size;
-    m_pLayoutRoot = build({"GainGroundCell", "GainGroundCell.ccbi", {}, PanelLayout::Load::Owned});
+    // Root tag 1 marks where a tablet's glow goes.
+    m_pLayoutRoot = build(
+        {"GainGroundCell", "GainGroundCell.ccbi", {node(m_pEffectMarker, "1")}, PanelLayout::Load::Owned});
     // A phone cell takes the size it is given; a tablet's keeps the layout's.
     if (!m_pLayoutRoot || !isTablet()) setContentSize(size);
     if (m_pLayoutRoot && !isTablet()) m_pLayoutRoot->setContentSize(size);
@@ -113,12 +91,8 @@ void GainGroundCell::setData(int type, bool mainPriority, int glowStyle) {
     m_pEffect = engine::Sprite::create();
     m_pButton->setPosition(engine::Point(m_cellSize.width / 2, m_cellSize.height / 2));
     engine::Point effectPoint(m_pButton->getPositionX(), m_pButton->getPositionY() + 4);
-    if (isTablet()) {
-        if (engine::Node* marker = m_pLayoutRoot ? m_pLayoutRoot->getChildByTag(1) : nullptr)
-            effectPoint = engine::Point(marker->getPositionX(), marker->getPositionY() + 2);
-        else
-            engine::log("GainGroundCell: the layout has no effect marker (tag 1)");
-    }
+    if (isTablet() && m_pEffectMarker)
+        effectPoint = engine::Point(m_pEffectMarker->getPositionX(), m_pEffectMarker->getPositionY() + 2);
     addChild(m_pButton);
     addChild(m_pEffect);
     m_pButton->setEnabled(true);
@@ -182,10 +156,9 @@ void GainGroundCell::onClick(engine::Object*) {
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     bus->dispatcherEvent("CLOSE_FULI_PANEL", nullptr);
     if (m_nType > 10) return;
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
     if (m_nType == kDrillGroundType) {
-        Singleton<LoadingView>::instance()->showLoading();
-        send(kDrillGroundRequest, this, callfuncO_selector(GainGroundCell::openYanWuChang), nullptr, nullptr);
+        request(kDrillGroundRequest, nullptr, callfuncO_selector(GainGroundCell::openYanWuChang),
+                {.spinner = true});
         return;
     }
     if (m_nType == kWelfareType) {
@@ -194,21 +167,15 @@ void GainGroundCell::onClick(engine::Object*) {
     }
     const EntryPanel* row = entryPanel(m_nType);
     if (!row) return;
-    if (m_nType == kDailyTaskType) FriendListPanel::closeFriendPanelNoShowBottom();
-    if (row->closesHub) manager->removeViewById(kActivitiesHubViewId, false, true, true);
-    BaseView* panel = row->make();
-    if (!panel) return;
-    const std::string title =
-        *row->titleKey
-            ? Singleton<LanguageManager>::instance()->getLanguageByKey(row->titleKey, nullptr, nullptr)
-            : std::string();
-    manager->PopUpView(panel, row->viewId, {.title = title, .style = row->frameKind});
-    if (m_nType == kDailyTaskType) {
-        if (auto* daily = dynamic_cast<DailyTask*>(manager->getPanelById(row->viewId))) daily->refresh();
-    }
+    if (m_nType == kDailyTaskType) Singleton<CityContext>::instance()->closeFriendList(false);
+    if (row->closesHub) panels()->close(kActivitiesHubViewId);
+    if (!panels()->open(row->viewId, {.panel = row->panel})) return;
+    // The gallery takes touches.
+    if (m_nType == kGalleryType)
+        if (BaseView* gallery = panels()->getPanelById(row->viewId)) gallery->setTouchEnabled(true);
 }
 
 void GainGroundCell::openYanWuChang(engine::Object* reply) {
     // The award prompt opens the drill ground from the same reply.
-    GetAwardPrompt::shareGetAwardPrompt()->openYanWuChang(reply);
+    GetAwardPrompt::showDrillGround(reply);
 }

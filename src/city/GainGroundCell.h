@@ -5,7 +5,8 @@
 // player behind it and opens that feature when touched:
 //   0 recharge gifts (161), 1 monthly card (356), 2 sign-in (331), 3 daily tasks (169), 4 fortune (357),
 //   5 drill ground (request 24001), 6 welfare panel ("SHOW_FULI_PANEL"), 7 exciting activities (359),
-//   8 gallery (346), 9 online lottery (336), 10 combat pack (356).
+//   8 gallery (346), 9 online lottery (336), 10 combat pack (356); each panel opens by its catalog row
+//   (the recharge gifts, the sign-in and the combat pack by name under their shared ids).
 // Every touch first dispatches "CLOSE_FULI_PANEL", so an open welfare panel goes before anything opens.
 // Glow styles: 0 a looping ring ("mainUI_Quan.plist"), 1 the round prompt box, which replaces the
 // effect sprite. Main thread only.
@@ -51,6 +52,7 @@ private:
 
     engine::Size m_cellSize;
     engine::Node* m_pLayoutRoot = nullptr; // children
+    engine::Node* m_pEffectMarker = nullptr;
     int m_nType = -1;
     engine::Sprite* m_pEffect = nullptr;
     XCustomButton* m_pButton = nullptr;

@@ -5,8 +5,8 @@
 #include "engine/Log.h"
 #include "engine/TableViewCell.h"
 #include "guide/TaskIndexController.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
-#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -36,21 +36,20 @@ GameMainMenuPanel* GameMainMenuPanel::create() {
 }
 
 void GameMainMenuPanel::open() {
-    GameMainMenuPanel* menu = create();
-    if (!menu) return;
-    Singleton<PopUpViewManager>::instance()->PopUpView(menu, kViewId,
-                                                       {.title = panelText("gamemenuMainMenuTile")});
+    panels()->open(kViewId);
 }
 
 void GameMainMenuPanel::initView() {
-    m_pLayoutRoot = build({"GameMainMenuPanel", "GameMenuPanel.ccbi", {node(m_pListArea, "1")}});
+    m_pLayoutRoot = build({"GameMainMenuPanel",
+                           "GameMenuPanel.ccbi",
+                           {node(m_pListArea, "1"), nodes(m_pScrollMarks, "", kScrollMarkFirstTag)}});
     m_upper = {10, 6, 3, 0};
     m_lower = {0, 0, 0, 0};
     m_upperCount = static_cast<int>(m_upper.size());
     m_lowerCount = static_cast<int>(m_lower.size());
-    if (m_pLayoutRoot && m_upperCount + m_lowerCount <= kEntriesWithoutScroll) {
-        for (int tag : {2, 3})
-            if (engine::Node* mark = m_pLayoutRoot->getChildByTag(tag)) mark->setVisible(false);
+    if (m_upperCount + m_lowerCount <= kEntriesWithoutScroll) {
+        for (engine::Node* mark : m_pScrollMarks)
+            if (mark) mark->setVisible(false);
     }
 }
 
@@ -76,15 +75,8 @@ void GameMainMenuPanel::updateCell() {
     addChild(m_pTable);
 }
 
-void GameMainMenuPanel::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
-    if (!cell) return;
-    GameMainMenuPanelCell* column = nullptr;
-    if (isNew) {
-        column = GameMainMenuPanelCell::create(index, 0);
-        if (column) cell->addChild(column, 0, kCellTag);
-    } else {
-        column = dynamic_cast<GameMainMenuPanelCell*>(cell->getChildByTag(kCellTag));
-    }
+void GameMainMenuPanel::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    GameMainMenuPanelCell* column = cellRowTagged<GameMainMenuPanelCell>(cell, kCellTag, index, 0);
     if (!column) return;
     column->setInfo(index, m_upper, m_lower);
     m_pShownCells->setObject(column, index);

@@ -25,12 +25,14 @@ class GameMainMenuPanel : public BaseView, public ZZ_TableViewDelegate {
 public:
     static constexpr unsigned int kViewId = 240;
     static constexpr int kColumns = 4;
+    // The scroll marks, root tags 2 and 3.
+    static constexpr int kScrollMarkFirstTag = 2;
 
     // Builds the whole panel.
     GameMainMenuPanel();
     ~GameMainMenuPanel() override;
     static GameMainMenuPanel* create();
-    // Opens a new menu as view 240 under the title "gamemenuMainMenuTile".
+    // Opens a new menu as view 240 (its catalog row: the title "gamemenuMainMenuTile").
     static void open();
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
@@ -53,7 +55,8 @@ private:
 
     engine::Node* m_pLayoutRoot = nullptr; // child
     engine::Node* m_pListArea = nullptr;   // within the layout
-    ZZ_TableView* m_pTable = nullptr;      // child
+    engine::Node* m_pScrollMarks[2] = {};
+    ZZ_TableView* m_pTable = nullptr; // child
     std::vector<int> m_upper;
     std::vector<int> m_lower;
     int m_upperCount = 0;

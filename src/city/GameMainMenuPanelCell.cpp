@@ -1,12 +1,10 @@
 #include "city/GameMainMenuPanelCell.h"
 
-#include "arena/RankingEntrance.h"
 #include "city/CityContext.h"
 #include "city/GameMainMenuPanel.h"
 #include "city/MainUI.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
-#include "core/views/MusicVolumeControl.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -27,12 +25,9 @@
 namespace {
 constexpr int kClickSound = 22;
 constexpr float kPressedScale = 1.2f;
-
-// Opens a sub-panel of the menu the way the menu's entries all do.
-void openEntry(BaseView* panel, const std::string& title, unsigned int viewId, engine::SEL_CallFunc back) {
-    if (!panel) return;
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, viewId, {.title = title, .openCallback = back});
-}
+// The panels the entries open; their rows return to this menu.
+constexpr int kLeaderboardViewId = 79;
+constexpr int kVolumeViewId = 109;
 } // namespace
 
 GameMainMenuPanelCell* GameMainMenuPanelCell::create(int index, int unused) {
@@ -136,23 +131,17 @@ void GameMainMenuPanelCell::ccTouchEnded(engine::Touch* touch, engine::Event*) {
 }
 
 void GameMainMenuPanelCell::showPanel(int id) {
-    PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
-    panels->removeViewById(GameMainMenuPanel::kViewId, false, true, true);
+    panels()->close(GameMainMenuPanel::kViewId);
     MusicController* music = Singleton<MusicController>::instance();
     music->playEffect(kClickSound);
     switch (id) {
     case kEntryLeaderboard:
-        openEntry(RankingEntrance::create(), panelText("GameMenuName_3"), RankingEntrance::kViewId,
-                  callfunc_selector(RankingEntrance::callBackFun));
+        panels()->open(kLeaderboardViewId);
         break;
-    case kEntryVolume: {
+    case kEntryVolume:
         music->playEffect(kClickSound);
-        auto* volume = new MusicVolumeControl();
-        openEntry(volume, panelText("musicControl"), MusicVolumeControl::kViewId,
-                  callfunc_selector(MusicVolumeControl::callBackFun));
-        volume->release();
+        panels()->open(kVolumeViewId);
         break;
-    }
     case kEntryFeatureTip:
         Singleton<TaskIndexController>::instance()->setFistDlalogue(1);
         if (MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI()) mainUI->callfunctionTips();

@@ -1,8 +1,5 @@
 #include "city/GetAwardPrompt.h"
 
-#include "activities/TargetSystemView.h"
-#include "arena/PlayPorceView.h"
-#include "arena/RankRewardView.h"
 #include "arena/model/RankFightModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -22,14 +19,12 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "rewards/GrowUpReward.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
-#include "widgets/xTab.h"
 
 #include <cstdlib>
 
@@ -43,6 +38,9 @@ constexpr int kEffectFrames = 11;
 constexpr float kEffectDelay = 0.1f;
 constexpr float kEffectScale = 1.2f;
 constexpr float kMaxPushDelay = 3.0f;
+// The panels the prompt opens.
+constexpr int kGrowUpViewId = 334;
+constexpr int kTargetSystemViewId = 355;
 
 bool addSheet(const char* name) {
     const char* path = Singleton<PathManager>::instance()->getPListFilePath(name);
@@ -75,7 +73,7 @@ void GetAwardPrompt::unShareGetAwardPrompt() {
     releaseInstance();
 }
 
-GetAwardPrompt::GetAwardPrompt() {
+GetAwardPrompt::GetAwardPrompt() : m_pDesk(RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {
     GameEventListener::shareGameEventListener()->addEventListener(
         this, callfuncO_selector(GetAwardPrompt::haveYWCAward), kPush, nullptr);
 }
@@ -257,67 +255,38 @@ void GetAwardPrompt::setButtonPriority(int priority, bool flag) {
 }
 
 void GetAwardPrompt::callbackBtn() {
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
     switch (m_type) {
     case kAwardGrowUp:
-        manager->removeViewById(kGrowUpCloseViewId, false, true, true);
-        if (GrowUpReward* panel = GrowUpReward::create())
-            manager->PopUpView(panel, GrowUpReward::kViewId, {.title = panelText("ActivitiesName3")});
+        panels()->close(kGrowUpCloseViewId);
+        panels()->open(kGrowUpViewId);
         break;
     case kAwardYanWuChang:
-        if (m_bClaimPending) break;
-        Singleton<LoadingView>::instance()->showLoading();
-        m_bClaimPending =
-            !Singleton<CitySocket>::instance()
-                 ->sendWithType(kYWCOpenType, this, callfuncO_selector(GetAwardPrompt::openYanWuChang),
-                                nullptr, nullptr)
-                 .empty();
-        if (m_bClaimPending)
-            scheduleOnce(schedule_selector(GetAwardPrompt::onClaimTimeout), kClaimTimeout);
-        else
-            Singleton<LoadingView>::instance()->closeLoading();
+        // One claim at a time, until its reply or the time-out.
+        m_pDesk->request(kYWCOpenType, nullptr, callfuncO_selector(GetAwardPrompt::openYanWuChang),
+                         {.spinner = true});
         break;
-    case kAwardTodayTarget: {
-        manager->removeAllView();
-        RefPtr<TargetSystemView> view = RefPtr<TargetSystemView>::adopt(new TargetSystemView());
-        manager->PopUpView(view.get(), TargetSystemView::kViewId, {.title = panelText("TargetSystemName")});
+    case kAwardTodayTarget:
+        panels()->removeAllView();
+        panels()->open(kTargetSystemViewId);
         break;
-    }
     case kAwardNone:
         break;
     }
 }
 
-void GetAwardPrompt::endClaim() {
-    m_bClaimPending = false;
-    unschedule(schedule_selector(GetAwardPrompt::onClaimTimeout));
-    Singleton<LoadingView>::instance()->closeLoading();
+bool GetAwardPrompt::isClaimPending() const {
+    return m_pDesk->isPending();
 }
 
-void GetAwardPrompt::onClaimTimeout(float) {
-    engine::log("GetAwardPrompt: no answer to the drill-ground claim, it may be pressed again");
-    endClaim();
+void GetAwardPrompt::openYanWuChang(Object* reply) {
+    showDrillGround(reply);
 }
 
-void GetAwardPrompt::openYanWuChang(Object* object) {
-    endClaim();
-    auto* reply = dynamic_cast<Dictionary*>(object);
-    if (!NetReply::succeeded(reply)) {
-        if (reply) texts()->printMessageByServerMsg(reply);
-        return;
-    }
-    Singleton<RankFightModel>::instance()->getModelInfo(reply);
-    Singleton<PopUpViewManager>::instance()->open(kDrillGroundViewId);
-}
-
-void GetAwardPrompt::openDrillGroundTabs() {
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    manager->removeAllView();
-    xTab* tab = PlayPorceView::createRankWindow(true);
-    if (!tab) return;
-    tab->switchTo(1);
-    if (auto* ranking = dynamic_cast<RankRewardView*>(tab->getViewByIndex(1))) ranking->refresh(nullptr);
-    manager->PopUpView(tab, kDrillGroundViewId, {.style = 7});
+void GetAwardPrompt::showDrillGround(Object* reply) {
+    auto* accepted = dynamic_cast<Dictionary*>(reply);
+    if (!accepted) return;
+    Singleton<RankFightModel>::instance()->getModelInfo(accepted);
+    panels()->open(kDrillGroundViewId, {.first = kDrillGroundRewardsPage});
 }
 
 void GetAwardPrompt::haveYWCAward(Object*) {

@@ -9,9 +9,10 @@
 // - Push "1100" (haveYWCAward) asks the server after a random 0-3 s delay with 24004; only a reply
 //   whose "body" is a dictionary stores its "CheckState". A request or push after the prompt was
 //   destroyed sends nothing.
-// - The drill-ground claim (24001) opens its tabs only on a reply with "flag" 1; any other reply shows
-//   the server's message and opens nothing. One claim at a time: a press while one is under way sends
-//   nothing, until its reply or kClaimTimeout seconds.
+// - The drill-ground claim (24001) goes through the prompt's request desk with the spinner: it opens
+//   the drill-ground window (view 401) only on a reply with "flag" 1; any other reply shows the
+//   server's message and opens nothing. One claim at a time: a press while one is under way sends
+//   nothing, until its reply or the desk's time-out.
 // - The main interface adds the prompt with tag 32222, gives its button its touch priority and the two
 //   x positions (left of the legion-boss entry while it is open, its normal place otherwise).
 // Main thread only.
@@ -25,6 +26,7 @@ namespace engine {
 class LabelTTF;
 class Sprite;
 } // namespace engine
+class RequestDesk;
 class XCustomButton;
 
 enum TYPE_AWARD { kAwardNone = 0, kAwardYanWuChang = 1, kAwardGrowUp = 2, kAwardTodayTarget = 3 };
@@ -41,7 +43,9 @@ public:
     static constexpr int kTargetFightPower = 145;
     static constexpr unsigned int kGrowUpCloseViewId = 330;
     static constexpr unsigned int kDrillGroundViewId = 401;
-    static constexpr float kClaimTimeout = 30.0f;
+    // The drill-ground window's pages (PanelArgs::first of its row): the arena, the rank rewards.
+    static constexpr int kDrillGroundArenaPage = 0;
+    static constexpr int kDrillGroundRewardsPage = 1;
 
     // The shared prompt, made and initialised on first use; null when that fails.
     static GetAwardPrompt* shareGetAwardPrompt();
@@ -62,10 +66,12 @@ public:
     void haveYWCAward(engine::Object* push);
     void sendAward(float dt);
     void callbackYWCAward(engine::Object* reply);
+    // The claim's accepted reply.
     void openYanWuChang(engine::Object* reply);
-    // Closes every panel and opens the drill-ground tabs (view 401) on the rank-fight model.
-    static void openDrillGroundTabs();
-    bool isClaimPending() const { return m_bClaimPending; }
+    // An accepted 24001 reply fills the rank-fight model and opens the drill-ground window (view 401) on
+    // its rank rewards.
+    static void showDrillGround(engine::Object* reply);
+    bool isClaimPending() const;
 
     bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
 
@@ -82,8 +88,6 @@ public:
 private:
     void showLogoFrame(const char* sheet, const char* frame);
     void setText(const std::string& text);
-    void endClaim();
-    void onClaimTimeout(float dt);
 
     engine::LabelTTF* m_pText = nullptr; // retained members of the layout
     engine::Sprite* m_pLogo = nullptr;
@@ -97,5 +101,5 @@ private:
     float m_firstX = 0;
     float m_secondX = 0;
     int m_checkCount = 0;
-    bool m_bClaimPending = false;
+    engine::RefPtr<RequestDesk> m_pDesk;
 };

@@ -73,8 +73,36 @@ void MainCityPort::showRoleButtomMenuItem() {
     if (BuildLayerController* h = hub()) h->showRoleButtomMenuItem();
 }
 
+void MainCityPort::removeRoleButtomMenuItem() {
+    if (BuildLayerController* h = hub()) h->removeRoleButtomMenuItem();
+}
+
+void MainCityPort::removeButtomMenuItem() {
+    if (BuildLayerController* h = hub()) h->removeButtomMenuItem();
+}
+
+void MainCityPort::removeBuildButtomMenuItem() {
+    if (BuildLayerController* h = hub()) h->removeBuildButtomMenuItem();
+}
+
+void MainCityPort::setButtomBtnType(int kind) {
+    if (BuildLayerController* h = hub()) h->setButtomBtnType(kind, nullptr);
+}
+
 void MainCityPort::openViewByViewId(int operation, int viewId, int first, int second, engine::Object* obj) {
     if (BuildLayerController* h = hub()) h->openViewByViewId(operation, viewId, first, second, obj);
+}
+
+void MainCityPort::openView(engine::Dictionary* params) {
+    if (BuildLayerController* h = hub()) h->openView(params, 0, 0, nullptr);
+}
+
+void MainCityPort::openNewTreasure(int first, int second, int third) {
+    if (BuildLayerController* h = hub()) h->openNewTreasure(first, second, third);
+}
+
+void MainCityPort::addSlaveTime() {
+    if (BuildLayerController* h = hub()) h->addSlaveTime();
 }
 
 void MainCityPort::chackCanGet() {

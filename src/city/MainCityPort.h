@@ -20,7 +20,14 @@ public:
     void removeAllButtomMenuItem() override;
     void showSelectedBuildToolBar() override;
     void showRoleButtomMenuItem() override;
+    void removeRoleButtomMenuItem() override;
+    void removeButtomMenuItem() override;
+    void removeBuildButtomMenuItem() override;
+    void setButtomBtnType(int kind) override;
     void openViewByViewId(int operation, int viewId, int first, int second, engine::Object* obj) override;
+    void openView(engine::Dictionary* params) override;
+    void openNewTreasure(int first, int second, int third) override;
+    void addSlaveTime() override;
     void chackCanGet() override;
     void setUpgradeEffectType(int kind) override;
     void openGameMenu() override;

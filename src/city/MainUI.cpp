@@ -32,6 +32,7 @@
 #include "ui/LayoutNodes.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -119,6 +120,7 @@ MainUI* MainUI::create() {
 
 bool MainUI::init() {
     if (!Layer::init()) return false;
+    m_pDesk = engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this));
     m_pBuffView.reset();
     m_pWorldBossBtn = m_pLegionBossBtn = m_pLegionWarBtn = nullptr;
     m_pGainGround = nullptr;

@@ -35,6 +35,7 @@ class BaoXiangIcon;
 class BuffView;
 class GainGround;
 class PingLuanIcon;
+class RequestDesk;
 class TopUI;
 class XCustomButton;
 class ZoomEffectButton;
@@ -124,9 +125,8 @@ public:
     void setTargetSystemUnNum() {}
 
     // --- entries (MainUI_entries.cpp) ---------------------------------------------------------------
+    // Opens the battle entry tabs (view 349): the battle modes and the battle reports.
     void clickAttackHD(engine::Object* sender);
-    // The battle entry tabs (view 349): the battle modes and the battle reports.
-    static void openBattleEntryTabs();
     void clickBuildHD(engine::Object* sender);
     void clickChatenter(engine::Object* sender);
     void toBuyActionPoint();
@@ -242,6 +242,8 @@ private:
     GainGround* m_pGainGround = nullptr;
     PingLuanIcon* m_pPingLuanIcon = nullptr;
     engine::WeakPtr<ZoomEffectButton> m_pTargetSysBtn; // a child of the ability-upgrade sprite
+    // The main interface's game-server requests (the treasure box), forgotten when it goes.
+    engine::RefPtr<RequestDesk> m_pDesk;
     int m_nFunTipMode = 0;
 
     std::string m_name;

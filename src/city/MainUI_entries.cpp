@@ -1,12 +1,7 @@
 // The main interface's entries: the panels, menus and chat its buttons open, the buff button and list,
 // the feature-tip icon and the chat-entrance animation.
 #include "activities/RechargeMgr.h"
-#include "activities/TargetSystemView.h"
-#include "arena/BattleReportPanel.h"
-#include "arena/RankingEntrance.h"
-#include "buildings/BuildLayerController.h"
 #include "buildings/UPLevelDialog.h"
-#include "campaign/FightPanel.h"
 #include "chat/ChatController.h"
 #include "chat/ChatGlobal.h"
 #include "city/BuffView.h"
@@ -15,8 +10,8 @@
 #include "city/BuySoldier.h"
 #include "city/CityContext.h"
 #include "city/MainUI.h"
-#include "city/QuickFun.h"
 #include "city/TopUI.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Animate.h"
@@ -27,18 +22,15 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Value.h"
-#include "friends/FriendListPanel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "shop/SuperMarket.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/SystemTip.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZoomEffectButton.h"
-#include "widgets/xTab.h"
 
 using engine::Node;
 using engine::Point;
@@ -47,20 +39,9 @@ using engine::Size;
 namespace {
 
 constexpr const char* kSheet = "MainUI.plist";
-constexpr int kTitleColour = 45;
 
 bool guideCompleted() {
     return Singleton<LanguageManager>::instance()->isCompletedIndex();
-}
-
-BuildLayerController* hub() {
-    return Singleton<CityContext>::instance()->getBuildLayerController();
-}
-
-// Every entry opens its panel the same way; only the panel, the title and the view id differ.
-void popUp(BaseView* panel, const std::string& title, unsigned int viewId) {
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, viewId,
-                                                       {.title = title, .titleColor = kTitleColour});
 }
 
 // Removes a node that may be running one of its own callbacks: it is kept alive until the frame ends.
@@ -80,11 +61,11 @@ void clearBottomMenuWithDialog() {
 }
 
 void removeRoleMenu() {
-    if (BuildLayerController* h = hub()) h->removeRoleButtomMenuItem();
+    cityPort().removeRoleButtomMenuItem();
 }
 
 void removeBuildMenus() {
-    if (BuildLayerController* h = hub()) h->removeButtomMenuItem();
+    cityPort().removeButtomMenuItem();
 }
 
 ChatController* chat() {
@@ -103,28 +84,7 @@ void MainUI::clickAttackHD(engine::Object*) {
     guide->removeNewIndex();
     removeRoleMenu();
     removeBuildMenus();
-    Singleton<PopUpViewManager>::instance()->open(kBattleEntryViewId);
-}
-
-void MainUI::openBattleEntryTabs() {
-    auto* fight = new FightPanel();
-    auto* reports = new BattleReportPanel();
-    reports->initView();
-    xTab* tab = xTab::create(fight->getContentSize(), 1);
-    if (!tab) {
-        fight->release();
-        reports->release();
-        return;
-    }
-    tab->initWithLayers(fight, reports, nullptr);
-    const std::string first = panelText("zhangyizhandoubtn");
-    const std::string second = panelText("battleReport");
-    tab->intiLabel(first.c_str(), second.c_str(), nullptr);
-    tab->addFun(fight, callfuncO_selector(FightPanel::toUpdataEntryState), nullptr);
-    tab->addFun(reports, callfuncO_selector(BattleReportPanel::callBattleReportFromService), nullptr);
-    tab->switchTo(0);
-    popUp(tab, "", kBattleEntryViewId);
-    fight->newTaskindex();
+    panels()->open(kBattleEntryViewId);
 }
 
 void MainUI::clickBuildHD(engine::Object*) {
@@ -133,17 +93,14 @@ void MainUI::clickBuildHD(engine::Object*) {
     Singleton<NewIndexController>::instance()->removeNewIndex();
     removeRoleMenu();
     if (getChildByTag(kGuideCellTag)) removeChildByTag(kGuideCellTag, true);
-    FriendListPanel::closeFriendPanelNoShowBottom();
+    Singleton<CityContext>::instance()->closeFriendList(false);
     clearBottomMenuWithDialog();
     removeBuildMenus();
-    auto* quick = new QuickFun();
-    quick->autorelease();
-    popUp(quick, panelText("quickFunTile"), kQuickMenuViewId);
-    quick->NewindexTask();
+    panels()->open(kQuickMenuViewId);
 }
 
 void MainUI::clickChatenter(engine::Object*) {
-    if (BuildLayerController* h = hub()) h->removeAllButtomMenuItem();
+    cityPort().removeAllButtomMenuItem();
     if (ChatController* c = chat()) c->showChat();
 }
 
@@ -163,31 +120,26 @@ void MainUI::openTargetSystem() {
     removeRoleMenu();
     removeBuildMenus();
     task->setFistDlalogue(1);
-    auto* target = new TargetSystemView();
-    target->autorelease();
-    popUp(target, panelText("TargetSystemName"), kTargetViewId);
+    panels()->open(kTargetViewId);
     if (ZoomEffectButton* button = m_pTargetSysBtn.get()) button->stopAction();
 }
 
 void MainUI::openGanmePanel(engine::Object*) {
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    if (RankingEntrance* ranking = RankingEntrance::create())
-        popUp(ranking, panelText("GameMenuName_3"), kRankingViewId);
+    panels()->open(kRankingViewId);
 }
 
 void MainUI::clickVipHD(engine::Object*) {
     if (!guideCompleted()) return;
-    Singleton<PopUpViewManager>::instance()->open(kVipViewId);
+    panels()->open(kVipViewId);
 }
 
 void MainUI::clickHeadHD(engine::Object*) {
     engine::log("clickHeadHD");
     engine::RefPtr<MainUI> hold(this);
-    if (BuildLayerController* h = hub()) {
-        h->removeRoleButtomMenuItem();
-        h->removeBuildButtomMenuItem();
-        h->setButtomBtnType(2, nullptr);
-    }
+    cityPort().removeRoleButtomMenuItem();
+    cityPort().removeBuildButtomMenuItem();
+    cityPort().setButtomBtnType(2);
     clearBottomMenuWithDialog();
     if (engine::Layer* menu = Singleton<Global>::instance()->getBottomMenuLayer()) {
         auto* dialog = new UPLevelDialog();
@@ -200,14 +152,15 @@ void MainUI::clickHeadHD(engine::Object*) {
 }
 
 void MainUI::otherMoney(engine::Object*) {
-    SuperMarket::showRechargeWindow();
+    // The recharge window (the gold shop and the VIP panel) under the shop's shared id.
+    panels()->open(kCurrencyViewId, {.panel = "recharge window"});
 }
 
 void MainUI::clickChargeHD(engine::Object*) {
     removeRoleMenu();
     engine::log("clickChargeHD");
     if (!guideCompleted()) return;
-    FriendListPanel::closeFriendPanelNoShowBottom();
+    Singleton<CityContext>::instance()->closeFriendList(false);
     if (Singleton<Global>::instance()->getHideRecharge()) {
         SystemTip::showSystemTip(panelText("stopRecharge"), nullptr, nullptr, nullptr, nullptr,
                                  "loginsureBtn", 0);

@@ -5,7 +5,6 @@
 #include "core/Global.h"
 #include "engine/Layer.h"
 #include "guide/TaskIndexController.h"
-#include "ui/PopUpViewManager.h"
 
 void MainUI::callfunctionTips() {
     Global* global = Singleton<Global>::instance();
@@ -16,6 +15,5 @@ void MainUI::callfunctionTips() {
     m_bCanShowFunTip = false;
     Singleton<TaskIndexController>::instance()->setFistDlalogue(1);
     tip->callServer();
-    popup->addChild(tip, 0, PopUpViewManager::kFunctionTipTag);
-    Singleton<PopUpViewManager>::instance()->setShowFunTip(true);
+    tip->showOn(popup);
 }

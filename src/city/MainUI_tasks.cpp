@@ -3,12 +3,8 @@
 //
 // Every node these handlers touch may be missing (a layout without it, a row not built yet): the step
 // that needs it is logged or skipped. Replies succeed only with "flag" 1; nothing changes on any other.
-#include "activities/ActivitiesEntrance_New.h"
-#include "activities/ActivityReward_New.h"
 #include "activities/UpdatePacksTime.h"
-#include "boss/LegionFightingPanel.h"
 #include "bridge/VerifyMgr.h"
-#include "buildings/BuildLayerController.h"
 #include "city/BaoXiangIcon.h"
 #include "city/CityContext.h"
 #include "city/FuLiPanel.h"
@@ -16,12 +12,12 @@
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
 #include "city/TopUI.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "core/scenes/CloudScene.h"
 #include "core/views/CommonFunc.h"
-#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Color.h"
 #include "engine/Director.h"
@@ -32,10 +28,8 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "friends/FriendListPanel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
-#include "guide/TaskView.h"
 #include "legion/LegionController.h"
 #include "net/CAsyncSocket.h"
 #include "net/CitySocket.h"
@@ -43,14 +37,13 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/model/WarCostInfo.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZoomEffectButton.h"
-#include "widgets/xTab.h"
 
 #include <string>
 
@@ -97,10 +90,6 @@ bool succeeded(engine::Dictionary* reply) {
     return NetReply::succeeded(reply);
 }
 
-void popUp(BaseView* view, const std::string& title, unsigned int viewId) {
-    Singleton<PopUpViewManager>::instance()->PopUpView(view, viewId, {.title = title});
-}
-
 // The task icon's attention: the zoom tuned as the task icon wants it, forever.
 void startZoom(ZoomEffectButton* icon) {
     if (!icon) return;
@@ -137,22 +126,17 @@ void MainUI::clicktaskHD(engine::Object*) {
         engine::log("MainUI::clicktaskHD endRecordMgr()=true");
     }
     engine::log("clicktaskHD");
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    if (manager->getPanelById(kTaskViewId)) return;
+    if (panels()->getPanelById(kTaskViewId)) return;
     Singleton<TaskIndexController>::instance()->removeTaskHand();
     guide->removeNewIndex();
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController()) {
-        hub->removeBuildButtomMenuItem();
-        hub->removeRoleButtomMenuItem();
-    }
-    FriendListPanel::closeFriendPanelNoShowBottom();
+    cityPort().removeBuildButtomMenuItem();
+    cityPort().removeRoleButtomMenuItem();
+    Singleton<CityContext>::instance()->closeFriendList(false);
     guide->removeClipAndNewindexCell();
     if (MainUI* mainUI = Singleton<CityContext>::instance()->getMainUI())
         mainUI->removeNewTaskIcon(mainUI->m_nTaskIconState);
-    TaskView* view = TaskView::create();
-    if (!view) return;
-    popUp(view, panelText("taskTitle"), kTaskViewId);
-    if (manager->getPanelById(kTaskViewId) == view) view->refresh();
+    // The task list is asked for once the panel is up.
+    panels()->open(kTaskViewId);
 }
 
 void MainUI::applyTaskLook(bool taskLook) {
@@ -246,20 +230,16 @@ void MainUI::getDictionaryVal(engine::Object* push) {
 
 void MainUI::callFuncBackBox(engine::Object* sender) {
     auto* tab = dynamic_cast<engine::Integer*>(sender);
-    Singleton<LoadingView>::instance()->showLoading();
-    Singleton<CitySocket>::instance()->sendWithType(
-        kTreasureRequest, this, callfuncO_selector(MainUI::callTreasureChest), nullptr,
-        engine::String::createWithFormat("%d", tab ? tab->getValue() : 0));
+    // The tab to open rides with the request.
+    m_pDesk->request(
+        kTreasureRequest, nullptr, callfuncO_selector(MainUI::callTreasureChest),
+        {.spinner = true, .data = engine::String::createWithFormat("%d", tab ? tab->getValue() : 0)});
 }
 
 void MainUI::callTreasureChest(engine::Object* object) {
     engine::Dictionary* reply = asReply(object);
     CJsonPrintObject::Print(reply);
-    if (!succeeded(reply)) {
-        if (reply) Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
-        Singleton<LoadingView>::instance()->closeLoading();
-        return;
-    }
+    if (!reply) return;
     int tab = reply->valueForKey("XcustomData")->intValue();
     const int markflag = Singleton<TaskIndexController>::instance()->getNumbyTag("markflag");
     if (markflag == 100 || markflag == 102 || markflag == 104)
@@ -268,32 +248,18 @@ void MainUI::callTreasureChest(engine::Object* object) {
     guide->removeTaskIndex();
     guide->removeClipAndNewindexCell();
     Global* global = Singleton<Global>::instance();
+    // The activities hub from the reply: behind the timed gifts while some wait, else alone; either row
+    // places the guide's pointer on it.
     if (global->getUngetGiftNum() > 0) {
-        ActivityReward_New* reward = ActivityReward_New::create(reply);
-        ActivitiesEntrance_New* entrance = ActivitiesEntrance_New::create(false, reply);
-        xTab* pages = entrance ? xTab::create(entrance->getContentSize(), 1) : nullptr;
-        if (reward && pages) {
-            // The tab takes over one reference of each page.
-            reward->retain();
-            entrance->retain();
-            pages->initWithLayers(reward, entrance, nullptr);
-            const std::string rewardTitle = panelText("Reward");
-            const std::string hubTitle = panelText("huodonggongneng");
-            pages->intiLabel(rewardTitle.c_str(), hubTitle.c_str(), nullptr);
-            if (markflag == 104) tab = 1;
-            // Only the two pages exist.
-            pages->switchTo(tab == 1 ? 1 : 0);
-            popUp(pages, "", kActivitiesViewId);
-            entrance->PointToIconByType();
-        }
-    } else if (ActivitiesEntrance_New* entrance = ActivitiesEntrance_New::create(true, reply)) {
-        popUp(entrance, panelText("huodonggongneng"), kActivitiesViewId);
-        entrance->PointToIconByType();
+        if (markflag == 104) tab = 1;
+        panels()->open(kActivitiesViewId,
+                       {.first = tab, .obj = reply, .panel = "reward and activities tabs"});
+    } else {
+        panels()->open(kActivitiesViewId, {.obj = reply});
     }
     global->setChestMark(0);
     UpdateGiftNum();
     engine::log("宝箱按钮响应");
-    Singleton<LoadingView>::instance()->closeLoading();
 }
 
 // --- the welfare icon and panel ----------------------------------------------------------------------
@@ -392,21 +358,17 @@ void MainUI::toTouchWorldBossBtn(engine::Object*) {
     WarCostInfo* cost = global->getWarCostInfoByType(kWorldBossFightKind);
     const int openLevel = cost ? cost->getOpenLevel() : 0;
     if (Singleton<PlayerInfo>::instance()->getLevel() < openLevel) {
-        LanguageManager* texts = Singleton<LanguageManager>::instance();
-        engine::Array* values = engine::Array::create();
-        values->addObject(engine::String::create(panelText("worldBossTitle")));
-        values->addObject(engine::String::createWithFormat("%d", openLevel));
-        const std::string tip = texts->getLanguageByKeyReplaceArray("openLevel", values);
-        CustomTip::showTip(tip.c_str(), global->getScreenCenter(), 0.2f, 0);
+        panelToast("openLevel", {panelText("worldBossTitle"), std::to_string(openLevel)});
         return;
     }
-    Singleton<LoadingView>::instance()->showLoading();
+    // The spinner stays up over the battle login and the room request, until the battle starts or fails.
+    m_pDesk->holdSpinner();
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(MainUI::onTouchWorldBossBtn));
 }
 
 void MainUI::enterBossRoom(engine::Object* reply, engine::SEL_CallFuncO next, engine::Dictionary* params) {
     if (!succeeded(asReply(reply))) {
-        Singleton<LoadingView>::instance()->closeLoading();
+        m_pDesk->releaseSpinner();
         engine::log("%s", kFailedReply);
         return;
     }
@@ -421,7 +383,7 @@ void MainUI::startBossBattle(engine::Object* object, int sceneType) {
         CloudScene::transToCloudScene(static_cast<BattleServiceSceneType>(sceneType), reply, true);
     else
         engine::log("%s", kFailedReply);
-    Singleton<LoadingView>::instance()->closeLoading();
+    m_pDesk->releaseSpinner();
 }
 
 void MainUI::onTouchWorldBossBtn(engine::Object* reply) {
@@ -466,8 +428,9 @@ void MainUI::resetLegionBossBtn(engine::Object*) {
 }
 
 void MainUI::toTouchLegionBossBtn(engine::Object*) {
-    FriendListPanel::closeFriendPanel();
-    Singleton<LoadingView>::instance()->showLoading();
+    Singleton<CityContext>::instance()->closeFriendList(true);
+    // The spinner stays up over the battle login and the room request, until the battle starts or fails.
+    m_pDesk->holdSpinner();
     CAsyncSocket::GetInstance()->login(this, callfuncO_selector(MainUI::enterBattleCorpsScene));
 }
 
@@ -504,9 +467,5 @@ void MainUI::endLegionWar(engine::Object*) {
 }
 
 void MainUI::ResponseLegionWar() {
-    LegionFightingPanel* panel = LegionFightingPanel::create();
-    if (!panel) return;
-    popUp(panel,
-          Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray("statusBarBtnLabel7", nullptr),
-          kLegionWarViewId);
+    panels()->open(kLegionWarViewId);
 }

@@ -1,12 +1,12 @@
 #include "city/NewCityBottomBtn.h"
 
-#include "buildings/BuildLayerController.h"
 #include "buildings/FunctionButtonRow.h"
 #include "buildings/MessCell.h"
 #include "buildings/NewBuilding.h"
 #include "city/CityContext.h"
 #include "city/MainUI.h"
 #include "config/BuildCfgListModel.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
@@ -36,6 +36,8 @@
 using namespace engine;
 
 namespace {
+// The legion building asks for its legion first.
+constexpr int kLegionBuildType = 15;
 constexpr const char* kLayout = "UpLevelDialog.ccbi";
 constexpr int kNameTag = 1;
 constexpr int kSecondTag = 2;
@@ -237,7 +239,7 @@ void NewCityBottomBtn::initinfo() {
             Singleton<LanguageManager>::instance()
                 ->getLanguageByKey("buildName" + std::to_string(m_buildType), nullptr, nullptr)
                 .c_str());
-    if (m_buildType == BuildLayerController::kLegionBuildType) {
+    if (m_buildType == kLegionBuildType) {
         requestLegionInfo();
         return;
     }
@@ -250,7 +252,7 @@ void NewCityBottomBtn::initinfo() {
 }
 
 void NewCityBottomBtn::requestLegionInfo() {
-    const std::vector<Item> items = itemRowsFor(BuildLayerController::kLegionBuildType);
+    const std::vector<Item> items = itemRowsFor(kLegionBuildType);
     if (items.empty()) return;
     m_pItems[0] = makeItem(items.front());
     updateMenuItem(1);
@@ -370,11 +372,6 @@ void NewCityBottomBtn::postNotification(int operation) {
     Singleton<MusicController>::instance()->playEffect(kClickSound);
     Dictionary* params = operationFor(operation, m_buildType);
     engine::log("buildTypeId=%d,buildingId=%d", operation, Singleton<Global>::instance()->getbuildValue1());
-    BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController();
-    if (!hub) {
-        engine::log("NewCityBottomBtn: no city hub for operation %d", operation);
-        return;
-    }
     RefPtr<NewCityBottomBtn> hold(this);
-    hub->openView(params, 0, 0, nullptr);
+    cityPort().openView(params);
 }

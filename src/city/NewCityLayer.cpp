@@ -18,12 +18,12 @@
 #include "engine/MoveTo.h"
 #include "engine/Set.h"
 #include "engine/Touch.h"
-#include "friends/FriendListPanel.h"
 #include "friends/VisitsController.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "ui/base/ResourcePath.h"
 
 #include <cmath>
@@ -67,7 +67,9 @@ NewCityLayer* NewCityLayer::create(bool mainCity) {
         [mainCity](NewCityLayer* map) { return map->initWithFlag(mainCity); });
 }
 
-NewCityLayer::NewCityLayer() : m_pTouches(engine::RefPtr<engine::Array>::adopt(new engine::Array())) {
+NewCityLayer::NewCityLayer()
+    : m_pTouches(engine::RefPtr<engine::Array>::adopt(new engine::Array())),
+      m_pDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     bus->addEventListener(this, callfuncO_selector(NewCityLayer::showAchieveIcon), "103", nullptr);
     bus->addEventListener(this, callfuncO_selector(NewCityLayer::removeAchieveIcon),
@@ -463,14 +465,14 @@ void NewCityLayer::ccTouchesCancelled(engine::Set*, engine::Event*) {
 }
 
 void NewCityLayer::tapBuilding(NewBuilding* building, bool choose) {
-    FriendListPanel::closeFriendPanel();
+    Singleton<CityContext>::instance()->closeFriendList(true);
     if (!building) return;
     building->clickBuild();
     if (choose) m_pChosen = building;
 }
 
 void NewCityLayer::emptyTap() {
-    FriendListPanel::closeFriendPanel();
+    Singleton<CityContext>::instance()->closeFriendList(true);
     if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
         hub->showRoleButtomMenuItem();
     Singleton<TaskIndexController>::instance()->removeTaskHand();

@@ -37,6 +37,7 @@ class Touch;
 class BuildLayerController;
 class DianJiangTai;
 class NewBuilding;
+class RequestDesk;
 
 class NewCityLayer : public engine::Layer, public engine::LayoutMemberAssigner {
 public:
@@ -137,7 +138,8 @@ public:
     void toOpenBox(engine::Object* sender);
     void onOpenBox(engine::Object* reply);
     void closeBox();
-    bool isOpeningBox() const { return m_bOpeningBox; }
+    // Whether the box's request is under way (one at a time).
+    bool isOpeningBox() const;
     int getBoxShowTime() const { return m_boxShowTime; }
     void toOpenJubaoCountDown();
     void onOpenJubaoCountDown(engine::Object* obj);
@@ -172,7 +174,6 @@ private:
     NewBuilding* buildingOfSlot(int slot) const;
     void removeGoodWineBtn(int generalId);
     void placeIcon(engine::Node* icon, engine::Node* slot, const engine::Point& offset);
-    void toastAtCentre(const std::string& text, float fade);
 
     bool m_bMainCity = true;
     engine::RefPtr<engine::Layer> m_pLayerBg;
@@ -208,7 +209,8 @@ private:
     engine::Point m_pinchMapPoint;
     engine::Point m_pinchScreenRatio;
     std::string m_followNickName;
-    bool m_bOpeningBox = false;
+    // The map's game-server requests (the visited city's box), forgotten when it goes.
+    engine::RefPtr<RequestDesk> m_pDesk;
     int m_boxShowTime = 0;
     bool m_bBoxScheduled = false;
     bool m_bJubaoTimer = false;

@@ -1,6 +1,5 @@
 // The city map's decorations: fountains and waterfalls, the generals on the platforms, gift boxes, the
 // map icons, flowers received, the treasure-gathering countdown and a visited city's treasure box.
-#include "buildings/BuildLayerController.h"
 #include "buildings/CdBuilding.h"
 #include "buildings/DianJiangTai.h"
 #include "buildings/model/BuildListModel.h"
@@ -9,11 +8,11 @@
 #include "city/NewCityLayer.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/TimerManager.h"
 #include "core/views/CommonFunc.h"
-#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/CallFuncAction.h"
 #include "engine/Dictionary.h"
@@ -25,7 +24,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "friends/FriendListPanel.h"
 #include "friends/TalkButton.h"
 #include "friends/VisitsController.h"
 #include "guide/TaskIndexController.h"
@@ -35,7 +33,9 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelText.h"
 #include "ui/ParticleController.h"
+#include "ui/RequestDesk.h"
 #include "widgets/XAnimationButton.h"
 #include "widgets/XSpriteButton.h"
 
@@ -47,6 +47,8 @@ namespace {
 constexpr int kFramesPerLoop = 12;
 constexpr float kDecorationDelay = 0.1f;
 constexpr int kGoodWineViewId = 310;
+// A friend's follow stays up longer than the usual toast.
+constexpr float kFollowToastSeconds = 2.0f;
 constexpr int kFlowerGoodsId = 1501;
 constexpr int kRewardEquip = 1;
 constexpr int kRewardProp = 2;
@@ -309,9 +311,8 @@ void NewCityLayer::clickGoodWineBtn(engine::Object* sender) {
     engine::RefPtr<NewCityLayer> hold(this);
     const int generalId = button->getTag();
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    FriendListPanel::closeFriendPanel();
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->openViewByViewId(0, kGoodWineViewId, 0, generalId, nullptr);
+    Singleton<CityContext>::instance()->closeFriendList(true);
+    cityPort().openViewByViewId(0, kGoodWineViewId, 0, generalId, nullptr);
     for (int p = 1; p <= kPlatformCount; ++p)
         if (m_platformGenerals[p - 1] > 0) removeGoodWineBtn(m_platformGenerals[p - 1]);
     Singleton<BuildListModel>::instance()->clearInteractGids();
@@ -347,15 +348,13 @@ void NewCityLayer::removeAchieveIcon(engine::Object*) {
 
 void NewCityLayer::toClickAchieveIcon(engine::Object*) {
     engine::RefPtr<NewCityLayer> hold(this);
-    FriendListPanel::closeFriendPanel();
-    BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController();
-    if (!hub) return;
+    Singleton<CityContext>::instance()->closeFriendList(true);
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(0), "buildingId");
     params->setObject(engine::String::create("1"), "buildingType");
     params->setObject(engine::Integer::create(4), "operateType");
     params->setObject(engine::Integer::create(1), "viewindex");
-    hub->openView(params, 0, 0, nullptr);
+    cityPort().openView(params);
 }
 
 void NewCityLayer::onShowClubBossFlag(engine::Object*) {
@@ -386,15 +385,7 @@ void NewCityLayer::showFollow(engine::Object* push) {
 }
 
 void NewCityLayer::showFollowCallBack() {
-    engine::Array* values = engine::Array::create();
-    values->addObject(engine::String::create(m_followNickName));
-    const std::string text =
-        Singleton<LanguageManager>::instance()->getLanguageByKeyReplaceArray("frendGiveFollow", values);
-    toastAtCentre(text, 2.0f);
-}
-
-void NewCityLayer::toastAtCentre(const std::string& text, float fade) {
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), fade, 0);
+    toastText(panelText("frendGiveFollow", {m_followNickName}), kFollowToastSeconds);
 }
 
 void NewCityLayer::toOpenJubaoCountDown() {
@@ -450,23 +441,23 @@ void NewCityLayer::updateSchedule(float) {
     if (m_pGiveBX) m_pGiveBX->removeAllChildrenWithCleanup(true);
 }
 
+bool NewCityLayer::isOpeningBox() const {
+    return m_pDesk->isPending();
+}
+
 void NewCityLayer::toOpenBox(engine::Object*) {
-    if (m_bOpeningBox) return;
-    m_bOpeningBox = true;
+    if (isOpeningBox()) return;
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(
         engine::Integer::create(Singleton<VisitsController>::instance()->getVisitsModel()->getUserId()),
         "FriendUserId");
-    const std::string key = Singleton<CitySocket>::instance()->sendWithType(
-        kOpenBoxType, this, callfuncO_selector(NewCityLayer::onOpenBox), params, nullptr);
-    // Nothing sent: no reply will come to clear the flag, so the box stays tappable.
-    if (key.empty()) m_bOpeningBox = false;
+    // A refusal only lets the box be tapped again.
+    m_pDesk->request(kOpenBoxType, params, callfuncO_selector(NewCityLayer::onOpenBox), {.quiet = true});
 }
 
 void NewCityLayer::onOpenBox(engine::Object* reply) {
-    m_bOpeningBox = false;
     auto* message = dynamic_cast<engine::Dictionary*>(reply);
-    if (!NetReply::succeeded(message)) return;
+    if (!message) return;
     auto* body = dynamic_cast<engine::Dictionary*>(message->objectForKey("body"));
     if (!body) return;
     LanguageManager* texts = Singleton<LanguageManager>::instance();
@@ -491,11 +482,7 @@ void NewCityLayer::onOpenBox(engine::Object* reply) {
                    Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(rewardType, goodsId)) {
         name = award->getAwardName();
     }
-    engine::Array* values = engine::Array::create();
-    values->addObject(engine::String::create(visit->getNickName()));
-    values->addObject(engine::String::create(name));
-    values->addObject(engine::String::create(intText(goodsNum)));
-    toastAtCentre(texts->getLanguageByKeyReplaceArray("boxWardTip", values), 0.2f);
+    panelToast("boxWardTip", {visit->getNickName(), name, intText(goodsNum)});
 
     if (!m_pGiveBX) return;
     m_pGiveBX->removeAllChildrenWithCleanup(true);
@@ -529,7 +516,7 @@ void NewCityLayer::closeBox() {
 }
 
 void NewCityLayer::toClickArmyGroupLogo(engine::Object*) {
-    FriendListPanel::closeFriendPanel();
+    Singleton<CityContext>::instance()->closeFriendList(true);
     Singleton<LoadingView>::instance()->showLoading();
     if (CityScene* city = Singleton<CityContext>::instance()->getCityScene())
         CAsyncSocket::GetInstance()->login(city, callfuncO_selector(CityScene::enterBattleCorpsScene));

@@ -1,5 +1,4 @@
 #include "city/PingLuanIcon.h"
-#include "net/base/NetReply.h"
 
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -11,7 +10,6 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "net/NetMessage.h"
-#include "tower/LimitTimeWarView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -30,6 +28,7 @@ constexpr int kButtonHolderTag = 1;
 constexpr int kLabelTag = 2;
 constexpr int kPacificationFunction = 8;
 constexpr int kTaskViewToClose = 349;
+constexpr int kLimitTimeWarViewId = 100005;
 constexpr int kOnColour = 41;
 constexpr int kOffColour = 1006;
 
@@ -75,18 +74,19 @@ void PingLuanIcon::setVisible(bool visible) {
 
 void PingLuanIcon::requestInfo() {
     m_bPending = true;
-    send(kRequestType, this, callfuncO_selector(PingLuanIcon::onRequestInfo), nullptr, nullptr);
+    request(kRequestType, nullptr, callfuncO_selector(PingLuanIcon::onRequestInfo),
+            {.refused = callfuncO_selector(PingLuanIcon::onRequestRefused), .quiet = true});
+}
+
+void PingLuanIcon::onRequestRefused(Object*) {
+    // Nothing is known, so the next refresh asks again.
+    m_bPending = false;
+    m_bReceived = false;
 }
 
 void PingLuanIcon::onRequestInfo(Object* reply) {
     m_bReceived = true;
     m_bPending = false;
-    auto* message = dynamic_cast<Dictionary*>(reply);
-    if (!message || !NetReply::succeeded(message)) {
-        // Refused: nothing is known, so the next refresh asks again.
-        m_bReceived = false;
-        return;
-    }
     Dictionary* body = bodyOf(reply);
     const int rest = NetMessage::intOf(body, "RestTime");
     const int fighting = NetMessage::intOf(body, "Fighting");
@@ -159,10 +159,6 @@ void PingLuanIcon::updateTime() {
 void PingLuanIcon::openView(Object*) {
     if (!isVisible()) return;
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    manager->removeViewById(kTaskViewToClose, false, true, true);
-    LimitTimeWarView* view = LimitTimeWarView::create();
-    if (!view) return;
-    view->updateView();
-    manager->PopUpView(view, LimitTimeWarView::kViewId, {.title = text("scouring_title")});
+    panels()->close(kTaskViewToClose);
+    panels()->open(kLimitTimeWarViewId);
 }

@@ -10,8 +10,8 @@
 // - Only a reply with "flag" 1 changes the fight's state; any reply clears the pending flag. A refused
 //   reply also forgets that anything was received, so the next second asks again.
 // - A hidden icon takes no touch: the button is disabled with the visibility, and openView checks it.
-// - Subscriptions ("219", "PINGLUAN_RESTETSTATE") go with the icon; the request goes through the panel
-//   base, so a reply after the icon is gone reaches nobody.
+// - Subscriptions ("219", "PINGLUAN_RESTETSTATE") go with the icon; the request goes through the panel's
+//   request helper (a refusal shows nothing), so a reply after the icon is gone reaches nobody.
 // Main thread only.
 #pragma once
 
@@ -35,7 +35,9 @@ public:
     // The main interface's one-second refresh.
     void updateTime();
     void requestInfo();
+    // The accepted reply; any other (refused quietly) forgets what was known.
     void onRequestInfo(engine::Object* reply);
+    void onRequestRefused(engine::Object* reply);
     // Push "219": a period starts, ending at body "EndTime" (server seconds).
     void lister(engine::Object* message);
     // "PINGLUAN_RESTETSTATE": forget what is known, so the next refresh asks again.

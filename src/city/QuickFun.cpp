@@ -1,26 +1,20 @@
 #include "city/QuickFun.h"
 
-#include "barracks/AssistFight.h"
-#include "barracks/BarracksNewScience.h"
-#include "barracks/EmbattleView.h"
-#include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
 #include "city/QuickFunCell.h"
+#include "core/CityPort.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
+#include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
-#include "generals/GeneralsInfoControl.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
-#include "recruit/GeneralsRecruited.h"
-#include "recruit/sealedNewBook.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
-#include "widgets/xTab.h"
 
 #include <algorithm>
 
@@ -34,6 +28,12 @@ constexpr int kGenerals = 11;
 constexpr int kClickSound = 22;
 constexpr int kMaxUnscrolledColumns = 4;
 constexpr int kFormationTabs = 2;
+// The panels the entries open.
+constexpr int kRecruitViewId = 102;
+constexpr int kFormationViewId = 103;
+constexpr int kScienceViewId = 170;
+constexpr int kSealedBooksViewId = 183;
+constexpr int kGeneralsViewId = 553;
 
 TaskIndexController* taskGuide() {
     return Singleton<TaskIndexController>::instance();
@@ -47,21 +47,13 @@ engine::Point worldAnchor(engine::Node* node) {
 } // namespace
 
 QuickFun* QuickFun::create() {
-    auto* menu = new QuickFun();
-    if (!menu->m_bBuilt) {
-        menu->release();
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    // The constructor builds the whole menu.
+    return engine::create<QuickFun>([](QuickFun* menu) { return menu->m_bBuilt; });
 }
 
 QuickFun* QuickFun::openQuickFun() {
-    QuickFun* menu = create();
-    if (!menu) return nullptr;
-    panels()->PopUpView(menu, kViewId, {.title = menu->getLanguage(kTitleKey, nullptr, nullptr)});
-    menu->NewindexTask();
-    return menu;
+    if (!panels()->open(kViewId)) return nullptr;
+    return dynamic_cast<QuickFun*>(panels()->getPanelById(kViewId));
 }
 
 QuickFun::QuickFun() {
@@ -136,14 +128,9 @@ QuickFunCell* QuickFun::getShownCell(int column) const {
     return it == m_shownCells.end() ? nullptr : it->second.get();
 }
 
-void QuickFun::tableListCellWithShowed(engine::TableViewCell* cell, int column, bool isNew) {
-    if (!cell) return;
-    QuickFunCell* content = isNew ? nullptr : dynamic_cast<QuickFunCell*>(cell->getChildByTag(kCellTag));
-    if (!content) {
-        content = QuickFunCell::create();
-        if (!content) return;
-        cell->addChild(content, 0, kCellTag);
-    }
+void QuickFun::tableListCellWithShowed(engine::TableViewCell* cell, int column, bool) {
+    QuickFunCell* content = cellRowTagged<QuickFunCell>(cell, kCellTag);
+    if (!content) return;
     // A reused cell now shows only this column.
     std::erase_if(m_shownCells, [content](const auto& entry) { return entry.second.get() == content; });
     m_shownCells[column] = content;
@@ -162,9 +149,9 @@ void QuickFun::TableListCellWithSelected(engine::TableViewCell* cell, int column
     engine::Node* view = container ? container->getParent() : nullptr;
     const engine::Point touch = m_pTable->getTouchPos();
     const engine::Point local = root->convertToNodeSpace(view ? view->convertToWorldSpace(touch) : touch);
-    const int count = static_cast<int>(root->getChildrenCount());
-    for (int tag = 1; tag <= count; ++tag) {
-        engine::Node* entry = root->getChildByTag(tag);
+    // The entries by root tag, from 1 on, up to the first missing one.
+    for (int tag : {QuickFunCell::kLowerTag, QuickFunCell::kUpperTag}) {
+        engine::Node* entry = content->getEntryByTag(tag);
         if (!entry) break;
         const engine::Rect box = entry->boundingBox();
         if (entry->isVisible() && local.y >= box.getMinY() && local.y <= box.getMaxY()) {
@@ -187,46 +174,32 @@ void QuickFun::toClickEntry(int column, int entryTag) {
     if (id < 0) return;
     // Closing the menu may drop the manager's hold on it.
     engine::RefPtr<QuickFun> hold(this);
-    panels()->removeViewById(kViewId, false, true, true);
+    panels()->close(kViewId);
     runEntry(id);
-}
-
-void QuickFun::popUp(BaseView* view, const char* titleKey, unsigned int viewId) {
-    if (!view) return;
-    const std::string title = titleKey ? getLanguage(titleKey, nullptr, nullptr) : std::string();
-    panels()->PopUpView(view, viewId, {.title = title});
 }
 
 void QuickFun::runEntry(int id) {
     switch (id) {
     case kRecruit:
-        panels()->removeViewById(kViewId, false, true, true);
-        popUp(GeneralsRecruited::create(), "RecruitGenerals", GeneralsRecruited::kViewId);
+        panels()->close(kViewId);
+        panels()->open(kRecruitViewId);
         break;
     case kFormation:
         openFormation();
         break;
     case kTreasure:
-        if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-            hub->openNewTreasure(0, 0, 0);
-        else
-            engine::log("QuickFun: no city hub to open the treasure");
+        cityPort().openNewTreasure(0, 0, 0);
         break;
-    case kSealedBooks: {
+    case kSealedBooks:
         taskGuide()->setTempValue(0);
-        auto* books = new sealedNewBook();
-        books->autorelease();
-        popUp(books, "sealedPanelTile", sealedNewBook::kViewId);
+        panels()->open(kSealedBooksViewId);
         break;
-    }
-    case kScience: {
-        auto* science = new BarracksNewScience();
-        science->autorelease();
-        popUp(science, "buildName6", BarracksNewScience::kViewId);
+    case kScience:
+        panels()->open(kScienceViewId, {.panel = "BarracksNewScience"});
         break;
-    }
     case kGenerals:
-        GeneralsInfoControl::instance()->openPanel(kOpenPanelDetailAndSkill, 0, false);
+        // The general window on its details and skills.
+        panels()->open(kGeneralsViewId);
         break;
     default:
         break;
@@ -242,7 +215,8 @@ void QuickFun::openFormation() {
         index = buildType - 1;
     // A guide value naming no tab shows the first one.
     if (index >= kFormationTabs) index = 0;
-    EmbattleView::showWindow(1, index, false);
+    // The city's formation (mode 1), asking for its generals at once.
+    panels()->open(kFormationViewId, {.first = 1, .second = index});
 }
 
 engine::Sprite* QuickFun::getLogoByType(int id) {

@@ -37,8 +37,8 @@ public:
     static constexpr int kCellTag = 1;
 
     static QuickFun* create();
-    // Builds the menu, opens it as view 600 under its title and places the guide's marks; null when
-    // it cannot be built.
+    // Opens the menu as view 600 (its catalog row: its title, the guide's marks); null when it cannot be
+    // built.
     static QuickFun* openQuickFun();
 
     QuickFun();
@@ -64,7 +64,6 @@ public:
 private:
     void runEntry(int id);
     void openFormation();
-    void popUp(BaseView* view, const char* titleKey, unsigned int viewId);
 
     bool m_bBuilt = false;
     engine::Node* m_pRoot = nullptr;     // a child

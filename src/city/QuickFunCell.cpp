@@ -10,13 +10,6 @@
 
 namespace {
 constexpr DEFCOLOR kNameColour = 28;
-constexpr int kPictureTag = 0;
-constexpr int kNameTag = 1;
-
-engine::Sprite* pictureOf(engine::Node* entry) {
-    engine::Node* holder = entry ? entry->getChildByTag(kPictureTag) : nullptr;
-    return holder ? dynamic_cast<engine::Sprite*>(holder->getChildByTag(kPictureTag)) : nullptr;
-}
 } // namespace
 
 QuickFunCell* QuickFunCell::create() {
@@ -25,9 +18,11 @@ QuickFunCell* QuickFunCell::create() {
 
 bool QuickFunCell::init() {
     if (!BaseView::init()) return false;
+    // In each entry: the picture is its child 0's child 0, the name its child 1.
     m_pRoot = build({"QuickFunCell",
                      kLayoutFile,
-                     {node(m_pUpper, std::to_string(kUpperTag)), node(m_pLower, std::to_string(kLowerTag))},
+                     {node(m_pUpper, "2"), node(m_pLower, "1"), node(m_pPictures[0], "2/0/0"),
+                      node(m_pPictures[1], "1/0/0"), label(m_pNames[0], "2/1"), label(m_pNames[1], "1/1")},
                      PanelLayout::Load::Owned});
     if (!m_pRoot) return false;
     m_pRoot->setTag(kRootTag);
@@ -40,12 +35,15 @@ bool QuickFunCell::init() {
 }
 
 engine::LabelTTF* QuickFunCell::getNameLabel(int which) const {
-    engine::Node* entry = getEntry(which);
-    return entry ? dynamic_cast<engine::LabelTTF*>(entry->getChildByTag(kNameTag)) : nullptr;
+    return which == 0 || which == 1 ? m_pNames[which] : nullptr;
 }
 
 engine::Sprite* QuickFunCell::getLogoSpr(int which) const {
-    return pictureOf(getEntry(which));
+    return which == 0 || which == 1 ? m_pPictures[which] : nullptr;
+}
+
+engine::Node* QuickFunCell::getEntryByTag(int tag) const {
+    return tag == kUpperTag ? m_pUpper : tag == kLowerTag ? m_pLower : nullptr;
 }
 
 int QuickFunCell::getPictureNumber(int id) {
@@ -67,11 +65,12 @@ std::string QuickFunCell::getPicturePath(int number) {
 }
 
 void QuickFunCell::setData(int upperId, int lowerId) {
-    fillEntry(m_pUpper, upperId);
-    fillEntry(m_pLower, lowerId);
+    fillEntry(0, upperId);
+    fillEntry(1, lowerId);
 }
 
-void QuickFunCell::fillEntry(engine::Node* entry, int id) {
+void QuickFunCell::fillEntry(int which, int id) {
+    engine::Node* entry = getEntry(which);
     if (!entry) return;
     const int number = getPictureNumber(id);
     if (number < 0) {
@@ -79,13 +78,13 @@ void QuickFunCell::fillEntry(engine::Node* entry, int id) {
         return;
     }
     entry->setVisible(true);
-    if (engine::Sprite* picture = pictureOf(entry)) {
+    if (engine::Sprite* picture = m_pPictures[which]) {
         if (!picture->initWithFile(getPicturePath(number)))
             engine::log("QuickFunCell: no picture %d for entry %d", number, id);
     } else {
         engine::log("QuickFunCell: entry %d has no picture node", id);
     }
-    if (engine::LabelTTF* name = dynamic_cast<engine::LabelTTF*>(entry->getChildByTag(kNameTag))) {
+    if (engine::LabelTTF* name = m_pNames[which]) {
         const std::string key = "quickFun" + std::to_string(id - 1);
         name->setString(text(key).c_str());
     }

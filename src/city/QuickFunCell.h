@@ -41,13 +41,18 @@ public:
         return which == 0 ? m_pUpper : which == 1 ? m_pLower : nullptr;
     }
     engine::LabelTTF* getNameLabel(int which) const;
+    // The entry of a root tag (kUpperTag, kLowerTag); null for any other or when missing.
+    engine::Node* getEntryByTag(int tag) const;
 
 private:
-    void fillEntry(engine::Node* entry, int id);
+    // which: 0 the upper entry, 1 the lower one.
+    void fillEntry(int which, int id);
 
     static constexpr std::array<int, 15> kPictures = {42,   7,    1001, 40,   1002, 20, 21,  104,
                                                       1003, 1007, 107,  1004, 1005, 25, 1006};
     engine::Node* m_pRoot = nullptr; // a child
     engine::Node* m_pUpper = nullptr;
     engine::Node* m_pLower = nullptr;
+    engine::Sprite* m_pPictures[2] = {}; // upper, lower
+    engine::LabelTTF* m_pNames[2] = {};
 };

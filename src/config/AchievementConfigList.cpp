@@ -3,6 +3,7 @@
 #include "config/AchievementConfig.h"
 #include "config/base/TableFile.h"
 #include "config/base/TableRow.h"
+#include "engine/Create.h"
 
 AchievementConfigList::AchievementConfigList() : m_pRecords(engine::Dictionary::create()) {
     m_pFile = TableFile::readRelative("config/city/tb_cfg_achieve.plist");
@@ -12,8 +13,7 @@ AchievementConfigList::AchievementConfigList() : m_pRecords(engine::Dictionary::
         if (!levels) continue;
         for (engine::DictElement* level : *levels) {
             TableRow row(level->getObject());
-            auto* cfg = new AchievementConfig();
-            cfg->autorelease();
+            auto* cfg = engine::create<AchievementConfig>();
             cfg->setAchieveRequire(row.integer("AchieveRequire"));
             cfg->setAchieveReward(row.integer("AchieveReward"));
             cfg->setGCPoint(row.integer("GCPoint"));

@@ -3,6 +3,7 @@
 #include "config/FriendGradeConfig.h"
 #include "config/base/TableFile.h"
 #include "config/base/TableRow.h"
+#include "engine/Create.h"
 
 #include <algorithm>
 
@@ -10,8 +11,7 @@ FriendConfigList::FriendConfigList() : m_pGrades(engine::Dictionary::create()) {
     m_pFile = TableFile::readRelative("config/city/tb_cfg_friend_grade.plist");
     if (!m_pFile) return;
     for (engine::DictElement* e : *m_pFile) {
-        auto* cfg = new FriendGradeConfig();
-        cfg->autorelease();
+        auto* cfg = engine::create<FriendGradeConfig>();
         cfg->setFriendGrade(TableRow::toInt(e->getStrKey()));
         cfg->setFavor(TableRow(e->getObject()).integer("Favor"));
         m_pGrades->setObject(cfg, TableRow::key(cfg->getFriendGrade()));

@@ -4,6 +4,7 @@
 #include "config/TreasureConfig.h"
 #include "config/TreasureData.h"
 #include "config/base/TableRow.h"
+#include "engine/Create.h"
 #include "engine/String.h"
 #include "gems/model/NewTreasureModel.h"
 #include "resources/LanguageManager.h"
@@ -13,8 +14,7 @@ TreasureConfig* GoodsConfig::getTreasureConfigByType(int gemId) {
 }
 
 NewTreasureModel* GoodsConfig::getNewTreasureProp(int gemId) {
-    auto* model = new NewTreasureModel();
-    model->autorelease();
+    auto* model = engine::create<NewTreasureModel>();
     model->retainData(TableRow::child(m_gemFile.load(), gemId));
     return model;
 }
@@ -26,8 +26,7 @@ engine::Dictionary* GoodsConfig::getEquipGemCfgDicBytype(int gemId) {
 TreasureData* GoodsConfig::getEquipGemCfgBytype(int gemId) {
     engine::Dictionary* row = getEquipGemCfgDicBytype(gemId);
     if (!row) return nullptr;
-    auto* data = new TreasureData();
-    data->autorelease();
+    auto* data = engine::create<TreasureData>();
     data->setGemCfg(row);
     return data;
 }

@@ -5,6 +5,7 @@
 #include "config/EquipConfig.h"
 #include "config/PatchConfig.h"
 #include "config/base/TableRow.h"
+#include "engine/Create.h"
 #include "legionhall/model/LegionStoreConfig.h"
 
 BuffConfig* GoodsConfig::getBuffCfgByBuffId(int buffId) {
@@ -12,8 +13,7 @@ BuffConfig* GoodsConfig::getBuffCfgByBuffId(int buffId) {
     if (!buffs) return nullptr;
     for (engine::DictElement* e : *buffs) {
         const int key = TableRow::toInt(e->getStrKey());
-        auto* buff = new BuffConfig();
-        buff->autorelease();
+        auto* buff = engine::create<BuffConfig>();
         buff->setdata(TableRow::asDictionary(e->getObject()));
         buff->setBuffId(key);
         if (key == buffId) return buff;
@@ -27,8 +27,7 @@ PatchConfig* GoodsConfig::getPatchCfgByType(int patchId) {
 
 namespace {
 LegionStoreConfig* storeRecord(const engine::Dictionary* row) {
-    auto* cfg = new LegionStoreConfig();
-    cfg->autorelease();
+    auto* cfg = engine::create<LegionStoreConfig>();
     cfg->setdata(row);
     return cfg;
 }

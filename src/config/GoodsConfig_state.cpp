@@ -2,6 +2,7 @@
 // shop, gem cost dictionaries).
 #include "config/GoodsConfig.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 
 #include "config/SellPropEquipcfg.h"
 #include "config/TreasureData.h"
@@ -53,8 +54,7 @@ void GoodsConfig::InsertTreasureData(engine::Array* gems) {
     for (engine::Object* entry : *gems) {
         engine::Dictionary* record = TableRow::asDictionary(entry);
         if (!record) continue;
-        auto* gem = new TreasureData();
-        gem->autorelease();
+        auto* gem = engine::create<TreasureData>();
         gem->setData(record);
         // A gem type without a row keeps the record's defaults for what the row would give.
         if (TreasureData* row = getEquipGemCfgBytype(gem->getEquipType())) {
@@ -73,8 +73,7 @@ void GoodsConfig::setTreasureGemIdAndType(int gemInstanceId, int gemType) {
     if (getNewTreasureDataByGemId(gemInstanceId)) return;
     TreasureData* gem = getEquipGemCfgBytype(gemType);
     if (!gem) {
-        gem = new TreasureData();
-        gem->autorelease();
+        gem = engine::create<TreasureData>();
     }
     gem->setEquipId(gemInstanceId);
     gem->setEquipType(gemType);

@@ -2,6 +2,7 @@
 
 #include "config/InternalAffairsConfig.h"
 #include "config/base/TableFile.h"
+#include "engine/Create.h"
 #include "engine/Log.h"
 #include "engine/Value.h"
 #include "resources/LanguageManager.h"
@@ -12,8 +13,7 @@ InternalAffairsConfigList::InternalAffairsConfigList() : m_pRecords(engine::Dict
     LanguageManager* language = Singleton<LanguageManager>::instance();
     for (engine::DictElement* e : *m_pFile) {
         engine::log("***%s", e->getStrKey().c_str());
-        auto* cfg = new InternalAffairsConfig();
-        cfg->autorelease();
+        auto* cfg = engine::create<InternalAffairsConfig>();
         cfg->setTypeName(language->getLanguageByKey("interTechName" + e->getStrKey(), nullptr, nullptr));
         cfg->setEffect(language->getLanguageByKey("internalEffect" + engine::boxedValueText(e->getObject()),
                                                   nullptr, nullptr));

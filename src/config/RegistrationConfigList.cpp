@@ -4,6 +4,7 @@
 #include "config/SigninFeeConfig.h"
 #include "config/base/TableFile.h"
 #include "config/base/TableRow.h"
+#include "engine/Create.h"
 #include "engine/Value.h"
 
 RegistrationConfigList::RegistrationConfigList()
@@ -11,8 +12,7 @@ RegistrationConfigList::RegistrationConfigList()
     m_pFeeFile = TableFile::readRelative("config/city/tb_cfg_act_signin_fee.plist");
     if (m_pFeeFile) {
         for (engine::DictElement* e : *m_pFeeFile) {
-            auto* fee = new SigninFeeConfig();
-            fee->autorelease();
+            auto* fee = engine::create<SigninFeeConfig>();
             fee->setRefillTimes(TableRow::toInt(e->getStrKey()));
             fee->setFee(TableRow::toInt(engine::boxedValueText(e->getObject())));
             m_pFees->setObject(fee, TableRow::key(fee->getRefillTimes()));
@@ -22,8 +22,7 @@ RegistrationConfigList::RegistrationConfigList()
     if (!m_pAwardFile) return;
     for (engine::DictElement* e : *m_pAwardFile) {
         TableRow r(e->getObject());
-        auto* award = new SigninAwardConfig();
-        award->autorelease();
+        auto* award = engine::create<SigninAwardConfig>();
         award->setAwardId(r.integer("RewardId"));
         award->setDay(r.integer("Day"));
         award->setAwardTypeOne(r.integer("RewardType1"));

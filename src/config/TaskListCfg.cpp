@@ -3,6 +3,7 @@
 #include "config/TaskCfg.h"
 #include "config/base/TableFile.h"
 #include "config/base/TableRow.h"
+#include "engine/Create.h"
 #include "guide/model/TaskcfgInfo.h"
 #include "resources/PathManager.h"
 
@@ -36,8 +37,7 @@ engine::Array* TaskListCfg::getHowAwardbyMID(int missionId) {
     TaskCfg* task = getTasksListcfg(missionId);
     if (!task) return out;
     auto add = [out](int index, int value) {
-        auto* info = new TaskcfgInfo();
-        info->autorelease();
+        auto* info = engine::create<TaskcfgInfo>();
         info->settindex(index);
         info->setmultiple(value);
         out->addObject(info);

@@ -3,6 +3,7 @@
 #include "config/TheAresRewardData.h"
 #include "config/base/TableFile.h"
 #include "config/base/TableRow.h"
+#include "engine/Create.h"
 #include "engine/Log.h"
 #include "tower/model/RewardInfo.h"
 
@@ -11,13 +12,11 @@ TheAresListConfig::TheAresListConfig() : m_pBands(engine::Array::create()) {
     for (int n = 1;; ++n) {
         TableRow row(TableRow::child(file, n));
         if (!row) break;
-        auto* band = new TheAresRewardData();
-        band->autorelease();
+        auto* band = engine::create<TheAresRewardData>();
         band->m_rankStart = row.integer("RankStart");
         band->m_rankEnd = row.integer("RankEnd");
         for (int i = 1; row.object("GoodsId" + std::to_string(i)); ++i) {
-            auto* reward = new RewardInfo();
-            reward->autorelease();
+            auto* reward = engine::create<RewardInfo>();
             reward->m_rewardType = row.integer("RewardType" + std::to_string(i));
             reward->m_goodsId = row.integer("GoodsId" + std::to_string(i));
             reward->m_goodsNum = row.integer("GoodsNum" + std::to_string(i));

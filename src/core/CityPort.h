@@ -1,5 +1,6 @@
-// CityPort: what the lower layers ask of the city while one is up: its hub (the selected building's
-// menus, opening a panel by view id), its main interface (the name, camp, award icons, button
+// CityPort: what the lower layers (and the city's own layers, which hold no building hub of their own)
+// ask of the city while one is up: its hub (the bottom menus, opening a panel by view id or an
+// operation), its main interface (the name, camp, award icons, button
 // priority, shop entries and the top bar's labels), the award prompt's re-check, the level-up
 // celebration, the game menu and the interior bonus of its buildings. The city's classes live above
 // these layers, so the callers name none of them; the answerer finds the live ones itself.
@@ -12,6 +13,7 @@
 #include <string>
 
 namespace engine {
+class Dictionary;
 class Node;
 class Object;
 } // namespace engine
@@ -37,8 +39,21 @@ public:
     virtual void removeAllButtomMenuItem() = 0;
     virtual void showSelectedBuildToolBar() = 0;
     virtual void showRoleButtomMenuItem() = 0;
+    // Take the lord's menu away; the lord's quick menu (unless a guide step keeps it); a building's menu.
+    virtual void removeRoleButtomMenuItem() = 0;
+    virtual void removeButtomMenuItem() = 0;
+    virtual void removeBuildButtomMenuItem() = 0;
+    // The menu kind the bottom bar shows (0 the lord's, 1 a building's, 2 the lord's quick menu), with no
+    // building.
+    virtual void setButtomBtnType(int kind) = 0;
     // A panel's return road: reopen its target by view id.
     virtual void openViewByViewId(int operation, int viewId, int first, int second, engine::Object* obj) = 0;
+    // An operation of the hub: {"operateType", "buildingId", "viewindex"[, "buildingType"]}.
+    virtual void openView(engine::Dictionary* params) = 0;
+    // The treasure window of the lord's menu.
+    virtual void openNewTreasure(int first, int second, int third) = 0;
+    // The one-second check of the player's hold end time.
+    virtual void addSlaveTime() = 0;
 
     // --- the rest of the city --------------------------------------------------------------------
     // The award prompt looks again at what the player may claim.
@@ -68,7 +83,14 @@ public:
     void removeAllButtomMenuItem() override {}
     void showSelectedBuildToolBar() override {}
     void showRoleButtomMenuItem() override {}
+    void removeRoleButtomMenuItem() override {}
+    void removeButtomMenuItem() override {}
+    void removeBuildButtomMenuItem() override {}
+    void setButtomBtnType(int) override {}
     void openViewByViewId(int, int, int, int, engine::Object*) override {}
+    void openView(engine::Dictionary*) override {}
+    void openNewTreasure(int, int, int) override {}
+    void addSlaveTime() override {}
     void chackCanGet() override {}
     void setUpgradeEffectType(int) override {}
     void openGameMenu() override {}

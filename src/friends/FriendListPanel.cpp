@@ -1,20 +1,7 @@
 #include "friends/FriendListPanel.h"
 
-#include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
-#include "core/Global.h"
 #include "engine/Create.h"
-#include "engine/Layer.h"
-
-namespace {
-// Closes whatever stands on the friend panel layer; false when nothing was open.
-bool closeOpenList() {
-    engine::Layer* layer = Singleton<Global>::instance()->getFriendLayer();
-    if (!layer || layer->getChildrenCount() == 0) return false;
-    layer->removeAllChildrenWithCleanup(true);
-    return true;
-}
-} // namespace
 
 FriendListPanel* FriendListPanel::create(int friendId, const engine::Point& restore, bool openUnreadChat) {
     return engine::create<FriendListPanel>(&FriendListPanel::initPanel, friendId, restore, openUnreadChat);
@@ -31,12 +18,10 @@ bool FriendListPanel::initPanel(int friendId, const engine::Point& restore, bool
 }
 
 void FriendListPanel::closeFriendPanelNoShowBottom() {
-    closeOpenList();
+    Singleton<CityContext>::instance()->closeFriendList(false);
 }
 
 void FriendListPanel::closeFriendPanel() {
     // The bottom menu comes back only when a list that hid it was closed.
-    if (!closeOpenList()) return;
-    if (BuildLayerController* hub = Singleton<CityContext>::instance()->getBuildLayerController())
-        hub->showRoleButtomMenuItem();
+    Singleton<CityContext>::instance()->closeFriendList(true);
 }

@@ -4,13 +4,17 @@
 #include "guide/TaskView.h"
 #include "ui/PanelCatalog.h"
 
+// Every opener of the task panels asks for their lists once they are up.
 void registerGuidePanels(PanelCatalog& catalog) {
     catalog.add({.viewId = TaskView::kViewId,
                  .name = "TaskView",
                  .make = [](const PanelArgs&) -> BaseView* { return TaskView::create(); },
-                 .titleKey = "taskTitle"});
-    catalog.add({.viewId = DailyTask::kViewId,
-                 .name = "DailyTask",
-                 .make = [](const PanelArgs&) -> BaseView* { return DailyTask::create(); },
-                 .titleKey = "dailyTask"});
+                 .titleKey = "taskTitle",
+                 .shown = [](BaseView* view, const PanelArgs&) { static_cast<TaskView*>(view)->refresh(); }});
+    catalog.add(
+        {.viewId = DailyTask::kViewId,
+         .name = "DailyTask",
+         .make = [](const PanelArgs&) -> BaseView* { return DailyTask::create(); },
+         .titleKey = "dailyTask",
+         .shown = [](BaseView* daily, const PanelArgs&) { static_cast<DailyTask*>(daily)->refresh(); }});
 }

@@ -19,6 +19,9 @@ public:
     // ids: the finished mission ids of push "102"; kept as a copy (null: none).
     void updateTaskList(engine::Array* ids);
     engine::Array* getFinishedIds() const { return m_pFinished.get(); }
+    // The city hands the ids of push "102" to the open panel through the panel's update.
+    using BaseView::update;
+    void update(engine::Object* ids) override { updateTaskList(dynamic_cast<engine::Array*>(ids)); }
     // A task's award (22003) that the city hub hands on: the list is asked again.
     void getTaskAwardCallBack(engine::Object*) { refresh(); }
 

@@ -1,5 +1,6 @@
 #include "shop/ShopPanels.h"
 
+#include "shop/SuperMarket.h"
 #include "shop/VipPanel.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
@@ -20,4 +21,9 @@ void registerShopPanels(PanelCatalog& catalog) {
                      vip->sendVipInfo();
                      vip->setTouchEnabled(true);
                  }});
+    // The recharge window (the gold shop and the VIP panel) under the item shop's id.
+    catalog.add({.viewId = SuperMarket::kRechargeViewId,
+                 .name = "recharge window",
+                 .open = [](const PanelArgs&) { SuperMarket::showRechargeWindow(); },
+                 .sharesId = true});
 }

@@ -14,8 +14,9 @@
 //   is fixed while the prompt is built; a type without a price of its own costs 0, and a type 100 with
 //   nothing being built costs 0 and may go ahead (OK then runs the OK selector and closes).
 // - OK without enough gold runs the shortage selector, closes every panel and opens the shop. A request
-//   disables OK until its reply: a refusal shows the server's message and enables OK again; a success
-//   updates the player's state, runs the OK selector and closes. The cancel selector runs on cancel
+//   goes through the request helper and disables OK until its reply or the time-out: a refusal shows
+//   the server's message and enables OK again; a success updates the player's state, runs the OK
+//   selector and closes. The cancel selector runs on cancel
 //   whenever the caller gave one.
 // - The prompt closes under the view id it was shown with, so every wrapper's id closes its own prompt.
 // - Shortfalls are worked out in 64 bits: one above 2147483647 shows "buyGoodsError" and sends nothing;
@@ -82,14 +83,12 @@ public:
     void closePanel() override;
     void tipBtn1Callback();
     void tipBtn2Callback();
-    // Reply of 20001, 15004 or 13001.
+    // The accepted reply of 20001, 15004 or 13001 (a refusal shows the server's message, OK comes back).
     void onRequest(engine::Object* reply);
     // Closes every panel and asks the inventory to open the backpack on the coin type's goods.
     void useProp();
-    // Closes every panel and opens the resource purchase tabs (161): the props of the super shop and the
-    // resource purchase page, the second shown first.
-    // Closes every panel and opens the resource purchase tabs (view 161): the props and the resources.
-    static void openResourcePurchase();
+    // Opens the resource purchase tabs (view 161, their catalog row closes every panel first): the props
+    // of the super shop and the resource purchase page, the second shown first.
     void purchaseRes();
     // The gold price of hiring the next worker when the player has total workers ("HireWorkerPrice" of
     // the common configuration); 0 without a price.
@@ -164,6 +163,8 @@ private:
     void restoreRoleMenu() const;
     // 20001 for the shortfall of types 2 and 3 (see the rules above).
     void buyShortfall(int64_t held);
+    // Sends the OK button's request (type, params and the data it rides with).
+    void sendOk(int type, engine::Dictionary* params, engine::Object* data);
     void applyCoinPurchase(engine::Dictionary* body);
     void applyWorkerHire(engine::Dictionary* body);
 

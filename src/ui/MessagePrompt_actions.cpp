@@ -7,7 +7,6 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "core/views/CustomTip.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/PropertyList.h"
@@ -17,9 +16,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PopUpViewManager.h"
-#include "ui/ShopPort.h"
 #include "widgets/XCustomButton.h"
-#include "widgets/xTab.h"
 
 #include <climits>
 
@@ -56,9 +53,6 @@ int intOf(engine::Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->intValue() : 0;
 }
 
-PopUpViewManager* manager() {
-    return Singleton<PopUpViewManager>::instance();
-}
 } // namespace
 
 long MessagePrompt::shownViewId(long fallback) const {
@@ -81,7 +75,7 @@ void MessagePrompt::toClickOk() {
     if (!m_bGoldEnough) {
         engine::log("黄金不足打开充值页面");
         run(m_shortageSelector);
-        manager()->removeAllView();
+        panels()->removeAllView();
         Singleton<Global>::instance()->openShoppingMall();
         return;
     }
@@ -106,13 +100,12 @@ void MessagePrompt::toClickOk() {
         }
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::Integer::create(m_nBuildingId), "BuildingId");
-        send(kFinishBuilding, this, callfuncO_selector(MessagePrompt::onRequest), params,
-             engine::Integer::create(m_nBuildingId));
-        break;
+        sendOk(kFinishBuilding, params, engine::Integer::create(m_nBuildingId));
+        return;
     }
     case kBuyWorker:
-        send(kHireWorker, this, callfuncO_selector(MessagePrompt::onRequest), nullptr, nullptr);
-        break;
+        sendOk(kHireWorker, nullptr, nullptr);
+        return;
     case kPayGold:
     case kPlainMessage:
         run(m_okSelector);
@@ -124,8 +117,8 @@ void MessagePrompt::toClickOk() {
             closePanel();
             // The copper shortage prompt's success is this prompt's success.
             if (target && m_okSelector)
-                manager()->showGoodsNotEnough(kCopperShortage, m_nValue, target.get(), m_okSelector, nullptr,
-                                              nullptr);
+                panels()->showGoodsNotEnough(kCopperShortage, m_nValue, target.get(), m_okSelector, nullptr,
+                                             nullptr);
             return;
         }
         run(m_okSelector);
@@ -134,17 +127,18 @@ void MessagePrompt::toClickOk() {
     default:
         break;
     }
-    // One request at a time: OK comes back only with a refusal.
-    if (m_pOkButton) m_pOkButton->setEnabled(false);
+}
+
+void MessagePrompt::sendOk(int type, engine::Dictionary* params, engine::Object* data) {
+    // One request at a time, OK off until its reply (a refusal shows the server's message).
+    request(type, params, callfuncO_selector(MessagePrompt::onRequest),
+            {.button = m_pOkButton, .data = data});
 }
 
 void MessagePrompt::buyShortfall(int64_t held) {
     const int64_t rounded = roundUpToHundred(static_cast<int64_t>(m_nValue) - held);
     if (rounded > INT_MAX) {
-        CustomTip::showTip(Singleton<LanguageManager>::instance()
-                               ->getCCStringByKeyChar("buyGoodsError", nullptr, nullptr)
-                               .c_str(),
-                           Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+        toast("buyGoodsError");
         // Stays enabled: nothing was sent.
         return;
     }
@@ -156,34 +150,33 @@ void MessagePrompt::buyShortfall(int64_t held) {
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_nType == kJCoinShortage ? 2 : 3), "CoinType");
     params->setObject(engine::Integer::create(static_cast<int>(rounded)), "CoinValue");
-    send(kBuyCoin, this, callfuncO_selector(MessagePrompt::onRequest), params, nullptr);
-    if (m_pOkButton) m_pOkButton->setEnabled(false);
+    sendOk(kBuyCoin, params, nullptr);
 }
 
 void MessagePrompt::toClickCancel() {
     engine::RefPtr<MessagePrompt> hold(this);
     run(m_cancelSelector);
-    manager()->closeCurView(shownViewId(closeIdOfType(m_nType)), false, false);
+    panels()->closeCurView(shownViewId(closeIdOfType(m_nType)), false, false);
     if (m_nType == kBuyWorker) restoreRoleMenu();
 }
 
 void MessagePrompt::closePanel() {
     engine::RefPtr<MessagePrompt> hold(this);
     if (m_nType == kBuyWorker) restoreRoleMenu();
-    manager()->closeCurView(shownViewId(closeIdOfType(m_nType)), false, false);
+    panels()->closeCurView(shownViewId(closeIdOfType(m_nType)), false, false);
 }
 
 void MessagePrompt::tipBtn1Callback() {
     engine::RefPtr<MessagePrompt> hold(this);
     engine::CallFunc(m_pTipTarget.get(), m_tipSelector1).invoke();
-    manager()->closeCurView(shownViewId(4), false, false);
+    panels()->closeCurView(shownViewId(4), false, false);
     restoreRoleMenu();
 }
 
 void MessagePrompt::tipBtn2Callback() {
     engine::RefPtr<MessagePrompt> hold(this);
     engine::CallFunc(m_pTipTarget.get(), m_tipSelector2).invoke();
-    manager()->closeCurView(shownViewId(4), false, false);
+    panels()->closeCurView(shownViewId(4), false, false);
     restoreRoleMenu();
 }
 
@@ -192,11 +185,7 @@ void MessagePrompt::tipBtn2Callback() {
 void MessagePrompt::onRequest(engine::Object* object) {
     engine::RefPtr<MessagePrompt> hold(this);
     engine::Dictionary* reply = dictionaryOf(object);
-    if (!NetReply::succeeded(reply)) {
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
-        if (m_pOkButton) m_pOkButton->setEnabled(true);
-        return;
-    }
+    if (!reply) return;
     engine::Dictionary* body = dictionaryOf(reply->objectForKey("body"));
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     switch (m_nType) {
@@ -247,7 +236,7 @@ void MessagePrompt::applyWorkerHire(engine::Dictionary* body) {
 
 void MessagePrompt::useProp() {
     engine::RefPtr<MessagePrompt> hold(this);
-    manager()->removeAllView();
+    panels()->removeAllView();
     engine::Dictionary* request = engine::Dictionary::create();
     request->setObject(engine::Integer::create(34), "operateType");
     request->setObject(engine::Integer::create(1), "viewindex");
@@ -257,34 +246,7 @@ void MessagePrompt::useProp() {
 
 void MessagePrompt::purchaseRes() {
     engine::RefPtr<MessagePrompt> hold(this);
-    openResourcePurchase();
-}
-
-void MessagePrompt::openResourcePurchase() {
-    manager()->removeAllView();
-    ShopPort::Page props, resources;
-    if (!shopPort().makeResourcePurchasePages(props, resources) || !props.view || !resources.view) {
-        engine::log("MessagePrompt: no shop to open the resource purchase in");
-        if (props.view) props.view->release();
-        if (resources.view) resources.view->release();
-        return;
-    }
-    xTab* tab = xTab::create(props.view->getContentSize(), 1);
-    if (!tab) {
-        props.view->release();
-        resources.view->release();
-        return;
-    }
-    // The tab takes over the one reference of each page.
-    tab->initWithLayers(props.view, resources.view, nullptr);
-    LanguageManager* texts = Singleton<LanguageManager>::instance();
-    const std::string propsTitle = texts->getCCStringByKeyChar("prop", nullptr, nullptr);
-    const std::string resourcesTitle = texts->getCCStringByKeyChar("buildResource", nullptr, nullptr);
-    tab->intiLabel(propsTitle.c_str(), resourcesTitle.c_str(), nullptr);
-    tab->addFun(props.view, props.refresh, nullptr);
-    tab->addFun(resources.view, resources.refresh, nullptr);
-    tab->switchTo(1);
-    manager()->PopUpView(tab, PopUpViewManager::kResourcePurchaseViewId, {});
+    panels()->open(PopUpViewManager::kResourcePurchaseViewId);
 }
 
 int MessagePrompt::getBuyWorkerCost(int total) const {

@@ -9,6 +9,10 @@
 // - A row either makes the panel (make), which the manager then frames with the row's style, title and
 //   flags, or opens it by its own road (open), for the panels shown outside a frame or as tabs.
 // - make() hands back an auto-released panel, null when it cannot be built (logged by the row).
+// - A few ids are shared by several panels (161, 170, 330, 331, 356): the id's own row is the one opened
+//   by id alone; each other panel under it has a row of its own that says so (sharesId) and is opened
+//   only by naming it (PanelArgs::panel, the row's name). A second row of one name under one id is
+//   refused too.
 // Main thread only.
 #pragma once
 
@@ -35,6 +39,8 @@ struct PanelArgs {
     std::string title;
     int returnViewId = 0;
     int returnArg1 = 0;
+    // Which panel of a shared id: a row's name; null: the id's own row.
+    const char* panel = nullptr;
 };
 
 struct PanelEntry {
@@ -55,6 +61,8 @@ struct PanelEntry {
     engine::SEL_CallFunc back = nullptr; // the return button's call on the panel, instead of the back stack
     // Runs once the made panel is in its frame (a guide hand, a first refresh).
     std::function<void(BaseView* panel, const PanelArgs& args)> shown;
+    // Another panel under an id whose own row is another's: opened only by its name.
+    bool sharesId = false;
 };
 
 // A panel made with new (the caller's one reference), handed back auto-released as create() does.
@@ -73,10 +81,18 @@ public:
     // False (logged) when the id already has a row or the row can neither make nor open a panel.
     bool add(const PanelEntry& entry);
     const PanelEntry* find(int viewId) const;
+    // The row of viewId named panel (the id's own row when panel is null or its name); null when none.
+    const PanelEntry* find(int viewId, const char* panel) const;
     const std::map<int, PanelEntry>& all() const { return m_rows; }
+    // The rows of panels that share an id with another's row, by view id and name.
+    const std::map<std::pair<int, std::string>, PanelEntry>& sharedRows() const { return m_shared; }
     void remove(int viewId) { m_rows.erase(viewId); }
+    void removeShared(int viewId, const std::string& name) { m_shared.erase(std::make_pair(viewId, name)); }
+    // A panel by id without its frame (a page of a tab window): made by the row of viewId and
+    // args.panel; null (logged) when there is no such row, it only opens by its own road, or it fails.
+    BaseView* make(int viewId, const PanelArgs& args = {}) const;
 
-    // A row for the life of a test, the row it replaced (if any) put back at the end.
+    // A row for the life of a test (a shared one too), the row it replaced (if any) put back at the end.
     class Scoped {
     public:
         explicit Scoped(const PanelEntry& entry);
@@ -88,10 +104,13 @@ public:
 
     private:
         int m_viewId;
+        bool m_sharesId;
+        std::string m_name;
         bool m_hadRow;
         PanelEntry m_previous;
     };
 
 private:
     std::map<int, PanelEntry> m_rows;
+    std::map<std::pair<int, std::string>, PanelEntry> m_shared;
 };

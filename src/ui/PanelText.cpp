@@ -6,10 +6,6 @@
 #include "engine/String.h"
 #include "resources/LanguageManager.h"
 
-namespace {
-constexpr float kToastFade = 0.2f;
-} // namespace
-
 std::string panelText(const std::string& key, std::initializer_list<std::string> values) {
     engine::Array* filled = nullptr;
     if (values.size() != 0) {
@@ -21,7 +17,7 @@ std::string panelText(const std::string& key, std::initializer_list<std::string>
 }
 
 void panelToast(const std::string& key, std::initializer_list<std::string> values) {
-    toastText(panelText(key, values), kToastFade);
+    toastText(panelText(key, values));
 }
 
 void toastText(const std::string& text, float fade) {

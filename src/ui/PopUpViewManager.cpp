@@ -118,9 +118,9 @@ bool PopUpViewManager::open(int viewId) {
 }
 
 bool PopUpViewManager::open(int viewId, const PanelArgs& args) {
-    const PanelEntry* row = PanelCatalog::shared().find(viewId);
+    const PanelEntry* row = PanelCatalog::shared().find(viewId, args.panel);
     if (!row) {
-        engine::log("PopUpViewManager: no panel for view %d", viewId);
+        engine::log("PopUpViewManager: no panel for view %d (%s)", viewId, args.panel ? args.panel : "");
         return false;
     }
     // Copies: the row may be replaced while its panel opens.

@@ -24,6 +24,7 @@
 #include "engine/Object.h"
 #include "ui/BaseView.h"
 #include "ui/MessagePrompt.h"
+#include "ui/PanelCatalog.h"
 #include "ui/ViewCallBackInfo.h"
 
 #include <map>
@@ -32,7 +33,6 @@
 
 class StyleCommon;
 class XCustomButton;
-struct PanelArgs;
 
 // How a panel is shown: its title, the open callback (the return button's), its return target, the
 // caller's frame style and the frame's switches.

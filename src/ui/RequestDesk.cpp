@@ -8,6 +8,7 @@
 #include "resources/LanguageManager.h"
 #include "ui/BaseView.h"
 #include "ui/PanelRequest.h"
+#include "ui/PanelText.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ bool RequestDesk::request(int type, engine::Dictionary* params, engine::SEL_Call
     if (m_pRequest || !owner) return false;
     auto made = engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, owner, handler, options));
     m_pRequest = made;
-    send(type, made.get(), callfuncO_selector(PanelRequest::onReply), params, nullptr);
+    send(type, made.get(), callfuncO_selector(PanelRequest::onReply), params, options.data);
     if (m_pendingKeys.back().empty()) {
         // Nothing went out (the connection said why): the button works again.
         endRequest(made.get());
@@ -75,9 +76,14 @@ void RequestDesk::forget() {
     m_pendingKeys.clear();
 }
 
-void RequestDesk::showRefusal(engine::Object* reply) {
-    if (auto* refused = dynamic_cast<engine::Dictionary*>(reply))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
+void RequestDesk::showRefusal(engine::Object* reply, float fadeSeconds) {
+    auto* refused = dynamic_cast<engine::Dictionary*>(reply);
+    if (!refused) return;
+    auto* message = dynamic_cast<engine::Dictionary*>(refused->objectForKey("message"));
+    // Copied at once: the text lives in the language manager's buffer.
+    const std::string text =
+        Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr);
+    toastText(text, fadeSeconds);
 }
 
 void RequestDesk::endRequest(PanelRequest* request) {

@@ -10,6 +10,7 @@
 // - A reply succeeds only when NetReply says so: the handler runs on the owner. Any other reply is
 //   refused: the player sees the server's message (unless options.quiet), then options.refused runs.
 // - A reply after the time-out is still handled: the request was real.
+// - options.data stays with the connection and comes back in the reply as "XcustomData".
 // - forget() hands every key to the connection to forget and ends the request under way; so does the
 //   destructor. The owner is held weakly.
 // Main thread only.
@@ -36,6 +37,7 @@ struct RequestOptions {
     XButton* textButton = nullptr;           // a text button, off until the request ends
     bool spinner = false;                    // the loading spinner up until the request ends
     bool quiet = false;                      // a refusal shows nothing (the owner says it itself)
+    engine::Object* data = nullptr;          // rides with the request, back in the reply as "XcustomData"
 };
 
 class RequestDesk : public engine::Object {
@@ -57,8 +59,10 @@ public:
     void releaseSpinner();
     const std::vector<std::string>& getPendingKeys() const { return m_pendingKeys; }
 
-    // Shows the server's message of a refused reply (nothing for a reply that is not a dictionary).
-    static void showRefusal(engine::Object* reply);
+    // Shows the server's message of a refused reply as a toast fading over fadeSeconds (nothing for a
+    // reply that is not a dictionary).
+    static void showRefusal(engine::Object* reply, float fadeSeconds = kRefusalFadeSeconds);
+    static constexpr float kRefusalFadeSeconds = 0.2f;
 
 private:
     friend class PanelRequest;

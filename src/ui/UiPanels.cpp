@@ -1,13 +1,43 @@
 #include "ui/UiPanels.h"
 
+#include "engine/Log.h"
 #include "engine/String.h"
+#include "resources/LanguageManager.h"
 #include "ui/MessagePrompt.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/ShopPort.h"
+#include "widgets/xTab.h"
 
 namespace {
-PopUpViewManager* manager() {
-    return Singleton<PopUpViewManager>::instance();
+
+// Over every other panel: the props of the super shop and the resource purchase page as two tabs, the
+// second shown first.
+void openResourcePurchase() {
+    panels()->removeAllView();
+    ShopPort::Page props, resources;
+    if (!shopPort().makeResourcePurchasePages(props, resources) || !props.view || !resources.view) {
+        engine::log("MessagePrompt: no shop to open the resource purchase in");
+        if (props.view) props.view->release();
+        if (resources.view) resources.view->release();
+        return;
+    }
+    xTab* tab = xTab::create(props.view->getContentSize(), 1);
+    if (!tab) {
+        props.view->release();
+        resources.view->release();
+        return;
+    }
+    // The tab takes over the one reference of each page.
+    tab->initWithLayers(props.view, resources.view, nullptr);
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    const std::string propsTitle = texts->getCCStringByKeyChar("prop", nullptr, nullptr);
+    const std::string resourcesTitle = texts->getCCStringByKeyChar("buildResource", nullptr, nullptr);
+    tab->intiLabel(propsTitle.c_str(), resourcesTitle.c_str(), nullptr);
+    tab->addFun(props.view, props.refresh, nullptr);
+    tab->addFun(resources.view, resources.refresh, nullptr);
+    tab->switchTo(1);
+    panels()->PopUpView(tab, PopUpViewManager::kResourcePurchaseViewId, {});
 }
 
 // The opener's object as the prompt's text ("" without one).
@@ -22,40 +52,39 @@ std::string textOf(const PanelArgs& args) {
 void registerUiPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = PopUpViewManager::kGoldNotEnoughViewId,
                  .name = "MessagePrompt (gold shortage)",
-                 .open = [](const PanelArgs&) { manager()->showGoldNotEnough(); }});
+                 .open = [](const PanelArgs&) { panels()->showGoldNotEnough(); }});
     // first: the shortage (1 gold, 2 JCoin, 3 copper); second: the amount.
     catalog.add({.viewId = PopUpViewManager::kGoodsNotEnoughViewId,
                  .name = "MessagePrompt (goods shortage)",
                  .open = [](const PanelArgs& args) {
                      const int type = args.first >= 1 && args.first <= 3 ? args.first : 1;
-                     manager()->showGoodsNotEnough(static_cast<int16_t>(type), args.second, nullptr, nullptr,
-                                                   nullptr, nullptr);
+                     panels()->showGoodsNotEnough(static_cast<int16_t>(type), args.second, nullptr, nullptr,
+                                                  nullptr, nullptr);
                  }});
     catalog.add({.viewId = PopUpViewManager::kTitleBtnMessageViewId,
                  .name = "MessagePrompt (titled buttons)",
                  .open = [](const PanelArgs& args) {
-                     manager()->showTitleBtnMessage(nullptr, nullptr, textOf(args).c_str(), nullptr, nullptr,
-                                                    nullptr);
+                     panels()->showTitleBtnMessage(nullptr, nullptr, textOf(args).c_str(), nullptr, nullptr,
+                                                   nullptr);
                  }});
-    catalog.add(
-        {.viewId = PopUpViewManager::kWorkerNotEnoughViewId,
-         .name = "MessagePrompt (no free worker)",
-         .open = [](const PanelArgs&) { manager()->showWorkerNotEnough(nullptr, nullptr, nullptr); }});
+    catalog.add({.viewId = PopUpViewManager::kWorkerNotEnoughViewId,
+                 .name = "MessagePrompt (no free worker)",
+                 .open = [](const PanelArgs&) { panels()->showWorkerNotEnough(nullptr, nullptr, nullptr); }});
     catalog.add({.viewId = PopUpViewManager::kBuyWorkerViewId,
                  .name = "MessagePrompt (hire a worker)",
-                 .open = [](const PanelArgs&) { manager()->showBuyWorderPanel(); }});
+                 .open = [](const PanelArgs&) { panels()->showBuyWorderPanel(); }});
     catalog.add({.viewId = PopUpViewManager::kPayGoldViewId,
                  .name = "MessagePrompt (pay gold)",
                  .open = [](const PanelArgs& args) {
-                     manager()->showPayGoldMsg(args.second, nullptr, nullptr, nullptr, textOf(args),
-                                               MessagePrompt::kPayGold);
+                     panels()->showPayGoldMsg(args.second, nullptr, nullptr, nullptr, textOf(args),
+                                              MessagePrompt::kPayGold);
                  }});
     catalog.add({.viewId = PopUpViewManager::kMessagePromptViewId,
                  .name = "MessagePrompt (plain message)",
                  .open = [](const PanelArgs& args) {
-                     manager()->showMessagePrompt(textOf(args), nullptr, nullptr, nullptr, args.second);
+                     panels()->showMessagePrompt(textOf(args), nullptr, nullptr, nullptr, args.second);
                  }});
     catalog.add({.viewId = PopUpViewManager::kResourcePurchaseViewId,
                  .name = "resource purchase tabs",
-                 .open = [](const PanelArgs&) { MessagePrompt::openResourcePurchase(); }});
+                 .open = [](const PanelArgs&) { openResourcePurchase(); }});
 }

@@ -5,6 +5,7 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "ui/CellRow.h"
 #include "widgets/GeneralAwardCell.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -61,14 +62,12 @@ void GeneralAwardLayer::updataInfo(engine::Array* rows) {
     addChild(m_pTableView);
 }
 
-void GeneralAwardLayer::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) {
+void GeneralAwardLayer::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
     if (!cell || !m_pAwards || index < 0 || index >= static_cast<int>(m_pAwards->count())) return;
     auto* row = dynamic_cast<engine::Dictionary*>(m_pAwards->objectAtIndex(static_cast<unsigned int>(index)));
-    if (isNew) {
-        GeneralAwardCell* slot =
-            GeneralAwardCell::create(row, engine::Size(slotWidth(), m_rect.size.height), m_cellRect);
-        if (slot) cell->addChild(slot, 0, kSlotTag);
-        return;
-    }
-    if (auto* slot = dynamic_cast<GeneralAwardCell*>(cell->getChildByTag(kSlotTag))) slot->updataCell(row);
+    // A slot made for this row shows it already; a reused one shows the row it is given now.
+    const bool reused = dynamic_cast<GeneralAwardCell*>(cell->getChildByTag(kSlotTag)) != nullptr;
+    GeneralAwardCell* slot = cellRowTagged<GeneralAwardCell>(
+        cell, kSlotTag, row, engine::Size(slotWidth(), m_rect.size.height), m_cellRect);
+    if (slot && reused) slot->updataCell(row);
 }

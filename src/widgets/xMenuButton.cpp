@@ -5,6 +5,7 @@
 #include "core/base/DefaultStyle.h"
 #include "core/base/StringUtils.h"
 #include "engine/Application.h"
+#include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -29,11 +30,9 @@ SystemStyle& style() {
 
 xMenuButton* xMenuButton::create(std::string text, engine::Object* target, engine::SEL_CallFuncO selector,
                                  int, int width, int height, std::string icon) {
-    auto* entry = new xMenuButton();
     // A failed build still gives the bare entry.
-    entry->initMenuButton(text, target, selector, width, height, icon);
-    entry->autorelease();
-    return entry;
+    return engine::create<xMenuButton>(
+        [&](xMenuButton* entry) { entry->initMenuButton(text, target, selector, width, height, icon); });
 }
 
 xMenuButton::~xMenuButton() = default;

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/Array.h"
+#include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
@@ -37,20 +38,19 @@ void shadeTitle(engine::LabelTTF* label) {
 } // namespace
 
 xTab* xTab::create(const engine::Size& size, int style) {
-    auto* tab = new xTab();
-    tab->setTabStyle(style, size);
-    tab->BaseView::init();
-    // The layer's own set-up makes it window-sized: the panel keeps the size it was given.
-    tab->setContentSize(size);
-    tab->initialization();
-    if (::style().getTagPlatform() == 1) {
-        tab->m_rowPos = engine::Point(tab->m_rowOrigin.x, size.height - 8.35f);
-    } else {
-        tab->m_rowOrigin = engine::Point(90, 18.7f);
-        tab->m_rowPos = engine::Point(90, size.height - 9);
-    }
-    tab->autorelease();
-    return tab;
+    return engine::create<xTab>([&](xTab* tab) {
+        tab->setTabStyle(style, size);
+        tab->BaseView::init();
+        // The layer's own set-up makes it window-sized: the panel keeps the size it was given.
+        tab->setContentSize(size);
+        tab->initialization();
+        if (::style().getTagPlatform() == 1) {
+            tab->m_rowPos = engine::Point(tab->m_rowOrigin.x, size.height - 8.35f);
+        } else {
+            tab->m_rowOrigin = engine::Point(90, 18.7f);
+            tab->m_rowPos = engine::Point(90, size.height - 9);
+        }
+    });
 }
 
 xTab::~xTab() {

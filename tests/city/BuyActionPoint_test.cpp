@@ -145,6 +145,7 @@ TEST_F(BuyActionPointTest, ARefusedPurchaseChangesNothingAndKeepsThePanel) {
         BuyActionPoint* panel = shown() ? shown() : open();
         ASSERT_NE(panel, nullptr);
         const std::size_t before = game.countOf(BuyActionPoint::kBuyType);
+        const auto toastsBefore = toasts();
         press(panel->getOkButton());
         EXPECT_FALSE(panel->getOkButton()->getEnabled());
         ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
@@ -154,8 +155,10 @@ TEST_F(BuyActionPointTest, ARefusedPurchaseChangesNothingAndKeepsThePanel) {
         EXPECT_EQ(player()->getBuyActionCount(), 0);
         EXPECT_EQ(shown(), panel);
         EXPECT_TRUE(panel->getOkButton()->getEnabled());
+        // The server's message, shown once.
         const auto shownToasts = toasts();
-        EXPECT_NE(std::find(shownToasts.begin(), shownToasts.end(), "金币不足"), shownToasts.end());
+        EXPECT_EQ(std::count(shownToasts.begin(), shownToasts.end(), "金币不足"),
+                  std::count(toastsBefore.begin(), toastsBefore.end(), "金币不足") + 1);
     }
 }
 

@@ -153,6 +153,8 @@ TEST_F(FunctionTipTest, ARefusedOrEmptyAnswerLeavesNoEmptyTipBehind) {
         EXPECT_EQ(runningToasts().size() - before, c.toasts);
         if (c.toasts) {
             EXPECT_EQ(runningToasts().back()->getText(), "no tip today");
+            // The refusal stays up longer than the usual toast.
+            EXPECT_EQ(runningToasts().back()->getFadeTime(), 2.0f);
         }
     }
 }
@@ -226,8 +228,11 @@ TEST_F(FunctionTipTest, TheDrillGroundTipOpensItsRankingOnlyOnASuccessfulReply) 
     ASSERT_TRUE(pumpUntil([&] { return manager()->getPanelById(FunctionTip::kRankViewId) != nullptr; }));
     auto* tab = dynamic_cast<xTab*>(manager()->getPanelById(FunctionTip::kRankViewId));
     ASSERT_NE(tab, nullptr);
+    // The drill ground's own window (the arena, the rank rewards, the honour store) on the arena.
     EXPECT_NE(tab->getViewByIndex(0), nullptr);
     EXPECT_NE(tab->getViewByIndex(1), nullptr);
+    EXPECT_NE(tab->getViewByIndex(2), nullptr);
+    EXPECT_EQ(tab->getCurrentIndex(), 0);
     ASSERT_NE(Singleton<RankFightModel>::instance()->getInfo(), nullptr);
     EXPECT_EQ(game.countOf(FunctionTip::kRankFightType), 1u);
     expectGone();
@@ -304,4 +309,5 @@ TEST_F(FunctionTipTest, APendingWeChatShareIsReportedUntilTheServerTakesIt) {
     EXPECT_EQ(game.countOf(FunctionTipCallFunc::kShareType), 2u);
     ASSERT_EQ(runningToasts().size(), toasts + 1);
     EXPECT_EQ(runningToasts().back()->getText(), text("shareSuccess"));
+    EXPECT_EQ(runningToasts().back()->getFadeTime(), 10.0f);
 }

@@ -274,7 +274,7 @@ TEST_F(GetAwardPromptTest, ASecondDrillGroundPressWhileUnderWaySendsNothingUntil
     settle();
     EXPECT_EQ(game.countOf(GetAwardPrompt::kYWCOpenType), 1u);
     EXPECT_TRUE(prompt->isClaimPending());
-    stepSeconds(GetAwardPrompt::kClaimTimeout + 1);
+    stepSeconds(BaseView::requestTimeout() + 1);
     EXPECT_FALSE(prompt->isClaimPending());
     prompt->callbackBtn();
     EXPECT_TRUE(pumpUntil([&] { return game.countOf(GetAwardPrompt::kYWCOpenType) == 2; }));

@@ -15,6 +15,7 @@
 #include "city/BuyActionPoint.h"
 #include "city/CityContext.h"
 #include "city/CityModalPanel.h"
+#include "city/GameMainMenuPanel.h"
 #include "city/MainUI.h"
 #include "city/QuickFun.h"
 #include "core/Global.h"
@@ -127,6 +128,16 @@ TEST_F(MainUIEntriesTest, EachEntryOpensItsPanelUnderItsViewIdAndOnlyPastTheGuid
             EXPECT_EQ(manager()->getIsShowView(), static_cast<int>(e.viewId));
         }
     }
+}
+
+TEST_F(MainUIEntriesTest, TheLeaderboardsReturnLeadsToTheGameMenuAsFromTheMenuItself) {
+    ui->openGanmePanel(nullptr);
+    ASSERT_NE(dynamic_cast<RankingEntrance*>(manager()->getPanelById(MainUI::kRankingViewId)), nullptr);
+    EXPECT_TRUE(manager()->hasOpenCallBack(MainUI::kRankingViewId));
+    manager()->runCallBack(MainUI::kRankingViewId);
+    Director::sharedDirector()->step(0);
+    EXPECT_EQ(manager()->getPanelById(MainUI::kRankingViewId), nullptr);
+    EXPECT_NE(manager()->getPanelById(GameMainMenuPanel::kViewId), nullptr);
 }
 
 TEST_F(MainUIEntriesTest, TheBattleEntryShowsTheModesTabAndLetsTheGuidePointIntoIt) {

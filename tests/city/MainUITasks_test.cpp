@@ -163,6 +163,8 @@ TEST_F(MainUITasksTest, TheTaskIconOpensTheTaskPanelOnceAndReappliesItsLook) {
     auto* panel = dynamic_cast<TaskView*>(manager->getPanelById(MainUI::kTaskViewId));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(manager->getTitleById(MainUI::kTaskViewId), "任务");
+    // The panel asked for its list once it was up (no connection here: the key is empty).
+    EXPECT_EQ(panel->getPendingKeys().size(), 1u);
     EXPECT_FALSE(ui->getTaskIcon()->isRuningAct()) << "the still look of the last state";
     EXPECT_FALSE(showsTaskText(*ui));
     const unsigned int views = manager->getViewCount();

@@ -9,6 +9,7 @@
 #include "city/QuickFun.h"
 #include "city/QuickFunCell.h"
 #include "core/PlayerInfo.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/Texture2D.h"
@@ -224,6 +225,26 @@ TEST_F(QuickFunTest, TheFormationOpensOnTheTabTheTaskGuideNames) {
         ASSERT_NE(embattle, nullptr);
         EXPECT_EQ(embattle->getDataRequests(), 1);
         EXPECT_NE(dynamic_cast<AssistFight*>(tab->getViewByIndex(1)), nullptr);
+    }
+}
+
+TEST_F(QuickFunTest, TheQuickMenusFormationAsksAtOnceAndTheHubsOnceTheWindowIsUp) {
+    const struct {
+        int operation;
+        int requestsAtOnce;
+    } cases[] = {{0, 1}, {7, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        panels()->removeAllView();
+        ASSERT_TRUE(panels()->open(EmbattleView::kViewId, {.operation = c.operation, .first = 1}));
+        auto* tab = dynamic_cast<xTab*>(panels()->getPanelById(EmbattleView::kViewId));
+        ASSERT_NE(tab, nullptr);
+        auto* embattle = dynamic_cast<EmbattleView*>(tab->getViewByIndex(0));
+        ASSERT_NE(embattle, nullptr);
+        EXPECT_EQ(embattle->getDataRequests(), c.requestsAtOnce);
+        for (int frame = 0; frame < 2; ++frame)
+            Director::sharedDirector()->step(1.0f / 60);
+        EXPECT_EQ(embattle->getDataRequests(), 1);
     }
 }
 

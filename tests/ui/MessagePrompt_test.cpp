@@ -357,6 +357,26 @@ TEST_F(MessagePromptTest, AJCoinPurchaseCreditsWhatTheReplyGives) {
     EXPECT_EQ(manager()->getViewById(2), nullptr);
 }
 
+TEST_F(MessagePromptTest, AnUnansweredPurchaseEnablesOkAgainAfterTheTimeOutAndALateReplyStillCounts) {
+    player()->setCopper(0);
+    player()->setGold(100000);
+    game.holdReplies(true);
+    manager()->showGoodsNotEnough(3, 150, caller.get(), kOk, kCancel, kShortage);
+    MessagePrompt* prompt = shown(2);
+    ASSERT_NE(prompt, nullptr);
+    press(prompt->getOkButton());
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(20001) == 1; }));
+    stepSeconds(BaseView::requestTimeout() - 1);
+    EXPECT_FALSE(prompt->getOkButton()->getEnabled());
+    stepSeconds(2);
+    EXPECT_TRUE(prompt->getOkButton()->getEnabled());
+    EXPECT_EQ(caller->oks, 0);
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return caller->oks == 1; }));
+    EXPECT_EQ(manager()->getViewById(2), nullptr);
+}
+
 TEST_F(MessagePromptTest, ARefusedPurchaseShowsTheMessageAndEnablesOkAgain) {
     player()->setCopper(0);
     game.refuse(20001, R"({"2001":"元宝不足"})");

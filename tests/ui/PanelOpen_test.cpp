@@ -18,12 +18,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 using namespace engine;
@@ -77,6 +81,26 @@ protected:
 
 class PanelOpenTest : public PanelOpenBase, public ::testing::WithParamInterface<int> {};
 class SharedIdPanelOpenTest : public PanelOpenBase, public ::testing::WithParamInterface<std::size_t> {};
+class SharedRowOpenTest : public PanelOpenBase,
+                          public ::testing::WithParamInterface<std::pair<int, std::string>> {};
+
+std::vector<std::pair<int, std::string>> sharedRowKeys() {
+    std::vector<std::pair<int, std::string>> keys;
+    for (const auto& [key, entry] : PanelCatalog::shared().sharedRows())
+        keys.push_back(key);
+    return keys;
+}
+
+// The catalog's rows of panels that share an id with another's row, each opened by its name: the frame
+// style it is expected in (the scenario's by id does not tell them apart).
+const std::map<std::pair<int, std::string>, testsupport::PanelScenario>& sharedRowScenarios() {
+    static const std::map<std::pair<int, std::string>, testsupport::PanelScenario> scenarios = {
+        {{161, "RechargeGifts"}, {.frameStyle = 4}}, {{161, "recharge window"}, {}},
+        {{170, "BarracksNewScience"}, {}},           {{330, "reward and activities tabs"}, {}},
+        {{331, "SignIn_New"}, {.frameStyle = 4}},    {{356, "CombatPackage"}, {.frameStyle = 4}},
+    };
+    return scenarios;
+}
 
 } // namespace
 
@@ -96,6 +120,27 @@ TEST(PanelCatalogCoverageTest, EveryDeclaredViewIdIsInTheCatalogOrOmittedWithARe
     }
     for (const auto& [id, scenario] : testsupport::panelScenarios())
         EXPECT_NE(PanelCatalog::shared().find(id), nullptr) << "scenario for view " << id << " has no row";
+}
+
+TEST(PanelCatalogCoverageTest, EverySharedRowHasItsExpectedFrameAndSharesAnIdThatHasItsOwnRow) {
+    const auto& scenarios = sharedRowScenarios();
+    for (const auto& [key, entry] : PanelCatalog::shared().sharedRows()) {
+        EXPECT_TRUE(scenarios.count(key)) << key.first << " " << key.second << " has no expected frame here";
+        EXPECT_NE(PanelCatalog::shared().find(key.first), nullptr) << key.first << " " << key.second;
+    }
+    for (const auto& [key, scenario] : scenarios)
+        EXPECT_TRUE(PanelCatalog::shared().sharedRows().count(key)) << key.first << " " << key.second;
+}
+
+TEST_P(SharedRowOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
+    const auto& [id, name] = GetParam();
+    const auto found = sharedRowScenarios().find(GetParam());
+    testsupport::PanelScenario scenario =
+        found == sharedRowScenarios().end() ? testsupport::PanelScenario{} : found->second;
+    scenario.args.panel = name.c_str();
+    opensTrackedFramedAndClosesByIdUntilDestroyed(id, name, scenario, [id = id, &scenario] {
+        return Singleton<PopUpViewManager>::instance()->open(id, scenario.args);
+    });
 }
 
 TEST_P(PanelOpenTest, OpensTrackedFramedAndClosesByIdUntilDestroyed) {
@@ -188,6 +233,14 @@ void PanelOpenBase::opensTrackedFramedAndClosesByIdUntilDestroyed(int id, const 
 INSTANTIATE_TEST_SUITE_P(EveryCatalogPanel, PanelOpenTest, ::testing::ValuesIn(catalogIds()),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return "view" + std::to_string(info.param);
+                         });
+
+INSTANTIATE_TEST_SUITE_P(EverySharedRow, SharedRowOpenTest, ::testing::ValuesIn(sharedRowKeys()),
+                         [](const ::testing::TestParamInfo<std::pair<int, std::string>>& info) {
+                             std::string name = "view" + std::to_string(info.param.first) + "_";
+                             for (char c : info.param.second)
+                                 name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                             return name;
                          });
 
 INSTANTIATE_TEST_SUITE_P(EverySharedIdPanel, SharedIdPanelOpenTest,

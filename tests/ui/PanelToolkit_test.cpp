@@ -24,6 +24,7 @@
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelRequest.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
 #include "ui/StyleCommon.h"
@@ -31,6 +32,9 @@
 #include "widgets/XCustomButton.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
 
 using namespace engine;
 
@@ -70,10 +74,12 @@ public:
     void back() { ++backs; }
     void onSuccess(Object* reply) {
         ++successes;
+        lastReply = reply;
         EXPECT_TRUE(NetReply::succeeded(reply));
     }
     void onRefused(Object* reply) {
         ++refusals;
+        lastReply = reply;
         EXPECT_FALSE(NetReply::succeeded(reply));
     }
     void onEvent(Object*) { ++events; }
@@ -90,6 +96,7 @@ public:
     LabelTTF* row[4] = {};
     Node* far[3] = {};
     int presses = 0, successes = 0, refusals = 0, events = 0, backs = 0;
+    RefPtr<Object> lastReply;
 };
 
 class PanelToolkitTest : public PanelNetTest {
@@ -283,6 +290,26 @@ TEST_F(PanelToolkitTest, ARequestRunsItsHandlerOnlyOnSuccessAndUnlocksOnEveryRep
     EXPECT_EQ(game.countOf(kType), std::size(cases));
 }
 
+TEST_F(PanelToolkitTest, ARequestsDataComesBackInItsReplyWhetherItSucceedsOrNot) {
+    ToolkitPanel* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    for (const char* flag : {"1", "2"}) {
+        SCOPED_TRACE(flag);
+        replyWith(flag);
+        panel->lastReply = nullptr;
+        ASSERT_TRUE(panel->request(kType, nullptr, callfuncO_selector(ToolkitPanel::onSuccess),
+                                   {.refused = callfuncO_selector(ToolkitPanel::onRefused),
+                                    .quiet = true,
+                                    .data = String::create(flag)}));
+        ASSERT_TRUE(pumpUntil([&] { return panel->lastReply != nullptr; }));
+        auto* reply = dynamic_cast<Dictionary*>(panel->lastReply.get());
+        ASSERT_NE(reply, nullptr);
+        EXPECT_EQ(reply->valueForKey("XcustomData")->getString(), flag);
+    }
+    EXPECT_EQ(panel->successes, 1);
+    EXPECT_EQ(panel->refusals, 1);
+}
+
 TEST_F(PanelToolkitTest, ARequestTimesOutOnTheVirtualClockAndALateReplyIsStillHandled) {
     ToolkitPanel* panel = shown();
     ASSERT_NE(panel, nullptr);
@@ -428,6 +455,39 @@ TEST_F(PanelToolkitTest, ARefusalShowsTheServersMessageUnlessQuietAndTheSpinnerL
     settle();
 }
 
+TEST_F(PanelToolkitTest, AToastAndARefusalFadeOverTheirGivenTimeOrTheUsualOne) {
+    // Held: the frames in between drain the pool.
+    RefPtr<Dictionary> held(Dictionary::create());
+    Dictionary* reply = held.get();
+    auto* message = Dictionary::create();
+    message->setObject(String::create("the server says no"), "-1");
+    reply->setObject(Integer::create(2), "flag");
+    reply->setObject(message, "message");
+    const struct {
+        std::function<void()> show;
+        std::string text;
+        float fade;
+    } cases[] = {
+        {[] { panelToast("mubingSD", {"3"}); }, panelText("mubingSD", {"3"}), kToastFadeSeconds},
+        {[] { toastText(panelText("mubingSD", {"4"}), 2.0f); }, panelText("mubingSD", {"4"}), 2.0f},
+        {[reply] { RequestDesk::showRefusal(reply); }, "the server says no",
+         RequestDesk::kRefusalFadeSeconds},
+        {[reply] { RequestDesk::showRefusal(reply, 10.0f); }, "the server says no", 10.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + " " + std::to_string(c.fade));
+        for (CustomTip* tip : runningToasts())
+            tip->removeFromParentAndCleanup(true);
+        c.show();
+        settle(2);
+        std::vector<float> fades;
+        for (CustomTip* tip : runningToasts())
+            if (tip->getText() == c.text) fades.push_back(tip->getFadeTime());
+        ASSERT_EQ(fades.size(), 1u);
+        EXPECT_EQ(fades[0], c.fade);
+    }
+}
+
 // A layer that is not a panel sends through a desk of its own, with the same rules.
 TEST_F(PanelToolkitTest, ADeskServesAnOwnerThatIsNotAPanelAndDropsRepliesOnceItGoes) {
     struct Owner : Object {
@@ -541,4 +601,91 @@ TEST_F(PanelToolkitTest, AnOpenerGivesTheTitleAndReturnTargetAndTheRowItsBackCal
     panels()->runCallBack(9902);
     EXPECT_EQ(panel->backs, 1);
     panels()->close(9902);
+}
+
+TEST_F(PanelToolkitTest, ASharedIdOpensItsOwnRowByIdAndAnotherPanelOnlyByName) {
+    auto sized = [](int presses) {
+        ToolkitPanel* panel = ToolkitPanel::create();
+        panel->setContentSize(Size(300, 200));
+        panel->presses = presses;
+        return panel;
+    };
+    PanelEntry own;
+    own.viewId = 9903;
+    own.name = "OwnPanel";
+    own.make = [&](const PanelArgs&) -> BaseView* { return sized(1); };
+    own.titleKey = "tipTitle";
+    PanelEntry other;
+    other.viewId = 9903;
+    other.name = "OtherPanel";
+    other.make = [&](const PanelArgs& args) -> BaseView* { return sized(2 + args.first); };
+    other.frameStyle = 4;
+    other.sharesId = true;
+    PanelCatalog::Scoped ownRow(own);
+    {
+        PanelCatalog::Scoped otherRow(other);
+        {
+            LogCapture log;
+            EXPECT_FALSE(PanelCatalog::shared().add(other));
+            EXPECT_TRUE(log.contains("shared row named \"OtherPanel\" already"));
+        }
+        EXPECT_EQ(PanelCatalog::shared().find(9903)->name, std::string("OwnPanel"));
+        EXPECT_EQ(PanelCatalog::shared().find(9903, "OwnPanel")->name, std::string("OwnPanel"));
+        EXPECT_EQ(PanelCatalog::shared().find(9903, "OtherPanel")->name, std::string("OtherPanel"));
+        EXPECT_EQ(PanelCatalog::shared().find(9903, "NoSuchPanel"), nullptr);
+
+        ASSERT_TRUE(panels()->open(9903));
+        auto* panel = dynamic_cast<ToolkitPanel*>(panels()->getPanelById(9903));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->presses, 1);
+        EXPECT_EQ(panels()->getStyleById(9903), 0);
+        EXPECT_EQ(panels()->getTitleById(9903), panel->text("tipTitle"));
+        panels()->close(9903);
+
+        ASSERT_TRUE(panels()->open(9903, {.first = 5, .panel = "OtherPanel"}));
+        panel = dynamic_cast<ToolkitPanel*>(panels()->getPanelById(9903));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->presses, 7);
+        EXPECT_EQ(panels()->getStyleById(9903), 4);
+        EXPECT_EQ(panels()->getTitleById(9903), "");
+        panels()->close(9903);
+
+        LogCapture log;
+        EXPECT_FALSE(panels()->open(9903, {.panel = "NoSuchPanel"}));
+        EXPECT_TRUE(log.contains("no panel for view 9903 (NoSuchPanel)"));
+    }
+    // The shared row went with its scope; the id's own row stayed.
+    EXPECT_EQ(PanelCatalog::shared().find(9903, "OtherPanel"), nullptr);
+    EXPECT_NE(PanelCatalog::shared().find(9903), nullptr);
+    PanelEntry unnamed = other;
+    unnamed.name = "";
+    EXPECT_FALSE(PanelCatalog::shared().add(unnamed));
+}
+
+TEST_F(PanelToolkitTest, TheCatalogMakesAPageByIdWithoutFramingIt) {
+    PanelEntry row;
+    row.viewId = 9904;
+    row.name = "ToolkitPanel";
+    row.make = [](const PanelArgs& args) -> BaseView* {
+        ToolkitPanel* panel = ToolkitPanel::create();
+        panel->presses = args.second;
+        return panel;
+    };
+    PanelCatalog::Scoped scoped(row);
+    auto* page = dynamic_cast<ToolkitPanel*>(PanelCatalog::shared().make(9904, {.second = 6}));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->presses, 6);
+    EXPECT_EQ(page->getParent(), nullptr);
+    EXPECT_EQ(panels()->getViewById(9904), nullptr);
+    // Auto-released, as create() hands it back.
+    WeakPtr<ToolkitPanel> weak(page);
+    AutoreleasePool::current().drain();
+    EXPECT_EQ(weak.get(), nullptr);
+
+    PanelCatalog::Scoped road(9905, [](const PanelArgs&) {});
+    LogCapture log;
+    EXPECT_EQ(PanelCatalog::shared().make(9905), nullptr);
+    EXPECT_EQ(PanelCatalog::shared().make(9906), nullptr);
+    EXPECT_TRUE(log.contains("no panel of view 9905"));
+    EXPECT_TRUE(log.contains("no panel of view 9906"));
 }

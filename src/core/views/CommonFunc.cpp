@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/Array.h"
@@ -13,7 +12,9 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 
 #include <cmath>
 #include <cstdio>
@@ -36,9 +37,6 @@ void checkOtherType(int type) {
     if (type < 2 || type > 7) ENGINE_ASSERT(false, "配置可能已经改了");
 }
 
-void toastAtCentre(const std::string& text) {
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
-}
 } // namespace
 
 ActionInterval* CommonFunc::createAnimate(const char* pattern, int first, int last, int loops, float delay) {
@@ -94,12 +92,12 @@ void CommonFunc::showErrorMessage(Dictionary* reply) {
     if (!reply) return;
     Object* entry = reply->objectForKey("message");
     if (!entry) {
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
+        RequestDesk::showRefusal(reply);
         return;
     }
     auto* message = dynamic_cast<Dictionary*>(entry);
     if (!message || message->count() == 0) return;
-    toastAtCentre(message->valueForKey(message->firstKey())->getString());
+    toastText(message->valueForKey(message->firstKey())->getString());
 }
 
 bool CommonFunc::isEnoughCost(int type, int amount, bool tell) {
@@ -112,9 +110,7 @@ bool CommonFunc::isEnoughCost(int type, int amount, bool tell) {
     }
     if (type == kScoin) {
         const bool enough = player->getScoin() >= amount;
-        if (!enough && tell)
-            toastAtCentre(Singleton<LanguageManager>::instance()->getCCStringByKeyChar("NotEnoughScoin",
-                                                                                       nullptr, nullptr));
+        if (!enough && tell) panelToast("NotEnoughScoin");
         return enough;
     }
     checkOtherType(type);

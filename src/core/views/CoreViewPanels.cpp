@@ -7,5 +7,6 @@ void registerCoreViewPanels(PanelCatalog& catalog) {
     catalog.add({.viewId = MusicVolumeControl::kViewId,
                  .name = "MusicVolumeControl",
                  .make = [](const PanelArgs&) { return newPanel<MusicVolumeControl>(); },
-                 .titleKey = "musicControl"});
+                 .titleKey = "musicControl",
+                 .back = callfunc_selector(MusicVolumeControl::callBackFun)});
 }

@@ -51,21 +51,28 @@ engine::Node* MusicVolumeControl::buildLayout() {
 
 bool MusicVolumeControl::initView() {
     if (!Layer::init()) return false;
-    engine::Node* layout = ::buildLayout(this, {"MusicVolumeControl", "musiccontrol.ccbi", {}});
+    engine::Node* effects = nullptr;
+    engine::Node* music = nullptr;
+    engine::Node* layout = ::buildLayout(this, {"MusicVolumeControl",
+                                                "musiccontrol.ccbi",
+                                                {node(effects, std::to_string(kEffectsSliderTag)),
+                                                 node(music, std::to_string(kMusicSliderTag))}});
     if (!layout) {
         // No layout file: the built-in places of the two sliders.
         layout = buildLayout();
         setContentSize(layout->getContentSize());
         addChild(layout);
+        effects = layout->getChildByTag(kEffectsSliderTag);
+        music = layout->getChildByTag(kMusicSliderTag);
     }
-    m_pEffectSlider = makeSlider(layout, kEffectsSliderTag, "volume", false);
-    m_pMusicSlider = makeSlider(layout, kMusicSliderTag, "musicVolume", true);
+    m_pEffectSlider = makeSlider(layout, effects, "volume", false);
+    m_pMusicSlider = makeSlider(layout, music, "musicVolume", true);
     return m_pEffectSlider && m_pMusicSlider;
 }
 
-xSlider* MusicVolumeControl::makeSlider(engine::Node* layout, int tag, const char* key, bool music) {
+xSlider* MusicVolumeControl::makeSlider(engine::Node* layout, engine::Node* place, const char* key,
+                                        bool music) {
     xSlider* slider = xSlider::create();
-    engine::Node* place = layout->getChildByTag(tag);
     if (!slider || !place) return nullptr;
     slider->setSize(kSliderWidth / engine::Director::sharedDirector()->getContentScaleFactor(),
                     kSliderHeight);
@@ -125,6 +132,6 @@ void MusicVolumeControl::updateMusicConValue(engine::Object* node, void* data) {
 void MusicVolumeControl::callBackFun() {
     // Held through the close: the manager lets go of this panel.
     engine::RefPtr<MusicVolumeControl> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
+    panels()->close(kViewId);
     cityPort().openGameMenu();
 }

@@ -39,7 +39,8 @@ public:
 private:
     // The content of "musiccontrol.ccbi": a 560 x 220 panel with the two slider places.
     static engine::Node* buildLayout();
-    xSlider* makeSlider(engine::Node* layout, int tag, const char* key, bool music);
+    // A slider at place (a node of layout), added to layout; null without a place.
+    xSlider* makeSlider(engine::Node* layout, engine::Node* place, const char* key, bool music);
     // Applies and stores the value of a slider move; false when the maximum is not positive.
     bool applyMove(engine::Object* node, void* data, const char* key, bool music);
 

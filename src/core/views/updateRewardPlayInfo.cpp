@@ -2,7 +2,6 @@
 
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
@@ -11,6 +10,7 @@
 #include "engine/Value.h"
 #include "inventory/model/BackPackModelList.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelText.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,6 +19,8 @@ using engine::Array;
 using engine::Dictionary;
 
 namespace {
+// The award summary stays up longer than the usual toast.
+constexpr float kAwardToastSeconds = 2.0f;
 
 int saturatedAdd(int a, int b) {
     return static_cast<int>(std::clamp<int64_t>(static_cast<int64_t>(a) + b, INT32_MIN, INT32_MAX));
@@ -36,9 +38,7 @@ updateRewardPlayInfo* updateRewardPlayInfo::create() {
 }
 
 void updateRewardPlayInfo::showBackpackTip() {
-    std::string text =
-        Singleton<LanguageManager>::instance()->getLanguageByKey("Tipbackpack", nullptr, nullptr);
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+    panelToast("Tipbackpack");
 }
 
 void updateRewardPlayInfo::applyCurrency(int goodsId, int amount) {
@@ -113,9 +113,5 @@ void updateRewardPlayInfo::setUpdateRewardPlayInfo(Array* rewards, bool showTip)
         }
     }
     m_bNothingMailed = !anyMailed;
-    if (m_bNothingMailed && m_bShowTip) {
-        std::string text =
-            Singleton<LanguageManager>::instance()->getLanguageByKey(m_tipKey, nullptr, nullptr);
-        CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 2.0f, 0);
-    }
+    if (m_bNothingMailed && m_bShowTip) toastText(panelText(m_tipKey), kAwardToastSeconds);
 }
