@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace engine {
@@ -37,6 +38,9 @@ struct Entry {
 struct ActionManager::Impl {
     // Targets in the order they first got an action; stepped in that order.
     std::vector<std::unique_ptr<Entry>> entries;
+    // Each target's entry by its address: the newest entry made for that address (an older one may
+    // still be listed for a gone node that had the same address).
+    std::unordered_map<const Node*, Entry*> byTarget;
     std::unordered_set<const Action*> running;
     bool inPass = false;
     bool retired = false; // a record was marked removed since the last compaction
@@ -44,9 +48,14 @@ struct ActionManager::Impl {
 
     Entry* find(const Node* target) const {
         if (!target) return nullptr;
-        for (const auto& e : entries)
-            if (e->raw == target && e->alive()) return e.get();
-        return nullptr;
+        auto it = byTarget.find(target);
+        return it != byTarget.end() && it->second->alive() ? it->second : nullptr;
+    }
+
+    // Before an entry is destroyed: it no longer stands for its address.
+    void unindex(const Entry& e) {
+        auto it = byTarget.find(e.raw);
+        if (it != byTarget.end() && it->second == &e) byTarget.erase(it);
     }
 
     // Takes the record out of service: stops the action while its target lives. Outside a pass the
@@ -94,7 +103,10 @@ struct ActionManager::Impl {
         // Moved out before destruction: releasing an action may destroy objects that call back in.
         std::vector<std::unique_ptr<Entry>> empty;
         for (auto& e : entries)
-            if (e->actions.empty()) empty.push_back(std::move(e));
+            if (e->actions.empty()) {
+                unindex(*e);
+                empty.push_back(std::move(e));
+            }
         entries.erase(std::remove(entries.begin(), entries.end(), nullptr), entries.end());
         empty.clear();
     }
@@ -118,6 +130,7 @@ struct ActionManager::Impl {
         e.removedCount = 0;
         if (!e.actions.empty()) return;
         // Moved out before destruction, as in compact.
+        unindex(e);
         std::unique_ptr<Entry> emptied = std::move(*at);
         entries.erase(at);
     }
@@ -143,6 +156,7 @@ ActionManager::ActionManager() : m_impl(new Impl()) {}
 ActionManager::~ActionManager() {
     std::vector<std::unique_ptr<Entry>> entries;
     entries.swap(m_impl->entries);
+    m_impl->byTarget.clear();
     entries.clear();
     delete m_impl;
 }
@@ -164,6 +178,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         fresh->raw = target;
         fresh->paused = paused;
         e = fresh.get();
+        m_impl->byTarget[target] = e;
         m_impl->entries.push_back(std::move(fresh));
     }
     Record r;

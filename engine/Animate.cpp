@@ -38,6 +38,8 @@ void Animate::startWithTarget(Node* target) {
     m_nLastIndex = -1;
     m_pOriginalFrame = nullptr;
     auto* sprite = dynamic_cast<Sprite*>(target);
+    m_pCastTarget = target;
+    m_pSprite = sprite;
     if (sprite && m_pAnimation->getRestoreOriginalFrame()) m_pOriginalFrame = sprite->displayFrame();
 }
 
@@ -64,7 +66,8 @@ void Animate::update(float progress) {
     }
     if (index == m_nLastIndex) return;
     m_nLastIndex = index;
-    if (auto* sprite = dynamic_cast<Sprite*>(m_pTarget)) sprite->setDisplayFrame(frames[index].get());
+    Sprite* sprite = m_pTarget && m_pTarget == m_pCastTarget ? m_pSprite : dynamic_cast<Sprite*>(m_pTarget);
+    if (sprite) sprite->setDisplayFrame(frames[index].get());
 }
 
 } // namespace engine

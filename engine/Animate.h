@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Sprite;
+
 class Animate : public ActionInterval {
 public:
     // Null (logged) for no animation or one without frames: running null is a logged no-op.
@@ -31,6 +33,9 @@ private:
     RefPtr<Animation> m_pAnimation;
     RefPtr<SpriteFrame> m_pOriginalFrame;
     int m_nLastIndex = -1;
+    // The target as a sprite, found at the start; good while the action runs on that node.
+    Node* m_pCastTarget = nullptr;
+    Sprite* m_pSprite = nullptr;
 };
 
 } // namespace engine

@@ -18,7 +18,9 @@ bool FadeTo::initWithDuration(float duration, uint8_t opacity) {
 
 void FadeTo::startWithTarget(Node* target) {
     ActionInterval::startWithTarget(target);
-    if (auto* rgba = dynamic_cast<RGBAProtocol*>(target)) m_fromOpacity = rgba->getOpacity();
+    m_pCastTarget = target;
+    m_pRgba = dynamic_cast<RGBAProtocol*>(target);
+    if (m_pRgba) m_fromOpacity = m_pRgba->getOpacity();
 }
 
 float FadeTo::opacityAt(float progress) const {
@@ -26,8 +28,9 @@ float FadeTo::opacityAt(float progress) const {
 }
 
 void FadeTo::update(float progress) {
-    if (auto* rgba = dynamic_cast<RGBAProtocol*>(m_pTarget))
-        rgba->setOpacity(static_cast<uint8_t>(std::lround(opacityAt(progress))));
+    RGBAProtocol* rgba =
+        m_pTarget && m_pTarget == m_pCastTarget ? m_pRgba : dynamic_cast<RGBAProtocol*>(m_pTarget);
+    if (rgba) rgba->setOpacity(static_cast<uint8_t>(std::lround(opacityAt(progress))));
 }
 
 } // namespace engine

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class RGBAProtocol;
+
 class FadeTo : public ActionInterval {
 public:
     static FadeTo* create(float duration, uint8_t opacity);
@@ -24,6 +26,10 @@ protected:
 private:
     uint8_t m_toOpacity = 255;
     uint8_t m_fromOpacity = 255;
+    // The target's opacity side as found at the start (a cross cast costs more than the fade itself):
+    // good while the action still runs on the node it was found for.
+    Node* m_pCastTarget = nullptr;
+    RGBAProtocol* m_pRgba = nullptr;
 };
 
 } // namespace engine

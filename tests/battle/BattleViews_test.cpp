@@ -22,6 +22,8 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,43 @@ TEST_F(BattleViewsTest, FaceFiveIsFaceOneFlippedAndTheIconsShowOnce) {
     view->updateSkillIcon({3});
     EXPECT_FALSE(view->getSkillIcons()->getChildByTag(7)->isVisible());
     EXPECT_TRUE(view->getSkillIcons()->getChildByTag(3)->isVisible());
+}
+
+// The row is placed again only when the army's list changes: a list given again after another one
+// brings its icons back where they stood, and a repeat of the list in force moves nothing.
+TEST_F(BattleViewsTest, AnIconRowFollowsEveryChangeOfItsListAndOnlyThose) {
+    engine::RefPtr<SkillIcons> row(SkillIcons::create());
+    struct Step {
+        std::vector<int> ids;
+        std::vector<int> shown;  // in row order
+        std::vector<int> hidden; // icons made before that stand hidden now
+    };
+    const Step steps[] = {
+        {{7, 3}, {7, 3}, {}}, {{7, 3}, {7, 3}, {}}, {{3}, {3}, {7}},
+        {{3}, {3}, {7}},      {{7, 3}, {7, 3}, {}}, {{3, 7, 3}, {3, 7}, {}},
+        {{}, {}, {3, 7}},     {{}, {}, {3, 7}},     {{7}, {7}, {3}},
+    };
+    for (std::size_t k = 0; k < std::size(steps); ++k) {
+        const Step& step = steps[k];
+        row->updateWithList(step.ids);
+        EXPECT_EQ(row->getShown(), step.shown) << "step " << k;
+        float lastX = 0;
+        for (std::size_t i = 0; i < step.shown.size(); ++i) {
+            engine::Node* icon = row->getChildByTag(step.shown[i]);
+            ASSERT_NE(icon, nullptr) << "step " << k;
+            EXPECT_TRUE(icon->isVisible()) << "step " << k << ", icon " << step.shown[i];
+            if (i > 0) {
+                EXPECT_GE(icon->getPosition().x, lastX) << "step " << k << ": the row's order";
+            } else {
+                EXPECT_LE(icon->getPosition().x, 0) << "step " << k << ": the first place";
+            }
+            lastX = icon->getPosition().x;
+        }
+        for (int id : step.hidden) {
+            ASSERT_NE(row->getChildByTag(id), nullptr) << "step " << k;
+            EXPECT_FALSE(row->getChildByTag(id)->isVisible()) << "step " << k << ", icon " << id;
+        }
+    }
 }
 
 TEST_F(BattleViewsTest, AnOldManagerCannotClearTheNewOne) {

@@ -189,4 +189,42 @@ TEST_F(ActionManagerTest, TargetsAreSteppedInTheOrderTheyFirstGotAnAction) {
     EXPECT_EQ(order, (std::vector<std::string>{"b", "b", "a"}));
 }
 
+// A node may be made where a gone one stood (the allocator hands out its memory again) while the gone
+// node's actions are still listed: the new node starts with none of them, and its own are found,
+// stepped and stopped as its own, before and after the gone node's list is dropped.
+TEST_F(ActionManagerTest, ANodeMadeWhereAGoneOneStoodHasOnlyItsOwnActions) {
+    int reused = 0;
+    for (int round = 0; round < 8; ++round) {
+        Node* doomed = Node::create();
+        const void* place = doomed;
+        manager->addAction(tagged(MoveBy::create(10, Point(100, 0)), 5), doomed, false);
+        AutoreleasePool::current().drain();
+        RefPtr<Node> fresh(Node::create());
+        reused += fresh.get() == place ? 1 : 0;
+        EXPECT_EQ(manager->getActionByTag(5, fresh.get()), nullptr) << round;
+        EXPECT_EQ(manager->numberOfRunningActionsInTarget(fresh.get()), 0u) << round;
+        manager->addAction(tagged(MoveBy::create(1, Point(0, 10)), 6), fresh.get(), false);
+        EXPECT_EQ(manager->numberOfRunningActionsInTarget(fresh.get()), 1u) << round;
+        manager->update(0);
+        manager->update(0.5f); // the gone node's list is dropped in these passes
+        EXPECT_FLOAT_EQ(fresh->getPosition().x, 0) << round;
+        EXPECT_FLOAT_EQ(fresh->getPosition().y, 5) << round;
+        ASSERT_NE(manager->getActionByTag(6, fresh.get()), nullptr) << round;
+        manager->pauseTarget(fresh.get());
+        manager->update(0.25f);
+        EXPECT_FLOAT_EQ(fresh->getPosition().y, 5) << round << ": paused";
+        manager->resumeTarget(fresh.get());
+        manager->removeActionByTag(6, fresh.get());
+        EXPECT_EQ(manager->numberOfRunningActionsInTarget(fresh.get()), 0u) << round;
+        manager->update(0.25f);
+        EXPECT_FLOAT_EQ(fresh->getPosition().y, 5) << round << ": stopped";
+        manager->addAction(tagged(MoveBy::create(1, Point(0, 10)), 7), fresh.get(), false);
+        manager->update(0);
+        manager->update(1);
+        EXPECT_FLOAT_EQ(fresh->getPosition().y, 15) << round << ": a new action after the emptied list";
+    }
+    // Not asserted (the allocator decides); it says whether the rounds tried what they are for.
+    RecordProperty("reused", reused);
+}
+
 } // namespace

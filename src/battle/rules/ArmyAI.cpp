@@ -111,21 +111,26 @@ engine::Point ArmyAI::getDestinationByTarget(ArmyController* target) const {
 }
 
 bool ArmyAI::checkCollide(const engine::Point& destination) const {
-    if (!m_pArmy->getArmyModel()) return false;
-    const auto armies = controller()->armyList();
-    for (ArmyController* other : armies) {
+    const ArmyModel* model = m_pArmy->getArmyModel();
+    if (!model) return false;
+    // Read once for every other army: nothing in the loop moves an army.
+    const int line = model->getLineIndex();
+    const engine::Point front = frontOf(destination);
+    for (ArmyController* other : controller()->armyList()) {
         if (other == m_pArmy || other->getIsDead() || !other->getArmyModel()) continue;
-        if (other->getArmyModel()->getLineIndex() != m_pArmy->getArmyModel()->getLineIndex()) continue;
-        if (isCollideFront(other, destination)) return true;
+        if (other->getArmyModel()->getLineIndex() != line) continue;
+        if (front.distance(other->getWorldPos()) <= 110) return true;
     }
     return false;
 }
 
-bool ArmyAI::isCollideFront(ArmyController* other, const engine::Point& destination) const {
+engine::Point ArmyAI::frontOf(const engine::Point& destination) const {
     const engine::Point own = m_pArmy->getWorldPos();
-    const engine::Point front =
-        destination.x - own.x > 0 ? own + engine::Point(61, 43) : own - engine::Point(61, 43);
-    return front.distance(other->getWorldPos()) <= 110;
+    return destination.x - own.x > 0 ? own + engine::Point(61, 43) : own - engine::Point(61, 43);
+}
+
+bool ArmyAI::isCollideFront(ArmyController* other, const engine::Point& destination) const {
+    return frontOf(destination).distance(other->getWorldPos()) <= 110;
 }
 
 void ArmyAI::onFuncMovedToTarget() {

@@ -26,6 +26,8 @@ public:
     engine::Point getDestinationByTarget(ArmyController* target) const;
     bool checkCollide(const engine::Point& destination) const;
     bool isCollideFront(ArmyController* other, const engine::Point& destination) const;
+    // The point ahead of the army on its way to destination, where another army blocks it.
+    engine::Point frontOf(const engine::Point& destination) const;
     void onFuncMovedToTarget();
     void fightTarget(ArmyController* target);
     bool checkFight();

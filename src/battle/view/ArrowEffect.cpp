@@ -125,7 +125,8 @@ void ArrowEffect::shoot(int sector, int, float d, const engine::Point& start, co
 
 engine::Sprite* ArrowEffect::newArrow(const engine::Point& start, float rotation, bool curve,
                                       const engine::Point& anchor) {
-    BattleFrames::loadAttackSheet("jianEff.plist");
+    // Once a volley: a loaded sheet stays loaded while its arrows fly.
+    if (!m_sheetLoaded) m_sheetLoaded = BattleFrames::loadAttackSheet("jianEff.plist");
     engine::Sprite* arrow =
         BattleFrames::spriteOfFrame(BattleFrames::format("jian_%d.png", pictureNumber(curve)));
     arrow->setAnchorPoint(anchor);

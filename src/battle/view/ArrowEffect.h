@@ -53,4 +53,5 @@ protected:
     float m_arcRatio = 0.7f;
     int m_power = 0;
     float m_flightTime = 0.8f;
+    bool m_sheetLoaded = false; // the arrows' sheet loaded for an earlier arrow of this volley
 };

@@ -329,7 +329,6 @@ void AttackEffectManage::actionQueue(engine::Node* node, void* data) {
     const int step = static_cast<int>(reinterpret_cast<intptr_t>(data));
     ArmyController* caster = param->m_pAttacker.get();
     ArmyView* view = caster ? caster->getArmyView() : nullptr;
-    const SkillSpecialEffInfo special = specialOf(param->m_nSkillId);
     switch (step) {
     case 1:
         controller()->pauseFight();
@@ -342,7 +341,7 @@ void AttackEffectManage::actionQueue(engine::Node* node, void* data) {
         if (view) view->playHandUpAction(caster->getCurFace());
         break;
     case 3:
-        if (view) view->playHandUpEff(special.start, caster->getCurFace());
+        if (view) view->playHandUpEff(specialOf(param->m_nSkillId).start, caster->getCurFace());
         break;
     case 4:
         if (view) view->playAttack(caster->getCurFace());

@@ -8,6 +8,7 @@
 #include "resources/PathManager.h"
 
 #include <cstdio>
+#include <vector>
 
 bool BattleFrames::loadSheet(const std::string& path) {
     engine::Texture2D::setDefaultAlphaPixelFormat(engine::Texture2D::PixelFormat::RGBA8888);
@@ -26,9 +27,61 @@ bool BattleFrames::loadResponseSheet(const std::string& name) {
 }
 
 std::string BattleFrames::format(const char* pattern, int value) {
-    char text[128];
-    std::snprintf(text, sizeof text, pattern, value);
-    return text;
+    return formatInts(pattern, {value}, 128);
+}
+
+std::string BattleFrames::formatInts(const char* pattern, std::initializer_list<int> values,
+                                     std::size_t capacity) {
+    // The frame names of every effect and soldier come through here, frame after frame: the plain
+    // conversions (%d, %0Nd, %%) are written here; any other pattern goes to snprintf.
+    std::string text;
+    const int* next = values.begin();
+    bool plain = capacity > 0 && pattern;
+    for (const char* c = pattern; plain && *c; ++c) {
+        if (*c != '%') {
+            text += *c;
+            continue;
+        }
+        if (c[1] == '%') {
+            text += '%';
+            ++c;
+            continue;
+        }
+        const char* spec = c + 1;
+        const bool zeros = *spec == '0';
+        if (zeros) ++spec;
+        int width = 0;
+        while (*spec >= '1' && *spec <= '9' && width < 10)
+            width = width * 10 + (*spec++ - '0');
+        if (*spec >= '0' && *spec <= '9') plain = false;
+        if (*spec != 'd' || next == values.end()) {
+            plain = false;
+            break;
+        }
+        const long long value = *next++;
+        std::string digits = std::to_string(value < 0 ? -value : value);
+        const std::size_t sign = value < 0 ? 1 : 0;
+        const std::size_t shown = digits.size() + sign;
+        const std::size_t pad = static_cast<std::size_t>(width) > shown ? width - shown : 0;
+        if (zeros) {
+            if (sign) text += '-';
+            text.append(pad, '0');
+        } else {
+            text.append(pad, ' ');
+            if (sign) text += '-';
+        }
+        text += digits;
+        c = spec;
+    }
+    if (plain) {
+        if (text.size() >= capacity) text.resize(capacity - 1);
+        return text;
+    }
+    std::vector<char> buffer(capacity > 0 ? capacity : 1, '\0');
+    const int* v = values.begin();
+    auto at = [&](std::size_t i) { return i < values.size() ? v[i] : 0; };
+    std::snprintf(buffer.data(), buffer.size(), pattern ? pattern : "", at(0), at(1), at(2), at(3));
+    return buffer.data();
 }
 
 engine::Sprite* BattleFrames::spriteOfFrame(const std::string& frame) {

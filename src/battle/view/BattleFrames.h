@@ -8,6 +8,8 @@
 #include "engine/ActionInterval.h"
 #include "engine/Sprite.h"
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 
 class BattleFrames {
@@ -25,4 +27,8 @@ public:
                                         float delay, int loops);
     // "%d" of value into pattern.
     static std::string format(const char* pattern, int value);
+    // The values (at most four) into pattern's conversions in turn, as snprintf into a buffer of
+    // capacity bytes would write them.
+    static std::string formatInts(const char* pattern, std::initializer_list<int> values,
+                                  std::size_t capacity);
 };

@@ -25,9 +25,7 @@ bool mirroredType(int type) {
 }
 
 std::string frameName(const char* pattern, int type, int face) {
-    char text[96];
-    std::snprintf(text, sizeof text, pattern, type, face, type, face);
-    return text;
+    return BattleFrames::formatInts(pattern, {type, face, type, face}, 96);
 }
 
 // The formation's animation, run on its first soldier: each frame it shows there, every other soldier
@@ -122,6 +120,24 @@ bool SoldiersView::layoutOf(int face, int& count, int& row, Dictionary*& faceEnt
     return true;
 }
 
+const SoldiersView::Layout* SoldiersView::layoutFor(int face) {
+    Dictionary* table = Singleton<BattleGlobal>::instance()->getSoldierPosConfig();
+    if (table && m_layout.table.get() == table && m_layout.soldierType == m_soldierType &&
+        m_layout.face == face)
+        return &m_layout;
+    m_layout = Layout();
+    Dictionary* faceEntry = nullptr;
+    int count = 0, row = 1;
+    if (!layoutOf(face, count, row, faceEntry)) return nullptr;
+    m_layout.table = table;
+    m_layout.soldierType = m_soldierType;
+    m_layout.face = face;
+    m_layout.count = count;
+    m_layout.row = row;
+    m_layout.placement = Placement::of(faceEntry);
+    return &m_layout;
+}
+
 bool SoldiersView::loadSheet() const {
     if (BattleFrames::loadSheet(Singleton<PathManager>::instance()->getSoldiersPlist(m_soldierType)))
         return true;
@@ -168,9 +184,10 @@ void SoldiersView::updateByFaceAndState(int face, int state, int loops) {
     m_face = face;
     if (!m_pBatch || !loadSheet()) return;
     const int f = faceTransform(face);
-    int count = 0, row = 1;
-    Dictionary* faceEntry = nullptr;
-    if (!layoutOf(f, count, row, faceEntry)) return;
+    const Layout* layout = layoutFor(f);
+    if (!layout) return;
+    const int count = layout->count;
+    const int row = layout->row;
     const bool walking = m_state == 2;
     const bool moving = walking || m_state == 3;
     const int pictureFace = walking && m_face != 2 && m_face != 6 ? 2 : f;
@@ -182,14 +199,12 @@ void SoldiersView::updateByFaceAndState(int face, int state, int loops) {
     SpriteFrame* still = nullptr;
     Animation* animation = nullptr;
     if (moving) {
-        char last[96];
-        std::snprintf(last, sizeof last, pattern.c_str(), 6);
-        still = cache->spriteFrameByName(last);
+        still = cache->spriteFrameByName(BattleFrames::formatInts(pattern.c_str(), {6}, 96));
         animation = CommonFunc::createAnimation(pattern.c_str(), 1, 6, loops, kFrameDelay);
     } else {
         still = cache->spriteFrameByName(frameName("B_%03d_S_%d.png", m_soldierType, f));
     }
-    const Placement placement = Placement::of(faceEntry);
+    const Placement& placement = layout->placement;
     Sprite* leader = nullptr;
     std::vector<WeakPtr<Sprite>> followers;
     for (int i = 0; i < count; ++i) {

@@ -61,8 +61,23 @@ private:
     // showSum, row (at least 1) and the face entry of the face used; false without them.
     bool layoutOf(int face, int& count, int& row, engine::Dictionary*& faceEntry) const;
 
+    // The layout of one face, as the table gave it: a formation changes state at every step of the
+    // fight, and the table stays as it is through a battle. Held with the table it was read from.
+    struct Layout {
+        engine::RefPtr<engine::Dictionary> table;
+        int soldierType = -1;
+        int face = -1;
+        int count = 0;
+        int row = 1;
+        Placement placement;
+    };
+    // The layout of face f, read again when the type, the face or the table is another; null (logged)
+    // without one.
+    const Layout* layoutFor(int face);
+
     int m_face = 2;
     int m_soldierType = 2;
     int m_state = -1;
     engine::SpriteBatchNode* m_pBatch = nullptr;
+    Layout m_layout;
 };
