@@ -1,5 +1,7 @@
 #include "academy/AcademyController.h"
 
+#include "academy/LuckNotice.h"
+
 #include "academy/AcademyPanel.h"
 #include "academy/AcademyTechInfoPanel.h"
 #include "buildings/BuildLayerController.h"
@@ -211,4 +213,10 @@ void AcademyController::onStudyFinished(Object* object) {
         Singleton<PopUpViewManager>::instance()->removeViewById(kStudyViewId, false, true, true);
     Singleton<Global>::instance()->infromSeverFinishTask(3, item->getBuildingId(), item->getType(),
                                                          item->getId());
+}
+
+void AcademyController::backToLuckyRecords(Object* viewId) {
+    auto* id = dynamic_cast<Integer*>(viewId);
+    if (id) panels()->close(id->getValue());
+    LuckNotice::reopenFromStore();
 }

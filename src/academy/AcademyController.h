@@ -26,6 +26,9 @@
 
 class AcademyController : public Singleton<AcademyController>, public engine::Object {
 public:
+    // The return button of a card opened from an altar's lucky records (object: the card's view id as
+    // an engine Integer): the card closes and the list of the stored pair comes back.
+    void backToLuckyRecords(engine::Object* viewId);
     static constexpr int kListViewId = 202;
     static constexpr int kStudyViewId = 203;
     static constexpr int kDetailViewId = 221;

@@ -4,10 +4,10 @@
 #include "config/AcademyTable.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
-#include "core/views/CustomTip.h"
 #include "engine/TableViewCell.h"
 #include "guide/TaskIndexController.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -144,5 +144,5 @@ void AcademyPanel::chooseItem(int index) {
     }
     // The level needed follows the caption directly.
     const std::string caption = text("academyItemNeedAcaLevel") + std::to_string(item->neededAcademyLevel());
-    CustomTip::showTip(caption.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+    toastText(caption);
 }

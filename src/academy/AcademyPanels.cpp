@@ -2,6 +2,7 @@
 
 #include "academy/AcademyController.h"
 #include "academy/Ditan.h"
+#include "academy/GroundAltar.h"
 #include "academy/LuckNotice.h"
 #include "academy/SkyAltar.h"
 #include "core/base/GameEventListener.h"
@@ -46,19 +47,23 @@ void registerAcademyPanels(PanelCatalog& catalog) {
                  .name = "SkyAltar",
                  .make = [](const PanelArgs& args) { return newPanel<SkyAltar>(args.first); },
                  .titleKey = "skyaltar"});
-    // 160 is the blessing altar; the earth altar's lottery is reached only back from its lucky records.
+    // 160 is the blessing altar; the earth altar's lottery (its own operation) is reached only back from
+    // its lucky records.
     catalog.add({.viewId = Ditan::kViewId,
                  .name = "Ditan",
-                 .make =
-                     [](const PanelArgs& args) {
-                         auto* altar = new Ditan(args.first);
-                         altar->autorelease();
-                         altar->refresh();
-                         return static_cast<BaseView*>(altar);
-                     },
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     if (args.operation == GroundAltar::kLotteryOperation)
+                         return newPanel<GroundAltar>(args.first);
+                     auto* altar = static_cast<Ditan*>(newPanel<Ditan>(args.first));
+                     altar->refresh();
+                     return altar;
+                 },
                  .titleKey = "groundaltar"});
-    // The second argument is the altar type (the heaven altar's list by default).
-    catalog.add({.viewId = LuckNotice::kViewId, .name = "LuckNotice", .open = [](const PanelArgs& args) {
-                     LuckNotice::show(args.first, args.second == 2 ? 2 : 1);
-                 }});
+    // The second argument is the altar type (the heaven altar's list by default); without a building
+    // the list of the stored pair.
+    catalog.add({.viewId = LuckNotice::kViewId,
+                 .name = "LuckNotice",
+                 .make = [](const PanelArgs& args) { return LuckNotice::make(args.first, args.second); },
+                 .titleKey = "legionLucky",
+                 .back = callfunc_selector(LuckNotice::backToAltar)});
 }

@@ -88,8 +88,7 @@ void AcademyStudentPanel::speedUp() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_pItem->getBuildingId()), "BuildingId");
-    request(kSpeedUpType, params, callfuncO_selector(AcademyStudentPanel::onSpeedUp),
-            {.refused = callfuncO_selector(AcademyStudentPanel::onRefused)});
+    request(kSpeedUpType, params, callfuncO_selector(AcademyStudentPanel::onSpeedUp));
 }
 
 void AcademyStudentPanel::onSpeedUp(Object*) {
@@ -106,8 +105,4 @@ void AcademyStudentPanel::onSpeedUp(Object*) {
     reopen->setObject(Integer::create(building), "BuildingId");
     reopen->setObject(Integer::create(tree), "viewindex");
     bus->dispatcherEvent("ACADEMY_SHOW_LISTVIEW_EVENT", reopen);
-}
-
-void AcademyStudentPanel::onRefused(Object* reply) {
-    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
 }

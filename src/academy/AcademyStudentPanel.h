@@ -32,7 +32,6 @@ public:
     int price() const;
     void speedUp();
     void onSpeedUp(engine::Object* reply);
-    void onRefused(engine::Object* reply);
 
     AcademyItemModel* getItem() const { return m_pItem.get(); }
     engine::LabelTTF* getTimeLabel() const { return m_pTime; }

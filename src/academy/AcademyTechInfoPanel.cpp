@@ -143,8 +143,7 @@ void AcademyTechInfoPanel::clickStudentHD() {
             Integer::create(m_pItem->getType() == kTechMachine ? kTechSoldier : m_pItem->getType()),
             "TechCategory");
         params->setObject(Integer::create(m_pItem->getId()), "TechType");
-        request(kStartType, params, callfuncO_selector(AcademyTechInfoPanel::onReturnStudent),
-                {.refused = callfuncO_selector(AcademyTechInfoPanel::onRefused)});
+        request(kStartType, params, callfuncO_selector(AcademyTechInfoPanel::onReturnStudent));
         return;
     }
     const tagTECHNOLOGYSIMPLEINFO next = nextRecord();
@@ -164,10 +163,6 @@ void AcademyTechInfoPanel::onReturnStudent(Object*) {
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     bus->dispatcherEvent("ACADEMY_START_STUDENT", m_pItem.get());
     bus->dispatcherEvent("ACADEMY_SHOW_STUDENTINFO_EVENT", m_pItem.get());
-}
-
-void AcademyTechInfoPanel::onRefused(Object* reply) {
-    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
 }
 
 void AcademyTechInfoPanel::callBackFun() {

@@ -35,7 +35,6 @@ public:
     bool checkGold();
     void clickStudentHD();
     void onReturnStudent(engine::Object* reply);
-    void onRefused(engine::Object* reply);
     void callBackFun();
 
     tagTECHNOLOGYSIMPLEINFO nextRecord() const;

@@ -6,7 +6,6 @@
 #include "core/Global.h"
 #include "core/LegionPort.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/Animate.h"
 #include "engine/Animation.h"
 #include "engine/CallFuncNAction.h"
@@ -21,6 +20,7 @@
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ShieldingLayer.h"
 #include "widgets/ZZ_TableView.h"
@@ -36,9 +36,6 @@ constexpr int kEffectFrames = 9;
 constexpr float kEffectStep = 0.05f;
 constexpr float kToastSeconds = 2.0f;
 
-void centreToast(const std::string& text) {
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), kToastSeconds, 0);
-}
 Point centringOffset(const Size& size) {
     return Singleton<PopUpViewManager>::instance()->getTargetRelativeViewOffset(size);
 }
@@ -170,7 +167,7 @@ void Ditan::pray(int index) {
     m_selected = index;
     const int price = m_pPrices->valueForKey(index)->intValue();
     if (balanceOf(m_costType) < price) {
-        centreToast(text("McoinNoEnough"));
+        toastText(text("McoinNoEnough"), kToastSeconds);
         return;
     }
     Dictionary* params = Dictionary::create();
@@ -185,7 +182,8 @@ void Ditan::pray(int index) {
 void Ditan::onDrawRefused(Object* reply) {
     auto* dict = dynamic_cast<Dictionary*>(reply);
     auto* message = dict ? dynamic_cast<Dictionary*>(dict->objectForKey("message")) : nullptr;
-    centreToast(Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr));
+    toastText(Singleton<LanguageManager>::instance()->getMessageByServerMsg(message, nullptr, nullptr),
+              kToastSeconds);
     if (m_pShield) m_pShield->setTouchEnabled(false);
 }
 
@@ -245,5 +243,5 @@ void Ditan::Flycallback() {
                                                         -std::min(m_cost, balanceOf(m_costType)));
     showMcoin();
     if (m_pShield) m_pShield->setTouchEnabled(false);
-    centreToast(desc);
+    toastText(desc, kToastSeconds);
 }

@@ -9,7 +9,6 @@
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/LabelTTF.h"
 #include "engine/String.h"
 #include "engine/Value.h"
@@ -18,6 +17,7 @@
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/base/ResourcePath.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
@@ -29,9 +29,6 @@ constexpr int kRing = 10;
 
 int intOf(const Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->intValue() : 0;
-}
-void centreTip(const std::string& text) {
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
 }
 } // namespace
 
@@ -102,7 +99,7 @@ void GroundAltar::onGetOneGoldCallBack(Object* reply) {
 void GroundAltar::noDrawsLeft() {
     BuildingModel* building = Singleton<BuildListModel>::instance()->getBuildInfoFromID(m_buildingId, false);
     const int level = building ? building->getBuildLevel() : 0;
-    centreTip(text(level < Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel() ? "AwardTimes"
+    toastText(text(level < Singleton<BuildCfgListModel>::instance()->getShugunMaxLevel() ? "AwardTimes"
                                                                                          : "AwardTimesout"));
 }
 
@@ -117,7 +114,7 @@ void GroundAltar::gotoPray() {
         return;
     }
     if (Singleton<PlayerInfo>::instance()->getMcoin() < m_prayCost) {
-        centreTip(text("McoinNoEnough"));
+        toastText(text("McoinNoEnough"));
         m_isPraying = false;
         return;
     }
@@ -140,7 +137,7 @@ void GroundAltar::onGetAwardCallBack(Object* reply) {
     replyArrived();
     // The player could not pay the draw: no count-down, the draw not counted; the award still lands.
     if (Singleton<AltarDraws>::instance()->getMcoinBeforeCharge() < m_drawCost) {
-        centreTip(text("McoinLack"));
+        toastText(text("McoinLack"));
         if (m_pEmptyBg && m_records->count() == 0) m_pEmptyBg->setVisible(true);
         showMcoin(Singleton<PlayerInfo>::instance()->getMcoin());
         return;

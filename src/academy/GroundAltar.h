@@ -18,6 +18,8 @@ class XCustomButton;
 class GroundAltar : public AltarLottery {
 public:
     static constexpr int kViewId = 160;
+    // The operation that opens view 160 as the earth altar's lottery instead of the blessing altar.
+    static constexpr int kLotteryOperation = 2;
     static constexpr int kAltarType = 2;
 
     // The caller holds the one reference.

@@ -1,11 +1,11 @@
 #include "academy/LuckNotice.h"
 
+#include "academy/AcademyController.h"
 #include "academy/AltarAwardLook.h"
 #include "academy/GroundAltar.h"
 #include "academy/SkyAltar.h"
 #include "academy/UserCell.h"
 #include "academy/model/RankModel.h"
-#include "buildings/PlayerInfoPanel.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -15,12 +15,12 @@
 #include "engine/Touch.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
-#include "friends/FriendCardPanel.h"
 #include "net/base/NetReply.h"
 #include "recruit/TopAlignedList.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/LoadingView.h"
+#include "ui/CellRow.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -36,6 +36,9 @@ using namespace engine;
 
 namespace {
 constexpr int kRowTag = 1;
+// A winner's card and the player's own (the friends' and the buildings' panels).
+constexpr int kFriendCardViewId = 175;
+constexpr int kPlayerCardViewId = 280;
 constexpr int kLuckyType = 15022;
 
 int intOf(const Dictionary* d, const char* key) {
@@ -86,20 +89,29 @@ LuckNotice::LuckNotice(int buildingId, int altarType)
     PanelTouch::follow(this);
     setTouchEnabled(true);
     showHead(player->getHeadID());
-    Singleton<LoadingView>::instance()->showLoading();
-    ask(1, 1, callfuncO_selector(LuckNotice::onGetLuckNoticeCallBack));
+    ask(1, 1, callfuncO_selector(LuckNotice::onGetLuckNoticeCallBack), true);
     Shade::showTip(Rect(), nullptr);
 }
 
 void LuckNotice::show(int buildingId, int altarType) {
-    auto* list = new LuckNotice(buildingId, altarType);
-    list->autorelease();
-    Singleton<PopUpViewManager>::instance()->PopUpView(
-        list, kViewId,
-        {.title = panelText("legionLucky"),
-         .openCallback = altarType == 1 ? callfunc_selector(LuckNotice::backtoSkyAltar)
-                                        : callfunc_selector(LuckNotice::backtoGroundAltar),
-         .target = list});
+    panels()->open(kViewId, {.first = buildingId, .second = altarType});
+}
+
+BaseView* LuckNotice::make(int buildingId, int altarType) {
+    int storedBuilding = 0;
+    int storedType = 0;
+    if (buildingId <= 0 && readBack(storedBuilding, storedType)) {
+        buildingId = storedBuilding;
+        altarType = storedType;
+    }
+    return newPanel<LuckNotice>(buildingId, altarType == 2 ? 2 : 1);
+}
+
+void LuckNotice::backToAltar() {
+    if (m_altarType == 1)
+        backtoSkyAltar();
+    else
+        backtoGroundAltar();
 }
 
 bool LuckNotice::readBack(int& buildingId, int& altarType) {
@@ -113,25 +125,24 @@ void LuckNotice::reopenFromStore() {
     int building = 0;
     int type = 0;
     if (!readBack(building, type)) {
-        Singleton<PopUpViewManager>::instance()->removeAllView();
+        panels()->removeAllView();
         return;
     }
     show(building, type);
 }
 
-void LuckNotice::ask(int flag, int page, SEL_CallFuncO handler) {
+void LuckNotice::ask(int flag, int page, SEL_CallFuncO handler, bool firstPage) {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(flag), "Flag");
     params->setObject(Integer::create(m_altarType == 1 ? 1 : 2), "AltarType");
     params->setObject(Integer::create(page), "Page");
     // A later mode replaces the wait for an earlier one.
-    close();
-    send(kLuckyType, this, handler, params, nullptr);
+    forgetRequests();
+    request(kLuckyType, params, handler, {.spinner = firstPage, .quiet = !firstPage});
 }
 
 void LuckNotice::NoMyRecord() {
     m_mode = 2;
-    Singleton<LoadingView>::instance()->showLoading();
     if (m_pEmptyBox) {
         m_pEmptyBox->setEnabled(false);
         m_pEmptyBox->setVisible(false);
@@ -140,7 +151,7 @@ void LuckNotice::NoMyRecord() {
         m_pTickedBox->setEnabled(true);
         m_pTickedBox->setVisible(true);
     }
-    ask(2, 1, callfuncO_selector(LuckNotice::onMyLuckNoticeCallBack));
+    ask(2, 1, callfuncO_selector(LuckNotice::onMyLuckNoticeCallBack), true);
 }
 
 void LuckNotice::MyRecord() {
@@ -153,16 +164,10 @@ void LuckNotice::MyRecord() {
         m_pTickedBox->setEnabled(false);
         m_pTickedBox->setVisible(false);
     }
-    Singleton<LoadingView>::instance()->showLoading();
-    ask(1, 1, callfuncO_selector(LuckNotice::onGetLuckNoticeCallBack));
+    ask(1, 1, callfuncO_selector(LuckNotice::onGetLuckNoticeCallBack), true);
 }
 
 void LuckNotice::firstPage(Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
-    if (!NetReply::succeeded(reply)) {
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
-        return;
-    }
     Dictionary* body = NetReply::body(reply);
     // A page outside the pages the server counts is not one to stand on.
     m_totalPage = std::max(intOf(body, "TotalPage"), 0);
@@ -181,20 +186,15 @@ void LuckNotice::onGetLuckNoticeCallBack(Object* reply) {
 
 void LuckNotice::onMyLuckNoticeCallBack(Object* reply) {
     firstPage(reply);
-    if (NetReply::succeeded(reply) && m_records->count() > 0) updateAwardName(0);
-}
-
-void LuckNotice::onFirstPageRefused(Object* reply) {
-    firstPage(reply);
+    if (m_records->count() > 0) updateAwardName(0);
 }
 
 void LuckNotice::requestOtherMember(int flag) {
-    ask(flag, m_page + 1, callfuncO_selector(LuckNotice::requestMember));
+    ask(flag, m_page + 1, callfuncO_selector(LuckNotice::requestMember), false);
 }
 
 void LuckNotice::requestMember(Object* reply) {
-    // A refused page leaves the counter where it was, so the same page is asked again.
-    if (!NetReply::succeeded(reply)) return;
+    // Only an accepted page gets here: a refused one leaves the counter, so the same page is asked again.
     Dictionary* body = NetReply::body(reply);
     const int page = intOf(body, "Page");
     const int total = intOf(body, "TotalPage");
@@ -216,12 +216,7 @@ void LuckNotice::initTabelView() {
 }
 
 void LuckNotice::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
-    if (!cell) return;
-    if (isNew) {
-        cell->removeAllChildrenWithCleanup(true);
-        if (UserCell* row = UserCell::create(index)) cell->addChild(row, 0, kRowTag);
-    }
-    auto* row = dynamic_cast<UserCell*>(cell->getChildByTag(kRowTag));
+    UserCell* row = cellRowTagged<UserCell>(cell, kRowTag, index);
     auto* record = dynamic_cast<RankModel*>(index >= 0 && index < static_cast<int>(m_records->count())
                                                 ? m_records->objectAtIndex(static_cast<unsigned>(index))
                                                 : nullptr);
@@ -254,20 +249,15 @@ void LuckNotice::updateAwardName(int index) {
 
 void LuckNotice::backtoSkyAltar() {
     RefPtr<LuckNotice> keep(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
-    auto* altar = new SkyAltar(m_buildingId);
-    altar->autorelease();
-    Singleton<PopUpViewManager>::instance()->PopUpView(altar, SkyAltar::kViewId,
-                                                       {.title = panelText("skyaltar")});
+    panels()->close(kViewId);
+    panels()->open(SkyAltar::kViewId, {.first = m_buildingId});
 }
 
 void LuckNotice::backtoGroundAltar() {
     RefPtr<LuckNotice> keep(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(kViewId, false, true, true);
-    auto* altar = new GroundAltar(m_buildingId);
-    altar->autorelease();
-    Singleton<PopUpViewManager>::instance()->PopUpView(altar, GroundAltar::kViewId,
-                                                       {.title = panelText("groundaltar")});
+    panels()->close(kViewId);
+    panels()->open(GroundAltar::kViewId,
+                   {.operation = GroundAltar::kLotteryOperation, .first = m_buildingId});
 }
 
 namespace {
@@ -305,21 +295,14 @@ void LuckNotice::storePair() const {
 
 void LuckNotice::openWinnersCard() {
     RefPtr<LuckNotice> keep(this);
-    PopUpViewManager* views = Singleton<PopUpViewManager>::instance();
     auto* winner = m_records->count() > 0
                        ? dynamic_cast<RankModel*>(m_records->objectAtIndex(std::min<unsigned>(
                              static_cast<unsigned>(std::max(m_selected, 0)), m_records->count() - 1)))
                        : nullptr;
-    if (!winner) {
-        PlayerInfoPanel::openOwnCard(true);
-        views->removeViewById(kViewId, false, true, true);
-        return;
-    }
-    FriendCardPanel* card = FriendCardPanel::create(winner->getUserId(), Point(0, 0));
-    views->removeViewById(kViewId, false, true, true);
-    if (!card) return;
-    views->PopUpView(card, FriendCardPanel::kViewId,
-                     {.title = panelText("friendCardTitle"),
-                      .openCallback = callfunc_selector(FriendCardPanel::backtoLuckNotice),
-                      .target = card});
+    // The card's return button comes back here: the list reopens from the stored pair.
+    const int card = winner ? kFriendCardViewId : kPlayerCardViewId;
+    panels()->close(kViewId);
+    if (!panels()->open(card, {.first = winner ? winner->getUserId() : 0, .returnViewId = kViewId})) return;
+    panels()->setBackFun(card, Singleton<AcademyController>::instance(),
+                         callfuncO_selector(AcademyController::backToLuckyRecords), Integer::create(card));
 }

@@ -31,8 +31,11 @@ public:
 
     // The caller holds the one reference.
     LuckNotice(int buildingId, int altarType);
-    // Shows the list for an altar as view 108 with its return.
+    // Opens the list for an altar by its view id, 108, with its return.
     static void show(int buildingId, int altarType);
+    // The catalog's panel: the list of the altar given (buildingId above 0), else of the stored pair
+    // when it names one.
+    static BaseView* make(int buildingId, int altarType);
     // The stored building and altar; false when they do not name an altar list.
     static bool readBack(int& buildingId, int& altarType);
     // Reopens the list from the stored pair, or closes every panel when it is bad.
@@ -42,10 +45,11 @@ public:
     void MyRecord();
     void onGetLuckNoticeCallBack(engine::Object* reply);
     void onMyLuckNoticeCallBack(engine::Object* reply);
-    void onFirstPageRefused(engine::Object* reply);
     void requestOtherMember(int flag);
     void requestMember(engine::Object* reply);
     void updateAwardName(int index);
+    // The return button: back to the altar the list belongs to.
+    void backToAltar();
     void backtoSkyAltar();
     void backtoGroundAltar();
 
@@ -63,7 +67,8 @@ public:
     engine::Sprite* getHeaderAwardIcon() const { return m_pAwardIcon; }
 
 private:
-    void ask(int flag, int page, engine::SEL_CallFuncO handler);
+    // A later ask replaces the wait for an earlier one; a refused next page shows nothing (quiet).
+    void ask(int flag, int page, engine::SEL_CallFuncO handler, bool firstPage);
     void firstPage(engine::Object* reply);
     void initTabelView();
     void storePair() const;

@@ -8,7 +8,6 @@
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -18,6 +17,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
@@ -187,8 +187,7 @@ void SkyAltar::gotoPray() {
     m_isPraying = true;
     Singleton<MusicController>::instance()->playEffect(22);
     if (Singleton<PlayerInfo>::instance()->getMcoin() < m_modeCost) {
-        CustomTip::showTip(text("McoinLack").c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f,
-                           0);
+        toastText(text("McoinLack"));
         m_isPraying = false;
         return;
     }

@@ -412,7 +412,7 @@ void AdjustSoldier::backtoembattleView() {
     EmbattleView::showWindow(buildId, 0, false);
 }
 
-void AdjustSoldier::close() {
-    BaseView::close();
+void AdjustSoldier::onFrameClosed() {
+    BaseView::onFrameClosed();
     if (!m_returning) reopenWindow(m_buildId);
 }

@@ -83,8 +83,8 @@ void BarracksNewScience::removeallView() {
 
 void BarracksNewScience::clickBlackBack() {}
 
-void BarracksNewScience::close() {
-    BaseView::close();
+void BarracksNewScience::onFrameClosed() {
+    BaseView::onFrameClosed();
     NewIndexController* guide = Singleton<NewIndexController>::instance();
     guide->removeNewIndex();
     if (!scienceGuided()) return;

@@ -55,7 +55,7 @@ public:
     void removeHandAndUpdate();
     void removeallView();
     void clickBlackBack();
-    void close() override;
+    void onFrameClosed() override;
     BarracksUpWindow* getUpWindow() const { return m_pWindow.get(); }
 
     // The grid id of (row, column) on a tab, and the ids of a tab in list order.

@@ -44,10 +44,6 @@ void store(const char* name, int value) {
     settings->setIntegerForKey(accountKey(name).c_str(), value);
     settings->flush();
 }
-bool onPad() {
-    return engine::Application::getTargetPlatform() == SystemStyle::kIPad;
-}
-
 int openLevelOf(const tagSOLDIERSINFO& record) {
     return record.simpleInfo
                ? Singleton<BarracksTable>::instance()->getOpenLevelByID(record.simpleInfo->soldierType)
@@ -129,7 +125,7 @@ void BarracksPanel::tableListCellWithShowed(engine::TableViewCell* cell, int col
     Singleton<NewIndexController>::instance()->setNewIndexPos(at, nullptr, this, 1, 7);
 }
 
-void BarracksPanel::close() {
+void BarracksPanel::onFrameClosed() {
     // The panel sends nothing, so there is no request to forget.
     Singleton<NewIndexController>::instance()->removeNewIndex();
     if (engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene())

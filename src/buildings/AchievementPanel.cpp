@@ -81,8 +81,8 @@ void AchievementPanel::tableListCellWithShowed(TableViewCell* cell, int index, b
     if (row) row->setInfo(index);
 }
 
-void AchievementPanel::close() {
-    BaseView::close();
+void AchievementPanel::onFrameClosed() {
+    BaseView::onFrameClosed();
     if (m_bClosed) return;
     m_bClosed = true;
     const bool claimable = Singleton<AchievementModelList>::instance()->checCanReceiveAward();

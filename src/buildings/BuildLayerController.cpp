@@ -34,10 +34,6 @@ namespace {
 // The bus events the hub answers itself; "104", "105" and "215" join with their handlers.
 constexpr const char* kJubaoEvent = "OPEN_JUBAO_PANEL";
 
-Global* global() {
-    return Singleton<Global>::instance();
-}
-
 bool layerHasChild(engine::Layer* layer, int tag) {
     return layer && layer->getChildByTag(tag);
 }

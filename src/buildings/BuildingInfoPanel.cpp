@@ -253,7 +253,7 @@ void BuildingInfoPanel::OkButtonCallBack() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(m_hurtType), "SoldierType");
     request(kHurtType, params, callfuncO_selector(BuildingInfoPanel::HurtInfoCallBack),
-            {.refused = callfuncO_selector(BuildingInfoPanel::onHurtRefused)});
+            {.refused = callfuncO_selector(BuildingInfoPanel::onHurtRefused), .quiet = true});
 }
 
 void BuildingInfoPanel::HurtInfoCallBack(Object*) {

@@ -126,7 +126,7 @@ void InternalAffairsPanel::TableListCellWithSelected(TableViewCell*, int index) 
     engine::logDebug("InternalAffairsPanel: row %d", index);
 }
 
-void InternalAffairsPanel::close() {
-    BaseView::close();
+void InternalAffairsPanel::onFrameClosed() {
+    BaseView::onFrameClosed();
     AchievementPanel::guideAfterClose();
 }

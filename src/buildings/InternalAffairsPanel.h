@@ -33,7 +33,7 @@ public:
     static int getTydeByIndex(int row);
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
-    void close() override;
+    void onFrameClosed() override;
 
     ZZ_TableView* getTable() const { return m_pTable; }
     engine::Layer* gettableViewCCLayer() const { return m_pHolder; }

@@ -42,10 +42,6 @@ constexpr int kFriendsOperation = 28;
 constexpr BuildType kTrainingGroundType = 14;
 constexpr float kSlideSeconds = 0.2f;
 
-bool onPad() {
-    return Application::getTargetPlatform() == SystemStyle::kIPad;
-}
-
 int valueOf(Object* object) {
     auto* value = dynamic_cast<Integer*>(object);
     return value ? value->getValue() : 0;

@@ -25,9 +25,6 @@ constexpr int kUpgradeFunction = 2;
 constexpr int kNewFunction = 1001;
 const Color3B kOutline(0, 38, 53);
 
-bool onPad() {
-    return Application::getTargetPlatform() == SystemStyle::kIPad;
-}
 } // namespace
 
 MessCell* MessCell::create(const char* name, int type, Object* target, SEL_CallFuncO handler, int value,

@@ -41,10 +41,6 @@ constexpr int kShortageColour = 1006;
 constexpr int kCopperPrompt = 3;
 constexpr int kLevelUpEffect = 2;
 
-bool onPad() {
-    return Application::getTargetPlatform() == SystemStyle::kIPad;
-}
-
 float widthOf(const Node* node) {
     return node ? node->getContentSize().width : 0;
 }
@@ -318,8 +314,8 @@ void UPLevel::onUpgradeRefused(Object* reply) {
         Singleton<LanguageManager>::instance()->printMessageByServerMsg(message);
 }
 
-void UPLevel::close() {
-    BaseView::close();
+void UPLevel::onFrameClosed() {
+    BaseView::onFrameClosed();
 }
 
 void UPLevel::pointUpgrateBtn() {

@@ -60,7 +60,7 @@ public:
     void showCopperNotEnough() { toUPClick(); }
     void gotoUpgradingView();
     void upgradingCallBack(engine::Object* reply);
-    void close() override;
+    void onFrameClosed() override;
     void pointUpgrateBtn();
     void PointNewUpgradeBtn() {}
 

@@ -75,10 +75,6 @@ const TypeRow* rowOfType(int type) {
     return nullptr;
 }
 
-bool onPad() {
-    return Application::getTargetPlatform() == SystemStyle::kIPad;
-}
-
 float scaleFactor() {
     return Director::sharedDirector()->getContentScaleFactor();
 }

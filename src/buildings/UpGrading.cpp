@@ -438,8 +438,8 @@ void UpGrading::ShowNewHandIndex() {
     }
 }
 
-void UpGrading::close() {
-    BaseView::close();
+void UpGrading::onFrameClosed() {
+    BaseView::onFrameClosed();
     if (handSetting("hand4") == 1 && handSetting("hand5") == 0) {
         Singleton<NewIndexController>::instance()->removeNewIndex();
         UserDefault* settings = UserDefault::sharedUserDefault();

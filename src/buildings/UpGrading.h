@@ -66,7 +66,7 @@ public:
     void removeHandUpdate();
     void pointToAccelBtn();
     void ShowNewHandIndex();
-    void close() override;
+    void onFrameClosed() override;
     void updateView(engine::Dictionary*) {}
     void showGoldNotEnough() {}
 

@@ -280,11 +280,11 @@ void BattleStartSaoDang::showResultList() {
 
 void BattleStartSaoDang::leaveSaoDang() {
     engine::RefPtr<BattleStartSaoDang> hold(this);
-    close();
+    onFrameClosed();
     removeFromParentAndCleanup(true);
 }
 
-void BattleStartSaoDang::close() {
+void BattleStartSaoDang::onFrameClosed() {
     GameEventListener::shareGameEventListener()->removeEventListener(this, "111");
-    BaseView::close();
+    BaseView::onFrameClosed();
 }

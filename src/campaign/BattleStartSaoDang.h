@@ -51,7 +51,7 @@ public:
     void onStopSaoDangBack(engine::Object* reply);
     void showResultList();
     void setRound(int n);
-    void close() override;
+    void onFrameClosed() override;
 
     // Rounds affordable with these points at this cost.
     static int roundsFor(int points, int cost);

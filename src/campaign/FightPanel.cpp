@@ -55,15 +55,6 @@ constexpr int kPacificationViewId = 100005;
 constexpr int kVassalViewId = 156;
 constexpr int kPacificationLevel = 15;
 
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-Global* global() {
-    return Singleton<Global>::instance();
-}
-PopUpViewManager* panels() {
-    return Singleton<PopUpViewManager>::instance();
-}
 int serverTime() {
     return Singleton<TimerManager>::instance()->getServerTime();
 }
@@ -381,11 +372,11 @@ void FightPanel::cdTimer(engine::Object*) {
     GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_FIGHT_CD", nullptr);
 }
 
-void FightPanel::close() {
+void FightPanel::onFrameClosed() {
     Singleton<TimerManager>::instance()->removeTimerObjectForKey(this,
                                                                  callfuncO_selector(FightPanel::cdTimer));
     m_bTicking = false;
-    BaseView::close();
+    BaseView::onFrameClosed();
 }
 
 int FightPanel::seachFameBattle(int mode) const {

@@ -60,7 +60,7 @@ public:
     void speedUpRob();
     void onSpeedUpRob(engine::Object* reply) {}
     void cdTimer(engine::Object* sender);
-    void close() override;
+    void onFrameClosed() override;
     // The guide's pointer on the guided mode's icon (the task guide's "t_tag"), on the campaign at guide
     // step 3 and on the pacification at step 9.
     void newTaskindex();

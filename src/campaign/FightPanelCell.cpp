@@ -20,9 +20,6 @@ constexpr int kPacificationLevel = 15;
 SystemStyle* style() {
     return Singleton<SystemStyle>::instance();
 }
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
 } // namespace
 
 FightPanelCell* FightPanelCell::create() {

@@ -58,7 +58,7 @@ public:
     void selectZhanYi(engine::Object* button);
     void returnfightPanel();
     bool judgePefChapterIsComplete(int chapter) const;
-    void close() override {}
+    void onFrameClosed() override {}
 
     // The purchase path no control reaches (the live one is the city's dialog).
     void buyPoint();

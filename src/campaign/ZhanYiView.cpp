@@ -407,9 +407,9 @@ void ZhanYiView::beginSaoDang() {
     panels->open(kSweepViewId, PanelArgs{0, 0, 0, params});
 }
 
-void ZhanYiView::close() {
+void ZhanYiView::onFrameClosed() {
     GameEventListener::shareGameEventListener()->removeEventListener(this, "SAODANG_UPDATE_REMAIN");
-    BaseView::close();
+    BaseView::onFrameClosed();
 }
 
 void ZhanYiView::buyPoint() {

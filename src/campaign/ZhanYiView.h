@@ -67,7 +67,7 @@ public:
     void onLoadBack(engine::Object* reply);
     void beginSaoDang();
     void beginPVE() {}
-    void close() override;
+    void onFrameClosed() override;
 
     // The purchase path no control reaches (the live one is the city's dialog).
     void buyPoint();

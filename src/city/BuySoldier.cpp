@@ -32,10 +32,6 @@ constexpr float kSliderHeight = 55;
 constexpr double kSliderUnit = 10;
 constexpr double kFullPrice = 500;
 
-bool onPad() {
-    return Application::getTargetPlatform() == SystemStyle::kIPad;
-}
-
 float widthOf(const Node* node) {
     return node ? node->getContentSize().width : 0;
 }

@@ -32,9 +32,6 @@ GameEventListener* bus() {
     return GameEventListener::shareGameEventListener();
 }
 
-Global* global() {
-    return Singleton<Global>::instance();
-}
 CityContext* cityContext() {
     return Singleton<CityContext>::instance();
 }

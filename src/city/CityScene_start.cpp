@@ -25,20 +25,11 @@
 #include "widgets/xTab.h"
 
 namespace {
-Global* global() {
-    return Singleton<Global>::instance();
-}
 CityContext* cityContext() {
     return Singleton<CityContext>::instance();
 }
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
 NewIndexController* guide() {
     return Singleton<NewIndexController>::instance();
-}
-PopUpViewManager* panels() {
-    return Singleton<PopUpViewManager>::instance();
 }
 // The lord's and the building's bottom menus make way for a tip.
 void removeBottomMenus() {

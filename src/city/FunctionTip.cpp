@@ -38,10 +38,6 @@ constexpr int kCampaignViewId = 241;
 constexpr int kInteractionViewId = 562;
 constexpr int kGalleryViewId = 346;
 
-LanguageManager* texts() {
-    return Singleton<LanguageManager>::instance();
-}
-
 // A panel opened the way every action of the tip opens one: no close callback, frame style 0.
 void popUp(BaseView* view, const char* titleKey, int viewId, bool showToolBar) {
     if (!view) return;

@@ -44,10 +44,6 @@ constexpr float kEffectDelay = 0.1f;
 constexpr float kEffectScale = 1.2f;
 constexpr float kMaxPushDelay = 3.0f;
 
-LanguageManager* texts() {
-    return Singleton<LanguageManager>::instance();
-}
-
 bool addSheet(const char* name) {
     const char* path = Singleton<PathManager>::instance()->getPListFilePath(name);
     return path && SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path);

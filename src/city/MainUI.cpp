@@ -81,10 +81,6 @@ const Subscription kSubscriptions[] = {
     {"221", callfuncO_selector(MainUI::endLegionWar)},
 };
 
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-
 int intOf(engine::Object* value) {
     if (auto* n = dynamic_cast<engine::Integer*>(value)) return n->getValue();
     if (auto* s = dynamic_cast<engine::String*>(value)) return s->intValue();

@@ -48,10 +48,6 @@ constexpr int kTaskGuideText = 80;
 constexpr int kHandDirection = 5;
 const Color3B kOutline(56, 22, 0);
 
-bool onPad() {
-    return Application::getTargetPlatform() == SystemStyle::kIPad;
-}
-
 // Conditions a row of the item table may hang on.
 enum Condition {
     kAlways,

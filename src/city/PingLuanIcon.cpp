@@ -38,10 +38,6 @@ Dictionary* bodyOf(Object* message) {
     return dict ? dynamic_cast<Dictionary*>(dict->objectForKey("body")) : nullptr;
 }
 
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-
 int serverTime() {
     return Singleton<TimerManager>::instance()->getServerTime();
 }

@@ -35,9 +35,6 @@ constexpr int kClickSound = 22;
 constexpr int kMaxUnscrolledColumns = 4;
 constexpr int kFormationTabs = 2;
 
-PopUpViewManager* panels() {
-    return Singleton<PopUpViewManager>::instance();
-}
 TaskIndexController* taskGuide() {
     return Singleton<TaskIndexController>::instance();
 }

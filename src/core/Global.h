@@ -451,3 +451,8 @@ private:
     engine::RefPtr<engine::Dictionary> m_pOnlineLimitCfg;
     int m_IsOpenShop = 0;
 };
+
+// The process's global state.
+inline Global* global() {
+    return Singleton<Global>::instance();
+}

@@ -454,3 +454,8 @@ private:
     std::string m_NoticeContent;
     std::string m_NoticeButton;
 };
+
+// The player's state.
+inline PlayerInfo* player() {
+    return Singleton<PlayerInfo>::instance();
+}

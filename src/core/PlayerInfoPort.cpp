@@ -2,12 +2,6 @@
 
 #include "core/PlayerInfo.h"
 
-namespace {
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-} // namespace
-
 int PlayerInfoPort::getID() const {
     return player()->getID();
 }

@@ -26,12 +26,14 @@ void registerFriendsPanels(PanelCatalog& catalog) {
                      return panel;
                  },
                  .titleKey = "talkLogTile"});
-    // The card of the friend opened last, reopened by its view id.
+    // The card of a user (first), else of the friend opened last, reopened by its view id.
     catalog.add({.viewId = FriendCardPanel::kViewId,
                  .name = "FriendCardPanel",
-                 .make = [](const PanelArgs&) -> BaseView* {
-                     return FriendCardPanel::create(
-                         Singleton<FriendController>::instance()->getLastOpenUserID(), engine::Point(0, 0));
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     const int user = args.first > 0
+                                          ? args.first
+                                          : Singleton<FriendController>::instance()->getLastOpenUserID();
+                     return FriendCardPanel::create(user, engine::Point(0, 0));
                  },
                  .titleKey = "friendCardTitle"});
 }

@@ -32,9 +32,6 @@
 namespace {
 constexpr int kStarPlaces = 10;
 
-LanguageManager* texts() {
-    return Singleton<LanguageManager>::instance();
-}
 } // namespace
 
 Treasure* Treasure::create(int selectedIndex) {

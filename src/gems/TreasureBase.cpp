@@ -33,9 +33,6 @@
 namespace {
 constexpr const char* kUnselectedFrame = "equip_Unselected.png";
 
-LanguageManager* texts() {
-    return Singleton<LanguageManager>::instance();
-}
 } // namespace
 
 bool TreasureBase::loadSheet() {

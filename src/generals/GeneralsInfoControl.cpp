@@ -171,7 +171,7 @@ void GeneralsInfoControl::onTabClosed() {
 
 void GeneralsInfoControl::onWindowClosed(Object*) {
     // A reply still on its way finds no callback.
-    close();
+    forgetRequests();
     m_pSkill = nullptr;
     m_pDetails = nullptr;
 }

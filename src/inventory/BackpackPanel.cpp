@@ -41,9 +41,6 @@ constexpr int kWarBook = 4;
 BackPackModelList* bag() {
     return Singleton<BackPackModelList>::instance();
 }
-PopUpViewManager* panels() {
-    return Singleton<PopUpViewManager>::instance();
-}
 float containerHeight(ZZ_TableView* table) {
     engine::Node* container = table->getContainer();
     return container ? container->getContentSize().height : 0;

@@ -146,7 +146,7 @@ void BackpackPanel::ccTouchEnded(engine::Touch*, engine::Event*) {
     if (!Singleton<LanguageManager>::instance()->isCompletedIndex()) m_pTable->setIsScroll(false);
 }
 
-void BackpackPanel::close() {
+void BackpackPanel::onFrameClosed() {
     if (Singleton<LanguageManager>::instance()->isNewIndex("hand2", "hand3")) {
         NewIndexController* guide = Singleton<NewIndexController>::instance();
         guide->removeNewIndex();
@@ -155,7 +155,7 @@ void BackpackPanel::close() {
         // The dialogue's end is the guide's own.
         NewCityDialog::create(guide, callfuncO_selector(NewIndexController::finishdlgCallBack4), 7, 2, 0);
     }
-    BaseView::close();
+    BaseView::onFrameClosed();
 }
 
 void BackpackPanel::onPanelCBRefresh() {

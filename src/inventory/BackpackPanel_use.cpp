@@ -59,12 +59,6 @@ constexpr int kQuickMenuViewId = 600;
 // Generals of a quality above this one light their platform.
 constexpr int kBestQuality = 4;
 
-PopUpViewManager* panels() {
-    return Singleton<PopUpViewManager>::instance();
-}
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
 BuildLayerController* hub() {
     return Singleton<CityContext>::instance()->getBuildLayerController();
 }

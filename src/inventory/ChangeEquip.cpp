@@ -294,8 +294,8 @@ void ChangeEquip::returnTiejiangpu() {
     city->openView(params, 0, 0, nullptr);
 }
 
-void ChangeEquip::close() {
-    BaseView::close();
+void ChangeEquip::onFrameClosed() {
+    BaseView::onFrameClosed();
     removeChildByTag(kLoadingTag, true);
 }
 

@@ -79,7 +79,7 @@ public:
     void returnTiejiangpu();
     // The guide's hand on the first piece of the grid (see the rules).
     void pointFirstEquip();
-    void close() override;
+    void onFrameClosed() override;
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void tableListCellWithShowed(ZZ_TableView* list, engine::TableViewCell* cell, int index,

@@ -46,10 +46,6 @@ const LabelLook kCount{14, 1002};
 
 constexpr const char* kCellFile = "EquipForgeCell.ccbi";
 
-LanguageManager* texts() {
-    return Singleton<LanguageManager>::instance();
-}
-
 int qualityOfType(int type) {
     EquipConfig* row = Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
     return row ? row->getQuality() : 0;

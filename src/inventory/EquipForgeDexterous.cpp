@@ -38,10 +38,6 @@ namespace {
 constexpr int kTipTag = 133;
 constexpr const char* kCellFile = "EquipForgeDeterousCell.ccbi";
 
-LanguageManager* texts() {
-    return Singleton<LanguageManager>::instance();
-}
-
 EquipConfig* rowOfType(int type) {
     return Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned>(type));
 }

@@ -44,9 +44,6 @@ constexpr const char* kAttributeKeys[4] = {"goodsForceLabel", "goodsWitLabel", "
 constexpr int kLit = 1005;
 constexpr int kDim = 42;
 
-LanguageManager* texts() {
-    return Singleton<LanguageManager>::instance();
-}
 EquipConfig* rowOf(int type) {
     return Singleton<GoodsConfig>::instance()->getEquipCfgByType(static_cast<unsigned int>(type));
 }

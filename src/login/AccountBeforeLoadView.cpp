@@ -8,10 +8,8 @@
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"
-#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/UserDefault.h"
 #include "resources/LanguageManager.h"
 #include "ui/base/ResourcePath.h"
@@ -23,18 +21,11 @@ using namespace engine;
 
 namespace {
 constexpr const char* kServerEvent = ServerView::kSelectEvent;
-constexpr int kAccountCaptionTag = 1;
-constexpr int kServerCaptionTag = 8;
-constexpr int kServerLabelTag = 9;
-constexpr int kChangeLinkTag = 10;
 constexpr int kCaptionZ = 10000;
 constexpr DEFCOLOR kServerNameColour = 28;
 constexpr DEFCOLOR kLinkColour = 41;
 constexpr int kButtonPriority = -25;
 
-LanguageManager* language() {
-    return Singleton<LanguageManager>::instance();
-}
 } // namespace
 
 AccountBeforeLoadView* AccountBeforeLoadView::create() {
@@ -71,9 +62,19 @@ Node* AccountBeforeLoadView::makeButton(bool login) {
 
 bool AccountBeforeLoadView::initialization() {
     m_pBackButton = nullptr;
-    if (!buildForm({"AccountBeforeView.ccbi", "xQSRZH", "xQSRMM"})) return false;
+    LabelTTF* serverCaption = nullptr;
+    Node* linkPlace = nullptr;
+    const LabelLook serverLook{16, 26};
+    const LabelLook nameLook{16, kServerNameColour};
+    if (!buildForm({"AccountBeforeView.ccbi", "xQSRZH", "xQSRMM"},
+                   {
+                       label(serverCaption, "8", "xQQQFUQ", serverLook),
+                       label(m_pServerLabel, "9", nullptr, nameLook),
+                       node(linkPlace, "10"),
+                   }))
+        return false;
     // The account caption stays above the fields.
-    if (Node* caption = m_pLayout->getChildByTag(kAccountCaptionTag)) {
+    if (Node* caption = m_pAccountCaption) {
         RefPtr<Node> hold(caption);
         caption->removeFromParentAndCleanup(false);
         Node* parent = getParent() ? getParent() : this;
@@ -83,23 +84,14 @@ bool AccountBeforeLoadView::initialization() {
         m_iServerId = UserDefault::sharedUserDefault()->getIntegerForKey("server-ID");
 
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    const float size = static_cast<float>(style->getFontSize16());
-    if (auto* caption = dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(kServerCaptionTag))) {
-        style->setDefaultFont(caption, size, 26, style->getDefFontName().c_str());
-        caption->setString(language()->getCCStringByKeyChar("xQQQFUQ", nullptr, nullptr).c_str());
-    }
     m_pChangeLink = xLineLabel::create();
     if (m_pChangeLink) {
         addChild(m_pChangeLink);
-        if (Node* place = m_pLayout->getChildByTag(kChangeLinkTag))
-            m_pChangeLink->setPosition(place->getPosition());
+        if (linkPlace) m_pChangeLink->setPosition(linkPlace->getPosition());
         m_pChangeLink->setStrColor(style->getColorValue(kLinkColour));
-        m_pChangeLink->setStr(language()->getCCStringByKeyChar("xDJGH", nullptr, nullptr), false);
+        m_pChangeLink->setStr(texts()->getCCStringByKeyChar("xDJGH", nullptr, nullptr), false);
         m_pChangeLink->setClickFun(this, callfunc_selector(AccountBeforeLoadView::selSrver));
     }
-    m_pServerLabel = dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(kServerLabelTag));
-    if (m_pServerLabel)
-        style->setDefaultFont(m_pServerLabel, size, kServerNameColour, style->getDefFontName().c_str());
     chooseServer(m_iServerId, m_iServerId >= 1 ? ServerModel::storedName() : std::string());
     return true;
 }
@@ -138,9 +130,7 @@ bool AccountBeforeLoadView::acceptReply(int flag) {
         return false;
     }
     // Accepted: the intro under the form shows its loading state while the login goes on.
-    if (Scene* scene = Director::sharedDirector()->getRunningScene())
-        if (auto* intro = dynamic_cast<IntroLayer*>(scene->getChildByTag(IntroLayer::kLayerTag)))
-            intro->showLoading();
+    if (IntroLayer* intro = IntroLayer::onRunningScene()) intro->showLoading();
     return true;
 }
 

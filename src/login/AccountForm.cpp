@@ -1,31 +1,23 @@
 #include "login/AccountForm.h"
 
 #include "bridge/VerifyMgr.h"
-#include "core/Global.h"
-#include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
-#include "login/FormLayout.h"
 #include "login/GameController.h"
 #include "login/model/PlatformReply.h"
 #include "resources/LanguageManager.h"
-#include "ui/LoadingView.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
 #include "widgets/xCheckBox.h"
 
+#include <iterator>
+#include <utility>
+
 using namespace engine;
 
 namespace {
-constexpr int kAccountPlaceTag = 5;
-constexpr int kPasswordPlaceTag = 6;
-constexpr int kRegisterPlaceTag = 3;
-constexpr int kLoginPlaceTag = 4;
-constexpr int kRememberPlaceTag = 7;
-constexpr int kAccountCaptionTag = 1;
-constexpr int kPasswordCaptionTag = 2;
-constexpr DEFCOLOR kCaptionColour = 26;
+constexpr LabelLook kCaption{16, 26};
 constexpr int kLoginSuccess = 10000;
 
 xTextField* makeField(const std::string& placeholder, Node* place, int inputType) {
@@ -47,26 +39,21 @@ AccountForm::~AccountForm() {
         if (field) field->removeFromParentAndCleanup(true);
 }
 
-LabelTTF* AccountForm::styleCaption(int tag, const char* key) {
-    auto* label = m_pLayout ? dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(tag)) : nullptr;
-    if (!label) return nullptr;
-    SystemStyle* style = Singleton<SystemStyle>::instance();
-    style->setDefaultFont(label, static_cast<float>(style->getFontSize16()), kCaptionColour,
-                          style->getDefFontName().c_str());
-    label->setString(getLanguage(key, nullptr, nullptr).c_str());
-    return label;
-}
-
-bool AccountForm::buildForm(const Look& look) {
-    m_pLayout = FormLayout::attach(this, look.layout);
+bool AccountForm::buildForm(const Look& look, std::vector<PanelRow> rows) {
+    Node* rememberPlace = nullptr;
+    LabelTTF* passwordCaption = nullptr;
+    std::vector<PanelRow> all = {
+        label(m_pAccountCaption, "1", look.accountCaption, kCaption),
+        label(passwordCaption, "2", look.passwordCaption, kCaption),
+        node(m_pRegisterPlace, "3"),
+        node(m_pLoginPlace, "4"),
+        node(m_pAccountPlace, "5"),
+        node(m_pPasswordPlace, "6"),
+        node(rememberPlace, "7"),
+    };
+    all.insert(all.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    m_pLayout = build({"AccountForm", look.layout, std::move(all)});
     if (!m_pLayout) return false;
-    m_pAccountPlace = m_pLayout->getChildByTag(kAccountPlaceTag);
-    m_pPasswordPlace = m_pLayout->getChildByTag(kPasswordPlaceTag);
-    m_pRegisterPlace = m_pLayout->getChildByTag(kRegisterPlaceTag);
-    m_pLoginPlace = m_pLayout->getChildByTag(kLoginPlaceTag);
-    Node* rememberPlace = m_pLayout->getChildByTag(kRememberPlaceTag);
-    styleCaption(kAccountCaptionTag, look.accountCaption);
-    styleCaption(kPasswordCaptionTag, look.passwordCaption);
     Singleton<GameController>::instance()->setFormSwitch(false);
 
     const std::pair<Node*&, Node*> buttons[] = {{m_pLoginButton, m_pLoginPlace},
@@ -104,8 +91,7 @@ void AccountForm::setDefAccountAddPassWard(const std::string& account, const std
 
 void AccountForm::showTip(const char* key) {
     m_lastTip = key;
-    CustomTip::showTip(getLanguage(key, nullptr, nullptr).c_str(),
-                       Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+    toast(key);
 }
 
 void AccountForm::clickAccountHandler() {
@@ -121,7 +107,7 @@ void AccountForm::clickAccountHandler() {
         return;
     }
     const int serverId = prepareLogin();
-    Singleton<LoadingView>::instance()->showLoading();
+    holdSpinner();
     GameController* controller = Singleton<GameController>::instance();
     controller->setLoginServerId(serverId);
     controller->setAccountAndPassWard(account, password);
@@ -130,7 +116,7 @@ void AccountForm::clickAccountHandler() {
 }
 
 void AccountForm::postBack(Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
+    releaseSpinner();
     auto* dictionary = dynamic_cast<Dictionary*>(reply);
     const int flag = dictionary ? PlatformReply::flag(dictionary) : 0;
     if (!acceptReply(flag)) return;
@@ -147,7 +133,7 @@ void AccountForm::clickRegisteredHandler() {
     toRegistration();
 }
 
-void AccountForm::close() {
+void AccountForm::onFrameClosed() {
     Singleton<GameController>::instance()->remindLock();
-    BaseView::close();
+    BaseView::onFrameClosed();
 }

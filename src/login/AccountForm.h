@@ -15,6 +15,9 @@
 #pragma once
 
 #include "ui/BaseView.h"
+#include "ui/PanelLayout.h"
+
+#include <vector>
 
 namespace engine {
 class LabelTTF;
@@ -38,7 +41,7 @@ public:
     void onRegisterButton(engine::Object*) { clickRegisteredHandler(); }
     // The platform login reply, before the game controller handles it.
     void postBack(engine::Object* reply);
-    void close() override;
+    void onFrameClosed() override;
 
     xTextField* getAccountField() const { return m_pAccountField; }
     xTextField* getPasswordField() const { return m_pPasswordField; }
@@ -53,8 +56,9 @@ protected:
         const char* accountCaption;
         const char* passwordCaption;
     };
-    // Builds the form (both forms' common steps); false when the layout cannot be read.
-    bool buildForm(const Look& look);
+    // Builds the form (both forms' common steps) with the form's own rows after the shared ones; false
+    // when the layout cannot be read.
+    bool buildForm(const Look& look, std::vector<PanelRow> rows = {});
     // The two buttons in this form's look.
     virtual engine::Node* makeButton(bool login) = 0;
     // Before the login goes out: the server id it carries.
@@ -66,9 +70,9 @@ protected:
     // A toast of the text of key; the panel manager's showTip() stays as the base has it.
     using BaseView::showTip;
     void showTip(const char* key);
-    engine::LabelTTF* styleCaption(int tag, const char* key);
 
     engine::Node* m_pLayout = nullptr; // child of the form
+    engine::LabelTTF* m_pAccountCaption = nullptr;
     engine::Node* m_pAccountPlace = nullptr;
     engine::Node* m_pPasswordPlace = nullptr;
     engine::Node* m_pRegisterPlace = nullptr;

@@ -29,9 +29,9 @@
 #include "net/base/CJsonPrintObject.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/FDPixelSprite.h"
@@ -57,8 +57,8 @@ bool loadSheet(const char* name) {
     return engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath(name));
 }
-void placeAt(engine::Node* parent, engine::Node* child, int placeTag) {
-    if (engine::Node* spot = parent->getChildByTag(placeTag)) child->setPosition(spot->getPosition());
+void placeAt(engine::Node* parent, engine::Node* child, engine::Node* spot) {
+    if (spot) child->setPosition(spot->getPosition());
     parent->addChild(child);
 }
 } // namespace
@@ -89,18 +89,33 @@ bool CountrySelectPanel::initUI() {
     const int recommended = Singleton<CreateRoleModel>::instance()->getRC();
     SelectCountry(recommended);
 
-    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("CountrySelectPanel.ccbi", "", nullptr,
-                                                                    nullptr);
-    engine::Node* map = m_pRoot ? m_pRoot->getChildByTag(0) : nullptr;
+    // The map's places: 1-3 the camps' maps, 5-7 their badges, 9 the line.
+    engine::Node* map = nullptr;
+    engine::Node* mapPlaces[kCampCount] = {};
+    engine::Node* badgePlaces[kCampCount] = {};
+    engine::Node* linePlace = nullptr;
+    engine::LabelTTF* title = nullptr;
+    engine::Node* joinHolder = nullptr;
+    m_pRoot = buildLayout(this, {"CountrySelectPanel",
+                                 "CountrySelectPanel.ccbi",
+                                 {
+                                     node(map, "0"),
+                                     nodes(mapPlaces, "0/", 1),
+                                     nodes(badgePlaces, "0/", 5),
+                                     node(linePlace, "0/9"),
+                                     node(title, "8/1"),
+                                     node(joinHolder, "7"),
+                                     node(m_pTipFirst, "5"),
+                                     node(m_pTipSecond, "6"),
+                                 },
+                                 PanelLayout::Load::Plain,
+                                 PanelLayout::Attach::Add});
     if (!map) {
         engine::log("CountrySelectPanel: the layout or its map node is missing");
         return false;
     }
-    addChild(m_pRoot);
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    engine::Node* titleHolder = m_pRoot->getChildByTag(8);
-    if (auto* title =
-            titleHolder ? dynamic_cast<engine::LabelTTF*>(titleHolder->getChildByTag(1)) : nullptr) {
+    if (title) {
         style->setDefaultFont(title, static_cast<float>(style->getFontSize28()), kTitleColour,
                               style->getDefFontName().c_str());
         title->setString(panelText("SelectCamp").c_str());
@@ -122,11 +137,11 @@ bool CountrySelectPanel::initUI() {
             engine::log("CountrySelectPanel: the map of camp %d does not load", i + 1);
             return false;
         }
-        placeAt(map, m_maps[i], i + 1);
+        placeAt(map, m_maps[i], mapPlaces[i]);
         if (i != recommended) continue;
         m_pBadge = engine::Sprite::createWithSpriteFrameName("RecommendIcon.png");
         if (!m_pBadge) continue;
-        placeAt(map, m_pBadge, i + 5);
+        placeAt(map, m_pBadge, badgePlaces[i]);
         m_pBadge->ignoreAnchorPointForPosition(false);
         m_pBadge->setAnchorPoint(engine::Point(0.5f, 0.5f));
         m_pBadgeEffect = engine::Sprite::create();
@@ -136,13 +151,13 @@ bool CountrySelectPanel::initUI() {
         RecommendEffect();
     }
     if (engine::Sprite* line = engine::Sprite::createWithSpriteFrameName("mapLine.png"))
-        placeAt(map, line, 9);
+        placeAt(map, line, linePlace);
 
     m_pJoinButton =
         XCustomButton::create(this, callfunc_selector(CountrySelectPanel::JoinCamp), "JoinForces.png",
                               "JoinForces.png", "JoinForces", kSheet, kJoinPriority);
     if (m_pJoinButton) {
-        if (engine::Node* holder = m_pRoot->getChildByTag(7)) holder->addChild(m_pJoinButton);
+        if (joinHolder) joinHolder->addChild(m_pJoinButton);
         if (engine::Application::getTargetPlatform() != engine::kTargetIpad) {
             m_pJoinButton->setScale(kJoinScale);
             m_pJoinButton->setDefaultScale(kJoinScale);
@@ -161,8 +176,6 @@ void CountrySelectPanel::RecommendEffect() {
 }
 
 void CountrySelectPanel::initTipDesc() {
-    m_pTipFirst = dynamic_cast<engine::LabelTTF*>(m_pRoot->getChildByTag(5));
-    m_pTipSecond = dynamic_cast<engine::LabelTTF*>(m_pRoot->getChildByTag(6));
     if (!m_pTipFirst || !m_pTipSecond) return;
     SystemStyle* style = Singleton<SystemStyle>::instance();
     const float size = static_cast<float>(style->getFontSize16());

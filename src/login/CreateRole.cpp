@@ -1,9 +1,9 @@
 #include "login/CreateRole.h"
 #include "net/base/NetReply.h"
+#include "ui/PanelText.h"
 
 #include "city/EffectLayer.h"
 #include "core/Global.h"
-#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
@@ -24,8 +24,8 @@
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
@@ -35,9 +35,6 @@ namespace {
 constexpr int kNamesType = 10003;
 constexpr int kCreateType = 10006;
 constexpr float kRefusalFade = 5.0f;
-constexpr int kNextArrowTag = 6;
-constexpr int kPreviousArrowTag = 7;
-constexpr int kFreeAreaTag = 3;
 constexpr int kNameColour = 28;
 constexpr float kPulseScale = 1.2f;
 constexpr float kPulseTime = 0.2f;
@@ -99,15 +96,27 @@ bool CreateRole::init() {
 
 bool CreateRole::initUI() {
     setTouchEnabled(true);
-    m_pRoot = Singleton<PopUpViewManager>::instance()->openCcbiFile("CreateRole.ccbi", "", nullptr, nullptr);
+    // 0 the portraits with their arrows (6 next, 7 previous), 1 the panel (its places 1 and 2 the
+    // buttons', 3 the name frame), 3 the free area that lets touches through.
+    m_pRoot = buildLayout(this, {"CreateRole",
+                                 "CreateRole.ccbi",
+                                 {
+                                     node(m_pPanel, "1"),
+                                     node(m_pCreatePlace, "1/1"),
+                                     node(m_pRandPlace, "1/2"),
+                                     node(m_pNameFrame, "1/3"),
+                                     node(m_pNextArrow, "0/6"),
+                                     node(m_pPreviousArrow, "0/7"),
+                                     node(m_pFreeArea, "3"),
+                                 },
+                                 PanelLayout::Load::Plain,
+                                 PanelLayout::Attach::None});
     if (!m_pRoot) return false;
     const engine::Size window = engine::Director::sharedDirector()->getWinSize();
     const engine::Size root = m_pRoot->getContentSize();
     m_pRoot->setPosition(
         engine::Point(window.width / 2 - root.width / 2, window.height / 2 - root.height / 2));
     addChild(m_pRoot);
-    m_pPanel = m_pRoot->getChildByTag(1);
-    m_pNameFrame = m_pPanel ? m_pPanel->getChildByTag(3) : nullptr;
     if (!m_pPanel || !m_pNameFrame) {
         engine::log("CreateRole: the layout lacks the panel or the name frame");
         return false;
@@ -135,19 +144,19 @@ bool CreateRole::initUI() {
 }
 
 void CreateRole::initButton() {
-    auto place = [this](XCustomButton* button, int placeTag) {
+    auto place = [this](XCustomButton* button, engine::Node* spot) {
         if (!button) return;
-        if (engine::Node* spot = m_pPanel->getChildByTag(placeTag)) button->setPosition(spot->getPosition());
+        if (spot) button->setPosition(spot->getPosition());
         m_pPanel->addChild(button);
     };
     const std::string rand = ResourcePath::resourcePath("login/rand.png");
     m_pRandBtn = XCustomButton::createWithFilePath(this, callfuncO_selector(CreateRole::OnRandNameBtnClick),
                                                    rand, rand, "", kButtonPriority);
-    place(m_pRandBtn, 2);
+    place(m_pRandBtn, m_pRandPlace);
     const std::string make = ResourcePath::resourcePath("login/create.png");
     m_pCreateBtn = XCustomButton::createWithFilePath(this, callfuncO_selector(CreateRole::OnCreateBtnClick),
                                                      make, make, "", kButtonPriority);
-    place(m_pCreateBtn, 1);
+    place(m_pCreateBtn, m_pCreatePlace);
 }
 
 bool CreateRole::initRole() {
@@ -219,21 +228,19 @@ void CreateRole::SetCurFornt(int index) {
 }
 
 void CreateRole::stepRole(int step) {
-    engine::Node* container = m_pRoot->getChildByTag(0);
-    if (engine::Node* arrow = container->getChildByTag(step < 0 ? kPreviousArrowTag : kNextArrowTag))
+    if (engine::Node* arrow = step < 0 ? m_pPreviousArrow : m_pNextArrow)
         arrow->runAction(engine::Sequence::create(engine::ScaleTo::create(kPulseTime, kPulseScale),
                                                   engine::ScaleTo::create(kPulseTime, 1.0f), nullptr));
     SetCurFornt((m_roleIndex + step + kRoleCount) % kRoleCount);
 }
 
 bool CreateRole::ccTouchBegan(engine::Touch* touch, engine::Event*) {
-    if (touchInside(m_pRoot->getChildByTag(kFreeAreaTag), touch)) return false;
-    engine::Node* container = m_pRoot->getChildByTag(0);
-    if (touchInside(container->getChildByTag(kPreviousArrowTag), touch)) {
+    if (touchInside(m_pFreeArea, touch)) return false;
+    if (touchInside(m_pPreviousArrow, touch)) {
         stepRole(-1);
         return false;
     }
-    if (touchInside(container->getChildByTag(kNextArrowTag), touch)) {
+    if (touchInside(m_pNextArrow, touch)) {
         stepRole(1);
         return false;
     }
@@ -326,7 +333,7 @@ void CreateRole::onCheckNickName(engine::Object* object) {
         const std::string text =
             Singleton<LanguageManager>::instance()->getMessageByServerMsg(messages, nullptr, nullptr);
         engine::log("CreateRole: the server refused the role");
-        CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), kRefusalFade, 0);
+        toastText(text, kRefusalFade);
         return;
     }
     const std::string name = getName();

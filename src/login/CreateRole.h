@@ -98,6 +98,11 @@ private:
     XCustomButton* m_pRandBtn = nullptr;
     XCustomButton* m_pCreateBtn = nullptr;
     engine::Node* m_pNameFrame = nullptr;
+    engine::Node* m_pCreatePlace = nullptr;
+    engine::Node* m_pRandPlace = nullptr;
+    engine::Node* m_pNextArrow = nullptr;
+    engine::Node* m_pPreviousArrow = nullptr;
+    engine::Node* m_pFreeArea = nullptr;
     RoleRotation* m_pRotation = nullptr; // retained
     std::string m_createKey;
 };

@@ -7,7 +7,6 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GethostByname.h"
-#include "core/views/CustomTip.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/Clock.h"
@@ -31,6 +30,7 @@
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelText.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -333,9 +333,8 @@ void GameController::showPlatformError(int flag, Dictionary* body) {
     case -10406: {
         closeSpinner();
         const std::string key = "e" + std::to_string(flag);
-        const std::string text =
-            Singleton<LanguageManager>::instance()->getCCStringByKeyChar(key.c_str(), nullptr, nullptr);
-        CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+        toastText(
+            Singleton<LanguageManager>::instance()->getCCStringByKeyChar(key.c_str(), nullptr, nullptr));
         return;
     }
     default:

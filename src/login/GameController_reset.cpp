@@ -4,9 +4,7 @@
 #include "city/CityScene.h"
 #include "city/MainUI.h"
 #include "city/NewCityLayer.h"
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
@@ -18,6 +16,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelText.h"
 
 void GameController::resetCityData() {
     ++m_resetCityDataCount;
@@ -65,7 +64,7 @@ void GameController::callbackResetData(engine::Object* object) {
     spinner->closeLoading();
     const char* message = language->getMessageByServerMsg(
         dynamic_cast<engine::Dictionary*>(reply->objectForKey("message")), nullptr, nullptr);
-    CustomTip::showTip(message ? message : "", Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+    toastText(message ? message : "");
     showBox(language->getLanguageByKey("serverConnectTimeOut", nullptr, nullptr), restart, nullptr,
             "reconnentBtn", 0);
 }

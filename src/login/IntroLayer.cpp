@@ -19,7 +19,7 @@
 #include "login/GameController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/PopUpViewManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 
@@ -33,14 +33,6 @@ constexpr float kHandOverDelay = 0.01f;
 constexpr const char* kVersion = "1.0.1";
 constexpr DEFCOLOR kTipColour = 41;
 constexpr DEFCOLOR kVersionColour = 28;
-enum {
-    kBarHolderTag = 1,
-    kTipTag = 2,
-    kLoadingDecorTag = 3,
-    kIntroDecorTag = 4,
-    kPlainDecorTag = 5,
-    kVersionTag = 6
-};
 constexpr unsigned kPetals = 40;
 constexpr float kPetalLife = 8;
 } // namespace
@@ -50,6 +42,11 @@ Scene* IntroLayer::scene() {
     Scene* scene = Scene::create();
     if (IntroLayer* layer = IntroLayer::create()) scene->addChild(layer, 0, kLayerTag);
     return scene;
+}
+
+IntroLayer* IntroLayer::onRunningScene() {
+    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
+    return scene ? dynamic_cast<IntroLayer*>(scene->getChildByTag(kLayerTag)) : nullptr;
 }
 
 IntroLayer* IntroLayer::create() {
@@ -63,24 +60,38 @@ bool IntroLayer::init() {
     setTouchEnabled(true);
 
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    if (Node* layout =
-            Singleton<PopUpViewManager>::instance()->openCcbiFile("Loading.ccbi", "", nullptr, nullptr)) {
+    LabelTTF* version = nullptr;
+    // 1 the bar's holder, 2 the tip, 3 and 4 the loading and intro decorations, 5 the plain one.
+    if (Node* layout = buildLayout(this, {"IntroLayer",
+                                          "Loading.ccbi",
+                                          {
+                                              node(m_pBarHolder, "1"),
+                                              node(m_pTip, "2"),
+                                              node(m_pLoadingDecor, "3"),
+                                              node(m_pIntroDecor, "4"),
+                                              node(m_pPlainDecor, "5"),
+                                              node(version, "6"),
+                                          },
+                                          PanelLayout::Load::Plain,
+                                          PanelLayout::Attach::None})) {
         const Size win = Director::sharedDirector()->getWinSize();
         const Size size = layout->getContentSize();
         layout->setPosition(Point(static_cast<float>((static_cast<double>(win.width) - size.width) / 2),
                                   static_cast<float>((static_cast<double>(win.height) - size.height) / 2)));
         layout->setTag(kLayoutTag);
-        for (int tag : {kTipTag, kLoadingDecorTag})
-            if (Node* child = layout->getChildByTag(tag)) child->setVisible(false);
-        if (auto* tip = dynamic_cast<LabelTTF*>(layout->getChildByTag(kTipTag))) {
-            style->setDefaultFont(tip, static_cast<float>(static_cast<int>(style->getLabelDefaultFontSize())),
+        m_pLayout = layout;
+        for (Node* child : {static_cast<Node*>(m_pTip), m_pLoadingDecor})
+            if (child) child->setVisible(false);
+        if (m_pTip) {
+            style->setDefaultFont(m_pTip,
+                                  static_cast<float>(static_cast<int>(style->getLabelDefaultFontSize())),
                                   kTipColour, style->getDefFontName().c_str());
-            tip->setString(Singleton<LanguageManager>::instance()
-                               ->getLanguageByKeyReplaceArray("loadingTip", nullptr)
-                               .c_str());
+            m_pTip->setString(Singleton<LanguageManager>::instance()
+                                  ->getLanguageByKeyReplaceArray("loadingTip", nullptr)
+                                  .c_str());
         }
         addChild(layout, 0);
-        if (auto* version = dynamic_cast<LabelTTF*>(layout->getChildByTag(kVersionTag))) {
+        if (version) {
             style->setDefaultFont(version, -1, kVersionColour, style->getDefFontName().c_str());
             char text[32];
             std::snprintf(text, sizeof text, "version: %s", kVersion);
@@ -143,12 +154,11 @@ ParticleSystemQuad* IntroLayer::LoginPetal(const Point& point, int petalNumber) 
 }
 
 void IntroLayer::showLoading() {
-    Node* layout = getChildByTag(kLayoutTag);
-    if (!layout) return;
-    if (Node* plain = layout->getChildByTag(kPlainDecorTag)) plain->setVisible(false);
-    for (int tag : {kTipTag, kLoadingDecorTag, kIntroDecorTag})
-        if (Node* child = layout->getChildByTag(tag)) child->setVisible(true);
-    Node* holder = layout->getChildByTag(kBarHolderTag);
+    if (!m_pLayout) return;
+    if (m_pPlainDecor) m_pPlainDecor->setVisible(false);
+    for (Node* child : {static_cast<Node*>(m_pTip), m_pLoadingDecor, m_pIntroDecor})
+        if (child) child->setVisible(true);
+    Node* holder = m_pBarHolder;
     if (!holder) return;
     Scale9Sprite* bar = Scale9Sprite::create(ResourcePath::getResourcePath("loading/ui_loading.png"));
     if (!bar) return;

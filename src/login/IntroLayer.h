@@ -13,6 +13,7 @@
 #include "engine/Layer.h"
 
 namespace engine {
+class LabelTTF;
 class ParticleSystemQuad;
 class Scene;
 } // namespace engine
@@ -27,6 +28,8 @@ public:
     // A new auto-released scene holding a new intro layer (tag 30).
     static engine::Scene* scene();
     static IntroLayer* create();
+    // The intro layer of the running scene (tag 30); null when it shows none.
+    static IntroLayer* onRunningScene();
     bool init() override;
     void onExit() override;
 
@@ -39,4 +42,13 @@ public:
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void ccTouchMoved(engine::Touch*, engine::Event*) override {}
     void ccTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+private:
+    // The layout (a child, tag 20) and what it holds.
+    engine::Node* m_pLayout = nullptr;
+    engine::Node* m_pBarHolder = nullptr;
+    engine::LabelTTF* m_pTip = nullptr;
+    engine::Node* m_pLoadingDecor = nullptr;
+    engine::Node* m_pIntroDecor = nullptr;
+    engine::Node* m_pPlainDecor = nullptr;
 };

@@ -2,7 +2,6 @@
 
 #include "bridge/UserInfoMgr.h"
 #include "bridge/VerifyMgr.h"
-#include "city/GameMainMenuPanel.h"
 #include "core/base/GameEventListener.h"
 #include "engine/CallFuncAction.h"
 #include "engine/DelayTime.h"
@@ -20,16 +19,13 @@
 #include "login/RegisteredView.h"
 #include "login/SelectServerView.h"
 #include "net/CitySocket.h"
-#include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 
 namespace {
 GameEventListener* bus() {
     return GameEventListener::shareGameEventListener();
-}
-PopUpViewManager* panels() {
-    return Singleton<PopUpViewManager>::instance();
 }
 engine::Scheduler* scheduler() {
     return engine::Director::sharedDirector()->getScheduler();
@@ -40,19 +36,16 @@ constexpr const char* kShowAccount = "LOGIN_SHOW_ACCOUNTLOGIN_VIEW";
 constexpr const char* kShowRegistered = "LOGIN_SHOW_REGISTERED_VIEW";
 constexpr const char* kChangeScene = "CHANGE_SCENE";
 constexpr const char* kChangeSceneEx = "CHANGE_SCENE_EX";
+// The game menu (the city's window), opened by its id when the server list's return button is touched.
+constexpr int kGameMenuViewId = 240;
 
-// A window of the login road in the shared frame, its return button calling back into the controller
-// (none: the frame's own return).
-void openWindow(BaseView* view, const char* titleKey, unsigned int viewId, engine::SEL_CallFuncO back) {
-    if (!view) return;
-    panels()->PopUpView(
-        view, viewId,
-        {.title = Singleton<LanguageManager>::instance()->getCCStringByKeyChar(titleKey, nullptr, nullptr)});
+// The return button of a login window calls back into the controller.
+void backTo(unsigned int viewId, engine::SEL_CallFuncO back) {
     if (back) panels()->setBackFun(viewId, Singleton<LoginController>::instance(), back, nullptr);
 }
 
 void closeWindow(unsigned int viewId) {
-    panels()->removeViewById(viewId, false, true, true);
+    panels()->close(viewId);
 }
 } // namespace
 
@@ -86,8 +79,11 @@ void LoginController::callServelList() {
     scheduler()->unscheduleSelector(schedule_selector(LoginController::serverListTimeout), this);
     scheduler()->scheduleSelector(schedule_selector(LoginController::serverListTimeout), this,
                                   kServerListTimeout, false);
-    openWindow(SelectServerView::create(), "loginSelectServerTile", SelectServerView::kViewId,
-               callfuncO_selector(LoginController::callBackFun));
+    panels()->open(SelectServerView::kViewId);
+}
+
+void LoginController::selectServerShown() {
+    backTo(SelectServerView::kViewId, callfuncO_selector(LoginController::callBackFun));
 }
 
 void LoginController::getServelListBack(engine::Object* reply) {
@@ -112,23 +108,30 @@ void LoginController::showSelectServerView(engine::Dictionary* reply) {
 
 void LoginController::callBackFun(engine::Object*) {
     closeWindow(SelectServerView::kViewId);
-    openWindow(GameMainMenuPanel::create(), "gamemenuMainMenuTile", GameMainMenuPanel::kViewId, nullptr);
+    panels()->open(kGameMenuViewId);
 }
 
 void LoginController::showAccountLoginView(engine::Object*) {
-    const bool locked = Singleton<GameController>::instance()->isLock();
-    openWindow(AccountLoginView::create(), "loginAccountLoginTile", AccountLoginView::kViewId,
-               locked ? nullptr : callfuncO_selector(LoginController::backShowSelectServerView));
+    panels()->open(AccountLoginView::kViewId);
+}
+
+void LoginController::accountLoginShown() {
+    if (!Singleton<GameController>::instance()->isLock())
+        backTo(AccountLoginView::kViewId, callfuncO_selector(LoginController::backShowSelectServerView));
 }
 
 void LoginController::showRegisteredView(engine::Object* event) {
-    RegisteredView* view = RegisteredView::create();
+    panels()->open(RegisteredView::kViewId, {.obj = event});
+}
+
+void LoginController::registeredShown(BaseView* panel, engine::Object* event) {
+    auto* view = dynamic_cast<RegisteredView*>(panel);
     if (!view) return;
     auto* mode = dynamic_cast<engine::Integer*>(event);
     const bool fromServerList = mode && mode->getValue() == 1;
-    openWindow(view, "loginzhucezhanghaoTile", RegisteredView::kViewId,
-               fromServerList ? callfuncO_selector(LoginController::backShowSelectServerView)
-                              : callfuncO_selector(LoginController::backShowAccountLoginView));
+    backTo(RegisteredView::kViewId, fromServerList
+                                        ? callfuncO_selector(LoginController::backShowSelectServerView)
+                                        : callfuncO_selector(LoginController::backShowAccountLoginView));
     view->createEditBox();
     view->setBingding(!fromServerList);
 }

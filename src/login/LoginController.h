@@ -21,6 +21,8 @@ class HttpResponse;
 class Node;
 } // namespace engine
 
+class BaseView;
+
 class LoginController : public Singleton<LoginController>, public engine::Object {
 public:
     static constexpr float kServerListTimeout = 15.0f;
@@ -41,6 +43,11 @@ public:
     void callBackFun(engine::Object* = nullptr);
     void showAccountLoginView(engine::Object* event);
     void showRegisteredView(engine::Object* event);
+    // What follows once the catalog has framed a login window: its return button's call into this
+    // controller and the registration form's set-up (event: the engine Integer 1 from the server list).
+    void selectServerShown();
+    void accountLoginShown();
+    void registeredShown(BaseView* view, engine::Object* event);
     void backShowSelectServerView(engine::Object* = nullptr);
     void backShowAccountLoginView(engine::Object* = nullptr);
 

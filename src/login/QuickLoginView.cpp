@@ -8,7 +8,7 @@
 #include "login/ServerView.h"
 #include "login/model/ServerModel.h"
 #include "resources/LanguageManager.h"
-#include "ui/PopUpViewManager.h"
+#include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -29,7 +29,7 @@ QuickLoginView* QuickLoginView::create() {
     return engine::create<QuickLoginView>(&QuickLoginView::init);
 }
 
-Node* QuickLoginView::buildLayout() {
+Node* QuickLoginView::fallbackLayout() {
     Node* root = Node::create();
     root->setContentSize(Size(960, 640));
     Node* link = Node::create();
@@ -50,27 +50,36 @@ bool QuickLoginView::init() {
     if (!Layer::init()) return false;
     GameEventListener::shareGameEventListener()->addEventListener(
         this, callfuncO_selector(QuickLoginView::selServerCallBack), ServerView::kSelectEvent, nullptr);
-    Node* layout =
-        Singleton<PopUpViewManager>::instance()->openCcbiFile("QuickLoginView.ccbi", "", nullptr, nullptr);
-    if (!layout) layout = buildLayout();
-    addChild(layout);
-    setContentSize(layout->getContentSize());
-    setAnchorPoint(Point(0, 0));
-    setPosition(Point(0, 0));
+    Node* linkPlace = nullptr;
+    Node* buttonPlace = nullptr;
+    if (!buildLayout(this, {"QuickLoginView",
+                            "QuickLoginView.ccbi",
+                            {
+                                node(linkPlace, std::to_string(kLinkPlaceTag)),
+                                node(m_serverNameLabel, std::to_string(kServerNameTag)),
+                                node(buttonPlace, std::to_string(kButtonPlaceTag)),
+                            }})) {
+        Node* layout = fallbackLayout();
+        addChild(layout);
+        setContentSize(layout->getContentSize());
+        setAnchorPoint(Point(0, 0));
+        setPosition(Point(0, 0));
+        linkPlace = layout->getChildByTag(kLinkPlaceTag);
+        m_serverNameLabel = dynamic_cast<LabelTTF*>(layout->getChildByTag(kServerNameTag));
+        buttonPlace = layout->getChildByTag(kButtonPlaceTag);
+    }
 
     SystemStyle* style = Singleton<SystemStyle>::instance();
     LanguageManager* texts = Singleton<LanguageManager>::instance();
     m_serverLink = xLineLabel::create();
     if (m_serverLink) {
-        if (Node* place = layout->getChildByTag(kLinkPlaceTag))
-            m_serverLink->setPosition(place->getPosition());
+        if (linkPlace) m_serverLink->setPosition(linkPlace->getPosition());
         addChild(m_serverLink);
         m_serverLink->setStrColor(style->getColorValue(kLinkColour));
         m_serverLink->setStr(texts->getLanguageByKey("xDJGH", nullptr, nullptr), false);
         m_serverLink->setClickFun(this, callfunc_selector(QuickLoginView::selSrver));
     }
 
-    m_serverNameLabel = dynamic_cast<LabelTTF*>(layout->getChildByTag(kServerNameTag));
     if (m_serverNameLabel) {
         style->setDefaultFont(m_serverNameLabel, static_cast<float>(style->getFontSize16()),
                               kServerNameColour, style->getDefFontName().c_str());
@@ -84,8 +93,7 @@ bool QuickLoginView::init() {
     if (m_loginButton) {
         m_loginButton->setScale(kLoginButtonScale);
         addChild(m_loginButton);
-        if (Node* place = layout->getChildByTag(kButtonPlaceTag))
-            m_loginButton->setPosition(place->getPosition());
+        if (buttonPlace) m_loginButton->setPosition(buttonPlace->getPosition());
     }
     return true;
 }

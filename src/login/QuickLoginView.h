@@ -37,7 +37,8 @@ public:
     void selServerCallBack(engine::Object* server);
 
 private:
-    static engine::Node* buildLayout();
+    // The screen's places built by code, for a package without the layout file.
+    static engine::Node* fallbackLayout();
 
     engine::LabelTTF* m_serverNameLabel = nullptr; // a child of the layout
     xLineLabel* m_serverLink = nullptr;            // a child of this screen

@@ -2,10 +2,8 @@
 
 #include "bridge/ProductManager.h"
 #include "bridge/ProductModel.h"
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/HttpResponse.h"
@@ -19,6 +17,7 @@
 #include "login/QuickSdkNotifier.h"
 #include "login/model/PlatformReply.h"
 #include "platform/QuickSdk.h"
+#include "ui/PanelText.h"
 
 #include <algorithm>
 #include <climits>
@@ -85,7 +84,7 @@ void QuickSdkController::reception(engine::Object* push) {
     player->setRechargeDoubleInfo(dynamic_cast<engine::Array*>(body->objectForKey("RechargeDoubleInfo")));
     player->setRechargeTimes(body->valueForKey("RechargeNum")->intValue());
     GameEventListener::shareGameEventListener()->dispatcherEvent("IS_RECHARGE_DOUBLE", nullptr);
-    CustomTip::showTip("充值成功", Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+    toastText("充值成功");
 }
 
 void QuickSdkController::setPlaceholderAccount(const std::string& account, const std::string& password) {

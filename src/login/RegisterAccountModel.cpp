@@ -1,7 +1,5 @@
 #include "login/RegisterAccountModel.h"
 
-#include "core/Global.h"
-#include "core/views/CustomTip.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/HttpResponse.h"
@@ -12,6 +10,7 @@
 #include "login/model/PlatformReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelText.h"
 
 #include <cstring>
 
@@ -27,7 +26,7 @@ void RegisterAccountModel::showTip(const char* key) {
         std::strcmp(key, "loginAccountMinTip") == 0 || std::strcmp(key, "loginPassWardMinTip") == 0;
     const std::string text = minimum ? language->getCCStringByKeyCharEx(key, "4", nullptr)
                                      : language->getCCStringByKeyChar(key, nullptr, nullptr);
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+    toastText(text);
 }
 
 void RegisterAccountModel::checkAccount(const std::string& account) {

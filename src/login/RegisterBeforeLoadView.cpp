@@ -10,7 +10,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kBackPlaceTag = 11;
 constexpr int kButtonPriority = -25;
 constexpr int kTrialLoginMode = 1;
 
@@ -21,13 +20,10 @@ XCustomButton* pictureButton(Object* target, SEL_CallFuncO action, const char* p
 } // namespace
 
 RegisterBeforeLoadView* RegisterBeforeLoadView::create(int mode) {
-    auto* view = new RegisterBeforeLoadView(mode);
-    if (!view->init()) {
-        delete view;
-        return nullptr;
-    }
-    view->autorelease();
-    return view;
+    return engine::create<RegisterBeforeLoadView>([mode](RegisterBeforeLoadView* view) {
+        view->m_iMode = mode;
+        return view->init();
+    });
 }
 
 RegisterBeforeLoadView::~RegisterBeforeLoadView() {
@@ -48,14 +44,16 @@ bool RegisterBeforeLoadView::init() {
 
 bool RegisterBeforeLoadView::initialization() {
     m_pReturnButton = nullptr;
-    if (!buildForm("RegisterBeforeView.ccbi", Singleton<SystemStyle>::instance()->getFontSize16()))
+    Node* backPlace = nullptr;
+    if (!buildForm("RegisterBeforeView.ccbi", Singleton<SystemStyle>::instance()->getFontSize16(),
+                   {node(backPlace, "11")}))
         return false;
     m_pSubmitButton = pictureButton(this, callfuncO_selector(RegisterForm::logionButton),
                                     "loading/loadBefore_lijizhuce.png");
     placeOn(m_pLayout, m_pSubmitButton, m_pSubmitPlace);
     m_pBackButton =
         pictureButton(this, callfuncO_selector(RegisterBeforeLoadView::onBack), backPicture(m_iMode));
-    placeOn(m_pLayout, m_pBackButton, m_pLayout->getChildByTag(kBackPlaceTag));
+    placeOn(m_pLayout, m_pBackButton, backPlace);
     addAgreement();
     return true;
 }

@@ -12,7 +12,7 @@ class XCustomButton;
 class RegisterBeforeLoadView : public RegisterForm {
 public:
     static RegisterBeforeLoadView* create(int mode);
-    explicit RegisterBeforeLoadView(int mode) : m_iMode(mode) {}
+    RegisterBeforeLoadView() = default;
     ~RegisterBeforeLoadView() override;
     bool init() override;
     bool initialization();

@@ -7,7 +7,6 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
-#include "login/FormLayout.h"
 #include "login/GameController.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -16,19 +15,13 @@
 #include "widgets/xCheckBox.h"
 #include "widgets/xLineLabel.h"
 
+#include <iterator>
+#include <utility>
+
 using namespace engine;
 using Mark = AccountRules::Mark;
 
 namespace {
-constexpr int kSubmitPlaceTag = 4;
-constexpr int kAccountPlaceTag = 5;
-constexpr int kPasswordPlaceTag = 6;
-constexpr int kConfirmPlaceTag = 7;
-constexpr int kConfirmIconTag = 8;
-constexpr int kPasswordIconTag = 9;
-constexpr int kAccountIconTag = 10;
-constexpr int kAgreementPlaceTag = 20;
-constexpr int kPrivacyPlaceTag = 21;
 constexpr DEFCOLOR kCaptionColour = 26;
 
 void showMark(Sprite* icon, Mark mark) {
@@ -42,33 +35,33 @@ void showMark(Sprite* icon, Mark mark) {
 }
 } // namespace
 
-bool RegisterForm::buildForm(const char* layout, int fontSize) {
+bool RegisterForm::buildForm(const char* layout, int fontSize, std::vector<PanelRow> rows) {
     m_fontSize = fontSize;
     m_pModel = RefPtr<RegisterAccountModel>(RegisterAccountModel::create());
     m_pModel->setMarkObserver(this, callfunc_selector(RegisterForm::refreshMarks));
     m_pModel->setReplyObserver(this, callfuncO_selector(RegisterForm::postBack));
-    m_pLayout = FormLayout::attach(this, layout);
+    LabelTTF* captions[3] = {};
+    std::vector<PanelRow> all = {
+        node(m_pSubmitPlace, "4"),  node(m_pAccountPlace, "5"),    node(m_pPasswordPlace, "6"),
+        node(m_pConfirmPlace, "7"), node(m_pConfirmIcon, "8"),     node(m_pPasswordIcon, "9"),
+        node(m_pAccountIcon, "10"), node(m_pAgreementPlace, "20"), node(m_pPrivacyPlace, "21"),
+        labels(captions, "", 1),
+    };
+    all.insert(all.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    m_pLayout = build({"RegisterForm", layout, std::move(all)});
     if (!m_pLayout) return false;
-    m_pAccountPlace = m_pLayout->getChildByTag(kAccountPlaceTag);
-    m_pPasswordPlace = m_pLayout->getChildByTag(kPasswordPlaceTag);
-    m_pConfirmPlace = m_pLayout->getChildByTag(kConfirmPlaceTag);
-    m_pSubmitPlace = m_pLayout->getChildByTag(kSubmitPlaceTag);
-    m_pAccountIcon = dynamic_cast<Sprite*>(m_pLayout->getChildByTag(kAccountIconTag));
-    m_pPasswordIcon = dynamic_cast<Sprite*>(m_pLayout->getChildByTag(kPasswordIconTag));
-    m_pConfirmIcon = dynamic_cast<Sprite*>(m_pLayout->getChildByTag(kConfirmIconTag));
     Singleton<GameController>::instance()->setFormSwitch(false);
     const char* sheet = Singleton<PathManager>::instance()->getPListFilePath("icon.plist");
     if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet))
         engine::log("icon.plist 加载有问题");
+    // The captions take the form's own font size, in device points.
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    const std::pair<int, const char*> captions[] = {
-        {1, "loginshuruzhanghao"}, {2, "loginshurumima"}, {3, "loginquerenmima"}};
-    for (const auto& [tag, key] : captions) {
-        if (auto* label = dynamic_cast<LabelTTF*>(m_pLayout->getChildByTag(tag))) {
-            style->setDefaultFont(label, static_cast<float>(fontSize), kCaptionColour,
-                                  style->getDefFontName().c_str());
-            label->setString(getLanguage(key, nullptr, nullptr).c_str());
-        }
+    const char* keys[] = {"loginshuruzhanghao", "loginshurumima", "loginquerenmima"};
+    for (int i = 0; i < 3; ++i) {
+        if (!captions[i]) continue;
+        style->setDefaultFont(captions[i], static_cast<float>(fontSize), kCaptionColour,
+                              style->getDefFontName().c_str());
+        captions[i]->setString(text(keys[i]).c_str());
     }
     for (Sprite* icon : {m_pAccountIcon, m_pPasswordIcon, m_pConfirmIcon})
         if (icon) icon->setVisible(false);
@@ -84,13 +77,13 @@ void RegisterForm::placeOn(Node* parent, Node* child, Node* place) {
 void RegisterForm::addAgreement() {
     m_pAgreementBox = xCheckBox::create();
     if (m_pAgreementBox) {
-        placeOn(this, m_pAgreementBox, m_pLayout->getChildByTag(kAgreementPlaceTag));
+        placeOn(this, m_pAgreementBox, m_pAgreementPlace);
         m_pAgreementBox->setText("");
         m_pAgreementBox->setSelected(true);
     }
     m_pPrivacyLink = xLineLabel::create();
     if (m_pPrivacyLink) {
-        placeOn(this, m_pPrivacyLink, m_pLayout->getChildByTag(kPrivacyPlaceTag));
+        placeOn(this, m_pPrivacyLink, m_pPrivacyPlace);
         m_pPrivacyLink->setStr(
             Singleton<LanguageManager>::instance()->getLanguageByKey("dlYYDBTYYMZC", nullptr, nullptr), true);
         m_pPrivacyLink->setClickFun(this, callfunc_selector(RegisterForm::gotoYinShi));

@@ -15,6 +15,9 @@
 #include "engine/Dictionary.h"
 #include "login/RegisterAccountModel.h"
 #include "ui/BaseView.h"
+#include "ui/PanelLayout.h"
+
+#include <vector>
 
 namespace engine {
 class HttpResponse;
@@ -56,7 +59,7 @@ public:
 protected:
     // Reads the layout into root (a child of the form, which takes its size), finds the places and
     // icons, clears the form-switch flag, loads the icon sheet, styles the captions in fontSize.
-    bool buildForm(const char* layout, int fontSize);
+    bool buildForm(const char* layout, int fontSize, std::vector<PanelRow> rows = {});
     // The agreement box and the privacy link, on the form.
     void addAgreement();
     void placeOn(engine::Node* parent, engine::Node* child, engine::Node* place);
@@ -72,6 +75,8 @@ protected:
     engine::Node* m_pPasswordPlace = nullptr;
     engine::Node* m_pConfirmPlace = nullptr;
     engine::Node* m_pSubmitPlace = nullptr;
+    engine::Node* m_pAgreementPlace = nullptr;
+    engine::Node* m_pPrivacyPlace = nullptr;
     xTextField* m_pAccountField = nullptr;
     xTextField* m_pPasswordField = nullptr;
     xTextField* m_pConfirmField = nullptr;

@@ -40,7 +40,7 @@ void RegisteredView::postBack(Object* reply) {
     VerifyMgr::savePwd(m_pPasswordField ? m_pPasswordField->getContentText() : "");
 }
 
-void RegisteredView::close() {
+void RegisteredView::onFrameClosed() {
     Singleton<GameController>::instance()->remindLock();
-    BaseView::close();
+    BaseView::onFrameClosed();
 }

@@ -21,7 +21,7 @@ public:
     void setBingding(bool binding) { m_bBinding = binding; }
     bool getBingding() const { return m_bBinding; }
     void postBack(engine::Object* reply) override;
-    void close() override;
+    void onFrameClosed() override;
 
 private:
     bool m_bBinding = false;

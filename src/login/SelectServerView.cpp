@@ -9,7 +9,6 @@
 #include "login/model/PlatformReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/HTMLLabelTTF.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -17,10 +16,6 @@
 
 namespace {
 constexpr int kVisibleRows = 3;
-
-LanguageManager* language() {
-    return Singleton<LanguageManager>::instance();
-}
 
 } // namespace
 
@@ -72,7 +67,7 @@ void SelectServerView::setInfo(engine::Dictionary* reply) {
         Singleton<GameController>::instance()->setCurServerID(m_loginServerId);
         readEntries(body ? body->objectForKey("ServerList") : nullptr);
     } else {
-        language()->printMessageByServerMsg(reply);
+        texts()->printMessageByServerMsg(reply);
         engine::log("申请服务器列表列表失败");
     }
     initTabelView(m_pListArea, kVisibleRows);
@@ -107,9 +102,9 @@ void SelectServerView::initWelcome() {
     setServerName();
     setPlayerName();
     const int size = Singleton<SystemStyle>::instance()->getFontSize16();
-    m_welcomeText = language()->getHTMLText(LanguageManager::escapeMarkup(m_playerName), 32, size) +
-                    language()->getHTMLText(getLanguage("Welcome", nullptr, nullptr), 26, size) +
-                    language()->getHTMLText(LanguageManager::escapeMarkup(m_loginServerName), 32, size);
+    m_welcomeText = texts()->getHTMLText(LanguageManager::escapeMarkup(m_playerName), 32, size) +
+                    texts()->getHTMLText(getLanguage("Welcome", nullptr, nullptr), 26, size) +
+                    texts()->getHTMLText(LanguageManager::escapeMarkup(m_loginServerName), 32, size);
     if (!m_pWelcome) m_pWelcome = HTMLLabelTTF::createUnder(m_pLabel3);
     if (m_pWelcome) m_pWelcome->setString(m_welcomeText.c_str());
 }
@@ -132,7 +127,8 @@ void SelectServerView::selectHandler(engine::Object* object) {
     GameController* controller = Singleton<GameController>::instance();
     controller->setLoginServerId(entry->getServerID());
     controller->postClicked(5);
-    Singleton<LoadingView>::instance()->showLoading();
+    // The platform login's reply (the game controller's) takes it down again.
+    holdSpinner();
 }
 
 void SelectServerView::clickBtnHandler() {

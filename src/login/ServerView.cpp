@@ -15,7 +15,6 @@
 #include "login/PlatformRequest.h"
 #include "login/model/PlatformReply.h"
 #include "resources/LanguageManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 
@@ -78,14 +77,14 @@ void ServerView::requestServerInfo() {
     param->setObject(engine::String::create(delegate->getClientKey()), "ClientKey");
     // Nothing sent (no platform address): no reply will close a spinner, so none is shown.
     if (PlatformRequest::send(kFunc, param, this, httpresponse_selector(ServerView::servelListBack)))
-        Singleton<LoadingView>::instance()->showLoading();
+        holdSpinner();
 }
 
 void ServerView::servelListBack(engine::Node*, engine::HttpResponse* response) {
     engine::Dictionary* reply = PlatformRequest::receive(response, false, kFunc);
     if (!reply) {
         // No list: the panel stays closable by a touch outside it.
-        Singleton<LoadingView>::instance()->closeLoading();
+        releaseSpinner();
         return;
     }
     setInfo(reply);
@@ -102,7 +101,7 @@ void ServerView::setInfo(engine::Dictionary* reply) {
         engine::log("申请服务器列表列表失败");
     }
     initTabelView(m_pListArea, m_visibleRows);
-    Singleton<LoadingView>::instance()->closeLoading();
+    releaseSpinner();
 }
 
 void ServerView::selectHandler(engine::Object* object) {

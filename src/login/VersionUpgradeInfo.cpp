@@ -13,12 +13,6 @@
 #include "widgets/XButton.h"
 #include "widgets/XScrollLabel.h"
 
-namespace {
-LanguageManager* language() {
-    return Singleton<LanguageManager>::instance();
-}
-} // namespace
-
 VersionUpgradeInfo* VersionUpgradeInfo::create(const std::string& description, bool skippable) {
     return engine::create<VersionUpgradeInfo>(&VersionUpgradeInfo::initView, description, skippable);
 }
@@ -46,14 +40,13 @@ bool VersionUpgradeInfo::initView(const std::string& description, bool skippable
         text->setColor(28);
 
     const int buttonPriority = NoticeBuild::menuPriority() - 151;
-    m_pUpdateButton =
-        NoticeBuild::addButton(m_pRoot, m_pRoot->getChildByTag(3),
-                               language()->getLanguageByKeyReplaceArray("updataBtnLable", nullptr), this,
-                               callfunc_selector(VersionUpgradeInfo::toTouchUpdata), 0, 0, buttonPriority);
+    m_pUpdateButton = NoticeBuild::addButton(
+        m_pRoot, m_pRoot->getChildByTag(3), texts()->getLanguageByKeyReplaceArray("updataBtnLable", nullptr),
+        this, callfunc_selector(VersionUpgradeInfo::toTouchUpdata), 0, 0, buttonPriority);
     if (skippable) {
         m_pSkipButton =
             NoticeBuild::addButton(m_pRoot, m_pRoot->getChildByTag(4),
-                                   language()->getLanguageByKeyReplaceArray("skipBtnLable", nullptr), this,
+                                   texts()->getLanguageByKeyReplaceArray("skipBtnLable", nullptr), this,
                                    callfunc_selector(VersionUpgradeInfo::toTouchSkip), 0, 0, buttonPriority);
     } else if (m_pUpdateButton) {
         m_pUpdateButton->setPositionX(m_pRoot->getContentSize().width / 2);
@@ -66,7 +59,7 @@ void VersionUpgradeInfo::setVersionString(const std::string& version) {
     if (!m_pVersionLabel) return;
     engine::Array* values = engine::Array::create();
     values->addObject(engine::String::create(version));
-    m_pVersionLabel->setString(language()->getLanguageByKeyReplaceArray("checkedVersion", values).c_str());
+    m_pVersionLabel->setString(texts()->getLanguageByKeyReplaceArray("checkedVersion", values).c_str());
 }
 
 void VersionUpgradeInfo::setSkipCallBack(engine::Object* target, engine::SEL_CallFuncO selector,

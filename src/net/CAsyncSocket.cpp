@@ -84,13 +84,23 @@ std::string CAsyncSocket::lockKey(const std::string& payloadKey, int lockTime) {
 
 void CAsyncSocket::sendWithType(int type, engine::Object* target, engine::SEL_CallFuncO selector,
                                 engine::Dictionary* params, engine::Object* extra) {
+    send(type, target, selector, params, extra, false);
+}
+
+void CAsyncSocket::sendKeptUntilAnswered(int type, engine::Object* target, engine::SEL_CallFuncO selector,
+                                         engine::Dictionary* params, engine::Object* extra) {
+    send(type, target, selector, params, extra, true);
+}
+
+void CAsyncSocket::send(int type, engine::Object* target, engine::SEL_CallFuncO selector,
+                        engine::Dictionary* params, engine::Object* extra, bool kept) {
     // While a re-login waits for its reply, later requests queue behind the earlier ones, so the
     // server gets them in the order they were made and only after the login.
     if (!m_bConnect || (m_bReconnecting && type != kLoginType)) {
         if (m_bReconnecting)
-            addReconnectModel(type, target, selector, params, extra);
+            addReconnectModel(type, target, selector, params, extra, false, kept);
         else
-            toReconnect(type, target, selector, params, extra);
+            toReconnect(type, target, selector, params, extra, kept);
         return;
     }
     engine::RefPtr<engine::Dictionary> hold(params);
@@ -121,7 +131,22 @@ void CAsyncSocket::sendWithType(int type, engine::Object* target, engine::SEL_Ca
     if (Send(frame.GetDatas(), frame.GetLength()) < 0) {
         m_registry.removeCallBack(key);
         loginPort().reportConnectionError(2, nullptr);
+        return;
     }
+    if (kept) {
+        engine::RefPtr<ReconnectModel> model(
+            ReconnectModel::create(type, target, selector, para.get(), extra));
+        model->setKeptUntilAnswered(true);
+        m_kept.emplace_back(key, model);
+    }
+}
+
+void CAsyncSocket::requeueKept() {
+    for (std::size_t i = 0; i < m_kept.size(); ++i) {
+        m_registry.removeCallBack(m_kept[i].first);
+        m_reconnectQueue->insertObject(m_kept[i].second.get(), static_cast<unsigned int>(i));
+    }
+    m_kept.clear();
 }
 
 void CAsyncSocket::addCallBack(engine::Object* target, engine::SEL_CallFuncO selector, engine::Object* extra,
@@ -130,16 +155,18 @@ void CAsyncSocket::addCallBack(engine::Object* target, engine::SEL_CallFuncO sel
 }
 
 void CAsyncSocket::addReconnectModel(int type, engine::Object* target, engine::SEL_CallFuncO selector,
-                                     engine::Dictionary* params, engine::Object* data, bool forPvp) {
+                                     engine::Dictionary* params, engine::Object* data, bool forPvp,
+                                     bool kept) {
     ReconnectModel* model = ReconnectModel::create(type, target, selector, params, data);
     model->setForPvp(forPvp);
+    model->setKeptUntilAnswered(kept);
     m_reconnectQueue->addObject(model);
 }
 
 void CAsyncSocket::toReconnect(int type, engine::Object* target, engine::SEL_CallFuncO selector,
-                               engine::Dictionary* params, engine::Object* data) {
+                               engine::Dictionary* params, engine::Object* data, bool kept) {
     m_bReconnecting = true;
-    addReconnectModel(type, target, selector, params, data);
+    addReconnectModel(type, target, selector, params, data, false, kept);
     login(this, callfuncO_selector(CAsyncSocket::onReconnect));
 }
 
@@ -160,6 +187,7 @@ void CAsyncSocket::login(engine::Object* target, engine::SEL_CallFuncO selector)
 }
 
 void CAsyncSocket::reconnect() {
+    requeueKept();
     m_bReconnecting = true;
     login(this, callfuncO_selector(CAsyncSocket::onReconnect));
 }
@@ -183,8 +211,8 @@ void CAsyncSocket::onReconnect(engine::Object* replyObject) {
         if (model->isForPvp()) continue;
         // A resend that broke the connection has cut everything; the rest would only start new logins.
         if (!m_bConnect) break;
-        sendWithType(model->getRecListenerId(), model->getRecTaget(), model->getRecFunc(), model->getRecObj(),
-                     model->getRecData());
+        send(model->getRecListenerId(), model->getRecTaget(), model->getRecFunc(), model->getRecObj(),
+             model->getRecData(), model->isKeptUntilAnswered());
     }
 }
 
@@ -245,6 +273,7 @@ void CAsyncSocket::broadcastCallBack(int type, engine::Object* object) {
 
 void CAsyncSocket::removeAllCallBack() {
     m_registry.clear();
+    m_kept.clear();
     m_reconnectQueue->removeAllObjects();
     m_bReconnecting = false;
 }
@@ -252,6 +281,7 @@ void CAsyncSocket::removeAllCallBack() {
 void CAsyncSocket::Disconnect() {
     KSocketTCPClient::Disconnect();
     m_bConnect = false;
+    m_kept.clear();
 }
 
 void CAsyncSocket::OnConnectSuccessed() {
@@ -319,6 +349,11 @@ void CAsyncSocket::handleReply(engine::Dictionary* message) {
             Singleton<LanguageManager>::instance()->getMessageByServerMsg(messages, nullptr, nullptr);
         tipPort().showCentreTip(text, kFailedReplyFade);
     }
+    for (auto it = m_kept.begin(); it != m_kept.end(); ++it)
+        if (it->first == key) {
+            m_kept.erase(it);
+            break;
+        }
     m_registry.answer(key, message);
     if (!success && Singleton<PlayerInfo>::instance()->getCurrScene() == PlayerInfo::kSceneCity) {
         Disconnect();

@@ -16,6 +16,9 @@
 //   replaces it.
 // - The delegate is held weakly: a broadcast for a delegate that is gone is dropped.
 // - The peer's close starts a re-login; a broken stream reports error 2.
+// - A request sent with sendKeptUntilAnswered whose reply has not come when the connection is lost
+//   goes back to the head of the queue, its callback with it, and is sent again after the re-login
+//   (once per loss, with a new key). A deliberate disconnect forgets it like any other request.
 // - A reply whose "opt_id" is not the type its key names is dropped; one without "opt_id" is type 0,
 //   matched by its key alone.
 // Main thread only.
@@ -26,8 +29,11 @@
 #include "net/CAsyncSocketDelegate.h"
 #include "net/KSocketTCPClient.h"
 #include "net/NetCallbackRegistry.h"
+#include "net/ReconnectModel.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 class CAsyncSocket : public KSocketTCPClient, public Singleton<CAsyncSocket> {
 public:
@@ -42,6 +48,11 @@ public:
 
     void sendWithType(int type, engine::Object* target, engine::SEL_CallFuncO selector,
                       engine::Dictionary* params, engine::Object* extra);
+    // The same for a request whose reply must not be lost with the connection (see the rules above).
+    void sendKeptUntilAnswered(int type, engine::Object* target, engine::SEL_CallFuncO selector,
+                               engine::Dictionary* params, engine::Object* extra);
+    // Requests on the wire that are kept until answered.
+    std::size_t keptCount() const { return m_kept.size(); }
     void login(engine::Object* target, engine::SEL_CallFuncO selector);
     void loginPVP(engine::Object* target, engine::SEL_CallFuncO selector, int arenaType);
     void reconnect();
@@ -66,9 +77,10 @@ public:
     std::size_t pendingCallbackCount() const { return m_registry.size(); }
 
     void addReconnectModel(int type, engine::Object* target, engine::SEL_CallFuncO selector,
-                           engine::Dictionary* params, engine::Object* data, bool forPvp = false);
+                           engine::Dictionary* params, engine::Object* data, bool forPvp = false,
+                           bool kept = false);
     void toReconnect(int type, engine::Object* target, engine::SEL_CallFuncO selector,
-                     engine::Dictionary* params, engine::Object* data);
+                     engine::Dictionary* params, engine::Object* data, bool kept = false);
     void onReconnect(engine::Object* reply);
     engine::Array* getReconnectQueue() const { return m_reconnectQueue.get(); }
     bool isReconnecting() const { return m_bReconnecting; }
@@ -88,8 +100,12 @@ public:
     virtual void broadcastCallBack(int type, engine::Object* object);
 
 private:
+    void send(int type, engine::Object* target, engine::SEL_CallFuncO selector, engine::Dictionary* params,
+              engine::Object* extra, bool kept);
     void handleReply(engine::Dictionary* message);
     void dropPvpQueue();
+    // The kept requests of a lost connection go to the head of the queue, in the order they were sent.
+    void requeueKept();
 
     NetCallbackRegistry m_registry;
     bool m_bConnect = false;
@@ -100,4 +116,6 @@ private:
     engine::RefPtr<engine::Array> m_reconnectQueue;
     bool m_bReconnecting = false;
     engine::CallFuncO m_login;
+    // Kept requests on the wire, by key, in the order they were sent.
+    std::vector<std::pair<std::string, engine::RefPtr<ReconnectModel>>> m_kept;
 };

@@ -1,6 +1,7 @@
 // One request of the battle-server connection waiting for a re-login: type, callback, parameters
 // and custom data, with references held on the objects. A request for the PVP server's address is
-// marked so: it is sent only there, never to the battle server.
+// marked so: it is sent only there, never to the battle server. One kept until answered is kept so
+// again when it is resent (CAsyncSocket::sendKeptUntilAnswered).
 #pragma once
 
 #include "engine/Callback.h"
@@ -22,6 +23,8 @@ public:
 
     bool isForPvp() const { return m_bForPvp; }
     void setForPvp(bool pvp) { m_bForPvp = pvp; }
+    bool isKeptUntilAnswered() const { return m_bKept; }
+    void setKeptUntilAnswered(bool kept) { m_bKept = kept; }
 
 private:
     engine::RefPtr<engine::Object> m_target;
@@ -30,4 +33,5 @@ private:
     engine::RefPtr<engine::Dictionary> m_params;
     engine::RefPtr<engine::Object> m_data;
     bool m_bForPvp = false;
+    bool m_bKept = false;
 };

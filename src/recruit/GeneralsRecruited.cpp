@@ -8,7 +8,6 @@
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
-#include "core/views/CustomTip.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -24,6 +23,7 @@
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/ZZ_TableView.h"
@@ -74,15 +74,8 @@ bool GeneralsRecruited::init() {
                        : nullptr;
     // The panel's own copy: prices are rewritten in it.
     m_pOffers = camp ? camp->copy() : Dictionary::create();
-    Singleton<LoadingView>::instance()->showLoading();
-    request(kInfoType, nullptr, callfuncO_selector(GeneralsRecruited::getServetData),
-            {.refused = callfuncO_selector(GeneralsRecruited::onRefused)});
+    request(kInfoType, nullptr, callfuncO_selector(GeneralsRecruited::getServetData), {.spinner = true});
     return true;
-}
-
-void GeneralsRecruited::onRefused(Object* reply) {
-    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
-    Singleton<LoadingView>::instance()->closeLoading();
 }
 
 void GeneralsRecruited::showCounters() {
@@ -111,7 +104,6 @@ void GeneralsRecruited::getServetData(Object* reply) {
     }
     updateCell();
     NewindexTask();
-    Singleton<LoadingView>::instance()->closeLoading();
 }
 
 int GeneralsRecruited::rowCount() const {
@@ -197,7 +189,6 @@ void GeneralsRecruited::updateItemInfos(Object* object) {
     auto* infos = dynamic_cast<Dictionary*>(result->objectForKey("ItemInfos"));
     if (infos) m_pItemInfos = infos;
     showCounters();
-    Singleton<LoadingView>::instance()->closeLoading();
     if (intOf(result, "InviteType") == 2) {
         NewIndexController* guide = Singleton<NewIndexController>::instance();
         if (guide->getNewTaskProcessid() == 1) {
@@ -219,7 +210,6 @@ void GeneralsRecruited::updateItemInfos(Object* object) {
     AwardConfig* award =
         Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(2, intOf(result, "GeneralId"));
     const std::string name = award ? award->getAwardName() : std::string();
-    CustomTip::showTip(text("getGeneralCard", {name}).c_str(),
-                       Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+    toastText(text("getGeneralCard", {name}));
     updateCell();
 }

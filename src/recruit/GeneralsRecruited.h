@@ -42,7 +42,6 @@ public:
     static int priceOf(int base, float discount);
 
     void getServetData(engine::Object* reply);
-    void onRefused(engine::Object* reply);
     void updateCell();
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;

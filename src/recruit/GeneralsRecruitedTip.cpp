@@ -6,7 +6,6 @@
 #include "config/GoodsConfig.h"
 #include "config/SkillCfg.h"
 #include "core/Global.h"
-#include "core/views/CustomTip.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
@@ -20,6 +19,7 @@
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 
@@ -30,9 +30,6 @@ using namespace engine;
 namespace {
 int intOf(const Dictionary* d, const std::string& key) {
     return d ? d->valueForKey(key)->intValue() : 0;
-}
-void toastText(const std::string& text) {
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
 }
 void endGuideStep() {
     NewIndexController* guide = Singleton<NewIndexController>::instance();
@@ -155,9 +152,8 @@ void GeneralsRecruitedTip::callRecruitment() {
     if (Singleton<NewIndexController>::instance()->getNewTaskProcessid() == 1)
         params->setObject(Integer::create(1), "GuideProcessId");
     if (m_pButton) m_pButton->setEnabled(false);
-    Singleton<LoadingView>::instance()->showLoading();
     request(kRecruitType, params, callfuncO_selector(GeneralsRecruitedTip::getRecruitmentData),
-            {.refused = callfuncO_selector(GeneralsRecruitedTip::onRefused)});
+            {.refused = callfuncO_selector(GeneralsRecruitedTip::onRefused), .spinner = true});
 }
 
 void GeneralsRecruitedTip::getRecruitmentData(Object* reply) {
@@ -175,9 +171,7 @@ void GeneralsRecruitedTip::getRecruitmentData(Object* reply) {
 }
 
 void GeneralsRecruitedTip::onRefused(Object* reply) {
-    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
     endGuideStep();
-    Singleton<LoadingView>::instance()->closeLoading();
     if (m_pButton) m_pButton->setEnabled(true);
 }
 
@@ -197,6 +191,6 @@ void GeneralsRecruitedTip::NewindexTask() {
 
 void GeneralsRecruitedTip::onExit() {
     // A tip taken away drops the reply it waits for.
-    close();
+    forgetRequests();
     BaseView::onExit();
 }

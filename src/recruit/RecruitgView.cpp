@@ -8,7 +8,6 @@
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
-#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/DelayTime.h"
 #include "engine/Dictionary.h"
@@ -31,6 +30,7 @@
 #include "resources/LanguageManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
 #include "ui/Tip.h"
@@ -46,9 +46,6 @@ constexpr int kPlatformType = 18;
 
 int intOf(const Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->intValue() : 0;
-}
-void centreToast(const std::string& text, float fade) {
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), fade, 0);
 }
 // The per-account guide settings.
 std::string settingKey(const char* suffix) {
@@ -370,14 +367,13 @@ void RecruitgView::onRefreshObject(Object* reply) {
 
 void RecruitgView::onRefreshRefused(Object* reply) {
     if (m_pRefresh) m_pRefresh->setEnabled(true);
-    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
 }
 
 void RecruitgView::toRecruitGeneral() {
     RecruitModel* offer = getOffer(m_selected);
     if (!offer) return;
     if (offer->getGeneralState() == 1) {
-        centreToast(text("haveGeneral"), 0.2f);
+        toastText(text("haveGeneral"), 0.2f);
         return;
     }
     bool gold = false;
@@ -390,9 +386,8 @@ void RecruitgView::toRecruitGeneral() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(offer->getGeneralType()), "GeneralType");
-    if (!gold) Singleton<LoadingView>::instance()->showLoading();
     request(kRecruitType, params, callfuncO_selector(RecruitgView::onRecruitGeneralCallBack),
-            {.refused = callfuncO_selector(RecruitgView::onRefused)});
+            {.spinner = !gold});
 }
 
 void RecruitgView::OkCallBack() {
@@ -401,7 +396,6 @@ void RecruitgView::OkCallBack() {
 }
 
 void RecruitgView::onRecruitGeneralCallBack(Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
     Dictionary* body = NetReply::body(reply);
     RecruitModel* offer = getOffer(m_selected);
     if (!offer) return;
@@ -446,7 +440,7 @@ void RecruitgView::onRecruitGeneralCallBack(Object* reply) {
         if (m_pRatio)
             m_pRatio->setString((std::to_string(m_owned) + "/" + std::to_string(m_platforms)).c_str());
     }
-    centreToast(text("youhavegeneral", {name}), 2.0f);
+    toastText(text("youhavegeneral", {name}), 2.0f);
     if (isRecruitStep()) {
         if (m_pRecruit) m_pRecruit->setEnabled(false);
         guide()->removeNewIndex();
@@ -455,9 +449,9 @@ void RecruitgView::onRecruitGeneralCallBack(Object* reply) {
     }
 }
 
-void RecruitgView::close() {
+void RecruitgView::onFrameClosed() {
     RefPtr<RecruitgView> hold(this);
-    BaseView::close();
+    BaseView::onFrameClosed();
     if (setting("build1") != 1 || setting("hand3") != 0) return;
     guide()->removeNewIndex();
     if (Singleton<GeneralListModel>::instance()->getGeneralSum() < 2) {
@@ -467,9 +461,4 @@ void RecruitgView::close() {
     store("hand3", 1);
     NewCityDialog::create(guide(), callfuncO_selector(NewIndexController::finishdlgCallBack3), 6, 3, 0);
     guide()->informServerbyIndex(9);
-}
-
-void RecruitgView::onRefused(Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
-    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
 }

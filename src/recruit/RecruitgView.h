@@ -57,13 +57,12 @@ public:
     void toRecruitGeneral();
     void OkCallBack();
     void onRecruitGeneralCallBack(engine::Object* reply);
-    void onRefused(engine::Object* reply);
 
     void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
     void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
     void select(int position);
     // The guide's hand-over when the hall closes, then the pending requests dropped.
-    void close() override;
+    void onFrameClosed() override;
     // Whether the per-account guide settings are at the recruiting step.
     static bool isRecruitStep();
 

@@ -7,7 +7,6 @@
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "core/Global.h"
-#include "core/views/CustomTip.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
@@ -37,9 +36,6 @@ constexpr int kTopStars = 5;
 
 int intOf(const Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->intValue() : 0;
-}
-void centreTip(const std::string& text) {
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
 }
 } // namespace
 
@@ -109,18 +105,10 @@ RisingModel* RisingStar::getGeneral(int index) const {
 }
 
 void RisingStar::refresh() {
-    Singleton<LoadingView>::instance()->showLoading();
-    request(kListType, nullptr, callfuncO_selector(RisingStar::GetOwnUserGeneralMess),
-            {.refused = callfuncO_selector(RisingStar::onRefused)});
-}
-
-void RisingStar::onRefused(Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
-    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
+    request(kListType, nullptr, callfuncO_selector(RisingStar::GetOwnUserGeneralMess), {.spinner = true});
 }
 
 void RisingStar::GetOwnUserGeneralMess(Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
     Dictionary* body = NetReply::body(reply);
     const char* grows[4] = {"MaxGrowForce", "MaxGrowWit", "MaxGrowLeader", "MaxGrowSpeed"};
     for (int i = 0; i < 4; ++i)
@@ -232,11 +220,11 @@ void RisingStar::RisingBtn() {
     const long long d2 = static_cast<long long>(record->getHaveNum2()) - row->getProCostNum2();
     LanguageManager* texts = Singleton<LanguageManager>::instance();
     if (d1 < 0 && d2 >= 0) {
-        centreTip(text("carNoEnough", {texts->getGeneralNameByType(record->getGeneralType())}));
+        toastText(text("carNoEnough", {texts->getGeneralNameByType(record->getGeneralType())}));
         return;
     }
     if (d1 < 0) {
-        centreTip(text("risingNoEnough"));
+        toastText(text("risingNoEnough"));
         return;
     }
     if (d2 < 0) {
@@ -245,8 +233,7 @@ void RisingStar::RisingBtn() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(record->getGenralId()), "GeneralId");
-    request(kRiseType, params, callfuncO_selector(RisingStar::RisingStarCallBack),
-            {.refused = callfuncO_selector(RisingStar::onRefused)});
+    request(kRiseType, params, callfuncO_selector(RisingStar::RisingStarCallBack));
 }
 
 void RisingStar::RisingStarCallBack(Object* reply) {

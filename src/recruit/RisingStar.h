@@ -38,7 +38,6 @@ public:
 
     void refresh();
     void GetOwnUserGeneralMess(engine::Object* reply);
-    void onRefused(engine::Object* reply);
     void pointCurGeneralIndex(int type);
     void updateRisingstarMess(int index);
     void RisingBtn();

@@ -91,19 +91,15 @@ void UserSoldier::openList() {
 }
 
 void UserSoldier::refresh(Object*) {
-    Singleton<LoadingView>::instance()->showLoading();
     request(kScienceType, nullptr, callfuncO_selector(UserSoldier::GetMsgBarrackScience),
-            {.refused = callfuncO_selector(UserSoldier::onRefused)});
+            {.refused = callfuncO_selector(UserSoldier::onRefused), .spinner = true});
 }
 
 void UserSoldier::onRefused(Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
     m_rows.clear();
-    Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
 }
 
 void UserSoldier::GetMsgBarrackScience(Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
     m_rows.clear();
     Dictionary* body = NetReply::body(reply);
     auto* tree = body ? dynamic_cast<Dictionary*>(body->objectForKey("TechTree")) : nullptr;

@@ -6,7 +6,6 @@
 #include "config/base/TableFile.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
@@ -39,9 +38,6 @@ using namespace engine;
 namespace {
 int intOf(const Dictionary* d, const char* key) {
     return SealedBookDetail::intOf(d, key);
-}
-void centreToast(const std::string& text) {
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
 }
 NewIndexController* guide() {
     return Singleton<NewIndexController>::instance();
@@ -136,9 +132,8 @@ bool sealedNewBook::isBlocked() const {
 }
 
 void sealedNewBook::sendMsgBook() {
-    Singleton<LoadingView>::instance()->showLoading();
     request(kListType, nullptr, callfuncO_selector(sealedNewBook::getMsgBook),
-            {.refused = callfuncO_selector(sealedNewBook::onListRefused)});
+            {.refused = callfuncO_selector(sealedNewBook::onListRefused), .spinner = true});
 }
 
 void sealedNewBook::onListRefused(Object* reply) {
@@ -255,11 +250,11 @@ void sealedNewBook::sealedBookPartice() {
     guide()->removeClipNewindexCellAndUpdate();
     const int level = intOf(m_pSelected.get(), "CurLv");
     if (SealedBookDetail::isFull(level)) {
-        centreToast(text("sealedBookFullLeve"));
+        toastText(text("sealedBookFullLeve"));
         return;
     }
     if (Singleton<PlayerInfo>::instance()->getScoin() < trainCost(level)) {
-        centreToast(text("NotEnoughScoin"));
+        toastText(text("NotEnoughScoin"));
         guide()->updateNewTask(0, 0);
         task()->removeAndUpdate();
         return;
@@ -315,8 +310,8 @@ void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
             popup->setBookSkillDesc(SealedBookDetail::addedSkills(body));
         }
     } else if (multiple >= 1 && multiple <= 5 && keys[multiple])
-        centreToast(text(keys[multiple],
-                         {std::to_string(static_cast<int>(body->valueForKey("GainExp")->floatValue()))}));
+        toastText(text(keys[multiple],
+                       {std::to_string(static_cast<int>(body->valueForKey("GainExp")->floatValue()))}));
     if (slot > 0)
         showProgExp(slot, m_pSelected.get());
     else
@@ -389,7 +384,7 @@ void sealedNewBook::PointCloseBtn() {
     guide()->PointCloseButton(kViewId, 7, 81);
 }
 
-void sealedNewBook::close() {
+void sealedNewBook::onFrameClosed() {
     if (bookStep() && task()->getTempValue() == 1) {
         guide()->removeClipNewindexCellAndUpdate();
         guide()->pointToTaskIcon(false);
@@ -399,5 +394,5 @@ void sealedNewBook::close() {
         guide()->removeClipNewindexCellAndUpdate();
         guide()->pointToTaskIcon(false);
     }
-    BaseView::close();
+    BaseView::onFrameClosed();
 }

@@ -4,7 +4,6 @@
 #include "config/base/TableFile.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "core/views/CustomTip.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
@@ -40,9 +39,6 @@ constexpr int kPlaceQuality = 3;
 
 int intOf(const Dictionary* d, const char* key) {
     return SealedBookDetail::intOf(d, key);
-}
-void centreToast(const std::string& text) {
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
 }
 } // namespace
 
@@ -227,7 +223,7 @@ void sealedNewBookSelect::showSealedBookInfo(Dictionary* book) {
 void sealedNewBookSelect::changeSealedBook() {
     NewIndexController* guide = Singleton<NewIndexController>::instance();
     if (!m_pChosen) {
-        centreToast(text("sealedNoBook"));
+        toastText(text("sealedNoBook"));
         guide->removeClipAndNewindexCell();
         return;
     }
@@ -235,13 +231,11 @@ void sealedNewBookSelect::changeSealedBook() {
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(intOf(m_pChosen.get(), "BookSkillId")), "From");
     params->setObject(Integer::create(m_slot), "To");
-    Singleton<LoadingView>::instance()->showLoading();
     request(kChangeType, params, callfuncO_selector(sealedNewBookSelect::getChangeSealedBook),
-            {.refused = callfuncO_selector(sealedNewBookSelect::onRefused)});
+            {.refused = callfuncO_selector(sealedNewBookSelect::onRefused), .spinner = true});
 }
 
 void sealedNewBookSelect::getChangeSealedBook(Object*) {
-    Singleton<LoadingView>::instance()->closeLoading();
     NewIndexController* guide = Singleton<NewIndexController>::instance();
     if (guide->getNewTaskProcessid() == kGuideStep) guide->informServerbyIndex(kGuideStep);
     guide->removeClipAndNewindexCell();
@@ -250,7 +244,6 @@ void sealedNewBookSelect::getChangeSealedBook(Object*) {
 }
 
 void sealedNewBookSelect::onRefused(Object* reply) {
-    Singleton<LoadingView>::instance()->closeLoading();
     if (auto* dict = dynamic_cast<Dictionary*>(reply))
         Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
     Singleton<NewIndexController>::instance()->removeClipAndNewindexCell();
@@ -258,7 +251,7 @@ void sealedNewBookSelect::onRefused(Object* reply) {
 
 void sealedNewBookSelect::sellSealedBook() {
     if (!m_pChosen) {
-        centreToast(text("sealedNoBook"));
+        toastText(text("sealedNoBook"));
         return;
     }
     const int price = SealedBookDetail::salePrice(m_pBookSkills.get(), m_pChosen.get());
@@ -270,14 +263,13 @@ void sealedNewBookSelect::sendSellsealedBook() {
     if (!m_pChosen || isRequestPending()) return;
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(intOf(m_pChosen.get(), "BookSkillId")), "SID");
-    Singleton<LoadingView>::instance()->showLoading();
     request(kSaleType, params, callfuncO_selector(sealedNewBookSelect::getSellSealedBook),
-            {.refused = callfuncO_selector(sealedNewBookSelect::onRefused)});
+            {.refused = callfuncO_selector(sealedNewBookSelect::onRefused), .spinner = true});
 }
 
 void sealedNewBookSelect::getSellSealedBook(Object* reply) {
     const int gained = intOf(NetReply::body(reply), "GC");
-    centreToast(text("sealedBookSalePromit", {std::to_string(gained)}));
+    toastText(text("sealedBookSalePromit", {std::to_string(gained)}));
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     // Only what the sale brought is added: a sum of 0 or less adds nothing.
     if (gained > 0) player->setScoin(player->getScoin() + gained);
@@ -289,17 +281,16 @@ void sealedNewBookSelect::getSellSealedBook(Object* reply) {
         m_pDescList = nullptr;
     }
     refresh();
-    Singleton<LoadingView>::instance()->closeLoading();
 }
 
-void sealedNewBookSelect::close() {
+void sealedNewBookSelect::onFrameClosed() {
     Global* global = Singleton<Global>::instance();
     // The return road has reopened the book panel already.
     if (!global->getSealedBookFlag())
         Singleton<PopUpViewManager>::instance()->addCloseViewCallBack(
             kViewId, this, callfuncO_selector(sealedNewBookSelect::closeSelectWindow), nullptr);
     global->setSealedBookFlag(0);
-    BaseView::close();
+    BaseView::onFrameClosed();
 }
 
 void sealedNewBookSelect::closeSelectWindow(Object*) {

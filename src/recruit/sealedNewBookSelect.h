@@ -60,7 +60,7 @@ public:
     void getChangeSealedBook(engine::Object* reply);
     void getSellSealedBook(engine::Object* reply);
     void onRefused(engine::Object* reply);
-    void close() override;
+    void onFrameClosed() override;
     void closeSelectWindow(engine::Object* data);
     // The return button: back to the book panel, titled "sealedPanelTile".
     void toOpenSealedBook();

@@ -269,3 +269,8 @@ private:
     engine::RefPtr<engine::Dictionary> m_pLanguage;
     std::string m_textBuffer;
 };
+
+// The language table.
+inline LanguageManager* texts() {
+    return Singleton<LanguageManager>::instance();
+}

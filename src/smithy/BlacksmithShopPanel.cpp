@@ -55,10 +55,6 @@ RepoGoodsModelList* shop() {
     return Singleton<RepoGoodsModelList>::instance();
 }
 
-LanguageManager* texts() {
-    return Singleton<LanguageManager>::instance();
-}
-
 GoodsConfig* goods() {
     return Singleton<GoodsConfig>::instance();
 }

@@ -46,14 +46,6 @@ constexpr int kGold = 1;
 constexpr const char* kBullet = "1024_768/logo/coin/LightPoint.png";
 constexpr const char* kLockFrame = "EquipLock.png";
 
-Global* global() {
-    return Singleton<Global>::instance();
-}
-
-LanguageManager* texts() {
-    return Singleton<LanguageManager>::instance();
-}
-
 // The worn id of a general's part (1 helmet, 2 armour, 3 weapon, 4 sash, 5 boots, 6 jewellery).
 int wornId(const GeneralModel* g, int part) {
     switch (part) {

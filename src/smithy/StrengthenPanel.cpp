@@ -63,10 +63,6 @@ constexpr float kGainsSeconds = 0.6f;
 constexpr float kLogoSelectScale = 0.91f;
 constexpr float kTipFade = 0.2f;
 
-Global* global() {
-    return Singleton<Global>::instance();
-}
-
 TaskIndexController* tasks() {
     return Singleton<TaskIndexController>::instance();
 }

@@ -3,18 +3,18 @@
 #include "core/CityPort.h"
 #include "core/base/GameEventListener.h"
 #include "engine/String.h"
-#include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
-#include "ui/PanelRequest.h"
 #include "ui/PopUpViewManager.h"
 
-BaseView::BaseView() : m_pViewBaseInfo(engine::RefPtr<ViewBase>::adopt(new ViewBase())) {
+BaseView::BaseView()
+    : m_pViewBaseInfo(engine::RefPtr<ViewBase>::adopt(new ViewBase())),
+      m_pDesk(engine::RefPtr<RequestDesk>::adopt(new RequestDesk(this))) {
     init();
 }
 
 BaseView::~BaseView() {
     m_pViewBaseInfo = nullptr;
-    close();
+    m_pDesk->forget();
     GameEventListener* bus = GameEventListener::shareGameEventListener();
     for (const std::string& event : m_events)
         bus->removeEventListener(this, event.c_str());
@@ -29,21 +29,13 @@ void BaseView::setViewBaseInfo(ViewBase* info) {
     m_pViewBaseInfo = info;
 }
 
-void BaseView::close() {
-    if (m_pendingKeys.empty()) return;
-    // Keys come only from the connection, so it exists whenever there is one to forget.
-    if (Singleton<CitySocket>::hasInstance()) {
-        CitySocket* socket = Singleton<CitySocket>::instance();
-        for (const std::string& key : m_pendingKeys)
-            socket->removeCallBack(key);
-    }
-    m_pendingKeys.clear();
+void BaseView::forgetRequests() {
+    m_pDesk->forget();
 }
 
 void BaseView::send(int type, engine::Object* target, engine::SEL_CallFuncO selector,
                     engine::Dictionary* params, engine::Object* data) {
-    m_pendingKeys.push_back(
-        Singleton<CitySocket>::instance()->sendWithType(type, target, selector, params, data));
+    m_pDesk->send(type, target, selector, params, data);
 }
 
 std::string BaseView::getLanguage(const std::string& key, engine::Array* placeholders,
@@ -74,7 +66,7 @@ void BaseView::returnPreView() {
     engine::RefPtr<ViewBase> info = m_pViewBaseInfo;
     if (!info || info->returnViewId < 1) return;
     engine::RefPtr<BaseView> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(info->viewId, false, true, true);
+    panels()->close(info->viewId);
     if (info->returnArg1 >= 1)
         cityPort().openViewByViewId(0, info->returnViewId, info->returnArg1, 1, nullptr);
     else

@@ -1,12 +1,13 @@
 // BaseView: the base of every panel: a layer with its return-view record (ViewBase), requests sent to the
-// game server whose callback keys it keeps, and close(), which drops every callback still pending so that
-// no late reply reaches a panel that has gone. Also text look-ups, the return road and the panel
-// manager's hooks: update (ignored here) and showTip (0 here; non-zero vetoes a close).
+// game server through its request helper (RequestDesk), which keeps their callback keys, and
+// forgetRequests(), which drops every callback still pending so that no late reply reaches a panel that
+// has gone. Also text look-ups, the return road and the panel manager's hooks: update (ignored here) and
+// showTip (0 here; non-zero vetoes a close).
 //
 // Rules:
-// - Every key send gets back is kept, empty ones too, in sending order; close() hands each to the
-//   connection to forget and empties the list, so a second close() does nothing. The destructor runs
-//   close() too, so a panel destroyed without being closed leaves no callback behind.
+// - Every key send gets back is kept, empty ones too, in sending order; forgetRequests() hands each to the
+//   connection to forget and empties the list, so a second call does nothing. The destructor forgets
+//   them too, so a panel destroyed without being closed leaves no callback behind.
 // - returnPreView() with a return view id of 1 or more closes this panel through the panel manager and
 //   asks the city hub for the return target: (0, returnViewId, returnArg1, 1, no object) when returnArg1
 //   is 1 or more, else (0, returnViewId, returnArg1, returnArg2, obj). The hub sits above this layer;
@@ -16,18 +17,21 @@
 // - setPanelTouch(mode): none, modal at the panel's priority (every touch that begins is claimed), or
 //   modal with a touch outside the panel closing it (closePanel).
 // - on(event, handler): a bus subscription owned by the panel, dropped when it goes.
-// - request(type, params, handler, options): one request at a time; the button (if any) is off and the
-//   shield (if any) swallows touches until the reply, a refusal or the time-out (requestTimeout(), 30 s
-//   unless VELMO_REQUEST_TIMEOUT says otherwise); the handler runs only on success (NetReply),
-//   options.refused on any other reply. A reply after the time-out is still handled: the request was real.
+// - request(type, params, handler, options): one request at a time; the button (if any) is off, the
+//   shield (if any) swallows touches and the spinner (options.spinner) is up until the reply, a refusal
+//   or the time-out (requestTimeout(), 30 s unless VELMO_REQUEST_TIMEOUT says otherwise); the handler
+//   runs only on success (NetReply). A refusal shows the server's message (unless options.quiet), then
+//   options.refused runs. A reply after the time-out is still handled: the request was real.
 // - text(key, values) and toast(key, values): the language table's text with "{S0}", "{S1}"... filled.
 // - closePanel(): through the panel manager when it tracks this panel, else off its parent.
+// - Another panel opens by view id only: panels()->open(viewId, args) (ui/PopUpViewManager.h).
 // The panel manager opens and closes panels; a BaseView never adds itself. Main thread only.
 #pragma once
 
 #include "engine/Callback.h"
 #include "engine/Dictionary.h"
 #include "engine/Layer.h"
+#include "ui/RequestDesk.h"
 #include "ui/ViewBase.h"
 
 #include <initializer_list>
@@ -37,19 +41,9 @@
 namespace engine {
 class Array;
 }
-class PanelRequest;
-class XButton;
-class XCustomButton;
 struct PanelLayout;
 
 enum class PanelTouchMode { None, Modal, ModalCloseOutside };
-
-struct RequestOptions {
-    XCustomButton* button = nullptr;         // off until the request ends
-    engine::SEL_CallFuncO refused = nullptr; // called with any reply that is not a success
-    engine::Layer* shield = nullptr;         // its touch handling on until the request ends
-    XButton* textButton = nullptr;           // a text button, off until the request ends
-};
 
 class BaseView : public engine::Layer {
 public:
@@ -61,8 +55,11 @@ public:
     virtual void setViewBaseInfo(ViewBase* info);
     using engine::Layer::update;
     virtual void update(engine::Object* object) {}
-    // Forgets the callbacks of every request this panel sent.
-    virtual void close();
+    // Forgets the callbacks of every request this panel sent (it does not close the panel: closePanel).
+    void forgetRequests();
+    // Runs when the panel's frame closes (closePanel or the manager closing its id): the requests are
+    // forgotten. A panel that hands something over on its close adds it and calls this one.
+    virtual void onFrameClosed() { forgetRequests(); }
     // Sends through the game-server connection and keeps the returned key (empty ones too).
     virtual void send(int type, engine::Object* target, engine::SEL_CallFuncO selector,
                       engine::Dictionary* params, engine::Object* data);
@@ -82,7 +79,7 @@ public:
     // Non-zero keeps the panel open when the panel manager is asked to close it.
     virtual int showTip() { return 0; }
 
-    const std::vector<std::string>& getPendingKeys() const { return m_pendingKeys; }
+    const std::vector<std::string>& getPendingKeys() const { return m_pDesk->getPendingKeys(); }
 
     // --- the toolkit ---------------------------------------------------------------------------------
     // The layout's root, added at (0, 0) with the panel taking its size; null (logged) when the file
@@ -95,7 +92,10 @@ public:
     // False (nothing sent) while a request is under way or when nothing could leave.
     bool request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
                  const RequestOptions& options = {});
-    bool isRequestPending() const { return m_pRequest != nullptr; }
+    bool isRequestPending() const { return m_pDesk->isPending(); }
+    // The spinner for a wait that is not a game-server request (RequestDesk::holdSpinner).
+    void holdSpinner() { m_pDesk->holdSpinner(); }
+    void releaseSpinner() { m_pDesk->releaseSpinner(); }
     std::string text(const std::string& key, std::initializer_list<std::string> values = {}) const;
     void toast(const std::string& key, std::initializer_list<std::string> values = {}) const;
     virtual void closePanel();
@@ -105,14 +105,8 @@ public:
     static void setRequestTimeout(float seconds);
 
 private:
-    friend class PanelRequest;
-    void endRequest(PanelRequest* request);
-    void onRequestTimeout(float dt);
-
     engine::RefPtr<ViewBase> m_pViewBaseInfo;
-    std::vector<std::string> m_pendingKeys;
+    engine::RefPtr<RequestDesk> m_pDesk;
     PanelTouchMode m_touchMode = PanelTouchMode::None;
     std::vector<std::string> m_events;
-    engine::RefPtr<PanelRequest> m_pRequest;              // the one under way
-    std::vector<engine::RefPtr<PanelRequest>> m_requests; // every one not yet answered
 };

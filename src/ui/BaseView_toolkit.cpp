@@ -10,7 +10,6 @@
 #include "engine/Log.h"
 #include "engine/Touch.h"
 #include "ui/PanelLayout.h"
-#include "ui/PanelRequest.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
@@ -104,6 +103,16 @@ engine::Node* buildLayout(engine::Node* owner, const PanelLayout& layout) {
         owner->setPosition(engine::Point(0, 0));
     }
     for (const PanelRow& row : layout.rows) {
+        for (int i = 0; i < row.count; ++i) {
+            const std::string path = row.path + std::to_string(row.first + i);
+            engine::Node* found = nodeAtPath(root, path);
+            if (!row.bindAt(i, found)) {
+                logUnbound(layout.panel, layout.file, path, found == nullptr);
+                continue;
+            }
+            if (row.kind == PanelRow::Kind::Label) styleLabel(static_cast<engine::LabelTTF*>(found), row);
+        }
+        if (row.count > 0) continue;
         engine::Node* found = nodeAtPath(root, row.path);
         if (!row.bind(found)) {
             logUnbound(layout.panel, layout.file, row.path, found == nullptr);
@@ -154,34 +163,7 @@ void BaseView::on(const char* event, engine::SEL_CallFuncO handler) {
 
 bool BaseView::request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
                        const RequestOptions& options) {
-    if (m_pRequest) return false;
-    auto made = engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, handler, options));
-    m_pRequest = made;
-    send(type, made.get(), callfuncO_selector(PanelRequest::onReply), params, nullptr);
-    if (m_pendingKeys.back().empty()) {
-        // Nothing went out (the connection said why): the button works again.
-        endRequest(made.get());
-        return false;
-    }
-    m_requests.push_back(made);
-    scheduleOnce(schedule_selector(BaseView::onRequestTimeout), requestTimeout());
-    return true;
-}
-
-void BaseView::endRequest(PanelRequest* request) {
-    request->unlock();
-    m_requests.erase(std::remove(m_requests.begin(), m_requests.end(), request), m_requests.end());
-    if (m_pRequest != request) return;
-    m_pRequest = nullptr;
-    unschedule(schedule_selector(BaseView::onRequestTimeout));
-}
-
-void BaseView::onRequestTimeout(float) {
-    if (!m_pRequest) return;
-    engine::log("panel request: no answer within %.0f s, the panel takes requests again",
-                static_cast<double>(requestTimeout()));
-    m_pRequest->unlock();
-    m_pRequest = nullptr;
+    return m_pDesk->request(type, params, handler, options);
 }
 
 std::string BaseView::text(const std::string& key, std::initializer_list<std::string> values) const {
@@ -197,7 +179,7 @@ void BaseView::closePanel() {
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
     const int viewId = m_pViewBaseInfo ? m_pViewBaseInfo->viewId : 0;
     if (viewId > 0 && panels->getPanelById(viewId) == this) {
-        panels->removeViewById(viewId, false, true, true);
+        panels->close(viewId);
         return;
     }
     removeFromParentAndCleanup(true);

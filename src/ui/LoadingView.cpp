@@ -72,6 +72,19 @@ void LoadingView::closeLoading() {
     closeByAnimation();
     setTopBlocker(false);
     m_bIsLoading = false;
+    m_holds = 0;
+}
+
+void LoadingView::hold() {
+    ++m_holds;
+    const int holds = m_holds;
+    showLoading();
+    m_holds = holds;
+}
+
+void LoadingView::release() {
+    if (m_holds == 0) return;
+    if (--m_holds == 0) closeLoading();
 }
 
 Sprite* LoadingView::getSpinner() const {

@@ -9,6 +9,9 @@
 // - showLoading puts the sprite into the running scene unless it is there already (a second call starts
 //   no second timer); closeLoading takes it out without clean-up, so it stays prepared for the next
 //   showing.
+// - hold() and release() count the waits that want the spinner up (the request helper's): the first
+//   hold shows it, the last release closes it. A close by hand (closeLoading, a scene change) ends
+//   every hold, so a hold never keeps a spinner that something else took down.
 // - A scene change closes the spinner: when the scene holding the sprite starts leaving or leaves, the
 //   spinner closes, so it never stays behind in a scene that has gone and the next showing starts afresh.
 // - The layer itself, never put into a scene by the game, would claim every touch at the menu priority
@@ -37,6 +40,11 @@ public:
     // Stops and takes out the picture, switches the top touch blocker off; harmless when hidden.
     void closeLoading();
     bool isLoading() const { return m_bIsLoading; }
+    // One more wait wanting the spinner: shown (again, if a close took it down).
+    void hold();
+    // One wait less: closed when none is left; nothing when none is held.
+    void release();
+    int getHolds() const { return m_holds; }
     bool loadingIsShow() const { return m_bShow; }
 
     // Builds the sprite and reads the frames the sheet has, in order.
@@ -64,4 +72,5 @@ private:
     engine::RefPtr<engine::Array> m_pFrames;
     int m_frameIndex = 0;
     bool m_bShow = false;
+    int m_holds = 0;
 };

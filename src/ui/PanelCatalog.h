@@ -12,6 +12,8 @@
 // Main thread only.
 #pragma once
 
+#include "engine/Callback.h"
+
 #include <functional>
 #include <map>
 #include <string>
@@ -23,12 +25,16 @@ class Object;
 class BaseView;
 
 // What the opener of a view id passes on: the city hub's operation, its two arguments (a building id,
-// a general id...) and an object some panels take.
+// a general id...) and an object some panels take; a title the opener worked out (empty: the row's
+// title) and the frame's return target, when the opener gives one.
 struct PanelArgs {
     int operation = 0;
     int first = 0;
     int second = 0;
     engine::Object* obj = nullptr;
+    std::string title;
+    int returnViewId = 0;
+    int returnArg1 = 0;
 };
 
 struct PanelEntry {
@@ -45,6 +51,10 @@ struct PanelEntry {
     int frameStyle = 0;             // the panel manager's caller style
     const char* titleKey = nullptr; // null: no title
     unsigned flags = 0;
+    int titleColour = 0;                 // the title's colour id; 0: the frame's usual one
+    engine::SEL_CallFunc back = nullptr; // the return button's call on the panel, instead of the back stack
+    // Runs once the made panel is in its frame (a guide hand, a first refresh).
+    std::function<void(BaseView* panel, const PanelArgs& args)> shown;
 };
 
 // A panel made with new (the caller's one reference), handed back auto-released as create() does.

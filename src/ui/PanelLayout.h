@@ -17,6 +17,7 @@
 #include "engine/Callback.h"
 #include "ui/base/ButtonSkin.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -41,6 +42,11 @@ struct PanelRow {
     std::string path;
     // Takes the node found at the path; false when it is of the wrong class.
     std::function<bool(engine::Node*)> bind;
+    // A row of several members that differ only by index (count > 0): member i binds at the path
+    // followed by first + i ("10/" and 1: "10/1", "10/2", ...).
+    int count = 0;
+    int first = 0;
+    std::function<bool(int index, engine::Node*)> bindAt;
     // Labels.
     const char* textKey = nullptr;
     LabelLook look;
@@ -84,6 +90,25 @@ template <class T> PanelRow node(T*& member, std::string path) {
 }
 PanelRow label(engine::LabelTTF*& member, std::string path, const char* textKey = nullptr,
                LabelLook look = {});
+// Members that differ only by index: members[i] at prefix + (first + i).
+template <class T, std::size_t N> PanelRow nodes(T* (&members)[N], std::string prefix, int first) {
+    PanelRow row;
+    row.path = std::move(prefix);
+    row.count = static_cast<int>(N);
+    row.first = first;
+    row.bindAt = [&members](int index, engine::Node* found) {
+        members[index] = dynamic_cast<T*>(found);
+        return members[index] != nullptr;
+    };
+    return row;
+}
+template <std::size_t N>
+PanelRow labels(engine::LabelTTF* (&members)[N], std::string prefix, int first, LabelLook look = {}) {
+    PanelRow row = nodes(members, std::move(prefix), first);
+    row.kind = PanelRow::Kind::Label;
+    row.look = look;
+    return row;
+}
 // A picture button of skin at the place node's position, calling handler on the panel.
 PanelRow button(XCustomButton*& member, std::string placePath, engine::SEL_CallFunc handler,
                 const ButtonSkin& skin);

@@ -1,16 +1,36 @@
 #include "ui/PanelRequest.h"
 
 #include "net/base/NetReply.h"
-#include "ui/BaseView.h"
+#include "ui/LoadingView.h"
+#include "ui/RequestDesk.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
-PanelRequest::PanelRequest(BaseView* panel, engine::SEL_CallFuncO handler, const RequestOptions& options)
-    : m_pPanel(panel), m_handler(handler), m_refused(options.refused), m_pButton(options.button),
-      m_pTextButton(options.textButton), m_pShield(options.shield) {
+void PanelRequest::holdSpinner() {
+    Singleton<LoadingView>::instance()->hold();
+}
+
+void PanelRequest::releaseSpinner() {
+    if (Singleton<LoadingView>::hasInstance()) Singleton<LoadingView>::instance()->release();
+}
+
+PanelRequest::PanelRequest(RequestDesk* desk, engine::Object* owner, engine::SEL_CallFuncO handler,
+                           const RequestOptions& options)
+    : m_pDesk(desk), m_pOwner(owner), m_handler(handler), m_refused(options.refused), m_quiet(options.quiet),
+      m_spinner(options.spinner), m_pButton(options.button), m_pTextButton(options.textButton),
+      m_pShield(options.shield) {
     if (options.button) options.button->setEnabled(false);
     if (options.textButton) options.textButton->setEnabled(false);
     if (options.shield) options.shield->setTouchEnabled(true);
+    if (m_spinner) holdSpinner();
+}
+
+PanelRequest::~PanelRequest() {
+    unlock();
+}
+
+int PanelRequest::spinnerHolders() {
+    return Singleton<LoadingView>::hasInstance() ? Singleton<LoadingView>::instance()->getHolds() : 0;
 }
 
 void PanelRequest::unlock() {
@@ -20,13 +40,18 @@ void PanelRequest::unlock() {
     m_pButton = nullptr;
     m_pTextButton = nullptr;
     m_pShield = nullptr;
+    if (m_spinner) releaseSpinner();
+    m_spinner = false;
 }
 
 void PanelRequest::onReply(engine::Object* reply) {
     engine::RefPtr<PanelRequest> hold(this);
-    engine::RefPtr<BaseView> panel(m_pPanel.get());
-    if (!panel) return;
-    panel->endRequest(this);
-    const engine::SEL_CallFuncO call = NetReply::succeeded(reply) ? m_handler : m_refused;
-    if (call) (panel.get()->*call)(reply);
+    engine::RefPtr<RequestDesk> desk(m_pDesk.get());
+    engine::RefPtr<engine::Object> owner(m_pOwner.get());
+    if (!desk || !owner) return;
+    desk->endRequest(this);
+    const bool succeeded = NetReply::succeeded(reply);
+    if (!succeeded && !m_quiet) RequestDesk::showRefusal(reply);
+    const engine::SEL_CallFuncO call = succeeded ? m_handler : m_refused;
+    if (call) (owner.get()->*call)(reply);
 }

@@ -1,31 +1,40 @@
-// PanelRequest: one request a panel sent through its request helper, the target of its reply. The panel
-// owns it until the reply comes or the panel goes; the connection holds it weakly, so a reply to a panel
-// that has gone reaches nothing. Main thread only.
+// PanelRequest: one request sent through the request helper (RequestDesk), the target of its reply. The
+// desk owns it until the reply comes or the desk goes; the connection holds it weakly, so a reply to an
+// owner that has gone reaches nothing. While it is under way its button is off, its shield swallows
+// touches and its spinner (one count of the loading spinner) is up. Main thread only.
 #pragma once
 
 #include "engine/Callback.h"
 #include "engine/Layer.h"
 #include "engine/Object.h"
 
-#include <string>
-
-class BaseView;
+class RequestDesk;
 class XButton;
 class XCustomButton;
 struct RequestOptions;
 
 class PanelRequest : public engine::Object {
 public:
-    PanelRequest(BaseView* panel, engine::SEL_CallFuncO handler, const RequestOptions& options);
+    PanelRequest(RequestDesk* desk, engine::Object* owner, engine::SEL_CallFuncO handler,
+                 const RequestOptions& options);
+    ~PanelRequest() override;
 
     void onReply(engine::Object* reply);
-    // The buttons come back on and the shield lets touches through (once).
+    // The buttons come back on, the shield lets touches through and the spinner goes (once).
     void unlock();
 
+    // How many holders keep the loading spinner up now; a holder that takes a count gives it back.
+    static int spinnerHolders();
+    static void holdSpinner();
+    static void releaseSpinner();
+
 private:
-    engine::WeakPtr<BaseView> m_pPanel;
+    engine::WeakPtr<RequestDesk> m_pDesk;
+    engine::WeakPtr<engine::Object> m_pOwner;
     engine::SEL_CallFuncO m_handler;
     engine::SEL_CallFuncO m_refused;
+    bool m_quiet;
+    bool m_spinner;
     engine::WeakPtr<XCustomButton> m_pButton;
     engine::WeakPtr<XButton> m_pTextButton;
     engine::WeakPtr<engine::Layer> m_pShield;

@@ -21,6 +21,9 @@ std::string panelText(const std::string& key, std::initializer_list<std::string>
 }
 
 void panelToast(const std::string& key, std::initializer_list<std::string> values) {
-    CustomTip::showTip(panelText(key, values).c_str(), Singleton<Global>::instance()->getScreenCenter(),
-                       kToastFade, 0);
+    toastText(panelText(key, values), kToastFade);
+}
+
+void toastText(const std::string& text, float fade) {
+    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), fade, 0);
 }

@@ -8,3 +8,5 @@
 
 std::string panelText(const std::string& key, std::initializer_list<std::string> values = {});
 void panelToast(const std::string& key, std::initializer_list<std::string> values = {});
+// A toast of a text already worked out (a server's message, a composed line); fade in seconds.
+void toastText(const std::string& text, float fade = 0.2f);

@@ -134,15 +134,23 @@ bool PopUpViewManager::open(int viewId, const PanelArgs& args) {
         engine::log("PopUpViewManager: the panel of view %d (%s) cannot be made", viewId, entry.name);
         return false;
     }
+    engine::RefPtr<BaseView> hold(panel);
     PopUpOptions options;
-    if (entry.titleKey)
+    if (!args.title.empty())
+        options.title = args.title;
+    else if (entry.titleKey)
         options.title =
             Singleton<LanguageManager>::instance()->getLanguageByKey(entry.titleKey, nullptr, nullptr);
     options.style = entry.frameStyle;
     options.touchOutClose = (entry.flags & PanelEntry::kTouchOutClose) != 0;
     options.hideReturn = (entry.flags & PanelEntry::kHideReturn) != 0;
     options.showToolBar = (entry.flags & PanelEntry::kNoToolBar) == 0;
+    if (entry.titleColour > 0) options.titleColor = entry.titleColour;
+    options.openCallback = entry.back;
+    options.returnViewId = args.returnViewId;
+    options.returnArg1 = args.returnArg1;
     PopUpView(panel, static_cast<unsigned int>(viewId), options);
+    if (entry.shown && getPanelById(viewId) == panel) entry.shown(panel, args);
     return true;
 }
 

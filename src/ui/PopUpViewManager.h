@@ -96,6 +96,9 @@ public:
     // closeView, the open callback erased, the close record run (and dropped when asked). An unknown id
     // only resets the last shown id.
     void removeViewById(long viewId, bool restoreToolBar, bool clearCache, bool dropCloseCallback);
+    // The usual close of a panel by its id: the tool bar left as it is, the cache cleared, the close
+    // record run and dropped (removeViewById(viewId, false, true, true)).
+    void close(long viewId) { removeViewById(viewId, false, true, true); }
     // Empties the back stack, removes the view and refreshes the task guide for its panels.
     void closeView(long viewId, bool restoreToolBar, bool clearCache);
     // Drops the top of the back stack and removes the view.
@@ -166,6 +169,11 @@ private:
     int m_isShowView = 0;
     bool m_showFunTip = false;
 };
+
+// The process's panel manager: the one way to open (open(viewId, args)) and close (close(viewId)) panels.
+inline PopUpViewManager* panels() {
+    return Singleton<PopUpViewManager>::instance();
+}
 
 // The back stack of view ids that gives framed panels their return button.
 class PopUpViewManagerEx : public Singleton<PopUpViewManagerEx> {

@@ -330,7 +330,7 @@ void StyleCommon::isCloseWin(bool enabled) {
 void StyleCommon::closeView() {
     engine::RefPtr<StyleCommon> hold(this);
     guidePort().removeTableTag();
-    if (m_view) m_view->close();
+    if (m_view) m_view->onFrameClosed();
     removeFromParentAndCleanup(true);
 }
 

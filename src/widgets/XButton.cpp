@@ -37,10 +37,6 @@ SystemStyle& style() {
     return *Singleton<SystemStyle>::instance();
 }
 
-bool onPad() {
-    return engine::Application::getTargetPlatform() == SystemStyle::kIPad;
-}
-
 float contentScale() {
     return engine::Director::sharedDirector()->getContentScaleFactor();
 }

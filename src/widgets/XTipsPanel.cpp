@@ -37,9 +37,6 @@ constexpr int kPriorityOffset = 65535;
 SystemStyle& style() {
     return *Singleton<SystemStyle>::instance();
 }
-LanguageManager& texts() {
-    return *Singleton<LanguageManager>::instance();
-}
 bool loadSheet(const char* name) {
     const char* path = Singleton<PathManager>::instance()->getPListFilePath(name);
     return path && engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(path);
@@ -217,7 +214,7 @@ void XTipsPanel::initWithEquip(EquipConfig* equip) {
     const std::string level = std::to_string(equip->getRequireLevel());
     if (m_pRequire)
         m_pRequire->setString(
-            texts().getCCStringByKeyCharEx("equipExplanation", level.c_str(), nullptr).c_str());
+            texts()->getCCStringByKeyCharEx("equipExplanation", level.c_str(), nullptr).c_str());
     setDesByIndex(0, panelText("friendForceLabel"), format("+%d", equip->getAddForce()));
     setDesByIndex(1, panelText("friendWitLabel"), format("+%d", equip->getAddWit()));
     setDesByIndex(2, panelText("friendLeaderLabel"), format("+%d", equip->getAddLeader()));
@@ -229,7 +226,7 @@ void XTipsPanel::initWithEquip(EquipConfig* equip) {
 void XTipsPanel::initWithProp(int id) {
     transToNormal();
     showName(m_pSingleName, 2, id);
-    const char* des = texts().getGoodsDesByGoodsType(id);
+    const char* des = texts()->getGoodsDesByGoodsType(id);
     showText(des ? des : "");
 }
 
@@ -243,7 +240,7 @@ void XTipsPanel::initWithWarbook(WarBookConfig* book) {
     const std::string level = std::to_string(book->getRequireLevel());
     if (m_pRequire)
         m_pRequire->setString(
-            texts().getCCStringByKeyCharEx("equipExplanation", level.c_str(), nullptr).c_str());
+            texts()->getCCStringByKeyCharEx("equipExplanation", level.c_str(), nullptr).c_str());
     setDesByIndex(0, panelText(("soldierTypeDes" + std::to_string(soldier)).c_str()), "");
     setDesByIndex(1, panelText("warBookLife"), percent(book->getBaseLife()));
     setDesByIndex(2, panelText("warBookAttack"), percent(book->getBaseAttack()));
@@ -253,14 +250,14 @@ void XTipsPanel::initWithWarbook(WarBookConfig* book) {
 
 void XTipsPanel::initSealedBook(int id) {
     transToNormal();
-    showText(texts().getLanguageByKeyReplaceArray("stuntTip", nullptr));
+    showText(texts()->getLanguageByKeyReplaceArray("stuntTip", nullptr));
     showName(m_pSingleName, 9, id);
 }
 
 void XTipsPanel::initWithTreasure(TreasureData* treasure) {
     if (!treasure) return setVisible(false);
     transToNormal();
-    showText(texts().getLanguageByKeyReplaceArray("TreasureTip", nullptr));
+    showText(texts()->getLanguageByKeyReplaceArray("TreasureTip", nullptr));
     showName(m_pSingleName, 10, treasure->getEquipType());
 }
 
@@ -328,11 +325,11 @@ void XTipsPanel::setSkill(int skillId) {
     const int quality = Singleton<SkillCfg>::instance()->getSkillQuality(skillId);
     if (m_pSingleName) {
         const char* name =
-            texts().getSkillNameDesLanguageByKey(format("skillName%d", skillId), nullptr, nullptr);
+            texts()->getSkillNameDesLanguageByKey(format("skillName%d", skillId), nullptr, nullptr);
         m_pSingleName->setString(name ? name : "");
         style().setColor(m_pSingleName, style().getQualityDefColor(quality));
     }
-    showText(texts().getSkillDescribeByType(skillId, 0, 0, ""));
+    showText(texts()->getSkillDescribeByType(skillId, 0, 0, ""));
     m_pIcon->setSkill(skillId, false);
 }
 

@@ -25,10 +25,6 @@ constexpr const char* kSheet = "component.plist";
 constexpr int kButtonOffset = -25;
 constexpr int kThumbOffset = -10;
 
-bool onPad() {
-    return engine::Application::getTargetPlatform() == SystemStyle::kIPad;
-}
-
 // Truncates to a 32-bit integer, saturating instead of overflowing.
 int toInt(double v) {
     if (!(v > INT_MIN)) return v != v ? 0 : INT_MIN;

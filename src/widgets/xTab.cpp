@@ -21,10 +21,6 @@ SystemStyle& style() {
     return *Singleton<SystemStyle>::instance();
 }
 
-bool onPad() {
-    return engine::Application::getTargetPlatform() == SystemStyle::kIPad;
-}
-
 struct Look {
     engine::Color3B title;
     engine::Color3B stroke;
@@ -198,7 +194,7 @@ bool xTab::switchByTag(int index) {
         return false;
     }
     if (engine::Layer* shown = getViewByIndex(m_currentIndex)) {
-        if (auto* panel = dynamic_cast<BaseView*>(shown)) panel->close();
+        if (auto* panel = dynamic_cast<BaseView*>(shown)) panel->onFrameClosed();
         if (shown->getParent() == m_pPageHolder) m_pPageHolder->removeChild(shown, false);
     }
     m_currentIndex = index;
@@ -266,6 +262,6 @@ int xTab::showTip() {
     return m_bShowTip ? 1 : 0;
 }
 
-void xTab::close() {
+void xTab::onFrameClosed() {
     m_closeFun.invoke();
 }

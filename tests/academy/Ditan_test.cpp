@@ -18,9 +18,6 @@
 using namespace engine;
 
 namespace {
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
 PopUpViewManager* views() {
     return Singleton<PopUpViewManager>::instance();
 }

@@ -419,7 +419,7 @@ TEST_F(BarracksScienceTest, TheScienceGuideMasksStartThenTheUpgradeAndEndsWhenTh
     // Guided again, closing the tree ends the step and points on at the task icon.
     Singleton<TaskIndexController>::instance()->updateTaskData(0, 6, 1, 0, 0, 0, 0);
     const int pointings = pointer->getTaskIconPointings();
-    tree->close();
+    tree->onFrameClosed();
     EXPECT_EQ(Singleton<TaskIndexController>::instance()->getNumbyTag("t_buildtype"), 0);
     EXPECT_EQ(pointer->getTaskIconPointings(), pointings + 1);
     Singleton<Global>::instance()->setGuideLayer(nullptr);

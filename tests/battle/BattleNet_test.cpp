@@ -1,12 +1,14 @@
 // A campaign battle over the loopback battle server: the set-up comes with 90001, 93004 goes out every
-// 11 s of real time, 93009 is answered, refused or left unanswered, a client-settled result travels as
-// "asynResult" with the next battle request, and a 98006 broadcast starts a battle of its own.
+// 11 s of real time, 93009 is answered, refused, answered without a result, left unanswered or lost
+// with its connection, a client-settled result travels as "asynResult" with the next battle request,
+// and a 98006 broadcast starts a battle of its own.
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/BattleControllerEx.h"
 #include "battle/rules/NetworkManage.h"
 #include "battle/scenes/BattleBaseSceneEx.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/views/CustomTip.h"
 #include "engine/FileUtils.h"
 #include "engine/String.h"
 #include "engine/Value.h"
@@ -17,6 +19,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -51,6 +54,22 @@ public:
     void onChange(engine::Object*) { ++count; }
     int count = 0;
 };
+
+// "battle_result_timeout" of the test package's language table.
+const std::string kNoResultText = "The battle result did not come";
+
+bool toastShows(const std::string& text) {
+    for (CustomTip* tip : runningToasts())
+        if (tip->getText() == text) return true;
+    return false;
+}
+
+std::string printed(const cJSON* item) {
+    char* text = item ? cJSON_PrintUnformatted(item) : nullptr;
+    std::string out = text ? text : "";
+    cJSON_free(text);
+    return out;
+}
 
 } // namespace
 
@@ -136,17 +155,103 @@ TEST_F(BattleNetTest, ReportsFollowRealTimeAtDoubleSpeed) {
     EXPECT_TRUE(battle.battleFaults().empty()) << battle.battleFaults().front();
 }
 
-TEST_F(BattleNetTest, ARefusedResultShowsNothingAndStaysOnTheFinishedBattle) {
-    battle.setFinalAnswer(BattlePeer::FinalAnswer::Refuse);
+// A 93009 reply that carries no result: the player leaves at once, told why, and the time-out that was
+// stopped by the reply does not send them off a second time.
+struct UnusableResult {
+    const char* name;
+    BattlePeer::FinalAnswer answer;
+    const char* body;
+    std::string toast;
+    friend void PrintTo(const UnusableResult& c, std::ostream* os) { *os << c.name; }
+};
+
+class BattleNetUnusableResultTest : public BattleNetTest,
+                                    public ::testing::WithParamInterface<UnusableResult> {};
+
+const UnusableResult kUnusableResults[] = {
+    {"Refused", BattlePeer::FinalAnswer::Refuse, "{}", "battle_refused"},
+    {"WithoutABody", BattlePeer::FinalAnswer::NoBody, "{}", kNoResultText},
+    {"ATextBody", BattlePeer::FinalAnswer::Body, R"("won")", kNoResultText},
+    {"AnArrayBody", BattlePeer::FinalAnswer::Body, R"([{"Result":1,"Star":3}])", kNoResultText},
+    {"NoZeroEntry", BattlePeer::FinalAnswer::Body, R"({"1":{"Result":1,"Star":3}})", kNoResultText},
+    {"AZeroEntryThatIsNoDictionary", BattlePeer::FinalAnswer::Body, R"({"0":1})", kNoResultText},
+};
+
+TEST_P(BattleNetUnusableResultTest, TakesThePlayerOffTheFinishedBattle) {
+    const UnusableResult& c = GetParam();
+    battle.setFinalAnswer(c.answer, c.body);
     watchSceneChanges();
     startBattle("setup_small.json");
     fight();
+    ASSERT_TRUE(driver.ended());
     ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93009) == 1; }));
-    ASSERT_TRUE(pumpUntil([&] { return !controller()->getNetworkManage()->isAwaitingResult(); }));
+    NetworkManage* network = controller()->getNetworkManage();
+    ASSERT_TRUE(pumpUntil([&] { return !network->isAwaitingResult(); })) << "the reply came";
+    EXPECT_EQ(changes->count, 1) << "off the battle";
+    EXPECT_EQ(driver.scene()->getShownResult(), nullptr);
+    EXPECT_TRUE(toastShows(c.toast)) << c.toast;
     for (int i = 0; i < 30 * 17; ++i)
         driver.step();
-    EXPECT_EQ(driver.scene()->getShownResult(), nullptr);
-    EXPECT_EQ(changes->count, 0) << "the refusal stopped the timeout";
+    EXPECT_EQ(changes->count, 1) << "past the time-out: left once";
+    EXPECT_EQ(battle.countOf(93009), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, BattleNetUnusableResultTest, ::testing::ValuesIn(kUnusableResults),
+                         [](const ::testing::TestParamInfo<UnusableResult>& info) {
+                             return info.param.name;
+                         });
+
+TEST_F(BattleNetTest, TheExitLeavesAFinishedBattleOnceItsFinalReportIsOut) {
+    battle.setFinalAnswer(BattlePeer::FinalAnswer::Silent);
+    watchSceneChanges();
+    startBattle("setup_small.json");
+    for (int i = 0; i < 20000 && !controller()->getHasFinish(); ++i)
+        driver.step();
+    ASSERT_TRUE(controller()->getHasFinish());
+    ASSERT_FALSE(driver.ended());
+    driver.press(1);
+    EXPECT_EQ(changes->count, 0) << "the final report has not gone yet: it must not be lost";
+    for (int i = 0; i < 20000 && !driver.ended(); ++i)
+        driver.step();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93009) == 1; }));
+    NetworkManage* network = controller()->getNetworkManage();
+    EXPECT_TRUE(network->isAwaitingResult());
+    driver.press(1);
+    EXPECT_EQ(changes->count, 1);
+    EXPECT_FALSE(network->isAwaitingResult());
+    for (int i = 0; i < 30 * 17; ++i)
+        driver.step();
+    EXPECT_EQ(changes->count, 1) << "the time-out stopped with the exit";
+}
+
+TEST_F(BattleNetTest, AResetWithTheFinalReportInFlightSendsItAgainOnceAfterTheReLogin) {
+    battle.setFinalAnswer(BattlePeer::FinalAnswer::Reset, R"({"Result":1,"Star":3,"Reward":[]})");
+    watchSceneChanges();
+    startBattle("setup_small.json");
+    fight();
+    ASSERT_TRUE(driver.ended());
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) == 2 && !socket()->isReconnecting(); }))
+        << "logged in again";
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(93009) == 2; })) << "sent again after the re-login";
+    const auto finals = battle.messagesOfType(93009);
+    EXPECT_NE(finals[0].connection, finals[1].connection);
+    EXPECT_NE(finals[0].optKey, finals[1].optKey);
+    EXPECT_EQ(printed(finals[1].para("Syn")), printed(finals[0].para("Syn"))) << "the same report";
+    EXPECT_EQ(printed(finals[1].para("Clam")), "0");
+    ASSERT_TRUE(pumpUntil([&] { return driver.scene()->getShownResult() != nullptr; }));
+    auto* body = dynamic_cast<engine::Dictionary*>(driver.scene()->getShownResult()->objectForKey("body"));
+    auto* shown = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("0")) : nullptr;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->valueForKey("Star")->intValue(), 3) << "the server's result";
+    EXPECT_TRUE(controller()->isWin());
+    EXPECT_TRUE(battle.battleFaults().empty()) << battle.battleFaults().front();
+    for (int i = 0; i < 30 * 17; ++i)
+        driver.step();
+    settle();
+    EXPECT_EQ(battle.countOf(93009), 2u) << "exactly once again";
+    EXPECT_EQ(changes->count, 0) << "the time-out did not fire";
+    driver.press(1);
+    EXPECT_EQ(changes->count, 1) << "off the battle";
 }
 
 TEST_F(BattleNetTest, AnUnansweredResultGoesBackToTheCityAfterItsTimeout) {

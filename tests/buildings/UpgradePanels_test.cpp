@@ -43,10 +43,6 @@ using namespace engine;
 
 namespace {
 
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-
 int now() {
     return Singleton<TimerManager>::instance()->getServerTime();
 }

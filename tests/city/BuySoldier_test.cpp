@@ -25,10 +25,6 @@ using namespace engine;
 
 namespace {
 
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-
 class BuySoldierTest : public PanelNetTest {
 protected:
     void SetUp() override {

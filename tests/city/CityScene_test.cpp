@@ -39,14 +39,8 @@ using namespace engine;
 
 namespace {
 
-Global* global() {
-    return Singleton<Global>::instance();
-}
 CityContext* cityContext() {
     return Singleton<CityContext>::instance();
-}
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
 }
 GameEventListener* bus() {
     return GameEventListener::shareGameEventListener();

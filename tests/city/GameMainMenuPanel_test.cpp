@@ -24,10 +24,6 @@ using namespace engine;
 
 namespace {
 
-PopUpViewManager* panels() {
-    return Singleton<PopUpViewManager>::instance();
-}
-
 class GameMainMenuPanelTest : public CityTest {
 protected:
     void SetUp() override {

@@ -35,12 +35,6 @@ using namespace engine;
 
 namespace {
 
-Global* global() {
-    return Singleton<Global>::instance();
-}
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
 PopUpViewManager* manager() {
     return Singleton<PopUpViewManager>::instance();
 }

@@ -37,10 +37,6 @@ using namespace engine;
 
 namespace {
 
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-
 std::string labelText(Node* node) {
     auto* label = dynamic_cast<LabelTTF*>(node);
     return label ? label->getString() : "<no label>";

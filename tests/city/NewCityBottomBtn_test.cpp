@@ -40,13 +40,6 @@ using namespace engine;
 
 namespace {
 
-Global* global() {
-    return Singleton<Global>::instance();
-}
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-
 struct Opened {
     int operation = 0;
     int viewId = 0;

@@ -20,12 +20,6 @@
 
 namespace {
 
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-Global* global() {
-    return Singleton<Global>::instance();
-}
 // The level push "108" as the server sends it.
 engine::Dictionary* levelPush(const char* level) {
     engine::Dictionary* body = engine::Dictionary::create();

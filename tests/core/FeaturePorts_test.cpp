@@ -17,12 +17,6 @@
 
 namespace {
 
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-Global* global() {
-    return Singleton<Global>::instance();
-}
 engine::Dictionary* dict(std::initializer_list<std::pair<const char*, engine::Object*>> pairs) {
     engine::Dictionary* d = engine::Dictionary::create();
     for (auto& [k, v] : pairs)

@@ -11,13 +11,6 @@ using engine::String;
 
 namespace {
 
-Global* global() {
-    return Singleton<Global>::instance();
-}
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-
 std::vector<int> typesOf(Array* records) {
     std::vector<int> out;
     for (engine::Object* o : *records)

@@ -13,13 +13,6 @@ using engine::String;
 
 namespace {
 
-Global* global() {
-    return Singleton<Global>::instance();
-}
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-
 // The login's "VipDiscount": factors for VIP 1, 2, ...
 Dictionary* discounts(std::initializer_list<const char*> factors) {
     Dictionary* d = Dictionary::create();

@@ -33,16 +33,9 @@ using engine::String;
 
 namespace {
 
-Global* global() {
-    return Singleton<Global>::instance();
-}
 CityContext* cityContext() {
     return Singleton<CityContext>::instance();
 }
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-
 } // namespace
 
 class GlobalTest : public StateTest {};

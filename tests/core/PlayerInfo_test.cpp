@@ -23,12 +23,6 @@ using engine::String;
 
 namespace {
 
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-Global* global() {
-    return Singleton<Global>::instance();
-}
 GameEventListener* bus() {
     return GameEventListener::shareGameEventListener();
 }

@@ -7,10 +7,6 @@ using engine::String;
 
 namespace {
 
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-
 // The kind and flag of a "REFRECH_FULI_ICON" payload; {-1, -1} when it has none.
 std::pair<int, int> icon(engine::Object* payload) {
     auto* d = dynamic_cast<Dictionary*>(payload);

@@ -15,10 +15,6 @@ using engine::String;
 
 namespace {
 
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-
 Dictionary* rewardRow(int rewardType, int goodsId, int mailed, std::initializer_list<const char*> gain) {
     Dictionary* row = Dictionary::create();
     row->setObject(String::createWithFormat("%d", rewardType), "RewardType");

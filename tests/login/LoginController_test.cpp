@@ -30,9 +30,6 @@ namespace {
 LoginController* controller() {
     return Singleton<LoginController>::instance();
 }
-PopUpViewManager* panels() {
-    return Singleton<PopUpViewManager>::instance();
-}
 bool spinning() {
     return Singleton<LoadingView>::instance()->isLoading();
 }

@@ -39,15 +39,6 @@ using logintest::body;
 using logintest::child;
 using logintest::setText;
 
-namespace {
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
-Global* global() {
-    return Singleton<Global>::instance();
-}
-} // namespace
-
 class LoginReaderTest : public EngineTest {
 protected:
     void SetUp() override {

@@ -93,9 +93,6 @@ platform::QuickSdk* standIn() {
 GameController* controller() {
     return Singleton<GameController>::instance();
 }
-PlayerInfo* player() {
-    return Singleton<PlayerInfo>::instance();
-}
 int countOf(const std::vector<std::string>& list, const std::string& item) {
     int n = 0;
     for (const std::string& s : list)

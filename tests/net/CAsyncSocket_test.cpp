@@ -294,6 +294,39 @@ TEST_F(CAsyncSocketTest, PeerCloseLogsInAgain) {
     ASSERT_TRUE(pumpUntil([&] { return socket()->checkConnect() && !socket()->isReconnecting(); }));
 }
 
+TEST_F(CAsyncSocketTest, AKeptRequestLostWithItsConnectionIsSentAgainOnceAfterTheReLogin) {
+    loggedIn();
+    battle.setSilent(98001);
+    battle.setSilent(98002);
+    socket()->sendWithType(98001, &probe, onReply(), nullptr, nullptr);
+    Dictionary* params = Dictionary::create();
+    params->setObject(engine::String::create("kept"), "Mark");
+    socket()->sendKeptUntilAnswered(98002, &probe, onReply(), params, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(98002) == 1; }));
+    EXPECT_EQ(socket()->keptCount(), 1u);
+
+    battle.clearScript(98002);
+    battle.resetConnection();
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() == 1; }));
+    settle();
+    EXPECT_EQ(battle.countOf(10008), 2u);
+    EXPECT_EQ(battle.countOf(98001), 1u) << "an ordinary request is not sent again";
+    const auto kept = battle.messagesOfType(98002);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[1].paraText("Mark"), "kept");
+    EXPECT_NE(kept[1].connection, kept[0].connection);
+    EXPECT_NE(kept[1].optKey, kept[0].optKey);
+    EXPECT_EQ(text(probe.last(), "opt_key"), kept[1].optKey);
+    EXPECT_EQ(socket()->keptCount(), 0u) << "answered";
+
+    // Answered, it is not kept any more: the next loss sends nothing again.
+    battle.resetConnection();
+    ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) == 3 && !socket()->isReconnecting(); }));
+    settle();
+    EXPECT_EQ(battle.countOf(98002), 2u);
+    EXPECT_EQ(probe.replies.size(), 1u);
+}
+
 TEST_F(CAsyncSocketTest, FrameOverTheBattleLimitReportsError2) {
     loggedIn();
     std::vector<unsigned char> header(4);

@@ -124,6 +124,29 @@ void BattlePeer::checkVerification(const cJSON* data, long long type) {
     }
 }
 
+std::vector<std::string> BattlePeer::finalAnswer(const Message& message) {
+    checkVerification(message.para("Syn"), 93009);
+    switch (m_final) {
+    case FinalAnswer::Silent:
+        return {};
+    case FinalAnswer::Refuse:
+        return {replyJson(message, 2, "{}", "{\"code\":\"battle_refused\"}")};
+    case FinalAnswer::Body:
+        return {replyJson(message, 1, m_finalResult)};
+    case FinalAnswer::NoBody: {
+        cJSON* root = cJSON_Parse(replyJson(message, 1).c_str());
+        cJSON_DeleteItemFromObjectCaseSensitive(root, "body");
+        char* text = cJSON_PrintUnformatted(root);
+        std::string out = text ? text : "";
+        cJSON_free(text);
+        cJSON_Delete(root);
+        return {out};
+    }
+    default:
+        return {replyJson(message, 1, "{\"0\":" + m_finalResult + "}")};
+    }
+}
+
 std::vector<std::string> BattlePeer::defaultAnswer(const Message& message) {
     {
         std::lock_guard<std::mutex> lock(m_battleMutex);
@@ -157,12 +180,14 @@ std::vector<std::string> BattlePeer::defaultAnswer(const Message& message) {
             return {};
         }
         if (message.optId == 93009) {
-            checkVerification(message.para("Syn"), 93009);
-            if (m_final == FinalAnswer::Silent) return {};
-            if (m_final == FinalAnswer::Refuse)
-                return {replyJson(message, 2, "{}", "{\"code\":\"battle_refused\"}")};
-            return {replyJson(message, 1, "{\"0\":" + m_finalResult + "}")};
+            if (m_final != FinalAnswer::Reset) return finalAnswer(message);
+            m_final = FinalAnswer::Result;
         }
+    }
+    // A 93009 lost with its connection: the server never read it.
+    if (message.optId == 93009) {
+        resetFromPeer(message.connection);
+        return {};
     }
     // A match: its reply, then the broadcast that starts the battle.
     if (message.optId == 98001)

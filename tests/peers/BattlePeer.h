@@ -5,8 +5,9 @@
 // Battles: with a set-up given, 90001 and 93001 answer it as their "body". 93004 and 93009 are checked
 // the way the battle server checks them: "VK" against its own derivation of "VT", and every "SynA"
 // entry only falling and within 0 to the army's starting HP of that set-up; each fault is listed in
-// battleFaults(). 93009 gets a result body, a refusal (flag 2) or silence. Every "asynResult" a request
-// carries is kept.
+// battleFaults(). 93009 gets a result body, a refusal (flag 2), silence, a reply with any other body or
+// none, or its connection reset unanswered and unchecked (a message lost with its connection; once,
+// later ones get the result). Every "asynResult" a request carries is kept.
 // The other modes' set-ups (95001, 94001, 90011, 97001, 96001, 96003) answer the same set-up; 93002 a
 // plain reply. Boss rooms: 96009 {"ThisTimeHurt"} answers {"RestTime", "Reward"} and refuses a damage
 // below 0 or above the set-up boss's "MaxHp"; 96011 and 96012 answer the next offer ("Pay",
@@ -29,10 +30,12 @@ public:
     bool broadcast(const std::string& body = "{}", int connection = -1);
     bool push(long long type, const std::string& body = "{}", int connection = -1);
 
-    enum class FinalAnswer { Result, Refuse, Silent };
+    // Result: flag 1, body {"0": result}. Body: flag 1, the text given as the whole body. NoBody: flag 1
+    // without "body". Refuse: flag 2. Silent: no answer. Reset: the first 93009 resets its connection.
+    enum class FinalAnswer { Result, Refuse, Silent, Body, NoBody, Reset };
     // test thread. The set-up body 90001 and 93001 answer (JSON object text; empty: a plain reply).
     void setBattleSetup(const std::string& body);
-    // test thread. How 93009 is answered; the result body is {"0": result}.
+    // test thread. How 93009 is answered; result is the JSON text of the result (of the body for Body).
     void setFinalAnswer(FinalAnswer answer, const std::string& result = "{}");
     // Faults found in the verification messages, in arrival order.
     std::vector<std::string> battleFaults() const;
@@ -50,6 +53,8 @@ protected:
 
 private:
     void checkVerification(const cJSON* data, long long type);
+    // m_battleMutex held. The answers to a 93009 that arrived on its connection.
+    std::vector<std::string> finalAnswer(const Message& message);
 
     mutable std::mutex m_battleMutex;
     std::string m_setup;                       // m_battleMutex

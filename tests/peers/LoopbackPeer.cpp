@@ -122,13 +122,15 @@ void LoopbackPeer::closeConnection(int connection) {
 }
 
 void LoopbackPeer::resetConnection(int connection) {
-    runOnPeer([&] {
-        Connection* c = find(connection);
-        if (!c) return;
-        const linger abort{1, 0};
-        ::setsockopt(c->fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
-        closeOn(*c);
-    });
+    runOnPeer([&] { resetFromPeer(connection); });
+}
+
+void LoopbackPeer::resetFromPeer(int connection) {
+    Connection* c = find(connection);
+    if (!c) return;
+    const linger abort{1, 0};
+    ::setsockopt(c->fd, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+    closeOn(*c);
 }
 
 void LoopbackPeer::setReading(bool reading) {

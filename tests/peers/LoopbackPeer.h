@@ -71,6 +71,8 @@ protected:
     virtual void onFrame(int connection, const unsigned char* payload, uint32_t length);
     // peer thread. Writes bytes on a connection from inside onFrame.
     bool writeFromPeer(int connection, const std::vector<unsigned char>& bytes);
+    // peer thread. Aborts a connection from inside onFrame (as resetConnection does).
+    void resetFromPeer(int connection);
     // Runs fn on the peer thread and waits for it.
     void runOnPeer(std::function<void()> fn);
 

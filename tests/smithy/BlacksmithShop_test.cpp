@@ -117,7 +117,7 @@ TEST_F(BlacksmithShopTest, TooLittleCopperOpensThePromptAndSendsNothing) {
 TEST_F(BlacksmithShopTest, AnEmptyListMakesTheBuyButtonDoNothing) {
     BlacksmithShopPanel* shop = BlacksmithShopPanel::create();
     popup->addChild(shop);
-    shop->close(); // the list never comes
+    shop->onFrameClosed(); // the list never comes
     Singleton<RepoGoodsModelList>::instance()->setShopListInfo(nullptr);
     Singleton<RepoGoodsModelList>::instance()->getShopListInfo()->removeAllObjects();
     shop->setShopTableView();

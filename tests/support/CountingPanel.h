@@ -18,9 +18,9 @@ public:
         return p;
     }
     int showTip() override { return m_veto; }
-    void close() override {
+    void onFrameClosed() override {
         ++closes;
-        BaseView::close();
+        BaseView::onFrameClosed();
     }
     void back() { ++backs; }
     int closes = 0;

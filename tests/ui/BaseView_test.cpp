@@ -1,5 +1,5 @@
 // The panel base against the loopback game server: requests sent through it, their callbacks dropped by
-// close() and by destruction; its return-view record and the return road; its text look-ups.
+// forgetRequests() and by destruction; its return-view record and the return road; its text look-ups.
 #include "ui/BaseView.h"
 
 #include "core/scenes/GameHooks.h"
@@ -96,7 +96,7 @@ TEST_F(BaseViewTest, ALateReplyAfterCloseDoesNotReachThePanel) {
     const WirePeer::Message request = heldRequest(*panel, 17001, late);
     ASSERT_TRUE(request.decoded());
     EXPECT_EQ(city()->getCallBackTarget(request.optKey), &late);
-    panel->close();
+    panel->forgetRequests();
     EXPECT_TRUE(panel->getPendingKeys().empty());
     EXPECT_EQ(city()->getCallBackTarget(request.optKey), nullptr);
     ASSERT_TRUE(game.sendJson(WirePeer::replyJson(request, 1)));
@@ -132,9 +132,9 @@ TEST_F(BaseViewTest, CloseTwiceRemovesNothingTheSecondTimeAndSparesOthersCallbac
     const std::string other = city()->sendWithType(17005, &theirs, onReply(), nullptr, nullptr);
     ASSERT_FALSE(other.empty());
     const std::size_t before = city()->pendingCallbackCount();
-    panel->close();
+    panel->forgetRequests();
     EXPECT_EQ(city()->pendingCallbackCount(), before - 1);
-    panel->close();
+    panel->forgetRequests();
     EXPECT_EQ(city()->pendingCallbackCount(), before - 1);
     EXPECT_EQ(city()->getCallBackTarget(other), &theirs);
 }
@@ -143,7 +143,7 @@ TEST_F(BaseViewTest, ARequestNotSentStillKeepsItsEmptyKeyAndCloseIsHarmless) {
     RefPtr<Panel> panel = RefPtr<Panel>::adopt(new Panel()); // never connected
     panel->send(17006, &probe, onReply(), nullptr, nullptr);
     EXPECT_EQ(panel->getPendingKeys(), (std::vector<std::string>{""}));
-    panel->close();
+    panel->forgetRequests();
     EXPECT_TRUE(panel->getPendingKeys().empty());
     EXPECT_EQ(city()->pendingCallbackCount(), 0u);
 }

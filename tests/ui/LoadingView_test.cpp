@@ -248,3 +248,28 @@ TEST_F(LoadingViewTest, TheLayerIsWindowSizedAndClaimsEveryTouchAboveThePanels) 
     touches->injectTouchEnded(2, Point(10, 10));
     EXPECT_EQ(under->began, 1);
 }
+
+TEST_F(LoadingViewTest, HoldsKeepItUpUntilTheLastReleaseAndAHandCloseEndsThemAll) {
+    spinner()->hold();
+    spinner()->hold();
+    EXPECT_TRUE(spinner()->loadingIsShow());
+    EXPECT_EQ(spinner()->getHolds(), 2);
+    spinner()->release();
+    EXPECT_TRUE(spinner()->loadingIsShow());
+    spinner()->release();
+    EXPECT_FALSE(spinner()->loadingIsShow());
+    spinner()->release(); // none held: nothing happens
+    EXPECT_EQ(spinner()->getHolds(), 0);
+
+    // A close by hand, or a scene change, ends every hold; a later hold shows it again.
+    spinner()->hold();
+    spinner()->hold();
+    spinner()->closeLoading();
+    EXPECT_EQ(spinner()->getHolds(), 0);
+    spinner()->hold();
+    EXPECT_TRUE(spinner()->loadingIsShow());
+    Director::sharedDirector()->replaceScene(Scene::create());
+    stepFrames(1, 0.02f);
+    EXPECT_FALSE(spinner()->loadingIsShow());
+    EXPECT_EQ(spinner()->getHolds(), 0);
+}

@@ -11,15 +11,21 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "support/TouchTap.h"
 #include "ui/BaseView.h"
+#include "ui/CellRow.h"
+#include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
+#include "ui/PanelRequest.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "ui/StyleCommon.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -52,7 +58,16 @@ public:
                         button(lost, "77", callfunc_selector(ToolkitPanel::pressed), ButtonSkins::kCancel),
                     }});
     }
+    Node* buildArrays() {
+        return root = build({"ToolkitArrays",
+                             "BuySoldierView.ccbi",
+                             {
+                                 labels(row, "13/", 1, {16, 26}),
+                                 nodes(far, "13/", 3),
+                             }});
+    }
     void pressed() { ++presses; }
+    void back() { ++backs; }
     void onSuccess(Object* reply) {
         ++successes;
         EXPECT_TRUE(NetReply::succeeded(reply));
@@ -72,7 +87,9 @@ public:
     LabelTTF* wrongClass = nullptr;
     XCustomButton* ok = nullptr;
     XCustomButton* lost = nullptr;
-    int presses = 0, successes = 0, refusals = 0, events = 0;
+    LabelTTF* row[4] = {};
+    Node* far[3] = {};
+    int presses = 0, successes = 0, refusals = 0, events = 0, backs = 0;
 };
 
 class PanelToolkitTest : public PanelNetTest {
@@ -83,9 +100,18 @@ protected:
         popup->addChild(panel);
         return panel;
     }
-    bool requestOn(ToolkitPanel* panel) {
+    bool requestOn(ToolkitPanel* panel, bool spinner = false, bool quiet = false) {
         return panel->request(kType, nullptr, callfuncO_selector(ToolkitPanel::onSuccess),
-                              {.button = panel->ok, .refused = callfuncO_selector(ToolkitPanel::onRefused)});
+                              {.button = panel->ok,
+                               .refused = callfuncO_selector(ToolkitPanel::onRefused),
+                               .spinner = spinner,
+                               .quiet = quiet});
+    }
+    static int toastsSaying(const std::string& text) {
+        int seen = 0;
+        for (CustomTip* tip : runningToasts())
+            seen += tip->getText() == text ? 1 : 0;
+        return seen;
     }
     void replyWith(const std::string& flagJson) {
         game.setScript(kType, [flagJson](const WirePeer::Message& m) {
@@ -350,4 +376,169 @@ TEST_F(PanelToolkitTest, TheCatalogOpensARowByIdWithItsStyleTitleAndFlagsAndRefu
     neither.viewId = 9901;
     EXPECT_FALSE(PanelCatalog::shared().add(neither));
     EXPECT_EQ(PanelCatalog::shared().find(9901), nullptr);
+}
+
+TEST_F(PanelToolkitTest, ARefusalShowsTheServersMessageUnlessQuietAndTheSpinnerLastsAsLongAsItsRequests) {
+    ToolkitPanel* panel = shown();
+    ASSERT_NE(panel, nullptr);
+    LoadingView* spinner = Singleton<LoadingView>::instance();
+    game.refuse(kType, R"({"-15104001":"no wounded"})");
+    const std::string message = [] {
+        auto* body = Dictionary::create();
+        body->setObject(String::create("no wounded"), "-15104001");
+        return std::string(texts()->getMessageByServerMsg(body, nullptr, nullptr));
+    }();
+    ASSERT_FALSE(message.empty());
+    ASSERT_TRUE(requestOn(panel, true));
+    EXPECT_TRUE(spinner->loadingIsShow());
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    EXPECT_FALSE(spinner->loadingIsShow());
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 0);
+    EXPECT_EQ(panel->refusals, 1);
+    settle(2);
+    EXPECT_EQ(toastsSaying(message), 1);
+
+    // Quiet: the panel says it itself; nothing more is shown.
+    ASSERT_TRUE(requestOn(panel, false, true));
+    EXPECT_FALSE(spinner->loadingIsShow());
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    settle(2);
+    EXPECT_EQ(panel->refusals, 2);
+    EXPECT_EQ(toastsSaying(message), 1);
+
+    // Two owners hold the spinner: it stays until the second request ends, and a time-out ends one too.
+    auto other = RefPtr<ToolkitPanel>(ToolkitPanel::create());
+    ASSERT_TRUE(other->buildRows("ToolkitPanel"));
+    game.holdReplies(true);
+    ASSERT_TRUE(requestOn(panel, true));
+    ASSERT_TRUE(requestOn(other.get(), true));
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 2);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 4; }));
+    panel->forgetRequests();
+    EXPECT_FALSE(panel->isRequestPending());
+    EXPECT_TRUE(panel->ok->getEnabled());
+    EXPECT_TRUE(spinner->loadingIsShow());
+    stepSeconds(BaseView::requestTimeout() + 1);
+    EXPECT_FALSE(other->isRequestPending());
+    EXPECT_FALSE(spinner->loadingIsShow());
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 0);
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+}
+
+// A layer that is not a panel sends through a desk of its own, with the same rules.
+TEST_F(PanelToolkitTest, ADeskServesAnOwnerThatIsNotAPanelAndDropsRepliesOnceItGoes) {
+    struct Owner : Object {
+        void done(Object*) { ++successes; }
+        int successes = 0;
+    };
+    auto owner = RefPtr<Owner>::adopt(new Owner());
+    auto desk = RefPtr<RequestDesk>::adopt(new RequestDesk(owner.get()));
+    replyWith("1");
+    ASSERT_TRUE(desk->request(kType, nullptr, callfuncO_selector(Owner::done)));
+    EXPECT_FALSE(desk->request(kType, nullptr, callfuncO_selector(Owner::done)));
+    ASSERT_TRUE(pumpUntil([&] { return owner->successes == 1; }));
+    EXPECT_FALSE(desk->isPending());
+    game.holdReplies(true);
+    ASSERT_TRUE(desk->request(kType, nullptr, callfuncO_selector(Owner::done)));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(kType) == 2; }));
+    // A wait that is not a request holds the spinner once however often it asks.
+    desk->holdSpinner();
+    desk->holdSpinner();
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 1);
+    desk = nullptr; // the owner closes: the key is forgotten, the spinner released
+    EXPECT_EQ(PanelRequest::spinnerHolders(), 0);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->loadingIsShow());
+    game.holdReplies(false);
+    EXPECT_EQ(game.releaseHeld(), 1u);
+    settle();
+    EXPECT_EQ(owner->successes, 1);
+}
+
+TEST_F(PanelToolkitTest, ArrayRowsBindEachIndexAndLogTheMissingOnes) {
+    ToolkitPanel* panel = ToolkitPanel::create();
+    LogCapture log;
+    ASSERT_NE(panel->buildArrays(), nullptr);
+    // "13" holds the tags 1 to 4: the labels all bind and take the look; 5 is not there.
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_NE(panel->row[i], nullptr);
+        EXPECT_EQ(panel->row[i], panel->root->getChildByTag(13)->getChildByTag(i + 1));
+        EXPECT_EQ(panel->row[i]->getFontSize(),
+                  static_cast<float>(Singleton<SystemStyle>::instance()->getFontSizeOf(16)));
+    }
+    EXPECT_EQ(panel->far[0], panel->root->getChildByTag(13)->getChildByTag(3));
+    EXPECT_EQ(panel->far[1], panel->root->getChildByTag(13)->getChildByTag(4));
+    EXPECT_EQ(panel->far[2], nullptr);
+    EXPECT_TRUE(log.contains("no node at tag path \"13/5\""));
+}
+
+TEST_F(PanelToolkitTest, ACellRowIsMadeOnceAndReusedWhileItIsOfTheRightClass) {
+    struct Row : Node {
+        static Row* create(int seed) {
+            Row* row = engine::create<Row>(&Row::init);
+            if (row) row->seed = seed;
+            return row;
+        }
+        int seed = 0;
+    };
+    auto cell = RefPtr<TableViewCell>(TableViewCell::create());
+    Row* first = cellRow<Row>(cell.get(), 7);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->seed, 7);
+    EXPECT_EQ(first->getTag(), kCellRowTag);
+    EXPECT_EQ(cellRow<Row>(cell.get(), 8), first);
+    EXPECT_EQ(cell->getChildrenCount(), 1u);
+    // A child of another class under the tag is not taken for the row.
+    auto other = RefPtr<TableViewCell>(TableViewCell::create());
+    other->addChild(Node::create(), 0, 5);
+    Row* tagged = cellRowTagged<Row>(other.get(), 5, 9);
+    ASSERT_NE(tagged, nullptr);
+    EXPECT_EQ(tagged->seed, 9);
+    EXPECT_EQ(cellRow<Row>(nullptr, 1), nullptr);
+}
+
+TEST_F(PanelToolkitTest, AnOpenerGivesTheTitleAndReturnTargetAndTheRowItsBackCallAndShownHook) {
+    PanelEntry row;
+    row.viewId = 9902;
+    row.name = "ToolkitPanel";
+    row.make = [](const PanelArgs&) -> BaseView* {
+        ToolkitPanel* panel = ToolkitPanel::create();
+        panel->setContentSize(Size(300, 200));
+        return panel;
+    };
+    row.titleKey = "tipTitle";
+    int shownWith = 0;
+    row.shown = [&shownWith](BaseView* panel, const PanelArgs& args) {
+        EXPECT_NE(dynamic_cast<ToolkitPanel*>(panel), nullptr);
+        shownWith = args.second;
+    };
+    {
+        PanelCatalog::Scoped scoped(row);
+        ASSERT_TRUE(
+            panels()->open(9902, {.second = 4, .title = "Computed", .returnViewId = 600, .returnArg1 = 2}));
+        auto* panel = dynamic_cast<ToolkitPanel*>(panels()->getPanelById(9902));
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(shownWith, 4);
+        EXPECT_EQ(panels()->getTitleById(9902), "Computed");
+        EXPECT_EQ(panel->getReturnViewId(), 600);
+        EXPECT_EQ(panel->getViewBaseInfo()->returnArg1, 2);
+        EXPECT_FALSE(panels()->hasOpenCallBack(9902));
+        panels()->close(9902);
+        EXPECT_EQ(panels()->getPanelById(9902), nullptr);
+    }
+    // A row with its own back call: the return button calls the panel, the row's title stands.
+    row.back = callfunc_selector(ToolkitPanel::back);
+    PanelCatalog::Scoped scoped(row);
+    ASSERT_TRUE(panels()->open(9902, {.second = 5}));
+    auto* panel = dynamic_cast<ToolkitPanel*>(panels()->getPanelById(9902));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(shownWith, 5);
+    EXPECT_EQ(panels()->getTitleById(9902), panel->text("tipTitle"));
+    EXPECT_TRUE(panels()->hasOpenCallBack(9902));
+    panels()->runCallBack(9902);
+    EXPECT_EQ(panel->backs, 1);
+    panels()->close(9902);
 }

@@ -311,7 +311,14 @@ void BattleControllerEx::handleBtn(engine::Object* sender) {
 
 void BattleControllerEx::handleTag(int tag) {
     BattleBaseSceneEx* scene = getBattleScene();
-    if ((scene && scene->handelBtn(tag)) || !m_fighting) return;
+    if (scene && scene->handelBtn(tag)) return;
+    // Once the final report is out, the exit leaves the finished battle: a result that does not show
+    // must not hold the player there.
+    if (!m_fighting && m_hasFinish && tag == 1 && m_pNetworkManage->hasSentFinal()) {
+        backCity();
+        return;
+    }
+    if (!m_fighting) return;
     switch (tag) {
     case 0:
         if (m_pBattleSceneModel->getCanSkipBtn()) {
@@ -351,6 +358,8 @@ void BattleControllerEx::handleTag(int tag) {
 }
 
 void BattleControllerEx::backCity() {
+    // A result still on its way has nobody to show it to.
+    m_pNetworkManage->stopAwaitingResult();
     setTimeScale(1.0f);
     if (BattleBaseSceneEx* scene = getBattleScene()) scene->addChild(ExcessiveLayer::create());
     GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);

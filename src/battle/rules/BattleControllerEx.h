@@ -65,8 +65,12 @@ public:
     engine::Point transToArmyCoord(const ArmyController* from, const ArmyController* to) const;
     static engine::Point transToWorldCoord(const ArmyController* army, const engine::Point& p);
 
-    // Results.
+    // Results. A reply without a result (refused, or no "0" entry in a dictionary body) leaves the
+    // battle as leaveWithoutResult does.
     void handResult(engine::Dictionary* reply);
+    // The way out of a finished battle whose result will not show: the refusal's message (or, without
+    // one, the text that the result did not come), then back to the city.
+    void leaveWithoutResult(engine::Dictionary* reply);
     void onFuncFightEndEffect(engine::Object* reply);
     engine::Dictionary* getResultExpend();
     engine::Dictionary* getBattleResult(engine::Dictionary* expend);

@@ -160,22 +160,28 @@ engine::Dictionary* BattleControllerEx::getAsynResult(engine::Dictionary* expend
 }
 
 void BattleControllerEx::handResult(engine::Dictionary* reply) {
-    if (!reply) return;
-    if (NetReply::flagOf(reply) == 2) {
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
+    engine::Dictionary* body = NetReply::body(reply);
+    engine::Dictionary* result = body ? N::readDict(body, "0") : nullptr;
+    if (!result) {
+        if (NetReply::succeeded(reply))
+            engine::logError("error: BattleControllerEx::handResult: a result without its body or entry");
+        leaveWithoutResult(reply);
         return;
     }
-    engine::Dictionary* body = N::readDict(reply, "body");
-    if (!body) {
-        engine::logError("error: BattleControllerEx::handResult: a result without body");
-        return;
-    }
-    engine::Dictionary* result = N::readDict(body, "0");
-    if (!result) return;
     m_won = N::readInt(result, "Result") == 1;
     m_pBattleResManage->releaseBattleResource();
     // The end-of-battle banner belongs to the screen effects; the result follows at once.
     onFuncFightEndEffect(reply);
+}
+
+void BattleControllerEx::leaveWithoutResult(engine::Dictionary* reply) {
+    // A refusal says why in its message; otherwise the player learns that the result did not come.
+    auto* message = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("message")) : nullptr;
+    if (!NetReply::succeeded(reply) && message && message->count() > 0)
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(reply);
+    else
+        showTip("battle_result_timeout");
+    backCity();
 }
 
 void BattleControllerEx::onFuncFightEndEffect(engine::Object* reply) {

@@ -5,7 +5,6 @@
 #include "battle/rules/BattleControllerEx.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
-#include "core/base/TipPort.h"
 #include "engine/Clock.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -13,7 +12,6 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/CAsyncSocket.h"
-#include "resources/LanguageManager.h"
 
 #include <string>
 #include <utility>
@@ -41,6 +39,11 @@ void NetworkManage::startVerification(float interval) {
     m_running = true;
     m_pSynData = nullptr;
     m_reportCount = 0;
+    m_finalSent = false;
+    stopAwaitingResult();
+}
+
+void NetworkManage::stopAwaitingResult() {
     m_awaitingResult = false;
     scheduler()->unscheduleSelector(schedule_selector(NetworkManage::onResultTimeout), this);
 }
@@ -103,6 +106,7 @@ void NetworkManage::onReceiveVerification(engine::Dictionary* data) {
     params->setObject(data ? static_cast<engine::Object*>(data) : engine::Dictionary::create(), "Syn");
     params->setObject(engine::Integer::create(m_isScouring), "Clam");
     BattleControllerEx* battle = controller();
+    m_finalSent = true;
     if (battle->getBattleSceneModel()->getPreReward()) {
         engine::RefPtr<engine::Dictionary> expend(battle->getResultExpend());
         engine::RefPtr<engine::Dictionary> asyn(battle->getAsynResult(expend.get()));
@@ -113,26 +117,30 @@ void NetworkManage::onReceiveVerification(engine::Dictionary* data) {
         return;
     }
     m_awaitingResult = true;
-    CAsyncSocket::GetInstance()->sendWithType(
-        93009, this, callfuncO_selector(NetworkManage::onReceiveBattleOverInfo), params, nullptr);
+    CAsyncSocket::GetInstance()->sendKeptUntilAnswered(
+        93009, this, callfuncO_selector(NetworkManage::onFinalReply), params, nullptr);
     scheduler()->scheduleSelector(schedule_selector(NetworkManage::onResultTimeout), this, m_resultTimeout, 0,
                                   0.0f, false);
 }
 
+void NetworkManage::onFinalReply(engine::Object* reply) {
+    if (!m_awaitingResult) {
+        engine::log("NetworkManage: a battle result nobody waits for, dropped");
+        return;
+    }
+    onReceiveBattleOverInfo(reply);
+}
+
 void NetworkManage::onReceiveBattleOverInfo(engine::Object* reply) {
-    scheduler()->unscheduleSelector(schedule_selector(NetworkManage::onResultTimeout), this);
-    m_awaitingResult = false;
+    stopAwaitingResult();
     controller()->handResult(dynamic_cast<engine::Dictionary*>(reply));
 }
 
 void NetworkManage::onResultTimeout(float) {
-    scheduler()->unscheduleSelector(schedule_selector(NetworkManage::onResultTimeout), this);
-    if (!m_awaitingResult) return;
-    m_awaitingResult = false;
+    const bool awaiting = m_awaitingResult;
+    stopAwaitingResult();
+    if (!awaiting) return;
     engine::log("NetworkManage: no battle result within %g s; back to the city",
                 static_cast<double>(m_resultTimeout));
-    tipPort().showCentreTip(
-        Singleton<LanguageManager>::instance()->getLanguageByKey("battle_result_timeout", nullptr, nullptr),
-        0.2f);
-    controller()->backCity();
+    controller()->leaveWithoutResult(nullptr);
 }

@@ -2,7 +2,9 @@
 // runs ("SynA": the HP of every army that fell since its last report, "VT", "VK"), and 93009 when the
 // scene ends the battle. With pre-decided rewards the client settles the result itself and stores the
 // asynchronous result; otherwise it waits for the server's result, and a result that does not come within
-// the timeout (15 s) counts as refused: an error tip, then back to the city.
+// the timeout (15 s) counts as refused: an error tip, then back to the city. The awaited 93009 is kept
+// until answered, so a connection lost before its reply sends it again after the re-login. A reply
+// that comes when no result is awaited any more (the time-out passed, the player left) is dropped.
 //
 // An army's last reported HP moves only once the battle connection took the message.
 // Main thread only.
@@ -30,10 +32,16 @@ public:
     void setResultTimeout(float seconds) { m_resultTimeout = seconds; }
     float getResultTimeout() const { return m_resultTimeout; }
     bool isAwaitingResult() const { return m_awaitingResult; }
+    // The awaited result no longer matters (the player leaves the battle): the time-out stops.
+    void stopAwaitingResult();
+    // Whether this battle's final report (93009) has gone out.
+    bool hasSentFinal() const { return m_finalSent; }
     int getReportCount() const { return m_reportCount; }
 
 private:
     void onResultTimeout(float);
+    // The reply handler of the awaited 93009.
+    void onFinalReply(engine::Object* reply);
     // Whether the battle connection takes a message now.
     static bool connectionTakes();
 
@@ -44,5 +52,6 @@ private:
     engine::RefPtr<engine::Dictionary> m_pSynData;
     float m_resultTimeout = kDefaultResultTimeout;
     bool m_awaitingResult = false;
+    bool m_finalSent = false;
     int m_reportCount = 0;
 };

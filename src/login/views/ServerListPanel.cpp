@@ -1,11 +1,10 @@
 #include "login/views/ServerListPanel.h"
 
-#include "core/Global.h"
-#include "core/views/CustomTip.h"
 #include "engine/Log.h"
 #include "engine/TableViewCell.h"
 #include "login/views/ServerListItem.h"
 #include "resources/LanguageManager.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -79,6 +78,5 @@ ServerModel* ServerListPanel::takeClick(engine::Object* object) {
 }
 
 void ServerListPanel::showCentreTip(const char* key) {
-    const std::string text = Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr);
-    CustomTip::showTip(text.c_str(), Singleton<Global>::instance()->getScreenCenter(), 0.2f, 0);
+    toastText(Singleton<LanguageManager>::instance()->getLanguageByKey(key, nullptr, nullptr));
 }

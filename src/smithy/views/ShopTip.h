@@ -51,7 +51,7 @@ public:
     void showNewTreasureInfo(const NewTreasureModel* gem);
     // mode 1: a shop record (RepoGoodsModel); 2: a bag record (BackPackModel); others only stored.
     void setInfo(engine::Object* record, int mode);
-    void close() override {}
+    void onFrameClosed() override {}
 
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "core/base/Singleton.h"
+#include "engine/Application.h"
 #include "engine/Color.h"
 #include "engine/Geometry.h"
 
@@ -174,3 +175,8 @@ private:
     float m_chatVipPicW = 70;
     float m_medalW = 40;
 };
+
+// True on a tablet (the host's target platform is the iPad's), whose layouts and sizes differ.
+inline bool onPad() {
+    return engine::Application::getTargetPlatform() == SystemStyle::kIPad;
+}

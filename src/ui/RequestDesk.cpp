@@ -1,0 +1,99 @@
+#include "ui/RequestDesk.h"
+
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "net/CitySocket.h"
+#include "resources/LanguageManager.h"
+#include "ui/BaseView.h"
+#include "ui/PanelRequest.h"
+
+#include <algorithm>
+
+namespace {
+engine::Scheduler* scheduler() {
+    return engine::Director::sharedDirector()->getScheduler();
+}
+} // namespace
+
+RequestDesk::RequestDesk(engine::Object* owner) : m_pOwner(owner) {}
+
+RequestDesk::~RequestDesk() {
+    forget();
+}
+
+bool RequestDesk::request(int type, engine::Dictionary* params, engine::SEL_CallFuncO handler,
+                          const RequestOptions& options) {
+    engine::Object* owner = m_pOwner.get();
+    if (m_pRequest || !owner) return false;
+    auto made = engine::RefPtr<PanelRequest>::adopt(new PanelRequest(this, owner, handler, options));
+    m_pRequest = made;
+    send(type, made.get(), callfuncO_selector(PanelRequest::onReply), params, nullptr);
+    if (m_pendingKeys.back().empty()) {
+        // Nothing went out (the connection said why): the button works again.
+        endRequest(made.get());
+        return false;
+    }
+    m_requests.push_back(made);
+    scheduler()->scheduleSelector(schedule_selector(RequestDesk::onTimeout), this, 0, 0,
+                                  BaseView::requestTimeout(), false);
+    return true;
+}
+
+void RequestDesk::send(int type, engine::Object* target, engine::SEL_CallFuncO selector,
+                       engine::Dictionary* params, engine::Object* data) {
+    m_pendingKeys.push_back(
+        Singleton<CitySocket>::instance()->sendWithType(type, target, selector, params, data));
+}
+
+void RequestDesk::holdSpinner() {
+    if (m_spinnerHeld) return;
+    m_spinnerHeld = true;
+    PanelRequest::holdSpinner();
+}
+
+void RequestDesk::releaseSpinner() {
+    if (!m_spinnerHeld) return;
+    m_spinnerHeld = false;
+    PanelRequest::releaseSpinner();
+}
+
+void RequestDesk::forget() {
+    releaseSpinner();
+    if (m_pRequest) endRequest(m_pRequest.get());
+    for (const engine::RefPtr<PanelRequest>& request : m_requests)
+        request->unlock();
+    m_requests.clear();
+    if (m_pendingKeys.empty()) return;
+    // Keys come only from the connection, so it exists whenever there is one to forget.
+    if (Singleton<CitySocket>::hasInstance()) {
+        CitySocket* socket = Singleton<CitySocket>::instance();
+        for (const std::string& key : m_pendingKeys)
+            socket->removeCallBack(key);
+    }
+    m_pendingKeys.clear();
+}
+
+void RequestDesk::showRefusal(engine::Object* reply) {
+    if (auto* refused = dynamic_cast<engine::Dictionary*>(reply))
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(refused);
+}
+
+void RequestDesk::endRequest(PanelRequest* request) {
+    engine::RefPtr<PanelRequest> hold(request);
+    request->unlock();
+    m_requests.erase(std::remove(m_requests.begin(), m_requests.end(), request), m_requests.end());
+    if (m_pRequest != request) return;
+    m_pRequest = nullptr;
+    scheduler()->unscheduleSelector(schedule_selector(RequestDesk::onTimeout), this);
+}
+
+void RequestDesk::onTimeout(float) {
+    scheduler()->unscheduleSelector(schedule_selector(RequestDesk::onTimeout), this);
+    if (!m_pRequest) return;
+    engine::log("request: no answer within %.0f s, the owner takes requests again",
+                static_cast<double>(BaseView::requestTimeout()));
+    m_pRequest->unlock();
+    m_pRequest = nullptr;
+}
