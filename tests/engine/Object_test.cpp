@@ -197,10 +197,10 @@ TEST(ObjectTest, CallbacksCompareByIdentity) {
 TEST(ObjectTest, CallbackDoesNotMistakeANewObjectAtADeadTargetsAddress) {
     // Placement gives the new object exactly the old address, as an allocator may.
     alignas(Actor) unsigned char storage[sizeof(Actor)];
-    auto* first = new (storage) Actor();
+    auto* first = ::new (storage) Actor();
     CallFunc cb(first, callfunc_selector(Actor::ping));
     first->~Actor();
-    auto* second = new (storage) Actor();
+    auto* second = ::new (storage) Actor();
     ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(first));
     EXPECT_FALSE(cb.matches(second, callfunc_selector(Actor::ping)));
     EXPECT_FALSE(cb == CallFunc(second, callfunc_selector(Actor::ping)));
