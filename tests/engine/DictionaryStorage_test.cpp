@@ -447,8 +447,9 @@ TEST_F(DictionaryStorageTest, KeyedValuesAdoptedInOrderStoreAsSetObjectWould) {
             Dictionary* model = Dictionary::create();
             if (prefilled) {
                 for (int i = 0; i < size; i += 3) {
-                    adopted->setObject(Integer::create(-i), keyOf(i));
-                    model->setObject(Integer::create(-i), keyOf(i));
+                    Integer* stored = Integer::create(-i); // the same value in both
+                    adopted->setObject(stored, keyOf(i));
+                    model->setObject(stored, keyOf(i));
                 }
             }
             std::vector<std::string> keys;
@@ -482,11 +483,13 @@ TEST_F(DictionaryStorageTest, AValueAdoptedUnderTheKeyItIsStoredUnderStaysWhereI
     d->setObject(Integer::create(1), "a");
     d->setObject(Integer::create(2), "b");
     Object* a = d->objectForKey("a");
-    a->retain(); // the batch's reference
+    const unsigned int held = a->retainCount(); // the dictionary's and the pool's
+    a->retain();                                // the batch's reference
     const Dictionary::KeyedValue again{"a", 1, a};
     d->adoptInOrder(&again, 1);
     EXPECT_EQ(keysInOrder(d), (Keys{"a", "b"}));
-    EXPECT_EQ(a->retainCount(), 1u);
+    EXPECT_EQ(a->retainCount(), held); // the batch's reference released, the dictionary's kept
+    EXPECT_EQ(d->objectForKey("a"), a);
 }
 
 TEST_F(DictionaryStorageTest, KeyedValuesForAnIntegerKeyedDictionaryAreReleasedAndNothingIsStored) {
