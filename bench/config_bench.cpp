@@ -1,8 +1,10 @@
 // Loading every configuration table of the sample package from cold (fresh singletons, every file read and
-// parsed, every row record the first look-ups build), against a bare RapidXML parse of the same files,
-// the ones the tables load (read from disk and parsed in place, no containers). The goal is at most 1.5
-// times the bare parse.
+// parsed, every row record the first look-ups build) and tearing it down again, against a bare RapidXML
+// parse of the same files, the ones the tables load (each read by its size in one read, as the engine's
+// file utilities read, parsed in place without containers, and freed). The goal is at most 1.2 times the
+// bare parse.
 #include "../tests/config/AllTables.h"
+#include "ReadBySize.h"
 #include "config/base/TableFile.h"
 #include "core/base/SingletonRegistry.h"
 #include "engine/FileUtils.h"
@@ -12,7 +14,6 @@
 #include <rapidxml/rapidxml.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,10 +53,12 @@ void BM_BareRapidXmlOfPackageTables(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         for (const std::string& path : files) {
-            std::ifstream in(path, std::ios::binary);
-            std::vector<char> buf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            bytes += buf.size();
-            buf.push_back(0);
+            std::vector<char> buf;
+            if (!readBySize(path, buf)) {
+                state.SkipWithError("a table file did not read");
+                return;
+            }
+            bytes += buf.size() - 1;
             auto doc = std::make_unique<rapidxml::xml_document<char>>();
             doc->parse<0>(buf.data());
             benchmark::DoNotOptimize(doc->first_node());
@@ -66,7 +69,8 @@ void BM_BareRapidXmlOfPackageTables(benchmark::State& state) {
 }
 BENCHMARK(BM_BareRapidXmlOfPackageTables)->Unit(benchmark::kMillisecond);
 
-// The engine's property-list reader alone over the same files, for where the time goes.
+// The engine's property-list reader alone over the same files and the freeing of what it read, for where
+// the time goes.
 void BM_PropertyListOfPackageTables(benchmark::State& state) {
     engine::LogCapture quiet;
     const std::vector<std::string>& files = packageTables();
@@ -74,23 +78,22 @@ void BM_PropertyListOfPackageTables(benchmark::State& state) {
     for (auto _ : state) {
         for (const std::string& path : files)
             benchmark::DoNotOptimize(TableFile::read(path));
-        state.PauseTiming();
         engine::AutoreleasePool::current().drain();
-        state.ResumeTiming();
     }
     state.counters["files"] = static_cast<double>(files.size());
 }
 BENCHMARK(BM_PropertyListOfPackageTables)->Unit(benchmark::kMillisecond);
 
+// The load and its tear-down (the bare side frees its documents in its time too).
 void BM_AllTablesFromCold(benchmark::State& state) {
     engine::LogCapture quiet;
     usePackage();
     for (auto _ : state) {
         benchmark::DoNotOptimize(loadAllTables());
-        state.PauseTiming();
         engine::AutoreleasePool::current().drain();
         SingletonRegistry::releaseAllForTests();
         engine::AutoreleasePool::current().drain();
+        state.PauseTiming();
         quiet.clear();
         state.ResumeTiming();
     }

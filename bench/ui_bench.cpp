@@ -3,15 +3,18 @@
 // in view exist, so both stay flat in the row count.
 //
 // A panel opened from a 500-node layout: read, built and bound to the panel through the panel manager's
-// layout loading, framed (framed-window style), one frame stepped, closed; beside a bare parse of the
-// same file (the engine's property-list read, and RapidXML in place without containers). The layout is
-// written at start into a temporary folder put in front of the search paths.
+// layout loading, framed (framed-window style), one frame stepped, closed; cold (the layout parsed) and
+// warm (its kept document used again), beside a bare parse of the same file (the engine's property-list
+// read, and RapidXML in place without containers, the file read by its size). The layout is written at
+// start into a temporary folder put in front of the search paths.
+#include "ReadBySize.h"
 #include "core/Global.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
+#include "engine/LayoutCache.h"
 #include "engine/LayoutMemberAssigner.h"
 #include "engine/LayoutSelectorResolver.h"
 #include "engine/Log.h"
@@ -228,39 +231,57 @@ void openStepClose() {
     engine::AutoreleasePool::current().drain();
 }
 
-void BM_PanelOpen500Nodes(benchmark::State& state) {
-    stage();
+// One open that misses a frame, layout or member would measure the wrong road: false (the bench skipped)
+// when the first open is not the panel the layout describes, or logs a miss.
+bool opensAsLaidOut(benchmark::State& state) {
     PopUpViewManager* manager = Singleton<PopUpViewManager>::instance();
-    {
-        // An open that misses a frame, layout or member would measure the wrong road.
-        engine::LogCapture lines;
-        manager->PopUpView(LayoutPanel::create(), kViewId, {.title = "bench"});
-        auto* panel = dynamic_cast<LayoutPanel*>(manager->getPanelById(kViewId));
-        if (!panel || panel->getChildrenCount() != 1 || panel->rows.size() != 83 || !panel->title) {
-            state.SkipWithError("the panel did not open from the layout");
-            return;
-        }
-        auto* root = static_cast<engine::Node*>(panel->getChildren()->objectAtIndex(0));
-        state.counters["nodes"] = static_cast<double>(countNodes(root));
-        manager->closeView(kViewId, true, true);
-        engine::AutoreleasePool::current().drain();
-        for (const char* missing :
-             {"no sprite frame", "no layout", "cannot be built", "was not bound", "outside"})
-            if (lines.contains(missing)) {
-                state.SkipWithError((std::string("the open logged: ") + missing).c_str());
-                return;
-            }
+    engine::LogCapture lines;
+    manager->PopUpView(LayoutPanel::create(), kViewId, {.title = "bench"});
+    auto* panel = dynamic_cast<LayoutPanel*>(manager->getPanelById(kViewId));
+    if (!panel || panel->getChildrenCount() != 1 || panel->rows.size() != 83 || !panel->title) {
+        state.SkipWithError("the panel did not open from the layout");
+        return false;
     }
-    // The host sends the log elsewhere; lines are still made, and counted here.
+    auto* root = static_cast<engine::Node*>(panel->getChildren()->objectAtIndex(0));
+    state.counters["nodes"] = static_cast<double>(countNodes(root));
+    manager->closeView(kViewId, true, true);
+    engine::AutoreleasePool::current().drain();
+    for (const char* missing :
+         {"no sprite frame", "no layout", "cannot be built", "was not bound", "outside"})
+        if (lines.contains(missing)) {
+            state.SkipWithError((std::string("the open logged: ") + missing).c_str());
+            return false;
+        }
+    return true;
+}
+
+// Opens, each after `before`; the host sends the log elsewhere, lines are still made, and counted here.
+template <typename Before> void openRepeatedly(benchmark::State& state, Before before) {
+    stage();
+    if (!opensAsLaidOut(state)) return;
     long logged = 0;
     engine::setLogSink([&logged](const std::string&) { ++logged; });
-    for (auto _ : state)
+    for (auto _ : state) {
+        before();
         openStepClose();
+    }
     engine::setLogSink(nullptr);
     state.counters["log lines"] =
         benchmark::Counter(static_cast<double>(logged), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(BM_PanelOpen500Nodes)->Unit(benchmark::kMicrosecond);
+
+// The first open of the layout: the kept documents are dropped first (in the time, as the bare parse
+// frees its document in its time), so the file is parsed.
+void BM_PanelOpen500NodesCold(benchmark::State& state) {
+    openRepeatedly(state, [] { engine::LayoutCache::shared()->purge(); });
+}
+BENCHMARK(BM_PanelOpen500NodesCold)->Unit(benchmark::kMicrosecond);
+
+// An open again: the file is read and its bytes compared with the kept document's.
+void BM_PanelOpen500NodesWarm(benchmark::State& state) {
+    openRepeatedly(state, [] {});
+}
+BENCHMARK(BM_PanelOpen500NodesWarm)->Unit(benchmark::kMicrosecond);
 
 void BM_LayoutPropertyList500Nodes(benchmark::State& state) {
     const std::string& path = stage().layoutPath;
@@ -275,9 +296,11 @@ BENCHMARK(BM_LayoutPropertyList500Nodes)->Unit(benchmark::kMicrosecond);
 void BM_LayoutBareRapidXml500Nodes(benchmark::State& state) {
     const std::string& path = stage().layoutPath;
     for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        std::vector<char> buf((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        buf.push_back(0);
+        std::vector<char> buf;
+        if (!readBySize(path, buf)) {
+            state.SkipWithError("the layout did not read");
+            return;
+        }
         auto doc = std::make_unique<rapidxml::xml_document<char>>();
         doc->parse<0>(buf.data());
         benchmark::DoNotOptimize(doc->first_node());

@@ -182,11 +182,11 @@ void Dictionary::grow(std::size_t capacity) {
         return;
     }
     // A loop may hold references to keys: the old block keeps its key texts until the loops end.
-    std::vector<Entry> bigger;
+    Entries bigger;
     bigger.reserve(capacity);
     for (Entry& e : m_entries)
         bigger.push_back(Entry{e.key, e.intKey, std::move(e.object), e.hash});
-    if (!m_retired) m_retired = std::make_unique<std::vector<std::vector<Entry>>>();
+    if (!m_retired) m_retired = std::make_unique<std::vector<Entries>>();
     m_retired->push_back(std::move(m_entries));
     m_entries = std::move(bigger);
 }
@@ -304,6 +304,43 @@ void Dictionary::setObject(Object* object, const std::string& key) {
     store(Entry{key, 0, RefPtr<Object>(object), hash}, found);
 }
 
+void Dictionary::adoptInOrder(const KeyedValue* values, std::size_t count) {
+    if (!acceptKind(KeyKind::String)) {
+        for (std::size_t i = 0; i < count; ++i)
+            values[i].value->release();
+        return;
+    }
+    // Into an empty dictionary, a key whose bit of the hashes seen so far is clear is new: most keys of
+    // a row need no look-up.
+    const bool fresh = m_count == 0;
+    uint64_t seen = 0;
+    reserve(static_cast<unsigned int>(m_count + count));
+    for (std::size_t i = 0; i < count; ++i) {
+        const KeyedValue& v = values[i];
+        const uint32_t hash = hashText(v.key, v.length);
+        const uint64_t bit = uint64_t(1) << (hash & 63);
+        const bool maybeStored = !fresh || (seen & bit);
+        seen |= bit;
+        const std::size_t found = maybeStored && m_count ? find(v.key, v.length, hash) : kNotFound;
+        if (found == kNotFound && m_entries.size() < m_entries.capacity()) {
+            // Made in its place: a file's keys are copied once.
+            Entry& e = m_entries.emplace_back();
+            e.key.assign(v.key, v.length);
+            e.object = RefPtr<Object>::adopt(v.value);
+            e.hash = hash;
+            ++m_count;
+            if (m_slots)
+                indexInsert(hash, m_entries.size() - 1);
+            else if (m_entries.size() > kLinearLimit)
+                rebuildIndex(m_count + m_count / 2 + 1);
+        } else if (found != kNotFound && m_entries[found].object.get() == v.value) {
+            v.value->release();
+        } else {
+            store(Entry{std::string(v.key, v.length), 0, RefPtr<Object>::adopt(v.value), hash}, found);
+        }
+    }
+}
+
 void Dictionary::setObject(Object* object, intptr_t key) {
     if (!object) {
         log("Dictionary: ignoring a null value for key %ld", static_cast<long>(key));
@@ -331,7 +368,7 @@ void Dictionary::removeObjectForKey(intptr_t key) {
 void Dictionary::removeAllObjects() {
     if (m_entries.empty()) return;
     if (!m_iterators) {
-        std::vector<Entry> old;
+        Entries old;
         old.swap(m_entries);
         m_slots.reset();
         m_slotMask = 0;
@@ -450,7 +487,7 @@ void Dictionary::Iterator::detach() {
 
 void Dictionary::Iterator::skip() {
     if (!m_element.m_dict) return;
-    const std::vector<Entry>& entries = m_element.m_dict->m_entries;
+    const Entries& entries = m_element.m_dict->m_entries;
     while (m_element.m_index < m_limit && !entries[m_element.m_index].object)
         ++m_element.m_index;
 }

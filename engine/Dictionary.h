@@ -69,6 +69,16 @@ public:
 
     void setObject(Object* object, const std::string& key);
     void setObject(Object* object, intptr_t key);
+    // A string key by its bytes, and a value (not null) whose reference the dictionary takes over.
+    struct KeyedValue {
+        const char* key;
+        std::size_t length;
+        Object* value;
+    };
+    // Stores each value under its key in turn, as setObject would (a key given again keeps its last
+    // value, stored last), taking over the caller's reference to each value: for readers that build a
+    // dictionary from the keyed values of a file, in file order.
+    void adoptInOrder(const KeyedValue* values, std::size_t count);
     void removeObjectForKey(const std::string& key);
     void removeObjectForKey(intptr_t key);
     void removeAllObjects();
@@ -152,9 +162,11 @@ private:
     void copyEntriesFrom(const Dictionary& other);
     const String* valueOf(Object* object) const;
 
-    std::vector<Entry> m_entries;
+    // From the small-object pool: a row's entries are made and dropped with the row.
+    using Entries = std::vector<Entry, PoolAllocator<Entry>>;
+    Entries m_entries;
     // Blocks outgrown while a loop ran: their keys stay where the loop's references point until it ends.
-    std::unique_ptr<std::vector<std::vector<Entry>>> m_retired;
+    std::unique_ptr<std::vector<Entries>> m_retired;
     std::unique_ptr<Slot[]> m_slots; // null up to kLinearLimit entries
     uint32_t m_slotMask = 0;         // slot count - 1
     uint32_t m_slotsUsed = 0;        // slots ever filled since the last rebuild

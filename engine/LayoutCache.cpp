@@ -47,13 +47,17 @@ Dictionary* LayoutCache::documentFromFile(const std::string& fullPath) {
         std::rotate(m_kept.begin(), it, it + 1);
         return m_kept.front().document.get();
     }
-    // The parse works in place on a copy; the bytes are kept as they were.
+    // The bytes stay as they were read, to be kept.
     bool clean = false;
-    Dictionary* document = PropertyList::dictionaryFromBytes(bytes, fullPath, clean);
+    Dictionary* document = PropertyList::dictionaryFromKeptBytes(bytes, fullPath, clean);
     std::erase_if(m_kept, [&fullPath](const Kept& k) { return k.fullPath == fullPath; });
     if (!clean || document->count() == 0) return document;
-    m_kept.insert(m_kept.begin(), Kept{fullPath, bytes, RefPtr<Dictionary>(document)});
-    if (m_kept.size() > kKept) m_kept.pop_back();
+    // They go with the document; the next read takes the memory of the entry that falls out, if any.
+    m_kept.insert(m_kept.begin(), Kept{fullPath, std::move(bytes), RefPtr<Dictionary>(document)});
+    if (m_kept.size() > kKept) {
+        m_scratch = std::move(m_kept.back().bytes);
+        m_kept.pop_back();
+    }
     return document;
 }
 

@@ -216,12 +216,18 @@ Node* LayoutReader::build(Read& r, Dictionary* entry, Node* parent, const Size& 
 }
 
 void LayoutReader::bindMembers(Read& r) {
+    // Most named nodes bind to the same target: its cast is made once for them all.
+    Object* castTarget = nullptr;
+    LayoutMemberAssigner* castAssigner = nullptr;
     for (const Read::Named& n : r.named) {
         if (n.member.empty()) continue;
         Object* target = n.rootTarget ? r.root : r.owner;
         if (!target) continue;
-        auto* assigner = dynamic_cast<LayoutMemberAssigner*>(target);
-        if (!assigner) assigner = m_pAssigner;
+        if (target != castTarget) {
+            castTarget = target;
+            castAssigner = dynamic_cast<LayoutMemberAssigner*>(target);
+        }
+        LayoutMemberAssigner* assigner = castAssigner ? castAssigner : m_pAssigner;
         RefPtr<Object> holdTarget(target);
         if (!assigner || !assigner->onAssignCCBMemberVariable(target, n.member.c_str(), n.node.get()))
             log("LayoutReader: %s: member %s (%s) was not bound", r.file.c_str(), n.member.c_str(),
@@ -230,12 +236,17 @@ void LayoutReader::bindMembers(Read& r) {
 }
 
 void LayoutReader::bindSelectors(Read& r) {
+    Object* castTarget = nullptr;
+    LayoutSelectorResolver* castResolver = nullptr;
     for (const Read::Named& n : r.named) {
         if (n.selector.empty() && n.control.empty()) continue;
         Object* target = n.rootTarget ? r.root : r.owner;
         if (!target) continue;
-        auto* resolver = dynamic_cast<LayoutSelectorResolver*>(target);
-        if (!resolver) resolver = m_pResolver;
+        if (target != castTarget) {
+            castTarget = target;
+            castResolver = dynamic_cast<LayoutSelectorResolver*>(target);
+        }
+        LayoutSelectorResolver* resolver = castResolver ? castResolver : m_pResolver;
         if (!resolver) continue;
         RefPtr<Object> holdTarget(target);
         auto* receiver = dynamic_cast<LayoutCallbackReceiver*>(n.node.get());

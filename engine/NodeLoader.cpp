@@ -33,7 +33,10 @@ void NodeLoader::onHandleProperties(Node* node, const LayoutProperties& p, Layou
     if (p.readFloat(LayoutKey::ScaleY, f)) node->setScaleY(f);
     if (p.readFloat(LayoutKey::Rotation, f)) node->setRotation(f);
     if (p.readBool(LayoutKey::Visible, b)) node->setVisible(b);
-    if (auto* rgba = dynamic_cast<RGBAProtocol*>(node)) {
+    // The cast only for an entry that sets either: it is a cross-cast, dearer than the reads.
+    RGBAProtocol* rgba = nullptr;
+    if (p.object(LayoutKey::Opacity) || p.object(LayoutKey::Color)) rgba = dynamic_cast<RGBAProtocol*>(node);
+    if (rgba) {
         if (p.readInt(LayoutKey::Opacity, i)) rgba->setOpacity(static_cast<uint8_t>(std::clamp(i, 0, 255)));
         Color3B color;
         if (p.readColor(LayoutKey::Color, color)) rgba->setColor(color);

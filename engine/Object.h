@@ -13,8 +13,11 @@
 // - Main thread only: counts are not atomic.
 #pragma once
 
+#include "engine/SmallObjectPool.h"
+
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <utility>
 #include <vector>
 
@@ -35,6 +38,18 @@ public:
     Object(const Object& other);
     Object& operator=(const Object& other);
     virtual ~Object();
+
+    // Objects are made and dropped by the thousand: their memory comes from the small-object pool where
+    // the build uses it.
+    static void* operator new(std::size_t size) {
+        return SmallObjectPool::enabled() ? SmallObjectPool::allocate(size) : ::operator new(size);
+    }
+    static void operator delete(void* p, std::size_t size) {
+        if (SmallObjectPool::enabled())
+            SmallObjectPool::release(p, size);
+        else
+            ::operator delete(p); // the sized form is not declared by every compiler's default mode
+    }
 
     // Inline: every visit, action step and container copy passes here.
     void retain() {

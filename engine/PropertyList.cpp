@@ -9,8 +9,10 @@
 
 #include <rapidxml/rapidxml.hpp>
 
+#include <bit>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -31,6 +33,16 @@ bool isNameChar(char c) {
 bool isAttributeNameChar(char c) {
     return rapidxml::internal::lookup_tables<0>::lookup_attribute_name[static_cast<unsigned char>(c)];
 }
+
+// Text that needs none of the tree road's work: anything but '<', '&' and the zero byte.
+struct PlainBytes {
+    bool plain[256];
+    constexpr PlainBytes() : plain() {
+        for (int c = 0; c < 256; ++c)
+            plain[c] = c != '<' && c != '&' && c != '\0';
+    }
+};
+constexpr PlainBytes kPlainBytes{};
 
 bool nameIs(const Node* n, const char* name, std::size_t len) {
     return n->name_size() == len && std::memcmp(n->name(), name, len) == 0;
@@ -201,6 +213,351 @@ struct Builder {
         }
         return arr;
     }
+};
+
+// Reads the plain form that writers and table tools produce straight into containers, in one pass and
+// without a parsed tree: a byte-order mark, the declaration, processing instructions, comments and a
+// doctype without an internal subset before the root; <plist> with its attributes; values without
+// attributes whose texts hold no references, markup or zero bytes; comments and processing instructions
+// between elements. It gives up (null) on anything else, and wherever its reading could differ from the
+// tree's: a stray element, a closing tag of another name, nesting past the limit, more after the root.
+// The caller then reads the text over the tree, which also logs what is wrong; what it does read is
+// exactly what the tree road makes of the same text, with nothing skipped.
+class DirectReader {
+public:
+    // text[0, size) with text[size] == 0; a zero byte before that ends the text, as for the tree road.
+    DirectReader(const char* text, std::size_t size) : m_p(text), m_end(text + size) {
+        m_pending.swap(keptPending());
+    }
+    ~DirectReader() {
+        for (const Pending& e : m_pending)
+            e.value->release();
+        m_pending.clear();
+        m_pending.swap(keptPending());
+    }
+    DirectReader(const DirectReader&) = delete;
+    DirectReader& operator=(const DirectReader&) = delete;
+
+    Object* read(bool wantDictionary) {
+        take("\xEF\xBB\xBF");
+        if (!skipProlog()) return nullptr;
+        const char* rootName = m_p;
+        const bool inPlist = nameLength() == 5 && std::memcmp(rootName, "plist", 5) == 0;
+        if (!inPlist) m_p = rootName;
+        if (inPlist) {
+            bool empty = false;
+            if (!skipAttributes() || !openEnd(empty) || empty) return nullptr;
+            if (!skipMisc() || !take("<")) return nullptr;
+        }
+        const Tag& want = wantDictionary ? kDict : kArray;
+        const char* name = m_p;
+        if (nameLength() != want.length || std::memcmp(name, want.name, want.length) != 0) return nullptr;
+        m_p = name;
+        Object* root = element();
+        if (!root) return nullptr;
+        m_pending.push_back({nullptr, 0, root}); // released with the rest if what follows is not plain
+        if (inPlist && (!skipMisc() || !close(kPlist))) return nullptr;
+        if (!skipMisc() || *m_p != '\0') return nullptr;
+        m_pending.clear();
+        return root;
+    }
+
+private:
+    using Pending = Dictionary::KeyedValue; // a value read and not yet in its container, with its key
+    struct Tag {
+        const char* name;
+        std::size_t length;
+        const char* closing; // "</name>"
+    };
+    static constexpr Tag kDict{"dict", 4, "</dict>"};
+    static constexpr Tag kArray{"array", 5, "</array>"};
+    static constexpr Tag kKey{"key", 3, "</key>"};
+    static constexpr Tag kString{"string", 6, "</string>"};
+    static constexpr Tag kInteger{"integer", 7, "</integer>"};
+    static constexpr Tag kReal{"real", 4, "</real>"};
+    static constexpr Tag kDate{"date", 4, "</date>"};
+    static constexpr Tag kData{"data", 4, "</data>"};
+    static constexpr Tag kPlist{"plist", 5, "</plist>"};
+    static constexpr Tag kTrue{"true", 4, "</true>"};
+    static constexpr Tag kFalse{"false", 5, "</false>"};
+
+    // One list per thread, lent to each read (a read during a read gets an empty one of its own).
+    static std::vector<Pending>& keptPending() {
+        static thread_local std::vector<Pending> kept;
+        return kept;
+    }
+
+    static bool plainText(char c) { return kPlainBytes.plain[static_cast<unsigned char>(c)]; }
+
+    // Steps over the literal when the text goes on with it.
+    template <std::size_t N> bool take(const char (&literal)[N]) {
+        constexpr std::size_t n = N - 1;
+        if (static_cast<std::size_t>(m_end - m_p) < n || std::memcmp(m_p, literal, n) != 0) return false;
+        m_p += n;
+        return true;
+    }
+    bool take(const char* literal, std::size_t n) {
+        if (static_cast<std::size_t>(m_end - m_p) < n || !sameBytes(m_p, literal, n)) return false;
+        m_p += n;
+        return true;
+    }
+    // The short texts of tags compared in two overlapping words, without a call.
+    static bool sameBytes(const char* a, const char* b, std::size_t n) {
+        if (n >= 8 && n <= 16)
+            return word<uint64_t>(a) == word<uint64_t>(b) &&
+                   word<uint64_t>(a + n - 8) == word<uint64_t>(b + n - 8);
+        if (n >= 4 && n < 8)
+            return word<uint32_t>(a) == word<uint32_t>(b) &&
+                   word<uint32_t>(a + n - 4) == word<uint32_t>(b + n - 4);
+        return std::memcmp(a, b, n) == 0;
+    }
+    template <typename T> static T word(const char* p) {
+        T w;
+        std::memcpy(&w, p, sizeof w);
+        return w;
+    }
+
+    // Runs of spaces (the indentation of most files) eight bytes at a time.
+    void skipWhitespace() {
+        while (true) {
+            if (*m_p == ' ' && m_end - m_p >= 8) {
+                if constexpr (std::endian::native == std::endian::little) {
+                    const uint64_t notSpace = word<uint64_t>(m_p) ^ 0x2020202020202020ULL;
+                    m_p += notSpace ? std::countr_zero(notSpace) / 8 : 8;
+                    continue;
+                }
+            }
+            if (!isWhitespace(*m_p)) return;
+            ++m_p;
+        }
+    }
+    // Whitespace, comments and processing instructions: what the tree road passes over between
+    // elements. False when one of them does not end.
+    bool skipMisc() {
+        while (true) {
+            skipWhitespace();
+            if (m_p[0] != '<') return true;
+            if (m_p[1] == '?') {
+                m_p = std::strstr(m_p + 2, "?>");
+                if (!m_p) return false;
+                m_p += 2;
+            } else if (m_p[1] == '!' && m_p[2] == '-' && m_p[3] == '-') {
+                m_p = std::strstr(m_p + 4, "-->");
+                if (!m_p) return false;
+                m_p += 3;
+            } else {
+                return true;
+            }
+        }
+    }
+    // Up to the root's name: m_p stands past its '<'.
+    bool skipProlog() {
+        while (true) {
+            if (!skipMisc() || m_p[0] != '<') return false;
+            if (std::strncmp(m_p + 1, "!DOCTYPE", 8) != 0) break;
+            if (!isWhitespace(m_p[9])) return false;
+            const char* end = m_p + 10;
+            while (*end != '>') {
+                if (*end == '\0' || *end == '[') return false;
+                ++end;
+            }
+            m_p = end + 1;
+        }
+        if (m_p[1] == '/' || m_p[1] == '!') return false;
+        ++m_p;
+        return true;
+    }
+    std::size_t nameLength() {
+        const char* start = m_p;
+        while (isNameChar(*m_p))
+            ++m_p;
+        return static_cast<std::size_t>(m_p - start);
+    }
+    // Attributes as the tree road reads them, values without references.
+    bool skipAttributes() {
+        skipWhitespace();
+        while (isAttributeNameChar(*m_p)) {
+            while (isAttributeNameChar(*m_p))
+                ++m_p;
+            skipWhitespace();
+            if (*m_p != '=') return false;
+            ++m_p;
+            skipWhitespace();
+            const char quote = *m_p;
+            if (quote != '"' && quote != '\'') return false;
+            ++m_p;
+            while (*m_p != quote) {
+                if (*m_p == '\0' || *m_p == '&') return false;
+                ++m_p;
+            }
+            ++m_p;
+            skipWhitespace();
+        }
+        return true;
+    }
+    // The end of a start tag, after its name: ">" (one level deeper) or "/>" (empty).
+    bool openEnd(bool& empty) {
+        if (isWhitespace(*m_p)) skipWhitespace();
+        empty = false;
+        if (*m_p == '>') {
+            ++m_p;
+            return deeper();
+        }
+        if (m_p[0] == '/' && m_p[1] == '>') {
+            m_p += 2;
+            empty = true;
+            return true;
+        }
+        return false;
+    }
+    // The closing tag of the element of that tag.
+    bool close(const Tag& tag) {
+        if (!take(tag.closing, tag.length + 3)) {
+            // The tree road also takes whitespace before the '>'.
+            if (!take("</") || !take(tag.name, tag.length) || isNameChar(*m_p)) return false;
+            skipWhitespace();
+            if (!take(">")) return false;
+        }
+        --m_depth;
+        return true;
+    }
+    // A leaf's text up to its closing tag, which is read too; false when the text is not plain.
+    bool leafText(const Tag& tag, bool empty, const char*& text, std::size_t& size) {
+        text = m_p;
+        size = 0;
+        if (empty) return true;
+        skipPlainText();
+        size = static_cast<std::size_t>(m_p - text);
+        return close(tag);
+    }
+    // Up to the first '<', '&' or zero byte (texts are mostly a few bytes: byte by byte is quickest).
+    void skipPlainText() {
+        while (plainText(*m_p))
+            ++m_p;
+    }
+    // The tag of the element whose name m_p stands on, read up to its end; null when it is not a value.
+    const Tag* openValue(bool& empty) {
+        const char* name = m_p;
+        const std::size_t length = nameLength();
+        const Tag* tag = nullptr;
+        switch (length) {
+        case 4:
+            if (std::memcmp(name, "dict", 4) == 0) tag = &kDict;
+            if (std::memcmp(name, "real", 4) == 0) tag = &kReal;
+            if (std::memcmp(name, "date", 4) == 0) tag = &kDate;
+            if (std::memcmp(name, "data", 4) == 0) tag = &kData;
+            break;
+        case 5:
+            if (std::memcmp(name, "array", 5) == 0) tag = &kArray;
+            break;
+        case 6:
+            if (std::memcmp(name, "string", 6) == 0) tag = &kString;
+            break;
+        case 7:
+            if (std::memcmp(name, "integer", 7) == 0) tag = &kInteger;
+            break;
+        default:
+            break;
+        }
+        if (!tag) {
+            // true and false stand only as empty elements here.
+            if (length == 4 && std::memcmp(name, "true", 4) == 0) tag = &kTrue;
+            if (length == 5 && std::memcmp(name, "false", 5) == 0) tag = &kFalse;
+            if (!tag || !openEnd(empty) || !empty) return nullptr;
+            return tag;
+        }
+        return openEnd(empty) ? tag : nullptr;
+    }
+    bool deeper() { return ++m_depth <= PropertyList::kMaxDepth; }
+
+    // The element whose name m_p stands on, as a new object (count 1); null when it is not plain.
+    Object* element() {
+        bool empty = false;
+        const Tag* tag;
+        // The usual start tags at once, any other through the general reading.
+        if (take("integer>"))
+            tag = &kInteger;
+        else if (take("string>"))
+            tag = &kString;
+        else if (take("dict>"))
+            tag = &kDict;
+        else
+            tag = nullptr;
+        if (tag ? !deeper() : !(tag = openValue(empty))) return nullptr;
+        if (tag == &kDict) return empty ? new Dictionary() : dictionary();
+        if (tag == &kArray) return empty ? new Array() : array();
+        if (tag == &kTrue) return new String("1", 1);
+        if (tag == &kFalse) return new String("0", 1);
+        const char* text;
+        std::size_t size;
+        if (!leafText(*tag, empty, text, size)) return nullptr;
+        return new String(text, size);
+    }
+    // The next child's start: true with m_p past its '<'; false at the container's closing tag (read)
+    // and where what stands there is not plain (ok false).
+    bool nextChild(const Tag& container, bool& ok) {
+        ok = skipMisc() && *m_p == '<';
+        if (!ok) return false;
+        if (m_p[1] == '/') {
+            ok = close(container);
+            return false;
+        }
+        if (m_p[1] == '!') {
+            ok = false;
+            return false;
+        }
+        ++m_p;
+        return true;
+    }
+    Dictionary* dictionary() {
+        const std::size_t first = m_pending.size();
+        bool ok;
+        while (nextChild(kDict, ok)) {
+            bool empty = false;
+            if (!take("key>")) {
+                const char* name = m_p;
+                if (nameLength() != 3 || std::memcmp(name, "key", 3) != 0 || !openEnd(empty)) return nullptr;
+            } else if (!deeper()) {
+                return nullptr;
+            }
+            const char* key;
+            std::size_t keyLength;
+            if (!leafText(kKey, empty, key, keyLength)) return nullptr;
+            bool valueOk;
+            if (!nextChild(kDict, valueOk)) return nullptr; // a key without a value
+            Object* value = element();
+            if (!value) return nullptr;
+            m_pending.push_back({key, keyLength, value});
+        }
+        if (!ok) return nullptr;
+        auto* dict = new Dictionary();
+        dict->adoptInOrder(m_pending.data() + first, m_pending.size() - first);
+        m_pending.resize(first);
+        return dict;
+    }
+    Array* array() {
+        const std::size_t first = m_pending.size();
+        bool ok;
+        while (nextChild(kArray, ok)) {
+            Object* value = element();
+            if (!value) return nullptr;
+            m_pending.push_back({nullptr, 0, value});
+        }
+        if (!ok) return nullptr;
+        auto* arr = new Array();
+        arr->reserve(static_cast<unsigned int>(m_pending.size() - first));
+        for (std::size_t i = first; i < m_pending.size(); ++i) {
+            arr->addObject(m_pending[i].value);
+            m_pending[i].value->release();
+        }
+        m_pending.resize(first);
+        return arr;
+    }
+
+    const char* m_p;
+    const char* m_end;
+    int m_depth = 0;
+    std::vector<Pending> m_pending; // values read and not yet in their container, with their keys
 };
 
 // The pool blocks a large document needs beyond its first 64 KiB, kept per thread between parses: handed
@@ -495,11 +852,24 @@ bool PropertyList::nestingWithin(const char* p, int maxDepth) {
 Object* PropertyList::parseInPlace(char* text, std::size_t size, const std::string& nameForLog, Root kind,
                                    bool* clean) {
     if (clean) *clean = false;
-    bool wantDictionary = kind == Root::Dictionary;
     if (size == 0) {
         log("PropertyList: %s is empty", nameForLog.c_str());
         return nullptr;
     }
+    const bool wantDictionary = kind == Root::Dictionary;
+    if (Object* direct = readDirect(text, size, wantDictionary)) {
+        if (clean) *clean = true;
+        return direct;
+    }
+    return readTree(text, nameForLog, wantDictionary, clean);
+}
+
+Object* PropertyList::readDirect(const char* text, std::size_t size, bool wantDictionary) {
+    return DirectReader(text, size).read(wantDictionary);
+}
+
+Object* PropertyList::readTree(char* text, const std::string& nameForLog, bool wantDictionary, bool* clean) {
+    if (clean) *clean = false;
     // A zero byte ends the text for the parser as for the depth check.
     if (!nestingWithin(text, kMaxDepth)) {
         log("PropertyList: %s is malformed or nested too deeply", nameForLog.c_str());
@@ -575,6 +945,22 @@ Dictionary* PropertyList::dictionaryFromBytes(std::vector<unsigned char> bytes, 
         orEmpty(parseBytes(bytes, nameForLog, Root::Dictionary, &clean), Root::Dictionary));
     d->autorelease();
     return d;
+}
+
+Dictionary* PropertyList::dictionaryFromKeptBytes(std::vector<unsigned char>& bytes,
+                                                  const std::string& nameForLog, bool& clean) {
+    if (!bytes.empty()) {
+        const std::size_t size = bytes.size();
+        bytes.push_back(0);
+        Object* direct = readDirect(reinterpret_cast<const char*>(bytes.data()), size, true);
+        bytes.pop_back();
+        if (direct) {
+            clean = true;
+            direct->autorelease();
+            return static_cast<Dictionary*>(direct);
+        }
+    }
+    return dictionaryFromBytes(bytes, nameForLog, clean);
 }
 
 Dictionary* PropertyList::dictionaryFromFileBytes(const std::string& fullPath,

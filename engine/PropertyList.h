@@ -10,7 +10,8 @@
 //
 // Results are auto-released and never null. Files are read through FileUtils (relative names are
 // resolved) and passed through its content filter before parsing; the ...FromData forms parse the bytes
-// as given. Parsing happens in place on one buffer (RapidXML), so a file's bytes are not copied.
+// as given. Parsing happens in place on one buffer, so a file's bytes are not copied: the plain form is
+// read directly into containers, anything else over a RapidXML tree (the same containers either way).
 // Any thread may read (each call parses on its own), as long as that thread drains its own pool.
 #pragma once
 
@@ -43,6 +44,10 @@ public:
     // that a caller may keep the result for the same bytes read again.
     static Dictionary* dictionaryFromBytes(std::vector<unsigned char> bytes, const std::string& nameForLog,
                                            bool& clean);
+    // As the form above, but the bytes stay the caller's, unchanged: the plain form is read from them as
+    // they stand (no copy), anything else from a copy of them.
+    static Dictionary* dictionaryFromKeptBytes(std::vector<unsigned char>& bytes,
+                                               const std::string& nameForLog, bool& clean);
     // What a file read does once it has the bytes: the content filter for fullPath, then the parse.
     static Dictionary* dictionaryFromFileBytes(const std::string& fullPath, std::vector<unsigned char> bytes);
 
@@ -56,6 +61,16 @@ public:
     // Whether RapidXML's parse of the zero-terminated text stays within maxDepth nested elements; false
     // too when the text is not well-formed enough to follow.
     static bool nestingWithin(const char* text, int maxDepth);
+
+    // The two roads of a parse, for the tests that hold them to each other. A parse reads the plain form
+    // (what writers and table tools produce) directly, in one pass, and everything else over RapidXML's
+    // tree. Both read text[0, size) with text[size] == 0 (a zero byte before that ends the text).
+    // readDirect gives a new container (count 1) of the kind wanted, or null when the text is not in the
+    // plain form (it logs nothing; what it reads, the tree road reads the same, with nothing skipped).
+    // readTree is the tree road alone: null (logged) when the text does not parse as the kind wanted,
+    // with clean as parseInPlace gives it; it may change the text.
+    static Object* readDirect(const char* text, std::size_t size, bool wantDictionary);
+    static Object* readTree(char* text, const std::string& nameForLog, bool wantDictionary, bool* clean);
 
 private:
     enum class Root { Dictionary, Array };

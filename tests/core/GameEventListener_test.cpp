@@ -255,10 +255,10 @@ TEST_F(GameEventListenerTest, TargetReleasingItselfInsideItsCallbackLivesUntilTh
 TEST_F(GameEventListenerTest, DeadSubscriptionDoesNotBlockANewObjectAtTheSameAddress) {
     // Build two listeners in the same storage, one after the other, as an allocator may.
     alignas(Listener) unsigned char storage[sizeof(Listener)];
-    auto* first = new (storage) Listener("first");
+    auto* first = ::new (storage) Listener("first");
     bus()->addEventListener(first, kA, "E", nullptr);
     first->~Listener();
-    auto* second = new (storage) Listener("second");
+    auto* second = ::new (storage) Listener("second");
     ASSERT_EQ(static_cast<void*>(first), static_cast<void*>(second));
     EXPECT_FALSE(bus()->checkMonitorExist(second, "E"));
     bus()->addEventListener(second, kB, "E", nullptr);

@@ -227,10 +227,10 @@ TEST_F(TimerManagerTest, PanelClosingItselfInItsCountdownFinishesTheCall) {
 
 TEST_F(TimerManagerTest, NewObjectAtADeadTargetsAddressRegistersAfresh) {
     alignas(Panel) unsigned char storage[sizeof(Panel)];
-    auto* first = new (storage) Panel("first");
+    auto* first = ::new (storage) Panel("first");
     timer()->addTimerObjectForKey(first, kCountdown);
     first->~Panel();
-    auto* second = new (storage) Panel("second");
+    auto* second = ::new (storage) Panel("second");
     timer()->addTimerObjectForKey(second, kCountdown);
     open();
     tick();

@@ -434,3 +434,136 @@ TEST_F(DictionaryStorageTest, StringFromBytesKeepsZeroBytesAndAcceptsNull) {
     const unsigned char bytes[] = {'4', '2', 'x'};
     EXPECT_EQ(String::createWithData(bytes, 2)->intValue(), 42);
 }
+
+TEST_F(DictionaryStorageTest, KeyedValuesAdoptedInOrderStoreAsSetObjectWould) {
+    // Batches below, at and past the linear limit, onto empty and filled dictionaries, with keys given
+    // again inside a batch and against what is already stored; the same values through setObject are
+    // the model.
+    std::mt19937 rng(7);
+    for (int size : {3, 16, 17, 90}) {
+        for (bool prefilled : {false, true}) {
+            SCOPED_TRACE("size " + std::to_string(size) + (prefilled ? " prefilled" : ""));
+            Dictionary* adopted = Dictionary::create();
+            Dictionary* model = Dictionary::create();
+            if (prefilled) {
+                for (int i = 0; i < size; i += 3) {
+                    Integer* stored = Integer::create(-i); // the same value in both
+                    adopted->setObject(stored, keyOf(i));
+                    model->setObject(stored, keyOf(i));
+                }
+            }
+            std::vector<std::string> keys;
+            std::vector<Dictionary::KeyedValue> batch;
+            std::vector<RefPtr<Object>> values;
+            for (int i = 0; i < size; ++i)
+                keys.push_back(keyOf(static_cast<int>(rng() % static_cast<unsigned>(size))));
+            for (int i = 0; i < size; ++i) {
+                values.push_back(RefPtr<Object>::adopt(new Integer(i)));
+                values.back()->retain(); // the batch's reference, taken over by the dictionary
+                batch.push_back({keys[static_cast<std::size_t>(i)].data(),
+                                 keys[static_cast<std::size_t>(i)].size(), values.back().get()});
+                model->setObject(values.back().get(), keys[static_cast<std::size_t>(i)]);
+            }
+            adopted->adoptInOrder(batch.data(), batch.size());
+            ASSERT_EQ(keysInOrder(adopted), keysInOrder(model));
+            for (DictElement* e : *model)
+                EXPECT_EQ(adopted->objectForKey(e->getStrKey()), e->getObject()) << e->getStrKey();
+            // Each dictionary holds one reference to every value it kept, beside the test's own; a
+            // value given again under its key was released by the dictionary that took it over.
+            for (std::size_t i = 0; i < values.size(); ++i) {
+                const bool kept = model->objectForKey(keys[i]) == values[i].get();
+                EXPECT_EQ(values[i]->retainCount(), kept ? 3u : 1u) << "value " << i;
+            }
+        }
+    }
+}
+
+TEST_F(DictionaryStorageTest, AValueAdoptedUnderTheKeyItIsStoredUnderStaysWhereItIs) {
+    Dictionary* d = Dictionary::create();
+    d->setObject(Integer::create(1), "a");
+    d->setObject(Integer::create(2), "b");
+    Object* a = d->objectForKey("a");
+    const unsigned int held = a->retainCount(); // the dictionary's and the pool's
+    a->retain();                                // the batch's reference
+    const Dictionary::KeyedValue again{"a", 1, a};
+    d->adoptInOrder(&again, 1);
+    EXPECT_EQ(keysInOrder(d), (Keys{"a", "b"}));
+    EXPECT_EQ(a->retainCount(), held); // the batch's reference released, the dictionary's kept
+    EXPECT_EQ(d->objectForKey("a"), a);
+}
+
+TEST_F(DictionaryStorageTest, KeyedValuesForAnIntegerKeyedDictionaryAreReleasedAndNothingIsStored) {
+    Dictionary* d = Dictionary::create();
+    d->setObject(Integer::create(5), 5);
+    int deaths = 0;
+    std::vector<Dictionary::KeyedValue> batch;
+    for (const char* key : {"a", "b", "c"})
+        batch.push_back({key, 1, new Tracked(&deaths)}); // the batch's only reference
+    LogCapture quiet;
+    d->adoptInOrder(batch.data(), batch.size());
+    EXPECT_EQ(deaths, 3);
+    EXPECT_EQ(d->count(), 1u);
+    EXPECT_EQ(d->valueForKey(5)->intValue(), 5);
+    EXPECT_EQ(assertionCount(), 1); // string and integer keys mixed
+    resetAssertionCount();
+}
+
+TEST_F(DictionaryStorageTest, KeyedValuesAdoptedDuringALoopKeepItsKeysAndStayOutOfIt) {
+    // The batch outgrows the storage and builds the index under the loop, and gives the key the loop
+    // stands on again: that key moves last and its element reads as removed, as after setObject.
+    Dictionary* d = Dictionary::create();
+    d->setObject(Integer::create(1), "first");
+    d->setObject(Integer::create(2), "second");
+    std::vector<std::string> keys;
+    for (int i = 0; i < 200; ++i)
+        keys.push_back(keyOf(i));
+    keys.push_back("first");
+    Keys seen;
+    for (DictElement* e : *d) {
+        const std::string& key = e->getStrKey();
+        seen.push_back(key);
+        if (key != "first") continue;
+        std::vector<Dictionary::KeyedValue> batch;
+        for (std::size_t i = 0; i < keys.size(); ++i)
+            batch.push_back({keys[i].data(), keys[i].size(), new Integer(static_cast<int>(i))});
+        d->adoptInOrder(batch.data(), batch.size());
+        EXPECT_EQ(key, "first");
+        EXPECT_EQ(e->getObject(), nullptr);
+    }
+    EXPECT_EQ(seen, (Keys{"first", "second"}));
+    EXPECT_EQ(d->count(), 202u);
+    const Keys order = keysInOrder(d);
+    EXPECT_EQ(order.front(), "second");
+    EXPECT_EQ(order.back(), "first");
+    EXPECT_EQ(d->valueForKey("first")->intValue(), 200);
+    EXPECT_EQ(d->valueForKey(keyOf(199))->intValue(), 199);
+}
+
+TEST_F(DictionaryStorageTest, KeyedValuesAdoptedAfterEveryKeyWasRemovedInALoopAreFoundAgain) {
+    // The removed entries stay as holes until the loop ends: the batch into a dictionary that holds
+    // nothing must still find the keys it gives twice, past the linear limit too.
+    for (int size : {4, 40}) {
+        SCOPED_TRACE(size);
+        Dictionary* d = Dictionary::create();
+        for (int i = 0; i < size; ++i)
+            d->setObject(Integer::create(i), keyOf(i));
+        std::vector<std::string> keys;
+        for (int i = 0; i < size; ++i)
+            keys.push_back(keyOf(i % (size / 2)));
+        for (DictElement* e : *d) {
+            d->removeObjectForKey(e->getStrKey());
+            if (e->getStrKey() != keyOf(size - 1)) continue;
+            std::vector<Dictionary::KeyedValue> batch;
+            for (std::size_t i = 0; i < keys.size(); ++i)
+                batch.push_back({keys[i].data(), keys[i].size(), new Integer(static_cast<int>(i))});
+            d->adoptInOrder(batch.data(), batch.size());
+        }
+        ASSERT_EQ(d->count(), static_cast<unsigned>(size / 2));
+        for (int i = 0; i < size / 2; ++i)
+            EXPECT_EQ(d->valueForKey(keyOf(i))->intValue(), i + size / 2) << i;
+        Keys expected;
+        for (int i = 0; i < size / 2; ++i)
+            expected.push_back(keyOf(i));
+        EXPECT_EQ(keysInOrder(d), expected);
+    }
+}

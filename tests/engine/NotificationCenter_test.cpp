@@ -215,10 +215,10 @@ TEST_F(NotificationCenterTest, WeakTargetIsNotRetained) {
 
 TEST_F(NotificationCenterTest, NewObjectAtADeadObserversAddressCanRegister) {
     alignas(Listener) unsigned char storage[sizeof(Listener)];
-    auto* first = new (storage) Listener(&trace, "first");
+    auto* first = ::new (storage) Listener(&trace, "first");
     observe(first, "ev");
     first->~Listener();
-    auto* second = new (storage) Listener(&trace, "second");
+    auto* second = ::new (storage) Listener(&trace, "second");
     observe(second, "ev");
     center.postNotification("ev");
     EXPECT_EQ(trace, (Trace{"second"}));

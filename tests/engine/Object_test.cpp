@@ -5,6 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <set>
+#include <thread>
+#include <vector>
+
 using namespace engine;
 
 namespace {
@@ -192,10 +197,10 @@ TEST(ObjectTest, CallbacksCompareByIdentity) {
 TEST(ObjectTest, CallbackDoesNotMistakeANewObjectAtADeadTargetsAddress) {
     // Placement gives the new object exactly the old address, as an allocator may.
     alignas(Actor) unsigned char storage[sizeof(Actor)];
-    auto* first = new (storage) Actor();
+    auto* first = ::new (storage) Actor();
     CallFunc cb(first, callfunc_selector(Actor::ping));
     first->~Actor();
-    auto* second = new (storage) Actor();
+    auto* second = ::new (storage) Actor();
     ASSERT_EQ(static_cast<void*>(second), static_cast<void*>(first));
     EXPECT_FALSE(cb.matches(second, callfunc_selector(Actor::ping)));
     EXPECT_FALSE(cb == CallFunc(second, callfunc_selector(Actor::ping)));
@@ -258,4 +263,39 @@ TEST(ObjectTest, AHandleMadeDuringDestructionReadsNull) {
     bool sawNull = false;
     (new LateHandle(&sawNull))->release();
     EXPECT_TRUE(sawNull);
+}
+
+namespace {
+struct Plain : Object {};
+} // namespace
+
+TEST(ObjectTest, IdsStayUniqueAndRiseOnEachThreadAcrossTheirBlocks) {
+    // Each thread makes objects past several of its id blocks, fresh and copied, while the others do.
+    constexpr int kThreads = 4;
+    constexpr int kObjects = 10000;
+    std::vector<std::vector<uint64_t>> ids(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&ids, t] {
+            Plain model;
+            for (int i = 0; i < kObjects; ++i) {
+                if (i % 2) {
+                    Plain made;
+                    ids[t].push_back(made.getObjectId());
+                } else {
+                    Plain copy(model);
+                    ids[t].push_back(copy.getObjectId());
+                }
+            }
+        });
+    }
+    for (std::thread& th : threads)
+        th.join();
+    std::set<uint64_t> all{Plain().getObjectId()};
+    for (const std::vector<uint64_t>& one : ids) {
+        for (std::size_t i = 1; i < one.size(); ++i)
+            ASSERT_LT(one[i - 1], one[i]) << i;
+        all.insert(one.begin(), one.end());
+    }
+    EXPECT_EQ(all.size(), static_cast<std::size_t>(kThreads * kObjects + 1));
 }

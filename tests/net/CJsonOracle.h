@@ -8,6 +8,7 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/JsonNull.h"
+#include "tests/engine/ContainerDifference.h"
 
 #include <cjson/cJSON.h>
 #include <cstdio>
@@ -75,52 +76,15 @@ inline engine::Object* read(const char* text, std::size_t length, bool haveInt) 
     return result ? result->autorelease() : nullptr;
 }
 
-// Empty when a and b hold the same values in the same order, else where they first differ.
-inline std::string difference(const engine::Object* a, const engine::Object* b, const std::string& at = "$") {
-    if (!a || !b) return (a == b) ? std::string() : at + ": one side is null";
-    if (auto* x = dynamic_cast<const engine::Dictionary*>(a)) {
-        auto* y = dynamic_cast<const engine::Dictionary*>(b);
-        if (!y) return at + ": Dictionary against another type";
-        if (x->count() != y->count())
-            return at + ": " + std::to_string(x->count()) + " members against " + std::to_string(y->count());
-        auto i = x->begin(), j = y->begin();
-        for (; i != x->end() && j != y->end(); ++i, ++j) {
-            if (i->getStrKey() != j->getStrKey())
-                return at + ": member name \"" + i->getStrKey() + "\" against \"" + j->getStrKey() + "\"";
-            std::string d = difference(i->getObject(), j->getObject(), at + "." + i->getStrKey());
-            if (!d.empty()) return d;
-        }
-        return std::string();
-    }
-    if (auto* x = dynamic_cast<const engine::Array*>(a)) {
-        auto* y = dynamic_cast<const engine::Array*>(b);
-        if (!y) return at + ": Array against another type";
-        if (x->count() != y->count())
-            return at + ": " + std::to_string(x->count()) + " elements against " + std::to_string(y->count());
-        for (unsigned int i = 0; i < x->count(); ++i) {
-            std::string d =
-                difference(x->objectAtIndex(i), y->objectAtIndex(i), at + "[" + std::to_string(i) + "]");
-            if (!d.empty()) return d;
-        }
-        return std::string();
-    }
-    if (auto* x = dynamic_cast<const engine::String*>(a)) {
-        auto* y = dynamic_cast<const engine::String*>(b);
-        if (!y) return at + ": String against another type";
-        return x->getString() == y->getString()
-                   ? std::string()
-                   : at + ": \"" + x->getString() + "\" against \"" + y->getString() + "\"";
-    }
-    if (auto* x = dynamic_cast<const engine::Integer*>(a)) {
-        auto* y = dynamic_cast<const engine::Integer*>(b);
-        if (!y) return at + ": Integer against another type";
-        return x->getValue() == y->getValue()
-                   ? std::string()
-                   : at + ": " + std::to_string(x->getValue()) + " against " + std::to_string(y->getValue());
-    }
+inline std::string nullDifference(const engine::Object* a, const engine::Object* b, const std::string& at) {
     if (dynamic_cast<const JsonNull*>(a))
         return dynamic_cast<const JsonNull*>(b) ? std::string() : at + ": JsonNull against another type";
     return at + ": a value of unknown type";
+}
+
+// Empty when a and b hold the same values in the same order, else where they first differ.
+inline std::string difference(const engine::Object* a, const engine::Object* b, const std::string& at = "$") {
+    return container_difference::difference(a, b, at, &nullDifference);
 }
 
 } // namespace cjson_oracle

@@ -20,6 +20,17 @@ std::string TableRow::text(const std::string& key) const {
     return engine::boxedValueText(value);
 }
 
+// The numbers read a String's text where it stands; other values through their text.
+int TableRow::integer(const std::string& key) const {
+    if (auto* s = dynamic_cast<engine::String*>(object(key))) return toInt(s->getString());
+    return toInt(text(key));
+}
+
+double TableRow::real64(const std::string& key) const {
+    if (auto* s = dynamic_cast<engine::String*>(object(key))) return toDouble(s->getString());
+    return toDouble(text(key));
+}
+
 engine::Array* TableRow::list(const std::string& key) const {
     engine::Array* out = engine::Array::create();
     engine::Object* value = object(key);

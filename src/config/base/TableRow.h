@@ -26,10 +26,10 @@ public:
     const engine::Dictionary* dictionary() const { return m_pRow; }
 
     std::string text(const std::string& key) const;
-    int integer(const std::string& key) const { return toInt(text(key)); }
-    float real(const std::string& key) const { return toFloat(text(key)); }
-    double real64(const std::string& key) const { return toDouble(text(key)); }
-    int truncated(const std::string& key) const { return truncate(toFloat(text(key))); }
+    int integer(const std::string& key) const;
+    float real(const std::string& key) const { return narrow(real64(key)); }
+    double real64(const std::string& key) const;
+    int truncated(const std::string& key) const { return truncate(real(key)); }
     // Integer above 0.
     bool flag(const std::string& key) const { return integer(key) > 0; }
     // A list field: an array node as it stands, or a text split at "," (empty pieces dropped).
