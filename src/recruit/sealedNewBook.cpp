@@ -21,10 +21,8 @@
 #include "recruit/SealedBookDetail.h"
 #include "recruit/sealedBookScrollDsc.h"
 #include "recruit/sealedNewBookSelect.h"
-#include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "smithy/StrengEquipAnm.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -139,10 +137,7 @@ void sealedNewBook::sendMsgBook() {
 }
 
 void sealedNewBook::onListRefused(Object* reply) {
-    auto* dict = dynamic_cast<Dictionary*>(reply);
     engine::logWarn("sealedNewBook: book list refused, flag %d", NetReply::flagOf(reply));
-    Singleton<LoadingView>::instance()->closeLoading();
-    if (dict) Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
 }
 
 void sealedNewBook::getMsgBook(Object* reply) {
@@ -163,7 +158,6 @@ void sealedNewBook::getMsgBook(Object* reply) {
             else if (slot == 0)
                 goods->setSealedBook(book);
         }
-    Singleton<LoadingView>::instance()->closeLoading();
     for (int slot = 1; slot <= kSlots; ++slot) {
         auto* book = dynamic_cast<Dictionary*>(m_pSlots->objectForKey(std::to_string(slot)));
         if (book && intOf(book, "BookSkillId") > 0) {
@@ -269,17 +263,13 @@ void sealedNewBook::sealedBookPartice() {
     if (m_pShield) m_pShield->setTouchEnabled(true);
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(intOf(m_pSelected.get(), "BookSkillId")), "SID");
-    Singleton<LoadingView>::instance()->showLoading();
     if (m_pTrain) m_pTrain->setEnabled(false);
     request(kTrainType, params, callfuncO_selector(sealedNewBook::getMsgSealedBookPartice),
-            {.refused = callfuncO_selector(sealedNewBook::onTrainRefused)});
+            {.refused = callfuncO_selector(sealedNewBook::onTrainRefused), .spinner = true});
 }
 
-void sealedNewBook::onTrainRefused(Object* reply) {
-    if (auto* dict = dynamic_cast<Dictionary*>(reply))
-        Singleton<LanguageManager>::instance()->printMessageByServerMsg(dict);
+void sealedNewBook::onTrainRefused(Object*) {
     guide()->updateNewTask(0, 0);
-    Singleton<LoadingView>::instance()->closeLoading();
     task()->removeAndUpdate();
     particBtnState();
 }
@@ -320,7 +310,6 @@ void sealedNewBook::getMsgSealedBookPartice(Object* reply) {
         particBtnState();
     showSealedBookInfo(m_pSelected.get());
     PointCloseBtn();
-    Singleton<LoadingView>::instance()->closeLoading();
 }
 
 void sealedNewBook::showProgExp(int slot, Dictionary* book) {

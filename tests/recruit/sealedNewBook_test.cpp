@@ -24,6 +24,7 @@
 #include "recruit/sealedNewBookSelect.h"
 #include "smithy/StrengEquipAnm.h"
 #include "support/PanelNetTest.h"
+#include "ui/LoadingView.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
 #include "ui/base/SystemStyle.h"
@@ -345,7 +346,12 @@ TEST_F(SealedNewBookTest, ARefusedTrainingUnblocksAndChangesNothing) {
         [&] { return game.countOf(sealedNewBook::kTrainType) == 1 && !panel->isRequestPending(); }));
     EXPECT_EQ(player()->getScoin(), 100);
     EXPECT_EQ(lv(panel->getSelected()), 4);
-    EXPECT_TRUE(toastShown("修炼失败"));
+    // The server's message once (the helper shows it), and the spinner gone with the request.
+    int shown = 0;
+    for (CustomTip* tip : runningToasts())
+        if (tip->getText() == "修炼失败") ++shown;
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(Singleton<LoadingView>::instance()->isLoading());
     EXPECT_FALSE(panel->isBlocked());
     EXPECT_TRUE(panel->getTrainButton()->getEnabled());
 }
