@@ -171,32 +171,43 @@ void WirePeer::onFrame(int connection, const unsigned char* payload, uint32_t le
         std::lock_guard<std::mutex> lock(m_stateMutex);
         if (!message.root) ++m_undecoded;
         m_messages.push_back(message);
+        if (!message.root) return;
         auto it = m_scripts.find(message.optId);
         if (it != m_scripts.end()) script = it->second;
+        ++m_answering;
     }
-    if (!message.root) return;
     const std::vector<std::string> answers = script ? script(message) : defaultAnswer(message);
+    bool held = false;
     {
         std::lock_guard<std::mutex> lock(m_stateMutex);
         if (m_hold) {
             for (const auto& a : answers)
                 m_held.emplace_back(connection, a);
-            return;
+            held = true;
         }
     }
-    for (const auto& a : answers)
-        writeFromPeer(connection, frameOfJson(a));
+    // Written before the count drops, so that what a release sends after a hold switch follows them.
+    if (!held)
+        for (const auto& a : answers)
+            writeFromPeer(connection, frameOfJson(a));
+    {
+        std::lock_guard<std::mutex> lock(m_stateMutex);
+        --m_answering;
+    }
+    m_answered.notify_all();
 }
 
 void WirePeer::holdReplies(bool hold) {
-    std::lock_guard<std::mutex> lock(m_stateMutex);
+    std::unique_lock<std::mutex> lock(m_stateMutex);
+    m_answered.wait(lock, [this] { return m_answering == 0; });
     m_hold = hold;
 }
 
 std::size_t WirePeer::releaseHeld() {
     std::vector<std::pair<int, std::string>> held;
     {
-        std::lock_guard<std::mutex> lock(m_stateMutex);
+        std::unique_lock<std::mutex> lock(m_stateMutex);
+        m_answered.wait(lock, [this] { return m_answering == 0; });
         held.swap(m_held);
     }
     for (const auto& [connection, answer] : held)

@@ -10,6 +10,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -48,8 +49,9 @@ public:
     void clearScript(long long type);
 
     // test thread. While held, every answer waits (in order) until releaseHeld sends them all; answers
-    // the number sent. To let everything through, stop holding first and then release: a request read
-    // between a release and the end of holding would wait for good.
+    // the number sent. A message already recorded (counted) is answered as the hold stood when it came:
+    // both calls wait for its answers first. To let everything through, stop holding first and then release:
+    // a request read between a release and the end of holding would wait for good.
     void holdReplies(bool hold);
     std::size_t releaseHeld();
 
@@ -83,4 +85,8 @@ private:
     std::size_t m_undecoded = 0;                     // m_stateMutex
     bool m_hold = false;                             // m_stateMutex
     std::vector<std::pair<int, std::string>> m_held; // m_stateMutex: connection, answer
+    // Messages recorded whose answers are not yet sent or held (m_stateMutex): the hold switches and a
+    // release wait for them, so a message the test has counted is answered as the hold stood when it came.
+    std::size_t m_answering = 0;
+    std::condition_variable m_answered;
 };
