@@ -17,6 +17,7 @@
 #include "engine/Value.h"
 #include "guide/TaskIndexController.h"
 #include "ui/LoadingView.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/xTab.h"
@@ -103,7 +104,47 @@ void AcademyController::forgetStudentView(AcademyStudentPanel* panel) {
     if (m_pStudentView.raw() == panel) m_pStudentView.reset();
 }
 
+namespace {
+// The academy's own frames, opened through the manager as the catalog frames a row.
+const PanelEntry& listsWindow() {
+    static const PanelEntry row{
+        .viewId = ViewIds::kAcademy, .name = "AcademyPanel", .make = [](const PanelArgs& args) -> BaseView* {
+            return Singleton<AcademyController>::instance()->makeLists(args.first);
+        }};
+    return row;
+}
+
+const PanelEntry& studentWindow() {
+    static const PanelEntry row{.viewId = ViewIds::kAcademyStudent,
+                                .name = "AcademyStudentPanel",
+                                .make = [](const PanelArgs& args) -> BaseView* {
+                                    auto* item = dynamic_cast<AcademyItemModel*>(args.obj);
+                                    return item ? engine::create<AcademyStudentPanel>(item) : nullptr;
+                                },
+                                .titleKey = "academyStudentViewTile"};
+    return row;
+}
+
+// first: the academy's building level.
+const PanelEntry& techInfoWindow() {
+    static const PanelEntry row{.viewId = ViewIds::kAcademyTechInfo,
+                                .name = "AcademyTechInfoPanel",
+                                .make = [](const PanelArgs& args) -> BaseView* {
+                                    auto* item = dynamic_cast<AcademyItemModel*>(args.obj);
+                                    return item ? engine::create<AcademyTechInfoPanel>(item, args.first)
+                                                : nullptr;
+                                },
+                                .titleKey = "academySoldierTechInfoTile",
+                                .back = callfunc_selector(AcademyTechInfoPanel::callBackFun)};
+    return row;
+}
+} // namespace
+
 void AcademyController::openLists(int tab) {
+    panels()->open(listsWindow(), {.first = tab});
+}
+
+xTab* AcademyController::makeLists(int tab) {
     const int level = m_pModel->getBuildLevel();
     auto* soldiers = new AcademyPanel(m_pModel->getModelListByType(kTechSoldier).get(), level);
     auto* machines = new AcademyPanel(m_pModel->getModelListByType(kTechMachine).get(), level);
@@ -111,7 +152,7 @@ void AcademyController::openLists(int tab) {
     if (!tabs) {
         soldiers->release();
         machines->release();
-        return;
+        return nullptr;
     }
     tabs->initWithLayers(soldiers, machines, nullptr);
     const std::string first = panelText("academySoldierTech");
@@ -120,9 +161,9 @@ void AcademyController::openLists(int tab) {
     tabs->addFun(soldiers, callfuncO_selector(AcademyPanel::refresh), nullptr);
     tabs->addFun(machines, callfuncO_selector(AcademyPanel::refresh), nullptr);
     tabs->switchTo(tab);
-    Singleton<PopUpViewManager>::instance()->PopUpView(tabs, ViewIds::kAcademy, {.title = ""});
     m_pSoldierList = soldiers;
     m_pMachineList = machines;
+    return tabs;
 }
 
 void AcademyController::openInterior() {
@@ -184,11 +225,8 @@ void AcademyController::showStudentView(Object* object) {
     Singleton<PopUpViewManager>::instance()->removeAllView();
     auto* item = dynamic_cast<AcademyItemModel*>(object);
     if (!item) return;
-    auto* panel = new AcademyStudentPanel(item);
-    m_pStudentView = panel;
-    panel->autorelease();
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, ViewIds::kAcademyStudent,
-                                                       {.title = panelText("academyStudentViewTile")});
+    if (panels()->open(studentWindow(), {.obj = item}))
+        m_pStudentView = dynamic_cast<AcademyStudentPanel*>(panels()->getPanelById(ViewIds::kAcademyStudent));
 }
 
 void AcademyController::showSoldierInfoView(Object* object) {
@@ -198,13 +236,8 @@ void AcademyController::showSoldierInfoView(Object* object) {
         showStudentView(item);
         return;
     }
-    auto* panel = engine::create<AcademyTechInfoPanel>(item, m_pModel ? m_pModel->getBuildLevel() : 0);
-    m_pDetail = panel;
-    Singleton<PopUpViewManager>::instance()->PopUpView(
-        panel, ViewIds::kAcademyTechInfo,
-        {.title = panelText("academySoldierTechInfoTile"),
-         .openCallback = callfunc_selector(AcademyTechInfoPanel::callBackFun),
-         .target = panel});
+    if (panels()->open(techInfoWindow(), {.first = m_pModel ? m_pModel->getBuildLevel() : 0, .obj = item}))
+        m_pDetail = dynamic_cast<AcademyTechInfoPanel*>(panels()->getPanelById(ViewIds::kAcademyTechInfo));
 }
 
 void AcademyController::onStudyFinished(Object* object) {

@@ -24,6 +24,8 @@
 #include "engine/Dictionary.h"
 #include "engine/Object.h"
 
+class xTab;
+
 class AcademyController : public Singleton<AcademyController>, public engine::Object {
 public:
     // The return button of a card opened from an altar's lucky records (object: the card's view id as
@@ -54,6 +56,9 @@ public:
     void showTechListViewByType(engine::Object* tree);
     void showStudentView(engine::Object* item);
     void showSoldierInfoView(engine::Object* item);
+    // The two technology lists as tabs on tab, kept as this controller's lists; null when they cannot be
+    // made. The lists' row frames them (openLists).
+    xTab* makeLists(int tab);
     void startExecult(engine::Object* sender);
     void startStudent(engine::Object* item);
     void update(engine::Object* sender);
@@ -63,6 +68,7 @@ private:
     void onStudyFinished(engine::Object* item);
     // The two-tab list panel (view 202) on the soldier (0) or machine (1) tab.
     void openLists(int tab);
+
     void openInterior();
 
     engine::WeakPtr<AcademyStudentPanel> m_pStudentView;
