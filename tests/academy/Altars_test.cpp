@@ -67,6 +67,14 @@ protected:
         }
         return t;
     }
+    // The earth altar by its one road in: back from its lucky-record list (building 7), which closes.
+    GroundAltar* openEarthAltar() {
+        LuckNotice::show(7, 2);
+        auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
+        if (!list) return nullptr;
+        list->backtoGroundAltar();
+        return dynamic_cast<GroundAltar*>(views()->getPanelById(ViewIds::kDitan));
+    }
     static bool toastShown(const std::string& text) {
         for (CustomTip* tip : runningToasts())
             if (tip->getText() == text) return true;
@@ -222,12 +230,7 @@ TEST_F(AltarsTest, TheTipCellCountsTheAwardNum) {
 }
 
 TEST_F(AltarsTest, TheEarthAltarDrawsOnceAnOpeningAndGetsItsEquipment) {
-    // Its one road in: back from the earth altar's lucky-record list.
-    LuckNotice::show(7, 2);
-    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
-    ASSERT_NE(list, nullptr);
-    list->backtoGroundAltar();
-    auto* altar = dynamic_cast<GroundAltar*>(views()->getPanelById(ViewIds::kDitan));
+    GroundAltar* altar = openEarthAltar();
     ASSERT_NE(altar, nullptr);
     EXPECT_EQ(views()->getPanelById(ViewIds::kLuckNotice), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
@@ -244,15 +247,28 @@ TEST_F(AltarsTest, TheEarthAltarDrawsOnceAnOpeningAndGetsItsEquipment) {
     EXPECT_TRUE(toastShown("今日祈福次数已用完"));
 }
 
+TEST_F(AltarsTest, TheEarthAltarsOpeningQueriesGoTogetherAndTheirRefusalsSayNothing) {
+    game.refuse(AltarDraws::kLatestType, "最近祈福记录暂不可用");
+    game.refuse(AltarDraws::kCountType, "祈福次数暂不可用");
+    GroundAltar* altar = openEarthAltar();
+    ASSERT_NE(altar, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
+    settle();
+    for (int type : {AltarDraws::kLatestType, AltarDraws::kCostType, AltarDraws::kCountType})
+        EXPECT_EQ(game.countOf(type), 1u) << type;
+    EXPECT_EQ(altar->getRecords()->count(), 0u);
+    EXPECT_FALSE(toastShown("最近祈福记录暂不可用"));
+    EXPECT_FALSE(toastShown("祈福次数暂不可用"));
+    // Nothing of the queries holds the panel's own request back.
+    altar->gotoPray();
+    ASSERT_TRUE(pumpUntil([&] { return player()->getMcoin() == 980; }));
+}
+
 TEST_F(AltarsTest, AnEarthDrawThePlayerCouldNotPaySaysSoAndIsNotCounted) {
     game.accept(AltarDraws::kDrawType, R"({"AwardType":2,"AwardId":2,"Cost":500,
         "NextLoterryPay":{"NextCost":20},"Result":{"GainId":5001,"AddNum":20}})");
     player()->setMcoin(100);
-    LuckNotice::show(7, 2);
-    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
-    ASSERT_NE(list, nullptr);
-    list->backtoGroundAltar();
-    auto* altar = dynamic_cast<GroundAltar*>(views()->getPanelById(ViewIds::kDitan));
+    GroundAltar* altar = openEarthAltar();
     ASSERT_NE(altar, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
     altar->gotoPray();
