@@ -12,6 +12,7 @@
 #include "academy/model/AltarModel.h"
 #include "academy/model/RankModel.h"
 #include "buildings/BuildingsViewIds.h"
+#include "buildings/LuckListReturn.h"
 #include "buildings/PlayerInfoPanel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -295,11 +296,11 @@ TEST_F(AltarsTest, TheLuckyListPagesOnlyOnSuccessAndItsStoreIsChecked) {
     EXPECT_EQ(list->getPage(), 2);
     EXPECT_EQ(list->getRecords()->count(), 10u);
     int building = 0, type = 0;
-    EXPECT_TRUE(LuckNotice::readBack(building, type));
+    EXPECT_TRUE(LuckListReturn::read(building, type));
     EXPECT_EQ(building, 7);
     EXPECT_EQ(type, 1);
     UserDefault::sharedUserDefault()->setIntegerForKey("LNType", 5);
-    EXPECT_FALSE(LuckNotice::readBack(building, type));
+    EXPECT_FALSE(LuckListReturn::read(building, type));
     LuckNotice::reopenFromStore();
     EXPECT_EQ(views()->getViewCount(), 0u);
 }
@@ -336,7 +337,7 @@ TEST_F(AltarsTest, TheHeadOpensTheWinnersCardWhoseCloseBringsTheListBack) {
     EXPECT_EQ(card->getUserId(), winner);
     EXPECT_EQ(Singleton<FriendController>::instance()->getLastOpenUserID(), winner);
     int building = 0, type = 0;
-    ASSERT_TRUE(LuckNotice::readBack(building, type)); // the pair was stored again
+    ASSERT_TRUE(LuckListReturn::read(building, type)); // the pair was stored again
     EXPECT_EQ(building, 7);
     EXPECT_EQ(type, 1);
     // The frame's return button closes the card and brings the stored list back.
