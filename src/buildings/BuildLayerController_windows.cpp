@@ -13,14 +13,12 @@
 #include "friends/FriendsViewIds.h"
 #include "net/base/NetReply.h"
 #include "recruit/RecruitViewIds.h"
-#include "resources/LanguageManager.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/UiViewIds.h"
 
 #include <string>
-#include <vector>
 
 void BuildLayerController::openSuperShop(int tab) {
     panels()->open(ViewIds::kResourcePurchase, {.first = tab, .panel = "item shop tabs"});

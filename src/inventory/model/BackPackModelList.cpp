@@ -14,8 +14,6 @@
 #include "inventory/model/WarbookModel.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
