@@ -35,6 +35,7 @@
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
 #include "recruit/RecruitViewIds.h"
+#include "recruit/model/RisingModel.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -252,9 +253,7 @@ void BackpackPanel::openAssistFight(engine::Object* reply) {
 }
 
 void BackpackPanel::openRisingStar(engine::Object* reply) {
-    engine::Dictionary* body = NetReply::body(reply);
-    auto* generals = body ? dynamic_cast<engine::Array*>(body->objectForKey("GeneralInfos")) : nullptr;
-    if (!generals || generals->count() == 0)
+    if (!RisingModel::anyEligible(reply))
         toast("noThreeStar");
     else
         panels()->open(ViewIds::kRisingStar);

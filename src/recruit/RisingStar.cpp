@@ -91,9 +91,7 @@ void RisingStar::openOnEligible(Object* reply) {
         Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
         return;
     }
-    Dictionary* body = NetReply::body(reply);
-    auto* generals = body ? dynamic_cast<Array*>(body->objectForKey("GeneralInfos")) : nullptr;
-    if (!generals || generals->count() == 0) {
+    if (!RisingModel::anyEligible(reply)) {
         panelToast("noThreeStar");
         return;
     }

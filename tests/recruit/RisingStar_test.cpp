@@ -140,3 +140,22 @@ TEST_F(RisingStarTest, ARiseAboveFourStarsLightsThePlatformShowingTheGeneral) {
     Singleton<CityContext>::instance()->setCityMapLayer(nullptr);
     map->removeFromParentAndCleanup(true);
 }
+
+TEST(RisingEligibilityTest, OnlyASuccessListingAGeneralIsEligible) {
+    const struct {
+        const char* reply;
+        bool eligible;
+    } cases[] = {
+        {R"({"flag":1,"body":{"GeneralInfos":[{"GeneralId":5}]}})", true},
+        {R"({"flag":1,"body":{"GeneralInfos":[]}})", false},
+        {R"({"flag":1,"body":{"GeneralInfos":{"0":{"GeneralId":5}}}})", false},
+        {R"({"flag":1,"body":{}})", false},
+        {R"({"flag":0,"body":{"GeneralInfos":[{"GeneralId":5}]}})", false},
+        {R"({"flag":2,"body":{"GeneralInfos":[{"GeneralId":5}]}})", false},
+    };
+    for (const auto& c : cases) {
+        RefPtr<Object> reply(CJsonReader::CJsonToObject(c.reply));
+        EXPECT_EQ(RisingModel::anyEligible(reply.get()), c.eligible) << c.reply;
+    }
+    EXPECT_FALSE(RisingModel::anyEligible(nullptr));
+}
