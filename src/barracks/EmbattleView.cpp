@@ -28,9 +28,11 @@
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
+#include "generals/FightPower.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
 #include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelCatalog.h"
@@ -156,6 +158,7 @@ bool EmbattleView::inDiamond(const Point& p, const Point& centre, const Size& si
 
 bool EmbattleView::initView() {
     if (!BaseView::init()) return false;
+    Singleton<TaskIndexController>::instance()->setTempValue(0);
     m_pRows = Array::create();
     for (int i = 0; i < kPositions; ++i)
         m_pool[i] = i;
@@ -223,6 +226,10 @@ void EmbattleView::refresh(Object*) {
 
 void EmbattleView::closeEmbattleview() {
     ++m_closes;
+    // Closed for the soldier assignment (temporary value 1) the fighting power waits for that panel.
+    if (Singleton<TaskIndexController>::instance()->getTempValue() == 0) FightPower::refresh();
+    if (Layer* guide = Singleton<Global>::instance()->getGuideLayer())
+        guide->removeChildByTag(Shade::kTag, true);
 }
 
 void EmbattleView::requipGeneralData() {

@@ -4,6 +4,7 @@
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "engine/Create.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
@@ -11,7 +12,6 @@
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
-#include "widgets/XScale9Sprite.h"
 
 BattleRewardItem* BattleRewardItem::create() {
     BattleRewardItem* item =
@@ -25,7 +25,7 @@ void BattleRewardItem::setData(WarRewardModel* reward, const engine::Rect& drops
     m_pReward = reward;
     m_dropsArea = dropsArea;
     removeAllChildrenWithCleanup(true);
-    XScale9Sprite* frame = nullptr;
+    engine::Scale9Sprite* frame = nullptr;
     engine::Sprite* icon = nullptr;
     engine::Node* iconWidth = nullptr;
     if (!buildLayout(this, {.panel = "BattleRewardItem",
