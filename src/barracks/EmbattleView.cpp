@@ -281,6 +281,16 @@ void EmbattleView::setPool(int index, int value) {
     if (index >= 0 && index < kPositions) m_pool[index] = value;
 }
 
+int EmbattleView::getRandomIndexByobject() const {
+    for (int i = 0; i < kPositions; ++i)
+        if (m_pool[i] >= 0) return i;
+    return 0;
+}
+
+void EmbattleView::updateFlag(int row, bool inFormation) {
+    if (EmbattleGeneral* card = getEmbGeneral(row)) card->updateflagIsTrue(inFormation);
+}
+
 Node* EmbattleView::getEmbattlebgPos(int index) const {
     return index >= 0 && index < kPositions ? m_pPositions[index] : nullptr;
 }
