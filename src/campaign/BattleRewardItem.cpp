@@ -1,6 +1,7 @@
 #include "campaign/BattleRewardItem.h"
 
 #include "battle/scenes/WarRewardModel.h"
+#include "campaign/CampaignLook.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "engine/Create.h"
@@ -38,16 +39,7 @@ void BattleRewardItem::setData(WarRewardModel* reward, const engine::Rect& drops
     AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
         reward->getRewardType(), reward->getGoodsID());
     if (!award) return;
-    if (frame) {
-        const engine::Size size = frame->getContentSize();
-        frame->initWithSpriteFrameName(award->getAwardBgFrameName(), engine::Rect());
-        frame->setPreferredSize(size);
-    }
-    if (icon) {
-        icon->initWithFile(award->getAwardIconPath().c_str());
-        const float width = icon->getContentSize().width;
-        if (iconWidth && width > 0) icon->setScale(iconWidth->getContentSize().width / width);
-    }
+    campaign_look::showAwardPicture(frame, icon, iconWidth, award);
 }
 
 bool BattleRewardItem::ccTouchBegan(engine::Touch* touch, engine::Event*) {

@@ -3,9 +3,12 @@
 #pragma once
 
 #include "battle/scenes/BattleGlobal.h"
+#include "config/AwardConfig.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
 #include "engine/String.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -44,6 +47,22 @@ inline XButton* placedButton(engine::Node* owner, engine::Node* place, const cha
     if (place) button->setPosition(place->getPosition());
     owner->addChild(button, 0, tag);
     return button;
+}
+
+// An award's quality frame (keeping the frame's size) and its icon scaled to the reference's width.
+inline void showAwardPicture(engine::Scale9Sprite* frame, engine::Sprite* icon, engine::Node* iconWidth,
+                             AwardConfig* award) {
+    if (!award) return;
+    if (frame) {
+        const engine::Size size = frame->getContentSize();
+        frame->initWithSpriteFrameName(award->getAwardBgFrameName(), engine::Rect());
+        frame->setPreferredSize(size);
+    }
+    if (icon) {
+        icon->initWithFile(award->getAwardIconPath().c_str());
+        const float width = icon->getContentSize().width;
+        if (iconWidth && width > 0) icon->setScale(iconWidth->getContentSize().width / width);
+    }
 }
 
 inline BattleServiceController* service() {

@@ -1,5 +1,6 @@
 #include "campaign/RewardListItem.h"
 
+#include "campaign/CampaignLook.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "engine/Array.h"
@@ -110,16 +111,7 @@ void RewardListItem::setData(engine::Dictionary* result, bool inList) {
         m_texts.push_back(text);
         engine::log("RewardListItem: %s", text.c_str());
         if (!award) continue;
-        if (frame) {
-            const engine::Size size = frame->getContentSize();
-            frame->initWithSpriteFrameName(award->getAwardBgFrameName(), engine::Rect());
-            frame->setPreferredSize(size);
-        }
-        if (icon) {
-            icon->initWithFile(award->getAwardIconPath().c_str());
-            const float width = icon->getContentSize().width;
-            if (iconWidth && width > 0) icon->setScale(iconWidth->getContentSize().width / width);
-        }
+        campaign_look::showAwardPicture(frame, icon, iconWidth, award);
         if (label) {
             style->setDefaultFont(label, static_cast<float>(style->getFontSizeOf(12)),
                                   award->getAwardQualityColor(), SystemStyle::kDefFontName);

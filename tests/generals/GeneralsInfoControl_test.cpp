@@ -56,6 +56,17 @@ protected:
         own->setGeneralType(101);
         roster()->insertGeneralInfo(own);
     }
+    // The own roster's window on its exclusive skill page, general 1 shown.
+    GeneralExclusiveSkill* openSkillPanel() {
+        control()->openPanel(kOpenPanelDetailAndSkill, 0, false);
+        if (!waitFor(GeneralsInfoControl::kOwnType)) return nullptr;
+        if (!pumpUntil([&] {
+                GeneralExclusiveSkill* s = control()->getSkillPanel();
+                return s && s->getCurrentGeneral() && s->getCurrentGeneral()->getGeneralId() == 1;
+            }))
+            return nullptr;
+        return control()->getSkillPanel();
+    }
     bool waitFor(long long type, std::size_t count = 1) {
         return pumpUntil([&] { return game.countOf(type) >= count; });
     }
@@ -225,13 +236,8 @@ TEST_F(GeneralsInfoControlTest, TheRisingStarStepShowsTheFirstGeneralOfQualityFo
 }
 
 TEST_F(GeneralsInfoControlTest, TheChosenSlotAloneShowsItsEffectAndTheHelpButtonShowsTheRules) {
-    control()->openPanel(kOpenPanelDetailAndSkill, 0, false);
-    ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType));
-    ASSERT_TRUE(pumpUntil([&] {
-        GeneralExclusiveSkill* s = control()->getSkillPanel();
-        return s && s->getCurrentGeneral() && s->getCurrentGeneral()->getGeneralId() == 1;
-    }));
-    GeneralExclusiveSkill* skill = control()->getSkillPanel();
+    GeneralExclusiveSkill* skill = openSkillPanel();
+    ASSERT_NE(skill, nullptr);
     auto shown = [&] {
         std::vector<int> slots;
         for (int slot = 1; slot <= GeneralExclusiveSkill::kSlots; ++slot) {
@@ -283,13 +289,8 @@ TEST_F(GeneralsInfoControlTest, ASlotOpensAndASkillRerollsOnlyOnAnAcceptedReplyA
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setGold(100000);
     player->setScoin(100000);
-    control()->openPanel(kOpenPanelDetailAndSkill, 0, false);
-    ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType));
-    ASSERT_TRUE(pumpUntil([&] {
-        GeneralExclusiveSkill* s = control()->getSkillPanel();
-        return s && s->getCurrentGeneral() && s->getCurrentGeneral()->getGeneralId() == 1;
-    }));
-    GeneralExclusiveSkill* skill = control()->getSkillPanel();
+    GeneralExclusiveSkill* skill = openSkillPanel();
+    ASSERT_NE(skill, nullptr);
     GeneralModel* general = skill->getCurrentGeneral();
     ASSERT_EQ(general->getSkillC(1), 0); // slot 2 locked
     // Opening slot 2: refused first, then accepted.
