@@ -1,9 +1,12 @@
 // The arena's pages against the loopback game peer: the ranking (91065) paged in rank order, the shop
 // (91062, 91063) in pages of nine with its buy rule, the reward tabs (91064), each accepted and refused,
 // and a reply that comes after its page has closed reaching nobody.
+#include "arena/ArenaDan.h"
 #include "arena/ArenaRank.h"
 #include "arena/ArenaShop.h"
+#include "arena/ArenaShopCell.h"
 #include "arena/ArenaViewIds.h"
+#include "arena/DanCell.h"
 #include "arena/PeriodReward.h"
 #include "arena/WeekReward.h"
 #include "arena/model/ArenaShopModel.h"
@@ -12,13 +15,17 @@
 #include "core/Global.h"
 #include "engine/Array.h"
 #include "engine/LabelTTF.h"
+#include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
 #include "smithy/views/ShopTip.h"
 #include "support/PanelNetTest.h"
+#include "support/TouchTap.h"
+#include "ui/CellRow.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 
@@ -311,4 +318,69 @@ TEST_F(ArenaPagesTest, AReplyAfterItsPageClosedReachesNobody) {
     EXPECT_EQ(game.releaseHeld(), 1u);
     settle();
     EXPECT_EQ(manager()->getPanelById(ViewIds::kArenaShop), nullptr);
+}
+
+TEST_F(ArenaPagesTest, AShopTapOpensTheGoodsTipAndASidewaysDragOfMoreThanSevenPointsDoesNot) {
+    Singleton<Global>::instance()->setAcoin(100);
+    game.accept(ArenaShop::kListType, shopBody(2));
+    ArenaShop* shop = openPage<ArenaShop>(ViewIds::kArenaShop, {.first = 0});
+    ASSERT_NE(shop, nullptr);
+    ASSERT_NE(shop->getTable(), nullptr);
+    auto* column = dynamic_cast<ArenaShopCell*>(shop->getTable()->cellAtIndex(0)->getChildByTag(kCellRowTag));
+    ASSERT_NE(column, nullptr);
+    ASSERT_EQ(column->getRow(0)->getPosition(), 1);
+    const Point at = testsupport::centreOf(column->getTouchArea(0));
+    const struct {
+        float dx, dy;
+        bool opens;
+    } rows[] = {{0, 0, true}, {7, 0, true}, {-7, 0, true}, {8, 0, false}, {-8, 0, false}, {0, 20, true}};
+    int id = 1;
+    for (const auto& row : rows) {
+        shop->removeChildByTag(ShopTip::kTag, true);
+        testsupport::touchBegan(id, at);
+        testsupport::touchEnded(id, at + Point(row.dx, row.dy));
+        ++id;
+        EXPECT_EQ(shop->getTip() != nullptr, row.opens) << row.dx << "," << row.dy;
+    }
+    // With the grade list open, the same tap closes the list and opens the good's tip.
+    shop->removeChildByTag(ShopTip::kTag, true);
+    shop->showDanLayer(false);
+    EXPECT_EQ(Singleton<Global>::instance()->getequipValue(), 1);
+    testsupport::tap(id++, at);
+    EXPECT_EQ(Singleton<Global>::instance()->getequipValue(), 0);
+    EXPECT_NE(shop->getTip(), nullptr);
+    // An empty slot shows the empty frame and opens nothing.
+    shop->removeChildByTag(ShopTip::kTag, true);
+    ASSERT_LT(column->getRow(2)->getPosition(), 1);
+    EXPECT_FALSE(column->getSlot(2).name->isVisible());
+    testsupport::tap(id++, testsupport::centreOf(column->getTouchArea(2)));
+    EXPECT_EQ(shop->getTip(), nullptr);
+}
+
+TEST_F(ArenaPagesTest, TheGradeListSwitchesTheGradeOnlyWhileOpen) {
+    game.accept(ArenaShop::kListType, shopBody(2));
+    ArenaShop* shop = openPage<ArenaShop>(ViewIds::kArenaShop, {.first = 3});
+    ASSERT_NE(shop, nullptr);
+    ArenaDan* dan = shop->getDanList();
+    ASSERT_NE(dan, nullptr);
+    EXPECT_EQ(std::string(dan->getCurrentLabel()->getString()), panelText("Dan3"));
+    ASSERT_NE(dan->getList(), nullptr);
+    EXPECT_EQ(dan->getList()->getRowNumber(), 5);
+    EXPECT_TRUE(dan->getList()->getIsScroll()) << "five grades, four to the frame";
+    ASSERT_NE(dan->getShownCell(3), nullptr);
+    EXPECT_TRUE(dan->getShownCell(3)->isSelectShown());
+    // Collapsed: a row does nothing.
+    dan->TableListCellWithSelected(dan->getList()->cellAtIndex(0), 0);
+    EXPECT_EQ(shop->getShownGrade(), 3);
+    dan->roundin(nullptr);
+    EXPECT_TRUE(dan->getContainer()->isVisible());
+    EXPECT_TRUE(dan->getCollapseButton()->isVisible());
+    EXPECT_FALSE(dan->getExpandButton()->isVisible());
+    dan->TableListCellWithSelected(dan->getList()->cellAtIndex(0), 0);
+    EXPECT_EQ(shop->getShownGrade(), 0);
+    EXPECT_EQ(std::string(dan->getCurrentLabel()->getString()), panelText("Dan0"));
+    EXPECT_EQ(shop->getShownGoods().size(), 9u) << "grade 0's two goods in one page";
+    dan->openUp(nullptr);
+    EXPECT_FALSE(dan->getContainer()->isVisible());
+    EXPECT_EQ(Singleton<Global>::instance()->getequipValue(), 0);
 }

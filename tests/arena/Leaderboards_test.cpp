@@ -227,3 +227,19 @@ TEST_F(LeaderboardsTest, TheContactFormSendsOnlyWithBothFieldsAndClearsThemOnSuc
     EXPECT_EQ(manager()->getPanelById(ViewIds::kContactReception), nullptr);
     EXPECT_NE(manager()->getPanelById(ViewIds::kGameMainMenu), nullptr);
 }
+
+TEST_F(LeaderboardsTest, AtMost999RowsShowSoNoPageAfterThemIsAsked) {
+    std::string info;
+    for (int place = 1; place <= 1000; ++place)
+        info += (place > 1 ? ",\"" : "\"") + std::to_string(place) + "\":{\"Power\":\"" +
+                std::to_string(place) + "\"}";
+    game.accept(RankingPanel::kPageType, "{\"PageNum\":\"1\",\"MaxPage\":\"2\",\"RankInfo\":{" + info + "}}");
+    RankingPanel* board = openBoard(ViewIds::kPowerBoard);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->getStore()->getRowCount(), 1000u);
+    EXPECT_EQ(board->getList()->getRowNumber(), 999);
+    board->getList()->offsetByIndex(998, false);
+    stepSeconds(1.0, 0.1f);
+    settle();
+    EXPECT_EQ(game.countOf(RankingPanel::kPageType), 1u);
+}
