@@ -59,6 +59,9 @@ public:
     // test thread. From now on requests of type are accepted ("flag" 1) with this body, or refused
     // ("flag" 0) with this message (an object whose first member's value is the text shown).
     void accept(long long type, const std::string& body);
+    // test thread. The arena's matching (91068) is accepted and followed by push "901" naming opUser
+    // (a JSON object: "UserLevel", "NickName", "UserIcon"), as the server does once it finds an opponent.
+    void followMatchWithPush(const std::string& opUser);
     bool loadFeatureReplies(const std::string& dataDir);
     void refuseWith(long long type, int flag, const std::string& message);
     // The recruitment, academy and altar state behind their answers.

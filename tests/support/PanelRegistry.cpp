@@ -141,6 +141,12 @@ std::map<int, PanelScenario> makeScenarios() {
     // The player's card and the arena ask as they open.
     s[280] = {.sendsRequest = true};
     s[503] = {.frameStyle = 3, .sendsRequest = true};
+    // The arena's shop and ranking ask as they open; the leaderboards ask their first page; the
+    // leaderboard entrance and the contact form ask nothing.
+    for (int id : {505, 506, 80, 81, 82, 83, 84, 85, 552})
+        s[id] = {.sendsRequest = true};
+    for (int id : {79, 347})
+        s[id] = {.sendsRequest = false};
     for (int style = 0; style <= 5; ++style)
         s[FrameTestPanel::kFirstViewId + style] = {.frameStyle = style, .sendsRequest = true};
     return s;
