@@ -109,8 +109,8 @@ std::map<int, PanelScenario> makeScenarios() {
     for (int id : {331, 356, 357, 359})
         s[id] = {.frameStyle = 4, .sendsRequest = false};
     s[401] = {.frameStyle = 5, .sendsRequest = false};
-    // The siege counts its refresh; the world boss and the hero tower ask as they open.
-    s[402] = {.sendsRequest = false};
+    // The siege, the world boss and the hero tower ask as they open.
+    s[402] = {.sendsRequest = true};
     s[520] = {.sendsRequest = true};
     s[5002] = {.args = {.first = 1}, .sendsRequest = true};
     // The world map: the one page of its window in the campaign's frame.
