@@ -1,12 +1,20 @@
 #include "tower/MushoudenController.h"
 
+#include "battle/BattleViewIds.h"
 #include "engine/Create.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
 #include "tower/model/TeamWardInfo.h"
+#include "ui/PopUpViewManager.h"
 
 int MushoudenController::m_nBackupIndex = 1;
+
+void MushoudenController::enter(int back) {
+    ++m_entries;
+    m_lastFrom = back;
+    panels()->open(ViewIds::kTeamInstanceFirst, PanelArgs{.first = back ? 1 : 0});
+}
 
 MushoudenController::MushoudenController()
     : m_pAll(engine::Array::create()), m_pByDifficulty(engine::Dictionary::create()),

@@ -8,8 +8,7 @@
 //   empty array, never null; a missing reset price is 0.
 // - setSelectPartnerViewInfo replaces the partner record (also for the next page of one instance).
 // - The remembered difficulty starts at 1 with every controller (a battle releases the controller).
-// - enter counts the entries asked for (with their source); the instance panel that opens from it is
-//   not built yet.
+// - enter opens the instance tabs (view 100002): back (1) on the difficulty prepared last, else the first.
 // Reached as Singleton<MushoudenController>::instance(). Main thread only.
 #pragma once
 
@@ -23,10 +22,7 @@ class MushoudenController : public Singleton<MushoudenController>, public engine
 public:
     MushoudenController();
 
-    void enter(int from) {
-        ++m_entries;
-        m_lastFrom = from;
-    }
+    void enter(int back);
     int getEntries() const { return m_entries; }
     int getLastFrom() const { return m_lastFrom; }
 
