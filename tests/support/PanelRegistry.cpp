@@ -109,10 +109,12 @@ std::map<int, PanelScenario> makeScenarios() {
     for (int id : {331, 356, 357, 359})
         s[id] = {.frameStyle = 4, .sendsRequest = false};
     s[401] = {.frameStyle = 5, .sendsRequest = false};
-    // The siege counts its refresh; the world boss and the hero tower ask as they open.
-    s[402] = {.sendsRequest = false};
+    // The siege, the world boss and the hero tower ask as they open.
+    s[402] = {.sendsRequest = true};
     s[520] = {.sendsRequest = true};
     s[5002] = {.args = {.first = 1}, .sendsRequest = true};
+    // The team instances' tabs: the shown page asks for the list, not the tabs.
+    s[100002] = {.sendsRequest = false};
     // The world map: the one page of its window in the campaign's frame.
     for (int id : {241, 242})
         s[id] = {.frameStyle = 4, .sendsRequest = false};
@@ -237,9 +239,7 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
 
 const std::map<int, std::string>& omittedPanels() {
     static const std::map<int, std::string> omitted = {
-        {100002, "the team instance's first window: the battle result waits for its close; the team "
-                 "instance panels are still to come"},
-        {100003, "the team instance's second window, likewise"},
+        {100003, "the team instance's partner selection: still to come"},
     };
     return omitted;
 }
