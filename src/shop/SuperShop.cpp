@@ -45,7 +45,6 @@ constexpr int kGoods = 2;
 constexpr int kCopper = 3;
 constexpr int kStaminaProp = 1201;
 constexpr int kTrainingProp = 1301;
-constexpr int kGuideShadeTag = 113;
 constexpr float kFailFade = 2;
 constexpr float kBagFade = 1;
 
@@ -164,7 +163,7 @@ void SuperShop::tableListCellWithShowed(TableViewCell* cell, int index, bool isN
 void SuperShop::clickEvent(Object* object) {
     auto* index = dynamic_cast<Integer*>(object);
     if (!index) return;
-    if (Layer* top = global()->getTopLayer(); top && top->getChildByTag(Tip::kTag)) return;
+    if (Tip::isOpen()) return;
     const int i = index->getValue();
     if (m_kind == kLotteryKind) {
         if (guideFirstDraw()) {
@@ -367,8 +366,7 @@ void SuperShop::onLotteryResourceCallBack(Object* reply) {
         }
     }
     if (m_kind == kLotteryKind && guideFirstDraw()) {
-        if (Layer* guide = global()->getGuideLayer())
-            if (Node* shade = guide->getChildByTag(kGuideShadeTag)) shade->removeFromParent();
+        Shade::hideTip();
         NewIndexController* index = Singleton<NewIndexController>::instance();
         index->informServerbyIndex(3);
         index->updateUserDefault(3);
