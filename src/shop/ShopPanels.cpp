@@ -1,7 +1,9 @@
 #include "shop/ShopPanels.h"
 
+#include "buildings/BuildingsViewIds.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
+#include "shop/HonorStoreController.h"
 #include "shop/ShopViewIds.h"
 #include "shop/SuperMarket.h"
 #include "shop/SuperShop.h"
@@ -102,6 +104,14 @@ void registerShopPanels(PanelCatalog& catalog) {
                          static_cast<VipPanel*>(panel)->sendVipInfo();
                          panel->setTouchEnabled(true);
                      }});
+    // The honour exchange store, windowed, beside the achievements under the city hub's operation 44.
+    catalog.add(
+        {.viewId = ViewIds::kAchievement,
+         .name = "HonorStoreController",
+         .make =
+             [](const PanelArgs&) { return newPanel<HonorStoreController>(kHonorStoreDrillGround, false); },
+         .titleKey = "HonorStore",
+         .sharesId = true});
     // The recharge window (the gold shop and the VIP panel) under the item shop's id.
     catalog.add({.viewId = ViewIds::kResourcePurchase,
                  .name = "recharge window",
