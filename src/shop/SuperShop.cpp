@@ -334,7 +334,8 @@ void SuperShop::buysteriousCallBack(Object* reply) {
     SureFullBack();
     if (SellPropEquipcfg* row = goods()->getmysteriousByPosid(m_goodsIndex + 1)) {
         global()->attaptAttachment(row->getSaleType(), row->getGoodsId(), row->getOnceNum());
-        if (row->getTimesMax() >= 1) row->setTimesRest(row->getTimesRest() - 1);
+        // A counted stock never goes below none left.
+        if (row->getTimesMax() >= 1 && row->getTimesRest() > 0) row->setTimesRest(row->getTimesRest() - 1);
     }
     reloadKeepingScroll();
 }
