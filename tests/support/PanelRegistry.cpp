@@ -203,6 +203,15 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
          "the recharge window (gold shop, VIP)",
          shownBy(161, [](BuildLayerController* hub) { hub->openViewByViewId(0, 161, 0, 0, nullptr); }),
          {}},
+        {172,
+         "HonorStoreController (the city hub's operation 44)",
+         shownBy(172,
+                 [](BuildLayerController* hub) {
+                     engine::Dictionary* params = engine::Dictionary::create();
+                     params->setObject(engine::String::create("44"), "operateType");
+                     hub->openView(params, 0, 0, nullptr);
+                 }),
+         {}},
         {553,
          "the general window (details, training, advancement)",
          shownBy(553,
