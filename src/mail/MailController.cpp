@@ -92,14 +92,18 @@ xTab* MailController::buildWindow(bool forWrite) {
     if (forWrite) {
         const std::string outbox = panelText("mailfajianxiang"), writing = panelText("mailxieyoujian");
         tab->intiLabel(inbox.c_str(), outbox.c_str(), writing.c_str(), nullptr);
-        tab->addFun(received.get(), callfuncO_selector(MailView::refrech), nullptr);
-        tab->addFun(sent.get(), callfuncO_selector(MailView::refrech), nullptr);
-        tab->addFun(write.get(), callfuncO_selector(MailWriteBox::openEvnet), nullptr);
     } else {
         tab->intiLabel(inbox.c_str(), nullptr);
-        tab->addFun(received.get(), callfuncO_selector(MailView::refrech), nullptr);
     }
+    // Every page has its callback, also where only the first has a tab button: the window reaches the
+    // others by switching (answering, back from a draft), and a page shown again must rebuild what it
+    // took down when it was left (the write page's fields).
+    tab->addFun(received.get(), callfuncO_selector(MailView::refrech), nullptr);
+    tab->addFun(sent.get(), callfuncO_selector(MailView::refrech), nullptr);
+    tab->addFun(write.get(), callfuncO_selector(MailWriteBox::openEvnet), nullptr);
     tab->setShowTipFun(this, callfuncO_selector(MailController::showWranTip));
+    // The window asks before closing only once the player came back from the picker.
+    tab->setShowTip(false);
     return tab;
 }
 
@@ -225,10 +229,16 @@ void MailController::addContact(Object*) {
     setWindowVisible(true);
     if (MailWriteBox* write = m_pWriteBox.get()) write->refrech();
     // The names first: closing the picker may take its pages with it.
+    // A player ticked on both pages (a friend who is also a member) is handed over once.
     Array* names = Array::create();
+    std::vector<int> taken;
     for (const auto* list : {&m_pFriends, &m_pLegionMembers})
-        for (const auto& model : *list)
-            if (model->isSelect()) names->addObject(String::create(model->getName()));
+        for (const auto& model : *list) {
+            if (!model->isSelect()) continue;
+            if (std::find(taken.begin(), taken.end(), model->getPlayerID()) != taken.end()) continue;
+            taken.push_back(model->getPlayerID());
+            names->addObject(String::create(model->getName()));
+        }
     RefPtr<Array> hold(names);
     panels()->close(ViewIds::kMailPlayerList);
     if (MailWriteBox* write = m_pWriteBox.get()) write->addContact(names);

@@ -94,7 +94,7 @@ void GamePeer::refuse(long long type, const std::string& text) {
 
 namespace {
 // The subsystem folders whose bodies the peer answers with.
-const char* const kFeatureFolders[] = {"generals", "formation"};
+const char* const kFeatureFolders[] = {"generals", "formation", "mail", "legion"};
 } // namespace
 
 bool GamePeer::loadFeatureReplies(const std::string& dataDir) {
