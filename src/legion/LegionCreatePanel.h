@@ -42,6 +42,8 @@ public:
     void setSelectFlag(int position);
     // A tab page: leaving it changes nothing.
     void onFrameClosed() override {}
+    // Its tab chosen: the page keeps what it shows.
+    void shown(engine::Object*) {}
 
     // The width units of a name: 1 for a one-byte character, 2 for any other.
     static int nameUnits(const std::string& name);

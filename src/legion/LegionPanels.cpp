@@ -27,8 +27,10 @@ void openCreateJoin(const PanelArgs&) {
     window->initWithLayers(create.get(), join.get(), nullptr);
     const std::string createTitle = panelText("legionCreateTile"), joinTitle = panelText("legionJoinTile");
     window->intiLabel(createTitle.c_str(), joinTitle.c_str(), nullptr);
-    window->switchTo(0);
+    // One callback a page, so that switching by index reaches the join page's own.
+    window->addFun(create.get(), callfuncO_selector(LegionCreatePanel::shown), nullptr);
     window->addFun(join.get(), callfuncO_selector(LegionJoinPanel::refresh), nullptr);
+    window->switchTo(0);
     panels()->PopUpView(window, ViewIds::kLegionCreateJoin, {.title = ""});
 }
 
