@@ -1,6 +1,7 @@
 // The legion core on the sample assets against the loopback game peer (bodies in tests/data/legion):
 // the records, the controller's state and push "113", the create-or-join window (15060, 15063, 15064)
 // and the member window (15073, 15067, 15087, 15068, 15072, 15070, 15071).
+#include "arena/model/RevengeModel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -13,8 +14,10 @@
 #include "legion/LegionController.h"
 #include "legion/LegionCreatePanel.h"
 #include "legion/LegionJoinPanel.h"
+#include "legion/LegionLogLines.h"
 #include "legion/LegionMemberItem.h"
 #include "legion/LegionMemberPanel.h"
+#include "legion/LegionRecordCell.h"
 #include "legion/LegionViewIds.h"
 #include "legion/model/LegionBossModel.h"
 #include "legion/model/LegionModel.h"
@@ -23,8 +26,10 @@
 #include "legionhall/LegionOverall.h"
 #include "net/base/CJsonReader.h"
 #include "support/PanelNetTest.h"
+#include "ui/HTMLLabelTTF.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/StyleCommon.h"
+#include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
@@ -420,4 +425,63 @@ TEST_F(LegionTest, TheHubFillsTheRecordAndTheController) {
     EXPECT_EQ(legion()->getCurContribution(), 300);
     EXPECT_EQ(legion()->getColonel(), 3);
     EXPECT_EQ(LegionAudienceCell::rewardText(1, 0.05f), "资源产量+5%");
+}
+
+namespace {
+std::string font(const std::string& text, const char* colour) {
+    return "<font size=15 color='#" + std::string(colour) + "'>" + text + "</font>";
+}
+RefPtr<RevengeModel> entryOf(const char* json) {
+    RefPtr<Dictionary> row(dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(json)));
+    return RefPtr<RevengeModel>::adopt(new RevengeModel(row.get()));
+}
+} // namespace
+
+TEST_F(LegionTest, EachLogKindGivesItsLine) {
+    const std::string name = font("曹仁", "fff38c");
+    const std::string colonel = font("团长", "9af0ff"), member = font("成员", "9af0ff");
+    const struct {
+        const char* entry;
+        std::string line;
+    } cases[] = {
+        {R"({"LogType1":"1","NickName":"曹仁","Param1":"1","Param2":"500"})",
+         name + font("捐献了", "9af0ff") + font("500", "70ff70") + font("元宝", "9af0ff")},
+        {R"({"LogType1":"1","NickName":"曹仁","Param1":"2","Param2":"007"})",
+         name + font("捐献了", "9af0ff") + font("7", "70ff70") + font("军功", "9af0ff")},
+        {R"({"LogType1":"1","NickName":"曹仁","Param1":"","Param2":"abc"})",
+         name + font("捐献了", "9af0ff") + font("0", "70ff70") + font("铜币", "9af0ff")},
+        {R"({"LogType2":"1","MemberType":"1","NickName":"曹仁","Param1":"乐进"})",
+         colonel + name + font("将", "9af0ff") + font("乐进", "70ff70") + font("移出了军团", "9af0ff")},
+        {R"({"LogType2":"2","MemberType":"2","NickName":"曹仁","Param1":"x"})",
+         font("副团长", "9af0ff") + name + font("开启了", "9af0ff") + font("x", "70ff70")},
+        {R"({"LogType2":"3","MemberType":"0","NickName":"曹仁","Param1":"3"})",
+         member + name + font("参加了", "9af0ff") + font("军团战", "70ff70")},
+        {R"({"LogType2":"4","MemberType":"1","NickName":"曹仁","Param1":"于禁"})",
+         colonel + name + font("批准", "9af0ff") + font("于禁", "70ff70") + font("加入军团", "9af0ff")},
+        {R"({"LogType2":"5","MemberType":"1","NickName":"曹仁"})", name + font("加入军团", "9af0ff")},
+        {R"({"LogType2":"6","MemberType":"2","NickName":"曹仁"})", name + font("退出了军团", "9af0ff")},
+        {R"({"LogType2":"7","MemberType":"4","NickName":"曹仁"})",
+         member + name + font("修改了军团公告", "9af0ff")},
+        {R"({"LogType2":"8","MemberType":"1","NickName":"曹仁"})",
+         colonel + name + font("修改了军团旗帜", "9af0ff")},
+        {R"({"LogType2":"9","MemberType":"1","NickName":"曹仁"})",
+         colonel + name + font("修改了加入方式", "9af0ff")},
+        {R"({"LogType2":"10","MemberType":"1","NickName":"曹仁","Param1":"于禁"})",
+         colonel + name + font("拒绝", "9af0ff") + font("于禁", "70ff70") + font("加入军团", "9af0ff")},
+        {R"({"LogType2":"0","MemberType":"1","NickName":"曹仁"})", colonel},
+        {R"({"LogType2":"11","MemberType":"3","NickName":"曹仁"})", member},
+        // Names and parameters never make markup of their own.
+        {R"({"LogType2":"5","NickName":"<b>x</b>"})",
+         font("&lt;b&gt;x&lt;/b&gt;", "fff38c") + font("加入军团", "9af0ff")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LegionLogLines::line(*entryOf(c.entry), 15), c.line) << c.entry;
+    // The cell writes the line at the style sheet's size-15 font.
+    RefPtr<LegionRecordCell> cell(LegionRecordCell::create(0));
+    RefPtr<RevengeModel> joined = entryOf(R"({"LogType2":"5","NickName":"曹仁","CreateTime":"86399"})");
+    cell->refreshTimeAndAward(joined.get(), 0);
+    ASSERT_NE(cell->getLine(), nullptr);
+    EXPECT_EQ(std::string(cell->getLine()->getString()),
+              LegionLogLines::line(*joined, Singleton<SystemStyle>::instance()->getFontSize15()));
+    EXPECT_NE(std::string(cell->getLine()->getString()).find("曹仁"), std::string::npos);
 }
