@@ -44,6 +44,14 @@ public:
     // Whether the chat window is open: while it is, the city hub opens only what chat allows.
     bool getIsOpen() const { return m_bIsOpen; }
     void setIsOpen(bool open) { m_bIsOpen = open; }
+    // Closes the chat (marked closed; the window and keyboard go with it once they join).
+    void closeChat() { m_bIsOpen = false; }
+    // Opens the chat on a private talk to the nickname, kept until the window joins.
+    void privateChat(const std::string& nickname) {
+        showChat();
+        m_privateTo = nickname;
+    }
+    const std::string& getPrivateTo() const { return m_privateTo; }
 
 private:
     int m_entryShows = 0;
@@ -55,4 +63,5 @@ private:
     bool m_bEntryBar = false;
     bool m_bShowHorn = false;
     std::string m_lastMsg;
+    std::string m_privateTo;
 };

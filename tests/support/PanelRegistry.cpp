@@ -18,6 +18,7 @@
 #include "guide/DailyTask.h"
 #include "guide/GuideViewIds.h"
 #include "guide/TaskView.h"
+#include "legion/LegionController.h"
 #include "login/SelectServerView.h"
 #include "net/base/CJsonReader.h"
 #include "support/FrameTestPanels.h"
@@ -149,6 +150,20 @@ std::map<int, PanelScenario> makeScenarios() {
         s[id] = {.sendsRequest = true};
     for (int id : {79, 347})
         s[id] = {.sendsRequest = false};
+    // The legion windows: create-or-join for a player without a legion (its join page asks once chosen),
+    // the hub and the member window for a member of legion 5.
+    auto legionOf = [](int id) { return [id] { Singleton<LegionController>::instance()->setLegionID(id); }; };
+    auto secondTab = [](BaseView* p) {
+        if (auto* tab = dynamic_cast<xTab*>(p)) tab->switchTo(1);
+    };
+    s[204] = {.prepare = legionOf(0), .act = secondTab};
+    s[215] = {.prepare = legionOf(5), .frameStyle = 4, .sendsRequest = true};
+    s[216] = {.prepare = legionOf(5), .sendsRequest = true};
+    s[218] = {.prepare = legionOf(5), .act = secondTab};
+    // The mail window on its received page, then the write page; the picker over it.
+    s[211] = {.act = [](BaseView* p) {
+        if (auto* tab = dynamic_cast<xTab*>(p)) tab->switchTo(2);
+    }};
     for (int style = 0; style <= 5; ++style)
         s[FrameTestPanel::kFirstViewId + style] = {.frameStyle = style, .sendsRequest = true};
     return s;
@@ -249,6 +264,10 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
 const std::map<int, std::string>& omittedPanels() {
     static const std::map<int, std::string> omitted = {
         {100003, "the team instance's partner selection: still to come"},
+        {205, "the legion information panel, still to come"},
+        {206, "the legion management window (settings and log), still to come"},
+        {208, "the legion treasure boxes, still to come"},
+        {209, "the legion treasure-box records, still to come"},
     };
     return omitted;
 }
