@@ -26,3 +26,9 @@ int PlayerInfoPort::getCopperLimit() const {
 int PlayerInfoPort::getJCoinLimit() const {
     return player()->getJCoinLimit();
 }
+void PlayerInfoPort::setOneKeyVisitCoinType(int type) {
+    player()->setOneKeyVisitCoinType(type);
+}
+void PlayerInfoPort::setOneKeyVisitCost(int cost) {
+    player()->setOneKeyVisitCost(cost);
+}

@@ -15,4 +15,6 @@ public:
     float getEquipSaleOff() const override;
     int getCopperLimit() const override;
     int getJCoinLimit() const override;
+    void setOneKeyVisitCoinType(int type) override;
+    void setOneKeyVisitCost(int cost) override;
 };

@@ -20,6 +20,9 @@ public:
     virtual float getEquipSaleOff() const = 0;
     virtual int getCopperLimit() const = 0;
     virtual int getJCoinLimit() const = 0;
+    // The one-key visit's price, which the friend list reply carries.
+    virtual void setOneKeyVisitCoinType(int) {}
+    virtual void setOneKeyVisitCost(int) {}
 
 protected:
     ~PlayerPort() = default;
