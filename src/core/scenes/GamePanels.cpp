@@ -15,6 +15,7 @@
 #include "generals/GeneralsPanels.h"
 #include "guide/GuidePanels.h"
 #include "inventory/InventoryPanels.h"
+#include "legionhall/LegionHallPanels.h"
 #include "login/LoginPanels.h"
 #include "recruit/RecruitPanels.h"
 #include "rewards/RewardsPanels.h"
@@ -51,4 +52,5 @@ void registerGamePanels() {
     registerSmithyPanels(catalog);
     registerGemsPanels(catalog);
     registerCampaignPanels(catalog);
+    registerLegionHallPanels(catalog);
 }
