@@ -15,6 +15,7 @@
 #include "legionhall/LegionHallViewIds.h"
 #include "net/base/NetReply.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
 #include "widgets/ZZ_TableView.h"
 
 using namespace engine;
@@ -32,7 +33,8 @@ ChatBaseView* ChatBaseView::create(Layer* scrollLayer) {
 }
 
 bool ChatBaseView::init(Layer* scrollLayer) {
-    if (!BaseView::init() || !scrollLayer) return false;
+    if (!Layer::init() || !scrollLayer) return false;
+    m_pDesk = RefPtr<RequestDesk>::adopt(new RequestDesk(this));
     m_pScrollLayer = scrollLayer;
     const float scale = Director::sharedDirector()->getContentScaleFactor();
     m_fBubbleWidth = 445 * scale;
@@ -62,8 +64,9 @@ void ChatBaseView::requestInfo() {
     Dictionary* params = Dictionary::create();
     if (m_nKind == 12) params->setObject(Integer::create(m_nTalkID), "FriendId");
     params->setObject(Integer::create(m_nPageNum), "PageNum");
-    request(m_nKind == 12 ? kFriendHistory : kLegionHistory, params, callfuncO_selector(ChatBaseView::onRequestInfo),
-            {.refused = callfuncO_selector(ChatBaseView::onRequestRefused), .alongside = true});
+    m_pDesk->request(m_nKind == 12 ? kFriendHistory : kLegionHistory, params,
+                     callfuncO_selector(ChatBaseView::onRequestInfo),
+                     {.refused = callfuncO_selector(ChatBaseView::onRequestRefused), .alongside = true});
 }
 
 void ChatBaseView::onRequestInfo(Object* reply) {
@@ -101,7 +104,8 @@ void ChatBaseView::initDate(Dictionary* body) {
         if (first) m_nOldestChatId = received->valueForKey("ChatId")->intValue();
         first = false;
         Array* lines = Array::create();
-        if (tool->dealText(m_fBubbleWidth - 75, message, lines, m_nKind) == 0 || lines->count() == 0) continue;
+        if (tool->dealText(m_fBubbleWidth - 75, message, lines, m_nKind) == 0 || lines->count() == 0)
+            continue;
         older->addObject(lines);
     }
     older->addObjectsFromArray(m_pRecords.get());
@@ -131,17 +135,18 @@ void ChatBaseView::requestOtherInfo() {
     Dictionary* params = Dictionary::create();
     if (m_nKind == 12) {
         params->setObject(Integer::create(m_nTalkID), "FriendId");
-        ChatText* top = m_pRecords && m_pRecords->count() ? firstLine(dynamic_cast<Array*>(m_pRecords->objectAtIndex(0)))
-                                                         : nullptr;
+        ChatText* top = m_pRecords && m_pRecords->count()
+                            ? firstLine(dynamic_cast<Array*>(m_pRecords->objectAtIndex(0)))
+                            : nullptr;
         Dictionary* info = top ? top->getInfoObj() : nullptr;
         params->setObject(Integer::create(info ? info->valueForKey("ChatId")->intValue() : 0), "ChatId");
     } else {
         params->setObject(Integer::create(m_nOldestChatId), "ChatId");
     }
     params->setObject(Integer::create(m_nPageNum), "PageNum");
-    if (!request(m_nKind == 12 ? kFriendHistory : kLegionHistory, params,
-                 callfuncO_selector(ChatBaseView::onRequestOtherInfo),
-                 {.refused = callfuncO_selector(ChatBaseView::onOtherRefused), .spinner = true}))
+    if (!m_pDesk->request(m_nKind == 12 ? kFriendHistory : kLegionHistory, params,
+                          callfuncO_selector(ChatBaseView::onRequestOtherInfo),
+                          {.refused = callfuncO_selector(ChatBaseView::onOtherRefused), .spinner = true}))
         afterOlderPage();
 }
 
@@ -195,7 +200,8 @@ void ChatBaseView::TableListCellWithSelected(TableViewCell* cell, int) {
             const Rect& r = link->getLinkRect();
             const Point origin = item->convertToWorldSpace(r.origin);
             if (!Rect(origin.x, origin.y, r.size.width, r.size.height).containsPoint(touch)) continue;
-            if (link->getCommand().compare(0, 3, "501") == 0) openWorkshop(link->getParamType(), link->getPlayerID());
+            if (link->getCommand().compare(0, 3, "501") == 0)
+                openWorkshop(link->getParamType(), link->getPlayerID());
             return;
         }
     }
@@ -204,4 +210,8 @@ void ChatBaseView::TableListCellWithSelected(TableViewCell* cell, int) {
 void ChatBaseView::openWorkshop(int paramType, int playerId) {
     if (paramType < 1 || paramType > 3) return;
     panels()->open(ViewIds::kArmsProduction, PanelArgs{.first = paramType, .second = playerId});
+}
+
+void ChatBaseView::forgetRequests() {
+    if (m_pDesk) m_pDesk->forget();
 }

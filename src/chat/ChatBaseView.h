@@ -14,16 +14,18 @@
 #pragma once
 
 #include "engine/Array.h"
-#include "ui/BaseView.h"
+#include "engine/Dictionary.h"
+#include "engine/Layer.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 namespace engine {
 class Layer;
 }
 class ChatCell;
+class RequestDesk;
 class ZZ_TableView;
 
-class ChatBaseView : public BaseView, public ZZ_TableViewDelegate {
+class ChatBaseView : public engine::Layer, public ZZ_TableViewDelegate {
 public:
     static constexpr int kFriendHistory = 11005;
     static constexpr int kLegionHistory = 11006;
@@ -46,6 +48,8 @@ public:
     // Asks for the next older page when the list is past its top and older messages exist.
     void checkOlder();
     void requestOtherInfo();
+    // Drops the replies still pending.
+    void forgetRequests();
 
 private:
     void requestInfo();
@@ -59,6 +63,7 @@ private:
     void scorllLastRecord();
     void openWorkshop(int paramType, int playerId);
 
+    engine::RefPtr<RequestDesk> m_pDesk;
     ZZ_TableView* m_pTableView = nullptr;
     engine::RefPtr<engine::Array> m_pRecords;
     engine::Layer* m_pScrollLayer = nullptr;

@@ -62,7 +62,7 @@ void ChatCell::setBg(int lines) {
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
         Singleton<PathManager>::instance()->getPListFilePath("FriendsNew.plist"));
     m_pBubble = XScale9Sprite::createWithSpriteFrameName(m_bMine ? "TheChatBoxMe.png" : "TheChatBoxOther.png",
-                                                          Rect(40, 25, 10, 20));
+                                                         Rect(40, 25, 10, 20));
     if (!m_pBubble) return;
     m_pBubble->setContentSize(Size(m_fBubbleWidth, m_fBubbleH));
     m_pBubble->setAnchorPoint(m_bMine ? Point(1, 0) : Point(0, 0));
@@ -74,8 +74,9 @@ void ChatCell::setBg(int lines) {
 void ChatCell::setName() {
     Dictionary* info = lineAt(m_pLines.get(), 0) ? lineAt(m_pLines.get(), 0)->getInfoObj() : nullptr;
     if (!info) return;
-    const std::string name = m_bMine ? Singleton<LanguageManager>::instance()->getLanguageByKey("friendChatWo", nullptr, nullptr)
-                                     : info->valueForKey("PlayerName")->getString();
+    const std::string name =
+        m_bMine ? Singleton<LanguageManager>::instance()->getLanguageByKey("friendChatWo", nullptr, nullptr)
+                : info->valueForKey("PlayerName")->getString();
     const std::string time = StringUtils::SecondToTodayHMS(info->valueForKey("SendTime")->intValue());
     SystemStyle* style = Singleton<SystemStyle>::instance();
     const float x = m_bMine ? m_fRightX : m_fLeftX;
@@ -83,7 +84,8 @@ void ChatCell::setName() {
     const Color3B outline = m_bMine ? Color3B(0, 24, 34) : Color3B(1, 17, 0);
     const std::pair<std::string, float> rows[] = {{name, m_fNameY}, {time, m_fTimeY}};
     for (const auto& [text, y] : rows) {
-        LabelTTF* label = LabelTTF::create(text.c_str(), style->getDefaultFont(), static_cast<float>(style->getFontSize20()));
+        LabelTTF* label = LabelTTF::create(text.c_str(), style->getDefaultFont(),
+                                           static_cast<float>(style->getFontSize20()));
         style->setDefaultFontExChat(label, static_cast<float>(style->getFontSize20()), fill, outline, 3, 2,
                                     SystemStyle::kDefFontName);
         label->setAnchorPoint(Point(0.5f, 1));

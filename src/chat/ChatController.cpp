@@ -1,7 +1,5 @@
 #include "chat/ChatController.h"
 
-#include "buildings/BuildLayerController.h"
-#include "buildings/MainRole.h"
 #include "chat/ChatAnnouncement.h"
 #include "chat/ChatEntry.h"
 #include "chat/ChatHorn.h"
@@ -9,6 +7,7 @@
 #include "chat/model/ChatModel.h"
 #include "chat/model/ChatText.h"
 #include "chat/model/ChatTool.h"
+#include "city/CityContext.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
@@ -19,7 +18,7 @@
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "friends/FriendListPanel.h"
+#include "friends/model/FriendModelList.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "ui/base/SystemStyle.h"
@@ -125,11 +124,11 @@ void ChatController::listenerChat(Object* push) {
     if (!m_bChatOpen && channel != 3 && channel != 12 && channel != 13) markUnread(1);
     if (channel == 12 && Singleton<PlayerInfo>::instance()->getCurrScene() == PlayerInfo::kSceneCity) {
         const int sender = body->valueForKey("PlayerId")->intValue();
+        // The private chat window shows it itself when it is on that friend.
+        const int shown = Singleton<FriendModelList>::instance()->getChatFriendId();
+        if (shown != 0 && shown == sender) return;
+        // Counting dispatches "REFRESH_FRI_CELL_UNREAD", on which the friend rows refresh.
         Singleton<Global>::instance()->setUnReadFriChat(sender, 1);
-        if (Layer* bottom = Singleton<Global>::instance()->getBottomMenuLayer())
-            if (auto* role =
-                    dynamic_cast<MainRole*>(bottom->getChildByTag(BuildLayerController::kRoleMenuTag)))
-                role->initBtnPaopao();
     }
     if (message) addChatText(message);
     if (ChatView* view = getChatView(); view && m_bChatOpen) view->refreshRecordView();
@@ -168,7 +167,7 @@ int ChatController::addChatText(Dictionary* message) {
 void ChatController::showChat() {
     ++m_chatShows;
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
-    FriendListPanel::closeFriendPanelNoShowBottom();
+    Singleton<CityContext>::instance()->closeFriendList(false);
     m_bChatOpen = true;
     markUnread(0);
     if (ChatView* view = getChatView()) view->showChat();

@@ -60,8 +60,8 @@ protected:
         view = chat->getChatView();
         ASSERT_NE(view, nullptr);
         marks = RefPtr<Marks>::adopt(new Marks);
-        GameEventListener::shareGameEventListener()->addEventListener(marks.get(), callfuncO_selector(Marks::on),
-                                                                      "CHAR_ENTRANCE_ICON", nullptr);
+        GameEventListener::shareGameEventListener()->addEventListener(
+            marks.get(), callfuncO_selector(Marks::on), "CHAR_ENTRANCE_ICON", nullptr);
     }
     void TearDown() override {
         GameEventListener::shareGameEventListener()->removeEventListener(marks.get(), "CHAR_ENTRANCE_ICON");
@@ -100,8 +100,10 @@ TEST_F(ChatWindowTest, EverySendChannelGoesOutAndItsEchoIsFiledAndDrawn) {
         int list;
         std::string after;
     } cases[] = {
-        {1, "hello world", "hello world", "", 1, ""},  {2, "for the camp", "for the camp", "", 2, ""},
-        {3, "legion up", "legion up", "", 3, ""},      {4, "Liu Bei:hi there", "hi there", "Liu Bei", 4, "Liu Bei:"},
+        {1, "hello world", "hello world", "", 1, ""},
+        {2, "for the camp", "for the camp", "", 2, ""},
+        {3, "legion up", "legion up", "", 3, ""},
+        {4, "Liu Bei:hi there", "hi there", "Liu Bei", 4, "Liu Bei:"},
         {6, "horn &07", "horn &07", "", 6, ""},
     };
     std::size_t sent = 0;
@@ -186,8 +188,11 @@ TEST_F(ChatWindowTest, PushesAreFiledPerChannelAndMarkTheEntrance) {
         int list;
         bool marks;
     } cases[] = {
-        {1, "", 1, true},   {2, "", 2, true},   {3, "", 3, false},  {4, "", 4, true},  {5, "", 5, true},
-        {6, "", 6, true},   {7, "", 5, true},   {8, "", 5, true},   {9, "", 5, true},  {12, ",\"ToUserId\":\"812\"", 0, false},
+        {1, "", 1, true},  {2, "", 2, true},
+        {3, "", 3, false}, {4, "", 4, true},
+        {5, "", 5, true},  {6, "", 6, true},
+        {7, "", 5, true},  {8, "", 5, true},
+        {9, "", 5, true},  {12, ",\"ToUserId\":\"812\"", 0, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.channel);
@@ -195,7 +200,8 @@ TEST_F(ChatWindowTest, PushesAreFiledPerChannelAndMarkTheEntrance) {
         const unsigned int before = c.list ? store()->getRecordNum(c.list) : 0;
         const unsigned int all = store()->getRecordNum(1);
         game.push(110, "{\"Channel\":\"" + std::to_string(c.channel) +
-                           "\",\"Content\":\"news\",\"PlayerId\":\"77\",\"PlayerName\":\"Zhang\"" + c.extra + "}");
+                           "\",\"Content\":\"news\",\"PlayerId\":\"77\",\"PlayerName\":\"Zhang\"" + c.extra +
+                           "}");
         if (c.list) {
             ASSERT_TRUE(pumpUntil([&] { return store()->getRecordNum(c.list) > before; }));
         } else {
@@ -205,7 +211,9 @@ TEST_F(ChatWindowTest, PushesAreFiledPerChannelAndMarkTheEntrance) {
         EXPECT_EQ(marks->values == std::vector<int>{1}, c.marks);
     }
     // A legion notice's template and go-to link; it shows in the list it names.
-    game.push(110, R"({"Channel":"13","ShowChannel":"3","PlayerName":"Sys","Content":{"1":"broadcast_boss","2":"019@Guan Yu"},"Target":{"Param":{"ProductType":"2","UserId":"55"}}})");
+    game.push(
+        110,
+        R"({"Channel":"13","ShowChannel":"3","PlayerName":"Sys","Content":{"1":"broadcast_boss","2":"019@Guan Yu"},"Target":{"Param":{"ProductType":"2","UserId":"55"}}})");
     const unsigned int legion = store()->getRecordNum(3);
     ASSERT_TRUE(pumpUntil([&] { return store()->getRecordNum(3) > legion; }));
     // Opening the window clears the mark.
@@ -243,8 +251,10 @@ TEST_F(ChatWindowTest, BannerTimesFollowTheTextAndTheScale) {
         horn->removeAllActionBeforeClose();
         horn->hideHornCallBack();
         announcement->finishHideCBFun();
-        while (store()->getFirstHonor()) store()->delFirstHonor();
-        while (store()->getFristAnno()) store()->delFirstAnno();
+        while (store()->getFirstHonor())
+            store()->delFirstHonor();
+        while (store()->getFristAnno())
+            store()->delFirstAnno();
     }
     Director::sharedDirector()->setContentScaleFactor(1);
 }
@@ -253,7 +263,8 @@ TEST_F(ChatWindowTest, ASecondHornWaitsForTheFirstToFadeOut) {
     ChatHorn* horn = chat->getHorn();
     ASSERT_NE(horn, nullptr);
     for (const char* text : {"first", "second"})
-        game.push(110, std::string(R"({"Channel":"6","PlayerId":"9","PlayerName":"Ma","Content":")") + text + "\"}");
+        game.push(110, std::string(R"({"Channel":"6","PlayerId":"9","PlayerName":"Ma","Content":")") + text +
+                           "\"}");
     ASSERT_TRUE(pumpUntil([&] { return store()->getHonorCount() == 2; }));
     EXPECT_TRUE(horn->isShowing());
     ChatText* first = store()->getFirstHonor();

@@ -13,8 +13,8 @@ int ChatPeerState::echoes() const {
     return m_echoes;
 }
 
-std::optional<std::vector<std::string>> ChatPeerState::answer(const WirePeer::Message& m, const std::string& extra,
-                                                              long long now) {
+std::optional<std::vector<std::string>> ChatPeerState::answer(const WirePeer::Message& m,
+                                                              const std::string& extra, long long now) {
     if (m.optId != 11001) return std::nullopt;
     std::lock_guard<std::mutex> lock(m_mutex);
     const long long channel = m.paraNumber("Channel");

@@ -34,6 +34,9 @@ public:
 
     // The private chat window opened from the friend list; not owned, null when none is open.
     FriendsChat_New* m_pChatNew = nullptr;
+    // The friend whose conversation that window shows; 0 while none is open.
+    int getChatFriendId() const { return m_pChatNew ? m_chatFriendId : 0; }
+    void setChatFriendId(int id) { m_chatFriendId = id; }
 
     void setFriendListInfo(engine::Dictionary* body);
     engine::Dictionary* getFriendListInfo() const { return m_pFriends.get(); }
@@ -73,4 +76,5 @@ private:
     engine::RefPtr<engine::Dictionary> m_pGenerals;
     engine::RefPtr<engine::Dictionary> m_pPositions;
     int m_maxFavorIndex = 0;
+    int m_chatFriendId = 0;
 };
