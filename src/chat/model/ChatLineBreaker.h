@@ -65,7 +65,6 @@ private:
     int m_emoticons = 0;
     bool m_bFirstLine = true;
     std::size_t m_movedLink = std::string::npos;
-    bool m_bStopped = false;
     int m_overflows = 0;
     std::vector<engine::RefPtr<ChatText>> m_lines;
 };
