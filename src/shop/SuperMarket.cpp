@@ -1,9 +1,9 @@
 #include "shop/SuperMarket.h"
 
 #include "engine/Log.h"
-#include "shop/ShopPanels.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 
 SuperMarket::SuperMarket(int kind) : m_kind(kind) {
     // The framed panel size until the page's layout joins.
@@ -11,7 +11,7 @@ SuperMarket::SuperMarket(int kind) : m_kind(kind) {
 }
 
 bool SuperMarket::showRechargeWindow() {
-    if (panels()->open(rechargeWindow(), {})) return true;
+    if (panels()->open(ViewIds::kResourcePurchase, {.panel = "recharge window"})) return true;
     engine::log("SuperMarket: the recharge window cannot be built");
     return false;
 }
