@@ -102,7 +102,7 @@ void GamePeer::refuse(long long type, const std::string& text) {
 
 namespace {
 // The subsystem folders whose bodies the peer answers with.
-const char* const kFeatureFolders[] = {"generals", "formation", "arena", "tower", "shop", "mail", "legion"};
+const char* const kFeatureFolders[] = {"generals", "formation", "arena", "tower", "shop", "mail", "legion", "chat", "friends"};
 } // namespace
 
 bool GamePeer::loadFeatureReplies(const std::string& dataDir) {
@@ -187,6 +187,7 @@ std::vector<std::string> GamePeer::defaultAnswer(const Message& message) {
     if (auto equip = m_equip.answer(message, retime)) return *equip;
     if (auto bag = m_bag.answer(message, retime)) return *bag;
     if (auto campaign = m_campaign.answer(message, retime)) return *campaign;
+    if (auto chat = m_chat.answer(message, retime, m_serverTime.load())) return *chat;
     if (std::string feature = featureAnswer(message); !feature.empty()) return {feature};
     switch (message.optId) {
     case 10009:

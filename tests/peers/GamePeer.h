@@ -20,6 +20,7 @@
 #include "peers/BagPeerState.h"
 #include "peers/CampaignPeerState.h"
 #include "peers/EquipPeerState.h"
+#include "peers/ChatPeerState.h"
 #include "peers/GemPeerState.h"
 #include "peers/RecruitPeer.h"
 #include "peers/WirePeer.h"
@@ -76,6 +77,8 @@ public:
     EquipPeerState& equip() { return m_equip; }
     // The gems and the generals' gem slots (16012 without "EId", 16013 to 16017).
     GemPeerState& gems() { return m_gems; }
+    // The chat: 11001 answered and echoed as a "110" push (ChatPeerState).
+    ChatPeerState& chat() { return m_chat; }
 
 protected:
     std::vector<std::string> defaultAnswer(const Message& message) override;
@@ -98,4 +101,5 @@ private:
     GemPeerState m_gems;
     CampaignPeerState m_campaign;
     RecruitPeer m_recruit;
+    ChatPeerState m_chat;
 };
