@@ -10,6 +10,7 @@
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
+#include "guide/GuideSheet.h"
 #include "guide/TaskAwards.h"
 #include "guide/model/TaskModel.h"
 #include "ui/PanelLayout.h"
@@ -62,6 +63,7 @@ void DailyTaskTip::showReward(int group, int awardClass, int id, int amount) {
         const float width = icon->getContentSize().width;
         if (width > 0) icon->setScale(m_pIconSize[group]->getContentSize().width / width);
     }
+    GuideSheet::load("icon.plist");
     if (Scale9Sprite* frame = m_pItemFrame[group]; frame && !award->getAwardBgFrameName().empty())
         if (SpriteFrame* f =
                 SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(award->getAwardBgFrameName())) {

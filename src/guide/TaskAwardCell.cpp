@@ -8,7 +8,6 @@
 #include "guide/model/TaskModel.h"
 #include "guide/model/TaskcfgInfo.h"
 #include "ui/PanelLayout.h"
-#include "ui/base/ResourcePath.h"
 
 TaskAwardCell* TaskAwardCell::create(int unused) {
     return engine::create<TaskAwardCell>(&TaskAwardCell::initView, unused);
@@ -41,7 +40,7 @@ void TaskAwardCell::updateAwardInfo(int column, engine::Array* rows, const TaskM
                     : TaskAwards::Shown{};
     if (!shown.name.empty()) {
         if (m_pName) m_pName->setString(shown.name.c_str());
-        if (m_pIcon && m_pIcon->initWithFile(ResourcePath::getResourcePath(shown.icon.c_str())) && m_pFrame) {
+        if (m_pIcon && m_pIcon->initWithFile(shown.icon) && m_pFrame) {
             const float width = m_pIcon->getContentSize().width;
             if (width > 0) m_pIcon->setScale(m_pFrame->getContentSize().width / width);
         }

@@ -10,6 +10,7 @@
 #include "guide/model/TaskcfgInfo.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelText.h"
+#include "ui/base/ResourcePath.h"
 
 #include <cstdint>
 
@@ -98,10 +99,9 @@ int limitNotes(int mid) {
         auto* award = dynamic_cast<TaskcfgInfo*>(o);
         if (!award || award->getmultiple() == 0) continue;
         const int64_t v = award->getmultiple();
-        if (award->gettindex() == 1 && int64_t{player->getJCoin()} + v > int64_t{player->getPackJCoinLimit()})
+        if (award->gettindex() == 1 && int64_t{player->getJCoin()} + v > int64_t{player->getJCoinLimit()})
             notes |= 1;
-        if (award->gettindex() == 2 &&
-            int64_t{player->getCopper()} + v > int64_t{player->getPackCopperLimit()})
+        if (award->gettindex() == 2 && int64_t{player->getCopper()} + v > int64_t{player->getCopperLimit()})
             notes |= 2;
     }
     return notes;
@@ -115,7 +115,7 @@ std::string amountText(int amount) {
 Shown shownOf(int mid, int kind, int multiple) {
     if (kind >= 0 && kind <= 3) {
         if (multiple == 0) return {};
-        return {panelText(kCurrencyName[kind]), kCurrencyIcon[kind], multiple};
+        return {panelText(kCurrencyName[kind]), ResourcePath::getResourcePath(kCurrencyIcon[kind]), multiple};
     }
     if ((kind == 4 || kind == 5) && multiple != 0) {
         const Goods goods = goodsOf(Singleton<TaskListCfg>::instance()->getTasksListcfg(mid), kind, multiple);

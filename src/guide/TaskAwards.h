@@ -5,8 +5,8 @@
 // - creditMissionAwards: each kind through its own road: the currencies and experience on the player,
 //   goods of class 1 (equipment) are not made here (they come from the server: "EIds" or a new bag, the
 //   result says which), any other class through Global::attaptAttachment.
-// - limitNotes: 1 when the JCoin awards would pass the JCoin limit, 2 for copper, 3 for both; the sums
-//   are taken in 64 bits.
+// - limitNotes: 1 when the JCoin awards would pass the player's JCoin limit, 2 for copper, 3 for both;
+//   the sums are taken in 64 bits.
 // Main thread only.
 #pragma once
 
@@ -36,7 +36,8 @@ int limitNotes(int mid);
 std::string amountText(int amount);
 // "legionGet" followed by each award's name, "+", its amount and a blank.
 std::string summary(int mid);
-// The award's name and its icon path for one row ("" for an empty or unknown one); amount: what it shows.
+// The award's name and its icon's full path for one row ("" for an empty or unknown one); amount: what it
+// shows.
 struct Shown {
     std::string name;
     std::string icon;

@@ -210,23 +210,22 @@ void TaskView::updateAwardlist(int index) {
 
 void TaskView::tableListCellWithShowed(ZZ_TableView* list, TableViewCell* cell, int index, bool isNew) {
     if (!cell) return;
-    if (list == m_pTaskTable) {
-        if (isNew) cell->removeAllChildrenWithCleanup(true);
-        auto* row = dynamic_cast<TaskCell*>(cell->getChildByTag(kTaskCellTag));
-        if (!row && (row = TaskCell::create(0))) cell->addChild(row, 0, kTaskCellTag);
-        if (!row) return;
-        if (TaskModel* task = getTask(index)) {
-            row->updateTaskNameStare(task);
-            row->setIsSelected(index == m_selectedIndex);
-        }
-        m_pCells->setObject(row, index);
+    if (isNew) cell->removeAllChildrenWithCleanup(true);
+    if (list == m_pAwardTable) {
+        auto* row = dynamic_cast<TaskAwardCell*>(cell->getChildByTag(kAwardCellTag));
+        if (!row && (row = TaskAwardCell::create(0))) cell->addChild(row, 0, kAwardCellTag);
+        if (row) row->updateAwardInfo(index, m_pAwardRows.get(), m_pSelectedTask.get());
         return;
     }
-    if (list != m_pAwardTable) return;
-    if (isNew) cell->removeAllChildrenWithCleanup(true);
-    auto* row = dynamic_cast<TaskAwardCell*>(cell->getChildByTag(kAwardCellTag));
-    if (!row && (row = TaskAwardCell::create(0))) cell->addChild(row, 0, kAwardCellTag);
-    if (row) row->updateAwardInfo(index, m_pAwardRows.get(), m_pSelectedTask.get());
+    // The task list (it loads its first rows before it is handed back).
+    auto* row = dynamic_cast<TaskCell*>(cell->getChildByTag(kTaskCellTag));
+    if (!row && (row = TaskCell::create(0))) cell->addChild(row, 0, kTaskCellTag);
+    if (!row) return;
+    if (TaskModel* task = getTask(index)) {
+        row->updateTaskNameStare(task);
+        row->setIsSelected(index == m_selectedIndex);
+    }
+    m_pCells->setObject(row, index);
 }
 
 void TaskView::unselectAllTaskCell() {
@@ -236,7 +235,7 @@ void TaskView::unselectAllTaskCell() {
 
 void TaskView::TableListCellWithSelected(ZZ_TableView* list, TableViewCell* cell, int index) {
     Singleton<MusicController>::instance()->playEffect(kClickSound);
-    if (list != m_pTaskTable) return;
+    if (list == m_pAwardTable) return;
     TaskModel* task = getTask(index);
     if (!task) return;
     const int old = m_selectedIndex;

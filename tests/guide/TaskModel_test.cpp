@@ -95,22 +95,18 @@ TEST_F(TaskModelTest, TheSummaryNamesEachAwardWithItsAmount) {
 
 TEST_F(TaskModelTest, LimitsAreCheckedWithoutOverflow) {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    // 1001 pays 200 JCoin and 300 copper.
+    // 1001 pays 200 JCoin and 300 copper; the sums near the 32-bit limit would wrap in 32 bits.
+    const int top = player->getJCoinLimit();
+    ASSERT_EQ(player->getCopperLimit(), top);
     struct Case {
-        int jcoin, jcoinLimit, copper, copperLimit, notes;
+        int jcoin, copper, notes;
     } cases[] = {
-        {0, 1000, 0, 1000, 0},
-        {900, 1000, 0, 1000, 1},
-        {0, 1000, 800, 1000, 2},
-        {900, 1000, 800, 1000, 3},
-        {2147483600, 2147483647, 0, 1000, 1}, // the 32-bit sum would wrap
+        {0, 0, 0}, {top - 200, top - 300, 0}, {top - 199, 0, 1}, {0, top - 299, 2}, {top, top, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.notes);
         player->setJCoinByServer(c.jcoin);
-        player->setPackJCoinLimit(c.jcoinLimit);
         player->setCopperByServer(c.copper);
-        player->setPackCopperLimit(c.copperLimit);
         EXPECT_EQ(TaskAwards::limitNotes(1001), c.notes);
     }
 }

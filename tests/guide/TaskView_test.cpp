@@ -48,8 +48,6 @@ protected:
         scene->addChild(hub.get());
         Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
         player()->setLevel(10);
-        player()->setPackJCoinLimit(1000000);
-        player()->setPackCopperLimit(1000000);
         Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
         tasks()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
     }
@@ -214,7 +212,7 @@ TEST_F(TaskPanelsTest, AwardsPastTheLimitsStopTheClaimBeforeAnyRequest) {
     ASSERT_NE(view, nullptr);
     fill(view, {{1002, TaskModel::kDone}});
     view->updateTaskDes(0);
-    player()->setCopperByServer(950000); // 1002 pays 99999 copper
+    player()->setCopperByServer(player()->getCopperLimit() - 99998); // 1002 pays 99999 copper
     view->gotoGetaward();
     settle();
     EXPECT_EQ(game.countOf(TaskView::kTaskAwardRequest), 0u);
