@@ -68,10 +68,9 @@ void mailReaders(engine::Dictionary* body) {
         (void)MailModel::templateText(content);
     }
     eachEntry(info->objectForKey("attachments"), [&](engine::Dictionary* entry) {
-        mail->pushAttachment(AttachmentModel::fromCount(MailRead::intOf(entry, "AttachmentId"),
-                                                        MailRead::intOf(entry, "GoodsType"),
-                                                        MailRead::intOf(entry, "GoodsId"),
-                                                        MailRead::int64Of(entry, "GoodsNum")));
+        mail->pushAttachment(AttachmentModel::fromCount(
+            MailRead::intOf(entry, "AttachmentId"), MailRead::intOf(entry, "GoodsType"),
+            MailRead::intOf(entry, "GoodsId"), MailRead::int64Of(entry, "GoodsNum")));
     });
     eachEntry(body->objectForKey("Result"), [&](engine::Dictionary* entry) {
         AttachmentModel* a = mail->findAttachment(MailRead::intOf(entry, "AttachmentId"));
@@ -93,7 +92,8 @@ void mailReaders(engine::Dictionary* body) {
 void legionReaders(engine::Dictionary* body) {
     engine::RefPtr<LegionModel> record = engine::RefPtr<LegionModel>::adopt(new LegionModel());
     record->applyInfo(body);
-    eachEntry(body->objectForKey("Clubs"), [](engine::Dictionary* club) { (void)tagLEGIONINFO::fromReply(club); });
+    eachEntry(body->objectForKey("Clubs"),
+              [](engine::Dictionary* club) { (void)tagLEGIONINFO::fromReply(club); });
     eachEntry(body->objectForKey("Members"), [](engine::Dictionary* member) {
         const tagLEGIONMEMBERIFNO m = tagLEGIONMEMBERIFNO::fromReply(member);
         check(m.honour == -1 && (m.online == 0 || m.online == 1));
