@@ -6,4 +6,6 @@ namespace ViewIds {
 inline constexpr int kLegionOverall = 215;
 // LegionBoss1: the legion boss selection
 inline constexpr int kLegionBoss1 = 216;
+// ArmsProduction: the legion workshop
+inline constexpr int kArmsProduction = 168;
 } // namespace ViewIds

@@ -1,24 +1,28 @@
 #include "arena/model/RevengeModel.h"
 
+#include "arena/model/PortraitNumber.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 
-namespace {
-const engine::String* textOf(engine::Dictionary* row, const char* key) {
-    return row ? dynamic_cast<const engine::String*>(row->objectForKey(key)) : nullptr;
+RevengeModel::RevengeModel(const engine::Dictionary* row) {
+    if (!row) return;
+    m_nickName = row->valueForKey("NickName")->getCString();
+    m_userId = row->valueForKey("UserId")->intValue();
+    m_userLevel = row->valueForKey("UserLevel")->intValue();
+    m_userIcon = portraitNumber(row->valueForKey("UserIcon")->getCString());
+    m_winRatio = row->valueForKey("winRatio")->doubleValue();
+    m_pvpGrade = row->valueForKey("grade")->intValue();
+    m_local = row->valueForKey("IsLocal")->intValue();
+    m_apoint = row->valueForKey("score")->intValue();
+    m_memberType = row->valueForKey("MemberType")->intValue();
+    m_createTime = row->valueForKey("CreateTime")->intValue();
+    m_logType1 = row->valueForKey("LogType1")->intValue();
+    m_logType2 = row->valueForKey("LogType2")->intValue();
+    m_param1 = row->valueForKey("Param1")->getCString();
+    m_param2 = row->valueForKey("Param2")->getCString();
 }
-int intOf(engine::Dictionary* row, const char* key) {
-    const engine::String* text = textOf(row, key);
-    return text ? text->intValue() : 0;
-}
-std::string stringOf(engine::Dictionary* row, const char* key) {
-    const engine::String* text = textOf(row, key);
-    return text ? text->getString() : std::string();
-}
-} // namespace
 
-RevengeModel::RevengeModel(engine::Dictionary* row)
-    : m_nickName(stringOf(row, "NickName")), m_memberType(intOf(row, "MemberType")),
-      m_createTime(intOf(row, "CreateTime")), m_logType1(intOf(row, "LogType1")),
-      m_logType2(intOf(row, "LogType2")), m_param1(stringOf(row, "Param1")),
-      m_param2(stringOf(row, "Param2")) {}
+RevengeModel* RevengeModel::create(const engine::Dictionary* dict) {
+    return engine::create<RevengeModel>(dict);
+}
