@@ -49,7 +49,6 @@ constexpr bool kSecond = false;
 // The page counts of the tab windows whose start tab the caller picks.
 constexpr int kAcademyPages = 2;
 constexpr int kVassalPages = 2;
-constexpr int kGeneralWindowPages = 3;
 // The general window's layout of the details and exclusive skill pages.
 constexpr int kDetailAndSkillLayout = 4;
 

@@ -34,8 +34,6 @@ using namespace engine;
 
 namespace {
 constexpr const char* kLayout = "GetAwardPrompt.ccbi";
-// The drill ground's window opens on its second page, the ranking rewards.
-constexpr int kRewardsPage = 1;
 constexpr DEFCOLOR kTextColour = 32;
 constexpr int kButtonPriority = 10;
 constexpr int kEffectFrames = 11;
