@@ -1,13 +1,12 @@
 #include "barracks/BarracksPanel.h"
+#include "barracks/BarracksViewIds.h"
 
 #include "barracks/BarracksController.h"
-#include "barracks/BarracksPanels.h"
 #include "barracks/SoldiersItem.h"
 #include "barracks/model/tagSOLDIERSSIMPLEINFO.h"
 #include "buildings/model/BuildListModel.h"
 #include "config/BarracksTable.h"
 #include "core/base/GameEventListener.h"
-#include "engine/Application.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
 #include "engine/UserDefault.h"
@@ -15,7 +14,6 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -167,8 +165,8 @@ BarracksPanel::~BarracksPanel() {
 void BarracksPanel::showForBuilding(int buildId) {
     BarracksModel* model = Singleton<BarracksController>::instance()->getBarracksSimpleInfo(buildId);
     const std::string titleKey = BarracksController::titleKeyOf(model ? model->getBuildType() : 0);
-    panels()->open(barracksWindow(),
-                   {.first = buildId, .title = titleKey.empty() ? "" : panelText(titleKey)});
+    panels()->frame(ViewIds::kBarracks,
+                    {.first = buildId, .title = titleKey.empty() ? "" : panelText(titleKey)});
 }
 
 void BarracksPanel::sortItem() {

@@ -51,9 +51,11 @@ public:
     // The formation window: this page and the assist page as two tabs, on tab (0 or 1); the formation is
     // asked for at once, or on the next frame once the window is up (nextFrame).
     static void showWindow(long mode, int tab, bool nextFrame);
-    // The window alone (pages, labels, refreshes, close callback, tab), shown by its row
-    // (formationWindow, barracks/BarracksPanels.h); its formation page, or null when it cannot be built.
-    // Asks nothing.
+    // The window built from a formation answer at hand (15101's body): stored, then shown on tab with
+    // nothing asked; "notGeneral" instead while the player has no general.
+    static void showFromReply(engine::Dictionary* formation, long mode, int tab);
+    // The window alone (pages, labels, refreshes, close callback, tab), framed by its row; its formation
+    // page, or null when it cannot be built. Asks nothing.
     static EmbattleView* popUpWindow(long mode, int tab);
     // The window, not yet shown; null when it cannot be built.
     static xTab* makeWindow(long mode, int tab);
@@ -130,6 +132,11 @@ public:
 
     engine::Array* getRows() const { return m_pRows.get(); }
     int getPool(int index) const;
+    void setPool(int index, int value);
+    // The first free position's pool index, 0 when every position is taken.
+    int getRandomIndexByobject() const;
+    // The row's card shown in or out of the formation, when it has one.
+    void updateFlag(int row, bool inFormation);
     GeneralBar* getBarOfRow(int row) const;
     int getFormationCount() const;
     const std::string& getSumText() const { return m_sumText; }
@@ -153,7 +160,6 @@ private:
     GeneralModel* rowGeneral(int row) const;
     void resetEmbattleSum(int count);
     void showNotice(const std::string& key);
-    void setPool(int index, int value);
     void addBar(int row, GeneralModel* general, int soldierType, int taken, int capacity);
     void removeBar(int row);
     void placeBar(int row, int positionIndex);

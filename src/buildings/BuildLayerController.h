@@ -181,6 +181,7 @@ private:
     void opUpgrade();
     void opAcademy();
     void opAchievements();
+    void opHonorStore();
     void opNothing() {}
     void opBarracksScienceGuide();
     void opFormation();

@@ -3,7 +3,6 @@
 #include "buildings/BuildLayerController.h"
 
 #include "barracks/BarracksViewIds.h"
-#include "buildings/BuildingsPanels.h"
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/BuildingModel.h"
@@ -92,7 +91,7 @@ const BuildLayerController::OperationRow BuildLayerController::kOperations[] = {
     {41, kSecond, 0, nullptr, &B::opWallTraps},
     {42, kSecond, 0, nullptr, &B::opNothing},
     {43, kSecond, 182, nullptr, nullptr},
-    {44, kSecond, 172, "HonorStoreController", nullptr},
+    {44, kSecond, 172, "HonorStoreController", &B::opHonorStore},
     {45, kFirst, 323, nullptr, nullptr},
     {46, kSecond, 178, nullptr, nullptr},
     {47, kSecond, 179, nullptr, nullptr},
@@ -244,6 +243,13 @@ void BuildLayerController::opAchievements() {
     openPanel(ViewIds::kAchievement, "AchievementPanel", m_buildingId, 0);
 }
 
+void BuildLayerController::opHonorStore() {
+    // The store shares the achievements' id: it opens by its own row's name.
+    PanelArgs args{m_operateType, m_buildingId, 0, m_pOpenData.get()};
+    args.panel = "HonorStoreController";
+    panels()->open(ViewIds::kAchievement, args);
+}
+
 void BuildLayerController::opBarracksScienceGuide() {
     if (engine::Layer* upper = Singleton<Global>::instance()->getUpperLayer())
         upper->removeChildByTag(111, true);
@@ -357,7 +363,11 @@ void BuildLayerController::opGeneralWindow() {
 }
 
 void BuildLayerController::openGeneralWindow(bool withTraining, int startTab, bool trainingCloses) {
-    panels()->open(generalWindow(), {.first = startTab, .second = trainingCloses ? 2 : withTraining ? 1 : 0});
+    panels()->open(ViewIds::kGeneralsInfoControl, {.first = startTab,
+                                                   .second = trainingCloses ? 2
+                                                             : withTraining ? 1
+                                                                            : 0,
+                                                   .panel = "the general window"});
 }
 
 void BuildLayerController::opGeneralContainer() {

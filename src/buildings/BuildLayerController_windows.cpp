@@ -13,22 +13,21 @@
 #include "friends/FriendsViewIds.h"
 #include "net/base/NetReply.h"
 #include "recruit/RecruitViewIds.h"
-#include "resources/LanguageManager.h"
-#include "shop/ShopPanels.h"
+#include "recruit/model/RisingModel.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 
 #include <string>
-#include <vector>
 
 void BuildLayerController::openSuperShop(int tab) {
-    panels()->open(itemShopWindow(), {.first = tab});
+    panels()->open(ViewIds::kResourcePurchase, {.first = tab, .panel = "item shop tabs"});
 }
 
 void BuildLayerController::viewShop() {
     // The gold shop and VIP tabs, the gold shop shown first without a request.
-    panels()->open(rechargeWindow(), {});
+    panels()->open(ViewIds::kResourcePurchase, {.panel = "recharge window"});
 }
 
 void BuildLayerController::viewCampaignMap(int viewId, int subjectId, engine::Object* object) {
@@ -67,9 +66,7 @@ void BuildLayerController::GetOwnUserGeneralMess(engine::Object* reply) {
         RequestDesk::showRefusal(reply);
         return;
     }
-    engine::Dictionary* body = NetReply::body(reply);
-    auto* generals = body ? dynamic_cast<engine::Array*>(body->objectForKey("GeneralInfos")) : nullptr;
-    if (!generals || generals->count() == 0) {
+    if (!RisingModel::anyEligible(reply)) {
         panelToast("noThreeStar");
         return;
     }

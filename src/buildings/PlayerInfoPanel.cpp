@@ -1,7 +1,6 @@
 #include "buildings/PlayerInfoPanel.h"
 
 #include "academy/AcademyViewIds.h"
-#include "buildings/BuildingsInfoPanels.h"
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/LuckListReturn.h"
 #include "buildings/MedalCell.h"
@@ -24,14 +23,12 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
-#include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "gems/GrowthProperty.h"
 #include "generals/GeneralsViewIds.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -278,7 +275,7 @@ void PlayerInfoPanel::backtoLuckNotice() {
 
 PlayerInfoPanel* PlayerInfoPanel::openOwnCard(bool fromLuckNotice) {
     if (fromLuckNotice)
-        panels()->open(ownCardFromLuckList(), {});
+        panels()->open(ViewIds::kPlayerInfo, {.panel = "own card from the lucky list"});
     else
         panels()->open(ViewIds::kPlayerInfo);
     return dynamic_cast<PlayerInfoPanel*>(panels()->getPanelById(ViewIds::kPlayerInfo));

@@ -4,12 +4,10 @@
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/InteriorBonusController.h"
 #include "buildings/UPLevel.h"
-#include "buildings/UpgradePanels.h"
 #include "buildings/model/BuildListModel.h"
 #include "city/CityContext.h"
 #include "config/AwardConfig.h"
 #include "config/BuildCfgListModel.h"
-#include "config/BuildingCfgModel.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -21,7 +19,6 @@
 #include "engine/Dictionary.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -43,8 +40,6 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
-
-#include <cmath>
 
 using namespace engine;
 
@@ -271,9 +266,10 @@ void UpGrading::endOfUpgrade(Finish how) {
         return;
     }
     if (hand6 == 1) {
-        PanelEntry next = nextUpgradeWindow();
-        if (how == Finish::Timer) next.flags |= PanelEntry::kNoToolBar;
-        panels()->open(next, {.first = Singleton<TaskIndexController>::instance()->getTempValue()});
+        panels()->open(ViewIds::kUPLevel,
+                       {.first = Singleton<TaskIndexController>::instance()->getTempValue(),
+                        .panel = "next upgrade",
+                        .flags = how == Finish::Timer ? PanelEntry::kNoToolBar : 0u});
     }
     if (how != Finish::Timer) Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(kLevelUpEffect);
 }

@@ -2,7 +2,7 @@
 #include "inventory/BackpackPanel.h"
 
 #include "barracks/BarracksController.h"
-#include "barracks/EmbattleView.h"
+#include "barracks/BarracksViewIds.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/DianJiangTai.h"
@@ -21,9 +21,7 @@
 #include "core/views/UpgradeEffectSing.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
-#include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "gems/BigTipPanel.h"
@@ -31,21 +29,18 @@
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
-#include "inventory/ArtTreasures.h"
 #include "inventory/InventoryViewIds.h"
 #include "inventory/NumInputPanel.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
-#include "inventory/model/EquipListModel.h"
 #include "net/base/NetReply.h"
 #include "recruit/RecruitViewIds.h"
+#include "recruit/model/RisingModel.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
-#include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
-#include "widgets/xTab.h"
 
 #include <algorithm>
 #include <climits>
@@ -124,7 +119,8 @@ void BackpackPanel::onBtnUse() {
                 return;
             }
             task->setRequire(0);
-            EmbattleView::showWindow(0, 1, false);
+            // The formation window on its assist tab, asking the formation at once.
+            panels()->open(ViewIds::kEmbattle, {.second = 1});
             return;
         }
         if (id == 801) {
@@ -249,21 +245,15 @@ void BackpackPanel::onMsgUseRefused(engine::Object*) {
 }
 
 void BackpackPanel::openAssistFight(engine::Object* reply) {
-    EmbattleView::storeFormationReply(NetReply::body(reply));
     engine::RefPtr<BackpackPanel> hold(this);
+    engine::RefPtr<engine::Dictionary> formation(NetReply::body(reply));
     panels()->removeAllView();
-    if (Singleton<GeneralListModel>::instance()->getGeneralSum() == 0) {
-        toast("notGeneral");
-        return;
-    }
-    // What the answer stored is the formation: the page is built from it without asking again.
-    if (EmbattleView* page = EmbattleView::popUpWindow(0, 1)) page->initEmbattleGeneral();
+    // The answer is the formation: the window stores it and builds its page from it without asking again.
+    if (formation) panels()->open(ViewIds::kEmbattle, {.second = 1, .obj = formation.get()});
 }
 
 void BackpackPanel::openRisingStar(engine::Object* reply) {
-    engine::Dictionary* body = NetReply::body(reply);
-    auto* generals = body ? dynamic_cast<engine::Array*>(body->objectForKey("GeneralInfos")) : nullptr;
-    if (!generals || generals->count() == 0)
+    if (!RisingModel::anyEligible(reply))
         toast("noThreeStar");
     else
         panels()->open(ViewIds::kRisingStar);

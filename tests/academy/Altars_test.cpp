@@ -12,12 +12,15 @@
 #include "academy/model/AltarModel.h"
 #include "academy/model/RankModel.h"
 #include "buildings/BuildingsViewIds.h"
+#include "buildings/LuckListReturn.h"
 #include "buildings/PlayerInfoPanel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "friends/FriendCardPanel.h"
@@ -66,6 +69,14 @@ protected:
             t += dt;
         }
         return t;
+    }
+    // The earth altar by its one road in: back from its lucky-record list (building 7), which closes.
+    GroundAltar* openEarthAltar() {
+        LuckNotice::show(7, 2);
+        auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
+        if (!list) return nullptr;
+        list->backtoGroundAltar();
+        return dynamic_cast<GroundAltar*>(views()->getPanelById(ViewIds::kDitan));
     }
     static bool toastShown(const std::string& text) {
         for (CustomTip* tip : runningToasts())
@@ -213,6 +224,55 @@ TEST_F(AltarsTest, PrayWaitsForTheCostsAndShortMcoinSendsNothing) {
     EXPECT_TRUE(toastShown("祈福币不足"));
 }
 
+TEST_F(AltarsTest, ThePrayMarkersEffectLoopsTheFourteenFortuneFrames) {
+    SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);
+    ASSERT_NE(altar, nullptr);
+    Sprite* effect = altar->getEffect();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_EQ(effect->numberOfRunningActions(), 1u);
+    SpriteFrameCache* frames = SpriteFrameCache::sharedSpriteFrameCache();
+    auto shows = [&](int n) {
+        return effect->isFrameDisplayed(
+            frames->spriteFrameByName("FortuneEffect_3_" + std::to_string(n) + ".png"));
+    };
+    // 0.06 s a frame; after the 14th the first comes again.
+    const struct {
+        float step;
+        int frame;
+    } cases[] = {{0.01f, 1}, {0.06f, 2}, {0.06f * 12, 14}, {0.06f, 1}, {0.06f, 2}};
+    for (const auto& c : cases) {
+        stepFrames(1, c.step);
+        EXPECT_TRUE(shows(c.frame)) << c.frame;
+    }
+    EXPECT_EQ(SkyAltar::runEffect(9, 14, 0.06f), nullptr) << "a row without frames";
+}
+
+TEST_F(AltarsTest, TheLatestAwardsAcceptedGiveTheCostsAndRefusedLeavePrayWaiting) {
+    const struct { bool refused; } cases[] = {{false}, {true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        if (c.refused) game.refuse(AltarDraws::kLatestType, R"({"-15023001":"稍后再试"})");
+        const std::size_t asked = game.countOf(AltarDraws::kLatestType);
+        SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);
+        ASSERT_NE(altar, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kLatestType) == asked + 1; }));
+        EXPECT_EQ(game.messagesOfType(AltarDraws::kLatestType).back().paraNumber("AltarType"), 1);
+        ASSERT_TRUE(pumpUntil([&] { return !altar->isRequestPending(); }));
+        settle();
+        EXPECT_EQ(altar->hasCosts(), !c.refused);
+        if (c.refused) {
+            EXPECT_TRUE(toastShown("稍后再试"));
+            altar->gotoPray();
+            settle();
+            EXPECT_EQ(game.countOf(AltarDraws::kDrawType), 0u);
+        } else {
+            EXPECT_GT(altar->getOneCost(), 0);
+            EXPECT_GT(altar->getTenCost(), altar->getOneCost());
+        }
+        views()->removeAllView();
+    }
+}
+
 TEST_F(AltarsTest, TheTipCellCountsTheAwardNum) {
     RefPtr<AltarTipCell> cell = AltarTipCell::create(0);
     ASSERT_NE(cell, nullptr);
@@ -222,12 +282,7 @@ TEST_F(AltarsTest, TheTipCellCountsTheAwardNum) {
 }
 
 TEST_F(AltarsTest, TheEarthAltarDrawsOnceAnOpeningAndGetsItsEquipment) {
-    // Its one road in: back from the earth altar's lucky-record list.
-    LuckNotice::show(7, 2);
-    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
-    ASSERT_NE(list, nullptr);
-    list->backtoGroundAltar();
-    auto* altar = dynamic_cast<GroundAltar*>(views()->getPanelById(ViewIds::kDitan));
+    GroundAltar* altar = openEarthAltar();
     ASSERT_NE(altar, nullptr);
     EXPECT_EQ(views()->getPanelById(ViewIds::kLuckNotice), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
@@ -244,15 +299,28 @@ TEST_F(AltarsTest, TheEarthAltarDrawsOnceAnOpeningAndGetsItsEquipment) {
     EXPECT_TRUE(toastShown("今日祈福次数已用完"));
 }
 
+TEST_F(AltarsTest, TheEarthAltarsOpeningQueriesGoTogetherAndTheirRefusalsSayNothing) {
+    game.refuse(AltarDraws::kLatestType, "最近祈福记录暂不可用");
+    game.refuse(AltarDraws::kCountType, "祈福次数暂不可用");
+    GroundAltar* altar = openEarthAltar();
+    ASSERT_NE(altar, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
+    settle();
+    for (int type : {AltarDraws::kLatestType, AltarDraws::kCostType, AltarDraws::kCountType})
+        EXPECT_EQ(game.countOf(type), 1u) << type;
+    EXPECT_EQ(altar->getRecords()->count(), 0u);
+    EXPECT_FALSE(toastShown("最近祈福记录暂不可用"));
+    EXPECT_FALSE(toastShown("祈福次数暂不可用"));
+    // Nothing of the queries holds the panel's own request back.
+    altar->gotoPray();
+    ASSERT_TRUE(pumpUntil([&] { return player()->getMcoin() == 980; }));
+}
+
 TEST_F(AltarsTest, AnEarthDrawThePlayerCouldNotPaySaysSoAndIsNotCounted) {
     game.accept(AltarDraws::kDrawType, R"({"AwardType":2,"AwardId":2,"Cost":500,
         "NextLoterryPay":{"NextCost":20},"Result":{"GainId":5001,"AddNum":20}})");
     player()->setMcoin(100);
-    LuckNotice::show(7, 2);
-    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
-    ASSERT_NE(list, nullptr);
-    list->backtoGroundAltar();
-    auto* altar = dynamic_cast<GroundAltar*>(views()->getPanelById(ViewIds::kDitan));
+    GroundAltar* altar = openEarthAltar();
     ASSERT_NE(altar, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
     altar->gotoPray();
@@ -279,13 +347,57 @@ TEST_F(AltarsTest, TheLuckyListPagesOnlyOnSuccessAndItsStoreIsChecked) {
     EXPECT_EQ(list->getPage(), 2);
     EXPECT_EQ(list->getRecords()->count(), 10u);
     int building = 0, type = 0;
-    EXPECT_TRUE(LuckNotice::readBack(building, type));
+    EXPECT_TRUE(LuckListReturn::read(building, type));
     EXPECT_EQ(building, 7);
     EXPECT_EQ(type, 1);
     UserDefault::sharedUserDefault()->setIntegerForKey("LNType", 5);
-    EXPECT_FALSE(LuckNotice::readBack(building, type));
+    EXPECT_FALSE(LuckListReturn::read(building, type));
     LuckNotice::reopenFromStore();
     EXPECT_EQ(views()->getViewCount(), 0u);
+}
+
+namespace {
+std::string luckyPage(int page, int total, int rows) {
+    std::string rank;
+    for (int i = 0; i < rows; ++i)
+        rank += std::string(i ? "," : "") + R"({"AwardType":2,"AwardId":1,"AwardTime":1700000000,"UserId":)" +
+                std::to_string(page * 100 + i) + R"(,"GainId":1711,"UserIcon":1,"NickName":"n)" +
+                std::to_string(page * 100 + i) + "\"}";
+    return R"({"TotalPage":)" + std::to_string(total) + R"(,"Page":)" + std::to_string(page) +
+           R"(,"Rank":[)" + rank + "]}";
+}
+} // namespace
+
+TEST_F(AltarsTest, ANextPageKeepsTheRowsOnScreenWhereTheyWereAndLocksTheListWhileItLoads) {
+    game.accept(AltarDraws::kLuckyType, luckyPage(1, 2, 10));
+    LuckNotice::show(7, 1);
+    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return list->getRecords()->count() == 10 && !list->isRequestPending(); }));
+    settle();
+    // Ten rows, seven in view: the last one is not shown, nothing more is asked.
+    EXPECT_EQ(game.countOf(AltarDraws::kLuckyType), 1u);
+    ZZ_TableView* table = list->getTable();
+    ASSERT_NE(table, nullptr);
+    const float row = static_cast<float>(table->getRowHeight());
+    ASSERT_GT(row, 0);
+    game.accept(AltarDraws::kLuckyType, luckyPage(2, 2, 10));
+    game.holdReplies(true);
+    // Scrolled to the end: the tenth row shows and the second page is asked.
+    table->setContentOffset(Point(0, 0), false);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kLuckyType) == 2; }));
+    EXPECT_EQ(game.messagesOfType(AltarDraws::kLuckyType)[1].paraNumber("Page"), 2);
+    EXPECT_FALSE(list->getTable()->getIsScroll());
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return list->getRecords()->count() == 20 && !list->isRequestPending(); }));
+    settle();
+    table = list->getTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->getIsScroll());
+    // Ten rows more below: the offset is lowered by their height, the same rows stay in view.
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, -10 * row);
+    EXPECT_EQ(game.countOf(AltarDraws::kLuckyType), 2u);
 }
 
 TEST_F(AltarsTest, AFailedFirstPageShowsItsMessage) {
@@ -320,7 +432,7 @@ TEST_F(AltarsTest, TheHeadOpensTheWinnersCardWhoseCloseBringsTheListBack) {
     EXPECT_EQ(card->getUserId(), winner);
     EXPECT_EQ(Singleton<FriendController>::instance()->getLastOpenUserID(), winner);
     int building = 0, type = 0;
-    ASSERT_TRUE(LuckNotice::readBack(building, type)); // the pair was stored again
+    ASSERT_TRUE(LuckListReturn::read(building, type)); // the pair was stored again
     EXPECT_EQ(building, 7);
     EXPECT_EQ(type, 1);
     // The frame's return button closes the card and brings the stored list back.

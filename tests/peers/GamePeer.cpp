@@ -80,6 +80,14 @@ std::string GamePeer::retime() const {
     return "{\"retime\":" + std::to_string(m_serverTime.load()) + "}";
 }
 
+void GamePeer::followMatchWithPush(const std::string& opUser) {
+    // The arena's matching (91068) is accepted, and the opponent found at once: push "901".
+    setScript(91068, [this, opUser](const Message& message) {
+        return std::vector<std::string>{replyJson(message, 1, "{}", "{}", retime()),
+                                        "{\"opt_id\":901,\"flag\":1,\"body\":{\"opUser\":" + opUser + "}}"};
+    });
+}
+
 void GamePeer::accept(long long type, const std::string& body) {
     setScript(type, [this, body](const Message& message) {
         return std::vector<std::string>{replyJson(message, 1, body, "{}", retime())};
@@ -94,7 +102,7 @@ void GamePeer::refuse(long long type, const std::string& text) {
 
 namespace {
 // The subsystem folders whose bodies the peer answers with.
-const char* const kFeatureFolders[] = {"generals", "formation", "guide"};
+const char* const kFeatureFolders[] = {"generals", "formation", "arena", "tower", "shop", "mail", "legion", "chat", "friends", "guide"};
 } // namespace
 
 bool GamePeer::loadFeatureReplies(const std::string& dataDir) {
@@ -198,6 +206,7 @@ std::vector<std::string> GamePeer::defaultAnswer(const Message& message) {
     if (auto equip = m_equip.answer(message, retime)) return *equip;
     if (auto bag = m_bag.answer(message, retime)) return *bag;
     if (auto campaign = m_campaign.answer(message, retime)) return *campaign;
+    if (auto chat = m_chat.answer(message, retime, m_serverTime.load())) return *chat;
     if (message.optId == kTaskSeenType) return taskSeenAnswer(message);
     if (std::string feature = featureAnswer(message); !feature.empty()) return {feature};
     switch (message.optId) {

@@ -20,6 +20,7 @@
 #include "peers/BagPeerState.h"
 #include "peers/CampaignPeerState.h"
 #include "peers/EquipPeerState.h"
+#include "peers/ChatPeerState.h"
 #include "peers/GemPeerState.h"
 #include "peers/RecruitPeer.h"
 #include "peers/WirePeer.h"
@@ -59,6 +60,9 @@ public:
     // test thread. From now on requests of type are accepted ("flag" 1) with this body, or refused
     // ("flag" 0) with this message (an object whose first member's value is the text shown).
     void accept(long long type, const std::string& body);
+    // test thread. The arena's matching (91068) is accepted and followed by push "901" naming opUser
+    // (a JSON object: "UserLevel", "NickName", "UserIcon"), as the server does once it finds an opponent.
+    void followMatchWithPush(const std::string& opUser);
     bool loadFeatureReplies(const std::string& dataDir);
     void refuseWith(long long type, int flag, const std::string& message);
     // The recruitment, academy and altar state behind their answers.
@@ -73,6 +77,8 @@ public:
     EquipPeerState& equip() { return m_equip; }
     // The gems and the generals' gem slots (16012 without "EId", 16013 to 16017).
     GemPeerState& gems() { return m_gems; }
+    // The chat: 11001 answered and echoed as a "110" push (ChatPeerState).
+    ChatPeerState& chat() { return m_chat; }
 
 protected:
     std::vector<std::string> defaultAnswer(const Message& message) override;
@@ -100,4 +106,5 @@ private:
     GemPeerState m_gems;
     CampaignPeerState m_campaign;
     RecruitPeer m_recruit;
+    ChatPeerState m_chat;
 };
