@@ -827,6 +827,23 @@ void cityPushSeeds() {
     }
 }
 
+// The task replies' bodies and the mission ids of push "102".
+void taskReplySeeds() {
+    const std::string t = "task_reply";
+    startTarget(t);
+    const std::pair<const char*, std::string> bodies[] = {
+        {"list",
+         R"({"MLS":{"0":{"MST":"2","MID":"1002","VAL":"1"},"1":{"MST":"1","MID":"1003","VAL":"0"}}})"},
+        {"claim", R"({"EIds":{"101":["9001"]},"MLS":{"0":{"MST":"1","MID":"1001","VAL":"0"}}})"},
+        {"daily", R"({"DN":7,"MLS":{"a":{"MST":"2","MID":"2001"}},"AMLS":{"5":{"MST":"3","MID":"2101"}}})"},
+        {"general", R"({"generalType":"101","equipIds":{"1":["5"]}})"},
+        {"pushed", R"({"MT":1,"MIDS":["1001",1003,"x"]})"},
+        {"bad_keys", R"({"MLS":{"1":{"MID":"1"},"0":{"MID":"-3"},"2":[]}})"},
+    };
+    for (const auto& [name, body] : bodies)
+        seed(t, name, bytesOf(body));
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -849,6 +866,7 @@ int main(int argc, char** argv) {
     plistSeeds();
     pictureSeeds();
     cityPushSeeds();
+    taskReplySeeds();
     engine::AutoreleasePool::current().drain();
     std::printf("fuzz_seeds: %d files, %zu bytes in %s\n", g_files, g_total, g_out.string().c_str());
     return 0;

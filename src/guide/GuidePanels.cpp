@@ -2,6 +2,7 @@
 
 #include "guide/DailyTask.h"
 #include "guide/GuideViewIds.h"
+#include "guide/SelectMilitary.h"
 #include "guide/TaskView.h"
 #include "ui/PanelCatalog.h"
 
@@ -18,4 +19,8 @@ void registerGuidePanels(PanelCatalog& catalog) {
          .make = [](const PanelArgs&) -> BaseView* { return DailyTask::create(); },
          .titleKey = "dailyTask",
          .shown = [](BaseView* daily, const PanelArgs&) { static_cast<DailyTask*>(daily)->refresh(); }});
+    catalog.add({.viewId = ViewIds::kSelectMilitary,
+                 .name = "SelectMilitary",
+                 .make = [](const PanelArgs&) -> BaseView* { return SelectMilitary::create(); },
+                 .titleKey = "selectMilitary"});
 }

@@ -7,4 +7,6 @@ namespace ViewIds {
 inline constexpr int kTask = 162;
 // DailyTask
 inline constexpr int kDailyTask = 169;
+// SelectMilitary
+inline constexpr int kSelectMilitary = 337;
 } // namespace ViewIds

@@ -111,6 +111,16 @@ public:
     // Players below level 6, or any when forced, are pointed at the main interface's task icon; counted
     // until the icon's pointer joins.
     void pointToTaskIcon(bool forced);
+    // The city guide dialogues after the military adviser's choice: dialogue 2, then dialogue 3, then the
+    // pointer goes and the lord's menu comes back.
+    void finishdlg2(engine::Object* sender);
+    void onefinishCallBack(engine::Object* sender);
+    void finishdlgCallBack1(engine::Object* sender) { finishdlgCallBack3(sender); }
+    // The military adviser's choice (adviser id 0 to 4; 13005 {"ArmyAdviserId": id + 1}), which outlives
+    // the adviser panel: a flag-1 reply stores it for the account ("page_index" id + 1, "select_military"
+    // 1); a refusal shows the server's message and keeps the old choice.
+    static constexpr int kAdviserRequest = 13005;
+    void chooseAdviser(int adviserId);
     // Takes the guide tip or shade (113) off the guide layer, when present.
     void removePointerText();
     // The pointer (kind 2, tip 54) at the main interface's task icon, without a spotlight.
@@ -144,6 +154,8 @@ public:
     void getHandInBuildingbyBuildtype(int, const std::string&, int, int) {}
 
 private:
+    void onAdviserChosen(engine::Object* reply);
+    int m_pendingAdviser = -1;
     engine::Dictionary* guideRows();
 
     engine::RefPtr<engine::Dictionary> m_pGuideRows;

@@ -4,7 +4,14 @@
 #include "city/CityContext.h"
 #include "city/MainUI.h"
 #include "core/Global.h"
+#include "engine/Dictionary.h"
 #include "engine/Layer.h"
+#include "engine/UserDefault.h"
+#include "engine/Value.h"
+#include "guide/NewCityDialog.h"
+#include "net/CitySocket.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
 #include "widgets/ZoomEffectButton.h"
 
 void NewIndexController::pointToTaskIcon1() {
@@ -27,4 +34,35 @@ void NewIndexController::removePointerText() {
     engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
     if (guide && guide->getChildByTag(kGuidePointerTextTag))
         guide->removeChildByTag(kGuidePointerTextTag, true);
+}
+
+void NewIndexController::finishdlg2(engine::Object*) {
+    NewCityDialog::create(this, callfuncO_selector(NewIndexController::onefinishCallBack), 2, 1, 0);
+}
+
+void NewIndexController::onefinishCallBack(engine::Object*) {
+    NewCityDialog::create(this, callfuncO_selector(NewIndexController::finishdlgCallBack1), 3, 1, 0);
+}
+
+void NewIndexController::chooseAdviser(int adviserId) {
+    m_pendingAdviser = adviserId;
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(adviserId + 1), "ArmyAdviserId");
+    Singleton<CitySocket>::instance()->sendWithType(
+        kAdviserRequest, this, callfuncO_selector(NewIndexController::onAdviserChosen), params, nullptr);
+}
+
+void NewIndexController::onAdviserChosen(engine::Object* reply) {
+    if (!NetReply::succeeded(reply)) {
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(
+            dynamic_cast<engine::Dictionary*>(reply));
+        return;
+    }
+    if (m_pendingAdviser < 0) return;
+    const std::string prefix = Singleton<LanguageManager>::instance()->getServerIdAndUserId();
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    settings->setIntegerForKey((prefix + "page_index").c_str(), m_pendingAdviser + 1);
+    settings->setIntegerForKey((prefix + "select_military").c_str(), 1);
+    settings->flush();
+    m_pendingAdviser = -1;
 }

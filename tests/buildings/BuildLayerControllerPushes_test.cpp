@@ -223,7 +223,9 @@ TEST_F(HubPushesTest, ATaskAwardWithTheViewOpenGoesToTheViewAlone) {
     engine::RefPtr<engine::Object> reply =
         CJsonReader::CJsonToObject(R"({"flag":1,"XcustomData":"1","body":{}})");
     hub->onGetTaskAwardCallBack(reply.get());
-    EXPECT_EQ(player->getUserExp(), 10);
+    // Mission 1's 50 experience are credited once, by the view (the hub credits nothing itself), and the
+    // reply without "MLS" asks the list again.
+    EXPECT_EQ(player->getUserExp(), 60);
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(TaskView::kTaskListRequest) == asked + 1; }));
 }
 

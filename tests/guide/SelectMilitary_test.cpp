@@ -1,0 +1,121 @@
+// The military adviser's choice (337) on the sample assets against the loopback game peer: the pages
+// from the role's portrait, the first visit's order of change and confirm, the choice stored only on a
+// flag-1 13005.
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/UserDefault.h"
+#include "guide/GuideViewIds.h"
+#include "guide/NewCityDialog.h"
+#include "guide/NewIndexController.h"
+#include "guide/SelectMilitary.h"
+#include "resources/LanguageManager.h"
+#include "support/PanelNetTest.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+class SelectMilitaryTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        guide = Layer::create();
+        Director::sharedDirector()->getRunningScene()->addChild(guide, 10);
+        Singleton<Global>::instance()->setGuideLayer(guide);
+        setStored("select_military", 0);
+        setStored("page_index", 0);
+    }
+    static std::string key(const char* name) {
+        return Singleton<LanguageManager>::instance()->getServerIdAndUserId() + name;
+    }
+    static void setStored(const char* name, int value) {
+        UserDefault::sharedUserDefault()->setIntegerForKey(key(name).c_str(), value);
+    }
+    static int stored(const char* name) {
+        return UserDefault::sharedUserDefault()->getIntegerForKey(key(name).c_str(), 0);
+    }
+    SelectMilitary* open() {
+        Singleton<PopUpViewManager>::instance()->open(ViewIds::kSelectMilitary);
+        return dynamic_cast<SelectMilitary*>(
+            Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kSelectMilitary));
+    }
+    Layer* guide = nullptr;
+};
+} // namespace
+
+TEST_F(SelectMilitaryTest, ThePagesReplaceTheRolesPortraitByAdviserFour) {
+    struct Case {
+        int font;
+        std::vector<int> picks;
+        std::vector<int> pages;
+    } cases[] = {
+        {2, {0, 0}, {0, 4, 2, 3}}, // an exchange of a page with itself changes nothing
+        {0, {1, 1}, {0, 1, 2, 3}},
+        {4, {0, 3}, {4, 1, 2, 0}},
+        {1, {2, 1}, {4, 2, 1, 3}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font);
+        std::size_t next = 0;
+        EXPECT_EQ(SelectMilitary::adviserPages(c.font, [&] { return c.picks[next++]; }), c.pages);
+    }
+}
+
+TEST_F(SelectMilitaryTest, AFirstVisitConfirmsOnlyAfterAChangeAndChangeCycles) {
+    Singleton<PlayerInfo>::instance()->setLevel(3);
+    SelectMilitary* panel = open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_FALSE(panel->getConfirmButton()->getEnabled());
+    ASSERT_NE(panel->getPointer(), nullptr);
+    for (int expected : {1, 2, 3, 0, 1}) {
+        panel->toChangeMilitary();
+        EXPECT_EQ(panel->getPage(), expected);
+    }
+    EXPECT_TRUE(panel->getConfirmButton()->getEnabled());
+}
+
+TEST_F(SelectMilitaryTest, ALaterPlayerConfirmsAtOnce) {
+    Singleton<PlayerInfo>::instance()->setLevel(5);
+    SelectMilitary* panel = open();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->getConfirmButton()->getEnabled());
+    EXPECT_EQ(panel->getPointer(), nullptr);
+}
+
+TEST_F(SelectMilitaryTest, TheChoiceIsStoredOnAnAcceptedReplyAndTheDialogueFollows) {
+    Singleton<PlayerInfo>::instance()->setLevel(5);
+    SelectMilitary* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->toChangeMilitary();
+    const int adviser = panel->getAdviserAt(1);
+    panel->toOKMilitary();
+    EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kSelectMilitary), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return stored("select_military") == 1; }));
+    EXPECT_EQ(game.messagesOfType(NewIndexController::kAdviserRequest).at(0).paraNumber("ArmyAdviserId"),
+              adviser + 1);
+    EXPECT_EQ(stored("page_index"), adviser + 1);
+    NewCityDialog* dialog = nullptr;
+    for (Object* child : *guide->getChildren())
+        if (auto* d = dynamic_cast<NewCityDialog*>(child)) dialog = d;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getValue(0), 1);
+}
+
+TEST_F(SelectMilitaryTest, ARefusedChoiceKeepsTheOldOne) {
+    game.refuse(NewIndexController::kAdviserRequest, R"({"-13005001":"军师选择失败"})");
+    setStored("page_index", 3);
+    Singleton<PlayerInfo>::instance()->setLevel(5);
+    SelectMilitary* panel = open();
+    ASSERT_NE(panel, nullptr);
+    panel->toOKMilitary();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(NewIndexController::kAdviserRequest) == 1; }));
+    settle();
+    EXPECT_EQ(stored("select_military"), 0);
+    EXPECT_EQ(stored("page_index"), 3);
+}
