@@ -32,4 +32,9 @@ void PlayerInfoPort::setHonor(int honor) {
 }
 unsigned int PlayerInfoPort::getGoldDiscount(float price) const {
     return Singleton<Global>::instance()->getGoldDiscount(price);
+void PlayerInfoPort::setOneKeyVisitCoinType(int type) {
+    player()->setOneKeyVisitCoinType(type);
+}
+void PlayerInfoPort::setOneKeyVisitCost(int cost) {
+    player()->setOneKeyVisitCost(cost);
 }

@@ -17,4 +17,6 @@ public:
     int getJCoinLimit() const override;
     void setHonor(int honor) override;
     unsigned int getGoldDiscount(float price) const override;
+    void setOneKeyVisitCoinType(int type) override;
+    void setOneKeyVisitCost(int cost) override;
 };

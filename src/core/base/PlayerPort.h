@@ -24,6 +24,9 @@ public:
     virtual void setHonor(int honor) = 0;
     // A gold price after the player's VIP discount (Global::getGoldDiscount).
     virtual unsigned int getGoldDiscount(float price) const = 0;
+    // The one-key visit's price, which the friend list reply carries.
+    virtual void setOneKeyVisitCoinType(int) {}
+    virtual void setOneKeyVisitCost(int) {}
 
 protected:
     ~PlayerPort() = default;
