@@ -154,6 +154,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"b:began", "c:began", "a:began", "d:began"},
                   {"b:moved", "c:moved", "a:moved", "d:moved"},
                   {"b:ended", "c:ended", "a:ended", "d:ended"}},
+        // The match-found dialog: a swallowing handler at the lowest priority takes every touch first.
+        OrderCase{
+            "a swallowing claimer at INT_MIN hides the touch from all others",
+            {{"a", true, -150, true, true}, {"b", true, INT_MIN, true, true}, {"s", false, 0, false, true}},
+            {"b:began"},
+            {"b:moved"},
+            {"b:ended"}},
         OrderCase{"equal priorities: most recently registered first",
                   {{"a", true, 5, false, true}, {"b", true, 5, false, true}, {"c", true, 5, false, true}},
                   {"c:began", "b:began", "a:began"},
