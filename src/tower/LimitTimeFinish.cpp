@@ -7,20 +7,11 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
+#include "tower/TowerLayout.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
-
-namespace {
-void style(engine::LabelTTF* label, int size, int colour) {
-    if (!label) return;
-    SystemStyle* s = Singleton<SystemStyle>::instance();
-    label->setFontName(SystemStyle::kDefFontName);
-    if (size > 0) label->setFontSize(static_cast<float>(s->getFontSizeOf(size)));
-    s->setColor(label, colour);
-}
-} // namespace
 
 LimitTimeFinish* LimitTimeFinish::create() {
     return engine::create<LimitTimeFinish>(&LimitTimeFinish::init);
@@ -28,20 +19,14 @@ LimitTimeFinish* LimitTimeFinish::create() {
 
 bool LimitTimeFinish::onAssignCCBMemberVariable(engine::Object* target, const char* name,
                                                 engine::Node* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const auto bind = [&](auto*& slot) {
-        using T = std::remove_reference_t<decltype(*slot)>;
-        slot = dynamic_cast<T*>(node);
-        return slot != nullptr;
-    };
-    if (member == "m_pLabelStaticHurt") return bind(m_pLabelStaticHurt);
-    if (member == "m_pLabelHurt") return bind(m_pLabelHurt);
-    if (member == "m_pLabelStaticLostSoldier") return bind(m_pLabelStaticLostSoldier);
-    if (member == "m_pLabelLostSoldier") return bind(m_pLabelLostSoldier);
-    if (member == "m_pNodeContinue") return bind(m_pNodeContinue);
-    if (member == "m_pNodeBackCity") return bind(m_pNodeBackCity);
-    return false;
+    if (target != this) return false;
+    using TowerLayout::member;
+    return TowerLayout::assign(
+        name, node,
+        {member("m_pLabelStaticHurt", m_pLabelStaticHurt), member("m_pLabelHurt", m_pLabelHurt),
+         member("m_pLabelStaticLostSoldier", m_pLabelStaticLostSoldier),
+         member("m_pLabelLostSoldier", m_pLabelLostSoldier), member("m_pNodeContinue", m_pNodeContinue),
+         member("m_pNodeBackCity", m_pNodeBackCity)});
 }
 
 bool LimitTimeFinish::init() {
@@ -63,10 +48,10 @@ bool LimitTimeFinish::init() {
         make("limit_time_continue", callfunc_selector(LimitTimeFinish::onBtnContinue), m_pNodeContinue);
     m_pBack =
         make("limit_time_back_city", callfunc_selector(LimitTimeFinish::onBtnBackCity), m_pNodeBackCity);
-    style(m_pLabelStaticHurt, 16, 26);
-    style(m_pLabelStaticLostSoldier, 16, 26);
-    style(m_pLabelHurt, 0, 28);
-    style(m_pLabelLostSoldier, 0, 28);
+    TowerLayout::style(m_pLabelStaticHurt, 16, 26);
+    TowerLayout::style(m_pLabelStaticLostSoldier, 16, 26);
+    TowerLayout::style(m_pLabelHurt, 0, 28);
+    TowerLayout::style(m_pLabelLostSoldier, 0, 28);
     if (m_pLabelStaticHurt) m_pLabelStaticHurt->setString(text("limit_time_hurt").c_str());
     if (m_pLabelStaticLostSoldier)
         m_pLabelStaticLostSoldier->setString(text("limit_time_lost_soldier").c_str());

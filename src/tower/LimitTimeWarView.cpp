@@ -16,6 +16,7 @@
 #include "net/CAsyncSocket.h"
 #include "net/base/NetReply.h"
 #include "resources/PathManager.h"
+#include "tower/TowerLayout.h"
 #include "tower/TowerSheet.h"
 #include "tower/model/LimitTimeRewardInfo.h"
 #include "ui/PanelLayout.h"
@@ -43,13 +44,6 @@ int intOf(engine::Dictionary* d, const char* key) {
     return d ? d->valueForKey(key)->intValue() : 0;
 }
 
-void style(engine::LabelTTF* label, int size, int colour) {
-    if (!label) return;
-    SystemStyle* s = Singleton<SystemStyle>::instance();
-    label->setFontName(SystemStyle::kDefFontName);
-    label->setFontSize(static_cast<float>(s->getFontSizeOf(size)));
-    s->setColor(label, colour);
-}
 } // namespace
 
 LimitTimeWarView::~LimitTimeWarView() {
@@ -62,29 +56,18 @@ LimitTimeWarView* LimitTimeWarView::create() {
 
 bool LimitTimeWarView::onAssignCCBMemberVariable(engine::Object* target, const char* name,
                                                  engine::Node* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const auto bind = [&](auto*& slot) {
-        using T = std::remove_reference_t<decltype(*slot)>;
-        slot = dynamic_cast<T*>(node);
-        return slot != nullptr;
-    };
-    if (member == "m_pSpriteTimeBG") return bind(m_pSpriteTimeBG);
-    if (member == "m_pLabelTime") return bind(m_pLabelTime);
-    if (member == "m_pLabelTime1") return bind(m_pLabelTime1);
-    if (member == "m_pLabelTitleNext") return bind(m_pLabelTitleNext);
-    if (member == "m_pSpriteFigure") return bind(m_pSpriteFigure);
-    if (member == "m_pSpriteWarName") return bind(m_pSpriteWarName);
-    if (member == "m_pNodeRewardList") return bind(m_pNodeRewardList);
-    if (member == "m_pLabelReward") return bind(m_pLabelReward);
-    if (member == "m_pNodeBtn") return bind(m_pNodeBtn);
-    if (member == "m_pLabelCost") return bind(m_pLabelCost);
-    if (member == "m_pSpriteIcon") return bind(m_pSpriteIcon);
-    if (member == "m_pSpriteNameBG") return bind(m_pSpriteNameBG);
-    if (member == "m_pSpriteFigureGray") return bind(m_pSpriteFigureGray);
-    if (member == "m_pLabelNoBattle") return bind(m_pLabelNoBattle);
-    if (member == "m_pSpriteNoWar") return bind(m_pSpriteNoWar);
-    return false;
+    if (target != this) return false;
+    using TowerLayout::member;
+    return TowerLayout::assign(
+        name, node,
+        {member("m_pSpriteTimeBG", m_pSpriteTimeBG), member("m_pLabelTime", m_pLabelTime),
+         member("m_pLabelTime1", m_pLabelTime1), member("m_pLabelTitleNext", m_pLabelTitleNext),
+         member("m_pSpriteFigure", m_pSpriteFigure), member("m_pSpriteWarName", m_pSpriteWarName),
+         member("m_pNodeRewardList", m_pNodeRewardList), member("m_pLabelReward", m_pLabelReward),
+         member("m_pNodeBtn", m_pNodeBtn), member("m_pLabelCost", m_pLabelCost),
+         member("m_pSpriteIcon", m_pSpriteIcon), member("m_pSpriteNameBG", m_pSpriteNameBG),
+         member("m_pSpriteFigureGray", m_pSpriteFigureGray), member("m_pLabelNoBattle", m_pLabelNoBattle),
+         member("m_pSpriteNoWar", m_pSpriteNoWar)});
 }
 
 bool LimitTimeWarView::init() {
@@ -122,11 +105,11 @@ bool LimitTimeWarView::init() {
             addChild(m_pList.get());
         }
     }
-    style(m_pLabelTitleNext, 16, 45);
-    style(m_pLabelReward, 16, 45);
-    style(m_pLabelCost, 16, 41);
-    style(m_pLabelNoBattle, 20, 1006);
-    style(m_pLabelTime1, 17, 1006);
+    TowerLayout::style(m_pLabelTitleNext, 16, 45);
+    TowerLayout::style(m_pLabelReward, 16, 45);
+    TowerLayout::style(m_pLabelCost, 16, 41);
+    TowerLayout::style(m_pLabelNoBattle, 20, 1006);
+    TowerLayout::style(m_pLabelTime1, 17, 1006);
     if (m_pLabelReward) m_pLabelReward->setString(text("scouring_reward").c_str());
     if (m_pLabelNoBattle) {
         m_pLabelNoBattle->setString(text("limit_time_no_battle").c_str());
@@ -325,7 +308,7 @@ void LimitTimeWarView::setScouringBtn(bool visible, bool enabled) {
     if (m_pButtonText) {
         m_pButtonText->setVisible(visible);
         m_pButtonText->setString(text("scouring_btn").c_str());
-        style(m_pButtonText, 18, enabled ? 45 : 42);
+        TowerLayout::style(m_pButtonText, 18, enabled ? 45 : 42);
     }
 }
 

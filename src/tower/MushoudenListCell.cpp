@@ -7,20 +7,11 @@
 #include "engine/Sprite.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "tower/TowerLayout.h"
 #include "ui/PanelLayout.h"
 #include "ui/base/SystemStyle.h"
 
 #include <cstdio>
-
-namespace {
-void style(engine::LabelTTF* label, int size, int colour) {
-    if (!label) return;
-    SystemStyle* s = Singleton<SystemStyle>::instance();
-    label->setFontName(SystemStyle::kDefFontName);
-    label->setFontSize(static_cast<float>(s->getFontSizeOf(size)));
-    s->setColor(label, colour);
-}
-} // namespace
 
 MushoudenListCell* MushoudenListCell::create() {
     return engine::create<MushoudenListCell>(&MushoudenListCell::init);
@@ -28,21 +19,14 @@ MushoudenListCell* MushoudenListCell::create() {
 
 bool MushoudenListCell::onAssignCCBMemberVariable(engine::Object* target, const char* name,
                                                   engine::Node* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const auto bind = [&](auto*& slot) {
-        using T = std::remove_reference_t<decltype(*slot)>;
-        slot = dynamic_cast<T*>(node);
-        return slot != nullptr;
-    };
-    if (member == "scale9Unselected") return bind(scale9Unselected);
-    if (member == "scale9Selected") return bind(scale9Selected);
-    if (member == "spriteBoss") return bind(spriteBoss);
-    if (member == "labelBossName") return bind(labelBossName);
-    if (member == "labelFBName") return bind(labelFBName);
-    if (member == "labelTimesCount") return bind(labelTimesCount);
-    if (member == "spriteBoosSize") return bind(spriteBoosSize);
-    return false;
+    if (target != this) return false;
+    using TowerLayout::member;
+    return TowerLayout::assign(name, node,
+                               {member("scale9Unselected", scale9Unselected),
+                                member("scale9Selected", scale9Selected), member("spriteBoss", spriteBoss),
+                                member("labelBossName", labelBossName), member("labelFBName", labelFBName),
+                                member("labelTimesCount", labelTimesCount),
+                                member("spriteBoosSize", spriteBoosSize)});
 }
 
 bool MushoudenListCell::init() {
@@ -50,9 +34,9 @@ bool MushoudenListCell::init() {
     // The members come through onAssignCCBMemberVariable.
     if (!buildLayout(this, {"MushoudenListCell", "MushoudenListCell.ccbi", {}, PanelLayout::Load::Owned}))
         return false;
-    style(labelBossName, 19, 26);
-    style(labelFBName, 19, 26);
-    style(labelTimesCount, 19, 28);
+    TowerLayout::style(labelBossName, 19, 26);
+    TowerLayout::style(labelFBName, 19, 26);
+    TowerLayout::style(labelTimesCount, 19, 28);
     if (spriteBoosSize) setContentSize(spriteBoosSize->boundingBox().size);
     if (spriteBoss) spriteBoss->setVisible(false);
     setSelected(false);

@@ -16,6 +16,7 @@
 #include "resources/LanguageManager.h"
 #include "tower/MushoudenController.h"
 #include "tower/MushoudenListCell.h"
+#include "tower/TowerLayout.h"
 #include "tower/TowerViewIds.h"
 #include "tower/model/TeamWardInfo.h"
 #include "ui/PanelCatalog.h"
@@ -30,14 +31,6 @@
 namespace {
 constexpr int kCellTag = 1;
 constexpr int kInView = 4;
-
-void style(engine::LabelTTF* label, int size, int colour) {
-    if (!label) return;
-    SystemStyle* s = Singleton<SystemStyle>::instance();
-    label->setFontName(SystemStyle::kDefFontName);
-    label->setFontSize(static_cast<float>(s->getFontSizeOf(size)));
-    s->setColor(label, colour);
-}
 
 MushoudenController* keeper() {
     return Singleton<MushoudenController>::instance();
@@ -60,20 +53,13 @@ MushoudenView* MushoudenView::create(int difficulty) {
 }
 
 bool MushoudenView::onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) {
-    if (target != this || !name) return false;
-    const std::string member = name;
-    const auto bind = [&](auto*& slot) {
-        using T = std::remove_reference_t<decltype(*slot)>;
-        slot = dynamic_cast<T*>(node);
-        return slot != nullptr;
-    };
-    if (member == "nodeBtnStart") return bind(nodeBtnStart);
-    if (member == "labelFBReward") return bind(labelFBReward);
-    if (member == "labelActionCost") return bind(labelActionCost);
-    if (member == "m_pLabelResetCost") return bind(m_pLabelResetCost);
-    if (member == "layerReferList") return bind(layerReferList);
-    if (member == "nodeReferRewardList") return bind(nodeReferRewardList);
-    return false;
+    if (target != this) return false;
+    using TowerLayout::member;
+    return TowerLayout::assign(
+        name, node,
+        {member("nodeBtnStart", nodeBtnStart), member("labelFBReward", labelFBReward),
+         member("labelActionCost", labelActionCost), member("m_pLabelResetCost", m_pLabelResetCost),
+         member("layerReferList", layerReferList), member("nodeReferRewardList", nodeReferRewardList)});
 }
 
 bool MushoudenView::init() {
@@ -99,8 +85,8 @@ bool MushoudenView::init() {
     if (nodeReferRewardList)
         m_rewardDelegate.setCellCenter(engine::Point(nodeReferRewardList->getContentSize().width / 8,
                                                      nodeReferRewardList->getContentSize().height / 2));
-    style(labelFBReward, 18, 45);
-    style(m_pLabelResetCost, 17, 41);
+    TowerLayout::style(labelFBReward, 18, 45);
+    TowerLayout::style(m_pLabelResetCost, 17, 41);
     if (labelFBReward) labelFBReward->setString(text("MushoudenFBReward").c_str());
     setActionCost(0);
     m_pStart = XButton::create(text("startBattle"), this, callfunc_selector(MushoudenView::onBtnStart), 0, 50,
@@ -141,7 +127,7 @@ void MushoudenView::showResetPrice() {
 }
 
 void MushoudenView::setActionCost(int points) {
-    style(labelActionCost, 17, player()->getActionPoint() < points ? 1006 : 41);
+    TowerLayout::style(labelActionCost, 17, player()->getActionPoint() < points ? 1006 : 41);
     if (labelActionCost)
         labelActionCost->setString(text("MushoudenActionCost", {std::to_string(points)}).c_str());
 }

@@ -4,6 +4,7 @@
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "tower/TowerLayout.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
@@ -67,10 +68,7 @@ void RunWarWaitPanel::startTimer(int seconds, engine::Object* target, engine::SE
     engine::RefPtr<RunWarWaitPanel> keep(this);
     setTimer(seconds);
     if (m_pLabelTips) {
-        SystemStyle* style = Singleton<SystemStyle>::instance();
-        m_pLabelTips->setFontName(SystemStyle::kDefFontName);
-        m_pLabelTips->setFontSize(static_cast<float>(style->getFontSizeOf(kTipsSize)));
-        style->setColor(m_pLabelTips, kTipsColour);
+        TowerLayout::style(m_pLabelTips, kTipsSize, kTipsColour);
         m_pLabelTips->setString(panelText(last ? "BOSS_Time" : "nextEnemyTime").c_str());
     }
 }

@@ -330,8 +330,9 @@ TEST_F(HeroTowerRunTest, TheChallengeGuards) {
         if (c.paid) dispatch("CONTINUE_TO_PASS_EVENT", nullptr);
         if (c.pending) {
             battle.holdReplies(true);
+            const std::size_t before = battle.countOf(10008);
             tower->toTouchChallenge(engine::Integer::create(1));
-            ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) > 0; }));
+            ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) == before + 1; }));
         }
         const std::size_t logins = battle.countOf(10008);
         const std::size_t fights = battle.countOf(HeroTowerPanel::kChallengeRequest);
