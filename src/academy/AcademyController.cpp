@@ -104,44 +104,8 @@ void AcademyController::forgetStudentView(AcademyStudentPanel* panel) {
     if (m_pStudentView.raw() == panel) m_pStudentView.reset();
 }
 
-namespace {
-// The academy's own frames, opened through the manager as the catalog frames a row.
-const PanelEntry& listsWindow() {
-    static const PanelEntry row{
-        .viewId = ViewIds::kAcademy, .name = "AcademyPanel", .make = [](const PanelArgs& args) -> BaseView* {
-            return Singleton<AcademyController>::instance()->makeLists(args.first);
-        }};
-    return row;
-}
-
-const PanelEntry& studentWindow() {
-    static const PanelEntry row{.viewId = ViewIds::kAcademyStudent,
-                                .name = "AcademyStudentPanel",
-                                .make = [](const PanelArgs& args) -> BaseView* {
-                                    auto* item = dynamic_cast<AcademyItemModel*>(args.obj);
-                                    return item ? engine::create<AcademyStudentPanel>(item) : nullptr;
-                                },
-                                .titleKey = "academyStudentViewTile"};
-    return row;
-}
-
-// first: the academy's building level.
-const PanelEntry& techInfoWindow() {
-    static const PanelEntry row{.viewId = ViewIds::kAcademyTechInfo,
-                                .name = "AcademyTechInfoPanel",
-                                .make = [](const PanelArgs& args) -> BaseView* {
-                                    auto* item = dynamic_cast<AcademyItemModel*>(args.obj);
-                                    return item ? engine::create<AcademyTechInfoPanel>(item, args.first)
-                                                : nullptr;
-                                },
-                                .titleKey = "academySoldierTechInfoTile",
-                                .back = callfunc_selector(AcademyTechInfoPanel::callBackFun)};
-    return row;
-}
-} // namespace
-
 void AcademyController::openLists(int tab) {
-    panels()->open(listsWindow(), {.first = tab});
+    panels()->frame(ViewIds::kAcademy, {.first = tab});
 }
 
 xTab* AcademyController::makeLists(int tab) {
@@ -225,7 +189,7 @@ void AcademyController::showStudentView(Object* object) {
     Singleton<PopUpViewManager>::instance()->removeAllView();
     auto* item = dynamic_cast<AcademyItemModel*>(object);
     if (!item) return;
-    if (panels()->open(studentWindow(), {.obj = item}))
+    if (panels()->frame(ViewIds::kAcademyStudent, {.obj = item}))
         m_pStudentView = dynamic_cast<AcademyStudentPanel*>(panels()->getPanelById(ViewIds::kAcademyStudent));
 }
 
@@ -236,7 +200,8 @@ void AcademyController::showSoldierInfoView(Object* object) {
         showStudentView(item);
         return;
     }
-    if (panels()->open(techInfoWindow(), {.first = m_pModel ? m_pModel->getBuildLevel() : 0, .obj = item}))
+    if (panels()->frame(ViewIds::kAcademyTechInfo,
+                        {.first = m_pModel ? m_pModel->getBuildLevel() : 0, .obj = item}))
         m_pDetail = dynamic_cast<AcademyTechInfoPanel*>(panels()->getPanelById(ViewIds::kAcademyTechInfo));
 }
 

@@ -57,7 +57,7 @@ public:
     void showStudentView(engine::Object* item);
     void showSoldierInfoView(engine::Object* item);
     // The two technology lists as tabs on tab, kept as this controller's lists; null when they cannot be
-    // made. The lists' row frames them (openLists).
+    // made. The lists' row makes them; openLists frames them.
     xTab* makeLists(int tab);
     void startExecult(engine::Object* sender);
     void startStudent(engine::Object* item);

@@ -1,15 +1,20 @@
 #include "academy/AcademyPanels.h"
 
 #include "academy/AcademyController.h"
+#include "academy/AcademyStudentPanel.h"
+#include "academy/AcademyTechInfoPanel.h"
 #include "academy/AcademyViewIds.h"
 #include "academy/Ditan.h"
 #include "academy/GroundAltar.h"
 #include "academy/LuckNotice.h"
 #include "academy/SkyAltar.h"
+#include "academy/model/AcademyItemModel.h"
 #include "core/base/GameEventListener.h"
+#include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Value.h"
 #include "ui/PanelCatalog.h"
+#include "widgets/xTab.h"
 
 namespace {
 AcademyItemModel* firstItem(int tree) {
@@ -22,26 +27,48 @@ AcademyItemModel* firstItem(int tree) {
 } // namespace
 
 void registerAcademyPanels(PanelCatalog& catalog) {
-    catalog.add({.viewId = ViewIds::kAcademy, .name = "AcademyPanel", .open = [](const PanelArgs& args) {
-                     engine::Dictionary* params = engine::Dictionary::create();
-                     params->setObject(engine::Integer::create(args.second == 3 ? 3 : 1), "viewindex");
-                     Singleton<AcademyController>::instance()->showListView(params);
-                 }});
-    // The study of the first soldier technology when none runs.
+    // The lists open on the page the opener names (second 3: the machines), or the running study.
+    catalog.add({.viewId = ViewIds::kAcademy,
+                 .name = "AcademyPanel",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     return Singleton<AcademyController>::instance()->makeLists(args.first);
+                 },
+                 .open =
+                     [](const PanelArgs& args) {
+                         engine::Dictionary* params = engine::Dictionary::create();
+                         params->setObject(engine::Integer::create(args.second == 3 ? 3 : 1), "viewindex");
+                         Singleton<AcademyController>::instance()->showListView(params);
+                     }});
+    // The study of a technology (obj); opened by id alone, the running one or the first soldier
+    // technology.
     catalog.add({.viewId = ViewIds::kAcademyStudent,
                  .name = "AcademyStudentPanel",
-                 .open = [](const PanelArgs& args) {
-                     AcademyController* academy = Singleton<AcademyController>::instance();
-                     engine::Object* item =
-                         args.obj ? args.obj : academy->getAcademyModel()->getStudentModel();
-                     academy->showStudentView(item ? item : firstItem(1));
-                 }});
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     auto* item = dynamic_cast<AcademyItemModel*>(args.obj);
+                     return item ? engine::create<AcademyStudentPanel>(item) : nullptr;
+                 },
+                 .open =
+                     [](const PanelArgs& args) {
+                         AcademyController* academy = Singleton<AcademyController>::instance();
+                         engine::Object* item =
+                             args.obj ? args.obj : academy->getAcademyModel()->getStudentModel();
+                         academy->showStudentView(item ? item : firstItem(1));
+                     },
+                 .titleKey = "academyStudentViewTile"});
+    // A technology's details (obj) at the academy's building level (first).
     catalog.add({.viewId = ViewIds::kAcademyTechInfo,
                  .name = "AcademyTechInfoPanel",
-                 .open = [](const PanelArgs& args) {
-                     Singleton<AcademyController>::instance()->showSoldierInfoView(args.obj ? args.obj
-                                                                                            : firstItem(1));
-                 }});
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     auto* item = dynamic_cast<AcademyItemModel*>(args.obj);
+                     return item ? engine::create<AcademyTechInfoPanel>(item, args.first) : nullptr;
+                 },
+                 .open =
+                     [](const PanelArgs& args) {
+                         Singleton<AcademyController>::instance()->showSoldierInfoView(
+                             args.obj ? args.obj : firstItem(1));
+                     },
+                 .titleKey = "academySoldierTechInfoTile",
+                 .back = callfunc_selector(AcademyTechInfoPanel::callBackFun)});
     // The altars: the opener's first argument is the building id.
     catalog.add({.viewId = ViewIds::kSkyAltar,
                  .name = "SkyAltar",

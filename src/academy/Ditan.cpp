@@ -19,6 +19,7 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/CellRow.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -31,7 +32,6 @@ using namespace engine;
 
 namespace {
 constexpr int kCellTag = 1;
-constexpr int kFlyTag = 1000;
 constexpr int kEffectFrames = 9;
 constexpr float kEffectStep = 0.05f;
 constexpr float kToastSeconds = 2.0f;
@@ -122,14 +122,8 @@ void Ditan::initTableView() {
 }
 
 void Ditan::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
-    if (!cell) return;
-    auto* content = isNew ? nullptr : dynamic_cast<DitanCell*>(cell->getChildByTag(kCellTag));
-    if (!content) {
-        cell->removeAllChildrenWithCleanup(true);
-        content = DitanCell::create(index);
-        if (!content) return;
-        cell->addChild(content, 0, kCellTag);
-    }
+    DitanCell* content = cellRowTagged<DitanCell>(cell, kCellTag, index);
+    if (!content) return;
     content->setInfo(m_pPrices.get(), index);
     m_pCells->setObject(content, index);
 }
@@ -233,8 +227,8 @@ void Ditan::effectCallBack(Node*) {
 
 void Ditan::Flycallback() {
     RefPtr<Ditan> hold(this);
-    for (int tag : {kEffectTag, kFlyTag})
-        if (Node* child = getChildByTag(tag)) child->removeFromParentAndCleanup(true);
+    // The opening effect it put up goes (the blessing altar flies no reward icon).
+    if (Node* effect = getChildByTag(kEffectTag)) effect->removeFromParentAndCleanup(true);
     const std::string desc = Singleton<LanguageManager>::instance()->getBuffDescByType(m_buffId);
     if (m_pDesc) m_pDesc->setString(desc.c_str());
     // A cost of 0 or less charges nothing, and no charge takes a balance below 0.

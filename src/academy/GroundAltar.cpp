@@ -78,8 +78,12 @@ void GroundAltar::initView() {
             type == AltarDraws::kLatestType ? callfuncO_selector(AltarLottery::onGetTenAwardCallBack)
             : type == AltarDraws::kCostType ? callfuncO_selector(GroundAltar::onGetOneGoldCallBack)
                                             : callfuncO_selector(GroundAltar::onGetAlatarCountCallBack);
-        // Three at once: each through the connection, each dropped when the panel goes.
-        send(type, this, handler, params, nullptr);
+        // Three at once, beside whatever the panel asks, each dropped when the panel goes. A refusal says
+        // nothing; the latest draws' list is rebuilt (empty) all the same.
+        request(type, params, handler,
+                {.refused = type == AltarDraws::kLatestType ? handler : nullptr,
+                 .quiet = true,
+                 .alongside = true});
     }
 }
 

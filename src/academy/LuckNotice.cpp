@@ -8,6 +8,7 @@
 #include "academy/UserCell.h"
 #include "academy/model/RankModel.h"
 #include "buildings/BuildingsViewIds.h"
+#include "buildings/LuckListReturn.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
@@ -83,9 +84,7 @@ LuckNotice::LuckNotice(int buildingId, int altarType)
     }
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     if (m_pName) m_pName->setString(player->getNickName().c_str());
-    UserDefault* settings = UserDefault::sharedUserDefault();
-    settings->setIntegerForKey("LNBuildId", m_buildingId);
-    settings->setIntegerForKey("LNType", m_altarType);
+    LuckListReturn::store(m_buildingId, m_altarType);
     PanelTouch::follow(this);
     setTouchEnabled(true);
     showHead(player->getHeadID());
@@ -100,7 +99,7 @@ void LuckNotice::show(int buildingId, int altarType) {
 BaseView* LuckNotice::make(int buildingId, int altarType) {
     int storedBuilding = 0;
     int storedType = 0;
-    if (buildingId <= 0 && readBack(storedBuilding, storedType)) {
+    if (buildingId <= 0 && LuckListReturn::read(storedBuilding, storedType)) {
         buildingId = storedBuilding;
         altarType = storedType;
     }
@@ -114,17 +113,10 @@ void LuckNotice::backToAltar() {
         backtoGroundAltar();
 }
 
-bool LuckNotice::readBack(int& buildingId, int& altarType) {
-    UserDefault* settings = UserDefault::sharedUserDefault();
-    buildingId = settings->getIntegerForKey("LNBuildId");
-    altarType = settings->getIntegerForKey("LNType");
-    return buildingId >= 0 && (altarType == 1 || altarType == 2);
-}
-
 void LuckNotice::reopenFromStore() {
     int building = 0;
     int type = 0;
-    if (!readBack(building, type)) {
+    if (!LuckListReturn::read(building, type)) {
         panels()->removeAllView();
         return;
     }
@@ -286,10 +278,8 @@ void LuckNotice::showHead(int icon) {
 }
 
 void LuckNotice::storePair() const {
-    UserDefault* settings = UserDefault::sharedUserDefault();
-    settings->setIntegerForKey("LNBuildId", m_buildingId);
-    settings->setIntegerForKey("LNType", m_altarType);
-    settings->flush();
+    LuckListReturn::store(m_buildingId, m_altarType);
+    UserDefault::sharedUserDefault()->flush();
 }
 
 void LuckNotice::openWinnersCard() {

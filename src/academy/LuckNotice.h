@@ -35,8 +35,6 @@ public:
     // The catalog's panel: the list of the altar given (buildingId above 0), else of the stored pair
     // when it names one.
     static BaseView* make(int buildingId, int altarType);
-    // The stored building and altar; false when they do not name an altar list.
-    static bool readBack(int& buildingId, int& altarType);
     // Reopens the list from the stored pair, or closes every panel when it is bad.
     static void reopenFromStore();
 

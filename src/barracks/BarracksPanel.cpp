@@ -1,7 +1,7 @@
 #include "barracks/BarracksPanel.h"
+#include "barracks/BarracksViewIds.h"
 
 #include "barracks/BarracksController.h"
-#include "barracks/BarracksPanels.h"
 #include "barracks/SoldiersItem.h"
 #include "barracks/model/tagSOLDIERSSIMPLEINFO.h"
 #include "buildings/model/BuildListModel.h"
@@ -167,8 +167,8 @@ BarracksPanel::~BarracksPanel() {
 void BarracksPanel::showForBuilding(int buildId) {
     BarracksModel* model = Singleton<BarracksController>::instance()->getBarracksSimpleInfo(buildId);
     const std::string titleKey = BarracksController::titleKeyOf(model ? model->getBuildType() : 0);
-    panels()->open(barracksWindow(),
-                   {.first = buildId, .title = titleKey.empty() ? "" : panelText(titleKey)});
+    panels()->frame(ViewIds::kBarracks,
+                    {.first = buildId, .title = titleKey.empty() ? "" : panelText(titleKey)});
 }
 
 void BarracksPanel::sortItem() {

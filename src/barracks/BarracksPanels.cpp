@@ -65,36 +65,22 @@ BaseView* makeBarracksPanel(const PanelArgs& args) {
 }
 } // namespace
 
-const PanelEntry& formationWindow() {
-    static const PanelEntry row{
-        .viewId = ViewIds::kEmbattle, .name = "EmbattleView", .make = [](const PanelArgs& args) -> BaseView* {
-            return EmbattleView::makeWindow(args.first > 0 ? args.first : 1L, args.second);
-        }};
-    return row;
-}
-
-const PanelEntry& barracksWindow() {
-    static const PanelEntry row{
-        .viewId = ViewIds::kBarracks,
-        .name = "BarracksPanel",
-        .make = makeBarracksPanel,
-        .shown = [](BaseView* panel, const PanelArgs&) { static_cast<BarracksPanel*>(panel)->setguide(); }};
-    return row;
-}
-
 void registerBarracksPanels(PanelCatalog& catalog) {
-    // The formation opened from the city (mode 1) unless the opener names another mode. The hub's
-    // operation asks for the generals once the window is up; any other opener asks at once.
-    PanelEntry formation = formationWindow();
-    formation.shown = [](BaseView*, const PanelArgs& args) {
-        EmbattleView* page = EmbattleView::openPanel();
-        if (!page) return;
-        if (args.operation != 0)
-            page->requestWhenShown();
-        else
-            page->requipGeneralData();
-    };
-    catalog.add(formation);
+    // The formation window: first is the mode (1 unless above 0), second the tab. Opened by id, it asks
+    // for the formation: once the window is up for the hub's operation, at once for any other opener;
+    // with a formation answer at hand (obj), it is built from that. Framed alone (frame), it asks nothing.
+    catalog.add({.viewId = ViewIds::kEmbattle,
+                 .name = "EmbattleView",
+                 .make = [](const PanelArgs& args) -> BaseView* {
+                     return EmbattleView::makeWindow(args.first > 0 ? args.first : 1L, args.second);
+                 },
+                 .open =
+                     [](const PanelArgs& args) {
+                         if (auto* formation = dynamic_cast<engine::Dictionary*>(args.obj))
+                             EmbattleView::showFromReply(formation, args.first, args.second);
+                         else
+                             EmbattleView::showWindow(args.first, args.second, args.operation != 0);
+                     }});
     catalog.add({.viewId = ViewIds::kAdjustSoldier,
                  .name = "AdjustSoldier",
                  .make = makeAdjustSoldier,
@@ -105,10 +91,13 @@ void registerBarracksPanels(PanelCatalog& catalog) {
                  .make = makeAssistChange,
                  .titleKey = "assistfight",
                  .back = callfunc_selector(AssistChange::callBackFun)});
-    // A barracks building's soldier types, titled by its building type.
-    catalog.add({.viewId = ViewIds::kBarracks, .name = "BarracksPanel", .open = [](const PanelArgs& args) {
-                     BarracksPanel::showForBuilding(args.first);
-                 }});
+    // A barracks building's soldier types (first: the building), titled by its building type.
+    catalog.add(
+        {.viewId = ViewIds::kBarracks,
+         .name = "BarracksPanel",
+         .make = makeBarracksPanel,
+         .open = [](const PanelArgs& args) { BarracksPanel::showForBuilding(args.first); },
+         .shown = [](BaseView* panel, const PanelArgs&) { static_cast<BarracksPanel*>(panel)->setguide(); }});
     // The barracks science, under the training ground's id.
     catalog.add({.viewId = ViewIds::kTraining,
                  .name = "BarracksNewScience",

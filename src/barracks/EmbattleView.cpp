@@ -1,6 +1,5 @@
 #include "barracks/EmbattleView.h"
 
-#include "barracks/BarracksPanels.h"
 #include "barracks/BarracksViewIds.h"
 
 #include "barracks/AdjustSoldier.h"
@@ -88,8 +87,17 @@ void EmbattleView::showWindow(long mode, int tabIndex, bool nextFrame) {
         embattle->requipGeneralData();
 }
 
+void EmbattleView::showFromReply(Dictionary* formation, long mode, int tab) {
+    storeFormationReply(formation);
+    if (roster()->getGeneralSum() == 0) {
+        panelToast("notGeneral");
+        return;
+    }
+    if (EmbattleView* page = popUpWindow(mode, tab)) page->initEmbattleGeneral();
+}
+
 EmbattleView* EmbattleView::popUpWindow(long mode, int tabIndex) {
-    if (!panels()->open(formationWindow(), {.first = static_cast<int>(mode), .second = tabIndex}))
+    if (!panels()->frame(ViewIds::kEmbattle, {.first = static_cast<int>(mode), .second = tabIndex}))
         return nullptr;
     return openPanel();
 }

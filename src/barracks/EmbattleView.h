@@ -51,9 +51,11 @@ public:
     // The formation window: this page and the assist page as two tabs, on tab (0 or 1); the formation is
     // asked for at once, or on the next frame once the window is up (nextFrame).
     static void showWindow(long mode, int tab, bool nextFrame);
-    // The window alone (pages, labels, refreshes, close callback, tab), shown by its row
-    // (formationWindow, barracks/BarracksPanels.h); its formation page, or null when it cannot be built.
-    // Asks nothing.
+    // The window built from a formation answer at hand (15101's body): stored, then shown on tab with
+    // nothing asked; "notGeneral" instead while the player has no general.
+    static void showFromReply(engine::Dictionary* formation, long mode, int tab);
+    // The window alone (pages, labels, refreshes, close callback, tab), framed by its row; its formation
+    // page, or null when it cannot be built. Asks nothing.
     static EmbattleView* popUpWindow(long mode, int tab);
     // The window, not yet shown; null when it cannot be built.
     static xTab* makeWindow(long mode, int tab);

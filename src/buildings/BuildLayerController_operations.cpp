@@ -3,7 +3,6 @@
 #include "buildings/BuildLayerController.h"
 
 #include "barracks/BarracksViewIds.h"
-#include "buildings/BuildingsPanels.h"
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/BuildingModel.h"
@@ -364,7 +363,11 @@ void BuildLayerController::opGeneralWindow() {
 }
 
 void BuildLayerController::openGeneralWindow(bool withTraining, int startTab, bool trainingCloses) {
-    panels()->open(generalWindow(), {.first = startTab, .second = trainingCloses ? 2 : withTraining ? 1 : 0});
+    panels()->open(ViewIds::kGeneralsInfoControl, {.first = startTab,
+                                                   .second = trainingCloses ? 2
+                                                             : withTraining ? 1
+                                                                            : 0,
+                                                   .panel = "the general window"});
 }
 
 void BuildLayerController::opGeneralContainer() {

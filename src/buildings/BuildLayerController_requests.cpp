@@ -3,8 +3,7 @@
 // equipment change's bag.
 #include "buildings/BuildLayerController.h"
 
-#include "barracks/BarracksPanels.h"
-#include "buildings/BuildingsPanels.h"
+#include "barracks/BarracksViewIds.h"
 #include "buildings/model/BuildListModel.h"
 #include "buildings/model/ZhaoXinGuangModel.h"
 #include "core/base/TimerManager.h"
@@ -25,7 +24,7 @@
 
 void BuildLayerController::openSelectSoilder(engine::Object*) {
     // The pages keep the formation they showed: nothing is asked again.
-    panels()->open(formationWindow(), {.first = static_cast<int>(m_buildingId)});
+    panels()->frame(ViewIds::kEmbattle, {.first = static_cast<int>(m_buildingId)});
 }
 
 void BuildLayerController::onCallBackObject(engine::Object* reply) {

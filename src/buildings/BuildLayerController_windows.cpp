@@ -14,21 +14,21 @@
 #include "net/base/NetReply.h"
 #include "recruit/RecruitViewIds.h"
 #include "resources/LanguageManager.h"
-#include "shop/ShopPanels.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 
 #include <string>
 #include <vector>
 
 void BuildLayerController::openSuperShop(int tab) {
-    panels()->open(itemShopWindow(), {.first = tab});
+    panels()->open(ViewIds::kResourcePurchase, {.first = tab, .panel = "item shop tabs"});
 }
 
 void BuildLayerController::viewShop() {
     // The gold shop and VIP tabs, the gold shop shown first without a request.
-    panels()->open(rechargeWindow(), {});
+    panels()->open(ViewIds::kResourcePurchase, {.panel = "recharge window"});
 }
 
 void BuildLayerController::viewCampaignMap(int viewId, int subjectId, engine::Object* object) {

@@ -59,15 +59,6 @@ BaseView* makeAcademyWindow(const PanelArgs& args) {
 }
 } // namespace
 
-const PanelEntry& ownCardFromLuckList() {
-    static const PanelEntry row{.viewId = ViewIds::kPlayerInfo,
-                                .name = "PlayerInfoPanel",
-                                .make = makePlayerCard,
-                                .titleKey = "playerInfoTitle",
-                                .back = callfunc_selector(PlayerInfoPanel::backtoLuckNotice)};
-    return row;
-}
-
 void registerBuildingsInfoPanels(PanelCatalog& catalog) {
     // The information of a building (first: its id).
     catalog.add(
@@ -80,6 +71,13 @@ void registerBuildingsInfoPanels(PanelCatalog& catalog) {
                  .name = "PlayerInfoPanel",
                  .make = makePlayerCard,
                  .titleKey = "playerInfoTitle"});
+    // The player's own card opened from the lucky-records list: its return goes back to that list.
+    catalog.add({.viewId = ViewIds::kPlayerInfo,
+                 .name = "own card from the lucky list",
+                 .make = makePlayerCard,
+                 .titleKey = "playerInfoTitle",
+                 .back = callfunc_selector(PlayerInfoPanel::backtoLuckNotice),
+                 .sharesId = true});
     // The academy window with its internal-affairs page (first: the building, second: the tab).
     catalog.add(
         {.viewId = ViewIds::kInternalAffairs, .name = "InternalAffairsPanel", .make = makeAcademyWindow});

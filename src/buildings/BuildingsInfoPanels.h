@@ -4,7 +4,5 @@
 #pragma once
 
 class PanelCatalog;
-struct PanelEntry;
 
 void registerBuildingsInfoPanels(PanelCatalog& catalog);
-const PanelEntry& ownCardFromLuckList();

@@ -63,22 +63,23 @@ xTab* windowOf(BaseView* panel) {
 }
 } // namespace
 
-const PanelEntry& generalWindow() {
-    static const PanelEntry row{.viewId = ViewIds::kGeneralsInfoControl,
-                                .name = "the general window",
-                                .make = makeGeneralWindow,
-                                .shown = [](BaseView* panel, const PanelArgs&) {
-                                    xTab* window = windowOf(panel);
-                                    if (!window || window->getCurrentIndex() != 0) return;
-                                    if (auto* details =
-                                            dynamic_cast<GeneralDetailsInfo*>(window->getViewByIndex(0)))
-                                        details->callGeneralInfo();
-                                }};
-    return row;
-}
-
 void registerBuildingsPanels(PanelCatalog& catalog) {
     registerUpgradePanels(catalog);
+    // The hub's general window, under the generals' own id (553, empty title): details, training and
+    // advancement, each page reloaded when its tab is chosen. The opener's first is the start tab
+    // (clamped); second 0 leaves the training page out, 1 puts it in, 2 also runs its guide step
+    // (TrainingPanel::closeTrainingPanel) when the window closes.
+    catalog.add({.viewId = ViewIds::kGeneralsInfoControl,
+                 .name = "the general window",
+                 .make = makeGeneralWindow,
+                 .shown =
+                     [](BaseView* panel, const PanelArgs&) {
+                         xTab* window = windowOf(panel);
+                         if (!window || window->getCurrentIndex() != 0) return;
+                         if (auto* details = dynamic_cast<GeneralDetailsInfo*>(window->getViewByIndex(0)))
+                             details->callGeneralInfo();
+                     },
+                 .sharesId = true});
     // The training ground of a building (first), loading once it is shown.
     catalog.add({.viewId = ViewIds::kTraining,
                  .name = "TrainingPanel",

@@ -8,3 +8,9 @@ bool LuckListReturn::read(int& buildingId, int& altarType) {
     altarType = settings->getIntegerForKey("LNType");
     return buildingId >= 0 && (altarType == 1 || altarType == 2);
 }
+
+void LuckListReturn::store(int buildingId, int altarType) {
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    settings->setIntegerForKey("LNBuildId", buildingId);
+    settings->setIntegerForKey("LNType", altarType);
+}

@@ -1,7 +1,6 @@
 #include "buildings/PlayerInfoPanel.h"
 
 #include "academy/AcademyViewIds.h"
-#include "buildings/BuildingsInfoPanels.h"
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/LuckListReturn.h"
 #include "buildings/MedalCell.h"
@@ -278,7 +277,7 @@ void PlayerInfoPanel::backtoLuckNotice() {
 
 PlayerInfoPanel* PlayerInfoPanel::openOwnCard(bool fromLuckNotice) {
     if (fromLuckNotice)
-        panels()->open(ownCardFromLuckList(), {});
+        panels()->open(ViewIds::kPlayerInfo, {.panel = "own card from the lucky list"});
     else
         panels()->open(ViewIds::kPlayerInfo);
     return dynamic_cast<PlayerInfoPanel*>(panels()->getPanelById(ViewIds::kPlayerInfo));

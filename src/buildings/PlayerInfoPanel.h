@@ -49,7 +49,7 @@ public:
     // when "LNType" is 1 or 2 and "LNBuildId" a listed building.
     void backtoLuckNotice();
     // Opens the logged-in player's own card as view 280 (by its catalog row, or from the lucky list by
-    // ownCardFromLuckList, whose return goes back there); the card shown, or null.
+    // its row "own card from the lucky list", whose return goes back there); the card shown, or null.
     static PlayerInfoPanel* openOwnCard(bool fromLuckNotice);
 
     int getUserId() const { return m_userId; }

@@ -4,7 +4,6 @@
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/InteriorBonusController.h"
 #include "buildings/UPLevel.h"
-#include "buildings/UpgradePanels.h"
 #include "buildings/model/BuildListModel.h"
 #include "city/CityContext.h"
 #include "config/AwardConfig.h"
@@ -271,9 +270,10 @@ void UpGrading::endOfUpgrade(Finish how) {
         return;
     }
     if (hand6 == 1) {
-        PanelEntry next = nextUpgradeWindow();
-        if (how == Finish::Timer) next.flags |= PanelEntry::kNoToolBar;
-        panels()->open(next, {.first = Singleton<TaskIndexController>::instance()->getTempValue()});
+        panels()->open(ViewIds::kUPLevel,
+                       {.first = Singleton<TaskIndexController>::instance()->getTempValue(),
+                        .panel = "next upgrade",
+                        .flags = how == Finish::Timer ? PanelEntry::kNoToolBar : 0u});
     }
     if (how != Finish::Timer) Singleton<UpgradeEffectSing>::instance()->setUpgradeEffectType(kLevelUpEffect);
 }

@@ -14,22 +14,25 @@ BaseView* makeUpLevel(const PanelArgs& args) {
 }
 } // namespace
 
-const PanelEntry& nextUpgradeWindow() {
-    static const PanelEntry row{
-        .viewId = ViewIds::kUPLevel, .name = "UPLevel", .make = makeUpLevel, .titleKey = "upTitle"};
-    return row;
-}
-
 void registerUpgradePanels(PanelCatalog& catalog) {
     // The lord's mansion's upgrade; first is the building the hub selected. The task guide points at the
     // upgrade button once the panel is shown.
-    PanelEntry upgrade = nextUpgradeWindow();
-    upgrade.shown = [](BaseView* panel, const PanelArgs&) {
-        auto* up = static_cast<UPLevel*>(panel);
-        up->pointUpgrateBtn();
-        up->PointNewUpgradeBtn();
-    };
-    catalog.add(upgrade);
+    catalog.add({.viewId = ViewIds::kUPLevel,
+                 .name = "UPLevel",
+                 .make = makeUpLevel,
+                 .titleKey = "upTitle",
+                 .shown = [](BaseView* panel, const PanelArgs&) {
+                     auto* up = static_cast<UPLevel*>(panel);
+                     up->pointUpgrateBtn();
+                     up->PointNewUpgradeBtn();
+                 }});
+    // The mansion's next upgrade, shown once an upgrade finishes: the same panel without the guide's
+    // pointers.
+    catalog.add({.viewId = ViewIds::kUPLevel,
+                 .name = "next upgrade",
+                 .make = makeUpLevel,
+                 .titleKey = "upTitle",
+                 .sharesId = true});
     // The upgrade under way of the building first (0: the one that finishes first); its item section is
     // filled once it is shown.
     catalog.add(

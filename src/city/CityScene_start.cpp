@@ -18,7 +18,8 @@
 #include "net/CitySocket.h"
 #include "resources/LanguageManager.h"
 #include "rewards/RewardsViewIds.h"
-#include "shop/WellRecieved.h"
+#include "shop/ShopPages.h"
+#include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
 
 namespace {
@@ -99,7 +100,7 @@ void CityScene::showFirstLoginPanel() {
 
 void CityScene::showWellRecievedPanel() {
     Global* g = global();
-    WellRecieved* prompt = WellRecieved::create(g->getWellRecievedAward());
+    BaseView* prompt = makeWellRecievedPrompt(g->getWellRecievedAward());
     if (!prompt) return;
     const engine::Point centre = g->getScreenCenter();
     const engine::Size size = prompt->getContentSize();

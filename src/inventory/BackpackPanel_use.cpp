@@ -2,7 +2,7 @@
 #include "inventory/BackpackPanel.h"
 
 #include "barracks/BarracksController.h"
-#include "barracks/EmbattleView.h"
+#include "barracks/BarracksViewIds.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/BuildingsViewIds.h"
 #include "buildings/DianJiangTai.h"
@@ -124,7 +124,8 @@ void BackpackPanel::onBtnUse() {
                 return;
             }
             task->setRequire(0);
-            EmbattleView::showWindow(0, 1, false);
+            // The formation window on its assist tab, asking the formation at once.
+            panels()->open(ViewIds::kEmbattle, {.second = 1});
             return;
         }
         if (id == 801) {
@@ -249,15 +250,11 @@ void BackpackPanel::onMsgUseRefused(engine::Object*) {
 }
 
 void BackpackPanel::openAssistFight(engine::Object* reply) {
-    EmbattleView::storeFormationReply(NetReply::body(reply));
     engine::RefPtr<BackpackPanel> hold(this);
+    engine::RefPtr<engine::Dictionary> formation(NetReply::body(reply));
     panels()->removeAllView();
-    if (Singleton<GeneralListModel>::instance()->getGeneralSum() == 0) {
-        toast("notGeneral");
-        return;
-    }
-    // What the answer stored is the formation: the page is built from it without asking again.
-    if (EmbattleView* page = EmbattleView::popUpWindow(0, 1)) page->initEmbattleGeneral();
+    // The answer is the formation: the window stores it and builds its page from it without asking again.
+    if (formation) panels()->open(ViewIds::kEmbattle, {.second = 1, .obj = formation.get()});
 }
 
 void BackpackPanel::openRisingStar(engine::Object* reply) {

@@ -12,12 +12,13 @@
 #include "engine/RepeatForever.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "generals/RecruitgMessage.h"
+#include "generals/GeneralsViewIds.h"
 #include "recruit/RecruitSheet.h"
 #include "recruit/RecruitViewIds.h"
 #include "recruit/RecruitgView.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
+#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
@@ -146,6 +147,9 @@ bool RecruitgCell::hasEffect() const {
 
 void RecruitgCell::gotoGeneralMessage() {
     engine::RefPtr<RecruitgCell> hold(this);
-    Singleton<PopUpViewManager>::instance()->removeViewById(ViewIds::kGeneralsRecruited, false, true, true);
-    RecruitgMessage::showPanel(m_buildingId, m_position, true);
+    panels()->close(ViewIds::kGeneralsRecruited);
+    // The general's card, whose return comes back to the hall.
+    panels()->open(
+        ViewIds::kRecruitgMessage,
+        {.first = m_buildingId, .second = m_position, .returnViewId = ViewIds::kGeneralsRecruited});
 }

@@ -79,20 +79,6 @@ BaseView* makeRechargeWindow(const PanelArgs&) {
 }
 } // namespace
 
-const PanelEntry& itemShopWindow() {
-    static const PanelEntry row{
-        .viewId = ViewIds::kResourcePurchase, .name = "the item shop's tabs", .make = makeItemShopWindow};
-    return row;
-}
-
-const PanelEntry& rechargeWindow() {
-    static const PanelEntry row{.viewId = ViewIds::kResourcePurchase,
-                                .name = "the recharge window",
-                                .make = makeRechargeWindow,
-                                .titleKey = "addMoney"};
-    return row;
-}
-
 void registerShopPanels(PanelCatalog& catalog) {
     // The panel asks for the player's VIP state once it is up.
     catalog.add({.viewId = ViewIds::kVip,
@@ -112,9 +98,19 @@ void registerShopPanels(PanelCatalog& catalog) {
              [](const PanelArgs&) { return newPanel<HonorStoreController>(kHonorStoreDrillGround, false); },
          .titleKey = "HonorStore",
          .sharesId = true});
-    // The recharge window (the gold shop and the VIP panel) under the item shop's id.
+    // Two windows under the resource purchase's id (161), each opened by its name. The item shop's tabs:
+    // the lottery and props pages, and the mystery shop third while it is open (fetched afresh each
+    // time); the opener's first is the tab asked for (1 the first, 0 counts as 1), and only the mystery
+    // shop's window starts elsewhere than on its first tab.
+    catalog.add({.viewId = ViewIds::kResourcePurchase,
+                 .name = "item shop tabs",
+                 .make = makeItemShopWindow,
+                 .sharesId = true});
+    // The recharge window: the gold shop page and the VIP panel, the gold shop shown first without a
+    // request, the VIP panel asking its information when its tab is chosen.
     catalog.add({.viewId = ViewIds::kResourcePurchase,
                  .name = "recharge window",
-                 .open = [](const PanelArgs&) { SuperMarket::showRechargeWindow(); },
+                 .make = makeRechargeWindow,
+                 .titleKey = "addMoney",
                  .sharesId = true});
 }

@@ -6,13 +6,13 @@
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "login/QuickSdkController.h"
-#include "shop/ShopPanels.h"
 #include "shop/SuperGrid.h"
 #include "shop/SuperGridCell.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/UiViewIds.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <cmath>
@@ -32,7 +32,7 @@ SuperMarket::~SuperMarket() {
 }
 
 bool SuperMarket::showRechargeWindow() {
-    if (panels()->open(rechargeWindow(), {})) return true;
+    if (panels()->open(ViewIds::kResourcePurchase, {.panel = "recharge window"})) return true;
     engine::log("SuperMarket: the recharge window cannot be built");
     return false;
 }

@@ -1,7 +1,7 @@
 // SuperMarket: the recharge page (kind 1), the first tab of the recharge window (view 161 with the VIP
-// panel, by its row rechargeWindow in shop/ShopPanels.h; showRechargeWindow opens it). Its layout is the
-// item shop page's ("supermarket.ccbi", list area tag 1): the recharge products as goods cards, two to a
-// column, built at once; the column count follows the shop table's "Gold" rows.
+// panel, by its row "recharge window" under view 161, shop/ShopPanels.cpp; showRechargeWindow opens it). Its
+// layout is the item shop page's ("supermarket.ccbi", list area tag 1): the recharge products as goods cards,
+// two to a column, built at once; the column count follows the shop table's "Gold" rows.
 //
 // Rules:
 // - A card touched orders the product of its own row (QuickSdkController::CreateOrder of the card's

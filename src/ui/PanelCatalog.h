@@ -6,8 +6,10 @@
 // - Rows come from one registration function per subsystem (registerXxxPanels), all called once at
 //   start-up by the game (registerGamePanels); a second row for an id is refused and logged, so two
 //   panels never share an id silently. Nothing registers itself.
-// - A row either makes the panel (make), which the manager then frames with the row's style, title and
-//   flags, or opens it by its own road (open), for the panels shown outside a frame or as tabs.
+// - A row makes its panel (make), which the manager then frames with the row's style, title and flags.
+//   A row with a road of its own (open) runs the road when opened by id instead: the road asks the
+//   server first or works out a tab or a title, then frames the row's panel with
+//   PopUpViewManager::frame. A row whose panel is shown outside a frame (or as tabs) has only the road.
 // - make() hands back an auto-released panel, null when it cannot be built (logged by the row).
 // - A few ids are shared by several panels (161, 170, 330, 331, 356): the id's own row is the one opened
 //   by id alone; each other panel under it has a row of its own that says so (sharesId) and is opened
@@ -44,6 +46,8 @@ struct PanelArgs {
     int third = 0;
     // Which panel of a shared id: a row's name; null: the id's own row.
     const char* panel = nullptr;
+    // PanelEntry::Flags the opener adds to the row's for this opening (the tool bar hidden...).
+    unsigned flags = 0;
 };
 
 struct PanelEntry {
@@ -56,6 +60,7 @@ struct PanelEntry {
     int viewId = 0;
     const char* name = ""; // the panel's class, for logs and tests
     std::function<BaseView*(const PanelArgs& args)> make;
+    // The road run when the id is opened; it frames make's panel (frame) when it has what it needs.
     std::function<void(const PanelArgs& args)> open;
     int frameStyle = 0;             // the panel manager's caller style
     const char* titleKey = nullptr; // null: no title

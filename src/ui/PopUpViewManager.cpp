@@ -21,6 +21,7 @@
 #include "ui/UiViewIds.h"
 #include "ui/base/SystemStyle.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -121,23 +122,35 @@ bool PopUpViewManager::open(int viewId) {
     return open(viewId, PanelArgs{});
 }
 
-bool PopUpViewManager::open(int viewId, const PanelArgs& args) {
+namespace {
+// A copy of viewId's row named args.panel: the row may be replaced while its panel opens.
+std::optional<PanelEntry> rowOf(int viewId, const PanelArgs& args) {
     const PanelEntry* row = PanelCatalog::shared().find(viewId, args.panel);
     if (!row) {
         engine::log("PopUpViewManager: no panel for view %d (%s)", viewId, args.panel ? args.panel : "");
-        return false;
+        return std::nullopt;
     }
-    // A copy: the row may be replaced while its panel opens.
-    return open(PanelEntry(*row), args);
+    return *row;
 }
+} // namespace
 
-bool PopUpViewManager::open(const PanelEntry& row, const PanelArgs& args) {
-    const PanelEntry entry = row;
-    const int viewId = entry.viewId;
-    if (entry.open) {
-        entry.open(args);
+bool PopUpViewManager::open(int viewId, const PanelArgs& args) {
+    const std::optional<PanelEntry> entry = rowOf(viewId, args);
+    if (!entry) return false;
+    if (entry->open) {
+        entry->open(args);
         return true;
     }
+    return frameEntry(*entry, args);
+}
+
+bool PopUpViewManager::frame(int viewId, const PanelArgs& args) {
+    const std::optional<PanelEntry> entry = rowOf(viewId, args);
+    return entry && frameEntry(*entry, args);
+}
+
+bool PopUpViewManager::frameEntry(const PanelEntry& entry, const PanelArgs& args) {
+    const int viewId = entry.viewId;
     BaseView* panel = entry.make ? entry.make(args) : nullptr;
     if (!panel) {
         engine::log("PopUpViewManager: the panel of view %d (%s) cannot be made", viewId, entry.name);
@@ -151,9 +164,10 @@ bool PopUpViewManager::open(const PanelEntry& row, const PanelArgs& args) {
         options.title =
             Singleton<LanguageManager>::instance()->getLanguageByKey(entry.titleKey, nullptr, nullptr);
     options.style = entry.frameStyle;
-    options.touchOutClose = (entry.flags & PanelEntry::kTouchOutClose) != 0;
-    options.hideReturn = (entry.flags & PanelEntry::kHideReturn) != 0;
-    options.showToolBar = (entry.flags & PanelEntry::kNoToolBar) == 0;
+    const unsigned flags = entry.flags | args.flags;
+    options.touchOutClose = (flags & PanelEntry::kTouchOutClose) != 0;
+    options.hideReturn = (flags & PanelEntry::kHideReturn) != 0;
+    options.showToolBar = (flags & PanelEntry::kNoToolBar) == 0;
     if (entry.titleColour > 0) options.titleColor = entry.titleColour;
     options.openCallback = entry.back;
     options.returnViewId = args.returnViewId;

@@ -79,9 +79,10 @@ public:
     // row or its panel cannot be made.
     bool open(int viewId, const PanelArgs& args);
     bool open(int viewId);
-    // Opens by a row that is not its id's catalog row: the other panels of a shared id, each declared
-    // as a row beside its owner's catalog rows and framed the same way.
-    bool open(const PanelEntry& row, const PanelArgs& args);
+    // Frames the panel of viewId's row (args.panel names a shared one) without running the row's own
+    // road: the road itself calls it once it has what the panel needs (a reply, a tab, a title), and so
+    // does an opener that has done the road's work. False (logged) as open.
+    bool frame(int viewId, const PanelArgs& args);
     void PopUpView(BaseView* view, unsigned int viewId, const PopUpOptions& options);
     void PopUpFullScreen(BaseView* view, unsigned int viewId, int style, bool showToolBar, bool hideReturn);
     void PopUpBattleView(BaseView* view, const std::string& title, unsigned int viewId, int returnViewId,
@@ -152,6 +153,8 @@ public:
                              engine::Object* target, engine::SEL_CallFunc first, engine::SEL_CallFunc second);
 
 private:
+    // Makes the row's panel and frames it by the row's style, title and flags.
+    bool frameEntry(const PanelEntry& entry, const PanelArgs& args);
     void showStandardPrompt(MessagePrompt* prompt, unsigned int viewId, bool touchOutClose);
 
     struct Shown {

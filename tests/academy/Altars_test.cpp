@@ -12,6 +12,7 @@
 #include "academy/model/AltarModel.h"
 #include "academy/model/RankModel.h"
 #include "buildings/BuildingsViewIds.h"
+#include "buildings/LuckListReturn.h"
 #include "buildings/PlayerInfoPanel.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -66,6 +67,14 @@ protected:
             t += dt;
         }
         return t;
+    }
+    // The earth altar by its one road in: back from its lucky-record list (building 7), which closes.
+    GroundAltar* openEarthAltar() {
+        LuckNotice::show(7, 2);
+        auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
+        if (!list) return nullptr;
+        list->backtoGroundAltar();
+        return dynamic_cast<GroundAltar*>(views()->getPanelById(ViewIds::kDitan));
     }
     static bool toastShown(const std::string& text) {
         for (CustomTip* tip : runningToasts())
@@ -222,12 +231,7 @@ TEST_F(AltarsTest, TheTipCellCountsTheAwardNum) {
 }
 
 TEST_F(AltarsTest, TheEarthAltarDrawsOnceAnOpeningAndGetsItsEquipment) {
-    // Its one road in: back from the earth altar's lucky-record list.
-    LuckNotice::show(7, 2);
-    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
-    ASSERT_NE(list, nullptr);
-    list->backtoGroundAltar();
-    auto* altar = dynamic_cast<GroundAltar*>(views()->getPanelById(ViewIds::kDitan));
+    GroundAltar* altar = openEarthAltar();
     ASSERT_NE(altar, nullptr);
     EXPECT_EQ(views()->getPanelById(ViewIds::kLuckNotice), nullptr);
     ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
@@ -244,15 +248,28 @@ TEST_F(AltarsTest, TheEarthAltarDrawsOnceAnOpeningAndGetsItsEquipment) {
     EXPECT_TRUE(toastShown("今日祈福次数已用完"));
 }
 
+TEST_F(AltarsTest, TheEarthAltarsOpeningQueriesGoTogetherAndTheirRefusalsSayNothing) {
+    game.refuse(AltarDraws::kLatestType, "最近祈福记录暂不可用");
+    game.refuse(AltarDraws::kCountType, "祈福次数暂不可用");
+    GroundAltar* altar = openEarthAltar();
+    ASSERT_NE(altar, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
+    settle();
+    for (int type : {AltarDraws::kLatestType, AltarDraws::kCostType, AltarDraws::kCountType})
+        EXPECT_EQ(game.countOf(type), 1u) << type;
+    EXPECT_EQ(altar->getRecords()->count(), 0u);
+    EXPECT_FALSE(toastShown("最近祈福记录暂不可用"));
+    EXPECT_FALSE(toastShown("祈福次数暂不可用"));
+    // Nothing of the queries holds the panel's own request back.
+    altar->gotoPray();
+    ASSERT_TRUE(pumpUntil([&] { return player()->getMcoin() == 980; }));
+}
+
 TEST_F(AltarsTest, AnEarthDrawThePlayerCouldNotPaySaysSoAndIsNotCounted) {
     game.accept(AltarDraws::kDrawType, R"({"AwardType":2,"AwardId":2,"Cost":500,
         "NextLoterryPay":{"NextCost":20},"Result":{"GainId":5001,"AddNum":20}})");
     player()->setMcoin(100);
-    LuckNotice::show(7, 2);
-    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
-    ASSERT_NE(list, nullptr);
-    list->backtoGroundAltar();
-    auto* altar = dynamic_cast<GroundAltar*>(views()->getPanelById(ViewIds::kDitan));
+    GroundAltar* altar = openEarthAltar();
     ASSERT_NE(altar, nullptr);
     ASSERT_TRUE(pumpUntil([&] { return altar->hasCost(); }));
     altar->gotoPray();
@@ -279,11 +296,11 @@ TEST_F(AltarsTest, TheLuckyListPagesOnlyOnSuccessAndItsStoreIsChecked) {
     EXPECT_EQ(list->getPage(), 2);
     EXPECT_EQ(list->getRecords()->count(), 10u);
     int building = 0, type = 0;
-    EXPECT_TRUE(LuckNotice::readBack(building, type));
+    EXPECT_TRUE(LuckListReturn::read(building, type));
     EXPECT_EQ(building, 7);
     EXPECT_EQ(type, 1);
     UserDefault::sharedUserDefault()->setIntegerForKey("LNType", 5);
-    EXPECT_FALSE(LuckNotice::readBack(building, type));
+    EXPECT_FALSE(LuckListReturn::read(building, type));
     LuckNotice::reopenFromStore();
     EXPECT_EQ(views()->getViewCount(), 0u);
 }
@@ -320,7 +337,7 @@ TEST_F(AltarsTest, TheHeadOpensTheWinnersCardWhoseCloseBringsTheListBack) {
     EXPECT_EQ(card->getUserId(), winner);
     EXPECT_EQ(Singleton<FriendController>::instance()->getLastOpenUserID(), winner);
     int building = 0, type = 0;
-    ASSERT_TRUE(LuckNotice::readBack(building, type)); // the pair was stored again
+    ASSERT_TRUE(LuckListReturn::read(building, type)); // the pair was stored again
     EXPECT_EQ(building, 7);
     EXPECT_EQ(type, 1);
     // The frame's return button closes the card and brings the stored list back.

@@ -191,10 +191,23 @@ std::vector<std::pair<int, std::string>> sharedRowKeys() {
 // The catalog's rows of panels that share an id with another's row, each opened by its name: the frame
 // style it is expected in (the scenario's by id does not tell them apart).
 const std::map<std::pair<int, std::string>, testsupport::PanelScenario>& sharedRowScenarios() {
+    // A panel that also opens under its id's own row takes that row's scenario.
+    auto asOwnRow = [](int id) {
+        const auto& own = testsupport::panelScenarios();
+        const auto found = own.find(id);
+        return found == own.end() ? testsupport::PanelScenario{} : found->second;
+    };
     static const std::map<std::pair<int, std::string>, testsupport::PanelScenario> scenarios = {
-        {{161, "RechargeGifts"}, {.frameStyle = 4}}, {{161, "recharge window"}, {}},
-        {{170, "BarracksNewScience"}, {}},           {{330, "reward and activities tabs"}, {}},
-        {{331, "SignIn_New"}, {.frameStyle = 4}},    {{356, "CombatPackage"}, {.frameStyle = 4}},
+        {{101, "next upgrade"}, asOwnRow(101)},
+        {{161, "RechargeGifts"}, {.frameStyle = 4}},
+        {{161, "item shop tabs"}, {}},
+        {{161, "recharge window"}, {}},
+        {{170, "BarracksNewScience"}, {}},
+        {{280, "own card from the lucky list"}, asOwnRow(280)},
+        {{330, "reward and activities tabs"}, {}},
+        {{331, "SignIn_New"}, {.frameStyle = 4}},
+        {{356, "CombatPackage"}, {.frameStyle = 4}},
+        {{553, "the general window"}, {}},
     };
     return scenarios;
 }

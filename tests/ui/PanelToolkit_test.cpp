@@ -805,6 +805,71 @@ TEST_F(PanelToolkitTest, ASharedIdOpensItsOwnRowByIdAndAnotherPanelOnlyByName) {
     EXPECT_FALSE(PanelCatalog::shared().add(unnamed));
 }
 
+TEST_F(PanelToolkitTest, ARowWithARoadRunsItWhenOpenedAndTheRoadFramesTheRowsPanel) {
+    // The road asks first (here: records the request) and frames the panel once it is ready.
+    std::vector<int> roads;
+    int made = 0;
+    int shown = 0;
+    PanelEntry row;
+    row.viewId = 9911;
+    row.name = "RoadPanel";
+    row.make = [&](const PanelArgs& args) -> BaseView* {
+        ++made;
+        ToolkitPanel* panel = ToolkitPanel::create();
+        panel->setContentSize(Size(300, 200));
+        panel->presses = args.first;
+        return panel;
+    };
+    row.open = [&](const PanelArgs& args) { roads.push_back(args.first); };
+    row.titleKey = "tipTitle";
+    row.frameStyle = 3;
+    row.shown = [&](BaseView*, const PanelArgs&) { ++shown; };
+    PanelEntry other = row;
+    other.name = "OtherRoadPanel";
+    other.open = nullptr;
+    other.frameStyle = 5;
+    other.sharesId = true;
+    PanelCatalog::Scoped rowScope(row);
+    PanelCatalog::Scoped otherScope(other);
+
+    ASSERT_TRUE(panels()->open(9911, {.first = 4}));
+    EXPECT_EQ(roads, std::vector<int>{4});
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(panels()->getPanelById(9911), nullptr);
+
+    ASSERT_TRUE(panels()->frame(9911, {.first = 6, .title = "Worked out"}));
+    EXPECT_EQ(roads.size(), 1u);
+    auto* panel = dynamic_cast<ToolkitPanel*>(panels()->getPanelById(9911));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->presses, 6);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(panels()->getStyleById(9911), 3);
+    EXPECT_EQ(panels()->getTitleById(9911), "Worked out");
+    panels()->close(9911);
+
+    // A shared row is framed by its name, with its own style and the row's title.
+    ASSERT_TRUE(panels()->frame(9911, {.first = 8, .panel = "OtherRoadPanel"}));
+    panel = dynamic_cast<ToolkitPanel*>(panels()->getPanelById(9911));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->presses, 8);
+    EXPECT_EQ(panels()->getStyleById(9911), 5);
+    EXPECT_EQ(panels()->getTitleById(9911), panel->text("tipTitle"));
+    panels()->close(9911);
+
+    LogCapture log;
+    EXPECT_FALSE(panels()->frame(9912, {}));
+    EXPECT_TRUE(log.contains("no panel for view 9912"));
+    // A road-only row has nothing to frame.
+    PanelEntry roadOnly;
+    roadOnly.viewId = 9912;
+    roadOnly.name = "RoadOnly";
+    roadOnly.open = [](const PanelArgs&) {};
+    PanelCatalog::Scoped roadOnlyScope(roadOnly);
+    EXPECT_FALSE(panels()->frame(9912, {}));
+    EXPECT_TRUE(log.contains("the panel of view 9912 (RoadOnly) cannot be made"));
+    EXPECT_EQ(made, 2);
+}
+
 TEST_F(PanelToolkitTest, TheCatalogMakesAPageByIdWithoutFramingIt) {
     PanelEntry row;
     row.viewId = 9904;
@@ -833,9 +898,9 @@ TEST_F(PanelToolkitTest, TheCatalogMakesAPageByIdWithoutFramingIt) {
     EXPECT_TRUE(log.contains("no panel of view 9906"));
 }
 
-// A shared id's other panel is declared as a row of its own and opened by it, framed as the catalog
-// frames; the catalog's row of the id stays as it is.
-TEST_F(PanelToolkitTest, ASharedIdsOtherPanelOpensByItsOwnRow) {
+// A shared id's other panel is a row of its own, framed by its name as the catalog frames; the
+// catalog's row of the id stays as it is.
+TEST_F(PanelToolkitTest, ASharedIdsOtherPanelIsFramedByItsName) {
     PanelEntry catalogRow;
     catalogRow.viewId = 9903;
     catalogRow.name = "ToolkitPanel";
@@ -853,7 +918,9 @@ TEST_F(PanelToolkitTest, ASharedIdsOtherPanelOpensByItsOwnRow) {
         return panel;
     };
     other.shown = [&shownWith](BaseView*, const PanelArgs& args) { shownWith = args.first; };
-    ASSERT_TRUE(panels()->open(other, {.first = 6}));
+    other.sharesId = true;
+    PanelCatalog::Scoped otherScope(other);
+    ASSERT_TRUE(panels()->frame(9903, {.first = 6, .panel = "the other panel"}));
     auto* panel = dynamic_cast<ToolkitPanel*>(panels()->getPanelById(9903));
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->presses, 6);
@@ -863,9 +930,7 @@ TEST_F(PanelToolkitTest, ASharedIdsOtherPanelOpensByItsOwnRow) {
     EXPECT_EQ(PanelCatalog::shared().find(9903)->name, std::string("ToolkitPanel"));
     panels()->close(9903);
     EXPECT_EQ(panels()->getPanelById(9903), nullptr);
-    // A row that can make nothing opens nothing.
-    PanelEntry none;
-    none.viewId = 9904;
-    EXPECT_FALSE(panels()->open(none, {}));
-    EXPECT_EQ(panels()->getViewById(9904), nullptr);
+    // A name with no row frames nothing.
+    EXPECT_FALSE(panels()->frame(9903, {.panel = "no such panel"}));
+    EXPECT_EQ(panels()->getViewById(9903), nullptr);
 }
