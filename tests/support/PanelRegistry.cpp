@@ -243,6 +243,8 @@ const std::map<int, std::string>& omittedPanels() {
         {100002, "the team instance's first window: the battle result waits for its close; the team "
                  "instance panels are still to come"},
         {100003, "the team instance's second window, likewise"},
+        {213, "the goods information the item shop closes when a purchase tip is answered; no panel of its "
+              "own yet"},
     };
     return omitted;
 }
