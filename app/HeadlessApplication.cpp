@@ -307,7 +307,7 @@ void HeadlessApplication::reportSceneChange() {
     }
     if (scene) {
         // Screens that open on the running scene without a scene change (the login screen on the intro).
-        for (Object* child : *scene->getChildren()) {
+        for (Node* child : viewsOf(scene)) {
             if (!m_shownViews.insert(child->getObjectId()).second) continue;
             m_log.hostLine("  view: " + classOf(child));
         }
@@ -384,6 +384,24 @@ bool HeadlessApplication::showsText(Node* node, const std::string& text) {
     return false;
 }
 
+namespace {
+// The children of node, and below each child that is a layer its own, down to depth levels.
+void collectViews(Node* node, int depth, std::vector<Node*>& views) {
+    if (!node->getChildren()) return;
+    for (Object* o : *node->getChildren()) {
+        auto* child = static_cast<Node*>(o);
+        views.push_back(child);
+        if (depth > 1 && dynamic_cast<Layer*>(child)) collectViews(child, depth - 1, views);
+    }
+}
+} // namespace
+
+std::vector<Node*> HeadlessApplication::viewsOf(Node* scene) {
+    std::vector<Node*> views;
+    if (scene) collectViews(scene, kViewDepth, views);
+    return views;
+}
+
 bool HeadlessApplication::holds(const Road::Step& step) {
     Scene* scene = Director::sharedDirector()->getRunningScene();
     PopUpViewManager* panels = Singleton<PopUpViewManager>::instance();
@@ -392,7 +410,7 @@ bool HeadlessApplication::holds(const Road::Step& step) {
         return scene && classOf(scene) == step.name;
     case Road::Kind::View:
         if (!scene) return false;
-        for (Object* child : *scene->getChildren())
+        for (Node* child : viewsOf(scene))
             if (classOf(child) == step.name) return true;
         return false;
     case Road::Kind::Panel:

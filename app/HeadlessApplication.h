@@ -105,6 +105,11 @@ public:
     // Whether a text label shown in the tree under node (node itself included) holds text: a road's
     // text step.
     static bool showsText(engine::Node* node, const std::string& text);
+    // What the view step and the "view:" lines see: the scene's children and, below every one that is a
+    // layer, its children, down to kViewDepth levels (the chat window and the friend list sit on the
+    // city's layers, which sit on the city scene's layer), in tree order.
+    static constexpr int kViewDepth = 3;
+    static std::vector<engine::Node*> viewsOf(engine::Node* scene);
 
 private:
     void reportSceneChange();

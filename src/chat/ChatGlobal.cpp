@@ -2,14 +2,17 @@
 
 #include "chat/ChatController.h"
 
-ChatGlobal::ChatGlobal() : m_pChatController(engine::RefPtr<ChatController>::adopt(new ChatController())) {}
+ChatGlobal::ChatGlobal() : m_pChatController(ChatController::create()) {}
 
-ChatGlobal::~ChatGlobal() = default;
+ChatGlobal::~ChatGlobal() {
+    if (m_pChatController) m_pChatController->cleanUp();
+    m_pChatController = nullptr;
+}
 
 void ChatGlobal::init() {
-    if (!m_pChatController) m_pChatController = engine::RefPtr<ChatController>::adopt(new ChatController());
+    if (!m_pChatController) m_pChatController = ChatController::create();
 }
 
 void ChatGlobal::deliverChat(engine::Dictionary* message) {
-    instance()->getChatController()->receiveProcess(message);
+    if (ChatController* chat = instance()->getChatController()) chat->receiveProcess(message);
 }

@@ -247,7 +247,10 @@ void CitySocket::OnReceive(const unsigned char* data, int length) {
     if (isChat(optId)) {
         const std::string* key = NetMessage::textOf(message, "opt_key");
         if (key && !key->empty()) {
-            if (keyMatches(*key, optId)) m_registry.answer(*key, message);
+            if (keyMatches(*key, optId)) {
+                engine::log("tcp: %d %d", optId, NetReply::flagOf(message));
+                m_registry.answer(*key, message);
+            }
         } else if (!message->objectForKey("opt_key")) {
             chatPort().deliverChat(message);
         }

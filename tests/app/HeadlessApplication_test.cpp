@@ -201,6 +201,29 @@ TEST_F(RoadPathTest, ClassStepsTakeTheirNthMatchAndTagsTheirChild) {
     EXPECT_EQ(HeadlessApplication::nodeAtPath(nullptr, "scene/5"), nullptr);
 }
 
+TEST_F(RoadPathTest, TheViewStepSeesTheScenesChildrenAndTheChildrenOfItsLayers) {
+    using engine::Layer;
+    using engine::Node;
+    engine::Scene* scene = runEmptyScene();
+    // scene: city (a layer) holding popup (a layer) holding window (a layer) holding deep; plain (a node)
+    // holding underPlain.
+    Layer* city = Layer::create();
+    scene->addChild(city);
+    Layer* popup = Layer::create();
+    city->addChild(popup);
+    Layer* window = Layer::create();
+    popup->addChild(window);
+    Node* deep = Node::create();
+    window->addChild(deep); // four levels below: not a view
+    Node* plain = Node::create();
+    scene->addChild(plain);
+    Node* underPlain = Node::create();
+    plain->addChild(underPlain); // under a node that is no layer: not a view
+    const std::vector<Node*> views = HeadlessApplication::viewsOf(scene);
+    EXPECT_EQ(views, (std::vector<Node*>{city, popup, window, plain}));
+    EXPECT_TRUE(HeadlessApplication::viewsOf(nullptr).empty());
+}
+
 TEST_F(RoadPathTest, ATextStepSeesOnlyLabelsThatAreShown) {
     engine::Scene* scene = runEmptyScene();
     auto* layer = engine::Layer::create();

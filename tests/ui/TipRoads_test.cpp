@@ -1,7 +1,12 @@
 // Every tip, notice and shade road, headless on the sample assets: each opens where the game shows it,
 // running, with no assertion logged, and goes again by its own road, destroyed once the pool drains.
 // (Tips are not panels with view ids, so they are not in the panel registry.)
+#include "chat/ChatController.h"
+#include "chat/ChatGlobal.h"
+#include "chat/ChatView.h"
 #include "engine/Log.h"
+#include "friends/FriendsChat_New.h"
+#include "friends/model/FriendModelList.h"
 #include "support/NoAssetMisses.h"
 #include "ui/GoodsFlyEffectCell.h"
 #include "ui/ParticleController.h"
@@ -124,6 +129,51 @@ const Road kRoads[] = {
          return tip;
      },
      [](TipRoadsTest& t, Node*) { t.tapAt(Point(1, 1)); }},
+    // The chat window floats on the popup layer (tag 4321) and goes with its scene.
+    {"chatWindow",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.popup;
+         Singleton<ChatGlobal>::instance()->init();
+         ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController();
+         chat->initChatView(false, true);
+         chat->showChat();
+         return chat->getChatView();
+     },
+     [](TipRoadsTest&, Node*) {
+         ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController();
+         chat->closeChat();
+         chat->changeSceneBefore();
+     }},
+    {"chatEmoticonPanel",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.popup;
+         Singleton<ChatGlobal>::instance()->init();
+         ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController();
+         chat->initChatView(false, true);
+         chat->showChat();
+         chat->getChatView()->touchExpressSwitch();
+         for (int i = 0; i < 3; ++i)
+             t.step();
+         return chat->getChatView()->isExpressOpen() ? chat->getChatView() : nullptr;
+     },
+     [](TipRoadsTest&, Node* shown) {
+         static_cast<ChatView*>(shown)->clickExpressSwitch(true);
+         ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController();
+         chat->closeChat();
+         chat->changeSceneBefore();
+     }},
+    // The private chat with friends, opened from the friend list, closed by its own button.
+    {"privateChat",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.popup;
+         FriendsChat_New* window = FriendsChat_New::create();
+         if (!window) return nullptr;
+         t.popup->addChild(window);
+         Singleton<FriendModelList>::instance()->m_pChatNew = window;
+         window->addData(77);
+         return window;
+     },
+     [](TipRoadsTest&, Node* shown) { static_cast<FriendsChat_New*>(shown)->close(); }},
     {"guideShade",
      [](TipRoadsTest& t, Node*& holder) -> Node* {
          holder = t.guide;

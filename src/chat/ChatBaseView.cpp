@@ -1,0 +1,217 @@
+#include "chat/ChatBaseView.h"
+
+#include "chat/ChatCell.h"
+#include "chat/ChatItem.h"
+#include "chat/model/ChatLinkModel.h"
+#include "chat/model/ChatText.h"
+#include "chat/model/ChatTool.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "legionhall/LegionHallViewIds.h"
+#include "net/base/NetReply.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/RequestDesk.h"
+#include "widgets/ZZ_TableView.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kCellTag = 1;
+
+ChatText* firstLine(Array* message) {
+    return message && message->count() ? dynamic_cast<ChatText*>(message->objectAtIndex(0)) : nullptr;
+}
+} // namespace
+
+ChatBaseView* ChatBaseView::create(Layer* scrollLayer) {
+    return engine::create<ChatBaseView>([scrollLayer](ChatBaseView* v) { return v->init(scrollLayer); });
+}
+
+bool ChatBaseView::init(Layer* scrollLayer) {
+    if (!Layer::init() || !scrollLayer) return false;
+    m_pDesk = RefPtr<RequestDesk>::adopt(new RequestDesk(this));
+    m_pScrollLayer = scrollLayer;
+    const float scale = Director::sharedDirector()->getContentScaleFactor();
+    m_fBubbleWidth = 445 * scale;
+    m_fRowHeight = 105 * scale;
+    const Size size = scrollLayer->getContentSize();
+    m_pTableView = ZZ_TableView::createTable(Rect(0, 0, size.width, size.height), scrollLayer->getPosition(),
+                                             kScrollViewDirectionVertical, kTableViewFillTopDown);
+    if (!m_pTableView) return false;
+    m_pTableView->setTouchEnabled(true);
+    m_pTableView->setRowHight(m_fRowHeight);
+    m_pTableView->setDelegate(this);
+    m_pTableView->setIsScroll(true);
+    addChild(m_pTableView);
+    return true;
+}
+
+void ChatBaseView::show(Array* records, int kind, int talkId) {
+    m_pRecords = records;
+    m_nKind = kind;
+    m_nTalkID = talkId;
+    m_nPageNum = 1;
+    requestInfo();
+}
+
+void ChatBaseView::requestInfo() {
+    if (m_nKind != 12 && m_nKind != 3) return;
+    Dictionary* params = Dictionary::create();
+    if (m_nKind == 12) params->setObject(Integer::create(m_nTalkID), "FriendId");
+    params->setObject(Integer::create(m_nPageNum), "PageNum");
+    m_pDesk->request(m_nKind == 12 ? kFriendHistory : kLegionHistory, params,
+                     callfuncO_selector(ChatBaseView::onRequestInfo),
+                     {.refused = callfuncO_selector(ChatBaseView::onRequestRefused), .alongside = true});
+}
+
+void ChatBaseView::onRequestInfo(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (body && dynamic_cast<Array*>(body->objectForKey("MsgInfo")) && m_pRecords) {
+        m_pRecords->removeAllObjects();
+        initDate(body);
+    }
+    afterFirstPage();
+}
+
+void ChatBaseView::onRequestRefused(Object*) {
+    afterFirstPage();
+}
+
+void ChatBaseView::afterFirstPage() {
+    m_pTableView->setRowNumber(m_pRecords ? static_cast<int>(m_pRecords->count()) : 0);
+    m_pTableView->reloadData();
+    scorllLastRecord();
+}
+
+void ChatBaseView::initDate(Dictionary* body) {
+    auto* page = body ? dynamic_cast<Array*>(body->objectForKey("MsgInfo")) : nullptr;
+    if (!page || !m_pRecords) return;
+    m_nPageNum = body->valueForKey("PageNum")->intValue();
+    m_nMaxPageNum = body->valueForKey("MaxPageNum")->intValue();
+    m_nMinChatId = body->valueForKey("MinChatId")->intValue();
+    ChatTool* tool = Singleton<ChatTool>::instance();
+    Array* older = Array::create();
+    bool first = true;
+    for (unsigned int i = page->count(); i-- > 0;) {
+        auto* received = dynamic_cast<Dictionary*>(page->objectAtIndex(i));
+        Dictionary* message = received ? tool->dealInfo(received, 1) : nullptr;
+        if (!message) continue;
+        if (first) m_nOldestChatId = received->valueForKey("ChatId")->intValue();
+        first = false;
+        Array* lines = Array::create();
+        if (tool->dealText(m_fBubbleWidth - 75, message, lines, m_nKind) == 0 || lines->count() == 0)
+            continue;
+        older->addObject(lines);
+    }
+    older->addObjectsFromArray(m_pRecords.get());
+    m_pRecords->removeAllObjects();
+    m_pRecords->addObjectsFromArray(older);
+}
+
+void ChatBaseView::scorllLastRecord() {
+    const Point offset = m_pTableView->getContentOffset();
+    m_fRefOffsetY = offset.y;
+    if (offset.y < 0) m_pTableView->setContentOffset(Point(0, 0), false);
+}
+
+void ChatBaseView::checkOlder() {
+    if (m_bLoadingOlder || m_bInserting || !m_pRecords) return;
+    if (m_pTableView->getContentOffset().y >= m_fRefOffsetY) return;
+    if (m_nMinChatId >= m_nOldestChatId) return;
+    m_pTableView->setIsScroll(false);
+    m_tSavedOffset = m_pTableView->getContentOffset();
+    requestOtherInfo();
+}
+
+void ChatBaseView::requestOtherInfo() {
+    if (m_bLoadingOlder) return;
+    if (m_nPageNum < m_nMaxPageNum) ++m_nPageNum;
+    m_bLoadingOlder = true;
+    Dictionary* params = Dictionary::create();
+    if (m_nKind == 12) {
+        params->setObject(Integer::create(m_nTalkID), "FriendId");
+        ChatText* top = m_pRecords && m_pRecords->count()
+                            ? firstLine(dynamic_cast<Array*>(m_pRecords->objectAtIndex(0)))
+                            : nullptr;
+        Dictionary* info = top ? top->getInfoObj() : nullptr;
+        params->setObject(Integer::create(info ? info->valueForKey("ChatId")->intValue() : 0), "ChatId");
+    } else {
+        params->setObject(Integer::create(m_nOldestChatId), "ChatId");
+    }
+    params->setObject(Integer::create(m_nPageNum), "PageNum");
+    if (!m_pDesk->request(m_nKind == 12 ? kFriendHistory : kLegionHistory, params,
+                          callfuncO_selector(ChatBaseView::onRequestOtherInfo),
+                          {.refused = callfuncO_selector(ChatBaseView::onOtherRefused), .spinner = true}))
+        afterOlderPage();
+}
+
+void ChatBaseView::onRequestOtherInfo(Object* reply) {
+    initDate(NetReply::body(reply));
+    afterOlderPage();
+}
+
+void ChatBaseView::onOtherRefused(Object*) {
+    afterOlderPage();
+}
+
+void ChatBaseView::afterOlderPage() {
+    m_pTableView->setIsScroll(true);
+    m_pTableView->setRowNumber(m_pRecords ? static_cast<int>(m_pRecords->count()) : 0);
+    m_pTableView->reloadData();
+    m_fRefOffsetY = m_pTableView->minContainerOffset().y;
+    m_pTableView->setContentOffset(m_tSavedOffset, false);
+    m_bLoadingOlder = false;
+}
+
+void ChatBaseView::insertData(Array*) {
+    m_pTableView->setRowNumber(m_pRecords ? static_cast<int>(m_pRecords->count()) : 0);
+    m_bInserting = true;
+    m_pTableView->reloadData();
+    m_bInserting = false;
+    scorllLastRecord();
+}
+
+void ChatBaseView::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (!cell || !m_pRecords || index < 0 || static_cast<unsigned int>(index) >= m_pRecords->count()) return;
+    auto* message = dynamic_cast<Array*>(m_pRecords->objectAtIndex(static_cast<unsigned int>(index)));
+    auto* row = dynamic_cast<ChatCell*>(cell->getChildByTag(kCellTag));
+    if (!row) {
+        row = ChatCell::create(m_fBubbleWidth, m_fRowHeight, m_pScrollLayer->getContentSize().width);
+        if (!row) return;
+        cell->addChild(row, 0, kCellTag);
+    }
+    row->setData(message);
+    checkOlder();
+}
+
+void ChatBaseView::TableListCellWithSelected(TableViewCell* cell, int) {
+    auto* row = cell ? dynamic_cast<ChatCell*>(cell->getChildByTag(kCellTag)) : nullptr;
+    if (!row) return;
+    const Point touch = m_pScrollLayer->convertToWorldSpace(m_pTableView->getTouchPos());
+    for (ChatItem* item : row->getItemList()) {
+        std::vector<ChatLinkModel*>* links = item->getTouchRect();
+        if (!links) continue;
+        for (ChatLinkModel* link : *links) {
+            const Rect& r = link->getLinkRect();
+            const Point origin = item->convertToWorldSpace(r.origin);
+            if (!Rect(origin.x, origin.y, r.size.width, r.size.height).containsPoint(touch)) continue;
+            if (link->getCommand().compare(0, 3, "501") == 0)
+                openWorkshop(link->getParamType(), link->getPlayerID());
+            return;
+        }
+    }
+}
+
+void ChatBaseView::openWorkshop(int paramType, int playerId) {
+    if (paramType < 1 || paramType > 3) return;
+    panels()->open(ViewIds::kArmsProduction, PanelArgs{.first = paramType, .second = playerId});
+}
+
+void ChatBaseView::forgetRequests() {
+    if (m_pDesk) m_pDesk->forget();
+}

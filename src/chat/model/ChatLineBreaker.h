@@ -1,0 +1,70 @@
+// ChatLineBreaker: reads one marked-up chat text and makes its display lines, no wider than a width.
+//
+// The markup: a marked segment is byte 0x01, five one-byte header characters (a three-digit command and
+// a two-character item field), the text, byte 0x02; "&" and two digits 00 to 45 is an emoticon. Markup
+// bytes and emoticon codes take no width; every emoticon on a line counts the style's emoticon width.
+//
+// Rules:
+// - A width of 0 is no limit. Otherwise a line never exceeds the width: the character (or emoticon)
+//   that would make it overflow starts the next line, so every line fits unless a single character is
+//   wider than the width, which stops the text ("可视区域宽度太小").
+// - The head (sender, channel label, medals) shares the first line when the caller asks for it.
+// - A name link (101) or go-to link (501) that overflows moves whole to a new line; a link that does
+//   not fit even alone on a line is broken inside, so breaking always ends. Any other segment is split
+//   and both parts keep its command.
+// - A header character of more than one byte is a format error ("格式出错"): the lines made so far are
+//   dropped and nothing is delivered.
+// - A character whose bytes run past the text ends the text there.
+// - Truncate mode (a one-line preview) stops at the first overflow and keeps the line made so far.
+// Main thread only (it reads the shared chat metrics).
+#pragma once
+
+#include "engine/Dictionary.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class ChatText;
+
+class ChatLineBreaker {
+public:
+    enum class Result { Done, FormatError, TooNarrow };
+
+    ChatLineBreaker(engine::Dictionary* message, int channel, float width, float headWidth, bool truncate);
+    // Reads content; the lines made are kept (first one marked) until taken.
+    Result run(const std::string& content);
+    // The lines made, in order; the last one has the last-line flag unless truncated.
+    std::vector<engine::RefPtr<ChatText>>& lines() { return m_lines; }
+    // Number of lines that overflowed.
+    int overflows() const { return m_overflows; }
+
+    // Width of a text of the chat face at the chat size, as the breaker measures it.
+    static float textWidth(const std::string& text);
+
+private:
+    ChatText* newLine();
+    void place(std::size_t from, std::size_t to, const std::string& command);
+    float lineWidth() const;
+    bool breakLine(std::size_t charBytes, bool afterEmoticon);
+
+    engine::Dictionary* m_pMessage;
+    int m_channel;
+    float m_width;
+    float m_headWidth;
+    bool m_bTruncate;
+
+    std::string m_text;
+    std::size_t m_pos = 0;
+    std::size_t m_pending = 0;
+    std::size_t m_measureStart = 0;
+    bool m_bReadingHeader = false;
+    int m_headerCount = 0;
+    bool m_bInside = false;
+    std::string m_command;
+    int m_emoticons = 0;
+    bool m_bFirstLine = true;
+    std::size_t m_movedLink = std::string::npos;
+    int m_overflows = 0;
+    std::vector<engine::RefPtr<ChatText>> m_lines;
+};

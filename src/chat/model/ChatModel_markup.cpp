@@ -1,0 +1,42 @@
+// The record store's side of the markup: a message broken into lines and filed, or cut to one line.
+#include "chat/model/ChatLineBreaker.h"
+#include "chat/model/ChatModel.h"
+#include "chat/model/ChatText.h"
+#include "chat/model/ChatTool.h"
+#include "engine/Value.h"
+
+using namespace engine;
+
+namespace {
+int showChannelOf(Dictionary* message, int channel) {
+    if (!message) return channel;
+    if (auto* number = dynamic_cast<Integer*>(message->objectForKey("ShowChannel")))
+        return number->getValue();
+    return message->objectForKey("ShowChannel") ? message->valueForKey("ShowChannel")->intValue() : channel;
+}
+} // namespace
+
+int ChatModel::convertText(const String* content, int channel, const Size& size, Dictionary* message) {
+    const float head = Singleton<ChatTool>::instance()->getHandWidth(message);
+    ChatLineBreaker breaker(message, channel, size.width, head, false);
+    if (breaker.run(content ? content->getString() : std::string()) != ChatLineBreaker::Result::Done)
+        return 0;
+    const int show = showChannelOf(message, channel);
+    for (RefPtr<ChatText>& line : breaker.lines()) {
+        line->setID(++s_recordCount);
+        addRecord(channel, line.get(), show);
+    }
+    return static_cast<int>(breaker.lines().size());
+}
+
+ChatText* ChatModel::dealRecord(Dictionary* message, float width) {
+    if (!message) return nullptr;
+    const int channel = message->valueForKey("Channel")->intValue();
+    const float head = Singleton<ChatTool>::instance()->getHandWidth(message);
+    ChatLineBreaker breaker(message, channel, width, head, true);
+    if (breaker.run(message->valueForKey("Content")->getString()) != ChatLineBreaker::Result::Done)
+        return nullptr;
+    ChatText* line = breaker.lines().front().get();
+    line->setID(++s_recordCount);
+    return line;
+}

@@ -1,0 +1,245 @@
+#include "friends/FriendsChat_New.h"
+
+#include "chat/ChatBaseView.h"
+#include "chat/ExpressingList.h"
+#include "chat/model/ChatTool.h"
+#include "core/Global.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Create.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/String.h"
+#include "engine/Touch.h"
+#include "engine/Value.h"
+#include "friends/FriendsChatTab.h"
+#include "friends/model/FriendModelList.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/base/SystemStyle.h"
+#include "ui/xTextField.h"
+#include "widgets/XCustomButton.h"
+
+#include <cstring>
+
+using namespace engine;
+
+namespace {
+constexpr std::size_t kMaxBytes = 60;
+
+Rect boxOf(Node* node) {
+    return node ? node->boundingBox() : Rect();
+}
+} // namespace
+
+FriendsChat_New::~FriendsChat_New() {
+    FriendModelList* list =
+        Singleton<FriendModelList>::hasInstance() ? Singleton<FriendModelList>::instance() : nullptr;
+    if (list && list->m_pChatNew == this) {
+        list->m_pChatNew = nullptr;
+        list->setChatFriendId(0);
+    }
+}
+
+FriendsChat_New* FriendsChat_New::create() {
+    return engine::create<FriendsChat_New>(&FriendsChat_New::init);
+}
+
+bool FriendsChat_New::init() {
+    if (!BaseView::init()) return false;
+    m_pConversations = Dictionary::create();
+    Node *passThrough = nullptr, *closePlace = nullptr, *gridParent = nullptr, *sendPlace = nullptr,
+         *expressPlace = nullptr;
+    m_pRoot = buildLayout(
+        this, {"FriendsChat_New",
+               "FriendsChat_New.ccbi",
+               {node(m_pInputBox, "1"), node(expressPlace, "2"), node(sendPlace, "3"), node(m_pTabArea, "4"),
+                node(m_pRecordLayer, "5"), node(closePlace, "6"), node(m_pExpressPanel, "10"),
+                node(m_pGridArea, "11"), node(gridParent, "12"), node(passThrough, "13")}});
+    if (!m_pRoot) return false;
+    setContentSize(m_pRoot->getContentSize());
+    if (passThrough) m_passThrough = Rect(passThrough->getPosition(), passThrough->getContentSize());
+    if (XCustomButton* close =
+            XCustomButton::create(this, callfunc_selector(FriendsChat_New::close), "FriendsClose.png",
+                                  "FriendsCloseDown.png", "FriendsClose.png", "FriendsNew.plist", -25);
+        close && closePlace)
+        closePlace->addChild(close);
+    m_pTabs = FriendsChatTab::create(this, m_pRoot, m_pTabArea);
+    if (m_pTabs && m_pTabArea) m_pTabArea->addChild(m_pTabs);
+    if (m_pExpressPanel) m_fExpressLift = -m_pExpressPanel->getContentSize().height;
+    if (m_pRecordLayer) {
+        m_pRecordView = ChatBaseView::create(m_pRecordLayer);
+        if (m_pRecordView) m_pRoot->addChild(m_pRecordView);
+    }
+    if (m_pInputBox) {
+        m_pText = xTextField::create("", m_pInputBox->getContentSize(), kTextAlignmentLeft, "arial",
+                                     static_cast<float>(Singleton<SystemStyle>::instance()->getFontSize18()),
+                                     false);
+        if (m_pText) {
+            m_pText->setMaxChar(static_cast<int>(kMaxBytes));
+            m_pText->setPosition(m_pInputBox->getPosition());
+            m_pText->setMoveText(true);
+            m_pRoot->addChild(m_pText);
+        }
+    }
+    if (m_pGridArea && gridParent) {
+        const Point at = m_pGridArea->getPosition();
+        const Size area = m_pGridArea->getContentSize();
+        if (ExpressingList* grid =
+                ExpressingList::createTable(Rect(at.x, at.y, area.width, area.height), Point(0, 0),
+                                            kScrollViewDirectionVertical, kTableViewFillTopDown)) {
+            grid->setClickEPCB(this, callfuncO_selector(FriendsChat_New::clickEpIphone));
+            grid->setTouchOffset(at);
+            grid->setTouchCorrection(0);
+            grid->setReferenceSize(getContentSize());
+            grid->setRowNumber(5);
+            grid->setRowHight(area.height / 3);
+            grid->setIsScroll(true);
+            grid->setDelegate(grid);
+            grid->reloadData();
+            gridParent->addChild(grid);
+        }
+    }
+    if (XCustomButton* send =
+            XCustomButton::create(this, callfunc_selector(FriendsChat_New::sendChatInfo), "SendOut_Btn.png",
+                                  "SendOut_Btn.png", "SendOut_Btn.png", "FriendsNew.plist", -25);
+        send && sendPlace) {
+        send->setPosition(sendPlace->getPosition());
+        m_pRoot->addChild(send);
+    }
+    if (XCustomButton* express =
+            XCustomButton::create(this, callfunc_selector(FriendsChat_New::expressSwitch),
+                                  "Expression_Btn.png", "Expression_Btn.png", "", "FriendsNew.plist", -500);
+        express && expressPlace) {
+        express->setPosition(expressPlace->getPosition());
+        m_pRoot->addChild(express);
+    }
+    setTouchMode(kTouchesOneByOne);
+    setTouchPriorityFrom([] {
+        return Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) + 1;
+    });
+    setTouchEnabled(true);
+    on("110", callfuncO_selector(FriendsChat_New::listenerChat));
+    return true;
+}
+
+void FriendsChat_New::addData(int friendId) {
+    if (m_pTabs) m_pTabs->addData(friendId);
+}
+
+void FriendsChat_New::show(int friendId) {
+    m_curFriendId = friendId;
+    Singleton<FriendModelList>::instance()->setChatFriendId(friendId);
+    const std::string key = std::to_string(friendId);
+    auto* list = dynamic_cast<Array*>(m_pConversations->objectForKey(key));
+    if (!list) {
+        list = Array::create();
+        m_pConversations->setObject(list, key);
+    }
+    if (m_pRecordView) m_pRecordView->show(list, 12, friendId);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CLEAN_UNREAD_CHAT_TIP",
+                                                                 String::create(key));
+}
+
+void FriendsChat_New::closeWhoChat(int friendId) {
+    if (m_pTabs) m_pTabs->closeTab(Integer::create(friendId));
+}
+
+int FriendsChat_New::getCurFriendId() const {
+    return m_pRecordView ? m_pRecordView->getTalkID() : m_curFriendId;
+}
+
+Array* FriendsChat_New::getConversation(int friendId) const {
+    return dynamic_cast<Array*>(m_pConversations->objectForKey(std::to_string(friendId)));
+}
+
+void FriendsChat_New::close() {
+    forgetRequests();
+    if (m_pRecordView) m_pRecordView->forgetRequests();
+    FriendModelList* list = Singleton<FriendModelList>::instance();
+    if (list->m_pChatNew == this) {
+        list->m_pChatNew = nullptr;
+        list->setChatFriendId(0);
+    }
+    if (getParent()) removeFromParentAndCleanup(true);
+}
+
+void FriendsChat_New::listenerChat(Object* push) {
+    auto* reply = dynamic_cast<Dictionary*>(push);
+    auto* body = reply ? dynamic_cast<Dictionary*>(reply->objectForKey("body")) : nullptr;
+    if (!body) return;
+    Dictionary* message = Singleton<ChatTool>::instance()->dealInfo(body, 1);
+    if (!message || message->valueForKey("Channel")->intValue() != 12) return;
+    Array* lines = Array::create();
+    if (Singleton<ChatTool>::instance()->dealText(370.0f, message, lines, 12) == 0) return;
+    const int shown = getCurFriendId();
+    const int talkId = message->valueForKey("TalkID")->intValue();
+    inserData(lines, talkId);
+    if (talkId == shown && m_pRecordView && getConversation(talkId)) m_pRecordView->insertData();
+}
+
+void FriendsChat_New::inserData(Array* lines, int talkId) {
+    if (Array* list = getConversation(talkId)) list->addObject(lines);
+}
+
+void FriendsChat_New::sendChatInfo() {
+    const char* text = m_pText ? m_pText->getContentText() : nullptr;
+    if (!text || !*text) {
+        panelToast("chatshurukongtip");
+        return;
+    }
+    Dictionary* params = Dictionary::create();
+    params->setObject(String::create(text), "Content");
+    // The server reads the friend's id as decimal text.
+    params->setObject(String::create(std::to_string(m_curFriendId)), "FriendId");
+    // The message shows when the server pushes it back; the reply itself says nothing more.
+    request(kSendType, params, callfuncO_selector(FriendsChat_New::onSendBack));
+    m_pText->setContentText("");
+    showExpress(false);
+    m_pText->closeIME();
+}
+
+void FriendsChat_New::onSendBack(Object*) {}
+
+void FriendsChat_New::expressSwitch() {
+    if (m_pText) m_pText->closeIME();
+    showExpress(!m_bExpressShown);
+}
+
+void FriendsChat_New::showExpress(bool on) {
+    m_bExpressShown = on;
+    if (m_pRoot) m_pRoot->setPositionY(on ? -m_fExpressLift : 0);
+}
+
+void FriendsChat_New::clickEpIphone(Object* index) {
+    auto* n = dynamic_cast<Integer*>(index);
+    if (!n || !m_pText) return;
+    const char* now = m_pText->getContentText();
+    if ((now ? std::strlen(now) : 0) + 3 >= kMaxBytes + 1) return;
+    char code[8];
+    std::snprintf(code, sizeof code, n->getValue() > 9 ? "&%d" : "&0%d", n->getValue());
+    m_pText->appendContentText(code);
+}
+
+bool FriendsChat_New::ccTouchBegan(Touch* touch, Event*) {
+    m_bTouchInExpress = false;
+    const Point at = touch->getLocation();
+    if (Singleton<SystemStyle>::instance()->getTagPlatform() != 1 && m_pExpressPanel) {
+        Rect panel = boxOf(m_pExpressPanel);
+        panel.origin.y = 0;
+        panel.origin.x += (Director::sharedDirector()->getWinSize().width - getContentSize().width) / 2;
+        if (panel.containsPoint(at) && m_bExpressShown) m_bTouchInExpress = true;
+    }
+    return !m_passThrough.containsPoint(convertToNodeSpace(at));
+}
+
+void FriendsChat_New::ccTouchEnded(Touch* touch, Event*) {
+    const Point at = touch->getLocation();
+    if (m_bExpressShown && m_pExpressPanel) {
+        Rect a = boxOf(m_pExpressPanel);
+        a.origin.y = 0;
+        Rect b = boxOf(m_pInputBox);
+        b.origin.y += a.size.height;
+        if (!a.containsPoint(at) && !b.containsPoint(at) && !m_bTouchInExpress) showExpress(false);
+    }
+    m_bTouchInExpress = false;
+}

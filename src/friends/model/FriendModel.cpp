@@ -1,0 +1,7 @@
+#include "friends/model/FriendModel.h"
+
+#include "engine/Create.h"
+
+FriendModel* FriendModel::create() {
+    return engine::create<FriendModel>();
+}

@@ -1,0 +1,280 @@
+// The chat window over the loopback game peer: sending on every channel (11001) with the private
+// addressee, the empty and waiting refusals, a refused send that starts no wait, the echo ("110") filed
+// and drawn, the channels' tables, pushes on every channel with the unread mark, and the banners'
+// queues and times.
+#include "chat/ChatAnnouncement.h"
+#include "chat/ChatController.h"
+#include "chat/ChatGlobal.h"
+#include "chat/ChatHorn.h"
+#include "chat/ChatItem.h"
+#include "chat/ChatView.h"
+#include "chat/model/ChatLabelModel.h"
+#include "chat/model/ChatModel.h"
+#include "chat/model/ChatText.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/scenes/GameHooks.h"
+#include "core/views/CustomTip.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Value.h"
+#include "support/PanelNetTest.h"
+#include "ui/xTextField.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class Marks : public Object {
+public:
+    void on(Object* o) {
+        if (auto* i = dynamic_cast<Integer*>(o)) values.push_back(i->getValue());
+    }
+    std::vector<int> values;
+};
+
+class ChatWindowTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        installGameHooks();
+        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        player->SetID(812);
+        player->setNickName("Peer Lord");
+        player->setLevel(1);
+        player->setHasLegion(true);
+        top = Layer::create();
+        Director::sharedDirector()->getRunningScene()->addChild(top);
+        Singleton<Global>::instance()->setTopLayer(top);
+        Singleton<ChatGlobal>::instance()->init();
+        chat = Singleton<ChatGlobal>::instance()->getChatController();
+        chat->initChatView(false, true);
+        view = chat->getChatView();
+        ASSERT_NE(view, nullptr);
+        marks = RefPtr<Marks>::adopt(new Marks);
+        GameEventListener::shareGameEventListener()->addEventListener(
+            marks.get(), callfuncO_selector(Marks::on), "CHAR_ENTRANCE_ICON", nullptr);
+    }
+    void TearDown() override {
+        GameEventListener::shareGameEventListener()->removeEventListener(marks.get(), "CHAR_ENTRANCE_ICON");
+        Singleton<Global>::instance()->setTopLayer(nullptr);
+        top->removeFromParentAndCleanup(true);
+        PanelNetTest::TearDown();
+    }
+    ChatModel* store() { return chat->getChatModel(); }
+    void type(const std::string& text) { view->getTextField()->setContentText(text.c_str()); }
+    std::string typed() { return view->getTextField()->getContentText(); }
+    void choose(int channel) {
+        Node tab;
+        tab.setTag(channel);
+        view->changeChannel(&tab, 1);
+    }
+    // Sends and waits for the peer and the client to be done with it.
+    void send() {
+        view->sendChatInfo();
+        settle();
+        settle();
+    }
+
+    Layer* top = nullptr;
+    ChatController* chat = nullptr;
+    ChatView* view = nullptr;
+    RefPtr<Marks> marks;
+};
+
+TEST_F(ChatWindowTest, EverySendChannelGoesOutAndItsEchoIsFiledAndDrawn) {
+    chat->showChat();
+    struct Case {
+        int channel;
+        std::string text;
+        std::string content;
+        std::string toName;
+        int list;
+        std::string after;
+    } cases[] = {
+        {1, "hello world", "hello world", "", 1, ""},
+        {2, "for the camp", "for the camp", "", 2, ""},
+        {3, "legion up", "legion up", "", 3, ""},
+        {4, "Liu Bei:hi there", "hi there", "Liu Bei", 4, "Liu Bei:"},
+        {6, "horn &07", "horn &07", "", 6, ""},
+    };
+    std::size_t sent = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
+        choose(c.channel);
+        type(c.text);
+        const unsigned int before = store()->getRecordNum(c.list);
+        send();
+        ASSERT_EQ(game.countOf(11001), ++sent);
+        const auto m = game.messagesOfType(11001).back();
+        EXPECT_EQ(m.paraNumber("Channel"), c.channel);
+        EXPECT_EQ(m.paraText("Content"), c.content);
+        EXPECT_EQ(m.paraText("ToName"), c.toName);
+        EXPECT_EQ(typed(), c.after);
+        ASSERT_TRUE(pumpUntil([&] { return store()->getRecordNum(c.list) > before; }));
+        ChatText* line = store()->getRecord(c.list, store()->getRecordNum(c.list) - 1);
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->getObjID(), c.channel == 4 ? 0 : 812); // a private echo names its addressee
+        EXPECT_EQ(line->getChannel(), c.channel);
+    }
+    // The horn's emoticon became a picture, and the horn's text joined its queue.
+    ChatText* horn = store()->getRecord(6, store()->getRecordNum(6) - 1);
+    bool emoticon = false;
+    for (const auto& s : horn->getAllLabelModel())
+        emoticon = emoticon || s->getExpressionsID() == 7;
+    EXPECT_TRUE(emoticon);
+    EXPECT_EQ(store()->getHonorCount() + (chat->getHorn() && chat->getHorn()->isShowing() ? 0 : 1), 1u);
+    // The world list shows every echo; its rows are drawn with the sender's name link.
+    Node pick;
+    pick.setTag(1);
+    view->setShowChannel(&pick);
+    EXPECT_EQ(view->getRowCount(), static_cast<int>(store()->getRecordNum(1)));
+    settle();
+}
+
+TEST_F(ChatWindowTest, RefusalsLeaveTheEntryAsItWas) {
+    struct Case {
+        const char* name;
+        int channel;
+        std::string text;
+    } cases[] = {{"empty", 1, ""}, {"no addressee", 4, "nobody here"}, {"nothing after the name", 4, "Liu:"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        choose(c.channel);
+        type(c.text);
+        send();
+        EXPECT_EQ(game.countOf(11001), 0u);
+        EXPECT_EQ(typed(), c.text);
+    }
+}
+
+TEST_F(ChatWindowTest, OnlyAnAcceptedMessageStartsTheChannelsWait) {
+    choose(1);
+    game.refuse(11001, R"({"-11001001":"Muted"})");
+    type("first");
+    send();
+    ASSERT_EQ(game.countOf(11001), 1u);
+    EXPECT_EQ(view->getLastSendTime(1), 0);
+    EXPECT_EQ(game.chat().echoes(), 0);
+    // Refused: the next message goes at once.
+    game.clearScript(11001);
+    type("second");
+    send();
+    ASSERT_EQ(game.countOf(11001), 2u);
+    ASSERT_TRUE(pumpUntil([&] { return view->getLastSendTime(1) != 0; }));
+    // Accepted: the world channel waits 29 s at level 1; faction messages never wait.
+    type("third");
+    send();
+    EXPECT_EQ(game.countOf(11001), 2u);
+    EXPECT_EQ(typed(), "third");
+    choose(2);
+    type("camp");
+    send();
+    EXPECT_EQ(game.countOf(11001), 3u);
+}
+
+TEST_F(ChatWindowTest, PushesAreFiledPerChannelAndMarkTheEntrance) {
+    struct Case {
+        int channel;
+        const char* extra;
+        int list;
+        bool marks;
+    } cases[] = {
+        {1, "", 1, true},  {2, "", 2, true},
+        {3, "", 3, false}, {4, "", 4, true},
+        {5, "", 5, true},  {6, "", 6, true},
+        {7, "", 5, true},  {8, "", 5, true},
+        {9, "", 5, true},  {12, ",\"ToUserId\":\"812\"", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.channel);
+        marks->values.clear();
+        const unsigned int before = c.list ? store()->getRecordNum(c.list) : 0;
+        const unsigned int all = store()->getRecordNum(1);
+        game.push(110, "{\"Channel\":\"" + std::to_string(c.channel) +
+                           "\",\"Content\":\"news\",\"PlayerId\":\"77\",\"PlayerName\":\"Zhang\"" + c.extra +
+                           "}");
+        if (c.list) {
+            ASSERT_TRUE(pumpUntil([&] { return store()->getRecordNum(c.list) > before; }));
+        } else {
+            settle();
+            EXPECT_EQ(store()->getRecordNum(1), all);
+        }
+        EXPECT_EQ(marks->values == std::vector<int>{1}, c.marks);
+    }
+    // A legion notice's template and go-to link; it shows in the list it names.
+    game.push(
+        110,
+        R"({"Channel":"13","ShowChannel":"3","PlayerName":"Sys","Content":{"1":"broadcast_boss","2":"019@Guan Yu"},"Target":{"Param":{"ProductType":"2","UserId":"55"}}})");
+    const unsigned int legion = store()->getRecordNum(3);
+    ASSERT_TRUE(pumpUntil([&] { return store()->getRecordNum(3) > legion; }));
+    // Opening the window clears the mark.
+    marks->values.clear();
+    chat->showChat();
+    EXPECT_EQ(marks->values, std::vector<int>{0});
+}
+
+TEST_F(ChatWindowTest, BannerTimesFollowTheTextAndTheScale) {
+    for (float scale : {1.0f, 2.0f}) {
+        SCOPED_TRACE(scale);
+        Director::sharedDirector()->setContentScaleFactor(scale);
+        ChatHorn* horn = chat->getHorn();
+        ChatAnnouncement* announcement = chat->getAnnouncement();
+        ASSERT_NE(horn, nullptr);
+        ASSERT_NE(announcement, nullptr);
+        RefPtr<ChatText> shortText(ChatText::create(std::string()));
+        shortText->setIsFirstLine(true);
+        shortText->addChatLabel("hi", "");
+        store()->addHonorRecord(shortText.get());
+        horn->showHorn(shortText.get());
+        EXPECT_FLOAT_EQ(horn->getShowSeconds(), 10);
+        // 300 points wider than the strip: 300 / (25 / scale) + 2 seconds.
+        RefPtr<ChatText> longText(ChatText::create(std::string()));
+        longText->addChatLabel(std::string(62 + 60, 'w'), "");
+        horn->hideHornCallBack();
+        store()->addHonorRecord(longText.get());
+        horn->showHorn(longText.get());
+        const float strip = 620;
+        const float width = horn->getItem()->getWidth();
+        EXPECT_FLOAT_EQ(horn->getShowSeconds(), std::max(10.0f, (width - strip) * scale / 25 + 2));
+        announcement->showAnnouncement(shortText.get());
+        stepSeconds(0.3, 0.05f);
+        EXPECT_FLOAT_EQ(announcement->getShowSeconds(), 15);
+        horn->removeAllActionBeforeClose();
+        horn->hideHornCallBack();
+        announcement->finishHideCBFun();
+        while (store()->getFirstHonor())
+            store()->delFirstHonor();
+        while (store()->getFristAnno())
+            store()->delFirstAnno();
+    }
+    Director::sharedDirector()->setContentScaleFactor(1);
+}
+
+TEST_F(ChatWindowTest, ASecondHornWaitsForTheFirstToFadeOut) {
+    ChatHorn* horn = chat->getHorn();
+    ASSERT_NE(horn, nullptr);
+    for (const char* text : {"first", "second"})
+        game.push(110, std::string(R"({"Channel":"6","PlayerId":"9","PlayerName":"Ma","Content":")") + text +
+                           "\"}");
+    ASSERT_TRUE(pumpUntil([&] { return store()->getHonorCount() == 2; }));
+    EXPECT_TRUE(horn->isShowing());
+    ChatText* first = store()->getFirstHonor();
+    stepSeconds(10.5, 0.1f);
+    EXPECT_TRUE(horn->isShowing());
+    EXPECT_EQ(store()->getFirstHonor(), first);
+    stepSeconds(0.5, 0.1f);
+    // The first has faded: the second is at the head and shows.
+    EXPECT_EQ(store()->getHonorCount(), 1u);
+    EXPECT_TRUE(horn->isShowing());
+}
+
+} // namespace

@@ -1,0 +1,259 @@
+// The private chat with friends over the loopback game peer: the tabs, the history (11005, two pages),
+// pushes kept only for conversations opened here, sending (11004 with the friend's id as text) and
+// emoticons, closing the last tab; the friend list cell; the friend replies (19001 to 19010).
+#include "chat/ChatBaseView.h"
+#include "chat/ChatCell.h"
+#include "chat/ChatController.h"
+#include "chat/ChatGlobal.h"
+#include "chat/ChatView.h"
+#include "chat/model/ChatLabelModel.h"
+#include "chat/model/ChatText.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/scenes/GameHooks.h"
+#include "engine/Array.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scene.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "friends/FriendListCell.h"
+#include "friends/FriendsChatTab.h"
+#include "friends/FriendsChat_New.h"
+#include "friends/model/FriendModel.h"
+#include "friends/model/FriendModelList.h"
+#include "support/PanelNetTest.h"
+#include "ui/RequestDesk.h"
+#include "ui/xTextField.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class Sink : public Object {
+public:
+    void on(Object* reply) { last = reply; }
+    RefPtr<Object> last;
+};
+
+class FriendsChatTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        installGameHooks();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        PlayerInfo* player = Singleton<PlayerInfo>::instance();
+        player->SetID(812);
+        player->setNickName("Peer Lord");
+        player->setCurrScene(PlayerInfo::kSceneCity);
+    }
+    FriendsChat_New* open(int friendId) {
+        FriendModelList* list = Singleton<FriendModelList>::instance();
+        if (!list->m_pChatNew) {
+            FriendsChat_New* window = FriendsChat_New::create();
+            EXPECT_NE(window, nullptr);
+            popup->addChild(window);
+            list->m_pChatNew = window;
+        }
+        list->m_pChatNew->addData(friendId);
+        return list->m_pChatNew;
+    }
+    // The friend list as the peer sends it, read into the friend records.
+    void loadFriends() {
+        RefPtr<Sink> sink = RefPtr<Sink>::adopt(new Sink);
+        RefPtr<RequestDesk> desk = RefPtr<RequestDesk>::adopt(new RequestDesk(sink.get()));
+        desk->request(19001, Dictionary::create(), callfuncO_selector(Sink::on));
+        ASSERT_TRUE(pumpUntil([&] { return sink->last != nullptr; }));
+        Singleton<FriendModelList>::instance()->setFriendListInfo(
+            dynamic_cast<Dictionary*>(static_cast<Dictionary*>(sink->last.get())->objectForKey("body")));
+    }
+    static std::string textOf(Array* message) {
+        std::string text;
+        for (Object* o : *message)
+            for (const auto& s : static_cast<ChatText*>(o)->getAllLabelModel())
+                text += s->getContent();
+        return text;
+    }
+};
+
+TEST_F(FriendsChatTest, AConversationOpensOnItsHistoryOldestFirst) {
+    loadFriends();
+    FriendsChat_New* window = open(77);
+    settle();
+    ASSERT_EQ(game.countOf(11005), 1u);
+    const auto request = game.messagesOfType(11005).front();
+    EXPECT_EQ(request.paraNumber("FriendId"), 77);
+    EXPECT_EQ(request.paraNumber("PageNum"), 1);
+    Array* conversation = window->getConversation(77);
+    ASSERT_NE(conversation, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return conversation->count() == 3; }));
+    EXPECT_EQ(textOf(static_cast<Array*>(conversation->objectAtIndex(0))), "first");
+    EXPECT_EQ(textOf(static_cast<Array*>(conversation->objectAtIndex(2))), "third ");
+    ChatBaseView* view = window->getRecordView();
+    EXPECT_EQ(view->getOldestChatId(), 10);
+    EXPECT_EQ(view->getMinChatId(), 4);
+    EXPECT_EQ(window->getCurFriendId(), 77);
+    // The older page carries the top message's chat id and lands in front; the second page is the last.
+    game.accept(
+        11005,
+        R"({"MsgInfo":[{"ChatId":"8","Channel":"12","PlayerId":"77","PlayerName":"Zhang Fei","ToUserId":"812","Content":"older"}],"PageNum":"2","MaxPageNum":"2","MinChatId":"4"})");
+    view->requestOtherInfo();
+    view->requestOtherInfo(); // one at a time
+    ASSERT_TRUE(pumpUntil([&] { return conversation->count() == 4; }));
+    EXPECT_EQ(game.countOf(11005), 2u);
+    EXPECT_EQ(game.messagesOfType(11005).back().paraNumber("ChatId"), 10);
+    EXPECT_EQ(game.messagesOfType(11005).back().paraNumber("PageNum"), 2);
+    EXPECT_EQ(textOf(static_cast<Array*>(conversation->objectAtIndex(0))), "older");
+    EXPECT_FALSE(view->isLoadingOlder());
+    // A refused page and a page without messages change nothing.
+    game.refuse(11005, R"({"-11005001":"busy"})");
+    view->requestOtherInfo();
+    settle();
+    settle();
+    EXPECT_EQ(conversation->count(), 4u);
+    EXPECT_FALSE(view->isLoadingOlder());
+    game.accept(11005, R"({"PageNum":"2"})");
+    view->requestOtherInfo();
+    settle();
+    settle();
+    EXPECT_EQ(conversation->count(), 4u);
+}
+
+TEST_F(FriendsChatTest, TabsOpenOncePushesKeepToTheirConversationAndTheLastTabCloses) {
+    loadFriends();
+    FriendsChat_New* window = open(77);
+    open(78);
+    open(77);
+    EXPECT_EQ(window->getTabs()->getOpenFriends(), (std::vector<int>{77, 78}));
+    EXPECT_EQ(window->getTabs()->getSelectedIndex(), 0);
+    ASSERT_TRUE(pumpUntil([&] { return window->getConversation(77)->count() == 3; }));
+    settle();
+    // A message from 77 while 77 is shown: kept and shown, not counted unread; one from 99: not kept.
+    Singleton<ChatGlobal>::instance()->init();
+    game.push(
+        110, R"({"Channel":"12","PlayerId":"77","PlayerName":"Zhang Fei","ToUserId":"812","Content":"now"})");
+    ASSERT_TRUE(pumpUntil([&] { return window->getConversation(77)->count() == 4; }));
+    EXPECT_EQ(Singleton<Global>::instance()->getUnReadFriChatCount(77), 0);
+    game.push(110,
+              R"({"Channel":"12","PlayerId":"99","PlayerName":"Stranger","ToUserId":"812","Content":"hey"})");
+    ASSERT_TRUE(pumpUntil([&] { return Singleton<Global>::instance()->getUnReadFriChatCount(99) == 1; }));
+    EXPECT_EQ(window->getConversation(99), nullptr);
+    game.push(110, R"({"Channel":"1","PlayerId":"77","PlayerName":"Zhang Fei","Content":"world"})");
+    settle();
+    EXPECT_EQ(window->getConversation(77)->count(), 4u);
+    // My own message to 78 is filed under 78 by its addressee.
+    game.push(
+        110,
+        R"({"Channel":"12","PlayerId":"812","PlayerName":"Peer Lord","ToUserId":"78","Content":"mine"})");
+    ASSERT_TRUE(
+        pumpUntil([&] { return window->getConversation(78) && window->getConversation(78)->count() >= 1; }));
+
+    window->closeWhoChat(77);
+    EXPECT_EQ(window->getTabs()->getOpenFriends(), std::vector<int>{78});
+    window->closeWhoChat(78);
+    EXPECT_EQ(Singleton<FriendModelList>::instance()->m_pChatNew, nullptr);
+    AutoreleasePool::current().drain();
+    EXPECT_NE(open(78), nullptr);
+}
+
+TEST_F(FriendsChatTest, SendingTakesTheFriendsIdAsTextAndEmoticonsStayWithinSixtyBytes) {
+    loadFriends();
+    FriendsChat_New* window = open(77);
+    settle();
+    window->sendChatInfo();
+    settle();
+    EXPECT_EQ(game.countOf(11004), 0u);
+    window->clickEpIphone(Integer::create(7));
+    window->clickEpIphone(Integer::create(23));
+    EXPECT_EQ(std::string(window->getTextField()->getContentText()), "&07&23");
+    window->getTextField()->setContentText(std::string(58, 'a').c_str());
+    window->clickEpIphone(Integer::create(7));
+    EXPECT_EQ(std::string(window->getTextField()->getContentText()).size(), 58u);
+    window->getTextField()->setContentText(std::string(57, 'a').c_str());
+    window->clickEpIphone(Integer::create(7));
+    EXPECT_EQ(std::string(window->getTextField()->getContentText()).size(), 60u);
+    window->getTextField()->setContentText("hello");
+    window->sendChatInfo();
+    settle();
+    ASSERT_EQ(game.countOf(11004), 1u);
+    const auto sent = game.messagesOfType(11004).back();
+    EXPECT_EQ(sent.paraText("FriendId"), "77");
+    EXPECT_EQ(sent.paraText("Content"), "hello");
+    EXPECT_EQ(std::string(window->getTextField()->getContentText()), "");
+}
+
+TEST_F(FriendsChatTest, TheFriendListCellShowsGradeOnlineAndUnread) {
+    loadFriends();
+    FriendListCell* cell = FriendListCell::create(0, false);
+    ASSERT_NE(cell, nullptr);
+    popup->addChild(cell);
+    cell->setInfo(1); // Ma Chao, offline
+    EXPECT_EQ(cell->getFriendId(), 78);
+    EXPECT_EQ(std::string(cell->getName()->getString()), "Ma Chao");
+    EXPECT_EQ(std::string(cell->getGrade()->getString()), "9");
+    EXPECT_TRUE(cell->isGrey());
+    cell->setInfo(0);
+    EXPECT_FALSE(cell->isGrey());
+    cell->setUnReadChat(3);
+    EXPECT_EQ(std::string(cell->getUnread()->getString()), "3");
+    EXPECT_TRUE(cell->getUnread()->isVisible());
+    stepSeconds(0.55, 0.05f);
+    EXPECT_FALSE(cell->getBody()->isVisible());
+    cell->setUnReadChat(0);
+    stepSeconds(1.2, 0.05f);
+    EXPECT_TRUE(cell->getBody()->isVisible());
+    EXPECT_FALSE(cell->getUnread()->isVisible());
+}
+
+TEST_F(FriendsChatTest, FriendRepliesAreAcceptedAndRefused) {
+    struct Case {
+        int type;
+        std::function<void(Dictionary*)> read;
+        std::function<bool()> filled;
+    } cases[] = {
+        {19001, [](Dictionary* b) { Singleton<FriendModelList>::instance()->setFriendListInfo(b); },
+         [] { return Singleton<FriendModelList>::instance()->getMaxFavorIndex() == 1; }},
+        {19002, [](Dictionary* b) { Singleton<FriendModelList>::instance()->setFriendApplyListInfo(b); },
+         [] { return Singleton<FriendModelList>::instance()->getFriendApplyInfo("0") != nullptr; }},
+        {19005, [](Dictionary* b) { Singleton<FriendModelList>::instance()->setUserByRankListInfo(b); },
+         [] { return Singleton<FriendModelList>::instance()->getByNmeInfo("Jiang Wei") != nullptr; }},
+        {19008, [](Dictionary* b) { Singleton<FriendModelList>::instance()->setFriendGeneralListInfo(b); },
+         [] { return Singleton<FriendModelList>::instance()->getMaxGeneralLevel() == 25; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        RefPtr<Sink> sink = RefPtr<Sink>::adopt(new Sink);
+        RefPtr<RequestDesk> desk = RefPtr<RequestDesk>::adopt(new RequestDesk(sink.get()));
+        desk->request(c.type, Dictionary::create(), callfuncO_selector(Sink::on));
+        ASSERT_TRUE(pumpUntil([&] { return sink->last != nullptr; }));
+        c.read(dynamic_cast<Dictionary*>(static_cast<Dictionary*>(sink->last.get())->objectForKey("body")));
+        EXPECT_TRUE(c.filled());
+        game.refuse(c.type, R"({"-1":"no"})");
+        RefPtr<Sink> refused = RefPtr<Sink>::adopt(new Sink);
+        RefPtr<RequestDesk> second = RefPtr<RequestDesk>::adopt(new RequestDesk(refused.get()));
+        second->request(c.type, Dictionary::create(), callfuncO_selector(Sink::on));
+        settle();
+        settle();
+        EXPECT_EQ(refused->last, nullptr); // a refusal never reaches the reader
+    }
+    // 19010 from the chat's sender menu.
+    Singleton<ChatGlobal>::instance()->init();
+    RefPtr<ChatView> view(ChatView::create());
+    ASSERT_NE(view, nullptr);
+    view->clickMenuAddFriend(String::create("Zhang Fei"));
+    settle();
+    ASSERT_EQ(game.countOf(19010), 1u);
+    EXPECT_EQ(game.messagesOfType(19010).back().paraText("NickName"), "Zhang Fei");
+    game.refuse(19010, R"({"-19010001":"Already asked"})");
+    view->clickMenuAddFriend(String::create("Zhang Fei"));
+    settle();
+    EXPECT_EQ(game.countOf(19010), 2u);
+}
+
+} // namespace
