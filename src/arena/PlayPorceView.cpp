@@ -3,7 +3,7 @@
 #include "arena/RankRewardView.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
-#include "shop/HonorStoreController.h"
+#include "shop/ShopPages.h"
 #include "ui/PanelText.h"
 #include "widgets/xTab.h"
 
@@ -33,12 +33,12 @@ xTab* PlayPorceView::createRankWindow() {
     // The window takes over one reference of each page.
     arena->retain();
     rewards->retain();
-    auto* store = new HonorStoreController(kHonorStoreDrillGround, true);
-    window->initWithLayers(arena.get(), rewards.get(), store, nullptr);
+    const ExchangeStorePage store = makeExchangeStorePage(5, true);
+    window->initWithLayers(arena.get(), rewards.get(), store.view, nullptr);
     const std::string titles[] = {panelText("ywcTitle"), panelText("pmjlTitle"), panelText("Quartermaster")};
     window->intiLabel(titles[0].c_str(), titles[1].c_str(), titles[2].c_str(), nullptr);
     window->addFun(arena.get(), callfuncO_selector(PlayPorceView::refresh), nullptr);
-    window->addFun(store, callfuncO_selector(HonorStoreController::refreshCoinValue), nullptr);
+    window->addFun(store.view, store.refresh, nullptr);
     window->addFun(rewards.get(), callfuncO_selector(RankRewardView::refresh), nullptr);
     return window;
 }

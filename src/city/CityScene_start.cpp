@@ -16,7 +16,8 @@
 #include "login/AnnouncementPanel.h"
 #include "net/CitySocket.h"
 #include "rewards/RewardsViewIds.h"
-#include "shop/WellRecieved.h"
+#include "shop/ShopPages.h"
+#include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
 
 namespace {
@@ -97,7 +98,7 @@ void CityScene::showFirstLoginPanel() {
 
 void CityScene::showWellRecievedPanel() {
     Global* g = global();
-    WellRecieved* prompt = WellRecieved::create(g->getWellRecievedAward());
+    BaseView* prompt = makeWellRecievedPrompt(g->getWellRecievedAward());
     if (!prompt) return;
     const engine::Point centre = g->getScreenCenter();
     const engine::Size size = prompt->getContentSize();

@@ -203,6 +203,7 @@ const std::map<std::pair<int, std::string>, testsupport::PanelScenario>& sharedR
         {{161, "item shop tabs"}, {}},
         {{161, "recharge window"}, {}},
         {{170, "BarracksNewScience"}, {}},
+        {{172, "HonorStoreController"}, {}},
         {{280, "own card from the lucky list"}, asOwnRow(280)},
         {{330, "reward and activities tabs"}, {}},
         {{331, "SignIn_New"}, {.frameStyle = 4}},
