@@ -19,8 +19,8 @@
 
 #include "peers/BagPeerState.h"
 #include "peers/CampaignPeerState.h"
-#include "peers/EquipPeerState.h"
 #include "peers/ChatPeerState.h"
+#include "peers/EquipPeerState.h"
 #include "peers/GemPeerState.h"
 #include "peers/RecruitPeer.h"
 #include "peers/WirePeer.h"
