@@ -2,6 +2,7 @@
 
 #include "academy/TechEffectLines.h"
 #include "academy/model/AcademyItemModel.h"
+#include "barracks/BarracksController.h"
 #include "config/AcademyTable.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
@@ -66,7 +67,11 @@ int AcademyItem::neededAcademyLevel() const {
 }
 
 bool AcademyItem::isOpen() const {
-    return m_academyLevel >= neededAcademyLevel();
+    if (m_academyLevel < neededAcademyLevel()) return false;
+    // A unit's technology waits for the building that trains the unit.
+    const int tree = m_pModel->getType();
+    if (tree == kTechInterior) return true;
+    return Singleton<BarracksController>::instance()->soldierTechIsOpen(m_pModel->getId(), tree);
 }
 
 void AcademyItem::setLogo() {

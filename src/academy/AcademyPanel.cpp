@@ -142,7 +142,13 @@ void AcademyPanel::chooseItem(int index) {
         GameEventListener::shareGameEventListener()->dispatcherEvent("ACADEMY_SHOW_SOLDIERINFO", model);
         return;
     }
-    // The level needed follows the caption directly.
-    const std::string caption = text("academyItemNeedAcaLevel") + std::to_string(item->neededAcademyLevel());
-    toastText(caption);
+    if (m_academyLevel < item->neededAcademyLevel()) {
+        // The level needed follows the caption directly.
+        toastText(text("academyItemNeedAcaLevel") + std::to_string(item->neededAcademyLevel()));
+        return;
+    }
+    // The academy is high enough: the unit's own building is not.
+    const char* key =
+        model->getType() == kTechMachine ? "shuyuanweikaifanggongfangtip" : "shuyuanweikaifangbingzhongtip";
+    toastText(text(key, {model->getItem()->name}));
 }

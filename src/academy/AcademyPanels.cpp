@@ -9,7 +9,6 @@
 #include "academy/LuckNotice.h"
 #include "academy/SkyAltar.h"
 #include "academy/model/AcademyItemModel.h"
-#include "core/base/GameEventListener.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Value.h"

@@ -14,8 +14,6 @@
 #include "net/base/NetReply.h"
 #include "ui/PopUpViewManager.h"
 
-#include <algorithm>
-
 using namespace engine;
 
 namespace {

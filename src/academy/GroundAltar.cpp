@@ -6,7 +6,6 @@
 #include "config/AltarConfig.h"
 #include "config/AltarConfigList.h"
 #include "config/BuildCfgListModel.h"
-#include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "engine/LabelTTF.h"

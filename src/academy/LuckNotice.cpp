@@ -69,10 +69,10 @@ LuckNotice::LuckNotice(int buildingId, int altarType)
                             node(boxPlace, "13"),
                         }});
     m_pEmptyBox = XCustomButton::create(this, callfunc_selector(LuckNotice::NoMyRecord), "checkBoxUp.png",
-                                        "checkBoxUp.png", "checkBoxUp.png", "altar.plist", -25);
+                                        "checkBoxUp.png", "checkBoxUp.png", "component.plist", -25);
     m_pTickedBox =
         XCustomButton::create(this, callfunc_selector(LuckNotice::MyRecord), "checkBoxSelected.png",
-                              "checkBoxSelected.png", "checkBoxSelected.png", "altar.plist", -25);
+                              "checkBoxSelected.png", "checkBoxSelected.png", "component.plist", -25);
     for (XCustomButton* box : {m_pEmptyBox, m_pTickedBox})
         if (box && root) {
             if (boxPlace) box->setPosition(boxPlace->getPosition());
@@ -130,7 +130,9 @@ void LuckNotice::ask(int flag, int page, SEL_CallFuncO handler, bool firstPage) 
     params->setObject(Integer::create(page), "Page");
     // A later mode replaces the wait for an earlier one.
     forgetRequests();
-    request(kLuckyType, params, handler, {.spinner = firstPage, .quiet = !firstPage});
+    // A refused next page still unlocks the list (its handler is the reply's own).
+    request(kLuckyType, params, handler,
+            {.refused = firstPage ? nullptr : handler, .spinner = true, .quiet = !firstPage});
 }
 
 void LuckNotice::NoMyRecord() {
@@ -186,17 +188,22 @@ void LuckNotice::requestOtherMember(int flag) {
 }
 
 void LuckNotice::requestMember(Object* reply) {
-    // Only an accepted page gets here: a refused one leaves the counter, so the same page is asked again.
+    // A refused page leaves the counter, so the same page is asked again.
     Dictionary* body = NetReply::body(reply);
     const int page = intOf(body, "Page");
     const int total = intOf(body, "TotalPage");
-    if (page <= m_page || total < page) return;
-    m_page = page;
-    m_totalPage = total;
-    if (auto* rank = body ? dynamic_cast<Array*>(body->objectForKey("Rank")) : nullptr)
-        for (Object* o : *rank)
-            m_records->addObject(RankModel::create(dynamic_cast<Dictionary*>(o)));
+    if (body && page > m_page && total >= page) {
+        m_page = page;
+        m_totalPage = total;
+        if (auto* rank = dynamic_cast<Array*>(body->objectForKey("Rank")))
+            for (Object* o : *rank)
+                m_records->addObject(RankModel::create(dynamic_cast<Dictionary*>(o)));
+    }
+    // The rows on screen stay where they were, the new ones below them.
     initTabelView();
+    if (!m_pTable || !m_pTable->getContainer()) return;
+    const float grown = m_pTable->getContainer()->getContentSize().height - m_savedHeight;
+    m_pTable->setContentOffset(Point(m_savedOffsetX, m_savedOffsetY - grown), false);
 }
 
 void LuckNotice::initTabelView() {
@@ -213,8 +220,18 @@ void LuckNotice::tableListCellWithShowed(TableViewCell* cell, int index, bool is
                                                 ? m_records->objectAtIndex(static_cast<unsigned>(index))
                                                 : nullptr);
     if (row && record) {
-        if (m_page < m_totalPage && index >= static_cast<int>(m_records->count()) - 1 && !isRequestPending())
+        if (m_page < m_totalPage && index >= static_cast<int>(m_records->count()) - 1 &&
+            !isRequestPending()) {
+            if (m_pTable) {
+                m_pTable->setIsScroll(false);
+                const Point offset = m_pTable->getContentOffset();
+                m_savedOffsetX = offset.x;
+                m_savedOffsetY = offset.y;
+                m_savedHeight =
+                    m_pTable->getContainer() ? m_pTable->getContainer()->getContentSize().height : 0;
+            }
             requestOtherMember(m_mode);
+        }
         row->refreshTimeAndAward(record, m_altarType);
     }
     if (index == m_selected) updateAwardName(index);
@@ -269,7 +286,7 @@ bool LuckNotice::ccTouchBegan(Touch* touch, Event*) {
 
 void LuckNotice::showHead(int icon) {
     if (!m_pHead) return;
-    if (Sprite* picture = Sprite::create(Singleton<PathManager>::instance()->getPlayerCircleIconFile(icon))) {
+    if (Sprite* picture = Sprite::create(Singleton<PathManager>::instance()->getPlayerIconFile(icon))) {
         m_pHead->setTexture(picture->getTexture());
         m_pHead->setTextureRect(picture->getTextureRect());
     }

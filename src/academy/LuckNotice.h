@@ -62,6 +62,7 @@ public:
     engine::LabelTTF* getHeaderAward() const { return m_pAwardName; }
     engine::Sprite* getHeaderHead() const { return m_pHead; }
     engine::Sprite* getHeaderAwardIcon() const { return m_pAwardIcon; }
+    ZZ_TableView* getTable() const { return m_pTable; }
 
 private:
     // A later ask replaces the wait for an earlier one; a refused next page shows nothing (quiet).
@@ -81,6 +82,10 @@ private:
     int m_page = 0;
     engine::RefPtr<engine::Array> m_records;
     ZZ_TableView* m_pTable = nullptr;
+    // While a next page loads: the list's offset and content height, so its rows stay put after it.
+    float m_savedOffsetX = 0;
+    float m_savedOffsetY = 0;
+    float m_savedHeight = 0;
     engine::Node* m_pArea = nullptr;
     engine::Sprite* m_pHead = nullptr;
     engine::Node* m_pHeadRef = nullptr;

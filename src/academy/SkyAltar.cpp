@@ -8,15 +8,18 @@
 #include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
+#include "core/views/CommonFunc.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "widgets/XButton.h"
@@ -118,12 +121,21 @@ void SkyAltar::initView() {
     m_pEffect = Sprite::create();
     if (m_pEffect && m_pPrayNode) {
         m_pPrayNode->addChild(m_pEffect, 1);
+        if (ActionInterval* effect = runEffect(3, 14, 0.06f)) m_pEffect->runAction(effect);
         m_pEffect->setScale(1.45f);
         m_pEffect->setVisible(false);
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(kAltarType), "AltarType");
     request(AltarDraws::kLatestType, params, callfuncO_selector(SkyAltar::onGetTenAward));
+}
+
+ActionInterval* SkyAltar::runEffect(int row, int frames, float delay) {
+    if (!SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+            Singleton<PathManager>::instance()->getPListFilePath("FortuneEffect.plist")))
+        return nullptr;
+    const std::string pattern = "FortuneEffect_" + std::to_string(row) + "_%d.png";
+    return CommonFunc::createAnimate(pattern.c_str(), 1, frames, 0, delay);
 }
 
 void SkyAltar::refreshGold(int cost) {

@@ -13,6 +13,9 @@
 #include "academy/AltarLottery.h"
 
 class XCustomButton;
+namespace engine {
+class ActionInterval;
+}
 
 class SkyAltar : public AltarLottery {
 public:
@@ -41,6 +44,10 @@ public:
     XCustomButton* getOneBox() const { return m_pOneBox; }
     XCustomButton* getTenBox() const { return m_pTenBox; }
     engine::LabelTTF* getCostLabel() const { return m_pCost; }
+    engine::Sprite* getEffect() const { return m_pEffect; }
+    // The frames "FortuneEffect_<row>_1.png" .. "_<frames>.png" of "FortuneEffect.plist", delay seconds
+    // each, for ever; null when the sheet does not load.
+    static engine::ActionInterval* runEffect(int row, int frames, float delay);
 
 protected:
     void endOfSpin() override;

@@ -3,7 +3,6 @@
 #include "academy/AltarAwardLook.h"
 #include "academy/model/AltarModel.h"
 #include "engine/Create.h"
-#include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "ui/PanelLayout.h"
 

@@ -1,6 +1,7 @@
 #include "arena/ArenaPanel.h"
 
 #include "arena/ArenaDialog.h"
+#include "arena/ArenaRankCell.h"
 #include "arena/ArenaViewIds.h"
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
@@ -31,7 +32,6 @@
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 
-#include <cstdio>
 #include <tuple>
 
 using namespace engine;
@@ -177,8 +177,7 @@ void ArenaPanel::getArenaData(Object* reply) {
     const int size = Singleton<SystemStyle>::instance()->getFontSize15();
     m_dan = body->valueForKey("PvpGrade")->intValue();
     const int coins = body->valueForKey("Acoin")->intValue();
-    char ratio[64];
-    std::snprintf(ratio, sizeof ratio, "%0.1f％", body->valueForKey("WinRatio")->doubleValue() * 100.0);
+    const std::string ratio = ArenaRankCell::ratioText(body->valueForKey("WinRatio")->doubleValue());
     const std::string values[kLines] = {
         std::to_string(m_dan), std::to_string(body->valueForKey("Apoint")->intValue()), std::to_string(coins),
         ratio, std::to_string(body->valueForKey("Rank")->intValue())};
@@ -246,6 +245,8 @@ void ArenaPanel::MatchCallBack(Object* reply) {
 void ArenaPanel::matchingBtn() {
     Singleton<CAsyncSocket>::instance()->Disconnect();
     showMatching(false);
+    // No longer waiting: a panel built after the cancel shows the match button.
+    Singleton<Global>::instance()->setMatchState(0);
 }
 
 void ArenaPanel::updateOtherUserInfo(int icon, const std::string& name, int level) {
@@ -309,5 +310,5 @@ void ArenaPanel::closeBtn() {
 
 void ArenaPanel::backFrom(int viewId) {
     panels()->removeViewById(viewId, false, true, true);
-    panels()->PopUpFullScreen(ArenaPanel::create(), ViewIds::kArena, 3, true, false);
+    panels()->open(ViewIds::kArena);
 }

@@ -2,8 +2,9 @@
 // (dan, points, arena coins, win ratio, season rank as five rich-text lines; the remaining count; the
 // time left, counted down each second), the player's name line, and the matching: 91068, then the
 // player-versus-player login, then the waiting look (Global's match state 1); the cancel closes the
-// battle connection. updateOtherUserInfo (the city hub, on a confirmed match) shows the opponent and
-// plays the versus animation, which opens the match-found dialog once per panel, 1.3 s in.
+// battle connection and sets the match state back to 0. updateOtherUserInfo (the city hub, on a confirmed
+// match) shows the opponent and plays the versus animation, which opens the match-found dialog once per
+// panel, 1.3 s in.
 //
 // Rules:
 // - Only a flag-1 reply changes anything; a refusal toasts the server's message.

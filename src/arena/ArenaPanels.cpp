@@ -5,10 +5,12 @@
 #include "arena/ArenaShop.h"
 #include "arena/ArenaViewIds.h"
 #include "arena/BattleReportPanel.h"
+#include "arena/ContactReception.h"
 #include "arena/PVPSelectView.h"
 #include "arena/PeriodReward.h"
 #include "arena/PlayPorceView.h"
 #include "arena/RankingEntrance.h"
+#include "arena/RankingPanel.h"
 #include "arena/WeekReward.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
@@ -46,7 +48,43 @@ void registerArenaPanels(PanelCatalog& catalog) {
                  .name = "RankingEntrance",
                  .make = [](const PanelArgs&) -> BaseView* { return RankingEntrance::create(); },
                  .titleKey = "GameMenuName_3",
+                 .titleColour = 45,
                  .back = callfunc_selector(RankingEntrance::callBackFun)});
+    // The boards by type, each under its own id; their return leads back to the entrance, and each asks
+    // for its first page once framed.
+    static const struct {
+        int viewId;
+        int rankType;
+        const char* title;
+    } kBoards[] = {{ViewIds::kHonourBoard, 2, "RankType_2"}, {ViewIds::kLevelBoard, 1, "RankType_1"},
+                   {ViewIds::kPowerBoard, 4, "RankType_4"},  {ViewIds::kRankFightBoard, 3, "RankType_3"},
+                   {ViewIds::kLegionBoard, 5, "RankType_5"}, {ViewIds::kEmptyBoard, 6, "RankType_6"}};
+    for (const auto& board : kBoards) {
+        const int type = board.rankType;
+        catalog.add({.viewId = board.viewId,
+                     .name = "RankingPanel",
+                     .make = [type](const PanelArgs&) -> BaseView* { return RankingPanel::create(0, type); },
+                     .titleKey = board.title,
+                     .titleColour = 45,
+                     .back = callfunc_selector(RankingPanel::backToEntrance),
+                     .shown = [](BaseView* panel,
+                                 const PanelArgs&) { static_cast<RankingPanel*>(panel)->onData(); }});
+    }
+    // Today's rank-fight board, from the rank-fight window; its return opens that window again.
+    catalog.add(
+        {.viewId = ViewIds::kTodayRankings,
+         .name = "RankingPanel",
+         .make = [](const PanelArgs&) -> BaseView* { return RankingPanel::create(1, 3); },
+         .titleKey = "TodayRankings",
+         .titleColour = 45,
+         .back = callfunc_selector(RankingPanel::backToRankFight),
+         .shown = [](BaseView* panel, const PanelArgs&) { static_cast<RankingPanel*>(panel)->onData(); }});
+    // The customer contact form; its return leads to the game menu.
+    catalog.add({.viewId = ViewIds::kContactReception,
+                 .name = "ContactReception",
+                 .make = [](const PanelArgs&) -> BaseView* { return ContactReception::create(); },
+                 .titleColour = 45,
+                 .back = callfunc_selector(ContactReception::callBackFun)});
     // The arena, full screen.
     catalog.add({.viewId = ViewIds::kArena,
                  .name = "ArenaPanel",
@@ -58,12 +96,14 @@ void registerArenaPanels(PanelCatalog& catalog) {
          .name = "ArenaRank",
          .make = [](const PanelArgs&) -> BaseView* { return ArenaRank::create(1); },
          .titleKey = "ArenaRank",
+         .titleColour = 45,
          .back = callfunc_selector(ArenaRank::BacktoArena),
          .shown = [](BaseView* rank, const PanelArgs&) { static_cast<ArenaRank*>(rank)->refresh(); }});
     catalog.add({.viewId = ViewIds::kArenaShop,
                  .name = "ArenaShop",
                  .make = [](const PanelArgs& args) -> BaseView* { return ArenaShop::create(args.first); },
                  .titleKey = "arenashop",
+                 .titleColour = 45,
                  .back = callfunc_selector(ArenaShop::BacktoArena)});
     // The player-versus-player entry; the opener's object is its owner.
     catalog.add({.viewId = ViewIds::kPVPSelect,

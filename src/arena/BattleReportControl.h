@@ -1,10 +1,11 @@
-// BattleReportControl: the defence-report list.
-//
-// The login controller releases it before a battle and a new login. The city's battle report keeps the
-// list of its 92009 reply here (getBattleReportFromService); the reports' own records join this same
-// class. Reached as Singleton<BattleReportControl>::instance(). Main thread only.
+// BattleReportControl: the defence-report list, rebuilt whole from each 92009 reply
+// (getBattleReportFromService): one BattleReportModel per entry of the body's "BattleReport" (a body
+// that is itself the array is read the same way), highest report id first, equal ids in reply order.
+// The login controller releases it before a battle and a new login. Reached as
+// Singleton<BattleReportControl>::instance(). Main thread only.
 #pragma once
 
+#include "arena/model/BattleReportModel.h"
 #include "core/base/Singleton.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
@@ -12,8 +13,13 @@
 
 class BattleReportControl : public Singleton<BattleReportControl>, public engine::Object {
 public:
-    // The reply's "body": its array, or under a dictionary body its first array; an empty list otherwise.
+    BattleReportControl();
     void getBattleReportFromService(engine::Dictionary* reply);
+    // Report records by report id, highest first; equal ids keep their order.
+    static void sortById(engine::Array* reports);
+    // The first record of that id in list order, or null.
+    BattleReportModel* getBattleReportModelById(int id) const;
+    engine::Array* getBattleReportModelList() const { return m_pReports.get(); }
     engine::Array* getReports() const { return m_pReports.get(); }
 
 private:

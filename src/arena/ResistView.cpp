@@ -2,7 +2,6 @@
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
-#include "generals/model/GeneralListModel.h"
 #include "net/base/NetReply.h"
 
 ResistView::ResistView(int buildingId) : m_buildingId(buildingId) {

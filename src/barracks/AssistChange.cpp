@@ -18,7 +18,6 @@
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
-#include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
 #include "generals/TrGeneral.h"
@@ -27,16 +26,13 @@
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
-#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 
-#include <cmath>
 #include <cstdio>
 
 using namespace engine;

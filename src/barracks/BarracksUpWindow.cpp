@@ -10,7 +10,6 @@
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
-#include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
 #include "generals/GuideHand.h"
 #include "guide/NewIndexController.h"

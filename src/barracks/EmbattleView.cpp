@@ -27,9 +27,11 @@
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
+#include "generals/FightPower.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
 #include "guide/NewIndexController.h"
+#include "guide/TaskIndexController.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelCatalog.h"
@@ -164,6 +166,7 @@ bool EmbattleView::inDiamond(const Point& p, const Point& centre, const Size& si
 
 bool EmbattleView::initView() {
     if (!BaseView::init()) return false;
+    Singleton<TaskIndexController>::instance()->setTempValue(0);
     m_pRows = Array::create();
     for (int i = 0; i < kPositions; ++i)
         m_pool[i] = i;
@@ -231,6 +234,10 @@ void EmbattleView::refresh(Object*) {
 
 void EmbattleView::closeEmbattleview() {
     ++m_closes;
+    // Closed for the soldier assignment (temporary value 1) the fighting power waits for that panel.
+    if (Singleton<TaskIndexController>::instance()->getTempValue() == 0) FightPower::refresh();
+    if (Layer* guide = Singleton<Global>::instance()->getGuideLayer())
+        guide->removeChildByTag(Shade::kTag, true);
 }
 
 void EmbattleView::requipGeneralData() {
@@ -280,6 +287,16 @@ int EmbattleView::getPool(int index) const {
 
 void EmbattleView::setPool(int index, int value) {
     if (index >= 0 && index < kPositions) m_pool[index] = value;
+}
+
+int EmbattleView::getRandomIndexByobject() const {
+    for (int i = 0; i < kPositions; ++i)
+        if (m_pool[i] >= 0) return i;
+    return 0;
+}
+
+void EmbattleView::updateFlag(int row, bool inFormation) {
+    if (EmbattleGeneral* card = getEmbGeneral(row)) card->updateflagIsTrue(inFormation);
 }
 
 Node* EmbattleView::getEmbattlebgPos(int index) const {

@@ -132,6 +132,11 @@ public:
 
     engine::Array* getRows() const { return m_pRows.get(); }
     int getPool(int index) const;
+    void setPool(int index, int value);
+    // The first free position's pool index, 0 when every position is taken.
+    int getRandomIndexByobject() const;
+    // The row's card shown in or out of the formation, when it has one.
+    void updateFlag(int row, bool inFormation);
     GeneralBar* getBarOfRow(int row) const;
     int getFormationCount() const;
     const std::string& getSumText() const { return m_sumText; }
@@ -155,7 +160,6 @@ private:
     GeneralModel* rowGeneral(int row) const;
     void resetEmbattleSum(int count);
     void showNotice(const std::string& key);
-    void setPool(int index, int value);
     void addBar(int row, GeneralModel* general, int soldierType, int taken, int capacity);
     void removeBar(int row);
     void placeBar(int row, int positionIndex);

@@ -8,7 +8,6 @@
 #include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/ProgressTimer.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 namespace ViewIds {
-// the team instance's first window (no catalog row: the battle result waits for its close)
+// the team instances' tabs (their row is tower/'s; the battle result waits for its close)
 inline constexpr int kTeamInstanceFirst = 100002;
 // the team instance's second window (likewise)
 inline constexpr int kTeamInstanceSecond = 100003;

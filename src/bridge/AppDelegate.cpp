@@ -21,7 +21,6 @@
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
-#include "engine/TextureCache.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "login/GameController.h"

@@ -1,6 +1,5 @@
 #include "bridge/AssetsDownloader.h"
 
-#include "bridge/CommonUserMgr.h"
 #include "core/Global.h"
 #include "engine/HttpTransfer.h"
 #include "engine/Log.h"

@@ -8,13 +8,11 @@
 #include "bridge/VerifyMgr.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
-#include "engine/Director.h"
 #include "engine/JniHelper.h"
 #include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "login/GameController.h"
-#include "net/base/CJsonReader.h"
 #include "net/base/CJsonWriter.h"
 
 #include <cstdio>

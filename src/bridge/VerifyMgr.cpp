@@ -21,8 +21,6 @@
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
-#include <utility>
 
 VerifyMgr* VerifyMgr::m_pMyself = nullptr;
 VerifyMgr::Fields VerifyMgr::s;

@@ -4,7 +4,6 @@
 #include "buildings/model/AchievementModelList.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"
-#include "engine/Log.h"
 #include "engine/TableViewCell.h"
 #include "engine/UserDefault.h"
 #include "guide/NewIndexController.h"

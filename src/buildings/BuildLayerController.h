@@ -181,6 +181,7 @@ private:
     void opUpgrade();
     void opAcademy();
     void opAchievements();
+    void opHonorStore();
     void opNothing() {}
     void opBarracksScienceGuide();
     void opFormation();
@@ -273,5 +274,8 @@ public:
     // the bag is asked again (13061) instead.
     static constexpr int kTaskAwardType = 22003;
     void onGetTaskAwardCallBack(engine::Object* reply);
+    // The task panel's claim of mission mid (22003, the id riding as "XcustomData"): sent by the hub so
+    // that its reply outlives the panel; a refusal reaches onGetTaskAwardCallBack too, quietly.
+    void claimTaskAward(int mid);
     void onBagRefresh(engine::Object* reply);
 };

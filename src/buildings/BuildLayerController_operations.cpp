@@ -91,7 +91,7 @@ const BuildLayerController::OperationRow BuildLayerController::kOperations[] = {
     {41, kSecond, 0, nullptr, &B::opWallTraps},
     {42, kSecond, 0, nullptr, &B::opNothing},
     {43, kSecond, 182, nullptr, nullptr},
-    {44, kSecond, 172, "HonorStoreController", nullptr},
+    {44, kSecond, 172, "HonorStoreController", &B::opHonorStore},
     {45, kFirst, 323, nullptr, nullptr},
     {46, kSecond, 178, nullptr, nullptr},
     {47, kSecond, 179, nullptr, nullptr},
@@ -241,6 +241,13 @@ void BuildLayerController::opAchievements() {
     removeRoleButtomMenuItem();
     Singleton<TaskIndexController>::instance()->removeTaskHand();
     openPanel(ViewIds::kAchievement, "AchievementPanel", m_buildingId, 0);
+}
+
+void BuildLayerController::opHonorStore() {
+    // The store shares the achievements' id: it opens by its own row's name.
+    PanelArgs args{m_operateType, m_buildingId, 0, m_pOpenData.get()};
+    args.panel = "HonorStoreController";
+    panels()->open(ViewIds::kAchievement, args);
 }
 
 void BuildLayerController::opBarracksScienceGuide() {

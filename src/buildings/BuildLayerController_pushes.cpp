@@ -15,9 +15,11 @@
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/String.h"
+#include "engine/Value.h"
 #include "generals/model/GeneralListModel.h"
 #include "generals/model/GeneralModel.h"
 #include "guide/GuideViewIds.h"
+#include "guide/TaskAwards.h"
 #include "guide/model/TaskcfgInfo.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
@@ -124,49 +126,20 @@ void BuildLayerController::onGetTaskAwardCallBack(engine::Object* reply) {
     // Only an accepted award is the player's.
     if (!message || !NetReply::succeeded(reply)) return;
     const int mission = message->valueForKey("XcustomData")->intValue();
-    engine::Array* rows = Singleton<TaskListCfg>::instance()->getHowAwardbyMID(mission);
-    if (!rows) return;
-    PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    TaskCfg* row = Singleton<TaskListCfg>::instance()->getTasksListcfg(mission);
-    bool askBag = false;
-    for (engine::Object* o : *rows) {
-        auto* award = dynamic_cast<TaskcfgInfo*>(o);
-        const int v = award ? award->getmultiple() : 0;
-        if (v == 0) continue;
-        switch (award->gettindex()) {
-        case 0:
-            player->setUserExp(player->getUserExp() + v);
-            break;
-        case 1:
-            player->setJCoin(player->getJCoin() + v);
-            break;
-        case 2:
-            player->setCopperAdd(v);
-            break;
-        case 3:
-            player->setGoldAdd(v);
-            break;
-        case 4:
-        case 5: {
-            if (!row) break;
-            // Equipment records come only from the server's bag.
-            if (v == 1) {
-                askBag = true;
-                break;
-            }
-            const bool first = award->gettindex() == 4;
-            Singleton<Global>::instance()->attaptAttachment(
-                v, first ? row->getGoodsId1() : row->getGoodsId2(),
-                first ? row->getGoodsNum1() : row->getGoodsNum2());
-            break;
-        }
-        default:
-            break;
-        }
-    }
+    const bool askBag = TaskAwards::creditMissionAwards(mission);
     if (askBag)
         request(kGeneralsAndBagType, nullptr, callfuncO_selector(BuildLayerController::onBagRefresh),
                 {.quiet = true, .alongside = true});
+}
+
+void BuildLayerController::claimTaskAward(int mid) {
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(mid), "MID");
+    request(kTaskAwardType, params, callfuncO_selector(BuildLayerController::onGetTaskAwardCallBack),
+            {.refused = callfuncO_selector(BuildLayerController::onGetTaskAwardCallBack),
+             .quiet = true,
+             .data = engine::Integer::create(mid),
+             .alongside = true});
 }
 
 void BuildLayerController::onBagRefresh(engine::Object* reply) {

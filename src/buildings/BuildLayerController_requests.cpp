@@ -19,7 +19,6 @@
 #include "smithy/SmithyViewIds.h"
 #include "smithy/model/RepoGoodsModelList.h"
 #include "ui/PanelCatalog.h"
-#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 
 void BuildLayerController::openSelectSoilder(engine::Object*) {

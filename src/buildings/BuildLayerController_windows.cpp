@@ -13,14 +13,13 @@
 #include "friends/FriendsViewIds.h"
 #include "net/base/NetReply.h"
 #include "recruit/RecruitViewIds.h"
-#include "resources/LanguageManager.h"
+#include "recruit/model/RisingModel.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/UiViewIds.h"
 
 #include <string>
-#include <vector>
 
 void BuildLayerController::openSuperShop(int tab) {
     panels()->open(ViewIds::kResourcePurchase, {.first = tab, .panel = "item shop tabs"});
@@ -67,9 +66,7 @@ void BuildLayerController::GetOwnUserGeneralMess(engine::Object* reply) {
         RequestDesk::showRefusal(reply);
         return;
     }
-    engine::Dictionary* body = NetReply::body(reply);
-    auto* generals = body ? dynamic_cast<engine::Array*>(body->objectForKey("GeneralInfos")) : nullptr;
-    if (!generals || generals->count() == 0) {
+    if (!RisingModel::anyEligible(reply)) {
         panelToast("noThreeStar");
         return;
     }

@@ -3,11 +3,9 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
-#include "engine/Texture2D.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
-#include "ui/base/SystemStyle.h"
 
 BuildingCell* BuildingCell::create(int buildingType, const std::string& count) {
     return engine::create<BuildingCell>(

@@ -8,7 +8,6 @@
 #include "buildings/model/BuildingModel.h"
 #include "config/BuildCfgListModel.h"
 #include "config/BuildingCfgModel.h"
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Application.h"
 #include "engine/Create.h"

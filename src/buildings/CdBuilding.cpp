@@ -16,7 +16,6 @@
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/RepeatForever.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

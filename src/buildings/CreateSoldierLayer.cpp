@@ -2,7 +2,6 @@
 
 #include "buildings/BlinkMark.h"
 #include "engine/Animate.h"
-#include "engine/Animation.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Random.h"

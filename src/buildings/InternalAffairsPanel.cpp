@@ -2,7 +2,6 @@
 
 #include "buildings/AchievementPanel.h"
 #include "buildings/InternalAffairsCell.h"
-#include "buildings/model/BuildListModel.h"
 #include "buildings/model/InternalAffairsModelList.h"
 #include "engine/Array.h"
 #include "engine/Create.h"

@@ -11,7 +11,6 @@
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Animate.h"
-#include "engine/Application.h"
 #include "engine/CallFuncAction.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"

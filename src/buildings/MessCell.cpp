@@ -2,8 +2,6 @@
 
 #include "city/CityContext.h"
 #include "city/MainUI.h"
-#include "core/Global.h"
-#include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"

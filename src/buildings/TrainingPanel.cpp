@@ -2,13 +2,10 @@
 
 #include "buildings/BuildLayerController.h"
 #include "city/CityContext.h"
-#include "config/BuildCfgListModel.h"
-#include "config/BuildingCfgModel.h"
 #include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "core/base/StringUtils.h"
 #include "core/base/TimerManager.h"
-#include "core/views/CustomTip.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/FileUtils.h"

@@ -8,7 +8,6 @@
 #include "city/CityContext.h"
 #include "config/AwardConfig.h"
 #include "config/BuildCfgListModel.h"
-#include "config/BuildingCfgModel.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
@@ -20,7 +19,6 @@
 #include "engine/Dictionary.h"
 #include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -42,8 +40,6 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/KWProgressBar.h"
 #include "widgets/XButton.h"
-
-#include <cmath>
 
 using namespace engine;
 

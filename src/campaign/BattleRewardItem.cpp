@@ -1,9 +1,11 @@
 #include "campaign/BattleRewardItem.h"
 
 #include "battle/scenes/WarRewardModel.h"
+#include "campaign/CampaignLook.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "engine/Create.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
@@ -11,7 +13,6 @@
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
-#include "widgets/XScale9Sprite.h"
 
 BattleRewardItem* BattleRewardItem::create() {
     BattleRewardItem* item =
@@ -25,7 +26,7 @@ void BattleRewardItem::setData(WarRewardModel* reward, const engine::Rect& drops
     m_pReward = reward;
     m_dropsArea = dropsArea;
     removeAllChildrenWithCleanup(true);
-    XScale9Sprite* frame = nullptr;
+    engine::Scale9Sprite* frame = nullptr;
     engine::Sprite* icon = nullptr;
     engine::Node* iconWidth = nullptr;
     if (!buildLayout(this, {.panel = "BattleRewardItem",
@@ -38,16 +39,7 @@ void BattleRewardItem::setData(WarRewardModel* reward, const engine::Rect& drops
     AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
         reward->getRewardType(), reward->getGoodsID());
     if (!award) return;
-    if (frame) {
-        const engine::Size size = frame->getContentSize();
-        frame->initWithSpriteFrameName(award->getAwardBgFrameName(), engine::Rect());
-        frame->setPreferredSize(size);
-    }
-    if (icon) {
-        icon->initWithFile(award->getAwardIconPath().c_str());
-        const float width = icon->getContentSize().width;
-        if (iconWidth && width > 0) icon->setScale(iconWidth->getContentSize().width / width);
-    }
+    campaign_look::showAwardPicture(frame, icon, iconWidth, award);
 }
 
 bool BattleRewardItem::ccTouchBegan(engine::Touch* touch, engine::Event*) {

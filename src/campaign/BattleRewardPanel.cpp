@@ -28,15 +28,6 @@
 namespace {
 using namespace campaign_look;
 constexpr int kItemTag = 1;
-
-XButton* placedButton(engine::Node* owner, engine::Node* place, const char* key, engine::SEL_CallFunc action,
-                      int tag) {
-    XButton* button = XButton::create(panelText(key), owner, action, 0, 110, 38, 2, 0);
-    if (!button) return nullptr;
-    if (place) button->setPosition(place->getPosition());
-    owner->addChild(button, 0, tag);
-    return button;
-}
 } // namespace
 
 BattleRewardPanel* BattleRewardPanel::create() {

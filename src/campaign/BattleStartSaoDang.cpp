@@ -6,31 +6,51 @@
 #include "campaign/RewardListItem.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/views/CommonFunc.h"
 #include "engine/Array.h"
+#include "engine/CallFuncAction.h"
+#include "engine/CallFuncNAction.h"
 #include "engine/Create.h"
+#include "engine/DelayTime.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
+#include "engine/EaseIn.h"
+#include "engine/EaseOut.h"
+#include "engine/FadeTo.h"
+#include "engine/LabelBMFont.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
+#include "engine/MoveTo.h"
+#include "engine/ScaleTo.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
+#include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
+#include "widgets/XListView.h"
+#include "widgets/xMaskSprite.h"
 #include "widgets/xSlider.h"
 
 namespace {
 using namespace campaign_look;
 constexpr float kSliderHeight = 55;
 
-XButton* makeButton(BaseView* panel, engine::Node* place, const char* key, engine::SEL_CallFunc action) {
-    XButton* button = XButton::create(panel->text(key), panel, action, 0, 110, 38, 2, 0);
-    if (!button) return nullptr;
-    if (place) button->setPosition(place->getPosition());
-    panel->addChild(button);
-    return button;
-}
+constexpr const char* kFightSheet = "saodangFightAni.plist";
+constexpr const char* kRoundFont = "fnt/firstRerechargeNum.fnt";
+constexpr int kLayoutTag = 1;
+constexpr int kAniTag = 100;
+constexpr int kLeaveTag = 122;
+constexpr int kRoundTag = 200;
+constexpr int kStopTag = 300;
+
 int intOf(const engine::Object* value) {
     if (auto* box = dynamic_cast<const engine::Integer*>(value)) return box->getValue();
     if (auto* text = dynamic_cast<const engine::String*>(value)) return text->intValue();
@@ -53,16 +73,19 @@ bool BattleStartSaoDang::initView() {
     on("117", callfuncO_selector(BattleStartSaoDang::dropOut));
     const LabelLook caption{15, 26};
     const LabelLook value{15, 28};
-    if (!build({"BattleStartSaoDang",
-                "BattleStartSaoDang.ccbi",
-                {node(m_pButtonPlace, "1/2"), node(m_pStartView, "1/3"), node(m_pFightView, "1/4"),
-                 label(m_pCostValue, "1/3/1", nullptr, value),
-                 label(m_pRoundsTitle, "1/3/2", "saodangNumTile", caption), node(m_pSliderPlace, "1/3/3"),
-                 label(m_pCostTitle, "1/3/4", "saodangCostTile", caption),
-                 label(m_pRoundsValue, "1/3/5", nullptr, value), label(m_pName, "1/3/6", nullptr, {20, 45}),
-                 node(m_pRoundPlace, "1/4/2"), label(m_pFightName, "1/4/3", nullptr, {20, 45}),
-                 label(m_pNotice, "1/4/5", nullptr, {20, 45})}}))
-        return false;
+    m_pLayout =
+        build({"BattleStartSaoDang",
+               "BattleStartSaoDang.ccbi",
+               {node(m_pButtonPlace, "1/2"), node(m_pStartView, "1/3"), node(m_pFightView, "1/4"),
+                label(m_pCostValue, "1/3/1", nullptr, value),
+                label(m_pRoundsTitle, "1/3/2", "saodangNumTile", caption), node(m_pSliderPlace, "1/3/3"),
+                label(m_pCostTitle, "1/3/4", "saodangCostTile", caption),
+                label(m_pRoundsValue, "1/3/5", nullptr, value), label(m_pName, "1/3/6", nullptr, {20, 45}),
+                node(m_pArea, "1/4/1"), node(m_pRoundPlace, "1/4/2"),
+                label(m_pFightName, "1/4/3", nullptr, {20, 45}), node(m_pAniPlace, "1/4/4"),
+                label(m_pNotice, "1/4/5", nullptr, {20, 45})}});
+    if (!m_pLayout) return false;
+    m_pLayout->setTag(kLayoutTag);
     setPanelTouch(PanelTouchMode::ModalCloseOutside);
     return true;
 }
@@ -91,8 +114,8 @@ void BattleStartSaoDang::setData(WarModel* war) {
         m_pStartView->addChild(m_pSlider);
     }
     showRoundsAndCost(m_rounds);
-    m_pStart = makeButton(this, m_pButtonPlace, "saodangKaishisao",
-                          callfunc_selector(BattleStartSaoDang::startSaoDang));
+    m_pStart = placedButton(this, m_pButtonPlace, "saodangKaishisao",
+                            callfunc_selector(BattleStartSaoDang::startSaoDang), 0);
 }
 
 void BattleStartSaoDang::showRoundsAndCost(int rounds) {
@@ -138,24 +161,17 @@ void BattleStartSaoDang::beginSaoDang(int rounds, engine::Dictionary* params, in
 
 void BattleStartSaoDang::sendStart(engine::Dictionary* extra) {
     if (!m_pWar || isRequestPending()) return;
+    for (const auto& row : m_rows)
+        row->removeFromParentAndCleanup(true);
     m_rows.clear();
     m_recordedEquipment.clear();
     on("111", callfuncO_selector(BattleStartSaoDang::resultBack));
     m_bFinished = false;
     m_bSweeping = true;
     setPanelTouch(PanelTouchMode::Modal);
-    if (m_pFightView) m_pFightView->setVisible(true);
-    if (m_pNotice) m_pNotice->setString(text("saodangshibaitip").c_str());
-    setRound(1);
+    showFighting();
     if (m_pStart) m_pStart->setVisible(false);
     if (m_pStartView) m_pStartView->setVisible(false);
-    if (!m_pStop) {
-        m_pStop = makeButton(this, m_pButtonPlace, "cancelSaodang",
-                             callfunc_selector(BattleStartSaoDang::stopSaodang));
-        if (m_pStop) m_pStop->setTag(300);
-        if (m_pStop && (m_pWar->getCampaignModel() == 2 || m_openedByPartner)) m_pStop->setVisible(false);
-        if (m_pStop && m_openedByPartner) m_pStop->setEnabled(false);
-    }
     engine::Dictionary* params = engine::Dictionary::create();
     params->setObject(engine::Integer::create(m_pWar->getWarId()), "WarId");
     params->setObject(engine::Integer::create(m_rounds), "SweepTimes");
@@ -165,13 +181,164 @@ void BattleStartSaoDang::sendStart(engine::Dictionary* extra) {
             {.refused = callfuncO_selector(BattleStartSaoDang::onSaoDangRefused)});
 }
 
-void BattleStartSaoDang::setRound(int n) {
-    removeChildByTag(200, true);
-    if (engine::LabelTTF* round =
-            engine::LabelTTF::create(std::to_string(n).c_str(), SystemStyle::kDefFontName, 24)) {
-        if (m_pRoundPlace) round->setPosition(m_pRoundPlace->getPosition());
-        addChild(round, 0, 200);
+void BattleStartSaoDang::showFighting() {
+    const engine::Size area = m_pArea ? m_pArea->getContentSize() : engine::Size();
+    if (!m_pMoving) {
+        m_pMoving = RewardListItem::create();
+        if (m_pMoving) m_pMoving->setContentSize(area);
     }
+    if (m_pFightView) m_pFightView->setVisible(true);
+    if (m_pFightName && m_pWar) {
+        styleLabel(m_pFightName, 20, 45);
+        m_pFightName->setString(
+            Singleton<LanguageManager>::instance()->getPveNamebyWardId(m_pWar->getWarId()).c_str());
+    }
+    if (!m_pList && (m_pList = XListView::create(1))) {
+        m_pList->setListViewContentSize(area);
+        m_pList->setPosition(engine::Point(engine::Director::sharedDirector()->getWinSize().width + 100, 0));
+        m_pList->setScrollCallback(this, callfunc_selector(BattleStartSaoDang::upDateRound));
+        addChild(m_pList);
+    }
+    setRound(1);
+    showFightingAni();
+    if (!m_pStop) {
+        m_pStop = placedButton(this, m_pButtonPlace, "cancelSaodang",
+                               callfunc_selector(BattleStartSaoDang::stopSaodang), kStopTag);
+        if (m_pStop && (m_pWar->getCampaignModel() == 2 || m_openedByPartner)) m_pStop->setVisible(false);
+        if (m_pStop && m_openedByPartner) m_pStop->setEnabled(false);
+    }
+    if (m_pNotice) m_pNotice->setString(text("saodangshibaitip").c_str());
+}
+
+void BattleStartSaoDang::setRound(int n) {
+    if (engine::Node* old = getChildByTag(kRoundTag); old && old->getParent()) removeChild(old, true);
+    m_shownRound = n;
+    engine::Node* round =
+        engine::LabelBMFont::create(std::to_string(n), ResourcePath::resourcePath(kRoundFont));
+    if (!round) round = engine::LabelTTF::create(std::to_string(n).c_str(), SystemStyle::kDefFontName, 24);
+    if (!round) return;
+    if (m_pRoundPlace) round->setPosition(m_pRoundPlace->getPosition());
+    addChild(round, 0, kRoundTag);
+}
+
+int BattleStartSaoDang::getShownRound() const {
+    return getChildByTag(kRoundTag) ? m_shownRound : 0;
+}
+
+void BattleStartSaoDang::showFightingAni() {
+    setRound(m_received + 1);
+    if (engine::Node* old = getChildByTag(kAniTag)) {
+        old->stopAllActions();
+        old->removeFromParentAndCleanup(true);
+    }
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath(kFightSheet));
+    engine::Sprite* sprite = engine::Sprite::createWithSpriteFrameName("saodangFightAni_1.png");
+    if (!sprite) return;
+    addChild(sprite, 0, kAniTag);
+    if (m_pAniPlace) sprite->setPosition(m_pAniPlace->getPosition());
+    sprite->setScale(0.2f);
+    sprite->setOpacity(0);
+    sprite->runAction(engine::Sequence::create(
+        engine::ScaleTo::create(0.3f, 1.0f),
+        engine::CallFuncNAction::create(this, callfuncN_selector(BattleStartSaoDang::finishMove)), nullptr));
+    sprite->runAction(engine::FadeTo::create(0.15f, 255));
+}
+
+void BattleStartSaoDang::finishMove(engine::Node* sprite) {
+    if (!sprite) return;
+    sprite->stopAllActions();
+    if (m_pAniPlace) sprite->setPosition(m_pAniPlace->getPosition());
+    if (engine::ActionInterval* loop = CommonFunc::createAnimate("saodangFightAni_%d.png", 1, 12, 0, 0.06f))
+        sprite->runAction(loop);
+}
+
+void BattleStartSaoDang::stopFightingAni() {
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->removeSpriteFramesFromFile(
+        Singleton<PathManager>::instance()->getPListFilePath(kFightSheet));
+    engine::Node* sprite = getChildByTag(kAniTag);
+    if (!sprite) return;
+    sprite->stopAllActions();
+    sprite->runAction(engine::Sequence::create(
+        engine::FadeTo::create(0.2f, 0),
+        engine::CallFuncNAction::create(this, callfuncN_selector(BattleStartSaoDang::delFightingAni)),
+        nullptr));
+    sprite->runAction(engine::ScaleTo::create(0.2f, 0.2f));
+}
+
+void BattleStartSaoDang::delFightingAni(engine::Node* sprite) {
+    if (sprite) sprite->removeFromParentAndCleanup(true);
+}
+
+void BattleStartSaoDang::insertToList(engine::Dictionary* result) {
+    RewardListItem* row = RewardListItem::create();
+    if (!row) return;
+    if (m_pArea) row->setContentSize(m_pArea->getContentSize());
+    row->setData(result, true);
+    row->setRound(m_received);
+    m_rows.emplace_back(row);
+    if (!m_pList) return;
+    m_pList->clearPage();
+    for (const auto& r : m_rows)
+        m_pList->addPage(r.get());
+    m_pList->setViewCellNum(1);
+}
+
+void BattleStartSaoDang::showResult(engine::Dictionary* result) {
+    insertToList(result);
+    if (m_pMask && m_pMask->getParent()) m_pMask->removeFromParentAndCleanup(true);
+    m_pMask = nullptr;
+    if (m_pFightView) m_pFightView->setVisible(true);
+    const engine::Size area = m_pArea ? m_pArea->getContentSize() : engine::Size();
+    if (!m_pMoving) return;
+    if ((m_pMask = xMaskSprite::create())) {
+        m_pMask->initWithContainer(area, nullptr);
+        m_pMask->setViewRect(engine::Rect(0, 0, area.width, area.height));
+        m_pMask->setAnchorPoint(engine::Point(0, 0));
+        if (m_pArea)
+            m_pMask->setPosition(
+                m_pLayout->convertToNodeSpace(m_pArea->convertToWorldSpace(engine::Point())));
+        m_pLayout->addChild(m_pMask);
+    }
+    // A round reported while the last one still slides takes the row over: it restarts in the new mask.
+    m_pMoving->stopAllActions();
+    if (m_pMask && m_pMoving->getParent() != m_pMask->getContainer()) {
+        if (m_pMoving->getParent()) m_pMoving->removeFromParentAndCleanup(false);
+        m_pMask->addChild(m_pMoving.get());
+    }
+    m_pMoving->setPosition(engine::Point(area.width / 2, 0));
+    m_pMoving->setData(result, false);
+    m_pMoving->setPositionY(-m_pMoving->getContentSize().height);
+    m_pMoving->runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.2f),
+        engine::EaseIn::create(engine::MoveTo::create(0.3f, engine::Point(area.width / 2, 0)), 0.3f),
+        engine::DelayTime::create(0.7f),
+        engine::CallFuncAction::create(this, callfunc_selector(BattleStartSaoDang::hideResult)), nullptr));
+}
+
+void BattleStartSaoDang::hideResult() {
+    if (m_received < m_rounds && !m_bFinished && m_pMoving) {
+        const engine::Size area = m_pArea ? m_pArea->getContentSize() : engine::Size();
+        m_pMoving->runAction(engine::Sequence::create(
+            engine::EaseOut::create(engine::MoveTo::create(0.3f, engine::Point(area.width / 2, area.height)),
+                                    0.3f),
+            engine::CallFuncAction::create(this, callfunc_selector(BattleStartSaoDang::showFightingAni)),
+            nullptr));
+        return;
+    }
+    showResultList();
+    showLeaveBtn();
+}
+
+void BattleStartSaoDang::scollLastItem() {
+    if (!m_pList) return;
+    engine::log("BattleStartSaoDang: last page %d", static_cast<int>(m_rows.size()) - 1);
+    m_pList->gotoLastPage();
+}
+
+void BattleStartSaoDang::upDateRound() {
+    if (!m_bFinished || !m_pList) return;
+    if (auto* row = dynamic_cast<RewardListItem*>(m_pList->getCurPageNode())) setRound(row->getRound());
 }
 
 void BattleStartSaoDang::resultBack(engine::Object* push) {
@@ -213,36 +380,51 @@ void BattleStartSaoDang::resultBack(engine::Object* push) {
                 break;
             }
     }
+    m_rewardCount = 0;
+    if (first)
+        for (const char* key : {"bReward", "Reward"})
+            if (auto* list = dynamic_cast<engine::Array*>(first->objectForKey(key)))
+                m_rewardCount += static_cast<int>(list->count());
     GameEventListener::shareGameEventListener()->dispatcherEvent("SAODANG_UPDATE_REMAIN", nullptr);
     ++m_received;
-    if (RewardListItem* row = RewardListItem::create()) {
-        row->setRound(m_received);
-        row->setData(first, true);
-        m_rows.emplace_back(row);
-    }
-    setRound(m_received + 1);
+    stopFightingAni();
+    showResult(first);
 }
 
 void BattleStartSaoDang::dropOut(engine::Object*) {
     if (!m_bSweeping) return;
     showResultList();
+    showLeaveBtn();
 }
 
 void BattleStartSaoDang::onSaoDangBack(engine::Object* reply) {
     m_bFinished = true;
-    if (engine::Dictionary* body = NetReply::body(reply))
+    if (engine::Dictionary* body = NetReply::body(reply)) {
         if (body->objectForKey("RestPoint")) {
             const int rest = body->valueForKey("RestPoint")->intValue();
             service()->setRestPoint(rest);
             player()->setActionPoint(rest);
         }
+        if (body->objectForKey("Power")) player()->setFightPower(body->valueForKey("Power")->intValue());
+    }
+    GameEventListener::shareGameEventListener()->dispatcherEvent("SAODANG_UPDATE_REMAIN", nullptr);
     showResultList();
+    showLeaveBtn();
+    scollLastItem();
+    runAction(engine::Sequence::create(
+        engine::DelayTime::create(0.2f),
+        engine::CallFuncAction::create(this, callfunc_selector(BattleStartSaoDang::scollLastItem)),
+        engine::DelayTime::create(0.7f),
+        engine::CallFuncAction::create(this, callfunc_selector(BattleStartSaoDang::hideResult)), nullptr));
 }
 
 void BattleStartSaoDang::onSaoDangRefused(engine::Object*) {
     m_bFinished = true;
     m_bSweeping = false;
+    if (engine::Node* sprite = getChildByTag(kAniTag)) sprite->removeFromParentAndCleanup(true);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("SAODANG_UPDATE_REMAIN", nullptr);
     showResultList();
+    showLeaveBtn();
     // A refused start may be tried again.
     if (m_pStart) {
         m_pStart->setVisible(true);
@@ -253,21 +435,42 @@ void BattleStartSaoDang::onSaoDangRefused(engine::Object*) {
 }
 
 void BattleStartSaoDang::stopSaodang() {
+    // The reply only marks the sweep finished: the round under way, or the start's reply, shows the list.
     request(kStopType, nullptr, callfuncO_selector(BattleStartSaoDang::onStopSaoDangBack),
-            {.refused = callfuncO_selector(BattleStartSaoDang::onStopSaoDangBack)});
+            {.refused = callfuncO_selector(BattleStartSaoDang::onStopSaoDangBack),
+             .textButton = m_pStop,
+             .alongside = true});
 }
 
-void BattleStartSaoDang::onStopSaoDangBack(engine::Object*) {
+void BattleStartSaoDang::onStopSaoDangBack(engine::Object* reply) {
     m_bFinished = true;
-    showResultList();
+    if (engine::Dictionary* body = NetReply::body(reply))
+        if (body->objectForKey("Power")) player()->setFightPower(body->valueForKey("Power")->intValue());
 }
 
 void BattleStartSaoDang::showResultList() {
-    if (m_pStop) m_pStop->setVisible(false);
-    if (!m_pLeave)
-        m_pLeave = makeButton(this, m_pButtonPlace, "leaveSaodang",
-                              callfunc_selector(BattleStartSaoDang::leaveSaoDang));
-    if (m_pLeave) m_pLeave->setTag(122);
+    if (m_pList && m_pArea) {
+        const int n = m_rewardCount;
+        const engine::Size area = m_pArea->getContentSize();
+        engine::Point at = convertToNodeSpace(m_pArea->convertToWorldSpace(engine::Point()));
+        if (n >= 1 && n <= 3) at.x += area.width / (2 * n);
+        m_pList->setPosition(at);
+    }
+    if (m_pMoving && m_pMoving->getParent()) m_pMoving->removeFromParentAndCleanup(false);
+}
+
+void BattleStartSaoDang::showLeaveBtn() {
+    if (m_pStop) {
+        m_pStop->removeFromParentAndCleanup(true);
+        m_pStop = nullptr;
+    }
+    if (engine::Node* sprite = getChildByTag(kAniTag)) {
+        sprite->stopAllActions();
+        sprite->removeFromParentAndCleanup(true);
+    }
+    if (m_pLeave) m_pLeave->removeFromParentAndCleanup(true);
+    m_pLeave = placedButton(this, m_pButtonPlace, "likaiSaodang",
+                            callfunc_selector(BattleStartSaoDang::leaveSaoDang), kLeaveTag);
 }
 
 void BattleStartSaoDang::leaveSaoDang() {
@@ -277,6 +480,7 @@ void BattleStartSaoDang::leaveSaoDang() {
 }
 
 void BattleStartSaoDang::onFrameClosed() {
+    stopFightingAni();
     GameEventListener::shareGameEventListener()->removeEventListener(this, "111");
     BaseView::onFrameClosed();
 }

@@ -4,6 +4,12 @@
 // ("RestPoint", "Power") ends the sweep, after which the rounds show in a list (one RewardListItem each)
 // with the leave button. Stop (91006) is offered for normal battles started here.
 //
+// Display: while a round is fought the fighting animation ("saodangFightAni_1..12.png", 0.06 s a frame,
+// tag 100) and the round number (tag 200) show; each reported round first goes into the result list (an
+// XListView of one page a round) and then slides through the result area as the moving row (0.2 s wait,
+// 0.3 s in, 0.7 s shown) before the next round's animation. When the last round has been shown, or the
+// sweep has finished, the list takes the result area and paging it shows each page's round number.
+//
 // Rules:
 // - Rounds = action points / cost; a cost of 0 gives the panel's own cap (kRoundCap) instead of a
 //   division. Rounds 0: start only shows "saodangcishuweilingtip".
@@ -26,6 +32,8 @@ class LabelTTF;
 class RewardListItem;
 class WarModel;
 class XButton;
+class XListView;
+class xMaskSprite;
 class xSlider;
 
 class BattleStartSaoDang : public BaseView {
@@ -50,7 +58,19 @@ public:
     void onSaoDangRefused(engine::Object* reply);
     void onStopSaoDangBack(engine::Object* reply);
     void showResultList();
+    void showLeaveBtn();
     void setRound(int n);
+    // The display steps.
+    void showFighting();
+    void showFightingAni();
+    void finishMove(engine::Node* sprite);
+    void stopFightingAni();
+    void delFightingAni(engine::Node* sprite);
+    void showResult(engine::Dictionary* result);
+    void hideResult();
+    void insertToList(engine::Dictionary* result);
+    void scollLastItem();
+    void upDateRound();
     void onFrameClosed() override;
 
     // Rounds affordable with these points at this cost.
@@ -68,6 +88,10 @@ public:
     engine::LabelTTF* getRoundsValue() const { return m_pRoundsValue; }
     const std::vector<engine::RefPtr<RewardListItem>>& getRows() const { return m_rows; }
     WarModel* getWar() const { return m_pWar; }
+    XListView* getResultList() const { return m_pList; }
+    RewardListItem* getMovingRow() const { return m_pMoving.get(); }
+    // The round number shown (tag 200), 0 for none.
+    int getShownRound() const;
 
 private:
     void showRoundsAndCost(int rounds);
@@ -84,6 +108,14 @@ private:
     int m_received = 0;
     bool m_bFinished = true;
     std::vector<engine::RefPtr<RewardListItem>> m_rows;
+    XListView* m_pList = nullptr;
+    engine::RefPtr<RewardListItem> m_pMoving;
+    xMaskSprite* m_pMask = nullptr;
+    engine::Node* m_pLayout = nullptr;
+    engine::Node* m_pArea = nullptr;
+    engine::Node* m_pAniPlace = nullptr;
+    int m_rewardCount = 0;
+    int m_shownRound = 0;
     std::set<int> m_recordedEquipment;
     engine::Node* m_pStartView = nullptr;
     engine::Node* m_pFightView = nullptr;

@@ -3,11 +3,16 @@
 #pragma once
 
 #include "battle/scenes/BattleGlobal.h"
+#include "config/AwardConfig.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
+#include "engine/Sprite.h"
 #include "engine/String.h"
+#include "ui/PanelText.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
 
 namespace campaign_look {
 
@@ -29,6 +34,35 @@ inline void centreInWindow(engine::Node* node) {
 // An opening parameter ("mapId", "storyId", "campaignModel", ...), fallback when absent.
 inline int intParam(engine::Dictionary* params, const char* key, int fallback) {
     return params && params->objectForKey(key) ? params->valueForKey(key)->intValue() : fallback;
+}
+
+// A style-2 text button of the text of key, of its placeholder's size and at its place, added to owner
+// with tag; null when it cannot be made.
+inline XButton* placedButton(engine::Node* owner, engine::Node* place, const char* key,
+                             engine::SEL_CallFunc action, int tag) {
+    const engine::Size size = place ? place->getContentSize() : engine::Size();
+    XButton* button = XButton::create(panelText(key), owner, action, 0, static_cast<int>(size.width),
+                                      static_cast<int>(size.height), 2, 0);
+    if (!button) return nullptr;
+    if (place) button->setPosition(place->getPosition());
+    owner->addChild(button, 0, tag);
+    return button;
+}
+
+// An award's quality frame (keeping the frame's size) and its icon scaled to the reference's width.
+inline void showAwardPicture(engine::Scale9Sprite* frame, engine::Sprite* icon, engine::Node* iconWidth,
+                             AwardConfig* award) {
+    if (!award) return;
+    if (frame) {
+        const engine::Size size = frame->getContentSize();
+        frame->initWithSpriteFrameName(award->getAwardBgFrameName(), engine::Rect());
+        frame->setPreferredSize(size);
+    }
+    if (icon) {
+        icon->initWithFile(award->getAwardIconPath().c_str());
+        const float width = icon->getContentSize().width;
+        if (iconWidth && width > 0) icon->setScale(iconWidth->getContentSize().width / width);
+    }
 }
 
 inline BattleServiceController* service() {

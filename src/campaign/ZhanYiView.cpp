@@ -9,7 +9,6 @@
 #include "campaign/BattleRewardPanel.h"
 #include "campaign/PassReward.h"
 #include "campaign/PointPurchase.h"
-#include "campaign/WorldMapView.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"

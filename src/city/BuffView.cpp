@@ -2,16 +2,13 @@
 
 #include "city/BuffViewGroup.h"
 #include "city/BuffViewMgr.h"
-#include "core/Global.h"
 #include "engine/Create.h"
-#include "engine/Log.h"
 #include "engine/ScrollView.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
-#include "ui/PopUpViewManager.h"
 #include "widgets/XCustomButton.h"
 
 #include <algorithm>

@@ -2,17 +2,13 @@
 
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
-#include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/String.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
-#include "ui/base/SystemStyle.h"
 
 #include <cmath>
 

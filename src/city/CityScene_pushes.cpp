@@ -5,7 +5,6 @@
 #include "city/CityScene.h"
 #include "city/MainUI.h"
 #include "config/GoodsConfig.h"
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"

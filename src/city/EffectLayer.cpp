@@ -1,6 +1,5 @@
 #include "city/EffectLayer.h"
 
-#include "core/Global.h"
 #include "engine/Create.h"
 #include "ui/PanelTouch.h"
 

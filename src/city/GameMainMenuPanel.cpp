@@ -11,8 +11,6 @@
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 
-#include <algorithm>
-
 namespace {
 constexpr int kCellTag = 0;
 constexpr int kGuideHandKind = 6;

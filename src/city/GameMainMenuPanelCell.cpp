@@ -3,7 +3,6 @@
 #include "arena/ArenaViewIds.h"
 #include "city/CityContext.h"
 #include "city/CityViewIds.h"
-#include "city/GameMainMenuPanel.h"
 #include "city/MainUI.h"
 #include "core/Global.h"
 #include "core/MusicController.h"
@@ -15,13 +14,11 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/Touch.h"
 #include "guide/TaskIndexController.h"
-#include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
-#include "ui/base/SystemStyle.h"
 
 #include <string>
 

@@ -12,7 +12,6 @@
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/RepeatForever.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"

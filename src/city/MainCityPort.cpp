@@ -6,10 +6,8 @@
 #include "city/GameMainMenuPanel.h"
 #include "city/GetAwardPrompt.h"
 #include "city/MainUI.h"
-#include "core/Global.h"
 #include "core/views/UpgradeEffectSing.h"
 #include "engine/LabelTTF.h"
-#include "engine/Sprite.h"
 #include "engine/Value.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include "city/TopUI.h"
 
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "widgets/XCustomButton.h"
 
 void MainUI::initTopUI() {

@@ -29,7 +29,6 @@
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/ScaleFactor.h"
 #include "ui/base/SystemStyle.h"
 

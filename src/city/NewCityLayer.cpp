@@ -13,7 +13,6 @@
 #include "engine/Clock.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
-#include "engine/LayoutReader.h"
 #include "engine/Log.h"
 #include "engine/MoveTo.h"
 #include "engine/Set.h"
@@ -22,7 +21,6 @@
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"
 #include "ui/base/ResourcePath.h"
 

@@ -29,8 +29,6 @@
 #include "friends/VisitsController.h"
 #include "guide/TaskIndexController.h"
 #include "net/CAsyncSocket.h"
-#include "net/CitySocket.h"
-#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"

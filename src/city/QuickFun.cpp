@@ -5,7 +5,6 @@
 #include "city/CityViewIds.h"
 #include "city/QuickFunCell.h"
 #include "core/CityPort.h"
-#include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/PlayerInfo.h"
 #include "engine/Create.h"

@@ -2,7 +2,6 @@
 
 #include "city/CityContext.h"
 #include "city/CityScene.h"
-#include "core/Global.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
@@ -15,7 +14,6 @@
 #include "login/GameController.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 
 #include <climits>

@@ -24,7 +24,6 @@
 #include "ui/LayoutNodes.h"
 #include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"

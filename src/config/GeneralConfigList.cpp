@@ -8,7 +8,6 @@
 #include "engine/Random.h"
 #include "engine/Value.h"
 #include "resources/PathManager.h"
-#include "ui/base/ResourcePath.h"
 
 #include <algorithm>
 #include <climits>

@@ -186,6 +186,8 @@ public:
     int getWellRecievedAward() const { return m_wellRecievedAward; }
     int getShowWellRecievedFlag() const { return m_showWellRecievedFlag; }
     void setShowWellRecievedFlag(int flag) { m_showWellRecievedFlag = flag; }
+    void setWellRecievedUrl(const std::string& url) { m_wellRecievedUrl = url; }
+    void setWellRecievedAward(int award) { m_wellRecievedAward = award; }
     bool getSkipUpdataInfo() const { return m_SkipUpdataInfo; }
     void setSkipUpdataInfo(bool skip) { m_SkipUpdataInfo = skip; }
     engine::Size getCurWinSize() const { return m_CurWinSize; }

@@ -1,5 +1,6 @@
 #include "core/PlayerInfoPort.h"
 
+#include "core/Global.h"
 #include "core/PlayerInfo.h"
 
 int PlayerInfoPort::getID() const {
@@ -26,6 +27,11 @@ int PlayerInfoPort::getCopperLimit() const {
 int PlayerInfoPort::getJCoinLimit() const {
     return player()->getJCoinLimit();
 }
+void PlayerInfoPort::setHonor(int honor) {
+    player()->setHonor(honor);
+}
+unsigned int PlayerInfoPort::getGoldDiscount(float price) const {
+    return Singleton<Global>::instance()->getGoldDiscount(price);
 void PlayerInfoPort::setOneKeyVisitCoinType(int type) {
     player()->setOneKeyVisitCoinType(type);
 }

@@ -15,6 +15,8 @@ public:
     float getEquipSaleOff() const override;
     int getCopperLimit() const override;
     int getJCoinLimit() const override;
+    void setHonor(int honor) override;
+    unsigned int getGoldDiscount(float price) const override;
     void setOneKeyVisitCoinType(int type) override;
     void setOneKeyVisitCost(int cost) override;
 };

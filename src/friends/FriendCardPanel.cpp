@@ -4,7 +4,6 @@
 #include "buildings/LuckListReturn.h"
 #include "engine/Create.h"
 #include "friends/FriendController.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 
 FriendCardPanel* FriendCardPanel::create(int userId, const engine::Point& point) {

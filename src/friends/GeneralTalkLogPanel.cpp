@@ -6,7 +6,6 @@
 #include "engine/Dictionary.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
-#include "engine/Value.h"
 #include "friends/TalkLogCell.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"

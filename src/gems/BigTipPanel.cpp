@@ -1,6 +1,5 @@
 #include "gems/BigTipPanel.h"
 
-#include "core/Global.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"

@@ -8,7 +8,6 @@
 #include "engine/LabelTTF.h"
 #include "engine/Value.h"
 #include "gems/NewTreasureDialog.h"
-#include "gems/TreasureLib.h"
 #include "gems/TreasureReplies.h"
 #include "gems/TreasureRules.h"
 #include "gems/model/NewTreasureModel.h"

@@ -4,7 +4,6 @@
 #include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/LabelTTF.h"
 #include "engine/Value.h"
 #include "gems/NewTreasureDialog.h"
 #include "gems/SynthesisDan.h"

@@ -25,7 +25,6 @@
 #include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
-#include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 

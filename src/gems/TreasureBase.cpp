@@ -2,8 +2,6 @@
 
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
-#include "core/Global.h"
-#include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
@@ -15,21 +13,17 @@
 #include "gems/model/NewTreasureModel.h"
 #include "gems/views/TreasurePropCell.h"
 #include "net/base/CJsonPrintObject.h"
-#include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "smithy/views/ShopTip.h"
 #include "ui/CellRow.h"
 #include "ui/HTMLLabelTTF.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
-
-#include <algorithm>
 
 namespace {
 constexpr const char* kUnselectedFrame = "equip_Unselected.png";

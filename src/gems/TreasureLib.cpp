@@ -1,6 +1,5 @@
 #include "gems/TreasureLib.h"
 
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Create.h"

@@ -11,7 +11,6 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 
-#include <cmath>
 #include <string>
 
 namespace {

@@ -3,12 +3,9 @@
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
 #include "config/GoodsConfig.h"
-#include "config/base/TableRow.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/String.h"
-#include "engine/Value.h"
 #include "gems/model/NewTreasureModel.h"
 
 #include <algorithm>

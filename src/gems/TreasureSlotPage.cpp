@@ -9,7 +9,6 @@
 #include "guide/TaskIndexController.h"
 #include "resources/LanguageManager.h"
 #include "ui/HTMLLabelTTF.h"
-#include "ui/PanelTouch.h"
 
 namespace {
 const std::vector<int> kNoList;

@@ -22,6 +22,8 @@
 #include "ui/PanelCatalog.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/ZoomTip.h"
+#include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 
@@ -64,6 +66,9 @@ bool GeneralDetailsInfo::initView() {
         label(m_pSkillTitle, "1/1", "GeneralSkill", title),
         label(m_pSkillName, "1/2", nullptr, {16, 28}),
         label(m_pSkillType, "1/3", nullptr, {14, 41}),
+        node(m_pSkillFrame, "1/5"),
+        node(m_pSkillHolder, "1/6"),
+        node(m_pSkillRef, "1/7"),
         label(m_pArmsTitle, "2/5", "ArmsProperty", title),
         node(m_pHeader, "3"),
         node(m_pAdvance, "3/1"),
@@ -244,6 +249,7 @@ void GeneralDetailsInfo::updateGeneralInfo(int index) {
             (text("skillType") +
              std::to_string(Singleton<SkillCfg>::instance()->getSkillInfo(m_skillId).attackType))
                 .c_str());
+    showSkillIcon();
     const int position = row ? row->getWorkPos() : 0;
     if (m_pCareer) m_pCareer->setString(language->getGeneralCareer(position).c_str());
     showFrame(m_pBadge, "Armskill" + std::to_string(position) + ".png");
@@ -253,6 +259,37 @@ void GeneralDetailsInfo::updateGeneralInfo(int index) {
         if (m_statValues[i]) m_statValues[i]->setString(std::to_string(stats[i]).c_str());
     const std::string whole = Singleton<PathManager>::instance()->getGeneralWholeImageName(type);
     if (m_pWhole && !whole.empty()) m_pWhole->initWithFile(whole);
+}
+
+void GeneralDetailsInfo::showSkillIcon() {
+    SkillCfg* skills = Singleton<SkillCfg>::instance();
+    if (m_pSkillHolder) {
+        m_pSkillHolder->removeAllChildrenWithCleanup(true);
+        m_pSkillBtn = nullptr;
+        const std::string picture =
+            ResourcePath::resourcePath("skill/" + skills->getSkillIcon(m_skillId, ".jpg"));
+        m_pSkillBtn = XCustomButton::createWithFilePath(
+            this, callfuncO_selector(GeneralDetailsInfo::showSkillTip), picture, picture, "", -25);
+        if (m_pSkillBtn) {
+            m_pSkillHolder->addChild(m_pSkillBtn);
+            const float width = m_pSkillBtn->getContentSize().width;
+            if (m_pSkillRef && width > 0)
+                m_pSkillHolder->setScale(m_pSkillRef->getContentSize().width / width);
+        }
+    }
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        Singleton<PathManager>::instance()->getPListFilePath("icon.plist"));
+    showFrame(m_pSkillFrame, PathManager::getPropQualityUnselected(skills->getSkillQuality(m_skillId)));
+}
+
+void GeneralDetailsInfo::showSkillTip(Object*) {
+    ZoomTip* tip = ZoomTip::create();
+    if (!tip) return;
+    tip->setSkillInfo(m_skillId, getSelectedGeneral());
+    addChild(tip, 100);
+    if (m_pSkillHolder && m_pSkillHolder->getParent())
+        tip->setPosition(convertToNodeSpace(
+            m_pSkillHolder->getParent()->convertToWorldSpace(m_pSkillHolder->getPosition())));
 }
 
 void GeneralDetailsInfo::setIsLock(bool locked) {

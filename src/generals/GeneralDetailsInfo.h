@@ -58,6 +58,11 @@ public:
     engine::LabelTTF* getLevelLabel() const { return m_pLevel; }
     engine::LabelTTF* getStatValue(int stat) const;
     engine::LabelTTF* getSkillName() const { return m_pSkillName; }
+    XCustomButton* getSkillButton() const { return m_pSkillBtn; }
+    engine::Sprite* getSkillFrame() const { return m_pSkillFrame; }
+    int getSkillId() const { return m_skillId; }
+    // The skill icon button's handler: the skill's card at the icon.
+    void showSkillTip(engine::Object* sender);
     engine::Node* getHeader() const { return m_pHeader; }
 
     // The skill shown for a general type: the leading number of its configured skill ids.
@@ -65,6 +70,7 @@ public:
 
 private:
     void showList(engine::Array* generals);
+    void showSkillIcon();
 
     GeneralStrip* m_pStrip = nullptr;
     engine::Node* m_pStripPlace = nullptr;
@@ -83,6 +89,10 @@ private:
     engine::LabelTTF* m_pSkillTitle = nullptr;
     engine::LabelTTF* m_pSkillName = nullptr;
     engine::LabelTTF* m_pSkillType = nullptr;
+    engine::Sprite* m_pSkillFrame = nullptr;
+    engine::Node* m_pSkillHolder = nullptr;
+    engine::Node* m_pSkillRef = nullptr;
+    XCustomButton* m_pSkillBtn = nullptr;
     engine::LabelTTF* m_pArmsTitle = nullptr;
     XCustomButton* m_pRisingBtn = nullptr;
     int m_skillId = 0;

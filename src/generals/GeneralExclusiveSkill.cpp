@@ -1,4 +1,9 @@
 #include "generals/GeneralExclusiveSkill.h"
+#include "core/views/GeneralTextTip.h"
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/Scene.h"
+#include "ui/ParticleController.h"
 
 #include "config/SkillCfg.h"
 #include "config/SkillOptCfg.h"
@@ -82,9 +87,28 @@ void GeneralExclusiveSkill::buildView() {
         rows.push_back(label(m_slotNames[i], kNames[i], nullptr, {16, 28}));
         rows.push_back(label(m_slotLevels[i], kLevels[i], nullptr, {14, 41}));
         rows.push_back(button(m_slotButtons[i], kHolders[i], kSlotHandlers[i], ButtonSkins::kConfirm));
+        rows.push_back(node(m_slotHolders[i], kHolders[i]));
     }
+    rows.push_back(node(m_pHelpHolder, "1/8"));
     if (!build({"GeneralExclusiveSkill", "GeneralExclusiveSkill.ccbi", rows})) return;
     if (auto* note = dynamic_cast<LabelTTF*>(m_pNoSkills)) note->setString(text("NoExclusiveSkills").c_str());
+    if (m_pHelpHolder && (m_pHelpBtn = XCustomButton::create(
+                              this, callfunc_selector(GeneralExclusiveSkill::showRuleTip), "helpunselect.png",
+                              "helpunselect.png", "helpunselect.png", "component.plist", -25)))
+        m_pHelpHolder->addChild(m_pHelpBtn);
+    // Each slot's selection effect, hidden until the slot is chosen.
+    const bool pad = Application::getTargetPlatform() == SystemStyle::kIPad;
+    for (std::size_t i = 0; i < kSlots; ++i) {
+        if (!m_slotHolders[i]) continue;
+        Sprite* effect = Singleton<ParticleController>::instance()->createCellSelectedEffect();
+        if (!effect) continue;
+        if (pad) effect->setScale(0.85f);
+        effect->setPosition(Point(m_slotHolders[i]->getContentSize().width / 2,
+                                  m_slotHolders[i]->getContentSize().height / 2));
+        effect->setVisible(false);
+        m_slotHolders[i]->addChild(effect, 0, 1);
+        m_slotEffects[i] = effect;
+    }
     setText(m_pPillCost, text("pillName") + "x1");
     TableFile common(Singleton<PathManager>::instance()->getCommonCfgFile());
     if (Dictionary* file = common.load())
@@ -137,16 +161,36 @@ void GeneralExclusiveSkill::onChosen(Object*) {
     updateSkillInfo(m_pStrip->getSelectedIndex());
 }
 
-void GeneralExclusiveSkill::updateSkillInfo(int row) {
-    if (m_pStrip) m_pStrip->setSelectedIndex(row);
+void GeneralExclusiveSkill::updateSelectEffect(int index) {
+    for (int i = 0; i < kSlots; ++i)
+        if (Sprite* effect = m_slotEffects[static_cast<std::size_t>(i)]) effect->setVisible(i == index);
+}
+
+void GeneralExclusiveSkill::RestoreState() {
     m_selectedSlot = 0;
+    updateSelectEffect(-1);
     setText(m_pDetailName, "");
     setText(m_pDetailDesc, "");
     setText(m_pDetailLevel, "");
+}
+
+void GeneralExclusiveSkill::showRuleTip() {
+    Array* lines = Array::create();
+    for (int i = 1; i <= 3; ++i)
+        lines->addObject(String::create(text("GeneralExclusiveSkillTip" + std::to_string(i))));
+    const bool pad = Application::getTargetPlatform() == SystemStyle::kIPad;
+    GeneralTextTip::showTextTip(lines, Size(pad ? 450 : 560, 340),
+                                Director::sharedDirector()->getRunningScene());
+}
+
+void GeneralExclusiveSkill::updateSkillInfo(int row) {
+    if (m_pStrip) m_pStrip->setSelectedIndex(row);
+    RestoreState();
     showSlots();
     GeneralModel* general = getCurrentGeneral();
     if (general && general->getSkillC(0) >= 1) {
         m_selectedSlot = 1;
+        updateSelectEffect(0);
         setVisibleByRight(true);
         updateDetailsSkillInfo(general->getSkillC(0));
     } else {
@@ -274,6 +318,7 @@ void GeneralExclusiveSkill::touchSlot(int slot) {
     if (!general || slot < 1 || slot > kSlots) return;
     m_previousSlot = m_selectedSlot;
     m_selectedSlot = slot;
+    updateSelectEffect(slot - 1);
     const int id = general->getSkillC(slot - 1);
     if (id >= 1) {
         updateDetailsSkillInfo(id);
@@ -291,6 +336,7 @@ void GeneralExclusiveSkill::touchSlot(int slot) {
 
 void GeneralExclusiveSkill::CanceSkill() {
     m_selectedSlot = m_previousSlot;
+    updateSelectEffect(m_previousSlot - 1);
 }
 
 void GeneralExclusiveSkill::OpenSkill() {

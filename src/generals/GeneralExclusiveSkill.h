@@ -58,6 +58,16 @@ public:
     // Guide: the exclusive-skill step ("markflag" 100, "t_tag" 11) ends when the window of layout 4
     // closes, pointing on at the task icon.
     void closeGeneralSkill();
+    // The help button: the three rule texts in a text tip on the running scene.
+    void showRuleTip();
+    // Slot effect i (0 to 4) shows exactly when i is index.
+    void updateSelectEffect(int index);
+    // No slot chosen, the details area emptied.
+    void RestoreState();
+    engine::Sprite* getSlotEffect(int slot) const {
+        return slot >= 1 && slot <= kSlots ? m_slotEffects[static_cast<std::size_t>(slot - 1)] : nullptr;
+    }
+    XCustomButton* getHelpButton() const { return m_pHelpBtn; }
 
     template <int N> void onSlot() { touchSlot(N); }
 
@@ -101,6 +111,10 @@ private:
     std::array<engine::LabelTTF*, kSlots> m_slotNames{};
     std::array<engine::LabelTTF*, kSlots> m_slotLevels{};
     std::array<XCustomButton*, kSlots> m_slotButtons{};
+    std::array<engine::Node*, kSlots> m_slotHolders{};
+    std::array<engine::Sprite*, kSlots> m_slotEffects{};
+    engine::Node* m_pHelpHolder = nullptr;
+    XCustomButton* m_pHelpBtn = nullptr;
     engine::Node* m_pNoSkills = nullptr;
     engine::Node* m_pDetails = nullptr;
     engine::Node* m_pAdvancedArea = nullptr;

@@ -523,10 +523,16 @@ void GeneralTrain::toSaveClick() {
     }
     setvisArrows(false);
     s_pendingResult = false;
-    updateCurNature(m_resultIndex);
+    const int trainedIndex = m_resultIndex;
+    updateCurNature(trainedIndex);
     m_resultIndex = -1;
     if (m_mode == 3) {
-        GeneralModel* general = currentGeneral();
+        // The card spent is the trained general's, whoever is chosen now.
+        Array* generals = roster();
+        GeneralModel* general =
+            trainedIndex >= 0 && trainedIndex < static_cast<int>(generals->count())
+                ? static_cast<GeneralModel*>(generals->objectAtIndex(static_cast<unsigned int>(trainedIndex)))
+                : nullptr;
         GeneralConfig* row =
             general ? Singleton<GeneralConfigList>::instance()->getGeneralFromType(general->getGeneralType())
                     : nullptr;
@@ -537,9 +543,7 @@ void GeneralTrain::toSaveClick() {
                 : nullptr;
         if (held) {
             held->setGoodsNum(std::max(0, held->getGoodsNum() - 1));
-            m_cardsHeld = held->getGoodsNum();
-            setText(m_pCarCount, "x" + std::to_string(m_cardsHeld));
-            enable(m_pCardBtn, m_cardsHeld > 0);
+            getGeneralCarId(0);
         }
     }
 }

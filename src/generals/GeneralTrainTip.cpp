@@ -45,8 +45,9 @@ GeneralTrainTip* GeneralTrainTip::create() {
 
 bool GeneralTrainTip::initView() {
     if (!BaseView::init()) return false;
+    // The sheet of the legion technology pictures the tip shows.
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
-        Singleton<PathManager>::instance()->getIconsFile());
+        Singleton<PathManager>::instance()->getPListFilePath("legionInfo.plist"));
     setTouchMode(engine::kTouchesOneByOne);
     setTouchPriority(-65535);
     setTouchEnabled(true);

@@ -40,6 +40,7 @@ public:
     static float speedEffect(float max, float rate, int value, float base);
     engine::LabelTTF* getLine(int n) const;
     engine::LabelTTF* getNameLabel() const { return m_pName; }
+    engine::Sprite* getIcon() const { return m_pIcon; }
 
 private:
     engine::Sprite* m_pIcon = nullptr;

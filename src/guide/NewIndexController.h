@@ -111,6 +111,13 @@ public:
     // Players below level 6, or any when forced, are pointed at the main interface's task icon; counted
     // until the icon's pointer joins.
     void pointToTaskIcon(bool forced);
+    // Takes the guide tip or shade (113) off the guide layer, when present.
+    void removePointerText();
+    // The pointer (kind 2, tip 54) at the main interface's task icon, without a spotlight.
+    void pointToTaskIcon1();
+    // The spotlight and pointer (kind 3, tip 23) over the main interface's bottom-left task anchor: the
+    // campaign task's road for young players.
+    void PointToZhanyi();
     // Takes the mask and the pointer away and ends the current step's state.
     void removeClipNewindexCellAndUpdate();
 

@@ -2,9 +2,12 @@
 
 #include "core/Global.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Node.h"
+#include "engine/Scene.h"
 #include "engine/Value.h"
+#include "guide/TaskHand.h"
 #include "net/CitySocket.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XmyButton.h"
@@ -40,14 +43,20 @@ void TaskIndexController::removeTaskHand() {
 
 void TaskIndexController::createTaskCell(int kind, const engine::Point& point, engine::Node* parent) {
     engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
-    engine::Node* holder = parent ? parent : guide;
-    if (!holder) return;
     if (guide && guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
     if (engine::Node* hand = m_pPanelHand.get()) hand->removeFromParentAndCleanup(true);
     m_pPanelHand.reset();
-    engine::Node* hand = engine::Node::create();
+    engine::Node* holder = parent ? parent : guide;
+    if (!holder) holder = engine::Director::sharedDirector()->getRunningScene();
+    if (!holder) return;
+    TaskHand* hand = TaskHand::create(kind);
+    if (!hand) return;
     hand->setPosition(point);
-    holder->addChild(hand, 1, kTaskHandTag);
+    if (kind >= 1 && kind <= 6) {
+        hand->ignoreAnchorPointForPosition(false);
+        hand->setAnchorPoint(TaskHand::anchorOf(kind));
+    }
+    holder->addChild(hand, parent ? 10000 : 1, kTaskHandTag);
     if (holder != guide) m_pPanelHand = hand;
     m_handKind = kind;
 }
@@ -123,12 +132,8 @@ void TaskIndexController::setButtonPos(const engine::Point& point, int buildType
                                        engine::Node*) {
     engine::Layer* guide = Singleton<Global>::instance()->getGuideLayer();
     if (!guide) return;
-    if (guide->getChildByTag(kTaskHandTag)) guide->removeChildByTag(kTaskHandTag, true);
-    engine::Node* hand = engine::Node::create();
-    hand->setPosition(guide->convertToNodeSpace(point));
-    guide->addChild(hand, 1, kTaskHandTag);
+    createTaskCell(handKind, guide->convertToNodeSpace(point), nullptr);
     m_handBuildType = buildType;
-    m_handKind = handKind;
 }
 
 void TaskIndexController::setTabIndexPos(int panelId, engine::Node* parent, int markValue) {
@@ -149,7 +154,10 @@ void TaskIndexController::placeTabHand(int panelId, engine::Node* parent, int ta
     if (!button) return;
     engine::Node* holder = parent ? parent : button;
     if (holder->getChildByTag(kTabHandTag)) return;
-    engine::Node* hand = engine::Node::create();
+    TaskHand* hand = TaskHand::create(6);
+    if (!hand) return;
+    hand->ignoreAnchorPointForPosition(false);
+    hand->setAnchorPoint(TaskHand::anchorOf(6));
     const engine::Size size = button->getContentSize();
     const engine::Point top(size.width / 2, size.height);
     hand->setPosition(parent ? parent->convertToNodeSpace(button->convertToWorldSpace(top)) : top);

@@ -108,11 +108,40 @@ public:
     void useGeneralProp(const engine::Point& point);
     // Takes the task hands away (tag 201 on the guide layer and any on a panel).
     void removeTaskHandBytag();
+    // --- the task panels' jumps: where the hand goes -------------------------------------------------
+    // True while a task is guided ("t_flag" not 0) to buildType ("t_buildtype").
+    bool isHaveTaskIndex(int buildType) const;
+    // The hand of that kind at point, when flag is 0.
+    void setRoleHandPos(const engine::Point& point, int kind, int flag, engine::Node* parent);
+    // 1: a down-right hand (kind 4) at the main interface's bottom-right task point; 2: a down-left one
+    // (kind 3) at its bottom-left point moved by (-10, -10). Nothing without a main interface.
+    void setBuildOrBattle(int which);
+    // An upward hand (kind 6) at the player icon; at the shop button.
+    void pointUserIcon();
+    void pointToSoldierIcon();
+    // A left hand (kind 1) at the game menu button; at the activities button.
+    void setBoxAccountNum();
+    void getActivitypos();
+    static constexpr int kBuildingHandTag = 1001;
+    // The hand over the open city building of that type (type 1 always kind 1, type 6 kind 6): above
+    // level 5 a hand (tag 1001, scale 1.5) on the map guide layer and the map scrolled to it; at level 5
+    // or below the guide's spotlight and pointer (tip 80) over it. Nothing for a building missing or not
+    // open.
+    void setHandInBuildingbyBuildtype(int buildType, int kind);
+    // The building hand (1001) goes; "BuildId" becomes buildId.
+    void setHandInBuildingCreatebyBuildId(int buildId, int kind);
+    // The daily rank-fight task's road: 24001, whose reply outlives the closed daily panel; flag 2 shows
+    // the server's message, any other fills the rank-fight model and opens the arena's window.
+    static constexpr int kRankFightType = 24001;
+    void askRankFight();
+    void setFirstTempValue(int value) { m_firstTempValue = value; }
+    int getFirstTempValue() const { return m_firstTempValue; }
 
 private:
     void placeTabHand(int panelId, engine::Node* parent, int tab);
     int m_fistDlalogue = 0;
     void informServerTaskFinishBack(engine::Object* reply);
+    void onRankFight(engine::Object* reply);
 
     int m_handKind = 0;
 
@@ -122,6 +151,7 @@ private:
     int m_handBuildType = 0;
     // Quick menu: the task guide's state and its pointing hand.
     int m_tempValue = 0;
+    int m_firstTempValue = 0;
     int m_require = 0;
     // The hand placed on a panel rather than the guide layer, so that removing the hands finds it.
     engine::WeakPtr<engine::Node> m_pPanelHand;

@@ -10,7 +10,6 @@
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"

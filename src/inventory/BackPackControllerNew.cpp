@@ -2,7 +2,6 @@
 
 #include "core/base/GameEventListener.h"
 #include "engine/Dictionary.h"
-#include "engine/Log.h"
 #include "engine/String.h"
 #include "inventory/BackpackPanel.h"
 

@@ -9,7 +9,6 @@
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
-#include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"

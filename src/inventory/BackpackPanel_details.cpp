@@ -29,7 +29,6 @@
 #include "resources/PathManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
-#include "widgets/XCustomButton.h"
 #include "widgets/XItemIcon.h"
 
 #include <cmath>

@@ -3,8 +3,6 @@
 #include "inventory/BackpackPanel.h"
 
 #include "engine/Application.h"
-#include "engine/Array.h"
-#include "engine/TableViewCell.h"
 #include "guide/NewCityDialog.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
@@ -14,7 +12,6 @@
 #include "resources/LanguageManager.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Shade.h"
-#include "widgets/XButton.h"
 #include "widgets/XItemIcon.h"
 #include "widgets/ZZ_TableView.h"
 

@@ -11,7 +11,6 @@
 #include "core/base/StringUtils.h"
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
-#include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "inventory/NumInputPanel.h"

@@ -21,9 +21,7 @@
 #include "core/views/UpgradeEffectSing.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
-#include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "gems/BigTipPanel.h"
@@ -31,21 +29,18 @@
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
-#include "inventory/ArtTreasures.h"
 #include "inventory/InventoryViewIds.h"
 #include "inventory/NumInputPanel.h"
 #include "inventory/model/BackPackModel.h"
 #include "inventory/model/BackPackModelList.h"
-#include "inventory/model/EquipListModel.h"
 #include "net/base/NetReply.h"
 #include "recruit/RecruitViewIds.h"
+#include "recruit/model/RisingModel.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
-#include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
-#include "widgets/xTab.h"
 
 #include <algorithm>
 #include <climits>
@@ -258,9 +253,7 @@ void BackpackPanel::openAssistFight(engine::Object* reply) {
 }
 
 void BackpackPanel::openRisingStar(engine::Object* reply) {
-    engine::Dictionary* body = NetReply::body(reply);
-    auto* generals = body ? dynamic_cast<engine::Array*>(body->objectForKey("GeneralInfos")) : nullptr;
-    if (!generals || generals->count() == 0)
+    if (!RisingModel::anyEligible(reply))
         toast("noThreeStar");
     else
         panels()->open(ViewIds::kRisingStar);

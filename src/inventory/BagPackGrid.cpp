@@ -19,7 +19,6 @@
 #include "inventory/model/EquipModel.h"
 #include "inventory/model/WarbookModel.h"
 #include "inventory/views/EquipCellLook.h"
-#include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"

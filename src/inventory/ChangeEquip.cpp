@@ -289,6 +289,19 @@ void ChangeEquip::returnTiejiangpu() {
     city->openView(params, 0, 0, nullptr);
 }
 
+void ChangeEquip::BacktoEmbattle() {
+    RefPtr<ChangeEquip> keep(this);
+    panels()->close(ViewIds::kArtTreasures);
+    BuildLayerController* city = hub();
+    if (!city) return;
+    // The formation window of the hub (operation 7).
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(7), "operateType");
+    params->setObject(Integer::create(0), "buildingId");
+    params->setObject(Integer::create(1), "viewindex");
+    city->openView(params, 0, 0, nullptr);
+}
+
 void ChangeEquip::onFrameClosed() {
     BaseView::onFrameClosed();
     removeChildByTag(kLoadingTag, true);

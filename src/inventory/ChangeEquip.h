@@ -77,6 +77,8 @@ public:
     void selectGeneral(int index);
     void gotoStrength();
     void returnTiejiangpu();
+    // Closes the panel for the hub's formation window.
+    void BacktoEmbattle();
     // The guide's hand on the first piece of the grid (see the rules).
     void pointFirstEquip();
     void onFrameClosed() override;

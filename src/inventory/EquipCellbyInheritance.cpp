@@ -4,8 +4,6 @@
 #include "config/AwardConfig.h"
 #include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
-#include "core/Global.h"
-#include "core/views/CustomTip.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/Create.h"

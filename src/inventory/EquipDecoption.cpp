@@ -64,22 +64,22 @@ bool EquipDecoption::initView() {
     if (!BaseView::init()) return false;
     m_pCandidateRows = engine::Array::create();
     const LabelLook title{16, 26};
-    if (!build({"EquipDecoption",
-                "EquipDecomposition.ccbi",
-                {
-                    label(m_pEmpty, "14", nullptr, title),
-                    label(m_pTitles[0], "2", "EquipDecptionRewardTile", title),
-                    label(m_pTitles[1], "3", "EquipDecptionTile", title),
-                    label(m_pTitles[2], "4", "EquipSelect", {14, 28}),
-                    node(m_pDecomposePlace, "5"),
-                    node(m_pAreas[0], "8"),
-                    node(m_pAreas[1], "9"),
-                    node(m_pAreas[2], "10"),
-                    node(m_pUnused, "11"),
-                    node(m_pHelpPlace, "12"),
-                    node(m_pCheckHolder, "13"),
-                }}))
-        return false;
+    m_pLayoutRoot = build({"EquipDecoption",
+                           "EquipDecomposition.ccbi",
+                           {
+                               label(m_pEmpty, "14", nullptr, title),
+                               label(m_pTitles[0], "2", "EquipDecptionRewardTile", title),
+                               label(m_pTitles[1], "3", "EquipDecptionTile", title),
+                               label(m_pTitles[2], "4", "EquipSelect", {14, 28}),
+                               node(m_pDecomposePlace, "5"),
+                               node(m_pAreas[0], "8"),
+                               node(m_pAreas[1], "9"),
+                               node(m_pAreas[2], "10"),
+                               node(m_pUnused, "11"),
+                               node(m_pHelpPlace, "12"),
+                               node(m_pCheckHolder, "13"),
+                           }});
+    if (!m_pLayoutRoot) return false;
     // Every touch's place is kept for the lists' taps; the touch goes on.
     PanelTouch::follow(this, kTouchOffset, false);
     setTouchEnabled(true);
@@ -190,7 +190,9 @@ void EquipDecoption::helpContent() {
     if (platform == SystemStyle::kIPad)
         tip->setPosition(engine::Point(anchor.x - size.width / 2, anchor.y - size.height / 2));
     else
-        tip->setPosition(engine::Point(anchor.x - size.width, getPositionY() + (platform == 4 ? 20 : 10)));
+        tip->setPosition(
+            engine::Point(anchor.x - size.width,
+                          (m_pLayoutRoot ? m_pLayoutRoot->getPositionY() : 0) + (platform == 4 ? 20 : 10)));
     parent->addChild(tip, 0, kHelpTag);
     m_helpOpened = true;
 }

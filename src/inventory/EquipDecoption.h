@@ -121,6 +121,7 @@ private:
     engine::Node* m_pDecomposePlace = nullptr;
     engine::Node* m_pAreas[3] = {};
     engine::Node* m_pUnused = nullptr;
+    engine::Node* m_pLayoutRoot = nullptr;
     engine::Node* m_pHelpPlace = nullptr;
     engine::Node* m_pCheckHolder = nullptr;
     XButton* m_pDecomposeBtn = nullptr;

@@ -19,8 +19,6 @@
 #include "gems/GoodsTipInfo.h"
 #include "inventory/EquipForgeTip.h"
 #include "inventory/model/BackPackModelList.h"
-#include "inventory/model/EquipListModel.h"
-#include "inventory/model/EquipModel.h"
 #include "inventory/model/EquipReplyReader.h"
 #include "inventory/views/EquipSkillQualityColor.h"
 #include "inventory/views/ForgeCells.h"

@@ -4,7 +4,6 @@
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/Value.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"

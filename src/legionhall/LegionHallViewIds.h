@@ -1,8 +1,11 @@
 // The view ids of legionhall/: each is named here once, and everything else says ViewIds::kName.
-// Written by the view-id tool; a row's id, name and comment may be edited by hand.
 #pragma once
 
 namespace ViewIds {
-// ArmsProduction
+// LegionOverall: the legion hub, full screen
+inline constexpr int kLegionOverall = 215;
+// LegionBoss1: the legion boss selection
+inline constexpr int kLegionBoss1 = 216;
+// ArmsProduction: the legion workshop
 inline constexpr int kArmsProduction = 168;
 } // namespace ViewIds

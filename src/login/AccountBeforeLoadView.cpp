@@ -5,11 +5,9 @@
 #include "login/model/ServerModel.h"
 
 #include "bridge/VerifyMgr.h"
-#include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "resources/LanguageManager.h"
 #include "ui/base/ResourcePath.h"

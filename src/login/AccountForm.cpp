@@ -6,7 +6,6 @@
 #include "engine/Log.h"
 #include "login/GameController.h"
 #include "login/model/PlatformReply.h"
-#include "resources/LanguageManager.h"
 #include "ui/base/SystemStyle.h"
 #include "ui/xTextField.h"
 #include "widgets/xCheckBox.h"

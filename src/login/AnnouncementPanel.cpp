@@ -2,7 +2,6 @@
 
 #include "engine/Create.h"
 #include "engine/Touch.h"
-#include "login/NoticeBuild.h"
 #include "widgets/XButton.h"
 
 AnnouncementPanel* AnnouncementPanel::create(const std::string& title, const std::string& content,

@@ -12,7 +12,6 @@
 #include "engine/ScaleTo.h"
 #include "engine/Scene.h"
 #include "engine/Sequence.h"
-#include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/Touch.h"
 #include "engine/UserDefault.h"

@@ -21,7 +21,6 @@
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
-#include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/String.h"
 #include "engine/TextureCache.h"

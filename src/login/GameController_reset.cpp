@@ -7,7 +7,6 @@
 #include "core/PlayerInfo.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
-#include "engine/String.h"
 #include "guide/NewIndexController.h"
 #include "login/GameController.h"
 #include "login/LoginLayer.h"

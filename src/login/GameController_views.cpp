@@ -1,6 +1,5 @@
 // The first login screens: the choice view, the account and registration forms over the intro scene.
 #include "bridge/GameControllerDelegate.h"
-#include "core/Global.h"
 #include "core/base/GameEventListener.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -9,7 +8,6 @@
 #include "login/GameController.h"
 #include "login/RegisterBeforeLoadView.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"

@@ -21,7 +21,6 @@
 #include "login/SelectServerView.h"
 #include "net/CitySocket.h"
 #include "ui/LoadingView.h"
-#include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 
 namespace {

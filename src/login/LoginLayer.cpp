@@ -37,7 +37,6 @@
 #include "resources/PathManager.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/SystemTip.h"
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"

@@ -23,7 +23,6 @@
 #include "net/CitySocket.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 
 namespace {

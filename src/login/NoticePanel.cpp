@@ -5,7 +5,6 @@
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
-#include "widgets/XButton.h"
 #include "widgets/XScrollLabel.h"
 
 bool NoticePanel::build(const Look& look, const std::string& title, const std::string& content,

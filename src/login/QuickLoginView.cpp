@@ -3,7 +3,6 @@
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
-#include "engine/Log.h"
 #include "login/QuickSdkController.h"
 #include "login/ServerView.h"
 #include "login/model/ServerModel.h"

@@ -20,7 +20,6 @@
 #include "ui/PanelText.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdint>
 #include <cstdio>
 

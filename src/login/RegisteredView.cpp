@@ -2,7 +2,6 @@
 
 #include "bridge/VerifyMgr.h"
 #include "engine/Create.h"
-#include "engine/Log.h"
 #include "login/GameController.h"
 #include "login/model/PlatformReply.h"
 #include "ui/base/SystemStyle.h"

@@ -19,8 +19,6 @@
 #include "ui/base/ResourcePath.h"
 #include "ui/base/SystemStyle.h"
 
-#include <cmath>
-
 namespace {
 constexpr int kNameColour = 45;
 constexpr int kTalentColour = 26;

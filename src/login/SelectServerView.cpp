@@ -10,7 +10,6 @@
 #include "resources/LanguageManager.h"
 #include "ui/HTMLLabelTTF.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 

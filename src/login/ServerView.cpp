@@ -16,7 +16,6 @@
 #include "login/model/PlatformReply.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
 
 namespace {
 constexpr const char* kFunc = "LoginUI.SelectServer";

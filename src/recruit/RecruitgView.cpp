@@ -29,7 +29,6 @@
 #include "recruit/RecruitViewIds.h"
 #include "recruit/RecruitgCell.h"
 #include "resources/LanguageManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"

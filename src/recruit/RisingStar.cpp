@@ -4,15 +4,22 @@
 #include "buildings/DianJiangTai.h"
 #include "city/CityContext.h"
 #include "city/NewCityLayer.h"
+#include "config/AwardConfig.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
+#include "config/GoodsConfig.h"
+#include "config/SkillCfg.h"
 #include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "engine/Touch.h"
 #include "engine/Value.h"
+#include "gems/GoodsTipInfo.h"
+#include "generals/model/GeneralModel.h"
 #include "guide/GetFunctionLayer.h"
 #include "net/base/NetReply.h"
 #include "recruit/RecruitSheet.h"
@@ -24,10 +31,12 @@
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "ui/PanelTouch.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
+#include "widgets/smallProgressBar.h"
 
 using namespace engine;
 
@@ -69,7 +78,37 @@ RisingStar::RisingStar(Object* caller) : m_pCaller(caller), m_pGenerals(Array::c
                             node(m_pButtonPlace, "13"),
                             label(m_pTopStar, "14", "maxRisingstarlevel", {15, 1006}),
                             node(m_pHiddenAtTop, "15"),
+                            node(m_pLogoFrame, "2"),
+                            node(m_pLogo, "3"),
+                            node(m_pLogoWidth, "4"),
+                            node(m_pGrowth, "9"),
+                            label(m_pGrowLabels[0], "9/1", nullptr, {13, 28}),
+                            label(m_pGrowLabels[1], "9/2", nullptr, {13, 28}),
+                            label(m_pGrowLabels[2], "9/3", nullptr, {13, 28}),
+                            label(m_pGrowLabels[3], "9/4", nullptr, {13, 28}),
+                            node(m_pGrowAnchors[0], "9/5"),
+                            node(m_pGrowAnchors[1], "9/6"),
+                            node(m_pGrowAnchors[2], "9/7"),
+                            node(m_pGrowAnchors[3], "9/8"),
+                            node(m_pSkillFrame, "10/1"),
+                            node(m_pSkillIcon, "10/2"),
+                            node(m_pSkillWidth, "10/3"),
+                            label(m_pSkillName, "10/4", nullptr, name),
+                            label(m_pSkillDesc, "10/5", nullptr, {12, 28}),
+                            node(m_pCostFrame[0], "11/1"),
+                            node(m_pCostIcon[0], "11/3"),
+                            node(m_pCostWidth, "11/4"),
+                            label(m_pCostName[0], "11/6", nullptr, {14, 28}),
+                            node(m_pCostFrame[1], "12/1"),
+                            node(m_pCostIcon[1], "12/3"),
+                            label(m_pCostName[1], "12/6", nullptr, {14, 28}),
                         }});
+    if (m_pLogoFrame) m_logoFrameSize = m_pLogoFrame->getContentSize();
+    if (m_pSkillFrame) m_skillFrameSize = m_pSkillFrame->getContentSize();
+    if (m_pCostFrame[0]) m_costFrameSize = m_pCostFrame[0]->getContentSize();
+    // Touches only show the costs' item tips: none is claimed.
+    PanelTouch::follow(this, 0, false);
+    setTouchEnabled(true);
     m_pRise =
         XButton::create(text("risingstar"), this, callfunc_selector(RisingStar::RisingBtn), 0, 50, 37, 3, 0);
     if (m_pRise && root) {
@@ -91,9 +130,7 @@ void RisingStar::openOnEligible(Object* reply) {
         Singleton<LanguageManager>::instance()->printMessageByServerMsg(dynamic_cast<Dictionary*>(reply));
         return;
     }
-    Dictionary* body = NetReply::body(reply);
-    auto* generals = body ? dynamic_cast<Array*>(body->objectForKey("GeneralInfos")) : nullptr;
-    if (!generals || generals->count() == 0) {
+    if (!RisingModel::anyEligible(reply)) {
         panelToast("noThreeStar");
         return;
     }
@@ -202,13 +239,145 @@ void RisingStar::updateRisingstarMess(int index) {
     }
     for (Node* n : {m_pCost1, m_pCost2, m_pHiddenAtTop})
         if (n) n->setVisible(!top);
-    if (!row || top) return;
+    if (!row) return;
+    PathManager* paths = Singleton<PathManager>::instance();
+    if (m_pLogo) {
+        m_pLogo->initWithFile(paths->getGeneralLogoFile(static_cast<short>(record->getGeneralType()), false));
+        const float width = m_pLogo->getContentSize().width;
+        if (m_pLogoWidth && width > 0) m_pLogo->setScale(m_pLogoWidth->getContentSize().width / width);
+    }
+    showFrame(m_pLogoFrame, PathManager::getPropQualityUnselected(stars), m_logoFrameSize);
+    // Growth now and after rising; at the top the second value is 0.
+    GeneralConfig* next = row->getProId() != 0
+                              ? Singleton<GeneralConfigList>::instance()->getGeneralFromType(row->getProId())
+                              : nullptr;
+    if (next || top) {
+        const int now[4] = {row->getForeGrowprop(), row->getIntelGrowprop(), row->getComGrowprop(),
+                            row->getSpeedGrowprop()};
+        const int after[4] = {next ? next->getForeGrowprop() : 0, next ? next->getIntelGrowprop() : 0,
+                              next ? next->getComGrowprop() : 0, next ? next->getSpeedGrowprop() : 0};
+        const char* upKeys[4] = {"forceUpto1", "forceUpto2", "forceUpto3", "forceUpto4"};
+        const char* topKeys[4] = {"forceLabel", "witLabel", "leaderLabel", "speedLabel"};
+        for (int i = 0; i < 4; ++i)
+            ChangeProgress(now[i], after[i], m_maxGrow[i], m_pGrowAnchors[i], i + 1, m_pGrowLabels[i],
+                           next ? upKeys[i] : topKeys[i], i + 1);
+    }
+    refreshSkillDesc(row);
+    m_costClass[0] = row->getProCostType1();
+    m_costId[0] = row->getProCostId1();
+    m_costClass[1] = row->getProCostType2();
+    m_costId[1] = row->getProCostId2();
     const int held[2] = {record->getHaveNum1(), record->getHaveNum2()};
     const int needed[2] = {row->getProCostNum1(), row->getProCostNum2()};
-    for (int i = 0; i < 2; ++i) {
-        if (m_pHeld[i]) m_pHeld[i]->setString(std::to_string(held[i]).c_str());
-        if (m_pNeeded[i]) m_pNeeded[i]->setString(("x" + std::to_string(needed[i])).c_str());
+    for (int i = 0; i < 2; ++i)
+        updateProp(held[i], m_costClass[i], m_costId[i], needed[i], m_pHeld[i], m_pCostName[i], m_pNeeded[i],
+                   m_pCostFrame[i], m_pCostIcon[i], stars);
+}
+
+void RisingStar::showFrame(engine::Scale9Sprite* frame, const std::string& name, const Size& size) {
+    if (!frame || name.empty()) return;
+    frame->initWithSpriteFrameName(name, Rect());
+    frame->setPreferredSize(size);
+}
+
+smallProgressBar* RisingStar::getGrowBar(int row) const {
+    return row >= 1 && row <= 4 ? m_pGrowBars[row - 1] : nullptr;
+}
+
+void RisingStar::ChangeProgress(int a, int b, int max, Node* anchor, int k, LabelTTF* label, const char* key,
+                                int colourRow) {
+    if (!m_pGrowth || k < 1 || k > 4) return;
+    if (m_pGrowBars[k - 1]) m_pGrowBars[k - 1]->removeFromParentAndCleanup(true);
+    m_pGrowBars[k - 1] = nullptr;
+    // The bar's rows: 2 force, 3 leadership, 4 wit, 5 speed.
+    const int kind = colourRow == 2 ? 4 : colourRow == 3 ? 3 : colourRow == 4 ? 5 : 2;
+    const float width = anchor ? anchor->getContentSize().width : 0;
+    if (smallProgressBar* bar = smallProgressBar::create(static_cast<float>(a), static_cast<float>(b),
+                                                         static_cast<float>(max), width, kind)) {
+        if (anchor) bar->setPosition(anchor->getPosition());
+        m_pGrowth->addChild(bar, 0, 100 + k);
+        m_pGrowBars[k - 1] = bar;
+        bar->updataValue(static_cast<float>(a), static_cast<float>(b), static_cast<float>(max));
     }
+    if (label) label->setString(text(key, {std::to_string(a), std::to_string(b)}).c_str());
+}
+
+void RisingStar::refreshSkillDesc(GeneralConfig* row) {
+    if (!row) return;
+    GeneralConfig* r = row->getProId() < 1
+                           ? row
+                           : Singleton<GeneralConfigList>::instance()->getGeneralFromType(row->getProId());
+    if (!r) return;
+    const int skill = r->getSkillAID();
+    if (skill < 1) return;
+    LanguageManager* texts = Singleton<LanguageManager>::instance();
+    RefPtr<GeneralModel> model(GeneralModel::create());
+    model->setGeneralType(r->getGeneralType());
+    model->setForceValue(r->getForceBaseprop());
+    model->setWitvalue(r->getIntelBaseprop());
+    model->setLeaderValue(r->getComBaseprop());
+    model->setSpeedValue(r->getSpeedBaseprop());
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    if (m_pSkillName) {
+        const char* name =
+            texts->getSkillNameDesLanguageByKey("skillName" + std::to_string(skill), nullptr, nullptr);
+        m_pSkillName->setString(name ? name : "");
+        style->setColor(m_pSkillName,
+                        style->getQualityDefColor(Singleton<SkillCfg>::instance()->getSkillQuality(skill)));
+    }
+    if (m_pSkillDesc) m_pSkillDesc->setString(texts->getSkillDescribeByType1(skill, model.get(), "").c_str());
+    if (m_pSkillIcon) {
+        m_pSkillIcon->initWithFile(Singleton<PathManager>::instance()->getSkillIconUrl(skill));
+        const float width = m_pSkillIcon->getContentSize().width;
+        if (m_pSkillWidth && width > 0) m_pSkillIcon->setScale(m_pSkillWidth->getContentSize().width / width);
+    }
+    showFrame(m_pSkillFrame, PathManager::getPropQualityUnselected(r->getQuality()), m_skillFrameSize);
+}
+
+void RisingStar::updateProp(int held, int awardClass, int awardId, int required, LabelTTF* heldLabel,
+                            LabelTTF* nameLabel, LabelTTF* requiredLabel, engine::Scale9Sprite* frame,
+                            Sprite* icon, int stars) {
+    const bool top = stars >= kTopStars;
+    for (Node* n : {static_cast<Node*>(heldLabel), static_cast<Node*>(nameLabel),
+                    static_cast<Node*>(requiredLabel), static_cast<Node*>(icon)})
+        if (n) n->setVisible(!top);
+    if (top) {
+        showFrame(frame, "e_BlueUnselected.png", m_costFrameSize);
+        return;
+    }
+    if (heldLabel) heldLabel->setString(std::to_string(held).c_str());
+    AwardConfig* award =
+        Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(awardClass, awardId);
+    if (award) {
+        if (icon) {
+            icon->initWithFile(award->getAwardIconPath());
+            const float width = icon->getContentSize().width;
+            if (m_pCostWidth && width > 0) icon->setScale(m_pCostWidth->getContentSize().width / width);
+        }
+        showFrame(frame, award->getAwardBgFrameName(), m_costFrameSize);
+        if (nameLabel) {
+            nameLabel->setString(award->getAwardName().c_str());
+            Singleton<SystemStyle>::instance()->setColor(nameLabel, award->getAwardQualityColor());
+        }
+    }
+    if (requiredLabel) {
+        requiredLabel->setString(("x" + std::to_string(required)).c_str());
+        if (nameLabel)
+            requiredLabel->setPosition(nameLabel->getPosition() +
+                                       Point(nameLabel->getContentSize().width, 0));
+    }
+}
+
+bool RisingStar::ccTouchBegan(Touch* touch, Event*) {
+    for (int i = 0; i < 2; ++i) {
+        Sprite* icon = m_pCostIcon[i];
+        if (!icon || !icon->getParent() || !icon->isVisible()) continue;
+        if (icon->boundingBox().containsPoint(icon->getParent()->convertToNodeSpace(touch->getLocation()))) {
+            GoodsTipInfo::show(m_costClass[i], m_costId[i], touch->getLocation(), 1);
+            break;
+        }
+    }
+    return false;
 }
 
 void RisingStar::RisingBtn() {

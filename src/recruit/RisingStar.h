@@ -7,19 +7,27 @@
 //   item shortage prompt; else 15096 {"GeneralId"}. On "flag" 1 the general takes its new type and counts,
 //   others holding the same second cost item lose the required count, every panel closes and the risen
 //   general is presented. A refusal shows its message and changes nothing.
+// - The detail side shows the general's logo in its quality frame, the growth of the four attributes now
+//   and after rising (bars and "forceUpto1".."forceUpto4"; at 5 stars "forceLabel".."speedLabel" with 0),
+//   the skill of the risen general and the two costs' pictures and names; a touch on a cost's picture
+//   shows its item tip.
 // Main thread only.
 #pragma once
 
 #include "engine/Array.h"
 #include "engine/Dictionary.h"
+#include "engine/Geometry.h"
 #include "recruit/model/RisingModel.h"
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
+class GeneralConfig;
 class XButton;
 class ZZ_TableView;
+class smallProgressBar;
 namespace engine {
 class LabelTTF;
+class Scale9Sprite;
 class Sprite;
 } // namespace engine
 
@@ -53,9 +61,33 @@ public:
     ZZ_TableView* getTable() const { return m_pTable; }
     engine::LabelTTF* getCurName() const { return m_pCurName; }
     engine::Node* getNextGroup() const { return m_pNextGroup; }
+    engine::Sprite* getLogo() const { return m_pLogo; }
+    engine::Scale9Sprite* getLogoFrame() const { return m_pLogoFrame; }
+    engine::LabelTTF* getGrowLabel(int i) const { return i >= 0 && i < 4 ? m_pGrowLabels[i] : nullptr; }
+    // The growth bar of row 1..4.
+    smallProgressBar* getGrowBar(int row) const;
+    engine::LabelTTF* getSkillName() const { return m_pSkillName; }
+    engine::LabelTTF* getSkillDesc() const { return m_pSkillDesc; }
+    engine::Sprite* getSkillIcon() const { return m_pSkillIcon; }
+    engine::Scale9Sprite* getSkillFrame() const { return m_pSkillFrame; }
+    engine::LabelTTF* getCostName(int i) const { return i >= 0 && i < 2 ? m_pCostName[i] : nullptr; }
+    engine::Sprite* getCostIcon(int i) const { return i >= 0 && i < 2 ? m_pCostIcon[i] : nullptr; }
+    engine::Scale9Sprite* getCostFrame(int i) const { return i >= 0 && i < 2 ? m_pCostFrame[i] : nullptr; }
+    // Growth row k (1 force, 2 wit, 3 leadership, 4 speed): a bar of values a and b out of max on the
+    // anchor's width and the label's text of key with a and b.
+    void ChangeProgress(int a, int b, int max, engine::Node* anchor, int k, engine::LabelTTF* label,
+                        const char* key, int colourRow);
+    // The skill the general has after rising: name, description, icon and frame.
+    void refreshSkillDesc(GeneralConfig* row);
+    // One cost: its picture, name and counts; at stars 5 only a blank frame.
+    void updateProp(int held, int awardClass, int awardId, int required, engine::LabelTTF* heldLabel,
+                    engine::LabelTTF* nameLabel, engine::LabelTTF* requiredLabel, engine::Scale9Sprite* frame,
+                    engine::Sprite* icon, int stars);
+    bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
 private:
     void initTableView();
+    static void showFrame(engine::Scale9Sprite* frame, const std::string& name, const engine::Size& size);
     void showStar(engine::LabelTTF* name, engine::LabelTTF* level, engine::Sprite* star, int index,
                   int stars);
 
@@ -78,6 +110,29 @@ private:
     engine::Node* m_pButtonPlace = nullptr;
     engine::LabelTTF* m_pTopStar = nullptr;
     engine::Node* m_pHiddenAtTop = nullptr;
+    // The detail side: logo, growth rows, next skill and the costs' pictures.
+    engine::Scale9Sprite* m_pLogoFrame = nullptr;
+    engine::Sprite* m_pLogo = nullptr;
+    engine::Node* m_pLogoWidth = nullptr;
+    engine::Node* m_pGrowth = nullptr;
+    engine::LabelTTF* m_pGrowLabels[4] = {nullptr, nullptr, nullptr, nullptr};
+    engine::Node* m_pGrowAnchors[4] = {nullptr, nullptr, nullptr, nullptr};
+    // The growth bars (children of the growth section, tags 101 to 104).
+    smallProgressBar* m_pGrowBars[4] = {nullptr, nullptr, nullptr, nullptr};
+    engine::Scale9Sprite* m_pSkillFrame = nullptr;
+    engine::Sprite* m_pSkillIcon = nullptr;
+    engine::Node* m_pSkillWidth = nullptr;
+    engine::LabelTTF* m_pSkillName = nullptr;
+    engine::LabelTTF* m_pSkillDesc = nullptr;
+    engine::Scale9Sprite* m_pCostFrame[2] = {nullptr, nullptr};
+    engine::Sprite* m_pCostIcon[2] = {nullptr, nullptr};
+    engine::Node* m_pCostWidth = nullptr;
+    engine::LabelTTF* m_pCostName[2] = {nullptr, nullptr};
+    engine::Size m_logoFrameSize;
+    engine::Size m_skillFrameSize;
+    engine::Size m_costFrameSize;
+    int m_costClass[2] = {0, 0};
+    int m_costId[2] = {0, 0};
     XButton* m_pRise = nullptr;
     ZZ_TableView* m_pTable = nullptr;
 };

@@ -15,7 +15,7 @@
 #include "widgets/xTab.h"
 
 namespace {
-void openTabs(int viewId, int firstType, const char* firstKey, int secondType, const char* secondKey) {
+xTab* makeTabs(int firstType, const char* firstKey, int secondType, const char* secondKey) {
     // The tab panel takes the pages' one reference each.
     auto* first = new UserSkill(firstType);
     auto* second = new UserSkill(secondType);
@@ -23,7 +23,7 @@ void openTabs(int viewId, int firstType, const char* firstKey, int secondType, c
     if (!tab) {
         first->release();
         second->release();
-        return;
+        return nullptr;
     }
     tab->initWithLayers(first, second, nullptr);
     const std::string a = panelText(firstKey);
@@ -32,8 +32,7 @@ void openTabs(int viewId, int firstType, const char* firstKey, int secondType, c
     tab->addFun(first, callfuncO_selector(UserSkill::refresh), nullptr);
     tab->addFun(second, callfuncO_selector(UserSkill::refresh), nullptr);
     tab->switchTo(0);
-    Singleton<PopUpViewManager>::instance()->PopUpView(tab, viewId, {.title = ""});
-    first->refresh();
+    return tab;
 }
 } // namespace
 
@@ -47,8 +46,8 @@ UserSkill* UserSkill::create(int type) {
     return page;
 }
 
-void UserSkill::openSkillTabs() {
-    openTabs(ViewIds::kUserSkill, 1, "userunique", 3, "userspecialist");
+xTab* UserSkill::makeSkillTabs() {
+    return makeTabs(1, "userunique", 3, "userspecialist");
 }
 
 void UserSkill::openGeneralSkills() {

@@ -9,6 +9,8 @@
 #include "ui/BaseView.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
+class xTab;
+
 class ZZ_TableView;
 
 class UserSkill : public BaseView, public ZZ_TableViewDelegate {
@@ -16,8 +18,9 @@ public:
     explicit UserSkill(int type);
     static UserSkill* create(int type);
 
-    // The two-page tab panels: types 1 and 3 as view 323; the specialist skills as view 553.
-    static void openSkillTabs();
+    // The two-page tab panel of types 1 and 3 (view 323's row frames it, the first page loading once
+    // shown), null when it cannot be made; the specialist skills as view 553.
+    static xTab* makeSkillTabs();
     static void openGeneralSkills();
 
     int getType() const { return m_type; }

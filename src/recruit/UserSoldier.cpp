@@ -9,8 +9,6 @@
 #include "recruit/RecruitViewIds.h"
 #include "recruit/TopAlignedList.h"
 #include "recruit/UserSoldierCell.h"
-#include "resources/LanguageManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
@@ -83,13 +81,6 @@ int UserSoldier::sortKeeping(std::vector<RefPtr<SoldierBase>>& rows, int column,
     for (std::size_t i = 0; i < rows.size(); ++i)
         if (rows[i].get() == chosen) return static_cast<int>(i);
     return selected;
-}
-
-void UserSoldier::openList() {
-    auto* list = engine::create<UserSoldier>();
-    Singleton<PopUpViewManager>::instance()->PopUpView(list, ViewIds::kUserSoldier,
-                                                       {.title = panelText("soldiertype")});
-    list->refresh();
 }
 
 void UserSoldier::refresh(Object*) {

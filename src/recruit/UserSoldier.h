@@ -28,7 +28,6 @@ public:
     enum Column { kLevel = 0, kType = 1, kLife = 2, kAttack = 3, kDefense = 4, kSpeed = 5 };
 
     UserSoldier();
-    static void openList();
 
     void refresh(engine::Object* sender = nullptr);
     void GetMsgBarrackScience(engine::Object* reply);

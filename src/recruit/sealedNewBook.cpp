@@ -10,7 +10,6 @@
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"
-#include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Value.h"
@@ -19,7 +18,6 @@
 #include "net/base/NetReply.h"
 #include "recruit/RecruitViewIds.h"
 #include "recruit/SealedBookDetail.h"
-#include "recruit/sealedBookScrollDsc.h"
 #include "recruit/sealedNewBookSelect.h"
 #include "resources/PathManager.h"
 #include "smithy/StrengEquipAnm.h"
@@ -28,7 +26,6 @@
 #include "ui/PopUpViewManager.h"
 #include "widgets/ShieldingLayer.h"
 #include "widgets/XButton.h"
-#include "widgets/XItemIcon.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
@@ -122,9 +119,7 @@ sealedNewBook::~sealedNewBook() {
 }
 
 void sealedNewBook::open(const char* titleKey) {
-    auto* panel = engine::create<sealedNewBook>();
-    Singleton<PopUpViewManager>::instance()->PopUpView(panel, ViewIds::kSealedNewBook,
-                                                       {.title = panelText(titleKey)});
+    panels()->open(ViewIds::kSealedNewBook, {.title = panelText(titleKey)});
 }
 
 bool sealedNewBook::isBlocked() const {

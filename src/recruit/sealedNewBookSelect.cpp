@@ -7,8 +7,6 @@
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
-#include "engine/Sprite.h"
-#include "engine/String.h"
 #include "engine/TableViewCell.h"
 #include "engine/Touch.h"
 #include "engine/Value.h"
@@ -21,7 +19,6 @@
 #include "recruit/sealedNewBook.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PanelTouch.h"
@@ -49,14 +46,7 @@ sealedNewBookSelect::sealedNewBookSelect(int slot) : m_slot(slot) {
 }
 
 void sealedNewBookSelect::open(int slot) {
-    auto* panel = engine::create<sealedNewBookSelect>(slot);
-    Singleton<PopUpViewManager>::instance()->PopUpView(
-        panel, ViewIds::kSealedNewBookSelect,
-        {.title = panelText("sealedBookPopviewTile1"),
-         .openCallback = callfunc_selector(sealedNewBookSelect::toOpenSealedBook),
-         .target = panel,
-         .showToolBar = false});
-    panel->newTaskindex();
+    panels()->open(ViewIds::kSealedNewBookSelect, {.first = slot});
 }
 
 void sealedNewBookSelect::initView() {

@@ -7,7 +7,6 @@
 #include "core/base/StringUtils.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
-#include "engine/String.h"
 #include "generals/model/GeneralModel.h"
 #include "resources/LanguageManager.h"
 

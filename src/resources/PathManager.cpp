@@ -1,7 +1,6 @@
 #include "resources/PathManager.h"
 
 #include "engine/SpriteFrameCache.h"
-#include "engine/String.h"
 #include "ui/base/ResourcePath.h"
 
 #include <cstdarg>

@@ -1,23 +1,58 @@
-// HonorStoreController: an honour store page (kind 5: the drill ground's quartermaster).
+// HonorStoreController: the exchange store a host window shows (the rank-fight window's third page,
+// honour, full screen; the hero tower window's, diamonds; view 172 from the city hub): the store view
+// (HonorStore) and its two requests, 15113 (the balance of the store's currency) and 15114 (an
+// exchange). Made with new (one reference, the caller's).
 //
-// So far an empty page of its kind with the coin refresh (a tab callback), counted; its goods join this
-// same class. Made with new (one reference, the caller's). Main thread only.
+// Rules:
+// - Honour (5) loads "MainUI.plist" and sells the "Honour" section; diamonds (7) "heroTower.plist" and
+//   "Diamond"; a sheet that cannot be loaded, or any other kind, leaves the controller empty.
+// - refreshCoinValue (a tab callback) shows the balance the player holds; callServer asks 15113 (spinner)
+//   and an accepted reply's "CoinValue" becomes the player's balance and is shown.
+// - An exchange with a balance below the price shows "ExchangeFiled<kind>" and sends nothing (a
+//   balance equal to the price is enough); else 15114 ("IeSaleId", "CoinType") with the spinner. An
+//   accepted reply applies "Result", says "ExchangeSuccess" and asks 15113 for the balance, which then
+//   shows (never the balance less a price of ours); a refusal shows the server's message and changes
+//   nothing.
+// Main thread only.
 #pragma once
 
-#include "engine/Layer.h"
+#include "ui/BaseView.h"
 
-enum eHonorStoreType { kHonorStoreDrillGround = 5 };
+namespace engine {
+class Dictionary;
+}
+class HonorStore;
 
-class HonorStoreController : public engine::Layer {
+enum eHonorStoreType { kHonorStoreDrillGround = 5, kHonorStoreDiamond = 7 };
+
+class HonorStoreController : public BaseView {
 public:
-    HonorStoreController(eHonorStoreType kind, bool flag) : m_kind(kind), m_flag(flag) { init(); }
-    void refreshCoinValue(engine::Object* sender = nullptr) { ++m_coinRefreshes; }
+    static constexpr int kBalanceType = 15113;
+    static constexpr int kExchangeType = 15114;
+
+    HonorStoreController(eHonorStoreType kind, bool fullScreen);
+    void initView();
+    void refreshCoinValue(engine::Object* sender = nullptr);
+    void callServer(engine::Object* sender = nullptr);
+    void getServerData(engine::Object* reply);
+    void callExchange(engine::Object* params);
+    void ExchangeSuccess(engine::Object* reply);
+
     eHonorStoreType getKind() const { return m_kind; }
-    bool getFlag() const { return m_flag; }
+    bool getFlag() const { return m_fullScreen; }
     int getCoinRefreshes() const { return m_coinRefreshes; }
+    HonorStore* getStore() const { return m_pStore; }
+    int getPrice() const { return m_price; }
+    // The player's balance in the store's currency; 0 for another kind.
+    int balance() const;
 
 private:
+    void setBalance(int value);
+    void askBalance(bool alongside);
+
     eHonorStoreType m_kind;
-    bool m_flag;
+    HonorStore* m_pStore = nullptr; // a child
+    int m_price = 0;
+    bool m_fullScreen;
     int m_coinRefreshes = 0;
 };

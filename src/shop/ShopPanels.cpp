@@ -1,7 +1,9 @@
 #include "shop/ShopPanels.h"
 
+#include "buildings/BuildingsViewIds.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
+#include "shop/HonorStoreController.h"
 #include "shop/ShopViewIds.h"
 #include "shop/SuperMarket.h"
 #include "shop/SuperShop.h"
@@ -88,6 +90,14 @@ void registerShopPanels(PanelCatalog& catalog) {
                          static_cast<VipPanel*>(panel)->sendVipInfo();
                          panel->setTouchEnabled(true);
                      }});
+    // The honour exchange store, windowed, beside the achievements under the city hub's operation 44.
+    catalog.add(
+        {.viewId = ViewIds::kAchievement,
+         .name = "HonorStoreController",
+         .make =
+             [](const PanelArgs&) { return newPanel<HonorStoreController>(kHonorStoreDrillGround, false); },
+         .titleKey = "HonorStore",
+         .sharesId = true});
     // Two windows under the resource purchase's id (161), each opened by its name. The item shop's tabs:
     // the lottery and props pages, and the mystery shop third while it is open (fetched afresh each
     // time); the opener's first is the tab asked for (1 the first, 0 counts as 1), and only the mystery

@@ -1,17 +1,70 @@
 #include "shop/SuperMarket.h"
 
+#include "bridge/ProductManager.h"
+#include "config/GoodsConfig.h"
 #include "engine/Log.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "login/QuickSdkController.h"
+#include "shop/SuperGrid.h"
+#include "shop/SuperGridCell.h"
+#include "ui/LoadingView.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/UiViewIds.h"
+#include "widgets/ZZ_TableView.h"
 
-SuperMarket::SuperMarket(int kind) : m_kind(kind) {
-    // The framed panel size until the page's layout joins.
-    setContentSize(engine::Size(800, 480));
+#include <cmath>
+
+using namespace engine;
+
+SuperMarket::SuperMarket(int kind) : m_kind(kind), m_pCells(Array::create()) {
+    BaseView::init();
+    m_pRoot = build({"SuperMarket", "supermarket.ccbi", {node(m_pListArea, "1")}});
+    if (!m_pRoot) setContentSize(Size(800, 480));
+    if (m_kind == kRechargeKind) initTableView();
+}
+
+SuperMarket::~SuperMarket() {
+    if (m_pCells) m_pCells->removeAllObjects();
+    if (m_pRoot) m_pRoot->removeFromParent();
 }
 
 bool SuperMarket::showRechargeWindow() {
     if (panels()->open(ViewIds::kResourcePurchase, {.panel = "recharge window"})) return true;
     engine::log("SuperMarket: the recharge window cannot be built");
     return false;
+}
+
+void SuperMarket::initTableView() {
+    m_pCells->removeAllObjects();
+    Dictionary* rows = Singleton<GoodsConfig>::instance()->getshopsaleCfgByType(kRechargeKind);
+    m_goodsCount = rows ? static_cast<int>(rows->count()) : 0;
+    if (m_pTable) {
+        m_pTable->removeFromParent();
+        m_pTable = nullptr;
+    }
+    m_pTable = SuperGrid::createList(this, m_pListArea, m_goodsCount, this);
+}
+
+void SuperMarket::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    SuperGrid* grid = SuperGrid::showInCell(cell, index, isNew, m_goodsCount, this,
+                                            callfuncO_selector(SuperMarket::clickEvent), m_kind, m_pListArea,
+                                            m_pCells.get());
+    if (!grid) return;
+    m_pCurrentGrid = grid;
+    // A card whose row has no product cannot order anything.
+    ProductManager* products = Singleton<ProductManager>::instance();
+    for (int slot = 0; slot < 2; ++slot)
+        if (SuperGridCell* card = grid->getGridcell(slot); card && card->isVisible())
+            card->setNoTouch(products->getProductModelByIndex(card->getBtnTag() + 1) ? 0 : 1);
+}
+
+void SuperMarket::clickEvent(Object* object) {
+    auto* index = dynamic_cast<Integer*>(object);
+    if (!index || Singleton<LoadingView>::instance()->isLoading()) return;
+    if (!Singleton<ProductManager>::instance()->getProductModelByIndex(index->getValue() + 1)) return;
+    m_goodsIndex = index->getValue();
+    Singleton<QuickSdkController>::instance()->CreateOrder(m_goodsIndex);
 }

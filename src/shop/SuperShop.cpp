@@ -1,10 +1,430 @@
 #include "shop/SuperShop.h"
 
-SuperShop::SuperShop(int kind) : m_kind(kind) {
-    // The framed panel size until the page's layout joins.
-    setContentSize(engine::Size(800, 480));
+#include "config/AwardConfig.h"
+#include "config/GoodsConfig.h"
+#include "config/PropConfig.h"
+#include "config/SellPropEquipcfg.h"
+#include "core/Global.h"
+#include "core/GuidePort.h"
+#include "core/MusicController.h"
+#include "core/PlayerInfo.h"
+#include "core/base/TimerManager.h"
+#include "engine/Director.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "gems/BigTipPanel.h"
+#include "guide/NewCityDialog.h"
+#include "guide/NewIndexController.h"
+#include "inventory/model/BackPackModelList.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
+#include "shop/ShopViewIds.h"
+#include "shop/SuperGrid.h"
+#include "shop/SuperGridCell.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Shade.h"
+#include "ui/StyleCommon.h"
+#include "ui/Tip.h"
+#include "ui/UiViewIds.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <cmath>
+#include <string>
+
+using namespace engine;
+
+namespace {
+constexpr int kEquipment = 1;
+constexpr int kGoods = 2;
+constexpr int kCopper = 3;
+constexpr int kStaminaProp = 1201;
+constexpr int kTrainingProp = 1301;
+constexpr float kFailFade = 2;
+constexpr float kBagFade = 1;
+
+LanguageManager* language() {
+    return Singleton<LanguageManager>::instance();
+}
+GoodsConfig* goods() {
+    return Singleton<GoodsConfig>::instance();
+}
+// A reply value as an integer, whether a number or text.
+int intOf(const Object* value) {
+    if (auto* box = dynamic_cast<const Integer*>(value)) return box->getValue();
+    if (auto* text = dynamic_cast<const String*>(value)) return text->intValue();
+    if (auto* real = dynamic_cast<const Double*>(value)) {
+        const double v = real->getValue();
+        return v == v && std::fabs(v) < 2e9 ? static_cast<int>(v) : 0;
+    }
+    return 0;
+}
+Dictionary* dictionaryIn(Dictionary* dict, const std::string& key) {
+    return dict ? dynamic_cast<Dictionary*>(dict->objectForKey(key)) : nullptr;
+}
+bool guideFirstDraw() {
+    return !language()->isHandIndex("hand1");
+}
+} // namespace
+
+SuperShop::SuperShop(int kind) : m_kind(kind), m_pCells(Array::create()) {
+    BaseView::init();
+    m_pRoot = build({"SuperShop",
+                     "supermarket.ccbi",
+                     {node(m_pListArea, "1"), node(m_pHintLeft, "2"), node(m_pHintRight, "3")}});
+    if (!m_pRoot) setContentSize(Size(800, 480));
 }
 
-void SuperShop::refresh(engine::Object*) {
+SuperShop::~SuperShop() {
+    if (m_pCells) m_pCells->removeAllObjects();
+    if (m_pRoot) m_pRoot->removeFromParent();
+}
+
+SellPropEquipcfg* SuperShop::rowAt(int index) const {
+    switch (m_kind) {
+    case kGoodsKind:
+        return goods()->getPropEquipcfgByType(index + 1);
+    case kLotteryKind:
+        return goods()->getLotteryByType(index + 1);
+    case kMysteryKind:
+        return goods()->getmysteriousByPosid(index + 1);
+    default:
+        return nullptr;
+    }
+}
+
+int SuperShop::protectionSeconds(int goodsId) {
+    switch (goodsId) {
+    case 901:
+        return 7200;
+    case 902:
+        return 14400;
+    case 903:
+        return 28800;
+    default:
+        return 0;
+    }
+}
+
+void SuperShop::refresh(Object*) {
     ++m_refreshes;
+    if (m_kind == kMysteryKind) {
+        Dictionary* stock = goods()->getmysterious();
+        if (stock && stock->count() > 0) return;
+        if (!request(kStockType, Dictionary::create(), callfuncO_selector(SuperShop::refreshSecret),
+                     {.spinner = true}))
+            return;
+    } else {
+        if (m_pCells->count() > 0) return;
+        initTableView();
+    }
+    guidePort().removeTableTag();
+}
+
+void SuperShop::refreshSecret(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    m_stockId = body->valueForKey("ActiveId")->intValue();
+    goods()->setMysterious(dictionaryIn(body, "ShopItems"));
+    initTableView();
+}
+
+void SuperShop::initTableView() {
+    m_pCells->removeAllObjects();
+    if (m_kind == kMysteryKind) {
+        Dictionary* stock = goods()->getmysterious();
+        m_goodsCount = stock ? static_cast<int>(stock->count()) : 0;
+    } else {
+        Dictionary* rows = goods()->getshopsaleCfgByType(m_kind);
+        m_goodsCount = rows ? static_cast<int>(rows->count()) : 0;
+    }
+    if (m_pTable) {
+        m_pTable->removeFromParent();
+        m_pTable = nullptr;
+    }
+    m_pTable = SuperGrid::createList(this, m_pListArea, m_goodsCount, this);
+    const bool scrolls = (m_goodsCount + 1) / 2 > 3;
+    if (m_pHintLeft) m_pHintLeft->setVisible(scrolls);
+    if (m_pHintRight) m_pHintRight->setVisible(scrolls);
+}
+
+void SuperShop::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (SuperGrid* grid = SuperGrid::showInCell(cell, index, isNew, m_goodsCount, this,
+                                                callfuncO_selector(SuperShop::clickEvent), m_kind,
+                                                m_pListArea, m_pCells.get()))
+        m_pCurrentGrid = grid;
+}
+
+void SuperShop::clickEvent(Object* object) {
+    auto* index = dynamic_cast<Integer*>(object);
+    if (!index) return;
+    if (Tip::isOpen()) return;
+    const int i = index->getValue();
+    if (m_kind == kLotteryKind) {
+        if (guideFirstDraw()) {
+            if (i != 0) return;
+            Singleton<NewIndexController>::instance()->removeNewIndex();
+        }
+        if (language()->isNewIndex("hand1", "hand2")) return;
+    }
+    SellPropEquipcfg* row = rowAt(i);
+    if (!row) return;
+    m_goodsIndex = i;
+    m_price = static_cast<int>(global()->getGoldDiscount(static_cast<float>(row->getPrice())));
+    m_saleType = row->getSaleType();
+    m_goodsId = row->getGoodsId();
+    std::string name;
+    if (m_kind == kMysteryKind) {
+        if (AwardConfig* award = goods()->getAwardConfigByClassAndType(m_saleType, m_goodsId))
+            name = award->getAwardName();
+    } else if (m_saleType == kGoods) {
+        name = language()->getPropNameByType(m_goodsId);
+    } else if (m_kind == kGoodsKind && m_saleType == kEquipment) {
+        name = language()->getEquipNameByType(m_goodsId);
+    } else if (m_kind == kGoodsKind && m_saleType == kCopper) {
+        name = SuperGridCell::copperName(row->getOnceNum());
+    }
+    Tip* tip = Tip::showTip(text("getprop", {std::to_string(m_price), name}), this,
+                            callfunc_selector(SuperShop::OkButtonCallBack),
+                            callfunc_selector(SuperShop::CancelCallBack), nullptr, false);
+    if (tip && m_kind == kLotteryKind && guideFirstDraw()) tip->PointSureBtn();
+}
+
+void SuperShop::OkButtonCallBack() {
+    if (panels()->getViewById(ViewIds::kGoodsInfo)) panels()->close(ViewIds::kGoodsInfo);
+    PathManager* paths = Singleton<PathManager>::instance();
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        paths->getPListFilePath("market.plist"));
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
+        paths->getPListFilePath("component.plist"));
+    if (player()->getGold() - m_price < 0) {
+        panels()->showGoodsNotEnough(1, m_price, this, nullptr, nullptr, nullptr);
+        return;
+    }
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(m_goodsIndex + 1), m_kind == kLotteryKind ? "LotteryId" : "IeSaleId");
+    if (m_kind == kGoodsKind) {
+        request(kBuyType, params, callfuncO_selector(SuperShop::onEquipResourceCallBack),
+                {.refusalFade = kFailFade});
+    } else if (m_kind == kLotteryKind) {
+        if (guideFirstDraw()) {
+            Singleton<NewIndexController>::instance()->removeNewIndex();
+            Shade::showTip(Rect(), nullptr);
+            params->setObject(Integer::create(3), "GuideProcessId");
+        }
+        request(kDrawType, params, callfuncO_selector(SuperShop::onLotteryResourceCallBack),
+                {.refusalFade = kFailFade});
+    } else if (m_kind == kMysteryKind) {
+        params->setObject(Integer::create(m_stockId), "ActiveId");
+        request(kBuyType, params, callfuncO_selector(SuperShop::buysteriousCallBack));
+    }
+}
+
+void SuperShop::CancelCallBack() {
+    if (panels()->getViewById(ViewIds::kGoodsInfo)) panels()->close(ViewIds::kGoodsInfo);
+}
+
+void SuperShop::SureFullBack() {
+    toastText(panelText(m_full != 0 ? "bagfull" : "bagnofull"), kBagFade);
+}
+
+void SuperShop::onEquipResourceCallBack(Object* reply) {
+    Singleton<MusicController>::instance()->playEffect(kBuySound);
+    player()->setGold(player()->getGold() - m_price);
+    Dictionary* body = NetReply::body(reply);
+    if (!body) {
+        toastText(panelText("bagnofull"), kBagFade);
+        return;
+    }
+    m_full = body->valueForKey("Full")->intValue();
+    auto* result = dynamic_cast<Array*>(body->objectForKey("Result"));
+    SellPropEquipcfg* row = goods()->getPropEquipcfgByType(m_goodsIndex + 1);
+    if (result && result->count() > 0 && row) {
+        const int first = intOf(result->objectAtIndex(0));
+        if (row->getSaleType() == kEquipment) {
+            // One piece of equipment per id the server made.
+            for (Object* id : *result)
+                Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(intOf(id),
+                                                                                      row->getGoodsId());
+        } else if (row->getSaleType() == kCopper) {
+            player()->setCopperAdd(first);
+            toastText(language()->getOnespellLanguage(first, "sucessPurCopper"), 0.2f);
+        }
+        const int id = row->getGoodsId();
+        if (first == 1 && row->getSaleType() != kCopper &&
+            (id == kStaminaProp || id == kTrainingProp || protectionSeconds(id) > 0))
+            useNowTip();
+    }
+    if (m_saleType != kCopper) SureFullBack();
+}
+
+void SuperShop::useNowTip() {
+    PropConfig* prop = goods()->getPropConfigByType(m_goodsId);
+    const int v = prop ? prop->getResultValue() : 0;
+    std::string message;
+    if (m_goodsId == kStaminaProp)
+        message = text("quickstreathNum", {std::to_string(v)});
+    else if (m_goodsId == kTrainingProp)
+        message = text("quickaddTrainNum", {std::to_string(v)});
+    else
+        message = text("quickwalltime", {std::to_string(v / 60)});
+    Tip::showTip(message, this, callfunc_selector(SuperShop::SureCallBack),
+                 callfunc_selector(SuperShop::CanceMessBox), nullptr, false);
+}
+
+void SuperShop::SureCallBack() {
+    SellPropEquipcfg* row = goods()->getPropEquipcfgByType(m_goodsIndex + 1);
+    if (!row) return;
+    const int seconds = protectionSeconds(row->getGoodsId());
+    if (seconds > 0) {
+        const int now = Singleton<TimerManager>::instance()->getServerTime();
+        if (player()->getProtectEndTime() - now + seconds > kProtectCap) {
+            Tip::showTip(panelText("ProtectTimeFull"), this, callfunc_selector(SuperShop::onPanelCBEnterUse),
+                         nullptr, nullptr, false);
+            return;
+        }
+    }
+    sendUse();
+}
+
+void SuperShop::onPanelCBEnterUse() {
+    sendUse();
+}
+
+void SuperShop::sendUse() {
+    SellPropEquipcfg* row = goods()->getPropEquipcfgByType(m_goodsIndex + 1);
+    if (!row) return;
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(row->getGoodsId()), "ItemId");
+    params->setObject(Integer::create(row->getOnceNum()), "ItemNum");
+    request(kUseType, params, callfuncO_selector(SuperShop::onUsePropCallBack), {.refusalFade = kFailFade});
+}
+
+void SuperShop::onUsePropCallBack(Object*) {
+    SellPropEquipcfg* row = goods()->getPropEquipcfgByType(m_goodsIndex + 1);
+    if (!row) return;
+    const int id = row->getGoodsId();
+    PropConfig* prop = goods()->getPropConfigByType(id);
+    const int v = prop ? prop->getResultValue() : 0;
+    if (const int seconds = protectionSeconds(id); seconds > 0) {
+        const int add = v * 60;
+        const int now = Singleton<TimerManager>::instance()->getServerTime();
+        const int end = player()->getProtectEndTime();
+        const int base = end > now ? end : now;
+        player()->setProtectEndTime(end - now + seconds > kProtectCap ? now + kProtectCap : base + add);
+        toastText(text("addwalltime", {std::to_string(add / 3600)}), kFailFade);
+    } else if (id == kStaminaProp) {
+        toastText(text("addstreathNum", {std::to_string(v)}), kFailFade);
+    } else if (id == kTrainingProp) {
+        toastText(text("addTrainNum", {std::to_string(v)}), kFailFade);
+    }
+}
+
+void SuperShop::buysteriousCallBack(Object* reply) {
+    Singleton<MusicController>::instance()->playEffect(kBuySound);
+    player()->setGold(player()->getGold() - m_price);
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    m_full = body->valueForKey("Full")->intValue();
+    SureFullBack();
+    if (SellPropEquipcfg* row = goods()->getmysteriousByPosid(m_goodsIndex + 1)) {
+        global()->attaptAttachment(row->getSaleType(), row->getGoodsId(), row->getOnceNum());
+        // A counted stock never goes below none left.
+        if (row->getTimesMax() >= 1 && row->getTimesRest() > 0) row->setTimesRest(row->getTimesRest() - 1);
+    }
+    reloadKeepingScroll();
+}
+
+void SuperShop::reloadKeepingScroll() {
+    if (!m_pTable) return;
+    Node* container = m_pTable->getContainer();
+    const float before = (container ? container->getContentSize().width : 0) + m_pTable->getContentOffset().x;
+    m_pTable->reloadData();
+    container = m_pTable->getContainer();
+    m_pTable->setContentOffset(Point(before - (container ? container->getContentSize().width : 0), 0), false);
+}
+
+void SuperShop::onLotteryResourceCallBack(Object* reply) {
+    player()->setGold(player()->getGold() - m_price);
+    Dictionary* body = NetReply::body(reply);
+    if (!body) return;
+    Dictionary* result = dictionaryIn(body, "Result");
+    if (result) {
+        for (unsigned int n = 1; n <= result->count(); ++n) {
+            Dictionary* entry = dictionaryIn(result, std::to_string(n));
+            if (!entry || entry->valueForKey("RewardType")->intValue() != kEquipment ||
+                entry->valueForKey("Mailed")->intValue() != 0)
+                continue;
+            auto* gain = dynamic_cast<Array*>(entry->objectForKey("Gain"));
+            if (gain && gain->count() > 0)
+                Singleton<BackPackModelList>::instance()->insertEquipModelByIdAndType(
+                    intOf(gain->objectAtIndex(0)), entry->valueForKey("GoodsId")->intValue());
+        }
+    }
+    if (m_kind == kLotteryKind && guideFirstDraw()) {
+        Shade::hideTip();
+        NewIndexController* index = Singleton<NewIndexController>::instance();
+        index->informServerbyIndex(3);
+        index->updateUserDefault(3);
+        if (StyleCommon* frame = panels()->getViewById(ViewIds::kResourcePurchase))
+            index->setNewIndexPos(frame->getCloseButtonPos(), nullptr, nullptr, 7, 49);
+        Dictionary* first = dictionaryIn(result, "1");
+        const int drawn = first ? first->valueForKey("GoodsId")->intValue() : 0;
+        m_guideCard = drawn - 1100;
+        toastText(text("alreaygetCar", {language()->getPropNameByType(drawn)}), 6);
+        return;
+    }
+    Layer* popup = global()->getPopupLayer();
+    BigTipPanel* panel =
+        BigTipPanel::create(BigTipServerResult, 0, body, this, callfunc_selector(SuperShop::SureFullBack));
+    if (!panel || !popup) return;
+    panel->setTag(kResultTag);
+    popup->addChild(panel);
+    const Size win = Director::sharedDirector()->getWinSize();
+    const Size size = panel->getCurPanelContentSize();
+    panel->setPosition(
+        Point(std::trunc(win.width / 2 - size.width / 2), std::trunc(win.height / 2 - size.height / 2)));
+    m_full = body->valueForKey("Full")->intValue();
+    Dictionary* source = dictionaryIn(body, "Source");
+    const int type = source ? source->valueForKey("GoodsType")->intValue() : 0;
+    const int id = source ? source->valueForKey("GoodsId")->intValue() : 0;
+    SellPropEquipcfg* row = goods()->getLotteryByType(m_goodsIndex + 1);
+    panel->setTitle(language()->getPropNameByType(id) + "x" + std::to_string(row ? row->getOnceNum() : 0),
+                    44);
+    panel->setDesc(panelText("Successful"));
+    PathManager* paths = Singleton<PathManager>::instance();
+    SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(paths->getIconsFile());
+    const float scale = 0.8f;
+    if (AwardConfig* award = goods()->getAwardConfigByClassAndType(type, id))
+        panel->setPanleTipBgbyCacah(award->getAwardBgFrameName(), 1.1f);
+    const char* icon = nullptr;
+    switch (type) {
+    case 1:
+        icon = paths->getEqueipFilePath(id);
+        break;
+    case 2:
+        icon = paths->getGoodsFilePath(id);
+        break;
+    case 4:
+        icon = paths->getWarBookFilePath(id);
+        break;
+    case 5:
+        icon = paths->getTreasureFilePath(id);
+        break;
+    default:
+        break;
+    }
+    if (icon) panel->setIconByPath(icon, scale);
+}
+
+void SuperShop::close() {
+    if (!language()->isNewIndex("hand1", "hand2")) return;
+    Singleton<NewIndexController>::instance()->removeNewIndex();
+    NewCityDialog::create(Singleton<NewIndexController>::instance(),
+                          callfuncO_selector(NewIndexController::finishdlgCallBack3), 6, 2, m_guideCard);
 }

@@ -6,7 +6,6 @@
 #include "config/PropConfig.h"
 #include "config/TreasureData.h"
 #include "config/WarBookConfig.h"
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
@@ -23,7 +22,6 @@
 #include "inventory/model/EquipListModel.h"
 #include "inventory/model/EquipModel.h"
 #include "inventory/model/WarbookModel.h"
-#include "inventory/views/EquipSkillQualityColor.h"
 #include "net/base/NetReply.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
@@ -41,7 +39,6 @@
 #include "widgets/ZZ_TableView.h"
 
 #include <algorithm>
-#include <cstdio>
 
 namespace {
 constexpr int kCopperPrompt = 3;

@@ -12,7 +12,6 @@
 #include "inventory/views/EquipSkillQualityColor.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
-#include "widgets/XCustomButton.h"
 #include "widgets/xCheckBox.h"
 
 #include <string>

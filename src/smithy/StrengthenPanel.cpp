@@ -36,7 +36,6 @@
 #include "resources/PathManager.h"
 #include "smithy/StrengEquipAnm.h"
 #include "ui/CellRow.h"
-#include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"

@@ -6,7 +6,6 @@
 #include "config/GoodsConfig.h"
 #include "config/base/TableRow.h"
 #include "core/Global.h"
-#include "core/PlayerInfo.h"
 #include "engine/Application.h"
 #include "engine/LabelTTF.h"
 #include "engine/Log.h"

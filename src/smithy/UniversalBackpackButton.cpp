@@ -3,7 +3,6 @@
 #include "buildings/model/BuildListModel.h"
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
-#include "core/Global.h"
 #include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/Create.h"

@@ -5,19 +5,35 @@
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "core/views/GeneralTextTip.h"
+#include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "net/CAsyncSocket.h"
+#include "net/CitySocket.h"
 #include "net/base/NetReply.h"
+#include "tower/BuyBuffPanel.h"
+#include "tower/ContinuePanel.h"
+#include "tower/HeroTowerCell.h"
 #include "tower/TowerViewIds.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/model/WarCostInfo.h"
+#include "widgets/XButton.h"
+#include "widgets/XCustomButton.h"
 
 namespace {
 constexpr float kCaptionGap = 8;
 constexpr const char* kBonusKeys[4] = {"AddForce", "AddWit", "AddLeader", "AddSpeed"};
+constexpr const char* kBonusFields[4] = {"Force", "Wit", "Leader", "Speed"};
+constexpr int kHelpLines = 5;
+constexpr float kHelpScale = 0.9f;
 } // namespace
 
 HeroTowerPanel* HeroTowerPanel::create() {
@@ -28,19 +44,21 @@ bool HeroTowerPanel::initPanel() {
     if (!BaseView::init()) return false;
     const LabelLook caption{16, 26};
     const LabelLook value{16, 28};
-    if (!build(
-            {"HeroTowerPanel",
-             "HeroTowerPanel.ccbi",
-             {label(m_pBonusNames[0], "0/0", "addProperty1", caption),
-              label(m_pBonusNames[1], "0/1", "addProperty2", caption),
-              label(m_pBonusNames[2], "0/2", "addProperty3", caption),
-              label(m_pBonusNames[3], "0/3", "addProperty4", caption), labels(m_pBonusValues, "0/", 4, value),
-              label(m_pLevel, "1/0"), label(m_pLevelBefore, "1/1", "diLabel", {16, 45}),
-              label(m_pLevelAfter, "1/2", "tollgateLabel", {16, 45}),
-              label(m_pRunScoreCaption, "4", "todayGainLabel", caption),
-              label(m_pUsableScoreCaption, "5", "canUseIntegral", caption), nodes(m_pShownWithData, "", 9),
-              label(m_pRunScore, "12", nullptr, value), label(m_pUsableScore, "13", nullptr, value)}}))
-        return false;
+    m_pRoot = build({"HeroTowerPanel",
+                     "HeroTowerPanel.ccbi",
+                     {node(m_pBonusBoard, "0"), label(m_pBonusNames[0], "0/0", "addProperty1", caption),
+                      label(m_pBonusNames[1], "0/1", "addProperty2", caption),
+                      label(m_pBonusNames[2], "0/2", "addProperty3", caption),
+                      label(m_pBonusNames[3], "0/3", "addProperty4", caption),
+                      labels(m_pBonusValues, "0/", 4, value), node(m_pHelpPlace, "0/8"),
+                      label(m_pLevel, "1/0"), label(m_pLevelBefore, "1/1", "diLabel", {16, 45}),
+                      label(m_pLevelAfter, "1/2", "tollgateLabel", {16, 45}), node(m_pCells, "2"),
+                      label(m_pRunScoreCaption, "4", "todayGainLabel", caption),
+                      label(m_pUsableScoreCaption, "5", "canUseIntegral", caption),
+                      nodes(m_pShownWithData, "", 9), label(m_pRunScore, "12", nullptr, value),
+                      label(m_pUsableScore, "13", nullptr, value), node(m_pBuffPlace, "21")}});
+    if (!m_pRoot) return false;
+    m_bChallenging = false;
     for (engine::LabelTTF* empty : {m_pLevel, m_pRunScore, m_pUsableScore})
         if (empty) empty->setString("");
     for (engine::LabelTTF* l : m_pBonusValues)
@@ -49,12 +67,38 @@ bool HeroTowerPanel::initPanel() {
         if (l) l->setVisible(false);
     for (engine::Node* n : m_pShownWithData)
         if (n) n->setVisible(false);
+    m_pHelpButton = XCustomButton::create(this, callfunc_selector(HeroTowerPanel::toTouchHelpBtn),
+                                          "helpunselect.png", "help_select.png", "", "component.plist", -25);
+    if (m_pHelpButton && m_pBonusBoard) {
+        if (m_pHelpPlace) m_pHelpButton->setPosition(m_pHelpPlace->getPosition());
+        m_pHelpButton->setScale(kHelpScale);
+        m_pHelpButton->setDefaultScale(kHelpScale);
+        m_pBonusBoard->addChild(m_pHelpButton);
+    }
+    m_pBuffButton = XButton::create(text("buffduihuan"), this, callfunc_selector(HeroTowerPanel::showBuff), 0,
+                                    50, 49, 4, 0);
+    if (m_pBuffButton) {
+        if (m_pBuffPlace) m_pBuffButton->setPosition(m_pBuffPlace->getPosition());
+        m_pBuffButton->setVisible(false);
+        m_pBuffButton->setEnabled(false);
+        m_pRoot->addChild(m_pBuffButton);
+    }
+    on("CHALLENGE_HERO_TOWER", callfuncO_selector(HeroTowerPanel::toTouchChallenge));
+    on("RESTART_HERO_TOWER", callfuncO_selector(HeroTowerPanel::requestHeroTowerData));
+    on("BUG_BUFF_EVENT", callfuncO_selector(HeroTowerPanel::toUpdataBuff));
+    on("CONTINUE_TO_PASS_EVENT", callfuncO_selector(HeroTowerPanel::toContinueToPass));
     return true;
+}
+
+HeroTowerCell* HeroTowerPanel::getCell(int i) const {
+    if (!m_pCells || i < 0 || static_cast<unsigned>(i) >= m_pCells->getChildrenCount()) return nullptr;
+    return dynamic_cast<HeroTowerCell*>(m_pCells->getChildren()->objectAtIndex(static_cast<unsigned>(i)));
 }
 
 void HeroTowerPanel::updataView(engine::Object* fromCity) {
     auto* value = dynamic_cast<engine::Integer*>(fromCity);
     m_bFromCity = value && value->getValue() == 1;
+    m_bGaveUp = false;
     requestHeroTowerData(nullptr);
 }
 
@@ -64,7 +108,19 @@ void HeroTowerPanel::requestHeroTowerData(engine::Object*) {
         params = engine::Dictionary::create();
         params->setObject(engine::Integer::create(1), "FB");
     }
-    request(kDataRequest, params, callfuncO_selector(HeroTowerPanel::onUpdataView), {.quiet = true});
+    const bool onGame = Singleton<CitySocket>::instance()->checkConnect();
+    request(kDataRequest, params, callfuncO_selector(HeroTowerPanel::onUpdataView),
+            {.quiet = true, .battle = !onGame});
+}
+
+void HeroTowerPanel::setBonusShown(int i) {
+    if (engine::LabelTTF* shown = m_pBonusValues[i])
+        shown->setString(("+" + std::to_string(m_bonuses[i])).c_str());
+}
+
+void HeroTowerPanel::removeContinue() {
+    if (m_pContinue) m_pContinue->removeFromParentAndCleanup(true);
+    m_pContinue = nullptr;
 }
 
 void HeroTowerPanel::onUpdataView(engine::Object* reply) {
@@ -74,12 +130,13 @@ void HeroTowerPanel::onUpdataView(engine::Object* reply) {
     if (!run) return;
     for (int i = 0; i < 4; ++i) {
         m_bonuses[i] = run->valueForKey(kBonusKeys[i])->intValue();
+        setBonusShown(i);
         engine::LabelTTF* shown = m_pBonusValues[i];
         if (!shown) continue;
-        shown->setString(("+" + std::to_string(m_bonuses[i])).c_str());
         if (engine::LabelTTF* name = m_pBonusNames[i])
             shown->setPositionX(name->getPositionX() + name->getContentSize().width);
     }
+    m_bCheckPoints = run->valueForKey("cutPoint")->intValue() == 1;
     m_usableScore = run->valueForKey("TotalScore")->intValue();
     m_runScore = run->valueForKey("ThisTimesScore")->intValue();
     m_todayBest = run->valueForKey("TodayMaxScore")->intValue();
@@ -94,12 +151,149 @@ void HeroTowerPanel::onUpdataView(engine::Object* reply) {
     }
     for (engine::LabelTTF* l : {m_pLevelBefore, m_pLevelAfter})
         if (l) l->setVisible(true);
+    if (m_pCells) m_pCells->removeAllChildrenWithCleanup(true);
     for (engine::Node* n : m_pShownWithData)
         if (n) n->setVisible(true);
+    const bool canFight = run->valueForKey("CanFight")->intValue() == 1;
+    const bool canProceed = run->valueForKey("CanProceed")->intValue() == 1;
+    removeContinue();
+    if (canProceed && !m_bGaveUp) {
+        auto* price = dynamic_cast<engine::Dictionary*>(run->objectForKey("ProceedCost"));
+        m_pContinue =
+            ContinuePanel::create(price, run->valueForKey("RestTimes")->intValue() >= 1, m_bFromCity);
+        if (m_pContinue) {
+            m_pContinue->ignoreAnchorPointForPosition(false);
+            m_pContinue->setAnchorPoint(engine::Point(0.5f, 0.5f));
+            m_pContinue->setPosition(getContentSize().width / 2, getContentSize().height / 2);
+            addChild(m_pContinue.get(), 10);
+        }
+    }
+    for (int i = 1; i <= 3 && m_pCells; ++i) {
+        const int npc = run->valueForKey("NpcId" + std::to_string(i))->intValue();
+        HeroTowerCell* cell = HeroTowerCell::create(npc, i, canFight);
+        if (!cell) {
+            engine::log("HeroTowerPanel: opponent %d skipped: no HeroTowerCell.ccbi", i);
+            continue;
+        }
+        cell->setPosition(static_cast<float>(i - 1) * cell->getContentSize().width, 0);
+        m_pCells->addChild(cell);
+    }
+    auto* offers = dynamic_cast<engine::Dictionary*>(run->objectForKey("buffShow"));
+    const bool offered = offers && offers->count() > 0;
+    if (m_pBuffButton) {
+        m_pBuffButton->setVisible(offered);
+        m_pBuffButton->setEnabled(offered);
+    }
+}
+
+void HeroTowerPanel::toTouchHelpBtn() {
+    engine::Array* lines = engine::Array::create();
+    for (int i = 1; i <= kHelpLines; ++i)
+        lines->addObject(engine::String::create(text("heroTowerExplain" + std::to_string(i))));
+    GeneralTextTip::showTextTip(lines, engine::Size(640, 350), this);
+}
+
+void HeroTowerPanel::showBuff() {
+    auto* kept =
+        dynamic_cast<engine::Dictionary*>(global()->geHeroTowerByDic()->objectForKey("HeroTowerBody"));
+    auto* run = kept ? dynamic_cast<engine::Dictionary*>(kept->objectForKey("RunWarInfo")) : nullptr;
+    auto* offers = run ? dynamic_cast<engine::Dictionary*>(run->objectForKey("buffShow")) : nullptr;
+    if (!offers || offers->count() == 0) return;
+    BuyBuffPanel* dialog = BuyBuffPanel::create(offers, m_usableScore, m_bFromCity);
+    if (!dialog) return;
+    dialog->ignoreAnchorPointForPosition(false);
+    dialog->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    dialog->setPosition(global()->getScreenCenter());
+    if (engine::Node* layer = global()->getPopupLayer())
+        layer->addChild(dialog);
+    else if (engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene())
+        scene->addChild(dialog);
+}
+
+void HeroTowerPanel::toTouchChallenge(engine::Object* difficulty) {
+    auto* hard = dynamic_cast<engine::Integer*>(difficulty);
+    if (!hard) return;
+    if (m_bCheckPoints) {
+        WarCostInfo* cost = global()->getWarCostInfoByType(kFightType);
+        if (player()->getActionPoint() < (cost ? cost->getExpendActionPow() : 0))
+            return toast("pvexingdonglibuzhuqinggoumai");
+    }
+    if (m_bChallenging) return;
+    m_bChallenging = true;
+    m_difficulty = hard->getValue();
+    if (m_bFromCity) {
+        holdSpinner();
+        CAsyncSocket::GetInstance()->login(this, callfuncO_selector(HeroTowerPanel::receiveLoginInfo));
+        return;
+    }
+    receiveLoginInfo(nullptr);
+}
+
+void HeroTowerPanel::receiveLoginInfo(engine::Object* reply) {
+    releaseSpinner();
+    if (reply && !NetReply::succeeded(reply)) {
+        // The battle connection has shown the server's message.
+        m_bChallenging = false;
+        return;
+    }
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(m_runLevel), "Level");
+    params->setObject(engine::Integer::create(m_difficulty), "Hard");
+    if (!request(kChallengeRequest, params, callfuncO_selector(HeroTowerPanel::receiveChallengeInfo),
+                 {.refused = callfuncO_selector(HeroTowerPanel::onChallengeRefused),
+                  .spinner = true,
+                  .battle = true}))
+        m_bChallenging = false;
+}
+
+void HeroTowerPanel::onChallengeRefused(engine::Object*) {
+    m_bChallenging = false;
 }
 
 void HeroTowerPanel::receiveChallengeInfo(engine::Object* reply) {
+    m_bChallenging = false;
+    engine::RefPtr<HeroTowerPanel> hold(this);
+    engine::RefPtr<engine::Object> setup(reply);
+    if (!m_bFromCity && NetReply::succeeded(reply)) {
+        // The fight replaces the battle scene: closing the windows here is no way back to the city.
+        m_bLeaving = true;
+        panels()->removeAllView();
+    }
     BattleGlobal::enterBattleOnReply(kBattleServiceSceneHeroTower, reply, "hero tower floor");
+}
+
+void HeroTowerPanel::toUpdataBuff(engine::Object* object) {
+    auto* row = dynamic_cast<engine::Dictionary*>(object);
+    if (!row) return;
+    m_usableScore -= row->valueForKey("Score")->intValue();
+    if (m_pUsableScore) m_pUsableScore->setString(std::to_string(m_usableScore).c_str());
+    const std::string field = row->valueForKey("Field")->getCString();
+    for (int i = 0; i < 4; ++i) {
+        if (field != kBonusFields[i]) continue;
+        m_bonuses[i] += row->valueForKey("Value")->intValue();
+        setBonusShown(i);
+    }
+}
+
+void HeroTowerPanel::toContinueToPass(engine::Object*) {
+    m_bCheckPoints = false;
+    if (m_pContinue && !m_pContinue->getParent()) m_pContinue = nullptr;
+}
+
+void HeroTowerPanel::toTouchGiveUp() {
+    const std::string tip = text(m_runScore >= m_todayBest ? "giveUpTip1" : "giveUpTip2",
+                                 {std::to_string(m_runLevel), std::to_string(m_runScore)});
+    panels()->showMessagePrompt(tip, this, callfunc_selector(HeroTowerPanel::toTouchSureBtn), nullptr, 0);
+}
+
+void HeroTowerPanel::toTouchSureBtn() {
+    request(kGiveUpRequest, nullptr, callfuncO_selector(HeroTowerPanel::onTouchGiveUp), {.spinner = true});
+}
+
+void HeroTowerPanel::onTouchGiveUp(engine::Object* reply) {
+    if (!m_bFromCity) return toGotoCity(nullptr);
+    m_bGaveUp = true;
+    onUpdataView(reply);
 }
 
 void HeroTowerPanel::returnFightPanel() {
@@ -111,6 +305,16 @@ void HeroTowerPanel::returnFightPanel() {
 
 void HeroTowerPanel::toGotoCity(engine::Object*) {
     engine::RefPtr<HeroTowerPanel> hold(this);
+    const bool sent = m_bLeaving;
+    m_bLeaving = true;
     panels()->close(ViewIds::kHeroTower);
+    if (!sent) GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
+}
+
+void HeroTowerPanel::onFrameClosed() {
+    BaseView::onFrameClosed();
+    if (m_bFromCity || m_bLeaving) return;
+    m_bLeaving = true;
+    engine::RefPtr<HeroTowerPanel> hold(this);
     GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
 }

@@ -1,23 +1,57 @@
-// LimitTimeFinish: the timed war's finish panel after a lost boss fight, with the damage dealt.
+// LimitTimeFinish: the timed war's finish panel after a lost boss fight ("battle/limit_time_finish.ccbi",
+// laid over the battle): the damage dealt, the soldiers lost (the sum of the result's "Expend" values,
+// 0 when any is missing) and the two ways on.
 //
-// So far the panel, what it was given (the result, the damage, the war id) and the way into the next
-// fight: the 97001 reply enters the timed war again (type 17) when accepted, else shows the server's
-// message. Its texts join this same class. Main thread only.
+// Rules:
+// - Continue sends 97001 {"WarId"} on the battle connection without a new login; accepted, the same war
+//   starts again (type 17, "LimitTimeWarId" put into the reply's body); refused, the server's message
+//   and the battle goes back to the city.
+// - Back leaves the battle for the city.
+// Main thread only.
 #pragma once
 
 #include "engine/Dictionary.h"
+#include "engine/LayoutMemberAssigner.h"
 #include "ui/BaseView.h"
 
-class LimitTimeFinish : public BaseView {
+namespace engine {
+class LabelTTF;
+}
+class XButton;
+
+class LimitTimeFinish : public BaseView, public engine::LayoutMemberAssigner {
 public:
+    static constexpr int kEnterRequest = 97001;
+
     static LimitTimeFinish* create();
+    bool init() override;
+    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
     void initWithData(engine::Dictionary* result, int damage, int warId);
-    int getDamage() const { return m_damage; }
-    int getWarId() const { return m_warId; }
+    void setHurt(int n);
+    void setLostSoldier(int n);
+    void onBtnContinue();
     void onReceiveEnterBattle(engine::Object* reply);
+    void onBtnBackCity();
+
+    int getDamage() const { return m_damage; }
+    int getLost() const { return m_lost; }
+    int getWarId() const { return m_warId; }
+    engine::LabelTTF* getHurtLabel() const { return m_pLabelHurt; }
+    engine::LabelTTF* getLostLabel() const { return m_pLabelLostSoldier; }
 
 private:
+    void onRefused(engine::Object* reply);
+
+    engine::LabelTTF* m_pLabelStaticHurt = nullptr;
+    engine::LabelTTF* m_pLabelHurt = nullptr;
+    engine::LabelTTF* m_pLabelStaticLostSoldier = nullptr;
+    engine::LabelTTF* m_pLabelLostSoldier = nullptr;
+    engine::Node* m_pNodeContinue = nullptr;
+    engine::Node* m_pNodeBackCity = nullptr;
+    XButton* m_pContinue = nullptr;
+    XButton* m_pBack = nullptr;
     engine::RefPtr<engine::Dictionary> m_pResult;
     int m_damage = 0;
+    int m_lost = 0;
     int m_warId = 0;
 };

@@ -1,22 +1,391 @@
 #include "tower/LimitTimeWarView.h"
 
 #include "battle/scenes/BattleGlobal.h"
+#include "core/PlayerInfo.h"
 #include "engine/Create.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/RepeatForever.h"
+#include "engine/ScaleTo.h"
+#include "engine/Sequence.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/Value.h"
+#include "guide/NewIndexController.h"
+#include "net/CAsyncSocket.h"
+#include "net/base/NetReply.h"
+#include "resources/PathManager.h"
+#include "tower/TowerSheet.h"
+#include "tower/model/LimitTimeRewardInfo.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XCustomButton.h"
+#include "widgets/XItemIcon.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <cstdio>
+#include <map>
 
 namespace {
-const engine::Size kPanelSize(600, 400);
+constexpr const char* kPush = "219";
+constexpr const char* kSheet = "limitTimeWar.plist";
+constexpr int kIconTag = 1;
+constexpr int kNameTag = 2;
+
+engine::Dictionary* bodyOf(engine::Object* message) {
+    auto* dict = dynamic_cast<engine::Dictionary*>(message);
+    return dict ? dynamic_cast<engine::Dictionary*>(dict->objectForKey("body")) : nullptr;
+}
+
+int intOf(engine::Dictionary* d, const char* key) {
+    return d ? d->valueForKey(key)->intValue() : 0;
+}
+
+void style(engine::LabelTTF* label, int size, int colour) {
+    if (!label) return;
+    SystemStyle* s = Singleton<SystemStyle>::instance();
+    label->setFontName(SystemStyle::kDefFontName);
+    label->setFontSize(static_cast<float>(s->getFontSizeOf(size)));
+    s->setColor(label, colour);
+}
+} // namespace
+
+LimitTimeWarView::~LimitTimeWarView() {
+    if (m_pList) m_pList->setDelegate(nullptr);
 }
 
 LimitTimeWarView* LimitTimeWarView::create() {
     return engine::create<LimitTimeWarView>(&LimitTimeWarView::init);
 }
 
+bool LimitTimeWarView::onAssignCCBMemberVariable(engine::Object* target, const char* name,
+                                                 engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const auto bind = [&](auto*& slot) {
+        using T = std::remove_reference_t<decltype(*slot)>;
+        slot = dynamic_cast<T*>(node);
+        return slot != nullptr;
+    };
+    if (member == "m_pSpriteTimeBG") return bind(m_pSpriteTimeBG);
+    if (member == "m_pLabelTime") return bind(m_pLabelTime);
+    if (member == "m_pLabelTime1") return bind(m_pLabelTime1);
+    if (member == "m_pLabelTitleNext") return bind(m_pLabelTitleNext);
+    if (member == "m_pSpriteFigure") return bind(m_pSpriteFigure);
+    if (member == "m_pSpriteWarName") return bind(m_pSpriteWarName);
+    if (member == "m_pNodeRewardList") return bind(m_pNodeRewardList);
+    if (member == "m_pLabelReward") return bind(m_pLabelReward);
+    if (member == "m_pNodeBtn") return bind(m_pNodeBtn);
+    if (member == "m_pLabelCost") return bind(m_pLabelCost);
+    if (member == "m_pSpriteIcon") return bind(m_pSpriteIcon);
+    if (member == "m_pSpriteNameBG") return bind(m_pSpriteNameBG);
+    if (member == "m_pSpriteFigureGray") return bind(m_pSpriteFigureGray);
+    if (member == "m_pLabelNoBattle") return bind(m_pLabelNoBattle);
+    if (member == "m_pSpriteNoWar") return bind(m_pSpriteNoWar);
+    return false;
+}
+
 bool LimitTimeWarView::init() {
     if (!BaseView::init()) return false;
-    setContentSize(kPanelSize);
+    m_pRewards = engine::Array::create();
+    on(kPush, callfuncO_selector(LimitTimeWarView::onPushStartFight));
+    // The members come through onAssignCCBMemberVariable; the layout tree holds them.
+    if (!build({"LimitTimeWarView", "battle_module/LimitTimeWarView.ccbi", {}, PanelLayout::Load::Owned}))
+        return false;
+    m_pButton = XCustomButton::create(this, callfunc_selector(LimitTimeWarView::onBtnScouring), "bg_btn.png",
+                                      "bg_btn.png", "bg_btn_gray.png", "component.plist", -25);
+    if (m_pButton) {
+        m_pButton->setVisible(false);
+        m_pButton->setEnabled(false);
+        m_pButtonText = engine::LabelTTF::create("", SystemStyle::kDefFontName, 18);
+        if (m_pButtonText) {
+            m_pButtonText->setPosition(m_pButton->getContentSize().width / 2,
+                                       m_pButton->getContentSize().height / 2);
+            m_pButton->addChild(m_pButtonText);
+        }
+        if (m_pNodeBtn) m_pNodeBtn->addChild(m_pButton);
+    }
+    if (m_pNodeRewardList) {
+        const engine::Size size = m_pNodeRewardList->getContentSize();
+        const engine::Point origin(m_pNodeRewardList->getPositionX() - size.width / 2,
+                                   m_pNodeRewardList->getPositionY());
+        m_pList = ZZ_TableView::createTableView(
+            engine::Rect(0, 0, size.width, size.height),
+            panels()->getTargetRelativeViewOffset(getContentSize()) + origin, 1,
+            engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+        if (m_pList) {
+            m_pList->setIsScroll(false);
+            m_pList->setRowHight(size.width / kSlots);
+            m_pList->setDelegate(this);
+            addChild(m_pList.get());
+        }
+    }
+    style(m_pLabelTitleNext, 16, 45);
+    style(m_pLabelReward, 16, 45);
+    style(m_pLabelCost, 16, 41);
+    style(m_pLabelNoBattle, 20, 1006);
+    style(m_pLabelTime1, 17, 1006);
+    if (m_pLabelReward) m_pLabelReward->setString(text("scouring_reward").c_str());
+    if (m_pLabelNoBattle) {
+        m_pLabelNoBattle->setString(text("limit_time_no_battle").c_str());
+        m_pLabelNoBattle->setVisible(false);
+    }
+    if (m_pLabelTime1) {
+        m_pLabelTime1->setString(text("PINGLUANJJKS").c_str());
+        m_pLabelTime1->setVisible(false);
+    }
+    if (m_pSpriteNoWar) m_pSpriteNoWar->setVisible(false);
+    if (m_pSpriteTimeBG) m_baseScale = m_pSpriteTimeBG->getScale();
+    TowerSheet::load(kSheet);
+    refresh();
+    schedule(schedule_selector(LimitTimeWarView::onScheduleCountDown), 1.0f);
     return true;
 }
 
+void LimitTimeWarView::updateView() {
+    ++m_updates;
+    request(kInfoRequest, nullptr, callfuncO_selector(LimitTimeWarView::onMsgGetInfo),
+            {.refused = callfuncO_selector(LimitTimeWarView::onRefused), .quiet = true});
+}
+
+int LimitTimeWarView::scaledCount(int count, int level, int fightPeriod) {
+    if (fightPeriod <= 0) return count;
+    return static_cast<int>(static_cast<double>(count) * (1.0 + (level - 15) * 0.0625));
+}
+
+std::string LimitTimeWarView::timeText(int seconds) {
+    if (seconds < 0) seconds = 0;
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return text;
+}
+
+void LimitTimeWarView::readRewards(engine::Array* rows) {
+    m_pRewards = engine::Array::create();
+    if (!rows) return;
+    const int level = player()->getLevel();
+    for (engine::Object* o : *rows) {
+        auto* row = dynamic_cast<engine::Dictionary*>(o);
+        if (!row) continue;
+        m_pRewards->addObject(LimitTimeRewardInfo::create(
+            row->valueForKey("GoodsId")->intValue(),
+            scaledCount(row->valueForKey("GoodsNum")->intValue(), level, m_fightPeriod),
+            row->valueForKey("RewardType")->intValue()));
+    }
+}
+
+void LimitTimeWarView::onRefused(engine::Object*) {
+    refresh();
+}
+
+void LimitTimeWarView::onMsgGetInfo(engine::Object* reply) {
+    if (engine::Dictionary* body = NetReply::body(reply)) {
+        m_warId = intOf(body, "WarId");
+        m_remaining = intOf(body, "RestTime");
+        m_fighting = intOf(body, "Fighting") != 0;
+        m_fightPeriod = intOf(body, "FightTime");
+        m_leader = intOf(body, "NpcLeader");
+        m_finished = intOf(body, "Finish") != 0;
+        m_cost = intOf(body, "NeedPoint");
+        m_counting = true;
+        readRewards(dynamic_cast<engine::Array*>(body->objectForKey("Rewards")));
+    }
+    refresh();
+    if (m_pSpriteIcon) {
+        const float scale = m_pSpriteIcon->getScale();
+        m_pSpriteIcon->setScale(8);
+        m_pSpriteIcon->runAction(engine::ScaleTo::create(0.2f, scale));
+    }
+}
+
+void LimitTimeWarView::onPushStartFight(engine::Object* push) {
+    engine::Dictionary* body = bodyOf(push);
+    m_warId = intOf(body, "WarId");
+    m_remaining = intOf(body, "EndTime") - intOf(body, "StartTime");
+    m_leader = intOf(body, "NpcLeader");
+    m_fighting = true;
+    m_live = true;
+    m_counting = true;
+    m_finished = false;
+    readRewards(body ? dynamic_cast<engine::Array*>(body->objectForKey("Rewards")) : nullptr);
+    unschedule(schedule_selector(LimitTimeWarView::onScheduleCountDown));
+    schedule(schedule_selector(LimitTimeWarView::onScheduleCountDown), 1.0f);
+    refresh();
+}
+
+void LimitTimeWarView::refresh() {
+    if (!m_fighting) m_finished = false;
+    if (m_remaining < 0) {
+        m_warId = 0;
+        m_leader = 0;
+        m_fighting = false;
+        m_pRewards = engine::Array::create();
+        unschedule(schedule_selector(LimitTimeWarView::onScheduleCountDown));
+    }
+    if (m_pList) {
+        int rows = m_fighting ? static_cast<int>(m_pRewards->count()) : 0;
+        if (rows < kSlots) rows = kSlots;
+        m_pList->setIsScroll(rows > kSlots);
+        m_pList->setRowNumber(rows);
+        m_pList->reloadData();
+    }
+    if (m_counting && m_pSpriteTimeBG) {
+        m_pSpriteTimeBG->stopAllActions();
+        m_pSpriteTimeBG->setScale(m_baseScale);
+        m_pSpriteTimeBG->runAction(engine::RepeatForever::create(
+            engine::Sequence::create(engine::ScaleTo::create(0.4f, 1.2f * m_baseScale),
+                                     engine::ScaleTo::create(0.8f, 0.8f * m_baseScale), nullptr)));
+    }
+    setWarName(m_fighting ? m_warId : 0);
+    setFigure(m_fighting ? m_leader : 0);
+    setTime(m_remaining);
+    if (m_pLabelTime1) m_pLabelTime1->setVisible(false);
+    if (m_pLabelTime) m_pLabelTime->setVisible(true);
+    bool noWar = false;
+    if (m_remaining < 0) {
+        setScouringBtn(true, false);
+        noWar = true;
+    } else if (m_finished) {
+        setScouringBtn(true, false);
+    } else if (m_fightPeriod == 0) {
+        setScouringBtn(true, true);
+    } else if (m_live) {
+        setScouringBtn(m_fighting, m_fighting);
+        noWar = !m_fighting;
+    } else {
+        setScouringBtn(true, false);
+        if (m_pLabelTime1) m_pLabelTime1->setVisible(true);
+        if (m_pLabelTime) m_pLabelTime->setVisible(false);
+    }
+    if (m_pSpriteNoWar) m_pSpriteNoWar->setVisible(noWar);
+    if (m_pSpriteIcon) m_pSpriteIcon->setVisible(m_finished);
+    if (m_pLabelCost) m_pLabelCost->setString(text("scouring_cost", {std::to_string(m_cost)}).c_str());
+    if (m_pLabelTitleNext)
+        m_pLabelTitleNext->setString(text(m_fighting ? "scouring_end" : "next_scouring").c_str());
+}
+
+void LimitTimeWarView::onScheduleCountDown(float) {
+    if (!m_counting) return;
+    --m_remaining;
+    if (m_remaining > 0) return setTime(m_remaining);
+    if (!m_fighting) {
+        m_fighting = true;
+        m_live = false;
+        if (m_pLabelTitleNext) m_pLabelTitleNext->setString(text("scouring_end").c_str());
+        m_remaining = m_fightPeriod;
+        unschedule(schedule_selector(LimitTimeWarView::onScheduleCountDown));
+        refresh();
+    } else {
+        m_counting = false;
+        m_remaining = 0;
+        if (m_fightPeriod == 0)
+            setScouringBtn(true, true);
+        else if (m_fightPeriod >= 1)
+            setScouringBtn(false, false);
+    }
+    setTime(m_remaining);
+}
+
+void LimitTimeWarView::setTime(int seconds) {
+    if (m_pLabelTime) m_pLabelTime->setString(timeText(seconds).c_str());
+}
+
+void LimitTimeWarView::setWarName(int id) {
+    const bool shown = id > 0;
+    if (m_pSpriteWarName) {
+        m_pSpriteWarName->setVisible(shown);
+        if (shown) TowerSheet::show(m_pSpriteWarName, "war_name_" + std::to_string(id) + ".png");
+    }
+    if (m_pSpriteNameBG) m_pSpriteNameBG->setVisible(shown);
+    if (m_pLabelCost) m_pLabelCost->setVisible(shown);
+}
+
+void LimitTimeWarView::setFigure(int generalId) {
+    const bool shown = generalId >= 1;
+    if (m_pSpriteFigure) {
+        engine::Sprite* picture =
+            shown ? engine::Sprite::create(Singleton<PathManager>::instance()->getGeneralTalkLogo(generalId))
+                  : nullptr;
+        if (picture) {
+            m_pSpriteFigure->setTexture(picture->getTexture());
+            m_pSpriteFigure->setTextureRect(picture->getTextureRect());
+        }
+        m_pSpriteFigure->setVisible(shown);
+    }
+    if (m_pSpriteFigureGray) m_pSpriteFigureGray->setVisible(!shown);
+}
+
+void LimitTimeWarView::setScouringBtn(bool visible, bool enabled) {
+    if (m_pButton) {
+        m_pButton->setVisible(visible);
+        m_pButton->setEnabled(enabled);
+    }
+    if (m_pButtonText) {
+        m_pButtonText->setVisible(visible);
+        m_pButtonText->setString(text("scouring_btn").c_str());
+        style(m_pButtonText, 18, enabled ? 45 : 42);
+    }
+}
+
+void LimitTimeWarView::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    if (!cell || !m_pList) return;
+    auto* icon = dynamic_cast<XItemIcon*>(cell->getChildByTag(kIconTag));
+    auto* name = dynamic_cast<engine::LabelTTF*>(cell->getChildByTag(kNameTag));
+    const float row = static_cast<float>(m_pList->getRowHeight());
+    if (!icon) {
+        icon = XItemIcon::create();
+        if (!icon) return;
+        icon->setPosition(row / 2,
+                          (m_pNodeRewardList ? m_pNodeRewardList->getContentSize().height : 0) * 0.6f);
+        cell->addChild(icon, 0, kIconTag);
+    }
+    if (!name) {
+        name = engine::LabelTTF::create("", SystemStyle::kDefFontName, 16);
+        name->setAnchorPoint(engine::Point(0.5f, 0));
+        name->setPosition(row / 2, 5);
+        Singleton<SystemStyle>::instance()->setColor(name, 28);
+        cell->addChild(name, 0, kNameTag);
+    }
+    auto* reward =
+        m_fighting && index >= 0 && static_cast<unsigned>(index) < m_pRewards->count()
+            ? dynamic_cast<LimitTimeRewardInfo*>(m_pRewards->objectAtIndex(static_cast<unsigned>(index)))
+            : nullptr;
+    if (!reward) {
+        icon->setEmpty();
+        name->setString("");
+        return;
+    }
+    icon->setReward(reward->RewardType, reward->GoodsId);
+    if (reward->GoodsNum < 2)
+        icon->setNumber(0, "");
+    else
+        icon->setNumber(reward->GoodsNum, "x");
+    if (engine::LabelTTF* number = icon->getNumberLabel()) number->setVisible(reward->GoodsNum >= 2);
+    name->setString(icon->getName().c_str());
+}
+
+void LimitTimeWarView::onBtnScouring() {
+    holdSpinner();
+    CAsyncSocket::GetInstance()->login(this, callfuncO_selector(LimitTimeWarView::onLoginBattle));
+}
+
+void LimitTimeWarView::onLoginBattle(engine::Object* reply) {
+    releaseSpinner();
+    if (!NetReply::succeeded(reply)) {
+        Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
+        return;
+    }
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(m_warId), "WarId");
+    request(kEnterRequest, params, callfuncO_selector(LimitTimeWarView::onReceiveEnterBattle),
+            {.spinner = true, .battle = true});
+}
+
 void LimitTimeWarView::onReceiveEnterBattle(engine::Object* reply) {
+    engine::RefPtr<LimitTimeWarView> hold(this);
+    if (engine::Dictionary* body = NetReply::body(reply))
+        body->setObject(engine::String::create(std::to_string(m_warId)), "LimitTimeWarId");
     BattleGlobal::enterBattleOnReply(kBattleServiceSceneLimitTime, reply, "timed war");
 }

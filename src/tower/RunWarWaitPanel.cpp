@@ -1,22 +1,104 @@
 #include "tower/RunWarWaitPanel.h"
 
 #include "engine/Create.h"
+#include "engine/LabelBMFont.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/base/SystemStyle.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+constexpr int kTipsSize = 18;
+constexpr int kTipsColour = 45;
+
+template <class T> void keep(T*& member, T* node) {
+    if (node) node->retain();
+    if (member) member->release();
+    member = node;
+}
+} // namespace
+
+RunWarWaitPanel::~RunWarWaitPanel() {
+    if (m_pLabelTimer) m_pLabelTimer->release();
+    if (m_pLabelTips) m_pLabelTips->release();
+}
 
 RunWarWaitPanel* RunWarWaitPanel::create() {
     return engine::create<RunWarWaitPanel>(&RunWarWaitPanel::init);
 }
 
+bool RunWarWaitPanel::init() {
+    if (!Layer::init()) return false;
+    // The members come through onAssignCCBMemberVariable.
+    if (!buildLayout(this, {"RunWarWaitPanel", "run_war_wait.ccbi", {}, PanelLayout::Load::Owned}))
+        return false;
+    if (m_pLabelTimer) m_pLabelTimer->setVisible(true);
+    return true;
+}
+
+bool RunWarWaitPanel::onAssignCCBMemberVariable(engine::Object* target, const char* name,
+                                                engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    if (member == "m_pLabelTips") {
+        auto* label = dynamic_cast<engine::LabelTTF*>(node);
+        if (!label) engine::log("RunWarWaitPanel: m_pLabelTips is not a text label");
+        keep(m_pLabelTips, label);
+        return label != nullptr;
+    }
+    if (member == "m_pLabelTimer") {
+        auto* label = dynamic_cast<engine::LabelBMFont*>(node);
+        if (!label) engine::log("RunWarWaitPanel: m_pLabelTimer is not a bitmap-font label");
+        keep(m_pLabelTimer, label);
+        return label != nullptr;
+    }
+    return false;
+}
+
 void RunWarWaitPanel::startTimer(int seconds, engine::Object* target, engine::SEL_CallFunc done, bool last) {
-    m_remaining = seconds > 0 ? seconds : 0;
     m_pTarget = target;
     m_done = done;
     m_last = last;
-    schedule(schedule_selector(RunWarWaitPanel::onTick), 1.0f);
+    schedule(schedule_selector(RunWarWaitPanel::onTimerCountdown), 1.0f);
+    engine::RefPtr<RunWarWaitPanel> keep(this);
+    setTimer(seconds);
+    if (m_pLabelTips) {
+        SystemStyle* style = Singleton<SystemStyle>::instance();
+        m_pLabelTips->setFontName(SystemStyle::kDefFontName);
+        m_pLabelTips->setFontSize(static_cast<float>(style->getFontSizeOf(kTipsSize)));
+        style->setColor(m_pLabelTips, kTipsColour);
+        m_pLabelTips->setString(panelText(last ? "BOSS_Time" : "nextEnemyTime").c_str());
+    }
 }
 
-void RunWarWaitPanel::onTick(float) {
-    if (--m_remaining > 0) return;
-    unschedule(schedule_selector(RunWarWaitPanel::onTick));
-    engine::RefPtr<RunWarWaitPanel> keep(this);
-    if (m_pTarget && m_done) (m_pTarget->*m_done)();
+void RunWarWaitPanel::setTimer(int seconds) {
+    if (m_pLabelTimer) m_pLabelTimer->setVisible(true);
+    if (seconds < 1) {
+        if (m_pLabelTimer) m_pLabelTimer->setVisible(false);
+        unschedule(schedule_selector(RunWarWaitPanel::onTimerCountdown));
+        engine::RefPtr<RunWarWaitPanel> keep(this);
+        engine::Object* target = m_pTarget;
+        engine::SEL_CallFunc done = m_done;
+        m_pTarget = nullptr;
+        m_done = nullptr;
+        if (target && done) (target->*done)();
+        seconds = 0;
+    }
+    if (seconds == m_shown) return;
+    m_shown = seconds;
+    char shown[16];
+    std::snprintf(shown, sizeof shown, "%02d:%02d", seconds / 60, seconds % 60);
+    if (m_pLabelTimer) m_pLabelTimer->setString(shown);
+}
+
+void RunWarWaitPanel::onTimerCountdown(float) {
+    setTimer(m_shown - 1);
+}
+
+void RunWarWaitPanel::stopTime() {
+    unschedule(schedule_selector(RunWarWaitPanel::onTimerCountdown));
 }

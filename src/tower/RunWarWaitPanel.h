@@ -1,22 +1,39 @@
-// RunWarWaitPanel: the rest between two groups of a hero tower floor: a countdown of whole seconds,
-// then the caller's handler, once. last: the next group is the floor's boss.
+// RunWarWaitPanel: the rest between two groups of a hero tower floor ("run_war_wait.ccbi", members
+// "m_pLabelTips" and "m_pLabelTimer"): the caption ("BOSS_Time" before the floor's boss, else
+// "nextEnemyTime") and the time left as "mm:ss", counted down a second at a time; at zero the time is
+// hidden, the tick stops and the caller's handler runs, once. Zero or less calls back at once.
 // Main thread only.
 #pragma once
 
 #include "engine/Callback.h"
 #include "engine/Layer.h"
+#include "engine/LayoutMemberAssigner.h"
 
-class RunWarWaitPanel : public engine::Layer {
+namespace engine {
+class LabelBMFont;
+class LabelTTF;
+} // namespace engine
+
+class RunWarWaitPanel : public engine::Layer, public engine::LayoutMemberAssigner {
 public:
+    ~RunWarWaitPanel() override;
     static RunWarWaitPanel* create();
+    bool init() override;
+    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
     void startTimer(int seconds, engine::Object* target, engine::SEL_CallFunc done, bool last);
-    int getRemaining() const { return m_remaining; }
+    void setTimer(int seconds);
+    void onTimerCountdown(float dt);
+    void stopTime();
+
+    int getRemaining() const { return m_shown < 0 ? 0 : m_shown; }
     bool isLast() const { return m_last; }
+    engine::LabelBMFont* getTimerLabel() const { return m_pLabelTimer; }
+    engine::LabelTTF* getTipsLabel() const { return m_pLabelTips; }
 
 private:
-    void onTick(float dt);
-
-    int m_remaining = 0;
+    engine::LabelBMFont* m_pLabelTimer = nullptr;
+    engine::LabelTTF* m_pLabelTips = nullptr;
+    int m_shown = -1;
     bool m_last = false;
     engine::Object* m_pTarget = nullptr;
     engine::SEL_CallFunc m_done = nullptr;

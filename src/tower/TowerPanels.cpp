@@ -1,13 +1,53 @@
 #include "tower/TowerPanels.h"
 
+#include "battle/BattleViewIds.h"
+#include "core/PlayerInfo.h"
 #include "engine/Value.h"
 #include "tower/HeroTowerPanel.h"
 #include "tower/LimitTimeWarView.h"
+#include "tower/MushoudenController.h"
+#include "tower/MushoudenView.h"
 #include "tower/SiegeAttack.h"
 #include "tower/TowerViewIds.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
+
+namespace {
+// The team instances: one page per difficulty; args.first 1 when coming back from the partner
+// selection or a sweep, which opens the difficulty prepared last.
+void openTeamInstances(const PanelArgs& args) {
+    engine::RefPtr<MushoudenView> pages[3];
+    for (int d = 1; d <= 3; ++d) {
+        pages[d - 1] = MushoudenView::create(d);
+        if (!pages[d - 1]) return;
+    }
+    xTab* tabs = xTab::create(pages[0]->getContentSize(), 1);
+    if (!tabs) return;
+    // The tab takes over one reference of each page.
+    for (auto& page : pages)
+        page->retain();
+    tabs->initWithLayers(pages[0].get(), pages[1].get(), pages[2].get(), nullptr);
+    tabs->intiLabel(panelText("MushoudenView1").c_str(), panelText("MushoudenView2").c_str(),
+                    panelText("MushoudenView3").c_str(), nullptr);
+    for (auto& page : pages)
+        tabs->addFun(page.get(), callfuncO_selector(MushoudenView::refresh), nullptr);
+    int index = args.first == 1 ? MushoudenController::m_nBackupIndex - 1 : 0;
+    if (index < 0 || index > 2) index = 0;
+    tabs->switchTo(index);
+    PopUpViewManager* manager = panels();
+    manager->PopUpView(tabs, ViewIds::kTeamInstanceFirst, {});
+    if (Singleton<PlayerInfo>::instance()->getCurrScene() != kSceneCity)
+        manager->addCloseViewCallBack(ViewIds::kTeamInstanceFirst, pages[0].get(),
+                                      callfuncO_selector(MushoudenView::toCheckGotoCity), nullptr);
+    pages[index]->updateView();
+}
+} // namespace
 
 void registerTowerPanels(PanelCatalog& catalog) {
+    catalog.add(
+        {.viewId = ViewIds::kTeamInstanceFirst, .name = "team instance tabs", .open = openTeamInstances});
     catalog.add({.viewId = ViewIds::kLimitTimeWar,
                  .name = "LimitTimeWarView",
                  .make = [](const PanelArgs&) -> BaseView* {

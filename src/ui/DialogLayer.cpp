@@ -1,6 +1,5 @@
 #include "ui/DialogLayer.h"
 
-#include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/Touch.h"
 #include "ui/DialogTouch.h"

@@ -16,8 +16,6 @@
 #include "widgets/XScale9Sprite.h"
 #include "widgets/xMenuButton.h"
 
-#include <algorithm>
-
 const std::array<Menu::Item, Menu::kItemCount>& Menu::items() {
     static const std::array<Item, kItemCount> table = {{
         {"menuItemLookCard", "menuIcon_Look.png"},

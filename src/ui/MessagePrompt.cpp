@@ -22,7 +22,6 @@
 #include "widgets/XCustomButton.h"
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 namespace {

@@ -12,12 +12,9 @@
 #include "engine/PropertyList.h"
 #include "engine/String.h"
 #include "engine/Value.h"
-#include "net/base/NetReply.h"
-#include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/UiViewIds.h"
-#include "widgets/XCustomButton.h"
 
 #include <climits>
 

@@ -14,7 +14,6 @@
 #include "engine/FadeTo.h"
 #include "engine/Hide.h"
 #include "engine/LabelBMFont.h"
-#include "engine/Log.h"
 #include "engine/MoveBy.h"
 #include "engine/MoveTo.h"
 #include "engine/ParticleSystemQuad.h"

@@ -1,6 +1,5 @@
 #include "ui/StyleCommon.h"
 
-#include "core/Global.h"
 #include "core/GuidePort.h"
 #include "core/MusicController.h"
 #include "engine/Application.h"

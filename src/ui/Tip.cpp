@@ -44,6 +44,11 @@ void Tip::closTip() {
         tip->removeFromParentAndCleanup(true);
 }
 
+bool Tip::isOpen() {
+    Layer* top = Singleton<Global>::instance()->getTopLayer();
+    return top && top->getChildByTag(kTag) != nullptr;
+}
+
 Tip::~Tip() {
     removeAllChildrenWithCleanup(true);
 }

@@ -35,6 +35,8 @@ public:
                         engine::SEL_CallFunc cancelSelector, engine::Node* parent, bool richText);
     // Removes every tip tagged 79799 from Global's top layer.
     static void closTip();
+    // Whether a tip tagged 79799 is on Global's top layer.
+    static bool isOpen();
 
     ~Tip() override;
     // The view (init), then the message, the selectors and the buttons.

@@ -1,6 +1,5 @@
 #include "ui/xTextInput.h"
 
-#include "core/Global.h"
 #include "core/base/StringUtils.h"
 #include "engine/Create.h"
 #include "engine/GLView.h"

@@ -1,6 +1,5 @@
 #include "widgets/RadioButtonGroup.h"
 
-#include "core/Global.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/String.h"

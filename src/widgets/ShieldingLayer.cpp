@@ -1,6 +1,5 @@
 #include "widgets/ShieldingLayer.h"
 
-#include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/Touch.h"
 #include "ui/PanelTouch.h"

@@ -1,11 +1,9 @@
 #include "widgets/XButton.h"
 
-#include "core/Global.h"
 #include "core/GuidePort.h"
 #include "core/MusicController.h"
 #include "core/base/DefaultStyle.h"
 #include "core/base/StringUtils.h"
-#include "engine/Application.h"
 #include "engine/CallFuncNAction.h"
 #include "engine/Create.h"
 #include "engine/Director.h"

@@ -1,6 +1,5 @@
 #include "widgets/XCustomButton.h"
 
-#include "core/Global.h"
 #include "core/GuidePort.h"
 #include "core/MusicController.h"
 #include "engine/CallFuncNAction.h"

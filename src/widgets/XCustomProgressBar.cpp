@@ -3,7 +3,6 @@
 #include "core/base/StringUtils.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"
-#include "ui/base/SystemStyle.h"
 #include "widgets/BarStyle.h"
 #include "widgets/XScale9Sprite.h"
 

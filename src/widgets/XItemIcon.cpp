@@ -3,7 +3,6 @@
 #include "config/AwardConfig.h"
 #include "config/GoodsConfig.h"
 #include "config/SkillCfg.h"
-#include "core/Global.h"
 #include "engine/Application.h"
 #include "engine/Create.h"
 #include "engine/LabelTTF.h"

@@ -1,6 +1,5 @@
 #include "widgets/XScrollView.h"
 
-#include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"

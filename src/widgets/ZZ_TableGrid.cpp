@@ -1,6 +1,5 @@
 #include "widgets/ZZ_TableGrid.h"
 
-#include "core/Global.h"
 #include "engine/Create.h"
 #include "ui/PanelTouch.h"
 #include "widgets/ZZ_TableGridDelegate.h"

@@ -1,6 +1,5 @@
 #include "widgets/xCoreListView.h"
 
-#include "core/Global.h"
 #include "engine/UserDefault.h"
 #include "ui/PanelTouch.h"
 

@@ -1,6 +1,5 @@
 #include "widgets/xLineLabel.h"
 
-#include "core/Global.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
 #include "engine/LabelTTF.h"
@@ -9,8 +8,6 @@
 #include "engine/Touch.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/SystemStyle.h"
-
-#include <cmath>
 
 xLineLabel* xLineLabel::create() {
     return engine::create<xLineLabel>(&xLineLabel::init);

@@ -1,6 +1,5 @@
 #include "widgets/xMenuButton.h"
 
-#include "core/Global.h"
 #include "core/MusicController.h"
 #include "core/base/DefaultStyle.h"
 #include "core/base/StringUtils.h"

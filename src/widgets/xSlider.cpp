@@ -1,7 +1,5 @@
 #include "widgets/xSlider.h"
 
-#include "core/Global.h"
-#include "engine/Application.h"
 #include "engine/ControlButton.h"
 #include "engine/Create.h"
 #include "engine/Director.h"

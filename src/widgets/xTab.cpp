@@ -1,6 +1,5 @@
 #include "widgets/xTab.h"
 
-#include "engine/Application.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Director.h"
@@ -10,7 +9,6 @@
 #include "ui/base/SystemStyle.h"
 #include "widgets/XmyButton.h"
 
-#include <cmath>
 #include <cstdarg>
 
 namespace {

@@ -2,11 +2,14 @@
 // the detail panel's start (15052) and the study panel's speed-up (15053), accepted and refused, and the
 // controller's choice of panel by view index.
 #include "academy/AcademyController.h"
+#include "academy/AcademyItem.h"
 #include "academy/AcademyPanel.h"
 #include "academy/AcademyStudentPanel.h"
 #include "academy/AcademyTechInfoPanel.h"
 #include "academy/AcademyViewIds.h"
 #include "academy/TechEffectLines.h"
+#include "barracks/BarracksController.h"
+#include "barracks/model/BarracksModel.h"
 #include "buildings/BuildLayerController.h"
 #include "buildings/model/BuildListModel.h"
 #include "city/CityContext.h"
@@ -69,6 +72,14 @@ protected:
     static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
     AcademyItemModel* item(int tree, int id) { return model->getModelByTypeAddID(tree, id); }
     template <class T> T* shown(int id) { return dynamic_cast<T*>(views()->getPanelById(id)); }
+    static BarracksModel* barracks(int type, int level) {
+        // The barracks' output speed reads the residence's row.
+        player()->setShugunLevel(1);
+        BarracksModel* b = BarracksModel::create(nullptr);
+        b->setBuildType(static_cast<BuildType>(type));
+        b->setBuildLevel(static_cast<int16_t>(level));
+        return b;
+    }
     RefPtr<AcademyModel> model;
 };
 } // namespace
@@ -134,9 +145,56 @@ TEST_F(AcademyPanelsTest, ALockedIconTellsTheLevelAndAnOpenOneOpensItsDetail) {
     EXPECT_TRUE(said);
     EXPECT_EQ(views()->getPanelById(ViewIds::kAcademyTechInfo), nullptr);
 
+    // The barracks trains soldier 1 from level 2.
+    Singleton<BarracksController>::instance()->setBarracksInfo(barracks(6, 2), 21);
     RefPtr<AcademyPanel> open = RefPtr<AcademyPanel>::adopt(new AcademyPanel(items.get(), 3));
     open->chooseItem(0);
     EXPECT_NE(shown<AcademyTechInfoPanel>(ViewIds::kAcademyTechInfo), nullptr);
+}
+
+TEST_F(AcademyPanelsTest, ALockedIconSaysWhetherTheAcademyOrTheUnitsBuildingIsTooLow) {
+    AcademyItemModel* machine = nullptr;
+    for (DictElement* e : *model->getItems())
+        if (auto* m = dynamic_cast<AcademyItemModel*>(e->getObject()); m && m->getType() == kTechMachine)
+            machine = m;
+    ASSERT_NE(machine, nullptr);
+    AcademyItemModel* soldier = item(kTechSoldier, 1);
+    ASSERT_NE(soldier, nullptr);
+    const std::string soldierName = soldier->getItem()->name;
+    const std::string machineName = machine->getItem()->name;
+    // Soldier 1 needs the academy at 1 and the barracks (type 6) at 2; the machine the workshop (type 8).
+    // The barracks only grow from case to case (the highest one counts).
+    struct Case {
+        AcademyItemModel* tech;
+        int academyLevel, buildType, buildLevel;
+        std::string toast; // empty: the detail opens
+    };
+    const Case cases[] = {
+        {soldier, 0, 6, 1, "需要书院等级：1"},
+        {soldier, 3, 6, 1, "兵营等级不足，" + soldierName + "尚未开放"},
+        {soldier, 3, 6, 2, ""}, // exactly the level the barracks needs
+        {machine, 9, 6, 9, "工坊等级不足，" + machineName + "尚未开放"},
+    };
+    int building = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.toast);
+        for (CustomTip* tip : runningToasts())
+            tip->removeFromParentAndCleanup(true);
+        Singleton<BarracksController>::instance()->setBarracksInfo(barracks(c.buildType, c.buildLevel),
+                                                                   ++building);
+        RefPtr<Dictionary> items = Dictionary::create();
+        items->setObject(c.tech, 1);
+        RefPtr<AcademyPanel> panel =
+            RefPtr<AcademyPanel>::adopt(new AcademyPanel(items.get(), c.academyLevel));
+        ASSERT_EQ(panel->getItemByIndex(0)->isOpen(), c.toast.empty());
+        panel->chooseItem(0);
+        bool said = false;
+        for (CustomTip* tip : runningToasts())
+            said |= tip->getText() == c.toast;
+        EXPECT_EQ(said, !c.toast.empty());
+        EXPECT_EQ(views()->getPanelById(ViewIds::kAcademyTechInfo) != nullptr, c.toast.empty());
+        views()->removeAllView();
+    }
 }
 
 TEST_F(AcademyPanelsTest, AnAcceptedStartChargesCopperStartsTheCountdownAndOpensTheStudy) {

@@ -19,6 +19,8 @@
 #include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "friends/FriendCardPanel.h"
@@ -222,6 +224,55 @@ TEST_F(AltarsTest, PrayWaitsForTheCostsAndShortMcoinSendsNothing) {
     EXPECT_TRUE(toastShown("祈福币不足"));
 }
 
+TEST_F(AltarsTest, ThePrayMarkersEffectLoopsTheFourteenFortuneFrames) {
+    SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);
+    ASSERT_NE(altar, nullptr);
+    Sprite* effect = altar->getEffect();
+    ASSERT_NE(effect, nullptr);
+    ASSERT_EQ(effect->numberOfRunningActions(), 1u);
+    SpriteFrameCache* frames = SpriteFrameCache::sharedSpriteFrameCache();
+    auto shows = [&](int n) {
+        return effect->isFrameDisplayed(
+            frames->spriteFrameByName("FortuneEffect_3_" + std::to_string(n) + ".png"));
+    };
+    // 0.06 s a frame; after the 14th the first comes again.
+    const struct {
+        float step;
+        int frame;
+    } cases[] = {{0.01f, 1}, {0.06f, 2}, {0.06f * 12, 14}, {0.06f, 1}, {0.06f, 2}};
+    for (const auto& c : cases) {
+        stepFrames(1, c.step);
+        EXPECT_TRUE(shows(c.frame)) << c.frame;
+    }
+    EXPECT_EQ(SkyAltar::runEffect(9, 14, 0.06f), nullptr) << "a row without frames";
+}
+
+TEST_F(AltarsTest, TheLatestAwardsAcceptedGiveTheCostsAndRefusedLeavePrayWaiting) {
+    const struct { bool refused; } cases[] = {{false}, {true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.refused);
+        if (c.refused) game.refuse(AltarDraws::kLatestType, R"({"-15023001":"稍后再试"})");
+        const std::size_t asked = game.countOf(AltarDraws::kLatestType);
+        SkyAltar* altar = open<SkyAltar>(ViewIds::kSkyAltar);
+        ASSERT_NE(altar, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kLatestType) == asked + 1; }));
+        EXPECT_EQ(game.messagesOfType(AltarDraws::kLatestType).back().paraNumber("AltarType"), 1);
+        ASSERT_TRUE(pumpUntil([&] { return !altar->isRequestPending(); }));
+        settle();
+        EXPECT_EQ(altar->hasCosts(), !c.refused);
+        if (c.refused) {
+            EXPECT_TRUE(toastShown("稍后再试"));
+            altar->gotoPray();
+            settle();
+            EXPECT_EQ(game.countOf(AltarDraws::kDrawType), 0u);
+        } else {
+            EXPECT_GT(altar->getOneCost(), 0);
+            EXPECT_GT(altar->getTenCost(), altar->getOneCost());
+        }
+        views()->removeAllView();
+    }
+}
+
 TEST_F(AltarsTest, TheTipCellCountsTheAwardNum) {
     RefPtr<AltarTipCell> cell = AltarTipCell::create(0);
     ASSERT_NE(cell, nullptr);
@@ -303,6 +354,50 @@ TEST_F(AltarsTest, TheLuckyListPagesOnlyOnSuccessAndItsStoreIsChecked) {
     EXPECT_FALSE(LuckListReturn::read(building, type));
     LuckNotice::reopenFromStore();
     EXPECT_EQ(views()->getViewCount(), 0u);
+}
+
+namespace {
+std::string luckyPage(int page, int total, int rows) {
+    std::string rank;
+    for (int i = 0; i < rows; ++i)
+        rank += std::string(i ? "," : "") + R"({"AwardType":2,"AwardId":1,"AwardTime":1700000000,"UserId":)" +
+                std::to_string(page * 100 + i) + R"(,"GainId":1711,"UserIcon":1,"NickName":"n)" +
+                std::to_string(page * 100 + i) + "\"}";
+    return R"({"TotalPage":)" + std::to_string(total) + R"(,"Page":)" + std::to_string(page) +
+           R"(,"Rank":[)" + rank + "]}";
+}
+} // namespace
+
+TEST_F(AltarsTest, ANextPageKeepsTheRowsOnScreenWhereTheyWereAndLocksTheListWhileItLoads) {
+    game.accept(AltarDraws::kLuckyType, luckyPage(1, 2, 10));
+    LuckNotice::show(7, 1);
+    auto* list = dynamic_cast<LuckNotice*>(views()->getPanelById(ViewIds::kLuckNotice));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return list->getRecords()->count() == 10 && !list->isRequestPending(); }));
+    settle();
+    // Ten rows, seven in view: the last one is not shown, nothing more is asked.
+    EXPECT_EQ(game.countOf(AltarDraws::kLuckyType), 1u);
+    ZZ_TableView* table = list->getTable();
+    ASSERT_NE(table, nullptr);
+    const float row = static_cast<float>(table->getRowHeight());
+    ASSERT_GT(row, 0);
+    game.accept(AltarDraws::kLuckyType, luckyPage(2, 2, 10));
+    game.holdReplies(true);
+    // Scrolled to the end: the tenth row shows and the second page is asked.
+    table->setContentOffset(Point(0, 0), false);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(AltarDraws::kLuckyType) == 2; }));
+    EXPECT_EQ(game.messagesOfType(AltarDraws::kLuckyType)[1].paraNumber("Page"), 2);
+    EXPECT_FALSE(list->getTable()->getIsScroll());
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return list->getRecords()->count() == 20 && !list->isRequestPending(); }));
+    settle();
+    table = list->getTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->getIsScroll());
+    // Ten rows more below: the offset is lowered by their height, the same rows stay in view.
+    EXPECT_FLOAT_EQ(table->getContentOffset().y, -10 * row);
+    EXPECT_EQ(game.countOf(AltarDraws::kLuckyType), 2u);
 }
 
 TEST_F(AltarsTest, AFailedFirstPageShowsItsMessage) {

@@ -134,7 +134,7 @@ TEST_F(ArenaTest, MatchingWaitsAfterThePvpLoginAndTheCancelShowsTheMatchButtonAg
     arena->matchingBtn();
     EXPECT_TRUE(arena->getMatchButton()->isVisible());
     EXPECT_FALSE(arena->getCancelButton()->isVisible());
-    EXPECT_EQ(global->getMatchState(), 1) << "only a confirmed match resets it";
+    EXPECT_EQ(global->getMatchState(), 0) << "the cancel ends the waiting";
 }
 
 TEST_F(ArenaTest, APushWithTheArenaOpenUpdatesItAndItsAnimationOpensTheDialogOnce) {
@@ -283,7 +283,8 @@ TEST_F(ArenaTest, EachWindowButtonClosesTheArenaAndItsReturnOpensAFreshOne) {
             auto* rank = dynamic_cast<ArenaRank*>(window);
             ASSERT_NE(rank, nullptr);
             EXPECT_EQ(rank->getKind(), 1);
-            EXPECT_EQ(rank->getRefreshes(), 1);
+            settle();
+            EXPECT_EQ(game.countOf(ArenaRank::kRankType), 1u) << "the ranking asks its first page";
         } else if (row.viewId == ViewIds::kArenaShop) {
             auto* shop = dynamic_cast<ArenaShop*>(window);
             ASSERT_NE(shop, nullptr);

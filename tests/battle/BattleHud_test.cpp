@@ -24,10 +24,12 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "engine/TableViewCell.h"
+#include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 #include "guide/ClipLayer.h"
 #include "net/base/CJsonReader.h"
 #include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "support/Touches.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
@@ -221,6 +223,21 @@ TEST_F(BattleHudTest, TheButtonsOfAVictoryFollowTheType) {
         EXPECT_EQ(city->isVisible(), !c.hidden) << c.type << c.extra;
         view->removeFromParentAndCleanup(true);
     }
+}
+
+TEST_F(BattleHudTest, ContinuingDropsThePicturesNothingUsesAndKeepsTheOnesInUse) {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    engine::TextureCache* textures = engine::TextureCache::sharedTextureCache();
+    BattleResultView* view = result(won(3), 6);
+    frames->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getPListFilePath("legionInfo.plist"));
+    ASSERT_NE(frames->spriteFrameByName("legionTech_1.png"), nullptr);
+    const std::string loose = Singleton<PathManager>::instance()->getPlayerIconFile(2);
+    ASSERT_NE(textures->addImage(loose), nullptr);
+    engine::RefPtr<engine::SpriteFrame> held(frames->spriteFrameByName("legionTech_2.png"));
+    view->toBeContinue();
+    EXPECT_EQ(frames->spriteFrameByName("legionTech_1.png"), nullptr);
+    EXPECT_EQ(textures->textureForKey(loose), nullptr);
+    EXPECT_EQ(frames->spriteFrameByName("legionTech_2.png"), held.get());
 }
 
 TEST_F(BattleHudTest, ADefeatOffersTheRowOnlyForASiegeOrARankFightThatCanProceed) {

@@ -259,6 +259,21 @@ TEST_F(BossRoomPayTest, ARevivedPlayerStartsHalfASecondAfterTheReply) {
     EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 80);
 }
 
+TEST_F(BossRoomPayTest, ARefusedRevivePaysNothingAndStartsNothing) {
+    BattleWorldBossScene* scene = room();
+    ASSERT_NE(scene, nullptr);
+    Singleton<PlayerInfo>::instance()->setGold(100);
+    battle.refuse(BattleWorldBossScene::kReviveRequest);
+    controller()->handleTag(9);
+    ASSERT_TRUE(driveUntil([&] { return battle.countOf(BattleWorldBossScene::kReviveRequest) == 1; }));
+    EXPECT_EQ(battle.messagesOfType(BattleWorldBossScene::kReviveRequest)[0].paraNumber("WorldBoss"), 0);
+    settle();
+    stepSeconds(0.6, 0.1f);
+    EXPECT_FALSE(scene->isRevivePending());
+    EXPECT_EQ(scene->getRoomLayer()->getStartNowCount(), 0);
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getGold(), 100) << "a refusal pays nothing";
+}
+
 // The room shows the whole map (its best scale); a challenge fills the window: a map smaller than the
 // window (480 x 320 in 960 x 640: best 2) is enlarged to it, a larger one (map 3, 1536 x 1152: best
 // 0.625) is fought at 1. The camera is centred either way.

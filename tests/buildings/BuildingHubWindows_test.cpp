@@ -39,6 +39,7 @@
 #include "support/PanelNetTest.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/Shade.h"
 #include "widgets/XButton.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/XmyButton.h"
@@ -293,6 +294,37 @@ TEST_F(BuildingHubWindowsTest, TheFormationAfterASoldierAdjustmentAsksNothing) {
     panels()->closeView(103, true, false);
     EXPECT_EQ(embattle->getCloseCount(), 1);
     Singleton<TaskIndexController>::instance()->setRequire(0);
+}
+
+TEST_F(BuildingHubWindowsTest, ClosingTheFormationRefreshesThePowerUnlessTheSoldiersPanelTakesOver) {
+    struct Case {
+        int tempValue; // set while the window is open
+        std::size_t asks;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 0}}) {
+        SCOPED_TRACE(c.tempValue);
+        TaskIndexController* task = Singleton<TaskIndexController>::instance();
+        task->setTempValue(7);
+        operate(5, 1);
+        hub->openSelectSoilder(nullptr);
+        ASSERT_NE(window(103), nullptr);
+        // The window starts from 0 whatever was left before.
+        EXPECT_EQ(task->getTempValue(), 0);
+        RefPtr<Layer> guide(Layer::create());
+        Director::sharedDirector()->getRunningScene()->addChild(guide.get());
+        Singleton<Global>::instance()->setGuideLayer(guide.get());
+        guide->addChild(Node::create(), 0, Shade::kTag);
+        settle();
+        task->setTempValue(c.tempValue);
+        const std::size_t before = game.countOf(BuildLayerController::kFightPowerType);
+        panels()->closeView(103, true, false);
+        settle();
+        EXPECT_EQ(game.countOf(BuildLayerController::kFightPowerType), before + c.asks);
+        EXPECT_EQ(guide->getChildByTag(Shade::kTag), nullptr);
+        Singleton<Global>::instance()->setGuideLayer(nullptr);
+        guide->removeFromParent();
+        task->setTempValue(0);
+    }
 }
 
 TEST_F(BuildingHubWindowsTest, TheRecruitingHallsOffersApplyOnlyOnSuccessWithTimeLeft) {

@@ -3,6 +3,7 @@
 #include "battle/scenes/BattleServiceController.h"
 
 #include "campaign/CampaignTest.h"
+#include "core/PlayerInfo.h"
 #include "engine/Log.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,31 @@ TEST_F(BattleServiceControllerTest, TheFrontierIsTheHighestOpenBattleOfTheHighes
     // The drops of the battle's reward row, in order.
     engine::Dictionary* drops = service()->getWarSimpleModel(2, 201)->getRewards();
     EXPECT_EQ(drops->count(), 2u);
+}
+
+TEST_F(BattleServiceControllerTest, ThePointsOfAChaptersReplyAreKeptOnlyFromASuccess) {
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    struct Case {
+        const char* reply;
+        bool kept;
+    };
+    const Case cases[] = {
+        {R"({"flag":2,"body":{"RestPoint":5,"MaxPoint":9}})", false},
+        {R"({"flag":0,"body":{"RestPoint":5,"MaxPoint":9}})", false},
+        {R"({"flag":1})", false},
+        {R"({"flag":1,"body":{"RestPoint":"37","MaxPoint":"120"}})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reply);
+        service()->setLoadStoryFlag(false);
+        service()->setRestPoint(1);
+        player->setActionPoint(1);
+        engine::RefPtr<engine::Dictionary> reply(json(c.reply));
+        EXPECT_EQ(service()->loadRemainInfo(reply.get()), c.kept);
+        EXPECT_EQ(service()->isLoadStory(), c.kept);
+        EXPECT_EQ(player->getActionPoint(), c.kept ? 37 : 1);
+        EXPECT_EQ(service()->getMaxPoint(), c.kept ? 120 : 0);
+    }
 }
 
 TEST_F(BattleServiceControllerTest, EmptyingTheChaptersEmptiesTheFrontier) {

@@ -15,7 +15,9 @@
 #include "core/base/GameEventListener.h"
 #include "core/views/CustomTip.h"
 #include "engine/Create.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
 #include "engine/String.h"
 #include "engine/UserDefault.h"
 #include "engine/Value.h"
@@ -25,6 +27,7 @@
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
+#include "widgets/XListView.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +209,21 @@ TEST_F(CampaignPanelsTest, TheStartPanelCentresFewDropsAndScrollsMany) {
     EXPECT_EQ(BattleRewardPanel::indexInChapter(battle), 1);
 }
 
+TEST_F(CampaignPanelsTest, TheStartPanelsButtonsTakeTheirPlaceholdersSize) {
+    engine::RefPtr<BattleRewardPanel> panel(BattleRewardPanel::create());
+    ASSERT_NE(panel, nullptr);
+    // The sample layout's placeholders are 140 and 150 wide (wider than their texts); the height is the
+    // button style's.
+    const struct {
+        XButton* button;
+        float width;
+    } cases[] = {{panel->getFightButton(), 140}, {panel->getSweepButton(), 150}};
+    for (const auto& c : cases) {
+        ASSERT_NE(c.button, nullptr);
+        EXPECT_FLOAT_EQ(c.button->getContentSize().width, c.width);
+    }
+}
+
 TEST_F(CampaignPanelsTest, FightingTakesThePointsAndGivesThemBackWhenTheBattleDoesNotStart) {
     ASSERT_TRUE(load({{1, {war(101, 1, 1, 6)}}}));
     WarModel* fought = service()->getWarSimpleModel(1, 101);
@@ -267,12 +285,173 @@ TEST_F(CampaignPanelsTest, TheSweepShowsEachRoundRecordsEquipmentOnceAndEndsWith
     EXPECT_EQ(game.messagesOfType(BattleStartSaoDang::kStartType)[0].paraNumber("SweepTimes"), 3);
     EXPECT_EQ(sweep->getRoundsReceived(), 3);
     EXPECT_EQ(sweep->getRows().size(), 3u);
-    EXPECT_EQ(remains, 3);
+    EXPECT_EQ(remains, 4);                      // each round and the end
     EXPECT_EQ(player()->getActionPoint(), 102); // the reply's "RestPoint" after three rounds from 120
     EXPECT_EQ(Singleton<EquipListModel>::instance()->getEquipTypeById(8001), 1001);
     ASSERT_NE(sweep->getLeaveButton(), nullptr);
     sweep->leaveSaoDang();
     EXPECT_EQ(popup->getChildByTag(BattleStartSaoDang::kTag), nullptr);
+}
+
+namespace {
+// The body of one round's push "111" for war 101: won with rewards (basic first, then boxes) or lost.
+std::string roundPush(bool won, const std::string& basic, const std::string& boxes, int rest) {
+    return std::string(R"({"result":{"101":{"Result":)") + (won ? "1" : "0") + R"(,"Star":3,"bReward":[)" +
+           basic + R"(],"Reward":[)" + boxes + R"(]}},"restPoint":")" + std::to_string(rest) + "\"}";
+}
+const char* kCopper = R"({"RewardType":3,"GoodsId":3,"GoodsNum":100})";
+const char* kExperience = R"({"RewardType":7,"GoodsId":1,"GoodsNum":40})";
+} // namespace
+
+TEST_F(CampaignPanelsTest, EachRoundSlidesThroughTheAreaThenTheNextFightsAndAStopEndsWithTheList) {
+    ASSERT_TRUE(load({{1, {war(101, 3, 1, 6)}}}));
+    player()->setActionPoint(20);
+    // The start is answered only when the test says: rounds come one push at a time.
+    game.setSilent(BattleStartSaoDang::kStartType);
+    BattleStartSaoDang* sweep = BattleStartSaoDang::create();
+    popup->addChild(sweep, 0, BattleStartSaoDang::kTag);
+    sweep->setData(service()->getWarSimpleModel(1, 101));
+    sweep->finishDrag(engine::SizeValue::create(engine::Size(3, 3)), nullptr);
+    sweep->startSaoDang();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BattleStartSaoDang::kStartType) == 1; }));
+    // Fighting: the animation, round 1, the stop button; the list waits out of sight.
+    auto* fighting = dynamic_cast<engine::Sprite*>(sweep->getChildByTag(100));
+    ASSERT_NE(fighting, nullptr);
+    EXPECT_EQ(sweep->getShownRound(), 1);
+    ASSERT_NE(sweep->getStopButton(), nullptr);
+    EXPECT_TRUE(sweep->getStopButton()->isVisible());
+    ASSERT_NE(sweep->getResultList(), nullptr);
+    EXPECT_GT(sweep->getResultList()->getPositionX(), engine::Director::sharedDirector()->getWinSize().width);
+    stepSeconds(0.5, 0.05f); // grown in, then the twelve frames loop
+    EXPECT_FLOAT_EQ(fighting->getScale(), 1.0f);
+    EXPECT_EQ(fighting->getOpacity(), 255);
+
+    ASSERT_TRUE(game.push(111, roundPush(true, kCopper, "", 110)));
+    ASSERT_TRUE(pumpUntil([&] { return sweep->getRoundsReceived() == 1; }));
+    RewardListItem* moving = sweep->getMovingRow();
+    ASSERT_NE(moving, nullptr);
+    ASSERT_NE(moving->getParent(), nullptr) << "the moving row is in the area's mask";
+    EXPECT_EQ(moving->getCellTexts().size(), 1u);
+    EXPECT_LT(moving->getPositionY(), 0) << "below the area before it slides in";
+    EXPECT_EQ(sweep->getResultList()->getPageCount(), 1);
+    stepSeconds(0.6, 0.05f);
+    EXPECT_FLOAT_EQ(moving->getPositionY(), 0) << "in the area";
+    stepSeconds(0.5, 0.05f);
+    EXPECT_FLOAT_EQ(moving->getPositionY(), 0) << "held 0.7 s";
+    EXPECT_EQ(sweep->getShownRound(), 1);
+    stepSeconds(0.5, 0.05f); // then it slides out in 0.3 s and round 2 fights
+    EXPECT_GT(moving->getPositionY(), 0);
+    EXPECT_EQ(sweep->getShownRound(), 2);
+    EXPECT_NE(sweep->getChildByTag(100), nullptr);
+
+    // Round 2 is lost: its rows show only the failure flag. A stop while it shows ends the sweep.
+    ASSERT_TRUE(game.push(111, roundPush(false, "", "", 104)));
+    ASSERT_TRUE(pumpUntil([&] { return sweep->getRoundsReceived() == 2; }));
+    EXPECT_NE(moving->getFailFlag(), nullptr);
+    EXPECT_TRUE(moving->getCellTexts().empty());
+    ASSERT_NE(sweep->getRows().back()->getFailFlag(), nullptr);
+    EXPECT_FLOAT_EQ(sweep->getRows().back()->getFailFlag()->getPositionX(),
+                    sweep->getRows().back()->getContentSize().width / 2);
+    sweep->stopSaodang();
+    ASSERT_TRUE(pumpUntil([&] { return sweep->isFinished(); }));
+    EXPECT_EQ(game.countOf(BattleStartSaoDang::kStopType), 1u);
+    EXPECT_EQ(sweep->getLeaveButton(), nullptr) << "the round on screen ends first";
+    stepSeconds(1.5, 0.05f);
+    // No round 3: the list takes the area, the leave button the stop button's place.
+    ASSERT_NE(sweep->getLeaveButton(), nullptr);
+    EXPECT_EQ(sweep->getChildByTag(122), sweep->getLeaveButton());
+    EXPECT_EQ(sweep->getChildByTag(300), nullptr);
+    EXPECT_EQ(sweep->getChildByTag(100), nullptr);
+    EXPECT_EQ(sweep->getRoundsReceived(), 2);
+    EXPECT_EQ(sweep->getResultList()->getPageCount(), 2);
+    EXPECT_LT(sweep->getResultList()->getPositionX(), engine::Director::sharedDirector()->getWinSize().width);
+    EXPECT_EQ(moving->getParent(), nullptr);
+    sweep->leaveSaoDang();
+}
+
+TEST_F(CampaignPanelsTest, AStopRefusedStillEndsTheSweepAndSaysWhy) {
+    ASSERT_TRUE(load({{1, {war(101, 3, 1, 6)}}}));
+    player()->setActionPoint(20);
+    game.setSilent(BattleStartSaoDang::kStartType);
+    game.refuse(BattleStartSaoDang::kStopType, R"({"-91006001":"Cannot stop"})");
+    engine::RefPtr<BattleStartSaoDang> sweep(BattleStartSaoDang::create());
+    popup->addChild(sweep.get());
+    sweep->setData(service()->getWarSimpleModel(1, 101));
+    sweep->startSaoDang();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(BattleStartSaoDang::kStartType) == 1; }));
+    sweep->stopSaodang();
+    EXPECT_FALSE(sweep->getStopButton()->getEnabled()) << "off while the stop is asked";
+    ASSERT_TRUE(pumpUntil([&] { return sweep->isFinished(); }));
+    EXPECT_NE(std::find(toasts().begin(), toasts().end(), "Cannot stop"), toasts().end());
+    sweep->leaveSaoDang();
+}
+
+TEST_F(CampaignPanelsTest, AFinishedSweepListsARoundAPageAndPagingShowsEachRoundsNumber) {
+    for (const int rounds : {1, 2, 3}) {
+        SCOPED_TRACE(rounds);
+        ASSERT_TRUE(load({{1, {war(101, 3, 1, 6)}}}));
+        player()->setActionPoint(60);
+        BattleStartSaoDang* sweep = BattleStartSaoDang::create();
+        popup->addChild(sweep, 0, BattleStartSaoDang::kTag);
+        sweep->setData(service()->getWarSimpleModel(1, 101));
+        sweep->finishDrag(engine::SizeValue::create(engine::Size(static_cast<float>(rounds), 10)), nullptr);
+        sweep->startSaoDang();
+        ASSERT_TRUE(pumpUntil([&] { return sweep->isFinished(); }));
+        stepSeconds(1.5, 0.05f);
+        XListView* list = sweep->getResultList();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->getPageCount(), rounds);
+        EXPECT_EQ(sweep->getRows().size(), static_cast<std::size_t>(rounds));
+        ASSERT_NE(sweep->getLeaveButton(), nullptr);
+        EXPECT_EQ(player()->getFightPower(), 900);
+        // The peer's rounds bring two rewards: the list stands a quarter of the area to the right.
+        for (int page = rounds - 1; page >= 0; --page) {
+            list->gotoPointWhichNodeWihtOutAai(page);
+            stepFrames(2, 0.05f);
+            EXPECT_EQ(sweep->getShownRound(), page + 1);
+        }
+        sweep->leaveSaoDang();
+    }
+}
+
+TEST_F(CampaignPanelsTest, ASweepRowOfFiveRewardsLeavesOutTheExperienceAndTheMovingRowCentresAsForFour) {
+    struct Case {
+        std::string basic, boxes;
+        std::size_t cells;
+        float firstCellsOfWidth; // the moving row's first x in cell widths
+        bool experience;         // the experience cell is shown
+    };
+    const std::string box = R"({"RewardType":3,"GoodsId":3,"GoodsNum":5})";
+    const std::string copperAndExperience = std::string(kCopper) + "," + kExperience;
+    const Case cases[] = {
+        {kCopper, "", 1, -0.5f, false},
+        {copperAndExperience, box, 3, -1.5f, true},
+        {copperAndExperience, box + "," + box, 4, -2.0f, true},
+        {copperAndExperience, box + "," + box + "," + box, 4, -2.0f, false},
+        {kExperience, box + "," + box + "," + box + "," + box, 4, -2.0f, false},
+        {copperAndExperience, box + "," + box + "," + box + "," + box, 5, -2.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.basic + " | " + c.boxes);
+        engine::RefPtr<engine::Dictionary> body(json(roundPush(true, c.basic, c.boxes, 1)));
+        auto* all = body ? dynamic_cast<engine::Dictionary*>(body->objectForKey("result")) : nullptr;
+        auto* result = all ? dynamic_cast<engine::Dictionary*>(all->objectForKey("101")) : nullptr;
+        ASSERT_NE(result, nullptr);
+        engine::RefPtr<RewardListItem> row(RewardListItem::create());
+        row->setData(result, false);
+        EXPECT_EQ(row->getCellTexts().size(), c.cells);
+        ASSERT_FALSE(row->getCellXs().empty());
+        // "BattleResultRewardItem.ccbi" is 110 wide.
+        EXPECT_FLOAT_EQ(row->getCellXs()[0], c.firstCellsOfWidth * 110);
+        const bool hasExperience =
+            std::find_if(row->getCellTexts().begin(), row->getCellTexts().end(), [](const std::string& t) {
+                return t.find("X40") != std::string::npos;
+            }) != row->getCellTexts().end();
+        EXPECT_EQ(hasExperience, c.experience);
+        engine::RefPtr<RewardListItem> listed(RewardListItem::create());
+        listed->setData(result, true);
+        EXPECT_FLOAT_EQ(listed->getCellXs()[0], 0);
+    }
 }
 
 TEST_F(CampaignPanelsTest, ARefusedSweepEnablesStartAgainAndZeroRoundsSendNothing) {

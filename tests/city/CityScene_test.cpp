@@ -23,6 +23,7 @@
 #include "guide/TaskIndexController.h"
 #include "guide/TaskView.h"
 #include "guide/model/TaskListModel.h"
+#include "guide/model/TaskModel.h"
 #include "login/AnnouncementPanel.h"
 #include "net/CitySocket.h"
 #include "net/base/CJsonReader.h"
@@ -311,14 +312,21 @@ TEST_F(CityPushTest, FinishedTasksReachAnOpenTaskPanel) {
     TaskView* view = TaskView::create();
     Singleton<PopUpViewManager>::instance()->PopUpView(view, ViewIds::kTask, {});
     ASSERT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTask), view);
+    for (int mid : {1004, 1005, 1006}) {
+        TaskModel* task = TaskModel::create();
+        task->setMID(mid);
+        task->setFIN(TaskModel::kSeen);
+        view->getTasks()->addObject(task);
+    }
     push("102", R"({"opt_id":102,"body":{"MT":2,"MIDS":["1004","1005"]}})");
-    ASSERT_NE(view->getFinishedIds(), nullptr);
-    EXPECT_EQ(view->getFinishedIds()->count(), 2u);
+    EXPECT_EQ(view->getTask(0)->getFIN(), TaskModel::kDone);
+    EXPECT_EQ(view->getTask(1)->getFIN(), TaskModel::kDone);
+    EXPECT_EQ(view->getTask(2)->getFIN(), TaskModel::kSeen);
 
     // From the daily-task level on the panel under 162 must be the tab view: a plain one is left alone.
     player()->setMissionDailyOpen(0);
     push("102", R"({"opt_id":102,"body":{"MT":2,"MIDS":["1006"]}})");
-    EXPECT_EQ(view->getFinishedIds()->count(), 2u);
+    EXPECT_EQ(view->getTask(2)->getFIN(), TaskModel::kSeen);
 }
 
 TEST_F(CityPushTest, ItemCountsAndTheGuideStepComeFromTheirPushes) {

@@ -360,6 +360,29 @@ TEST_F(EmbattleViewTest, TheListShowsACardPerRowAndTheBarItsFigure) {
     EXPECT_EQ(std::string(card->getCapacityLabel()->getString()), panel->text("curMax", {"0", "110"}));
 }
 
+TEST_F(EmbattleViewTest, TheFirstFreePositionAndARowsFlag) {
+    openLoaded();
+    // Position 1 holds general 1: the first free one is index 1; with all taken, 0.
+    EXPECT_EQ(panel->getRandomIndexByobject(), 1);
+    const struct {
+        std::vector<int> taken;
+        int first;
+    } cases[] = {{{0, 1, 2}, 3}, {{0, 1, 2, 3, 4}, 5}, {{0, 1, 2, 3, 4, 5}, 0}};
+    for (const auto& c : cases) {
+        for (int i : c.taken)
+            panel->setPool(i, -1);
+        EXPECT_EQ(panel->getRandomIndexByobject(), c.first);
+    }
+    const int one = rowOfId(1);
+    EmbattleGeneral* card = panel->getEmbGeneral(one);
+    ASSERT_NE(card, nullptr);
+    panel->updateFlag(one, false);
+    EXPECT_FALSE(card->getLightbg()->isVisible());
+    panel->updateFlag(one, true);
+    EXPECT_TRUE(card->getLightbg()->isVisible());
+    panel->updateFlag(99, true); // no such row: nothing
+}
+
 // A card built for one general and reused for another shows the other's star, sort frame and type icon.
 TEST_F(EmbattleViewTest, AReusedCardTakesTheLooksOfItsNewGeneral) {
     openLoaded();

@@ -258,6 +258,48 @@ TEST_F(GeneralTrainCardTest, ChoosingAnotherGeneralFirstAppliesTheResultToItsOwn
     EXPECT_EQ(other->getForceValue(), otherForce);
 }
 
+TEST_F(GeneralTrainCardTest, ACardResultArrivingAfterAnotherChoiceSpendsTheTrainedGeneralsCard) {
+    // General 1 becomes a type whose card is 1102, five of them held.
+    roster()->getGeneralFromID(1)->setGeneralType(105);
+    Singleton<BackPackModelList>::instance()->setBackPackListInfo(static_cast<engine::Dictionary*>(
+        json(R"({"Size":"40","GS":{"1":{"BagId":"1","GoodsType":"2","GoodsId":"1101","GoodsNum":"2"},)"
+             R"("2":{"BagId":"2","GoodsType":"2","GoodsId":"1102","GoodsNum":"5"}}})")));
+    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    open(3);
+    GeneralModel* trained = panel->currentGeneral();
+    ASSERT_EQ(trained->getGeneralId(), 3);
+    game.holdReplies(true);
+    panel->toTrainClick();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(GeneralTrain::kTrainType) == 1; }));
+    panel->getStrip()->choose(0);
+    ASSERT_EQ(panel->currentGeneral()->getGeneralId(), 1);
+    EXPECT_EQ(panel->getCardsHeld(), 5);
+    game.holdReplies(false);
+    game.releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return !panel->isRequestPending(); }));
+    stepSeconds(0.6, 0.1f);
+    EXPECT_EQ(trained->getForceValue(), 63);
+    EXPECT_EQ(bag->getPropModelByCarType(1101)->getGoodsNum(), 1);
+    EXPECT_EQ(bag->getPropModelByCarType(1102)->getGoodsNum(), 5);
+    // The count shown stays the chosen general's.
+    EXPECT_EQ(panel->getCardsHeld(), 5);
+}
+
+TEST_F(GeneralTrainTest, TheTipShowsTheStatsLegionTechnologyPicture) {
+    engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
+    frames->removeSpriteFrames();
+    for (int stat = 1; stat <= 4; ++stat) {
+        SCOPED_TRACE(stat);
+        engine::RefPtr<GeneralTrainTip> tip(GeneralTrainTip::create());
+        ASSERT_NE(tip, nullptr);
+        ASSERT_NE(tip->getIcon(), nullptr);
+        tip->setInfo(stat, roster()->getGeneralFromID(1));
+        engine::SpriteFrame* frame = frames->spriteFrameByName("legionTech_" + std::to_string(stat) + ".png");
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(tip->getIcon()->isFrameDisplayed(frame));
+    }
+}
+
 TEST_F(GeneralTrainTest, TheSelectionPanelKeepsItsOwnTagAndStoresOnConfirm) {
     engine::Layer* guide = engine::Layer::create();
     popup->addChild(guide);

@@ -1,10 +1,15 @@
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
+#include "config/SkillCfg.h"
 #include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
 #include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "generals/GeneralDetailsInfo.h"
 #include "generals/GeneralExclusiveSkill.h"
 #include "generals/GeneralStrip.h"
@@ -14,14 +19,18 @@
 #include "generals/model/GeneralListModel.h"
 #include "guide/NewIndexController.h"
 #include "guide/TaskIndexController.h"
+#include "resources/LanguageManager.h"
+#include "resources/PathManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
+#include "ui/ZoomTip.h"
 #include "widgets/XCustomButton.h"
 #include <fstream>
 #include <sstream>
 
 #include <string>
+#include <vector>
 
 namespace {
 std::string fileText(const std::string& name) {
@@ -46,6 +55,17 @@ protected:
         own->setGeneralId(500);
         own->setGeneralType(101);
         roster()->insertGeneralInfo(own);
+    }
+    // The own roster's window on its exclusive skill page, general 1 shown.
+    GeneralExclusiveSkill* openSkillPanel() {
+        control()->openPanel(kOpenPanelDetailAndSkill, 0, false);
+        if (!waitFor(GeneralsInfoControl::kOwnType)) return nullptr;
+        if (!pumpUntil([&] {
+                GeneralExclusiveSkill* s = control()->getSkillPanel();
+                return s && s->getCurrentGeneral() && s->getCurrentGeneral()->getGeneralId() == 1;
+            }))
+            return nullptr;
+        return control()->getSkillPanel();
     }
     bool waitFor(long long type, std::size_t count = 1) {
         return pumpUntil([&] { return game.countOf(type) >= count; });
@@ -73,6 +93,35 @@ TEST_F(GeneralsInfoControlTest, AnotherPlayersGeneralsStayWithTheWindowAndLockIt
     ASSERT_NE(skill, nullptr);
     EXPECT_FALSE(skill->rerollAllowed());
     EXPECT_EQ(skill->getPills(), 0);
+}
+
+TEST_F(GeneralsInfoControlTest, TheSkillIconButtonShowsTheSkillInItsQualityFrameAndItsCard) {
+    holdOne();
+    control()->openPanel(kOpenPanelInfoAndSkill, 9001, false);
+    ASSERT_TRUE(pumpUntil([&] { return control()->getShownGenerals()->count() == 2; }));
+    GeneralDetailsInfo* details = control()->getDetailsPanel();
+    ASSERT_NE(details, nullptr);
+    ASSERT_NE(details->getSelectedGeneral(), nullptr);
+    const int skill = details->getSkillId();
+    ASSERT_GT(skill, 0);
+    XCustomButton* icon = details->getSkillButton();
+    ASSERT_NE(icon, nullptr);
+    EXPECT_GT(icon->getContentSize().width, 0) << "the skill's picture loaded";
+    // The holder is scaled so that the icon takes the reference's width (50 in the layout).
+    ASSERT_NE(icon->getParent(), nullptr);
+    EXPECT_NEAR(icon->getContentSize().width * icon->getParent()->getScale(), 50, 0.01);
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::sharedSpriteFrameCache()->spriteFrameByName(
+        PathManager::getPropQualityUnselected(Singleton<SkillCfg>::instance()->getSkillQuality(skill)));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(details->getSkillFrame()->isFrameDisplayed(frame));
+    // Another general shows his own skill's button.
+    details->showSkillTip(icon);
+    ZoomTip* tip = nullptr;
+    for (engine::Object* child : *details->getChildren())
+        if ((tip = dynamic_cast<ZoomTip*>(child))) break;
+    ASSERT_NE(tip, nullptr);
+    EXPECT_STREQ(tip->getNameLabel()->getString(),
+                 Singleton<LanguageManager>::instance()->getSkillNameByType(skill).c_str());
 }
 
 TEST_F(GeneralsInfoControlTest, ThePlayersOwnIdIsHisOwnRoster) {
@@ -186,6 +235,52 @@ TEST_F(GeneralsInfoControlTest, TheRisingStarStepShowsTheFirstGeneralOfQualityFo
     Singleton<Global>::instance()->setGuideLayer(nullptr);
 }
 
+TEST_F(GeneralsInfoControlTest, TheChosenSlotAloneShowsItsEffectAndTheHelpButtonShowsTheRules) {
+    GeneralExclusiveSkill* skill = openSkillPanel();
+    ASSERT_NE(skill, nullptr);
+    auto shown = [&] {
+        std::vector<int> slots;
+        for (int slot = 1; slot <= GeneralExclusiveSkill::kSlots; ++slot) {
+            engine::Sprite* effect = skill->getSlotEffect(slot);
+            if (!effect) ADD_FAILURE() << "no effect on slot " << slot;
+            if (effect && effect->isVisible()) slots.push_back(slot);
+        }
+        return slots;
+    };
+    // Slot 1 holds a skill: it is chosen on showing the general.
+    ASSERT_GE(skill->getCurrentGeneral()->getSkillC(0), 1);
+    EXPECT_EQ(shown(), std::vector<int>{1});
+    // A locked slot asks to open the first locked one; cancelled, the choice goes back.
+    skill->touchSlot(4);
+    EXPECT_EQ(shown(), std::vector<int>{4});
+    skill->CanceSkill();
+    Tip::closTip();
+    EXPECT_EQ(shown(), std::vector<int>{1});
+    skill->RestoreState();
+    EXPECT_EQ(shown(), std::vector<int>{});
+    // The help button's tip holds the three rule texts.
+    ASSERT_NE(skill->getHelpButton(), nullptr);
+    engine::Scene* scene = engine::Director::sharedDirector()->getRunningScene();
+    const unsigned before = scene->getChildrenCount();
+    skill->showRuleTip();
+    ASSERT_EQ(scene->getChildrenCount(), before + 1);
+    std::string all;
+    std::vector<engine::Node*> stack{static_cast<engine::Node*>(scene->getChildren()->lastObject())};
+    while (!stack.empty()) {
+        engine::Node* n = stack.back();
+        stack.pop_back();
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(n)) all += label->getString();
+        if (n->getChildren())
+            for (engine::Object* c : *n->getChildren())
+                stack.push_back(static_cast<engine::Node*>(c));
+    }
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NE(all.find(Singleton<LanguageManager>::instance()->getLanguageByKey(
+                      ("GeneralExclusiveSkillTip" + std::to_string(i)).c_str(), nullptr, nullptr)),
+                  std::string::npos)
+            << i;
+}
+
 TEST_F(GeneralsInfoControlTest, ASlotOpensAndASkillRerollsOnlyOnAnAcceptedReplyAndTheGuideFollows) {
     engine::Layer* guide = engine::Layer::create();
     popup->addChild(guide);
@@ -194,13 +289,8 @@ TEST_F(GeneralsInfoControlTest, ASlotOpensAndASkillRerollsOnlyOnAnAcceptedReplyA
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     player->setGold(100000);
     player->setScoin(100000);
-    control()->openPanel(kOpenPanelDetailAndSkill, 0, false);
-    ASSERT_TRUE(waitFor(GeneralsInfoControl::kOwnType));
-    ASSERT_TRUE(pumpUntil([&] {
-        GeneralExclusiveSkill* s = control()->getSkillPanel();
-        return s && s->getCurrentGeneral() && s->getCurrentGeneral()->getGeneralId() == 1;
-    }));
-    GeneralExclusiveSkill* skill = control()->getSkillPanel();
+    GeneralExclusiveSkill* skill = openSkillPanel();
+    ASSERT_NE(skill, nullptr);
     GeneralModel* general = skill->getCurrentGeneral();
     ASSERT_EQ(general->getSkillC(1), 0); // slot 2 locked
     // Opening slot 2: refused first, then accepted.

@@ -7,10 +7,13 @@
 #include "inventory/model/EquipModel.h"
 #include "inventory/model/TreasureModel.h"
 #include "inventory/model/WarbookModel.h"
+#include "net/base/CJsonReader.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -45,6 +48,28 @@ TEST_F(BackPackModelListTest, SortedBagRunsSlot3125_6ThenGemsWarBooksProps) {
     EXPECT_EQ(bag()->getPropsInfo("-1"), nullptr);
     EXPECT_EQ(bag()->getPropsInfo("x"), nullptr);
     EXPECT_EQ(bag()->getEquipSequenceInfo("12"), nullptr);
+}
+
+TEST_F(BackPackModelListTest, TheInheritanceOrderTakesQualityThreeTwoOneEquipmentOnly) {
+    // Qualities of the sample equipment rows: 1001 1, 1003 2, 1005 3, 1007 4; kind 2 is a prop.
+    engine::RefPtr<engine::Dictionary> entries(dynamic_cast<engine::Dictionary*>(
+        CJsonReader::CJsonToObject(("{" + gsEntry(1, 1, 501, 1001) + "," + gsEntry(2, 1, 502, 1005) + "," +
+                                    gsEntry(3, 2, 1712, 0) + "," + gsEntry(4, 1, 504, 1007) + "," +
+                                    gsEntry(5, 1, 505, 1003) + "," + gsEntry(6, 1, 506, 1006) + "}")
+                                       .c_str())));
+    ASSERT_NE(entries, nullptr);
+    BackPackModelList* bag = Singleton<BackPackModelList>::instance();
+    engine::Array* ordered = bag->ChuanChengSort(entries.get());
+    std::vector<int> ids;
+    for (engine::Object* o : *ordered)
+        ids.push_back(static_cast<BackPackModel*>(o)->getGoodsId());
+    // 502 and 506 (quality 3) in any order of the dictionary, then 505 (2), then 501 (1).
+    ASSERT_EQ(ids.size(), 4u);
+    EXPECT_EQ(std::set<int>(ids.begin(), ids.begin() + 2), (std::set<int>{502, 506}));
+    EXPECT_EQ(ids[2], 505);
+    EXPECT_EQ(ids[3], 501);
+    // The work list is emptied first; nothing in, nothing out.
+    EXPECT_EQ(bag->ChuanChengSort(nullptr)->count(), 0u);
 }
 
 TEST_F(BackPackModelListTest, OneSlotSortsByStrengthenLevelThenAscendingQuality) {

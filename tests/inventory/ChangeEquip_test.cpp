@@ -19,6 +19,7 @@
 #include "widgets/ShieldingLayer.h"
 #include "widgets/XButton.h"
 
+#include "barracks/BarracksViewIds.h"
 #include "engine/LabelTTF.h"
 #include "engine/Scale9Sprite.h"
 #include "engine/SpriteFrameCache.h"
@@ -345,6 +346,15 @@ TEST_F(ChangeEquipHubTest, TheRoadBackToTheSmithyNeedsASmithy) {
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->valueForKey("generalId")->intValue(), 12);
     EXPECT_EQ(request->valueForKey("operateType")->intValue(), 12);
+}
+
+TEST_F(ChangeEquipHubTest, BackToTheFormationClosesThePanelAndOpensTheHubsFormationWindow) {
+    int formations = 0;
+    PanelCatalog::Scoped formation(ViewIds::kEmbattle, [&](const PanelArgs&) { ++formations; });
+    ChangeEquip* panel = shown(0);
+    panel->BacktoEmbattle();
+    EXPECT_FALSE(open152());
+    EXPECT_EQ(formations, 1);
 }
 
 TEST_F(ChangeEquipTest, TheGuidesHandPointsAtTheFirstPieceOnlyOnTheEquipmentStep) {

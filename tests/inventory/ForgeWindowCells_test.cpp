@@ -274,8 +274,12 @@ TEST_F(DecompositionCellsTest, TheHelpTipStaysUntilTheNextTouch) {
     auto* first = dynamic_cast<engine::LabelTTF*>(root->getChildByTag(1));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(std::string(first->getString()), panelText("EquipDecptionPromit1"));
+    // Its y is the layout root's (the page's own place does not move it).
+    EXPECT_FLOAT_EQ(tip->getPositionY(), 10);
+    page->setPositionY(50);
     page->helpContent(); // a second press replaces it
     EXPECT_EQ(top->getChildrenCount(), 1u);
+    EXPECT_FLOAT_EQ(top->getChildByTag(EquipDecoption::kHelpTag)->getPositionY(), 10);
     testsupport::tap(1, {3, 3});
     EXPECT_EQ(top->getChildByTag(EquipDecoption::kHelpTag), nullptr);
 }

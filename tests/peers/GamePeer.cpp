@@ -80,6 +80,14 @@ std::string GamePeer::retime() const {
     return "{\"retime\":" + std::to_string(m_serverTime.load()) + "}";
 }
 
+void GamePeer::followMatchWithPush(const std::string& opUser) {
+    // The arena's matching (91068) is accepted, and the opponent found at once: push "901".
+    setScript(91068, [this, opUser](const Message& message) {
+        return std::vector<std::string>{replyJson(message, 1, "{}", "{}", retime()),
+                                        "{\"opt_id\":901,\"flag\":1,\"body\":{\"opUser\":" + opUser + "}}"};
+    });
+}
+
 void GamePeer::accept(long long type, const std::string& body) {
     setScript(type, [this, body](const Message& message) {
         return std::vector<std::string>{replyJson(message, 1, body, "{}", retime())};
@@ -94,7 +102,7 @@ void GamePeer::refuse(long long type, const std::string& text) {
 
 namespace {
 // The subsystem folders whose bodies the peer answers with.
-const char* const kFeatureFolders[] = {"generals", "formation", "chat", "friends"};
+const char* const kFeatureFolders[] = {"generals", "formation", "arena", "tower", "shop", "mail", "legion", "chat", "friends", "guide"};
 } // namespace
 
 bool GamePeer::loadFeatureReplies(const std::string& dataDir) {
@@ -131,6 +139,25 @@ std::string GamePeer::featureAnswer(const Message& message) const {
     if (message.paraNumber("UserId") > 0 && m_featureBodies.count(name + "_user")) name += "_user";
     auto it = m_featureBodies.find(name);
     return it == m_featureBodies.end() ? std::string() : replyJson(message, 1, it->second, "{}", retime());
+}
+
+std::vector<std::string> GamePeer::taskSeenAnswer(const Message& message) const {
+    std::string reply = featureAnswer(message);
+    if (reply.empty()) reply = replyJson(message, 1, "{}", "{}", retime());
+    std::string first;
+    {
+        std::lock_guard<std::mutex> lock(m_repliesMutex);
+        auto it = m_featureBodies.find(std::to_string(kTaskListType));
+        cJSON* root = it == m_featureBodies.end() ? nullptr : cJSON_Parse(it->second.c_str());
+        const cJSON* task =
+            cJSON_GetObjectItemCaseSensitive(cJSON_GetObjectItemCaseSensitive(root, "MLS"), "0");
+        const cJSON* mid = cJSON_GetObjectItemCaseSensitive(task, "MID");
+        if (cJSON_IsString(mid)) first = mid->valuestring;
+        if (cJSON_IsNumber(mid)) first = std::to_string(static_cast<long long>(mid->valuedouble));
+        cJSON_Delete(root);
+    }
+    if (first.empty()) return {reply};
+    return {reply, "{\"opt_id\":102,\"flag\":1,\"body\":{\"MT\":2,\"MIDS\":[\"" + first + "\"]}}"};
 }
 
 std::string GamePeer::replyText(const std::string& name) const {
@@ -180,6 +207,7 @@ std::vector<std::string> GamePeer::defaultAnswer(const Message& message) {
     if (auto bag = m_bag.answer(message, retime)) return *bag;
     if (auto campaign = m_campaign.answer(message, retime)) return *campaign;
     if (auto chat = m_chat.answer(message, retime, m_serverTime.load())) return *chat;
+    if (message.optId == kTaskSeenType) return taskSeenAnswer(message);
     if (std::string feature = featureAnswer(message); !feature.empty()) return {feature};
     switch (message.optId) {
     case 10009:

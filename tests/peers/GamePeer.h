@@ -14,7 +14,7 @@
 // GamePeer.cpp holds the body of an accepted answer to that request type; "<type>_user.json" answers a
 // request that names another player ("UserId" above 0). refuseWith answers a type with any flag.
 // Without loaded files 10009 answers a small body. Pushes: "114" lock, "117" repeated login, "118"
-// recharge, "99" cache.
+// recharge, "99" cache; after answering 22002 the peer pushes "102" with the first 22001 task done.
 #pragma once
 
 #include "peers/BagPeerState.h"
@@ -60,6 +60,9 @@ public:
     // test thread. From now on requests of type are accepted ("flag" 1) with this body, or refused
     // ("flag" 0) with this message (an object whose first member's value is the text shown).
     void accept(long long type, const std::string& body);
+    // test thread. The arena's matching (91068) is accepted and followed by push "901" naming opUser
+    // (a JSON object: "UserLevel", "NickName", "UserIcon"), as the server does once it finds an opponent.
+    void followMatchWithPush(const std::string& opUser);
     bool loadFeatureReplies(const std::string& dataDir);
     void refuseWith(long long type, int flag, const std::string& message);
     // The recruitment, academy and altar state behind their answers.
@@ -93,6 +96,11 @@ private:
     std::map<std::string, std::string> m_replies;       // m_repliesMutex
     std::map<std::string, std::string> m_featureBodies; // m_repliesMutex; by "<type>" or "<type>_user"
     std::string featureAnswer(const Message& message) const;
+    // 22002 (a task seen): its answer, then push "102" reporting the first task of the 22001 list done,
+    // so that a road finds a task to claim.
+    static constexpr long long kTaskListType = 22001;
+    static constexpr long long kTaskSeenType = 22002;
+    std::vector<std::string> taskSeenAnswer(const Message& message) const;
     BagPeerState m_bag;
     EquipPeerState m_equip{m_bag};
     GemPeerState m_gems;

@@ -4,12 +4,16 @@
 #include "buildings/DianJiangTai.h"
 #include "city/CityContext.h"
 #include "city/NewCityLayer.h"
+#include "config/AwardConfig.h"
 #include "config/GeneralConfig.h"
 #include "config/GeneralConfigList.h"
+#include "config/GoodsConfig.h"
 #include "core/Global.h"
 #include "engine/Dictionary.h"
 #include "engine/LabelTTF.h"
+#include "engine/Scale9Sprite.h"
 #include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "guide/GetFunctionLayer.h"
 #include "net/base/CJsonReader.h"
@@ -17,11 +21,13 @@
 #include "recruit/RisingStar.h"
 #include "recruit/RisingStarCell.h"
 #include "recruit/model/RisingModel.h"
+#include "resources/LanguageManager.h"
 #include "support/PanelNetTest.h"
 #include "ui/PanelCatalog.h"
 #include "ui/PopUpViewManager.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
+#include "widgets/smallProgressBar.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +68,59 @@ TEST_F(RisingStarTest, TheListSelectsTheCallersGeneralAndTheTopStarHidesTheRise)
     panel->updateRisingstarMess(0);
     EXPECT_TRUE(panel->getNextGroup()->isVisible());
     EXPECT_TRUE(panel->getRiseButton()->getEnabled());
+}
+
+TEST_F(RisingStarTest, TheReplyFillsTheLogoTheGrowthTheNextSkillAndTheCosts) {
+    RisingStar* panel = open();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->getSelected(), 0);
+    // General 501 is type 101 (2 stars) rising to 103: growth force 3 -> 5, wit 2 -> 4, leadership and
+    // speed unchanged; the peer's maxima 30, 28, 26, 24.
+    ASSERT_NE(panel->getLogo(), nullptr);
+    EXPECT_TRUE(panel->getLogo()->getTexture() != nullptr);
+    SpriteFrameCache* frames = SpriteFrameCache::sharedSpriteFrameCache();
+    ASSERT_NE(panel->getLogoFrame(), nullptr);
+    EXPECT_FLOAT_EQ(panel->getLogoFrame()->getContentSize().width, 90) << "its layout size kept";
+    const struct {
+        int row;
+        const char* text;
+        float value, value2, max;
+    } rows[] = {
+        {1, "武力成长：3→5", 3, 5, 30},
+        {2, "智力成长：2→4", 2, 4, 28},
+        {3, "统帅成长：3→3", 3, 3, 26},
+        {4, "速度成长：1→1", 1, 1, 24},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        ASSERT_NE(panel->getGrowLabel(r.row - 1), nullptr);
+        EXPECT_STREQ(panel->getGrowLabel(r.row - 1)->getString(), r.text);
+        ASSERT_NE(panel->getGrowBar(r.row), nullptr);
+    }
+    // The next skill is the risen general's (103: skill 1003).
+    ASSERT_NE(panel->getSkillName(), nullptr);
+    EXPECT_STREQ(panel->getSkillName()->getString(),
+                 Singleton<LanguageManager>::instance()->getSkillNameDesLanguageByKey("skillName1003",
+                                                                                      nullptr, nullptr));
+    EXPECT_STRNE(panel->getSkillDesc()->getString(), "");
+    EXPECT_TRUE(panel->getSkillIcon()->getTexture() != nullptr);
+    // The costs: card 1101 and item 1705, each with its award's name.
+    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    const int ids[2] = {1101, 1705};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(ids[i]);
+        AwardConfig* award = goods->getAwardConfigByClassAndType(2, ids[i]);
+        ASSERT_NE(award, nullptr);
+        EXPECT_EQ(std::string(panel->getCostName(i)->getString()), award->getAwardName());
+        EXPECT_TRUE(panel->getCostIcon(i)->isVisible());
+        EXPECT_TRUE(panel->getCostIcon(i)->getTexture() != nullptr);
+    }
+    // At five stars: only blank frames for the costs, and the growth of the top keys with 0.
+    panel->updateRisingstarMess(2);
+    EXPECT_FALSE(panel->getCostIcon(0)->isVisible());
+    EXPECT_FALSE(panel->getCostName(1)->isVisible());
+    EXPECT_STREQ(panel->getGrowLabel(0)->getString(), "武力成长：3");
+    (void)frames;
 }
 
 TEST_F(RisingStarTest, ARiseRetypesTheGeneralClosesEveryPanelAndPresentsIt) {
@@ -139,4 +198,23 @@ TEST_F(RisingStarTest, ARiseAboveFourStarsLightsThePlatformShowingTheGeneral) {
     }
     Singleton<CityContext>::instance()->setCityMapLayer(nullptr);
     map->removeFromParentAndCleanup(true);
+}
+
+TEST(RisingEligibilityTest, OnlyASuccessListingAGeneralIsEligible) {
+    const struct {
+        const char* reply;
+        bool eligible;
+    } cases[] = {
+        {R"({"flag":1,"body":{"GeneralInfos":[{"GeneralId":5}]}})", true},
+        {R"({"flag":1,"body":{"GeneralInfos":[]}})", false},
+        {R"({"flag":1,"body":{"GeneralInfos":{"0":{"GeneralId":5}}}})", false},
+        {R"({"flag":1,"body":{}})", false},
+        {R"({"flag":0,"body":{"GeneralInfos":[{"GeneralId":5}]}})", false},
+        {R"({"flag":2,"body":{"GeneralInfos":[{"GeneralId":5}]}})", false},
+    };
+    for (const auto& c : cases) {
+        RefPtr<Object> reply(CJsonReader::CJsonToObject(c.reply));
+        EXPECT_EQ(RisingModel::anyEligible(reply.get()), c.eligible) << c.reply;
+    }
+    EXPECT_FALSE(RisingModel::anyEligible(nullptr));
 }

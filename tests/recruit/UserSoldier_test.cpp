@@ -50,7 +50,7 @@ void bubble(std::vector<RefPtr<SoldierBase>>& rows, int column, bool descending)
 class UserSoldierTest : public PanelNetTest {
 protected:
     UserSoldier* open() {
-        UserSoldier::openList();
+        panels()->open(ViewIds::kUserSoldier);
         auto* list = dynamic_cast<UserSoldier*>(
             Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kUserSoldier));
         if (list) pumpUntil([&] { return !list->isRequestPending(); });

@@ -18,6 +18,7 @@
 #include "guide/DailyTask.h"
 #include "guide/GuideViewIds.h"
 #include "guide/TaskView.h"
+#include "legion/LegionController.h"
 #include "login/SelectServerView.h"
 #include "net/base/CJsonReader.h"
 #include "support/FrameTestPanels.h"
@@ -109,10 +110,12 @@ std::map<int, PanelScenario> makeScenarios() {
     for (int id : {331, 356, 357, 359})
         s[id] = {.frameStyle = 4, .sendsRequest = false};
     s[401] = {.frameStyle = 5, .sendsRequest = false};
-    // The siege counts its refresh; the world boss and the hero tower ask as they open.
-    s[402] = {.sendsRequest = false};
+    // The siege, the world boss and the hero tower ask as they open.
+    s[402] = {.sendsRequest = true};
     s[520] = {.sendsRequest = true};
     s[5002] = {.args = {.first = 1}, .sendsRequest = true};
+    // The team instances' tabs: the shown page asks for the list, not the tabs.
+    s[100002] = {.sendsRequest = false};
     // The world map: the one page of its window in the campaign's frame.
     for (int id : {241, 242})
         s[id] = {.frameStyle = 4, .sendsRequest = false};
@@ -141,6 +144,26 @@ std::map<int, PanelScenario> makeScenarios() {
     // The player's card and the arena ask as they open.
     s[280] = {.sendsRequest = true};
     s[503] = {.frameStyle = 3, .sendsRequest = true};
+    // The arena's shop and ranking ask as they open; the leaderboards ask their first page; the
+    // leaderboard entrance and the contact form ask nothing.
+    for (int id : {505, 506, 80, 81, 82, 83, 84, 85, 552})
+        s[id] = {.sendsRequest = true};
+    for (int id : {79, 347})
+        s[id] = {.sendsRequest = false};
+    // The legion windows: create-or-join for a player without a legion (its join page asks once chosen),
+    // the hub and the member window for a member of legion 5.
+    auto legionOf = [](int id) { return [id] { Singleton<LegionController>::instance()->setLegionID(id); }; };
+    auto secondTab = [](BaseView* p) {
+        if (auto* tab = dynamic_cast<xTab*>(p)) tab->switchTo(1);
+    };
+    s[204] = {.prepare = legionOf(0), .act = secondTab};
+    s[215] = {.prepare = legionOf(5), .frameStyle = 4, .sendsRequest = true};
+    s[216] = {.prepare = legionOf(5), .sendsRequest = true};
+    s[218] = {.prepare = legionOf(5), .act = secondTab};
+    // The mail window on its received page, then the write page; the picker over it.
+    s[211] = {.act = [](BaseView* p) {
+        if (auto* tab = dynamic_cast<xTab*>(p)) tab->switchTo(2);
+    }};
     for (int style = 0; style <= 5; ++style)
         s[FrameTestPanel::kFirstViewId + style] = {.frameStyle = style, .sendsRequest = true};
     return s;
@@ -195,6 +218,15 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
          "the recharge window (gold shop, VIP)",
          shownBy(161, [](BuildLayerController* hub) { hub->openViewByViewId(0, 161, 0, 0, nullptr); }),
          {}},
+        {172,
+         "HonorStoreController (the city hub's operation 44)",
+         shownBy(172,
+                 [](BuildLayerController* hub) {
+                     engine::Dictionary* params = engine::Dictionary::create();
+                     params->setObject(engine::String::create("44"), "operateType");
+                     hub->openView(params, 0, 0, nullptr);
+                 }),
+         {}},
         {553,
          "the general window (details, training, advancement)",
          shownBy(553,
@@ -231,9 +263,11 @@ const std::vector<SharedIdPanel>& sharedIdPanels() {
 
 const std::map<int, std::string>& omittedPanels() {
     static const std::map<int, std::string> omitted = {
-        {100002, "the team instance's first window: the battle result waits for its close; the team "
-                 "instance panels are still to come"},
-        {100003, "the team instance's second window, likewise"},
+        {100003, "the team instance's partner selection: still to come"},
+        {205, "the legion information panel, still to come"},
+        {206, "the legion management window (settings and log), still to come"},
+        {208, "the legion treasure boxes, still to come"},
+        {209, "the legion treasure-box records, still to come"},
     };
     return omitted;
 }

@@ -3,15 +3,31 @@
 // it was opened.
 #include "tower/HeroTowerPanel.h"
 
+#include "battle/scenes/BattleRunWarSceneEx.h"
+#include "core/Global.h"
 #include "core/base/GameEventListener.h"
+#include "core/views/CustomTip.h"
 #include "engine/Dictionary.h"
+#include "engine/Director.h"
 #include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/TransitionScene.h"
 #include "engine/Value.h"
+#include "net/CAsyncSocket.h"
+#include "support/BattleDriver.h"
 #include "support/PanelNetTest.h"
+#include "support/SetupBody.h"
 #include "support/TouchCounter.h"
+#include "tower/BuyBuffPanel.h"
+#include "tower/ContinuePanel.h"
+#include "tower/HeroTowerCell.h"
 #include "tower/TowerViewIds.h"
 #include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "ui/model/WarCostInfo.h"
+#include "widgets/XButton.h"
+#include "widgets/XButtonExt.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +143,266 @@ TEST_F(HeroTowerPanelTest, FromTheCityItsReturnGoesBackToTheBattleModes) {
     panels()->runCallBack(ViewIds::kHeroTower);
     EXPECT_EQ(panels()->getPanelById(ViewIds::kHeroTower), nullptr);
     EXPECT_EQ(opened(), before + 1);
+}
+
+// --- the run's opponents, exchange and continue, from the peer's bodies --------------------------------
+
+class HeroTowerRunTest : public HeroTowerPanelTest {
+protected:
+    void SetUp() override {
+        HeroTowerPanelTest::SetUp();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+    }
+    static engine::Scene* running() { return engine::Director::sharedDirector()->getRunningScene(); }
+    // The challenge cost of fight type 6 in the common configuration.
+    static int fightCost() {
+        WarCostInfo* cost = global()->getWarCostInfoByType(HeroTowerPanel::kFightType);
+        return cost ? cost->getExpendActionPow() : 0;
+    }
+    void dispatch(const char* event, engine::Object* object) {
+        GameEventListener::shareGameEventListener()->dispatcherEvent(event, object);
+    }
+    bool toastShown(const std::string& key) {
+        const std::string wanted = panelText(key);
+        for (CustomTip* tip : runningToasts())
+            if (tip->getText() == wanted) return true;
+        return false;
+    }
+};
+
+TEST_F(HeroTowerRunTest, TheRunBuildsItsThreeOpponentsInOrderAndOffersTheExchange) {
+    HeroTowerPanel* tower = openFromCity();
+    ASSERT_NE(tower, nullptr);
+    ASSERT_EQ(tower->getCellContainer()->getChildrenCount(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        HeroTowerCell* cell = tower->getCell(i);
+        ASSERT_NE(cell, nullptr) << i;
+        EXPECT_EQ(cell->getDifficulty(), i + 1);
+        EXPECT_EQ(cell->getNpcId(), 101 + i);
+        EXPECT_FLOAT_EQ(cell->getPositionX(), static_cast<float>(i) * cell->getContentSize().width);
+        ASSERT_NE(cell->getChallengeButton(), nullptr);
+        EXPECT_TRUE(cell->getChallengeButton()->getEnabled()) << "\"CanFight\" 1";
+    }
+    ASSERT_NE(tower->getBuffButton(), nullptr);
+    EXPECT_TRUE(tower->getBuffButton()->isVisible());
+    EXPECT_EQ(tower->getContinuePanel(), nullptr) << "\"CanProceed\" 0";
+    EXPECT_TRUE(tower->checksActionPoints());
+    // A second reply replaces the cells rather than adding to them.
+    tower->requestHeroTowerData(nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !tower->isRequestPending(); }));
+    EXPECT_EQ(tower->getCellContainer()->getChildrenCount(), 3u);
+    panels()->close(ViewIds::kHeroTower);
+}
+
+TEST_F(HeroTowerRunTest, WithoutFightsOrOffersTheButtonsStayOffUntilAPaidContinue) {
+    game.accept(
+        HeroTowerPanel::kDataRequest,
+        R"({"RunWarInfo":{"RunLevel":"3","CanFight":"0","CanProceed":"1","RestTimes":"0",)"
+        R"("cutPoint":"1","ProceedCost":{"GoodsId":"4","GoodsNum":"30"},"NpcId1":"101","NpcId2":"102",)"
+        R"("NpcId3":"103","buffShow":{}}})");
+    Singleton<PlayerInfo>::instance()->setScoin(30);
+    HeroTowerPanel* tower = openFromCity();
+    ASSERT_NE(tower, nullptr);
+    ASSERT_EQ(tower->getCellContainer()->getChildrenCount(), 3u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(tower->getCell(i)->getChallengeButton()->getEnabled()) << i;
+    EXPECT_FALSE(tower->getBuffButton()->isVisible()) << "an empty \"buffShow\"";
+    const std::size_t before = popup->getChildrenCount();
+    tower->showBuff();
+    EXPECT_EQ(popup->getChildrenCount(), before) << "no exchange without offers";
+    ContinuePanel* offer = tower->getContinuePanel();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->isShortOfSouls()) << "souls equal to the price are enough";
+    EXPECT_FALSE(offer->getRestartButton()->getEnabled()) << "no attempts left today";
+    game.accept(ContinuePanel::kProceedRequest, "{}");
+    offer->toTouchContinue();
+    ASSERT_TRUE(pumpUntil([&] { return tower->getContinuePanel() == nullptr; }));
+    EXPECT_EQ(game.messagesOfType(ContinuePanel::kProceedRequest).back().paraNumber("Proceed"), 1);
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getScoin(), 0) << "the price is paid once accepted";
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(tower->getCell(i)->getChallengeButton()->getEnabled()) << "the continue opens the fights";
+    EXPECT_FALSE(tower->checksActionPoints());
+    panels()->close(ViewIds::kHeroTower);
+}
+
+TEST_F(HeroTowerRunTest, AGiveUpInTheCityShowsItsReplyWithoutTheContinue) {
+    HeroTowerPanel* tower = openFromCity();
+    ASSERT_NE(tower, nullptr);
+    tower->toTouchSureBtn();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(HeroTowerPanel::kGiveUpRequest) == 1 && !tower->isRequestPending(); }));
+    EXPECT_TRUE(tower->hasGivenUp());
+    EXPECT_EQ(tower->getRunLevel(), 1) << "the give-up's reply is shown as the run";
+    EXPECT_EQ(tower->getContinuePanel(), nullptr) << "\"CanProceed\" 1 after a give-up offers nothing";
+    // Refused, nothing changes.
+    game.refuse(HeroTowerPanel::kGiveUpRequest, R"({"-91053001":"no"})");
+    tower->toTouchSureBtn();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(HeroTowerPanel::kGiveUpRequest) == 2 && !tower->isRequestPending(); }));
+    EXPECT_EQ(tower->getRunLevel(), 1);
+    panels()->close(ViewIds::kHeroTower);
+}
+
+TEST_F(HeroTowerRunTest, ABoughtBonusLowersTheScoreAndRaisesOnlyItsField) {
+    HeroTowerPanel* tower = openFromCity();
+    ASSERT_NE(tower, nullptr);
+    const struct {
+        const char* field;
+        int index;
+    } cases[] = {{"Force", 0}, {"Wit", 1}, {"Leader", 2}, {"Speed", 3}, {"Luck", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field);
+        int before[4];
+        for (int i = 0; i < 4; ++i)
+            before[i] = tower->getBonus(i);
+        const int score = tower->getUsableScore();
+        engine::Dictionary* row = engine::Dictionary::create();
+        row->setObject(engine::String::create(c.field), "Field");
+        row->setObject(engine::String::create("4"), "Value");
+        row->setObject(engine::String::create("10"), "Score");
+        dispatch("BUG_BUFF_EVENT", row);
+        EXPECT_EQ(tower->getUsableScore(), score - 10);
+        EXPECT_EQ(text(tower->getUsableScoreLabel()), std::to_string(score - 10));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(tower->getBonus(i), before[i] + (i == c.index ? 4 : 0)) << i;
+        if (c.index >= 0) {
+            EXPECT_EQ(text(tower->getBonusValue(c.index)), "+" + std::to_string(before[c.index] + 4));
+        }
+    }
+    panels()->close(ViewIds::kHeroTower);
+}
+
+TEST_F(HeroTowerRunTest, TheExchangeSellsWhatTheScoreAffordsAndTellsTheTower) {
+    HeroTowerPanel* tower = openFromCity();
+    ASSERT_NE(tower, nullptr);
+    const std::size_t before = popup->getChildrenCount();
+    tower->showBuff();
+    ASSERT_EQ(popup->getChildrenCount(), before + 1);
+    auto* dialog = dynamic_cast<BuyBuffPanel*>(popup->getChildren()->lastObject());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getUsableScore(), 250);
+    EXPECT_EQ(text(dialog->getOfferText(0)), panelText("HTForce", {"5"}));
+    // 300 is above the 250 to spend: refused here, nothing sent.
+    const std::size_t asked = game.countOf(BuyBuffPanel::kBuyRequest);
+    ASSERT_NE(dialog->getBuyButton(2), nullptr);
+    dialog->toTouchBuy(dialog->getBuyButton(2)->getData());
+    settle();
+    EXPECT_EQ(game.countOf(BuyBuffPanel::kBuyRequest), asked);
+    EXPECT_TRUE(toastShown("integralNotEnough"));
+    // Refused by the server: the dialog stays.
+    game.refuse(BuyBuffPanel::kBuyRequest, R"({"-91052001":"sold out"})");
+    dialog->toTouchBuy(dialog->getBuyButton(1)->getData());
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(BuyBuffPanel::kBuyRequest) == asked + 1 && !dialog->isRequestPending(); }));
+    EXPECT_EQ(dialog->getParent(), popup);
+    EXPECT_EQ(tower->getUsableScore(), 250);
+    // 250 for 250 is affordable; accepted, the tower takes the bonus and the dialog goes.
+    game.accept(BuyBuffPanel::kBuyRequest, "{}");
+    engine::RefPtr<BuyBuffPanel> hold(dialog);
+    dialog->toTouchBuy(dialog->getBuyButton(1)->getData());
+    ASSERT_TRUE(pumpUntil([&] { return dialog->getParent() == nullptr; }));
+    EXPECT_EQ(game.messagesOfType(BuyBuffPanel::kBuyRequest).back().paraText("Field"), "Wit");
+    EXPECT_EQ(tower->getUsableScore(), 0);
+    EXPECT_EQ(tower->getBonus(1), 5);
+    panels()->close(ViewIds::kHeroTower);
+}
+
+TEST_F(HeroTowerRunTest, TheChallengeGuards) {
+    const struct {
+        const char* name;
+        int points;   // the player's action points, relative to the cost
+        bool paid;    // a continue was paid first
+        bool pending; // a challenge is already under way
+        bool sent;
+    } cases[] = {
+        {"too few points", -1, false, false, false},
+        {"exactly the points", 0, false, false, true},
+        {"too few points after a paid continue", -1, true, false, true},
+        {"a challenge under way", 5, false, true, false},
+    };
+    battle.refuse(HeroTowerPanel::kChallengeRequest);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeroTowerPanel* tower = openFromCity();
+        ASSERT_NE(tower, nullptr);
+        ASSERT_TRUE(tower->checksActionPoints());
+        Singleton<PlayerInfo>::instance()->setActionPoint(fightCost() + c.points);
+        if (c.paid) dispatch("CONTINUE_TO_PASS_EVENT", nullptr);
+        if (c.pending) {
+            battle.holdReplies(true);
+            tower->toTouchChallenge(engine::Integer::create(1));
+            ASSERT_TRUE(pumpUntil([&] { return battle.countOf(10008) > 0; }));
+        }
+        const std::size_t logins = battle.countOf(10008);
+        const std::size_t fights = battle.countOf(HeroTowerPanel::kChallengeRequest);
+        tower->toTouchChallenge(engine::Integer::create(2));
+        settle();
+        if (c.pending) {
+            EXPECT_EQ(battle.countOf(10008), logins) << "one challenge at a time";
+            battle.holdReplies(false);
+            battle.releaseHeld();
+        } else if (c.sent) {
+            ASSERT_TRUE(
+                pumpUntil([&] { return battle.countOf(HeroTowerPanel::kChallengeRequest) == fights + 1; }));
+            EXPECT_EQ(battle.countOf(10008), logins + 1) << "from the city the battle login comes first";
+            const auto sent = battle.messagesOfType(HeroTowerPanel::kChallengeRequest).back();
+            EXPECT_EQ(sent.paraNumber("Level"), 6);
+            EXPECT_EQ(sent.paraNumber("Hard"), 2);
+            ASSERT_TRUE(pumpUntil([&] { return !tower->isChallengePending(); }))
+                << "a refusal takes a new challenge";
+        } else {
+            EXPECT_EQ(battle.countOf(10008), logins);
+            EXPECT_TRUE(toastShown("pvexingdonglibuzhuqinggoumai"));
+        }
+        ASSERT_TRUE(pumpUntil([&] { return !tower->isChallengePending() || c.pending; }));
+        panels()->close(ViewIds::kHeroTower);
+        settle();
+    }
+    battle.refuse(0);
+}
+
+TEST_F(HeroTowerRunTest, AnAcceptedChallengeFromTheBattleSceneEntersTheFloorWithoutALogin) {
+    Singleton<PlayerInfo>::instance()->setCurrScene(kSceneBattle);
+    CAsyncSocket::GetInstance()->login(&probe, callfuncO_selector(ReplyProbe::onReply));
+    const std::size_t replies = probe.replies.size();
+    ASSERT_TRUE(pumpUntil([&] { return probe.replies.size() > replies; }));
+    battle.setBattleSetup(testsupport::setupBodyOf(
+        testsupport::BattleDriver::readFile(std::string(VELMO_TEST_DATA) + "/battle/setup_type11.json")));
+    ASSERT_TRUE(panels()->open(ViewIds::kHeroTower, PanelArgs{.first = 0}));
+    auto* tower = dynamic_cast<HeroTowerPanel*>(panels()->getPanelById(ViewIds::kHeroTower));
+    ASSERT_NE(tower, nullptr);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(HeroTowerPanel::kDataRequest) >= 1 && !tower->isRequestPending(); }));
+    EXPECT_EQ(game.messagesOfType(HeroTowerPanel::kDataRequest).back().paraNumber("FB"), 1);
+    Singleton<PlayerInfo>::instance()->setActionPoint(fightCost());
+    testsupport::EventCounter left;
+    GameEventListener::shareGameEventListener()->addEventListener(
+        &left, callfuncO_selector(testsupport::EventCounter::onEvent), "CHANGE_SCENE_EX", nullptr);
+    const std::size_t logins = battle.countOf(10008);
+    tower->toTouchChallenge(engine::Integer::create(3));
+    ASSERT_TRUE(driveUntil([&] {
+        return dynamic_cast<BattleRunWarSceneEx*>(running()) &&
+               !engine::TransitionScene::isTransition(running());
+    }));
+    EXPECT_EQ(battle.countOf(10008), logins) << "inside the battle the login stands";
+    EXPECT_EQ(battle.messagesOfType(HeroTowerPanel::kChallengeRequest).back().paraNumber("Hard"), 3);
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kHeroTower), nullptr) << "every panel closes first";
+    EXPECT_EQ(left.count, 0) << "closing for the fight is no way back to the city";
+    GameEventListener::shareGameEventListener()->removeEventListener(&left, "CHANGE_SCENE_EX");
+}
+
+TEST_F(HeroTowerRunTest, AReplyAfterTheWindowClosedReachesNobody) {
+    game.holdReplies(true);
+    ASSERT_TRUE(panels()->open(ViewIds::kHeroTower, PanelArgs{.first = 1}));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(HeroTowerPanel::kDataRequest) == 1; }));
+    global()->setHeroTowerByDic(nullptr);
+    panels()->close(ViewIds::kHeroTower);
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+    auto* kept =
+        dynamic_cast<engine::Dictionary*>(global()->geHeroTowerByDic()->objectForKey("HeroTowerBody"));
+    EXPECT_EQ(kept ? kept->objectForKey("RunWarInfo") : nullptr, nullptr);
 }
 
 } // namespace

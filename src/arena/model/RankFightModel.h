@@ -1,19 +1,109 @@
-// RankFightModel: the player's drill-ground (rank fight) record.
+// RankFightModel: the player's rank fight (drill ground) as its 24001 reply tells it: the current and
+// reward ranks, the challenges left, the cool-down count, the reward time and claim flag, the speed-up
+// cost after the VIP discount, the winning streak, the opponents (OpponentModel, may be challenged), the
+// best players (the look list), the fight logs (LogRecordModel) and the reward boxes by rank band
+// (RankRewardModel with their items, BoxRewardModel). The reply is also kept whole.
 //
-// So far the reply it was last filled from (24001), kept whole; the fields the drill-ground pages read
-// join this same class. Reached as Singleton<RankFightModel>::instance(). Main thread only.
+// Rules:
+// - A section ("RankFightInfo", "RankReward") that the reply lacks leaves its lists as they were; the
+//   logs are replaced only when "LogRecord" comes. Lists keep the reply's order; an entry's Index is
+//   its own key. "Hcoin" sets the player's honour only when present; "WinningStreak" is 0 unless present.
+// - Portrait numbers take only an integer. Missing keys read as 0 or an empty text.
+// Reached as Singleton<RankFightModel>::instance(). Main thread only.
 #pragma once
 
 #include "core/base/Singleton.h"
 #include "engine/Dictionary.h"
 #include "engine/Object.h"
 
+#include <string>
+#include <vector>
+
+struct OpponentModel : public engine::Object {
+    int UserLevel = 0;
+    std::string NickName;
+    int UserId = 0;
+    int UserIcon = 0;
+    int RankId = 0;
+    int ServerId = 0;
+    int Index = 0;
+    int Attack = 0;
+    bool CanFight = false;
+};
+
+struct LogRecordModel : public engine::Object {
+    int OpponentUserId = 0;
+    int RankLogId = 0;
+    int FromRankId = 0;
+    int UserId = 0;
+    std::string OpponentName;
+    int ToRankId = 0;
+    int FightResult = 0;
+    int IFight = 0;
+    int Index = 0;
+};
+
+struct BoxRewardModel : public engine::Object {
+    int Ranking = 0;
+    int GoodsId = 0;
+    int GoodsNum = 0;
+    int RewardType = 0;
+};
+
+struct RankRewardModel : public engine::Object {
+    std::vector<engine::RefPtr<BoxRewardModel>> BoxRewardModels;
+    int RewardId = 0;
+    int Bright = 0;
+    int RankFrom = 0;
+    int RankTo = 0;
+    // The n-th item counting from 1; null outside 1 to the item count.
+    BoxRewardModel* boxRewardModelByIndex(int n) const;
+};
+
 class RankFightModel : public Singleton<RankFightModel>, public engine::Object {
 public:
-    // Keeps reply (a dictionary; anything else is ignored).
+    // Keeps reply (a dictionary; anything else is ignored) and fills the model from its body.
     void getModelInfo(engine::Object* reply);
     engine::Dictionary* getInfo() const { return m_pInfo.get(); }
+    void getRankFightInfo(const engine::Dictionary* info);
+    void getRankRewardInfo(const engine::Dictionary* reward);
+    void getLogRecordInfo(const engine::Dictionary* logs);
+
+    OpponentModel* getOpponentModelByIndex(int n) const;
+    OpponentModel* getLookModelByIndex(int n) const;
+    LogRecordModel* getLogRecordModelByLogId(int n) const;
+    RankRewardModel* getRankRewardModelByIndex(int n) const;
+    // The position from 0 of the first bright box; 0 when none is.
+    int getMyRank() const;
+    // "%02d:%02d:%02d" of a second count.
+    static std::string getTimeStr(int seconds);
+
+    int getCurRankId() const { return m_curRankId; }
+    int getRewardRankId() const { return m_rewardRankId; }
+    int getRestTimes() const { return m_restTimes; }
+    int getRestFightTimes() const { return m_restFightTimes; }
+    const std::string& getRewardTime() const { return m_rewardTime; }
+    int getCanGetReward() const { return m_canGetReward; }
+    void setCanGetReward(int value) { m_canGetReward = value; }
+    int getSpeendCostValue() const { return m_speendCostValue; }
+    int getWinStreak() const { return m_winStreak; }
+    const std::vector<engine::RefPtr<OpponentModel>>& getOpponentModels() const { return m_opponents; }
+    const std::vector<engine::RefPtr<LogRecordModel>>& getLogRecordModels() const { return m_logs; }
+    const std::vector<engine::RefPtr<RankRewardModel>>& getRankRewardModels() const { return m_boxes; }
+    const std::vector<engine::RefPtr<OpponentModel>>& getLookModels() const { return m_look; }
 
 private:
     engine::RefPtr<engine::Dictionary> m_pInfo;
+    int m_curRankId = 0;
+    int m_rewardRankId = 0;
+    int m_restTimes = 0;
+    int m_restFightTimes = 0;
+    std::string m_rewardTime;
+    int m_canGetReward = 0;
+    int m_speendCostValue = 0;
+    int m_winStreak = 0;
+    std::vector<engine::RefPtr<OpponentModel>> m_opponents;
+    std::vector<engine::RefPtr<LogRecordModel>> m_logs;
+    std::vector<engine::RefPtr<RankRewardModel>> m_boxes;
+    std::vector<engine::RefPtr<OpponentModel>> m_look;
 };

@@ -25,6 +25,7 @@
 #include "engine/Sprite.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
+#include "engine/TextureCache.h"
 #include "engine/UserDefault.h"
 #include "guide/TaskIndexController.h"
 #include "net/CAsyncSocket.h"
@@ -338,6 +339,9 @@ void BattleResultView::toTouchGotoCity() {
 void BattleResultView::toBeContinue() {
     engine::RefPtr<BattleResultView> keep(this);
     Singleton<TaskIndexController>::instance()->removeAndUpdate();
+    // The battle's pictures go before the next one is set up.
+    engine::SpriteFrameCache::sharedSpriteFrameCache()->removeUnusedSpriteFrames();
+    engine::TextureCache::sharedTextureCache()->removeUnusedTextures();
     restoreMusic();
     if (m_pContinue) m_pContinue->setEnabled(false);
     BattleGlobal* battle = Singleton<BattleGlobal>::instance();

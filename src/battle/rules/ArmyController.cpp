@@ -17,9 +17,6 @@
 #include "config/BarracksTable.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "engine/Array.h"
-#include "engine/Log.h"
-#include "engine/Value.h"
 
 #include <climits>
 

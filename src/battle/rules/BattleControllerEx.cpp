@@ -15,7 +15,6 @@
 #include "battle/view/AttackEffectManage.h"
 #include "core/PlayerInfo.h"
 #include "core/base/GameEventListener.h"
-#include "core/base/StringUtils.h"
 #include "core/base/TipPort.h"
 #include "core/views/ExcessiveLayer.h"
 #include "engine/ActionManager.h"

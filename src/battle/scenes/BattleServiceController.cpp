@@ -144,6 +144,21 @@ int BattleServiceController::getStoryStar(int chapter) const {
     return static_cast<int>(std::clamp<long long>(stars, INT32_MIN, INT32_MAX));
 }
 
+bool BattleServiceController::loadRemainInfo(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    if (!body) {
+        engine::log("返回请求所有章节信息失败!");
+        return false;
+    }
+    setLoadStoryFlag(true);
+    engine::log("BattleServiceController: points %s / %s", body->valueForKey("RestPoint")->getCString(),
+                body->valueForKey("MaxPoint")->getCString());
+    m_restPoint = body->valueForKey("RestPoint")->intValue();
+    Singleton<PlayerInfo>::instance()->setActionPoint(m_restPoint);
+    m_maxPoint = body->valueForKey("MaxPoint")->intValue();
+    return true;
+}
+
 int BattleServiceController::getRestPoint() const {
     return Singleton<PlayerInfo>::instance()->getActionPoint();
 }

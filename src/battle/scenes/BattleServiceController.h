@@ -34,6 +34,10 @@ public:
     ~BattleServiceController() override;
 
     void clearAllChaptersInfo();
+    // The points of a chapters reply: false (nothing kept) unless the reply succeeded; else the chapters
+    // count as loaded, "RestPoint" is the rest point (the player's action points too) and "MaxPoint" kept.
+    bool loadRemainInfo(engine::Object* reply);
+    int getMaxPoint() const { return m_maxPoint; }
     bool loadAllChaptersInfo(engine::Dictionary* pveWar);
     engine::Dictionary* getAllChaptersInfo() const { return m_pChapters.get(); }
     storyModel* getStory(int chapter) const;
@@ -67,6 +71,7 @@ public:
 private:
     engine::RefPtr<engine::Dictionary> m_pChapters;
     int m_restPoint = 0;
+    int m_maxPoint = 0;
     int m_buyTime = 0;
     int m_maxBuyActTimes = 0;
     int m_actNum = 0;

@@ -4,7 +4,6 @@
 #include "battle/rules/ArmyModel.h"
 #include "battle/rules/AttackManageEx.h"
 #include "battle/rules/BattleControllerEx.h"
-#include "battle/rules/PlayerController.h"
 #include "battle/rules/PointCalculate.h"
 #include "battle/view/ArmyView.h"
 #include "battle/view/ArrowEffect.h"

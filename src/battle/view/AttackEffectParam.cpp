@@ -2,7 +2,6 @@
 
 #include "battle/rules/ArmyController.h"
 #include "battle/rules/DefenseController.h"
-#include "battle/rules/PlayerSkill.h"
 
 AttackEffectParam::AttackEffectParam() = default;
 

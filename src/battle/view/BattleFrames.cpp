@@ -2,7 +2,6 @@
 
 #include "core/views/CommonFunc.h"
 #include "engine/DelayTime.h"
-#include "engine/RepeatForever.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/Texture2D.h"
 #include "resources/PathManager.h"

@@ -7,7 +7,6 @@
 #include "engine/DelayTime.h"
 #include "engine/Director.h"
 #include "engine/FadeTo.h"
-#include "engine/FileUtils.h"
 #include "engine/MoveTo.h"
 #include "engine/RGBAProtocol.h"
 #include "engine/ScaleTo.h"

@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 
 #include <arpa/inet.h>
-#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>

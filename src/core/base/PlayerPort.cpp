@@ -3,6 +3,7 @@
 #include "core/base/PortRegistry.h"
 
 #include <climits>
+#include <cmath>
 
 int PlayerPort::Default::getCopperLimit() const {
     return INT_MAX;
@@ -13,3 +14,9 @@ int PlayerPort::Default::getJCoinLimit() const {
 }
 
 VELMO_PORT(PlayerPort, playerPort)
+
+unsigned int PlayerPort::Default::getGoldDiscount(float price) const {
+    // No discount without a player: the price rounded up, nothing below 0.
+    if (!(price > 0)) return 0;
+    return static_cast<unsigned int>(std::ceil(price));
+}

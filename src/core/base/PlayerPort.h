@@ -20,6 +20,10 @@ public:
     virtual float getEquipSaleOff() const = 0;
     virtual int getCopperLimit() const = 0;
     virtual int getJCoinLimit() const = 0;
+    // The player's honour, as a record that carries it sets it.
+    virtual void setHonor(int honor) = 0;
+    // A gold price after the player's VIP discount (Global::getGoldDiscount).
+    virtual unsigned int getGoldDiscount(float price) const = 0;
     // The one-key visit's price, which the friend list reply carries.
     virtual void setOneKeyVisitCoinType(int) {}
     virtual void setOneKeyVisitCost(int) {}
@@ -38,6 +42,8 @@ public:
     float getEquipSaleOff() const override { return 0; }
     int getCopperLimit() const override;
     int getJCoinLimit() const override;
+    void setHonor(int) override {}
+    unsigned int getGoldDiscount(float price) const override;
 };
 
 // The answerer stays owned by the caller and must outlive its use; null puts the default back.

@@ -13,7 +13,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "engine/TextureCache.h"
 #include "resources/PathManager.h"
-#include "ui/BaseView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelTouch.h"
 #include "ui/base/ResourcePath.h"

@@ -41,7 +41,6 @@
 #include "engine/TransitionCrossFade.h"
 #include "login/GameController.h"
 #include "resources/PathManager.h"
-#include "ui/BaseView.h"
 #include "ui/LoadingView.h"
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"

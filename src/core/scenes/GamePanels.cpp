@@ -15,8 +15,10 @@
 #include "generals/GeneralsPanels.h"
 #include "guide/GuidePanels.h"
 #include "inventory/InventoryPanels.h"
+#include "legion/LegionPanels.h"
 #include "legionhall/LegionHallPanels.h"
 #include "login/LoginPanels.h"
+#include "mail/MailPanels.h"
 #include "recruit/RecruitPanels.h"
 #include "rewards/RewardsPanels.h"
 #include "shop/ShopPanels.h"
@@ -52,5 +54,7 @@ void registerGamePanels() {
     registerSmithyPanels(catalog);
     registerGemsPanels(catalog);
     registerCampaignPanels(catalog);
+    registerMailPanels(catalog);
+    registerLegionPanels(catalog);
     registerLegionHallPanels(catalog);
 }

@@ -11,7 +11,6 @@
 #include "engine/RepeatForever.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
-#include "resources/LanguageManager.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/RequestDesk.h"

@@ -1,6 +1,5 @@
 #include "core/views/ExcessiveLayer.h"
 
-#include "core/Global.h"
 #include "engine/Create.h"
 #include "ui/PanelTouch.h"
 

@@ -1,6 +1,5 @@
 #include "core/views/updateRewardPlayInfo.h"
 
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "engine/Array.h"
 #include "engine/Create.h"
@@ -9,7 +8,6 @@
 #include "engine/String.h"
 #include "engine/Value.h"
 #include "inventory/model/BackPackModelList.h"
-#include "resources/LanguageManager.h"
 #include "ui/PanelText.h"
 
 #include <algorithm>

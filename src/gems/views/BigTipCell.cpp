@@ -2,7 +2,6 @@
 
 #include "engine/Application.h"
 #include "engine/Create.h"
-#include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "gems/views/showBigTipPanel.h"
 #include "ui/PanelLayout.h"

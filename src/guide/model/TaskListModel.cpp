@@ -1,8 +1,11 @@
 #include "guide/model/TaskListModel.h"
 
 #include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
 #include "engine/String.h"
 #include "engine/Value.h"
+#include "guide/model/TaskModel.h"
 #include "guide/model/TaskcfgInfo.h"
 #include "resources/LanguageManager.h"
 
@@ -25,7 +28,43 @@ TaskcfgInfo* dialogueRow(int mid, const std::string& title, const std::string& t
 }
 } // namespace
 
-TaskListModel::TaskListModel() : m_pNewTaskList(engine::Array::create()) {}
+TaskListModel::TaskListModel()
+    : m_pTaskList(engine::Array::create()), m_pNewTaskList(engine::Array::create()) {}
+
+void TaskListModel::readTaskList(const engine::Dictionary* list, engine::Array* tasks) {
+    if (!tasks) return;
+    tasks->removeAllObjects();
+    if (!list) return;
+    for (unsigned i = 0; i < list->count(); ++i) {
+        engine::Object* entry = list->objectForKey(std::to_string(i));
+        if (!entry) break;
+        auto* record = dynamic_cast<engine::Dictionary*>(entry);
+        // A mission id names a table row: only an integer above 0 is one.
+        const std::string mid = record ? record->valueForKey("MID")->getString() : std::string();
+        const bool integer = !mid.empty() && mid.size() <= 9 &&
+                             mid.find_first_not_of("0123456789") == std::string::npos && std::stoi(mid) > 0;
+        if (!integer) {
+            engine::logWarn("TaskListModel: task entry %u without a mission id skipped", i);
+            continue;
+        }
+        tasks->addObject(TaskModel::create(record));
+    }
+}
+
+void TaskListModel::setTaskListInfo(const engine::Dictionary* list) {
+    readTaskList(list, m_pTaskList.get());
+}
+
+TaskModel* TaskListModel::getTaskInfoFromMID(int mid) const {
+    for (engine::Object* o : *m_pTaskList)
+        if (auto* task = dynamic_cast<TaskModel*>(o); task && task->getMID() == mid) return task;
+    return nullptr;
+}
+
+void TaskListModel::removeTaskListbyindex(int index) {
+    if (index < 0 || index >= static_cast<int>(m_pTaskList->count())) return;
+    m_pTaskList->removeObjectAtIndex(static_cast<unsigned>(index));
+}
 
 void TaskListModel::setnewTasklistArr(engine::Array* ids) {
     m_pNewTaskList->removeAllObjects();

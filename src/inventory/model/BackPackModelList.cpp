@@ -14,8 +14,6 @@
 #include "inventory/model/WarbookModel.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
@@ -907,6 +905,32 @@ Array* BackPackModelList::getWarOrTreasureBytype(int kind) {
     Array* ordered =
         kind == kEquip ? equipStrengTheningOrderBy(byQuality.get()) : StrengTheningOrderBy(byQuality.get());
     m_pWorkList->addObjectsFromArray(ordered);
+    return m_pWorkList.get();
+}
+
+Array* BackPackModelList::ChuanChengSort(const Dictionary* entries) {
+    Pass pass(derived());
+    m_pWorkList->removeAllObjects();
+    if (!entries) return m_pWorkList.get();
+    // The equipment of the entries, highest quality first (ties keep their order).
+    std::vector<std::pair<int, engine::RefPtr<BackPackModel>>> keyed;
+    for (engine::DictElement* e : *entries) {
+        auto* entry = dynamic_cast<Dictionary*>(e->getObject());
+        if (!entry) continue;
+        engine::RefPtr<BackPackModel> model(BackPackModel::create(entry));
+        if (!model || model->getGoodsType() != kEquip) continue;
+        keyed.emplace_back(factsOf(Table::Equip, model->getEquipType()).quality, model);
+    }
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    // Qualities 3, 2 and 1 only, each by the strengthening already stored.
+    for (const int quality : {3, 2, 1}) {
+        Entries group;
+        for (const auto& [q, model] : keyed)
+            if (q == quality) group.push_back(model.get());
+        for (BackPackModel* e : byStrengtheningHighestFirst(group))
+            m_pWorkList->addObject(e);
+    }
     return m_pWorkList.get();
 }
 

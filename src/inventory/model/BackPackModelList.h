@@ -114,6 +114,9 @@ public:
     // The per-kind work list (m_pWorkList), emptied first.
     engine::Array* getWarOrTreasureBytype(int kind);
     engine::Array* getWarAndTreasureInfoBytype(int kind);
+    // The inheritance order of a dictionary of bag entries: the equipment of quality 3, then 2, then 1,
+    // each group by strengthening (highest first); other kinds and qualities are left out.
+    engine::Array* ChuanChengSort(const engine::Dictionary* entries);
 
     // What the views and orderings keep between rebuilds (the rows read, the sort keys last used).
     struct Derived;

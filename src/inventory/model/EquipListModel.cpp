@@ -1,8 +1,6 @@
 #include "inventory/model/EquipListModel.h"
 
-#include "config/EquipConfig.h"
 #include "config/GoodsConfig.h"
-#include "config/base/TableRow.h"
 #include "core/base/PlayerPort.h"
 #include "engine/Log.h"
 

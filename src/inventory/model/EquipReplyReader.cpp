@@ -8,8 +8,6 @@
 #include "inventory/model/EquipListModel.h"
 #include "inventory/model/EquipModel.h"
 
-#include <algorithm>
-
 namespace {
 EquipListModel* equips() {
     return Singleton<EquipListModel>::instance();

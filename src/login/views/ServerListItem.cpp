@@ -7,7 +7,6 @@
 #include "engine/SpriteFrameCache.h"
 #include "resources/PathManager.h"
 #include "ui/PanelLayout.h"
-#include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
 #include "widgets/XCustomButton.h"
 

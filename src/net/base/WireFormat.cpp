@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <zlib.h>
 
 bool WireFormat::encodeFrame(const std::string& json, const std::string& key, unsigned long maxCompressed,

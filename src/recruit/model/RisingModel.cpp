@@ -1,8 +1,10 @@
 #include "recruit/model/RisingModel.h"
 
+#include "engine/Array.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/String.h"
+#include "net/base/NetReply.h"
 
 RisingModel* RisingModel::create(engine::Dictionary* entry) {
     auto* model = engine::create<RisingModel>();
@@ -14,4 +16,10 @@ RisingModel* RisingModel::create(engine::Dictionary* entry) {
     model->m_advance = entry->valueForKey("AdvanceNum")->intValue();
     model->m_id = entry->valueForKey("GeneralId")->intValue();
     return model;
+}
+
+bool RisingModel::anyEligible(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    auto* generals = body ? dynamic_cast<engine::Array*>(body->objectForKey("GeneralInfos")) : nullptr;
+    return generals && generals->count() > 0;
 }

@@ -11,6 +11,9 @@ class Dictionary;
 class RisingModel : public engine::Object {
 public:
     static RisingModel* create(engine::Dictionary* entry);
+    // Whether an eligibility answer (15095) lists a general that can rise: a success whose
+    // "GeneralInfos" holds at least one entry.
+    static bool anyEligible(engine::Object* reply);
 
     int getHaveNum1() const { return m_haveNum1; }
     void setHaveNum1(int v) { m_haveNum1 = v; }

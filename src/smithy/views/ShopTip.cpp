@@ -8,7 +8,6 @@
 #include "config/PropConfig.h"
 #include "config/TreasureData.h"
 #include "config/WarBookConfig.h"
-#include "core/Global.h"
 #include "core/PlayerInfo.h"
 #include "core/base/StringUtils.h"
 #include "engine/Application.h"

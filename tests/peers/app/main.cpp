@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "velmo-peers: no login replies in %s, the game peer answers a small login\n",
                      loginData.c_str());
     game.loadFeatureReplies(std::filesystem::path(loginData).parent_path().string());
+    game.followMatchWithPush(R"({"UserLevel":"12","NickName":"Zhang Fei","UserIcon":"2"})");
     BattlePeer battle;
     const std::filesystem::path battleData = std::filesystem::path(loginData).parent_path() / "battle";
     if (const std::string setup = testsupport::setupBodyOf(fileText(battleData / "setup_type1.json"));

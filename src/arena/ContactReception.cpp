@@ -1,0 +1,91 @@
+#include "arena/ContactReception.h"
+
+#include "arena/ArenaViewIds.h"
+#include "arena/RankingPanel.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "net/base/NetReply.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/base/SystemStyle.h"
+#include "ui/xTextField.h"
+#include "widgets/XButton.h"
+
+#include <cstring>
+
+ContactReception* ContactReception::create() {
+    return engine::create<ContactReception>(&ContactReception::initView);
+}
+
+bool ContactReception::initView() {
+    if (!BaseView::init()) return false;
+    engine::Node* root =
+        build({"ContactReception",
+               "ContactReception.ccbi",
+               {label(m_pSubjectCaption, "1", "EnterProblem", {18, 26}),
+                label(m_pDescriptionCaption, "2", "DetailedDescription", {18, 26}), node(m_pSendPlace, "5"),
+                node(m_pSubjectPlace, "6"), node(m_pDescriptionPlace, "7")}});
+    if (!root) return false;
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    m_pSend = XButton::create(text("mailfasong"), this, callfunc_selector(ContactReception::callFuncSend), 0,
+                              50, 49, 1, static_cast<int>(style->getDefaultButtonFontSize()));
+    if (m_pSend) {
+        if (m_pSendPlace) m_pSend->setPosition(m_pSendPlace->getPosition());
+        addChild(m_pSend);
+    }
+    auto field = [&](engine::Node* place, int chars, bool wraps) -> xTextField* {
+        if (!place) return nullptr;
+        xTextField* f =
+            xTextField::create("", place->getContentSize(), engine::kTextAlignmentLeft,
+                               SystemStyle::kDefFontName, static_cast<float>(style->getFontSize16()), true);
+        if (!f) return nullptr;
+        f->setInputType(kInputTypeText);
+        f->setMaxChar(chars);
+        if (wraps) f->setInputMode(kInputModeMultiLine);
+        f->setTextColor(style->getColorValue(28));
+        f->setPosition(place->getPosition());
+        root->addChild(f);
+        return f;
+    };
+    m_pSubject = field(m_pSubjectPlace, kSubjectChars, false);
+    m_pDescription = field(m_pDescriptionPlace, kDescriptionChars, true);
+    return true;
+}
+
+void ContactReception::callFuncSend() {
+    auto empty = [](xTextField* f) {
+        const char* typed = f ? f->getContentText() : nullptr;
+        return !typed || !*typed;
+    };
+    if (empty(m_pSubject)) {
+        toastText(text("TileIsNULL"), kTipSeconds);
+        return;
+    }
+    if (empty(m_pDescription)) {
+        toastText(text("DescIsNULL"), kTipSeconds);
+        return;
+    }
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::String::create(m_pSubject->getContentText()), "sub");
+    params->setObject(engine::String::create(m_pDescription->getContentText()), "content");
+    request(kSendType, params, callfuncO_selector(ContactReception::getcallFuncSend),
+            {.textButton = m_pSend, .spinner = true, .refusalFade = kTipSeconds});
+}
+
+void ContactReception::getcallFuncSend(engine::Object* reply) {
+    engine::Dictionary* body = NetReply::body(reply);
+    if (!body || body->valueForKey("success")->intValue() == 0) {
+        toastText(text("mailfasongshibaiTip"), kTipSeconds);
+        return;
+    }
+    toastText(text("mailSendScee"), kTipSeconds);
+    if (m_pSubject) m_pSubject->cleanContent();
+    if (m_pDescription) m_pDescription->cleanContent();
+}
+
+void ContactReception::callBackFun() {
+    engine::RefPtr<ContactReception> hold(this);
+    RankingPanel::returnToMenu(ViewIds::kContactReception);
+}

@@ -1,0 +1,25 @@
+#include "arena/model/ArenaShopModel.h"
+
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+
+ArenaShopModel* ArenaShopModel::create(const engine::Dictionary* row) {
+    auto* model = new ArenaShopModel();
+    model->autorelease();
+    if (!row) return model;
+    auto read = [row](const char* key) { return row->valueForKey(key)->intValue(); };
+    model->setIeSaleId(read("Id"));
+    model->setPosition(read("Pos"));
+    model->setGoodsType(read("GoodsType"));
+    model->setGoodsId(read("GoodsId"));
+    model->setRestNum(read("RestNum"));
+    model->setPrice(read("Price"));
+    model->setNeedGrade(read("NeedGrade"));
+    model->setRewardType(read("RewardType"));
+    model->setGoodsNum(read("GoodsNum"));
+    model->setPGrade(read("PvpGrade"));
+    model->setRankStart(read("RankStart"));
+    model->setRankEnd(read("RankEnd"));
+    model->setRewardId(read("RewardId"));
+    return model;
+}

@@ -1,0 +1,77 @@
+#include "arena/model/RankingDataList.h"
+
+#include "engine/Clock.h"
+#include "engine/Dictionary.h"
+#include "engine/Log.h"
+#include "engine/String.h"
+
+#include <string>
+
+RankingDataList* RankingDataList::create(int rankType) {
+    auto* list = new RankingDataList();
+    list->m_rankType = rankType;
+    list->autorelease();
+    return list;
+}
+
+bool RankingDataList::setListInfo(const engine::Dictionary* body) {
+    if (!body) return false;
+    m_curPage = body->valueForKey("PageNum")->intValue();
+    m_maxPage = body->valueForKey("MaxPage")->intValue();
+    m_myRank = body->valueForKey("MyRank")->intValue();
+    auto* rankInfo = dynamic_cast<engine::Dictionary*>(body->objectForKey("RankInfo"));
+    if (!rankInfo) {
+        engine::log("RankingDataList::setListInfo  pDic == NULL");
+        return false;
+    }
+    SelectFun(rankInfo);
+    return true;
+}
+
+void RankingDataList::SelectFun(const engine::Dictionary* rankInfo) {
+    if (!rankInfo || m_rankType < 1 || m_rankType > 5) return;
+    const unsigned int entries = rankInfo->count();
+    for (unsigned int n = 0; n < entries; ++n) {
+        const int place = static_cast<int>(m_rows.size()) + 1;
+        auto* row = dynamic_cast<engine::Dictionary*>(rankInfo->objectForKey(std::to_string(place)));
+        if (!row) {
+            engine::logWarn("leaderboard %d: no row for place %d", m_rankType, place);
+            return;
+        }
+        RankingModelBase* model = RankingModelBase::create();
+        model->readRow(m_rankType, row);
+        model->setRank(place);
+        m_rows.emplace_back(model);
+    }
+}
+
+RankingModelBase* RankingDataList::getInfo(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= m_rows.size()) return nullptr;
+    return m_rows[static_cast<std::size_t>(index)].get();
+}
+
+bool RankingDataList::HaveNext() const {
+    return m_curPage == 0 || m_curPage + 1 <= m_maxPage;
+}
+
+void RankingDataList::NextPage() {
+    m_delayLoad = false;
+    m_delayLoadAt = 0;
+}
+
+void RankingDataList::setDelayLoad(double ms) {
+    m_delayLoad = true;
+    m_delayLoadAt = static_cast<double>(millisecondNow()) + ms;
+}
+
+bool RankingDataList::isDelayLoad() const {
+    return m_delayLoad && static_cast<double>(millisecondNow()) > m_delayLoadAt;
+}
+
+void RankingDataList::ClearData() {
+    m_curPage = m_maxPage = m_myRank = 0;
+}
+
+int64_t RankingDataList::millisecondNow() {
+    return engine::wallMillis();
+}

@@ -1,0 +1,119 @@
+// The task guide's hands that the task panels' jumps place: the main interface's buttons and the city
+// buildings.
+#include "guide/TaskIndexController.h"
+
+#include "arena/ArenaViewIds.h"
+#include "arena/model/RankFightModel.h"
+#include "buildings/NewBuilding.h"
+#include "city/CityContext.h"
+#include "city/CityViewIds.h"
+#include "city/MainUI.h"
+#include "city/NewCityLayer.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Application.h"
+#include "engine/Layer.h"
+#include "guide/ClipLayer.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskHand.h"
+#include "net/CitySocket.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "ui/LoadingView.h"
+#include "ui/PopUpViewManager.h"
+
+namespace {
+MainUI* hud() {
+    return Singleton<CityContext>::instance()->getMainUI();
+}
+} // namespace
+
+bool TaskIndexController::isHaveTaskIndex(int buildType) const {
+    return getNumbyTag("t_flag") != 0 && getNumbyTag("t_buildtype") == buildType;
+}
+
+void TaskIndexController::setRoleHandPos(const engine::Point& point, int kind, int flag,
+                                         engine::Node* parent) {
+    if (flag == 0) createTaskCell(kind, point, parent);
+}
+
+void TaskIndexController::setBuildOrBattle(int which) {
+    MainUI* ui = hud();
+    if (!ui) return;
+    if (which == 1) createTaskCell(4, ui->getTaskBottmRightPoint(), nullptr);
+    if (which == 2) createTaskCell(3, ui->getTaskBottmLeftPoint() + engine::Point(-10, -10), nullptr);
+}
+
+void TaskIndexController::pointUserIcon() {
+    if (MainUI* ui = hud()) createTaskCell(6, ui->getUserIconPos(), nullptr);
+}
+
+void TaskIndexController::pointToSoldierIcon() {
+    if (MainUI* ui = hud()) createTaskCell(6, ui->getShoppingBtnPos(), nullptr);
+}
+
+void TaskIndexController::setBoxAccountNum() {
+    if (MainUI* ui = hud()) createTaskCell(1, ui->getMenuGamePos(), nullptr);
+}
+
+void TaskIndexController::getActivitypos() {
+    if (MainUI* ui = hud()) createTaskCell(1, ui->getactivity(), nullptr);
+}
+
+void TaskIndexController::setHandInBuildingbyBuildtype(int buildType, int kind) {
+    NewCityLayer* map = Singleton<CityContext>::instance()->getCityMapLayer();
+    const auto type = static_cast<BuildType>(buildType);
+    NewBuilding* building = map ? map->getBuildingByType(type, 1) : nullptr;
+    if (!building || !building->getBuildOpen()) return;
+    if (buildType == 1) kind = 1;
+    if (buildType == 6) kind = 6;
+    if (Singleton<PlayerInfo>::instance()->getLevel() > 5) {
+        engine::Layer* layer = Singleton<Global>::instance()->getUpperLayer();
+        TaskHand* hand = TaskHand::create(kind);
+        if (!layer || !hand) return;
+        engine::Point at = map->getBuildingPoint(type, 1);
+        const engine::Size size = building->getBuildRect().size;
+        const bool tablet = engine::Application::getTargetPlatform() == engine::kTargetIpad;
+        if (kind == 5) at = at + engine::Point(-30, size.height / 5);
+        if (kind == 1) at = at + (tablet ? engine::Point(100, -30) : engine::Point(130, -60));
+        if (kind == 6) at = at + engine::Point(0, -size.height - hand->getContentSize().width / 2);
+        hand->ignoreAnchorPointForPosition(false);
+        hand->setAnchorPoint(engine::Point(0.5f, 0));
+        hand->setPosition(at);
+        hand->setScale(1.5f);
+        if (layer->getChildByTag(kBuildingHandTag)) layer->removeChildByTag(kBuildingHandTag, true);
+        layer->addChild(hand, 1000, kBuildingHandTag);
+        map->moveToBuild(type, 0, 0, engine::Point(0.5f, 0.5f));
+        return;
+    }
+    map->moveToBuild(type, 0, 0, engine::Point(0.5f, 0.5f));
+    const engine::Size box = building->getContentSize();
+    const engine::Point point = building->convertToWorldSpace(
+        engine::Point(box.width * building->getAnchorPoint().x, box.height * building->getAnchorPoint().y));
+    const engine::Size size = map->getBuildSize(type, 1);
+    ClipLayer::create(point, engine::Size(size.width / 3, size.height / 3), nullptr);
+    Singleton<NewIndexController>::instance()->setNewIndexPos1(point, nullptr, nullptr, kind, 80, 0, 0);
+}
+
+void TaskIndexController::setHandInBuildingCreatebyBuildId(int buildId, int) {
+    engine::Layer* layer = Singleton<Global>::instance()->getUpperLayer();
+    if (layer && layer->getChildByTag(kBuildingHandTag)) layer->removeChildByTag(kBuildingHandTag, true);
+    m_marks["BuildId"] = buildId;
+}
+
+void TaskIndexController::askRankFight() {
+    Singleton<CitySocket>::instance()->sendWithType(
+        kRankFightType, this, callfuncO_selector(TaskIndexController::onRankFight), nullptr, nullptr);
+}
+
+void TaskIndexController::onRankFight(engine::Object* reply) {
+    Singleton<LoadingView>::instance()->closeLoading();
+    if (NetReply::flagOf(reply) == 2) {
+        Singleton<LanguageManager>::instance()->printMessageByServerMsg(
+            dynamic_cast<engine::Dictionary*>(reply));
+        return;
+    }
+    Singleton<RankFightModel>::instance()->getModelInfo(reply);
+    Singleton<PopUpViewManager>::instance()->open(ViewIds::kPlayPorce,
+                                                  PanelArgs{.returnViewId = ViewIds::kBattleEntry});
+}

@@ -1,0 +1,93 @@
+#include "legion/LegionApplyPanel.h"
+
+#include "engine/Array.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "legion/LegionController.h"
+#include "legion/LegionMemberItem.h"
+#include "ui/Menu.h"
+#include "widgets/ZZ_TableView.h"
+
+using namespace engine;
+
+namespace {
+int intOf(Dictionary* d, const char* key) {
+    auto* text = d ? dynamic_cast<String*>(d->objectForKey(key)) : nullptr;
+    return text ? text->intValue() : 0;
+}
+constexpr int kApplyMenu = 4;
+constexpr int kAgreeItem = 7;
+constexpr int kRefuseItem = 8;
+} // namespace
+
+LegionApplyPanel* LegionApplyPanel::create() {
+    return engine::create<LegionApplyPanel>(&LegionApplyPanel::init);
+}
+
+tagLEGIONMEMBERIFNO LegionApplyPanel::readRecord(Dictionary* entry) const {
+    tagLEGIONMEMBERIFNO record;
+    record.userId = intOf(entry, "UserId");
+    auto* name = entry ? dynamic_cast<String*>(entry->objectForKey("NickName")) : nullptr;
+    record.name = name ? name->getString() : std::string();
+    record.vipLevel = intOf(entry, "VipLevel");
+    record.honour = intOf(entry, "UserHonour");
+    record.online = intOf(entry, "Onlined") == 1 ? 1 : 0;
+    record.offlineDays = intOf(entry, "OffLineTime");
+    record.level = intOf(entry, "UserLevel");
+    record.memberType = intOf(entry, "MemberType") == 1 ? 1 : 0;
+    record.iconId = intOf(entry, "UserIcon");
+    record.power = intOf(entry, "Power");
+    return record;
+}
+
+void LegionApplyPanel::readExtra(Dictionary* body) {
+    auto* count = body ? dynamic_cast<Dictionary*>(body->objectForKey("MemberNum")) : nullptr;
+    m_curNum = intOf(count, "CurNum");
+    m_maxNum = intOf(count, "MaxNum");
+}
+
+void LegionApplyPanel::refresh(Object*) {
+    Singleton<Menu>::instance()->closeMenu();
+    LegionMemberPanel::refresh();
+}
+
+void LegionApplyPanel::rowChosen(LegionMemberItem* row) {
+    const Point at = getTable() ? getTable()->getTouchPos() : Point();
+    Menu* menu = Singleton<Menu>::instance();
+    Integer* id = Integer::create(row->getID());
+    if (m_curNum >= m_maxNum) {
+        Array* disabled = Array::create();
+        disabled->addObject(Integer::create(kAgreeItem));
+        menu->show(kApplyMenu, at, disabled, 0);
+        menu->setCBFun(kRefuseItem, this, callfuncO_selector(LegionApplyPanel::refusedJoin), id);
+        return;
+    }
+    const int post = Singleton<LegionController>::instance()->getColonel();
+    if (post != 1 && post != 2) return;
+    menu->show(kApplyMenu, at, nullptr, 0);
+    menu->setCBFun(kAgreeItem, this, callfuncO_selector(LegionApplyPanel::agreeJoin), id);
+    menu->setCBFun(kRefuseItem, this, callfuncO_selector(LegionApplyPanel::refusedJoin), id);
+}
+
+void LegionApplyPanel::answer(int type, Object* id) {
+    auto* user = dynamic_cast<Integer*>(id);
+    if (!user) return;
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(user->getValue()), "UserId");
+    request(type, params, callfuncO_selector(LegionApplyPanel::onApplyBack),
+            {.refused = callfuncO_selector(LegionApplyPanel::onApplyBack)});
+}
+
+void LegionApplyPanel::agreeJoin(Object* id) {
+    answer(kAgreeType, id);
+}
+
+void LegionApplyPanel::refusedJoin(Object* id) {
+    answer(kRefuseType, id);
+}
+
+void LegionApplyPanel::onApplyBack(Object*) {
+    refresh();
+}

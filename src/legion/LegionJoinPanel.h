@@ -1,0 +1,106 @@
+// LegionJoinPanel: the join page of the create-or-join window ("LegionJoinPanel.ccbi"): the legions of
+// the player's camp, page by page (request 15063), in LegionItem rows on the left; the chosen legion on
+// the right with its badge, level, name, leader, members and the buff of its level ("ClubBuff" of the
+// common configuration); the apply button (15064).
+//
+// Rules:
+// - Each choice of the tab asks for page 1 and starts the list over with the first legion chosen; a
+//   reused cell showing the last legion asks for the next page while more exist. The page counter
+//   follows the accepted replies only, so a failed page is asked again.
+// - The apply button is hidden when the legion is full, shown but off once applied.
+// - "Passed" 1: the window closes and the legion hub opens; 0: the legion is marked applied; 2: refused.
+// Main thread only.
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/TableViewCell.h"
+#include "legion/model/LegionModel.h"
+#include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
+
+#include <vector>
+
+namespace engine {
+class Dictionary;
+class LabelTTF;
+class Sprite;
+} // namespace engine
+class LegionItem;
+class XButton;
+class ZZ_TableView;
+
+class LegionJoinPanel : public BaseView, public ZZ_TableViewDelegate {
+public:
+    static constexpr int kListType = 15063;
+    static constexpr int kApplyType = 15064;
+    static constexpr int kListTag = 1;
+    static constexpr int kBuffTag = 2;
+
+    static LegionJoinPanel* create();
+    bool init() override;
+    ~LegionJoinPanel() override;
+
+    void refresh(engine::Object* = nullptr);
+    void onInofBack(engine::Object* reply);
+    void onInofRefused(engine::Object* reply);
+    void setLeftBoxInfo() { initTabelView(); }
+    void initTabelView();
+    void setrightBoxInfo();
+    void setSelectLegion(int index);
+    LegionItem* getLegionItemByIndex(int index) const;
+    void refreshTabelView();
+    void requestOtherMember();
+    void onRequestOtherMember(engine::Object* reply);
+    void onRequestOtherRefused(engine::Object* reply);
+    void clickApplyHD();
+    void onApplyBack(engine::Object* reply);
+    void onApplyRefused(engine::Object* reply);
+    void clean();
+    void onFrameClosed() override { clean(); }
+
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+
+    // The buff value of a level in the "ClubBuff" table (0 when it has none).
+    static float buffOf(engine::Dictionary* buffs, int level);
+
+    const std::vector<tagLEGIONINFO>& getLegions() const { return m_legions; }
+    int getSelectedIndex() const { return m_selected; }
+    int getPage() const { return m_page; }
+    int getLastPage() const { return m_lastPage; }
+    ZZ_TableView* getTable() const { return m_pList; }
+    ZZ_TableView* getBuffStrip() const { return m_pBuffs; }
+    XButton* getApplyBtn() const { return m_pApplyBtn; }
+    engine::LabelTTF* getNameLabel() const { return m_pName; }
+    engine::LabelTTF* getMemberLabel() const { return m_pMembers; }
+
+private:
+    void initDate(engine::Object* reply);
+    ZZ_TableView* makeTable(engine::Node* area, int tag, bool vertical, float rowSize, int rows, bool scroll);
+
+    std::vector<engine::WeakPtr<LegionItem>> m_items;
+    engine::RefPtr<engine::Dictionary> m_pCommon;
+    engine::Dictionary* m_pBuffTable = nullptr; // in m_pCommon
+    int m_level = 1;
+    engine::Sprite* m_pBadge = nullptr;
+    engine::LabelTTF* m_pLevel = nullptr;
+    engine::LabelTTF* m_pName = nullptr;
+    engine::LabelTTF* m_pLeaderCaption = nullptr;
+    engine::LabelTTF* m_pLeader = nullptr;
+    engine::LabelTTF* m_pMemberCaption = nullptr;
+    engine::LabelTTF* m_pMembers = nullptr;
+    engine::LabelTTF* m_pBuffCaption = nullptr;
+    engine::Node* m_pBuffArea = nullptr;
+    engine::Node* m_pListArea = nullptr;
+    engine::Node* m_pApplyPlace = nullptr;
+    XButton* m_pApplyBtn = nullptr;
+    ZZ_TableView* m_pList = nullptr;  // a child
+    ZZ_TableView* m_pBuffs = nullptr; // a child
+    int m_selected = -1;
+    std::vector<tagLEGIONINFO> m_legions;
+    int m_page = 0;
+    int m_lastPage = 0;
+    engine::Point m_savedOffset;
+    float m_fSavedHeight = 0;
+    bool m_bPageLoading = false;
+};

@@ -1,0 +1,419 @@
+#include "legion/LegionMemberPanel.h"
+
+#include "chat/ChatController.h"
+#include "chat/ChatGlobal.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Create.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/Log.h"
+#include "engine/Sprite.h"
+#include "engine/SpriteFrameCache.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "legion/LegionController.h"
+#include "legion/LegionMemberItem.h"
+#include "legion/LegionViewIds.h"
+#include "net/base/NetReply.h"
+#include "resources/PathManager.h"
+#include "ui/Menu.h"
+#include "ui/PanelLayout.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+constexpr int kRowsInView = 4;
+
+int intOf(Dictionary* d, const char* key) {
+    auto* text = d ? dynamic_cast<String*>(d->objectForKey(key)) : nullptr;
+    return text ? text->intValue() : 0;
+}
+
+// Menu item ids and what each does.
+enum Item { kCard = 1, kMail = 2, kChat = 3, kMakeLeader = 4, kExpel = 5, kLeave = 6, kMakeDeputy = 12 };
+} // namespace
+
+LegionMemberPanel* LegionMemberPanel::create() {
+    return engine::create<LegionMemberPanel>(&LegionMemberPanel::init);
+}
+
+LegionMemberPanel::~LegionMemberPanel() {
+    Singleton<Menu>::instance()->closeMenu();
+}
+
+bool LegionMemberPanel::init() {
+    return initList(true);
+}
+
+tagLEGIONMEMBERIFNO LegionMemberPanel::readRecord(Dictionary* entry) const {
+    return tagLEGIONMEMBERIFNO::fromReply(entry);
+}
+
+bool LegionMemberPanel::initList(bool requestNow) {
+    if (!BaseView::init()) return false;
+    const LabelLook head{15, 26};
+    LabelTTF* heads[5] = {};
+    build({"LegionMemberPanel",
+           "LegionMemberPanel.ccbi",
+           {label(heads[0], "1", "legionIconHead", head), label(heads[1], "2", "legionIconName", head),
+            label(heads[2], "3", "legionzhanli", head), label(heads[3], "4", fourthHeader(), head),
+            label(heads[4], "5", "legionIconState", head), node(m_pHeads[5], "6"), node(m_pHeads[6], "7"),
+            node(m_pListFrame, "9")}});
+    for (int i = 0; i < 5; ++i)
+        m_pHeads[i] = heads[i];
+    // The sort buttons stay hidden: the list keeps the server's order.
+    for (Node* button : {m_pHeads[5], m_pHeads[6]})
+        if (button) button->setVisible(false);
+    const char* sheet = Singleton<PathManager>::instance()->getPListFilePath("component.plist");
+    if (sheet && SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet)) {
+        for (auto* pair : {m_pVipArrows, m_pConArrows}) {
+            pair[0] = Sprite::createWithSpriteFrameName("listSortUp.png");
+            pair[1] = Sprite::createWithSpriteFrameName("listSortDown.png");
+            Node* header = m_pHeads[pair == m_pVipArrows ? 2 : 3];
+            for (Sprite* arrow : {pair[0], pair[1]}) {
+                if (!arrow) continue;
+                arrow->setAnchorPoint(Point(0, 0.5f));
+                if (header)
+                    arrow->setPosition(Point(header->getPositionX() + header->getContentSize().width / 2,
+                                             header->getPositionY()));
+                arrow->setVisible(false);
+                addChild(arrow);
+            }
+        }
+    }
+    if (requestNow) refresh();
+    return true;
+}
+
+void LegionMemberPanel::sendList(int page, int sortWay, SEL_CallFuncO handler, SEL_CallFuncO refused) {
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(listView()), "ListView");
+    params->setObject(Integer::create(page), "PageNum");
+    params->setObject(Integer::create(m_sortField), "SortField");
+    params->setObject(Integer::create(sortWay), "SortWay");
+    // The applicant list only writes a failed page to the log.
+    request(kListType, params, handler,
+            {.refused = refused, .spinner = true, .quiet = listView() == 2, .alongside = true});
+}
+
+void LegionMemberPanel::refresh(Object*) {
+    m_sortField = 1;
+    m_selected = -1;
+    for (auto* pair : {m_pVipArrows, m_pConArrows})
+        for (int i = 0; i < 2; ++i)
+            if (pair[i]) pair[i]->setVisible(false);
+    sendList(1, 1, callfuncO_selector(LegionMemberPanel::onBackInfo),
+             callfuncO_selector(LegionMemberPanel::onBackRefused));
+}
+
+void LegionMemberPanel::onBackInfo(Object* reply) {
+    m_members.clear();
+    m_items.clear();
+    initDate(reply);
+    initTabelView();
+    if (!m_pTableView) return;
+    m_pTableView->setRowNumber(static_cast<int>(m_members.size()));
+    m_pTableView->reloadData();
+}
+
+void LegionMemberPanel::onBackRefused(Object*) {
+    engine::log("申请成员列表出错");
+    m_members.clear();
+    m_items.clear();
+    initTabelView();
+}
+
+void LegionMemberPanel::initDate(Object* reply) {
+    Dictionary* body = NetReply::body(reply);
+    m_page = intOf(body, "PageNum");
+    m_lastPage = intOf(body, "MaxPage");
+    readExtra(body);
+    const int me = Singleton<PlayerInfo>::instance()->getID();
+    bool ownSeen = false;
+    auto* members = body ? dynamic_cast<Dictionary*>(body->objectForKey("Members")) : nullptr;
+    const int count = members ? static_cast<int>(members->count()) : 0;
+    for (int i = 1; i <= count; ++i) {
+        auto* entry = dynamic_cast<Dictionary*>(members->objectForKey(std::to_string(i)));
+        if (!entry) continue;
+        auto record = std::make_unique<tagLEGIONMEMBERIFNO>(readRecord(entry));
+        if (!ownSeen && record->userId == me) {
+            m_ownType = record->memberType;
+            ownSeen = true;
+        }
+        m_members.push_back(std::move(record));
+    }
+    // The own row may be on a page not loaded: the reply names the player's post beside the rows.
+    if (!ownSeen)
+        if (auto* mine = body ? dynamic_cast<Dictionary*>(body->objectForKey("MyInfo")) : nullptr)
+            if (mine->objectForKey("MemberType")) m_ownType = intOf(mine, "MemberType");
+}
+
+void LegionMemberPanel::initTabelView() {
+    if (m_pTableView) m_pTableView->removeFromParentAndCleanup(true);
+    m_pTableView = nullptr;
+    if (!m_pListFrame) return;
+    Point origin = m_pListFrame->getPosition();
+    Size size = m_pListFrame->getContentSize();
+    const float rowHeight = size.height / kRowsInView;
+    const int count = static_cast<int>(m_members.size());
+    if (count <= kRowsInView) {
+        const int shift = static_cast<int>((kRowsInView - count) * rowHeight);
+        origin.y += static_cast<float>(shift);
+        size.height -= static_cast<float>(shift);
+    }
+    const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
+    m_pTableView = ZZ_TableView::createTable(Rect(origin.x, origin.y, size.width, size.height),
+                                             Point(origin.x + offset.x, origin.y + offset.y),
+                                             kScrollViewDirectionVertical, kTableViewFillTopDown);
+    if (!m_pTableView) return;
+    m_pTableView->setDelegate(this);
+    m_pTableView->setRowNumber(count);
+    m_pTableView->setIsScroll(count > kRowsInView);
+    m_pTableView->setRowHight(rowHeight);
+    m_pTableView->reloadData();
+    addChild(m_pTableView);
+}
+
+std::vector<LegionMemberItem*> LegionMemberPanel::shownRows() const {
+    std::vector<LegionMemberItem*> rows;
+    for (const auto& weak : m_items)
+        if (LegionMemberItem* row = weak.get()) rows.push_back(row);
+    return rows;
+}
+
+void LegionMemberPanel::tableListCellWithShowed(TableViewCell* cell, int index, bool isNew) {
+    if (!cell || index < 0 || index >= static_cast<int>(m_members.size())) return;
+    const tagLEGIONMEMBERIFNO* record = m_members[static_cast<std::size_t>(index)].get();
+    auto* row = dynamic_cast<LegionMemberItem*>(cell->getChildByTag(kRowTag));
+    const bool made = !row;
+    if (made) {
+        cell->removeAllChildrenWithCleanup(true);
+        row = LegionMemberItem::create();
+        if (!row) return;
+        cell->addChild(row, 0, kRowTag);
+        m_items.emplace_back(row);
+    }
+    row->setDate(record);
+    if (record->userId == m_selected) row->setSelect(true);
+    if (isNew || made || m_bPageLoading || m_page >= m_lastPage) return;
+    if (index < static_cast<int>(m_members.size()) - 1 || !m_pTableView) return;
+    m_pTableView->setIsScroll(false);
+    m_savedOffset = m_pTableView->getContentOffset();
+    Node* container = m_pTableView->getContainer();
+    m_fSavedHeight = container ? container->getContentSize().height : 0;
+    requestOtherMember();
+}
+
+void LegionMemberPanel::requestOtherMember() {
+    const int next = m_page + 1;
+    if (next > m_lastPage) return;
+    m_bPageLoading = true;
+    const bool up = m_sortField == 2 ? m_bConUp : m_bVipUp;
+    sendList(next, up ? 0 : 1, callfuncO_selector(LegionMemberPanel::onRequestOtherMember),
+             callfuncO_selector(LegionMemberPanel::onRequestOtherRefused));
+    if (!isRequestPending()) afterPage();
+}
+
+void LegionMemberPanel::onRequestOtherMember(Object* reply) {
+    initDate(reply);
+    afterPage();
+}
+
+void LegionMemberPanel::onRequestOtherRefused(Object*) {
+    // The page counter stays: the same page is asked for again the next time the last row shows.
+    engine::log("申请其他成员列表出错");
+    afterPage();
+}
+
+void LegionMemberPanel::afterPage() {
+    m_bPageLoading = false;
+    if (!m_pTableView) return;
+    m_pTableView->setIsScroll(true);
+    m_pTableView->setRowNumber(static_cast<int>(m_members.size()));
+    m_pTableView->reloadData();
+    Node* container = m_pTableView->getContainer();
+    const float grown = (container ? container->getContentSize().height : 0) - m_fSavedHeight;
+    m_pTableView->setContentOffset(Point(m_savedOffset.x, m_savedOffset.y - grown), false);
+}
+
+void LegionMemberPanel::unSelect() {
+    for (LegionMemberItem* row : shownRows())
+        row->setSelect(false);
+}
+
+const tagLEGIONMEMBERIFNO* LegionMemberPanel::findInfoByID(int userId) const {
+    for (const auto& record : m_members)
+        if (record->userId == userId) return record.get();
+    return nullptr;
+}
+
+int LegionMemberPanel::menuKindFor(int rowType, bool ownRow, int ownType) {
+    if (ownRow) return 2;
+    if (rowType == 1) return 1;
+    if (rowType == 2) return ownType == 1 ? 7 : 1;
+    if (ownType == 1) return 0;
+    if (ownType == 2) return 8;
+    return 1;
+}
+
+void LegionMemberPanel::TableListCellWithSelected(TableViewCell* cell, int) {
+    auto* row = cell ? dynamic_cast<LegionMemberItem*>(cell->getChildByTag(kRowTag)) : nullptr;
+    if (!row) return;
+    unSelect();
+    row->setSelect(true);
+    m_selected = row->getID();
+    rowChosen(row);
+}
+
+void LegionMemberPanel::rowChosen(LegionMemberItem* row) {
+    const bool own = row->getID() == Singleton<PlayerInfo>::instance()->getID();
+    const int kind = menuKindFor(row->isLeader(), own, m_ownType);
+    const Point at = m_pTableView ? m_pTableView->getTouchPos() : Point();
+    Menu* menu = Singleton<Menu>::instance();
+    menu->show(kind, at, nullptr, 0);
+    Integer* id = Integer::create(row->getID());
+    struct {
+        int item;
+        SEL_CallFuncO action;
+        Object* data;
+    } const actions[] = {
+        {kCard, callfuncO_selector(LegionMemberPanel::showCard), id},
+        {kMail, callfuncO_selector(LegionMemberPanel::sendEmail), id},
+        {kChat, callfuncO_selector(LegionMemberPanel::chatWith), String::create(row->getName())},
+        {kMakeLeader, callfuncO_selector(LegionMemberPanel::applyLeader), id},
+        {kExpel, callfuncO_selector(LegionMemberPanel::fireLegion), id},
+        {kLeave, callfuncO_selector(LegionMemberPanel::quitLegion), nullptr},
+        {kMakeDeputy, callfuncO_selector(LegionMemberPanel::applyDeputyLeader), id},
+    };
+    for (const auto& a : actions)
+        menu->setCBFun(a.item, this, a.action, a.data);
+}
+
+void LegionMemberPanel::chatWith(Object* name) {
+    auto* nickname = dynamic_cast<String*>(name);
+    panels()->removeAllView();
+    if (ChatController* chat = Singleton<ChatGlobal>::instance()->getChatController())
+        chat->privateChat(nickname ? nickname->getString() : std::string());
+}
+
+void LegionMemberPanel::sendEmail(Object* id) {
+    auto* user = dynamic_cast<Integer*>(id);
+    const tagLEGIONMEMBERIFNO* record = user ? findInfoByID(user->getValue()) : nullptr;
+    if (!record) return;
+    RefPtr<Dictionary> addressee(Dictionary::create());
+    addressee->setObject(String::create(record->name), "Name");
+    addressee->setObject(String::create(""), "MailID");
+    RefPtr<LegionMemberPanel> hold(this);
+    panels()->close(ViewIds::kLegionMembers);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_WRITE_TO_EVENT", addressee.get());
+}
+
+void LegionMemberPanel::showCard(Object* id) {
+    auto* user = dynamic_cast<Integer*>(id);
+    if (!user) return;
+    RefPtr<Dictionary> card(Dictionary::create());
+    card->setObject(Integer::create(30), "operateType");
+    card->setObject(Integer::create(user->getValue()), "FriendUserId");
+    RefPtr<LegionMemberPanel> hold(this);
+    panels()->close(ViewIds::kLegionMembers);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDCARD", card.get());
+}
+
+void LegionMemberPanel::confirm(const char* key, int userId, SEL_CallFunc sure) {
+    m_target = userId;
+    const tagLEGIONMEMBERIFNO* record = findInfoByID(userId);
+    if (!record) return;
+    Tip::showTip(text(key, {record->name}), this, sure,
+                 callfunc_selector(LegionMemberPanel::cancelAppointment), nullptr, false);
+}
+
+void LegionMemberPanel::applyLeader(Object* id) {
+    auto* user = dynamic_cast<Integer*>(id);
+    if (m_bAppointPending || !user) return;
+    m_bAppointPending = true;
+    confirm("legionApplyLeader", user->getValue(), callfunc_selector(LegionMemberPanel::sureApplyLeader));
+    if (!findInfoByID(user->getValue())) m_bAppointPending = false;
+}
+
+void LegionMemberPanel::applyDeputyLeader(Object* id) {
+    auto* user = dynamic_cast<Integer*>(id);
+    if (m_bAppointPending || !user) return;
+    m_bAppointPending = true;
+    confirm("legionDeputyLeader", user->getValue(), callfunc_selector(LegionMemberPanel::sureDeputyLeader));
+    if (!findInfoByID(user->getValue())) m_bAppointPending = false;
+}
+
+void LegionMemberPanel::cancelAppointment() {
+    m_bAppointPending = false;
+}
+
+void LegionMemberPanel::fireLegion(Object* id) {
+    auto* user = dynamic_cast<Integer*>(id);
+    if (!user) return;
+    confirm("legionFireMember", user->getValue(), callfunc_selector(LegionMemberPanel::sureFireLegion));
+}
+
+namespace {
+Dictionary* userParams(int id) {
+    Dictionary* params = Dictionary::create();
+    params->setObject(Integer::create(id), "UserId");
+    return params;
+}
+} // namespace
+
+void LegionMemberPanel::sureApplyLeader() {
+    m_bAppointPending = false;
+    request(kLeaderType, userParams(m_target), callfuncO_selector(LegionMemberPanel::onApplyLeaderBack));
+}
+
+void LegionMemberPanel::sureDeputyLeader() {
+    m_bAppointPending = false;
+    request(kDeputyType, userParams(m_target), callfuncO_selector(LegionMemberPanel::onApplyDeputyBack));
+}
+
+void LegionMemberPanel::sureFireLegion() {
+    request(kFireType, userParams(m_target), callfuncO_selector(LegionMemberPanel::onFireLegionBack),
+            {.refused = callfuncO_selector(LegionMemberPanel::onFireRefused)});
+}
+
+void LegionMemberPanel::onApplyLeaderBack(Object*) {
+    m_ownType = 3;
+    refresh();
+}
+
+void LegionMemberPanel::onApplyDeputyBack(Object*) {
+    m_ownType = 1;
+    refresh();
+}
+
+void LegionMemberPanel::onFireLegionBack(Object*) {
+    refresh();
+}
+
+void LegionMemberPanel::onFireRefused(Object*) {
+    engine::log("开除成员失败");
+}
+
+void LegionMemberPanel::quitLegion(Object*) {
+    Tip::showTip(text("legiontuichujuntuanerchitip"), this,
+                 callfunc_selector(LegionMemberPanel::sureQuitLegion), nullptr, nullptr, false);
+}
+
+void LegionMemberPanel::sureQuitLegion() {
+    request(kQuitType, nullptr, callfuncO_selector(LegionMemberPanel::onQuitLegionBack), {.spinner = true});
+}
+
+void LegionMemberPanel::onQuitLegionBack(Object*) {
+    // Only an accepted leave changes the legion state.
+    RefPtr<LegionMemberPanel> hold(this);
+    panels()->removeAllView();
+    Singleton<LegionController>::instance()->setLegionID(-1);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("UPDATA_GENERALLISTIFNO_FROM_SERVER",
+                                                                 nullptr);
+}

@@ -1,0 +1,122 @@
+// LegionMemberPanel: the member page of the member window ("LegionMemberPanel.ccbi"): the members of the
+// player's legion, page by page (15073, list view 1), in LegionMemberItem rows. A touched row opens the
+// action menu by the row's post, the player's own post and whether it is the player's own row: card,
+// mail, private chat, leadership (15067), deputy (15087), expel (15068), leave (15072).
+//
+// Rules:
+// - Page 1 replaces the rows; a reused cell showing the last row asks for the next page while more
+//   exist. The page counter follows the accepted replies only, so a failed page is asked again.
+// - The player's own post comes from the own row of a reply, else from its "MyInfo".
+// - Leaving changes the legion state only on an accepted 15072; cancelling an appointment clears the
+//   pending mark.
+// Main thread only.
+#pragma once
+
+#include "engine/Geometry.h"
+#include "engine/TableViewCell.h"
+#include "legion/model/LegionModel.h"
+#include "ui/BaseView.h"
+#include "widgets/ZZ_TableViewDelegate.h"
+
+#include <memory>
+#include <vector>
+
+namespace engine {
+class Sprite;
+}
+class LegionMemberItem;
+class ZZ_TableView;
+
+class LegionMemberPanel : public BaseView, public ZZ_TableViewDelegate {
+public:
+    static constexpr int kListType = 15073;
+    static constexpr int kLeaderType = 15067;
+    static constexpr int kDeputyType = 15087;
+    static constexpr int kFireType = 15068;
+    static constexpr int kQuitType = 15072;
+    static constexpr int kRowTag = 1;
+
+    static LegionMemberPanel* create();
+    bool init() override;
+    // The view and, for the member list, its first page.
+    bool initList(bool requestNow);
+    ~LegionMemberPanel() override;
+
+    void refresh(engine::Object* = nullptr);
+    void onBackInfo(engine::Object* reply);
+    void onBackRefused(engine::Object* reply);
+    void onRequestOtherMember(engine::Object* reply);
+    void onRequestOtherRefused(engine::Object* reply);
+    void initTabelView();
+    void requestOtherMember();
+    void unSelect();
+    const tagLEGIONMEMBERIFNO* findInfoByID(int userId) const;
+
+    void chatWith(engine::Object* name);
+    void sendEmail(engine::Object* id);
+    void showCard(engine::Object* id);
+    void applyLeader(engine::Object* id);
+    void applyDeputyLeader(engine::Object* id);
+    void fireLegion(engine::Object* id);
+    void quitLegion(engine::Object*);
+    void sureApplyLeader();
+    void sureDeputyLeader();
+    void cancelAppointment();
+    void sureFireLegion();
+    void sureQuitLegion();
+    void onApplyLeaderBack(engine::Object* reply);
+    void onApplyDeputyBack(engine::Object* reply);
+    void onFireLegionBack(engine::Object* reply);
+    void onFireRefused(engine::Object* reply);
+    void onQuitLegionBack(engine::Object* reply);
+
+    void tableListCellWithShowed(engine::TableViewCell* cell, int index, bool isNew) override;
+    void TableListCellWithSelected(engine::TableViewCell* cell, int index) override;
+
+    // The menu kind for a row of post rowType (the player's own row or not) seen by a player of post own.
+    static int menuKindFor(int rowType, bool ownRow, int ownType);
+
+    int getOwnType() const { return m_ownType; }
+    int getPage() const { return m_page; }
+    int getLastPage() const { return m_lastPage; }
+    int getSelectedMember() const { return m_selected; }
+    bool isAppointPending() const { return m_bAppointPending; }
+    std::size_t getMemberCount() const { return m_members.size(); }
+    const tagLEGIONMEMBERIFNO* memberAt(std::size_t i) const { return m_members[i].get(); }
+    ZZ_TableView* getTable() const { return m_pTableView; }
+    std::vector<LegionMemberItem*> shownRows() const;
+
+protected:
+    // The list's "ListView", its header of column 4, a record of one reply entry, and a touched row.
+    virtual int listView() const { return 1; }
+    virtual const char* fourthHeader() const { return "legionContribution"; }
+    virtual tagLEGIONMEMBERIFNO readRecord(engine::Dictionary* entry) const;
+    virtual void rowChosen(LegionMemberItem* row);
+    virtual void readExtra(engine::Dictionary*) {}
+
+private:
+    void initDate(engine::Object* reply);
+    void sendList(int page, int sortWay, engine::SEL_CallFuncO handler, engine::SEL_CallFuncO refused);
+    void afterPage();
+    void confirm(const char* key, int userId, engine::SEL_CallFunc sure);
+
+    engine::Node* m_pHeads[7] = {};
+    engine::Node* m_pListFrame = nullptr;
+    engine::Sprite* m_pVipArrows[2] = {};
+    bool m_bVipUp = false;
+    engine::Sprite* m_pConArrows[2] = {};
+    bool m_bConUp = false;
+    ZZ_TableView* m_pTableView = nullptr; // a child
+    std::vector<std::unique_ptr<tagLEGIONMEMBERIFNO>> m_members;
+    std::vector<engine::WeakPtr<LegionMemberItem>> m_items;
+    int m_selected = -1;
+    int m_page = 0;
+    int m_lastPage = 0;
+    int m_sortField = 1;
+    engine::Point m_savedOffset;
+    float m_fSavedHeight = 0;
+    int m_ownType = 3;
+    int m_target = -1;
+    bool m_bAppointPending = false;
+    bool m_bPageLoading = false;
+};

@@ -1,0 +1,62 @@
+#include "legion/LegionPanels.h"
+
+#include "legion/LegionApplyPanel.h"
+#include "legion/LegionCreatePanel.h"
+#include "legion/LegionJoinPanel.h"
+#include "legion/LegionMemberPanel.h"
+#include "legion/LegionViewIds.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/xTab.h"
+
+#include <string>
+
+namespace {
+// The create page first; the join page asks for its legions each time its tab is chosen.
+void openCreateJoin(const PanelArgs&) {
+    // A window that is shown stays as it is.
+    if (panels()->getViewById(ViewIds::kLegionCreateJoin)) return;
+    engine::RefPtr<LegionCreatePanel> create(LegionCreatePanel::create());
+    engine::RefPtr<LegionJoinPanel> join(LegionJoinPanel::create());
+    if (!create || !join) return;
+    xTab* window = xTab::create(create->getContentSize(), 1);
+    if (!window) return;
+    create->retain();
+    join->retain();
+    window->initWithLayers(create.get(), join.get(), nullptr);
+    const std::string createTitle = panelText("legionCreateTile"), joinTitle = panelText("legionJoinTile");
+    window->intiLabel(createTitle.c_str(), joinTitle.c_str(), nullptr);
+    // One callback a page, so that switching by index reaches the join page's own.
+    window->addFun(create.get(), callfuncO_selector(LegionCreatePanel::shown), nullptr);
+    window->addFun(join.get(), callfuncO_selector(LegionJoinPanel::refresh), nullptr);
+    window->switchTo(0);
+    panels()->PopUpView(window, ViewIds::kLegionCreateJoin, {.title = ""});
+}
+
+// The members first (they ask for their first page at once), the applicants on their tab.
+void openMembers(const PanelArgs&) {
+    if (panels()->getViewById(ViewIds::kLegionMembers)) return;
+    engine::RefPtr<LegionMemberPanel> members(LegionMemberPanel::create());
+    engine::RefPtr<LegionApplyPanel> applicants(LegionApplyPanel::create());
+    if (!members || !applicants) return;
+    xTab* window = xTab::create(members->getContentSize(), 1);
+    if (!window) return;
+    members->retain();
+    applicants->retain();
+    window->initWithLayers(members.get(), applicants.get(), nullptr);
+    const std::string memberTitle = panelText("legionMenberShowTile"),
+                      applyTitle = panelText("legionMenberApplyJoin");
+    window->intiLabel(memberTitle.c_str(), applyTitle.c_str(), nullptr);
+    window->addFun(members.get(), callfuncO_selector(LegionMemberPanel::refresh), nullptr);
+    window->addFun(applicants.get(), callfuncO_selector(LegionApplyPanel::refresh), nullptr);
+    window->switchTo(0);
+    panels()->PopUpView(window, ViewIds::kLegionMembers, {.title = ""});
+}
+} // namespace
+
+void registerLegionPanels(PanelCatalog& catalog) {
+    catalog.add(
+        {.viewId = ViewIds::kLegionCreateJoin, .name = "legion create-or-join tabs", .open = openCreateJoin});
+    catalog.add({.viewId = ViewIds::kLegionMembers, .name = "legion member tabs", .open = openMembers});
+}

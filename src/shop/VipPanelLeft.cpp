@@ -1,0 +1,86 @@
+#include "shop/VipPanelLeft.h"
+
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/TableViewCell.h"
+#include "shop/VipPanel.h"
+#include "shop/VipPanelRight.h"
+#include "ui/CellRow.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <string>
+
+using namespace engine;
+
+namespace {
+constexpr int kRowColour = 45;
+constexpr int kChosenColour = 1018;
+} // namespace
+
+VipPanelLeftCell* VipPanelLeftCell::create() {
+    return engine::create<VipPanelLeftCell>(&VipPanelLeftCell::initView);
+}
+
+bool VipPanelLeftCell::initView() {
+    if (!BaseView::init()) return false;
+    if (!build({"VipPanelLeftCell",
+                "VipPanelLeftCell.ccbi",
+                {label(m_pLevel, "1", nullptr, {20, kRowColour}), node(m_pMark, "4")}}))
+        return false;
+    setSelected(false);
+    return true;
+}
+
+void VipPanelLeftCell::setInfo(int row) {
+    if (m_pLevel) m_pLevel->setString((text("legionIconVip") + std::to_string(row + 1)).c_str());
+}
+
+void VipPanelLeftCell::setSelected(bool selected) {
+    m_selected = selected;
+    if (m_pLevel)
+        Singleton<SystemStyle>::instance()->setColor(m_pLevel, selected ? kChosenColour : kRowColour);
+    if (m_pMark) m_pMark->setVisible(selected);
+}
+
+VipPanelLeft::VipPanelLeft(Node* holder, VipPanelRight* privileges, VipPanel* panel, int rows)
+    : m_pHolder(holder), m_pRight(privileges), m_pPanel(panel), m_rows(rows < 0 ? 0 : rows) {
+    BaseView::init();
+    initView();
+}
+
+void VipPanelLeft::initView() {
+    m_pCells = Array::create();
+    updateCell();
+}
+
+void VipPanelLeft::updateCell() {
+    if (m_pTable) m_pTable->removeFromParent();
+    m_pTable = VipPanelRight::listOver(m_pHolder, this, m_rows, 4);
+    if (m_pTable) addChild(m_pTable);
+}
+
+std::string VipPanelLeft::getVipGiftLv() {
+    m_giftTitle = text("VipGift", {std::to_string(m_selected + 1)});
+    return m_giftTitle;
+}
+
+void VipPanelLeft::tableListCellWithShowed(TableViewCell* cell, int row, bool) {
+    const bool known = cell && dynamic_cast<VipPanelLeftCell*>(cell->getChildByTag(0));
+    VipPanelLeftCell* line = cellRowTagged<VipPanelLeftCell>(cell, 0);
+    if (!line) return;
+    if (!known) m_pCells->addObject(line);
+    line->setInfo(row);
+    line->setSelected(row == m_selected);
+}
+
+void VipPanelLeft::TableListCellWithSelected(TableViewCell* cell, int row) {
+    for (Object* item : *m_pCells)
+        if (auto* line = dynamic_cast<VipPanelLeftCell*>(item)) line->setSelected(false);
+    if (auto* line = cell ? dynamic_cast<VipPanelLeftCell*>(cell->getChildByTag(0)) : nullptr)
+        line->setSelected(true);
+    m_selected = row;
+    if (m_pPanel) m_pPanel->setBoxVipLv(row);
+    if (m_pRight) m_pRight->updateCell(row + 1);
+}

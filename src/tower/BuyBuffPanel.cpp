@@ -1,0 +1,103 @@
+#include "tower/BuyBuffPanel.h"
+
+#include "core/Global.h"
+#include "core/base/GameEventListener.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "net/base/NetReply.h"
+#include "resources/PathManager.h"
+#include "ui/PanelLayout.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButtonExt.h"
+
+namespace {
+constexpr int kDearColour = 1006;
+constexpr int kValueColour = 28;
+constexpr int kCaptionColour = 26;
+constexpr int kBattleOffset = -173;
+constexpr int kBattleButtonFactor = 10;
+} // namespace
+
+BuyBuffPanel* BuyBuffPanel::create(engine::Dictionary* offers, int usableScore, bool fromCity) {
+    return engine::create<BuyBuffPanel>(&BuyBuffPanel::initPanel, offers, usableScore, fromCity);
+}
+
+bool BuyBuffPanel::initPanel(engine::Dictionary* offers, int usableScore, bool fromCity) {
+    if (!BaseView::init()) return false;
+    m_usableScore = usableScore;
+    m_bFromCity = fromCity;
+    const LabelLook value{0, kValueColour};
+    if (!build({"BuyBuffPanel",
+                "BuyBuffView.ccbi",
+                {label(m_pScoreCaption, "3", "canUseIntegral", {0, kCaptionColour}),
+                 label(m_pScore, "4", nullptr, value), node(m_pScoreSign, "5"), nodes(m_pRows, "", 0),
+                 nodes(m_pFrames, "", 0, "/0"), nodes(m_pPictures, "", 0, "/1"),
+                 labels(m_pTexts, "", 0, value, "/2"), labels(m_pPrices, "", 0, value, "/3"),
+                 nodes(m_pPlaces, "", 0, "/4"), nodes(m_pSigns, "", 0, "/5")}}))
+        return false;
+    if (m_pScore) {
+        m_pScore->setString(std::to_string(usableScore).c_str());
+        if (m_pScoreSign)
+            m_pScoreSign->setPositionX(m_pScore->getPositionX() + m_pScore->getContentSize().width);
+    }
+    SystemStyle* style = Singleton<SystemStyle>::instance();
+    const int count = offers ? static_cast<int>(offers->count()) : 0;
+    for (int i = 0; i < count && i < kRows; ++i) {
+        auto* offer = dynamic_cast<engine::Dictionary*>(offers->objectForKey(std::to_string(i)));
+        engine::Node* row = m_pRows[i];
+        if (!offer || !row) continue;
+        const std::string field = offer->valueForKey("Field")->getCString();
+        if (engine::Sprite* picture = m_pPictures[i]) {
+            if (engine::Sprite* logo =
+                    engine::Sprite::create(Singleton<PathManager>::instance()->getPropertyLogo(field))) {
+                picture->setTexture(logo->getTexture());
+                picture->setTextureRect(logo->getTextureRect());
+            }
+            const float own = picture->getContentSize().width;
+            if (m_pFrames[i] && own > 0) picture->setScale(m_pFrames[i]->getContentSize().width / own);
+        }
+        if (m_pTexts[i])
+            m_pTexts[i]->setString(text("HT" + field, {offer->valueForKey("Value")->getCString()}).c_str());
+        if (engine::LabelTTF* price = m_pPrices[i]) {
+            style->setColor(price, offer->valueForKey("Score")->intValue() > usableScore ? kDearColour
+                                                                                         : kValueColour);
+            price->setString(offer->valueForKey("Score")->getCString());
+            const float signWidth = m_pSigns[i] ? m_pSigns[i]->getContentSize().width : 0;
+            price->setPositionX((row->getContentSize().width - price->getContentSize().width - signWidth) /
+                                2);
+            if (m_pSigns[i]) m_pSigns[i]->setPositionX(price->getPositionX() + price->getContentSize().width);
+        }
+        auto* copy = engine::Dictionary::createWithDictionary(offer);
+        XButtonExt* buy = XButtonExt::create(
+            text("buyLabel"), this, callfuncO_selector(BuyBuffPanel::toTouchBuy), copy, 2, 110, 49, 0, 0);
+        if (!buy) continue;
+        if (m_pPlaces[i]) buy->setPosition(m_pPlaces[i]->getPosition());
+        if (!fromCity)
+            buy->setButtonPriority(
+                kBattleButtonFactor *
+                Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel));
+        row->addChild(buy);
+        m_pButtons[i] = buy;
+    }
+    setPanelTouch(PanelTouchMode::ModalCloseOutside, fromCity ? 0 : kBattleOffset);
+    return true;
+}
+
+void BuyBuffPanel::toTouchBuy(engine::Object* object) {
+    auto* offer = dynamic_cast<engine::Dictionary*>(object);
+    if (!offer) return;
+    if (offer->valueForKey("Score")->intValue() > m_usableScore) return toast("integralNotEnough");
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::String::create(offer->valueForKey("Field")->getCString()), "Field");
+    request(kBuyRequest, params, callfuncO_selector(BuyBuffPanel::onTouchBuy), {.data = offer});
+}
+
+void BuyBuffPanel::onTouchBuy(engine::Object* reply) {
+    auto* dict = dynamic_cast<engine::Dictionary*>(reply);
+    engine::Object* offer = dict ? dict->objectForKey("XcustomData") : nullptr;
+    engine::RefPtr<BuyBuffPanel> keep(this);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("BUG_BUFF_EVENT", offer);
+    closePanel();
+}

@@ -1,0 +1,43 @@
+// MushoudenListCell: one team instance in the instance list ("MushoudenListCell.ccbi", members bound by
+// name): the boss's picture and name in its quality's colour, the instance's name, "(left/per day)",
+// dimmed while locked, and the selection frame.
+// Main thread only.
+#pragma once
+
+#include "engine/Layer.h"
+#include "engine/LayoutMemberAssigner.h"
+
+#include <string>
+
+namespace engine {
+class LabelTTF;
+class Scale9Sprite;
+class Sprite;
+} // namespace engine
+
+class MushoudenListCell : public engine::Layer, public engine::LayoutMemberAssigner {
+public:
+    static MushoudenListCell* create();
+    bool init() override;
+    bool onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) override;
+    void setSelected(bool selected);
+    void setBoss(int generalType);
+    void setFBName(const std::string& name);
+    void setTimesCount(int left, int perDay);
+    void setEnabled(bool enabled);
+
+    bool isSelected() const { return m_selected; }
+    engine::LabelTTF* getTimesLabel() const { return labelTimesCount; }
+    engine::LabelTTF* getBossName() const { return labelBossName; }
+    engine::Sprite* getBoss() const { return spriteBoss; }
+
+private:
+    engine::Node* scale9Unselected = nullptr;
+    engine::Node* scale9Selected = nullptr;
+    engine::Sprite* spriteBoss = nullptr;
+    engine::LabelTTF* labelBossName = nullptr;
+    engine::LabelTTF* labelFBName = nullptr;
+    engine::LabelTTF* labelTimesCount = nullptr;
+    engine::Node* spriteBoosSize = nullptr;
+    bool m_selected = false;
+};

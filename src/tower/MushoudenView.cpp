@@ -1,0 +1,283 @@
+#include "tower/MushoudenView.h"
+
+#include "battle/BattleViewIds.h"
+#include "battle/scenes/BattleGlobal.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/views/CommonFunc.h"
+#include "engine/Create.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "engine/UserDefault.h"
+#include "engine/Value.h"
+#include "net/base/NetReply.h"
+#include "resources/LanguageManager.h"
+#include "tower/MushoudenController.h"
+#include "tower/MushoudenListCell.h"
+#include "tower/TowerViewIds.h"
+#include "tower/model/TeamWardInfo.h"
+#include "ui/PanelCatalog.h"
+#include "ui/PanelLayout.h"
+#include "ui/PanelText.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
+#include "ui/base/SystemStyle.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+
+namespace {
+constexpr int kCellTag = 1;
+constexpr int kInView = 4;
+
+void style(engine::LabelTTF* label, int size, int colour) {
+    if (!label) return;
+    SystemStyle* s = Singleton<SystemStyle>::instance();
+    label->setFontName(SystemStyle::kDefFontName);
+    label->setFontSize(static_cast<float>(s->getFontSizeOf(size)));
+    s->setColor(label, colour);
+}
+
+MushoudenController* keeper() {
+    return Singleton<MushoudenController>::instance();
+}
+} // namespace
+
+MushoudenView::MushoudenView() {
+    Singleton<BattleGlobal>::instance()->setIsOperationing(false);
+}
+
+MushoudenView::~MushoudenView() {
+    for (ZZ_TableView* list : {m_pList.get(), m_pRewards.get()})
+        if (list) list->setDelegate(nullptr);
+}
+
+MushoudenView* MushoudenView::create(int difficulty) {
+    MushoudenView* view = engine::create<MushoudenView>(&MushoudenView::init);
+    if (view) view->setDifficult(difficulty);
+    return view;
+}
+
+bool MushoudenView::onAssignCCBMemberVariable(engine::Object* target, const char* name, engine::Node* node) {
+    if (target != this || !name) return false;
+    const std::string member = name;
+    const auto bind = [&](auto*& slot) {
+        using T = std::remove_reference_t<decltype(*slot)>;
+        slot = dynamic_cast<T*>(node);
+        return slot != nullptr;
+    };
+    if (member == "nodeBtnStart") return bind(nodeBtnStart);
+    if (member == "labelFBReward") return bind(labelFBReward);
+    if (member == "labelActionCost") return bind(labelActionCost);
+    if (member == "m_pLabelResetCost") return bind(m_pLabelResetCost);
+    if (member == "layerReferList") return bind(layerReferList);
+    if (member == "nodeReferRewardList") return bind(nodeReferRewardList);
+    return false;
+}
+
+bool MushoudenView::init() {
+    if (!BaseView::init()) return false;
+    // The members come through onAssignCCBMemberVariable.
+    if (!build({"MushoudenView", "MushoudenView.ccbi", {}, PanelLayout::Load::Owned})) return false;
+    const engine::Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
+    const auto strip = [&](engine::Node* area, ZZ_TableViewDelegate* delegate) -> ZZ_TableView* {
+        if (!area) return nullptr;
+        const engine::Size size = area->getContentSize();
+        ZZ_TableView* list = ZZ_TableView::createTableView(
+            engine::Rect(0, 0, size.width, size.height), area->getPosition() + offset, kCellTag,
+            engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+        if (!list) return nullptr;
+        list->setIsScroll(true);
+        list->setRowHight(size.width / kInView);
+        list->setDelegate(delegate);
+        addChild(list);
+        return list;
+    };
+    m_pList = strip(layerReferList, this);
+    m_pRewards = strip(nodeReferRewardList, &m_rewardDelegate);
+    if (nodeReferRewardList)
+        m_rewardDelegate.setCellCenter(engine::Point(nodeReferRewardList->getContentSize().width / 8,
+                                                     nodeReferRewardList->getContentSize().height / 2));
+    style(labelFBReward, 18, 45);
+    style(m_pLabelResetCost, 17, 41);
+    if (labelFBReward) labelFBReward->setString(text("MushoudenFBReward").c_str());
+    setActionCost(0);
+    m_pStart = XButton::create(text("startBattle"), this, callfunc_selector(MushoudenView::onBtnStart), 0, 50,
+                               49, 1, 0);
+    m_pReset = XButton::create(text("ResetTeamCount"), this,
+                               callfunc_selector(MushoudenView::onBtnBuyTeamCount), 0, 50, 49, 1, 0);
+    for (XButton* b : {m_pStart, m_pReset}) {
+        if (!b) continue;
+        b->setEnabled(false);
+        if (nodeBtnStart) nodeBtnStart->addChild(b);
+    }
+    if (m_pReset) m_pReset->setVisible(false);
+    if (labelActionCost) labelActionCost->setVisible(true);
+    if (m_pLabelResetCost) m_pLabelResetCost->setVisible(false);
+    return true;
+}
+
+void MushoudenView::setDifficult(int d) {
+    m_difficult = d;
+    m_rewardDelegate.setDifficult(d);
+}
+
+TeamWardInfo* MushoudenView::wardAt(int index) const {
+    engine::Array* wards = keeper()->getMushoudenViewInfo(m_difficult);
+    return index >= 0 && static_cast<unsigned>(index) < wards->count()
+               ? static_cast<TeamWardInfo*>(wards->objectAtIndex(static_cast<unsigned>(index)))
+               : nullptr;
+}
+
+int MushoudenView::resetPrice() const {
+    return static_cast<int>(
+        global()->getGoldDiscount(static_cast<float>(keeper()->getCostByDifficult(m_difficult))));
+}
+
+void MushoudenView::showResetPrice() {
+    if (m_pLabelResetCost)
+        m_pLabelResetCost->setString(text("MushoudenResetCost", {std::to_string(resetPrice())}).c_str());
+}
+
+void MushoudenView::setActionCost(int points) {
+    style(labelActionCost, 17, player()->getActionPoint() < points ? 1006 : 41);
+    if (labelActionCost)
+        labelActionCost->setString(text("MushoudenActionCost", {std::to_string(points)}).c_str());
+}
+
+void MushoudenView::updateView() {
+    m_selected = -1;
+    request(kInfoRequest, nullptr, callfuncO_selector(MushoudenView::onMsgGetInfo), {.spinner = true});
+}
+
+void MushoudenView::reload() {
+    const int count = static_cast<int>(keeper()->getMushoudenViewInfo(m_difficult)->count());
+    m_selected = -1;
+    m_rewardDelegate.setSelectIndex(-1);
+    if (m_pRewards) {
+        m_pRewards->setRowNumber(0);
+        m_pRewards->reloadData();
+    }
+    if (m_pList) {
+        m_pList->setRowNumber(count);
+        m_pList->reloadData();
+    }
+    if (count > 0) TableListCellWithSelected(nullptr, 0);
+    showResetPrice();
+}
+
+void MushoudenView::onMsgGetInfo(engine::Object* reply) {
+    keeper()->setMushoudenViewInfo(reply);
+    reload();
+}
+
+void MushoudenView::refresh(engine::Object*) {
+    reload();
+}
+
+void MushoudenView::tableListCellWithShowed(engine::TableViewCell* cell, int index, bool) {
+    if (!cell) return;
+    auto* row = dynamic_cast<MushoudenListCell*>(cell->getChildByTag(kCellTag));
+    if (!row) {
+        row = MushoudenListCell::create();
+        if (!row) return;
+        row->setScale(0.8f);
+        row->setPosition(-10, -20);
+        cell->addChild(row, 0, kCellTag);
+    }
+    TeamWardInfo* ward = wardAt(index);
+    if (!ward) return;
+    row->setSelected(index == m_selected);
+    row->setFBName(Singleton<LanguageManager>::instance()->getMulBattleName(ward->m_teamWardId));
+    row->setTimesCount(ward->m_count, ward->m_defOpen);
+    row->setBoss(ward->m_generalType);
+    row->setEnabled(ward->m_isOpen != 0);
+}
+
+void MushoudenView::TableListCellWithSelected(engine::TableViewCell*, int index) {
+    TeamWardInfo* ward = wardAt(index);
+    if (!ward) return;
+    if (m_pList) {
+        for (int i : {m_selected, index}) {
+            engine::TableViewCell* shown = i >= 0 ? m_pList->cellAtIndex(static_cast<unsigned>(i)) : nullptr;
+            if (auto* row =
+                    shown ? dynamic_cast<MushoudenListCell*>(shown->getChildByTag(kCellTag)) : nullptr)
+                row->setSelected(i == index);
+        }
+    }
+    m_selected = index;
+    m_rewardDelegate.setSelectIndex(index);
+    if (m_pRewards) {
+        m_pRewards->setRowNumber(static_cast<int>(ward->m_rewards->count()));
+        m_pRewards->reloadData();
+    }
+    setActionCost(ward->m_actPointNeed);
+    const bool left = ward->m_count != 0;
+    if (m_pStart) {
+        m_pStart->setVisible(left);
+        m_pStart->setEnabled(left && ward->m_isOpen != 0 && ward->m_count >= 1 &&
+                             player()->getActionPoint() >= ward->m_actPointNeed);
+    }
+    if (m_pReset) {
+        m_pReset->setVisible(!left);
+        m_pReset->setEnabled(!left);
+    }
+    if (labelActionCost) labelActionCost->setVisible(left);
+    if (m_pLabelResetCost) m_pLabelResetCost->setVisible(!left);
+}
+
+void MushoudenView::onBtnStart() {
+    TeamWardInfo* ward = wardAt(m_selected);
+    if (!ward) return;
+    if (ward->m_isOpen == 0) return toast("FBNotOpened");
+    if (ward->m_count > 0 && player()->getActionPoint() < ward->m_actPointNeed)
+        return toast("xingdonglibugouTip0");
+    if (ward->m_count > 0) {
+        // The partner selection takes over: closing this panel is no way back to the city.
+        if (!PanelCatalog::shared().find(ViewIds::kTeamInstanceSecond)) return;
+        Singleton<BattleGlobal>::instance()->setIsOperationing(true);
+        MushoudenController::m_nBackupIndex = m_difficult;
+        panels()->close(ViewIds::kTeamInstanceFirst);
+        panels()->open(ViewIds::kTeamInstanceSecond,
+                       PanelArgs{.first = ward->m_teamWardId, .second = m_difficult});
+        return;
+    }
+    toast("FBNotTimes");
+}
+
+void MushoudenView::onBtnBuyTeamCount() {
+    const std::string tip =
+        text("useLabel") + std::to_string(resetPrice()) + text("coin1") + text("ResetFBCount");
+    Tip::showTip(tip, this, callfunc_selector(MushoudenView::onPanelEnterBuyTeamCount), nullptr, nullptr,
+                 false);
+}
+
+void MushoudenView::onPanelEnterBuyTeamCount() {
+    const int price = resetPrice();
+    if (player()->getCurrScene() != kSceneCity && price > player()->getGold())
+        return toast("MJZhuangjinbuzu");
+    if (!CommonFunc::isEnoughCost(1, price, true)) return;
+    engine::Dictionary* params = engine::Dictionary::create();
+    params->setObject(engine::Integer::create(m_difficult), "Difficult");
+    request(kResetRequest, params, callfuncO_selector(MushoudenView::onMsgBuyTeamCount), {.spinner = true});
+}
+
+void MushoudenView::onMsgBuyTeamCount(engine::Object*) {
+    player()->setGoldSub(resetPrice());
+    engine::Array* wards = keeper()->getMushoudenViewInfo(m_difficult);
+    for (engine::Object* o : *wards) {
+        auto* ward = static_cast<TeamWardInfo*>(o);
+        ward->m_count = ward->m_defOpen;
+    }
+    reload();
+}
+
+void MushoudenView::toCheckGotoCity(engine::Object*) {
+    if (player()->getCurrScene() == kSceneCity || Singleton<BattleGlobal>::instance()->getIsOperationing())
+        return;
+    panels()->removeCloseViewCallBack(ViewIds::kTeamInstanceSecond);
+    BattleGlobal::restoreMusic();
+    unscheduleAllSelectors();
+    GameEventListener::shareGameEventListener()->dispatcherEvent("CHANGE_SCENE_EX", nullptr);
+}

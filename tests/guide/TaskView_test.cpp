@@ -1,0 +1,371 @@
+// The task panel (162) and the daily-task panel (169) on the sample assets against the loopback game
+// peer (tests/data/guide): the lists, a task seen and its "102" push, claims accepted and refused, the
+// limits, the go-to rows and the chests.
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/views/CustomTip.h"
+#include "engine/Array.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Layer.h"
+#include "engine/Scene.h"
+#include "engine/Sprite.h"
+#include "engine/String.h"
+#include "engine/TableViewCell.h"
+#include "guide/DailyTask.h"
+#include "guide/DailyTaskTip.h"
+#include "guide/DailyTasksCell.h"
+#include "guide/GuideViewIds.h"
+#include "guide/NewIndexController.h"
+#include "guide/TaskDialog.h"
+#include "guide/TaskIndexController.h"
+#include "guide/TaskView.h"
+#include "guide/model/TaskModel.h"
+#include "inventory/model/EquipListModel.h"
+#include "support/PanelNetTest.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/ShieldingLayer.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+class TaskPanelsTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        Scene* scene = Director::sharedDirector()->getRunningScene();
+        guide = Layer::create();
+        scene->addChild(guide, 10);
+        Singleton<Global>::instance()->setGuideLayer(guide);
+        hub = BuildLayerController::create();
+        scene->addChild(hub.get());
+        Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+        player()->setLevel(10);
+        Singleton<NewIndexController>::instance()->updateNewTask(0, 0);
+        tasks()->updateTaskData(0, 0, 0, 0, 0, 0, 0);
+    }
+    void TearDown() override {
+        Singleton<PopUpViewManager>::instance()->removeAllView();
+        Singleton<CityContext>::instance()->setBuildLayerController(nullptr);
+        PanelNetTest::TearDown();
+    }
+    static PlayerInfo* player() { return Singleton<PlayerInfo>::instance(); }
+    static TaskIndexController* tasks() { return Singleton<TaskIndexController>::instance(); }
+    template <class P> P* open(int viewId) {
+        Singleton<PopUpViewManager>::instance()->open(viewId);
+        auto* panel = dynamic_cast<P*>(Singleton<PopUpViewManager>::instance()->getPanelById(viewId));
+        if (panel) pumpUntil([&] { return !panel->isRequestPending(); });
+        return panel;
+    }
+    bool toastShown(const std::string& text) const {
+        for (CustomTip* tip : runningToasts())
+            if (tip->getText() == text) return true;
+        return false;
+    }
+    std::vector<int> state() const {
+        std::vector<int> v;
+        for (const char* key :
+             {"t_flag", "t_buildtype", "t_tag", "tabtag", "markflag", "BuildId", "zhanyitag"})
+            v.push_back(tasks()->getNumbyTag(key));
+        return v;
+    }
+    // A task list of the given (mid, state) pairs in the panel.
+    static void fill(TaskView* view, std::initializer_list<std::pair<int, int>> list) {
+        view->getTasks()->removeAllObjects();
+        for (auto [mid, fin] : list) {
+            TaskModel* task = TaskModel::create();
+            task->setMID(mid);
+            task->setFIN(fin);
+            view->getTasks()->addObject(task);
+        }
+    }
+    Layer* guide = nullptr;
+    RefPtr<BuildLayerController> hub;
+};
+} // namespace
+
+TEST_F(TaskPanelsTest, TheListComesInKeyOrderWithTheFirstTaskShown) {
+    auto* view = open<TaskView>(ViewIds::kTask);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->getTasks()->count(), 3u);
+    EXPECT_EQ(view->getTask(0)->getMID(), 1002);
+    EXPECT_EQ(view->getTask(1)->getMID(), 1003);
+    EXPECT_EQ(view->getTask(2)->getMID(), 1001);
+    // 1002 is under way with steps: the go-to shows, the claim does not.
+    EXPECT_TRUE(view->getFindButton()->isVisible());
+    EXPECT_FALSE(view->getClaimButton()->isVisible());
+    EXPECT_EQ(view->getSelectedMid(), 1002);
+    EXPECT_EQ(std::string(view->getDescription()->getString()), "兴建民居，完成后可领取奖励（1/3）");
+    // Three tasks: the list is two rows shorter than its frame and does not scroll.
+    ASSERT_NE(view->getTaskTable(), nullptr);
+    EXPECT_FALSE(view->getTaskTable()->getIsScroll());
+    // Two award rows still give four columns.
+    EXPECT_EQ(view->getAwardRows()->count(), 2u);
+    EXPECT_EQ(view->getAwardTable()->getRowNumber(), TaskView::kAwardColumns);
+    EXPECT_FALSE(view->getAwardTable()->getIsScroll());
+}
+
+TEST_F(TaskPanelsTest, ARefusedListLeavesTheListAsItWas) {
+    auto* view = open<TaskView>(ViewIds::kTask);
+    ASSERT_NE(view, nullptr);
+    game.refuse(TaskView::kTaskListRequest, R"({"-22001001":"任务列表失败"})");
+    view->refresh();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(TaskView::kTaskListRequest) == 2 && !view->isRequestPending(); }));
+    EXPECT_EQ(view->getTasks()->count(), 3u);
+    EXPECT_FALSE(view->getBlocker()->isTouchEnabled());
+}
+
+TEST_F(TaskPanelsTest, ANewTaskSeenIsReportedAndThePushMakesTheFirstClaimable) {
+    auto* view = open<TaskView>(ViewIds::kTask);
+    ASSERT_NE(view, nullptr);
+    // Row 1 is new (1003, no dialogue lines): touching it reports it seen; the peer then pushes the first
+    // task done.
+    view->TableListCellWithSelected(view->getTaskTable(), nullptr, 1);
+    ASSERT_TRUE(pumpUntil([&] { return view->getTask(1)->getFIN() == TaskModel::kSeen; }));
+    EXPECT_EQ(game.messagesOfType(TaskView::kTaskSeenRequest).at(0).paraNumber("MID"), 1003);
+    EXPECT_EQ(view->getSelectedIndex(), 1);
+    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTask), nullptr);
+    // What the city hands on of the peer's "102" push (the first task done) moves the selection to task 0,
+    // now claimable.
+    RefPtr<Array> done(Array::create());
+    done->addObject(String::create("1002"));
+    view->update(done.get());
+    EXPECT_EQ(view->getTask(0)->getFIN(), TaskModel::kDone);
+    EXPECT_EQ(view->getSelectedIndex(), 0);
+    EXPECT_TRUE(view->getClaimButton()->isVisible());
+    EXPECT_FALSE(view->getFindButton()->isVisible());
+}
+
+TEST_F(TaskPanelsTest, ANewTaskWithDialogueLinesHandsOverToTheAdviser) {
+    RefPtr<Layer> dialogs(Layer::create());
+    Director::sharedDirector()->getRunningScene()->addChild(dialogs.get(), 9);
+    Singleton<Global>::instance()->setDialogLayer(dialogs.get());
+    auto* view = open<TaskView>(ViewIds::kTask);
+    ASSERT_NE(view, nullptr);
+    fill(view, {{1001, TaskModel::kNew}}); // 1001 has two dialogue lines
+    view->TableListCellWithSelected(view->getTaskTable(), nullptr, 0);
+    ASSERT_TRUE(pumpUntil(
+        [&] { return Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTask) == nullptr; }));
+    auto* dialog = dynamic_cast<TaskDialog*>(dialogs->getChildByTag(TaskDialog::kTag));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getRows()->count(), 2u);
+    Singleton<Global>::instance()->setDialogLayer(nullptr);
+}
+
+TEST_F(TaskPanelsTest, AClaimCreditsEachAwardAndTakesTheNewList) {
+    auto* view = open<TaskView>(ViewIds::kTask);
+    ASSERT_NE(view, nullptr);
+    fill(view, {{1002, TaskModel::kDone}});
+    view->updateTaskDes(0);
+    view->updateAwardlist(0);
+    player()->setCopperByServer(100);
+    player()->setUserExp(5);
+    view->gotoGetaward();
+    EXPECT_FALSE(view->getClaimButton()->getEnabled());
+    ASSERT_TRUE(
+        pumpUntil([&] { return view->getTasks()->count() == 2 && view->getTask(0)->getMID() == 1001; }));
+    EXPECT_EQ(game.messagesOfType(TaskView::kTaskAwardRequest).at(0).paraNumber("MID"), 1002);
+    EXPECT_EQ(player()->getCopper(), 100 + 99999);
+    EXPECT_EQ(player()->getUserExp(), 5 + 120000);
+    EXPECT_TRUE(toastShown("获得宝箱+120000 铜钱+99999 "));
+    // "EIds": equipment 9001 of type 101 is the player's now.
+    EXPECT_NE(Singleton<EquipListModel>::instance()->getEquipModelById(9001), nullptr);
+}
+
+TEST_F(TaskPanelsTest, ARefusedClaimEnablesTheButtonAndChangesNothing) {
+    game.refuse(TaskView::kTaskAwardRequest, R"({"-22003001":"不能领取"})");
+    auto* view = open<TaskView>(ViewIds::kTask);
+    ASSERT_NE(view, nullptr);
+    fill(view, {{1002, TaskModel::kDone}});
+    view->updateTaskDes(0);
+    player()->setCopperByServer(100);
+    view->gotoGetaward();
+    ASSERT_TRUE(pumpUntil([&] { return view->getClaimButton()->getEnabled(); }));
+    EXPECT_EQ(game.countOf(TaskView::kTaskAwardRequest), 1u);
+    EXPECT_EQ(view->getTasks()->count(), 1u);
+    EXPECT_EQ(player()->getCopper(), 100);
+    EXPECT_TRUE(toastShown("不能领取"));
+}
+
+TEST_F(TaskPanelsTest, AClaimWithoutANewListAsksForTheListAgain) {
+    game.accept(TaskView::kTaskAwardRequest, "{}");
+    auto* view = open<TaskView>(ViewIds::kTask);
+    ASSERT_NE(view, nullptr);
+    fill(view, {{1002, TaskModel::kDone}});
+    view->updateTaskDes(0);
+    view->gotoGetaward();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(TaskView::kTaskListRequest) == 2 && !view->isRequestPending(); }));
+    EXPECT_EQ(view->getTasks()->count(), 3u);
+}
+
+TEST_F(TaskPanelsTest, AwardsPastTheLimitsStopTheClaimBeforeAnyRequest) {
+    auto* view = open<TaskView>(ViewIds::kTask);
+    ASSERT_NE(view, nullptr);
+    fill(view, {{1002, TaskModel::kDone}});
+    view->updateTaskDes(0);
+    player()->setCopperByServer(player()->getCopperLimit() - 99998); // 1002 pays 99999 copper
+    view->gotoGetaward();
+    settle();
+    EXPECT_EQ(game.countOf(TaskView::kTaskAwardRequest), 0u);
+    EXPECT_TRUE(toastShown("铜钱将超出上限"));
+}
+
+TEST_F(TaskPanelsTest, TheGoToWritesTheTaskGuideStateByTheFirstStep) {
+    struct Case {
+        int mid, fin;
+        std::vector<int> state;
+    } cases[] = {
+        {1001, TaskModel::kSeen, {1, 1, 2, 0, 0, 0, 0}},   // a building: steps 1, 2, 0, 0
+        {1002, TaskModel::kSeen, {1, 5, 2, 0, 100, 0, 0}}, // through the task button: 100, 2, 5, 0
+        {1003, TaskModel::kSeen, {1, 0, 1, 1, 102, 0, 2}}, // a campaign: 102, 1, 1, 2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mid);
+        auto* view = open<TaskView>(ViewIds::kTask);
+        ASSERT_NE(view, nullptr);
+        fill(view, {{c.mid, c.fin}});
+        view->updateTaskDes(0);
+        view->gotoTaskfindView();
+        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kTask), nullptr);
+        EXPECT_EQ(state(), c.state);
+        settle();
+    }
+}
+
+TEST_F(TaskPanelsTest, TheDailyListCountsTheChestsAndPadsTheRows) {
+    auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+    ASSERT_NE(daily, nullptr);
+    // DN 7: 5, 7, 7.
+    EXPECT_EQ(daily->getChestCount(0), 5);
+    EXPECT_EQ(daily->getChestCount(1), 7);
+    EXPECT_EQ(daily->getChestCount(2), 7);
+    EXPECT_EQ(std::string(daily->getChestCountLabel(1)->getString()), "（7/10）");
+    // Four tasks in the reply's order, two fillers: two rows that do not scroll.
+    ASSERT_EQ(daily->getTasks()->count(), 6u);
+    const int mids[] = {2001, 2005, 2006, 2009};
+    for (int k = 1; k <= 4; ++k) {
+        auto* task = static_cast<TaskModel*>(daily->getTasks()->objectForKey(k));
+        EXPECT_EQ(task->getMID(), mids[k - 1]);
+        EXPECT_EQ(task->getPosition(), k);
+    }
+    for (int k : {5, 6})
+        EXPECT_EQ(static_cast<TaskModel*>(daily->getTasks()->objectForKey(k))->getPosition(), -1);
+    EXPECT_EQ(daily->getTable()->getRowNumber(), 2);
+    EXPECT_FALSE(daily->getTable()->getIsScroll());
+    // The chest of 5 is ready: its effect shows; the others not.
+    EXPECT_TRUE(daily->getChestEffect(0)->isVisible());
+    EXPECT_FALSE(daily->getChestEffect(1)->isVisible());
+    EXPECT_EQ(daily->getChests()->count(), 3u);
+}
+
+TEST_F(TaskPanelsTest, ADailyClaimCreditsBothRewardsAndMarksTheTaskTaken) {
+    auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+    ASSERT_NE(daily, nullptr);
+    player()->setCopperByServer(0);
+    player()->setGold(0);
+    Singleton<Global>::instance()->setRestDailyNum(3);
+    player()->setRewardDailyNum(2);
+    auto* task = static_cast<TaskModel*>(daily->getTasks()->objectForKey(2)); // 2005, done
+    ASSERT_EQ(task->getFIN(), TaskModel::kDone);
+    daily->TouchBtnCallBack(task);
+    ASSERT_TRUE(pumpUntil([&] { return task->getFIN() == TaskModel::kTaken; }));
+    EXPECT_EQ(game.messagesOfType(DailyTask::kClaimRequest).at(0).paraNumber("MID"), 2005);
+    EXPECT_EQ(player()->getCopper(), 505); // class 3 kind 3: copper
+    EXPECT_EQ(player()->getGold(), 5);     // the second reward, class 3 kind 1: gold
+    EXPECT_EQ(Singleton<Global>::instance()->getRestDailyNum(), 2);
+    EXPECT_EQ(player()->getRewardDailyNum(), 1u);
+}
+
+TEST_F(TaskPanelsTest, ARefusedDailyClaimKeepsTheTaskAndTheCounts) {
+    game.refuse(DailyTask::kClaimRequest, R"({"-22003002":"已领取过"})");
+    auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+    ASSERT_NE(daily, nullptr);
+    player()->setCopperByServer(0);
+    Singleton<Global>::instance()->setRestDailyNum(3);
+    auto* task = static_cast<TaskModel*>(daily->getTasks()->objectForKey(2));
+    daily->TouchBtnCallBack(task);
+    ASSERT_TRUE(
+        pumpUntil([&] { return game.countOf(DailyTask::kClaimRequest) == 1 && !daily->isRequestPending(); }));
+    EXPECT_EQ(task->getFIN(), TaskModel::kDone);
+    EXPECT_EQ(player()->getCopper(), 0);
+    EXPECT_EQ(Singleton<Global>::instance()->getRestDailyNum(), 3);
+    EXPECT_TRUE(toastShown("已领取过"));
+}
+
+TEST_F(TaskPanelsTest, AChestOpensItsTipAndItsClaimTakesIt) {
+    auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+    ASSERT_NE(daily, nullptr);
+    daily->OpenAward1();
+    auto* tip = dynamic_cast<DailyTaskTip*>(daily->getChildByTag(DailyTask::kTipTag));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(tip->getButton()->getEnabled());
+    EXPECT_EQ(std::string(tip->getTitle()->getString()), "完成5个任务（5/5）");
+    tip->callFunc();
+    EXPECT_EQ(daily->getChildByTag(DailyTask::kTipTag), nullptr);
+    auto* chest = static_cast<TaskModel*>(daily->getChests()->objectForKey(5));
+    ASSERT_TRUE(pumpUntil([&] { return chest->getFIN() == TaskModel::kTaken; }));
+    EXPECT_EQ(game.messagesOfType(DailyTask::kClaimRequest).at(0).paraNumber("MID"), 2101);
+    EXPECT_FALSE(daily->getChestEffect(0)->isVisible());
+    // A chest not ready: its tip's button is off, and pressing it claims nothing.
+    daily->OpenAward2();
+    tip = dynamic_cast<DailyTaskTip*>(daily->getChildByTag(DailyTask::kTipTag));
+    ASSERT_NE(tip, nullptr);
+    EXPECT_FALSE(tip->getButton()->getEnabled());
+    tip->callFunc();
+    settle();
+    EXPECT_EQ(game.countOf(DailyTask::kClaimRequest), 1u);
+}
+
+TEST_F(TaskPanelsTest, TheSelectionSurvivesAReload) {
+    auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+    ASSERT_NE(daily, nullptr);
+    auto* fourth = static_cast<TaskModel*>(daily->getTasks()->objectForKey(4)); // row 1, slot 0
+    daily->TouchCellCallBack(fourth);
+    daily->TableListCellWithSelected(nullptr, 1);
+    EXPECT_EQ(daily->getSelectRow(), 1);
+    EXPECT_EQ(daily->getSelectTask(), 4);
+    ASSERT_NE(daily->getChildByTag(DailyTask::kTipTag), nullptr);
+    daily->refresh();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(DailyTask::kDailyListRequest) == 2 && !daily->isRequestPending(); }));
+    settle();
+    DailyTasksCell* row = daily->getRowCell(1);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->getSelectNode(0)->isVisible());
+    EXPECT_FALSE(row->getSelectNode(1)->isVisible());
+}
+
+TEST_F(TaskPanelsTest, DailyJumpsWriteTheirRowsStateAndCloseEveryPanel) {
+    struct Case {
+        int mid;
+        std::vector<int> state; // empty: left as it was
+    } cases[] = {
+        {2002, {1, 0, 2, 1, 1, 0, 0}}, // steps 1, 2, 1, 0: s4 as "zhanyitag"
+        {2015, {}},
+        {2011, {1, 0, 2, 1, 1, 0, 0}},
+        {2009, {1, 0, 2, 1, 1, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mid);
+        tasks()->updateTaskData(7, 7, 7, 7, 7, 7, 7);
+        auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+        ASSERT_NE(daily, nullptr);
+        daily->gotoTaskfindView(c.mid);
+        EXPECT_EQ(Singleton<PopUpViewManager>::instance()->getViewCount(), 0u);
+        EXPECT_EQ(state(), c.state.empty() ? std::vector<int>(7, 7) : c.state);
+    }
+    // A mission without a row of the table leaves everything, the panel included.
+    auto* daily = open<DailyTask>(ViewIds::kDailyTask);
+    ASSERT_NE(daily, nullptr);
+    daily->gotoTaskfindView(2099);
+    EXPECT_NE(Singleton<PopUpViewManager>::instance()->getPanelById(ViewIds::kDailyTask), nullptr);
+}

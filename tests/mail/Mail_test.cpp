@@ -1,0 +1,475 @@
+// The mail box on the sample assets against the loopback game peer (bodies in tests/data/mail): the
+// records and their templates, the list (18003), reading (18004) and taking attachments (18005), one-key
+// receive (18008), deleting (18002), writing (18006), the contacts and the picker (18001), and push "101".
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "core/base/GameEventListener.h"
+#include "core/views/CustomTip.h"
+#include "engine/Array.h"
+#include "engine/Dictionary.h"
+#include "engine/LabelTTF.h"
+#include "engine/String.h"
+#include "engine/Value.h"
+#include "mail/MailBoxView.h"
+#include "mail/MailController.h"
+#include "mail/MailItem.h"
+#include "mail/MailPlayerList.h"
+#include "mail/MailReadBox.h"
+#include "mail/MailView.h"
+#include "mail/MailViewIds.h"
+#include "mail/MailWriteBox.h"
+#include "mail/model/MailModel.h"
+#include "net/base/CJsonReader.h"
+#include "support/PanelNetTest.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/StyleCommon.h"
+#include "ui/Tip.h"
+#include "ui/xTextField.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+MailController* mail() {
+    return Singleton<MailController>::instance();
+}
+PopUpViewManager* views() {
+    return Singleton<PopUpViewManager>::instance();
+}
+Dictionary* dictOf(const char* json) {
+    return dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(json));
+}
+bool toasted(const std::string& text) {
+    for (CustomTip* tip : runningToasts())
+        if (tip->getText() == text) return true;
+    return false;
+}
+std::string labelText(LabelTTF* label) {
+    return label ? label->getString() : std::string("<none>");
+}
+
+class MailTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        mail()->initialization();
+    }
+    // The window on its received page with page 1 read.
+    MailBoxView* openInbox() {
+        GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_MAILLIST", nullptr);
+        MailView* page = mail()->getReceivedView();
+        if (!page) return nullptr;
+        MailBoxView* list = page->getMailBoxView();
+        pumpUntil([&] { return list->getMails().size() == 3; });
+        return list;
+    }
+    static Global* global() { return Singleton<Global>::instance(); }
+};
+} // namespace
+
+TEST_F(MailTest, ListEntriesReadTheirTemplatesAndPlainSubjects) {
+    const struct {
+        const char* entry;
+        std::string subject;
+        bool system;
+    } cases[] = {
+        {R"({"MailUserType":"1","Subject":{"1":"1"}})", "竞技场排名奖励", true},
+        {R"({"MailUserType":"4","Subject":{"1":"2"}})", "军团通知", true},
+        {R"({"MailUserType":"4","Subject":{"1":"99"}})", MailModel::kNoTemplateText, true},
+        {R"({"MailUserType":"3","Subject":"公告"})", "公告", true},
+        {R"({"MailUserType":"2","Subject":"约战"})", "约战", false},
+        {R"({"MailUserType":"2","Subject":{"1":"1"}})", "", false},
+    };
+    for (const auto& c : cases) {
+        RefPtr<MailModel> mail = RefPtr<MailModel>::adopt(new MailModel());
+        mail->fillFromListEntry(dictOf(c.entry), kMailReceived, {});
+        EXPECT_EQ(mail->getThem(), c.subject) << c.entry;
+        EXPECT_EQ(mail->isSystemMail(), c.system) << c.entry;
+    }
+    RefPtr<Dictionary> content(dictOf(R"({"1":"1","2":"3","3":"500"})"));
+    EXPECT_EQ(MailModel::templateText(content.get()),
+              "您在竞技场中排名第3名，获得500铜币，奖励已随邮件发放。");
+    RefPtr<Dictionary> bare(dictOf(R"({"1":"1"})"));
+    EXPECT_EQ(MailModel::templateText(bare.get()),
+              "您在竞技场中排名第{S0}名，获得{S1}铜币，奖励已随邮件发放。");
+}
+
+TEST(MailRecords, AFreshMailAndAttachmentCounts) {
+    MailModel fresh;
+    EXPECT_EQ(fresh.getUserType(), 2);
+    EXPECT_FALSE(fresh.isSystemMail());
+    EXPECT_FALSE(fresh.hadRead());
+    EXPECT_FALSE(fresh.getSelect());
+    const struct {
+        long long goodsNum;
+        int kept;
+        int million;
+    } counts[] = {{100000, 100000, 0}, {100001, 10, 1}, {259999, 25, 1}, {0, 0, 0}, {99999, 99999, 0}};
+    for (const auto& c : counts) {
+        auto a = AttachmentModel::fromCount(1, 3, 1, c.goodsNum);
+        EXPECT_EQ(a->getNum(), c.kept) << c.goodsNum;
+        EXPECT_EQ(a->getIsMillion(), c.million) << c.goodsNum;
+        EXPECT_TRUE(a->getSelected());
+    }
+}
+
+TEST(MailRecords, DeletingAttachmentsKeepsTheFlagInStep) {
+    MailModel mail;
+    mail.pushAttachment(new AttachmentModel(5, 3, 1, 10, 0));
+    mail.pushAttachment(new AttachmentModel(5, 3, 2, 20, 0));
+    mail.pushAttachment(new AttachmentModel(6, 3, 3, 30, 0));
+    mail.delAttachment(99);
+    EXPECT_EQ(mail.getAttachmentList().size(), 3u);
+    mail.delAttachment(5);
+    ASSERT_EQ(mail.getAttachmentList().size(), 2u);
+    EXPECT_EQ(mail.getAttachmentList()[0]->getGoodID(), 2); // only the first of the id went
+    EXPECT_TRUE(mail.hasAttachment());
+    mail.delAttachment(5);
+    mail.delAttachment(6);
+    EXPECT_FALSE(mail.hasAttachment());
+}
+
+TEST(MailRow, SubjectsAreCutBySixCharacters) {
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"abcdef", "abcdef"},
+        {"abcdefg", "abcdef..."},
+        {"一二三四五六七八九十", "一二三四五六..."},
+        {"一二三四五六", "一二三四五六"},
+        {"", ""},
+        {"ab\xE4", "ab\xE4"}, // a lead byte without its continuation takes what is left
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(MailItem::dealString(c.text, 6), c.shown) << c.text;
+}
+
+TEST(MailWriting, RecipientsAndPickedNames) {
+    const struct {
+        std::string typed, sent;
+    } recipients[] = {
+        {"张三；李四;;王五 ", "张三;李四;王五 ;"},
+        {"a；b", "a;b;"},
+        {"a;b", "a;b;"},
+        {";；;", ""},
+        {"a;", "a;"},
+    };
+    for (const auto& c : recipients)
+        EXPECT_EQ(MailWriteBox::normaliseRecipients(c.typed), c.sent) << c.typed;
+    EXPECT_EQ(MailWriteBox::withPickedNames("张三", {"张三", "李四"}), "张三;李四;");
+    EXPECT_EQ(MailWriteBox::withPickedNames("张三；", {"李四"}), "张三；李四;");
+    EXPECT_EQ(MailWriteBox::withPickedNames("张三；李四", {"李四"}), "张三；李四;李四;");
+    EXPECT_EQ(MailWriteBox::withPickedNames("", {"甲"}), "甲;");
+    const struct {
+        std::vector<std::string> names;
+        std::string kept, shown;
+    } unknown[] = {
+        {{"甲"}, "甲", "甲"},
+        {{"甲", "乙"}, "甲;乙", "甲;乙"},
+        {{"甲", "乙", "丙", "丁"}, "甲;乙;", "甲;乙;..."},
+    };
+    for (const auto& c : unknown) {
+        const auto [kept, shown] = MailWriteBox::unknownNames(c.names);
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST_F(MailTest, TheInboxListsUnreadFirstNewestFirstAndFollowsTheUnreadCount) {
+    MailBoxView* list = openInbox();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(views()->getViewById(ViewIds::kMailWindow), nullptr);
+    ASSERT_EQ(list->getMails().size(), 3u);
+    EXPECT_EQ(list->getMails()[0]->getMailID(), 12);
+    EXPECT_EQ(list->getMails()[1]->getMailID(), 11);
+    EXPECT_EQ(list->getMails()[2]->getMailID(), 13);
+    EXPECT_EQ(list->getMails()[0]->getThem(), "竞技场排名奖励");
+    EXPECT_EQ(global()->getUnReadMailNum(), 2);
+    EXPECT_EQ(labelText(list->getCountLabel()), "3");
+    EXPECT_EQ(game.messagesOfType(18003)[0].paraNumber("MailType"), 1);
+    EXPECT_EQ(game.messagesOfType(18003)[0].paraNumber("Page"), 1);
+    // Three rows fill the area without scrolling.
+    ASSERT_NE(list->getTable(), nullptr);
+    EXPECT_FALSE(list->getTable()->getIsScroll());
+    // Marks: an attachment mail enables the one-key receive and keeps delete off.
+    list->getMails()[0]->setSelect(true);
+    list->selectHandler();
+    EXPECT_TRUE(list->getReceiveAllBtn()->getEnabled());
+    EXPECT_FALSE(list->getDelBtn()->getEnabled());
+    list->getMails()[0]->setSelect(false);
+    list->getMails()[1]->setSelect(true);
+    list->selectHandler();
+    EXPECT_FALSE(list->getReceiveAllBtn()->getEnabled());
+    EXPECT_TRUE(list->getDelBtn()->getEnabled());
+
+    // A new mail: one more unread and page 1 again, keeping the marks of the ids that come back.
+    const std::size_t before = game.countOf(18003);
+    ASSERT_TRUE(game.push(101));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(18003) == before + 1; }));
+    settle();
+    pumpUntil([&] { return !list->getMails().empty() && global()->getUnReadMailNum() == 2; });
+    MailModel* kept = list->getMailByID(11);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->getSelect());
+}
+
+TEST_F(MailTest, APushWithoutTheWindowOnlyCounts) {
+    global()->setUnReadMailNum(4);
+    ASSERT_TRUE(game.push(101));
+    ASSERT_TRUE(pumpUntil([&] { return global()->getUnReadMailNum() == 5; }));
+    EXPECT_EQ(global()->getUnRMailNum(), 5);
+    settle();
+    EXPECT_EQ(game.countOf(18003), 0u);
+}
+
+TEST_F(MailTest, ReadingATemplateMailAndTakingOneAttachmentKeepsTheOther) {
+    MailBoxView* list = openInbox();
+    ASSERT_NE(list, nullptr);
+    MailView* page = mail()->getReceivedView();
+    MailModel* first = list->getMails()[0].get();
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_READBOX_FROM", first);
+    MailReadBox* box = page->getMailReadBox();
+    ASSERT_TRUE(pumpUntil([&] { return first->getAttachmentList().size() == 2; }));
+    EXPECT_EQ(page->getCurView(), box);
+    EXPECT_EQ(labelText(box->getSubjectLabel()), "竞技场排名奖励");
+    EXPECT_EQ(labelText(box->getContentLabel()), "您在竞技场中排名第3名，获得500铜币，奖励已随邮件发放。");
+    EXPECT_EQ(first->getAttachmentList()[1]->getNum(), 20);
+    EXPECT_EQ(first->getAttachmentList()[1]->getIsMillion(), 1);
+    EXPECT_TRUE(box->getReceiveBtn()->isVisible());
+    EXPECT_FALSE(box->getReplyBtn()->isVisible());
+    EXPECT_EQ(game.messagesOfType(18004)[0].paraNumber("MailId"), 12);
+
+    const int copper = Singleton<PlayerInfo>::instance()->getCopper();
+    box->receiveHandler();
+    ASSERT_TRUE(pumpUntil([&] { return first->getAttachmentList().size() == 1; }));
+    const auto sent = game.messagesOfType(18005);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].paraText("MailId"), "12"); // the server reads it as text
+    EXPECT_EQ(first->getAttachmentList()[0]->getAttachmentID(), 2);
+    EXPECT_TRUE(first->hasAttachment());
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCopper(), copper + 500);
+    EXPECT_TRUE(toasted("领取附件成功"));
+}
+
+TEST_F(MailTest, APartialReceiveCountsInOneUnit) {
+    game.accept(
+        18004,
+        R"({"mailInfoDict":{"MailContent":"x","Subject":"s","attachments":[{"AttachmentId":2,"GoodsType":3,"GoodsId":1,"GoodsNum":250000}]}})");
+    RefPtr<MailModel> record = RefPtr<MailModel>::adopt(new MailModel());
+    record->setUserType(3);
+    record->setMailID(40);
+    RefPtr<MailReadBox> box(MailReadBox::create(kMailReceived));
+    box->showMail(record.get());
+    ASSERT_TRUE(pumpUntil([&] { return record->hasAttachment(); }));
+    EXPECT_EQ(record->getAttachmentList()[0]->getNum(), 25);
+    game.accept(
+        18005, R"({"Result":[{"AttachmentId":2,"GoodsType":3,"GoodsId":1,"GoodsNum":100000,"EquipId":[]}]})");
+    box->receiveHandler();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(18005) == 1; }));
+    ASSERT_TRUE(pumpUntil([&] {
+        return record->getAttachmentList().empty() || record->getAttachmentList()[0]->getNum() != 25;
+    }));
+    ASSERT_EQ(record->getAttachmentList().size(), 1u);
+    EXPECT_EQ(record->getAttachmentList()[0]->fullCount(), 150000);
+}
+
+TEST_F(MailTest, RefusedReadsAndReceivesKeepTheRecord) {
+    MailBoxView* list = openInbox();
+    ASSERT_NE(list, nullptr);
+    MailModel* personal = list->getMailByID(11);
+    personal->setContent("旧的内容");
+    game.refuse(18004, R"({"e":"失败"})");
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_READBOX_FROM", personal);
+    MailReadBox* box = mail()->getReceivedView()->getMailReadBox();
+    ASSERT_TRUE(pumpUntil([&] { return labelText(box->getContentLabel()) == "旧的内容"; }));
+    EXPECT_EQ(labelText(box->getSubjectLabel()), "约战虎牢关");
+    EXPECT_TRUE(box->getReplyBtn()->isVisible());
+
+    game.accept(
+        18004,
+        R"({"mailInfoDict":{"MailContent":"x","Subject":"s","attachments":[{"AttachmentId":1,"GoodsType":3,"GoodsId":3,"GoodsNum":10}]}})");
+    RefPtr<MailModel> record = RefPtr<MailModel>::adopt(new MailModel());
+    record->setUserType(3);
+    RefPtr<MailReadBox> other(MailReadBox::create(kMailReceived));
+    other->showMail(record.get());
+    ASSERT_TRUE(pumpUntil([&] { return record->hasAttachment(); }));
+    game.refuse(18005, R"({"e":"领取失败"})");
+    other->receiveHandler();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(18005) == 1; }));
+    settle();
+    EXPECT_EQ(record->getAttachmentList().size(), 1u);
+    EXPECT_EQ(record->getAttachmentList()[0]->getNum(), 10);
+}
+
+TEST_F(MailTest, OneKeyReceiveMarksTheMailsReadAndTakesTheirAttachments) {
+    MailBoxView* list = openInbox();
+    ASSERT_NE(list, nullptr);
+    list->getMails()[0]->setSelect(true); // mail 12, unread, with attachments
+    list->selectHandler();
+    const int copper = Singleton<PlayerInfo>::instance()->getCopper();
+    list->receiveAttachment();
+    MailModel* mail12 = list->getMailByID(12);
+    ASSERT_TRUE(pumpUntil([&] { return !mail12->hasAttachment(); }));
+    EXPECT_TRUE(mail12->hadRead());
+    EXPECT_EQ(global()->getUnReadMailNum(), 1);
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCopper(), copper + 500);
+    EXPECT_TRUE(toasted("成功领取1封邮件的附件"));
+}
+
+TEST_F(MailTest, DeletingAsksFirstAndSendsTheIdsOnConfirmation) {
+    MailBoxView* list = openInbox();
+    ASSERT_NE(list, nullptr);
+    list->getMailByID(11)->setSelect(true);
+    list->getMailByID(12)->setSelect(true);
+    list->delMailTip();
+    EXPECT_TRUE(list->isDelTipShown());
+    settle();
+    EXPECT_EQ(game.countOf(18002), 0u); // nothing before the answer
+    list->delHandler();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(18002) == 1; }));
+    const auto sent = game.messagesOfType(18002)[0];
+    const cJSON* ids = sent.para("MailIds");
+    ASSERT_TRUE(cJSON_IsArray(ids));
+    EXPECT_EQ(cJSON_GetArraySize(ids), 2);
+    ASSERT_TRUE(pumpUntil([&] { return toasted("删除成功"); }));
+    EXPECT_EQ(global()->getUnReadMailNum() >= 0, true);
+
+    game.accept(18002, R"({"result":0})");
+    list->getMailByID(11)->setSelect(true);
+    list->delHandler();
+    ASSERT_TRUE(pumpUntil([&] { return toasted("删除失败"); }));
+}
+
+TEST_F(MailTest, SendingNormalisesTheRecipientsAndEmptiesTheDraft) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_MAILLIST", nullptr);
+    MailWriteBox* write = mail()->getWriteBox();
+    ASSERT_NE(write, nullptr);
+    mail()->getMailTab()->switchTo(2);
+    ASSERT_NE(write->getReceiverField(), nullptr);
+    write->getReceiverField()->setContentText("张飞；赵云");
+    write->getSubjectField()->setContentText("出征");
+    write->getContentField()->setContentText("明日辰时");
+    write->clickSendBtn();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(18006) == 1; }));
+    EXPECT_EQ(game.messagesOfType(18006)[0].paraText("ToUserNickNames"), "张飞;赵云;");
+    ASSERT_TRUE(pumpUntil([&] { return mail()->getMailTab()->getCurrentIndex() == 0; }));
+    EXPECT_FALSE(write->checkHadWrite());
+
+    // Names the server does not know come back into the field; subject and text stay.
+    game.accept(18006, R"({"InexistNames":["甲","乙","丙"]})");
+    mail()->getMailTab()->switchTo(2);
+    write->getReceiverField()->setContentText("甲;乙;丙");
+    write->getSubjectField()->setContentText("出征");
+    write->getContentField()->setContentText("明日");
+    write->clickSendBtn();
+    ASSERT_TRUE(pumpUntil([&] { return toasted("找不到玩家：甲;乙;..."); }));
+    EXPECT_STREQ(write->getReceiverField()->getContentText(), "甲;乙;");
+    EXPECT_STREQ(write->getSubjectField()->getContentText(), "出征");
+}
+
+TEST_F(MailTest, EmptyFieldsAreToldAndNothingIsSent) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_MAILLIST", nullptr);
+    MailWriteBox* write = mail()->getWriteBox();
+    mail()->getMailTab()->switchTo(2);
+    const struct {
+        const char *to, *subject, *text, *toast;
+    } cases[] = {
+        {";；", "a", "b", "请输入收件人"},
+        {"甲", "", "b", "请输入主题"},
+        {"甲", "a", "", "请输入内容"},
+    };
+    for (const auto& c : cases) {
+        write->getReceiverField()->setContentText(c.to);
+        write->getSubjectField()->setContentText(c.subject);
+        write->getContentField()->setContentText(c.text);
+        write->clickSendBtn();
+        EXPECT_TRUE(toasted(c.toast)) << c.toast;
+    }
+    EXPECT_STREQ(write->getReceiverField()->getContentText(), "甲");
+    settle();
+    EXPECT_EQ(game.countOf(18006), 0u);
+}
+
+TEST_F(MailTest, ARefusedSendKeepsTheFields) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_MAILLIST", nullptr);
+    MailWriteBox* write = mail()->getWriteBox();
+    mail()->getMailTab()->switchTo(2);
+    game.refuse(18006, R"({"e":"发送失败了"})");
+    write->getReceiverField()->setContentText("甲");
+    write->getSubjectField()->setContentText("a");
+    write->getContentField()->setContentText("b");
+    write->clickSendBtn();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(18006) == 1; }));
+    ASSERT_TRUE(pumpUntil([&] { return write->getSendBtn()->getEnabled(); }));
+    EXPECT_STREQ(write->getSubjectField()->getContentText(), "a");
+    EXPECT_EQ(mail()->getMailTab()->getCurrentIndex(), 2);
+}
+
+TEST_F(MailTest, WritingToAMemberOpensTheWritePageAddressed) {
+    RefPtr<Dictionary> to(dictOf(R"({"Name":"马超","MailID":""})"));
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_WRITE_TO_EVENT", to.get());
+    ASSERT_NE(mail()->getMailTab(), nullptr);
+    EXPECT_EQ(mail()->getMailTab()->getButtonCount(), 3);
+    EXPECT_EQ(mail()->getMailTab()->getCurrentIndex(), 2);
+    EXPECT_STREQ(mail()->getWriteBox()->getReceiverField()->getContentText(), "马超");
+    views()->close(ViewIds::kMailWindow);
+    EXPECT_EQ(views()->getViewById(ViewIds::kMailWindow), nullptr);
+    EXPECT_EQ(mail()->getWriteBox(), nullptr);
+}
+
+TEST_F(MailTest, ThePickerCountsContactsOnceAndHandsEachNameOver) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_MAILLIST", nullptr);
+    mail()->getMailTab()->switchTo(2);
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_PLALYER_LIST", nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return views()->getViewById(ViewIds::kMailPlayerList) != nullptr; }));
+    EXPECT_EQ(mail()->getContactCount(), 3); // 201 is a friend and a member
+    ASSERT_NE(mail()->getLegionList(), nullptr);
+    EXPECT_EQ(mail()->getContactTab()->getButtonCount(), 2);
+    EXPECT_FALSE(views()->getViewById(ViewIds::kMailWindow)->isVisible());
+    // The ticked count stays within 0 and the total.
+    for (int i = 0; i < 5; ++i)
+        GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_AELECT_EVENT", Integer::create(1));
+    EXPECT_EQ(MailPlayerList::getSelectedNum(), 3);
+    for (int i = 0; i < 5; ++i)
+        GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_AELECT_EVENT", Integer::create(0));
+    EXPECT_EQ(MailPlayerList::getSelectedNum(), 0);
+    EXPECT_EQ(labelText(mail()->getFriendList()->getCountLabel()), "0/3");
+
+    mail()->getFriends()[0]->setSelect(true);       // 张飞 as a friend
+    mail()->getLegionMembers()[0]->setSelect(true); // 张飞 as a member
+    mail()->getLegionMembers()[1]->setSelect(true); // 马超
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_ADD_RECIPIENT_NAMES", nullptr);
+    EXPECT_EQ(views()->getViewById(ViewIds::kMailPlayerList), nullptr);
+    EXPECT_TRUE(views()->getViewById(ViewIds::kMailWindow)->isVisible());
+    EXPECT_STREQ(mail()->getWriteBox()->getReceiverField()->getContentText(), "张飞;马超;");
+}
+
+TEST_F(MailTest, ARefusedContactListOpensNoPicker) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_MAILLIST", nullptr);
+    game.refuse(18001, R"({"e":"x"})");
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_PLALYER_LIST", nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(18001) == 1; }));
+    settle();
+    EXPECT_EQ(views()->getViewById(ViewIds::kMailPlayerList), nullptr);
+    EXPECT_TRUE(views()->getViewById(ViewIds::kMailWindow)->isVisible());
+}
+
+TEST_F(MailTest, ClosingWithADraftAfterThePickerAsksFirst) {
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_MAILLIST", nullptr);
+    mail()->getMailTab()->switchTo(2);
+    mail()->getWriteBox()->getSubjectField()->setContentText("草稿");
+    GameEventListener::shareGameEventListener()->dispatcherEvent("MAIL_SHOW_PLALYER_LIST", nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return views()->getViewById(ViewIds::kMailPlayerList) != nullptr; }));
+    views()->close(ViewIds::kMailPlayerList);
+    views()->close(ViewIds::kMailWindow);
+    EXPECT_NE(views()->getViewById(ViewIds::kMailWindow), nullptr); // the confirmation holds it
+    mail()->cancelClose();
+    EXPECT_EQ(mail()->getMailTab()->getCurrentIndex(), 2);
+    mail()->sureClose();
+    EXPECT_EQ(views()->getViewById(ViewIds::kMailWindow), nullptr);
+}

@@ -1,0 +1,342 @@
+// The item shop window (view 161's tabs) over the loopback game peer: its pages' lists, the mystery
+// stock (20009), purchases of goods and mystery slots (20006) and draws (20008), accepted and refused.
+#include "shop/SuperGrid.h"
+#include "shop/SuperGridCell.h"
+#include "shop/SuperShop.h"
+
+#include "buildings/BuildLayerController.h"
+#include "city/CityContext.h"
+#include "config/GoodsConfig.h"
+#include "config/SellPropEquipcfg.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/Array.h"
+#include "engine/Director.h"
+#include "engine/LabelTTF.h"
+#include "engine/Scene.h"
+#include "engine/UserDefault.h"
+#include "engine/Value.h"
+#include "gems/BigTipPanel.h"
+#include "inventory/model/EquipListModel.h"
+#include "resources/LanguageManager.h"
+#include "support/PanelNetTest.h"
+#include "ui/PopUpViewManager.h"
+#include "ui/Tip.h"
+#include "ui/UiViewIds.h"
+#include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace engine;
+
+namespace {
+
+// A mystery stock of n slots: slot p sells goods 1710 + p for 10 p gold (full price 20 p), stock 5 of
+// 5 on odd positions, no limit on even ones.
+std::string stockOf(int n, int activeId = 77) {
+    std::string rows;
+    for (int p = 1; p <= n; ++p) {
+        if (!rows.empty()) rows += ",";
+        rows += "\"" + std::to_string(p) + "\":{\"IeSaleId\":" + std::to_string(500 + p) +
+                ",\"Position\":" + std::to_string(p) +
+                ",\"SaleType\":2,\"GoodsId\":" + std::to_string(1710 + p % 4) +
+                ",\"OnceNum\":1,\"Price\":" + std::to_string(10 * p) +
+                ",\"OriPrice\":" + std::to_string(20 * p) + ",\"TimesMax\":" + (p % 2 ? "5" : "0") +
+                ",\"TimesRest\":" + (p % 2 ? "5" : "0") + "}";
+    }
+    return "{\"ActiveId\":" + std::to_string(activeId) + ",\"ShopItems\":{" + rows + "}}";
+}
+
+class ItemShopTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        top = Layer::create();
+        Director::sharedDirector()->getRunningScene()->addChild(top, 5);
+        global()->setTopLayer(top);
+        hub = BuildLayerController::create();
+        Director::sharedDirector()->getRunningScene()->addChild(hub.get());
+        Singleton<CityContext>::instance()->setBuildLayerController(hub.get());
+        // The guide's first hands are behind the player.
+        for (const char* step : {"hand1", "hand2"})
+            UserDefault::sharedUserDefault()->setIntegerForKey(
+                (Singleton<LanguageManager>::instance()->getServerIdAndUserId() + step).c_str(), 1);
+        player()->setGold(1000);
+    }
+    void TearDown() override {
+        Tip::closTip();
+        panels()->removeAllView();
+        hub = nullptr;
+        PanelNetTest::TearDown();
+    }
+    xTab* openShop(int tab = 1) {
+        hub->openSuperShop(tab);
+        return dynamic_cast<xTab*>(panels()->getPanelById(ViewIds::kResourcePurchase));
+    }
+    static SuperShop* page(xTab* window, int i) {
+        return window ? dynamic_cast<SuperShop*>(window->getViewByIndex(i)) : nullptr;
+    }
+    Tip* openTip() const { return dynamic_cast<Tip*>(top->getChildByTag(Tip::kTag)); }
+    void click(SuperShop* shop, int index) { shop->clickEvent(Integer::create(index)); }
+    std::string paramOf(long long type, const char* key) const {
+        auto messages = game.messagesOfType(type);
+        if (messages.empty()) return "";
+        cJSON* para = cJSON_GetObjectItem(messages.back().root.get(), "para");
+        cJSON* value = para ? cJSON_GetObjectItem(para, key) : nullptr;
+        if (!value) return "";
+        if (cJSON_IsNumber(value)) return std::to_string(static_cast<long long>(value->valuedouble));
+        return cJSON_IsString(value) ? value->valuestring : "?";
+    }
+    Layer* top = nullptr;
+    RefPtr<BuildLayerController> hub;
+};
+
+TEST_F(ItemShopTest, TheWindowHoldsTheLotteryAndGoodsPagesAndTheMysteryShopWhileItIsOpen) {
+    xTab* window = openShop();
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->getViewByIndex(2), nullptr);
+    EXPECT_EQ(page(window, 0)->getKind(), SuperShop::kLotteryKind);
+    EXPECT_EQ(page(window, 1)->getKind(), SuperShop::kGoodsKind);
+    panels()->removeAllView();
+
+    global()->setIsOpenShop(1);
+    game.holdReplies(true);
+    window = openShop(3);
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->getViewByIndex(2), nullptr);
+    EXPECT_EQ(page(window, 2)->getKind(), SuperShop::kMysteryKind);
+    EXPECT_EQ(window->getCurrentIndex(), 2);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(SuperShop::kStockType) == 1; }));
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+}
+
+struct ListCase {
+    int kind;
+    int stock; // mystery slots (kind 5)
+    int columns;
+    bool scrolls;
+};
+
+TEST_F(ItemShopTest, ListsHaveTwoGoodsAColumnAndScrollOnlyPastThreeColumns) {
+    global()->setIsOpenShop(1);
+    // The sample table: 9 goods rows, 3 lottery rows.
+    const ListCase cases[] = {
+        {SuperShop::kGoodsKind, 0, 5, true},    {SuperShop::kLotteryKind, 0, 2, false},
+        {SuperShop::kMysteryKind, 0, 0, false}, {SuperShop::kMysteryKind, 2, 1, false},
+        {SuperShop::kMysteryKind, 5, 3, false}, {SuperShop::kMysteryKind, 7, 4, true},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " stock " << c.stock);
+        game.accept(SuperShop::kStockType, stockOf(c.stock));
+        xTab* window = openShop(c.kind == SuperShop::kMysteryKind ? 3
+                                : c.kind == SuperShop::kGoodsKind ? 2
+                                                                  : 1);
+        ASSERT_NE(window, nullptr);
+        SuperShop* shop = page(window, c.kind == SuperShop::kMysteryKind ? 2
+                                       : c.kind == SuperShop::kGoodsKind ? 1
+                                                                         : 0);
+        ASSERT_NE(shop, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return shop->getTable() != nullptr; }));
+        ZZ_TableView* table = shop->getTable();
+        EXPECT_EQ(table->getRowNumber(), c.columns);
+        EXPECT_EQ(table->getIsScroll(), c.scrolls);
+        EXPECT_EQ(shop->getHint(0)->isVisible(), c.scrolls);
+        EXPECT_EQ(shop->getHint(1)->isVisible(), c.scrolls);
+        // A third of the list area a column; fewer than three columns narrow the list.
+        const float area = shop->getListArea()->getContentSize().width;
+        const float expected = c.columns >= 3 ? area : area - std::trunc((3 - c.columns) * (area / 3));
+        EXPECT_FLOAT_EQ(table->getContentSize().width, expected);
+        panels()->removeAllView();
+    }
+}
+
+TEST_F(ItemShopTest, APageBuildsItsListOnceAndTheMysteryPageAsksOnlyWhileItsStockIsEmpty) {
+    global()->setIsOpenShop(1);
+    game.accept(SuperShop::kStockType, stockOf(3));
+    xTab* window = openShop();
+    ASSERT_NE(window, nullptr);
+    SuperShop* lottery = page(window, 0);
+    ASSERT_NE(lottery->getTable(), nullptr);
+    ZZ_TableView* first = lottery->getTable();
+    window->switchTo(1);
+    window->switchTo(0);
+    EXPECT_EQ(lottery->getTable(), first);
+    window->switchTo(2);
+    SuperShop* mystery = page(window, 2);
+    ASSERT_TRUE(pumpUntil([&] { return mystery->getTable() != nullptr; }));
+    EXPECT_EQ(mystery->getStockId(), 77);
+    window->switchTo(0);
+    window->switchTo(2);
+    settle();
+    EXPECT_EQ(game.countOf(SuperShop::kStockType), 1u);
+    // The odd last column's second card takes no click and does not show.
+    EXPECT_EQ(mystery->getCells()->count(), 3u);
+}
+
+TEST_F(ItemShopTest, ARefusedStockLeavesThePageEmptyAndTheNextShowAsksAgain) {
+    global()->setIsOpenShop(1);
+    game.refuse(SuperShop::kStockType, R"({"-20009001":"closed"})");
+    xTab* window = openShop(3);
+    ASSERT_NE(window, nullptr);
+    SuperShop* mystery = page(window, 2);
+    settle(4);
+    EXPECT_EQ(mystery->getTable(), nullptr);
+    game.accept(SuperShop::kStockType, stockOf(2));
+    window->switchTo(0);
+    window->switchTo(2);
+    ASSERT_TRUE(pumpUntil([&] { return mystery->getTable() != nullptr; }));
+    EXPECT_EQ(game.countOf(SuperShop::kStockType), 2u);
+}
+
+TEST_F(ItemShopTest, BuyingGoodsTakesTheDiscountedPriceOnlyOnAnAcceptedReply) {
+    xTab* window = openShop(2);
+    SuperShop* goods = page(window, 1);
+    ASSERT_NE(goods, nullptr);
+    const int price = static_cast<int>(global()->getGoldDiscount(20));
+    game.refuse(SuperShop::kBuyType, R"({"-20006001":"sold out"})");
+    click(goods, 0);
+    Tip* tip = openTip();
+    ASSERT_NE(tip, nullptr);
+    EXPECT_EQ(std::string(tip->getMessageLabel()->getString()),
+              goods->text("getprop", {std::to_string(price),
+                                      Singleton<LanguageManager>::instance()->getPropNameByType(1710)}));
+    // A second click while the tip is open offers nothing more.
+    click(goods, 1);
+    EXPECT_EQ(goods->getGoodsIndex(), 0);
+    tip->sureHandler();
+    settle(4);
+    EXPECT_EQ(paramOf(SuperShop::kBuyType, "IeSaleId"), "1");
+    EXPECT_EQ(player()->getGold(), 1000);
+
+    game.accept(SuperShop::kBuyType, R"({"Full":0,"Result":[7]})");
+    click(goods, 0);
+    ASSERT_NE(openTip(), nullptr);
+    openTip()->sureHandler();
+    ASSERT_TRUE(pumpUntil([&] { return player()->getGold() == 1000 - price; }));
+    EXPECT_EQ(game.countOf(SuperShop::kBuyType), 2u);
+}
+
+TEST_F(ItemShopTest, TooLittleGoldOpensTheShortagePromptAndSendsNothingWhileJustEnoughBuys) {
+    xTab* window = openShop(2);
+    SuperShop* goods = page(window, 1);
+    const int price = static_cast<int>(global()->getGoldDiscount(40));
+    game.accept(SuperShop::kBuyType, R"({"Full":1,"Result":[1]})");
+    struct GoldCase {
+        int gold;
+        std::size_t sent;
+    };
+    for (const GoldCase& c : {GoldCase{price - 1, 0}, GoldCase{price, 1}}) {
+        player()->setGold(c.gold);
+        click(goods, 1);
+        ASSERT_NE(openTip(), nullptr);
+        openTip()->sureHandler();
+        settle(4);
+        EXPECT_EQ(game.countOf(SuperShop::kBuyType), c.sent) << c.gold;
+        panels()->close(1);
+    }
+    ASSERT_TRUE(pumpUntil([&] { return player()->getGold() == 0; }));
+    EXPECT_EQ(goods->getFullFlag(), 1);
+}
+
+TEST_F(ItemShopTest, BoughtEquipmentEntersTheBagOncePerIdAndACopperPackAddsTheCopperGiven) {
+    xTab* window = openShop(2);
+    SuperShop* goods = page(window, 1);
+    EquipListModel* bag = Singleton<EquipListModel>::instance();
+    // Row 8 sells two pieces of equipment 1001, row 9 a copper pack.
+    game.accept(SuperShop::kBuyType, R"({"Full":0,"Result":[9001,9002]})");
+    click(goods, 7);
+    ASSERT_NE(openTip(), nullptr);
+    openTip()->sureHandler();
+    ASSERT_TRUE(pumpUntil([&] { return bag->getEquipModelById(9002) != nullptr; }));
+    EXPECT_NE(bag->getEquipModelById(9001), nullptr);
+
+    const int copper = player()->getCopper();
+    game.accept(SuperShop::kBuyType, R"({"Full":0,"Result":[25000]})");
+    click(goods, 8);
+    ASSERT_NE(openTip(), nullptr);
+    EXPECT_NE(std::string(openTip()->getMessageLabel()->getString()).find(SuperGridCell::copperName(25000)),
+              std::string::npos);
+    openTip()->sureHandler();
+    ASSERT_TRUE(pumpUntil([&] { return player()->getCopper() == copper + 25000; }));
+}
+
+TEST_F(ItemShopTest, AMysterySlotSendsItsStockIdAndCountsDownALimitedStock) {
+    global()->setIsOpenShop(1);
+    game.accept(SuperShop::kStockType, stockOf(7, 31));
+    xTab* window = openShop(3);
+    SuperShop* mystery = page(window, 2);
+    ASSERT_TRUE(pumpUntil([&] { return mystery->getTable() != nullptr; }));
+    game.accept(SuperShop::kBuyType, R"({"Full":0})");
+    GoodsConfig* goods = Singleton<GoodsConfig>::instance();
+    struct SlotCase {
+        int index;
+        int restAfter;
+    };
+    // Position 1 is limited (5 of 5), position 2 not (0 stays 0).
+    for (const SlotCase& c : {SlotCase{0, 4}, SlotCase{1, 0}}) {
+        const int gold = player()->getGold();
+        const int price = static_cast<int>(global()->getGoldDiscount(10.0f * (c.index + 1)));
+        click(mystery, c.index);
+        ASSERT_NE(openTip(), nullptr);
+        openTip()->sureHandler();
+        ASSERT_TRUE(pumpUntil([&] { return player()->getGold() == gold - price; }));
+        EXPECT_EQ(paramOf(SuperShop::kBuyType, "IeSaleId"), std::to_string(c.index + 1));
+        EXPECT_EQ(paramOf(SuperShop::kBuyType, "ActiveId"), "31");
+        EXPECT_EQ(goods->getmysteriousByPosid(c.index + 1)->getTimesRest(), c.restAfter);
+    }
+}
+
+TEST_F(ItemShopTest, ADrawBooksOnlyUnmailedEquipmentAndShowsTheResultPanel) {
+    xTab* window = openShop();
+    SuperShop* lottery = page(window, 0);
+    EquipListModel* bag = Singleton<EquipListModel>::instance();
+    game.accept(SuperShop::kDrawType,
+                R"({"Full":1,"Source":{"GoodsType":2,"GoodsId":1711},"Result":{)"
+                R"("1":{"RewardType":1,"GoodsId":1001,"GoodsNum":1,"Mailed":0,"Gain":[8101]},)"
+                R"("2":{"RewardType":1,"GoodsId":1002,"GoodsNum":1,"Mailed":1,"Gain":[8102]}}})");
+    click(lottery, 0);
+    ASSERT_NE(openTip(), nullptr);
+    openTip()->sureHandler();
+    const int price = static_cast<int>(global()->getGoldDiscount(50));
+    ASSERT_TRUE(pumpUntil([&] { return player()->getGold() == 1000 - price; }));
+    EXPECT_EQ(paramOf(SuperShop::kDrawType, "LotteryId"), "1");
+    EXPECT_EQ(paramOf(SuperShop::kDrawType, "GuideProcessId"), "");
+    EXPECT_NE(bag->getEquipModelById(8101), nullptr);
+    EXPECT_EQ(bag->getEquipModelById(8102), nullptr);
+    auto* result = dynamic_cast<BigTipPanel*>(popup->getChildByTag(SuperShop::kResultTag));
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(std::string(result->getTitleLabel()->getString()),
+              Singleton<LanguageManager>::instance()->getPropNameByType(1711) + "x1");
+    EXPECT_EQ(lottery->getFullFlag(), 1);
+
+    game.refuse(SuperShop::kDrawType, R"({"-20008001":"no"})");
+    click(lottery, 1);
+    ASSERT_NE(openTip(), nullptr);
+    openTip()->sureHandler();
+    settle(4);
+    EXPECT_EQ(player()->getGold(), 1000 - price);
+}
+
+TEST_F(ItemShopTest, AReplyAfterTheWindowClosedReachesNobody) {
+    xTab* window = openShop(2);
+    SuperShop* goods = page(window, 1);
+    game.accept(SuperShop::kBuyType, R"({"Full":0,"Result":[1]})");
+    game.holdReplies(true);
+    click(goods, 0);
+    ASSERT_NE(openTip(), nullptr);
+    openTip()->sureHandler();
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(SuperShop::kBuyType) == 1; }));
+    panels()->removeAllView();
+    settle();
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+    EXPECT_EQ(player()->getGold(), 1000);
+}
+
+} // namespace

@@ -1,0 +1,169 @@
+// The team instance tabs over the loopback game peer: opened by id from the keeper's enter, asking
+// 91012 once and drawing each difficulty from the keeper; the start and reset buttons by attempts,
+// openness and action points; the reset (91014) accepted and refused; a reply after the tabs closed
+// reaching nobody.
+#include "tower/MushoudenView.h"
+
+#include "battle/BattleViewIds.h"
+#include "core/Global.h"
+#include "core/PlayerInfo.h"
+#include "engine/LabelTTF.h"
+#include "support/PanelNetTest.h"
+#include "tower/MushoudenController.h"
+#include "tower/model/TeamWardInfo.h"
+#include "ui/PopUpViewManager.h"
+#include "widgets/XButton.h"
+#include "widgets/ZZ_TableView.h"
+#include "widgets/xTab.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string ward(int id, int difficulty, int open, int count, int points = 6, int rewards = 1) {
+    std::string r;
+    for (int i = 0; i < rewards; ++i)
+        r += std::string(i ? "," : "") + R"({"RewardType":"3","GoodsId":"2","GoodsNum":"5"})";
+    return R"({"TeamWardId":")" + std::to_string(id) + R"(","IsOpen":")" + std::to_string(open) +
+           R"(","GeneralType":"101","ActPointNeed":")" + std::to_string(points) + R"(","Count":")" +
+           std::to_string(count) + R"(","DefOpen":"3","Difficult":")" + std::to_string(difficulty) +
+           R"(","Rewards":[)" + r + "]}";
+}
+
+std::string wards(const std::string& list) {
+    return R"({"TeamWards":[)" + list + R"(],"ResetCfg":{"1":{"ResetCost":"20"},"2":{"ResetCost":"40"}}})";
+}
+
+class MushoudenViewTest : public PanelNetTest {
+protected:
+    void SetUp() override {
+        PanelNetTest::SetUp();
+        ASSERT_TRUE(game.loadFeatureReplies(std::string(VELMO_TEST_DATA)));
+        Singleton<PlayerInfo>::instance()->setCurrScene(kSceneCity);
+        Singleton<PlayerInfo>::instance()->setActionPoint(50);
+    }
+    // The page of difficulty shown in the tabs, once the list is in.
+    MushoudenView* open(int back = 0) {
+        const std::size_t asked = game.countOf(MushoudenView::kInfoRequest);
+        Singleton<MushoudenController>::instance()->enter(back);
+        auto* tabs = dynamic_cast<xTab*>(panels()->getViewById(ViewIds::kTeamInstanceFirst)
+                                             ? panels()->getPanelById(ViewIds::kTeamInstanceFirst)
+                                             : nullptr);
+        EXPECT_NE(tabs, nullptr);
+        if (!tabs) return nullptr;
+        EXPECT_TRUE(pumpUntil([&] { return game.countOf(MushoudenView::kInfoRequest) == asked + 1; }));
+        settle();
+        return page_(tabs, tabs->getCurrentIndex());
+    }
+    static MushoudenView* page_(xTab* tabs, int index) {
+        engine::Array* pages = tabs->getLayerlist();
+        return pages && static_cast<unsigned>(index) < pages->count()
+                   ? dynamic_cast<MushoudenView*>(pages->objectAtIndex(static_cast<unsigned>(index)))
+                   : nullptr;
+    }
+};
+
+TEST_F(MushoudenViewTest, TheListFillsEveryDifficultyAndSelectsTheFirstInstance) {
+    MushoudenView* page = open();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getDifficult(), 1);
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    EXPECT_EQ(page->getList()->getRowNumber(), 3);
+    EXPECT_EQ(page->getSelected(), 0);
+    // The first instance is the later id 5 (one attempt left): the start.
+    EXPECT_TRUE(page->getStartButton()->isVisible());
+    EXPECT_TRUE(page->getStartButton()->getEnabled());
+    EXPECT_FALSE(page->getResetButton()->isVisible());
+    // The earlier id 5 has none left: the reset at the difficulty's price.
+    page->TableListCellWithSelected(nullptr, 1);
+    EXPECT_EQ(page->getSelected(), 1);
+    EXPECT_FALSE(page->getStartButton()->isVisible());
+    EXPECT_TRUE(page->getResetButton()->isVisible());
+    EXPECT_TRUE(page->getResetCostLabel()->isVisible());
+    EXPECT_FALSE(page->getCostLabel()->isVisible());
+    const int price = static_cast<int>(global()->getGoldDiscount(20));
+    EXPECT_EQ(std::string(page->getResetCostLabel()->getString()),
+              page->text("MushoudenResetCost", {std::to_string(price)}));
+    panels()->close(ViewIds::kTeamInstanceFirst);
+}
+
+TEST_F(MushoudenViewTest, TheStartButtonFollowsAttemptsOpennessAndActionPoints) {
+    const struct {
+        int open, count, points, have;
+        bool startShown, startOn, resetShown;
+    } cases[] = {
+        {1, 2, 6, 6, true, true, false},   {1, 2, 6, 5, true, false, false},
+        {0, 2, 6, 50, true, false, false}, {1, 0, 6, 50, false, false, true},
+        {0, 0, 6, 50, false, false, true}, {1, -1, 6, 50, true, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.open) + " " + std::to_string(c.count) + " " + std::to_string(c.have));
+        Singleton<PlayerInfo>::instance()->setActionPoint(c.have);
+        game.accept(MushoudenView::kInfoRequest, wards(ward(11, 1, c.open, c.count, c.points)));
+        MushoudenView* page = open();
+        ASSERT_NE(page, nullptr);
+        ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending() && page->getSelected() == 0; }));
+        EXPECT_EQ(page->getStartButton()->isVisible(), c.startShown);
+        EXPECT_EQ(page->getStartButton()->getEnabled(), c.startOn);
+        EXPECT_EQ(page->getResetButton()->isVisible(), c.resetShown);
+        panels()->close(ViewIds::kTeamInstanceFirst);
+    }
+}
+
+TEST_F(MushoudenViewTest, AResetRestoresTheDifficultysAttemptsOnlyWhenAccepted) {
+    game.accept(MushoudenView::kInfoRequest,
+                wards(ward(11, 1, 1, 0) + "," + ward(12, 1, 1, 1) + "," + ward(21, 2, 1, 0)));
+    MushoudenView* page = open();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !page->isRequestPending(); }));
+    PlayerInfo* player = Singleton<PlayerInfo>::instance();
+    const int price = static_cast<int>(global()->getGoldDiscount(20));
+    player->setGold(price + 3);
+    game.refuse(MushoudenView::kResetRequest, R"({"-91014001":"no"})");
+    page->onPanelEnterBuyTeamCount();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(MushoudenView::kResetRequest) == 1 && !page->isRequestPending(); }));
+    EXPECT_EQ(player->getGold(), price + 3);
+    auto* first = static_cast<TeamWardInfo*>(
+        Singleton<MushoudenController>::instance()->getMushoudenViewInfo(1)->objectAtIndex(0));
+    EXPECT_EQ(first->m_count, 0);
+    game.accept(MushoudenView::kResetRequest, "{}");
+    page->onPanelEnterBuyTeamCount();
+    ASSERT_TRUE(pumpUntil(
+        [&] { return game.countOf(MushoudenView::kResetRequest) == 2 && !page->isRequestPending(); }));
+    EXPECT_EQ(game.messagesOfType(MushoudenView::kResetRequest).back().paraNumber("Difficult"), 1);
+    EXPECT_EQ(player->getGold(), 3);
+    for (engine::Object* o : *Singleton<MushoudenController>::instance()->getMushoudenViewInfo(1))
+        EXPECT_EQ(static_cast<TeamWardInfo*>(o)->m_count, 3);
+    auto* other = static_cast<TeamWardInfo*>(
+        Singleton<MushoudenController>::instance()->getMushoudenViewInfo(2)->objectAtIndex(0));
+    EXPECT_EQ(other->m_count, 0) << "another difficulty keeps its attempts";
+    EXPECT_TRUE(page->getStartButton()->isVisible());
+    panels()->close(ViewIds::kTeamInstanceFirst);
+}
+
+TEST_F(MushoudenViewTest, BackFromAPreparationOpensTheDifficultyPreparedLast) {
+    Singleton<MushoudenController>::instance(); // the keeper starts at 1
+    MushoudenController::m_nBackupIndex = 2;
+    MushoudenView* page = open(1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getDifficult(), 2);
+    panels()->close(ViewIds::kTeamInstanceFirst);
+    page = open(0);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getDifficult(), 1);
+    panels()->close(ViewIds::kTeamInstanceFirst);
+}
+
+TEST_F(MushoudenViewTest, AListArrivingAfterTheTabsClosedReachesNobody) {
+    game.holdReplies(true);
+    Singleton<MushoudenController>::instance()->enter(0);
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(MushoudenView::kInfoRequest) == 1; }));
+    panels()->close(ViewIds::kTeamInstanceFirst);
+    game.holdReplies(false);
+    game.releaseHeld();
+    settle();
+    EXPECT_EQ(Singleton<MushoudenController>::instance()->getAllInstances()->count(), 0u);
+}
+
+} // namespace
