@@ -32,6 +32,7 @@ void PlayerInfoPort::setHonor(int honor) {
 }
 unsigned int PlayerInfoPort::getGoldDiscount(float price) const {
     return Singleton<Global>::instance()->getGoldDiscount(price);
+}
 void PlayerInfoPort::setOneKeyVisitCoinType(int type) {
     player()->setOneKeyVisitCoinType(type);
 }
