@@ -244,13 +244,14 @@ void ChatController::placeBanners(Layer* layer) {
         layer->addChild(horn);
         horn->setPositionX((win.width - horn->getContentSize().width) / 2);
         m_pHorn = horn;
-        horn->checkHorn();
+        // A new banner starts at the head of its queue: the text the last scene was showing is not lost.
+        horn->showHorn(m_pModel->getFirstHonor());
     }
     if (layer && announcement) {
         layer->addChild(announcement);
         announcement->setPositionX((win.width - announcement->getContentSize().width) / 2);
         m_pAnnouncement = announcement;
-        announcement->checkAnnoQueue();
+        announcement->showAnnouncement(m_pModel->getFristAnno());
     }
 }
 

@@ -4,8 +4,8 @@
 //
 // Rules:
 // - The text at the head of the queue is the one shown; while one shows, new texts only queue.
-// - checkHorn drops the head and shows the new one, so a banner on a new scene starts after the text
-//   that was showing on the old one.
+// - checkHorn drops the head (the text just shown) and shows the new one; a banner on a new scene
+//   starts at the head, so the text the old scene was showing is shown again, nothing skipped.
 // Owned by the layer it is on; clears the controller's pointer when it goes. Main thread only.
 #pragma once
 

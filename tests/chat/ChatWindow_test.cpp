@@ -278,3 +278,22 @@ TEST_F(ChatWindowTest, ASecondHornWaitsForTheFirstToFadeOut) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ChatWindowTest, ABannerOnANewSceneStartsAtTheHeadOfItsQueue) {
+    for (const char* text : {"first", "second"})
+        game.push(110, std::string(R"({"Channel":"6","PlayerId":"9","PlayerName":"Ma","Content":")") + text +
+                           "\"}");
+    ASSERT_TRUE(pumpUntil([&] { return store()->getHonorCount() == 2; }));
+    ChatText* head = store()->getFirstHonor();
+    chat->changeSceneBefore();
+    EXPECT_EQ(chat->getHorn(), nullptr);
+    chat->initChatView(false, true);
+    ASSERT_NE(chat->getHorn(), nullptr);
+    EXPECT_TRUE(chat->getHorn()->isShowing());
+    EXPECT_EQ(store()->getHonorCount(), 2u);
+    EXPECT_EQ(store()->getFirstHonor(), head);
+}
+
+} // namespace
