@@ -17,6 +17,7 @@ class XScale9Sprite;
 class ChatCell : public engine::Layer {
 public:
     static ChatCell* create(float bubbleWidth, float rowHeight, float rowWidth);
+    using engine::Layer::init;
     bool init(float bubbleWidth, float rowHeight, float rowWidth);
     // Draws a message (an array of lines); an empty array leaves the drawing as it was.
     void setData(engine::Array* lines);
