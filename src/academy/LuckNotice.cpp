@@ -202,8 +202,7 @@ void LuckNotice::requestMember(Object* reply) {
     // The rows on screen stay where they were, the new ones below them.
     initTabelView();
     if (!m_pTable || !m_pTable->getContainer()) return;
-    const float grown = m_pTable->getContainer()->getContentSize().height - m_savedHeight;
-    m_pTable->setContentOffset(Point(m_savedOffsetX, m_savedOffsetY - grown), false);
+    m_place.keepRows(m_pTable);
 }
 
 void LuckNotice::initTabelView() {
@@ -222,14 +221,7 @@ void LuckNotice::tableListCellWithShowed(TableViewCell* cell, int index, bool is
     if (row && record) {
         if (m_page < m_totalPage && index >= static_cast<int>(m_records->count()) - 1 &&
             !isRequestPending()) {
-            if (m_pTable) {
-                m_pTable->setIsScroll(false);
-                const Point offset = m_pTable->getContentOffset();
-                m_savedOffsetX = offset.x;
-                m_savedOffsetY = offset.y;
-                m_savedHeight =
-                    m_pTable->getContainer() ? m_pTable->getContainer()->getContentSize().height : 0;
-            }
+            m_place.hold(m_pTable);
             requestOtherMember(m_mode);
         }
         row->refreshTimeAndAward(record, m_altarType);

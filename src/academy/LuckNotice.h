@@ -14,6 +14,7 @@
 
 #include "engine/Array.h"
 #include "ui/BaseView.h"
+#include "widgets/TablePlace.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 class RankModel;
@@ -83,9 +84,7 @@ private:
     engine::RefPtr<engine::Array> m_records;
     ZZ_TableView* m_pTable = nullptr;
     // While a next page loads: the list's offset and content height, so its rows stay put after it.
-    float m_savedOffsetX = 0;
-    float m_savedOffsetY = 0;
-    float m_savedHeight = 0;
+    TablePlace m_place;
     engine::Node* m_pArea = nullptr;
     engine::Sprite* m_pHead = nullptr;
     engine::Node* m_pHeadRef = nullptr;

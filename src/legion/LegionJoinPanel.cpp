@@ -246,10 +246,7 @@ void LegionJoinPanel::tableListCellWithShowed(TableViewCell* cell, int index, bo
     if (index == m_selected) item->setSelect(true);
     if (isNew || made || m_bPageLoading || m_page >= m_lastPage) return;
     if (index < static_cast<int>(m_legions.size()) - 1 || !m_pList) return;
-    m_pList->setIsScroll(false);
-    m_savedOffset = m_pList->getContentOffset();
-    Node* container = m_pList->getContainer();
-    m_fSavedHeight = container ? container->getContentSize().height : 0;
+    m_place.hold(m_pList);
     requestOtherMember();
 }
 
@@ -286,9 +283,7 @@ void LegionJoinPanel::onRequestOtherRefused(Object* reply) {
     m_pList->setIsScroll(true);
     m_pList->setRowNumber(static_cast<int>(m_legions.size()));
     m_pList->reloadData();
-    Node* container = m_pList->getContainer();
-    const float grown = (container ? container->getContentSize().height : 0) - m_fSavedHeight;
-    m_pList->setContentOffset(Point(m_savedOffset.x, m_savedOffset.y - grown), false);
+    m_place.keepRows(m_pList);
 }
 
 void LegionJoinPanel::clickApplyHD() {

@@ -16,6 +16,7 @@
 #include "engine/TableViewCell.h"
 #include "legion/model/LegionModel.h"
 #include "ui/BaseView.h"
+#include "widgets/TablePlace.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <vector>
@@ -100,7 +101,6 @@ private:
     std::vector<tagLEGIONINFO> m_legions;
     int m_page = 0;
     int m_lastPage = 0;
-    engine::Point m_savedOffset;
-    float m_fSavedHeight = 0;
+    TablePlace m_place;
     bool m_bPageLoading = false;
 };

@@ -203,10 +203,7 @@ void LegionMemberPanel::tableListCellWithShowed(TableViewCell* cell, int index, 
     if (record->userId == m_selected) row->setSelect(true);
     if (isNew || made || m_bPageLoading || m_page >= m_lastPage) return;
     if (index < static_cast<int>(m_members.size()) - 1 || !m_pTableView) return;
-    m_pTableView->setIsScroll(false);
-    m_savedOffset = m_pTableView->getContentOffset();
-    Node* container = m_pTableView->getContainer();
-    m_fSavedHeight = container ? container->getContentSize().height : 0;
+    m_place.hold(m_pTableView);
     requestOtherMember();
 }
 
@@ -237,9 +234,7 @@ void LegionMemberPanel::afterPage() {
     m_pTableView->setIsScroll(true);
     m_pTableView->setRowNumber(static_cast<int>(m_members.size()));
     m_pTableView->reloadData();
-    Node* container = m_pTableView->getContainer();
-    const float grown = (container ? container->getContentSize().height : 0) - m_fSavedHeight;
-    m_pTableView->setContentOffset(Point(m_savedOffset.x, m_savedOffset.y - grown), false);
+    m_place.keepRows(m_pTableView);
 }
 
 void LegionMemberPanel::unSelect() {

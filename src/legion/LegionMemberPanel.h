@@ -16,6 +16,7 @@
 #include "engine/TableViewCell.h"
 #include "legion/model/LegionModel.h"
 #include "ui/BaseView.h"
+#include "widgets/TablePlace.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <memory>
@@ -113,8 +114,7 @@ private:
     int m_page = 0;
     int m_lastPage = 0;
     int m_sortField = 1;
-    engine::Point m_savedOffset;
-    float m_fSavedHeight = 0;
+    TablePlace m_place;
     int m_ownType = 3;
     int m_target = -1;
     bool m_bAppointPending = false;

@@ -233,10 +233,7 @@ void MailBoxView::tableListCellWithShowed(TableViewCell* cell, int index, bool i
     row->resetClickFlag();
     if (isNew || m_bPageLoading || m_nPage >= m_nTotalPage) return;
     if (index < static_cast<int>(m_mails.size()) - 1 || !m_pTableView) return;
-    m_pTableView->setIsScroll(false);
-    m_savedOffset = m_pTableView->getContentOffset();
-    Node* container = m_pTableView->getContainer();
-    m_fSavedHeight = container ? container->getContentSize().height : 0;
+    m_place.hold(m_pTableView);
     requestOtherMail();
 }
 
@@ -262,9 +259,7 @@ void MailBoxView::onRequestOtherMailBack(Object* reply) {
     m_pTableView->setIsScroll(true);
     m_pTableView->setRowNumber(static_cast<int>(m_mails.size()));
     m_pTableView->reloadData();
-    Node* container = m_pTableView->getContainer();
-    const float grown = (container ? container->getContentSize().height : 0) - m_fSavedHeight;
-    m_pTableView->setContentOffset(Point(m_savedOffset.x, m_savedOffset.y - grown), false);
+    m_place.keepRows(m_pTableView);
 }
 
 void MailBoxView::onRequestOtherMailRefused(Object*) {
@@ -275,7 +270,7 @@ void MailBoxView::onRequestOtherMailRefused(Object*) {
     m_pTableView->setIsScroll(true);
     m_pTableView->setRowNumber(static_cast<int>(m_mails.size()));
     m_pTableView->reloadData();
-    m_pTableView->setContentOffset(m_savedOffset, false);
+    m_pTableView->setContentOffset(m_place.heldOffset(), false);
 }
 
 void MailBoxView::TableListCellWithSelected(TableViewCell* cell, int) {

@@ -19,6 +19,7 @@
 #include "engine/Geometry.h"
 #include "engine/TableViewCell.h"
 #include "ui/BaseView.h"
+#include "widgets/TablePlace.h"
 #include "widgets/ZZ_TableViewDelegate.h"
 
 #include <vector>
@@ -109,8 +110,7 @@ private:
     std::vector<int> m_selectedIds;
     int m_nPage = 0;
     int m_nTotalPage = 0;
-    engine::Point m_savedOffset;
-    float m_fSavedHeight = 0;
+    TablePlace m_place;
     int m_eMailType = 1;
     engine::LabelTTF* m_pCountCaption = nullptr;
     engine::LabelTTF* m_pCountLabel = nullptr;
