@@ -20,7 +20,6 @@
 #include "engine/Value.h"
 #include "friends/FriendsViewIds.h"
 #include "net/base/NetReply.h"
-#include "recruit/TopAlignedList.h"
 #include "resources/LanguageManager.h"
 #include "resources/PathManager.h"
 #include "ui/CellRow.h"
@@ -31,6 +30,7 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/Shade.h"
 #include "ui/base/ResourcePath.h"
+#include "widgets/TopAlignedList.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 

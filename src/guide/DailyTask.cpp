@@ -26,10 +26,10 @@
 #include "guide/model/TaskModel.h"
 #include "inventory/model/BackPackModelList.h"
 #include "net/base/NetReply.h"
-#include "recruit/TopAlignedList.h"
 #include "resources/LanguageManager.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
+#include "widgets/TopAlignedList.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 

@@ -21,6 +21,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
+#include "widgets/TopAlignedList.h"
 #include "widgets/ZZ_TableView.h"
 
 #include <string>
@@ -156,28 +157,8 @@ void LegionMemberPanel::initDate(Object* reply) {
 
 void LegionMemberPanel::initTabelView() {
     if (m_pTableView) m_pTableView->removeFromParentAndCleanup(true);
-    m_pTableView = nullptr;
-    if (!m_pListFrame) return;
-    Point origin = m_pListFrame->getPosition();
-    Size size = m_pListFrame->getContentSize();
-    const float rowHeight = size.height / kRowsInView;
-    const int count = static_cast<int>(m_members.size());
-    if (count <= kRowsInView) {
-        const int shift = static_cast<int>((kRowsInView - count) * rowHeight);
-        origin.y += static_cast<float>(shift);
-        size.height -= static_cast<float>(shift);
-    }
-    const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
-    m_pTableView = ZZ_TableView::createTable(Rect(origin.x, origin.y, size.width, size.height),
-                                             Point(origin.x + offset.x, origin.y + offset.y),
-                                             kScrollViewDirectionVertical, kTableViewFillTopDown);
-    if (!m_pTableView) return;
-    m_pTableView->setDelegate(this);
-    m_pTableView->setRowNumber(count);
-    m_pTableView->setIsScroll(count > kRowsInView);
-    m_pTableView->setRowHight(rowHeight);
-    m_pTableView->reloadData();
-    addChild(m_pTableView);
+    m_pTableView =
+        TopAlignedList::create(this, m_pListFrame, static_cast<int>(m_members.size()), kRowsInView, this);
 }
 
 std::vector<LegionMemberItem*> LegionMemberPanel::shownRows() const {

@@ -17,6 +17,7 @@
 #include "ui/PanelLayout.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/Tip.h"
+#include "widgets/TopAlignedList.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xCheckBox.h"
@@ -173,29 +174,9 @@ void MailBoxView::sortMail(std::vector<RefPtr<MailModel>>& mails) {
 }
 
 void MailBoxView::initTabelView() {
-    const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
     if (m_pTableView && m_pTableView->getParent()) m_pTableView->removeFromParentAndCleanup(true);
-    m_pTableView = nullptr;
-    if (!m_pListArea) return;
-    Point origin = m_pListArea->getPosition();
-    Size size = m_pListArea->getContentSize();
-    const float rowHeight = size.height / kRowsInView;
-    const int count = static_cast<int>(m_mails.size());
-    if (count <= kRowsInView) {
-        const int k = static_cast<int>((kRowsInView - count) * rowHeight);
-        origin.y += static_cast<float>(k);
-        size.height -= static_cast<float>(k);
-    }
-    m_pTableView = ZZ_TableView::createTable(Rect(origin.x, origin.y, size.width, size.height),
-                                             Point(origin.x + offset.x, origin.y + offset.y),
-                                             kScrollViewDirectionVertical, kTableViewFillTopDown);
-    if (!m_pTableView) return;
-    m_pTableView->setDelegate(this);
-    m_pTableView->setRowNumber(count);
-    m_pTableView->setIsScroll(count > kRowsInView);
-    m_pTableView->setRowHight(rowHeight);
-    m_pTableView->reloadData();
-    (m_pTableParent ? m_pTableParent : static_cast<Node*>(this))->addChild(m_pTableView);
+    m_pTableView = TopAlignedList::create(this, m_pListArea, static_cast<int>(m_mails.size()), kRowsInView,
+                                          this, m_pTableParent);
 }
 
 MailModel* MailBoxView::getMailByID(int id) const {

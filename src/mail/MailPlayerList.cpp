@@ -14,6 +14,7 @@
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
 #include "ui/base/SystemStyle.h"
+#include "widgets/TopAlignedList.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xCheckBox.h"
@@ -177,30 +178,10 @@ void MailPlayerList::refrech(Object*) {
 }
 
 void MailPlayerList::initTabelView() {
-    const Point offset = panels()->getTargetRelativeViewOffset(getContentSize());
     if (m_pTableView) m_pTableView->removeFromParentAndCleanup(true);
-    m_pTableView = nullptr;
     m_cells.clear();
-    if (!m_pListArea) return;
-    Point origin = m_pListArea->getPosition();
-    Size size = m_pListArea->getContentSize();
-    const float rowHeight = size.height / kRowsInView;
-    const int count = m_pModels ? static_cast<int>(m_pModels->size()) : 0;
-    if (count <= kRowsInView) {
-        const int shift = static_cast<int>((kRowsInView - count) * rowHeight);
-        origin.y += static_cast<float>(shift);
-        size.height -= static_cast<float>(shift);
-    }
-    m_pTableView = ZZ_TableView::createTable(Rect(origin.x, origin.y, size.width, size.height),
-                                             Point(origin.x + offset.x, origin.y + offset.y),
-                                             kScrollViewDirectionVertical, kTableViewFillTopDown);
-    if (!m_pTableView) return;
-    m_pTableView->setDelegate(this);
-    m_pTableView->setRowNumber(count);
-    m_pTableView->setIsScroll(count > kRowsInView);
-    m_pTableView->setRowHight(rowHeight);
-    m_pTableView->reloadData();
-    addChild(m_pTableView);
+    m_pTableView = TopAlignedList::create(
+        this, m_pListArea, m_pModels ? static_cast<int>(m_pModels->size()) : 0, kRowsInView, this);
 }
 
 void MailPlayerList::updateSelectedNum() {

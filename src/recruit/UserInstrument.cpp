@@ -4,10 +4,10 @@
 #include "engine/Array.h"
 #include "engine/Sprite.h"
 #include "engine/TableViewCell.h"
-#include "recruit/TopAlignedList.h"
 #include "recruit/UserInstrumentCell.h"
 #include "recruit/UserSoldier.h"
 #include "ui/PanelLayout.h"
+#include "widgets/TopAlignedList.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 

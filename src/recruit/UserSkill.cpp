@@ -6,11 +6,11 @@
 #include "engine/TableViewCell.h"
 #include "generals/GeneralsInfoControl.h"
 #include "recruit/RecruitViewIds.h"
-#include "recruit/TopAlignedList.h"
 #include "recruit/UserSkillCell.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/TopAlignedList.h"
 #include "widgets/ZZ_TableView.h"
 #include "widgets/xTab.h"
 

@@ -7,11 +7,11 @@
 #include "engine/TableViewCell.h"
 #include "net/base/NetReply.h"
 #include "recruit/RecruitViewIds.h"
-#include "recruit/TopAlignedList.h"
 #include "recruit/UserSoldierCell.h"
 #include "ui/PanelLayout.h"
 #include "ui/PanelText.h"
 #include "ui/PopUpViewManager.h"
+#include "widgets/TopAlignedList.h"
 #include "widgets/XButton.h"
 #include "widgets/ZZ_TableView.h"
 

@@ -1,4 +1,4 @@
-#include "recruit/TopAlignedList.h"
+#include "widgets/TopAlignedList.h"
 
 #include "ui/BaseView.h"
 #include "ui/PopUpViewManager.h"
@@ -7,7 +7,7 @@
 using namespace engine;
 
 ZZ_TableView* TopAlignedList::create(BaseView* panel, Node* area, int rows, int rowsInView,
-                                     ZZ_TableViewDelegate* delegate) {
+                                     ZZ_TableViewDelegate* delegate, Node* parent) {
     if (!panel || !area || rowsInView <= 0) return nullptr;
     Rect rect(area->getPositionX(), area->getPositionY(), area->getContentSize().width,
               area->getContentSize().height);
@@ -27,7 +27,7 @@ ZZ_TableView* TopAlignedList::create(BaseView* panel, Node* area, int rows, int 
     table->setRowNumber(rows);
     table->setIsScroll(rows > rowsInView);
     table->setRowHight(row);
-    panel->addChild(table);
+    (parent ? parent : panel)->addChild(table);
     table->reloadData();
     return table;
 }

@@ -1,0 +1,19 @@
+// TopAlignedList: the vertical list of a panel over its layout's list area (the recruitment, star, record,
+// task, mail and legion lists): rowsInView rows fill the area; with fewer rows the list shrinks from the
+// bottom, so the rows hang from the top, and it scrolls only with more. Main thread only.
+#pragma once
+
+class BaseView;
+class ZZ_TableView;
+class ZZ_TableViewDelegate;
+namespace engine {
+class Node;
+}
+
+class TopAlignedList {
+public:
+    // Placed by the panel's frame offset, added to parent (the panel when null) and loaded; null without
+    // an area.
+    static ZZ_TableView* create(BaseView* panel, engine::Node* area, int rows, int rowsInView,
+                                ZZ_TableViewDelegate* delegate, engine::Node* parent = nullptr);
+};
