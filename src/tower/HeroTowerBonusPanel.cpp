@@ -113,17 +113,8 @@ void HeroTowerBonusPanel::turnBox(int index, RewardModel* reward) {
 }
 
 void HeroTowerBonusPanel::stepTurns(float dt) {
-    constexpr float kTurn = 2 * GeneralBattleBonusCell::kHalfTurn;
-    int ended = 0;
     bool running = false;
-    for (Box& box : m_boxes) {
-        if (box.elapsed < 0 || box.elapsed >= kTurn) continue;
-        box.elapsed += dt;
-        if (box.elapsed >= kTurn)
-            ++ended;
-        else
-            running = true;
-    }
+    const int ended = BoxTurn::step(m_boxes, dt, running);
     if (!running) unschedule(schedule_selector(HeroTowerBonusPanel::stepTurns));
     engine::RefPtr<HeroTowerBonusPanel> keep(this);
     for (int i = 0; i < ended; ++i)

@@ -53,10 +53,7 @@ public:
     ZZ_TableView* getTable() const { return m_pTable.get(); }
 
 private:
-    struct Box {
-        engine::RefPtr<RewardModel> shown;
-        float elapsed = -1;
-    };
+    using Box = BoxTurn;
     RewardModel* rewardAt(int i) const;
     void turnBox(int index, RewardModel* reward);
     void stepTurns(float dt);

@@ -140,17 +140,8 @@ void BattleResultBox::turnBox(int index, RewardModel* reward) {
 }
 
 void BattleResultBox::stepTurns(float dt) {
-    constexpr float kTurn = 2 * GeneralBattleBonusCell::kHalfTurn;
-    int ended = 0;
     bool running = false;
-    for (Box& box : m_boxes) {
-        if (box.elapsed < 0 || box.elapsed >= kTurn) continue;
-        box.elapsed += dt;
-        if (box.elapsed >= kTurn)
-            ++ended;
-        else
-            running = true;
-    }
+    const int ended = BoxTurn::step(m_boxes, dt, running);
     if (!running) unschedule(schedule_selector(BattleResultBox::stepTurns));
     // Each turn that ended is announced, as a card alone announces its own.
     engine::RefPtr<BattleResultBox> keep(this);

@@ -71,10 +71,7 @@ public:
 
 private:
     // One box of the row: the reward it shows and how far its turn is (below 0: face-down).
-    struct Box {
-        engine::RefPtr<RewardModel> shown;
-        float elapsed = -1;
-    };
+    using Box = BoxTurn;
 
     RewardModel* rewardAt(int i) const;
     void buildRow(engine::Node* strip);

@@ -122,3 +122,18 @@ void GeneralBattleBonusCell::onCardTurnedBack() {
     if (m_rowAnnounces) return;
     GameEventListener::shareGameEventListener()->dispatcherEvent("BOX_OPEN_EVENT", nullptr);
 }
+
+int BoxTurn::step(std::vector<BoxTurn>& boxes, float dt, bool& running) {
+    constexpr float kTurn = 2 * GeneralBattleBonusCell::kHalfTurn;
+    int ended = 0;
+    running = false;
+    for (BoxTurn& box : boxes) {
+        if (box.elapsed < 0 || box.elapsed >= kTurn) continue;
+        box.elapsed += dt;
+        if (box.elapsed >= kTurn)
+            ++ended;
+        else
+            running = true;
+    }
+    return ended;
+}

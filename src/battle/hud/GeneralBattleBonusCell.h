@@ -12,6 +12,16 @@
 #include "core/views/BaseCell.h"
 #include "engine/LabelTTF.h"
 
+#include <vector>
+
+// The turn of one box a row keeps: the reward it shows and the time since its turn began (-1: not turned).
+struct BoxTurn {
+    engine::RefPtr<RewardModel> shown;
+    float elapsed = -1;
+    // Advances every turn under way by dt; how many ended now, running whether any still turns.
+    static int step(std::vector<BoxTurn>& boxes, float dt, bool& running);
+};
+
 class GeneralBattleBonusCell : public BaseCell {
 public:
     static constexpr float kHalfTurn = 0.5f;
