@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (engine::Array* boxes = result->getBoxRewards()) {
             engine::RefPtr<HeroTowerBonusPanel> picker(HeroTowerBonusPanel::create(boxes));
             if (picker) {
-                for (int draw : {0, 1, 2, 3, -1, data[0]}) {
+                for (int draw : {0, 1, 2, 3, -1, static_cast<int>(data[0])}) {
                     const int at = picker->pickIndex(draw);
                     check(at == -1 || (at >= 0 && at < picker->getBoxNum()));
                 }

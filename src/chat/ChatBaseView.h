@@ -31,6 +31,7 @@ public:
     static constexpr int kLegionHistory = 11006;
 
     static ChatBaseView* create(engine::Layer* scrollLayer);
+    using engine::Layer::init;
     bool init(engine::Layer* scrollLayer);
     void show(engine::Array* records, int kind, int talkId);
     // After the window appended a message to the records (the argument is not read).

@@ -18,6 +18,7 @@ public:
     static constexpr int kTableTag = 1000;
 
     static FriendsChatTab* create(FriendsChat_New* window, engine::Node* root, engine::Node* tabArea);
+    using BaseView::init;
     bool init(FriendsChat_New* window, engine::Node* root, engine::Node* tabArea);
     ~FriendsChatTab() override;
 

@@ -15,6 +15,7 @@ public:
     static constexpr int kTipTag = 999;
 
     static ArmsProduction* create(int kind);
+    using BaseView::init;
     bool init(int kind);
     void setUserid(int id) { m_userId = id; }
     int getUserid() const { return m_userId; }

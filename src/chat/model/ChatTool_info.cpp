@@ -84,7 +84,7 @@ bool playerChannel(int channel) {
 std::string ChatTool::getSystemTipLanByType(int type, int id, Dictionary*& message) {
     // 01 to 99, then 01 again: never "00", which the name links use.
     m_nTipIndex = m_nTipIndex >= 99 ? 1 : m_nTipIndex + 1;
-    char index[3];
+    char index[12];
     std::snprintf(index, sizeof index, "%02d", m_nTipIndex);
     if (type < 1 || type > static_cast<int>(std::size(kItemTypes))) return std::string();
     const ItemType& item = kItemTypes[type - 1];
