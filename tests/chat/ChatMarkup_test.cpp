@@ -283,6 +283,11 @@ TEST_F(ChatMarkupTest, TheHeadSharesTheFirstLine) {
     const float head = tool()->getHandWidth(world1);
     EXPECT_EQ(store->convertText(String::create("abcdefgh"), 1, Size(head + 40, 0), world1), 2);
     EXPECT_EQ(segments(store->getRecord(1, 0)), (std::vector<Seg>{{"abcd", ""}}));
+    // A head wider than the whole line leaves nothing to show it on: the text stops, as for a character.
+    Array* narrow = Array::create();
+    EXPECT_EQ(tool()->dealText(60, m, narrow, 13), 0);
+    EXPECT_EQ(narrow->count(), 0u);
+    EXPECT_EQ(store->convertText(String::create("abcdefgh"), 1, Size(head - 10, 0), world1), 0);
 }
 
 TEST_F(ChatMarkupTest, ARecordPreviewIsOneLineCutAtTheWidth) {

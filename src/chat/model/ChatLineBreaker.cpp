@@ -59,7 +59,8 @@ bool ChatLineBreaker::breakLine(std::size_t charBytes, bool afterEmoticon) {
     const std::size_t c = m_pos - charBytes;
     const float alone =
         afterEmoticon ? ChatTool::getMetrics().expressionWidth : textWidth(m_text.substr(c, charBytes));
-    if (!m_bTruncate && alone > m_width) {
+    // An element, or the first line's head, wider than the whole line cannot be shown on any line.
+    if (!m_bTruncate && (alone > m_width || (m_bFirstLine && m_headWidth > m_width))) {
         engine::log("可视区域宽度太小");
         return false;
     }
