@@ -19,6 +19,7 @@
 #include "core/PlayerInfo.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "net/base/CJsonReader.h"
 #include "tests/support/StartedCity.h"
 #include "widgets/ZZ_TableView.h"
@@ -75,6 +76,10 @@ void checkLists(const Targets& t) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Whatever an input made is released before the next one.
+    struct Drain {
+        ~Drain() { engine::AutoreleasePool::current().drain(); }
+    } drain;
     static engine::LogCapture quiet;
     static bool ready = false;
     static Targets t;

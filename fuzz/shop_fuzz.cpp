@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Value.h"
 #include "net/base/CJsonReader.h"
@@ -31,6 +32,10 @@ void check(bool ok) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Whatever an input made is released before the next one.
+    struct Drain {
+        ~Drain() { engine::AutoreleasePool::current().drain(); }
+    } drain;
     static engine::LogCapture quiet;
     engine::Director* director = engine::Director::sharedDirector();
     if (!director->getRunningScene()) {

@@ -6,6 +6,7 @@
 #include "engine/Dictionary.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "guide/model/TaskListModel.h"
 #include "guide/model/TaskModel.h"
 #include "net/base/CJsonReader.h"
@@ -21,6 +22,10 @@ void check(bool ok) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Whatever an input made is released before the next one.
+    struct Drain {
+        ~Drain() { engine::AutoreleasePool::current().drain(); }
+    } drain;
     static engine::LogCapture quiet; // the readers log what they skip
     static bool ready = false;
     if (!ready) {

@@ -10,6 +10,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/Object.h"
 #include "engine/Scene.h"
 #include "net/base/CJsonReader.h"
 #include "tower/HeroTowerBonusPanel.h"
@@ -57,6 +58,10 @@ Targets makeTargets() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // Whatever an input made is released before the next one.
+    struct Drain {
+        ~Drain() { engine::AutoreleasePool::current().drain(); }
+    } drain;
     static engine::LogCapture quiet;
     static bool ready = false;
     static Targets t;
