@@ -76,10 +76,6 @@ void checkLists(const Targets& t) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // Whatever an input made is released before the next one.
-    struct Drain {
-        ~Drain() { engine::AutoreleasePool::current().drain(); }
-    } drain;
     static engine::LogCapture quiet;
     static bool ready = false;
     static Targets t;
@@ -133,5 +129,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     checkLists(t);
+    engine::AutoreleasePool::current().drain();
     return 0;
 }

@@ -32,10 +32,6 @@ void check(bool ok) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // Whatever an input made is released before the next one.
-    struct Drain {
-        ~Drain() { engine::AutoreleasePool::current().drain(); }
-    } drain;
     static engine::LogCapture quiet;
     engine::Director* director = engine::Director::sharedDirector();
     if (!director->getRunningScene()) {
@@ -108,5 +104,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
     }
     director->step(0);
+    engine::AutoreleasePool::current().drain();
     return 0;
 }

@@ -22,10 +22,6 @@ void check(bool ok) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // Whatever an input made is released before the next one.
-    struct Drain {
-        ~Drain() { engine::AutoreleasePool::current().drain(); }
-    } drain;
     static engine::LogCapture quiet; // the readers log what they skip
     static bool ready = false;
     if (!ready) {
@@ -53,5 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     model->setnewTasklistArr(ids);
     check(model->getNewTasklist()->count() <= 3 * (ids ? ids->count() : 0));
     model->setTaskListInfo(nullptr);
+    engine::AutoreleasePool::current().drain();
     return 0;
 }

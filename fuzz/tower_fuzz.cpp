@@ -58,10 +58,6 @@ Targets makeTargets() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // Whatever an input made is released before the next one.
-    struct Drain {
-        ~Drain() { engine::AutoreleasePool::current().drain(); }
-    } drain;
     static engine::LogCapture quiet;
     static bool ready = false;
     static Targets t;
@@ -130,5 +126,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         t = makeTargets();
     }
     quiet.clear();
+    engine::AutoreleasePool::current().drain();
     return 0;
 }
