@@ -39,6 +39,8 @@ protected:
         runEmptyScene();
         clock = Singleton<UpdatePacksTime>::instance();
     }
+    // The scheduler's first pass over a new timer only starts its clock.
+    void startTicking() { stepFrames(1, 0.0f); }
     UpdatePacksTime* clock = nullptr;
 };
 
@@ -76,6 +78,7 @@ TEST_F(UpdatePacksTimeTest, GiftsOfNoTimeAreSkippedAndNothingFiledLeavesTheClock
 TEST_F(UpdatePacksTimeTest, LongGiftsKeepCountingToTheFraction) {
     // Past six significant digits the countdown still moves by each tick.
     clock->AddData(gifts(R"([{"GiftId":9,"RestTime":12345678}])"), true);
+    startTicking();
     stepFrames(3, 1.0f);
     EXPECT_DOUBLE_EQ(clock->getRestTime(9), 12345675);
 }
@@ -89,6 +92,7 @@ TEST_F(UpdatePacksTimeTest, ExpiriesLowerTheCountTellTheListenerAndNeverGoBelowZ
     clock->AddData(gifts(R"([{"GiftId":11,"RestTime":0.4},{"GiftId":12,"RestTime":0.9},)"
                          R"({"GiftId":13,"RestTime":30}])"),
                    true);
+    startTicking();
     stepFrames(1, 1.0f);
     EXPECT_EQ(listener->calls, 2);
     EXPECT_EQ(listener->lastData, data.get());
@@ -112,6 +116,7 @@ TEST_F(UpdatePacksTimeTest, AClaimedGiftNoLongerLowersTheCount) {
     clock->AddData(gifts(R"([{"GiftId":21,"RestTime":1.5},{"GiftId":22,"RestTime":1.5}])"), true);
     EXPECT_TRUE(clock->removeGift(21));
     EXPECT_FALSE(clock->removeGift(21));
+    startTicking();
     Singleton<Global>::instance()->setUnGetGiftNum(1); // the claim took one off
     stepFrames(2, 1.0f);
     EXPECT_EQ(Singleton<Global>::instance()->getUngetGiftNum(), 0);
@@ -123,6 +128,7 @@ TEST_F(UpdatePacksTimeTest, AListenerThatIsGoneIsNotCalledAndCancelClearsIt) {
     clock->setTarGet(listener, callfuncO_selector(Listener::onExpired), nullptr);
     listener->release();
     clock->AddData(gifts(R"([{"GiftId":31,"RestTime":0.5}])"), true);
+    startTicking();
     stepFrames(1, 1.0f); // would call freed memory without the weak hold
     EXPECT_EQ(clock->getPackCount(), 0u);
 
@@ -131,7 +137,10 @@ TEST_F(UpdatePacksTimeTest, AListenerThatIsGoneIsNotCalledAndCancelClearsIt) {
     clock->setTarGet(live.get(), callfuncO_selector(Listener::onExpired), nullptr);
     clock->CancelTarGet();
     clock->AddData(gifts(R"([{"GiftId":32,"RestTime":0.5}])"), true);
+    EXPECT_EQ(clock->getPackCount(), 1u);
+    startTicking();
     stepFrames(1, 1.0f);
+    EXPECT_EQ(clock->getPackCount(), 0u) << "it expired";
     EXPECT_EQ(live->calls, 0);
 }
 
