@@ -59,7 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(entriesOf(reply.get()) == before);
         if (hub) {
             check(hub->getCount() % 2 == 0);
-            if (hub->getTable()) check(hub->getTable()->getRowNumber() >= ActivitiesEntrance_New::kColumnsInView);
+            if (hub->getTable())
+                check(hub->getTable()->getRowNumber() >= ActivitiesEntrance_New::kColumnsInView);
             hub->FindIconByID(data[0] >> 3);
         }
         break;
@@ -69,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (packs) {
             packs->getServerInfo(reply.get());
             if (ActivityPacksLeft* left = packs->getLeft())
-                for (const auto& row : left->getOrdered()) check(row.dayTimes >= 0 && row.dayTimes <= row.timesLimit);
+                for (const auto& row : left->getOrdered())
+                    check(row.dayTimes >= 0 && row.dayTimes <= row.timesLimit);
         }
         break;
     }
@@ -88,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                     check(record->getRewardInfo(k) && record->getRewardInfo(k)->count() >= 4);
             }
             if (ExcitingActivitiesData* start = cfg->getRewardData(cfg->getActivityTypeIndex()))
-                check(cfg->getReceiveAwardsIndex() == 0 || cfg->getReceiveAwardsIndex() < start->getRewardCellNum());
+                check(cfg->getReceiveAwardsIndex() == 0 ||
+                      cfg->getReceiveAwardsIndex() < start->getRewardCellNum());
         }
         Singleton<ExcitingActivitiesCfg>::releaseInstance();
         break;
@@ -105,8 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         global->setUnGetGiftNum(body ? body->valueForKey("GiftNum")->intValue() : 0);
         if (global->getUngetGiftNum() < 0) global->setUnGetGiftNum(0);
         UpdatePacksTime* clock = Singleton<UpdatePacksTime>::instance();
-        clock->AddData(body ? dynamic_cast<engine::Array*>(body->objectForKey("GiftInfo")) : nullptr, data[0] & 0x80);
-        for (int i = 0; i < 3; ++i) clock->updateTime(static_cast<float>(data[0] & 0x3f));
+        clock->AddData(body ? dynamic_cast<engine::Array*>(body->objectForKey("GiftInfo")) : nullptr,
+                       data[0] & 0x80);
+        for (int i = 0; i < 3; ++i)
+            clock->updateTime(static_cast<float>(data[0] & 0x3f));
         check(global->getUngetGiftNum() >= 0);
         if (clock->getPackCount() > 64) Singleton<UpdatePacksTime>::releaseInstance();
         break;

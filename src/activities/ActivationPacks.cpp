@@ -7,8 +7,8 @@
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
 #include "engine/Director.h"
-#include "engine/Layer.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "engine/SpriteFrameCache.h"
 #include "engine/String.h"
 #include "gems/BigTipPanel.h"
@@ -42,8 +42,8 @@ bool ActivationPacks::initView() {
                     label(m_pDescLabel2, "7", "ActivationPacksDesc2", {16, 1005}),
                 }}))
         return false;
-    m_pClaim = XButton::create(text("getFirstRecharge"), this, callfunc_selector(ActivationPacks::callFuncReward),
-                               0, 50, 37, 3, 0);
+    m_pClaim = XButton::create(text("getFirstRecharge"), this,
+                               callfunc_selector(ActivationPacks::callFuncReward), 0, 50, 37, 3, 0);
     if (m_pClaim) {
         if (m_pButtonAnchor) m_pClaim->setPosition(m_pButtonAnchor->getPosition());
         addChild(m_pClaim);
@@ -63,8 +63,9 @@ bool ActivationPacks::initView() {
         if (m_pInputFrame) m_pCodeField->setPosition(m_pInputFrame->getPosition());
         addChild(m_pCodeField);
     }
-    for (engine::Node* description : {static_cast<engine::Node*>(m_pDescLabel1), static_cast<engine::Node*>(m_pCardTypeLabel),
-                                      static_cast<engine::Node*>(m_pCardDescLabel), static_cast<engine::Node*>(m_pDescLabel2)})
+    for (engine::Node* description :
+         {static_cast<engine::Node*>(m_pDescLabel1), static_cast<engine::Node*>(m_pCardTypeLabel),
+          static_cast<engine::Node*>(m_pCardDescLabel), static_cast<engine::Node*>(m_pDescLabel2)})
         if (description) description->setVisible(false);
     return true;
 }
@@ -98,7 +99,8 @@ void ActivationPacks::updatePlayInfo(engine::Dictionary* reply) {
     tip->setAnchorPoint(engine::Point(0.5f, 0.5f));
     const engine::Size win = engine::Director::sharedDirector()->getWinSize();
     const engine::Size size = tip->getCurPanelContentSize();
-    tip->setPosition(engine::Point(std::trunc((win.width - size.width) / 2), std::trunc((win.height - size.height) / 2)));
+    tip->setPosition(
+        engine::Point(std::trunc((win.width - size.width) / 2), std::trunc((win.height - size.height) / 2)));
     const char* sheet = Singleton<PathManager>::instance()->getPListFilePath("ActivitiesEntrance.plist");
     engine::SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(sheet);
     tip->setIconByCacah("Activities_11.png", 0.65f);

@@ -84,8 +84,9 @@ void ActivitiesEntrance_New::updateCell() {
     const engine::Size area = m_pContainer->getContentSize();
     const engine::Point origin =
         panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pContainer->getPosition();
-    m_pTable = ZZ_TableView::createTable(engine::Rect(m_pContainer->getPosition(), area), origin,
-                                         engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
+    m_pTable =
+        ZZ_TableView::createTable(engine::Rect(m_pContainer->getPosition(), area), origin,
+                                  engine::kScrollViewDirectionHorizontal, engine::kTableViewFillTopDown);
     if (!m_pTable) return;
     m_pTable->setDelegate(this);
     m_pTable->setRowNumber(columns);

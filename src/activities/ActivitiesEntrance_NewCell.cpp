@@ -52,7 +52,7 @@ constexpr ActivityRow kActivities[] = {
     {2, ViewIds::kSignInTabs, "SignIn_New", true},
     {3, ViewIds::kGrowUpReward, nullptr, true},
     {4, ViewIds::kActivityPacks, nullptr, true},
-    {5, 332, nullptr, true},    // gold betting
+    {5, 332, nullptr, true}, // gold betting
     {6, ViewIds::kLotteryOL, nullptr, true},
     {7, 342, nullptr, true},    // login rewards
     {8, 100000, nullptr, true}, // the star platform
@@ -144,9 +144,11 @@ void ActivitiesEntrance_NewCell::showIcon(engine::Dictionary* entry, bool first,
     }
     const int level = Singleton<PlayerInfo>::instance()->getLevel();
     locked = openLevel == -1 || openLevel > level;
-    const std::string frame = std::string(locked ? "Activities_Gray_" : "Activities_") + std::to_string(id) + ".png";
+    const std::string frame =
+        std::string(locked ? "Activities_Gray_" : "Activities_") + std::to_string(id) + ".png";
     if (icon) {
-        if (!icon->initWithSpriteFrameName(frame)) engine::log("ActivitiesEntrance_NewCell: no frame %s", frame.c_str());
+        if (!icon->initWithSpriteFrameName(frame))
+            engine::log("ActivitiesEntrance_NewCell: no frame %s", frame.c_str());
         icon->setUserObject(engine::Integer::create(id));
     }
     if (name) name->setString(panelText("ActivitiesName" + std::to_string(id)).c_str());

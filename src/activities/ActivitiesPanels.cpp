@@ -2,8 +2,8 @@
 
 #include "activities/ActivationPacks.h"
 #include "activities/ActivitiesEntrance_New.h"
-#include "activities/ActivityPacks.h"
 #include "activities/ActivitiesViewIds.h"
+#include "activities/ActivityPacks.h"
 #include "activities/ActivityReward_New.h"
 #include "activities/CombatPackage.h"
 #include "activities/ExcitingActivities.h"

@@ -43,7 +43,8 @@ std::string ActivityPacksLeftCell::Replace(std::string text, const std::vector<s
 }
 
 std::string ActivityPacksLeftCell::ReplaceS1(std::string text, const std::vector<std::string>& values) {
-    for (const std::string& value : values) text = replaceAll(std::move(text), "{S1}", value);
+    for (const std::string& value : values)
+        text = replaceAll(std::move(text), "{S1}", value);
     return text;
 }
 
@@ -54,7 +55,7 @@ void ActivityPacksLeftCell::setLeftShow(const ActivityPacksLeft::Action& action)
     for (engine::LabelTTF* l : {m_pAction, m_pPoints, m_pThird})
         if (l) style->setColor(l, colour);
     if (m_pPoints) m_pPoints->setString(("+" + std::to_string(action.rewardValue)).c_str());
-    const std::string shown =
-        ReplaceS1(Replace(action.actionName, {std::to_string(action.timesLimit)}), {std::to_string(action.dayTimes)});
+    const std::string shown = ReplaceS1(Replace(action.actionName, {std::to_string(action.timesLimit)}),
+                                        {std::to_string(action.dayTimes)});
     if (m_pAction) m_pAction->setString(shown.c_str());
 }

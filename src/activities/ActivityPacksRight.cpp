@@ -37,7 +37,8 @@ void ActivityPacksRight::initView() {
         Singleton<PathManager>::instance()->getConfigFilePath() + "tb_cfg_act_active_reward.plist");
     if (!table) return;
     std::vector<int> keys;
-    for (engine::DictElement* element : *table) keys.push_back(engine::String(element->getStrKey()).intValue());
+    for (engine::DictElement* element : *table)
+        keys.push_back(engine::String(element->getStrKey()).intValue());
     std::sort(keys.begin(), keys.end());
     for (int key : keys) {
         auto* row = dynamic_cast<engine::Dictionary*>(table->objectForKey(std::to_string(key)));
@@ -59,10 +60,10 @@ void ActivityPacksRight::UpdateTable() {
     initView();
     if (!m_pContainer || !m_pRoot) return;
     const engine::Size area = m_pContainer->getContentSize();
-    m_pTable = ZZ_TableView::createTable(
-        engine::Rect(0, 0, area.width, area.height),
-        panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) + m_pContainer->getPosition(),
-        engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    m_pTable = ZZ_TableView::createTable(engine::Rect(0, 0, area.width, area.height),
+                                         panels()->getTargetRelativeViewOffset(m_pRoot->getContentSize()) +
+                                             m_pContainer->getPosition(),
+                                         engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
     if (!m_pTable) return;
     m_pTable->setDelegate(this);
     m_pTable->setRowNumber(static_cast<int>(m_chests.size()));

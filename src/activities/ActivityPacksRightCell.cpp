@@ -82,8 +82,8 @@ void ActivityPacksRightCell::setInfo(const ActivityPacksRight::Chest& chest, int
     for (int i = 0; i < 2; ++i) {
         clearSlot(i);
         if (chest.awardType[i] <= 0) continue;
-        AwardConfig* award =
-            Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(chest.awardType[i], chest.goodsId[i]);
+        AwardConfig* award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
+            chest.awardType[i], chest.goodsId[i]);
         if (!award) continue;
         m_class[i] = chest.awardType[i];
         m_goods[i] = chest.goodsId[i];
@@ -122,5 +122,6 @@ void ActivityPacksRightCell::ccTouchEnded(engine::Touch* touch, engine::Event*) 
     m_bOnIcon = false;
     const engine::Point centre = Singleton<Global>::instance()->getScreenCenter();
     for (int i = 0; i < 2; ++i)
-        if (onIcon(touch, i) && m_class[i] >= 1 && m_goods[i] >= 1) GoodsTipInfo::show(m_class[i], m_goods[i], centre, 0);
+        if (onIcon(touch, i) && m_class[i] >= 1 && m_goods[i] >= 1)
+            GoodsTipInfo::show(m_class[i], m_goods[i], centre, 0);
 }

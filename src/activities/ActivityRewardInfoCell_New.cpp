@@ -66,7 +66,8 @@ void ActivityRewardInfoCell_New::setInfo(int row, engine::Dictionary* contents) 
         m_goodsNum[s] = contents ? contents->valueForKey("GoodsNum" + k)->intValue() : 0;
         AwardConfig* award = nullptr;
         if (m_rewardType[s] >= 1 && m_goodsId[s] >= 1 && m_goodsNum[s] >= 1)
-            award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_rewardType[s], m_goodsId[s]);
+            award = Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_rewardType[s],
+                                                                                     m_goodsId[s]);
         if (!award) {
             // Empty (or unknown): the placeholder, and a reused row keeps nothing of its former item.
             m_rewardType[s] = m_goodsId[s] = m_goodsNum[s] = 0;
@@ -85,8 +86,10 @@ void ActivityRewardInfoCell_New::setInfo(int row, engine::Dictionary* contents) 
         }
         const float frameWidth = m_pFrames[s] ? m_pFrames[s]->getContentSize().width : 0;
         const float iconWidth = m_pIcons[s] ? m_pIcons[s]->getContentSize().width : 0;
-        if (m_pFrameWidth && frameWidth > 0) m_pFrames[s]->setScale(m_pFrameWidth->getContentSize().width / frameWidth);
-        if (m_pIconWidth && iconWidth > 0) m_pIcons[s]->setScale(m_pIconWidth->getContentSize().width / iconWidth);
+        if (m_pFrameWidth && frameWidth > 0)
+            m_pFrames[s]->setScale(m_pFrameWidth->getContentSize().width / frameWidth);
+        if (m_pIconWidth && iconWidth > 0)
+            m_pIcons[s]->setScale(m_pIconWidth->getContentSize().width / iconWidth);
     }
 }
 

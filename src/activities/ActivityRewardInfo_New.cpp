@@ -17,7 +17,8 @@
 
 ActivityRewardInfo_New* ActivityRewardInfo_New::create(engine::Node* root, const ActivityRewardTables& tables,
                                                        engine::LabelTTF* description) {
-    return engine::create<ActivityRewardInfo_New>(&ActivityRewardInfo_New::initWith, root, tables, description);
+    return engine::create<ActivityRewardInfo_New>(&ActivityRewardInfo_New::initWith, root, tables,
+                                                  description);
 }
 
 bool ActivityRewardInfo_New::initWith(engine::Node* root, const ActivityRewardTables& tables,
@@ -36,7 +37,8 @@ bool ActivityRewardInfo_New::initWith(engine::Node* root, const ActivityRewardTa
     return true;
 }
 
-engine::Dictionary* ActivityRewardInfo_New::contentsOf(engine::Dictionary* gift, const ActivityRewardTables& tables) {
+engine::Dictionary* ActivityRewardInfo_New::contentsOf(engine::Dictionary* gift,
+                                                       const ActivityRewardTables& tables) {
     if (!gift) return nullptr;
     const int activity = gift->valueForKey("ActivityId")->intValue();
     auto table = tables.find(activity);

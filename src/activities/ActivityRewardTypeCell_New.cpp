@@ -34,8 +34,9 @@ std::string ActivityRewardTypeCell_New::titleOf(int activityId, engine::Dictiona
     case 0:
         return contents ? contents->valueForKey("Title")->getCString() : "";
     case 3:
-        return activity + "\xEF\xBC\x88" + (contents ? contents->valueForKey("PlayerLevel")->getCString() : "") +
-               panelText("GradeTTF") + "\xEF\xBC\x89";
+        return activity + "\xEF\xBC\x88" +
+               (contents ? contents->valueForKey("PlayerLevel")->getCString() : "") + panelText("GradeTTF") +
+               "\xEF\xBC\x89";
     case 4:
         return activity + "\xEF\xBC\x88" + (contents ? contents->valueForKey("Score")->getCString() : "") +
                "\xEF\xBC\x89";
@@ -44,7 +45,8 @@ std::string ActivityRewardTypeCell_New::titleOf(int activityId, engine::Dictiona
     }
 }
 
-void ActivityRewardTypeCell_New::setInfo(int index, engine::Array* gifts, const ActivityRewardTables& tables) {
+void ActivityRewardTypeCell_New::setInfo(int index, engine::Array* gifts,
+                                         const ActivityRewardTables& tables) {
     if (!gifts || index < 0 || static_cast<unsigned>(index) >= gifts->count()) return;
     auto* gift = dynamic_cast<engine::Dictionary*>(gifts->objectAtIndex(static_cast<unsigned>(index)));
     if (!gift) return;

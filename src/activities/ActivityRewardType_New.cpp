@@ -27,16 +27,19 @@ ActivityRewardType_New::~ActivityRewardType_New() {
     if (Singleton<UpdatePacksTime>::hasInstance()) Singleton<UpdatePacksTime>::instance()->CancelTarGet();
 }
 
-ActivityRewardType_New* ActivityRewardType_New::create(engine::Node* root, ActivityRewardInfo_New* info,
-                                                       engine::Array* gifts, const ActivityRewardTables& tables) {
-    return engine::create<ActivityRewardType_New>(&ActivityRewardType_New::initWith, root, info, gifts, tables);
+ActivityRewardType_New* ActivityRewardType_New::create(engine::Node* root, engine::Node* listArea,
+                                                       ActivityRewardInfo_New* info, engine::Array* gifts,
+                                                       const ActivityRewardTables& tables) {
+    return engine::create<ActivityRewardType_New>(&ActivityRewardType_New::initWith, root, listArea, info,
+                                                  gifts, tables);
 }
 
-bool ActivityRewardType_New::initWith(engine::Node* root, ActivityRewardInfo_New* info, engine::Array* gifts,
+bool ActivityRewardType_New::initWith(engine::Node* root, engine::Node* listArea,
+                                      ActivityRewardInfo_New* info, engine::Array* gifts,
                                       const ActivityRewardTables& tables) {
     if (!BaseView::init()) return false;
     m_pRoot = root;
-    m_pListArea = root ? root->getChildByTag(1) : nullptr;
+    m_pListArea = listArea;
     m_pInfo = info;
     m_pArrGL = gifts ? gifts : engine::Array::create();
     m_tables = tables;
@@ -68,7 +71,8 @@ void ActivityRewardType_New::updataCell() {
     const int n = static_cast<int>(m_pArrGL->count());
     const float height = m_pListArea->getContentSize().height;
     const int visible = n < kRowsInView + 1 ? n : kRowsInView;
-    const int total = n < kRowsInView + 1 ? static_cast<int>(height / kRowsInView * n) : static_cast<int>(height);
+    const int total =
+        n < kRowsInView + 1 ? static_cast<int>(height / kRowsInView * n) : static_cast<int>(height);
     if (visible < 1 || total < 1) return;
     ZZ_TableView* table = ZZ_TableView::createTable(
         engine::Rect(m_pListArea->getPosition(), engine::Size(m_pListArea->getContentSize().width, height)),
@@ -100,7 +104,8 @@ void ActivityRewardType_New::TableListCellWithSelected(engine::TableViewCell* ce
     engine::Dictionary* gift = giftAt(index);
     if (!gift) return;
     Singleton<MusicController>::instance()->playEffect(22);
-    for (const auto& row : m_cells) row->setSelected(false);
+    for (const auto& row : m_cells)
+        row->setSelected(false);
     if (auto* row = cell ? dynamic_cast<ActivityRewardTypeCell_New*>(cell->getChildByTag(0)) : nullptr)
         row->setSelected(true);
     m_Select = index;
@@ -122,8 +127,10 @@ const char* ActivityRewardType_New::currencyOverflow(engine::Dictionary* content
         if (contents->valueForKey("RewardType" + n)->intValue() != 3) continue;
         const int kind = contents->valueForKey("GoodsId" + n)->intValue();
         const int64_t amount = contents->valueForKey("GoodsNum" + n)->intValue();
-        if (kind == 2 && int64_t{player->getJCoin()} + amount > player->getJCoinLimit()) return "JcopperIsEnough";
-        if (kind == 3 && int64_t{player->getCopper()} + amount > player->getCopperLimit()) return "CopperIsEnough";
+        if (kind == 2 && int64_t{player->getJCoin()} + amount > player->getJCoinLimit())
+            return "JcopperIsEnough";
+        if (kind == 3 && int64_t{player->getCopper()} + amount > player->getCopperLimit())
+            return "CopperIsEnough";
     }
     return nullptr;
 }

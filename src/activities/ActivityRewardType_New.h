@@ -31,10 +31,12 @@ public:
     static constexpr int kRowsInView = 6;
 
     ~ActivityRewardType_New() override;
-    static ActivityRewardType_New* create(engine::Node* root, ActivityRewardInfo_New* info, engine::Array* gifts,
+    // listArea: the page layout's gift list area (tag 1), bound by the page.
+    static ActivityRewardType_New* create(engine::Node* root, engine::Node* listArea,
+                                          ActivityRewardInfo_New* info, engine::Array* gifts,
                                           const ActivityRewardTables& tables);
-    bool initWith(engine::Node* root, ActivityRewardInfo_New* info, engine::Array* gifts,
-                  const ActivityRewardTables& tables);
+    bool initWith(engine::Node* root, engine::Node* listArea, ActivityRewardInfo_New* info,
+                  engine::Array* gifts, const ActivityRewardTables& tables);
     void setBasePoint(ActivityReward_New* owner) { m_pOwner = owner; }
     void initView();
     void updataCell();

@@ -28,8 +28,8 @@ constexpr TableFile kTables[] = {{2, "tb_cfg_act_signin_reward.plist"},
 constexpr int kInviteActivity = 12;
 
 engine::Dictionary* readTable(const char* file) {
-    engine::Dictionary* table =
-        engine::PropertyList::dictionaryFromFile(Singleton<PathManager>::instance()->getConfigFilePath() + file);
+    engine::Dictionary* table = engine::PropertyList::dictionaryFromFile(
+        Singleton<PathManager>::instance()->getConfigFilePath() + file);
     if (!table) engine::log("ActivityReward_New: no table %s", file);
     return table;
 }
@@ -50,11 +50,11 @@ bool ActivityReward_New::initWithReply(engine::Dictionary* reply) {
 bool ActivityReward_New::initView() {
     m_pRoot = build({"ActivityReward_New",
                      "ActivityReward_New.ccbi",
-                     {node(m_pButtonHolder, "3"), node(m_pDescHolder, "4"), label(m_pDescription, "4/1"),
-                      label(m_pCountdown, "5", nullptr, {16, 26})}});
+                     {node(m_pListArea, "1"), node(m_pButtonHolder, "3"), node(m_pDescHolder, "4"),
+                      label(m_pDescription, "4/1"), label(m_pCountdown, "5", nullptr, {16, 26})}});
     if (!m_pRoot) return false;
-    m_pClaim = XButton::create(text("getFirstRecharge"), this, callfunc_selector(ActivityReward_New::callFuncReward),
-                               0, 50, 37, 3, 0);
+    m_pClaim = XButton::create(text("getFirstRecharge"), this,
+                               callfunc_selector(ActivityReward_New::callFuncReward), 0, 50, 37, 3, 0);
     if (m_pClaim && m_pButtonHolder) m_pButtonHolder->addChild(m_pClaim);
     return true;
 }
@@ -83,11 +83,13 @@ void ActivityReward_New::getServerInfo(engine::Dictionary* reply) {
                 if (!item) continue;
                 ++k;
                 for (const char* key : {"GoodsId", "GoodsNum", "RewardType"})
-                    contents->setObject(engine::String::create(std::to_string(item->valueForKey(key)->intValue())),
-                                        key + std::to_string(k));
+                    contents->setObject(
+                        engine::String::create(std::to_string(item->valueForKey(key)->intValue())),
+                        key + std::to_string(k));
             }
         }
-        contents->setObject(engine::String::create(std::to_string(gift->valueForKey("GiftId")->intValue())), "GiftId");
+        contents->setObject(engine::String::create(std::to_string(gift->valueForKey("GiftId")->intValue())),
+                            "GiftId");
         contents->setObject(engine::String::create(std::to_string(own)), "RewardId");
         contents->setObject(engine::String::create(gift->valueForKey("Title")->getCString()), "Title");
         contents->setObject(engine::String::create(gift->valueForKey("Desc")->getCString()), "Desc");
@@ -108,13 +110,14 @@ void ActivityReward_New::initData() {
         int n = 0;
         for (unsigned int i = 1; i <= count; ++i)
             if (auto* group = dynamic_cast<engine::Array*>(groups->objectForKey(std::to_string(i))))
-                for (engine::Object* row : *group) rows->setObject(row, std::to_string(++n));
+                for (engine::Object* row : *group)
+                    rows->setObject(row, std::to_string(++n));
         m_tables[kInviteActivity] = rows;
     }
     m_tables[0] = m_pOwnTable;
     m_pInfoList = ActivityRewardInfo_New::create(m_pRoot, m_tables, m_pDescription);
     if (m_pInfoList) addChild(m_pInfoList);
-    m_pTypeList = ActivityRewardType_New::create(m_pRoot, m_pInfoList, m_pGifts.get(), m_tables);
+    m_pTypeList = ActivityRewardType_New::create(m_pRoot, m_pListArea, m_pInfoList, m_pGifts.get(), m_tables);
     if (!m_pTypeList) return;
     addChild(m_pTypeList);
     m_pTypeList->setBasePoint(this);

@@ -52,6 +52,7 @@ private:
     ActivityRewardTables m_tables;
     XButton* m_pClaim = nullptr;
     engine::RefPtr<engine::Array> m_pGifts;
+    engine::Node* m_pListArea = nullptr;
     engine::Node* m_pButtonHolder = nullptr;
     engine::Node* m_pDescHolder = nullptr;
     engine::LabelTTF* m_pDescription = nullptr;

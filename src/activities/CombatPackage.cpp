@@ -28,9 +28,10 @@ CombatPackage* CombatPackage::create() {
 
 bool CombatPackage::init() {
     if (!BaseView::init()) return false;
-    m_pRoot = build({"CombatPackage",
-                     "CombatPackage.ccbi",
-                     {node(m_pRechargeHolder, "1"), node(m_pContainer, "2"), label(m_pCaption, "3", nullptr, {20, 41})}});
+    m_pRoot = build(
+        {"CombatPackage",
+         "CombatPackage.ccbi",
+         {node(m_pRechargeHolder, "1"), node(m_pContainer, "2"), label(m_pCaption, "3", nullptr, {20, 41})}});
     if (!m_pRoot) return false;
     updateCell();
     request(kListType, nullptr, callfuncO_selector(CombatPackage::getServer), {.spinner = true});
@@ -69,15 +70,16 @@ void CombatPackage::getServer(engine::Object* reply) {
     for (unsigned int p = 1; p <= count; ++p)
         if (auto* pack = dynamic_cast<engine::Dictionary*>(m_pPacks->objectForKey(std::to_string(p)))) {
             engine::Dictionary* own = pack->copy();
-            const unsigned int price = global->getGoldDiscount(static_cast<float>(own->valueForKey("Price")->intValue()));
+            const unsigned int price =
+                global->getGoldDiscount(static_cast<float>(own->valueForKey("Price")->intValue()));
             own->setObject(engine::String::create(std::to_string(price)), "Price");
             m_pPacks->setObject(own, std::to_string(p));
         }
     m_pTexts = dynamic_cast<engine::Dictionary*>(
         Singleton<LanguageManager>::instance()->getLanguageDict()->objectForKey("CombatPackage"));
     if (!m_pRecharge) {
-        m_pRecharge = XCustomButton::create(this, callfunc_selector(CombatPackage::callFuncRecharge), "RechargeButton.png",
-                                            "RechargeButton.png", "RechargeButton.png",
+        m_pRecharge = XCustomButton::create(this, callfunc_selector(CombatPackage::callFuncRecharge),
+                                            "RechargeButton.png", "RechargeButton.png", "RechargeButton.png",
                                             "SignIn_New.plist", -25);
         if (m_pRecharge && m_pRechargeHolder) {
             m_pRecharge->ignoreAnchorPointForPosition(false);
@@ -111,7 +113,8 @@ void CombatPackage::TableListCellWithSelected(engine::TableViewCell*, int) {
 void CombatPackage::callFuncGetReward(engine::Object* object) {
     auto* cell = dynamic_cast<CombatPackageCell*>(object);
     if (!cell || !m_pPacks) return;
-    auto* pack = dynamic_cast<engine::Dictionary*>(m_pPacks->objectForKey(std::to_string(cell->getRow() + 1)));
+    auto* pack =
+        dynamic_cast<engine::Dictionary*>(m_pPacks->objectForKey(std::to_string(cell->getRow() + 1)));
     if (!pack) return;
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
     if (player->getLevel() < pack->valueForKey("Level")->intValue()) {
@@ -139,7 +142,9 @@ void CombatPackage::GetReward(engine::Object* reply) {
         apply->setTipDescByKey("successBuyTip");
         apply->setUpdateRewardPlayInfo(gains, true);
     }
-    if (auto* pack = m_pPacks ? dynamic_cast<engine::Dictionary*>(m_pPacks->objectForKey(std::to_string(m_buyRow + 1))) : nullptr)
+    if (auto* pack =
+            m_pPacks ? dynamic_cast<engine::Dictionary*>(m_pPacks->objectForKey(std::to_string(m_buyRow + 1)))
+                     : nullptr)
         pack->setObject(engine::String::create("1"), "AlreadyBuy");
     CombatPackageCell* cell = m_pBuyCell.get();
     if (cell && cell->getRow() == m_buyRow) {

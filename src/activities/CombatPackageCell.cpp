@@ -26,12 +26,13 @@ bool CombatPackageCell::initView(engine::Object* target, engine::SEL_CallFuncO s
                      {label(m_pLevelLabel, "5", nullptr, {20, 45}), label(m_pDesc, "6", nullptr, {20, 41}),
                       nodes(m_pFrames, "", 1, "/1"), nodes(m_pIcons, "", 1, "/2"),
                       labels(m_pNames, "", 1, {16, 41}, "/3"), labels(m_pCounts, "", 1, {14, 41}, "/4"),
-                      label(m_pPrice, "10", nullptr, {18, 41}), node(m_pButtonHolder, "7"), node(m_pFrameSize, "8"),
-                      node(m_pIconSize, "9")}});
+                      label(m_pPrice, "10", nullptr, {18, 41}), node(m_pButtonHolder, "7"),
+                      node(m_pFrameSize, "8"), node(m_pIconSize, "9")}});
     if (!m_pRoot) return false;
     m_buyText = text("buyLabel");
     m_boughtText = text("buyLabeled");
-    m_pBuy = XButton::create(m_boughtText, this, callfunc_selector(CombatPackageCell::callFuncReward), 0, 50, 37, 3, 0);
+    m_pBuy = XButton::create(m_boughtText, this, callfunc_selector(CombatPackageCell::callFuncReward), 0, 50,
+                             37, 3, 0);
     if (m_pBuy) {
         m_pBuy->setButtonPriority(-450);
         m_pBuy->ignoreAnchorPointForPosition(false);
@@ -72,11 +73,12 @@ void CombatPackageCell::setInfo(int row, engine::Dictionary* packs) {
     SystemStyle* style = Singleton<SystemStyle>::instance();
     for (int s = 0; s < kSlots; ++s) {
         // Every slot is filled, so a reused row shows nothing of its former pack.
-        auto* item = rewards ? dynamic_cast<engine::Dictionary*>(rewards->objectForKey(std::to_string(s + 1))) : nullptr;
+        auto* item = rewards ? dynamic_cast<engine::Dictionary*>(rewards->objectForKey(std::to_string(s + 1)))
+                             : nullptr;
         const int type = item ? item->valueForKey("GoodsType")->intValue() : 0;
-        AwardConfig* award =
-            type >= 1 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(type, item->valueForKey("GoodsID")->intValue())
-                      : nullptr;
+        AwardConfig* award = type >= 1 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
+                                             type, item->valueForKey("GoodsID")->intValue())
+                                       : nullptr;
         if (!award) {
             if (m_pFrames[s]) m_pFrames[s]->initWithSpriteFrameName("e_BlueUnselected.png");
             if (m_pIcons[s]) m_pIcons[s]->initWithSpriteFrameName("equip_Placeholder.png");
@@ -84,7 +86,8 @@ void CombatPackageCell::setInfo(int row, engine::Dictionary* packs) {
             if (m_pCounts[s]) m_pCounts[s]->setString("");
         } else {
             if (m_pCounts[s])
-                m_pCounts[s]->setString(ActivityRewardInfoCell_New::countText(item->valueForKey("GoodsNum")->intValue()).c_str());
+                m_pCounts[s]->setString(
+                    ActivityRewardInfoCell_New::countText(item->valueForKey("GoodsNum")->intValue()).c_str());
             if (m_pNames[s]) {
                 m_pNames[s]->setFontFillColor(style->getColorValue(award->getAwardQualityColor()), true);
                 m_pNames[s]->setString(award->getAwardName().c_str());
@@ -100,7 +103,8 @@ void CombatPackageCell::setInfo(int row, engine::Dictionary* packs) {
 
 void CombatPackageCell::setTypeAndDesc(int row, engine::Dictionary* texts) {
     if (m_pLevelLabel)
-        m_pLevelLabel->setString((std::to_string(m_level) + (texts ? texts->valueForKey("Level")->getCString() : "")).c_str());
+        m_pLevelLabel->setString(
+            (std::to_string(m_level) + (texts ? texts->valueForKey("Level")->getCString() : "")).c_str());
     if (m_pDesc) m_pDesc->setString(texts ? texts->valueForKey(std::to_string(row + 1))->getCString() : "");
 }
 

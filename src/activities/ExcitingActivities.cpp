@@ -30,14 +30,16 @@ bool ExcitingActivities::initView() {
     if (!BaseView::init()) return false;
     const int size = engine::Application::getTargetPlatform() == 5 ? 17 : 14;
     const LabelLook look{size, 41};
-    m_pRootNode = build({"ExcitingActivities",
-                         "ExcitingActivities.ccbi",
-                         {node(m_pBackground, "0"), label(m_pDateLabel, "0/1/1", nullptr, look),
-                          label(m_pDescLabel, "0/1/2", nullptr, look), label(m_pExtraLabel, "0/1/3", nullptr, look),
-                          node(m_pRewardHolder, "0/2"), node(m_pTypeHolder, "0/3"), node(m_pLightSprite, "0/4")}});
+    m_pRootNode =
+        build({"ExcitingActivities",
+               "ExcitingActivities.ccbi",
+               {node(m_pBackground, "0"), label(m_pDateLabel, "0/1/1", nullptr, look),
+                label(m_pDescLabel, "0/1/2", nullptr, look), label(m_pExtraLabel, "0/1/3", nullptr, look),
+                node(m_pRewardHolder, "0/2"), node(m_pTypeHolder, "0/3"), node(m_pLightSprite, "0/4")}});
     if (!m_pRootNode) return false;
     // A background without a picture has no area to scale to the window.
-    if (m_pBackground && m_pBackground->getContentSize().width > 0 && m_pBackground->getContentSize().height > 0)
+    if (m_pBackground && m_pBackground->getContentSize().width > 0 &&
+        m_pBackground->getContentSize().height > 0)
         m_pBackground->setScale(CommonFunc::getFullPicScale(m_pBackground->getContentSize()));
     if (m_pLightSprite) m_pLightSprite->setOpacity(128);
     schedule(schedule_selector(ExcitingActivities::Rotation));
@@ -56,13 +58,13 @@ void ExcitingActivities::getServerData(engine::Object* reply) {
     const int start = cfg->getActivityTypeIndex();
     m_pTypeList = ExcitingActivitiesType::create(this, callfuncO_selector(ExcitingActivities::updateReward));
     if (m_pTypeList) {
-        m_pTypeList->setPAnel(m_pRootNode, start);
+        m_pTypeList->setPAnel(m_pRootNode, m_pTypeHolder, start);
         m_pTypeList->offsetByIndex(start + 1);
         if (m_pTypeHolder) m_pTypeHolder->addChild(m_pTypeList.get());
     }
     m_pRewardPanel = m_pRewardHolder;
     if (ExcitingActivitiesReward* first = ExcitingActivitiesReward::create()) {
-        first->setPAnel(m_pRootNode);
+        first->setPAnel(m_pRootNode, m_pRewardHolder);
         first->updateCell(cfg->getRewardData(start));
         if (cfg->getReceiveAwardsIndex() >= 1) first->offsetByIndex(cfg->getReceiveAwardsIndex() + 1);
         m_mapReward[start] = first;
@@ -81,7 +83,8 @@ std::string ExcitingActivities::periodLine(int position) {
     engine::Array* values = engine::Array::create();
     values->addObject(engine::String::create(panelText("monthText")));
     values->addObject(engine::String::create(panelText("Day")));
-    std::string line = Singleton<LanguageManager>::instance()->ReplaceStringByNotLanguage(record->getActivitiesDate(), values);
+    std::string line = Singleton<LanguageManager>::instance()->ReplaceStringByNotLanguage(
+        record->getActivitiesDate(), values);
     if (!record->getMyRank().empty())
         line += "\xEF\xBC\x88" + panelText("LabelMyRanking") + record->getMyRank() + "\xEF\xBC\x89";
     return line;
@@ -99,7 +102,7 @@ void ExcitingActivities::updateReward(engine::Object* object) {
     if (!list) {
         list = ExcitingActivitiesReward::create();
         if (list) {
-            list->setPAnel(m_pRootNode);
+            list->setPAnel(m_pRootNode, m_pRewardHolder);
             list->updateCell(Singleton<ExcitingActivitiesCfg>::instance()->getRewardData(position));
             m_mapReward[position] = list;
         }

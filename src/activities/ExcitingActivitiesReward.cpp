@@ -32,10 +32,9 @@ bool ExcitingActivitiesReward::init() {
     return true;
 }
 
-void ExcitingActivitiesReward::setPAnel(engine::Node* root) {
+void ExcitingActivitiesReward::setPAnel(engine::Node* root, engine::Node* holder) {
     m_pPanelRoot = root;
-    engine::Node* background = root ? root->getChildByTag(0) : nullptr;
-    m_pListHolder = background ? background->getChildByTag(2) : nullptr;
+    m_pListHolder = holder;
 }
 
 void ExcitingActivitiesReward::updateCell(ExcitingActivitiesData* record) {
@@ -64,7 +63,8 @@ void ExcitingActivitiesReward::tableListCellWithShowed(engine::TableViewCell* ce
     if (!cell) return;
     auto* shown = dynamic_cast<ExcitingActivitiesRewardCell*>(cell->getChildByTag(0));
     if (!shown) {
-        shown = ExcitingActivitiesRewardCell::create(this, callfuncO_selector(ExcitingActivitiesReward::callServer));
+        shown = ExcitingActivitiesRewardCell::create(
+            this, callfuncO_selector(ExcitingActivitiesReward::callServer));
         if (!shown) return;
         cell->addChild(shown, 0, 0);
     }
@@ -100,7 +100,8 @@ void ExcitingActivitiesReward::callServer(engine::Object* object) {
         engine::Dictionary* params = engine::Dictionary::create();
         params->setObject(engine::String::create(cell->getRLevel()), "RLevel");
         params->setObject(engine::String::create(cell->getRewardId()), "RewardId");
-        if (request(kClaimType, params, callfuncO_selector(ExcitingActivitiesReward::getReward), {.spinner = true})) {
+        if (request(kClaimType, params, callfuncO_selector(ExcitingActivitiesReward::getReward),
+                    {.spinner = true})) {
             m_iClaimRow = row;
             m_pClaimCell = cell;
         }

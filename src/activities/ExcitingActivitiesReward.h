@@ -22,7 +22,8 @@ public:
 
     static ExcitingActivitiesReward* create();
     bool init() override;
-    void setPAnel(engine::Node* root);
+    // holder: the list area the panel binds (tag 2 under tag 0 of its layout).
+    void setPAnel(engine::Node* root, engine::Node* holder);
     void updateCell(ExcitingActivitiesData* record);
     void offsetByIndex(int n);
     void tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) override;

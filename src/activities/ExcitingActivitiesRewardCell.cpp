@@ -23,7 +23,8 @@ ExcitingActivitiesRewardCell::~ExcitingActivitiesRewardCell() = default;
 
 ExcitingActivitiesRewardCell* ExcitingActivitiesRewardCell::create(engine::Object* target,
                                                                    engine::SEL_CallFuncO selector) {
-    return engine::create<ExcitingActivitiesRewardCell>(&ExcitingActivitiesRewardCell::initView, target, selector);
+    return engine::create<ExcitingActivitiesRewardCell>(&ExcitingActivitiesRewardCell::initView, target,
+                                                        selector);
 }
 
 bool ExcitingActivitiesRewardCell::initView(engine::Object* target, engine::SEL_CallFuncO selector) {
@@ -45,8 +46,9 @@ bool ExcitingActivitiesRewardCell::initView(engine::Object* target, engine::SEL_
     m_strGetLab = text("getFirstRecharge");
     m_strHaveGetLab = text("haveGetReward");
     m_strGotoLab = text("goto");
-    m_pRewardBtn = XButton::create(m_strHaveGetLab, this, callfunc_selector(ExcitingActivitiesRewardCell::callFuncReward),
-                                   0, 50, 37, 3, 0);
+    m_pRewardBtn =
+        XButton::create(m_strHaveGetLab, this,
+                        callfunc_selector(ExcitingActivitiesRewardCell::callFuncReward), 0, 50, 37, 3, 0);
     if (m_pRewardBtn) {
         m_pRewardBtn->setButtonPriority(kTouchPriority);
         m_pRewardBtn->ignoreAnchorPointForPosition(false);
@@ -79,15 +81,17 @@ void ExcitingActivitiesRewardCell::setInfo(int row, ExcitingActivitiesData* reco
     updateBtnState();
     engine::Dictionary* rewards = record->getRewardInfo(row);
     SystemStyle* style = Singleton<SystemStyle>::instance();
-    const float nameSize = static_cast<float>(engine::Application::getTargetPlatform() == 5 ? style->getFontSize16()
-                                                                                           : style->getFontSize14());
+    const float nameSize = static_cast<float>(
+        engine::Application::getTargetPlatform() == 5 ? style->getFontSize16() : style->getFontSize14());
     for (int s = 0; s < kSlots; ++s) {
-        auto* item = rewards ? dynamic_cast<engine::Dictionary*>(rewards->objectForKey(std::to_string(s + 1))) : nullptr;
+        auto* item = rewards ? dynamic_cast<engine::Dictionary*>(rewards->objectForKey(std::to_string(s + 1)))
+                             : nullptr;
         m_iGoodsId[s] = item ? item->valueForKey("GoodsId")->intValue() : 0;
         m_iGoodsType[s] = item ? item->valueForKey("GoodsType")->intValue() : 0;
         const int count = item ? item->valueForKey("GoodsNum")->intValue() : 0;
         AwardConfig* award = m_iGoodsType[s] > 0
-                                 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(m_iGoodsType[s], m_iGoodsId[s])
+                                 ? Singleton<GoodsConfig>::instance()->getAwardConfigByClassAndType(
+                                       m_iGoodsType[s], m_iGoodsId[s])
                                  : nullptr;
         if (!award) {
             m_iGoodsType[s] = 0;
@@ -101,14 +105,17 @@ void ExcitingActivitiesRewardCell::setInfo(int row, ExcitingActivitiesData* reco
                 m_pNameLabel[s]->setFontSize(nameSize);
                 style->setColor(m_pNameLabel[s], award->getAwardQualityColor());
             }
-            if (m_pNumLabel[s]) m_pNumLabel[s]->setString(ActivityRewardInfoCell_New::countText(count).c_str());
+            if (m_pNumLabel[s])
+                m_pNumLabel[s]->setString(ActivityRewardInfoCell_New::countText(count).c_str());
             if (m_pIconSprite[s]) m_pIconSprite[s]->initWithFile(award->getAwardIconPath());
             if (m_pFrameSprite[s]) m_pFrameSprite[s]->initWithSpriteFrameName(award->getAwardBgFrameName());
         }
         const float frameWidth = m_pFrameSprite[s] ? m_pFrameSprite[s]->getContentSize().width : 0;
-        if (m_pFrameSizeNode && frameWidth > 0) m_pFrameSprite[s]->setScale(m_pFrameSizeNode->getContentSize().width / frameWidth);
+        if (m_pFrameSizeNode && frameWidth > 0)
+            m_pFrameSprite[s]->setScale(m_pFrameSizeNode->getContentSize().width / frameWidth);
         const float iconWidth = m_pIconSprite[s] ? m_pIconSprite[s]->getContentSize().width : 0;
-        if (m_pIconSizeNode && iconWidth > 0) m_pIconSprite[s]->setScale(m_pIconSizeNode->getContentSize().width / iconWidth);
+        if (m_pIconSizeNode && iconWidth > 0)
+            m_pIconSprite[s]->setScale(m_pIconSizeNode->getContentSize().width / iconWidth);
     }
 }
 

@@ -8,7 +8,8 @@
 #include "ui/PopUpViewManager.h"
 #include "widgets/ZZ_TableView.h"
 
-ExcitingActivitiesType* ExcitingActivitiesType::create(engine::Object* target, engine::SEL_CallFuncO selector) {
+ExcitingActivitiesType* ExcitingActivitiesType::create(engine::Object* target,
+                                                       engine::SEL_CallFuncO selector) {
     return engine::create<ExcitingActivitiesType>(&ExcitingActivitiesType::initWith, target, selector);
 }
 
@@ -18,10 +19,9 @@ bool ExcitingActivitiesType::initWith(engine::Object* target, engine::SEL_CallFu
     return true;
 }
 
-void ExcitingActivitiesType::setPAnel(engine::Node* root, int position) {
+void ExcitingActivitiesType::setPAnel(engine::Node* root, engine::Node* holder, int position) {
     m_pTypeRoot = root;
-    engine::Node* background = root ? root->getChildByTag(0) : nullptr;
-    m_pTypeHolder = background ? background->getChildByTag(3) : nullptr;
+    m_pTypeHolder = holder;
     m_iSelectedType = position;
     updateCell();
 }
@@ -61,7 +61,8 @@ void ExcitingActivitiesType::tableListCellWithShowed(engine::TableViewCell* cell
 }
 
 void ExcitingActivitiesType::TableListCellWithSelected(engine::TableViewCell* cell, int row) {
-    for (const auto& each : m_vecTypeCells) each->setSelected(false);
+    for (const auto& each : m_vecTypeCells)
+        each->setSelected(false);
     m_iSelectedType = row;
     if (auto* picked = cell ? dynamic_cast<ExcitingActivitiesTypeCell*>(cell->getChildByTag(0)) : nullptr)
         picked->setSelected(true);

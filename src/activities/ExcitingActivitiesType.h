@@ -20,7 +20,8 @@ public:
 
     static ExcitingActivitiesType* create(engine::Object* target, engine::SEL_CallFuncO selector);
     bool initWith(engine::Object* target, engine::SEL_CallFuncO selector);
-    void setPAnel(engine::Node* root, int position);
+    // holder: the list area the panel binds (tag 3 under tag 0 of its layout).
+    void setPAnel(engine::Node* root, engine::Node* holder, int position);
     void updateCell();
     void offsetByIndex(int n);
     void tableListCellWithShowed(engine::TableViewCell* cell, int row, bool isNew) override;

@@ -18,8 +18,8 @@ bool ExcitingActivitiesTypeCell::initView() {
     const int size = engine::Application::getTargetPlatform() == 5 ? 21 : 18;
     return build({"ExcitingActivitiesTypeCell",
                   "ExcitingActivitiesTypeCell.ccbi",
-                  {node(m_pBgSprite, "1"), node(m_pSelectedSprite, "2"), label(m_pNameLabel, "3", nullptr, {size, 45})}}) !=
-           nullptr;
+                  {node(m_pBgSprite, "1"), node(m_pSelectedSprite, "2"),
+                   label(m_pNameLabel, "3", nullptr, {size, 45})}}) != nullptr;
 }
 
 void ExcitingActivitiesTypeCell::setInfo(int position) {

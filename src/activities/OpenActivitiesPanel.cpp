@@ -2,8 +2,8 @@
 
 #include "arena/ArenaViewIds.h"
 #include "buildings/BuildLayerController.h"
-#include "city/CityContext.h"
 #include "campaign/CampaignViewIds.h"
+#include "city/CityContext.h"
 #include "engine/Dictionary.h"
 #include "engine/Log.h"
 #include "engine/Value.h"
@@ -21,10 +21,14 @@ struct ByView {
     const char* titleKey;
 };
 constexpr ByView kByView[] = {
-    {1, ViewIds::kResourcePurchase, nullptr},      {4, ViewIds::kPowerBoard, "RankType_4"},
-    {10, ViewIds::kSealedNewBook, "sealedPanelTile"}, {11, ViewIds::kGeneralsRecruited, "RecruitGenerals"},
-    {12, ViewIds::kPlayPorce, nullptr},            {13, ViewIds::kLevelBoard, "RankType_1"},
-    {14, ViewIds::kRankFightBoard, "RankType_3"}, {15, ViewIds::kLegionBoard, "RankType_5"},
+    {1, ViewIds::kResourcePurchase, nullptr},
+    {4, ViewIds::kPowerBoard, "RankType_4"},
+    {10, ViewIds::kSealedNewBook, "sealedPanelTile"},
+    {11, ViewIds::kGeneralsRecruited, "RecruitGenerals"},
+    {12, ViewIds::kPlayPorce, nullptr},
+    {13, ViewIds::kLevelBoard, "RankType_1"},
+    {14, ViewIds::kRankFightBoard, "RankType_3"},
+    {15, ViewIds::kLegionBoard, "RankType_5"},
 };
 } // namespace
 
@@ -51,7 +55,8 @@ bool OpenActivitiesPanel::OpenPanel(int id) {
     case 7: {
         if (!hub) return false;
         engine::Dictionary* data = engine::Dictionary::create();
-        for (const char* key : {"mapId", "storyId", "campaignModel"}) data->setObject(engine::Integer::create(1), key);
+        for (const char* key : {"mapId", "storyId", "campaignModel"})
+            data->setObject(engine::Integer::create(1), key);
         hub->openViewByViewId(0, ViewIds::kWorldMap, 349, 0, data);
         return true;
     }

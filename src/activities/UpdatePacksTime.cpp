@@ -42,7 +42,8 @@ void UpdatePacksTime::AddData(engine::Array* gifts, bool keepTime) {
             if (!gift) continue;
             const double rest = restTimeOf(gift);
             if (!(rest > 0)) continue;
-            gift->setObject(engine::Double::create(rest - static_cast<double>(elapsedMs) / 1000.0), "RestTime");
+            gift->setObject(engine::Double::create(rest - static_cast<double>(elapsedMs) / 1000.0),
+                            "RestTime");
             m_pTimeInfo->setObject(gift, std::to_string(gift->valueForKey("GiftId")->intValue()));
         }
     if (m_pTimeInfo->count() > 0)
@@ -73,9 +74,11 @@ void UpdatePacksTime::updateTime(float dt) {
     }
     // The keys first: an expired gift leaves the dictionary while it is walked.
     std::vector<std::string> keys;
-    for (engine::DictElement* element : *m_pTimeInfo) keys.push_back(element->getStrKey());
+    for (engine::DictElement* element : *m_pTimeInfo)
+        keys.push_back(element->getStrKey());
     for (const std::string& key : keys) {
-        engine::RefPtr<engine::Dictionary> gift(dynamic_cast<engine::Dictionary*>(m_pTimeInfo->objectForKey(key)));
+        engine::RefPtr<engine::Dictionary> gift(
+            dynamic_cast<engine::Dictionary*>(m_pTimeInfo->objectForKey(key)));
         if (!gift) continue;
         const double rest = restTimeOf(gift.get()) - dt;
         gift->setObject(engine::Double::create(rest), "RestTime");
@@ -105,7 +108,8 @@ double UpdatePacksTime::getRestTime(int giftId) const {
     return gift ? restTimeOf(gift) : -1;
 }
 
-void UpdatePacksTime::setTarGet(engine::Object* target, engine::SEL_CallFuncO selector, engine::Object* data) {
+void UpdatePacksTime::setTarGet(engine::Object* target, engine::SEL_CallFuncO selector,
+                                engine::Object* data) {
     m_listener = engine::CallFuncO(target, selector);
     m_pData = data;
 }

@@ -71,8 +71,9 @@ void MyVassal::initTableView() {
         rect.origin.y += shrink;
         rect.size.height -= shrink;
     }
-    m_pTable = ZZ_TableView::createTable(rect, panels()->getTargetRelativeViewOffset(getContentSize()) + rect.origin,
-                                         engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
+    m_pTable =
+        ZZ_TableView::createTable(rect, panels()->getTargetRelativeViewOffset(getContentSize()) + rect.origin,
+                                  engine::kScrollViewDirectionVertical, engine::kTableViewFillTopDown);
     if (!m_pTable) return;
     m_pTable->setDelegate(this);
     m_pTable->setRowNumber(rows);
@@ -148,8 +149,8 @@ void MyVassal::toRelease(engine::Object* object) {
     MyVassalModel* record = index ? rowAt(index->getValue()) : nullptr;
     if (!record) return;
     m_releaseRow = index->getValue();
-    Tip::showTip(text("releaseVassal", {record->getUserName()}), this, callfunc_selector(MyVassal::clickOkButton), nullptr,
-                 nullptr, false);
+    Tip::showTip(text("releaseVassal", {record->getUserName()}), this,
+                 callfunc_selector(MyVassal::clickOkButton), nullptr, nullptr, false);
 }
 
 void MyVassal::clickOkButton() {

@@ -6,8 +6,8 @@
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
 #include "engine/Value.h"
-#include "ui/base/ResourcePath.h"
 #include "ui/PanelLayout.h"
+#include "ui/base/ResourcePath.h"
 #include "widgets/XCustomButton.h"
 
 #include <string>
@@ -22,12 +22,13 @@ bool VassalCell::initView(int, int, engine::Object* target, engine::SEL_CallFunc
     if (!BaseView::init()) return false;
     m_collect = engine::CallFuncO(target, collect);
     m_release = engine::CallFuncO(target, release);
-    engine::Node* root = build({"VassalCell",
-                                "MyVassalCell.ccbi",
-                                {node(m_pHeadSprite, "0"), label(m_pLevel, "1", nullptr, {16, 41}),
-                                 label(m_pName, "2", nullptr, {16, 28}), label(m_pCoin, "3", nullptr, {16, 28}),
-                                 label(m_pJcoin, "4", nullptr, {16, 28}), node(m_pIconNode, "7"),
-                                 node(m_pPaytributeNode, "8"), node(m_pReleaseNode, "9")}});
+    engine::Node* root =
+        build({"VassalCell",
+               "MyVassalCell.ccbi",
+               {node(m_pHeadSprite, "0"), label(m_pLevel, "1", nullptr, {16, 41}),
+                label(m_pName, "2", nullptr, {16, 28}), label(m_pCoin, "3", nullptr, {16, 28}),
+                label(m_pJcoin, "4", nullptr, {16, 28}), node(m_pIconNode, "7"), node(m_pPaytributeNode, "8"),
+                node(m_pReleaseNode, "9")}});
     if (!root) return false;
     const bool phone = engine::Application::getTargetPlatform() == 4;
     struct Button {
@@ -35,9 +36,11 @@ bool VassalCell::initView(int, int, engine::Object* target, engine::SEL_CallFunc
         const char* frame;
         engine::Node* place;
     };
-    for (const Button& b : {Button{callfunc_selector(VassalCell::PayTribute), "listButton_takegoods.png", m_pPaytributeNode},
-                            Button{callfunc_selector(VassalCell::ReleasePay), "listButton_release.png", m_pReleaseNode}}) {
-        XCustomButton* button = XCustomButton::create(this, b.selector, b.frame, b.frame, b.frame, "component.plist", 0);
+    for (const Button& b :
+         {Button{callfunc_selector(VassalCell::PayTribute), "listButton_takegoods.png", m_pPaytributeNode},
+          Button{callfunc_selector(VassalCell::ReleasePay), "listButton_release.png", m_pReleaseNode}}) {
+        XCustomButton* button =
+            XCustomButton::create(this, b.selector, b.frame, b.frame, b.frame, "component.plist", 0);
         if (!button) continue;
         if (b.place) button->setPosition(b.place->getPosition());
         if (phone) button->setScale(1.3f);

@@ -35,8 +35,9 @@ namespace {
 Dictionary* replyOf(int n, const std::string& extra = "") {
     std::string info;
     for (int k = 1; k <= n; ++k)
-        info += (k > 1 ? "," : "") + std::string("\"") + std::to_string(k) + "\":{\"ActivityId\":" +
-                std::to_string(k) + ",\"OpenLevel\":1,\"ValidNum\":" + std::to_string(k - 1) + extra + "}";
+        info += (k > 1 ? "," : "") + std::string("\"") + std::to_string(k) +
+                "\":{\"ActivityId\":" + std::to_string(k) +
+                ",\"OpenLevel\":1,\"ValidNum\":" + std::to_string(k - 1) + extra + "}";
     const std::string text = "{\"flag\":1,\"body\":{\"UseCode\":3,\"ActivityInfo\":{" + info + "}}}";
     return dynamic_cast<Dictionary*>(CJsonReader::CJsonToObject(text.c_str()));
 }
@@ -68,12 +69,14 @@ protected:
         return nullptr;
     }
     static int shownId(ActivitiesEntrance_NewCell* cell, int which) {
-        auto* mark = dynamic_cast<Integer*>((which == 0 ? cell->getIconObj1() : cell->getIconObj2())->getUserObject());
+        auto* mark =
+            dynamic_cast<Integer*>((which == 0 ? cell->getIconObj1() : cell->getIconObj2())->getUserObject());
         return mark ? mark->getValue() : 0;
     }
     static int toastsOf(const std::string& text) {
         int n = 0;
-        for (CustomTip* tip : runningToasts()) n += tip->getText() == text ? 1 : 0;
+        for (CustomTip* tip : runningToasts())
+            n += tip->getText() == text ? 1 : 0;
         return n;
     }
 };
@@ -85,7 +88,8 @@ TEST_F(ActivitiesHubTest, PaddingColumnsScrollingAndArrowsFollowTheCount) {
         int columns;
         bool scrolls;
     };
-    const Case cases[] = {{7, 8, 4, false}, {8, 8, 4, false}, {9, 10, 5, true}, {14, 14, 7, true}, {2, 2, 4, false}};
+    const Case cases[] = {
+        {7, 8, 4, false}, {8, 8, 4, false}, {9, 10, 5, true}, {14, 14, 7, true}, {2, 2, 4, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.given);
         ActivitiesEntrance_New* hub = open(replyOf(c.given));
@@ -97,7 +101,8 @@ TEST_F(ActivitiesHubTest, PaddingColumnsScrollingAndArrowsFollowTheCount) {
         EXPECT_EQ(hub->getArrow(0)->isVisible(), c.scrolls);
         EXPECT_EQ(hub->getArrow(1)->isVisible(), c.scrolls);
         if (c.given % 2) {
-            auto* padded = dynamic_cast<Dictionary*>(hub->getActivityInfo()->objectForKey(std::to_string(c.count)));
+            auto* padded =
+                dynamic_cast<Dictionary*>(hub->getActivityInfo()->objectForKey(std::to_string(c.count)));
             ASSERT_NE(padded, nullptr);
             EXPECT_EQ(padded->valueForKey("ActivityId")->intValue(), 0);
             EXPECT_EQ(padded->valueForKey("ValidNum")->intValue(), -1);

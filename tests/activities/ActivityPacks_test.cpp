@@ -48,19 +48,22 @@ protected:
     }
     static int toastsOf(const std::string& text) {
         int n = 0;
-        for (CustomTip* tip : runningToasts()) n += tip->getText() == text ? 1 : 0;
+        for (CustomTip* tip : runningToasts())
+            n += tip->getText() == text ? 1 : 0;
         return n;
     }
 };
 
 TEST(ActivityPacksStarTest, TheStarIsTheTensOfTheScoreUpToTen) {
     const int cases[][2] = {{0, 0}, {9, 0}, {10, 1}, {55, 5}, {99, 9}, {100, 10}, {250, 10}, {-5, 0}};
-    for (const auto& c : cases) EXPECT_EQ(ActivityPacks::starOf(c[0]), c[1]) << c[0];
+    for (const auto& c : cases)
+        EXPECT_EQ(ActivityPacks::starOf(c[0]), c[1]) << c[0];
 }
 
 TEST(ActivityPacksTextTest, PlaceholdersAreFilledEverywhere) {
-    EXPECT_EQ(ActivityPacksLeftCell::ReplaceS1(ActivityPacksLeftCell::Replace("{S1} of {S0}, {S1}", {"5"}), {"2"}),
-              "2 of 5, 2");
+    EXPECT_EQ(
+        ActivityPacksLeftCell::ReplaceS1(ActivityPacksLeftCell::Replace("{S1} of {S0}, {S1}", {"5"}), {"2"}),
+        "2 of 5, 2");
     EXPECT_EQ(ActivityPacksLeftCell::Replace("plain", {"5"}), "plain");
     // Values are filled in their order: "{S1}" given as the first value is filled by the second.
     EXPECT_EQ(ActivityPacksLeftCell::Replace("{S0}{S1}", {"{S1}", "x"}), "xx");
@@ -69,9 +72,10 @@ TEST(ActivityPacksTextTest, PlaceholdersAreFilledEverywhere) {
 TEST_F(ActivityPacksTest, TheScoreStarAndBothHalvesComeFromTheReply) {
     // Entry 1 is action 3 (completed), 2 action 2 (not started), 3 action 1 (in progress), 4 action 2
     // counted above its limit, 5 an action with no table row.
-    game.accept(ActivityPacks::kDataType,
-                R"({"Score":60,"ActiveLog":{"1":{"ActionId":3,"DayTimes":3},"2":{"ActionId":2,"DayTimes":0},)"
-                R"("3":{"ActionId":1,"DayTimes":2},"4":{"ActionId":2,"DayTimes":9},"5":{"ActionId":77,"DayTimes":1}}})");
+    game.accept(
+        ActivityPacks::kDataType,
+        R"({"Score":60,"ActiveLog":{"1":{"ActionId":3,"DayTimes":3},"2":{"ActionId":2,"DayTimes":0},)"
+        R"("3":{"ActionId":1,"DayTimes":2},"4":{"ActionId":2,"DayTimes":9},"5":{"ActionId":77,"DayTimes":1}}})");
     ActivityPacks* packs = openPacks();
     ASSERT_NE(packs, nullptr);
     EXPECT_EQ(panels()->getTitleById(ViewIds::kActivityPacks), panelText("ActivitiesName4"));
@@ -120,7 +124,8 @@ TEST_F(ActivityPacksTest, AnActionRowShowsItsPointsInTheColourOfItsState) {
         action.actionName = "done {S1}/{S0}";
         cell->setLeftShow(action);
         EXPECT_EQ(std::string(cell->getPointsLabel()->getString()), "+" + std::to_string(c.points));
-        EXPECT_EQ(std::string(cell->getActionLabel()->getString()), "done " + std::to_string(c.dayTimes) + "/5");
+        EXPECT_EQ(std::string(cell->getActionLabel()->getString()),
+                  "done " + std::to_string(c.dayTimes) + "/5");
         const Color3B want = Singleton<SystemStyle>::instance()->getColorValue(c.colour);
         const Color3B got = cell->getPointsLabel()->getFontFillColor();
         EXPECT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b) << c.dayTimes;
@@ -190,7 +195,8 @@ TEST_F(ActivityPacksTest, AnEmptyCodeSendsNothingAndAnAcceptedOneShowsItsPopupOn
     const auto sent = game.messagesOfType(ActivationPacks::kCodeType);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].paraText("code"), "GIFT_2026");
-    EXPECT_NE(Singleton<Global>::instance()->getPopupLayer()->getChildByTag(ActivationPacks::kPopupTag), nullptr);
+    EXPECT_NE(Singleton<Global>::instance()->getPopupLayer()->getChildByTag(ActivationPacks::kPopupTag),
+              nullptr);
     EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCopper(), copper + 1000) << "the awards once";
     EXPECT_EQ(std::string(codes->getCodeField()->getContentText()), "GIFT_2026");
 }
@@ -205,7 +211,8 @@ TEST_F(ActivityPacksTest, ARefusedCodeAppliesNothing) {
     codes->callFuncReward();
     settle();
     EXPECT_EQ(game.countOf(ActivationPacks::kCodeType), 1u);
-    EXPECT_EQ(Singleton<Global>::instance()->getPopupLayer()->getChildByTag(ActivationPacks::kPopupTag), nullptr);
+    EXPECT_EQ(Singleton<Global>::instance()->getPopupLayer()->getChildByTag(ActivationPacks::kPopupTag),
+              nullptr);
     EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCopper(), copper);
 }
 

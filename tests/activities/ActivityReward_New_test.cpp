@@ -70,8 +70,8 @@ TEST_F(ActivityRewardTest, GiftsWithTheirOwnContentsAreNumberedAndTheReplyKeepsI
     EXPECT_EQ(giftAt(0)->valueForKey("RewardId")->intValue(), 1);
     EXPECT_EQ(giftAt(1)->valueForKey("RewardId")->intValue(), 1);
     EXPECT_EQ(giftAt(2)->valueForKey("RewardId")->intValue(), 2);
-    auto* given = dynamic_cast<Dictionary*>(
-        dynamic_cast<Dictionary*>(reply->objectForKey("body"))->objectForKey("GL"));
+    auto* given =
+        dynamic_cast<Dictionary*>(dynamic_cast<Dictionary*>(reply->objectForKey("body"))->objectForKey("GL"));
     EXPECT_EQ(dynamic_cast<Dictionary*>(given->objectForKey("1"))->valueForKey("RewardId")->intValue(), 9)
         << "the reply stays as it was given";
 
@@ -88,27 +88,28 @@ TEST_F(ActivityRewardTest, GiftsWithTheirOwnContentsAreNumberedAndTheReplyKeepsI
     Dictionary* invite = page->getTables().at(12).get();
     ASSERT_EQ(invite->count(), 3u);
     EXPECT_EQ(dynamic_cast<Dictionary*>(invite->objectForKey("2"))->valueForKey("GoodsId1")->intValue(), 2);
-    EXPECT_EQ(dynamic_cast<Dictionary*>(invite->objectForKey("3"))->valueForKey("GoodsId1")->intValue(), 1716);
+    EXPECT_EQ(dynamic_cast<Dictionary*>(invite->objectForKey("3"))->valueForKey("GoodsId1")->intValue(),
+              1716);
 }
 
 TEST_F(ActivityRewardTest, TitlesFollowTheActivity) {
     Dictionary* level = json(R"({"PlayerLevel":30})");
     Dictionary* score = json(R"({"Score":60})");
     Dictionary* own = json(R"({"Title":"Mine"})");
-    EXPECT_EQ(ActivityRewardTypeCell_New::titleOf(3, level),
-              panelText("ActivityReward_New3") + "\xEF\xBC\x88" "30" + panelText("GradeTTF") + "\xEF\xBC\x89");
-    EXPECT_EQ(ActivityRewardTypeCell_New::titleOf(4, score),
-              panelText("ActivityReward_New4") + "\xEF\xBC\x88" "60\xEF\xBC\x89");
+    EXPECT_EQ(ActivityRewardTypeCell_New::titleOf(3, level), panelText("ActivityReward_New3") +
+                                                                 "\xEF\xBC\x88"
+                                                                 "30" +
+                                                                 panelText("GradeTTF") + "\xEF\xBC\x89");
+    EXPECT_EQ(ActivityRewardTypeCell_New::titleOf(4, score), panelText("ActivityReward_New4") +
+                                                                 "\xEF\xBC\x88"
+                                                                 "60\xEF\xBC\x89");
     EXPECT_EQ(ActivityRewardTypeCell_New::titleOf(0, own), "Mine");
     EXPECT_EQ(ActivityRewardTypeCell_New::titleOf(9, nullptr), panelText("ActivityReward_New9"));
 }
 
 TEST(ActivityRewardCountTest, LargeCountsReadInTenThousands) {
-    const std::pair<int, std::string> cases[] = {{99999, "x99999"},
-                                                 {100000, "x10"},
-                                                 {123456, "x12.3456"},
-                                                 {1234567, "x123.457"},
-                                                 {5, "x5"}};
+    const std::pair<int, std::string> cases[] = {
+        {99999, "x99999"}, {100000, "x10"}, {123456, "x12.3456"}, {1234567, "x123.457"}, {5, "x5"}};
     for (const auto& [amount, head] : cases) {
         const std::string text = ActivityRewardInfoCell_New::countText(amount);
         const std::string tail = amount >= 100000 ? panelText("TenThousand") : "";
@@ -157,10 +158,12 @@ TEST_F(ActivityRewardTest, AClaimThatWouldPassTheCopperLimitSendsNothing) {
     settle();
     EXPECT_EQ(game.countOf(ActivityRewardType_New::kClaimType), 0u);
     int tips = 0;
-    for (CustomTip* tip : runningToasts()) tips += tip->getText() == panelText("CopperIsEnough") ? 1 : 0;
+    for (CustomTip* tip : runningToasts())
+        tips += tip->getText() == panelText("CopperIsEnough") ? 1 : 0;
     EXPECT_EQ(tips, 1);
-    EXPECT_EQ(ActivityRewardType_New::currencyOverflow(json(R"({"RewardType1":3,"GoodsId1":5,"GoodsNum1":100})")),
-              nullptr)
+    EXPECT_EQ(
+        ActivityRewardType_New::currencyOverflow(json(R"({"RewardType1":3,"GoodsId1":5,"GoodsNum1":100})")),
+        nullptr)
         << "honour has no limit here";
 }
 
@@ -176,20 +179,23 @@ TEST_F(ActivityRewardTest, ARefusedClaimKeepsEveryRow) {
 
 TEST_F(ActivityRewardTest, AnExpiryTakesItsRowOutAndOneNotListedChangesNothing) {
     Singleton<UpdatePacksTime>::instance()->AddData(
-        dynamic_cast<Array*>(CJsonReader::CJsonToObject(R"([{"GiftId":12,"RestTime":0.5},{"GiftId":99,"RestTime":0.2}])")),
+        dynamic_cast<Array*>(
+            CJsonReader::CJsonToObject(R"([{"GiftId":12,"RestTime":0.5},{"GiftId":99,"RestTime":0.2}])")),
         true);
     ActivityReward_New* p = make(kReply);
     ASSERT_NE(p, nullptr);
     stepFrames(1, 0.0f);
     stepFrames(1, 1.0f);
     ASSERT_EQ(p->getGifts()->count(), 2u);
-    EXPECT_EQ(dynamic_cast<Dictionary*>(p->getGifts()->objectAtIndex(1))->valueForKey("GiftId")->intValue(), 13);
+    EXPECT_EQ(dynamic_cast<Dictionary*>(p->getGifts()->objectAtIndex(1))->valueForKey("GiftId")->intValue(),
+              13);
 }
 
 TEST_F(ActivityRewardTest, TheLastClaimClosesTheWindow) {
     const char* one = R"({"flag":1,"body":{"GL":{"1":{"GiftId":12,"ActivityId":3,"RewardId":1}}}})";
     Singleton<Global>::instance()->setUnGetGiftNum(1);
-    panels()->open(ViewIds::kActivities, {.first = 0, .obj = json(one), .panel = "reward and activities tabs"});
+    panels()->open(ViewIds::kActivities,
+                   {.first = 0, .obj = json(one), .panel = "reward and activities tabs"});
     ASSERT_NE(panels()->getPanelById(ViewIds::kActivities), nullptr);
     ActivityReward_New* p = make(one);
     ASSERT_NE(p, nullptr);

@@ -50,7 +50,8 @@ protected:
     }
     static int toastsOf(const std::string& text) {
         int n = 0;
-        for (CustomTip* tip : runningToasts()) n += tip->getText() == text ? 1 : 0;
+        for (CustomTip* tip : runningToasts())
+            n += tip->getText() == text ? 1 : 0;
         return n;
     }
 };

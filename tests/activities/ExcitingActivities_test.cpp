@@ -124,7 +124,8 @@ TEST_F(ExcitingActivitiesPanelTest, ItStartsOnTheRewardToClaimAndTheRowsOwnButto
     ExcitingActivitiesReward* list = panel->getRewardList(0);
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->getParent(), panel->getRewardPanel());
-    EXPECT_EQ(std::string(panel->getDateLabel()->getString()), "1" + panelText("monthText") + "1" + panelText("Day"));
+    EXPECT_EQ(std::string(panel->getDateLabel()->getString()),
+              "1" + panelText("monthText") + "1" + panelText("Day"));
 
     ExcitingActivitiesRewardCell* claimed = rowCell(list, 0);
     ExcitingActivitiesRewardCell* toClaim = rowCell(list, 1);

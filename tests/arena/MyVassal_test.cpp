@@ -75,7 +75,8 @@ TEST_F(MyVassalTest, FullStoresSendNothing) {
     settle();
     EXPECT_EQ(game.countOf(MyVassal::kTributeType), 0u);
     int tips = 0;
-    for (CustomTip* tip : runningToasts()) tips += tip->getText() == panelText("storeIsEnough") ? 1 : 0;
+    for (CustomTip* tip : runningToasts())
+        tips += tip->getText() == panelText("storeIsEnough") ? 1 : 0;
     EXPECT_EQ(tips, 1);
 }
 

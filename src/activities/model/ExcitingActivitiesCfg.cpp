@@ -15,7 +15,8 @@ engine::Dictionary* dictIn(engine::Dictionary* d, const std::string& key) {
 } // namespace
 
 bool ExcitingActivitiesCfg::addData(engine::Dictionary* reply) {
-    engine::Dictionary* section = dictIn(Singleton<LanguageManager>::instance()->getLanguageDict(), "openserv_cn");
+    engine::Dictionary* section =
+        dictIn(Singleton<LanguageManager>::instance()->getLanguageDict(), "openserv_cn");
     engine::Dictionary* texts = dictIn(section, "Desc");
     engine::Dictionary* titles = dictIn(section, "Title");
     engine::Dictionary* body = NetReply::body(reply);
@@ -23,11 +24,13 @@ bool ExcitingActivitiesCfg::addData(engine::Dictionary* reply) {
     m_iActivitiesCellNum = static_cast<int>(body->count());
     m_pRewardDataDict = engine::Dictionary::create();
     m_vecActivitiesID.clear();
-    for (engine::DictElement* element : *body) m_vecActivitiesID.push_back(engine::String(element->getStrKey()).intValue());
+    for (engine::DictElement* element : *body)
+        m_vecActivitiesID.push_back(engine::String(element->getStrKey()).intValue());
     std::sort(m_vecActivitiesID.begin(), m_vecActivitiesID.end());
     for (int j = 0; j < m_iActivitiesCellNum; ++j) {
         const std::string id = std::to_string(m_vecActivitiesID[static_cast<std::size_t>(j)]);
-        if (ExcitingActivitiesData* record = ExcitingActivitiesData::create(dictIn(body, id), dictIn(texts, id), titles))
+        if (ExcitingActivitiesData* record =
+                ExcitingActivitiesData::create(dictIn(body, id), dictIn(texts, id), titles))
             m_pRewardDataDict->setObject(record, std::to_string(j));
     }
     for (int j = 0; j < m_iActivitiesCellNum; ++j) {

@@ -17,7 +17,8 @@ int intIn(engine::Dictionary* d, const std::string& key) {
 }
 } // namespace
 
-ExcitingActivitiesData* ExcitingActivitiesData::create(engine::Dictionary* activity, engine::Dictionary* texts,
+ExcitingActivitiesData* ExcitingActivitiesData::create(engine::Dictionary* activity,
+                                                       engine::Dictionary* texts,
                                                        engine::Dictionary* titles) {
     return engine::create<ExcitingActivitiesData>(&ExcitingActivitiesData::init, activity, texts, titles);
 }
@@ -27,7 +28,8 @@ bool ExcitingActivitiesData::init(engine::Dictionary* activity, engine::Dictiona
     engine::Dictionary* rows = dictIn(activity, "RewardList");
     std::vector<int> keys;
     if (rows)
-        for (engine::DictElement* element : *rows) keys.push_back(engine::String(element->getStrKey()).intValue());
+        for (engine::DictElement* element : *rows)
+            keys.push_back(engine::String(element->getStrKey()).intValue());
     std::sort(keys.begin(), keys.end());
     m_strActivitiesDate = textIn(activity, "ActiveTime");
     const int rank = intIn(activity, "Rank");

@@ -26,7 +26,9 @@ public:
         if (valid(row)) m_vecFlag[static_cast<std::size_t>(row)] = value;
     }
     int getTabIndex(int row) const { return valid(row) ? m_vecTabIndex[static_cast<std::size_t>(row)] : 0; }
-    int getProgressMax(int row) const { return valid(row) ? m_vecProgressMax[static_cast<std::size_t>(row)] : 0; }
+    int getProgressMax(int row) const {
+        return valid(row) ? m_vecProgressMax[static_cast<std::size_t>(row)] : 0;
+    }
     std::string getRLevel(int row) const { return at(m_vecRLevel, row); }
     std::string getRewardId(int row) const { return at(m_vecRewardId, row); }
     std::string getProgress(int row) const { return at(m_vecProgress, row); }
