@@ -15,6 +15,7 @@ RevengeModel::RevengeModel(const engine::Dictionary* row) {
     m_pvpGrade = row->valueForKey("grade")->intValue();
     m_local = row->valueForKey("IsLocal")->intValue();
     m_apoint = row->valueForKey("score")->intValue();
+    m_power = row->valueForKey("Power")->intValue();
     m_memberType = row->valueForKey("MemberType")->intValue();
     m_createTime = row->valueForKey("CreateTime")->intValue();
     m_logType1 = row->valueForKey("LogType1")->intValue();

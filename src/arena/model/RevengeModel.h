@@ -1,8 +1,8 @@
 // RevengeModel: another player's record row as a reply gives it: as the arena ranking (and the rivals'
 // lists) read it, "NickName", "UserLevel", "UserIcon" (the portrait number), "winRatio" (0 to 1), "grade"
-// (the dan), "IsLocal" (1 for a player of this server), "score" (the arena points), "UserId"; as a legion
-// log entry reads it, "MemberType", "CreateTime", "LogType1", "LogType2", "Param1", "Param2". The rank is
-// kept beside them by whoever lists the records.
+// (the dan), "IsLocal" (1 for a player of this server), "score" (the arena points), "UserId", "Power" (a
+// foe's combat power); as a legion log entry reads it, "MemberType", "CreateTime", "LogType1", "LogType2",
+// "Param1", "Param2". The rank is kept beside them by whoever lists the records.
 //
 // Rules: a missing key reads as 0 or an empty text; the portrait number takes only an integer (text
 // that is not one reads as 0). Main thread only.
@@ -33,6 +33,7 @@ public:
     int getLocal() const { return m_local; }
     int getApoint() const { return m_apoint; }
     int getRank() const { return m_rank; }
+    int getPower() const { return m_power; }
     void setRank(int rank) { m_rank = rank; }
 
     int getMemberType() const { return m_memberType; }
@@ -52,6 +53,7 @@ private:
     int m_local = 0;
     int m_apoint = 0;
     int m_rank = 0;
+    int m_power = 0;
     int m_memberType = 0;
     int m_createTime = 0;
     int m_logType1 = 0;
