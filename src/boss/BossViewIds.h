@@ -5,6 +5,8 @@
 namespace ViewIds {
 // LegionFightingPanel
 inline constexpr int kLegionFighting = 510;
-// the world boss (no catalog row yet)
+// the world boss
 inline constexpr int kWorldBoss = 520;
+// WorldBossTranscript over a boss room at the event's end
+inline constexpr int kBossTranscript = 9999999;
 } // namespace ViewIds

@@ -153,19 +153,26 @@ TEST_F(BossRoomTest, MembersComeAndGoAndOtherMembersHitsLowerTheBoss) {
     BattleWorldBossScene* scene = room();
     ASSERT_NE(scene, nullptr);
     CorpsModel* model = scene->getCorpsModel();
-    EXPECT_EQ(model->getMembers().size(), 2u);
-    ASSERT_TRUE(game.push(209, R"({"UserId":"80009","NickName":"<b>x</b>","Level":3})"));
-    ASSERT_TRUE(driveUntil([&] { return model->getMembers().size() == 3u; }));
+    EXPECT_EQ(model->getMemberInfos()->count(), 2u);
+    ASSERT_NE(model->getBossInfo(), nullptr);
+    EXPECT_EQ(model->getBossInfo()->getMaxHp(), 6000);
+    EXPECT_EQ(model->getFightTime(), 30) << "from the set-up's \"Config\"";
+    EXPECT_EQ(scene->getPreviewLayer()->getChildrenCount(), 3u) << "two members and the boss";
+    ASSERT_TRUE(game.push(209, R"({"UserId":80009,"PosId":3,"NickName":"<b>x</b>","UserLevel":3})"));
+    ASSERT_TRUE(driveUntil([&] { return model->getMemberInfos()->count() == 3u; }));
     EXPECT_NE(scene->getRoomLayer()->getMemberMarkup().find("&lt;b&gt;x&lt;/b&gt;"), std::string::npos)
         << "a member's name is escaped in the room's list";
-    ASSERT_TRUE(game.push(204, R"({"UserId":"80003"})"));
-    ASSERT_TRUE(driveUntil([&] { return model->getMembers().size() == 2u; }));
-    ASSERT_TRUE(game.push(201, R"({"UserId":"80009","Hurt":500,"BossCurHp":5500})"));
-    ASSERT_TRUE(driveUntil([&] { return model->getBossCurHp() == 5500; }));
+    ASSERT_TRUE(game.push(204, R"({"PosId":2})"));
+    ASSERT_TRUE(driveUntil([&] { return model->getMemberInfos()->count() == 2u; }));
+    EXPECT_EQ(model->getMemberInfos()->objectForKey(intptr_t{2}), nullptr) << "the member at slot 2 left";
+    ASSERT_TRUE(game.push(201, R"({"UserId":80009,"Nickname":"x","Hurt":500})"));
+    ASSERT_TRUE(driveUntil([&] { return model->getBossInfo()->getCurHp() == 5500; }));
     EXPECT_EQ(scene->getRoomLayer()->getBossUiHp(), 5500);
-    ASSERT_TRUE(game.push(201, R"({"UserId":"80009","Hurt":500,"BossCurHp":-40})"));
-    ASSERT_TRUE(driveUntil([&] { return model->getBossCurHp() == 0; })) << "never below 0";
-    EXPECT_EQ(model->getHurts().at("80009"), 1000);
+    ASSERT_TRUE(game.push(201, R"({"UserId":80009,"Nickname":"x","Hurt":9000})"));
+    ASSERT_TRUE(driveUntil([&] { return model->getBossInfo()->getCurHp() == 0; })) << "never below 0";
+    const unsigned int at = model->rankIndexOf(80009);
+    ASSERT_EQ(at, 0u) << "9,500 in all ranks above the set-up's 300";
+    EXPECT_EQ(static_cast<HurtRankingInfo*>(model->getHurtRankingList()->objectAtIndex(at))->m_hurt, 9500);
 }
 
 TEST_F(BossRoomTest, ASummaryDuringAChallengeIsHeldUntilTheReturnToTheRoom) {
@@ -295,8 +302,9 @@ TEST_F(BossRoomMapTest, TheRoomShowsTheWholeMapAndAChallengeFillsTheWindow) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.type) + ", map " + std::to_string(c.map));
-        BattleBossScene* scene =
-            enter<BattleBossScene>(c.type, setup(c.type, "\"mapId\":" + std::to_string(c.map)));
+        BattleBossScene* scene = enter<BattleBossScene>(
+            c.type, setup(c.type, R"("Config":{"FightTime":30,"WaitTime":10,"MapId":)" +
+                                      std::to_string(c.map) + "}"));
         ASSERT_NE(scene, nullptr);
         ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer() && scene->getRoomLayer()->isInRoom(); }));
         ASSERT_TRUE(driveUntil([&] { return scene->getPreviewLayer()->isVisible(); }));
