@@ -8,10 +8,13 @@
 #include "ui/PanelCatalog.h"
 
 void registerBossPanels(PanelCatalog& catalog) {
-    catalog.add({.viewId = ViewIds::kLegionFighting,
-                 .name = "LegionFightingPanel",
-                 .make = [](const PanelArgs&) -> BaseView* { return LegionFightingPanel::create(); },
-                 .titleKey = "statusBarBtnLabel7"});
+    catalog.add(
+        {.viewId = ViewIds::kLegionFighting,
+         .name = "LegionFightingPanel",
+         .make = [](const PanelArgs&) -> BaseView* { return LegionFightingPanel::create(); },
+         .titleKey = "statusBarBtnLabel7",
+         .shown = [](BaseView* panel,
+                     const PanelArgs&) { static_cast<LegionFightingPanel*>(panel)->requestCities(); }});
     // The world boss while it is closed, asking for its information once shown.
     catalog.add({.viewId = ViewIds::kWorldBoss,
                  .name = "WorldBossInfo",
