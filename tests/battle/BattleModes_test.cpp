@@ -25,6 +25,8 @@
 #include "battle/view/ArmyView.h"
 #include "battle/view/BattleMapLayerEx.h"
 #include "battle/view/DisplayEffectManage.h"
+#include "boss/CorpsBossFinish.h"
+#include "boss/CorpsChallengeCounter.h"
 #include "boss/CorpsRoomLayer.h"
 #include "boss/LegionFightingFortress.h"
 #include "config/PveNPCCfg.h"
@@ -33,6 +35,7 @@
 #include "core/views/CustomTip.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/LabelTTF.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/String.h"
@@ -230,6 +233,32 @@ TEST_F(BossRoomTest, ARefusedDamageReportLeavesThePlayerInTheRoom) {
     controller()->handleTag(8);
     ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
     EXPECT_EQ(battle.countOf(96003), 1u);
+}
+
+TEST_F(BossRoomTest, TheOwnResultFillsTheFinishViewAndTheRankingFromTheBattleServersReply) {
+    BattleWorldBossScene* scene = room();
+    ASSERT_NE(scene, nullptr);
+    battle.accept(
+        96009, R"({"RestTime":400,"ThisTimeHurt":777,"BossDie":0,"Reward":[)"
+               R"({"RewardType":3,"GoodsId":2,"GoodsNum":15},{"RewardType":5,"GoodsId":301,"GoodsNum":1}]})");
+    controller()->handleTag(8);
+    ASSERT_TRUE(driveUntil([&] { return controller()->isFighting(); }));
+    confirmSkip(scene);
+    ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer()->isRewardShown(); }));
+    CorpsModel* model = scene->getCorpsModel();
+    EXPECT_EQ(model->getLastHurtReward()->getHurt(), 777) << "the reply's own damage";
+    CorpsBossFinish* finish = scene->getRoomLayer()->getFinishView();
+    ASSERT_NE(finish, nullptr);
+    EXPECT_TRUE(finish->isVisible());
+    EXPECT_STREQ(finish->getHurtLabel()->getString(), "777");
+    EXPECT_EQ(finish->getRewardCount(), 1) << "the currency only";
+    EXPECT_EQ(model->getMyTotalHurt(), 777);
+    EXPECT_EQ(model->getBossInfo()->getCurHp(), 6000 - 777);
+    EXPECT_NEAR(scene->getRemainingTime(), 400, 1.01) << "the reply's fresh event time";
+    // Without its button the view sends the room back to waiting by itself.
+    ASSERT_TRUE(driveUntil([&] { return scene->getRoomLayer()->isInRoom(); }));
+    EXPECT_EQ(scene->getRoomLayer()->getCounter()->getCurrentValue(), model->getWaitTime())
+        << "the countdown after a fight is the wait between fights";
 }
 
 TEST_F(BossRoomPayTest, InspiringPaysOnlyFromAnAcceptedReplyAndNeedsTheGold) {
