@@ -143,7 +143,8 @@ bool FriendListPanel::initPanel(int friendId, const Point& restore, bool openUnr
     }
     if (m_pTableHolder) {
         const Size area = m_pTableHolder->getContentSize();
-        m_pTable = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), Point(0, 0),
+        // Its touch area is the holder's place on the screen.
+        m_pTable = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), m_pTableHolder->getPosition(),
                                              kScrollViewDirectionVertical, kTableViewFillTopDown);
         if (m_pTable) {
             m_pTableHolder->addChild(m_pTable);

@@ -11,6 +11,7 @@
 #include "engine/LabelTTF.h"
 #include "engine/Scene.h"
 #include "engine/String.h"
+#include "engine/TouchDispatcher.h"
 #include "engine/Value.h"
 #include "friends/AddFriendCell.h"
 #include "friends/AddFriendPanel.h"
@@ -189,7 +190,7 @@ TEST_F(FriendWindowsTest, TheListShowsTheFriendsAgainstTheLimit) {
     EXPECT_FALSE(list->getTable()->getIsScroll());
     ASSERT_NE(list->getVisitButton(), nullptr);
     EXPECT_TRUE(list->getVisitButton()->isVisible());
-    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCanOneKeyVisit(), 1);
+    EXPECT_EQ(Singleton<PlayerInfo>::instance()->getCanOneKeyVisit(), 0);
 }
 
 TEST_F(FriendWindowsTest, ARefusedListChangesNothingAndAnEmptyOneHidesTheVisit) {
@@ -403,4 +404,18 @@ TEST_F(FriendWindowsTest, AGiveIdOutsideTheKindsIsNone) {
         r->setGiveId(v);
         EXPECT_EQ(r->getGiveId(), v >= 0 && v <= 3 ? v : 0) << v;
     }
+}
+
+TEST_F(FriendWindowsTest, TheListsButtonsTakeTouchesAheadOfTheList) {
+    FriendListPanel* list = openList();
+    ASSERT_TRUE(pumpUntil([&] { return !list->isRequestPending(); }));
+    stepSeconds(0.5, 0.05f);
+    XCustomButton* visit = list->getVisitButton();
+    ASSERT_NE(visit, nullptr);
+    const Point at = visit->getParent()->convertToWorldSpace(visit->getPosition());
+    const float h = Director::sharedDirector()->getWinSize().height;
+    Singleton<PlayerInfo>::instance()->setCanOneKeyVisit(0);
+    TouchDispatcher::sharedDispatcher()->injectTouchBegan(1, Point(at.x, h - at.y));
+    TouchDispatcher::sharedDispatcher()->injectTouchEnded(1, Point(at.x, h - at.y));
+    ASSERT_TRUE(pumpUntil([&] { return game.countOf(21001) == 1; })) << at.x << "," << at.y;
 }
