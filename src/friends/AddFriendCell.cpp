@@ -67,8 +67,8 @@ bool AddFriendCell::initView(int, bool) {
                "AddFriendCell.ccbi",
                {node(m_pLayerOne, "1"), node(m_pLayerTwo, "2"), node(m_pFrame, "3"), node(one.avatar, "1/1"),
                 node(one.name, "1/2"), node(one.grade, "1/3"), node(one.place, "1/4"), node(one.power, "1/5"),
-                node(two.avatar, "2/1"), node(two.name, "2/2"), node(two.grade, "2/3"), node(two.place, "2/4"),
-                node(two.power, "2/5")}});
+                node(two.avatar, "2/1"), node(two.name, "2/2"), node(two.grade, "2/3"),
+                node(two.place, "2/4"), node(two.power, "2/5")}});
     if (!root) return true;
     SystemStyle* style = Singleton<SystemStyle>::instance();
     SpriteFrameCache::sharedSpriteFrameCache()->addSpriteFramesWithFile(
@@ -115,10 +115,13 @@ void AddFriendCell::setInfo(int row) {
         if (record->button) record->button->setEnabled(candidate->getIsSelect() == 0);
         if (Node* half = j == 0 ? m_pLayerOne : m_pLayerTwo) half->setVisible(true);
         if (LabelTTF* name = record->getName()) name->setString(candidate->getNickName().c_str());
-        if (LabelTTF* grade = record->getGrade()) grade->setString(std::to_string(candidate->getUserLevel()).c_str());
-        if (LabelBMFont* power = record->getVipLevel()) power->setString(std::to_string(candidate->getPower()).c_str());
+        if (LabelTTF* grade = record->getGrade())
+            grade->setString(std::to_string(candidate->getUserLevel()).c_str());
+        if (LabelBMFont* power = record->getVipLevel())
+            power->setString(std::to_string(candidate->getPower()).c_str());
         if (Sprite* avatar = record->getAvatar()) {
-            const std::string logo = "logo/player/playerLogo_" + std::to_string(candidate->getUserIcon()) + ".jpg";
+            const std::string logo =
+                "logo/player/playerLogo_" + std::to_string(candidate->getUserIcon()) + ".jpg";
             if (avatar->initWithFile(ResourcePath::getResourcePath(logo.c_str())) && m_pFrame) {
                 const float w = avatar->getTextureRect().size.width;
                 if (w > 0) avatar->setScale(m_pFrame->getContentSize().width / w);
@@ -149,6 +152,7 @@ void AddFriendCell::getApplyFrinedResult(Object* reply) {
     auto* message = dynamic_cast<Dictionary*>(reply);
     const std::string name = message ? message->valueForKey("XcustomData")->getString() : std::string();
     if (m_pPressed && m_pPressed->button) m_pPressed->button->setEnabled(false);
-    if (FriendModel* candidate = Singleton<FriendModelList>::instance()->getByNmeInfo(name)) candidate->setIsSelect(1);
+    if (FriendModel* candidate = Singleton<FriendModelList>::instance()->getByNmeInfo(name))
+        candidate->setIsSelect(1);
     toast("friendRequestTip");
 }

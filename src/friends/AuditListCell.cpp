@@ -39,22 +39,23 @@ AuditListCell* AuditListCell::create(int row, bool flag) {
 
 bool AuditListCell::initView(int, bool) {
     if (!BaseView::init()) return false;
-    Node* root = buildLayout(this, {"AuditListCell",
-                                    "AuditListCell.ccbi",
-                                    {node(m_pAvatar, "0"), node(m_pName, "1"), node(m_pVip, "2"), node(m_pTime, "3"),
-                                     node(m_pStatus, "4"), node(m_pSelect, "5"), node(m_pGrade, "7"),
-                                     node(m_pFrame, "8")}});
+    Node* root = buildLayout(
+        this, {"AuditListCell",
+               "AuditListCell.ccbi",
+               {node(m_pAvatar, "0"), node(m_pName, "1"), node(m_pVip, "2"), node(m_pTime, "3"),
+                node(m_pStatus, "4"), node(m_pSelect, "5"), node(m_pGrade, "7"), node(m_pFrame, "8")}});
     if (!root) return true;
     SystemStyle* style = Singleton<SystemStyle>::instance();
     for (LabelTTF* l : {m_pName, m_pTime})
         if (l) style->setDefaultFont(l, style->getLabelDefaultFontSize(), 28, SystemStyle::kDefFontName);
     if (m_pGrade)
         style->setDefaultFont(m_pGrade,
-                              static_cast<float>(Application::getTargetPlatform() == kIPhone ? style->getFontSize12()
-                                                                                              : style->getLevelFontSize()),
+                              static_cast<float>(Application::getTargetPlatform() == kIPhone
+                                                     ? style->getFontSize12()
+                                                     : style->getLevelFontSize()),
                               41, SystemStyle::kDefFontName);
-    m_pBox = XCustomButton::create(this, callfunc_selector(AuditListCell::selectCell), "checkBoxUp.png", "checkBoxUp.png",
-                                   "checkBoxDisable.png", "component.plist", -25);
+    m_pBox = XCustomButton::create(this, callfunc_selector(AuditListCell::selectCell), "checkBoxUp.png",
+                                   "checkBoxUp.png", "checkBoxDisable.png", "component.plist", -25);
     if (m_pBox && m_pSelect) {
         m_pBox->setPosition(m_pSelect->getPosition());
         root->addChild(m_pBox);
@@ -105,7 +106,8 @@ void AuditListCell::selectCell() {
     showMark(m_pMark, !was);
     m_pApplication->setIsSelect(was ? 0 : 1);
     GameEventListener* bus = GameEventListener::shareGameEventListener();
-    if (getSelectCount() != static_cast<int>(Singleton<FriendModelList>::instance()->getFriendApplyListInfo()->count()))
+    if (getSelectCount() !=
+        static_cast<int>(Singleton<FriendModelList>::instance()->getFriendApplyListInfo()->count()))
         bus->dispatcherEvent("CANCEL_ALL_SELECT", nullptr);
     bus->dispatcherEvent("CHECK_SELECT_AUDIT", nullptr);
 }

@@ -36,7 +36,8 @@ FriendModelList* records() {
 
 bool showFrame(Sprite* sprite, const char* frame) {
     SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
-    if (!cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getPListFilePath("component.plist")))
+    if (!cache->addSpriteFramesWithFile(
+            Singleton<PathManager>::instance()->getPListFilePath("component.plist")))
         return false;
     if (SpriteFrame* f = cache->spriteFrameByName(frame); f && sprite) sprite->setDisplayFrame(f);
     return true;
@@ -63,40 +64,44 @@ bool AuditListPanel::initView() {
                      "AuditList.ccbi",
                      {label(heads[0], "1", "legionIconHead", head), label(heads[1], "2", "friendName", head),
                       label(heads[2], "3", "fightPowLabel", head), label(heads[3], "4", "applyTime", head),
-                      label(heads[4], "5", "friendStatus", head), node(selectPlace, "6"), node(m_pTableLayer, "7"),
-                      label(m_pCaption, "8", "AuditNumLabel", head), node(m_pLocate, "9"),
-                      label(m_pCount, "10", nullptr, {20, kCountColour})}});
+                      label(heads[4], "5", "friendStatus", head), node(selectPlace, "6"),
+                      node(m_pTableLayer, "7"), label(m_pCaption, "8", "AuditNumLabel", head),
+                      node(m_pLocate, "9"), label(m_pCount, "10", nullptr, {20, kCountColour})}});
     if (m_pRoot) {
-        m_pSelectAll = XCustomButton::create(this, callfunc_selector(AuditListPanel::selectAll), "checkBoxUp.png",
-                                             "checkBoxUp.png", "checkBoxDisable.png", "component.plist", -25);
+        m_pSelectAll =
+            XCustomButton::create(this, callfunc_selector(AuditListPanel::selectAll), "checkBoxUp.png",
+                                  "checkBoxUp.png", "checkBoxDisable.png", "component.plist", -25);
         if (m_pSelectAll && selectPlace) {
             m_pSelectAll->setPosition(selectPlace->getPosition());
             m_pRoot->addChild(m_pSelectAll);
         }
         if (m_pCaption && m_pCount)
             m_pCount->setPositionX(m_pCaption->getPositionX() + m_pCaption->getContentSize().width);
-        m_pAdd = XButton::create(text("addBtn"), this, callfunc_selector(AuditListPanel::addButtonCallBack), 0, 50, 49, 1, 0);
+        m_pAdd = XButton::create(text("addBtn"), this, callfunc_selector(AuditListPanel::addButtonCallBack),
+                                 0, 50, 49, 1, 0);
         if (m_pAdd && m_pLocate) {
             const Size b = m_pAdd->getContentSize();
-            m_pAdd->setPosition(Point(m_pLocate->getPositionX() - b.width, m_pLocate->getPositionY() - b.height / 2));
+            m_pAdd->setPosition(
+                Point(m_pLocate->getPositionX() - b.width, m_pLocate->getPositionY() - b.height / 2));
             m_pAdd->setButtonPriority(-65535);
             m_pAdd->setEnabled(false);
             m_pRoot->addChild(m_pAdd);
         }
-        m_pRefuse =
-            XButton::create(text("refuseBtn"), this, callfunc_selector(AuditListPanel::refuseButtonCallBack), 0, 50, 49, 1, 0);
+        m_pRefuse = XButton::create(text("refuseBtn"), this,
+                                    callfunc_selector(AuditListPanel::refuseButtonCallBack), 0, 50, 49, 1, 0);
         if (m_pRefuse && m_pAdd) {
-            m_pRefuse->setPosition(Point(m_pAdd->getPositionX() - m_pAdd->getContentSize().width, m_pAdd->getPositionY()));
+            m_pRefuse->setPosition(
+                Point(m_pAdd->getPositionX() - m_pAdd->getContentSize().width, m_pAdd->getPositionY()));
             m_pRefuse->setButtonPriority(-65535);
             m_pRefuse->setEnabled(false);
             m_pRoot->addChild(m_pRefuse);
         }
         if (m_pTableLayer) {
             const Size area = m_pTableLayer->getContentSize();
-            m_pTable = ZZ_TableView::createTable(
-                Rect(0, 0, area.width, area.height),
-                panels()->getTargetRelativeViewOffset(Size(700, 400)) + m_pTableLayer->getPosition(),
-                kScrollViewDirectionVertical, kTableViewFillTopDown);
+            m_pTable = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height),
+                                                 panels()->getTargetRelativeViewOffset(Size(700, 400)) +
+                                                     m_pTableLayer->getPosition(),
+                                                 kScrollViewDirectionVertical, kTableViewFillTopDown);
             if (m_pTable) m_pTableLayer->addChild(m_pTable);
         }
         m_pSelectMark = Sprite::create();
@@ -105,7 +110,8 @@ bool AuditListPanel::initView() {
             m_pRoot->addChild(m_pSelectMark);
         }
     }
-    request(kListType, Dictionary::create(), callfuncO_selector(AuditListPanel::getApplyList), {.quiet = true});
+    request(kListType, Dictionary::create(), callfuncO_selector(AuditListPanel::getApplyList),
+            {.quiet = true});
     on("CANCEL_ALL_SELECT", callfuncO_selector(AuditListPanel::cancelAllSelect));
     on("CHECK_SELECT_AUDIT", callfuncO_selector(AuditListPanel::checkAuditState));
     return true;
@@ -216,5 +222,6 @@ void AuditListPanel::getApplyResult(Object* reply) {
 void AuditListPanel::refresh() {
     Singleton<TaskIndexController>::instance()->removeTableTag();
     m_pRows->removeAllObjects();
-    request(kListType, Dictionary::create(), callfuncO_selector(AuditListPanel::getApplyList), {.quiet = true});
+    request(kListType, Dictionary::create(), callfuncO_selector(AuditListPanel::getApplyList),
+            {.quiet = true});
 }

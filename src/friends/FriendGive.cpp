@@ -35,7 +35,8 @@ constexpr DEFCOLOR kNameColour = 34;
 Dictionary* friendParams() {
     Dictionary* params = Dictionary::create();
     params->setObject(
-        Integer::create(Singleton<VisitsController>::instance()->getVisitsModel()->getIntervieweeId()), "FriendId");
+        Integer::create(Singleton<VisitsController>::instance()->getVisitsModel()->getIntervieweeId()),
+        "FriendId");
     return params;
 }
 } // namespace
@@ -43,7 +44,8 @@ Dictionary* friendParams() {
 int FriendGive::giveStopPoint(int sendType, int kinds) {
     if (kinds < 1) return -1;
     int stop = giveKind(sendType) - 7;
-    while (stop < 0) stop += kinds;
+    while (stop < 0)
+        stop += kinds;
     return stop;
 }
 
@@ -63,32 +65,36 @@ bool FriendGive::initView() {
     Node *givePlace = nullptr, *helpPlace = nullptr;
     Node* places[kMaxKinds] = {};
     Node* marks[kMaxKinds] = {};
-    Node* root = build({"FriendGive",
-                        "FriendGive.ccbi",
-                        {label(low, "1", nullptr, {0, kTierColour}), label(high, "2", nullptr, {0, kTierColour}),
-                         label(info, "3", "infoGive", {0, kInfoColour}), node(givePlace, "4"), node(m_pMarker, "5"),
-                         node(helpPlace, "6"), nodes(places, "", 10), labels(m_pNames, "", 20, {0, kNameColour}),
-                         nodes(marks, "", 30)}});
+    Node* root =
+        build({"FriendGive",
+               "FriendGive.ccbi",
+               {label(low, "1", nullptr, {0, kTierColour}), label(high, "2", nullptr, {0, kTierColour}),
+                label(info, "3", "infoGive", {0, kInfoColour}), node(givePlace, "4"), node(m_pMarker, "5"),
+                node(helpPlace, "6"), nodes(places, "", 10), labels(m_pNames, "", 20, {0, kNameColour}),
+                nodes(marks, "", 30)}});
     if (!root) return true;
     char tier[64];
     std::snprintf(tier, sizeof tier, "%s>%d", text("favorabilityHead").c_str(), 1);
     if (low) low->setString(tier);
     std::snprintf(tier, sizeof tier, "%s>%d", text("favorabilityHead").c_str(), 1000);
     if (high) high->setString(tier);
-    m_pGiveButton = XButton::create(text("giveBtn"), this, callfunc_selector(FriendGive::buttonCallBack), 1, 50, 37, 3, 0);
+    m_pGiveButton = XButton::create(text("giveBtn"), this, callfunc_selector(FriendGive::buttonCallBack), 1,
+                                    50, 37, 3, 0);
     if (m_pGiveButton && givePlace) {
         const Size b = m_pGiveButton->getContentSize();
-        m_pGiveButton->setPosition(Point(givePlace->getPositionX() - b.width / 2, givePlace->getPositionY() - b.height / 2));
+        m_pGiveButton->setPosition(
+            Point(givePlace->getPositionX() - b.width / 2, givePlace->getPositionY() - b.height / 2));
         m_pGiveButton->setAnchorPoint(Point(0.5f, 0.5f));
         root->addChild(m_pGiveButton);
     }
-    const int priority = Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 2;
+    const int priority =
+        Singleton<Global>::instance()->getCCMenuHandlerPriority(kMenuHandlerPriorityPanel) - 2;
     for (int pos = 0; pos < kMaxKinds; ++pos) {
         char frame[32];
         std::snprintf(frame, sizeof frame, "giveLogo%d.png", pos + 1);
         if (Node* place = places[pos]) {
-            m_pGifts[pos] = XCustomButton::create(this, callfunc_selector(FriendGive::buttonCallBack), frame, frame, frame,
-                                                  "friendGive.plist", 0);
+            m_pGifts[pos] = XCustomButton::create(this, callfunc_selector(FriendGive::buttonCallBack), frame,
+                                                  frame, frame, "friendGive.plist", 0);
             if (m_pGifts[pos]) {
                 m_pGifts[pos]->setButtonPriority(priority, false);
                 m_pGifts[pos]->setPosition(place->getPosition());
@@ -111,8 +117,9 @@ bool FriendGive::initView() {
         root->addChild(m_pSelected);
     }
     if (helpPlace)
-        if (XCustomButton* help = XCustomButton::create(this, callfunc_selector(FriendGive::showHelp), "helpunselect.png",
-                                                         "help_select.png", "", "component.plist", -25)) {
+        if (XCustomButton* help =
+                XCustomButton::create(this, callfunc_selector(FriendGive::showHelp), "helpunselect.png",
+                                      "help_select.png", "", "component.plist", -25)) {
             help->setAnchorPoint(Point(0.5f, 0.5f));
             helpPlace->addChild(help);
         }
@@ -224,7 +231,8 @@ void FriendGive::callbackSureGive(Object* reply) {
         PlayerInfo* player = Singleton<PlayerInfo>::instance();
         Dictionary* box = Dictionary::create();
         box->setObject(String::create(body->valueForKey("PosId")->getString()), "PosId");
-        box->setObject(String::create(std::to_string(body->valueForKey("SendType")->intValue() + 500)), "BuildType");
+        box->setObject(String::create(std::to_string(body->valueForKey("SendType")->intValue() + 500)),
+                       "BuildType");
         box->setObject(String::create(body->valueForKey("EndTime")->getString()), "EndTime");
         box->setObject(String::create(player->getNickName()), "NickName");
         box->setObject(String::create(std::to_string(player->getID())), "UserId");
@@ -240,6 +248,7 @@ void FriendGive::onConfirmRefused(Object* reply) {
 
 void FriendGive::showHelp() {
     Array* lines = Array::create();
-    for (int i = 1; i <= 4; ++i) lines->addObject(String::create(text("giveHelp" + std::to_string(i))));
+    for (int i = 1; i <= 4; ++i)
+        lines->addObject(String::create(text("giveHelp" + std::to_string(i))));
     GeneralTextTip::showTextTip(lines, Size(0, 300), this);
 }

@@ -59,7 +59,9 @@ public:
     int getPhase() const { return m_phase; }
     bool isStopped() const { return m_bStopped; }
     XButton* getGiveButton() const { return m_pGiveButton; }
-    XCustomButton* getGiftButton(int index) const { return index >= 0 && index < kMaxKinds ? m_pGifts[index] : nullptr; }
+    XCustomButton* getGiftButton(int index) const {
+        return index >= 0 && index < kMaxKinds ? m_pGifts[index] : nullptr;
+    }
 
 private:
     void onDrawRefused(engine::Object* reply);

@@ -106,7 +106,8 @@ bool FriendListPanel::initPanel(int friendId, const Point& restore, bool openUnr
                      "FriendList.ccbi",
                      {label(m_pTitle, "1", "friendListTitle", {24, kTextColour}), node(m_pTableHolder, "2"),
                       node(closePlace, "3"), node(m_pLookUpHolder, "4"), node(m_pInteractHolder, "5"),
-                      node(visitPlace, "6"), nodes(m_pGuideTargets, "", 4), label(m_pCount, "10", nullptr, {14, kTextColour})}});
+                      node(visitPlace, "6"), nodes(m_pGuideTargets, "", 4),
+                      label(m_pCount, "10", nullptr, {14, kTextColour})}});
     if (!m_pRoot) {
         // The list's width of the city screen without its layout.
         setContentSize(Size(360, 640));
@@ -144,8 +145,9 @@ bool FriendListPanel::initPanel(int friendId, const Point& restore, bool openUnr
     if (m_pTableHolder) {
         const Size area = m_pTableHolder->getContentSize();
         // Its touch area is the holder's place on the screen.
-        m_pTable = ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), m_pTableHolder->getPosition(),
-                                             kScrollViewDirectionVertical, kTableViewFillTopDown);
+        m_pTable =
+            ZZ_TableView::createTable(Rect(0, 0, area.width, area.height), m_pTableHolder->getPosition(),
+                                      kScrollViewDirectionVertical, kTableViewFillTopDown);
         if (m_pTable) {
             m_pTableHolder->addChild(m_pTable);
             m_pTable->setRowNumber(0);

@@ -53,7 +53,8 @@ bool FriendOneKeyVisit::initView(Array* rows) {
     }
     if (rows) {
         m_pRows = Array::create();
-        for (Object* o : *rows) m_pRows->addObject(o);
+        for (Object* o : *rows)
+            m_pRows->addObject(o);
         showRows();
     } else {
         request(kOneKeyType, Dictionary::create(), callfuncO_selector(FriendOneKeyVisit::getVisitList),

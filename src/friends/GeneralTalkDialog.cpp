@@ -22,7 +22,8 @@ constexpr int kTouchAhead = -24;
 }
 
 GeneralTalkDialog* GeneralTalkDialog::create(int generalType, int gainFavor, int gainMcoin) {
-    return engine::create<GeneralTalkDialog>(&GeneralTalkDialog::initPanel, generalType, gainFavor, gainMcoin);
+    return engine::create<GeneralTalkDialog>(&GeneralTalkDialog::initPanel, generalType, gainFavor,
+                                             gainMcoin);
 }
 
 bool GeneralTalkDialog::initPanel(int generalType, int gainFavor, int gainMcoin) {
@@ -31,8 +32,8 @@ bool GeneralTalkDialog::initPanel(int generalType, int gainFavor, int gainMcoin)
     m_coins = gainMcoin;
     Node* root = buildLayout(this, {"GeneralTalkDialog",
                                     "generalTaskDialog.ccbi",
-                                    {label(m_pName, "1", nullptr, {16, 32}), label(m_pQuote, "2", nullptr, {16, 26}),
-                                     node(m_pPortrait, "3")},
+                                    {label(m_pName, "1", nullptr, {16, 32}),
+                                     label(m_pQuote, "2", nullptr, {16, 26}), node(m_pPortrait, "3")},
                                     PanelLayout::Load::Plain,
                                     PanelLayout::Attach::None});
     if (!root) return false;

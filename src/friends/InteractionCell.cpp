@@ -13,7 +13,8 @@ InteractionCell* InteractionCell::create(InteractionInfoModel* first, Interactio
 bool InteractionCell::initCell(InteractionInfoModel* first, InteractionInfoModel* second) {
     if (!Layer::init()) return false;
     Node* root = buildLayout(
-        this, {"InteractionCell", "InteractionCell.ccbi", {node(m_pLeftPlace, "1"), node(m_pRightPlace, "2")}});
+        this,
+        {"InteractionCell", "InteractionCell.ccbi", {node(m_pLeftPlace, "1"), node(m_pRightPlace, "2")}});
     if (!root) return false;
     updataCell(first, second);
     return true;

@@ -5,9 +5,9 @@
 #include "core/base/GameEventListener.h"
 #include "engine/Create.h"
 #include "engine/Dictionary.h"
-#include "engine/String.h"
 #include "engine/LabelTTF.h"
 #include "engine/Sprite.h"
+#include "engine/String.h"
 #include "engine/Value.h"
 #include "friends/model/InteractionInfoModel.h"
 #include "ui/PanelLayout.h"
@@ -43,8 +43,8 @@ bool InteractionInsideCell::initCell(InteractionInfoModel* record) {
     if (!Node::init()) return false;
     Node* root = buildLayout(this, {"InteractionInsideCell",
                                     "InteractionInsideCell.ccbi",
-                                    {node(m_pFrame, "0"), node(m_pIcon, "1"), node(m_pName, "2"), node(m_pStatus, "3"),
-                                     node(m_pLevel, "4"), node(m_pPlace, "5")}});
+                                    {node(m_pFrame, "0"), node(m_pIcon, "1"), node(m_pName, "2"),
+                                     node(m_pStatus, "3"), node(m_pLevel, "4"), node(m_pPlace, "5")}});
     if (!root) return false;
     m_pRecord = record;
     SystemStyle* style = Singleton<SystemStyle>::instance();
@@ -54,8 +54,8 @@ bool InteractionInsideCell::initCell(InteractionInfoModel* record) {
         m_pIcon->setScale(m_iconScale);
     }
     if (m_pLevel) {
-        style->setDefaultFont(m_pLevel, static_cast<float>(static_cast<int>(style->getCellDefaultFontSize())), 1002,
-                              SystemStyle::kDefFontName);
+        style->setDefaultFont(m_pLevel, static_cast<float>(static_cast<int>(style->getCellDefaultFontSize())),
+                              1002, SystemStyle::kDefFontName);
         if (record) m_pLevel->setString(std::to_string(record->getFriendLevel()).c_str());
     }
     if (m_pName) {
@@ -64,10 +64,10 @@ bool InteractionInsideCell::initCell(InteractionInfoModel* record) {
     }
     if (m_pStatus) style->setDefaultFont(m_pStatus, -1, 28, SystemStyle::kDefFontName);
     if (record) m_friendId = record->getFriendId();
-    m_pReceive = XButton::create(panelText("receiveBtn"), this, callfunc_selector(InteractionInsideCell::toClickReceiveBtn),
-                                 0, 0, 38, 3, 0);
-    m_pGive = XButton::create(panelText("giveBtn"), this, callfunc_selector(InteractionInsideCell::toShowInteractionDlg),
-                              0, 0, 38, 3, 0);
+    m_pReceive = XButton::create(panelText("receiveBtn"), this,
+                                 callfunc_selector(InteractionInsideCell::toClickReceiveBtn), 0, 0, 38, 3, 0);
+    m_pGive = XButton::create(panelText("giveBtn"), this,
+                              callfunc_selector(InteractionInsideCell::toShowInteractionDlg), 0, 0, 38, 3, 0);
     for (XButton* b : {m_pReceive, m_pGive})
         if (b && m_pPlace) b->setPosition(m_pPlace->getPosition());
     initButtonAndLabel(record);
@@ -84,7 +84,8 @@ void InteractionInsideCell::initButtonAndLabel(InteractionInfoModel* record) {
     bool showReceive = false;
     bool showGive = false;
     if (record->hasGiftToClaim()) {
-        text = panelText("receiveLabel") + panelText("giveLabel" + std::to_string(record->getReceiveId()), {amount()});
+        text = panelText("receiveLabel") +
+               panelText("giveLabel" + std::to_string(record->getReceiveId()), {amount()});
         if (record->isKindFull(record->getReceiveId())) {
             colour = kDoneColour;
             showGive = record->getGiveId() < 1;
@@ -158,7 +159,8 @@ void InteractionInsideCell::onClickReceiveBtn(Object* reply) {
         initButtonAndLabel(m_pRecord.get());
         if (m_pRecord->getReceiveId() == 1) {
             PlayerInfo* player = Singleton<PlayerInfo>::instance();
-            player->setActionPoint(player->getActionPoint() + Singleton<Global>::instance()->getFriendGivingAct());
+            player->setActionPoint(player->getActionPoint() +
+                                   Singleton<Global>::instance()->getFriendGivingAct());
         }
     }
     Global* global = Singleton<Global>::instance();

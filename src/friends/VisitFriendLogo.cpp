@@ -38,11 +38,12 @@ bool VisitFriendLogo::initView(int, bool) {
     Sprite* logo = nullptr;
     Sprite* favor = nullptr;
     LabelTTF* name = nullptr;
-    Node* root = buildLayout(this, {"VisitFriendLogo",
-                                    "visitFriendLogo.ccbi",
-                                    {node(logo, "0"), node(favor, "1"), node(name, "2"), node(m_pVisited, "4")},
-                                    PanelLayout::Load::Plain,
-                                    PanelLayout::Attach::None});
+    Node* root =
+        buildLayout(this, {"VisitFriendLogo",
+                           "visitFriendLogo.ccbi",
+                           {node(logo, "0"), node(favor, "1"), node(name, "2"), node(m_pVisited, "4")},
+                           PanelLayout::Load::Plain,
+                           PanelLayout::Attach::None});
     if (!root) return false;
     setlogoSprie(logo);
     setfavor(favor);
@@ -69,10 +70,11 @@ void VisitFriendLogo::setInfo(FriendModel* record) {
     if (m_pLogo) m_pLogo->initWithFile(ResourcePath::getResourcePath(head.c_str()));
     SpriteFrameCache* cache = SpriteFrameCache::sharedSpriteFrameCache();
     cache->addSpriteFramesWithFile(Singleton<PathManager>::instance()->getPListFilePath("visits.plist"));
-    const std::string grade = "smallFavorability_" +
-                              std::to_string(Singleton<FriendConfigList>::instance()->getFriendGrade(record->getFavor())) +
-                              ".png";
-    if (SpriteFrame* frame = cache->spriteFrameByName(grade); frame && m_pFavor) m_pFavor->setDisplayFrame(frame);
+    const std::string grade =
+        "smallFavorability_" +
+        std::to_string(Singleton<FriendConfigList>::instance()->getFriendGrade(record->getFavor())) + ".png";
+    if (SpriteFrame* frame = cache->spriteFrameByName(grade); frame && m_pFavor)
+        m_pFavor->setDisplayFrame(frame);
     if (m_pName) m_pName->setString(record->getNickName().c_str());
     if (m_pVisited) m_pVisited->setVisible(record->getVisited());
 }
@@ -80,6 +82,7 @@ void VisitFriendLogo::setInfo(FriendModel* record) {
 void VisitFriendLogo::updataFriendInfo(Object* index) {
     auto* n = dynamic_cast<Integer*>(index);
     if (!n || !Singleton<VisitsController>::hasInstance()) return;
-    FriendModel* record = Singleton<VisitsController>::instance()->getVisitsModel()->getFriendInfo(n->getValue());
+    FriendModel* record =
+        Singleton<VisitsController>::instance()->getVisitsModel()->getFriendInfo(n->getValue());
     if (record && record->getUserId() == m_userId) setInfo(record);
 }

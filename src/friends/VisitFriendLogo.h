@@ -3,8 +3,8 @@
 // strip index it shows that friend again when he is the one shown here. Main thread only.
 #pragma once
 
-#include "engine/Layer.h"
 #include "engine/LabelTTF.h"
+#include "engine/Layer.h"
 #include "engine/Sprite.h"
 
 class FriendModel;

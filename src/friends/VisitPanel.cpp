@@ -78,8 +78,10 @@ VisitPanel::~VisitPanel() {
 void VisitPanel::registeredEvent() {
     if (m_bEvents) return;
     GameEventListener* bus = GameEventListener::shareGameEventListener();
-    bus->addEventListener(this, callfuncO_selector(VisitPanel::updataInfo), "VISIT_UPDATA_PLAYER_INFO", nullptr);
-    bus->addEventListener(this, callfuncO_selector(VisitPanel::updataFollow), "UPDATA_UPDATA_FOLLOW", nullptr);
+    bus->addEventListener(this, callfuncO_selector(VisitPanel::updataInfo), "VISIT_UPDATA_PLAYER_INFO",
+                          nullptr);
+    bus->addEventListener(this, callfuncO_selector(VisitPanel::updataFollow), "UPDATA_UPDATA_FOLLOW",
+                          nullptr);
     m_bEvents = true;
 }
 
@@ -94,19 +96,21 @@ void VisitPanel::removeEvent() {
 bool VisitPanel::init() {
     if (!Layer::init()) return false;
     registeredEvent();
-    m_pRoot = buildLayout(
-        this, {"VisitPanel",
-               "VisitPanel.ccbi",
-               {node(m_pPlayerGroup, "1"), node(m_pLevel, "1/1"), label(m_pName, "1/2", nullptr, {20, kInfoColour}),
-                node(m_pHead, "1/4"), label(m_pCoins, "1/5", nullptr, {20, kInfoColour}),
-                label(m_pFavour, "1/6", nullptr, {20, kInfoColour}), node(m_pStripFrame, "4"), node(m_pStripArea, "0"),
-                node(m_pLeftGroup, "3"), node(m_pBackPlace, "3/1"), node(m_pRightGroup, "5"),
-                node(m_pFlowerPlace, "5/1"), node(m_pFlowers, "5/2")},
-               PanelLayout::Load::Plain,
-               PanelLayout::Attach::Add});
+    m_pRoot =
+        buildLayout(this, {"VisitPanel",
+                           "VisitPanel.ccbi",
+                           {node(m_pPlayerGroup, "1"), node(m_pLevel, "1/1"),
+                            label(m_pName, "1/2", nullptr, {20, kInfoColour}), node(m_pHead, "1/4"),
+                            label(m_pCoins, "1/5", nullptr, {20, kInfoColour}),
+                            label(m_pFavour, "1/6", nullptr, {20, kInfoColour}), node(m_pStripFrame, "4"),
+                            node(m_pStripArea, "0"), node(m_pLeftGroup, "3"), node(m_pBackPlace, "3/1"),
+                            node(m_pRightGroup, "5"), node(m_pFlowerPlace, "5/1"), node(m_pFlowers, "5/2")},
+                           PanelLayout::Load::Plain,
+                           PanelLayout::Attach::Add});
     const Size win = Director::sharedDirector()->getWinSize();
     const Point scale = Singleton<SystemStyle>::instance()->getGlobalScaleSize();
-    const Size design(scale.x > 0 ? win.width / scale.x : win.width, scale.y > 0 ? win.height / scale.y : win.height);
+    const Size design(scale.x > 0 ? win.width / scale.x : win.width,
+                      scale.y > 0 ? win.height / scale.y : win.height);
     if (m_pRoot) m_pRoot->setPosition(Point(0, 0));
     if (m_pPlayerGroup) m_pPlayerGroup->setPosition(Point(0, design.height));
     if (m_pStripFrame) m_pStripFrame->setPositionX(design.width / 2);
@@ -114,9 +118,9 @@ bool VisitPanel::init() {
     if (m_pRightGroup) m_pRightGroup->setPosition(Point(design.width, 0));
     VisitsModel* data = visitData();
     if (data->isFriend() && m_pRoot) {
-        m_pGiveButton = XCustomButton::create(this, callfunc_selector(VisitPanel::callbackBtnBx), "giveBtnLogo.png",
-                                              "giveBtnLogo.png", "giveBtnLogo.png", "giveBtnLogo.plist",
-                                              kButtonPriority);
+        m_pGiveButton =
+            XCustomButton::create(this, callfunc_selector(VisitPanel::callbackBtnBx), "giveBtnLogo.png",
+                                  "giveBtnLogo.png", "giveBtnLogo.png", "giveBtnLogo.plist", kButtonPriority);
         if (m_pGiveButton) {
             const Size b = m_pGiveButton->getContentSize();
             const Point at = m_pLeftGroup ? m_pLeftGroup->getPosition() : Point();
@@ -157,28 +161,30 @@ bool VisitPanel::init() {
     if (m_pHead) {
         m_headScale = m_pHead->getScale();
         const std::string logo = "logo/player/playerLogo_" + std::to_string(data->getHeadId()) + ".png";
-        if (m_pHead->initWithFile(ResourcePath::getResourcePath(logo.c_str()))) m_pHead->setScale(m_headScale);
+        if (m_pHead->initWithFile(ResourcePath::getResourcePath(logo.c_str())))
+            m_pHead->setScale(m_headScale);
     }
     if (m_pName) m_pName->setString(data->getNickName().c_str());
     updataInfo();
     if (m_pLevel) m_pLevel->setString(std::to_string(data->getUserLv()).c_str());
     updataFollow();
-    m_pFlowerButton = XCustomButton::create(this, callfunc_selector(VisitPanel::sendFlowers), "followLogo.png",
-                                            "followLogo.png", "followLogoG.png", "visits.plist", kButtonPriority);
+    m_pFlowerButton =
+        XCustomButton::create(this, callfunc_selector(VisitPanel::sendFlowers), "followLogo.png",
+                              "followLogo.png", "followLogoG.png", "visits.plist", kButtonPriority);
     if (m_pFlowerButton) {
         m_pFlowerButton->setAnchorPoint(Point(0.5f, 0.5f));
         if (m_pFlowerPlace) m_pFlowerPlace->addChild(m_pFlowerButton);
     }
-    m_pBackButton = XCustomButton::create(this, callfunc_selector(VisitPanel::backCity), "bockToLogo.png",
-                                          "bockToLogo.png", "bockToLogo.png", "visits.plist", kButtonPriority);
+    m_pBackButton =
+        XCustomButton::create(this, callfunc_selector(VisitPanel::backCity), "bockToLogo.png",
+                              "bockToLogo.png", "bockToLogo.png", "visits.plist", kButtonPriority);
     if (m_pBackButton) {
         m_pBackButton->setAnchorPoint(Point(0.5f, 0.5f));
         if (m_pBackPlace) m_pBackButton->setPosition(m_pBackPlace->getPosition());
         if (m_pLeftGroup) m_pLeftGroup->addChild(m_pBackButton);
     }
     initFollow();
-    if (m_pStripArea)
-        m_pStripArea->setPositionX((win.width - m_pStripArea->getContentSize().width) / 2);
+    if (m_pStripArea) m_pStripArea->setPositionX((win.width - m_pStripArea->getContentSize().width) / 2);
     initTabelView();
     Dictionary* friends = data->getFriendList();
     if (friends && friends->count() > 0) {
@@ -223,10 +229,10 @@ void VisitPanel::callbackBtnBx() {
 
 void VisitPanel::btnOneKeyVisit() {
     PlayerInfo* player = Singleton<PlayerInfo>::instance();
-    panels()->showPayGoldMsg(player->getOneKeyVisitCost(), this, callfunc_selector(VisitPanel::sendOneKeyVisit),
-                             nullptr, panelText("tipOneKeyVisite"),
-                             player->getOneKeyVisitCoinType() == 3 ? MessagePrompt::kPayCopper
-                                                                   : MessagePrompt::kPayGold);
+    panels()->showPayGoldMsg(
+        player->getOneKeyVisitCost(), this, callfunc_selector(VisitPanel::sendOneKeyVisit), nullptr,
+        panelText("tipOneKeyVisite"),
+        player->getOneKeyVisitCoinType() == 3 ? MessagePrompt::kPayCopper : MessagePrompt::kPayGold);
 }
 
 void VisitPanel::sendOneKeyVisit() {
@@ -242,7 +248,8 @@ void VisitPanel::sendOneKeyVisit() {
 }
 
 void VisitPanel::openOneKey() {
-    if (Array* results = visitData()->getOneKeyInfo()) panels()->open(ViewIds::kFriendOneKeyVisit, {.obj = results});
+    if (Array* results = visitData()->getOneKeyInfo())
+        panels()->open(ViewIds::kFriendOneKeyVisit, {.obj = results});
 }
 
 void VisitPanel::sendFlowers() {
@@ -252,8 +259,9 @@ void VisitPanel::sendFlowers() {
     }
     Dictionary* params = Dictionary::create();
     params->setObject(Integer::create(visitData()->getIntervieweeId()), "FriendUserId");
-    m_pDesk->request(kFlowerType, params, callfuncO_selector(VisitPanel::getSendFlowers),
-                     {.button = m_pFlowerButton, .refused = callfuncO_selector(VisitPanel::onFlowersRefused)});
+    m_pDesk->request(
+        kFlowerType, params, callfuncO_selector(VisitPanel::getSendFlowers),
+        {.button = m_pFlowerButton, .refused = callfuncO_selector(VisitPanel::onFlowersRefused)});
 }
 
 void VisitPanel::onFlowersRefused(Object*) {}
@@ -304,9 +312,9 @@ void VisitPanel::initFollow() {
         if (SpriteFrame* f = cache->spriteFrameByName("follow_" + std::to_string(n) + ".png"))
             m_pFollowFrames->addObject(f);
     m_pFollowAnimation = Animation::createWithSpriteFrames(m_pFollowFrames.get(), 0.1f);
-    m_pFollowSequence = Sequence::create(Show::create(), Animate::create(m_pFollowAnimation.get()), Hide::create(),
-                                         CallFuncAction::create(this, callfunc_selector(VisitPanel::cleanAction)),
-                                         nullptr);
+    m_pFollowSequence =
+        Sequence::create(Show::create(), Animate::create(m_pFollowAnimation.get()), Hide::create(),
+                         CallFuncAction::create(this, callfunc_selector(VisitPanel::cleanAction)), nullptr);
 }
 
 void VisitPanel::cleanAction() {

@@ -16,6 +16,7 @@
 #include "friends/AddFriendCell.h"
 #include "friends/AddFriendPanel.h"
 #include "friends/AuditListPanel.h"
+#include "friends/FriendCardPanel.h"
 #include "friends/FriendController.h"
 #include "friends/FriendListPanel.h"
 #include "friends/FriendsViewIds.h"
@@ -27,6 +28,7 @@
 #include "ui/PopUpViewManager.h"
 #include "ui/xTextField.h"
 #include "widgets/XButton.h"
+#include "widgets/XButtonExt.h"
 #include "widgets/XCustomButton.h"
 #include "widgets/ZZ_TableView.h"
 
@@ -64,7 +66,8 @@ protected:
         PanelNetTest::TearDown();
     }
     FriendListPanel* openList() {
-        GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDLIST", integers({{"operateType", 28}}));
+        GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_FRIENDLIST",
+                                                                     integers({{"operateType", 28}}));
         auto* list = dynamic_cast<FriendListPanel*>(friends->getChildByTag(FriendListPanel::kTag));
         EXPECT_NE(list, nullptr);
         return list;
@@ -84,8 +87,8 @@ TEST_F(FriendWindowsTest, TheOperationChoosesTheWindow) {
     };
     for (const Case& c : {Case{29, ViewIds::kAddFriend}, Case{27, 0}, Case{32, 0}, Case{31, 0}, Case{0, 0}}) {
         panels()->removeAllView();
-        GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_ADDFRIEND",
-                                                                     integers({{"operateType", c.operation}}));
+        GameEventListener::shareGameEventListener()->dispatcherEvent(
+            "OPEN_ADDFRIEND", integers({{"operateType", c.operation}}));
         if (c.viewId)
             EXPECT_NE(panels()->getPanelById(c.viewId), nullptr) << c.operation;
         else
@@ -93,7 +96,8 @@ TEST_F(FriendWindowsTest, TheOperationChoosesTheWindow) {
         EXPECT_EQ(friends->getChildrenCount(), 0u) << c.operation;
     }
     // The four events are one call: the list opens from any of them.
-    GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_CHECKGENERAL", integers({{"operateType", 28}}));
+    GameEventListener::shareGameEventListener()->dispatcherEvent("OPEN_CHECKGENERAL",
+                                                                 integers({{"operateType", 28}}));
     EXPECT_NE(friends->getChildByTag(FriendListPanel::kTag), nullptr);
 }
 
@@ -124,10 +128,8 @@ TEST_F(FriendWindowsTest, ApplicationPushesCountOnlyInTheCity) {
         int second; // after, from 2
     };
     const Case cases[] = {
-        {3, 1, PlayerInfo::kSceneCity, 5, 5},
-        {0, 1, PlayerInfo::kSceneCity, 2, 2},
-        {2, 0, PlayerInfo::kSceneCity, 4, 4},
-        {0, 0, PlayerInfo::kSceneCity, 2, 2},
+        {3, 1, PlayerInfo::kSceneCity, 5, 5}, {0, 1, PlayerInfo::kSceneCity, 2, 2},
+        {2, 0, PlayerInfo::kSceneCity, 4, 4}, {0, 0, PlayerInfo::kSceneCity, 2, 2},
         {3, 1, kSceneTransition, 2, 2},
     };
     for (const Case& c : cases) {
@@ -232,7 +234,8 @@ TEST_F(FriendWindowsTest, TreasureGatheringOpensFromLevelFifteen) {
     for (int level : {1, 14, 15, 40}) {
         Array* disabled = FriendListPanel::disabledMenuItems(level);
         bool gather = false;
-        for (Object* o : *disabled) gather = gather || static_cast<Integer*>(o)->getValue() == 13;
+        for (Object* o : *disabled)
+            gather = gather || static_cast<Integer*>(o)->getValue() == 13;
         EXPECT_EQ(gather, level < 15) << level;
     }
 }
@@ -256,12 +259,14 @@ TEST_F(FriendWindowsTest, TheRemainingUnreadCountNeverGoesBelowZero) {
         int unread, answered, left;
     };
     for (const Case& c : {Case{3, 2, 1}, Case{2, 2, 0}, Case{1, 3, 0}, Case{0, 1, 0}, Case{5, 0, 5}})
-        EXPECT_EQ(AuditListPanel::remainingUnread(c.unread, c.answered), c.left) << c.unread << " " << c.answered;
+        EXPECT_EQ(AuditListPanel::remainingUnread(c.unread, c.answered), c.left)
+            << c.unread << " " << c.answered;
 }
 
 TEST_F(FriendWindowsTest, TicksEnableTheAnswersAndAnAcceptedAnswerLowersTheCount) {
-    game.accept(AuditListPanel::kListType,
-                R"({"ApplyList":{"1":{"UserId":"91","NickName":"A","UserIcon":"1","UserLevel":"20","IsOnline":"1"},"2":{"UserId":"92","NickName":"B","UserIcon":"2","UserLevel":"21","IsOnline":"0"},"3":{"UserId":"93","NickName":"C","UserIcon":"3","UserLevel":"22","IsOnline":"1"}}})");
+    game.accept(
+        AuditListPanel::kListType,
+        R"({"ApplyList":{"1":{"UserId":"91","NickName":"A","UserIcon":"1","UserLevel":"20","IsOnline":"1"},"2":{"UserId":"92","NickName":"B","UserIcon":"2","UserLevel":"21","IsOnline":"0"},"3":{"UserId":"93","NickName":"C","UserIcon":"3","UserLevel":"22","IsOnline":"1"}}})");
     Singleton<Global>::instance()->setUnReadFriendNum(3);
     panels()->open(ViewIds::kAuditList);
     auto* audit = shown<AuditListPanel>(ViewIds::kAuditList);
@@ -418,4 +423,59 @@ TEST_F(FriendWindowsTest, TheListsButtonsTakeTouchesAheadOfTheList) {
     TouchDispatcher::sharedDispatcher()->injectTouchBegan(1, Point(at.x, h - at.y));
     TouchDispatcher::sharedDispatcher()->injectTouchEnded(1, Point(at.x, h - at.y));
     ASSERT_TRUE(pumpUntil([&] { return game.countOf(21001) == 1; })) << at.x << "," << at.y;
+}
+
+// --- a player's card ------------------------------------------------------------------------------
+
+TEST_F(FriendWindowsTest, TheCardShowsThePlayerAndItsGeneralsButtonFollowsTheCount) {
+    panels()->open(ViewIds::kFriendCard, {.first = 77});
+    auto* card = shown<FriendCardPanel>(ViewIds::kFriendCard);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !card->isRequestPending(); }));
+    EXPECT_EQ(game.messagesOfType(FriendCardPanel::kCardType).back().paraNumber("FriendUserId"), 77);
+    EXPECT_STREQ(card->getName()->getString(), "Zhang Fei");
+    EXPECT_STREQ(card->getLevelLabel()->getString(), "L23");
+    EXPECT_EQ(std::string(card->getClubName()->getString()), card->text("NoCorps"));
+    EXPECT_STREQ(card->getGeneralNum()->getString(), "3");
+    ASSERT_NE(card->getGeneralsButton(), nullptr);
+    EXPECT_TRUE(card->getGeneralsButton()->isVisible());
+    ASSERT_NE(card->getMedalTable(), nullptr);
+    EXPECT_EQ(card->getMedalTable()->getRowNumber(), 2);
+    // The generals count says none: the button goes, the card stays.
+    card->friendGeneraInfo();
+    ASSERT_TRUE(pumpUntil([&] { return !card->isRequestPending(); }));
+    EXPECT_STREQ(card->getGeneralNum()->getString(), "0");
+    EXPECT_FALSE(card->getGeneralsButton()->isVisible());
+    EXPECT_FALSE(card->getGeneralsButton()->getEnabled());
+    EXPECT_EQ(panels()->getPanelById(ViewIds::kFriendCard), card);
+}
+
+TEST_F(FriendWindowsTest, ARefusedCardKeepsItsLayoutAndALegionNameShows) {
+    game.refuse(FriendCardPanel::kCardType, R"({"-19007":"gone"})");
+    panels()->open(ViewIds::kFriendCard, {.first = 78});
+    auto* card = shown<FriendCardPanel>(ViewIds::kFriendCard);
+    ASSERT_TRUE(pumpUntil([&] { return !card->isRequestPending(); }));
+    EXPECT_STREQ(card->getName()->getString(), "");
+    EXPECT_EQ(card->getMedalTable(), nullptr);
+    EXPECT_TRUE(card->getGeneralsButton()->isVisible());
+    panels()->removeAllView();
+    game.accept(FriendCardPanel::kCardType,
+                R"({"MedalList":[],"NickName":"Ma Chao","ClubName":"Xiliang","GeneralNum":"0"})");
+    panels()->open(ViewIds::kFriendCard, {.first = 78});
+    card = shown<FriendCardPanel>(ViewIds::kFriendCard);
+    ASSERT_TRUE(pumpUntil([&] { return !card->isRequestPending(); }));
+    EXPECT_STREQ(card->getClubName()->getString(), "Xiliang");
+    EXPECT_FALSE(card->getGeneralsButton()->isVisible());
+    EXPECT_EQ(card->getMedalTable()->getRowNumber(), 0);
+}
+
+TEST_F(FriendWindowsTest, AMedalWithoutBuffsHasNoDescription) {
+    // Medal 1 has buffs in the sample configuration, medal 9999 none: it borrows nothing from medal 1.
+    ASSERT_GT(Singleton<Global>::instance()->getBuffListByType(1)->count(), 0u);
+    ASSERT_EQ(Singleton<Global>::instance()->getBuffListByType(9999)->count(), 0u);
+    const std::vector<std::string> descs = FriendCardPanel::medalDescriptions({1, 9999, 1});
+    ASSERT_EQ(descs.size(), 3u);
+    EXPECT_NE(descs[0], "");
+    EXPECT_EQ(descs[1], "");
+    EXPECT_EQ(descs[2], descs[0]);
 }

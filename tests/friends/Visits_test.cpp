@@ -2,6 +2,7 @@
 // the visit requests, the gift draw's stop point and the draw itself (21007, 21008), the talk (21003),
 // the flowers (21004), the one-key results, and a whole visit from the friend list to the visited city
 // and back home (13009) with nothing of the visit left.
+#include "buildings/model/BuildingModel.h"
 #include "city/CityContext.h"
 #include "city/CityScene.h"
 #include "city/NewCityLayer.h"
@@ -18,7 +19,6 @@
 #include "engine/Touch.h"
 #include "engine/TransitionScene.h"
 #include "engine/Value.h"
-#include "buildings/model/BuildingModel.h"
 #include "friends/FriendController.h"
 #include "friends/FriendGive.h"
 #include "friends/FriendListPanel.h"
@@ -132,8 +132,8 @@ TEST_F(VisitsTest, TheAwardAndTheGiftFollowTheirFlags) {
         int favour;
         int canGive;
     };
-    for (const Case& c : {Case{"1", "0", true, 5, 1}, Case{"2", "1", false, 0, 0}, Case{"0", "3", false, 0, 0},
-                          Case{"1", "-1", true, 5, 1}}) {
+    for (const Case& c : {Case{"1", "0", true, 5, 1}, Case{"2", "1", false, 0, 0},
+                          Case{"0", "3", false, 0, 0}, Case{"1", "-1", true, 5, 1}}) {
         const std::string text = std::string(R"({"FriendInfo":{"UserId":"90","Sended":")") + c.sended +
                                  R"("},"IsFriend":"1","isFTV":")" + c.ftv +
                                  R"(","GainAward":{"GainFavor":"5","GainMcoin":"6"}})";
@@ -165,7 +165,8 @@ TEST_F(VisitsTest, GiftBoxBuildingsAreKeptApartAndALaterRowReplaces) {
     EXPECT_EQ(m.getBuildListInfo()->count(), 2u);
     ASSERT_EQ(m.getGiveList()->count(), 2u);
     for (DictElement* e : *m.getGiveList())
-        EXPECT_TRUE(BuildingModel::isGiftBoxType(static_cast<BuildingModel*>(e->getObject())->getBuildType()));
+        EXPECT_TRUE(
+            BuildingModel::isGiftBoxType(static_cast<BuildingModel*>(e->getObject())->getBuildType()));
     EXPECT_EQ(m.getBuildInfoById(3, false)->getBuildType(), 7);
     EXPECT_EQ(m.getBuildInfoById(3, false)->getBuildLevel(), 8);
     ASSERT_EQ(m.getBuyLand().size(), 2u);
@@ -258,7 +259,8 @@ TEST_F(VisitsTest, TheDrawSlowsDownFromItsStopPoint) {
     struct Case {
         int sendType, kinds, stop;
     };
-    for (const Case& c : {Case{3, 3, 2}, Case{1, 6, 0}, Case{14, 6, 3}, Case{6, 6, 5}, Case{1, 3, 0}, Case{12, 3, 1}})
+    for (const Case& c :
+         {Case{3, 3, 2}, Case{1, 6, 0}, Case{14, 6, 3}, Case{6, 6, 5}, Case{1, 3, 0}, Case{12, 3, 1}})
         EXPECT_EQ(FriendGive::giveStopPoint(c.sendType, c.kinds), c.stop) << c.sendType << "/" << c.kinds;
     EXPECT_EQ(FriendGive::kindCount(1000), 3);
     EXPECT_EQ(FriendGive::kindCount(1001), 6);
@@ -310,7 +312,8 @@ TEST_F(VisitsTest, OneKeyResultsShowTheirRewardsBySlot) {
     EXPECT_STREQ(cell->getCount(1)->getString(), "+10");
     EXPECT_STREQ(cell->getCount(2)->getString(), "X2");
     EXPECT_TRUE(cell->getSlot(2)->isVisible());
-    RefPtr<Dictionary> one = body(R"({"NickName":"Ma Chao","Reward":[{"GoodsId":"4","GoodsNum":"6","RewardType":"3"}]})");
+    RefPtr<Dictionary> one =
+        body(R"({"NickName":"Ma Chao","Reward":[{"GoodsId":"4","GoodsNum":"6","RewardType":"3"}]})");
     cell->setInfo(one.get());
     EXPECT_STREQ(cell->getCount(1)->getString(), "+6");
     EXPECT_FALSE(cell->getSlot(2)->isVisible());
@@ -368,7 +371,8 @@ TEST_F(VisitsTest, AVisitFromTheFriendListToTheVisitedCityAndHome) {
 
     // The talk: the bubble over the general, 21003, the dialogue, the credit.
     ASSERT_NE(scene->getCityMapLayer(), nullptr);
-    auto* talk = dynamic_cast<TalkButton*>(scene->getCityMapLayer()->getMapIconLayer()->getChildByTag(NewCityLayer::kTalkButtonTag));
+    auto* talk = dynamic_cast<TalkButton*>(
+        scene->getCityMapLayer()->getMapIconLayer()->getChildByTag(NewCityLayer::kTalkButtonTag));
     ASSERT_NE(talk, nullptr);
     EXPECT_EQ(talk->getTalkGeneralId(), 2u);
     tap(talk, false);
@@ -376,7 +380,8 @@ TEST_F(VisitsTest, AVisitFromTheFriendListToTheVisitedCityAndHome) {
     EXPECT_EQ(game.countOf(TalkButton::kTalkType), 0u) << "a touch outside sends nothing";
     tap(talk);
     tap(talk);
-    ASSERT_TRUE(pumpUntil([&] { return Singleton<VisitsController>::instance()->getGeneralDialog() != nullptr; }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return Singleton<VisitsController>::instance()->getGeneralDialog() != nullptr; }));
     EXPECT_EQ(game.countOf(TalkButton::kTalkType), 1u);
     const auto said = game.messagesOfType(TalkButton::kTalkType).back();
     EXPECT_EQ(said.paraNumber("FriendUserId"), 78);

@@ -60,7 +60,8 @@ Dictionary* generalWith(Array* generals, int generalId) {
 } // namespace
 
 VisitsModel::VisitsModel()
-    : m_pGiftBoxes(Dictionary::create()), m_pBuildings(Dictionary::create()), m_pFriends(Dictionary::create()) {}
+    : m_pGiftBoxes(Dictionary::create()), m_pBuildings(Dictionary::create()),
+      m_pFriends(Dictionary::create()) {}
 
 VisitsModel::~VisitsModel() = default;
 
@@ -134,7 +135,8 @@ void VisitsModel::setBuildListInfo(Array* rows) {
 
 void VisitsModel::insertBuildInfo(BuildingModel* record) {
     if (!record) return;
-    Dictionary* list = BuildingModel::isGiftBoxType(record->getBuildType()) ? m_pGiftBoxes.get() : m_pBuildings.get();
+    Dictionary* list =
+        BuildingModel::isGiftBoxType(record->getBuildType()) ? m_pGiftBoxes.get() : m_pBuildings.get();
     const std::string key = std::to_string(record->getBuildId());
     list->removeObjectForKey(key);
     list->setObject(record, key);
@@ -170,7 +172,8 @@ int VisitsModel::getBuildIdByGeneralId(unsigned int generalId) const {
 }
 
 BuildingModel* VisitsModel::getBuildInfoById(int id, bool giftBox) const {
-    return dynamic_cast<BuildingModel*>((giftBox ? m_pGiftBoxes : m_pBuildings)->objectForKey(std::to_string(id)));
+    return dynamic_cast<BuildingModel*>(
+        (giftBox ? m_pGiftBoxes : m_pBuildings)->objectForKey(std::to_string(id)));
 }
 
 void VisitsModel::refreshOneKeyVisit() {
