@@ -72,15 +72,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 4: {
         engine::RefPtr<VisitsModel> visit = engine::RefPtr<VisitsModel>::adopt(new VisitsModel());
         visit->setVisitsInfo(body);
-        positions(visit->getFriendList(), entries(body, "FriendList"), [&](const std::string& p) {
-            return visit->getFriendInfo(std::stoi(p));
-        });
+        positions(visit->getFriendList(), entries(body, "FriendList"),
+                  [&](const std::string& p) { return visit->getFriendInfo(std::stoi(p)); });
         check(visit->getGeneralList() && visit->getGeneralList()->count() <= entries(body, "Generals"));
         check(!visit->getGiveInfo() || visit->getGiveInfo()->count() == entries(body, "SendInfo"));
-        check(visit->getBuildListInfo()->count() + visit->getGiveList()->count() <= entries(body, "BuildingInfo"));
+        check(visit->getBuildListInfo()->count() + visit->getGiveList()->count() <=
+              entries(body, "BuildingInfo"));
         check(visit->getBuyLand().size() <= entries(body, "BuyMapInfo"));
         check(visit->getCanGiveCount() == 0 || visit->getCanGiveCount() == 1);
-        if (!visit->isFriend()) check(!visit->getAwardFlag() && visit->getTalkGeneralId() == 0 && !visit->haveBox());
+        if (!visit->isFriend())
+            check(!visit->getAwardFlag() && visit->getTalkGeneralId() == 0 && !visit->haveBox());
         visit->getTalkGeneralType();
         break;
     }
