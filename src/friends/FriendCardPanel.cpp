@@ -3,7 +3,7 @@
 #include "academy/AcademyViewIds.h"
 #include "buildings/LuckListReturn.h"
 #include "buildings/MedalCell.h"
-#include "chat/ChatIconTip.h"
+#include "chat/views/ChatIconTip.h"
 #include "config/BuffConfig.h"
 #include "config/GoodsConfig.h"
 #include "core/Global.h"
