@@ -7,7 +7,13 @@
 #include "chat/ChatGlobal.h"
 #include "chat/ChatView.h"
 #include "engine/Log.h"
+#include "engine/Value.h"
+#include "friends/FriendController.h"
+#include "friends/FriendListPanel.h"
 #include "friends/FriendsChat_New.h"
+#include "friends/GeneralTalkDialog.h"
+#include "friends/VisitPanel.h"
+#include "friends/VisitsController.h"
 #include "friends/model/FriendModelList.h"
 #include "support/NoAssetMisses.h"
 #include "ui/GoodsFlyEffectCell.h"
@@ -176,6 +182,36 @@ const Road kRoads[] = {
          return window;
      },
      [](TipRoadsTest&, Node* shown) { static_cast<FriendsChat_New*>(shown)->close(); }},
+    // The friend list, on the city's friend layer under tag 985, closed by its own button.
+    {"friendList",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         Layer* friends = Layer::create();
+         t.scene->addChild(friends, 5);
+         Singleton<Global>::instance()->setFriendLayer(friends);
+         holder = friends;
+         Dictionary* open = Dictionary::create();
+         open->setObject(Integer::create(FriendController::kFriendListType), "operateType");
+         Singleton<FriendController>::instance()->openPanel(open);
+         return friends->getChildByTag(FriendListPanel::kTag);
+     },
+     [](TipRoadsTest&, Node* shown) { static_cast<FriendListPanel*>(shown)->btnCallBackClose(); }},
+    // The visit panel over a visited city, gone with the visit's scene.
+    {"visitPanel",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.scene;
+         VisitPanel* panel = VisitPanel::create();
+         if (panel) t.scene->addChild(panel, 3);
+         return panel;
+     },
+     [](TipRoadsTest&, Node* shown) { shown->removeFromParentAndCleanup(true); }},
+    // A visited general's words on the popup layer, gone at the first touch's road.
+    {"talkDialogue",
+     [](TipRoadsTest& t, Node*& holder) -> Node* {
+         holder = t.popup;
+         Singleton<VisitsController>::instance()->showGeneralDialog(2, 3, 4);
+         return Singleton<VisitsController>::instance()->getGeneralDialog();
+     },
+     [](TipRoadsTest&, Node*) { Singleton<VisitsController>::instance()->hideGeneralDialog(); }},
     {"guideShade",
      [](TipRoadsTest& t, Node*& holder) -> Node* {
          holder = t.guide;
