@@ -16,8 +16,8 @@
 
 #include <string>
 
-DefeatedCell* DefeatedCell::create(int index, bool flag, engine::Object* target, engine::SEL_CallFuncO makeVassal,
-                                   engine::SEL_CallFuncO snatch) {
+DefeatedCell* DefeatedCell::create(int index, bool flag, engine::Object* target,
+                                   engine::SEL_CallFuncO makeVassal, engine::SEL_CallFuncO snatch) {
     return engine::create<DefeatedCell>(&DefeatedCell::initView, index, flag, target, makeVassal, snatch);
 }
 
@@ -27,12 +27,12 @@ bool DefeatedCell::initView(int index, bool, engine::Object* target, engine::SEL
     m_index = index;
     m_makeVassal = engine::CallFuncO(target, makeVassal);
     m_snatch = engine::CallFuncO(target, snatch);
-    m_pRoot = build({"DefeatedCell",
-                     "DefeatedGeneralCell.ccbi",
-                     {node(m_pHeadSprite, "0"), label(m_pLevel, "1", nullptr, {16, 41}),
-                      label(m_pName, "2", nullptr, {16, 28}), node(m_pVIP, "3"),
-                      label(m_pIdentify, "4", nullptr, {16, 28}), node(m_pIconNode, "7"),
-                      node(m_pMyvassNode, "8")}});
+    m_pRoot = build(
+        {"DefeatedCell",
+         "DefeatedGeneralCell.ccbi",
+         {node(m_pHeadSprite, "0"), label(m_pLevel, "1", nullptr, {16, 41}),
+          label(m_pName, "2", nullptr, {16, 28}), node(m_pVIP, "3"),
+          label(m_pIdentify, "4", nullptr, {16, 28}), node(m_pIconNode, "7"), node(m_pMyvassNode, "8")}});
     return m_pRoot != nullptr;
 }
 
@@ -60,7 +60,8 @@ void DefeatedCell::updateNameAndLv(DefeatedModel* record, int rowIndex) {
     m_pRecord = record;
     m_row = rowIndex;
     if (!record) return;
-    const int remaining = record->getProtectHoldTimeSum() - Singleton<TimerManager>::instance()->getServerTime();
+    const int remaining =
+        record->getProtectHoldTimeSum() - Singleton<TimerManager>::instance()->getServerTime();
     if (record->getIsFree() == 0) {
         if (remaining > 0) {
             if (m_pIdentify)

@@ -19,8 +19,8 @@ class DefeatedCell : public BaseView {
 public:
     static constexpr int kButtonTag = 101;
 
-    static DefeatedCell* create(int index, bool flag, engine::Object* target, engine::SEL_CallFuncO makeVassal,
-                                engine::SEL_CallFuncO snatch);
+    static DefeatedCell* create(int index, bool flag, engine::Object* target,
+                                engine::SEL_CallFuncO makeVassal, engine::SEL_CallFuncO snatch);
     bool initView(int index, bool flag, engine::Object* target, engine::SEL_CallFuncO makeVassal,
                   engine::SEL_CallFuncO snatch);
     void updateNameAndLv(DefeatedModel* record, int rowIndex);

@@ -38,15 +38,16 @@ constexpr int kRunningColour = 1006;
 Revenge::Revenge() : m_pFoes(engine::Array::create()) {
     const LabelLook heading{15, 26};
     const LabelLook figure{15, 45};
-    m_pRoot = build({"Revenge",
-                     "revenge.ccbi",
-                     {label(m_pHead, "1", "legionIconHead", heading), label(m_pName, "2", "Name", heading),
-                      label(m_pVIP, "3", "gradeHead", heading), label(m_pFight, "4", "fightPowLabel", heading),
-                      node(m_pRevengeCelllayer, "5"), label(m_pMyRevenge, "6", nullptr, figure),
-                      node(m_pMyRevengeNode, "7"), label(m_pRevengeNum, "8", nullptr, figure),
-                      label(m_pRevengeLabel, "9", nullptr, figure), label(m_pConsumeAction, "10", nullptr, {14, 29}),
-                      label(m_pCollTime, "11", nullptr, {15, kIdleColour}), node(m_pCollTimeNode, "12"),
-                      node(m_pRemoveFriendNode, "13"), label(m_pRemoveFriend, "14", "removeRelation", figure)}});
+    m_pRoot = build(
+        {"Revenge",
+         "revenge.ccbi",
+         {label(m_pHead, "1", "legionIconHead", heading), label(m_pName, "2", "Name", heading),
+          label(m_pVIP, "3", "gradeHead", heading), label(m_pFight, "4", "fightPowLabel", heading),
+          node(m_pRevengeCelllayer, "5"), label(m_pMyRevenge, "6", nullptr, figure),
+          node(m_pMyRevengeNode, "7"), label(m_pRevengeNum, "8", nullptr, figure),
+          label(m_pRevengeLabel, "9", nullptr, figure), label(m_pConsumeAction, "10", nullptr, {14, 29}),
+          label(m_pCollTime, "11", nullptr, {15, kIdleColour}), node(m_pCollTimeNode, "12"),
+          node(m_pRemoveFriendNode, "13"), label(m_pRemoveFriend, "14", "removeRelation", figure)}});
     // The framed panel size when the layout cannot be read.
     if (!m_pRoot) {
         setContentSize(engine::Size(800, 480));
@@ -72,10 +73,10 @@ Revenge::Revenge() : m_pFoes(engine::Array::create()) {
         const char* sheet;
         engine::Node* place;
     };
-    for (const Button& b :
-         {Button{m_pSiege, callfunc_selector(Revenge::becomePoe), "fighticon1.png", "fightPanel.plist", m_pMyRevengeNode},
-          Button{m_pRemove, callfunc_selector(Revenge::removePoe), "friendarmy.png", "component.plist",
-                 m_pRemoveFriendNode}}) {
+    for (const Button& b : {Button{m_pSiege, callfunc_selector(Revenge::becomePoe), "fighticon1.png",
+                                   "fightPanel.plist", m_pMyRevengeNode},
+                            Button{m_pRemove, callfunc_selector(Revenge::removePoe), "friendarmy.png",
+                                   "component.plist", m_pRemoveFriendNode}}) {
         b.member = XCustomButton::create(this, b.selector, b.frame, b.frame, b.frame, b.sheet, -25);
         if (!b.member) continue;
         if (b.place) b.member->setPosition(b.place->getPosition());
@@ -234,7 +235,8 @@ void Revenge::becomePoe() {
         gotoGongCheng();
         return;
     }
-    Tip::showTip(text("gongChengTip"), this, callfunc_selector(Revenge::gotoGongCheng), nullptr, nullptr, false);
+    Tip::showTip(text("gongChengTip"), this, callfunc_selector(Revenge::gotoGongCheng), nullptr, nullptr,
+                 false);
 }
 
 void Revenge::gotoGongCheng() {
@@ -300,8 +302,8 @@ void Revenge::OkAddCoolCallBack(engine::Object*) {
 void Revenge::removePoe() {
     RevengeModel* foe = foeAt(m_selected);
     if (!foe) return;
-    Tip::showTip(text("yousureRemovePoe", {foe->getNickName()}), this, callfunc_selector(Revenge::OkremoveBack),
-                 nullptr, nullptr, false);
+    Tip::showTip(text("yousureRemovePoe", {foe->getNickName()}), this,
+                 callfunc_selector(Revenge::OkremoveBack), nullptr, nullptr, false);
 }
 
 void Revenge::OkremoveBack() {

@@ -16,11 +16,12 @@ RevengeCell* RevengeCell::create(int index) {
 
 bool RevengeCell::initView(int) {
     if (!BaseButton::init()) return false;
-    m_pRoot = buildLayout(this, {"RevengeCell",
-                                 "revengeCell.ccbi",
-                                 {node(m_pBg, "0"), node(m_pHeadSprite, "1"), node(m_pIconNode, "2"),
-                                  label(m_pLevel, "3", nullptr, {16, 41}), label(m_pName, "4", nullptr, {16, 28}),
-                                  node(m_pVIP, "5"), node(m_pFight, "6")}});
+    m_pRoot =
+        buildLayout(this, {"RevengeCell",
+                           "revengeCell.ccbi",
+                           {node(m_pBg, "0"), node(m_pHeadSprite, "1"), node(m_pIconNode, "2"),
+                            label(m_pLevel, "3", nullptr, {16, 41}), label(m_pName, "4", nullptr, {16, 28}),
+                            node(m_pVIP, "5"), node(m_pFight, "6")}});
     if (!m_pRoot) return false;
     if (m_pLevel) m_pLevel->setVisible(false);
     setIsSelected(false);

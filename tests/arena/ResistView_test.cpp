@@ -54,9 +54,11 @@ protected:
         return dynamic_cast<ResistView*>(panels()->getPanelById(ViewIds::kResist));
     }
     static std::string relation(int max, int used, const char* progress) {
-        return std::string(R"({"flag":1,"body":{"Revenge":{"Gcoin":"1200","Jcoin":"35","HNickName":"Cao <b>Cao",)") +
+        return std::string(
+                   R"({"flag":1,"body":{"Revenge":{"Gcoin":"1200","Jcoin":"35","HNickName":"Cao <b>Cao",)") +
                R"("HolderId":"7001","HolderServerId":"4","MaxRevengeCount":")" + std::to_string(max) +
-               R"(","RevengeCount":")" + std::to_string(used) + R"(","ProcessTotal":")" + progress + R"("}}})";
+               R"(","RevengeCount":")" + std::to_string(used) + R"(","ProcessTotal":")" + progress +
+               R"("}}})";
     }
     int toastsOf(const std::string& key) {
         int n = 0;

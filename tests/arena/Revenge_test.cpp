@@ -64,8 +64,9 @@ protected:
     static std::string foes(int n, int now, int cool) {
         std::string list;
         for (int i = 0; i < n; ++i)
-            list += std::string(i ? "," : "") + R"({"UserId":")" + std::to_string(700 + i) + R"(","NickName":"F)" +
-                    std::to_string(i) + R"(","Power":"100","UserLevel":"9","UserIcon":"1"})";
+            list += std::string(i ? "," : "") + R"({"UserId":")" + std::to_string(700 + i) +
+                    R"(","NickName":"F)" + std::to_string(i) +
+                    R"(","Power":"100","UserLevel":"9","UserIcon":"1"})";
         return R"({"FoeList":[)" + list + R"(],"RestRevengeTimes":"3","NowFoe":")" + std::to_string(now) +
                R"(","MaxFoe":"5","NeedActPoint":"2","RevengeCdTime":")" + std::to_string(cool) + R"("})";
     }
