@@ -5,6 +5,8 @@
 namespace ViewIds {
 // LegionFightingPanel
 inline constexpr int kLegionFighting = 510;
+// LegionBoss: the legion boss panel of one boss
+inline constexpr int kLegionBoss = 214;
 // the world boss (no catalog row yet)
 inline constexpr int kWorldBoss = 520;
 } // namespace ViewIds

@@ -7,6 +7,7 @@
 #include "legion/model/LegionBossModel.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 using engine::Dictionary;
 
@@ -54,6 +55,20 @@ tagLEGIONMEMBERIFNO tagLEGIONMEMBERIFNO::fromReply(Dictionary* member) {
     info.memberType = intOf(member, "MemberType");
     info.power = intOf(member, "Power");
     return info;
+}
+
+tagPlayerItem tagPlayerItem::fromReply(Dictionary* entry) {
+    tagPlayerItem item;
+    auto* time = entry ? dynamic_cast<engine::String*>(entry->objectForKey("CreateTime")) : nullptr;
+    item.createTime = time ? static_cast<int>(std::strtol(time->getCString(), nullptr, 10)) : 0;
+    item.goodsNum = intOf(entry, "GoodsNum");
+    item.goodsId = intOf(entry, "GoodsId");
+    item.boxType = intOf(entry, "BoxType");
+    item.userId = intOf(entry, "UserId");
+    item.userIcon = intOf(entry, "UserIcon");
+    item.nickName = textOf(entry, "NickName");
+    item.rewardType = intOf(entry, "RewardType");
+    return item;
 }
 
 int LegionModel::copperAllowance(int donated) {
