@@ -881,3 +881,31 @@ TEST_F(LegionPanelsTest, TheMembershipAndBossFightPushesReachTheBus) {
 }
 
 } // namespace
+
+namespace {
+TEST_F(LegionPanelsTest, RefusedInformationAndLatestOpeningsChangeNothing) {
+    LegionModel* record = legion()->getMyLegionModel();
+    record->setLegionName("旧名");
+    game.refuse(15062, R"({"e":"无法获取"})");
+    LegionInfoPanel* info = openInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_STREQ(record->getLegionName(), "旧名");
+    EXPECT_EQ(info->getManageBtn(), nullptr);
+    EXPECT_FALSE(toasted("无法获取")); // the panel says nothing of its own
+    EXPECT_TRUE(legion()->getHasLegion());
+
+    game.accept(15062, R"({"HasClub":"0"})");
+    info->refresh();
+    ASSERT_TRUE(pumpUntil([&] { return !legion()->getHasLegion(); }));
+    EXPECT_FALSE(player()->getHasLegion());
+    EXPECT_STREQ(record->getLegionName(), "旧名");
+
+    game.refuse(15083, R"({"e":"记录不可用"})");
+    views()->open(ViewIds::kLegionTreasure, PanelArgs{});
+    auto* boxes = dynamic_cast<LegionTrasurePanel*>(views()->getPanelById(ViewIds::kLegionTreasure));
+    ASSERT_NE(boxes, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return toasted("记录不可用"); }));
+    EXPECT_EQ(boxes->logSlot(0)->getChildrenCount(), 0u);
+    EXPECT_EQ(boxes->logSlot(1)->getChildrenCount(), 0u);
+}
+} // namespace
