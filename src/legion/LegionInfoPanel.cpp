@@ -39,29 +39,7 @@
 #include <string>
 
 using namespace engine;
-
-namespace {
-Dictionary* dictOf(Dictionary* d, const char* key) {
-    return d ? dynamic_cast<Dictionary*>(d->objectForKey(key)) : nullptr;
-}
-int intOf(Dictionary* d, const char* key) {
-    Object* value = d ? d->objectForKey(key) : nullptr;
-    if (auto* text = dynamic_cast<String*>(value)) return text->intValue();
-    if (auto* number = dynamic_cast<Integer*>(value)) return number->getValue();
-    return 0;
-}
-double decimalOf(Dictionary* d, const char* key) {
-    Object* value = d ? d->objectForKey(key) : nullptr;
-    if (auto* text = dynamic_cast<String*>(value)) return text->doubleValue();
-    if (auto* number = dynamic_cast<Integer*>(value)) return number->getValue();
-    if (auto* number = dynamic_cast<Double*>(value)) return number->getValue();
-    return 0;
-}
-std::string textOf(Dictionary* d, const char* key) {
-    auto* text = d ? dynamic_cast<String*>(d->objectForKey(key)) : nullptr;
-    return text ? text->getString() : std::string();
-}
-} // namespace
+using namespace LegionRead;
 
 LegionInfoPanel* LegionInfoPanel::create(LegionModel* model) {
     return engine::create<LegionInfoPanel>(&LegionInfoPanel::initWithModel, model);

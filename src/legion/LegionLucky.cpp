@@ -32,14 +32,9 @@
 #include <cstdint>
 
 using namespace engine;
+using namespace LegionRead;
 
 namespace {
-int intOf(Dictionary* d, const char* key) {
-    Object* value = d ? d->objectForKey(key) : nullptr;
-    if (auto* text = dynamic_cast<String*>(value)) return text->intValue();
-    if (auto* number = dynamic_cast<Integer*>(value)) return number->getValue();
-    return 0;
-}
 
 bool componentSheet() {
     const char* sheet = Singleton<PathManager>::instance()->getPListFilePath("component.plist");

@@ -9,21 +9,14 @@
 #include "engine/Value.h"
 #include "legion/LegionRecordCell.h"
 #include "legion/LegionSelectCell.h"
+#include "legion/model/LegionModel.h"
 #include "net/base/NetReply.h"
 #include "ui/PanelLayout.h"
 #include "widgets/TopAlignedList.h"
 #include "widgets/ZZ_TableView.h"
 
 using namespace engine;
-
-namespace {
-int intOf(Dictionary* d, const char* key) {
-    Object* value = d ? d->objectForKey(key) : nullptr;
-    if (auto* text = dynamic_cast<String*>(value)) return text->intValue();
-    if (auto* number = dynamic_cast<Integer*>(value)) return number->getValue();
-    return 0;
-}
-} // namespace
+using namespace LegionRead;
 
 LegionRecord* LegionRecord::create() {
     return engine::create<LegionRecord>(&LegionRecord::initView);

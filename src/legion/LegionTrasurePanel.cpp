@@ -17,6 +17,7 @@
 #include "legion/LegionController.h"
 #include "legion/LegionViewIds.h"
 #include "legion/legionTrasureItem.h"
+#include "legion/model/LegionModel.h"
 #include "net/base/NetReply.h"
 #include "ui/PanelLayout.h"
 #include "ui/ParticleController.h"
@@ -26,15 +27,7 @@
 #include <string>
 
 using namespace engine;
-
-namespace {
-int intOf(Dictionary* d, const char* key) {
-    Object* value = d ? d->objectForKey(key) : nullptr;
-    if (auto* text = dynamic_cast<String*>(value)) return text->intValue();
-    if (auto* number = dynamic_cast<Integer*>(value)) return number->getValue();
-    return 0;
-}
-} // namespace
+using namespace LegionRead;
 
 LegionTrasurePanel* LegionTrasurePanel::create(int contribution) {
     return engine::create<LegionTrasurePanel>(&LegionTrasurePanel::initialization, contribution);

@@ -11,10 +11,14 @@
 
 using engine::Dictionary;
 
-namespace {
+namespace LegionRead {
 int intOf(Dictionary* d, const char* key) {
     auto* text = d ? dynamic_cast<engine::String*>(d->objectForKey(key)) : nullptr;
     return text ? text->intValue() : 0;
+}
+double decimalOf(Dictionary* d, const char* key) {
+    auto* text = d ? dynamic_cast<engine::String*>(d->objectForKey(key)) : nullptr;
+    return text ? text->doubleValue() : 0;
 }
 std::string textOf(Dictionary* d, const char* key) {
     auto* text = d ? dynamic_cast<engine::String*>(d->objectForKey(key)) : nullptr;
@@ -23,7 +27,9 @@ std::string textOf(Dictionary* d, const char* key) {
 Dictionary* dictOf(Dictionary* d, const char* key) {
     return d ? dynamic_cast<Dictionary*>(d->objectForKey(key)) : nullptr;
 }
-} // namespace
+} // namespace LegionRead
+
+using namespace LegionRead;
 
 tagLEGIONINFO tagLEGIONINFO::fromReply(Dictionary* club) {
     tagLEGIONINFO info;

@@ -153,3 +153,11 @@ private:
     int m_fightStart = 0;
     int m_fightEnd = 0;
 };
+
+// Numbers of a legion reply arrive as decimal texts; anything else reads as 0 (or empty, or null).
+namespace LegionRead {
+int intOf(engine::Dictionary* dict, const char* key);
+double decimalOf(engine::Dictionary* dict, const char* key);
+std::string textOf(engine::Dictionary* dict, const char* key);
+engine::Dictionary* dictOf(engine::Dictionary* dict, const char* key);
+} // namespace LegionRead
