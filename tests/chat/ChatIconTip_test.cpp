@@ -55,8 +55,9 @@ TEST_F(ChatIconTipTest, TheKindsBuffsStandEvenlyInTheLineBoxTheFirstLowest) {
     LanguageManager* texts = Singleton<LanguageManager>::instance();
     ASSERT_FALSE(texts->getBuffDescByType(102).empty());
     ASSERT_NE(texts->getBuffDescByType(102), texts->getBuffDescByType(201));
-    EXPECT_EQ(tip()->getLines(), (std::vector<std::string>{texts->getBuffDescByType(102), texts->getBuffDescByType(201),
-                                                           texts->getBuffDescByType(102)}));
+    EXPECT_EQ(tip()->getLines(),
+              (std::vector<std::string>{texts->getBuffDescByType(102), texts->getBuffDescByType(201),
+                                        texts->getBuffDescByType(102)}));
     auto* first = static_cast<LabelTTF*>(tip()->getLineBox()->getChildren()->objectAtIndex(0));
     EXPECT_EQ(std::string(first->getString()), tip()->getLines()[0]);
     // The title is the last buff's name, the subtitle the kind's text.
