@@ -12,6 +12,7 @@ public:
     bool initWithBoss(const LegionBossModel* boss);
     void returnLegionInfoPanel();
     const LegionBossModel& getBoss() const { return m_boss; }
+    void setBossType(int type) { m_boss.setBossType(type); }
 
 private:
     LegionBossModel m_boss;
