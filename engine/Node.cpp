@@ -21,7 +21,6 @@
 #include <memory>
 #include <numbers>
 #include <typeinfo>
-#include <vector>
 
 namespace engine {
 
