@@ -21,6 +21,7 @@
 #include <memory>
 #include <numbers>
 #include <typeinfo>
+#include <vector>
 
 namespace engine {
 
