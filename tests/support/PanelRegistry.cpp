@@ -107,8 +107,10 @@ std::map<int, PanelScenario> makeScenarios() {
     s[ViewIds::kDailyTask] = {.act = [](BaseView* p) { static_cast<DailyTask*>(p)->refresh(); },
                               .sendsRequest = true};
     s[234] = {.sendsRequest = true};
-    for (int id : {331, 356, 357, 359})
+    for (int id : {331, 356, 357})
         s[id] = {.frameStyle = 4, .sendsRequest = false};
+    // The server-opening activities ask 25001 as they open.
+    s[359] = {.frameStyle = 4, .sendsRequest = true};
     s[401] = {.frameStyle = 5, .sendsRequest = false};
     // The siege, the world boss and the hero tower ask as they open.
     s[402] = {.sendsRequest = true};
@@ -268,6 +270,7 @@ const std::map<int, std::string>& omittedPanels() {
         {206, "the legion management window (settings and log), still to come"},
         {208, "the legion treasure boxes, still to come"},
         {209, "the legion treasure-box records, still to come"},
+        {214, "a legion boss's panel (LegionBoss), which the boss selection opens: still to come"},
         {213, "the goods information the item shop closes when a purchase tip is answered; no panel of its "
               "own yet"},
     };
