@@ -688,6 +688,18 @@ TEST_F(BattleBoxTest, ARewardRowReadsNameThenXAndNumberOrTheNegativeNumberDirect
     }
 }
 
+namespace {
+engine::Node* findTagged(engine::Node* root, int tag) {
+    if (!root || !root->getChildren()) return nullptr;
+    for (unsigned int i = 0; i < root->getChildrenCount(); ++i) {
+        auto* child = static_cast<engine::Node*>(root->getChildren()->objectAtIndex(i));
+        if (child->getTag() == tag) return child;
+        if (engine::Node* found = findTagged(child, tag)) return found;
+    }
+    return nullptr;
+}
+} // namespace
+
 TEST_F(BattleBoxTest, WhenTheBoxesAreDoneTheGuidePointsAtTheWayBackByLevel) {
     const struct {
         int level;
@@ -708,13 +720,14 @@ TEST_F(BattleBoxTest, WhenTheBoxesAreDoneTheGuidePointsAtTheWayBackByLevel) {
         stepFrames(1, 0.01f);
         stepFrames(110, 0.01f);
         ASSERT_TRUE(box->buttonsShown()) << c.level;
-        EXPECT_EQ(guide->getChildByTag(999) != nullptr, c.mask) << c.level;
-        EXPECT_EQ(guide->getChildByTag(111) != nullptr, c.mask) << c.level;
+        // The spotlight and the pointer stand on the box's root.
+        EXPECT_EQ(findTagged(view, 999) != nullptr, c.mask) << c.level;
+        EXPECT_EQ(findTagged(view, 111) != nullptr, c.mask) << c.level;
         EXPECT_EQ(guide->getChildByTag(201) != nullptr, c.hand) << c.level;
         EXPECT_EQ(view->getContinueButton()->getEnabled(), c.continueOn) << c.level;
         EXPECT_EQ(box->guideShown(), c.shown) << c.level;
         if (c.mask) {
-            auto* mask = dynamic_cast<ClipLayer*>(guide->getChildByTag(999));
+            auto* mask = dynamic_cast<ClipLayer*>(findTagged(view, 999));
             ASSERT_NE(mask, nullptr);
             const engine::Point at = view->getGotoCityButton()->getParent()->convertToWorldSpace(
                 view->getGotoCityButton()->getPosition());
